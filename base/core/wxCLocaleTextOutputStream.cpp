@@ -1,0 +1,170 @@
+#include "wxCLocaleTextOutputStream.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The next double above the one nearest to 5e-17: half a unit of the sixteenth digit,
+// so that a fraction such as 0.7 prints as 0.7000000000000000 and not 0.6999999999999999.
+const double ROUNDING = 5.0000000000000005e-17;
+
+wxString FormatWhole(double value, int width)
+{
+    // A finite double has at most 309 integer digits.
+    char buffer[400];
+    if (!std::isfinite(value))
+        std::snprintf(buffer, sizeof(buffer), "%s", std::isnan(value) ? "nan" : "inf");
+    else if (width > 0)
+        std::snprintf(buffer, sizeof(buffer), "%0*.0f", width, value);
+    else
+        std::snprintf(buffer, sizeof(buffer), "%.0f", value);
+    return wxString::FromAscii(buffer);
+}
+
+}  // namespace
+
+wxCLocaleTextOutputStream::wxCLocaleTextOutputStream(wxOutputStream& stream, wxEOL mode, const wxMBConv& conv)
+    : m_output(stream), m_mode(wxEOL_UNIX), m_conv(conv.Clone())
+{
+    SetMode(mode);
+}
+
+wxCLocaleTextOutputStream::~wxCLocaleTextOutputStream() = default;
+
+void wxCLocaleTextOutputStream::SetMode(wxEOL mode)
+{
+    m_mode = mode == wxEOL_NATIVE ? wxEOL_UNIX : mode;
+}
+
+wxString wxCLocaleTextOutputStream::FormatDouble(double d)
+{
+    const double a = std::fabs(d);
+    double f = a - std::floor(a) + ROUNDING;
+    double whole;
+    if (f >= 1) {
+        whole = std::floor(a + 1);
+        f -= 1;
+    } else {
+        whole = std::floor(a);
+    }
+    wxString text;
+    if (d < 0)
+        text += wxT("-");
+    text += FormatWhole(whole, 0);
+    text += wxT(".");
+    text += FormatWhole(std::floor(f * 1e16), 16);
+    return text;
+}
+
+void wxCLocaleTextOutputStream::WriteDouble(double d)
+{
+    WriteString(FormatDouble(d));
+}
+
+void wxCLocaleTextOutputStream::WriteString(const wxString& text)
+{
+    wxString out;
+    if (m_mode == wxEOL_MAC) {
+        out = text;
+        out.Replace(wxT("\n"), wxT("\r"));
+    } else if (m_mode == wxEOL_DOS) {
+        out = text;
+        out.Replace(wxT("\n"), wxT("\r\n"));
+    } else {
+        out = text;
+    }
+    if (out.empty())
+        return;
+    size_t len = 0;
+    const wxCharBuffer bytes = m_conv->cWC2MB(out.wc_str(), out.length(), &len);
+    if (len > 0 && len != wxCONV_FAILED)
+        m_output.Write(bytes.data(), len);
+}
+
+void wxCLocaleTextOutputStream::Write32(unsigned int value)
+{
+    WriteString(wxString::Format(wxT("%u"), value));
+}
+
+void wxCLocaleTextOutputStream::Write16(unsigned short value)
+{
+    WriteString(wxString::Format(wxT("%u"), static_cast<unsigned int>(value)));
+}
+
+void wxCLocaleTextOutputStream::Write8(unsigned char value)
+{
+    WriteString(wxString::Format(wxT("%u"), static_cast<unsigned int>(value)));
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::PutChar(wchar_t c)
+{
+    WriteString(wxString(c));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(const wchar_t* text)
+{
+    if (text)
+        WriteString(wxString(text));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(const wxString& text)
+{
+    WriteString(text);
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(char c)
+{
+    WriteString(wxString::FromAscii(c));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(wchar_t c)
+{
+    WriteString(wxString(c));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(short value)
+{
+    WriteString(wxString::Format(wxT("%d"), static_cast<int>(value)));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(int value)
+{
+    WriteString(wxString::Format(wxT("%ld"), static_cast<long>(value)));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(unsigned short value)
+{
+    WriteString(wxString::Format(wxT("%u"), static_cast<unsigned int>(value)));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(unsigned int value)
+{
+    WriteString(wxString::Format(wxT("%lu"), static_cast<unsigned long>(value)));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(double value)
+{
+    WriteDouble(value);
+    return *this;
+}
+
+wxCLocaleTextOutputStream& wxCLocaleTextOutputStream::operator<<(float value)
+{
+    WriteDouble(static_cast<double>(value));
+    return *this;
+}
+
+wxCLocaleTextOutputStream& endl(wxCLocaleTextOutputStream& stream)
+{
+    return stream.PutChar(L'\n');
+}

@@ -1,0 +1,57 @@
+// Text writer whose numbers never depend on the user's locale.
+#pragma once
+
+#include <wx/stream.h>
+#include <wx/string.h>
+#include <wx/strconv.h>
+#include <wx/txtstrm.h>  // wxEOL
+
+#include <memory>
+
+// Writes characters, lines and numbers to a byte stream through a character converter.
+// Every double is written with a point and exactly sixteen digits after it, so that the
+// text never depends on the user's locale.
+class wxCLocaleTextOutputStream
+{
+public:
+    wxCLocaleTextOutputStream(wxOutputStream& stream, wxEOL mode, const wxMBConv& conv);
+    virtual ~wxCLocaleTextOutputStream();
+    wxCLocaleTextOutputStream(const wxCLocaleTextOutputStream&) = delete;
+    wxCLocaleTextOutputStream& operator=(const wxCLocaleTextOutputStream&) = delete;
+
+    virtual void WriteDouble(double d);
+    virtual void WriteString(const wxString& text);
+
+    // The text WriteDouble writes for d.
+    static wxString FormatDouble(double d);
+
+    void SetMode(wxEOL mode);
+    wxEOL GetMode() const { return m_mode; }
+
+    void Write32(unsigned int value);
+    void Write16(unsigned short value);
+    void Write8(unsigned char value);
+    wxCLocaleTextOutputStream& PutChar(wchar_t c);
+
+    wxCLocaleTextOutputStream& operator<<(const wchar_t* text);
+    wxCLocaleTextOutputStream& operator<<(const wxString& text);
+    wxCLocaleTextOutputStream& operator<<(char c);
+    wxCLocaleTextOutputStream& operator<<(wchar_t c);
+    wxCLocaleTextOutputStream& operator<<(short value);
+    wxCLocaleTextOutputStream& operator<<(int value);
+    wxCLocaleTextOutputStream& operator<<(unsigned short value);
+    wxCLocaleTextOutputStream& operator<<(unsigned int value);
+    wxCLocaleTextOutputStream& operator<<(double value);
+    wxCLocaleTextOutputStream& operator<<(float value);
+    wxCLocaleTextOutputStream& operator<<(wxCLocaleTextOutputStream& (*manipulator)(wxCLocaleTextOutputStream&))
+    {
+        return manipulator(*this);
+    }
+
+private:
+    wxOutputStream& m_output;
+    wxEOL m_mode;
+    std::unique_ptr<wxMBConv> m_conv;
+};
+
+wxCLocaleTextOutputStream& endl(wxCLocaleTextOutputStream& stream);

@@ -1,0 +1,52 @@
+# Compiler settings shared by every target of the project.
+
+find_program(ZVO_CCACHE ccache)
+if(ZVO_CCACHE)
+  # Precompiled headers and ccache only agree with these sloppiness settings.
+  set(ZVO_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${ZVO_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZVO_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZVO_LAUNCHER})
+endif()
+
+add_library(zvo_warnings INTERFACE)
+target_compile_options(zvo_warnings INTERFACE -Wall -Wextra)
+
+add_library(zvo_sanitize INTERFACE)
+if(ZVO_SANITIZE)
+  target_compile_options(zvo_sanitize INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(zvo_sanitize INTERFACE -fsanitize=address,undefined)
+endif()
+
+# zvo_project_target(<target>): our warnings, sanitizers and the toolkit's precompiled headers.
+function(zvo_project_target target)
+  target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize)
+  # A target whose sources all sit in one folder may share headers by file name.
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# zvo_sources(<out-var> <dir> [EXCLUDE <subdir>...]): every .cpp below dir.
+function(zvo_sources out dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER found EXCLUDE REGEX "^${dir}/${ex}/")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# zvo_include_dirs(<out-var> <dir> [EXCLUDE <subdir>...]): dir and every folder below it,
+# so that headers are included by their file names.
+function(zvo_include_dirs out dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  set(dirs ${dir})
+  foreach(h IN LISTS headers)
+    get_filename_component(d ${h} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER dirs EXCLUDE REGEX "^${dir}/${ex}(/|$)")
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,36 @@
+# The toolkit, as imported targets built from wx-config:
+#   zvo::wxbase  base, net and xml (the engine)
+#   zvo::wxgui   everything the windows need (charts, application, add-on)
+
+find_program(WX_CONFIG wx-config REQUIRED)
+
+function(zvo_wx_target name libs)
+  execute_process(COMMAND ${WX_CONFIG} --cxxflags ${libs}
+                  OUTPUT_VARIABLE cxxflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${WX_CONFIG} --libs ${libs}
+                  OUTPUT_VARIABLE ldflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(cxxflags UNIX_COMMAND "${cxxflags}")
+  separate_arguments(ldflags UNIX_COMMAND "${ldflags}")
+  set(includes "")
+  set(defines "")
+  set(options "")
+  foreach(f IN LISTS cxxflags)
+    if(f MATCHES "^-I(.*)")
+      list(APPEND includes ${CMAKE_MATCH_1})
+    elseif(f MATCHES "^-D(.*)")
+      list(APPEND defines ${CMAKE_MATCH_1})
+    else()
+      list(APPEND options ${f})
+    endif()
+  endforeach()
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${name} SYSTEM INTERFACE ${includes})
+  target_compile_definitions(${name} INTERFACE ${defines})
+  target_compile_options(${name} INTERFACE ${options})
+  target_link_libraries(${name} INTERFACE ${ldflags})
+endfunction()
+
+zvo_wx_target(zvo::wxbase "base,net,xml")
+if(ZVO_BUILD_GUI)
+  zvo_wx_target(zvo::wxgui "std,aui,richtext,media,html,adv,xml,net")
+endif()

@@ -1,0 +1,71 @@
+// Helpers shared by the tests: temporary folders, locale switching, stream texts.
+#pragma once
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/string.h>
+
+#include <clocale>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace zvotest {
+
+// A fresh folder under the system's temporary folder, removed with everything in it
+// when the object goes.
+class TempDir
+{
+public:
+    TempDir()
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        wxString name = info ? wxString(info->test_suite_name()) + "_" + info->name() : wxString("zvo");
+        name.Replace("/", "_");
+        m_path = wxFileName::GetTempDir() + wxFILE_SEP_PATH + "zvotest_" + name + "_" +
+                 wxString::Format("%d", static_cast<int>(getpid()));
+        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+        wxFileName::Mkdir(m_path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    ~TempDir() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const wxString& Path() const { return m_path; }
+    wxString File(const wxString& name) const { return m_path + wxFILE_SEP_PATH + name; }
+
+private:
+    wxString m_path;
+};
+
+// Sets the C library's numeric locale for the lifetime of the object; skips the test
+// when the locale is not installed.
+class ScopedNumericLocale
+{
+public:
+    explicit ScopedNumericLocale(const char* name)
+    {
+        const char* old = std::setlocale(LC_ALL, nullptr);
+        m_old = old ? old : "C";
+        m_ok = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ScopedNumericLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
+    bool IsOk() const { return m_ok; }
+
+private:
+    std::string m_old;
+    bool m_ok = false;
+};
+
+// The bytes written to a memory output stream, as a UTF-8 std::string.
+inline std::string BytesOf(wxMemoryOutputStream& out)
+{
+    const size_t size = out.GetSize();
+    std::string bytes(size, '\0');
+    if (size > 0)
+        out.CopyTo(&bytes[0], size);
+    return bytes;
+}
+
+}  // namespace zvotest
