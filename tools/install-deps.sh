@@ -10,6 +10,7 @@ PACKAGES=(
   libedf-dev libcminpack-dev libusb-1.0-0-dev libserialport-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth locales gettext python3
+  python3-numpy python3-scipy libfftw3-dev
 )
 
 missing=()
