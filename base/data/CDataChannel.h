@@ -104,7 +104,7 @@ public:
     // PAUSE_HOLDING once the worker has stopped adding to the store.
     int GetPauseState() const { return m_pause_state.load(std::memory_order_acquire); }
 
-private:
+protected:
     enum Request
     {
         REQUEST_NONE = 0,
