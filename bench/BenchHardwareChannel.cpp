@@ -36,34 +36,33 @@ void ClockFrames(benchmark::State& state, CHardwareChannel& channel, int ratio)
     state.SetItemsProcessed(state.iterations() * ratio);
 }
 
-// The linear converter, ratio 1: the low-pass passes values unchanged.
-void BM_LinearNoFilter(benchmark::State& state)
+// A channel with one volts mode of the given type and high-pass setting, set up for
+// `ratio` raw samples per frame at 1000 frames per second.
+void ClockChannel(benchmark::State& state, int mode_type, int hp, int ratio)
 {
     CAnalogInChannel channel;
     channel.SetNumChModes(1, 0);
-    channel.PushChannelModeSetting(VoltsMode());
-    channel.SetOverSamplingRatio(1.0f, 1000.0f);
-    ClockFrames(state, channel, 1);
+    channel.PushChannelModeSetting(VoltsMode(), "Volts", "Record", hp, -1, 0, mode_type);
+    channel.SetOverSamplingRatio(static_cast<float>(ratio), 1000.0f);
+    ClockFrames(state, channel, ratio);
+}
+
+// The linear converter, ratio 1: the low-pass passes values unchanged.
+void BM_LinearNoFilter(benchmark::State& state)
+{
+    ClockChannel(state, 0, -1, 1);
 }
 
 // The linear converter with the Bessel low-pass active, ratio 10.
 void BM_BesselLowPassRatio10(benchmark::State& state)
 {
-    CAnalogInChannel channel;
-    channel.SetNumChModes(1, 0);
-    channel.PushChannelModeSetting(VoltsMode());
-    channel.SetOverSamplingRatio(10.0f, 1000.0f);
-    ClockFrames(state, channel, 10);
+    ClockChannel(state, 0, -1, 10);
 }
 
-// The FIR high-pass of mode type 4 (1 Hz) at 1000 samples per second, ratio 1.
+// The FIR high-pass of mode type 4 at 1 Hz, 1000 samples per second, ratio 1.
 void BM_FirHighPassType4(benchmark::State& state)
 {
-    CAnalogInChannel channel;
-    channel.SetNumChModes(1, 0);
-    channel.PushChannelModeSetting(VoltsMode(), "Volts", "ECG", 1000, -1, 0, 4);
-    channel.SetOverSamplingRatio(1.0f, 1000.0f);
-    ClockFrames(state, channel, 1);
+    ClockChannel(state, 4, 1000, 1);
 }
 
 } // namespace

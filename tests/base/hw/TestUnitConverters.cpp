@@ -1,10 +1,14 @@
+#include "CIIRBesselFilter.h"
 #include "CTempResistanceData.h"
+#include "CZvoFilter.h"
 #include "CZvoHardware64xDoutCh.h"
 #include "CZvoHardwareBioTempCh.h"
 #include "CZvoHardwareChUnitsConverter.h"
 #include "CZvoHardwareClampDataCh.h"
 #include "CZvoHardwareDREVORespCh.h"
 #include "CZvoHardwareEMVYRCh.h"
+#include "CZvoHardwareFIRFilterCh.h"
+#include "CZvoHardwareFilterCh.h"
 #include "CZvoHardwareGSRCh.h"
 #include "CZvoHardwareICGCh.h"
 #include "CZvoHardwareKondelRespCh.h"
@@ -12,10 +16,12 @@
 #include "CZvoHardwarePavonLeadOffCh.h"
 #include "CZvoHardwarePavonLeadOffPosNegCh.h"
 #include "CZvoHardwareRespCh.h"
+#include "CZvoHardwareSPO2Ch.h"
 #include "CZvoHardwareTMVYR_OhmCh.h"
 #include "CZvoHardwareTemperatureCh.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -39,6 +45,29 @@ struct Case
     std::vector<float> expected; // one per input; NaN expects not-a-number
     float tolerance = 0.0f;
 };
+
+// n samples of the pulse oximeter's packed word: the first light signal in the high
+// 16 bits, the second in the low 16 bits, each alternating between two levels.
+std::vector<float> Oximeter(int n, float a_low, float a_high, float b_low, float b_high)
+{
+    std::vector<float> words;
+    for (int i = 0; i < n; ++i) {
+        const bool high = i % 2 == 1;
+        words.push_back((high ? a_high : a_low) * 65536.0f + (high ? b_high : b_low));
+    }
+    return words;
+}
+
+std::vector<float> Join(std::vector<float> a, const std::vector<float>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<float> Repeat(float value, int n)
+{
+    return std::vector<float>(static_cast<size_t>(n), value);
+}
 
 void ExpectOutputs(const Case& c)
 {
@@ -107,6 +136,90 @@ TEST(UnitConverters, OutputsForInputSequences)
     };
     for (const Case& c : cases)
         ExpectOutputs(c);
+}
+
+// Window 4: an estimate at every fifth sample over the last four. Equal relative pulse
+// amplitudes give R 1 and 85 %; the output follows once four windows in a row agree.
+TEST(UnitConverters, OxygenSaturationOverSeveralWindows)
+{
+    const std::vector<float> pulse = Oximeter(20, 100, 200, 1000, 2000);
+    const std::vector<float> reach85 = Join(Repeat(80, 19), {85});
+    const Case cases[] = {
+        {"equal ratios", Make<CZvoHardwareSPO2Ch>(3.0f, 7.0f, 4.0f), pulse, reach85},
+        {"no pulse in the first light", Make<CZvoHardwareSPO2Ch>(1.0f, 0.0f, 4.0f), Oximeter(20, 150, 150, 1000, 2000),
+         Join(Repeat(80, 19), {99})},
+        {"dark window", Make<CZvoHardwareSPO2Ch>(1.0f, 0.0f, 4.0f), Join(pulse, Repeat(0, 5)),
+         Join(Join(reach85, Repeat(85, 4)), {80})},
+        // No pulse in the second light gives no ratio: the window counts as a dark one.
+        {"no pulse in the second light", Make<CZvoHardwareSPO2Ch>(1.0f, 0.0f, 4.0f),
+         Join(pulse, Oximeter(10, 100, 200, 1500, 1500)), Join(Join(reach85, Repeat(85, 4)), Repeat(80, 6))},
+        {"agreement restarts after a change", Make<CZvoHardwareSPO2Ch>(1.0f, 0.0f, 4.0f),
+         Join(Oximeter(15, 100, 200, 1000, 2000), Oximeter(20, 150, 150, 1000, 2000)), Join(Repeat(80, 34), {99})},
+    };
+    for (const Case& c : cases)
+        ExpectOutputs(c);
+}
+
+std::vector<float> TestSignal(int n)
+{
+    std::vector<float> x;
+    for (int i = 0; i < n; ++i)
+        x.push_back(static_cast<float>(300.0 + 200.0 * std::sin(i * 0.05) + 80.0 * std::sin(i * 0.31)));
+    return x;
+}
+
+TEST(UnitConverters, BesselHighPassDrivesTheFilterWithItsCutoffAndStartMode)
+{
+    const struct
+    {
+        float rate;
+        int hp;
+        int options;
+    } cases[] = {{1000.0f, 500, 0}, {1000.0f, 500, 1}, {200.0f, 5000, 1}};
+    for (const auto& c : cases) {
+        CZvoHardwareFilterCh conv(2.0f, 1.0f, c.rate, c.hp, c.options);
+        CIIRBesselFilter direct;
+        const float cutoff = static_cast<float>((c.hp / 1000.0) / (2.0 * c.rate));
+        EXPECT_EQ(CZvoHardwareFilterCh::CutOff(c.rate, c.hp), cutoff);
+        direct.SetOnlineFilter(cutoff, c.rate, 1, c.options);
+        for (float raw : TestSignal(3000)) {
+            const float linear = raw * 2.0f + 1.0f;
+            ASSERT_EQ(conv.Eval(raw), static_cast<float>(direct.HPFClockIn(linear))) << c.hp << " " << c.options;
+        }
+    }
+}
+
+TEST(UnitConverters, FirHighPassTapsAndNotchRule)
+{
+    const struct
+    {
+        float rate;
+        int hp;
+        int taps;
+    } taps[] = {{1000.0f, 2000, 501}, {1000.0f, 10000, 251}, {250.0f, 500, 501}, {1000.0f, 0, 251}};
+    for (const auto& t : taps)
+        EXPECT_EQ(CZvoHardwareFIRFilterCh::NumTaps(t.rate, t.hp), t.taps) << t.rate << " " << t.hp;
+
+    for (int options : {0, 1, 3}) {
+        CZvoHardwareFIRFilterCh conv(0.5f, -2.0f, 1000.0f, 2000, options);
+        EXPECT_EQ(conv.IsNotchOn(), options == 3);
+        CZvoFilter fir;
+        fir.SetParameters(1000.0f, 2.0f, 500.0f, 501, 0);
+        CIIRBesselFilter notch;
+        notch.SetNotchFilter(50.0 / 1000.0, 60.0 / 1000.0);
+        int n = 0;
+        for (float raw : TestSignal(1500)) {
+            float v = raw * 0.5f + -2.0f;
+            if (options == 3)
+                v = static_cast<float>(notch.ClockIn(v));
+            const float got = conv.Eval(raw);
+            ASSERT_EQ(got, static_cast<float>(fir.FilterHPData(v))) << "options " << options << " sample " << n;
+            if (n < 500) {
+                ASSERT_EQ(got, 0.0f) << "history not yet full at sample " << n;
+            }
+            ++n;
+        }
+    }
 }
 
 TEST(UnitConverters, LeadOffChangesOnlyAtWindowEnds)
