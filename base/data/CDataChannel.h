@@ -105,6 +105,9 @@ public:
     int GetPauseState() const { return m_pause_state.load(std::memory_order_acquire); }
 
 protected:
+    // For channel classes whose kind is fixed by their type, whatever their mapped index.
+    void SetChannelCategory(int category) { m_channel_category = category; }
+
     enum Request
     {
         REQUEST_NONE = 0,
