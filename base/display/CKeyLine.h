@@ -6,9 +6,9 @@
 #include <vector>
 
 // The display settings block and the view record store one key per line, followed by
-// its values, all separated by ':'. A line splits at every colon: two colons in a row
-// give an empty token, and nothing after the last colon gives no token. The key is the
-// first token without the blanks around it; the writers always start a line with it.
+// its values, all separated by ':' (split as every colon-separated record line is). The
+// key is the first token without the blanks around it: the writers always start a line
+// with it, so a name or text holding a key never passes for that key's line.
 class CKeyLine
 {
 public:
@@ -19,18 +19,17 @@ public:
     size_t GetCount() const { return m_tokens.size(); }
     bool Has(size_t i) const { return i < m_tokens.size(); }
     // Token i as it stands; empty when the line has no such token.
-    wxString GetToken(size_t i) const;
+    wxString GetToken(size_t i) const { return Has(i) ? m_tokens[i] : wxString(); }
     // Token i without its leading blanks.
     wxString GetTokenNoLeadingBlanks(size_t i) const;
-    // Token i as a decimal integer (blanks around it and a sign allowed); false when the
-    // token is missing, holds anything else or does not fit.
+    // Token i as a leading decimal integer, clamped to the field's range; false, with the
+    // field left alone, when the token is missing or starts with no number.
     bool GetLong(size_t i, long& value) const;
     bool GetInt(size_t i, int& value) const;
-    // The text after the first colon, with the one blank that the writers put after it
-    // removed.
+    // Token i as a decimal number with a point; 0 when missing.
+    double GetDouble(size_t i) const;
+    // The text after the first colon, without the one blank that writers put after it.
     wxString GetTextAfterKey() const;
-
-    static bool ParseLong(const wxString& text, long& value);
 
 private:
     wxString m_line;

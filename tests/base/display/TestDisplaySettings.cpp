@@ -207,11 +207,16 @@ TEST(DisplaySettings, ReadingRules)
              EXPECT_EQ(s.m_comp_ch_bar_color, CZvoColour(200, 7, 200));
              EXPECT_EQ(s.m_din_ch_bar_color, CZvoColour(1, 120, 255));
          }},
-        {"non-numeric numbers keep the field", "DATA_PRECISION: three\nLANGUAGE: 4x\nSOCKET_SERVER_PORT:\n",
+        {"non-numeric numbers keep the field", "DATA_PRECISION: three\nLANGUAGE: x4\nSOCKET_SERVER_PORT:\n",
          [](const CDisplaySettings& s) {
              EXPECT_EQ(s.m_data_precision, 3);
              EXPECT_EQ(s.m_language, 1);
              EXPECT_EQ(s.m_socket_server_port, 0);
+         }},
+        {"a number's trailing text is ignored", "LANGUAGE: 4x\nDATA_PRECISION: 99999999999\n",
+         [](const CDisplaySettings& s) {
+             EXPECT_EQ(s.m_language, 4);
+             EXPECT_EQ(s.m_data_precision, 2147483647);
          }},
         {"blanks and signs", "DATA_PRECISION:   +6  \nDISPLAY_SCALING: -125\n",
          [](const CDisplaySettings& s) {
