@@ -521,7 +521,7 @@ void CDisplayChannel::SetYMin(double value)
 
 void CDisplayChannel::SendDataChangedNotification()
 {
-    wxCommandEvent event(wxEVT_ZVO_ON_DATA_CHANGED, -1);
+    wxThreadEvent event(wxEVT_ZVO_ON_DATA_CHANGED, -1);
     AddPendingEvent(event);
 }
 
