@@ -432,7 +432,7 @@ bool CMark::ReadLong(wxStringTokenizer* fields, long& value)
     if (field.empty())
         return false;
     int64_t number = 0;
-    if (CTextFields::LeadingInteger(field, number))
+    if (CRecordLine::LeadingInteger(field, number))
         value = static_cast<long>(number);
     return true;
 }

@@ -1,6 +1,8 @@
 // Field conversions shared by the line-by-line record readers and writers.
 #pragma once
 
+#include "CRecordLine.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -14,17 +16,12 @@ class CTextFields
 public:
     CTextFields() = delete;
 
-    // The leading integer of text in the C conventions: white space skipped, an optional
-    // sign, then decimal digits, saturated to the 64-bit range. False, with value left
-    // alone, when no digit follows.
-    static bool LeadingInteger(const wxString& text, int64_t& value);
-
     // field = the leading integer of text, clamped to the field's range; unchanged when
     // the text holds no leading integer.
     template <class T> static bool ReadInteger(const wxString& text, T& field)
     {
         int64_t value = 0;
-        if (!LeadingInteger(text, value))
+        if (!CRecordLine::LeadingInteger(text, value))
             return false;
         int64_t low = 0;
         int64_t high = INT64_MAX;
