@@ -2,6 +2,7 @@
 
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
+#include "COnlineRingAccess.h"
 #include "CPlurimondConstants.h"
 #include "ZvoDataModuleEvents.h"
 
@@ -263,11 +264,7 @@ float CDisplayChannel::RingValue(long i) const
 {
     if (!m_online_data || i < 0 || i >= RingSize())
         return 0;
-    // The recording worker writes the ring while charts read it: one relaxed 32-bit
-    // atomic load per element, which may lag a frame but never tears.
-    float value = 0;
-    __atomic_load(&(*m_online_data)[static_cast<size_t>(i)], &value, __ATOMIC_RELAXED);
-    return value;
+    return COnlineRingAccess::Load((*m_online_data)[static_cast<size_t>(i)]);
 }
 
 // ---- Time base.

@@ -1,6 +1,7 @@
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
+#include "COnlineRingAccess.h"
 #include "DisplayChannelTestSupport.h"
 #include "FN_STRUCT.h"
 
@@ -617,4 +618,32 @@ TEST_F(DisplayChannelTest, DisplaySettingsGiveTheValueFormatAndMarkColour)
     CDisplayChannel::SetDisplayAndAwinSettings(nullptr, nullptr);
     EXPECT_EQ(CDisplayChannel::p_display_settings, nullptr);
     EXPECT_EQ(CDisplayChannel::m_value_format_str, "%.2f");
+}
+
+// The recording worker writes the bound ring while the charts read it: every value read
+// is one the worker wrote (or the value before it), never a torn one.
+TEST_F(DisplayChannelTest, ARingBeingWrittenIsReadWhileTheWorkerWrites)
+{
+    CChannelUnitsSettings units = MakeUnits(1000, 0);
+    CDisplayChannel channel(0, 0, &units, nullptr);
+    std::deque<float> ring(110, 0.5f);
+    channel.SetOnlineData(&ring, 100, 100, nullptr);
+    channel.SetStartIndex(0, 100, true, 0);
+    std::atomic<bool> done{false};
+    std::thread worker([&ring, &done] {
+        for (int pass = 1; pass <= 2000; ++pass)
+            for (size_t i = 0; i < 100; ++i)
+                COnlineRingAccess::Store(ring[i], static_cast<float>(pass) + 0.5f);
+        done = true;
+    });
+    while (!done) {
+        for (int i = 0; i < 100; ++i) {
+            const float v = channel.GetOnlineRawData(i);
+            ASSERT_EQ(v - static_cast<float>(static_cast<int>(v)), 0.5f);
+        }
+        channel.AutoScale(true);
+    }
+    worker.join();
+    EXPECT_EQ(channel.GetOnlineRawData(99), 2000.5f);
+    wxTheApp->ProcessPendingEvents();
 }
