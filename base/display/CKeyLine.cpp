@@ -12,6 +12,13 @@ CKeyLine::CKeyLine(const wxString& line) : m_line(line), m_tokens(CRecordLine::S
     }
 }
 
+size_t CKeyLine::GetValueCount() const
+{
+    if (!m_tokens.empty() && CRecordLine::TrimLeading(m_tokens.back()).empty())
+        return m_tokens.size() - 1;
+    return m_tokens.size();
+}
+
 wxString CKeyLine::GetTokenNoLeadingBlanks(size_t i) const
 {
     return CRecordLine::FieldText(m_tokens, i);

@@ -17,6 +17,9 @@ public:
     const wxString& GetLine() const { return m_line; }
     const wxString& GetKey() const { return m_key; }
     size_t GetCount() const { return m_tokens.size(); }
+    // The number of tokens without a last one that holds only blanks: writers that put
+    // ": " after every value leave such a token at the end of the line.
+    size_t GetValueCount() const;
     bool Has(size_t i) const { return i < m_tokens.size(); }
     // Token i as it stands; empty when the line has no such token.
     wxString GetToken(size_t i) const { return Has(i) ? m_tokens[i] : wxString(); }
