@@ -97,6 +97,7 @@ CDisplayChannel::CDisplayChannel(int ch_index, int ch_type, CChannelUnitsSetting
     }
     m_mapped_index = CPlurimondConstants::CHANNEL_START_INDEX[m_ch_type] + static_cast<int>(m_ch_index);
     m_display_data.assign(COPY_DISPLAY_POINTS, 0.0f);
+    SyncDisplayCount();
     ResetTimeBase(false);
 }
 
@@ -132,6 +133,7 @@ void CDisplayChannel::assign(const CDisplayChannel& other)
     m_pref_ymin = other.m_pref_ymin;
     m_font = other.m_font;
     m_display_data.assign(COPY_DISPLAY_POINTS, 0.0f);
+    SyncDisplayCount();
     std::deque<float>().swap(m_average_data);
     ResetTimeBase(true);
 }
@@ -148,6 +150,7 @@ void CDisplayChannel::Reset()
     m_units = RESET_UNITS;
     m_y_span = 10.0;
     m_display_data.assign(RESET_DISPLAY_POINTS, 0.0f);
+    SyncDisplayCount();
     std::deque<float>().swap(m_average_data);
     m_pref_ymax = 5.0;
     m_pref_ymin = -5.0;
@@ -202,6 +205,7 @@ void CDisplayChannel::ReserveDataSize(int num_points, int num_sweeps)
 {
     AssertGuiThread();
     m_display_data.clear();
+    SyncDisplayCount();
     m_num_data_points = num_points;
     m_start_index = 0;
     m_num_sweeps = num_sweeps;
@@ -212,6 +216,7 @@ void CDisplayChannel::AddData(float value, int count)
 {
     if (count > 0)
         m_display_data.insert(m_display_data.end(), static_cast<size_t>(count), value);
+    SyncDisplayCount();
 }
 
 void CDisplayChannel::PadDataIfNecessary(long num_points)
@@ -223,6 +228,7 @@ void CDisplayChannel::PadDataIfNecessary(long num_points)
         return;
     const float pad = held >= 2 ? m_display_data.back() : 0.0f;
     m_display_data.insert(m_display_data.end(), static_cast<size_t>(num_points) - held, pad);
+    SyncDisplayCount();
 }
 
 void CDisplayChannel::OnDoneAddingData(long points_added, float display_speed)
@@ -238,6 +244,7 @@ void CDisplayChannel::OnDoneAddingData(long points_added, float display_speed)
 void CDisplayChannel::StopPausedData()
 {
     m_display_data.clear();
+    SyncDisplayCount();
     m_start_index = m_buffer_start_index;
     SetStartIndex(m_buffer_start_index, -1, true, m_buffer_start_index);
 }
@@ -405,7 +412,7 @@ bool CDisplayChannel::ApplyPublishedOnlineWindow()
 
 float CDisplayChannel::GetRawData(int i) const
 {
-    if (i < 0 || static_cast<size_t>(i) >= m_display_data.size())
+    if (i < 0 || static_cast<size_t>(i) >= m_display_count)
         return 0;
     return m_display_data[i];
 }
@@ -433,7 +440,7 @@ float CDisplayChannel::GetOnlineRawData(int i) const
 
 double CDisplayChannel::DisplayValue(long i) const
 {
-    if (i < 0 || static_cast<size_t>(i) >= m_display_data.size())
+    if (i < 0 || static_cast<size_t>(i) >= m_display_count)
         return 0;
     return m_display_data[static_cast<size_t>(i)];
 }

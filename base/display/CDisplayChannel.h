@@ -52,10 +52,16 @@ public:
     // ---- Display buffer (the data module's display passes).
     void ReserveDataSize(int num_points, int num_sweeps);
     void AddData(float value, int count);
-    void AddData(float value) { m_display_data.push_back(value); }
+    void AddData(float value)
+    {
+        m_display_data.push_back(value);
+        ++m_display_count;
+    }
     void PadDataIfNecessary(long num_points);
     static void OnDoneAddingData(long points_added, float display_speed);
-    long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_data.size()); }
+    long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_count); }
+    // The display buffer: one value in display units per display point of the last pass.
+    const std::deque<float>& GetDisplayData() const { return m_display_data; }
     void StopPausedData();
 
     // ---- Online binding (the block being recorded). The ring is read in place; its owner
@@ -78,7 +84,7 @@ public:
     // ---- Values for drawing and for callers: 0 outside the values held.
     float GetScaledDataForGraph(int i) const
     {
-        if (!m_units_settings || i < 0 || static_cast<size_t>(i) >= m_display_data.size())
+        if (!m_units_settings || i < 0 || static_cast<size_t>(i) >= m_display_count)
             return 0;
         return static_cast<float>((m_display_data[i] - GetYMin()) / m_y_span);
     }
@@ -166,7 +172,6 @@ public:
     wxString m_value_units_str;
     wxString m_units;
     double m_y_span = 10.0;
-    std::deque<float> m_display_data;
     std::deque<float> m_average_data;
     double m_pref_ymax = 5.0;
     double m_pref_ymin = -5.0;
@@ -204,6 +209,12 @@ public:
     static float m_awin_baseline;
 
 private:
+    // The display buffer changes only through the members above, which keep its count at
+    // hand: the charts' per-point accessors bound every read by it.
+    std::deque<float> m_display_data;
+    size_t m_display_count = 0;
+    void SyncDisplayCount() { m_display_count = m_display_data.size(); }
+
     // The online window that the worker published last, guarded by a sequence count
     // (odd while a publisher writes).
     struct PublishedWindow

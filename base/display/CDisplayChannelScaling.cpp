@@ -3,6 +3,7 @@
 #include "CDisplayChannel.h"
 
 #include "CChannelUnitsSettings.h"
+#include "COnlineRingAccess.h"
 
 #include <wx/log.h>
 
@@ -30,6 +31,15 @@ struct CRange
     double mn;
     double mx;
 };
+
+// Takes ring positions from up to, not including, to into the range, never past the
+// values the ring holds.
+void ScanRing(const std::deque<float>& ring, long from, long to, CRange& range)
+{
+    const long end = std::min(to, static_cast<long>(ring.size()));
+    for (long k = std::max(from, 0L); k < end; ++k)
+        range.Add(COnlineRingAccess::Load(ring[static_cast<size_t>(k)]));
+}
 
 }  // namespace
 
@@ -72,8 +82,8 @@ void CDisplayChannel::AutoScale(bool online)
         const long start = m_buffer_start_index;
         const long width = std::min<long>(std::max(m_online_display_points, 0), size);
         CRange range(RingValue(start));
-        for (long k = 1; k < width; ++k)
-            range.Add(RingValue((start + k) % size));
+        ScanRing(*m_online_data, start + 1, std::min(start + width, size), range);
+        ScanRing(*m_online_data, 0, start + width - size, range);
         ApplyMarginRule(range.mn, range.mx, "AutoScale");
         return;
     }

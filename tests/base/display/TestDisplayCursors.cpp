@@ -175,10 +175,7 @@ TEST_F(DisplayChannelTest, OfflineReadoutTable)
     CDisplayChannel channel(0, 0, &units, nullptr);
     channel.ReserveDataSize(20, 1);
     for (int i = 0; i < 20; ++i)
-        channel.AddData(static_cast<float>(i) / 10);
-    channel.m_display_data[10] = 1;
-    channel.m_display_data[11] = 2;
-    channel.m_display_data[12] = 6;
+        channel.AddData(i == 10 ? 1.0f : i == 11 ? 2.0f : i == 12 ? 6.0f : static_cast<float>(i) / 10);
     struct Case
     {
         const char* name;

@@ -102,8 +102,7 @@ TEST_F(DisplayChannelTest, AutoScaleBetweenCursors)
         CDisplayChannel channel(0, 0, &units, nullptr);
         channel.ReserveDataSize(30, 1);
         for (int i = 0; i < 30; ++i)
-            channel.AddData(static_cast<float>(i));
-        channel.m_display_data[20] = 1000;  // cursor 2's own point is left out
+            channel.AddData(i == 20 ? 1000.0f : static_cast<float>(i));  // cursor 2's own point is left out
         CDisplayChannel::m_start_index = 3;
         CDisplayChannel::SetCursorPositions(c.c1, c.c2);
         DataChangedCounter counter;
