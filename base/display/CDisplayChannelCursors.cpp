@@ -203,6 +203,8 @@ void CDisplayChannel::CheckandGetAwindowCursorPositions(long& first, long& secon
 float CDisplayChannel::CalculateCursorValues(bool online, int fn, wxString& label, int seconds) const
 {
     label = ValueLabel();
+    if (fn < 0 || fn >= NUM_READOUT_FUNCTIONS)
+        fn = 0;
     return online ? OnlineCursorValue(fn, label, seconds) : OfflineCursorValue(fn, label);
 }
 
@@ -264,8 +266,6 @@ float CDisplayChannel::OfflineCursorValue(int fn, wxString& label) const
         return inside(c1) ? static_cast<float>(DisplayValue(c1)) : 0.0f;
     if (m_num_cursors != 2 || !inside(c1) || !inside(c2))
         return 0;
-    if (fn < 0 || fn >= NUM_READOUT_FUNCTIONS)
-        fn = 0;
     label = ReadoutName(fn) + "= ";
     const float v1 = static_cast<float>(DisplayValue(c1));
     const float v2 = static_cast<float>(DisplayValue(c2));

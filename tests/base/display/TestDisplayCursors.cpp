@@ -253,6 +253,7 @@ TEST_F(DisplayChannelTest, OnlineReadoutTable)
         {"longer than the window reaches back to 0", 0, 20, 100, 3, 2, 18, "Max= "},
         {"window wider than the ring", 0, 120, 5, 0, 0, 0, "Value = "},
         {"a single point: no mean", 0, 20, 1, 5, 1, 0, "Mean= "},
+        {"function above 6 is the newest value", 0, 20, 5, 9, 1, 19, "Value = "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
