@@ -1,0 +1,71 @@
+// The stored definition of one computed channel.
+#pragma once
+
+#include <wx/stream.h>
+#include <wx/string.h>
+
+#include <bitset>
+#include <vector>
+
+class CChannelUnitsSettings;
+class CZvoOnlineCalcData;
+
+// Which function computes a computed channel, from which source channels, with which
+// parameters and under which title. A value type: dialogs edit a copy. Only the members
+// up to m_mark_string are stored as text; the last three are links that the data module
+// and the block set in memory before an evaluation.
+class CCompChannelSettings
+{
+public:
+    static constexpr int NUM_SOURCES = 4;
+    static constexpr int NUM_PARAMETERS = 5;
+    // Mapped channel indices name 256 channels; a source is -1 (none) or inside them.
+    static constexpr int NUM_MAPPED_CHANNELS = 256;
+
+    CCompChannelSettings();
+    CCompChannelSettings(const CCompChannelSettings& other) = default;
+    CCompChannelSettings& operator=(const CCompChannelSettings& other) = default;
+    virtual ~CCompChannelSettings() = default;
+
+    // True when a channel last computed with this definition must be recomputed to match
+    // other, given the mapped indices whose data changed since. The title, parameter 0
+    // (the sampling speed) and the run-time links are not compared.
+    bool NeedsUpdate(const CCompChannelSettings& other, const std::bitset<NUM_MAPPED_CHANNELS>& changed) const;
+
+    // Appends a readable description for the properties report; returns true.
+    bool WriteSetting(wxString& text) const;
+    // Writes the text record, ending with its own end line; returns true.
+    bool WriteHeader(wxOutputStream& stream) const;
+    // Reads one text record: true when it met the record's end line or the end of the
+    // stream, false when it met the end line of the whole computed-channel list.
+    bool ReadHeader(wxInputStream& stream);
+
+    // Turns the record into the definition of the cleaned electroretinogram channel.
+    bool CreateERGCleanChannel();
+
+    // A copy of entry index - 1 of the online-calculation list, with its sampling rate set
+    // to parameter 0. Throws std::out_of_range for an index outside 1 to the list's
+    // length, when no list is set, or when the entry is empty.
+    CZvoOnlineCalcData GetOnlineCalcData(int index) const;
+
+    int m_source_channels[NUM_SOURCES];
+    double m_parameters[NUM_PARAMETERS];
+    int m_function_type;
+    int m_subtype;
+    std::vector<double> m_extra_parameters;
+    wxString m_expression;
+    wxString m_title;
+    wxString m_mark_string;
+
+    // Not owned: the units records of the sources, the data module's online-calculation
+    // list, and the barometric pressure at the start of recording.
+    CChannelUnitsSettings* m_source_units[NUM_SOURCES];
+    std::vector<CZvoOnlineCalcData*>* m_online_calc_list;
+    int m_start_barometric_pressure;
+
+private:
+    void ReadFunctionLine(const std::vector<wxString>& fields);
+    void ReadSourceLine(const std::vector<wxString>& fields);
+    void ReadParameterLine(const std::vector<wxString>& fields);
+    void ReadExtraParameterLine(const std::vector<wxString>& fields);
+};

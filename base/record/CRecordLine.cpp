@@ -1,0 +1,135 @@
+#include "CRecordLine.h"
+
+#include "wxCLocaleTextInputStream.h"
+
+namespace {
+
+bool IsBlank(wxUniChar c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool IsDigit(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Moves i past a run of digits; true when there was at least one.
+bool SkipDigits(const wxString& text, size_t& i)
+{
+    const size_t start = i;
+    while (i < text.length() && IsDigit(text[i]))
+        ++i;
+    return i > start;
+}
+
+} // namespace
+
+std::vector<wxString> CRecordLine::SplitFields(const wxString& line)
+{
+    std::vector<wxString> fields;
+    wxString current;
+    for (wxString::const_iterator it = line.begin(); it != line.end(); ++it) {
+        if (*it == ':') {
+            fields.push_back(current);
+            current.clear();
+        } else {
+            current += *it;
+        }
+    }
+    if (!current.empty())
+        fields.push_back(current);
+    return fields;
+}
+
+wxString CRecordLine::KeywordField(const wxString& line)
+{
+    const int colon = line.Find(':');
+    return colon == wxNOT_FOUND ? line : line.Left(static_cast<size_t>(colon));
+}
+
+bool CRecordLine::LeadingInteger(const wxString& text, int64_t& value)
+{
+    size_t i = 0;
+    const size_t len = text.length();
+    while (i < len && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < len && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= len || !IsDigit(text[i]))
+        return false;
+    uint64_t magnitude = 0;
+    while (i < len && IsDigit(text[i])) {
+        magnitude = magnitude * 10u + static_cast<uint64_t>(text[i].GetValue() - '0');
+        ++i;
+    }
+    value = static_cast<int64_t>(negative ? 0u - magnitude : magnitude);
+    return true;
+}
+
+int CRecordLine::ToInt(const wxString& text, int fallback)
+{
+    int64_t value = 0;
+    if (!LeadingInteger(text, value))
+        return fallback;
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+int CRecordLine::FieldInt(const std::vector<wxString>& fields, size_t index, int fallback)
+{
+    return index < fields.size() ? ToInt(fields[index], fallback) : fallback;
+}
+
+double CRecordLine::FieldDouble(const std::vector<wxString>& fields, size_t index)
+{
+    return index < fields.size() ? wxCLocaleTextInputStream::String2Double(fields[index], '.') : 0.0;
+}
+
+wxString CRecordLine::FieldText(const std::vector<wxString>& fields, size_t index)
+{
+    return index < fields.size() ? TrimLeading(fields[index]) : wxString();
+}
+
+bool CRecordLine::IsPlainNumber(const wxString& text)
+{
+    size_t i = 0;
+    const size_t len = text.length();
+    if (i < len && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    bool digits = SkipDigits(text, i);
+    if (i < len && text[i] == '.') {
+        ++i;
+        digits = SkipDigits(text, i) || digits;
+    }
+    if (!digits)
+        return false;
+    if (i < len && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < len && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        if (!SkipDigits(text, i))
+            return false;
+    }
+    return i == len;
+}
+
+wxString CRecordLine::TrimLeading(const wxString& text)
+{
+    size_t i = 0;
+    while (i < text.length() && IsBlank(text[i]))
+        ++i;
+    return text.Mid(i);
+}
+
+wxString CRecordLine::ToFieldText(const wxString& text)
+{
+    wxString out(text);
+    for (wxString::iterator it = out.begin(); it != out.end(); ++it) {
+        if (*it == ':' || *it == '\n' || *it == '\r')
+            *it = ' ';
+    }
+    return out;
+}
