@@ -1,6 +1,7 @@
 #include "CEvent.h"
 
 #include "CPlurimondConstants.h"
+#include "CRecordLine.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -8,8 +9,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -45,27 +44,13 @@ int TruncateToInt32(double value)
     return static_cast<int>(value);
 }
 
-int ClampToInt32(long long value)
+int ClampToInt32(int64_t value)
 {
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)
         return INT_MIN;
     return static_cast<int>(value);
-}
-
-// The decimal integer at the start of a token after leading blanks; false when the
-// token does not start with one. Values beyond 64 bits saturate.
-bool LeadingInteger(const wxString& token, long long& value)
-{
-    const std::string text(token.ToUTF8().data());
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const long long number = std::strtoll(begin, &end, 10);
-    if (end == begin)
-        return false;
-    value = number;
-    return true;
 }
 
 // A bit token: its characters, at most the first 32, with the last one as event 0.
@@ -268,20 +253,20 @@ bool CEvent::ReadEventFromString(const wxString& line)
     const wxArrayString tokens = wxStringTokenize(line, wxT(":;,"), wxTOKEN_RET_EMPTY);
     // Token 0 holds the keyword; a token asked for beyond the last one is empty.
     auto token = [&tokens](size_t i) { return i < tokens.size() ? tokens[i] : wxString(); };
-    long long number = 0;
-    if (LeadingInteger(token(1), number))
+    int64_t number = 0;
+    if (CRecordLine::LeadingInteger(token(1), number))
         m_channel = number;
-    if (LeadingInteger(token(2), number))
+    if (CRecordLine::LeadingInteger(token(2), number))
         m_type = number;
     m_threshold_high = String2Double(token(3));
     m_threshold_low = String2Double(token(4));
-    if (LeadingInteger(token(5), number))
+    if (CRecordLine::LeadingInteger(token(5), number))
         m_enabled = number > 0;
 
     // The fields an older, shorter record may lack.
-    if (tokens.size() > 6 && LeadingInteger(tokens[6], number))
+    if (tokens.size() > 6 && CRecordLine::LeadingInteger(tokens[6], number))
         m_action = ClampToInt32(number);
-    if (tokens.size() > 7 && LeadingInteger(tokens[7], number)) {
+    if (tokens.size() > 7 && CRecordLine::LeadingInteger(tokens[7], number)) {
         // A negative priority carries the mark option. Clamping keeps the magnitude
         // within the int range.
         const int priority = ClampToInt32(number < -INT_MAX ? -INT_MAX : number);
