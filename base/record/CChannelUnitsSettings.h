@@ -12,6 +12,7 @@
 #include <vector>
 
 class CHardwareChannel;
+class wxCLocaleTextOutputStream;
 
 // The title, units and straight-line calibration of one channel (a value in units is raw
 // value x slope + offset; a negative slope marks an inverted channel), its preferred
@@ -76,7 +77,7 @@ public:
     wxString m_hardware_label; // kept in memory only
 
 private:
-    void WriteNormalizationLine(class wxCLocaleTextOutputStream& out, const wchar_t* keyword,
+    void WriteNormalizationLine(wxCLocaleTextOutputStream& out, const wchar_t* keyword,
                                 const std::vector<float>& values) const;
     void ReadGeneralLine(const std::vector<wxString>& fields);
     void ReadColourLine(const std::vector<wxString>& fields);
