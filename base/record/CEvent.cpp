@@ -167,7 +167,8 @@ bool CEvent::CheckEvent(const float* row)
         fired = static_cast<double>(m_frame_count) / m_rate > m_threshold_high;
         if (fired) {
             m_frame_count = 0;
-            if (--m_repeats_left == 0) {
+            // A count of 0 or below never comes back to 0: the event fires for ever.
+            if (m_repeats_left > 0 && --m_repeats_left == 0) {
                 m_enabled = false;
                 m_repeats_left = TruncateToInt64(m_threshold_low);
             }

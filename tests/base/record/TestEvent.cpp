@@ -173,10 +173,13 @@ TEST(Event, TimedEventFromRecordOrCopyFiresOnceBeforeItsRepeats)
     EXPECT_EQ(target.m_threshold_low, 3);
 }
 
-TEST(Event, TimedEventWithNaNRepeatsRunsWithoutEnd)
+TEST(Event, TimedEventWithoutAUsableRepeatCountRunsWithoutEnd)
 {
-    CEvent event(100, -1, CEvent::TYPE_TIMED, 1, NaN, true, 50);
-    EXPECT_EQ(FiringFrames(event, 400), (std::vector<int>{101, 202, 303}));
+    for (double low : {NaN, -1.0, -1e300}) {
+        CEvent event(100, -1, CEvent::TYPE_TIMED, 1, low, true, 50);
+        EXPECT_EQ(FiringFrames(event, 400), (std::vector<int>{101, 202, 303})) << low;
+        EXPECT_TRUE(event.m_enabled) << low;
+    }
 }
 
 TEST(Event, IsAdvancedEventTable)
