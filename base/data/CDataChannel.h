@@ -108,7 +108,6 @@ protected:
     // For channel classes whose kind is fixed by their type, whatever their mapped index.
     void SetChannelCategory(int category) { m_channel_category = category; }
 
-private:
     enum Request
     {
         REQUEST_NONE = 0,
