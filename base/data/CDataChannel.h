@@ -104,7 +104,10 @@ public:
     // PAUSE_HOLDING once the worker has stopped adding to the store.
     int GetPauseState() const { return m_pause_state.load(std::memory_order_acquire); }
 
-private:
+protected:
+    // For channel classes whose kind is fixed by their type, whatever their mapped index.
+    void SetChannelCategory(int category) { m_channel_category = category; }
+
     enum Request
     {
         REQUEST_NONE = 0,
