@@ -48,7 +48,7 @@ struct Display
     static void DropNotifications(benchmark::State& state)
     {
         state.PauseTiming();
-        wxTheApp->ProcessPendingEvents();
+        wxAppConsole::GetInstance()->ProcessPendingEvents();
         state.ResumeTiming();
     }
 

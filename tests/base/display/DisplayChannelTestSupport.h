@@ -100,8 +100,8 @@ public:
 private:
     static void Flush()
     {
-        if (wxTheApp)
-            wxTheApp->ProcessPendingEvents();
+        if (wxAppConsole::GetInstance())
+            wxAppConsole::GetInstance()->ProcessPendingEvents();
     }
     int m_count = 0;
 };

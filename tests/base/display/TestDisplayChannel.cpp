@@ -434,7 +434,7 @@ TEST_F(DisplayChannelTest, ABoundRingIsReadInPlace)
 
 TEST_F(DisplayChannelTest, NotificationsArePostedAndReachTheApplicationLater)
 {
-    ASSERT_NE(wxTheApp, nullptr);
+    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
     DataChangedCounter counter;
     CChannelUnitsSettings units = MakeUnits(10, 0);
     CDisplayChannel channel(0, 0, &units, nullptr);
@@ -645,5 +645,5 @@ TEST_F(DisplayChannelTest, ARingBeingWrittenIsReadWhileTheWorkerWrites)
     }
     worker.join();
     EXPECT_EQ(channel.GetOnlineRawData(99), 2000.5f);
-    wxTheApp->ProcessPendingEvents();
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
 }
