@@ -84,9 +84,15 @@ public:
     // ---- Values for drawing and for callers: 0 outside the values held.
     float GetScaledDataForGraph(int i) const
     {
-        if (!m_units_settings || i < 0 || static_cast<size_t>(i) >= m_display_count)
+        // Every member is read before the test, so that a caller's loop over the points
+        // reads them once instead of once per point.
+        const CChannelUnitsSettings* units = m_units_settings;
+        const size_t held = m_display_count;
+        const std::deque<float>::const_iterator first = m_display_data.begin();
+        const double span = m_y_span;
+        if (!units || i < 0 || static_cast<size_t>(i) >= held)
             return 0;
-        return static_cast<float>((m_display_data[i] - GetYMin()) / m_y_span);
+        return static_cast<float>((first[i] - units->m_display_min) / span);
     }
     float GetRawData(int i) const;
     float GetScaledAverageDataForGraph(int i) const;
