@@ -356,6 +356,7 @@ void CDisplayChannel::AddTimeOffsetPoints(double points)
 
 double CDisplayChannel::GetTimeOffsetPoints()
 {
+    AssertGuiThread();
     const double points = m_time_offset_points;
     m_time_offset_points = 0;
     return points;
@@ -558,6 +559,7 @@ void CDisplayChannel::GetAudioData(float* frames, unsigned long count)
 {
     if (count == 0 || !frames)
         return;
+    AssertGuiThread();
     unsigned long written = 0;
     long point = m_audio_out_index;
     double owed = m_audio_current_ratio_cnt;

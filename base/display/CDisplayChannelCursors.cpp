@@ -143,6 +143,7 @@ bool CDisplayChannel::SwapIfCursor1AfterCursor2()
 {
     if (m_num_cursors != 2 || m_cursor2_point_index >= m_cursor1_point_index)
         return false;
+    AssertGuiThread();
     std::swap(m_cursor1_point_index, m_cursor2_point_index);
     return true;
 }
