@@ -169,8 +169,10 @@ void CZvoFilter::DesignWindow(std::vector<double>& window) const
     // A single tap has no window to speak of: every window is 1 at its centre.
     if (m_order < 3 || m_type < 0 || m_type > 5)
         return;
-    for (int h = 0; h < m_order; ++h)
-        window[static_cast<size_t>(h)] = WindowValue(m_type, h, m_order);
+    // Each value is computed once for both halves, so the window is exactly symmetric.
+    for (int h = 0; h <= m_order / 2; ++h)
+        window[static_cast<size_t>(h)] = window[static_cast<size_t>(m_order - 1 - h)] =
+            WindowValue(m_type, h, m_order);
 }
 
 void CZvoFilter::DesignRaisedCosine()
