@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zvotest {
 
@@ -28,6 +29,30 @@ struct TextInput
     std::string bytes; // the memory stream reads this buffer in place
     wxMemoryInputStream stream;
 };
+
+// One case of a table of reader input: the text, the reader's result and a check of the
+// record read.
+template <class Record> struct ReaderCase
+{
+    const char* what;
+    const char* text;
+    bool result;
+    std::function<void(const Record&)> check;
+};
+
+// Reads each case's text into a record that prepare filled first, and checks it.
+template <class Record>
+void RunReaderCases(const std::vector<ReaderCase<Record>>& cases, const std::function<void(Record&)>& prepare)
+{
+    for (const ReaderCase<Record>& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record record;
+        prepare(record);
+        TextInput in(c.text);
+        EXPECT_EQ(record.ReadHeader(in.stream), c.result);
+        c.check(record);
+    }
+}
 
 // Runs check under the C locale, then under de_DE.UTF-8 when that is installed; the name
 // of the locale goes to the check for its messages.

@@ -73,17 +73,11 @@ TEST(CompChannelSettings, PopulatedRecordRoundTrips)
     });
 }
 
-struct DamagedCase
-{
-    const char* what;
-    const char* text;
-    bool result;
-    std::function<void(const CCompChannelSettings&)> check;
-};
+using DamagedCase = zvotest::ReaderCase<CCompChannelSettings>;
 
 TEST(CompChannelSettings, DamagedOrOddInputTable)
 {
-    const DamagedCase cases[] = {
+    const std::vector<DamagedCase> cases = {
         {"list end first", "COMP_CH_SETTINGS_END \n    FUNCTION: 5: 5: X: Y:\n", false,
          [](const CCompChannelSettings& r) { EXPECT_EQ(r.m_function_type, 9); }},
         {"short parameter line", "    PARAMETERS: 200.0: 1.5: 2.5:\n  END_COMP_CHANNEL_SETTING\n", true,
@@ -131,17 +125,12 @@ TEST(CompChannelSettings, DamagedOrOddInputTable)
              EXPECT_EQ(r.m_expression, wxT("A"));
          }},
     };
-    for (const DamagedCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        CCompChannelSettings record;
+    zvotest::RunReaderCases<CCompChannelSettings>(cases, [](CCompChannelSettings& record) {
         record.m_function_type = 9;
         record.m_subtype = 9;
         record.m_extra_parameters = {1.0};
         record.m_mark_string = wxT("old");
-        TextInput in(c.text);
-        EXPECT_EQ(record.ReadHeader(in.stream), c.result);
-        c.check(record);
-    }
+    });
 }
 
 // The list reader reuses one record: a record without a FUNCTION line keeps the one before.

@@ -1,0 +1,100 @@
+// The stimulus protocol of one stimulator output.
+#pragma once
+
+#include "DAC_Common_Limits.h"
+
+#include <wx/stream.h>
+#include <wx/string.h>
+
+#include <bitset>
+#include <vector>
+
+// Which waveform one stimulator output produces, with its amplitudes, times and counts,
+// the time resolution of its steps, an optional custom table and a copy of the output's
+// limits. A value type: dialogs and panels edit a copy and hand it back. Times are in
+// seconds (the two S-intervals in milliseconds), frequencies in hertz, amplitudes in volts
+// or, on current stimulators, in milliamperes.
+class CDacChannelSettings
+{
+public:
+    static constexpr int NUM_PROTOCOLS = 17;
+    static constexpr int PROTOCOL_OFF = 0;
+    static constexpr int PROTOCOL_PULSE = 1;
+    // Fields of the parameters line.
+    static constexpr int NUM_PARAMETER_FIELDS = 27;
+
+    // Every default construction sets the shared increments back to 1.0, 0.1 and 0.1.
+    CDacChannelSettings();
+    // Starts from the derived defaults (1, 0, 1), then copies as assign does.
+    CDacChannelSettings(const CDacChannelSettings& other);
+    CDacChannelSettings& operator=(const CDacChannelSettings& other);
+    virtual ~CDacChannelSettings() = default;
+
+    // Copies every member but the three derived ones, which keep the target's values.
+    void assign(const CDacChannelSettings& other);
+
+    // Turns the protocol off with the constructor's values; keeps the start flag, the delay
+    // amplitude, the time flags and resolution, the limits, the custom table and the
+    // shared increments.
+    void Off();
+
+    // A one-line description for a driver's trace log.
+    wxString GetStimProtocolDisplayString() const;
+
+    // Writes the record's two lines (custom table, parameters); returns true.
+    bool WriteHeader(wxOutputStream& out) const;
+    // Reads the next record; true when a parameters line was read, false for the end line
+    // of the settings list or any other line.
+    bool ReadHeader(wxInputStream& in);
+
+    // A stimulator file holds one record's two lines. WriteFile returns false when the
+    // file cannot be created or written; ReadFile returns false for a missing or unreadable
+    // file or one without a parameters line, with the record reset as reading starts.
+    bool WriteFile(const wxString& path) const;
+    bool ReadFile(const wxString& path);
+
+    bool m_bipolar;
+    bool m_start_with_recording; // not part of the text
+    float m_delay;
+    float m_amplitude;
+    float m_amplitude2;
+    float m_holding_potential;
+    int m_num_pulses;
+    float m_on_time;
+    float m_off_time;
+    float m_frequency;
+    int m_repeat_count; // derived
+    float m_intertrain_duration;
+    float m_delay_amplitude;
+    float m_off_amplitude;
+    int m_protocol;
+    // Bit 0: the frequency was entered; bits 1 to 3: on time, off time and inter-train
+    // duration shown in seconds.
+    std::bitset<4> m_time_flags;
+    float m_rise_time;
+    float m_step_increment; // derived
+    int m_time_resolution;
+    float m_reserved_value;
+    float m_s1s2_period;
+    float m_s2s3_period;
+    int m_source_channel;
+    int m_num_steps; // derived
+    int m_num_trains;
+    int m_num_s2_pulses;
+    int m_num_s3_pulses;
+    DAC_Common_Limits m_limits; // set by the device layer, never by the text
+    wxString m_protocol_text;
+    std::vector<float> m_custom_values;
+
+    // Increments of the stimulator strip's fields, shared by all records.
+    static float m_tb_freq_step;
+    static float m_tb_amp_step;
+    static float m_tb_time_step;
+    // Display names, index = protocol type.
+    static const wxString m_stim_protocols_comboStrings[NUM_PROTOCOLS];
+
+private:
+    void ResetForReading();
+    void ReadCustomLine(const wxString& line);
+    void ReadParameterLine(const wxString& line);
+};
