@@ -98,6 +98,20 @@ public:
     int64_t GetStimulatorStartMask() const { return m_start_stimulator; }
     void SetStimulatorStartMask(int64_t mask) { m_start_stimulator = mask; }
 
+    // ---- Default computed-channel settings and readable reports (in their own sources).
+
+    // The default definition of a new computed channel for a function's menu command id
+    // and a source channel (mapped index); fills the units and default units of the new
+    // channel's units record, which may be the source record itself. Only reads the
+    // settings.
+    CCompChannelSettings GetCompChannelSettings(int command_id, int source_channel,
+                                                CChannelUnitsSettings* units) const;
+    // Append the general and the ERG report, one fact per line, formatted in the current
+    // locale. A negative total time is computed from the data points and the sampling
+    // speed; the general report then also describes the computed-channel definitions.
+    void GetGeneralProperties(wxString& text, double total_time) const;
+    void GetERGProperties(wxString& text, double total_time) const;
+
     double m_version;
     double m_speed; // samples per second per channel
     std::bitset<64> m_ain_used;
