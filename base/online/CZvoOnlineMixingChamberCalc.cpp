@@ -1,0 +1,5 @@
+#include "CZvoOnlineMixingChamberCalc.h"
+
+CZvoOnlineMixingChamberCalc::CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record) {}
+
+CZvoOnlineMixingChamberCalc::~CZvoOnlineMixingChamberCalc() = default;
