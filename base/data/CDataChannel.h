@@ -1,0 +1,186 @@
+// The samples of one channel of a block, with the online ring the charts draw from.
+#pragma once
+
+#include "CZvoFilter.h"
+
+#include <atomic>
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class CChannelUnitsSettings;
+class wxDataOutputStream;
+class wxFileOutputStream;
+
+// One channel of a block: a store of calibrated samples (a deque, so appending never moves
+// what is stored and pointers handed out stay valid), its calibration (value = raw x
+// slope + offset), the online ring the charts draw from while recording, a store for the
+// samples that arrive while the display is paused, scope-sweep averaging and a low-pass
+// filter for imported data.
+//
+// Threads. The GUI creates and deletes the ring only while the recording worker is not
+// running; in between the worker alone writes the store, the paused store and the ring.
+// The GUI's pause, resume and calibration changes reach the worker as requests that it
+// carries out before its next sample; without a request the worker takes no lock. The
+// GUI reads a recorded channel's store only after GetPauseState() has shown it paused and
+// until it asks to resume, or after the recording; GetNumPointsInChannel() and the ring
+// (through COnlineRingAccess) may be read at any time.
+class CDataChannel
+{
+public:
+    // Values behind the ring (and behind the three segments in averaged scope mode).
+    static constexpr int ONLINE_SPARE_VALUES = 10;
+    enum PauseState
+    {
+        PAUSE_STORING = 0,
+        PAUSE_RESUMING = 1,
+        PAUSE_HOLDING = 2
+    };
+
+    CDataChannel();
+    explicit CDataChannel(int mapped_index);
+    CDataChannel(const CDataChannel& other);
+    CDataChannel& operator=(const CDataChannel& other);
+    virtual ~CDataChannel();
+
+    // Ends a scope sweep of n points whose last sample lies before ring position pos.
+    virtual int OnSweepAcquired(int n, int pos, bool averaged);
+
+    // ---- Calibration. A slope of 0 or a value that is not finite is refused (22): the
+    // stored samples are re-mapped through a division by the slope. SetCalibrationFunction
+    // sets up a channel before its recording; ChangeCalibration may come at any time.
+    int SetCalibrationFunction(const CChannelUnitsSettings& units, int mapped_index);
+    int ChangeCalibration(const CChannelUnitsSettings& units, int mapped_index, bool force);
+    float GetCalibratedData(const float& raw) const { return static_cast<float>(raw * m_slope + m_offset); }
+    double GetSlope() const { return m_slope; }
+    double GetOffset() const { return m_offset; }
+
+    // ---- The store.
+    uint64_t GetNumPointsInChannel() const { return m_num_points.load(std::memory_order_acquire); }
+    float GetData(long i) const { return m_samples[static_cast<size_t>(i)]; }
+    // Sample i's address, valid for reading to the end of its storage chunk; null past the
+    // end. Clears the changed flag.
+    const float* GetReadDataPointer(long i);
+    int GetChannelIndex() const { return m_channel_index; }
+    int GetChannelCategory() const { return m_channel_category; }
+    bool IsDataChanged() const { return m_data_changed.load(); }
+    void ClearChannelData();
+    void AppendToOfflineDisplayData(const double& raw);
+    void AppendArray(const double* values, int n);
+    int SetupImportFilter(int rate, int cutoff);
+    void ImportandFilterData(const double& raw);
+    int SetDataSize(int, long& keep_from);
+    long GetDisplayDataVector(std::vector<const std::deque<float>*>& stores, std::bitset<256>& changed,
+                              int* samples_per_value);
+    // Keeps samples first ... end - 1.
+    int CropV2Data(long first, long end);
+
+    // ---- The online ring.
+    int CreateOnlineCircularBuffer(int n, int mode);
+    int ResetOnlineCircularBuffer();
+    int DeleteOnlineCircularBuffer();
+    void PreloadOnlineBuffer(std::deque<float>& shown);
+    void GetOnlineDisplayDataVector(const std::deque<float>** rings, std::vector<const std::deque<float>*>& stores);
+    int GetOnlineBufferLength() const { return m_online_buffer_length; }
+    const std::deque<float>& GetOnlineBuffer() const { return m_online_buffer; }
+
+    // ---- Storing, on the recording worker. Each returns the calibrated value stored.
+    float WriteDataToOnlineBuffer(const float& raw, const int& pos)
+    {
+        TakeRequests();
+        const float value = static_cast<float>(raw * m_slope + m_offset);
+        StoreSample(value, pos);
+        return value;
+    }
+    float WriteAndSaveDataToOnlineBuffer(const float& raw, const int& pos);
+    float WriteScopeDataToOnlineBuffer(const float& raw, const int& pos, const int& segment);
+
+    // ---- Pause and resume of the display, asked for on the GUI thread.
+    void PauseData();
+    void ResumeData();
+    // PAUSE_HOLDING once the worker has stopped adding to the store.
+    int GetPauseState() const { return m_pause_state.load(std::memory_order_acquire); }
+
+protected:
+    // For channel classes whose kind is fixed by their type, whatever their mapped index.
+    void SetChannelCategory(int category) { m_channel_category = category; }
+
+private:
+    enum Request
+    {
+        REQUEST_NONE = 0,
+        REQUEST_PAUSE = 1,
+        REQUEST_RESUME = 2
+    };
+
+    // The worker's check before each sample: two loads while nothing is asked for.
+    void TakeRequests()
+    {
+        if (m_pause_request.load(std::memory_order_acquire) != REQUEST_NONE ||
+            m_calibration_pending.load(std::memory_order_acquire))
+            CarryOutRequests();
+    }
+    void CarryOutRequests();
+    void ApplyPendingCalibration();
+    void StoreSample(float value, int pos)
+    {
+        if (m_pause_state.load(std::memory_order_relaxed) == PAUSE_STORING) {
+            m_samples.push_back(value);
+            PublishCount();
+        } else {
+            m_paused_samples.push_back(value);
+        }
+        if (static_cast<unsigned>(pos) < m_ring_size)
+            StoreRing(pos, value);
+    }
+    void StoreRing(int pos, float value);
+    float LoadRing(int pos) const;
+    void ReleasePausedSamples();
+    void PublishCount() { m_num_points.store(m_samples.size(), std::memory_order_release); }
+    void CloseBufferFile();
+    void SaveSweepToBufferFile(const std::deque<float>& sweep, bool rewrite);
+    void CopyFrom(const CDataChannel& other);
+    static bool UsableCalibration(double slope, double offset);
+    static void Remap(std::deque<float>& values, double slope0, double offset0, double slope1, double offset1);
+
+    float m_last_saved_raw;
+    int32_t m_channel_category;
+    std::deque<float> m_samples;
+    std::deque<float> m_paused_samples;
+    std::deque<float> m_online_buffer;
+    CZvoFilter m_import_filter;
+    int32_t m_online_buffer_length;
+    double m_new_slope;
+    double m_new_offset;
+    std::atomic<int> m_pause_state;
+    int32_t m_channel_index;
+    double m_slope;
+    double m_offset;
+    std::atomic<bool> m_data_changed;
+    int32_t m_sweeps_averaged;
+    std::unique_ptr<wxDataOutputStream> m_buffer_stream;
+    std::unique_ptr<wxFileOutputStream> m_buffer_file;
+    int32_t m_samples_per_value;
+    int32_t m_samples_since_save;
+
+    // ---- The hand-over between the GUI and the recording worker.
+    // Set between CreateOnlineCircularBuffer and DeleteOnlineCircularBuffer; GUI only.
+    bool m_recording;
+    // Ring elements the worker may write; fixed while it runs.
+    uint32_t m_ring_size;
+    // The latest pause or resume asked for and not yet carried out.
+    std::atomic<int> m_pause_request;
+    // Guards the pending calibration, m_store_at_new, the worker's change of m_slope and
+    // m_offset and its changes of the pause state.
+    std::mutex m_calibration_mutex;
+    std::atomic<bool> m_calibration_pending;
+    // The GUI has re-mapped the store to the pending calibration itself (while paused).
+    bool m_store_at_new;
+    // On release the paused store replaces the store instead of following it (a sweep or
+    // an emptied store that arrived while paused).
+    bool m_release_replaces_store;
+    std::atomic<uint64_t> m_num_points;
+};

@@ -1,0 +1,36 @@
+#include "CTextFields.h"
+
+#include "wxCLocaleTextInputStream.h"
+
+bool CTextFields::HasDigit(const wxString& text)
+{
+    for (wxUniChar c : text)
+        if (c >= '0' && c <= '9')
+            return true;
+    return false;
+}
+
+bool CTextFields::ReadDecimal(const wxString& text, double& field)
+{
+    if (!HasDigit(text))
+        return false;
+    field = wxCLocaleTextInputStream::String2Double(text, '.');
+    return true;
+}
+
+bool CTextFields::ReadDecimal(const wxString& text, float& field)
+{
+    double value = field;
+    if (!ReadDecimal(text, value))
+        return false;
+    field = static_cast<float>(value);
+    return true;
+}
+
+wxString CTextFields::Blanked(const wxString& text, const wxString& characters)
+{
+    wxString out = text;
+    for (wxUniChar c : characters)
+        out.Replace(wxString(c), wxT(" "));
+    return out;
+}

@@ -1,0 +1,347 @@
+// Numeric probe of the signal algorithms. One command per line on standard input,
+// one line of results on standard output (numbers with 17 significant digits):
+//   fir fs flow fhigh order type      configure the FIR filter; prints order, band mode
+//   firdef fs p2 p3 p4 p5 function    configure from a definition; prints order, band mode, p4
+//   avg n                             running average; prints order
+//   coef | lowcoef | respcoef         the FIR filter's kernels
+//   stream n x..  | hpstream n x..    per-sample FIR filtering (FilterData, FilterHPData)
+//   record n x..  | array n x..       record filtering (queues, arrays)
+//   notcharray fs f pass2 n x..       NotchFilterData
+//   imp size                          imp_response: count, values
+//   czfft n re.. im..                 the preview transform: code, re0 im0 re1 im1 ..
+//   iir fc fs kind startup | notch f1 f2 | iircoef   the IIR filter and its sections
+//   clock n x.. | hpclock n x..       ClockIn, HPFClockIn
+//   fft n re.. im.. | sing n isn re.. im..          code, re0 im0 ..
+//   realtr n isn a0..an b0..bn        a0..an b0..bn
+//   fftw n seed                       against FFTW: maxerr maxmag rmserr rmsmag
+//   power fs p2 p3 p4 count x..       GetPower
+//   powerratio fs c d p4 k e1..ek count x..   GetPowerRatio
+//   erf n x..                         CUtilityFunctions::erf
+//   spline n yp1 ypn x1..xn y1..yn m t1..tm   y2[1..n], then the spline at t1..tm
+#include "CCompChannelSettings.h"
+#include "CIIRBesselFilter.h"
+#include "CUtilityFunctions.h"
+#include "CZvoFFT.h"
+#include "CZvoFilter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef ZVO_HAVE_FFTW3
+#include <fftw3.h>
+#endif
+
+namespace {
+
+class Line
+{
+public:
+    explicit Line(const std::string& text) : m_in(text) {}
+    std::string Word()
+    {
+        std::string w;
+        m_in >> w;
+        return w;
+    }
+    double Number()
+    {
+        double v = 0.0;
+        m_in >> v;
+        return v;
+    }
+    int Int() { return static_cast<int>(Number()); }
+    std::vector<double> Numbers(size_t n)
+    {
+        std::vector<double> v(n);
+        for (double& x : v)
+            x = Number();
+        return v;
+    }
+    std::vector<double> Counted() { return Numbers(static_cast<size_t>(Int())); }
+
+private:
+    std::istringstream m_in;
+};
+
+class Out
+{
+public:
+    Out& operator<<(double v)
+    {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", v);
+        if (!m_line.empty())
+            m_line += ' ';
+        m_line += text;
+        return *this;
+    }
+    template <class C>
+    Out& All(const C& values)
+    {
+        for (auto v : values)
+            *this << static_cast<double>(v);
+        return *this;
+    }
+    ~Out() { std::cout << m_line << '\n'; }
+
+private:
+    std::string m_line;
+};
+
+struct Probe
+{
+    CZvoFilter fir;
+    CIIRBesselFilter iir;
+    CZvoFFT engine;
+
+    static CCompChannelSettings Definition(double fs, double p2, double p3, double p4, double p5)
+    {
+        CCompChannelSettings s;
+        s.m_parameters[0] = fs;
+        s.m_parameters[1] = p2;
+        s.m_parameters[2] = p3;
+        s.m_parameters[3] = p4;
+        s.m_parameters[4] = p5;
+        return s;
+    }
+
+    static std::deque<float> Floats(const std::vector<double>& x) { return std::deque<float>(x.begin(), x.end()); }
+
+    void Transform(Line& in, bool scaled)
+    {
+        const int n = in.Int();
+        const int isn = scaled ? -1 : in.Int();
+        std::vector<double> re = in.Numbers(static_cast<size_t>(n));
+        std::vector<double> im = in.Numbers(static_cast<size_t>(n));
+        const int code = scaled ? engine.fft(re.data(), im.data(), n) : engine.sing(re.data(), im.data(), n, n, n, isn);
+        Out out;
+        out << code;
+        for (int k = 0; k < n; ++k)
+            out << re[static_cast<size_t>(k)] << im[static_cast<size_t>(k)];
+    }
+
+    void CompareFftw(Line& in)
+    {
+        const int n = in.Int();
+        const int seed = in.Int();
+#ifdef ZVO_HAVE_FFTW3
+        std::mt19937_64 random(static_cast<uint64_t>(seed));
+        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+        std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k)
+            re[static_cast<size_t>(k)] = uniform(random), im[static_cast<size_t>(k)] = uniform(random);
+        std::vector<double> rr = re, ri = im;
+        fftw_iodim dim{n, 1, 1};
+        fftw_plan plan = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, rr.data(), ri.data(), rr.data(), ri.data(),
+                                                  FFTW_ESTIMATE);
+        fftw_execute(plan);
+        fftw_destroy_plan(plan);
+        const int code = engine.sing(re.data(), im.data(), n, n, n, -1);
+        double max_err = 0.0, max_mag = 0.0, sum_err = 0.0, sum_mag = 0.0;
+        for (int k = 0; k < n; ++k)
+        {
+            const size_t i = static_cast<size_t>(k);
+            const double err = std::hypot(re[i] - rr[i], im[i] - ri[i]);
+            const double mag = std::hypot(rr[i], ri[i]);
+            max_err = std::max(max_err, err);
+            max_mag = std::max(max_mag, mag);
+            sum_err += err * err;
+            sum_mag += mag * mag;
+        }
+        Out() << code << max_err << max_mag << std::sqrt(sum_err / n) << std::sqrt(sum_mag / n);
+#else
+        (void)n, (void)seed;
+        Out() << -1;
+#endif
+    }
+
+    void Spline(Line& in)
+    {
+        const int n = in.Int();
+        const float yp1 = static_cast<float>(in.Number());
+        const float ypn = static_cast<float>(in.Number());
+        std::vector<float> x(static_cast<size_t>(n) + 1), y(x.size()), y2(x.size());
+        for (int i = 1; i <= n; ++i)
+            x[static_cast<size_t>(i)] = static_cast<float>(in.Number());
+        for (int i = 1; i <= n; ++i)
+            y[static_cast<size_t>(i)] = static_cast<float>(in.Number());
+        CUtilityFunctions::spline(x.data(), y.data(), n, yp1, ypn, y2.data());
+        Out out;
+        for (int i = 1; i <= n; ++i)
+            out << y2[static_cast<size_t>(i)];
+        for (double t : in.Counted())
+        {
+            float v = 0.0f;
+            CUtilityFunctions::splint(x.data(), y.data(), y2.data(), n, static_cast<float>(t), &v);
+            out << v;
+        }
+    }
+
+    void Command(const std::string& text)
+    {
+        Line in(text);
+        const std::string cmd = in.Word();
+        if (cmd.empty())
+            return;
+        if (cmd == "fir")
+        {
+            const double fs = in.Number(), lo = in.Number(), hi = in.Number();
+            const int order = in.Int(), type = in.Int();
+            fir.SetParameters(static_cast<float>(fs), static_cast<float>(lo), static_cast<float>(hi), order, type);
+            Out() << fir.GetOrder() << fir.GetBandMode();
+        }
+        else if (cmd == "firdef")
+        {
+            const double fs = in.Number(), p2 = in.Number(), p3 = in.Number(), p4 = in.Number(), p5 = in.Number();
+            CCompChannelSettings s = Definition(fs, p2, p3, p4, p5);
+            s.m_function_type = in.Int();
+            fir.SetCompSettings(&s);
+            Out() << fir.GetOrder() << fir.GetBandMode() << s.m_parameters[3];
+        }
+        else if (cmd == "avg")
+        {
+            fir.SetAveraging(in.Int());
+            Out() << fir.GetOrder();
+        }
+        else if (cmd == "coef")
+            Out().All(fir.GetCoefficients());
+        else if (cmd == "lowcoef")
+            Out().All(fir.GetLowCoefficients());
+        else if (cmd == "respcoef")
+            Out().All(fir.GetResponseCoefficients());
+        else if (cmd == "stream" || cmd == "hpstream")
+        {
+            Out out;
+            for (double x : in.Counted())
+                out << (cmd == "stream" ? fir.FilterData(x) : fir.FilterHPData(x));
+        }
+        else if (cmd == "record")
+        {
+            const std::deque<float> x = Floats(in.Counted());
+            std::deque<float> y;
+            fir.FilterData(x, y, static_cast<int>(x.size()));
+            Out().All(y);
+        }
+        else if (cmd == "array" || cmd == "notcharray")
+        {
+            int fs = 0, f = 0;
+            bool pass2 = false;
+            if (cmd == "notcharray")
+                fs = in.Int(), f = in.Int(), pass2 = in.Int() != 0;
+            const std::vector<double> xd = in.Counted();
+            const std::vector<float> x(xd.begin(), xd.end());
+            std::vector<float> y(x.size());
+            if (cmd == "array")
+                fir.FilterArrayData(x.data(), y.data(), static_cast<int>(x.size()));
+            else
+                fir.NotchFilterData(x.data(), y.data(), static_cast<int>(x.size()), fs, f, pass2, false);
+            Out().All(y);
+        }
+        else if (cmd == "imp")
+        {
+            std::vector<float> values;
+            const int count = fir.imp_response(values, in.Int());
+            Out() << count << values.size();
+            Out().All(values);
+        }
+        else if (cmd == "czfft")
+        {
+            const int n = in.Int();
+            const std::vector<double> re = in.Numbers(static_cast<size_t>(n));
+            const std::vector<double> im = in.Numbers(static_cast<size_t>(n));
+            std::vector<COMPLEX> a(static_cast<size_t>(n));
+            for (size_t k = 0; k < a.size(); ++k)
+                a[k] = COMPLEX{re[k], im[k]};
+            Out out;
+            out << fir.fft(a.data(), n);
+            for (const COMPLEX& v : a)
+                out << v.real << v.imag;
+        }
+        else if (cmd == "iir")
+        {
+            const double fc = in.Number(), fs = in.Number();
+            const int kind = in.Int(), startup = in.Int();
+            Out() << iir.SetOnlineFilter(fc, fs, kind, startup);
+        }
+        else if (cmd == "notch")
+        {
+            const double f1 = in.Number(), f2 = in.Number();
+            Out() << iir.SetNotchFilter(f1, f2);
+        }
+        else if (cmd == "iircoef")
+        {
+            Out out;
+            for (int section = 0; section < 2; ++section)
+            {
+                double c[5];
+                iir.GetCoefficients(section, c);
+                for (double v : c)
+                    out << v;
+            }
+        }
+        else if (cmd == "clock" || cmd == "hpclock")
+        {
+            Out out;
+            for (double x : in.Counted())
+                out << (cmd == "clock" ? iir.ClockIn(x) : iir.HPFClockIn(x));
+        }
+        else if (cmd == "fft" || cmd == "sing")
+            Transform(in, cmd == "fft");
+        else if (cmd == "realtr")
+        {
+            const int n = in.Int();
+            const int isn = in.Int();
+            std::vector<double> a = in.Numbers(static_cast<size_t>(n) + 1);
+            std::vector<double> b = in.Numbers(static_cast<size_t>(n) + 1);
+            engine.realtr(a.data(), b.data(), n, isn);
+            Out().All(a).All(b);
+        }
+        else if (cmd == "fftw")
+            CompareFftw(in);
+        else if (cmd == "power" || cmd == "powerratio")
+        {
+            const double fs = in.Number(), p2 = in.Number(), p3 = in.Number(), p4 = in.Number();
+            CCompChannelSettings s = Definition(fs, p2, p3, p4, 0.0);
+            if (cmd == "powerratio")
+                s.m_extra_parameters = in.Counted();
+            const int64_t count = in.Int();
+            const std::deque<float> x = Floats(in.Counted());
+            std::deque<float> y(x.size(), -1.0f);
+            if (cmd == "power")
+                engine.GetPower(x, y, count, s);
+            else
+                engine.GetPowerRatio(x, y, count, s);
+            Out().All(y);
+        }
+        else if (cmd == "erf")
+        {
+            Out out;
+            for (double x : in.Counted())
+                out << CUtilityFunctions::erf(x);
+        }
+        else if (cmd == "spline")
+            Spline(in);
+        else
+            Out() << std::nan("");
+    }
+};
+
+}  // namespace
+
+int main()
+{
+    Probe probe;
+    std::string text;
+    while (std::getline(std::cin, text))
+    {
+        probe.Command(text);
+        std::cout.flush();
+    }
+    return 0;
+}
