@@ -349,7 +349,7 @@ int CDataChannel::DeleteOnlineCircularBuffer()
     return 0;
 }
 
-void CDataChannel::PreloadOnlineBuffer(std::deque<float>& shown)
+void CDataChannel::PreloadOnlineBuffer(const std::deque<float>& shown)
 {
     const int n = m_online_buffer_length;
     const int k = static_cast<int>(std::min<size_t>(shown.size(), static_cast<size_t>(n)));

@@ -82,7 +82,7 @@ public:
     int CreateOnlineCircularBuffer(int n, int mode);
     int ResetOnlineCircularBuffer();
     int DeleteOnlineCircularBuffer();
-    void PreloadOnlineBuffer(std::deque<float>& shown);
+    void PreloadOnlineBuffer(const std::deque<float>& shown);
     void GetOnlineDisplayDataVector(const std::deque<float>** rings, std::vector<const std::deque<float>*>& stores);
     int GetOnlineBufferLength() const { return m_online_buffer_length; }
     const std::deque<float>& GetOnlineBuffer() const { return m_online_buffer; }
@@ -108,7 +108,6 @@ protected:
     // For channel classes whose kind is fixed by their type, whatever their mapped index.
     void SetChannelCategory(int category) { m_channel_category = category; }
 
-private:
     enum Request
     {
         REQUEST_NONE = 0,

@@ -1,21 +1,82 @@
 // One online-calculation record.
 #pragma once
 
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+class CChannelUnitsSettings;
+
 // The settings and latest results of one online calculation that runs while a block is
-// recorded. A value type: copying copies every member.
+// recorded. A value type: copying copies every member (lists by content, the units
+// records as pointers).
 class CZvoOnlineCalcData
 {
 public:
-    CZvoOnlineCalcData() = default;
+    // Calculation types: 1 pressure-volume loop, 2 to 9 the blood-pressure bars (bar n is
+    // type 2 + n), 10 breath-by-breath metabolic, 11 mixing chamber, 12 vital signs.
+    enum
+    {
+        TYPE_NONE = 0,
+        TYPE_PV_LOOP = 1,
+        TYPE_BP_FIRST = 2,
+        TYPE_BP_LAST = 9,
+        TYPE_METABOLIC = 10,
+        TYPE_MIXING_CHAMBER = 11,
+        TYPE_VITAL_SIGNS = 12,
+        NUM_TYPES = 12,
+    };
+
+    // Empty lists, no units records, disabled; then Reset.
+    CZvoOnlineCalcData();
     CZvoOnlineCalcData(const CZvoOnlineCalcData&) = default;
     CZvoOnlineCalcData& operator=(const CZvoOnlineCalcData&) = default;
     virtual ~CZvoOnlineCalcData() = default;
 
+    // Empties the channel, parameter and result lists; type and export mode 0, no first
+    // units record, 200 samples per second, averaging 1, no export file. The widths, the
+    // shown outputs, the second units record and the enabled state stay.
+    void Reset();
+    // n outputs: n zero results, the widths resized to n (new ones 50), outputs 0 .. n-1
+    // shown in order. A negative n counts as 0.
+    void PresetData(int n);
+
+    std::vector<int32_t> m_channels;    // mapped channel indices of the inputs
+    std::vector<double> m_params;       // numeric settings, by position
+    std::vector<double> m_values;       // the latest row of results, by output number
+    std::vector<int32_t> m_widths;      // value-bar column width of each output, pixels
+    std::vector<int32_t> m_values_used; // the outputs shown, in column order
+    // Units records of the inputs whose display ranges percent thresholds refer to; not owned.
+    CChannelUnitsSettings* m_units1 = nullptr;
+    CChannelUnitsSettings* m_units2 = nullptr;
     // Samples per second of the inputs; the calculators turn times in seconds into sample
     // counts with it.
     double m_sampling_rate = 200.0;
+    int32_t m_type = TYPE_NONE;
+    // 0 no export, 1 each new row goes to the journal, 2 each new row is appended to m_export_file.
+    int32_t m_export_mode = 0;
+    // 0 off, 1 on, 2 on with the export file's header line written.
+    int32_t m_enabled = 0;
+    // 1 or more: cycles per row; 0 or less: minus the seconds per row.
+    int32_t m_average = 1;
+    wxString m_export_file;
 
     // The barometric pressure in mmHg that every online calculation uses; the acquisition
     // settings store the pressure measured at the start of a recording here.
     static float m_barometric_pressure;
+
+    // ---- Short labels and units of the online calculations' outputs, indexed by output
+    // number (entry 0 is a placeholder). They head the computed channels fed by the
+    // pressure-volume loop (PVLOOP), blood pressure (BP), breath-by-breath (MB) and
+    // mixing-chamber (MC) calculations. Their catalogs are not filled yet, so the tables
+    // are empty: a reader takes entry [n] only when the table holds it.
+    static std::vector<wxString> Online_PVLOOP_Short_Labels;
+    static std::vector<wxString> Online_PVLOOP_Units;
+    static std::vector<wxString> Online_BP_Short_Labels;
+    static std::vector<wxString> Online_BP_Units;
+    static std::vector<wxString> Online_MB_Short_Labels;
+    static std::vector<wxString> Online_MB_Units;
+    static std::vector<wxString> Online_MC_Short_Labels;
+    static std::vector<wxString> Online_MC_Units;
 };

@@ -6,6 +6,7 @@
 #include "CDacChannelSettings.h"
 
 #include <wx/datetime.h>
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <bitset>
@@ -34,6 +35,7 @@ public:
     static constexpr size_t MAX_ANALOG = 64;
     static constexpr size_t MAX_STIM = 31;
     static constexpr size_t MAX_DIGITAL = 4;
+    static constexpr size_t MAX_COMPUTED = NUM_MAPPED_CHANNELS - FIRST_COMPUTED_INDEX;
 
     CAcquisitionSettings();
     // Copies every field but the version, which starts at the Reset value.
@@ -77,11 +79,38 @@ public:
     // Next group number, index 1 within it.
     void IncrementRecordingGroupIndex();
 
+    // ---- The acquisition header and settings text of data files, settings files and
+    // block folders. Each call makes its own text stream, so the pieces may be written and
+    // read by separate calls on one byte stream.
+    // 0, or 15 with nothing written when out is not in a good state.
+    int WriteAcquisitionHeader(wxOutputStream& out) const;
+    // The header, then the settings; the display line only when display_time >= 0.
+    int WriteFile(wxOutputStream& out, double display_time, long cursor1, long cursor2);
+    // 0, or 25 when the header's channel count disagrees with its used sets (the values
+    // are read all the same).
+    int ReadAcquisitionHeader(wxInputStream& in);
+    // Starts from Reset, a display time of 10 and cursors of -1; returns 0.
+    int ReadFile(wxInputStream& in, double& display_time, long& cursor1, long& cursor2);
+
     // The start value of the stimulator outputs: read as a flag (non-zero: the outputs start
     // with the recording) or whole, as the mask of outputs that start (bit n = output n).
     bool GetStartStimulatorWithRecording() const { return m_start_stimulator != 0; }
     int64_t GetStimulatorStartMask() const { return m_start_stimulator; }
     void SetStimulatorStartMask(int64_t mask) { m_start_stimulator = mask; }
+
+    // ---- Default computed-channel settings and readable reports (in their own sources).
+
+    // The default definition of a new computed channel for a function's menu command id
+    // and a source channel (mapped index); fills the units and default units of the new
+    // channel's units record, which may be the source record itself. Only reads the
+    // settings.
+    CCompChannelSettings GetCompChannelSettings(int command_id, int source_channel,
+                                                CChannelUnitsSettings* units) const;
+    // Append the general and the ERG report, one fact per line, formatted in the current
+    // locale. A negative total time is computed from the data points and the sampling
+    // speed; the general report then also describes the computed-channel definitions.
+    void GetGeneralProperties(wxString& text, double total_time) const;
+    void GetERGProperties(wxString& text, double total_time) const;
 
     double m_version;
     double m_speed; // samples per second per channel

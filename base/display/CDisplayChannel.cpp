@@ -1,0 +1,585 @@
+#include "CDisplayChannel.h"
+
+#include "CChannelUnitsSettings.h"
+#include "CCompChannelSettings.h"
+#include "COnlineRingAccess.h"
+#include "CPlurimondConstants.h"
+#include "ZvoDataModuleEvents.h"
+
+#include <wx/log.h>
+#include <wx/thread.h>
+
+#include <algorithm>
+#include <thread>
+
+// ---- Class-wide state.
+int CDisplayChannel::m_num_data_points = 0;
+int CDisplayChannel::m_online_num_data_points = 0;
+int CDisplayChannel::m_online_buffer_size = 0;
+int CDisplayChannel::m_online_display_points = 10;
+int CDisplayChannel::m_start_index = 0;
+int CDisplayChannel::m_buffer_start_index = 0;
+int CDisplayChannel::m_num_sweeps = 1;
+float CDisplayChannel::m_current_display_speed = 100.0f;
+std::vector<long> CDisplayChannel::m_block_separator_vector;
+std::vector<CMark>* CDisplayChannel::p_mark_vector = nullptr;
+int CDisplayChannel::m_last_block_index = 0;
+double CDisplayChannel::m_time_offset_points = 0;
+wxDateTime CDisplayChannel::m_data_start_time = wxDateTime::UNow();
+long CDisplayChannel::m_cursor1_point_index = 3;
+long CDisplayChannel::m_cursor2_point_index = 6;
+long CDisplayChannel::m_trend_cursor_point_index = 3;
+int CDisplayChannel::m_num_cursors = 2;
+int CDisplayChannel::m_last_cursor_moved = -1;
+bool CDisplayChannel::m_lock_cursor_separation = false;
+float CDisplayChannel::m_media_cursor_location = 0.5f;
+long CDisplayChannel::m_audio_out_index = 0;
+double CDisplayChannel::m_audio_speed_ratio = 1.0;
+double CDisplayChannel::m_audio_current_ratio_cnt = 0;
+bool CDisplayChannel::m_auto_offset = false;
+wxString CDisplayChannel::m_value_format_str = "%f ";
+CDisplaySettings* CDisplayChannel::p_display_settings = nullptr;
+std::vector<FN_STRUCT>* CDisplayChannel::p_awin_fn_struct_vector = nullptr;
+float CDisplayChannel::m_awin_baseline = 0;
+CDisplayChannel::PublishedWindow CDisplayChannel::m_published_window;
+uint64_t CDisplayChannel::m_applied_sequence = 0;
+
+namespace {
+
+const wxString RESET_VALUE_TEXT = " V2-V1 = 1.00000 Volts   ";
+const wxString RESET_UNITS = "Volts ";
+const wxString RESET_FUNCTION_TEXT = "Raw (Channel 1)";
+constexpr size_t RESET_DISPLAY_POINTS = 10;
+constexpr size_t COPY_DISPLAY_POINTS = 2;
+
+}  // namespace
+
+void CDisplayChannel::AssertGuiThread()
+{
+#ifndef NDEBUG
+    wxASSERT_MSG(wxIsMainThread(), "display channel state belongs to the GUI thread");
+#endif
+}
+
+// ---- Construction, copy and identity.
+
+CDisplayChannel::CDisplayChannel()
+{
+    Reset();
+}
+
+CDisplayChannel::CDisplayChannel(int ch_index, int ch_type, CChannelUnitsSettings* units, CCompChannelSettings* comp)
+{
+    Reset();
+    m_ch_index = static_cast<unsigned int>(ch_index);
+    m_ch_type = ch_type;
+    if (static_cast<unsigned int>(ch_index) > MAX_CH_INDEX || static_cast<unsigned int>(ch_type) > MAX_CH_TYPE) {
+        m_ch_index = 0;
+        m_ch_type = 0;
+        m_fn_raw_ch_info = RawFunctionText(ch_index);
+    } else {
+        m_units_settings = units;
+        m_comp_settings = comp;
+        if (units) {
+            m_pref_ymax = units->m_display_max;
+            m_pref_ymin = units->m_display_min;
+            m_units = units->m_units;
+            m_y_span = m_pref_ymax - m_pref_ymin;
+        }
+        if (m_ch_type < 3) {
+            if (units)
+                TakeModeName();
+            else
+                m_fn_raw_ch_info = RawFunctionText(ch_index);
+        } else if (comp) {
+            m_fn_raw_ch_info = comp->m_title;
+        }
+    }
+    m_mapped_index = CPlurimondConstants::CHANNEL_START_INDEX[m_ch_type] + static_cast<int>(m_ch_index);
+    m_display_data.assign(COPY_DISPLAY_POINTS, 0.0f);
+    SyncDisplayCount();
+    ResetTimeBase(false);
+}
+
+CDisplayChannel::CDisplayChannel(const CDisplayChannel& other) : wxEvtHandler()
+{
+    assign(other);
+}
+
+CDisplayChannel& CDisplayChannel::operator=(const CDisplayChannel& other)
+{
+    if (this != &other)
+        assign(other);
+    return *this;
+}
+
+CDisplayChannel::~CDisplayChannel() = default;
+
+void CDisplayChannel::assign(const CDisplayChannel& other)
+{
+    Reset();
+    const bool usable = other.m_ch_index <= MAX_CH_INDEX && static_cast<unsigned int>(other.m_ch_type) <= MAX_CH_TYPE;
+    m_units_settings = usable ? other.m_units_settings : nullptr;
+    m_comp_settings = usable ? other.m_comp_settings : nullptr;
+    m_fn_raw_ch_info = other.m_fn_raw_ch_info;
+    m_ch_type = usable ? other.m_ch_type : 0;
+    m_mapped_index = other.m_mapped_index;
+    m_ch_index = usable ? other.m_ch_index : 0;
+    m_value_str = other.m_value_str;
+    m_value_units_str = other.m_value_units_str;
+    m_units = other.m_units;
+    m_y_span = other.m_y_span;
+    m_pref_ymax = other.m_pref_ymax;
+    m_pref_ymin = other.m_pref_ymin;
+    m_font = other.m_font;
+    m_display_data.assign(COPY_DISPLAY_POINTS, 0.0f);
+    SyncDisplayCount();
+    std::deque<float>().swap(m_average_data);
+    ResetTimeBase(true);
+}
+
+void CDisplayChannel::Reset()
+{
+    m_fn_raw_ch_info = RESET_FUNCTION_TEXT;
+    m_units_settings = nullptr;
+    m_comp_settings = nullptr;
+    m_ch_type = 0;
+    m_font.SetDefault();
+    m_value_str = RESET_VALUE_TEXT;
+    m_value_units_str = RESET_VALUE_TEXT;
+    m_units = RESET_UNITS;
+    m_y_span = 10.0;
+    m_display_data.assign(RESET_DISPLAY_POINTS, 0.0f);
+    SyncDisplayCount();
+    std::deque<float>().swap(m_average_data);
+    m_pref_ymax = 5.0;
+    m_pref_ymin = -5.0;
+    m_online_data = nullptr;
+    m_online_average_data = nullptr;
+    ResetTimeBase(true);
+}
+
+// Constructors, copies and Reset put the shared time base back to a blank display; the
+// data module's next display pass sets it again.
+void CDisplayChannel::ResetTimeBase(bool start_index_too)
+{
+    AssertGuiThread();
+    m_num_data_points = static_cast<int>(COPY_DISPLAY_POINTS);
+    m_online_num_data_points = 0;
+    if (start_index_too)
+        m_start_index = 0;
+}
+
+bool CDisplayChannel::IsValid() const
+{
+    return m_ch_index <= MAX_CH_INDEX && static_cast<unsigned int>(m_ch_type) <= MAX_CH_TYPE && m_units_settings;
+}
+
+wxString CDisplayChannel::RawFunctionText(int ch_index)
+{
+    const wxString category = wxGetTranslation(CPlurimondConstants::m_Comp_fn_Categories[0]).BeforeFirst(';');
+    return category + wxString::Format("(%d)", ch_index + 1);
+}
+
+// The function text of a raw channel is the name of its recording mode; a mode index
+// that names no mode is corrected to the first mode in the record itself.
+void CDisplayChannel::TakeModeName()
+{
+    const int names = static_cast<int>(m_units_settings->m_options.GetCount());
+    const int mode = m_units_settings->m_mode_index;
+    int k = mode + 1;
+    if (mode < 0 || k >= names)
+        k = 1;
+    if (k >= names) {
+        // A record that offers no mode beyond "Off": nothing to name or correct.
+        m_fn_raw_ch_info = RawFunctionText(static_cast<int>(m_ch_index));
+        return;
+    }
+    m_fn_raw_ch_info = m_units_settings->m_options[k];
+    m_units_settings->m_mode_index = k - 1;
+}
+
+// ---- Display buffer.
+
+void CDisplayChannel::ReserveDataSize(int num_points, int num_sweeps)
+{
+    AssertGuiThread();
+    m_display_data.clear();
+    SyncDisplayCount();
+    m_num_data_points = num_points;
+    m_start_index = 0;
+    m_num_sweeps = num_sweeps;
+    std::deque<float>().swap(m_average_data);
+}
+
+void CDisplayChannel::AddData(float value, int count)
+{
+    if (count > 0)
+        m_display_data.insert(m_display_data.end(), static_cast<size_t>(count), value);
+    SyncDisplayCount();
+}
+
+void CDisplayChannel::PadDataIfNecessary(long num_points)
+{
+    AssertGuiThread();
+    m_num_data_points = static_cast<int>(num_points);
+    const size_t held = m_display_data.size();
+    if (num_points <= 0 || held >= static_cast<size_t>(num_points))
+        return;
+    const float pad = held >= 2 ? m_display_data.back() : 0.0f;
+    m_display_data.insert(m_display_data.end(), static_cast<size_t>(num_points) - held, pad);
+    SyncDisplayCount();
+}
+
+void CDisplayChannel::OnDoneAddingData(long points_added, float display_speed)
+{
+    AssertGuiThread();
+    if (points_added < m_num_data_points)
+        m_num_data_points = static_cast<int>(points_added);
+    m_current_display_speed = display_speed;
+    if (!m_block_separator_vector.empty())
+        m_block_separator_vector.pop_back();
+}
+
+void CDisplayChannel::StopPausedData()
+{
+    m_display_data.clear();
+    SyncDisplayCount();
+    m_start_index = m_buffer_start_index;
+    SetStartIndex(m_buffer_start_index, -1, true, m_buffer_start_index);
+}
+
+// ---- Online binding.
+
+void CDisplayChannel::SetOnlineData(const std::deque<float>* ring, int num_points, int buffer_size,
+                                    const std::deque<float>* average)
+{
+    AssertGuiThread();
+    m_online_data = ring;
+    m_online_average_data = average;
+    m_online_buffer_size = buffer_size;
+    m_online_num_data_points = num_points;
+    m_start_index = 0;
+}
+
+long CDisplayChannel::RingSize() const
+{
+    return m_online_data ? static_cast<long>(m_online_data->size()) : 0;
+}
+
+float CDisplayChannel::RingValue(long i) const
+{
+    if (!m_online_data || i < 0 || i >= RingSize())
+        return 0;
+    return COnlineRingAccess::Load((*m_online_data)[static_cast<size_t>(i)]);
+}
+
+// ---- Time base.
+
+namespace {
+
+// Moves every separator left by shift points; once none is right of the display start,
+// the list is emptied.
+void ShiftSeparators(std::vector<long>& separators, long shift)
+{
+    bool any_visible = false;
+    for (long& separator : separators) {
+        separator -= shift;
+        any_visible = any_visible || separator > 0;
+    }
+    if (!any_visible)
+        separators.clear();
+}
+
+void PlaceMarks(std::vector<CMark>* marks, long display_start_sample, int block)
+{
+    if (!marks)
+        return;
+    for (CMark& mark : *marks)
+        mark.SetDisplayStartIndex(display_start_sample, block);
+}
+
+}  // namespace
+
+void CDisplayChannel::SetStartIndex(int start, int online_display_points, bool online, long display_start_sample)
+{
+    MoveStart(start, online_display_points, online, display_start_sample);
+}
+
+void CDisplayChannel::MoveStart(int start, int online_display_points, bool online, long display_start_sample)
+{
+    AssertGuiThread();
+    if (online_display_points > 0)
+        m_online_display_points = online_display_points;
+    if (!online) {
+        m_start_index = 0;
+        return;
+    }
+    // The advance is a difference of 32-bit ring counts, taken with wrap-around.
+    const int advance =
+        static_cast<int>(static_cast<uint32_t>(start) - static_cast<uint32_t>(m_start_index));
+    if (advance > 0) {
+        ShiftSeparators(m_block_separator_vector, advance);
+        PlaceMarks(p_mark_vector, display_start_sample, m_last_block_index);
+    }
+    m_start_index = start;
+    if (m_online_buffer_size > 0) {
+        int wrapped = start % m_online_buffer_size;
+        if (wrapped < 0)
+            wrapped += m_online_buffer_size;
+        m_buffer_start_index = wrapped;
+    } else {
+        m_buffer_start_index = start;
+    }
+}
+
+void CDisplayChannel::SetNumPoints(long end_sample, int num_points)
+{
+    AssertGuiThread();
+    if (num_points == m_num_data_points)
+        return;
+    const long shift = static_cast<long>(m_num_data_points) - num_points;
+    ShiftSeparators(m_block_separator_vector, shift);
+    PlaceMarks(p_mark_vector, end_sample - num_points, -1);
+    m_online_display_points = num_points;
+    m_num_data_points = num_points;
+}
+
+void CDisplayChannel::AddTimeOffsetPoints(double points)
+{
+    if (points == 0)
+        return;
+    AssertGuiThread();
+    m_time_offset_points += points;
+    SendDataChangedNotification();
+}
+
+double CDisplayChannel::GetTimeOffsetPoints()
+{
+    AssertGuiThread();
+    const double points = m_time_offset_points;
+    m_time_offset_points = 0;
+    return points;
+}
+
+void CDisplayChannel::PublishOnlineWindow(int start, int points, long first_sample)
+{
+    PublishedWindow& slot = m_published_window;
+    uint64_t sequence = slot.sequence.load(std::memory_order_relaxed);
+    // Take the slot: from an even count to the odd one after it.
+    for (;;) {
+        if ((sequence & 1) == 0 &&
+            slot.sequence.compare_exchange_weak(sequence, sequence + 1, std::memory_order_acquire,
+                                                std::memory_order_relaxed))
+            break;
+        sequence = slot.sequence.load(std::memory_order_relaxed);
+    }
+    std::atomic_thread_fence(std::memory_order_release);
+    slot.start.store(start, std::memory_order_relaxed);
+    slot.points.store(points, std::memory_order_relaxed);
+    slot.first_sample.store(first_sample, std::memory_order_relaxed);
+    slot.sequence.store(sequence + 2, std::memory_order_release);
+}
+
+bool CDisplayChannel::ApplyPublishedOnlineWindow()
+{
+    AssertGuiThread();
+    PublishedWindow& slot = m_published_window;
+    int start = 0;
+    int points = 0;
+    long first_sample = 0;
+    uint64_t sequence = 0;
+    for (;;) {
+        sequence = slot.sequence.load(std::memory_order_acquire);
+        if (sequence & 1) {
+            std::this_thread::yield();  // a publisher is writing; it needs only a few stores
+            continue;
+        }
+        start = slot.start.load(std::memory_order_relaxed);
+        points = slot.points.load(std::memory_order_relaxed);
+        first_sample = slot.first_sample.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (slot.sequence.load(std::memory_order_relaxed) == sequence)
+            break;
+    }
+    if (sequence == m_applied_sequence)
+        return false;
+    m_applied_sequence = sequence;
+    MoveStart(start, points, true, first_sample);
+    return true;
+}
+
+// ---- Values.
+
+float CDisplayChannel::GetRawData(int i) const
+{
+    if (i < 0 || static_cast<size_t>(i) >= m_display_count)
+        return 0;
+    return m_display_data[i];
+}
+
+float CDisplayChannel::GetScaledAverageDataForGraph(int i) const
+{
+    if (!m_units_settings || i < 0 || static_cast<size_t>(i) >= m_average_data.size())
+        return 0;
+    return static_cast<float>((m_average_data[i] - GetYMin()) / m_y_span);
+}
+
+float CDisplayChannel::GetOnlineScaledDataForGraph(int i) const
+{
+    if (!m_online_data || !m_units_settings || i < 0 || i >= m_online_buffer_size)
+        return 0;
+    return static_cast<float>((RingValue(i) - GetYMin()) / m_y_span);
+}
+
+float CDisplayChannel::GetOnlineRawData(int i) const
+{
+    if (!m_online_data || !m_units_settings || i < 0 || i >= m_online_buffer_size)
+        return 0;
+    return RingValue(i);
+}
+
+double CDisplayChannel::DisplayValue(long i) const
+{
+    if (i < 0 || static_cast<size_t>(i) >= m_display_count)
+        return 0;
+    return m_display_data[static_cast<size_t>(i)];
+}
+
+double CDisplayChannel::GetOfflineValueAtCursor(long i) const
+{
+    if (m_display_data.empty() || i < 0 || i >= m_num_data_points)
+        return 0;
+    return DisplayValue(i);
+}
+
+// The online window's point i lies i points after its oldest point, wrapped into the ring.
+double CDisplayChannel::GetOnlineValueAtCursor(long i) const
+{
+    if (!m_online_data || i < 0 || i >= m_online_num_data_points || m_online_buffer_size <= 0)
+        return 0;
+    const long position = (static_cast<long>(m_buffer_start_index) + i) % m_online_buffer_size;
+    return RingValue(position);
+}
+
+double CDisplayChannel::GetMeanValue(long first, long last) const
+{
+    if (m_display_data.empty() || first < 0 || first >= last || last >= m_num_data_points)
+        return 0;
+    const long begin = static_cast<long>(m_start_index) + first;
+    const long end = static_cast<long>(m_start_index) + last;
+    if (begin < 0 || end > static_cast<long>(m_display_data.size()))
+        return 0;
+    double sum = 0;
+    for (long k = begin; k < end; ++k)
+        sum += m_display_data[static_cast<size_t>(k)];
+    return sum / static_cast<double>(end - begin);
+}
+
+// ---- Descriptive data.
+
+wxString CDisplayChannel::GetTitle() const
+{
+    return m_units_settings ? m_units_settings->GetTitle() : wxString();
+}
+
+void CDisplayChannel::SetTitle(const wxString& title)
+{
+    if (m_units_settings)
+        m_units_settings->SetTitle(title);
+}
+
+wxString CDisplayChannel::GetTitleAndPrefix() const
+{
+    if (!m_units_settings)
+        return wxString();
+    return m_units_settings->m_hardware_label + ":" + m_units_settings->GetTitle();
+}
+
+wxString CDisplayChannel::GetTitleandUnits() const
+{
+    return GetTitle() + " (" + m_units + ")";
+}
+
+CZvoColour CDisplayChannel::GetLineColor() const
+{
+    return m_units_settings ? m_units_settings->m_colour : CZvoColour(0, 0, 255);
+}
+
+void CDisplayChannel::SetLineColor(const CZvoColour& colour)
+{
+    if (m_units_settings)
+        m_units_settings->m_colour = colour;
+}
+
+void CDisplayChannel::SetYMax(double value)
+{
+    (m_units_settings ? m_units_settings->m_display_max : m_pref_ymax) = value;
+}
+
+void CDisplayChannel::SetYMin(double value)
+{
+    (m_units_settings ? m_units_settings->m_display_min : m_pref_ymin) = value;
+}
+
+// ---- Notification.
+
+void CDisplayChannel::SendDataChangedNotification()
+{
+    wxThreadEvent event(wxEVT_ZVO_ON_DATA_CHANGED, -1);
+    AddPendingEvent(event);
+}
+
+void CDisplayChannel::OnChannelSettingsChanged()
+{
+    if (!m_units_settings)
+        return;
+    m_pref_ymax = m_units_settings->m_display_max;
+    m_pref_ymin = m_units_settings->m_display_min;
+    m_units = m_units_settings->m_units;
+    m_y_span = m_pref_ymax - m_pref_ymin;
+    TraceRange("OnChannelSettingsChanged");
+    SendDataChangedNotification();
+}
+
+// ---- Sound output.
+
+double CDisplayChannel::SetAudioStartIndex(long start_point, float audio_rate)
+{
+    AssertGuiThread();
+    m_audio_out_index = start_point;
+    m_audio_speed_ratio = audio_rate / m_current_display_speed;
+    m_audio_current_ratio_cnt = m_audio_speed_ratio;
+    return m_audio_speed_ratio;
+}
+
+// A zero-order hold from display points to sound frames: each display value goes into
+// as many stereo frames as the ratio owes it.
+void CDisplayChannel::GetAudioData(float* frames, unsigned long count)
+{
+    if (count == 0 || !frames)
+        return;
+    AssertGuiThread();
+    unsigned long written = 0;
+    long point = m_audio_out_index;
+    double owed = m_audio_current_ratio_cnt;
+    const double ratio = m_audio_speed_ratio;
+    // A ratio that never owes a frame would never fill the request.
+    if (!(ratio > 0)) {
+        std::fill(frames, frames + 2 * count, 0.0f);
+        return;
+    }
+    while (written < count) {
+        float value = 0;
+        if (m_units_settings && point >= 0 && static_cast<size_t>(point) < m_display_data.size())
+            value = static_cast<float>((m_display_data[static_cast<size_t>(point)] - GetYMin()) / m_y_span);
+        for (; written < count && owed >= 1; ++written, owed -= 1) {
+            frames[2 * written] = value;
+            frames[2 * written + 1] = value;
+        }
+        ++point;
+        owed += ratio;
+    }
+    m_audio_out_index = point;
+    m_audio_current_ratio_cnt = owed;
+}

@@ -1,0 +1,255 @@
+// What one chart trace shows: a channel's display slice, its range, and the shared time
+// base and cursors of all traces.
+#pragma once
+
+#include "CChannelUnitsSettings.h"
+#include "CMark.h"
+#include "CZvoColour.h"
+#include "CZvoFont.h"
+
+#include <wx/datetime.h>
+#include <wx/event.h>
+#include <wx/string.h>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class CCompChannelSettings;
+class CDisplaySettings;
+struct FN_STRUCT;
+
+// One displayed channel. The data module keeps one per displayed channel, by value in a
+// vector; views, strips, charts and dialogs point at them. Per channel it holds the
+// identity, the settings records (not owned), its texts, the range cache and the display
+// buffers; while recording it reads the online ring of the block being recorded in place.
+//
+// The time base, the online window, the cursors, the separators and the value format are
+// class-wide, so every channel shows the same time window and the same cursors. All of it
+// belongs to the GUI thread; the one exception is the online-window hand-over
+// (PublishOnlineWindow), which the recording worker may call at any time.
+class CDisplayChannel : public wxEvtHandler
+{
+public:
+    static constexpr int MAX_CH_INDEX = 255;
+    static constexpr int MAX_CH_TYPE = 3;
+    static constexpr int NUM_READOUT_FUNCTIONS = 7;
+
+    // ---- Construction, copy and identity.
+    CDisplayChannel();
+    CDisplayChannel(int ch_index, int ch_type, CChannelUnitsSettings* units, CCompChannelSettings* comp);
+    // A copy gets a fresh event handler and shows nothing until the next display pass.
+    CDisplayChannel(const CDisplayChannel& other);
+    CDisplayChannel& operator=(const CDisplayChannel& other);
+    ~CDisplayChannel() override;
+
+    void assign(const CDisplayChannel& other);
+    void Reset();
+    bool IsValid() const;
+    bool ChIndexMatch(int ch_type, int ch_index) const { return ch_type == m_ch_type && ch_index == (int)m_ch_index; }
+
+    // ---- Display buffer (the data module's display passes).
+    void ReserveDataSize(int num_points, int num_sweeps);
+    void AddData(float value, int count);
+    void AddData(float value)
+    {
+        m_display_data.push_back(value);
+        ++m_display_count;
+    }
+    void PadDataIfNecessary(long num_points);
+    static void OnDoneAddingData(long points_added, float display_speed);
+    long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_count); }
+    // The display buffer: one value in display units per display point of the last pass.
+    const std::deque<float>& GetDisplayData() const { return m_display_data; }
+    void StopPausedData();
+
+    // ---- Online binding (the block being recorded). The ring is read in place; its owner
+    // keeps it fixed in size until it binds another or null.
+    void SetOnlineData(const std::deque<float>* ring, int num_points, int buffer_size,
+                       const std::deque<float>* average);
+
+    // ---- Time base.
+    void SetStartIndex(int start, int online_display_points, bool online, long display_start_sample);
+    static void SetNumPoints(long end_sample, int num_points);
+    void AddTimeOffsetPoints(double points);
+    static double GetTimeOffsetPoints();
+
+    // Hand-over of the online window from the recording worker: any thread may publish;
+    // the GUI thread applies the latest window (SetStartIndex) when it handles the
+    // data-acquired event. Returns false when nothing new was published.
+    static void PublishOnlineWindow(int start, int points, long first_sample);
+    static bool ApplyPublishedOnlineWindow();
+
+    // ---- Values for drawing and for callers: 0 outside the values held.
+    float GetScaledDataForGraph(int i) const
+    {
+        // Every member is read before the test, so that a caller's loop over the points
+        // reads them once instead of once per point.
+        const CChannelUnitsSettings* units = m_units_settings;
+        const size_t held = m_display_count;
+        const std::deque<float>::const_iterator first = m_display_data.begin();
+        const double span = m_y_span;
+        if (!units || i < 0 || static_cast<size_t>(i) >= held)
+            return 0;
+        return static_cast<float>((first[i] - units->m_display_min) / span);
+    }
+    float GetRawData(int i) const;
+    float GetScaledAverageDataForGraph(int i) const;
+    float GetOnlineScaledDataForGraph(int i) const;
+    float GetOnlineRawData(int i) const;
+    double GetOfflineValueAtCursor(long i) const;
+    double GetOnlineValueAtCursor(long i) const;
+    double GetMeanValue(long first, long last) const;
+
+    // ---- Descriptive data.
+    wxString GetTitle() const;
+    void SetTitle(const wxString& title);
+    wxString GetTitleAndPrefix() const;
+    wxString GetTitleandUnits() const;
+    CZvoColour GetLineColor() const;
+    void SetLineColor(const CZvoColour& colour);
+    void SetFnRawChInfo(const wxString& text) { m_fn_raw_ch_info = text; }
+    double GetYMax() const { return m_units_settings ? m_units_settings->m_display_max : m_pref_ymax; }
+    double GetYMin() const { return m_units_settings ? m_units_settings->m_display_min : m_pref_ymin; }
+    void SetYMax(double value);
+    void SetYMin(double value);
+
+    // ---- Notification: posted on the channel itself, handled by the application.
+    void SendDataChangedNotification();
+    void OnChannelSettingsChanged();
+
+    // ---- Sound output of the display data.
+    double SetAudioStartIndex(long start_point, float audio_rate);
+    void GetAudioData(float* frames, unsigned long count);
+
+    // ---- Scaling.
+    void AutoScale(bool online);
+    void AutoScaleBetweenCursors(bool online);
+    void CalculateOnlineAutoOffset();
+    void ZoomIn();
+    void ZoomOut();
+    void SetScale(double ymax, double ymin);
+    void SetPreferedScale();
+    void Invert();
+    bool IsInverted() const;
+    void AddOffset(float offset);
+    wxString GetScaleLabel(int which) const;
+
+    // ---- Cursors (class-wide).
+    static void SetNumCursors(int n, bool online);
+    static void SetDualCursors();
+    static void SetBothCursorsPointIndex(long p1, long p2, bool online);
+    static int SetCursor1PointIndex(long p, bool online);
+    static int SetCursor2PointIndex(long p, bool online);
+    static int SetCursorPointIndex(int which, long p, bool online, bool& changed);
+    static int SetTrendCursorPointIndex(long p, bool online);
+    static bool SwapIfCursor1AfterCursor2();
+    static void OnLockCursors();
+    static void MoveCursor(int step);
+    static void SetCursorPosition(long& c1, long& c2);
+    static void SetCursorPositions(long c1, long c2);
+    static void GetCursorPosition(long& first, long& second);
+    static void CheckandGetAwindowCursorPositions(long& first, long& second);
+
+    // ---- Read-out values.
+    float CalculateCursorValues(bool online, int fn, wxString& label, int seconds) const;
+    wxString GetValueUnitsString(bool online);
+    wxString GetVoltmeterValue(float& value, float& scaled, int fn, int seconds, bool online) const;
+    wxString GetVoltmeterTitle(int fn) const;
+    void GetCursorValues(bool online, double& v1, double& v2) const;
+    void GetScaledCursorValues(bool online, double& v1, double& v2) const;
+    static wxString GetTimeAtCursor(long point);
+    static wxString TimeAtCursor1() { return GetTimeAtCursor(m_cursor1_point_index); }
+    static float GetMediaOffset();
+
+    // ---- Display preferences and analysis-window functions for all channels.
+    static void SetDisplayAndAwinSettings(CDisplaySettings* settings, std::vector<FN_STRUCT>* functions);
+
+    // ---- Per-channel members.
+    wxString m_fn_raw_ch_info;
+    CChannelUnitsSettings* m_units_settings = nullptr;
+    CCompChannelSettings* m_comp_settings = nullptr;
+    int m_ch_type = 0;
+    int m_mapped_index = 0;
+    CZvoFont m_font;
+    unsigned int m_ch_index = 0;
+    wxString m_value_str;
+    wxString m_value_units_str;
+    wxString m_units;
+    double m_y_span = 10.0;
+    std::deque<float> m_average_data;
+    double m_pref_ymax = 5.0;
+    double m_pref_ymin = -5.0;
+    const std::deque<float>* m_online_data = nullptr;
+    const std::deque<float>* m_online_average_data = nullptr;
+
+    // ---- Class-wide state (GUI thread).
+    static int m_num_data_points;
+    static int m_online_num_data_points;
+    static int m_online_buffer_size;
+    static int m_online_display_points;
+    static int m_start_index;
+    static int m_buffer_start_index;
+    static int m_num_sweeps;
+    static float m_current_display_speed;
+    static std::vector<long> m_block_separator_vector;
+    static std::vector<CMark>* p_mark_vector;
+    static int m_last_block_index;
+    static double m_time_offset_points;
+    static wxDateTime m_data_start_time;
+    static long m_cursor1_point_index;
+    static long m_cursor2_point_index;
+    static long m_trend_cursor_point_index;
+    static int m_num_cursors;
+    static int m_last_cursor_moved;
+    static bool m_lock_cursor_separation;
+    static float m_media_cursor_location;
+    static long m_audio_out_index;
+    static double m_audio_speed_ratio;
+    static double m_audio_current_ratio_cnt;
+    static bool m_auto_offset;
+    static wxString m_value_format_str;
+    static CDisplaySettings* p_display_settings;
+    static std::vector<FN_STRUCT>* p_awin_fn_struct_vector;
+    static float m_awin_baseline;
+
+private:
+    // The display buffer changes only through the members above, which keep its count at
+    // hand: the charts' per-point accessors bound every read by it.
+    std::deque<float> m_display_data;
+    size_t m_display_count = 0;
+    void SyncDisplayCount() { m_display_count = m_display_data.size(); }
+
+    // The online window that the worker published last, guarded by a sequence count
+    // (odd while a publisher writes).
+    struct PublishedWindow
+    {
+        std::atomic<uint64_t> sequence{0};
+        std::atomic<int> start{0};
+        std::atomic<int> points{0};
+        std::atomic<long> first_sample{0};
+    };
+    static PublishedWindow m_published_window;
+    static uint64_t m_applied_sequence;
+
+    // The default function text of a channel without a usable record: "Raw(n)".
+    static wxString RawFunctionText(int ch_index);
+    void TakeModeName();
+    static void MoveStart(int start, int online_display_points, bool online, long display_start_sample);
+    void ResetTimeBase(bool start_index_too);
+    // Ring value at physical position i: 0 when nothing is bound or i is not below the
+    // values held.
+    float RingValue(long i) const;
+    long RingSize() const;
+    double DisplayValue(long i) const;
+    // Range changes: store, keep the span cache, trace, notify.
+    void ApplyRange(double ymax, double ymin, const char* operation);
+    void ApplyMarginRule(double mn, double mx, const char* operation);
+    void TraceRange(const char* operation) const;
+    float OnlineCursorValue(int fn, wxString& label, int seconds) const;
+    float OfflineCursorValue(int fn, wxString& label) const;
+    static long CursorLimit(bool online) { return online ? m_online_num_data_points : m_num_data_points; }
+    static bool ApplyLockAndOrder(int moved, long old_c1, long old_c2, long limit);
+    static void AssertGuiThread();
+};

@@ -1,0 +1,126 @@
+#include "CDataModule.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+TEST(DataModuleOnlineData, TwelveNewRecordsOneEach)
+{
+    auto module = std::make_unique<CDataModule>();
+    for (int type = 1; type <= 12; ++type) {
+        CZvoOnlineCalcData& r = module->GetOnlineData(type);
+        EXPECT_EQ(r.m_type, 0);
+        EXPECT_EQ(r.m_sampling_rate, 200.0);
+        EXPECT_EQ(r.m_average, 1);
+        EXPECT_TRUE(r.m_channels.empty());
+        for (int other = 1; other < type; ++other)
+            EXPECT_NE(&r, &module->GetOnlineData(other)) << type << " " << other;
+    }
+}
+
+TEST(DataModuleOnlineData, TypesOutsideTheRangeGiveTheFirstRecord)
+{
+    auto module = std::make_unique<CDataModule>();
+    CZvoOnlineCalcData& first = module->GetOnlineData(1);
+    for (int type : {0, -1, 13, 100, -2147483647 - 1})
+        EXPECT_EQ(&module->GetOnlineData(type), &first) << type;
+}
+
+TEST(DataModuleOnlineData, MixingChamberTakesTheMetabolicChannelsAtEveryCall)
+{
+    auto module = std::make_unique<CDataModule>();
+    COfflineCalcData metabolic;
+    metabolic.m_channels = {3, 7, 9};
+    module->SetAdvAnalysisTableSettings(4, metabolic);
+    CZvoOnlineCalcData& first = module->GetOnlineData(11);
+    EXPECT_EQ(first.m_channels, (std::vector<int32_t>{3, 7, 9}));
+
+    // A change of the record's own list is lost at the next call ...
+    first.m_channels.push_back(12);
+    first.m_params = {1.5};
+    // ... and a change of the analysis settings shows up there.
+    metabolic.m_channels = {2};
+    module->SetAdvAnalysisTableSettings(4, metabolic);
+    CZvoOnlineCalcData& second = module->GetOnlineData(11);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(second.m_channels, (std::vector<int32_t>{2}));
+    EXPECT_EQ(second.m_params, (std::vector<double>{1.5})); // only the channels are replaced
+
+    // Other analysis types and other online types are not involved.
+    COfflineCalcData other;
+    other.m_channels = {8};
+    module->SetAdvAnalysisTableSettings(3, other);
+    module->SetAdvAnalysisTableSettings(15, other);
+    module->SetAdvAnalysisTableSettings(-1, other);
+    EXPECT_EQ(module->GetOnlineData(11).m_channels, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(module->GetOnlineData(10).m_channels.empty());
+}
+
+TEST(DataModuleOnlineData, SetOnlineDataCopiesIntoTypesOneToTwelve)
+{
+    auto module = std::make_unique<CDataModule>();
+    CZvoOnlineCalcData& five = module->GetOnlineData(5);
+    five.m_type = 5;
+    five.m_channels = {1};
+    five.m_params = {0, 80, 20};
+    five.m_values = {4, 5};
+    five.m_widths = {50, 60};
+    five.m_values_used = {1};
+    five.m_export_mode = 2;
+    five.m_enabled = 1;
+    five.m_average = -2;
+    five.m_sampling_rate = 400;
+    five.m_export_file = "bp4.csv";
+    module->SetOnlineData(five, 6);
+    CZvoOnlineCalcData& six = module->GetOnlineData(6);
+    EXPECT_EQ(six.m_type, 5);
+    EXPECT_EQ(six.m_export_file, "bp4.csv");
+    EXPECT_EQ(six.m_values, (std::vector<double>{4, 5}));
+    EXPECT_EQ(six.m_average, -2);
+    EXPECT_EQ(six.m_sampling_rate, 400);
+    // An independent copy.
+    five.m_channels.push_back(2);
+    five.m_export_file = "changed.csv";
+    EXPECT_EQ(six.m_channels, (std::vector<int32_t>{1}));
+    EXPECT_EQ(six.m_export_file, "bp4.csv");
+
+    // The module's own record for the same type, and types outside 1 to 12, change nothing.
+    module->SetOnlineData(six, 6);
+    EXPECT_EQ(six.m_channels, (std::vector<int32_t>{1}));
+    CZvoOnlineCalcData outside;
+    outside.m_type = 9;
+    module->SetOnlineData(outside, 0);
+    module->SetOnlineData(outside, 13);
+    EXPECT_EQ(module->GetOnlineData(1).m_type, 0);
+}
+
+TEST(DataModuleOnlineData, ListsAreNotReplacedWhileTheRecordingThreadReads)
+{
+    auto module = std::make_unique<CDataModule>();
+    CZvoOnlineCalcData edited;
+    edited.m_channels = {6, 7};
+    std::atomic<bool> done{false};
+    std::thread writer;
+    {
+        // The recording thread reads its record under the lock.
+        std::lock_guard<std::mutex> reading(module->GetOnlineDataMutex());
+        writer = std::thread([&] {
+            module->SetOnlineData(edited, 3);
+            done = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(done.load());
+        EXPECT_TRUE(module->GetOnlineData(3).m_channels.empty());
+    }
+    writer.join();
+    EXPECT_TRUE(done.load());
+    EXPECT_EQ(module->GetOnlineData(3).m_channels, (std::vector<int32_t>{6, 7}));
+}
+
+} // namespace

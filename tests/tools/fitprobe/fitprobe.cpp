@@ -1,0 +1,158 @@
+// Reads one request a line from standard input and writes one answer line; numbers are
+// read as strtod reads them and written in C99 hexadecimal, so nothing is lost on the way.
+//
+//   eval <letters> <value per letter...> | <expression>
+//       -> <parse result> <evaluation error> <value>
+//   fit <model> <degree> <m> <x...> <y...>
+//       -> <code> <r> <sse> <count> <coefficients...>
+//   lad <degree> <m> <x...> <y...>
+//       -> <code> <deviation> <coefficients c0..cd>
+//   lm <hill|expc> <n_par> <par...> <m> <t...> <y...> <ftol> <xtol> <gtol> <epsilon> <stepbound> <patience>
+//   <scale_diag>
+//       -> <outcome> <nfev> <fnorm> <par...>
+#include "CCurveFit.h"
+#include "FunctionParser.h"
+#include "LevenbergMarquardt.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+double HillEquation(double x, const double* p)
+{
+    return p[2] + (p[1] - p[2]) / (std::pow(10.0, (p[3] - x) * p[0]) + 1.0);
+}
+
+double ExponentialEquationWithConstant(double v, const double* p)
+{
+    return p[0] * std::exp(v * p[1]) + p[2];
+}
+
+double ReadDouble(std::istream& in)
+{
+    std::string word;
+    in >> word;
+    return std::strtod(word.c_str(), nullptr);
+}
+
+std::vector<double> ReadDoubles(std::istream& in, int n)
+{
+    std::vector<double> values;
+    for (int i = 0; i < n; ++i)
+        values.push_back(ReadDouble(in));
+    return values;
+}
+
+void Write(double v)
+{
+    std::printf(" %a", v);
+}
+
+void Eval(const std::string& line)
+{
+    const size_t bar = line.find('|');
+    std::istringstream in(line.substr(0, bar));
+    std::string command, letters;
+    in >> command >> letters;
+    const std::vector<double> values = ReadDoubles(in, static_cast<int>(letters.size()));
+    const std::string text = bar == std::string::npos ? "" : line.substr(bar + 1);
+    const std::wstring wide(text.begin(), text.end());
+    int l[9] = {};
+    for (size_t i = 0; i < letters.size() && i < 9; ++i)
+        l[i] = letters[i];
+    FunctionParser parser;
+    const int result = parser.Parse(wide.c_str(), static_cast<unsigned>(letters.size()), l[0], l[1], l[2], l[3], l[4],
+                                    l[5], l[6], l[7], l[8]);
+    const double value = result == -1 ? parser.Eval(values.data()) : 0.0;
+    std::printf("%d %d", result, parser.GetEvalError());
+    Write(value);
+}
+
+void Fit(std::istream& in)
+{
+    int model = 0, degree = 0, m = 0;
+    in >> model >> degree >> m;
+    const std::vector<double> x = ReadDoubles(in, m);
+    const std::vector<double> y = ReadDoubles(in, m);
+    double r = 0, sse = 0;
+    std::vector<double> c;
+    CCurveFit fit;
+    const int code = fit.FitData(model, x, y, r, sse, c, degree);
+    std::printf("%d", code);
+    Write(r);
+    Write(sse);
+    std::printf(" %d", static_cast<int>(c.size()));
+    for (double v : c)
+        Write(v);
+}
+
+void Lad(std::istream& in)
+{
+    int degree = 0, m = 0;
+    in >> degree >> m;
+    const std::vector<double> x = ReadDoubles(in, m);
+    const std::vector<double> y = ReadDoubles(in, m);
+    std::vector<double> c(static_cast<size_t>(degree + 2), 0.0);
+    double deviation = 0;
+    CCurveFit fit;
+    const int code = fit.polyl1(degree, m, c.data(), x.data(), y.data(), 1e-9, &deviation);
+    std::printf("%d", code);
+    Write(deviation);
+    for (int k = 0; k <= degree; ++k)
+        Write(c[k]);
+}
+
+void Lm(std::istream& in)
+{
+    std::string model;
+    int n_par = 0, m = 0;
+    in >> model >> n_par;
+    std::vector<double> par = ReadDoubles(in, n_par);
+    in >> m;
+    const std::vector<double> t = ReadDoubles(in, m);
+    const std::vector<double> y = ReadDoubles(in, m);
+    lm_control_struct control = lm_control_double;
+    control.ftol = ReadDouble(in);
+    control.xtol = ReadDouble(in);
+    control.gtol = ReadDouble(in);
+    control.epsilon = ReadDouble(in);
+    control.stepbound = ReadDouble(in);
+    in >> control.patience >> control.scale_diag;
+    lm_status_struct status{};
+    lmcurve_fit(n_par, par.data(), m, t.data(), y.data(),
+                model == "hill" ? HillEquation : ExponentialEquationWithConstant, &control, &status);
+    std::printf("%d %d", status.outcome, status.nfev);
+    Write(status.fnorm);
+    for (double v : par)
+        Write(v);
+}
+
+} // namespace
+
+int main()
+{
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command == "eval")
+            Eval(line);
+        else if (command == "fit")
+            Fit(in);
+        else if (command == "lad")
+            Lad(in);
+        else if (command == "lm")
+            Lm(in);
+        else
+            std::printf("unknown request");
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
