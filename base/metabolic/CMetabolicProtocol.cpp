@@ -7,13 +7,23 @@
 
 namespace {
 
-// "%g" of a number in the C locale, whatever the user's locale: protocol names keep a
-// point as the decimal separator.
+// A number as printf formats it in the C locale, whatever the user's locale: "%g" for
+// the protocol names, "%.2f" for the stage lines.
+wxString FormatNumber(double value, std::chars_format format, int precision)
+{
+    char text[64];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value, format, precision);
+    return wxString::FromAscii(text, static_cast<size_t>(result.ptr - text));
+}
+
 wxString FormatGeneral(double value)
 {
-    char text[32];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, 6);
-    return wxString::FromAscii(text, static_cast<size_t>(result.ptr - text));
+    return FormatNumber(value, std::chars_format::general, 6);
+}
+
+wxString FormatTwoDecimals(double value)
+{
+    return FormatNumber(value, std::chars_format::fixed, 2);
 }
 
 // A treadmill stage table: elapsed minutes, gradient, speed.
@@ -42,6 +52,12 @@ const TreadmillStage GERKIN[] = {
 };
 
 } // namespace
+
+wxString CMetabolicProtocolStage::GetOutputString() const
+{
+    return wxString::Format(wxT("%d^%s^%s^%s\n"), m_stage_number, FormatTwoDecimals(m_elapsed_time),
+                            FormatTwoDecimals(m_param1), FormatTwoDecimals(m_param2));
+}
 
 void CMetabolicProtocol::Reset()
 {

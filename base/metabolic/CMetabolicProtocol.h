@@ -20,6 +20,10 @@ enum MET_PROTOCOL_EQUIPMENT : int32_t
 // One stage: it ends at an elapsed test time and holds two set values.
 struct CMetabolicProtocolStage
 {
+    // The stage line "number^elapsed^param1^param2" and a line feed, the three values
+    // with two fraction digits and a point in every locale.
+    wxString GetOutputString() const;
+
     // A label only; the position in the list gives the order.
     int32_t m_stage_number = 0;
     // Minutes from the start of the first stage at which the stage ends.
