@@ -181,6 +181,8 @@ private:
     int m_last_error = 0;
     // The per-user folder of the preferences file and the current-file folder.
     wxString m_user_folder;
+    // Kind of the pending online mark.
+    MARK_TYPE m_mark_type = MARK_ORDINARY;
     // Interleaved frames filled by the devices' read calls, and its capacity per device.
     std::vector<float> m_frame_buffer;
     int m_frame_capacity = FRAME_CAPACITY;
