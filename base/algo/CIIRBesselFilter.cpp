@@ -13,23 +13,6 @@ constexpr double kP0[2] = {11.4878, 9.14013};
 constexpr double kBesselScale = 0.4730553;
 constexpr double kPassThroughAbove = 0.264;
 
-// One section step: shifts the input history, forms the output and shifts it in.
-template <class S>
-inline long double Step(const S& c, long double* in, const long double* out, long double x)
-{
-    in[0] = in[1];
-    in[1] = in[2];
-    in[2] = x;
-    return c.b0 * in[2] + c.b1 * in[1] + c.b2 * in[0] + c.a1 * out[2] + c.a2 * out[1];
-}
-
-inline void Push(long double* out, long double y)
-{
-    out[0] = out[1];
-    out[1] = out[2];
-    out[2] = y;
-}
-
 }  // namespace
 
 void CIIRBesselFilter::Section::Set(double nb0, double nb1, double nb2, double na1, double na2)
@@ -57,7 +40,8 @@ void CIIRBesselFilter::ClearHistory()
 void CIIRBesselFilter::SetHistory(long double value)
 {
     for (int i = 0; i < 3; ++i)
-        m_x[i] = m_y[i] = m_u[i] = m_z[i] = value;
+        m_x[i] = m_y[i] = m_z[i] = value;
+    m_newest = 0;
 }
 
 void CIIRBesselFilter::Reset()
@@ -153,6 +137,28 @@ bool CIIRBesselFilter::SetNotchFilter(double f1, double f2)
     return true;
 }
 
+// Both sections on one sample. The new values overwrite the oldest slot of each ring.
+template <bool replace_nan>
+long double CIIRBesselFilter::Run(long double x)
+{
+    const int n1 = m_newest;             // sample n - 1
+    const int n0 = n1 == 2 ? 0 : n1 + 1;  // sample n (was n - 2)
+    const int n2 = n0 == 2 ? 0 : n0 + 1;  // sample n - 2
+    m_x[n0] = x;
+    const Section& s1 = m_stage1;
+    long double y = s1.b0 * x + s1.b1 * m_x[n1] + s1.b2 * m_x[n2] + s1.a1 * m_y[n1] + s1.a2 * m_y[n2];
+    if (replace_nan && std::isnan(y))
+        y = m_y[n1];
+    m_y[n0] = y;
+    const Section& s2 = m_stage2;
+    long double z = s2.b0 * y + s2.b1 * m_y[n1] + s2.b2 * m_y[n2] + s2.a1 * m_z[n1] + s2.a2 * m_z[n2];
+    if (replace_nan && std::isnan(z))
+        z = m_z[n1];
+    m_z[n0] = z;
+    m_newest = n0;
+    return z;
+}
+
 double CIIRBesselFilter::ClockIn(double x)
 {
     if (m_startup_count == 0)
@@ -160,27 +166,13 @@ double CIIRBesselFilter::ClockIn(double x)
         m_startup_count = 1;
         SetHistory(x);
     }
-    long double y = Step(m_stage1, m_x, m_y, x);
-    if (std::isnan(y))
-        y = m_y[2];
-    Push(m_y, y);
-    long double z = Step(m_stage2, m_u, m_z, y);
-    if (std::isnan(z))
-        z = m_z[2];
-    Push(m_z, z);
-    return static_cast<double>(z);
+    return static_cast<double>(Run<true>(x));
 }
 
 double CIIRBesselFilter::HPFClockIn(double x)
 {
     if (m_startup_count > m_startup_length)
-    {
-        const long double y = Step(m_stage1, m_x, m_y, x);
-        Push(m_y, y);
-        const long double z = Step(m_stage2, m_u, m_z, y);
-        Push(m_z, z);
-        return static_cast<double>(z);
-    }
+        return static_cast<double>(Run<false>(x));
     if (m_startup_count < m_startup_length)
     {
         ++m_startup_count;

@@ -40,16 +40,20 @@ private:
     void SetBessel(double k, bool highpass);
     void SetNotch(Section& section, double f, double r);
     static double NotchRadius(double f1);
+    template <bool replace_nan>
+    long double Run(long double x);
 
     double m_sampling_rate = 0.0;
     int m_startup_length = -1;
     Section m_stage1;
     Section m_stage2;
-    // Input and output histories, oldest first: [0] is (n-2), [1] (n-1), [2] (n).
+    // Histories of the section 1 input (x), the section 1 output, which is also the
+    // section 2 input (y), and the section 2 output (z), as rings of three: slot
+    // m_newest holds sample n, the slot after it sample n - 2, the one after that n - 1.
     long double m_x[3] = {};
     long double m_y[3] = {};
-    long double m_u[3] = {};
     long double m_z[3] = {};
+    int m_newest = 0;
     int m_startup_count = 0;
     std::vector<double> m_startup_samples;
 };

@@ -144,15 +144,16 @@ struct Radix5
     double* b;
     int64_t span;
     double c72, s72, c144, s144;
-    double w[8] = {1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0};
+    double c1 = 1.0, s1 = 0.0, c2 = 1.0, s2 = 0.0, c3 = 1.0, s3 = 0.0, c4 = 1.0, s4 = 0.0;
     void Twiddle(double c, double s)
     {
-        w[0] = c, w[1] = s;
-        for (int m = 1; m < 4; ++m)
-        {
-            w[2 * m] = w[2 * m - 2] * c - w[2 * m - 1] * s;
-            w[2 * m + 1] = w[2 * m - 2] * s + w[2 * m - 1] * c;
-        }
+        c1 = c, s1 = s;
+        c2 = c * c - s * s;
+        s2 = 2.0 * c * s;
+        c3 = c2 * c - s2 * s;
+        s3 = c2 * s + s2 * c;
+        c4 = c2 * c2 - s2 * s2;
+        s4 = 2.0 * c2 * s2;
     }
     template <bool rotate>
     void Run(int64_t k0) const
@@ -171,14 +172,21 @@ struct Radix5
         const double q1r = s72 * b1r + s144 * b2r, q1i = s72 * b1i + s144 * b2i;
         const double p2r = x0r + c144 * a1r + c72 * a2r, p2i = x0i + c144 * a1i + c72 * a2i;
         const double q2r = s144 * b1r - s72 * b2r, q2i = s144 * b1i - s72 * b2i;
-        double y[8] = {p1r - q1i, p1i + q1r, p2r - q2i, p2i + q2r, p2r + q2i, p2i - q2r, p1r + q1i, p1i - q1r};
+        double y1r = p1r - q1i, y1i = p1i + q1r;
+        double y2r = p2r - q2i, y2i = p2i + q2r;
+        double y3r = p2r + q2i, y3i = p2i - q2r;
+        double y4r = p1r + q1i, y4i = p1i - q1r;
         if (rotate)
-            for (int m = 0; m < 4; ++m)
-                Rotate(y[2 * m], y[2 * m + 1], w[2 * m], w[2 * m + 1]);
-        a[k1] = y[0], b[k1] = y[1];
-        a[k2] = y[2], b[k2] = y[3];
-        a[k3] = y[4], b[k3] = y[5];
-        a[k4] = y[6], b[k4] = y[7];
+        {
+            Rotate(y1r, y1i, c1, s1);
+            Rotate(y2r, y2i, c2, s2);
+            Rotate(y3r, y3i, c3, s3);
+            Rotate(y4r, y4i, c4, s4);
+        }
+        a[k1] = y1r, b[k1] = y1i;
+        a[k2] = y2r, b[k2] = y2i;
+        a[k3] = y3r, b[k3] = y3i;
+        a[k4] = y4r, b[k4] = y4i;
     }
 };
 
@@ -362,7 +370,10 @@ void CZvoFFT::BeginPass(int64_t factor)
     m_sd = std::sin(step);
 }
 
-// One pass: for every twiddle index (by recurrence), every butterfly of that index.
+// One pass. The blocks of the current span are taken in groups that fit the first-level
+// cache, and within a group every twiddle index in turn for all its blocks; so each
+// twiddle is prepared once per group and the accesses stay inside the group. Twiddles
+// come from the recurrence, tabled once per pass when they fit the table.
 template <class Butterfly>
 void CZvoFFT::RunPass(int64_t factor, Butterfly&& butterfly)
 {
@@ -372,25 +383,42 @@ void CZvoFFT::RunPass(int64_t factor, Butterfly&& butterfly)
     const int64_t inc = m_inc;
     const int64_t kspnn = m_kspnn;
     const int64_t count = m_kspan / jc;
-    double c = 1.0;
-    double s = 0.0;
-    for (int64_t t = 0; t < count; ++t)
+    const int64_t group = std::max<int64_t>(1, kGroupValues * inc / kspnn) * kspnn;
+    const bool tabled = count <= kTwiddleTable;
+    if (tabled)
     {
-        const int64_t base = t * jc;
-        if (t == 0)
+        double c = 1.0;
+        double s = 0.0;
+        for (int64_t t = 0; t < count; ++t)
         {
-            for (int64_t r = 0; r < jc; r += inc)
-                for (int64_t k = base + r; k < nt; k += kspnn)
-                    butterfly.template Run<false>(k);
+            m_twiddle[2 * t] = c;
+            m_twiddle[2 * t + 1] = s;
+            Advance(c, s, m_cd, m_sd);
         }
-        else
+    }
+    for (int64_t r = 0; r < jc; r += inc)
+    {
+        for (int64_t first = r; first < nt; first += group)
         {
-            butterfly.Twiddle(c, s);
-            for (int64_t r = 0; r < jc; r += inc)
-                for (int64_t k = base + r; k < nt; k += kspnn)
+            const int64_t end = std::min(nt, first + group);
+            for (int64_t k = first; k < end; k += kspnn)
+                butterfly.template Run<false>(k);
+            double c = 1.0;
+            double s = 0.0;
+            for (int64_t t = 1; t < count; ++t)
+            {
+                if (tabled)
+                {
+                    c = m_twiddle[2 * t];
+                    s = m_twiddle[2 * t + 1];
+                }
+                else
+                    Advance(c, s, m_cd, m_sd);
+                butterfly.Twiddle(c, s);
+                for (int64_t k = first + t * jc; k < end; k += kspnn)
                     butterfly.template Run<true>(k);
+            }
         }
-        Advance(c, s, m_cd, m_sd);
     }
 }
 

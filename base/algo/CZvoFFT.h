@@ -54,6 +54,9 @@ private:
     static constexpr int kMaxFactors = 23;
     static constexpr int kMaxOdd = 23;
     static constexpr int kMaxSquareFree = 210;
+    static constexpr int kTwiddleTable = 1024;
+    // Complex values per group of blocks in a pass (16 KiB of the two arrays).
+    static constexpr int kGroupValues = 1024;
 
     int fac_des(int64_t n);
     int CheckLength(int64_t n);
@@ -94,4 +97,6 @@ private:
     int64_t m_last_odd = 0;
     double m_ck[kMaxOdd] = {};
     double m_sk[kMaxOdd] = {};
+    // The twiddles of a pass with few of them, as (cos, sin) pairs.
+    double m_twiddle[2 * kTwiddleTable] = {};
 };

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -169,8 +173,10 @@ void CZvoFilter::DesignWindow(std::vector<double>& window) const
     // A single tap has no window to speak of: every window is 1 at its centre.
     if (m_order < 3 || m_type < 0 || m_type > 5)
         return;
-    for (int h = 0; h < m_order; ++h)
-        window[static_cast<size_t>(h)] = WindowValue(m_type, h, m_order);
+    // Each value is computed once for both halves, so the window is exactly symmetric.
+    for (int h = 0; h <= m_order / 2; ++h)
+        window[static_cast<size_t>(h)] = window[static_cast<size_t>(m_order - 1 - h)] =
+            WindowValue(m_type, h, m_order);
 }
 
 void CZvoFilter::DesignRaisedCosine()
@@ -437,7 +443,52 @@ void CZvoFilter::Push(double x)
 
 namespace {
 
-// Dot product with eight partial sums, so that the adds do not wait on each other.
+// Dot products with eight partial sums, so that the adds do not wait on each other; on
+// x86-64 two doubles at a time.
+#if defined(__SSE2__)
+inline double DotProduct(const double* c, const double* h, int n)
+{
+    __m128d s0 = _mm_setzero_pd(), s1 = _mm_setzero_pd(), s2 = _mm_setzero_pd(), s3 = _mm_setzero_pd();
+    int j = 0;
+    for (; j + 8 <= n; j += 8)
+    {
+        s0 = _mm_add_pd(s0, _mm_mul_pd(_mm_loadu_pd(c + j), _mm_loadu_pd(h + j)));
+        s1 = _mm_add_pd(s1, _mm_mul_pd(_mm_loadu_pd(c + j + 2), _mm_loadu_pd(h + j + 2)));
+        s2 = _mm_add_pd(s2, _mm_mul_pd(_mm_loadu_pd(c + j + 4), _mm_loadu_pd(h + j + 4)));
+        s3 = _mm_add_pd(s3, _mm_mul_pd(_mm_loadu_pd(c + j + 6), _mm_loadu_pd(h + j + 6)));
+    }
+    double tail = 0.0;
+    for (; j < n; ++j)
+        tail += c[j] * h[j];
+    const __m128d s = _mm_add_pd(_mm_add_pd(s0, s1), _mm_add_pd(s2, s3));
+    return (_mm_cvtsd_f64(s) + _mm_cvtsd_f64(_mm_unpackhi_pd(s, s))) + tail;
+}
+
+inline void DotProduct2(const double* c1, const double* c2, const double* h, int n, double& r1, double& r2)
+{
+    __m128d a0 = _mm_setzero_pd(), a1 = _mm_setzero_pd(), b0 = _mm_setzero_pd(), b1 = _mm_setzero_pd();
+    int j = 0;
+    for (; j + 4 <= n; j += 4)
+    {
+        const __m128d h0 = _mm_loadu_pd(h + j);
+        const __m128d h1 = _mm_loadu_pd(h + j + 2);
+        a0 = _mm_add_pd(a0, _mm_mul_pd(_mm_loadu_pd(c1 + j), h0));
+        a1 = _mm_add_pd(a1, _mm_mul_pd(_mm_loadu_pd(c1 + j + 2), h1));
+        b0 = _mm_add_pd(b0, _mm_mul_pd(_mm_loadu_pd(c2 + j), h0));
+        b1 = _mm_add_pd(b1, _mm_mul_pd(_mm_loadu_pd(c2 + j + 2), h1));
+    }
+    double ta = 0.0, tb = 0.0;
+    for (; j < n; ++j)
+    {
+        ta += c1[j] * h[j];
+        tb += c2[j] * h[j];
+    }
+    const __m128d a = _mm_add_pd(a0, a1);
+    const __m128d b = _mm_add_pd(b0, b1);
+    r1 = (_mm_cvtsd_f64(a) + _mm_cvtsd_f64(_mm_unpackhi_pd(a, a))) + ta;
+    r2 = (_mm_cvtsd_f64(b) + _mm_cvtsd_f64(_mm_unpackhi_pd(b, b))) + tb;
+}
+#else
 inline double DotProduct(const double* c, const double* h, int n)
 {
     double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
@@ -460,28 +511,10 @@ inline double DotProduct(const double* c, const double* h, int n)
 
 inline void DotProduct2(const double* c1, const double* c2, const double* h, int n, double& r1, double& r2)
 {
-    double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0;
-    double b0 = 0.0, b1 = 0.0, b2 = 0.0, b3 = 0.0;
-    int j = 0;
-    for (; j + 4 <= n; j += 4)
-    {
-        a0 += c1[j] * h[j];
-        a1 += c1[j + 1] * h[j + 1];
-        a2 += c1[j + 2] * h[j + 2];
-        a3 += c1[j + 3] * h[j + 3];
-        b0 += c2[j] * h[j];
-        b1 += c2[j + 1] * h[j + 1];
-        b2 += c2[j + 2] * h[j + 2];
-        b3 += c2[j + 3] * h[j + 3];
-    }
-    for (; j < n; ++j)
-    {
-        a0 += c1[j] * h[j];
-        b0 += c2[j] * h[j];
-    }
-    r1 = (a0 + a2) + (a1 + a3);
-    r2 = (b0 + b2) + (b1 + b3);
+    r1 = DotProduct(c1, h, n);
+    r2 = DotProduct(c2, h, n);
 }
+#endif
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 //   stream n x..  | hpstream n x..    per-sample FIR filtering (FilterData, FilterHPData)
 //   record n x..  | array n x..       record filtering (queues, arrays)
 //   notcharray fs f pass2 n x..       NotchFilterData
-//   imp size                          imp_response: count, values
+//   imp size                          imp_response: count, size of the list, values
 //   czfft n re.. im..                 the preview transform: code, re0 im0 re1 im1 ..
 //   iir fc fs kind startup | notch f1 f2 | iircoef   the IIR filter and its sections
 //   clock n x.. | hpclock n x..       ClockIn, HPFClockIn
@@ -247,8 +247,9 @@ struct Probe
         {
             std::vector<float> values;
             const int count = fir.imp_response(values, in.Int());
-            Out() << count << values.size();
-            Out().All(values);
+            Out out;
+            out << count << values.size();
+            out.All(values);
         }
         else if (cmd == "czfft")
         {

@@ -1,0 +1,243 @@
+#include "CCompChannelSettings.h"
+#include "CZvoFFT.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <vector>
+
+namespace {
+
+std::vector<double> Ramp(int n)
+{
+    std::vector<double> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        v[static_cast<size_t>(i)] = 0.5 + i * 0.25;
+    return v;
+}
+
+CCompChannelSettings PowerSettings(double rate, double p2, double p3, double length)
+{
+    CCompChannelSettings s;
+    s.m_parameters[0] = rate;
+    s.m_parameters[1] = p2;
+    s.m_parameters[2] = p3;
+    s.m_parameters[3] = length;
+    return s;
+}
+
+std::deque<float> Cosine(int count, double cycles_per_sample, double amplitude)
+{
+    std::deque<float> v;
+    for (int i = 0; i < count; ++i)
+        v.push_back(static_cast<float>(amplitude * std::cos(2 * M_PI * cycles_per_sample * i)));
+    return v;
+}
+
+}  // namespace
+
+TEST(CZvoFFT, RefusedLengthsLeaveTheArrays)
+{
+    struct Case
+    {
+        int n, code;
+        const char* message;
+    };
+    const Case cases[] = {{1, 1, ""},   {0, 1, ""},  {-4, 1, ""}, {29, 3, ""}, {62, 3, ""}, {841, 3, ""},
+                          {286, 2, "product of square free factors exceeds allowed limit\n"}};
+    for (const Case& c : cases)
+    {
+        const int size = std::max(c.n, 1);
+        std::vector<double> re = Ramp(size), im = Ramp(size);
+        CZvoFFT engine;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(engine.fft(re.data(), im.data(), c.n), c.code) << c.n;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message) << c.n;
+        EXPECT_EQ(re, Ramp(size)) << c.n;
+        EXPECT_EQ(im, Ramp(size)) << c.n;
+        std::vector<double> acc(static_cast<size_t>(size), 7.0);
+        testing::internal::CaptureStdout();
+        engine.Power(acc.data(), re.data(), im.data(), c.n, true);
+        EXPECT_EQ(engine.GetPowerbetween(re.data(), im.data(), c.n, 0, 3), 0.0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(acc, std::vector<double>(static_cast<size_t>(size), 7.0));
+    }
+}
+
+TEST(CZvoFFT, ScaledSpectraOfConstantsAndCosines)
+{
+    for (int n : {2, 3, 4, 5, 16, 210, 1000})
+    {
+        CZvoFFT engine;
+        std::vector<double> re(static_cast<size_t>(n), 1.5), im(static_cast<size_t>(n), 0.0);
+        ASSERT_EQ(engine.fft(re.data(), im.data(), n), 0) << n;
+        EXPECT_NEAR(re[0], 3.0, 1e-13) << n;
+        for (int k = 1; k < n; ++k)
+            EXPECT_NEAR(std::hypot(re[static_cast<size_t>(k)], im[static_cast<size_t>(k)]), 0.0, 1e-13) << n;
+    }
+    const int n = 1000, bin = 37;
+    std::vector<double> re(n), im(n, 0.0);
+    for (int j = 0; j < n; ++j)
+        re[static_cast<size_t>(j)] = 2.5 * std::cos(2 * M_PI * bin * j / n);
+    CZvoFFT engine;
+    ASSERT_EQ(engine.fft(re.data(), im.data(), n), 0);
+    for (int k = 0; k < n; ++k)
+    {
+        const double mag = std::hypot(re[static_cast<size_t>(k)], im[static_cast<size_t>(k)]);
+        EXPECT_NEAR(mag, (k == bin || k == n - bin) ? 2.5 : 0.0, 1e-12) << k;
+    }
+}
+
+TEST(CZvoFFT, InterleavedAndMultivariateCalls)
+{
+    // One interleaved array (increment 2) gives the transform of the split arrays.
+    const int n = 60;
+    std::vector<double> re = Ramp(n), im(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        im[static_cast<size_t>(i)] = std::sin(i * 0.3);
+    std::vector<double> packed(2 * static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        packed[2 * static_cast<size_t>(i)] = re[static_cast<size_t>(i)],
+        packed[2 * static_cast<size_t>(i) + 1] = im[static_cast<size_t>(i)];
+    CZvoFFT engine;
+    ASSERT_EQ(engine.sing(re.data(), im.data(), n, n, n, -1), 0);
+    ASSERT_EQ(engine.sing(packed.data(), packed.data() + 1, n, n, n, -2), 0);
+    for (int i = 0; i < n; ++i)
+    {
+        EXPECT_NEAR(packed[2 * static_cast<size_t>(i)], re[static_cast<size_t>(i)], 1e-12);
+        EXPECT_NEAR(packed[2 * static_cast<size_t>(i) + 1], im[static_cast<size_t>(i)], 1e-12);
+    }
+    // A 6 x 10 transform by two calls equals the direct two-dimensional sum.
+    const int n1 = 6, n2 = 10;
+    std::vector<double> a = Ramp(n1 * n2), b(static_cast<size_t>(n1 * n2), 0.0);
+    for (int i = 0; i < n1 * n2; ++i)
+        a[static_cast<size_t>(i)] = std::cos(i * i * 0.01);
+    const std::vector<double> x = a;
+    ASSERT_EQ(engine.sing(a.data(), b.data(), n1 * n2, n1, n1, -1), 0);
+    ASSERT_EQ(engine.sing(a.data(), b.data(), n1 * n2, n2, n1 * n2, -1), 0);
+    for (int k2 = 0; k2 < n2; ++k2)
+        for (int k1 = 0; k1 < n1; ++k1)
+        {
+            double sr = 0.0, si = 0.0;
+            for (int j2 = 0; j2 < n2; ++j2)
+                for (int j1 = 0; j1 < n1; ++j1)
+                {
+                    const double angle = -2 * M_PI * (double(j1 * k1) / n1 + double(j2 * k2) / n2);
+                    sr += x[static_cast<size_t>(j1 + n1 * j2)] * std::cos(angle);
+                    si += x[static_cast<size_t>(j1 + n1 * j2)] * std::sin(angle);
+                }
+            EXPECT_NEAR(a[static_cast<size_t>(k1 + n1 * k2)], sr, 1e-11);
+            EXPECT_NEAR(b[static_cast<size_t>(k1 + n1 * k2)], si, 1e-11);
+        }
+}
+
+TEST(CZvoFFT, PowerAccumulatesAndBandPower)
+{
+    const int n = 16;
+    std::vector<double> acc(n, 0.0);
+    CZvoFFT engine;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        std::vector<double> re = Ramp(n), im(n, 0.0);
+        engine.Power(acc.data(), re.data(), im.data(), n, true);
+    }
+    std::vector<double> re = Ramp(n), im(n, 0.0);
+    engine.fft(re.data(), im.data(), n);
+    for (int k = 0; k < n; ++k)
+        EXPECT_NEAR(acc[static_cast<size_t>(k)], 2 * (re[static_cast<size_t>(k)] * re[static_cast<size_t>(k)] +
+                                                      im[static_cast<size_t>(k)] * im[static_cast<size_t>(k)]),
+                    1e-12);
+
+    // Band power: only the band's bins are scaled; an empty band is 0 and scales none.
+    std::vector<double> r2 = Ramp(n), i2(n, 0.0);
+    const double p = engine.GetPowerbetween(r2.data(), i2.data(), n, 1, 3);
+    double expected = 0.0;
+    for (int k = 1; k <= 3; ++k)
+        expected += re[static_cast<size_t>(k)] * re[static_cast<size_t>(k)] + im[static_cast<size_t>(k)] * im[static_cast<size_t>(k)];
+    EXPECT_NEAR(p, expected, 1e-12);
+    EXPECT_NEAR(r2[0], re[0] * n / 2, 1e-12);
+    std::vector<double> r3 = Ramp(n), i3(n, 0.0);
+    EXPECT_EQ(engine.GetPowerbetween(r3.data(), i3.data(), n, 5, 4), 0.0);
+    EXPECT_NEAR(r3[5], re[5] * n / 2, 1e-12);
+    // Bins beyond the spectrum are not read.
+    std::vector<double> r4 = Ramp(n), i4(n, 0.0);
+    const double tail = re[14] * re[14] + im[14] * im[14] + re[15] * re[15] + im[15] * im[15];
+    EXPECT_NEAR(engine.GetPowerbetween(r4.data(), i4.data(), n, 14, 40), tail, 1e-12);
+}
+
+TEST(CZvoFFT, BandPowerSeriesFrames)
+{
+    CZvoFFT engine;
+    // Window length 7.9 truncates to 7: nothing is written.
+    {
+        const std::deque<float> in = Cosine(40, 0.1, 1.0);
+        std::deque<float> out(40, -1.0f);
+        engine.GetPower(in, out, 40, PowerSettings(10, 5, 0, 7.9));
+        EXPECT_EQ(out, std::deque<float>(40, -1.0f));
+        // A refused window length is treated the same.
+        engine.GetPower(in, out, 40, PowerSettings(10, 5, 0, 29));
+        EXPECT_EQ(out, std::deque<float>(40, -1.0f));
+    }
+    // Shorter than the window: zeros.
+    {
+        const std::deque<float> in = Cosine(8, 0.1, 1.0);
+        std::deque<float> out(8, -1.0f);
+        engine.GetPower(in, out, 8, PowerSettings(10, 5, 0, 10));
+        EXPECT_EQ(out, std::deque<float>(8, 0.0f));
+    }
+    // N = 10, count 20: frames at 0, 2, 4, 6, 8, each written to two entries, the last
+    // standing in for the tail 10 .. 19.
+    {
+        std::deque<float> in;
+        for (int i = 0; i < 20; ++i)
+            in.push_back(static_cast<float>(i % 3 + i * 0.1));
+        std::deque<float> out(20, -1.0f);
+        engine.GetPower(in, out, 20, PowerSettings(10, 5, 0, 10));
+        for (int f = 0; f < 5; ++f)
+        {
+            EXPECT_EQ(out[static_cast<size_t>(2 * f)], out[static_cast<size_t>(2 * f + 1)]) << f;
+            EXPECT_GT(out[static_cast<size_t>(2 * f)], 0.0f);
+        }
+        EXPECT_NE(out[0], out[2]);
+        for (int i = 10; i < 20; ++i)
+            EXPECT_EQ(out[static_cast<size_t>(i)], out[8]) << i;
+        // A lower edge above the upper: zero power.
+        engine.GetPower(in, out, 20, PowerSettings(10, 1, 3, 10));
+        EXPECT_EQ(out, std::deque<float>(20, 0.0f));
+        // A band wholly beyond the spectrum adds nothing; one reaching past it is clamped.
+        engine.GetPower(in, out, 20, PowerSettings(10, 90, 20, 10));
+        EXPECT_EQ(out, std::deque<float>(20, 0.0f));
+        std::deque<float> clamped(20), whole(20);
+        engine.GetPower(in, clamped, 20, PowerSettings(10, 50, 0, 10));
+        engine.GetPower(in, whole, 20, PowerSettings(10, 9.99, 0, 10));
+        EXPECT_EQ(clamped, whole);
+    }
+}
+
+TEST(CZvoFFT, BandPowerRatioSeries)
+{
+    CZvoFFT engine;
+    const std::deque<float> in = Cosine(200, 0.125, 1.0);  // 12.5 Hz at 100 samples per second
+    CCompChannelSettings s = PowerSettings(100, 1, 1, 32);
+    s.m_extra_parameters = {10, 15, 30, 40};  // numerator 10-15 Hz, denominator 30-40 Hz
+    std::deque<float> out(200, -1.0f);
+    engine.GetPowerRatio(in, out, 200, s);
+    EXPECT_GT(out[0], 100.0f);
+    EXPECT_EQ(out[199], out[static_cast<size_t>((200 - 32) / 6 * 6 - 1)]);
+
+    // A denominator band without power: the ratio is 0.
+    const std::deque<float> zeros(200, 0.0f);
+    engine.GetPowerRatio(zeros, out, 200, s);
+    EXPECT_EQ(out, std::deque<float>(200, 0.0f));
+
+    // One extra value short: nothing is written.
+    s.m_extra_parameters.pop_back();
+    std::deque<float> untouched(200, -1.0f);
+    engine.GetPowerRatio(in, untouched, 200, s);
+    EXPECT_EQ(untouched, std::deque<float>(200, -1.0f));
+    s.m_extra_parameters = {10, 15, 30, 40};
+    s.m_parameters[2] = 0.5;  // no denominator band
+    engine.GetPowerRatio(in, untouched, 200, s);
+    EXPECT_EQ(untouched, std::deque<float>(200, -1.0f));
+}

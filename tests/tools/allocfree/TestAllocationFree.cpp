@@ -1,0 +1,156 @@
+// Counts the allocations made while the per-sample filters and the transform run.
+#include "CIIRBesselFilter.h"
+#include "CZvoFFT.h"
+#include "CZvoFilter.h"
+#include "MovingAverageFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+
+void* Allocate(std::size_t size)
+{
+    if (g_counting.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+// Allocations made by body.
+template <class Body>
+long AllocationsOf(Body&& body)
+{
+    g_allocations = 0;
+    g_counting = true;
+    body();
+    g_counting = false;
+    return g_allocations.load();
+}
+
+double Sample(int i)
+{
+    return std::sin(i * 0.01) + 0.3 * std::sin(i * 0.7) + 2.0;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    return Allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return Allocate(size);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+TEST(AllocationFree, IirClockIn)
+{
+    CIIRBesselFilter low;
+    low.SetOnlineFilter(0.01, 1000, 0, 0);
+    CIIRBesselFilter notch;
+    notch.SetNotchFilter(50.0 / 1000, 60.0 / 1000);
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (int i = 0; i < 10000; ++i)
+                      notch.ClockIn(low.ClockIn(Sample(i)));
+              }),
+              0);
+}
+
+TEST(AllocationFree, IirHighPassThroughItsStartUp)
+{
+    CIIRBesselFilter high;
+    high.SetOnlineFilter(0.001, 1000, 1, 1);  // 500 samples collected first
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (int i = 0; i < 10000; ++i)
+                      high.HPFClockIn(Sample(i));
+              }),
+              0);
+}
+
+TEST(AllocationFree, FirSampleBySample)
+{
+    CZvoFilter band;
+    band.SetParameters(1000, 10, 40, 201, 0);
+    CZvoFilter high;
+    high.SetParameters(1000, 0.5f, 500, 2001, 0);
+    CZvoFilter average(15);
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (int i = 0; i < 10000; ++i)
+                  {
+                      band.FilterData(Sample(i));
+                      high.FilterHPData(Sample(i));
+                      average.FilterData(Sample(i));
+                  }
+              }),
+              0);
+}
+
+TEST(AllocationFree, MovingAverage)
+{
+    MovingAverageFilter f(64);
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (int i = 0; i < 10000; ++i)
+                      f.AddData(Sample(i));
+              }),
+              0);
+}
+
+TEST(AllocationFree, Transform)
+{
+    for (int n : {16, 210, 1000, 1024, 5929, 6000, 65536})
+    {
+        std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            re[static_cast<size_t>(i)] = Sample(i), im[static_cast<size_t>(i)] = Sample(-i);
+        CZvoFFT engine;
+        EXPECT_EQ(AllocationsOf([&] { engine.fft(re.data(), im.data(), n); }), 0) << n;
+    }
+}
+
+TEST(AllocationFree, CountingSeesAnAllocation)
+{
+    static std::vector<double>* volatile kept = nullptr;
+    EXPECT_GT(AllocationsOf([&] { kept = new std::vector<double>(100, 1.0); }), 0);
+    delete kept;
+}
