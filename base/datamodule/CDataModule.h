@@ -10,6 +10,7 @@
 #include "CFindCalculation.h"
 #include "CIMUSettings.h"
 #include "CMacroSequence.h"
+#include "CMacroStimUpdateData.h"
 #include "CMark.h"
 #include "CMetabolicProtocol.h"
 #include "CMetabolicReport.h"
@@ -21,6 +22,7 @@
 #include "CPlaybackExerciseSettings.h"
 #include "CScriptingInfo.h"
 #include "CSegmentExportData.h"
+#include "CSequenceMessage.h"
 #include "CSettingInfo.h"
 #include "CStatusInfo.h"
 #include "CStimRespMeasurementSettings.h"
@@ -181,6 +183,9 @@ private:
     int m_last_error = 0;
     // The per-user folder of the preferences file and the current-file folder.
     wxString m_user_folder;
+    // The pending output change and the pending online mark, handed from the GUI thread
+    // to the worker.
+    CSequenceMessage m_sequence_message;
     // Kind of the pending online mark.
     MARK_TYPE m_mark_type = MARK_ORDINARY;
     // Interleaved frames filled by the devices' read calls, and its capacity per device.
@@ -283,6 +288,8 @@ private:
     // The working picture of the image display.
     CZvoImageFile m_image;
     bool m_eye_tracker_enabled = false;
+    // Stimulator changes asked for by macros, applied by the worker.
+    CMacroStimUpdateData m_stim_updates;
 };
 
 // The process's data module, for the recording worker and code without a document; set

@@ -27,6 +27,8 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_mark_time_vector)
     ZVO_DATA_MODULE_MEMBER(m_last_error)
     ZVO_DATA_MODULE_MEMBER(m_user_folder)
+    ZVO_DATA_MODULE_MEMBER(m_sequence_message)
+    ZVO_DATA_MODULE_MEMBER(m_mark_type)
     ZVO_DATA_MODULE_MEMBER(m_frame_buffer)
     ZVO_DATA_MODULE_MEMBER(m_frame_capacity)
     ZVO_DATA_MODULE_MEMBER(m_record)
@@ -95,6 +97,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_metabolic_report)
     ZVO_DATA_MODULE_MEMBER(m_image)
     ZVO_DATA_MODULE_MEMBER(m_eye_tracker_enabled)
+    ZVO_DATA_MODULE_MEMBER(m_stim_updates)
 };
 
 #undef ZVO_DATA_MODULE_MEMBER

@@ -575,6 +575,16 @@ TEST(DataModuleReset, ResetLeavesTheUserAndSessionStateAlone)
          }},
         {"m_audit_trail", [](CDataModule& m) { P::m_audit_trail(m).m_items.resize(3); },
          [](CDataModule& m) { return P::m_audit_trail(m).m_items.size() == 3; }},
+        {"pending output change and stimulator changes",
+         [](CDataModule& m) {
+             P::m_sequence_message(m).m_dout_on.set(3);
+             P::m_sequence_message(m).m_output_changed = true;
+             P::m_stim_updates(m).m_values.resize(2);
+         },
+         [](CDataModule& m) {
+             return P::m_sequence_message(m).m_dout_on.test(3) && P::m_sequence_message(m).m_output_changed &&
+                    P::m_stim_updates(m).m_values.size() == 2;
+         }},
         {"m_frame_buffer", [](CDataModule& m) { P::m_frame_buffer(m).assign(8, 1.5f); },
          [](CDataModule& m) { return P::m_frame_buffer(m).size() == 8; }},
         {"m_display_channels", [](CDataModule& m) { P::m_display_channels(m).resize(2); },
