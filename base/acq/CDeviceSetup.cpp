@@ -303,28 +303,27 @@ int CDevice::DeviceSetup(CAcquisitionSettings& settings, int buffer_frames, unsi
     m_used_dac_channels.clear();
     m_used_din_channels.clear();
 
-    m_num_analog_used = TakeUsedChannels(m_analog_channels, m_first_analog, settings.m_ain_used,
-                                         settings.m_ain_calibration, m_analog_used, m_used_analog_channels, "Raw Ch",
-                                         [this, speed](CAnalogInChannel& input, const CChannelUnitsSettings& entry) {
-                                             input.SetCurrentChannelMode(entry.m_mode_index);
-                                             input.SetOverSamplingRatio(static_cast<float>(m_oversampling),
-                                                                        static_cast<float>(speed));
-                                             return input.GetDefaultUnit();
-                                         });
+    m_num_analog_used = TakeUsedChannels(
+        m_analog_channels, m_first_analog, settings.m_ain_used, settings.m_ain_calibration, m_analog_used,
+        m_used_analog_channels, "Raw Ch", [this, speed](CAnalogInChannel& input, const CChannelUnitsSettings& entry) {
+            input.SetCurrentChannelMode(entry.m_mode_index);
+            input.SetOverSamplingRatio(static_cast<float>(m_oversampling), static_cast<float>(speed));
+            return input.GetDefaultUnit();
+        });
     if (m_last_device)
         ClearUsedBitsFrom(settings.m_ain_used, m_first_analog + na);
-    m_num_dac_used = TakeUsedChannels(m_dac_channels, m_first_dac, settings.m_dac_used, settings.m_dac_calibration,
-                                      m_dac_used, m_used_dac_channels, "Stim",
-                                      [](CDacChannel& output, const CChannelUnitsSettings& entry) {
-                                          output.SetCurrentChannelMode(entry.m_mode_index);
-                                          return output.GetDefaultUnit();
-                                      });
+    m_num_dac_used =
+        TakeUsedChannels(m_dac_channels, m_first_dac, settings.m_dac_used, settings.m_dac_calibration, m_dac_used,
+                         m_used_dac_channels, "Stim", [](CDacChannel& output, const CChannelUnitsSettings& entry) {
+                             output.SetCurrentChannelMode(entry.m_mode_index);
+                             return output.GetDefaultUnit();
+                         });
     if (m_last_device)
         ClearUsedBitsFrom(settings.m_dac_used, m_first_dac + ns);
     // Digital inputs take no mode.
-    m_num_din_used = TakeUsedChannels(m_din_channels, m_first_din, settings.m_din_used, settings.m_din_calibration,
-                                      m_din_used, m_used_din_channels, "Dig. Input",
-                                      [](CDigInputChannel&, const CChannelUnitsSettings&) { return wxString(wxT("#")); });
+    m_num_din_used = TakeUsedChannels(
+        m_din_channels, m_first_din, settings.m_din_used, settings.m_din_calibration, m_din_used, m_used_din_channels,
+        "Dig. Input", [](CDigInputChannel&, const CChannelUnitsSettings&) { return wxString(wxT("#")); });
     if (m_last_device)
         ClearUsedBitsFrom(settings.m_din_used, m_first_din + nd);
     m_num_channels_used = m_num_analog_used + m_num_dac_used + m_num_din_used;
