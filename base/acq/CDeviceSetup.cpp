@@ -203,6 +203,9 @@ int CDevice::GetDeviceAcquisitionSettings(CAcquisitionSettings& settings)
     MarkEnd(settings.m_ain_boundaries, m_first_analog + na);
     MarkEnd(settings.m_dac_boundaries, m_first_dac + ns);
 
+    // Entries the lists gain now take the unit of their input's values; entries that were
+    // there before keep the units the user gave them. This holds for every device of a
+    // chain, so it compares with the list sizes alone, not with the device's first index.
     const int analog_before = static_cast<int>(settings.m_ain_calibration.size());
     const int stim_before = static_cast<int>(settings.m_dac_calibration.size());
     settings.ResizeVectorsIfNecessary(m_last_device);
@@ -215,7 +218,7 @@ int CDevice::GetDeviceAcquisitionSettings(CAcquisitionSettings& settings)
         CChannelUnitsSettings& entry = settings.m_ain_calibration[static_cast<size_t>(g)];
         NameEntry(entry, m_analog_channels[i].GetLabel(), "Raw Ch", "A%d", g + 1);
         entry.SetHardwareChannel(&m_analog_channels[i]);
-        if (g >= m_first_analog + analog_before)
+        if (g >= analog_before)
             entry.m_units = entry.m_default_units;
     }
     if (m_last_device)
@@ -231,7 +234,7 @@ int CDevice::GetDeviceAcquisitionSettings(CAcquisitionSettings& settings)
             if (g < CPlurimondConstants::MAX_NUM_STIMULATORS)
                 CPlurimondConstants::m_StimulatorNames[g] = entry.m_default_title;
             entry.SetHardwareChannel(&m_dac_channels[i]);
-            if (g >= m_first_dac + stim_before)
+            if (g >= stim_before)
                 entry.m_units = entry.m_default_units;
         }
         if (g < static_cast<int>(settings.m_dac_settings.size()))

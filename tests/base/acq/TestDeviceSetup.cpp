@@ -176,6 +176,8 @@ TEST(DeviceSetup, PublicationNamesLabelsAndMarks)
             EXPECT_EQ(settings.m_ain_calibration[g].m_default_title, c.titles[g]) << g;
             EXPECT_EQ(settings.m_ain_calibration[g].m_hardware_label, c.labels[g]) << g;
             EXPECT_NE(settings.m_ain_calibration[g].m_hardware_channel, nullptr) << g;
+            // A newly published entry shows the unit of its input's values, on every device.
+            EXPECT_EQ(settings.m_ain_calibration[g].m_units, settings.m_ain_calibration[g].m_default_units) << g;
         }
         EXPECT_EQ(SetBits(settings.m_ain_boundaries), c.analog_marks);
         EXPECT_EQ(settings.m_din_boundaries.to_ulong(), 1ul << c.din_mark);
