@@ -1,9 +1,9 @@
 #include "CDataChannel.h"
 
+#include "CBufferFileStream.h"
 #include "CChannelUnitsSettings.h"
 #include "COnlineRingAccess.h"
 
-#include <wx/datstrm.h>
 #include <wx/wfstream.h>
 
 #include <algorithm>
@@ -13,8 +13,6 @@ namespace {
 
 // Result code of a calibration that cannot be applied to this channel.
 constexpr int ERROR_CHANNEL_INFORMATION = 22;
-// The header of a channel buffer file: the samples per value, then 31 words of 0.
-constexpr int BUFFER_FILE_HEADER_WORDS = 32;
 
 int CategoryOf(int mapped_index)
 {
@@ -34,7 +32,7 @@ CDataChannel::CDataChannel(int mapped_index)
       m_new_offset(0), m_pause_state(PAUSE_STORING), m_channel_index(mapped_index), m_slope(1), m_offset(0),
       m_data_changed(false), m_sweeps_averaged(0), m_samples_per_value(1), m_samples_since_save(0), m_recording(false),
       m_ring_size(0), m_pause_request(REQUEST_NONE), m_calibration_pending(false), m_store_at_new(false),
-      m_release_replaces_store(false), m_num_points(0)
+      m_release_replaces_store(false), m_num_points(0), m_buffer_write_failed(false)
 {
 }
 
@@ -82,10 +80,15 @@ CDataChannel::~CDataChannel()
     CloseBufferFile();
 }
 
+// What is still gathered goes to the file first; a failed write or close is remembered.
 void CDataChannel::CloseBufferFile()
 {
     // The data stream writes through the file stream: it goes first.
+    if (m_buffer_stream && !m_buffer_stream->Flush())
+        m_buffer_write_failed.store(true, std::memory_order_release);
     m_buffer_stream.reset();
+    if (m_buffer_file && !m_buffer_file->Close())
+        m_buffer_write_failed.store(true, std::memory_order_release);
     m_buffer_file.reset();
 }
 
@@ -375,12 +378,8 @@ void CDataChannel::GetOnlineDisplayDataVector(const std::deque<float>** rings,
 float CDataChannel::WriteAndSaveDataToOnlineBuffer(const float& raw, const int& pos)
 {
     TakeRequests();
-    if (++m_samples_since_save >= m_samples_per_value) {
-        if (m_buffer_stream)
-            m_buffer_stream->WriteDouble(raw);
-        m_samples_since_save = 0;
-        m_last_saved_raw = raw;
-    }
+    if (++m_samples_since_save >= m_samples_per_value)
+        SaveRawToBufferFile(raw);
     const float value = static_cast<float>(m_last_saved_raw * m_slope + m_offset);
     StoreSample(value, pos);
     return value;
@@ -446,10 +445,9 @@ void CDataChannel::SaveSweepToBufferFile(const std::deque<float>& sweep, bool re
     if (!m_buffer_stream)
         return;
     if (rewrite && m_buffer_file) {
+        FlushBufferFile();
         m_buffer_file->SeekO(0);
-        m_buffer_stream->Write32(static_cast<uint32_t>(m_samples_per_value));
-        for (int i = 1; i < BUFFER_FILE_HEADER_WORDS; ++i)
-            m_buffer_stream->Write32(0);
+        m_buffer_stream->WriteHeader(static_cast<uint32_t>(m_samples_per_value));
     }
     m_samples_since_save = 0;
     for (float v : sweep) {

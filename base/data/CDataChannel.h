@@ -11,15 +11,19 @@
 #include <mutex>
 #include <vector>
 
+class CBufferFileStream;
 class CChannelUnitsSettings;
-class wxDataOutputStream;
 class wxFileOutputStream;
+class wxGauge;
+class wxStatusBar;
+class wxString;
 
 // One channel of a block: a store of calibrated samples (a deque, so appending never moves
 // what is stored and pointers handed out stay valid), its calibration (value = raw x
 // slope + offset), the online ring the charts draw from while recording, a store for the
 // samples that arrive while the display is paused, scope-sweep averaging and a low-pass
-// filter for imported data.
+// filter for imported data. A raw channel keeps its samples on disk too, in its buffer
+// file "CH%03d.dat" of the block's working folder (CBufferFileStream gives the layout).
 //
 // Threads. The GUI creates and deletes the ring only while the recording worker is not
 // running; in between the worker alone writes the store, the paused store and the ring.
@@ -27,7 +31,9 @@ class wxFileOutputStream;
 // carries out before its next sample; without a request the worker takes no lock. The
 // GUI reads a recorded channel's store only after GetPauseState() has shown it paused and
 // until it asks to resume, or after the recording; GetNumPointsInChannel() and the ring
-// (through COnlineRingAccess) may be read at any time.
+// (through COnlineRingAccess) may be read at any time. The buffer file is opened before
+// the worker starts, written only by it, and closed after it has been joined; the whole-
+// file writes and the reading refuse a channel whose ring is live (47).
 class CDataChannel
 {
 public:
@@ -78,7 +84,34 @@ public:
     // Keeps samples first ... end - 1.
     int CropV2Data(long first, long end);
 
+    // ---- The buffer file. Each returns 0 or a result code.
+    // "CH%03d.dat" of the mapped index, in folder.
+    static wxString GetBufferFileName(const wxString& folder, int mapped_index);
+    // Creates or truncates the file for recording: 28 when it cannot be created.
+    int SetOnlineBufferFilename(const wxString& folder);
+    // Hands the values gathered so far to the file; on the worker, at the end of each
+    // device buffer. A write that fails raises BufferFileWriteFailed().
+    void FlushBufferFile();
+    // Any write of the recording's buffer file failed; readable from any thread.
+    bool BufferFileWriteFailed() const { return m_buffer_write_failed.load(std::memory_order_acquire); }
+    // The whole store as a new file; with only_if_missing, an existing file is kept.
+    // 15 when the file cannot be created or written: the store is left as it was.
+    int SaveChannelData(const wxString& folder, bool only_if_missing);
+    // Keeps samples first ... end - 1 and writes them as a new file; 15 as above.
+    int CropData(long first, long end, wxGauge* gauge, wxStatusBar* bar, const wxString& folder);
+    // Averages each whole group of f samples into one (a shorter last group is dropped)
+    // and writes the result as a new file; 15 as above, 18 for f below 1.
+    int DownSample(int f, wxGauge* gauge, wxStatusBar* bar, const wxString& folder);
+    // Appends the file's samples, calibrated, to the store and sets count to the store's
+    // sample count; 16 with the store unchanged when the file cannot be read or its
+    // header is damaged. The gauge (may be null) shows progress.
+    int ReadChannelDataFromFolder(const wxString& folder, int64_t& count, wxGauge* gauge);
+    int GetSamplesPerValue() const { return m_samples_per_value; }
+
     // ---- The online ring.
+    // True between CreateOnlineCircularBuffer and DeleteOnlineCircularBuffer: the channel
+    // is being recorded. GUI thread only.
+    bool HasLiveRing() const { return m_recording; }
     int CreateOnlineCircularBuffer(int n, int mode);
     int ResetOnlineCircularBuffer();
     int DeleteOnlineCircularBuffer();
@@ -140,6 +173,8 @@ protected:
     void ReleasePausedSamples();
     void PublishCount() { m_num_points.store(m_samples.size(), std::memory_order_release); }
     void CloseBufferFile();
+    void SaveRawToBufferFile(float raw);
+    int WriteWholeFile(const wxString& folder, const std::deque<float>& values, size_t first, size_t end);
     void SaveSweepToBufferFile(const std::deque<float>& sweep, bool rewrite);
     void CopyFrom(const CDataChannel& other);
     static bool UsableCalibration(double slope, double offset);
@@ -160,7 +195,7 @@ protected:
     double m_offset;
     std::atomic<bool> m_data_changed;
     int32_t m_sweeps_averaged;
-    std::unique_ptr<wxDataOutputStream> m_buffer_stream;
+    std::unique_ptr<CBufferFileStream> m_buffer_stream;
     std::unique_ptr<wxFileOutputStream> m_buffer_file;
     int32_t m_samples_per_value;
     int32_t m_samples_since_save;
@@ -182,4 +217,6 @@ protected:
     // an emptied store that arrived while paused).
     bool m_release_replaces_store;
     std::atomic<uint64_t> m_num_points;
+    // Raised by the worker when a write of the buffer file failed.
+    std::atomic<bool> m_buffer_write_failed;
 };

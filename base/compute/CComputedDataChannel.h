@@ -1,0 +1,106 @@
+// A channel of a block whose samples are computed from other channels of the block.
+#pragma once
+
+#include "CCompChannelSettings.h"
+#include "CDataChannel.h"
+#include "CZvoOnlineGenericFn.h"
+
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class CAcquisitionSettings;
+class CGazePointData;
+class CMark;
+
+// A computed channel: the function its definition names (type, subtype, sources,
+// parameters) turns the samples of source channels into this channel's samples, which
+// the channel calibrates like acquired ones.
+//
+// Offline, GetCompDisplayDataVector recomputes every sample from the stored sources when
+// the definition or a source changed, or when forced. Online, SetOnlineCompChannelSettings
+// gives the channel an evaluator before a recording, and the write paths ask it for one
+// value per sample instant. A function whose evaluator or routine is not available gives
+// 6 ("Base Class function called"): online the base evaluator (value 0) stands in, offline
+// the channel stays empty.
+//
+// Copies take the data-channel part only: a copy has a default definition and no
+// evaluator, so it recomputes in full and must be set up again before it records. The
+// channel has no move operations, so a vector that grows copies its channels by this rule
+// and never leaves an evaluator pointing at a moved definition.
+//
+// Threads. SetOnlineCompChannelSettings and GetCompDisplayDataVector run on the GUI
+// thread while no recording worker runs on the channel; the write paths, and through
+// them the evaluator, run on the recording worker only.
+class CComputedDataChannel : public CDataChannel
+{
+public:
+    using SourceTable = std::vector<const std::deque<float>*>;
+    static constexpr int COMPUTED_CATEGORY = 3;
+
+    CComputedDataChannel();
+    explicit CComputedDataChannel(int mapped_index);
+    CComputedDataChannel(const CComputedDataChannel& other);
+    CComputedDataChannel& operator=(const CComputedDataChannel& other);
+    ~CComputedDataChannel() override;
+
+    // Takes a copy of the definition with the recording's rate as its sampling speed and
+    // creates the evaluator its function names. 0, or 6 when that evaluator is not
+    // available. For the value-bar feeds whose online-calculation record is missing the
+    // standard out-of-range error leaves here, with the base evaluator installed.
+    int SetOnlineCompChannelSettings(const CCompChannelSettings& definition, double rate,
+                                     const std::vector<CMark>* marks);
+
+    // ---- On the recording worker: evaluate one online frame and store the value.
+    float WriteCompDataToOnlineBuffer(const float* frame, const int& pos)
+    {
+        const float value = Evaluate(frame);
+        return WriteDataToOnlineBuffer(value, pos);
+    }
+    using CDataChannel::WriteScopeDataToOnlineBuffer;
+    float WriteScopeDataToOnlineBuffer(const float* frame, const int& sweep_offset, const int& index)
+    {
+        const float value = Evaluate(frame);
+        return CDataChannel::WriteScopeDataToOnlineBuffer(value, sweep_offset, index);
+    }
+
+    // Brings the channel up to date with definition over the block's source table (256
+    // stores by mapped index, null where there is no data), then enters this channel's
+    // store (null when empty) and changed bit. points is the largest raw sample count;
+    // edges the block's 256 leading-sample counts. Returns 0, a routine's result of 0 or
+    // below, or the positive result code of a routine, which leaves the channel empty.
+    int GetCompDisplayDataVector(CCompChannelSettings& definition, const CAcquisitionSettings* settings,
+                                 SourceTable& sources, std::bitset<256>& changed, int64_t points, int* edges,
+                                 bool force, const std::vector<CMark>* marks, const CGazePointData* gaze);
+
+    // Enters the store (null when empty) at the channel's index and its changed flag into
+    // changed, then lowers the flag.
+    void PublishStore(SourceTable& sources, std::bitset<256>& changed);
+
+    const CCompChannelSettings& GetCompSettings() const { return m_comp_settings; }
+    bool HasOnlineFunction() const { return m_online_fn != nullptr; }
+
+private:
+    float Evaluate(const float* frame) { return m_online_fn ? m_online_fn->Eval(frame) : 0.0f; }
+    int Recompute(const SourceTable& sources, int64_t points, int* edges, const std::vector<CMark>* marks,
+                  const CGazePointData* gaze, const CAcquisitionSettings* settings);
+    void TakeEdgeCount(int* edges, int source) const;
+    void EmptyStore();
+    // The dispatch tables from function type and subtype.
+    int CreateOnlineFunction();
+    int CreatePeriodicFunction();
+    int CreateEEGFunction();
+    void ApplyTimingChannelDefault();
+    int RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks,
+                          const CGazePointData* gaze, const CAcquisitionSettings* settings);
+    void CopyFirstSource(const SourceTable& sources, size_t n);
+
+    static void ApplyPercentThresholds(CCompChannelSettings& definition);
+    static void KeepSourcesInTables(CCompChannelSettings& definition);
+
+    // Evaluators point at it: it keeps its address while the channel lives.
+    CCompChannelSettings m_comp_settings;
+    std::unique_ptr<CZvoOnlineGenericFn> m_online_fn;
+};

@@ -1,0 +1,71 @@
+// The offline side of CComputedDataChannel: the table from function type and subtype to
+// the routine that recomputes the whole channel from the stored sources.
+#include "CComputedDataChannel.h"
+
+#include <algorithm>
+
+namespace {
+
+// The function's routine is not available: the channel stays empty.
+constexpr int ROUTINE_NOT_AVAILABLE = 6;
+
+} // namespace
+
+// The store holds n zeros on entry; a routine overwrites them in place. A positive result
+// is a condition to report, and the caller then empties the channel.
+int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int*, const std::vector<CMark>*,
+                                            const CGazePointData*, const CAcquisitionSettings*)
+{
+    const int subtype = m_comp_settings.m_subtype;
+    switch (m_comp_settings.m_function_type) {
+    case 0: // raw copy
+        CopyFirstSource(sources, n);
+        return 0;
+    case 1:   // GetPeriodicData
+    case 2:   // GetIntegralData
+    case 3:   // GetDerivativeData
+    case 4:   // the spirometer, gas-exchange, RER, energy and ventilation routines
+    case 5:   // GetArithmeticData
+    case 6:   // GetArithmeticData
+    case 7:   // GetNotchFilterData (1), GetFilterData
+    case 8:   // GetFilterData
+    case 9:   // GetAutoCorellationData
+    case 10:  // GetPowerData
+    case 11:  // GetCardiacData, GetCardiacMOBDData, GetHRVData
+    case 12:  // GetFilterData, GetEEGPowerRatioData, GetPowerData
+    case 13:  // GetGainTelegraphData
+    case 14:  // GetDigitalInputData (0), GetDigitalFunctionData
+    case 15:  // GetCrossTimeChData, with the marks
+    case 16:  // GetTemplateData
+    case 17:  // GetPVLoopVolData, GetPVLoopAdVolData, GetPVLoopStressData
+    case 18:  // GetTimeShiftData
+    case 19:  // GetCorrectResponseData (4), with the marks; GetEventMarkerData
+    case 20:  // GetSonomicrometryData
+    case 22:  // GetPulseOximetryData
+    case 100: // GetPVLoopToolbarData
+    case 101: // GetBPToolbarData
+    case 102: // GetMBToolbarData
+    case 103: // GetMCToolbarData
+        return ROUTINE_NOT_AVAILABLE;
+    case 21: // 2 and below GetTemperatureData; no other sensor is known
+        if (subtype <= 2)
+            return ROUTINE_NOT_AVAILABLE;
+        EmptyStore();
+        return 0;
+    case 23: // GetEyeTrackingVelocityData, GetEyeTrackingAOIData, GetEyeTrackingPupilDiameterData
+        return subtype >= 0 && subtype <= 2 ? ROUTINE_NOT_AVAILABLE : 0;
+    case 24: // 0 GetBioFeedbackScoreData, 2 GetBaselineData
+        return subtype == 0 || subtype == 2 ? ROUTINE_NOT_AVAILABLE : 0;
+    default: // no such function
+        EmptyStore();
+        return 0;
+    }
+}
+
+// Sample i is sample i of the first source.
+void CComputedDataChannel::CopyFirstSource(const SourceTable& sources, size_t n)
+{
+    const std::deque<float>& source = *sources[static_cast<size_t>(m_comp_settings.m_source_channels[0])];
+    n = std::min(n, std::min(source.size(), m_samples.size()));
+    std::copy(source.begin(), source.begin() + static_cast<long>(n), m_samples.begin());
+}

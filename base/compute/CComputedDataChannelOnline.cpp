@@ -1,0 +1,174 @@
+// The online side of CComputedDataChannel: set-up for recording and the table from
+// function type and subtype to the evaluator.
+#include "CChannelUnitsSettings.h"
+#include "CComputedDataChannel.h"
+#include "CZvoOnlineRawData.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The function's evaluator is not available: the base evaluator stands in for it.
+constexpr int EVALUATOR_NOT_AVAILABLE = 6;
+
+// Upper and lower band edges in Hz of the EEG bands, by subtype.
+struct EEGBand
+{
+    double upper, lower;
+};
+
+bool BandOf(int subtype, EEGBand& band)
+{
+    switch (subtype) {
+    case 0: case 7: band = {12, 8}; return true;      // alpha
+    case 1: case 8: band = {40, 12}; return true;     // beta
+    case 2: case 9: band = {7, 4}; return true;       // theta
+    case 3: band = {3, static_cast<double>(0.1f)}; return true; // delta, the single-precision 0.1
+    case 10: band = {3, 1}; return true;              // delta power
+    case 4: case 11: band = {15, 12}; return true;    // beta low
+    case 5: case 12: band = {18, 15}; return true;    // beta mid
+    case 6: case 13: band = {40, 18}; return true;    // beta high
+    case 14: case 15: band = {100, 30}; return true;  // gamma
+    default: return false;
+    }
+}
+
+// The online-calculation record a value-bar feed takes, with the bounds test that throws
+// std::out_of_range when the list is shorter (or not attached).
+void RequireOnlineRecord(const CCompChannelSettings& settings, size_t position)
+{
+    if (settings.m_online_calc_list == nullptr)
+        throw std::out_of_range("value-bar feed without an online-calculation list");
+    settings.m_online_calc_list->at(position);
+}
+
+} // namespace
+
+int CComputedDataChannel::SetOnlineCompChannelSettings(const CCompChannelSettings& definition, double rate,
+                                                       const std::vector<CMark>* marks)
+{
+    m_online_fn.reset();
+    m_comp_settings = definition;
+    KeepSourcesInTables(m_comp_settings);
+    m_comp_settings.m_parameters[0] = rate;
+    // The base evaluator first, so that the write paths find one even when the set-up of
+    // the function's own evaluator fails.
+    m_online_fn = std::make_unique<CZvoOnlineGenericFn>(&m_comp_settings);
+    m_online_fn->SetMarkPointer(marks);
+    const int result = CreateOnlineFunction();
+    m_online_fn->SetMarkPointer(marks);
+    return result;
+}
+
+// Rows whose evaluator exists replace the base evaluator; rows that name no function keep
+// it with 0; rows whose evaluator is not available keep it with 6. The changes a row makes
+// to the channel's definition copy are made either way.
+int CComputedDataChannel::CreateOnlineFunction()
+{
+    CCompChannelSettings& s = m_comp_settings;
+    const int subtype = s.m_subtype;
+    switch (s.m_function_type) {
+    case 0: // raw copy
+        m_online_fn = std::make_unique<CZvoOnlineRawData>(&s);
+        return 0;
+    case 1:
+        return CreatePeriodicFunction();
+    case 2:  // CZvoOnlineIntegrator
+    case 3:  // CZvoOnlineDerivative
+    case 5:  // CZvoOnlineMultipointCalData
+    case 6:  // CZvoOnlineArithmeticData
+    case 8:  // CZvoFilter coefficients in a CZvoFilterCalculation
+    case 13: // CZvoOnlineGainTelegraph
+    case 15: // CZvoCrossTimeChData
+    case 16: // CZvoOnlineTemplateData
+    case 18: // CZvoOnlineTimeShiftData
+    case 19: // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
+    case 20: // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
+    case 22: // CZvoOnlinePulseOximetryData
+    case 102: // CZvoOnlineMBToolBar
+    case 103: // CZvoOnlineMCToolBar
+        return EVALUATOR_NOT_AVAILABLE;
+    case 4:
+        // 3 CZvoOnlineV02Data, 4 CZvoOnlineVC02Data, 9 CZvoOnlineSpiroVe, any other the
+        // spirometer volumes; 5 and 6 have none.
+        return subtype == 5 || subtype == 6 ? 0 : EVALUATOR_NOT_AVAILABLE;
+    case 7:
+        // 1 CZvoNotchFilterCalculation; any other a CZvoFilterCalculation, subtypes 2 and
+        // up without the second pair of parameters.
+        if (subtype >= 2)
+            s.m_parameters[3] = s.m_parameters[4] = 0;
+        return EVALUATOR_NOT_AVAILABLE;
+    case 9:  // autocorrelation: offline only
+    case 10: // power: offline only
+        return 0;
+    case 11: // 4 and below CZvoOnlineCardiacData, 8 CZvoOnlineMOBD_ECGData
+        return subtype <= 4 || subtype == 8 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 12:
+        return CreateEEGFunction();
+    case 14: // 0 CZvoOnlineDigitalInputData, 1 to 5 the line timings, 6 CZvoOnlineDinCountData
+        return subtype >= 0 && subtype <= 6 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 17: // 5 and up CZvoOnlinePVLStressData
+        return subtype >= 5 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 21: // 2 and below CZvoOnlineTemperature
+        return subtype <= 2 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 23: // eye tracking: offline only
+        return 0;
+    case 24: // 0 CZvoOnlineBioFeedbackScoreFn, 2 CZvoOnlineBaselineFn
+        return subtype == 0 || subtype == 2 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 100: // CZvoOnlinePVLoopToolBar over the first online-calculation record
+        RequireOnlineRecord(s, 0);
+        return EVALUATOR_NOT_AVAILABLE;
+    case 101: // CZvoOnlineBPToolBar over the second record
+        RequireOnlineRecord(s, 1);
+        return EVALUATOR_NOT_AVAILABLE;
+    default:
+        return 0;
+    }
+}
+
+// Rate, frequency, period, the cyclic measures, RMS, maximum minus minimum, the on and off
+// times and duty cycle, and the envelope detect cycles on the timing channel ch2; the
+// other subtypes exist offline only.
+int CComputedDataChannel::CreatePeriodicFunction()
+{
+    switch (m_comp_settings.m_subtype) {
+    case 0: case 1: case 2:    // CZvoOnlineRateData, CZvoOnlineFreqData, CZvoOnlinePeriodData
+    case 3: case 4: case 5:    // CZvoOnlineCyclicMaxData, CZvoOnlineCyclicMinData, CZvoOnlineCyclicMeanData
+    case 9: case 10:           // CZvoOnlineRMSData, CZvoOnlineCyclicMaxMinData
+    case 13: case 14: case 15: // CZvoOnlineDutyCycleData
+    case 16:                   // CZvoOnlineEnvelopeData
+        ApplyTimingChannelDefault();
+        return EVALUATOR_NOT_AVAILABLE;
+    default:
+        return 0;
+    }
+}
+
+// Without a units record for the timing channel, cycles are detected on the measured
+// channel itself.
+void CComputedDataChannel::ApplyTimingChannelDefault()
+{
+    CCompChannelSettings& s = m_comp_settings;
+    if (s.m_source_units[1] == nullptr) {
+        s.m_source_units[1] = s.m_source_units[0];
+        s.m_source_channels[1] = s.m_source_channels[0];
+    }
+}
+
+// The band signals filter to their band with 51 taps, the band powers measure it, the
+// power ratio works on 51 taps; every other subtype has 51 taps and no evaluator.
+int CComputedDataChannel::CreateEEGFunction()
+{
+    CCompChannelSettings& s = m_comp_settings;
+    const int subtype = s.m_subtype;
+    EEGBand band{0, 0};
+    const bool power = (subtype >= 7 && subtype <= 13) || subtype == 15;
+    s.m_parameters[3] = power ? 1 : 51;
+    if (BandOf(subtype, band)) {
+        s.m_parameters[1] = band.upper;
+        s.m_parameters[2] = band.lower;
+    }
+    if (BandOf(subtype, band) || subtype == 16)
+        return EVALUATOR_NOT_AVAILABLE; // CZvoFilterCalculation, CZvoOnlinePower, CZvoOnlinePowerRatio
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "CZvoOnlineGenericFn.h"
+
+CZvoOnlineGenericFn::~CZvoOnlineGenericFn() = default;

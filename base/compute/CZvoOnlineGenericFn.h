@@ -1,0 +1,33 @@
+// The base of the online evaluators of computed channels.
+#pragma once
+
+#include <vector>
+
+class CCompChannelSettings;
+class CMark;
+
+// While a block is recorded, each computed channel owns one evaluator. For every sample
+// instant the recording worker hands it the online frame (the calibrated values of that
+// instant, indexed by mapped channel index, computed channels before this one included)
+// and takes back the channel's raw value, which the channel then calibrates. Evaluators
+// read the channel's definition copy through m_settings at every call. This base
+// evaluator's value is always 0: it stands in for every function without an evaluator.
+//
+// Eval runs on the recording worker only.
+class CZvoOnlineGenericFn
+{
+public:
+    explicit CZvoOnlineGenericFn(CCompChannelSettings* settings) : m_settings(settings), m_marks(nullptr) {}
+    CZvoOnlineGenericFn(const CZvoOnlineGenericFn&) = delete;
+    CZvoOnlineGenericFn& operator=(const CZvoOnlineGenericFn&) = delete;
+    virtual ~CZvoOnlineGenericFn();
+
+    // 0 times the frame's first value: 0 for any finite input.
+    virtual float Eval(const float* frame) { return 0.0f * frame[0]; }
+    // The block's marks, which some evaluators read; not owned.
+    virtual void SetMarkPointer(const std::vector<CMark>* marks) { m_marks = marks; }
+
+protected:
+    CCompChannelSettings* m_settings; // the owning channel's definition copy; not owned
+    const std::vector<CMark>* m_marks;
+};

@@ -1,0 +1,3 @@
+#include "CZvoOnlineRawData.h"
+
+CZvoOnlineRawData::~CZvoOnlineRawData() = default;

@@ -1,0 +1,42 @@
+#include "CZvoUiHook.h"
+
+CZvoUiHook::Callbacks& CZvoUiHook::Current()
+{
+    static Callbacks callbacks;
+    return callbacks;
+}
+
+void CZvoUiHook::Install(const Callbacks& callbacks)
+{
+    Current() = callbacks;
+}
+
+void CZvoUiHook::SetStatusText(wxStatusBar* bar, const wxString& text, int field)
+{
+    if (bar && Current().status_text)
+        Current().status_text(bar, text, field);
+}
+
+void CZvoUiHook::SetGaugeValue(wxGauge* gauge, int value)
+{
+    if (gauge && Current().gauge_value)
+        Current().gauge_value(gauge, value);
+}
+
+void CZvoUiHook::BeginBusyCursor()
+{
+    if (Current().busy_cursor)
+        Current().busy_cursor(true);
+}
+
+void CZvoUiHook::EndBusyCursor()
+{
+    if (Current().busy_cursor)
+        Current().busy_cursor(false);
+}
+
+void CZvoUiHook::WakeUpIdle()
+{
+    if (Current().wake_up_idle)
+        Current().wake_up_idle();
+}

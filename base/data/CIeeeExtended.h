@@ -1,0 +1,83 @@
+// The 80-bit extended floating-point format of the channel buffer files.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+// Ten bytes, most significant first: the sign bit and a 15-bit exponent biased by 16383,
+// then a 64-bit significand whose integer bit (bit 63) is set for every non-zero value.
+// Every double converts exactly and reads back exactly. Zero of either sign is written as
+// ten zero bytes; infinity and not-a-number as the exponent 0x7FFF with a zero
+// significand, infinity with its sign and not-a-number without; an exponent of 0x7FFF
+// reads back as infinity with its sign.
+class CIeeeExtended
+{
+public:
+    static constexpr int BYTES = 10;
+
+    CIeeeExtended() = delete;
+
+    static void Encode(double x, unsigned char* out)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        const unsigned sign = static_cast<unsigned>(bits >> 63) << 15;
+        const unsigned exponent = static_cast<unsigned>(bits >> 52) & 0x7FF;
+        const uint64_t fraction = bits & FRACTION_MASK;
+        unsigned field;
+        uint64_t significand;
+        if (exponent == 0x7FF) {
+            field = (fraction == 0 ? sign : 0) | 0x7FFF;
+            significand = 0;
+        } else if (exponent != 0) {
+            field = sign | (exponent + EXPONENT_SHIFT);
+            significand = INTEGER_BIT | (fraction << 11);
+        } else if (fraction != 0) {
+            // A subnormal double: normalised, its exponent lies inside the 15 bits.
+            const int shift = __builtin_clzll(fraction);
+            field = sign | static_cast<unsigned>(SUBNORMAL_FIELD - shift);
+            significand = fraction << shift;
+        } else {
+            field = 0;
+            significand = 0;
+        }
+        out[0] = static_cast<unsigned char>(field >> 8);
+        out[1] = static_cast<unsigned char>(field);
+        for (int i = 0; i < 8; ++i)
+            out[2 + i] = static_cast<unsigned char>(significand >> (56 - 8 * i));
+    }
+
+    static double Decode(const unsigned char* in)
+    {
+        const unsigned field = (static_cast<unsigned>(in[0]) << 8) | in[1];
+        uint64_t significand = 0;
+        for (int i = 0; i < 8; ++i)
+            significand = (significand << 8) | in[2 + i];
+        const bool negative = (field & 0x8000) != 0;
+        const unsigned exponent = field & 0x7FFF;
+        double value;
+        if (exponent == 0x7FFF) {
+            value = HUGE_VAL;
+        } else if (significand == 0) {
+            value = 0.0;
+        } else if ((significand & INTEGER_BIT) && (significand & 0x7FF) == 0 && exponent > EXPONENT_SHIFT &&
+                   exponent < EXPONENT_SHIFT + 0x7FF) {
+            // A normal double: its bits are the fields moved into place.
+            const uint64_t bits = (static_cast<uint64_t>(exponent - EXPONENT_SHIFT) << 52) |
+                                  ((significand >> 11) & FRACTION_MASK);
+            std::memcpy(&value, &bits, sizeof value);
+        } else {
+            value = std::ldexp(static_cast<double>(significand), static_cast<int>(exponent) - 16383 - 63);
+        }
+        return negative ? -value : value;
+    }
+
+private:
+    static constexpr uint64_t FRACTION_MASK = (uint64_t{1} << 52) - 1;
+    static constexpr uint64_t INTEGER_BIT = uint64_t{1} << 63;
+    // A double's biased exponent plus this is the extended format's exponent field.
+    static constexpr unsigned EXPONENT_SHIFT = 16383 - 1023;
+    // Field of the subnormal double 2^-1074 before its normalising shift is taken off.
+    static constexpr int SUBNORMAL_FIELD = 16383 - 1074 + 63;
+};

@@ -1,0 +1,54 @@
+#include "CGazePointData.h"
+
+UserEyeTrackingSettings CGazePointData::m_user_settings;
+
+CGazePointData::CGazePointData()
+    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false),
+      m_data_version(2)
+{
+    m_user_settings.Reset();
+}
+
+CGazePointData::CGazePointData(const CGazePointData& other)
+    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false),
+      m_data_version(2)
+{
+    CopyRecord(other);
+}
+
+CGazePointData& CGazePointData::operator=(const CGazePointData& other)
+{
+    if (this != &other)
+        assign(other);
+    return *this;
+}
+
+void CGazePointData::assign(const CGazePointData& other)
+{
+    if (this != &other)
+        CopyRecord(other);
+    m_data_version = 2;
+}
+
+void CGazePointData::CopyRecord(const CGazePointData& other)
+{
+    m_start_time = other.m_start_time;
+    m_gaze_data = other.m_gaze_data;
+    m_screen_left = other.m_screen_left;
+    m_screen_top = other.m_screen_top;
+    m_screen_width = other.m_screen_width;
+    m_screen_height = other.m_screen_height;
+    m_eyetracker_name = other.m_eyetracker_name;
+    m_eyetracker_serial_number = other.m_eyetracker_serial_number;
+    m_eyetracker_api = other.m_eyetracker_api;
+    m_eyetracker_company = other.m_eyetracker_company;
+    m_data_version = 2;
+}
+
+bool CGazePointData::HaveGazePointSettingsChanged()
+{
+    const bool changed = m_user_settings.m_settings_changed || m_new_data;
+    m_user_settings.m_settings_changed = false;
+    m_new_data = false;
+    return changed;
+}

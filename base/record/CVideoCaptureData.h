@@ -1,0 +1,21 @@
+// Where a block's captured video lies on the recording's time axis.
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+// Every block owns one record, whether or not a video was captured with it. Only the
+// capture start and the user's offset are stored; the positions are derived by the data
+// module whenever the recording's data change.
+class CVideoCaptureData
+{
+public:
+    CVideoCaptureData() : m_time_offset(0), m_video_start_in_file(0), m_video_start_in_block(0) {}
+
+    wxDateTime m_start_time; // local time the capture began; invalid until set
+    float m_time_offset;     // seconds; positive moves the video later
+    wxString m_video_file;   // full path of the block's video, empty without one
+    float m_video_start_in_file;  // seconds from the start of the first block
+    wxDateTime m_block_start_time;
+    float m_video_start_in_block; // seconds from the block's first sample, offset included
+};

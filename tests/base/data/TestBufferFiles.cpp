@@ -1,0 +1,295 @@
+#include "BufferFileBytes.h"
+#include "CChannelUnitsSettings.h"
+#include "CDataChannel.h"
+#include "CIeeeExtended.h"
+#include "ZvoTestSupport.h"
+#include "ZvoUiRecorder.h"
+
+#include <wx/filename.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int OPENING_FOR_WRITING = 15;
+constexpr int OPENING_FOR_READING = 16;
+constexpr int RECORDING_NOT_STOPPED = 47;
+
+CChannelUnitsSettings Units(double slope, double offset)
+{
+    CChannelUnitsSettings units;
+    units.m_slope = slope;
+    units.m_offset = offset;
+    return units;
+}
+
+// Channel 5 with the given calibration and calibrated samples.
+CDataChannel Channel(const std::vector<float>& samples, double slope = 1, double offset = 0)
+{
+    CDataChannel channel(5);
+    channel.SetCalibrationFunction(Units(slope, offset), 5);
+    for (float v : samples)
+        channel.AppendToOfflineDisplayData((v - offset) / slope);
+    return channel;
+}
+
+std::vector<float> Store(const CDataChannel& channel)
+{
+    std::vector<float> values;
+    for (uint64_t i = 0; i < channel.GetNumPointsInChannel(); ++i)
+        values.push_back(channel.GetData(static_cast<long>(i)));
+    return values;
+}
+
+std::vector<float> Iota(int n, float first = 0)
+{
+    std::vector<float> values;
+    for (int i = 0; i < n; ++i)
+        values.push_back(first + static_cast<float>(i));
+    return values;
+}
+
+std::vector<double> Widened(const std::vector<float>& values)
+{
+    return std::vector<double>(values.begin(), values.end());
+}
+
+std::string Hex(const unsigned char* bytes, int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += wxString::Format("%02X", bytes[i]).ToStdString();
+    return text;
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+TEST(BufferFile, NamesFollowTheMappedIndex)
+{
+    const std::pair<int, const char*> cases[] = {{5, "CH005.dat"}, {7, "CH007.dat"}, {70, "CH070.dat"}, {100, "CH100.dat"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDataChannel::GetBufferFileName("/data/block", c.first), wxString("/data/block/") + c.second);
+}
+
+TEST(BufferFile, ExtendedFormatOfDoubles)
+{
+    struct Case
+    {
+        double value;
+        const char* bytes;
+        double read_back;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {1.0, "3FFF8000000000000000", 1.0},
+        {-2.5, "C000A000000000000000", -2.5},
+        {1000.0, "4008FA00000000000000", 1000.0},
+        {0.0, "00000000000000000000", 0.0},
+        {-0.0, "00000000000000000000", 0.0},
+        {inf, "7FFF0000000000000000", inf},
+        {-inf, "FFFF0000000000000000", -inf},
+        {std::numeric_limits<double>::quiet_NaN(), "7FFF0000000000000000", inf},
+        {DBL_MAX, "43FEFFFFFFFFFFFFF800", DBL_MAX},
+        {DBL_MIN, "3C018000000000000000", DBL_MIN},
+        {std::numeric_limits<double>::denorm_min(), "3BCD8000000000000000", std::numeric_limits<double>::denorm_min()},
+        {-3 * std::numeric_limits<double>::denorm_min(), "BBCEC000000000000000",
+         -3 * std::numeric_limits<double>::denorm_min()},
+    };
+    for (const Case& c : cases) {
+        unsigned char bytes[CIeeeExtended::BYTES];
+        CIeeeExtended::Encode(c.value, bytes);
+        EXPECT_EQ(Hex(bytes, CIeeeExtended::BYTES), c.bytes) << c.value;
+        EXPECT_TRUE(SameBits(CIeeeExtended::Decode(bytes), c.read_back)) << c.value;
+    }
+    // Values no writer produces still read sensibly: beyond the doubles, and below them.
+    const unsigned char huge[] = {0x7F, 0xFE, 0x80, 0, 0, 0, 0, 0, 0, 0};
+    const unsigned char tiny[] = {0x00, 0x01, 0x80, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(CIeeeExtended::Decode(huge), inf);
+    EXPECT_EQ(CIeeeExtended::Decode(tiny), 0.0);
+}
+
+TEST(BufferFile, SavedStoreReadsBackExactlyWithItsCalibration)
+{
+    zvotest::TempDir dir;
+    const std::vector<float> samples = {1.0f, -3.5f, 1e-7f, 12345.678f, 0.1f, -0.0f};
+    CDataChannel saved = Channel(samples, 2, 1);
+    ASSERT_EQ(saved.SaveChannelData(dir.Path(), false), 0);
+    const std::string bytes = zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.Path(), 5));
+    ASSERT_EQ(bytes.size(), 128 + 10 * samples.size());
+    EXPECT_EQ(zvotest::HeaderWord(bytes, 0), 1u);
+    for (int w = 1; w < 32; ++w)
+        EXPECT_EQ(zvotest::HeaderWord(bytes, w), 0u);
+    const std::vector<double> raw = zvotest::FileValues(bytes);
+    for (size_t i = 0; i < samples.size(); ++i)
+        EXPECT_EQ(raw[i], (static_cast<double>(samples[i]) - 1) / 2) << i;
+
+    CDataChannel loaded = Channel({}, 2, 1);
+    int64_t count = -1;
+    ASSERT_EQ(loaded.ReadChannelDataFromFolder(dir.Path(), count, nullptr), 0);
+    EXPECT_EQ(count, static_cast<int64_t>(samples.size()));
+    EXPECT_EQ(Store(loaded), samples);
+}
+
+TEST(BufferFile, EmptyChannelWritesTheHeaderOnly)
+{
+    zvotest::TempDir dir;
+    CDataChannel empty = Channel({});
+    ASSERT_EQ(empty.SaveChannelData(dir.Path(), false), 0);
+    EXPECT_EQ(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.Path(), 5)).size(), 128u);
+    int64_t count = -1;
+    EXPECT_EQ(empty.ReadChannelDataFromFolder(dir.Path(), count, nullptr), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(empty.GetNumPointsInChannel(), 0u);
+}
+
+TEST(BufferFile, ReadingRepeatsCutsAndRefuses)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t k;
+        std::vector<double> values;
+        int extra;
+        int result;
+        std::vector<float> store; // after the two samples the channel held already
+        int samples_per_value;
+    };
+    const Case cases[] = {
+        {"k = 3 repeats each value", 3, {1, 2}, 0, 0, {9, 9, 1, 1, 1, 2, 2, 2}, 3},
+        {"k = 0 reads one sample per value", 0, {1, 2}, 0, 0, {9, 9, 1, 2}, 0},
+        {"negative k reads one sample per value", 0xFFFFFFFFu, {4}, 0, 0, {9, 9, 4}, -1},
+        {"a cut last value is dropped", 1, {1, 2, 3}, 5, 0, {9, 9, 1, 2, 3}, 1},
+        {"a huge k is a damaged header", (1u << 20) + 1, {1, 2}, 0, OPENING_FOR_READING, {9, 9}, 1},
+    };
+    for (const Case& c : cases) {
+        zvotest::TempDir dir;
+        zvotest::WriteBufferFile(CDataChannel::GetBufferFileName(dir.Path(), 5), c.k, c.values, c.extra);
+        CDataChannel channel = Channel({9, 9});
+        int64_t count = -1;
+        EXPECT_EQ(channel.ReadChannelDataFromFolder(dir.Path(), count, nullptr), c.result) << c.name;
+        EXPECT_EQ(Store(channel), c.store) << c.name;
+        EXPECT_EQ(count, c.result == 0 ? static_cast<int64_t>(c.store.size()) : 0) << c.name;
+        EXPECT_EQ(channel.GetSamplesPerValue(), c.samples_per_value) << c.name;
+    }
+    zvotest::TempDir missing;
+    CDataChannel channel = Channel({9});
+    int64_t count = -1;
+    EXPECT_EQ(channel.ReadChannelDataFromFolder(missing.Path(), count, nullptr), OPENING_FOR_READING);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(Store(channel), std::vector<float>{9});
+}
+
+TEST(BufferFile, ReadingAdvancesTheGaugeFewerThanAHundredTimes)
+{
+    zvotest::UiRecorder ui;
+    zvotest::TempDir dir;
+    zvotest::WriteBufferFile(CDataChannel::GetBufferFileName(dir.Path(), 5), 1, Widened(Iota(250)));
+    CDataChannel channel = Channel({});
+    int64_t count = 0;
+    ASSERT_EQ(channel.ReadChannelDataFromFolder(dir.Path(), count, zvotest::UiRecorder::Gauge()), 0);
+    EXPECT_EQ(count, 250);
+    // Step 2: the gauge moves on every third value.
+    std::vector<int> steps;
+    for (int i = 1; i <= 250 / 3; ++i)
+        steps.push_back(i);
+    EXPECT_EQ(ui.gauge, steps);
+
+    zvotest::WriteBufferFile(CDataChannel::GetBufferFileName(dir.Path(), 5), 3, Widened(Iota(250)));
+    ui.gauge.clear();
+    CDataChannel repeated = Channel({});
+    ASSERT_EQ(repeated.ReadChannelDataFromFolder(dir.Path(), count, zvotest::UiRecorder::Gauge()), 0);
+    EXPECT_EQ(count, 750);
+    EXPECT_TRUE(ui.gauge.empty());
+}
+
+TEST(BufferFile, CropAndDownSampleRewriteFileAndStore)
+{
+    struct Case
+    {
+        const char* name;
+        int f; // 0: crop first ... end instead
+        long first, end;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"crop 2 to 5", 0, 2, 5, {2, 3, 4}},
+        {"crop past the end", 0, 2, 20, {2, 3, 4, 5, 6, 7}},
+        {"crop with end before first", 0, 5, 2, {}},
+        {"groups of 3, the short last one dropped", 3, 0, 0, {1, 4}},
+        {"groups of 1", 1, 0, 0, {0, 1, 2, 3, 4, 5, 6}},
+        {"one whole group", 7, 0, 0, {3}},
+        {"no whole group", 8, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        zvotest::TempDir dir;
+        const int size = c.f == 0 ? 8 : 7;
+        CDataChannel channel = Channel(Iota(size), 0.5, 2);
+        const int result = c.f == 0 ? channel.CropData(c.first, c.end, nullptr, nullptr, dir.Path())
+                                    : channel.DownSample(c.f, nullptr, nullptr, dir.Path());
+        ASSERT_EQ(result, 0) << c.name;
+        EXPECT_EQ(Store(channel), c.expected) << c.name;
+        const std::string bytes = zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.Path(), 5));
+        std::vector<double> raw;
+        for (float v : c.expected)
+            raw.push_back((static_cast<double>(v) - 2) / 0.5);
+        EXPECT_EQ(zvotest::FileValues(bytes), raw) << c.name;
+    }
+    zvotest::TempDir dir;
+    CDataChannel channel = Channel(Iota(7));
+    EXPECT_EQ(channel.DownSample(0, nullptr, nullptr, dir.Path()), 18);
+    EXPECT_EQ(Store(channel), Iota(7));
+}
+
+TEST(BufferFile, OnlyIfMissingKeepsAnExistingFile)
+{
+    zvotest::TempDir dir;
+    const wxString path = CDataChannel::GetBufferFileName(dir.Path(), 5);
+    zvotest::WriteBufferFile(path, 1, {42});
+    CDataChannel channel = Channel(Iota(3));
+    EXPECT_EQ(channel.SaveChannelData(dir.Path(), true), 0);
+    EXPECT_EQ(zvotest::FileValues(zvotest::FileBytes(path)), std::vector<double>{42});
+    EXPECT_EQ(channel.SaveChannelData(dir.Path(), false), 0);
+    EXPECT_EQ(zvotest::FileValues(zvotest::FileBytes(path)), Widened(Iota(3)));
+}
+
+// Tests run as root, so the folders that cannot be written are a missing one and a plain
+// file standing where the folder should be.
+TEST(BufferFile, WholeFileWritesThatCannotCreateTheirFileLeaveTheStore)
+{
+    zvotest::TempDir dir;
+    const wxString plain_file = dir.File("not_a_folder");
+    zvotest::WriteBufferFile(plain_file, 1, {});
+    for (const wxString& folder : {dir.File("missing"), plain_file}) {
+        CDataChannel channel = Channel(Iota(7));
+        EXPECT_EQ(channel.SaveChannelData(folder, false), OPENING_FOR_WRITING) << folder;
+        EXPECT_EQ(channel.CropData(1, 3, nullptr, nullptr, folder), OPENING_FOR_WRITING) << folder;
+        EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, folder), OPENING_FOR_WRITING) << folder;
+        EXPECT_EQ(Store(channel), Iota(7)) << folder;
+    }
+    EXPECT_FALSE(wxFileName::DirExists(dir.File("missing")));
+}
+
+TEST(BufferFile, RecordedChannelRefusesWholeFileWritesAndReading)
+{
+    zvotest::TempDir dir;
+    CDataChannel channel = Channel(Iota(4));
+    ASSERT_EQ(channel.SaveChannelData(dir.Path(), false), 0);
+    channel.CreateOnlineCircularBuffer(100, 1);
+    int64_t count = 0;
+    EXPECT_EQ(channel.SaveChannelData(dir.Path(), false), RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.CropData(1, 2, nullptr, nullptr, dir.Path()), RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, dir.Path()), RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.ReadChannelDataFromFolder(dir.Path(), count, nullptr), RECORDING_NOT_STOPPED);
+    channel.DeleteOnlineCircularBuffer();
+    EXPECT_EQ(Store(channel), Iota(4));
+    EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, dir.Path()), 0);
+}
