@@ -4,7 +4,6 @@
 #include "CDataChannel.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
 namespace {
 
@@ -104,11 +103,4 @@ BENCHMARK(BM_WriteDataToOnlineBuffer_Paused);
 BENCHMARK(BM_WriteDataToOnlineBuffer_PendingCalibration)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_RemapStore)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    wxInitializer initializer;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "WxBenchmarkMain.h"

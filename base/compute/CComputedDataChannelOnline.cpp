@@ -11,26 +11,39 @@ namespace {
 // The function's evaluator is not available: the base evaluator stands in for it.
 constexpr int EVALUATOR_NOT_AVAILABLE = 6;
 
-// Upper and lower band edges in Hz of the EEG bands, by subtype.
+// Upper and lower band edges in Hz of the EEG band signals and band powers.
 struct EEGBand
 {
+    int subtype;
     double upper, lower;
 };
 
-bool BandOf(int subtype, EEGBand& band)
+const EEGBand EEG_BANDS[] = {
+    {0, 12, 8},                        // alpha
+    {1, 40, 12},                       // beta
+    {2, 7, 4},                         // theta
+    {3, 3, static_cast<double>(0.1f)}, // delta, with the single-precision 0.1
+    {4, 15, 12},                       // beta low
+    {5, 18, 15},                       // beta mid
+    {6, 40, 18},                       // beta high
+    {7, 12, 8},                        // alpha power
+    {8, 40, 12},                       // beta power
+    {9, 7, 4},                         // theta power
+    {10, 3, 1},                        // delta power
+    {11, 15, 12},                      // beta low power
+    {12, 18, 15},                      // beta mid power
+    {13, 40, 18},                      // beta high power
+    {14, 100, 30},                     // gamma
+    {15, 100, 30},                     // gamma power
+};
+
+const EEGBand* BandOf(int subtype)
 {
-    switch (subtype) {
-    case 0: case 7: band = {12, 8}; return true;      // alpha
-    case 1: case 8: band = {40, 12}; return true;     // beta
-    case 2: case 9: band = {7, 4}; return true;       // theta
-    case 3: band = {3, static_cast<double>(0.1f)}; return true; // delta, the single-precision 0.1
-    case 10: band = {3, 1}; return true;              // delta power
-    case 4: case 11: band = {15, 12}; return true;    // beta low
-    case 5: case 12: band = {18, 15}; return true;    // beta mid
-    case 6: case 13: band = {40, 18}; return true;    // beta high
-    case 14: case 15: band = {100, 30}; return true;  // gamma
-    default: return false;
+    for (const EEGBand& band : EEG_BANDS) {
+        if (band.subtype == subtype)
+            return &band;
     }
+    return nullptr;
 }
 
 // The online-calculation record a value-bar feed takes, with the bounds test that throws
@@ -73,18 +86,18 @@ int CComputedDataChannel::CreateOnlineFunction()
         return 0;
     case 1:
         return CreatePeriodicFunction();
-    case 2:  // CZvoOnlineIntegrator
-    case 3:  // CZvoOnlineDerivative
-    case 5:  // CZvoOnlineMultipointCalData
-    case 6:  // CZvoOnlineArithmeticData
-    case 8:  // CZvoFilter coefficients in a CZvoFilterCalculation
-    case 13: // CZvoOnlineGainTelegraph
-    case 15: // CZvoCrossTimeChData
-    case 16: // CZvoOnlineTemplateData
-    case 18: // CZvoOnlineTimeShiftData
-    case 19: // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
-    case 20: // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
-    case 22: // CZvoOnlinePulseOximetryData
+    case 2:   // CZvoOnlineIntegrator
+    case 3:   // CZvoOnlineDerivative
+    case 5:   // CZvoOnlineMultipointCalData
+    case 6:   // CZvoOnlineArithmeticData
+    case 8:   // CZvoFilter coefficients in a CZvoFilterCalculation
+    case 13:  // CZvoOnlineGainTelegraph
+    case 15:  // CZvoCrossTimeChData
+    case 16:  // CZvoOnlineTemplateData
+    case 18:  // CZvoOnlineTimeShiftData
+    case 19:  // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
+    case 20:  // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
+    case 22:  // CZvoOnlinePulseOximetryData
     case 102: // CZvoOnlineMBToolBar
     case 103: // CZvoOnlineMCToolBar
         return EVALUATOR_NOT_AVAILABLE;
@@ -132,11 +145,18 @@ int CComputedDataChannel::CreateOnlineFunction()
 int CComputedDataChannel::CreatePeriodicFunction()
 {
     switch (m_comp_settings.m_subtype) {
-    case 0: case 1: case 2:    // CZvoOnlineRateData, CZvoOnlineFreqData, CZvoOnlinePeriodData
-    case 3: case 4: case 5:    // CZvoOnlineCyclicMaxData, CZvoOnlineCyclicMinData, CZvoOnlineCyclicMeanData
-    case 9: case 10:           // CZvoOnlineRMSData, CZvoOnlineCyclicMaxMinData
-    case 13: case 14: case 15: // CZvoOnlineDutyCycleData
-    case 16:                   // CZvoOnlineEnvelopeData
+    case 0:
+    case 1:
+    case 2: // CZvoOnlineRateData, CZvoOnlineFreqData, CZvoOnlinePeriodData
+    case 3:
+    case 4:
+    case 5: // CZvoOnlineCyclicMaxData, CZvoOnlineCyclicMinData, CZvoOnlineCyclicMeanData
+    case 9:
+    case 10: // CZvoOnlineRMSData, CZvoOnlineCyclicMaxMinData
+    case 13:
+    case 14:
+    case 15: // CZvoOnlineDutyCycleData
+    case 16: // CZvoOnlineEnvelopeData
         ApplyTimingChannelDefault();
         return EVALUATOR_NOT_AVAILABLE;
     default:
@@ -161,14 +181,14 @@ int CComputedDataChannel::CreateEEGFunction()
 {
     CCompChannelSettings& s = m_comp_settings;
     const int subtype = s.m_subtype;
-    EEGBand band{0, 0};
     const bool power = (subtype >= 7 && subtype <= 13) || subtype == 15;
     s.m_parameters[3] = power ? 1 : 51;
-    if (BandOf(subtype, band)) {
-        s.m_parameters[1] = band.upper;
-        s.m_parameters[2] = band.lower;
+    const EEGBand* band = BandOf(subtype);
+    if (band) {
+        s.m_parameters[1] = band->upper;
+        s.m_parameters[2] = band->lower;
     }
-    if (BandOf(subtype, band) || subtype == 16)
+    if (band || subtype == 16)
         return EVALUATOR_NOT_AVAILABLE; // CZvoFilterCalculation, CZvoOnlinePower, CZvoOnlinePowerRatio
     return 0;
 }

@@ -162,8 +162,7 @@ int CBlock::SetupDataChannels()
     return 0;
 }
 
-void CBlock::CreateRawChannel(std::vector<CDataChannel>& channels, int mapped_index,
-                              const CChannelUnitsSettings* units)
+void CBlock::CreateRawChannel(std::vector<CDataChannel>& channels, int mapped_index, const CChannelUnitsSettings* units)
 {
     channels.emplace_back(mapped_index);
     if (units)
@@ -193,8 +192,7 @@ void CBlock::SetupUnitChannels(size_t units)
         const size_t digital_end = RangeEnd(s.m_din_boundaries, digital, DIGITAL_LIMIT);
         for (size_t n = digital; n < digital_end && n < s.m_din_calibration.size(); ++n) {
             if (s.m_din_used.test(n))
-                CreateRawChannel(m_din_channels, FIRST_DIGITAL_INDEX + static_cast<int>(n),
-                                 &s.m_din_calibration[n]);
+                CreateRawChannel(m_din_channels, FIRST_DIGITAL_INDEX + static_cast<int>(n), &s.m_din_calibration[n]);
         }
         m_unit_channel_count[u] = static_cast<int32_t>(m_all_channels.size() - before);
         analog = analog_end;
@@ -207,8 +205,8 @@ void CBlock::SetupUnitChannels(size_t units)
 void CBlock::SetupChannelsWithoutUnits()
 {
     const CAcquisitionSettings& s = m_acq_settings;
-    m_unit_channel_count.assign(1, static_cast<int32_t>(s.m_ain_used.count() + s.m_dac_used.count() +
-                                                        s.m_din_used.count()));
+    m_unit_channel_count.assign(
+        1, static_cast<int32_t>(s.m_ain_used.count() + s.m_dac_used.count() + s.m_din_used.count()));
     for (size_t j = 0; j < ANALOG_LIMIT && j < s.m_ain_calibration.size(); ++j) {
         if (s.m_ain_used.test(j))
             CreateRawChannel(m_analog_channels, static_cast<int>(j), &s.m_ain_calibration[j]);

@@ -31,11 +31,16 @@ int CBlock::CategoryStart(int category)
 std::vector<CChannelUnitsSettings>* CBlock::RecordsOf(int category)
 {
     switch (category) {
-    case ANALOG: return &m_acq_settings.m_ain_calibration;
-    case STIMULATOR: return &m_acq_settings.m_dac_calibration;
-    case DIGITAL: return &m_acq_settings.m_din_calibration;
-    case COMPUTED: return &m_acq_settings.m_comp_calibration;
-    default: return nullptr;
+    case ANALOG:
+        return &m_acq_settings.m_ain_calibration;
+    case STIMULATOR:
+        return &m_acq_settings.m_dac_calibration;
+    case DIGITAL:
+        return &m_acq_settings.m_din_calibration;
+    case COMPUTED:
+        return &m_acq_settings.m_comp_calibration;
+    default:
+        return nullptr;
     }
 }
 
@@ -49,11 +54,16 @@ CDataChannel* CBlock::FindChannel(int category, int mapped_index)
         return nullptr;
     };
     switch (category) {
-    case ANALOG: return find(m_analog_channels);
-    case STIMULATOR: return find(m_dac_channels);
-    case DIGITAL: return find(m_din_channels);
-    case COMPUTED: return find(m_comp_channels);
-    default: return nullptr;
+    case ANALOG:
+        return find(m_analog_channels);
+    case STIMULATOR:
+        return find(m_dac_channels);
+    case DIGITAL:
+        return find(m_din_channels);
+    case COMPUTED:
+        return find(m_comp_channels);
+    default:
+        return nullptr;
     }
 }
 

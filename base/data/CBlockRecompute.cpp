@@ -49,8 +49,8 @@ int64_t CBlock::RefreshRawStores()
 {
     int64_t points = 0;
     for (CDataChannel* channel : m_all_channels) {
-        const int64_t count = channel->GetDisplayDataVector(m_display_data, m_changed_channels,
-                                                            m_samples_per_value.data());
+        const int64_t count =
+            channel->GetDisplayDataVector(m_display_data, m_changed_channels, m_samples_per_value.data());
         points = std::max(points, count);
     }
     return points;

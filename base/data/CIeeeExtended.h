@@ -64,8 +64,8 @@ public:
         } else if ((significand & INTEGER_BIT) && (significand & 0x7FF) == 0 && exponent > EXPONENT_SHIFT &&
                    exponent < EXPONENT_SHIFT + 0x7FF) {
             // A normal double: its bits are the fields moved into place.
-            const uint64_t bits = (static_cast<uint64_t>(exponent - EXPONENT_SHIFT) << 52) |
-                                  ((significand >> 11) & FRACTION_MASK);
+            const uint64_t bits =
+                (static_cast<uint64_t>(exponent - EXPONENT_SHIFT) << 52) | ((significand >> 11) & FRACTION_MASK);
             std::memcpy(&value, &bits, sizeof value);
         } else {
             value = std::ldexp(static_cast<double>(significand), static_cast<int>(exponent) - 16383 - 63);

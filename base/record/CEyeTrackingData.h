@@ -26,7 +26,7 @@ struct CEyeTrackingData
     float m_blink_id = 0;
     float m_blink_duration = 0;
     float m_blinks_per_minute = 0;
-    float m_left_pupil = 0;  // diameter times scale; 0 when the tracker marked it invalid
+    float m_left_pupil = 0; // diameter times scale; 0 when the tracker marked it invalid
     float m_right_pupil = 0;
-    wxString m_user_data;    // the stimulus on show, such as "IMAGE:x:y:path"
+    wxString m_user_data; // the stimulus on show, such as "IMAGE:x:y:path"
 };

@@ -3,15 +3,13 @@
 UserEyeTrackingSettings CGazePointData::m_user_settings;
 
 CGazePointData::CGazePointData()
-    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false),
-      m_data_version(2)
+    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false), m_data_version(2)
 {
     m_user_settings.Reset();
 }
 
 CGazePointData::CGazePointData(const CGazePointData& other)
-    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false),
-      m_data_version(2)
+    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false), m_data_version(2)
 {
     CopyRecord(other);
 }

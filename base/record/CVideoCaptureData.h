@@ -12,10 +12,10 @@ class CVideoCaptureData
 public:
     CVideoCaptureData() : m_time_offset(0), m_video_start_in_file(0), m_video_start_in_block(0) {}
 
-    wxDateTime m_start_time; // local time the capture began; invalid until set
-    float m_time_offset;     // seconds; positive moves the video later
-    wxString m_video_file;   // full path of the block's video, empty without one
-    float m_video_start_in_file;  // seconds from the start of the first block
+    wxDateTime m_start_time;     // local time the capture began; invalid until set
+    float m_time_offset;         // seconds; positive moves the video later
+    wxString m_video_file;       // full path of the block's video, empty without one
+    float m_video_start_in_file; // seconds from the start of the first block
     wxDateTime m_block_start_time;
     float m_video_start_in_block; // seconds from the block's first sample, offset included
 };

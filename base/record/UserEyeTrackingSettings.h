@@ -36,11 +36,11 @@ struct UserEyeTrackingSettings
         m_show_heatmap = true;
     }
 
-    int32_t m_display_scaling;  // percent
-    float m_gaze_duration;      // seconds of gaze history shown
-    int32_t m_circle_size;      // fixation circle radius per second of fixation
-    float m_outlier_filter;     // seconds: shorter fixations are not drawn
-    float m_time_offset;        // seconds between the tracker's clock and the block
+    int32_t m_display_scaling; // percent
+    float m_gaze_duration;     // seconds of gaze history shown
+    int32_t m_circle_size;     // fixation circle radius per second of fixation
+    float m_outlier_filter;    // seconds: shorter fixations are not drawn
+    float m_time_offset;       // seconds between the tracker's clock and the block
     EyeTrackingAOI m_aoi[NUM_AOI];
     // Raised by an editor of these settings; read and cleared by the records.
     bool m_settings_changed;

@@ -75,7 +75,8 @@ bool SameBits(double a, double b)
 
 TEST(BufferFile, NamesFollowTheMappedIndex)
 {
-    const std::pair<int, const char*> cases[] = {{5, "CH005.dat"}, {7, "CH007.dat"}, {70, "CH070.dat"}, {100, "CH100.dat"}};
+    const std::pair<int, const char*> cases[] = {
+        {5, "CH005.dat"}, {7, "CH007.dat"}, {70, "CH070.dat"}, {100, "CH100.dat"}};
     for (const auto& c : cases)
         EXPECT_EQ(CDataChannel::GetBufferFileName("/data/block", c.first), wxString("/data/block/") + c.second);
 }
