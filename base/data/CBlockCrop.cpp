@@ -54,27 +54,30 @@ public:
     }
     void AppendNumber(double value)
     {
-        const wxScopedCharBuffer text = wxCLocaleTextOutputStream::FormatDouble(value).utf8_str();
-        Append(text.data(), text.length());
+        const wxString text = wxCLocaleTextOutputStream::FormatDouble(value);
+        const wxScopedCharBuffer bytes = text.utf8_str();
+        Append(bytes.data(), bytes.length());
     }
     // True when everything reached the file and it closed.
     bool Finish()
     {
         Flush();
-        const bool written = m_file.GetLastError() == wxSTREAM_NO_ERROR;
+        const bool written = !m_failed && m_file.GetLastError() == wxSTREAM_NO_ERROR;
         return m_file.Close() && written;
     }
 
 private:
     static constexpr size_t CHUNK = 1 << 20;
+    // A short write (a full disk, a size limit) is a failure too.
     void Flush()
     {
-        if (!m_buffer.empty() && m_file.GetLastError() == wxSTREAM_NO_ERROR)
-            m_file.Write(m_buffer.data(), m_buffer.size());
+        if (!m_buffer.empty() && !m_failed && m_file.Write(m_buffer.data(), m_buffer.size()).LastWrite() != m_buffer.size())
+            m_failed = true;
         m_buffer.clear();
     }
     wxFileOutputStream& m_file;
     std::string m_buffer;
+    bool m_failed = false;
 };
 
 } // namespace
@@ -249,8 +252,9 @@ int CBlock::DownSample(float new_speed, wxGauge* gauge, wxStatusBar* bar)
         return ERROR_RECORDING_NOT_STOPPED;
     const double old_speed = m_acq_settings.m_speed;
     const int64_t old_points = m_acq_settings.m_num_points;
+    // A factor of 1 leaves the samples as they are: nothing to do.
     const float ratio = static_cast<float>(old_speed) / new_speed;
-    if (!(new_speed > 0) || !(ratio >= 1))
+    if (!(new_speed > 0) || !(ratio >= 2))
         return 0;
     const int64_t f = std::min<int64_t>(CSampleIndex::Truncated(ratio), INT_MAX);
     // The speed the samples really have afterwards, also when new_speed does not divide
