@@ -54,9 +54,8 @@ public:
     }
     void AppendNumber(double value)
     {
-        const wxString text = wxCLocaleTextOutputStream::FormatDouble(value);
-        const wxScopedCharBuffer bytes = text.utf8_str();
-        Append(bytes.data(), bytes.length());
+        char text[wxCLocaleTextOutputStream::MAX_DOUBLE_TEXT];
+        Append(text, wxCLocaleTextOutputStream::FormatDouble(value, text));
     }
     // True when everything reached the file and it closed.
     bool Finish()
@@ -92,6 +91,9 @@ int CBlock::CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, doub
     CZvoUiHook::SetGaugeValue(gauge, 0);
     if (type != DELETE_BEFORE && type != DELETE_AFTER && type != KEEP_SPAN)
         return 0;
+    // A block without a working folder has no place on disk to cut.
+    if (m_block_folder.empty())
+        return ERROR_CREATING_FOLDER;
     const wxString old_folder = m_block_folder;
     const wxString folder = old_folder + suffix;
     {
@@ -168,7 +170,10 @@ int CBlock::CropTextData(const wxString& folder, int64_t first, int64_t end, wxG
     CTextDataReader in(FileIn(DATA_FILE));
     if (!in.IsOk())
         return ERROR_OPENING_FOR_READING;
-    const wxString path = FileIn(folder, DATA_FILE);
+    // Cut in place (no suffix), the rows go to a file of their own first: the old file is
+    // still being read.
+    const bool in_place = folder == m_block_folder;
+    const wxString path = FileIn(folder, in_place ? TEMP_DATA_FILE : DATA_FILE);
     wxLogNull quiet;
     {
         wxFileOutputStream file(path);
@@ -197,6 +202,10 @@ int CBlock::CropTextData(const wxString& folder, int64_t first, int64_t end, wxG
             wxRemoveFile(path);
             return in.ReadFailed() ? ERROR_OPENING_FOR_READING : ERROR_OPENING_FOR_WRITING;
         }
+    }
+    if (in_place && !wxRenameFile(path, FileIn(folder, DATA_FILE), true)) {
+        wxRemoveFile(path);
+        return ERROR_OPENING_FOR_WRITING;
     }
     for (CDataChannel* channel : m_all_channels)
         channel->CropV2Data(first, end);
@@ -256,6 +265,8 @@ int CBlock::DownSample(float new_speed, wxGauge* gauge, wxStatusBar* bar)
     const float ratio = static_cast<float>(old_speed) / new_speed;
     if (!(new_speed > 0) || !(ratio >= 2))
         return 0;
+    if (m_block_folder.empty())
+        return ERROR_OPENING_FOR_WRITING;
     const int64_t f = std::min<int64_t>(CSampleIndex::Truncated(ratio), INT_MAX);
     // The speed the samples really have afterwards, also when new_speed does not divide
     // the old one.
@@ -392,11 +403,15 @@ int CBlock::DownSampleChannels(int64_t f, wxGauge* gauge, wxStatusBar* bar, bool
         }
     }
     // The samples are reduced now: a file that cannot be moved is written again in place.
+    // The old file goes first: renaming over it would make the file system write the new
+    // one out at once, which the working folder does not need.
     committed = true;
     int result = 0;
     for (CDataChannel* channel : m_all_channels) {
         const wxString target = CDataChannel::GetBufferFileName(m_block_folder, channel->GetChannelIndex());
-        if (!wxRenameFile(waiting(channel), target, true) && channel->SaveChannelData(m_block_folder, false) != 0)
+        if (wxFileExists(target))
+            wxRemoveFile(target);
+        if (!wxRenameFile(waiting(channel), target, false) && channel->SaveChannelData(m_block_folder, false) != 0)
             result = ERROR_OPENING_FOR_WRITING;
     }
     wxRmdir(staging);

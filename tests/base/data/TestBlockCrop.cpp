@@ -381,3 +381,35 @@ TEST(BlockReaders, TextDataRows)
         EXPECT_EQ(StoreOf(block.m_analog_channels[1]), c.second) << c.name;
     }
 }
+
+TEST(BlockCrop, WithoutSuffixOrWorkingFolder)
+{
+    for (bool text : {false, true}) {
+        zvotest::TempDir dir;
+        const wxString folder = BlockFolder(dir);
+        wxMkdir(folder);
+        auto block = FolderBlock(folder, text, 100, 1000, 2, {150});
+        // In place: the text rows are read from the file that is being replaced.
+        EXPECT_EQ(block->CropData(nullptr, nullptr, 4, 1.0, 2.0, wxString()), 0) << text;
+        EXPECT_EQ(block->m_block_folder, folder);
+        EXPECT_EQ(block->m_acq_settings.m_num_points, 200);
+        CBlock loaded(0);
+        loaded.m_acq_settings = block->m_acq_settings;
+        loaded.SetupDataChannels();
+        EXPECT_EQ(loaded.ReadDataFromFolder(nullptr, nullptr, folder, -1), 0);
+        EXPECT_EQ(Samples(loaded), Samples(*block)) << text;
+        EXPECT_EQ(MarkIndices(loaded), (std::vector<int64_t>{50})) << text;
+        EXPECT_FALSE(wxFileExists(FileIn(folder, "temp_data.txt"))) << text;
+    }
+    // No working folder: nothing is written anywhere.
+    CBlock block(0);
+    block.m_acq_settings = zvotest::Settings(1, 0, 0, {0});
+    block.m_acq_settings.m_num_points = 100;
+    block.SetupDataChannels();
+    zvotest::Fill(block.m_analog_channels[0], 100);
+    EXPECT_EQ(block.CropData(nullptr, nullptr, 2, 0.5, 0, "_c"), FOLDER_FAILED);
+    EXPECT_EQ(block.DownSample(50, nullptr, nullptr), WRITE_FAILED);
+    EXPECT_EQ(block.m_acq_settings.m_num_points, 100);
+    EXPECT_EQ(block.m_acq_settings.m_speed, 100);
+    EXPECT_FALSE(wxDirExists("_c"));
+}
