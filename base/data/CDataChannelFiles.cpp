@@ -57,7 +57,6 @@ int CDataChannel::SetOnlineBufferFilename(const wxString& folder)
     m_samples_per_value = 1;
     m_samples_since_save = 0;
     m_last_saved_raw = 0;
-    m_buffer_write_failed.store(false);
     CloseBufferFile();
     m_buffer_write_failed.store(false);
     wxLogNull quiet;
@@ -158,10 +157,10 @@ int CDataChannel::DownSample(int f, wxGauge*, wxStatusBar*, const wxString& fold
 
 int CDataChannel::ReadChannelDataFromFolder(const wxString& folder, int64_t& count, wxGauge* gauge)
 {
-    m_samples_per_value = 1;
     count = 0;
     if (m_recording)
         return ERROR_RECORDING_NOT_STOPPED;
+    m_samples_per_value = 1;
     wxLogNull quiet;
     wxFileInputStream file(GetBufferFileName(folder, m_channel_index));
     if (!file.IsOk())
