@@ -70,7 +70,8 @@ private:
     // A short write (a full disk, a size limit) is a failure too.
     void Flush()
     {
-        if (!m_buffer.empty() && !m_failed && m_file.Write(m_buffer.data(), m_buffer.size()).LastWrite() != m_buffer.size())
+        if (!m_buffer.empty() && !m_failed &&
+            m_file.Write(m_buffer.data(), m_buffer.size()).LastWrite() != m_buffer.size())
             m_failed = true;
         m_buffer.clear();
     }
@@ -108,8 +109,7 @@ int CBlock::CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, doub
     const int64_t block_end = std::max<int64_t>(points, 0);
     int64_t end = type == DELETE_BEFORE ? block_end : CSampleIndex::Truncated((t1 + t2) * speed);
     end = std::clamp<int64_t>(end, 0, block_end);
-    const int64_t first =
-        std::clamp<int64_t>(type == DELETE_AFTER ? 0 : CSampleIndex::Truncated(t1 * speed), 0, end);
+    const int64_t first = std::clamp<int64_t>(type == DELETE_AFTER ? 0 : CSampleIndex::Truncated(t1 * speed), 0, end);
 
     // What the block holds now comes back when its samples cannot be cut.
     const wxDateTime old_start = m_acq_settings.m_start_time;
@@ -136,7 +136,7 @@ int CBlock::CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, doub
     CZvoUiHook::SetGaugeValue(gauge, 10);
 
     const int cut = wxFileExists(FileIn(old_folder, DATA_FILE)) ? CropTextData(folder, first, end, gauge)
-                                                                 : CropChannels(folder, first, end, gauge, bar);
+                                                                : CropChannels(folder, first, end, gauge, bar);
     if (cut != 0) {
         m_acq_settings.m_num_points = points;
         m_acq_settings.m_start_time = old_start;

@@ -84,8 +84,8 @@ int CBlock::GetDataToDisplay(double& start, double& time, float display_rate, st
     const double c = start;
     const double d = time;
     const int64_t a = CSampleIndex::Truncated(c * S);
-    const int64_t n = d > static_cast<double>(N) / S - c ? N - a
-                                                         : CSampleIndex::Truncated((c + d) * S - static_cast<double>(a));
+    const int64_t n =
+        d > static_cast<double>(N) / S - c ? N - a : CSampleIndex::Truncated((c + d) * S - static_cast<double>(a));
     start = 0;
     if (n < 2)
         return 0;

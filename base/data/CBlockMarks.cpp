@@ -93,8 +93,7 @@ int EditFirst(std::vector<CMark>& marks, int own_number, int block_number, int m
     if (block_number != own_number)
         return ERROR_INVALID_BLOCK;
     const int64_t id = mark_id;
-    const auto mark =
-        std::find_if(marks.begin(), marks.end(), [id](const CMark& m) { return m.m_mark_id == id; });
+    const auto mark = std::find_if(marks.begin(), marks.end(), [id](const CMark& m) { return m.m_mark_id == id; });
     if (mark == marks.end())
         return ERROR_INVALID_MARK;
     edit(mark);
@@ -115,15 +114,13 @@ int CBlock::EditMark(int block_number, int mark_id, int channel, double y_positi
 int CBlock::SetMarkText(int block_number, int mark_id, const wxString& text)
 {
     std::lock_guard<std::mutex> lock(m_marks_mutex);
-    return EditFirst(m_marks, m_block_number, block_number, mark_id,
-                     [&text](auto mark) { mark->SetMarkText(text); });
+    return EditFirst(m_marks, m_block_number, block_number, mark_id, [&text](auto mark) { mark->SetMarkText(text); });
 }
 
 int CBlock::DeleteMark(int block_number, int mark_id)
 {
     std::lock_guard<std::mutex> lock(m_marks_mutex);
-    return EditFirst(m_marks, m_block_number, block_number, mark_id,
-                     [this](auto mark) { m_marks.erase(mark); });
+    return EditFirst(m_marks, m_block_number, block_number, mark_id, [this](auto mark) { m_marks.erase(mark); });
 }
 
 void CBlock::ResetMarkLocation(int block_number, std::vector<CMark>::const_iterator mark)
@@ -180,8 +177,8 @@ void CBlock::SetMarkValuesAndTimes(std::vector<MarkValueTime>& entries, double& 
             const double into = entry->m_time - time;
             if (!(into >= 0 && into < duration))
                 continue;
-            const auto mark = std::find_if(m_marks.begin(), m_marks.end(),
-                                           [&entry](CMark& m) { return m.UpdateMarkIfSame(entry); });
+            const auto mark =
+                std::find_if(m_marks.begin(), m_marks.end(), [&entry](CMark& m) { return m.UpdateMarkIfSame(entry); });
             if (mark != m_marks.end() && !entry->m_time_of_day.IsValid())
                 m_marks.erase(mark);
         }

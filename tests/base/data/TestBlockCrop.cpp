@@ -55,9 +55,8 @@ std::vector<std::vector<float>> Samples(const CBlock& block)
 struct Snapshot
 {
     explicit Snapshot(const CBlock& block)
-        : folder(block.m_block_folder), speed(block.m_acq_settings.m_speed),
-          points(block.m_acq_settings.m_num_points), start(block.m_acq_settings.m_start_time),
-          marks(MarkIndices(block)), samples(Samples(block))
+        : folder(block.m_block_folder), speed(block.m_acq_settings.m_speed), points(block.m_acq_settings.m_num_points),
+          start(block.m_acq_settings.m_start_time), marks(MarkIndices(block)), samples(Samples(block))
     {
         wxArrayString names;
         wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES);
@@ -67,8 +66,8 @@ struct Snapshot
     }
     bool operator==(const Snapshot& o) const
     {
-        return folder == o.folder && speed == o.speed && points == o.points && start == o.start &&
-               marks == o.marks && samples == o.samples && files == o.files;
+        return folder == o.folder && speed == o.speed && points == o.points && start == o.start && marks == o.marks &&
+               samples == o.samples && files == o.files;
     }
     wxString folder;
     double speed;
@@ -140,8 +139,8 @@ TEST(BlockCrop, FailuresKeepTheBlockOrCutOnlyWhatTheFilesAllow)
         bool text;
         const char* obstacle; // a folder of this name inside the new folder; "" a plain file instead of it
         int result;
-        bool cropped;                // false: the block stays as it was
-        std::vector<int64_t> marks;  // when cropped
+        bool cropped;               // false: the block stays as it was
+        std::vector<int64_t> marks; // when cropped
     };
     const std::vector<Case> cases = {
         {"a plain file where the folder must go", false, "", FOLDER_FAILED, false, {}},
@@ -195,8 +194,8 @@ TEST(BlockCrop, ProgressAndOtherTypes)
     ui.texts.clear();
     ui.gauge.clear();
     EXPECT_EQ(block->CropData(ui.Gauge(), ui.StatusBar(), 2, 0.1, 0.0, "_c"), 0);
-    EXPECT_EQ(ui.texts, (std::vector<wxString>{"Calculating Data to be deleted", "Saving Cropped Data",
-                                               "Loading Cropped Data"}));
+    EXPECT_EQ(ui.texts,
+              (std::vector<wxString>{"Calculating Data to be deleted", "Saving Cropped Data", "Loading Cropped Data"}));
     // One gauge step per row read: ten more each time, starting over at 1 beyond 88.
     const std::vector<int> start = {0, 5, 10, 21, 32, 43, 54, 65, 76, 87, 98, 1, 12};
     ASSERT_GE(ui.gauge.size(), start.size());
@@ -227,9 +226,9 @@ TEST(BlockDownSample, FailuresLeaveSpeedCountMarksAndFiles)
     {
         const char* name;
         bool text;
-        const char* obstacle;  // a folder of this name in the working folder
-        rlim_t size_limit;     // 0: none
-        bool longer_second;    // the second channel holds more samples than the first
+        const char* obstacle; // a folder of this name in the working folder
+        rlim_t size_limit;    // 0: none
+        bool longer_second;   // the second channel holds more samples than the first
     };
     const std::vector<Case> cases = {
         {"settings file", false, "blk_setting.txt", 0, false},
@@ -276,16 +275,16 @@ TEST(BlockDownSample, SpeedOfTheSamplesAndTheMessage)
     struct Case
     {
         float new_speed;
-        double speed;       // afterwards
-        int64_t points;     // afterwards
-        size_t messages;    // logged
-        const char* text;   // the message
+        double speed;     // afterwards
+        int64_t points;   // afterwards
+        size_t messages;  // logged
+        const char* text; // the message
     };
     // A speed that does not divide the old one gives the speed the samples really have.
     for (const Case& c : {Case{2000, 2500, 500, 1, "Block has been downsampled to 2500 samples per second"},
                           Case{1000, 1000, 200, 1, "Block has been downsampled to 1000 samples per second"},
-                          Case{3000, 5000, 1000, 0, ""}, Case{5000, 5000, 1000, 0, ""},
-                          Case{9000, 5000, 1000, 0, ""}, Case{0, 5000, 1000, 0, ""}}) {
+                          Case{3000, 5000, 1000, 0, ""}, Case{5000, 5000, 1000, 0, ""}, Case{9000, 5000, 1000, 0, ""},
+                          Case{0, 5000, 1000, 0, ""}}) {
         zvotest::TempDir dir;
         const wxString folder = BlockFolder(dir);
         wxMkdir(folder);

@@ -294,9 +294,9 @@ TEST(BlockMarks, ArtifactSpansAndDeletion)
         int channel;
         bool artifact;
     };
-    for (const Span& s : {Span{120, 150, 0, true}, Span{50, 100, 0, true}, Span{210, 300, 0, false},
-                          Span{90, 99, 0, false}, Span{120, 150, 1, false}, Span{550, 560, 4, true},
-                          Span{0, 1000, 3, true}})
+    for (const Span& s :
+         {Span{120, 150, 0, true}, Span{50, 100, 0, true}, Span{210, 300, 0, false}, Span{90, 99, 0, false},
+          Span{120, 150, 1, false}, Span{550, 560, 4, true}, Span{0, 1000, 3, true}})
         EXPECT_EQ(block.DoesRegionContainArtifact(s.first, s.last, s.channel), s.artifact)
             << s.first << "-" << s.last << " on " << s.channel;
 

@@ -156,7 +156,7 @@ std::string DownSample(std::istringstream& in)
     return State(g_block->DownSample(speed, nullptr, nullptr));
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {
