@@ -1,15 +1,90 @@
 #include "CDataModule.h"
 
+#include "CSafeFileSave.h"
+#include "PlurimondDefines.h"
+
+#include <wx/filename.h>
+#include <wx/socket.h>
+
+CDataModule* pDataModule = nullptr;
+
+CDataModule::CDataModule() : m_current_settings_list(wxT("Complete Settings/QOLTv6Complete.zvogrp"))
+{
+    Reset();
+}
+
+CDataModule::CDataModule(const CDataModule& /*other*/) : wxEvtHandler()
+{
+    Reset();
+}
+
+CDataModule& CDataModule::operator=(const CDataModule& other)
+{
+    if (&other != this)
+        assign(other);
+    return *this;
+}
+
+void CDataModule::assign(const CDataModule& /*other*/)
+{
+    m_thread = nullptr;
+    CloseEyeTrackerConnection();
+    Reset();
+}
+
+CDataModule::~CDataModule()
+{
+    CloseEyeTrackerConnection();
+    WriteUserPreferences();
+    if (pDataModule == this)
+        pDataModule = nullptr;
+}
+
+void CDataModule::CloseEyeTrackerConnection()
+{
+    if (!m_eye_tracker_client)
+        return;
+    m_eye_tracker_client->Close();
+    m_eye_tracker_client.reset();
+}
+
+void CDataModule::WriteUserPreferences()
+{
+    // Without a user folder the path would be the bare file name under the root folder.
+    if (m_user_folder.empty())
+        return;
+    const wxString path = m_user_folder + wxFileName::GetPathSeparator() + CONFIG_FILE;
+    CSafeFileSave save(path);
+    if (!save.IsOk())
+        return;
+    m_display_settings.WriteFile(save.GetStream());
+    save.Commit();
+}
+
+COfflineCalcData& CDataModule::GetAdvAnalysisTableSettings(int type)
+{
+    if (type < 0 || type >= NUM_OFFLINE_ANALYSES)
+        return m_offline_calcs[0];
+    return m_offline_calcs[type];
+}
+
+void CDataModule::SetAdvAnalysisTableSettings(int type, const COfflineCalcData& record)
+{
+    if (type < 0 || type >= NUM_OFFLINE_ANALYSES)
+        return;
+    m_offline_calcs[type] = record;
+}
+
 CZvoOnlineCalcData& CDataModule::GetOnlineData(int type)
 {
     if (type < 1 || type > NUM_ONLINE_CALCULATIONS)
-        return m_online_calc_data[0];
-    CZvoOnlineCalcData& record = m_online_calc_data[type - 1];
+        return m_online_calcs[0];
+    CZvoOnlineCalcData& record = m_online_calcs[type - 1];
     if (type == CZvoOnlineCalcData::TYPE_MIXING_CHAMBER) {
         // The mixing chamber works on the channels chosen for the metabolic analysis, as
         // they are now.
         std::lock_guard<std::mutex> lock(m_online_data_mutex);
-        record.m_channels = m_offline_calc_data[MIXING_CHAMBER_ANALYSIS].m_channels;
+        record.m_channels = m_offline_calcs[MIXING_CHAMBER_ANALYSIS].m_channels;
     }
     return record;
 }
@@ -18,16 +93,9 @@ void CDataModule::SetOnlineData(const CZvoOnlineCalcData& record, int type)
 {
     if (type < 1 || type > NUM_ONLINE_CALCULATIONS)
         return;
-    CZvoOnlineCalcData& own = m_online_calc_data[type - 1];
+    CZvoOnlineCalcData& own = m_online_calcs[type - 1];
     if (&record == &own)
         return;
     std::lock_guard<std::mutex> lock(m_online_data_mutex);
     own = record;
-}
-
-void CDataModule::SetAdvAnalysisTableSettings(int type, const COfflineCalcData& record)
-{
-    if (type < 0 || type >= NUM_OFFLINE_ANALYSES)
-        return;
-    m_offline_calc_data[type] = record;
 }

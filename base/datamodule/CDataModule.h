@@ -1,25 +1,125 @@
 // The document-wide data hub: blocks, settings tables and the recording loop.
 #pragma once
 
+#include "CAcquisitionSettings.h"
+#include "CAuditData.h"
+#include "CBlock.h"
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "CEvent.h"
+#include "CFindCalculation.h"
+#include "CIMUSettings.h"
+#include "CMacroSequence.h"
+#include "CMacroStimUpdateData.h"
+#include "CMark.h"
+#include "CMetabolicProtocol.h"
+#include "CMetabolicReport.h"
+#include "CMontageData.h"
 #include "COfflineCalcData.h"
+#include "COnlineMCGraphSetupData.h"
+#include "COutputSequence.h"
+#include "COutputState.h"
+#include "CPlaybackExerciseSettings.h"
+#include "CScriptingInfo.h"
+#include "CSegmentExportData.h"
+#include "CSequenceMessage.h"
+#include "CSettingInfo.h"
+#include "CStatusInfo.h"
+#include "CStimRespMeasurementSettings.h"
+#include "CSweepGroup.h"
+#include "CVideoCaptureData.h"
+#include "CZvoColour.h"
+#include "CZvoImageFile.h"
 #include "CZvoOnlineCalcData.h"
+#include "FN_STRUCT.h"
+#include "MarkType.h"
+#include "MarkValueTime.h"
 
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+#include <wx/event.h>
+#include <wx/filefn.h>
+#include <wx/stopwatch.h>
+#include <wx/string.h>
+
+#include <atomic>
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <vector>
 
-// Holds one online-calculation record per calculation type (1 to 12) and one offline
-// analysis settings record per analysis type (0 to 14), for the life of the document.
-class CDataModule
+class CAcquisitionModule;
+class CDataModuleThread;
+class wxGauge;
+class wxSocketClient;
+class wxStatusBar;
+
+// The model of one open recording and of every document-wide settings table. The
+// document holds exactly one; windows, dialogs, the recording worker and the file reader
+// and writer share what lives here. It is an event handler so that the recording code can
+// queue the application's events on it; it handles none of them itself, so they pass on
+// to the application object.
+//
+// The recording worker reads and writes some members without the GUI thread's help; those
+// are private and reached only through the data module's own operations.
+class CDataModule : public wxEvtHandler
 {
 public:
     static constexpr int NUM_ONLINE_CALCULATIONS = CZvoOnlineCalcData::NUM_TYPES;
     static constexpr int NUM_OFFLINE_ANALYSES = 15;
     // The offline analysis whose channel list the mixing-chamber calculation works on.
     static constexpr int MIXING_CHAMBER_ANALYSIS = 4;
+    static constexpr int NUM_ERP_TOPO_VALUES = 8;
+    static constexpr unsigned ONLINE_BUFFER_LENGTH = 0xFFFFF;
+    static constexpr int FRAME_CAPACITY = 0x1FFFF;
+    // The shared result code "No Device Found".
+    static constexpr int NO_DEVICE_FOUND = 7;
 
-    CDataModule() = default;
-    virtual ~CDataModule() = default;
-    CDataModule(const CDataModule&) = delete;
-    CDataModule& operator=(const CDataModule&) = delete;
+    // Builds every member with its construction value and resets the module, which makes
+    // it the process's data module (pDataModule).
+    CDataModule();
+    // Nothing of the source is read: a fresh, reset module, with no setting-group list.
+    CDataModule(const CDataModule& other);
+    // Another module's content is not taken either: forgets the worker thread, closes the
+    // eye-tracker connection and resets. Assigning a module to itself does nothing.
+    CDataModule& operator=(const CDataModule& other);
+    void assign(const CDataModule& other);
+    // Writes the user preferences file into the user folder (nothing while the folder is
+    // not set), then frees everything. Does not stop a running recording.
+    ~CDataModule() override;
+
+    // The default tables and states of a new file. Must not run while a recording runs.
+    void Reset();
+    // The 23 built-in montages, alone in the list.
+    void ResetMontages();
+    // The 19 built-in exercise protocols, alone in the list.
+    void ResetMetabolicProtocols();
+    // The acquisition settings' own defaults, then Reset.
+    void SetDefaultSettings();
+
+    // ---- Accessors that hand out members by reference.
+    CAcquisitionSettings& GetAcquisitionSettings() { return m_acquisition_settings; }
+    // The acquisition mode of the settings in use: 0 chart, 1 to 3 scope, 4 multiple chart.
+    int GetAcquisitionMode() const { return m_acquisition_settings.m_acquisition_mode; }
+    // The stimulator outputs of the settings in use.
+    std::vector<CDacChannelSettings>& GetDacSettingsVector() { return m_acquisition_settings.m_dac_settings; }
+    wxArrayString& GetPresetMarksVector() { return m_preset_marks; }
+    void SetPresetMarksVector(const wxArrayString& marks) { m_preset_marks = marks; }
+    wxArrayString& GetBlockNameVector() { return m_block_names; }
+    std::list<CMark>& GetMarkContainer() { return m_mark_container; }
+    std::vector<FN_STRUCT>& GetAwinFnMap() { return m_awin_functions; }
+    std::vector<CMontageData>& GetEEGMontageData() { return m_eeg_montages; }
+    std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
+
+    // The settings record of an analysis type; any type outside 0 to 14 gives type 0's.
+    COfflineCalcData& GetAdvAnalysisTableSettings(int type);
+    // Makes the settings record of an analysis type 0 to 14 a copy of the given one; other
+    // types change nothing.
+    void SetAdvAnalysisTableSettings(int type, const COfflineCalcData& record);
 
     // The record of a calculation type, to read and edit in place; it lives as long as the
     // data module. Any type outside 1 to 12 gives the type-1 record. For type 11 the
@@ -28,18 +128,170 @@ public:
     // Makes the record of a type 1 to 12 a copy of the given one; other types, and the
     // module's own record, change nothing.
     void SetOnlineData(const CZvoOnlineCalcData& record, int type);
-
-    // Makes the settings record of an analysis type 0 to 14 a copy of the given one; other
-    // types change nothing.
-    void SetAdvAnalysisTableSettings(int type, const COfflineCalcData& record);
-
     // Held while a list of an online record is replaced here. The online calculators hold
     // it while they read their records on the recording thread.
     std::mutex& GetOnlineDataMutex() { return m_online_data_mutex; }
 
 private:
+    friend struct CDataModuleTestPeer;
+
+    // The members of the defaults, by table.
+    void ResetOnlineCalculations();
+    void ResetOutputStates();
+    void ResetOfflineCalculations();
+    // Lets the devices publish their channels into the acquisition settings and applies
+    // them; returns 0, or 7 ("No Device Found") when there is no device.
+    int TakeDeviceAcquisitionSettings();
+    // Writes the display settings (and the folder list) into the user folder's
+    // preferences file, replacing the old file only once the new one is complete.
+    void WriteUserPreferences();
+    void CloseEyeTrackerConnection();
+
+    // Unsaved changes: bit 0 data, settings or display; bit 2 output sequences; bit 4
+    // preset marks or sweep groups.
+    int m_changed_flags = 0;
+    CStatusInfo m_status;
+    // 0 stopped, 1 running, 2 pause asked, 3 paused; shared with the worker and the devices.
+    std::atomic<int> m_run_state{0};
+    // Times the delays between sweeps and between the parts of a multiple recording.
+    wxStopWatch m_sweep_watch;
+    // Video-capture records of the file's blocks.
+    std::vector<CVideoCaptureData> m_video_capture_data;
+    std::vector<CMacroSequence> m_macros;
+    CIMUSettings m_imu_settings;
+    CStimRespMeasurementSettings m_stim_resp_settings;
+    CSegmentExportData m_segment_export_data;
+    wxString m_user_name;
+    wxString m_user_email;
+    wxString m_local_ip_address;
+    // Samples per second the display works with.
+    float m_current_max_speed = 200.0f;
+    // File time of the display window's left edge, and its length, in seconds.
+    double m_display_start_time = 0.0;
+    double m_last_display_time = 10.0;
+    // Template of every new block; it comes with the block being recorded.
+    std::unique_ptr<CBlock> m_online_block_template;
+    // Origin of the time of day shown for file times; invalid until the first reset.
+    wxDateTime m_file_start_time;
+    // The marks of the display window with their block numbers.
+    std::list<CMark> m_mark_container;
+    // Every mark of the file with its file time.
+    std::vector<MarkValueTime> m_mark_time_vector;
+    // The acquisition module with all devices; not part of the engine yet, so no device
+    // is ever found.
+    CAcquisitionModule* m_acquisition_module = nullptr;
+    int m_last_error = 0;
+    // The per-user folder of the preferences file and the current-file folder.
+    wxString m_user_folder;
+    // The pending output change and the pending online mark, handed from the GUI thread
+    // to the worker.
+    CSequenceMessage m_sequence_message;
+    // Kind of the pending online mark.
+    MARK_TYPE m_mark_type = MARK_ORDINARY;
+    // Interleaved frames filled by the devices' read calls, and its capacity per device.
+    std::vector<float> m_frame_buffer;
+    int m_frame_capacity = FRAME_CAPACITY;
+    // The recording state word.
+    int m_record = 0;
+    double m_total_recorded_time = 0.0;
+    double m_last_block_start = 0.0;
+    std::vector<CDisplayChannel> m_display_channels;
+    // The recording worker while one exists.
+    CDataModuleThread* m_thread = nullptr;
+    // State bits the GUI thread asks for; the worker merges them at its next pass.
+    int m_record_request = 0;
+    // Not owned; the main frame hands them in.
+    wxStatusBar* m_status_bar = nullptr;
+    wxGauge* m_progress_gauge = nullptr;
+    // Times shown 0 from the file start, 1 from the block start, 2 as time of day.
+    int m_time_mode = 0;
+    float m_status_blink = 0;
+    wxString m_current_file_folder;
+    double m_display_points = 1000.0;
+    bool m_display_paused = false;
+    wxArrayString m_preset_marks;
+    CDisplaySettings m_display_settings;
+    wxArrayString m_block_names;
+    int m_sweeps_left = 0;
+    wxArrayString m_xy_values;
+    wxArrayString m_online_xy_values;
+    wxArrayString m_fft_values;
+    CAuditData m_audit_trail;
+    // Set whenever a line is appended to the audit file: the next read rereads the file.
+    bool m_audit_reload = true;
+    int m_num_default_protocols = 0;
+    CAcquisitionSettings m_acquisition_settings;
+    // The document's blocks in recording order; the last one is the block being recorded.
+    std::list<std::unique_ptr<CBlock>> m_block_list;
+    std::vector<COutputSequence> m_output_sequences;
+    // Keyed by kind x 1000 + number.
+    std::map<int, COutputState> m_output_states;
+    std::vector<CEvent> m_events;
+    unsigned m_dac_start_mask = 0;
+    unsigned m_dac_stop_mask = 0;
+    bool m_dac_start_flag = false;
+    // The value columns of the analysis, XY, FFT and online XY windows.
+    std::vector<FN_STRUCT> m_awin_functions;
+    std::vector<FN_STRUCT> m_xy_functions;
+    std::vector<FN_STRUCT> m_fft_functions;
+    std::vector<FN_STRUCT> m_online_xy_functions;
+    float m_max_block_speed = 0;
+    double m_max_block_time = 0;
+    std::vector<CSweepGroup> m_sweep_groups;
+    wxArrayString m_path_values;
+    wxString m_current_settings_list;
+    CSettingInfo m_setting_info;
+    CFindCalculation m_find_calculation;
+    // Recent data files, newest first.
+    std::deque<wxString> m_file_history;
+    wxString m_last_setting_path;
+    // Samples of each online ring buffer.
+    unsigned m_online_buffer_length = ONLINE_BUFFER_LENGTH;
+    std::vector<CScriptingInfo> m_scripting_entries;
+    // The twelve records of m_online_calcs in order; owns nothing.
+    std::vector<CZvoOnlineCalcData*> m_online_calc_list;
     // In type order: the record of type k at index k - 1.
-    CZvoOnlineCalcData m_online_calc_data[NUM_ONLINE_CALCULATIONS];
-    COfflineCalcData m_offline_calc_data[NUM_OFFLINE_ANALYSES];
+    CZvoOnlineCalcData m_online_calcs[NUM_ONLINE_CALCULATIONS];
     std::mutex m_online_data_mutex;
+    // Enabled external devices 0 to 15.
+    std::bitset<32> m_ext_devices_available;
+    std::vector<CPlaybackExerciseSettings> m_playback_exercises;
+    // Cursor sample indices read with a loaded file's settings; -1 none.
+    int64_t m_loaded_cursor1 = -1;
+    int64_t m_loaded_cursor2 = -1;
+    std::vector<double> m_display_time_list;
+    wxString m_audit_filename;
+    wxString m_os_user_name;
+    COfflineCalcData m_offline_calcs[NUM_OFFLINE_ANALYSES];
+    int m_start_block_number = 0;
+    double m_last_find_cursor1 = -1.0;
+    double m_last_find_cursor2 = -1.0;
+    int m_cursor_time_function = 0;
+    // Built-in montages first.
+    std::vector<CMontageData> m_eeg_montages;
+    int m_current_montage = 0;
+    int m_num_default_montages = 0;
+    float m_erp_topo_values[NUM_ERP_TOPO_VALUES] = {100, 200, 300, 400, 200, 300, 400, 500};
+    int m_erp_topo_setting = 0;
+    // The picture of the image window.
+    CZvoImageFile m_image_bitmap;
+    // A pending name makes the next image request add an image mark while recording.
+    wxString m_image_name;
+    wxString m_media_file;
+    CZvoColour m_display_colour;
+    wxPathList m_media_search_paths;
+    // Built-in protocols first.
+    std::vector<CMetabolicProtocol> m_metabolic_protocols;
+    COnlineMCGraphSetupData m_metabolic_graph_setup;
+    CMetabolicReport m_metabolic_report;
+    std::unique_ptr<wxSocketClient> m_eye_tracker_client;
+    // The working picture of the image display.
+    CZvoImageFile m_image;
+    bool m_eye_tracker_enabled = false;
+    // Stimulator changes asked for by macros, applied by the worker.
+    CMacroStimUpdateData m_stim_updates;
 };
+
+// The process's data module, for the recording worker and code without a document; set
+// by Reset and by the start of a recording, cleared when that module goes.
+extern CDataModule* pDataModule;

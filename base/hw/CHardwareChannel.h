@@ -136,10 +136,13 @@ protected:
     // a calibration computation made a converter the linear value is used.
     void Accumulate(float value)
     {
-        const float v = m_converter ? m_converter->Eval(value) : LinearValue(value);
+        const float v = ConvertedValue(value);
         m_sum += m_aa_filter.ClockIn(static_cast<double>(v));
         ++m_num_summed;
     }
+    // One raw value in the channel's units: the converter's, or the linear value while the
+    // channel has no converter.
+    float ConvertedValue(float value) { return m_converter ? m_converter->Eval(value) : LinearValue(value); }
 
 private:
     float LinearValue(float value) const

@@ -1,5 +1,6 @@
 #include "CDacChannelSettings.h"
 
+#include "CMacroStimUpdateData.h"
 #include "CRecordLine.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -9,7 +10,9 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 float CDacChannelSettings::m_tb_freq_step = 1.0f;
@@ -294,4 +297,396 @@ bool CDacChannelSettings::ReadFile(const wxString& path)
     if (!file.IsOk())
         return false;
     return ReadHeader(file);
+}
+
+// ---- Limits, time resolution and consistency -------------------------------------------
+
+namespace {
+
+constexpr int PROTOCOL_TRAIN = 2;
+constexpr int PROTOCOL_CONSTANT = 3;
+constexpr int PROTOCOL_STEP = 4;
+constexpr int PROTOCOL_RAMP = 5;
+constexpr int PROTOCOL_TRIANGLE = 6;
+constexpr int PROTOCOL_CUSTOM_VOLTAGE = 7;
+constexpr int PROTOCOL_HV_TRAIN = 8;
+constexpr int PROTOCOL_CUSTOM_TIME_VOLTAGE = 9;
+constexpr int PROTOCOL_S1S2S3 = 10;
+constexpr int PROTOCOL_SINE = 13;
+constexpr int PROTOCOL_SQUARE = 14;
+constexpr int PROTOCOL_BURST = 15;
+
+constexpr unsigned CAP_DELAY_LEVEL = 0x1;
+constexpr unsigned CAP_OFF_LEVEL = 0x2;
+constexpr unsigned CAP_BIPOLAR = 0x10;
+constexpr unsigned CAP_ZERO_INTERTRAIN = 0x200;
+
+// The longest on time of the high-voltage train, in seconds.
+constexpr float HV_MAX_ON_TIME = 0.01f;
+// The longest segment of a custom time-and-voltage table, in time steps.
+constexpr float CUSTOM_MAX_STEPS = 65000.0f;
+
+void ClampBelow(float& value, float bound)
+{
+    if (value > bound)
+        value = bound;
+}
+
+// A double truncated toward zero into an int; beyond the range it saturates, and a value
+// that is not a number leaves the target as it was.
+void TruncateInto(int& target, double value)
+{
+    if (std::isnan(value))
+        return;
+    if (value >= static_cast<double>(INT_MAX))
+        target = INT_MAX;
+    else if (value <= static_cast<double>(INT_MIN))
+        target = INT_MIN;
+    else
+        target = static_cast<int>(value);
+}
+
+} // namespace
+
+float CDacChannelSettings::GetDacTimeScale() const
+{
+    static const double STEP_SECONDS[] = {0.001, 0.01, 0.1, 0.002, 0.005}; // indices 4 to 8
+    if (m_time_resolution >= 0 && m_time_resolution <= 3)
+        return static_cast<float>(std::pow(10.0, m_time_resolution));
+    if (m_time_resolution < 4 || m_time_resolution > 8)
+        return 1.0f;
+    const double period = m_limits.update_period;
+    if (!(period > 0) || !std::isfinite(period))
+        return 1.0f; // limits never set: no division by zero
+    return static_cast<float>(STEP_SECONDS[m_time_resolution - 4] / period);
+}
+
+void CDacChannelSettings::ClampAmplitudes()
+{
+    for (float* level : {&m_amplitude, &m_amplitude2, &m_delay_amplitude, &m_off_amplitude, &m_holding_potential}) {
+        if (*level < m_limits.min_amplitude)
+            *level = m_limits.min_amplitude;
+        if (*level > m_limits.max_amplitude)
+            *level = m_limits.max_amplitude;
+    }
+}
+
+bool CDacChannelSettings::CheckCustomTimeVoltage(float time_step)
+{
+    const int64_t transitions = std::llabs(static_cast<int64_t>(m_limits.num_transitions));
+    const int64_t pairs = std::min<int64_t>(transitions, static_cast<int64_t>(m_custom_values.size() / 2));
+    if (pairs <= 0)
+        return false;
+    const float longest = time_step * CUSTOM_MAX_STEPS;
+    bool changed = false;
+    for (int64_t i = 0; i < pairs; ++i) {
+        float& duration = m_custom_values[2 * i];
+        float& level = m_custom_values[2 * i + 1];
+        if (duration > longest) {
+            duration = longest;
+            changed = true;
+        }
+        if (level > m_limits.max_amplitude) {
+            level = m_limits.max_amplitude;
+            changed = true;
+        }
+        if (level < m_limits.min_amplitude) {
+            level = m_limits.min_amplitude;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool CDacChannelSettings::CheckParameters()
+{
+    const float scale = GetDacTimeScale();
+    const float step = m_limits.update_period * scale;
+    if (m_protocol == PROTOCOL_CUSTOM_VOLTAGE)
+        return false;
+    if (m_protocol == PROTOCOL_CUSTOM_TIME_VOLTAGE)
+        return CheckCustomTimeVoltage(step);
+
+    ClampAmplitudes();
+    if (m_protocol == PROTOCOL_PULSE || m_protocol == PROTOCOL_TRAIN || m_protocol == PROTOCOL_HV_TRAIN ||
+        m_protocol == PROTOCOL_S1S2S3)
+        m_amplitude2 = m_amplitude;
+
+    if (m_delay < step)
+        m_delay = 0;
+    ClampBelow(m_delay, m_limits.max_delay * scale);
+
+    if (m_limits.capability_flags & CAP_ZERO_INTERTRAIN) {
+        if (m_intertrain_duration < 0)
+            m_intertrain_duration = 0;
+    } else if (m_intertrain_duration < step) {
+        m_intertrain_duration = step;
+    }
+    ClampBelow(m_intertrain_duration, m_limits.max_intertrain * scale);
+
+    // The entered value is master: the frequency follows the times, or the off time the
+    // frequency. Neither is taken from a zero period or frequency.
+    if (!m_time_flags[0]) {
+        const float period = m_off_time + m_on_time;
+        if (period > 0)
+            m_frequency = 1.0f / period;
+    } else if (m_frequency > 0) {
+        m_off_time = 1.0f / m_frequency - m_on_time;
+    }
+    if (m_on_time < step)
+        m_on_time = step;
+    if (m_off_time < step)
+        m_off_time = 0;
+
+    if (m_protocol == PROTOCOL_HV_TRAIN) {
+        ClampBelow(m_on_time, HV_MAX_ON_TIME);
+        if (m_on_time > m_off_time)
+            m_off_time = m_on_time;
+    }
+
+    if (m_num_pulses < 0)
+        m_num_pulses = 0;
+    if (m_repeat_count < 0)
+        m_repeat_count = 0;
+    if (m_repeat_count > m_limits.max_repeats)
+        m_repeat_count = m_limits.max_repeats;
+
+    const int max_pulses = m_bipolar ? m_limits.max_pulses / 2 : m_limits.max_pulses;
+    const float max_time = m_limits.max_time * scale;
+    const bool pulse = m_protocol == PROTOCOL_PULSE;
+    const float time_bound = pulse ? m_limits.max_pulse_time * scale : max_time;
+    m_num_pulses = std::min(m_num_pulses, pulse ? m_limits.max_repeats : max_pulses);
+    ClampBelow(m_on_time, time_bound);
+    ClampBelow(m_off_time, time_bound);
+
+    if (m_limits.num_transitions > 0 && !pulse) {
+        const int64_t used = static_cast<int64_t>(m_num_pulses) * (m_bipolar ? 2 : 1);
+        ClampBelow(m_intertrain_duration,
+                   m_limits.max_intertrain * scale +
+                       static_cast<float>(static_cast<int64_t>(m_limits.num_transitions) - used) * max_time);
+    }
+
+    if (m_rise_time < step)
+        m_rise_time = step;
+    ClampBelow(m_rise_time, max_time * static_cast<float>(max_pulses));
+    return false;
+}
+
+void CDacChannelSettings::DeriveRamp(float time_step)
+{
+    m_num_steps = 1;
+    if (time_step > 0)
+        TruncateInto(m_num_steps, static_cast<double>(m_rise_time / time_step));
+    const double raw =
+        m_num_steps >= 2 ? (static_cast<double>(m_amplitude2) - m_amplitude) / (m_num_steps - 1) : 0.0;
+    // The increment is a whole number of 1/256 parts of the output's amplitude step.
+    const double resolution = m_limits.amplitude_resolution;
+    if (resolution > 0) {
+        const double q = raw / resolution;
+        const double whole = std::trunc(q);
+        const double fraction = std::trunc((q - whole) * 256.0);
+        m_step_increment = static_cast<float>(fraction * resolution / 256.0 + whole * resolution);
+    } else {
+        m_step_increment = static_cast<float>(raw);
+    }
+    m_on_time = time_step;
+    m_off_time = 0;
+    m_bipolar = false;
+}
+
+bool CDacChannelSettings::CheckProtocol()
+{
+    if (m_protocol == PROTOCOL_PULSE) {
+        m_num_steps = 1;
+        m_repeat_count = m_num_pulses;
+    } else {
+        m_num_steps = m_num_pulses;
+        m_repeat_count = m_num_trains;
+    }
+    if (!(m_limits.capability_flags & CAP_DELAY_LEVEL))
+        m_delay_amplitude = 0;
+    if (!(m_limits.capability_flags & CAP_OFF_LEVEL))
+        m_off_amplitude = m_holding_potential;
+
+    switch (m_protocol) {
+    case PROTOCOL_OFF:
+        m_amplitude = m_amplitude2 = m_holding_potential = m_off_amplitude = 0;
+        m_intertrain_duration = m_delay_amplitude = m_step_increment = 0;
+        m_num_pulses = m_repeat_count = m_num_steps = 1;
+        break;
+    case PROTOCOL_PULSE:
+        m_intertrain_duration = 0;
+        m_step_increment = 0;
+        break;
+    case PROTOCOL_TRAIN:
+        m_step_increment = 0;
+        break;
+    case PROTOCOL_CONSTANT:
+        m_repeat_count = 1;
+        m_intertrain_duration = 0;
+        m_step_increment = 0;
+        m_num_pulses = 1;
+        m_num_steps = 1;
+        m_on_time = 1.0f;
+        m_off_time = 0;
+        m_bipolar = false;
+        m_holding_potential = m_amplitude;
+        break;
+    case PROTOCOL_STEP:
+        if (m_time_flags[0]) {
+            m_time_flags[0] = false;
+            m_time_flags[2] = true;
+        }
+        if (!(m_limits.capability_flags & CAP_BIPOLAR))
+            m_bipolar = false;
+        m_step_increment =
+            m_num_pulses >= 2 ? static_cast<float>((static_cast<double>(m_amplitude2) - m_amplitude) / (m_num_pulses - 1))
+                              : 0.0f;
+        break;
+    case PROTOCOL_RAMP:
+    case PROTOCOL_TRIANGLE:
+        DeriveRamp(m_limits.update_period * GetDacTimeScale());
+        break;
+    case PROTOCOL_HV_TRAIN:
+        m_step_increment = m_delay_amplitude = m_off_amplitude = m_holding_potential = 0;
+        ClampBelow(m_on_time, HV_MAX_ON_TIME);
+        if (m_on_time > m_off_time)
+            m_off_time = m_on_time;
+        break;
+    case PROTOCOL_S1S2S3:
+        m_step_increment = 0;
+        m_repeat_count = 1;
+        m_num_trains = 1;
+        break;
+    case PROTOCOL_SINE:
+    case PROTOCOL_SQUARE:
+        m_step_increment = 0;
+        m_repeat_count = 0; // runs until stopped
+        m_intertrain_duration = 0;
+        if (m_frequency > 0)
+            m_on_time = m_off_time = 0.5f / m_frequency;
+        break;
+    case PROTOCOL_BURST:
+        m_repeat_count = 1;
+        break;
+    default:
+        break;
+    }
+    return CheckParameters();
+}
+
+void CDacChannelSettings::SetConstantVoltage(float value)
+{
+    m_protocol = PROTOCOL_CONSTANT;
+    m_delay_amplitude = 0;
+    m_amplitude = value;
+    CheckProtocol();
+}
+
+int CDacChannelSettings::ChangeDacSettings(unsigned bits)
+{
+    if (m_protocol == PROTOCOL_OFF)
+        return 0;
+    if (bits & 0x2)
+        return -1;
+    struct FloatStep
+    {
+        unsigned up;
+        float CDacChannelSettings::*member;
+        const float* step;
+    };
+    const FloatStep floats[] = {
+        {0x4, &CDacChannelSettings::m_amplitude, &m_tb_amp_step},
+        {0x10, &CDacChannelSettings::m_amplitude, &m_tb_amp_step},
+        {0x40, &CDacChannelSettings::m_amplitude2, &m_tb_amp_step},
+        {0x100, &CDacChannelSettings::m_holding_potential, &m_tb_amp_step},
+        {0x400, &CDacChannelSettings::m_off_amplitude, &m_tb_amp_step},
+        {0x10000, &CDacChannelSettings::m_on_time, &m_tb_time_step},
+        {0x40000, &CDacChannelSettings::m_on_time, &m_tb_time_step},
+        {0x100000, &CDacChannelSettings::m_frequency, &m_tb_freq_step},
+        {0x400000, &CDacChannelSettings::m_off_time, &m_tb_time_step},
+        {0x1000000, &CDacChannelSettings::m_intertrain_duration, &m_tb_time_step},
+    };
+    // Each pair of bits steps one value: the lower bit up, the next one down.
+    for (const FloatStep& f : floats) {
+        if (bits & f.up)
+            this->*f.member += *f.step;
+        if (bits & (f.up << 1))
+            this->*f.member -= *f.step;
+    }
+    for (unsigned up : {0x1000u, 0x4000u}) {
+        if ((bits & up) && m_num_pulses < INT_MAX)
+            ++m_num_pulses;
+        if ((bits & (up << 1)) && m_num_pulses > INT_MIN)
+            --m_num_pulses;
+    }
+    CheckProtocol();
+    return (bits & 0x1) ? 1 : 0;
+}
+
+int CDacChannelSettings::ChangeStimSettings(CMacroStimUpdateDataValues& change)
+{
+    float* real = nullptr;
+    int* count = nullptr;
+    switch (change.m_parameter) {
+    case 3:
+    case 4:
+        real = &m_amplitude;
+        break;
+    case 5:
+        real = &m_amplitude2;
+        break;
+    case 6:
+        real = &m_holding_potential;
+        break;
+    case 7:
+        real = &m_off_amplitude;
+        break;
+    case 8:
+        count = &m_num_steps;
+        break;
+    case 9:
+        count = &m_num_pulses;
+        break;
+    case 10:
+    case 11:
+        real = &m_on_time;
+        break;
+    case 12:
+        real = &m_frequency;
+        break;
+    case 13:
+        real = &m_off_time;
+        break;
+    case 14:
+        real = &m_s1s2_period;
+        break;
+    case 15:
+        real = &m_s2s3_period;
+        break;
+    case 16:
+        real = &m_intertrain_duration;
+        break;
+    case 17:
+        count = &m_repeat_count;
+        break;
+    default:
+        break;
+    }
+    if ((real || count) && change.m_operation >= 0 && change.m_operation <= 2) {
+        const double current = real ? static_cast<double>(*real) : static_cast<double>(*count);
+        const double value = change.m_operation == 0   ? change.m_value
+                             : change.m_operation == 1 ? current + change.m_value
+                                                       : current - change.m_value;
+        if (real)
+            *real = static_cast<float>(value);
+        else
+            TruncateInto(*count, value);
+    }
+    CheckParameters();
+    if (change.m_parameter == 0)
+        return 1;
+    if (change.m_parameter == 1)
+        return -1;
+    return 0;
 }

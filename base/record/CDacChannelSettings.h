@@ -3,6 +3,8 @@
 
 #include "DAC_Common_Limits.h"
 
+struct CMacroStimUpdateDataValues;
+
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -40,6 +42,24 @@ public:
 
     // A one-line description for a driver's trace log.
     wxString GetStimProtocolDisplayString() const;
+
+    // ---- Keeping the protocol inside the output's limits (m_limits).
+    // Output updates per time step of the time resolution; 1 for a resolution the table
+    // does not know and for the millisecond steps of an output whose update period is not set.
+    float GetDacTimeScale() const;
+    // Clamps the values into the limits; true only when an entry of a custom time-and-voltage
+    // table changed.
+    bool CheckParameters();
+    // Works out the values that follow from the protocol type, then CheckParameters.
+    bool CheckProtocol();
+    // A constant output of value (type 3), checked.
+    void SetConstantVoltage(float value);
+    // Applies the change word of an output-change message: 1 start the output with the
+    // changed protocol, -1 stop it, 0 nothing to do.
+    int ChangeDacSettings(unsigned bits);
+    // Applies one macro change (set, add or subtract on the parameter it names): 1 for "Fire",
+    // -1 for "Off", 0 otherwise.
+    int ChangeStimSettings(CMacroStimUpdateDataValues& change);
 
     // Writes the record's two lines (custom table, parameters); returns true.
     bool WriteHeader(wxOutputStream& out) const;
@@ -94,6 +114,10 @@ public:
     static const wxString m_stim_protocols_comboStrings[NUM_PROTOCOLS];
 
 private:
+    bool CheckCustomTimeVoltage(float time_step);
+    void ClampAmplitudes();
+    void DeriveRamp(float time_step);
+
     void ResetForReading();
     void ReadCustomLine(const wxString& line);
     void ReadParameterLine(const wxString& line);

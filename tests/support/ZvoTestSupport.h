@@ -6,6 +6,8 @@
 #include <wx/string.h>
 
 #include <clocale>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,13 @@ inline std::string BytesOf(wxMemoryOutputStream& out)
     if (size > 0)
         out.CopyTo(&bytes[0], size);
     return bytes;
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string FileBytes(const wxString& path)
+{
+    std::ifstream in(path.ToStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace zvotest

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CIeeeExtended.h"
+#include "ZvoTestSupport.h"
 
 #include <wx/string.h>
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace zvotest {
-
-inline std::string FileBytes(const wxString& path)
-{
-    std::ifstream in(path.ToStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline uint32_t HeaderWord(const std::string& bytes, int word)
 {

@@ -1,0 +1,3 @@
+#include "ZvoSerialEvents.h"
+
+wxDEFINE_EVENT(wxEVT_ZVOSERIAL_ON_HARDWARE_ERROR, wxThreadEvent);

@@ -1,0 +1,45 @@
+// One channel of an EEG montage.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+class CDisplayChannel;
+
+// The band powers of one analysed segment of a montage channel.
+struct CEEGPower
+{
+    float m_alpha = 0;
+    float m_beta = 0;
+    float m_theta = 0;
+    float m_delta = 0;
+};
+
+// The difference between an active and a reference electrode, named by their labels
+// ("FP1", "Cz", "Ref", "Gnd"), with the display channels the labels were linked to.
+// Copies carry every field, the links included, so a copy points at the same display
+// channels.
+class CMontageChannelData
+{
+public:
+    CMontageChannelData() = default;
+    CMontageChannelData(const wxString& active, const wxString& reference)
+        : m_active_label(active), m_reference_label(reference)
+    {
+    }
+    CMontageChannelData(const CMontageChannelData&) = default;
+    CMontageChannelData& operator=(const CMontageChannelData&) = default;
+    virtual ~CMontageChannelData() = default;
+
+    // Display channels of the electrodes; not owned, null when not linked.
+    CDisplayChannel* m_active_channel = nullptr;
+    CDisplayChannel* m_reference_channel = nullptr;
+    // Electrode positions on the head, x, y, z.
+    float m_active_position[3] = {0, 0, 0};
+    float m_reference_position[3] = {0, 0, 0};
+    wxString m_active_label;
+    wxString m_reference_label;
+    // One entry per analysed segment, in time order.
+    std::vector<CEEGPower> m_power;
+};

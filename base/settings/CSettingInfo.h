@@ -1,0 +1,33 @@
+// The descriptive information of a data or settings file.
+#pragma once
+
+#include <wx/string.h>
+
+// Who wrote a lab exercise or set-up, its aim, free notes and a difficulty level; the
+// body of the file's "info.txt" entry. A value type.
+class CSettingInfo
+{
+public:
+    static constexpr int DEFAULT_DIFFICULTY = 3;
+
+    CSettingInfo();
+    // A copy carries the five texts and numbers but starts with the read flag cleared.
+    CSettingInfo(const CSettingInfo& other);
+    // Keeps this record's read flag.
+    CSettingInfo& operator=(const CSettingInfo& other);
+    virtual ~CSettingInfo() = default;
+
+    void assign(const CSettingInfo& other);
+    // Empty texts, no file name, difficulty 3, read flag cleared.
+    void Reset();
+
+    // True once the record has read or written its entry since the last Reset.
+    bool m_info_read = false;
+    wxString m_author;
+    // Several lines, each ending in a line feed when read from a file.
+    wxString m_aim;
+    wxString m_notes;
+    int m_difficulty = DEFAULT_DIFFICULTY;
+    // The zip file the record was last read from; never written to the entry.
+    wxString m_file_name;
+};
