@@ -342,7 +342,7 @@ uint64_t SimUsbUnit::ProducedBy(Clock::time_point when) const
     uint64_t produced = UINT64_MAX;
     if (m_rate > 0) {
         const double seconds = std::chrono::duration<double>(when - m_stream_start).count();
-        produced = static_cast<uint64_t>(std::max(0.0, seconds) * m_rate);
+        produced = m_stream_base + static_cast<uint64_t>(std::max(0.0, seconds) * m_rate);
     }
     if (m_limit >= 0)
         produced = std::min<uint64_t>(produced, static_cast<uint64_t>(m_limit));
@@ -384,13 +384,14 @@ UsbBulkStatus SimUsbUnit::BulkIn(int pipe, uint8_t* data, uint32_t length, uint3
     if (!m_stream_started) {
         m_stream_started = true;
         m_stream_start = now;
+        m_stream_base = m_streamed;
     }
     const Clock::time_point deadline = now + std::chrono::milliseconds(timeout_ms);
     // Wait until the wanted bytes exist, the time runs out or the unit is unplugged.
     if (ProducedBy(now) < m_streamed + wanted) {
         Clock::time_point ready = deadline;
         if (m_rate > 0 && (m_limit < 0 || m_streamed + wanted <= static_cast<uint64_t>(m_limit))) {
-            const double at = static_cast<double>(m_streamed + wanted) / m_rate;
+            const double at = static_cast<double>(m_streamed + wanted - m_stream_base) / m_rate;
             ready = std::min(deadline, m_stream_start + std::chrono::duration_cast<Clock::duration>(
                                                             std::chrono::duration<double>(at)));
         }

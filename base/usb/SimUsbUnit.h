@@ -93,7 +93,8 @@ public:
     std::vector<Interface> GetInterfaces() const;
 
     void SetControlHandler(ControlHandler handler);
-    // bytes per second; 0 streams as fast as the unit is read.
+    // bytes per second; 0 streams as fast as the unit is read. The pace starts again at the
+    // next read, counted from the bytes streamed by then.
     void SetStreamRate(double bytes_per_second);
     // After this many bytes the unit sends nothing more: reads only time out. -1: no end.
     void SetStreamLimit(int64_t bytes);
@@ -156,6 +157,7 @@ private:
     uint64_t m_streamed = 0;
     bool m_stream_started = false;
     Clock::time_point m_stream_start;
+    uint64_t m_stream_base = 0; // bytes streamed when the pace started
     Faults m_faults;
     bool m_plugged = true;
     bool m_open = false;
