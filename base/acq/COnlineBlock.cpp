@@ -2,6 +2,7 @@
 #include "COnlineBlock.h"
 
 #include "CDisplayChannel.h"
+#include "CTraceLog.h"
 #include "CZvoMessageHook.h"
 #include "CZvoOnlineBPCalc.h"
 #include "CZvoOnlineCalcData.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int ERROR_OPENING_BUFFER_FILE = 28;
 constexpr int ERROR_CREATING_FOLDER = 45;
-
-void TraceLine(const wxString& text)
-{
-    wxLogTrace("zvo.acq", "%s", text);
-}
 
 } // namespace
 
@@ -111,7 +107,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
     m_acquisition_mode = acquisition_mode;
     const bool chart = acquisition_mode == MODE_CHART || acquisition_mode == MODE_MULTIPLE_CHART;
     m_sweep_points = chart ? -1 : 0;
-    TraceLine("COnlineBlock::SetupChannels entered\n");
+    CTraceLog::Append("COnlineBlock::SetupChannels entered\n");
     ShowStatus(bar, _("Creating Buffer Files"));
     {
         wxLogNull quiet;
@@ -138,8 +134,8 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
     m_num_din_ch = static_cast<int32_t>(m_din_channels.size());
     m_num_real_ch = static_cast<int32_t>(m_all_channels.size());
     // The channel table holds the raw channels, then the computed ones.
-    m_num_comp_ch = static_cast<int32_t>(
-        std::min<size_t>(m_comp_channels.size(), static_cast<size_t>(NUM_MAPPED - m_num_real_ch)));
+    m_num_comp_ch =
+        static_cast<int32_t>(std::min<size_t>(m_comp_channels.size(), static_cast<size_t>(NUM_MAPPED - m_num_real_ch)));
     m_num_events = static_cast<int32_t>(m_events.size());
     m_online_buffer_size = static_cast<int32_t>(std::min<unsigned>(ring_length, INT32_MAX));
     ShowStatus(bar, _("Setting Up Channels: Allocating Memory"));
@@ -158,13 +154,14 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
     const bool settings_written = WriteBlockSettingsFile();
     SetupRestartChannels(run_state);
     if (!settings_written) {
-        const wxString text = wxT("COnlineBlock::SetupChannels: Error creating temporary Block Settings file at: ") + folder;
-        TraceLine(text);
+        const wxString text =
+            wxT("COnlineBlock::SetupChannels: Error creating temporary Block Settings file at: ") + folder;
+        CTraceLog::Append(text + "\n");
         CZvoMessageHook::ShowMessage(text, _("Message"), wxOK | wxCENTRE);
         return ERROR_OPENING_BUFFER_FILE;
     }
     ShowStatus(bar, _("Setting Up Channels: Done"));
-    TraceLine("COnlineBlock::SetupChannels exit\n");
+    CTraceLog::Append("COnlineBlock::SetupChannels exit\n");
     return result;
 }
 
@@ -212,9 +209,9 @@ int COnlineBlock::SetupRealChannel(int i, const std::vector<CDisplayChannel>& di
                wxString::Format(_("Setting Up Channels: Allocating Memory for Real Channel %d: Done copying old data"),
                                 i + 1));
     channel.GetOnlineDisplayDataVector(m_online_buffers.data(), m_display_data);
-    ShowStatus(m_status_bar,
-               wxString::Format(_("Setting Up Channels: Allocating Memory for Real Channel %d: Done getting vector"),
-                                i + 1));
+    ShowStatus(
+        m_status_bar,
+        wxString::Format(_("Setting Up Channels: Allocating Memory for Real Channel %d: Done getting vector"), i + 1));
     return result;
 }
 
@@ -222,7 +219,8 @@ int COnlineBlock::SetupRealChannel(int i, const std::vector<CDisplayChannel>& di
 // calculations through the record list, for the functions that read their results.
 void COnlineBlock::SetupComputedChannel(int i, const std::vector<CDisplayChannel>& displays, int multiplier)
 {
-    ShowStatus(m_status_bar, wxString::Format(_("Setting Up Channels: Allocating Memory for Computed Channels: %d"), i + 1));
+    ShowStatus(m_status_bar,
+               wxString::Format(_("Setting Up Channels: Allocating Memory for Computed Channels: %d"), i + 1));
     CComputedDataChannel& channel = m_comp_channels[static_cast<size_t>(i)];
     channel.CreateOnlineCircularBuffer(m_online_buffer_size, multiplier);
     m_channel_index[m_num_real_ch + i] = channel.GetChannelIndex();
@@ -301,9 +299,9 @@ int COnlineBlock::GetOnlineDataToDisplay(int display_points, std::vector<CDispla
         const int index = display.m_mapped_index;
         const bool inside = index >= 0 && index < NUM_MAPPED;
         const std::deque<float>* ring = inside ? m_online_buffers[static_cast<size_t>(index)] : nullptr;
-        const std::deque<float>* stored =
-            inside && static_cast<size_t>(index) < m_display_data.size() ? m_display_data[static_cast<size_t>(index)]
-                                                                        : nullptr;
+        const std::deque<float>* stored = inside && static_cast<size_t>(index) < m_display_data.size()
+                                              ? m_display_data[static_cast<size_t>(index)]
+                                              : nullptr;
         display.SetOnlineData(ring, display_points, m_online_buffer_size, stored);
     }
     return 0;

@@ -50,13 +50,13 @@ public:
     // The bits of the run-state word that the block reads and writes.
     enum RunState : int
     {
-        RUN_SAVING = 0x1,        // values go to the buffer files; the stop time counts
-        RUN_TRIGGERED = 0x2,     // triggered start: a finished sweep waits again
-        RUN_WAITING = 0x4,       // waiting for the start trigger
-        RUN_STOP_REACHED = 0x8,  // the stop time or the sweep length is reached
-        RUN_WORKER = 0x10,       // the data module's worker runs
-        RUN_END_WORKER = 0x20,   // the worker ends after this pass
-        RUN_DELAYED = 0x200,     // delayed start: values go to the display only
+        RUN_SAVING = 0x1,       // values go to the buffer files; the stop time counts
+        RUN_TRIGGERED = 0x2,    // triggered start: a finished sweep waits again
+        RUN_WAITING = 0x4,      // waiting for the start trigger
+        RUN_STOP_REACHED = 0x8, // the stop time or the sweep length is reached
+        RUN_WORKER = 0x10,      // the data module's worker runs
+        RUN_END_WORKER = 0x20,  // the worker ends after this pass
+        RUN_DELAYED = 0x200,    // delayed start: values go to the display only
     };
     enum AcquisitionMode
     {
@@ -108,8 +108,7 @@ public:
     int SaveOnlineMultipleDeviceData(const float* buffer, long stride, long frames, int64_t& count, int& run_state,
                                      int64_t external_trigger);
     // Scope modes: the frames go to the rings only, until the sweep is complete.
-    int SaveOnlineScopeData(const float* buffer, long frames, int64_t& count, int& run_state,
-                            int64_t external_trigger);
+    int SaveOnlineScopeData(const float* buffer, long frames, int64_t& count, int& run_state, int64_t external_trigger);
     // As SaveOnlineScopeData; the end of a sweep leaves the worker running.
     int SaveOnlineMultipleDeviceScopeData(const float* buffer, long unused_stride, long frames, int64_t& count,
                                           int& run_state, int64_t external_trigger);

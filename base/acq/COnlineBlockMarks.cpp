@@ -4,53 +4,32 @@
 #include "CDisplayChannel.h"
 #include "CPlurimondConstants.h"
 #include "PlurimondDefines.h"
+#include "ZvoQueueEvent.h"
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/log.h>
-#include <wx/tokenzr.h>
 #include <wx/wfstream.h>
 
 #include <memory>
 
 namespace {
 
-// The mapped index that a piece such as "A1", "S2", "D1" or "C3" names: the letter is the
-// channel category, the number counts channels from 1 as the user interface does. Mark
-// texts come from macros and from the marking server, so a piece whose number is missing
-// or not a plain decimal, or whose channel lies outside the 256 mapped indices, names no
-// channel: false, and the caller keeps the channel it had.
-bool ChannelOfPiece(const wxString& piece, int& channel)
+// The channel that a field such as "A1", "S2", "D1" or "C3" names (CMark's suffix rule:
+// the letter is the channel category, the number counts channels from 1 as the user
+// interface does). Mark texts come from macros and from the marking server, so a field
+// whose number is missing or not a plain decimal, or whose channel lies outside the 256
+// mapped indices, names no channel: false, and the caller keeps the channel it had.
+bool ChannelOfField(const wxString& field, int& channel)
 {
-    if (piece.empty())
-        return false;
-    int base;
-    switch (static_cast<wchar_t>(piece[0].GetValue())) {
-    case 'A':
-        base = -1;
-        break;
-    case 'S':
-        base = 64;
-        break;
-    case 'D':
-        base = 95;
-        break;
-    case 'C':
-        base = 127;
-        break;
-    default:
-        return false;
-    }
-    const wxString number = piece.Mid(1).Strip(wxString::both);
+    const wxString number = field.Mid(1);
     if (number.empty() || number.length() > 3)
         return false;
-    int n = 0;
-    for (const wxUniChar ch : number) {
-        if (ch < '0' || ch > '9')
+    for (const wxUniChar c : number) {
+        if (c < '0' || c > '9')
             return false;
-        n = n * 10 + static_cast<int>(ch.GetValue() - '0');
     }
-    const int mapped = base + n;
-    if (mapped < 0 || mapped >= CBlock::NUM_MAPPED_CHANNELS)
+    int mapped = channel;
+    if (!CMark::ChannelFromSuffix(field, mapped) || mapped < 0 || mapped >= CBlock::NUM_MAPPED_CHANNELS)
         return false;
     channel = mapped;
     return true;
@@ -64,19 +43,14 @@ int COnlineBlock::AddOnlineMark(wxString text, int channel, int64_t index, bool,
 {
     if (index < 0)
         index = GetSampleCount();
-    // Empty pieces count, except after the last separator.
-    std::vector<wxString> pieces;
-    wxStringTokenizer tokens(text, wxT("^"), wxTOKEN_RET_EMPTY);
-    while (tokens.HasMoreTokens())
-        pieces.push_back(tokens.GetNextToken());
-
+    const std::vector<wxString> fields = CMark::CaretFields(text);
     std::vector<CMark> marks;
-    if (pieces.size() <= 1) {
+    if (fields.size() <= 1) {
         marks.emplace_back(text, m_block_number, static_cast<long>(index), channel, true, type);
     } else {
-        for (size_t i = 1; i < pieces.size(); ++i) {
-            ChannelOfPiece(pieces[i], channel);
-            marks.emplace_back(pieces[0], m_block_number, static_cast<long>(index), channel, true, type);
+        for (size_t k = 1; k < fields.size(); ++k) {
+            ChannelOfField(fields[k], channel);
+            marks.emplace_back(fields[0], m_block_number, static_cast<long>(index), channel, true, type);
             ++index;
         }
     }
@@ -110,7 +84,7 @@ int COnlineBlock::CheckIFEventOccured()
             continue;
         const bool macro_action = event.m_action >= 0 && event.m_action <= CEvent::ACTION_LAST_MACRO;
         if (macro_action || i == CPlurimondConstants::m_wait_until_next_event.load(std::memory_order_acquire))
-            wxQueueEvent(this, new wxThreadEvent(wxEVT_ZVO_DATA_EVENT_DETECTED, i));
+            ZvoQueueEvent(*this, wxEVT_ZVO_DATA_EVENT_DETECTED, i);
         if (event.m_add_mark)
             AddOnlineMark(event.m_mark_text, -1, -1, false, MARK_EVENT);
         // Only the first 32 events can be named by a mask; enabling comes first, so an event

@@ -88,7 +88,8 @@ void COnlineBlock::RunComputedChannels()
     const int pos = static_cast<int>(m_online_index);
     for (int c = 0; c < m_num_comp_ch; ++c) {
         const int index = m_channel_index[m_num_real_ch + c];
-        m_current_values[index] = m_comp_channels[static_cast<size_t>(c)].WriteCompDataToOnlineBuffer(m_current_values, pos);
+        m_current_values[index] =
+            m_comp_channels[static_cast<size_t>(c)].WriteCompDataToOnlineBuffer(m_current_values, pos);
     }
 }
 
@@ -129,12 +130,14 @@ template <typename Value> bool COnlineBlock::SaveChartFrame(Value value, int& ru
     switch (path) {
     case WritePath::DISPLAY:
         for (int j = 0; j < real; ++j)
-            m_current_values[m_channel_index[j]] = m_all_channels[static_cast<size_t>(j)]->WriteDataToOnlineBuffer(value(j), pos);
+            m_current_values[m_channel_index[j]] =
+                m_all_channels[static_cast<size_t>(j)]->WriteDataToOnlineBuffer(value(j), pos);
         break;
     case WritePath::PRETRIGGER:
         for (int j = 0; j < real; ++j) {
             const float raw = value(j);
-            m_current_values[m_channel_index[j]] = m_all_channels[static_cast<size_t>(j)]->WriteDataToOnlineBuffer(raw, pos);
+            m_current_values[m_channel_index[j]] =
+                m_all_channels[static_cast<size_t>(j)]->WriteDataToOnlineBuffer(raw, pos);
             if (m_pretrigger_index < m_pretrigger_buffer.size())
                 m_pretrigger_buffer[m_pretrigger_index] = raw;
             ++m_pretrigger_index;

@@ -94,6 +94,7 @@ TEST_F(OnlineBlockTest, MarkTextsNameTheirChannels)
         {"Mix^A2^X9^C3^", -1, {{"Mix", 1, 500}, {"Mix", 1, 501}, {"Mix", 130, 502}}},
         {"^A4", -1, {{"", 3, 500}}},
         {"Gap^^A2", 5, {{"Gap", 5, 500}, {"Gap", 1, 501}}},
+        {"Tail^A1^^", -1, {{"Tail", 0, 500}}},
         // A piece whose number is missing, is not a plain decimal or names a channel outside
         // the mapped indices keeps the channel before it.
         {"Bad^A", 4, {{"Bad", 4, 500}}},
@@ -247,10 +248,10 @@ TEST_F(OnlineBlockTest, StopEndsTheOnlineState)
     {
         const char* name;
         int mode;
-        int frames;       // fed in one pass; scope sweeps are 4 samples
-        bool pause;       // pause before the last 5 frames
-        int64_t count;    // sample counter after Stop
-        uint64_t stored;  // samples of input 0 after Stop
+        int frames;      // fed in one pass; scope sweeps are 4 samples
+        bool pause;      // pause before the last 5 frames
+        int64_t count;   // sample counter after Stop
+        uint64_t stored; // samples of input 0 after Stop
     } cases[] = {
         {"chart: the counter stays", COnlineBlock::MODE_CHART, 12, false, 12, 12},
         {"chart, stopped while paused: nothing is lost", COnlineBlock::MODE_CHART, 12, true, 12, 12},

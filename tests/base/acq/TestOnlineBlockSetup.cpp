@@ -8,6 +8,7 @@
 #include "CZvoOnlineMixingChamberCalc.h"
 #include "CZvoOnlineOSBCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
+#include "CTraceLog.h"
 #include "PlurimondDefines.h"
 #include "ZvoUiRecorder.h"
 
@@ -37,9 +38,9 @@ TEST_F(OnlineBlockTest, SetupCreatesFilesRingsAndTables)
     CAcquisitionSettings settings = RecordingSettings({0, 1});
     settings.m_stop_time = 7.5f;
     run_state = 0x100;
-    ASSERT_EQ(block.SetupChannels(settings, Folder(), 0, displays, run_state, 100, ui.StatusBar(),
-                                  COnlineBlock::MODE_CHART),
-              0);
+    ASSERT_EQ(
+        block.SetupChannels(settings, Folder(), 0, displays, run_state, 100, ui.StatusBar(), COnlineBlock::MODE_CHART),
+        0);
     EXPECT_EQ(run_state, 0x100) << "start mode 0 adds no bits";
 
     // Files: one buffer file per raw channel, the marks header and a settings file that
@@ -68,8 +69,8 @@ TEST_F(OnlineBlockTest, SetupCreatesFilesRingsAndTables)
     EXPECT_EQ(std::vector<int>(block.m_channel_index, block.m_channel_index + 3), (std::vector<int>{0, 1, 128}));
     ASSERT_EQ(block.m_display_data.size(), 256u);
     for (int index = 0; index < 256; ++index) {
-        const CDataChannel* channel = index == 0   ? &block.m_analog_channels[0]
-                                      : index == 1 ? &block.m_analog_channels[1]
+        const CDataChannel* channel = index == 0     ? &block.m_analog_channels[0]
+                                      : index == 1   ? &block.m_analog_channels[1]
                                       : index == 128 ? &block.m_comp_channels[0]
                                                      : nullptr;
         EXPECT_EQ(block.m_online_buffers[index], channel ? &channel->GetOnlineBuffer() : nullptr) << index;
@@ -110,10 +111,8 @@ TEST_F(OnlineBlockTest, RingsHoldNPlusTenOrThreeNPlusTenWhenAveraged)
         size_t size;
         int64_t sweep_points;
     } cases[] = {
-        {COnlineBlock::MODE_CHART, 60, -1},
-        {COnlineBlock::MODE_REPETITIVE_SCOPE, 60, 0},
-        {COnlineBlock::MODE_MULTIPLE_SCOPE, 60, 0},
-        {COnlineBlock::MODE_AVERAGED_SCOPE, 160, 0},
+        {COnlineBlock::MODE_CHART, 60, -1},          {COnlineBlock::MODE_REPETITIVE_SCOPE, 60, 0},
+        {COnlineBlock::MODE_MULTIPLE_SCOPE, 60, 0},  {COnlineBlock::MODE_AVERAGED_SCOPE, 160, 0},
         {COnlineBlock::MODE_MULTIPLE_CHART, 60, -1},
     };
     for (const auto& c : cases) {
@@ -165,13 +164,17 @@ TEST_F(OnlineBlockTest, UnopenableSettingsFileGives28WithItsMessageAndEveryChann
 {
     zvoacqtest::MessageRecorder messages;
     ASSERT_TRUE(wxFileName::Mkdir(FileIn(BLK_SETTING_FILE), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    log_filename = dir.File("trace.log");
     COnlineBlock block;
     CAcquisitionSettings settings = RecordingSettings({0, 1});
     settings.m_start_mode = 1;
     EXPECT_EQ(Prepare(block, settings, 20), 28);
+    log_filename.clear();
+    const wxString error = "COnlineBlock::SetupChannels: Error creating temporary Block Settings file at: " + Folder();
+    EXPECT_EQ(zvotest::FileBytes(dir.File("trace.log")),
+              "COnlineBlock::SetupChannels entered\n" + error.ToStdString() + "\n");
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text,
-              "COnlineBlock::SetupChannels: Error creating temporary Block Settings file at: " + Folder());
+    EXPECT_EQ(messages.messages[0].text, error);
     EXPECT_EQ(messages.messages[0].caption, "Message");
     EXPECT_EQ(messages.messages[0].style, wxOK | wxCENTRE);
     // Every channel, ring, buffer file and the trigger are in place.
@@ -326,10 +329,14 @@ TEST(OnlineBlockCalculators, OneCalculatorPerEnabledRecordOfAKnownType)
         int enabled;
         const std::type_info* calculator; // null: none
     } cases[] = {
-        {1, 1, &typeid(CZvoOnlinePVLoopCalc)},   {2, 1, &typeid(CZvoOnlineBPCalc)},
-        {9, 2, &typeid(CZvoOnlineBPCalc)},       {10, 1, &typeid(CZvoOnlineMBCartCalc)},
-        {11, 1, &typeid(CZvoOnlineMixingChamberCalc)}, {12, 1, &typeid(CZvoOnlineOSBCalc)},
-        {0, 1, nullptr},                         {13, 1, nullptr},
+        {1, 1, &typeid(CZvoOnlinePVLoopCalc)},
+        {2, 1, &typeid(CZvoOnlineBPCalc)},
+        {9, 2, &typeid(CZvoOnlineBPCalc)},
+        {10, 1, &typeid(CZvoOnlineMBCartCalc)},
+        {11, 1, &typeid(CZvoOnlineMixingChamberCalc)},
+        {12, 1, &typeid(CZvoOnlineOSBCalc)},
+        {0, 1, nullptr},
+        {13, 1, nullptr},
         {3, 0, nullptr},
     };
     std::vector<CZvoOnlineCalcData> records(std::size(cases));

@@ -24,7 +24,7 @@ TEST(OnlineCalculators, RowsComeByCyclesOrByTimeFromTheAveragingSetting)
     } cases[] = {
         {1, 200, true, 1, -1},
         {5, 200, true, 5, -1},
-        {0, 200, false, -1, 0},      // neither cycle nor time rows
+        {0, 200, false, -1, 0}, // neither cycle nor time rows
         {-2, 200, false, -1, 400},
         {-3, 333.3, false, -1, 999}, // truncated toward zero
         {-2000000000, 1e6, false, -1, 0},
