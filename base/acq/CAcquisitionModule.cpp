@@ -126,8 +126,9 @@ int CAcquisitionModule::FindDevices(bool probe_flag, std::bitset<32> enabled, bo
 int CAcquisitionModule::ReorderDevices(bool warn)
 {
     const int first_family = m_devices.empty() ? 0 : m_devices.front()->m_sync_family;
-    const bool families_agree = std::all_of(m_devices.begin(), m_devices.end(),
-                                            [first_family](CDevice* unit) { return unit->m_sync_family == first_family; });
+    const bool families_agree = std::all_of(m_devices.begin(), m_devices.end(), [first_family](CDevice* unit) {
+        return unit->m_sync_family == first_family;
+    });
     for (CDevice* unit : m_devices) {
         unit->SyncStatus(false, true, false);
         unit->m_sync_enabled = families_agree;

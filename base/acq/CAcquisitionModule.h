@@ -134,8 +134,8 @@ public:
     int Pause();
     int Restart(unsigned restart_arg);
     // The master's read; 7 without a master.
-    int ReadData(float* frames, int capacity, int& num_frames, long& trigger_position,
-                 std::atomic<int>& keep_waiting, wxString& trigger_text);
+    int ReadData(float* frames, int capacity, int& num_frames, long& trigger_position, std::atomic<int>& keep_waiting,
+                 wxString& trigger_text);
     // Every device in use reads into its own slice of capacity floats, in list order, also
     // after a failure; the last non-zero code. Needs no master.
     int ReadMultipleDeviceData(float* frames, int capacity, int& num_frames, long& trigger_position,

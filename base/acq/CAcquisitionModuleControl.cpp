@@ -216,9 +216,8 @@ int CAcquisitionModule::StartDacs(unsigned outputs, bool first_flag, bool second
 {
     if (!m_master_device)
         return CODE_NO_DEVICE;
-    return UntilFailure(m_current_devices, Order::FirstToLast, Devices::InUse, [&](CDevice& device) {
-        return device.StartDacProtocol(outputs, first_flag, second_flag);
-    });
+    return UntilFailure(m_current_devices, Order::FirstToLast, Devices::InUse,
+                        [&](CDevice& device) { return device.StartDacProtocol(outputs, first_flag, second_flag); });
 }
 
 int CAcquisitionModule::StopDacs(unsigned outputs)

@@ -203,6 +203,9 @@ int CDevice::GetDeviceAcquisitionSettings(CAcquisitionSettings& settings)
     MarkEnd(settings.m_ain_boundaries, m_first_analog + na);
     MarkEnd(settings.m_dac_boundaries, m_first_dac + ns);
 
+    // Entries the lists gain now take the unit of their input's values; entries that were
+    // there before keep the units the user gave them. This holds for every device of a
+    // chain, so it compares with the list sizes alone, not with the device's first index.
     const int analog_before = static_cast<int>(settings.m_ain_calibration.size());
     const int stim_before = static_cast<int>(settings.m_dac_calibration.size());
     settings.ResizeVectorsIfNecessary(m_last_device);
@@ -215,7 +218,7 @@ int CDevice::GetDeviceAcquisitionSettings(CAcquisitionSettings& settings)
         CChannelUnitsSettings& entry = settings.m_ain_calibration[static_cast<size_t>(g)];
         NameEntry(entry, m_analog_channels[i].GetLabel(), "Raw Ch", "A%d", g + 1);
         entry.SetHardwareChannel(&m_analog_channels[i]);
-        if (g >= m_first_analog + analog_before)
+        if (g >= analog_before)
             entry.m_units = entry.m_default_units;
     }
     if (m_last_device)
@@ -231,7 +234,7 @@ int CDevice::GetDeviceAcquisitionSettings(CAcquisitionSettings& settings)
             if (g < CPlurimondConstants::MAX_NUM_STIMULATORS)
                 CPlurimondConstants::m_StimulatorNames[g] = entry.m_default_title;
             entry.SetHardwareChannel(&m_dac_channels[i]);
-            if (g >= m_first_dac + stim_before)
+            if (g >= stim_before)
                 entry.m_units = entry.m_default_units;
         }
         if (g < static_cast<int>(settings.m_dac_settings.size()))
@@ -303,28 +306,27 @@ int CDevice::DeviceSetup(CAcquisitionSettings& settings, int buffer_frames, unsi
     m_used_dac_channels.clear();
     m_used_din_channels.clear();
 
-    m_num_analog_used = TakeUsedChannels(m_analog_channels, m_first_analog, settings.m_ain_used,
-                                         settings.m_ain_calibration, m_analog_used, m_used_analog_channels, "Raw Ch",
-                                         [this, speed](CAnalogInChannel& input, const CChannelUnitsSettings& entry) {
-                                             input.SetCurrentChannelMode(entry.m_mode_index);
-                                             input.SetOverSamplingRatio(static_cast<float>(m_oversampling),
-                                                                        static_cast<float>(speed));
-                                             return input.GetDefaultUnit();
-                                         });
+    m_num_analog_used = TakeUsedChannels(
+        m_analog_channels, m_first_analog, settings.m_ain_used, settings.m_ain_calibration, m_analog_used,
+        m_used_analog_channels, "Raw Ch", [this, speed](CAnalogInChannel& input, const CChannelUnitsSettings& entry) {
+            input.SetCurrentChannelMode(entry.m_mode_index);
+            input.SetOverSamplingRatio(static_cast<float>(m_oversampling), static_cast<float>(speed));
+            return input.GetDefaultUnit();
+        });
     if (m_last_device)
         ClearUsedBitsFrom(settings.m_ain_used, m_first_analog + na);
-    m_num_dac_used = TakeUsedChannels(m_dac_channels, m_first_dac, settings.m_dac_used, settings.m_dac_calibration,
-                                      m_dac_used, m_used_dac_channels, "Stim",
-                                      [](CDacChannel& output, const CChannelUnitsSettings& entry) {
-                                          output.SetCurrentChannelMode(entry.m_mode_index);
-                                          return output.GetDefaultUnit();
-                                      });
+    m_num_dac_used =
+        TakeUsedChannels(m_dac_channels, m_first_dac, settings.m_dac_used, settings.m_dac_calibration, m_dac_used,
+                         m_used_dac_channels, "Stim", [](CDacChannel& output, const CChannelUnitsSettings& entry) {
+                             output.SetCurrentChannelMode(entry.m_mode_index);
+                             return output.GetDefaultUnit();
+                         });
     if (m_last_device)
         ClearUsedBitsFrom(settings.m_dac_used, m_first_dac + ns);
     // Digital inputs take no mode.
-    m_num_din_used = TakeUsedChannels(m_din_channels, m_first_din, settings.m_din_used, settings.m_din_calibration,
-                                      m_din_used, m_used_din_channels, "Dig. Input",
-                                      [](CDigInputChannel&, const CChannelUnitsSettings&) { return wxString(wxT("#")); });
+    m_num_din_used = TakeUsedChannels(
+        m_din_channels, m_first_din, settings.m_din_used, settings.m_din_calibration, m_din_used, m_used_din_channels,
+        "Dig. Input", [](CDigInputChannel&, const CChannelUnitsSettings&) { return wxString(wxT("#")); });
     if (m_last_device)
         ClearUsedBitsFrom(settings.m_din_used, m_first_din + nd);
     m_num_channels_used = m_num_analog_used + m_num_dac_used + m_num_din_used;

@@ -192,8 +192,8 @@ protected:
     {
         usbtest::UsbTest::SetUp();
         CUsbHostProvider::Set(m_bus);
-        m_drivers = std::make_unique<ScopedDrivers>(m_bench, std::vector<int>{ON_MODEL, OFF_MODEL, UNCHANGED_MODEL,
-                                                                               22, 47});
+        m_drivers =
+            std::make_unique<ScopedDrivers>(m_bench, std::vector<int>{ON_MODEL, OFF_MODEL, UNCHANGED_MODEL, 22, 47});
         m_saved_unregistered = CDeviceFactory::GetDriver(UNREGISTERED_MODEL);
         CDeviceFactory::Unregister(UNREGISTERED_MODEL);
     }

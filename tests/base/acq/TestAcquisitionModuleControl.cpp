@@ -61,7 +61,8 @@ protected:
     // A, B and C, all in use; B answers code to operation.
     void ThreeUnits(const std::string& operation = "", int code = 0)
     {
-        ASSERT_EQ(Emulate({OFF_MODEL, OFF_MODEL, OFF_MODEL}, {Script("A"), Script("B", operation, code), Script("C")}), 0);
+        ASSERT_EQ(Emulate({OFF_MODEL, OFF_MODEL, OFF_MODEL}, {Script("A"), Script("B", operation, code), Script("C")}),
+                  0);
         for (size_t i = 0; i < 3; ++i)
             Unit(i)->m_in_use = true;
         m_bench.log.clear();
@@ -87,14 +88,26 @@ TEST_F(AcqControlTest, OrdersAndStopRules)
         {"Stop", [](CAcquisitionModule& m) { return m.Stop(); }, "Stop", backward, backward, 0},
         {"Pause", [](CAcquisitionModule& m) { return m.Pause(); }, "Pause", forward, {"A", "B"}, 9},
         {"Restart", [](CAcquisitionModule& m) { return m.Restart(0xFFFF); }, "Restart", forward, {"A", "B"}, 9},
-        {"StartDacs", [](CAcquisitionModule& m) { return m.StartDacs(~0u, true, true); }, "StartDacs", forward,
-         {"A", "B"}, 9},
+        {"StartDacs",
+         [](CAcquisitionModule& m) { return m.StartDacs(~0u, true, true); },
+         "StartDacs",
+         forward,
+         {"A", "B"},
+         9},
         {"StopDacs", [](CAcquisitionModule& m) { return m.StopDacs(~0u); }, "StopDacs", forward, {"A", "B"}, 9},
-        {"SetConstDac", [](CAcquisitionModule& m) { return m.SetConstDac(~0u, 1.0f, true); }, "StartDacs", backward,
-         {"C", "B"}, 9},
+        {"SetConstDac",
+         [](CAcquisitionModule& m) { return m.SetConstDac(~0u, 1.0f, true); },
+         "StartDacs",
+         backward,
+         {"C", "B"},
+         9},
         {"ChangeStimSettings", ChangeStim, "ChangeStimSettings", forward, {"A", "B"}, 9},
-        {"ChangeOutputSetting", [](CAcquisitionModule& m) { return m.ChangeOutputSetting(CSequenceMessage()); },
-         "ChangeOutputSetting", forward, {"A", "B"}, 9},
+        {"ChangeOutputSetting",
+         [](CAcquisitionModule& m) { return m.ChangeOutputSetting(CSequenceMessage()); },
+         "ChangeOutputSetting",
+         forward,
+         {"A", "B"},
+         9},
         {"ReadMultipleDeviceData", ReadMany, "ReadData", forward, forward, 9},
         {"ReadData", ReadOne, "ReadData", {"A"}, {"A"}, 0},
         {"TestDevice", [](CAcquisitionModule& m) { return m.TestDevice(); }, "TestDevice", {"A"}, {"A"}, 0},

@@ -71,8 +71,9 @@ TEST_F(AcqTest, TwoHeadsWarnByTheLastUnitsModel)
         bool warned;
     };
     const Case cases[] = {
-        {OFF_MODEL, ON_MODEL, true},         {ON_MODEL, OFF_MODEL, false},       {ON_MODEL, UNCHANGED_MODEL, true},
-        {OFF_MODEL, UNCHANGED_MODEL, false}, {UNCHANGED_MODEL, OFF_MODEL, false}, {UNCHANGED_MODEL, UNCHANGED_MODEL, true},
+        {OFF_MODEL, ON_MODEL, true},         {ON_MODEL, OFF_MODEL, false},
+        {ON_MODEL, UNCHANGED_MODEL, true},   {OFF_MODEL, UNCHANGED_MODEL, false},
+        {UNCHANGED_MODEL, OFF_MODEL, false}, {UNCHANGED_MODEL, UNCHANGED_MODEL, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
@@ -219,8 +220,9 @@ TEST_F(AcqTest, ExternalDevicesJoinInTheirOrder)
 
     // Stripped from the end and appended again.
     ASSERT_EQ(m_module.UpdateExtDevices(Bits({EXT_DEV_SERIAL_PARSER_2, EXT_DEV_ANT_BIKE_POWER})), 0);
-    EXPECT_EQ(m_module.m_current_devices, (std::vector<CDevice*>{m_module.m_master_device, &m_module.m_ant_bike_power_device,
-                                                                 &m_module.m_serial_parser_devices[1]}));
+    EXPECT_EQ(m_module.m_current_devices,
+              (std::vector<CDevice*>{m_module.m_master_device, &m_module.m_ant_bike_power_device,
+                                     &m_module.m_serial_parser_devices[1]}));
     EXPECT_TRUE(m_module.m_independent_devices.empty());
 
     // Indices 0 to 4 as seen from the data module: units first, then external devices.
@@ -248,8 +250,8 @@ TEST_F(AcqTest, UpdateExtDevicesOnNoUnitAndTheSetUpOfEachExternalDevice)
         int code;
     };
     // Set-ups not available yet leave the device disabled; other numbers change nothing.
-    const Case cases[] = {{0, false, 6},  {1, false, 6},  {2, true, 0},   {4, true, 0},   {5, false, 6}, {6, false, 6},
-                          {9, false, 6},  {10, true, 0},  {14, false, 6}, {15, false, 6}, {31, true, 0}};
+    const Case cases[] = {{0, false, 6}, {1, false, 6}, {2, true, 0},   {4, true, 0},   {5, false, 6}, {6, false, 6},
+                          {9, false, 6}, {10, true, 0}, {14, false, 6}, {15, false, 6}, {31, true, 0}};
     for (const Case& c : cases) {
         bool enabled = true;
         EXPECT_EQ(m_module.SetupExtDevice(static_cast<EXT_DEV_INDEX>(c.index), enabled), c.code) << c.index;
@@ -420,9 +422,9 @@ TEST(CDeviceFactory, RowsAndRegistration)
         CDeviceFactory::Warning warning;
     };
     using W = CDeviceFactory::Warning;
-    const Case cases[] = {{3, true, W::Off},   {7, true, W::On},     {48, true, W::Unchanged}, {47, true, W::Off},
-                          {500, true, W::Off}, {206, true, W::On},   {0, false, W::Off},       {21, false, W::Off},
-                          {45, false, W::Off}, {50, false, W::Off},  {207, false, W::Off},     {-1, false, W::Off},
+    const Case cases[] = {{3, true, W::Off},   {7, true, W::On},    {48, true, W::Unchanged}, {47, true, W::Off},
+                          {500, true, W::Off}, {206, true, W::On},  {0, false, W::Off},       {21, false, W::Off},
+                          {45, false, W::Off}, {50, false, W::Off}, {207, false, W::Off},     {-1, false, W::Off},
                           {501, false, W::Off}};
     for (const Case& c : cases) {
         const CDeviceFactory::Row* row = CDeviceFactory::FindRow(c.model);

@@ -141,11 +141,25 @@ TEST(DeviceSetup, PublicationNamesLabelsAndMarks)
         const char* din_label;
     };
     const Case cases[] = {
-        {"one unit", {dashes}, {"Raw Ch 1", "Raw Ch 2", "Raw Ch 3", "Raw Ch 4"}, {"A1", "A2", "A3", "A4"}, {4}, 0, {0},
-         nullptr, nullptr},
+        {"one unit",
+         {dashes},
+         {"Raw Ch 1", "Raw Ch 2", "Raw Ch 3", "Raw Ch 4"},
+         {"A1", "A2", "A3", "A4"},
+         {4},
+         0,
+         {0},
+         nullptr,
+         nullptr},
         {"labels", {labelled}, {"Ax", "Raw Ch 2"}, {"Ax", "A2"}, {2}, 0, {0}, nullptr, nullptr},
-        {"two chained", {pair, pair}, {"Raw Ch 1", "Raw Ch 2", "Raw Ch 3", "Raw Ch 4"}, {"A1", "A2", "A3", "A4"}, {2, 4},
-         0, {0, 2}, nullptr, nullptr},
+        {"two chained",
+         {pair, pair},
+         {"Raw Ch 1", "Raw Ch 2", "Raw Ch 3", "Raw Ch 4"},
+         {"A1", "A2", "A3", "A4"},
+         {2, 4},
+         0,
+         {0, 2},
+         nullptr,
+         nullptr},
         {"digital line", {with_din}, {"Raw Ch 1"}, {"A1"}, {1}, 1, {0}, "Dig. Input 1", "Din"},
         {"named digital port", {named_din}, {"Raw Ch 1"}, {"A1"}, {1}, 1, {0}, "Trig", "Trig"},
     };
@@ -162,6 +176,8 @@ TEST(DeviceSetup, PublicationNamesLabelsAndMarks)
             EXPECT_EQ(settings.m_ain_calibration[g].m_default_title, c.titles[g]) << g;
             EXPECT_EQ(settings.m_ain_calibration[g].m_hardware_label, c.labels[g]) << g;
             EXPECT_NE(settings.m_ain_calibration[g].m_hardware_channel, nullptr) << g;
+            // A newly published entry shows the unit of its input's values, on every device.
+            EXPECT_EQ(settings.m_ain_calibration[g].m_units, settings.m_ain_calibration[g].m_default_units) << g;
         }
         EXPECT_EQ(SetBits(settings.m_ain_boundaries), c.analog_marks);
         EXPECT_EQ(settings.m_din_boundaries.to_ulong(), 1ul << c.din_mark);
@@ -303,8 +319,8 @@ TEST(DeviceSetup, OversamplingRatio)
         int expected;
     };
     const Case cases[] = {
-        {true, 10000, 100, 1000, 10},  {true, 10000, 100, 10, 1000},   {true, 10000, 100, 0.5, 200},
-        {true, 10000, 100, 20000, 1},  {false, 10000, 1000, 100, 10},  {false, 10000, 1000, 2000, 1},
+        {true, 10000, 100, 1000, 10}, {true, 10000, 100, 10, 1000},  {true, 10000, 100, 0.5, 200},
+        {true, 10000, 100, 20000, 1}, {false, 10000, 1000, 100, 10}, {false, 10000, 1000, 2000, 1},
         {true, 10000, 0, 3000, 3},
     };
     for (const Case& c : cases) {
@@ -313,7 +329,8 @@ TEST(DeviceSetup, OversamplingRatio)
         layout.single_rate = c.single_rate;
         layout.chain_rate = c.chain_rate;
         layout.max_speed = 1e7f;
-        std::vector<LayoutDevice> devices = Devices(c.alone ? std::vector<Layout>{layout} : std::vector<Layout>{layout, layout});
+        std::vector<LayoutDevice> devices =
+            Devices(c.alone ? std::vector<Layout>{layout} : std::vector<Layout>{layout, layout});
         CAcquisitionSettings settings;
         Publish(devices, settings);
         UseAnalog(settings, {0});
