@@ -215,6 +215,9 @@ bool CZvo560Device::Request(uint8_t request, uint16_t value, uint16_t index)
 
 bool CZvo560Device::Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply)
 {
+    // An emulated unit has no USB: the transport would search the bus for it.
+    if (m_device_index < 0)
+        return false;
     return m_usb.UsbVendorCmdRead(request, value, index, length, reply);
 }
 

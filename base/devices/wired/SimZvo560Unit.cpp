@@ -88,6 +88,7 @@ struct SimZvo560Unit::Core
     uint64_t stream_base = 0; // byte of the USB stream where sub-sample 0 begins
     WordSource analog;
     WordSource output;
+    WordSource digital;
     int frame_length = 1;
     bool paced = true;
     int64_t sample_limit = -1;
@@ -290,6 +291,8 @@ uint16_t SimZvo560Unit::Core::Word(int slot, uint64_t sub_sample) const
             return output(sub_sample);
         return sub_sample % held == 0 ? OUTPUT_PULSE_WORD : OUTPUT_IDLE_WORD;
     }
+    if (digital)
+        return digital(sub_sample);
     return static_cast<uint16_t>((sub_sample / held) & 0xFFFF);
 }
 
@@ -373,6 +376,12 @@ void SimZvo560Unit::SetOutputSource(WordSource source)
 {
     std::lock_guard<std::mutex> guard(m_core->lock);
     m_core->output = std::move(source);
+}
+
+void SimZvo560Unit::SetDigitalSource(WordSource source)
+{
+    std::lock_guard<std::mutex> guard(m_core->lock);
+    m_core->digital = std::move(source);
 }
 
 void SimZvo560Unit::SetFrameLength(int sub_samples)

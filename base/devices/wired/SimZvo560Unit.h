@@ -86,6 +86,8 @@ public:
 
     void SetAnalogSource(WordSource source);
     void SetOutputSource(WordSource source);
+    // In place of the frame counter; an empty source puts the counter back.
+    void SetDigitalSource(WordSource source);
     // Sub-samples for which each value of the frame counter is held (at least 1).
     void SetFrameLength(int sub_samples);
     // Paced: at the rate of the set-up in real time; otherwise as fast as it is read.
