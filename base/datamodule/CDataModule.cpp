@@ -1,7 +1,9 @@
 #include "CDataModule.h"
 
+#include "CDataModuleThread.h"
 #include "CSafeFileSave.h"
 #include "PlurimondDefines.h"
+#include "ZvoDataModuleEvents.h"
 
 #include <wx/filename.h>
 #include <wx/socket.h>
@@ -10,11 +12,13 @@ CDataModule* pDataModule = nullptr;
 
 CDataModule::CDataModule() : m_current_settings_list(wxT("Complete Settings/QOLTv6Complete.zvogrp"))
 {
+    Bind(wxEVT_ZVO_ON_DATA_ACQUIRED, &CDataModule::OnDataAcquiredHandled, this);
     Reset();
 }
 
 CDataModule::CDataModule(const CDataModule& /*other*/) : wxEvtHandler()
 {
+    Bind(wxEVT_ZVO_ON_DATA_ACQUIRED, &CDataModule::OnDataAcquiredHandled, this);
     Reset();
 }
 
@@ -27,15 +31,24 @@ CDataModule& CDataModule::operator=(const CDataModule& other)
 
 void CDataModule::assign(const CDataModule& /*other*/)
 {
-    m_thread = nullptr;
+    // A worker reads the blocks and devices that the reset replaces: it ends first.
+    bool devices_stopped = false;
+    EndWorker(devices_stopped);
     CloseEyeTrackerConnection();
     Reset();
 }
 
 CDataModule::~CDataModule()
 {
+    // Nothing the worker uses is freed before it has been joined.
+    bool devices_stopped = false;
+    EndWorker(devices_stopped);
     CloseEyeTrackerConnection();
     WriteUserPreferences();
+    if (CBlock::p_mark_vector == &m_mark_container)
+        CBlock::p_mark_vector = nullptr;
+    if (CDisplayChannel::p_mark_vector == &m_mark_container)
+        CDisplayChannel::p_mark_vector = nullptr;
     if (pDataModule == this)
         pDataModule = nullptr;
 }

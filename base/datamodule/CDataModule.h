@@ -1,6 +1,7 @@
 // The document-wide data hub: blocks, settings tables and the recording loop.
 #pragma once
 
+#include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
 #include "CAuditData.h"
 #include "CBlock.h"
@@ -15,11 +16,13 @@
 #include "CMetabolicProtocol.h"
 #include "CMetabolicReport.h"
 #include "CMontageData.h"
+#include "COnlineBlock.h"
 #include "COfflineCalcData.h"
 #include "COnlineMCGraphSetupData.h"
 #include "COutputSequence.h"
 #include "COutputState.h"
 #include "CPlaybackExerciseSettings.h"
+#include "CRecordingHooks.h"
 #include "CScriptingInfo.h"
 #include "CSegmentExportData.h"
 #include "CSequenceMessage.h"
@@ -39,7 +42,6 @@
 #include <wx/datetime.h>
 #include <wx/event.h>
 #include <wx/filefn.h>
-#include <wx/stopwatch.h>
 #include <wx/string.h>
 
 #include <atomic>
@@ -52,7 +54,6 @@
 #include <mutex>
 #include <vector>
 
-class CAcquisitionModule;
 class CDataModuleThread;
 class wxGauge;
 class wxSocketClient;
@@ -106,11 +107,12 @@ public:
     // The acquisition mode of the settings in use: 0 chart, 1 to 3 scope, 4 multiple chart.
     int GetAcquisitionMode() const { return m_acquisition_settings.m_acquisition_mode; }
     // The stimulator outputs of the settings in use.
-    std::vector<CDacChannelSettings>& GetDacSettingsVector() { return m_acquisition_settings.m_dac_settings; }
+    // While a recording runs, the worker's changes of the outputs are taken in first.
+    std::vector<CDacChannelSettings>& GetDacSettingsVector();
     wxArrayString& GetPresetMarksVector() { return m_preset_marks; }
     void SetPresetMarksVector(const wxArrayString& marks) { m_preset_marks = marks; }
     wxArrayString& GetBlockNameVector() { return m_block_names; }
-    std::list<CMark>& GetMarkContainer() { return m_mark_container; }
+    std::vector<CMark>& GetMarkContainer() { return m_mark_container; }
     std::vector<FN_STRUCT>& GetAwinFnMap() { return m_awin_functions; }
     std::vector<CMontageData>& GetEEGMontageData() { return m_eeg_montages; }
     std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
@@ -132,6 +134,125 @@ public:
     // it while they read their records on the recording thread.
     std::mutex& GetOnlineDataMutex() { return m_online_data_mutex; }
 
+    // ==== Recording: start, the worker's passes, stop and the block list ====
+    // (CDataModuleRecording.cpp, CDataModulePasses.cpp)
+
+    // The state-word bits of a recording (m_record).
+    enum RecordBits : int
+    {
+        RECORD_SAVING = 0x1,        // samples are kept; clear while previewing
+        RECORD_RETRIGGER = 0x2,     // a finished sweep waits for the trigger again
+        RECORD_WAITING = 0x4,       // waiting for the trigger
+        RECORD_PART_COMPLETE = 0x8, // a sweep or a timed chart part is complete
+        RECORD_LIVE = 0x10,         // the devices run and a worker exists
+        RECORD_STOP = 0x20,         // the worker ends after this pass
+        RECORD_DEVICE_TEST = 0x100, // a factory test runs instead of a recording
+        RECORD_DELAYED = 0x200,     // shown but not saved until the block's delay is over
+    };
+    // Added to the acquisition mode while a factory test runs.
+    static constexpr int DEVICE_TEST_MODE = 100;
+
+    // One mark waiting for the worker: it goes into the block being recorded at the next
+    // pass with samples while the recording saves.
+    struct COnlineMarkRequest
+    {
+        wxString text;
+        int channel = -1;      // mapped index; -1 all channels
+        int64_t index = -1;    // sample of the block; negative: the block's current sample
+        MARK_TYPE type = MARK_ORDINARY;
+    };
+
+    // Starts a recording (request bit 0x1) or a preview in the settings' acquisition mode;
+    // while live it only asks the worker to switch from preview to recording. display_time
+    // (seconds) is adjusted to what the online rings hold. 0 or a shared error code; after a
+    // failure nothing is live, no worker exists and the devices are stopped.
+    int Start(int request, double& display_time, bool continuation);
+    // Called by Start after the new block was appended; 0 or an error code, also left in
+    // m_last_error (except 23).
+    int StartChartAcquisition(int request);
+    int StartScopeRepetitiveAcquisition(int request);
+    int StartScopeMultipeSweepAcquisition(int request);
+    // The devices' set-up for the settings in use; the code, also in m_last_error.
+    int DeviceSetup();
+    // Lets every montage relink its channels to the display channels.
+    void UpdateEEGMontageChannels();
+    // Ends a recording, a preview or a device test (the worker is joined before anything it
+    // uses is freed) and keeps (save) or closes the part; 0 when nothing ran, else the
+    // devices' stop result.
+    int Stop(bool save);
+    // Sorts the blocks by index and rebuilds the derived lists; returns 0.
+    int UpdateBlockList();
+    void OnFileRawDataChanged();
+    // A recording still running at exit ends as a preview: its block is dropped.
+    int Exiting_StopAcquisitionIfNeeded();
+    int SwitchFromRecordToPreviewModeInChartMode() { return 0; }
+    // The file time of every block and mark; returns 0.
+    int UpdateTotalRecordingTime();
+
+    // The four read-and-save passes, run by the worker only: 0 to go on, a positive code
+    // to end the loop, or the read's own result when no samples came.
+    int ReadAndSaveData();
+    int ReadAndSaveScopeData();
+    int ReadAndSaveMultipleDeviceData();
+    int ReadAndSaveMultipleDeviceScopeData();
+
+    // ---- Hand-over between the GUI thread and the worker (any time, GUI thread).
+    // Queues a mark for the block being recorded; marks are kept in order and none is
+    // dropped: those asked for while previewing wait until saving begins. Returns 0.
+    int QueueOnlineMark(const wxString& text, int channel, int64_t index, MARK_TYPE type);
+    // Hands the output slot of message (digital lines, stimulator change words) to the
+    // worker's next pass with samples; a change not yet applied is replaced.
+    void QueueOutputChange(const CSequenceMessage& message);
+    // The worker's status record when it changed since the last call (then cleared):
+    // true with text and progress in status.
+    bool TakeStatusInfo(CStatusInfo& status);
+    // Samples per channel recorded so far in the block being recorded.
+    int64_t GetRecordedPointCount() const { return m_recorded_points.load(std::memory_order_acquire); }
+
+    // The display extraction of the stored data and of one sweep; 6 until built.
+    int GetDataToDisplay(double& start, double& time);
+    int GetSweepDataToDisplay(int& sweep, double& start, double& time);
+
+    // ==== Parts of multiple recordings (CDataModuleParts.cpp) ====
+    // The handler of a finished part: stops it, waits out the interval and starts the next;
+    // parts_left is 0, or in mode 4 the parts still to record when the file is to be saved
+    // first. A part event that comes while a stop runs, or after nothing is live, is ignored.
+    void OnPartMultipleSweepAcquired(unsigned int& parts_left);
+    int ContinueChartMultipleSweep(int parts_left);
+    int ContinueScopeAverageAcquisition(int request);
+    int StartScopeAveragedAcquisition(int request);
+    int AverageMultipleSweeps() { return 0; }
+
+    // ==== Devices through the data module (CDataModuleDevices.cpp) ====
+    // Operations that change devices, settings or display channels refuse with 47 while a
+    // worker exists.
+    // Per device "name:serial", or one entry with the error text.
+    wxArrayString FindDevices(int& count, bool notify);
+    int CreateDummyDevice(std::vector<int>& models, wxString& text, bool notify);
+    // The shared message of the last device result (also traced).
+    wxString GetLastError();
+    // Rebuilds the display channels and everything else that follows the settings.
+    void OnAcquisitionSettingsChanged(bool notify);
+    int SetCurrentDevices(const wxArrayString& serials);
+    int UpdateDeviceAcquisitionSettings(bool notify);
+    // Runs the master unit's factory test on the worker; 0, or 23 without a thread.
+    int TestDevice();
+    int GetCurrentHardwareInfo(wxString& name, wxString& serial, wxString& firmware);
+    void SetupExtDevice(EXT_DEV_INDEX index);
+    bool IsExtDevEnabled(EXT_DEV_INDEX index) const;
+    bool ToggleExtDevEnabled(EXT_DEV_INDEX index);
+    // While live the changes wait for the worker's next pass; the caller's list is emptied.
+    void ChangeStimSettings(CMacroStimUpdateData& updates);
+    int StopDacs(unsigned int mask);
+    void SetInputMode(int channel, int mode);
+
+    // ==== Audit trail (CDataModuleAudit.cpp) ====
+    // Appends one line "user 0x1D time 0x1D category 0x1D text"; false when the file
+    // cannot be written or the category is not 0 to 4.
+    bool WriteAuditData(int category, wxString text);
+    // The current-file folder's "audit.txt"; also kept as the audit file name.
+    wxString GetAuditFilename();
+
 private:
     friend struct CDataModuleTestPeer;
 
@@ -147,6 +268,114 @@ private:
     void WriteUserPreferences();
     void CloseEyeTrackerConnection();
 
+    // ==== Recording (CDataModuleRecording.cpp, CDataModulePasses.cpp, CDataModuleParts.cpp)
+    friend class CDataModuleThread;
+
+    // What only the worker touches while it runs; set up before the thread starts.
+    struct WorkerState
+    {
+        int pass_frames = 0;       // frames the last pass read
+        bool part_reported = false; // the finished part's event is posted: passes only drain
+        int64_t points = 0;        // samples per channel of the block being recorded
+        wxString device_text;
+        CSequenceMessage output;
+        CMacroStimUpdateData stim_updates;
+        std::vector<COnlineMarkRequest> marks;
+        std::vector<CDacChannelSettings> dac_settings;
+        wxString acquiring_text;
+        wxString waiting_text;
+    };
+    // Bits of m_requests_pending: what waits under m_request_mutex.
+    enum PendingRequest : unsigned
+    {
+        PENDING_MARKS = 0x1,
+        PENDING_OUTPUT = 0x2,
+        PENDING_STIM = 0x4,
+        PENDING_DAC_SETTINGS = 0x8, // from the worker: the outputs' protocols after a change
+    };
+
+    bool IsLive() const { return (m_record.load(std::memory_order_acquire) & RECORD_LIVE) != 0; }
+    int NumRecordingDevices() const { return static_cast<int>(m_acquisition_module.m_current_devices.size()); }
+    COnlineBlock* RecordingBlock() { return m_block_list.empty() ? nullptr : m_block_list.back().get(); }
+    // Steps 3 to 21 of Start, with the standard exceptions turned into codes.
+    int StartNewPart(int request, double& display_time, bool continuation);
+    int StartModeFunction(int request, bool chart, bool stopwatch);
+    void SizeFrameBuffer();
+    unsigned ScopeRingLength() const;
+    // Creates and runs the worker with m_record = request | live; false without a thread.
+    bool RunWorker(int request);
+    // After a failed start of a part: no worker, devices stopped, block closed, not live.
+    void UndoFailedStart();
+    // Ends the worker: run state 0, a wait of about one second handling GUI events, then
+    // (unless a device test runs) the devices are stopped so that a read returns, and the
+    // wait goes on; then the join. The number of 1 ms waits; devices_stopped tells whether
+    // the devices were stopped here, with their result in m_last_error.
+    int EndWorker(bool& devices_stopped);
+    void CloseRecordingBlock();
+    void RemoveRecordingBlock();
+    void StopRecordingBlock(bool save);
+    void WriteAcquisitionSettingsFile();
+    void AddSweepGroupOfRecording();
+    void ClearMarkContainer();
+    void ResetPendingMessage();
+    void TakeWorkerResults();
+    void RestoreDeviceTestMode();
+    void PostEvent(wxEventType type);
+    // Bound on this module: a handled data-acquired event lets the worker post the next.
+    void OnDataAcquiredHandled(wxThreadEvent& event);
+    void ShowStatus(const wxString& text);
+    void ShowGauge(int value);
+    static void Trace(const wxString& text);
+
+    // ---- Worker side of the passes.
+    int PassCheckLive(int& record);
+    int ReadDevices(bool all_devices, int& frames, long& trigger);
+    int ChartPass(bool several);
+    int ScopePass(bool several);
+    int OneUnitSweepEnd(int record);
+    int SeveralUnitsSweepEnd(int record);
+    int ReportPartComplete();
+    void ApplyDacRequests();
+    void ApplyQueuedRequests(COnlineBlock& block, int record);
+    // Merges the GUI's request bits; true when the pass is to end with 47.
+    bool MergeRecordRequest(COnlineBlock* block, int& record, bool preview_switch);
+    void AddDeviceMark(COnlineBlock& block, long trigger, int frames, int record);
+    void MoveDisplayWindow(double ring_position);
+    void BlinkStatus(int record, int on_pass, int limit);
+    void ScopeStatus(int record);
+    void SetWorkerStatus(const wxString& text, int progress, bool with_progress);
+    void PublishPoints();
+
+    // ---- Parts.
+    int64_t ElapsedPartMs() const;
+    int64_t PartPeriodMs() const;
+    void SetDelayedSaveCount();
+    // The wait between sweeps; false when the user cancelled it.
+    bool WaitBetweenSweeps();
+    void CancelSweepSequence(int mode);
+
+    // ---- Devices.
+    bool RefuseWhileWorker(int& code);
+    void BuildDisplayChannels();
+    void RelinkOnlineCalculations();
+
+    // ---- Hand-over, in the order the worker and the GUI take them.
+    std::mutex m_request_mutex;
+    std::atomic<unsigned> m_requests_pending{0};
+    std::vector<COnlineMarkRequest> m_mark_queue;
+    std::vector<CDacChannelSettings> m_published_dac_settings;
+    std::mutex m_status_mutex;
+    std::atomic<bool> m_status_changed{false};
+    std::atomic<int64_t> m_recorded_points{0};
+    // A data-acquired event waits in the queue; the next one is posted after it was handled.
+    std::atomic<bool> m_data_event_queued{false};
+    WorkerState m_worker;
+    // GUI thread only.
+    bool m_stopping = false;
+    bool m_device_test_mode_raised = false;
+    // The start of a part has asked the devices to start.
+    bool m_start_reached_devices = false;
+
     // Unsaved changes: bit 0 data, settings or display; bit 2 output sequences; bit 4
     // preset marks or sweep groups.
     int m_changed_flags = 0;
@@ -154,7 +383,7 @@ private:
     // 0 stopped, 1 running, 2 pause asked, 3 paused; shared with the worker and the devices.
     std::atomic<int> m_run_state{0};
     // Times the delays between sweeps and between the parts of a multiple recording.
-    wxStopWatch m_sweep_watch;
+    CRecordingHooks::Stopwatch m_sweep_watch;
     // Video-capture records of the file's blocks.
     std::vector<CVideoCaptureData> m_video_capture_data;
     std::vector<CMacroSequence> m_macros;
@@ -165,41 +394,40 @@ private:
     wxString m_user_email;
     wxString m_local_ip_address;
     // Samples per second the display works with.
-    float m_current_max_speed = 200.0f;
+    std::atomic<float> m_current_max_speed{200.0f};
     // File time of the display window's left edge, and its length, in seconds.
-    double m_display_start_time = 0.0;
+    std::atomic<double> m_display_start_time{0.0};
     double m_last_display_time = 10.0;
     // Template of every new block; it comes with the block being recorded.
-    std::unique_ptr<CBlock> m_online_block_template;
+    COnlineBlock m_online_block_template;
     // Origin of the time of day shown for file times; invalid until the first reset.
     wxDateTime m_file_start_time;
     // The marks of the display window with their block numbers.
-    std::list<CMark> m_mark_container;
+    std::vector<CMark> m_mark_container;
     // Every mark of the file with its file time.
     std::vector<MarkValueTime> m_mark_time_vector;
-    // The acquisition module with all devices; not part of the engine yet, so no device
-    // is ever found.
-    CAcquisitionModule* m_acquisition_module = nullptr;
+    // The acquisition module with all devices.
+    CAcquisitionModule m_acquisition_module;
     int m_last_error = 0;
     // The per-user folder of the preferences file and the current-file folder.
     wxString m_user_folder;
-    // The pending output change and the pending online mark, handed from the GUI thread
-    // to the worker.
+    // The pending output change, handed from the GUI thread to the worker under
+    // m_request_mutex; its mark slot is not used (marks wait in m_mark_queue).
     CSequenceMessage m_sequence_message;
     // Kind of the pending online mark.
     MARK_TYPE m_mark_type = MARK_ORDINARY;
     // Interleaved frames filled by the devices' read calls, and its capacity per device.
     std::vector<float> m_frame_buffer;
     int m_frame_capacity = FRAME_CAPACITY;
-    // The recording state word.
-    int m_record = 0;
-    double m_total_recorded_time = 0.0;
+    // The recording state word; while live only the worker changes it.
+    std::atomic<int> m_record{0};
+    std::atomic<double> m_total_recorded_time{0.0};
     double m_last_block_start = 0.0;
     std::vector<CDisplayChannel> m_display_channels;
     // The recording worker while one exists.
-    CDataModuleThread* m_thread = nullptr;
+    std::unique_ptr<CDataModuleThread> m_thread;
     // State bits the GUI thread asks for; the worker merges them at its next pass.
-    int m_record_request = 0;
+    std::atomic<int> m_record_request{0};
     // Not owned; the main frame hands them in.
     wxStatusBar* m_status_bar = nullptr;
     wxGauge* m_progress_gauge = nullptr;
@@ -207,12 +435,12 @@ private:
     int m_time_mode = 0;
     float m_status_blink = 0;
     wxString m_current_file_folder;
-    double m_display_points = 1000.0;
-    bool m_display_paused = false;
+    std::atomic<double> m_display_points{1000.0};
+    std::atomic<bool> m_display_paused{false};
     wxArrayString m_preset_marks;
     CDisplaySettings m_display_settings;
     wxArrayString m_block_names;
-    int m_sweeps_left = 0;
+    std::atomic<int> m_sweeps_left{0};
     wxArrayString m_xy_values;
     wxArrayString m_online_xy_values;
     wxArrayString m_fft_values;
@@ -222,14 +450,16 @@ private:
     int m_num_default_protocols = 0;
     CAcquisitionSettings m_acquisition_settings;
     // The document's blocks in recording order; the last one is the block being recorded.
-    std::list<std::unique_ptr<CBlock>> m_block_list;
+    std::list<std::unique_ptr<COnlineBlock>> m_block_list;
     std::vector<COutputSequence> m_output_sequences;
     // Keyed by kind x 1000 + number.
     std::map<int, COutputState> m_output_states;
     std::vector<CEvent> m_events;
-    unsigned m_dac_start_mask = 0;
-    unsigned m_dac_stop_mask = 0;
-    bool m_dac_start_flag = false;
+    // Outputs to start and stop at the worker's next pass: the GUI ORs bits in, the worker
+    // takes them all at once; the flag is written before the start mask.
+    std::atomic<unsigned> m_dac_start_mask{0};
+    std::atomic<unsigned> m_dac_stop_mask{0};
+    std::atomic<bool> m_dac_start_flag{false};
     // The value columns of the analysis, XY, FFT and online XY windows.
     std::vector<FN_STRUCT> m_awin_functions;
     std::vector<FN_STRUCT> m_xy_functions;
@@ -288,7 +518,8 @@ private:
     // The working picture of the image display.
     CZvoImageFile m_image;
     bool m_eye_tracker_enabled = false;
-    // Stimulator changes asked for by macros, applied by the worker.
+    // Stimulator changes asked for by macros, applied by the worker; under m_request_mutex
+    // while a recording runs.
     CMacroStimUpdateData m_stim_updates;
 };
 

@@ -302,11 +302,3 @@ void CDataModule::ResetMetabolicProtocols()
     }
     m_num_default_protocols = static_cast<int>(m_metabolic_protocols.size());
 }
-
-int CDataModule::TakeDeviceAcquisitionSettings()
-{
-    // The devices publish their channels through the acquisition module. The module holds
-    // no devices yet, so there is none to ask: the settings stay as they are and the
-    // display channels are not rebuilt.
-    return NO_DEVICE_FOUND;
-}

@@ -7,3 +7,8 @@ void CMontageData::Reset()
     m_montage_type = TYPE_USER;
     m_y_range = DEFAULT_Y_RANGE;
 }
+
+int CMontageData::UpdateEEGMontageChannels(const std::vector<CDisplayChannel>*)
+{
+    return 6;
+}

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+class CDisplayChannel;
+
 // A titled list of montage channels, top to bottom, with one vertical range for all its
 // traces. Type 0 is the user's; types 1 (bipolar), 2 (referential against Cz) and 3
 // (referential against the common reference "Ref") are the built-in montages, rebuilt
@@ -32,6 +34,10 @@ public:
     void assign(const CMontageData& other) { *this = other; }
     // Type 0 and Y range 0.5; title and channels stay.
     void Reset();
+
+    // Links the montage's electrodes to display channels of the list (the links point into
+    // it). Not built yet: links nothing and gives 6 ("Base Class function called").
+    int UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels);
 
     // Each builder overwrites the montage with one built-in montage: title, type, Y range
     // 0.5 and 18 or 16 fresh channels with their electrode labels.

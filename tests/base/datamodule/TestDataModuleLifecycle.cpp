@@ -37,8 +37,8 @@ wxArrayString FolderEntries(const wxString& folder)
 // window and user montages.
 void FillWithContent(CDataModule& module)
 {
-    P::m_block_list(module).push_back(std::make_unique<CBlock>(0));
-    P::m_block_list(module).push_back(std::make_unique<CBlock>(1));
+    P::m_block_list(module).push_back(std::make_unique<COnlineBlock>());
+    P::m_block_list(module).push_back(std::make_unique<COnlineBlock>());
     P::m_macros(module).resize(2);
     P::m_events(module).resize(1);
     P::m_display_start_time(module) = 30;
@@ -101,9 +101,6 @@ TEST(DataModuleLifecycle, CopiesAreFreshDefaultModules)
 
     auto target = std::make_unique<CDataModule>();
     FillWithContent(*target);
-    // The worker-thread reference is only forgotten, never followed.
-    static char worker_stand_in;
-    P::m_thread(*target) = reinterpret_cast<CDataModuleThread*>(&worker_stand_in);
     *target = *source;
     ExpectNewFileState(*target);
     EXPECT_EQ(P::m_thread(*target), nullptr);

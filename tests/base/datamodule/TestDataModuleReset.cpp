@@ -407,7 +407,7 @@ TEST(DataModuleReset, ResetRestoresTheStateOfANewFile)
         {"m_display_points", [](CDataModule& m) { P::m_display_points(m) = 5; },
          [](CDataModule& m) { return P::m_display_points(m) != 1000.0; }},
         {"m_display_paused", [](CDataModule& m) { P::m_display_paused(m) = true; },
-         [](CDataModule& m) { return P::m_display_paused(m); }},
+         [](CDataModule& m) { return P::m_display_paused(m).load(); }},
         {"m_preset_marks", [](CDataModule& m) { m.GetPresetMarksVector().Add("Drug"); },
          [](CDataModule& m) { return !m.GetPresetMarksVector().IsEmpty(); }},
         {"m_block_names", [](CDataModule& m) { m.GetBlockNameVector().Add("Control"); },
@@ -424,7 +424,7 @@ TEST(DataModuleReset, ResetRestoresTheStateOfANewFile)
              return !P::m_xy_values(m).IsEmpty() || !P::m_online_xy_values(m).IsEmpty() ||
                     !P::m_fft_values(m).IsEmpty();
          }},
-        {"m_block_list", [](CDataModule& m) { P::m_block_list(m).push_back(std::make_unique<CBlock>(0)); },
+        {"m_block_list", [](CDataModule& m) { P::m_block_list(m).push_back(std::make_unique<COnlineBlock>()); },
          [](CDataModule& m) { return !P::m_block_list(m).empty(); }},
         {"m_output_sequences", [](CDataModule& m) { P::m_output_sequences(m).resize(1); },
          [](CDataModule& m) { return !P::m_output_sequences(m).empty(); }},
