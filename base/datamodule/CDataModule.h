@@ -295,7 +295,8 @@ private:
     };
 
     bool IsLive() const { return (m_record.load(std::memory_order_acquire) & RECORD_LIVE) != 0; }
-    int NumRecordingDevices() const { return static_cast<int>(m_acquisition_module.m_current_devices.size()); }
+    // The units found (external devices not counted): one unit is read alone.
+    int NumRecordingDevices() const { return m_acquisition_module.GetDevicesCount(); }
     COnlineBlock* RecordingBlock() { return m_block_list.empty() ? nullptr : m_block_list.back().get(); }
     // Steps 3 to 21 of Start, with the standard exceptions turned into codes.
     int StartNewPart(int request, double& display_time, bool continuation);

@@ -18,6 +18,7 @@
 #include <wx/socket.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -124,7 +125,9 @@ void CDataModule::RestoreDeviceTestMode()
 
 void CDataModule::SizeFrameBuffer()
 {
-    const size_t devices = static_cast<size_t>(std::max(NumRecordingDevices(), 1));
+    // Every device the reads may reach gets its share.
+    const size_t devices = std::max<size_t>(
+        {m_acquisition_module.m_current_devices.size(), static_cast<size_t>(NumRecordingDevices()), 1});
     m_frame_buffer.clear();
     m_frame_buffer.assign(static_cast<size_t>(m_frame_capacity) * devices, 0.0f);
     m_frame_capacity = static_cast<int>(m_frame_buffer.size() / devices);
@@ -157,6 +160,10 @@ void CDataModule::AddSweepGroupOfRecording()
 
 bool CDataModule::RunWorker(int request)
 {
+    if (m_thread) {
+        bool devices_stopped = false;
+        EndWorker(devices_stopped);
+    }
     if (!CRecordingHooks::ThreadAvailable())
         return false;
     std::unique_ptr<CDataModuleThread> thread(new (std::nothrow) CDataModuleThread(*this));
@@ -478,6 +485,11 @@ int CDataModule::Stop(bool save)
     WriteAuditData(0, _("Stop Recording"));
     Trace("CDataModule::Stopping Thread begin \n");
     if (!IsLive()) {
+        // A worker whose loop ended after the live bit was cleared is still joined.
+        if (m_thread) {
+            bool devices_stopped = false;
+            EndWorker(devices_stopped);
+        }
         Trace("CDataModule::Exiting Not Recording\n");
         return 0;
     }

@@ -98,6 +98,15 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_image)
     ZVO_DATA_MODULE_MEMBER(m_eye_tracker_enabled)
     ZVO_DATA_MODULE_MEMBER(m_stim_updates)
+    ZVO_DATA_MODULE_MEMBER(m_acquisition_module)
+    ZVO_DATA_MODULE_MEMBER(m_online_block_template)
+    ZVO_DATA_MODULE_MEMBER(m_start_block_number)
+    ZVO_DATA_MODULE_MEMBER(m_mark_queue)
+    ZVO_DATA_MODULE_MEMBER(m_sweep_watch)
+    ZVO_DATA_MODULE_MEMBER(m_os_user_name)
+    ZVO_DATA_MODULE_MEMBER(m_last_block_start)
+
+    static void SetDelayedSaveCount(CDataModule& module) { module.SetDelayedSaveCount(); }
 };
 
 #undef ZVO_DATA_MODULE_MEMBER
