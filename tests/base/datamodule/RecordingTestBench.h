@@ -15,6 +15,7 @@
 #include "ZvoUiRecorder.h"
 
 #include <wx/app.h>
+#include <wx/log.h>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,8 @@ public:
         m_cv.notify_all();
     }
     bool InBlockedRead() const { return m_in_blocked_read.load(); }
+    // The unit was stopped while a read of it blocked.
+    bool StoppedDuringRead() const { return m_stopped_during_read.load(); }
     bool ScriptEmpty() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -151,6 +154,8 @@ public:
     int StartAcquisition(int) override { return Call("StartAcquisition"); }
     int Stop() override
     {
+        if (m_in_blocked_read)
+            m_stopped_during_read = true;
         Release();
         return Call("Stop");
     }
@@ -238,6 +243,7 @@ private:
     bool m_block_next = false;
     bool m_released = false;
     std::atomic<bool> m_in_blocked_read{false};
+    std::atomic<bool> m_stopped_during_read{false};
     std::atomic<int> m_reads{0};
     int64_t m_counter = 0;
     std::vector<std::string> m_calls;
@@ -371,6 +377,25 @@ private:
     wxAppConsole* m_previous;
 };
 
+// Collects the toolkit's informational log messages while it lives.
+class MessageCatcher : public wxLog
+{
+public:
+    MessageCatcher() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~MessageCatcher() override { wxLog::SetActiveTarget(m_previous); }
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Message)
+            messages.push_back(text);
+    }
+
+private:
+    wxLog* m_previous;
+};
+
 // One data module recording from scripted readers into a temporary current-file folder.
 class RecordingTest : public ::testing::Test
 {
@@ -452,6 +477,7 @@ protected:
     }
     COnlineBlock* LastBlock() { return P::m_block_list(*module).empty() ? nullptr : P::m_block_list(*module).back().get(); }
     int Record() { return P::m_record(*module).load(); }
+    wxString CurrentFile(const wxString& name) const { return dir.File("cur_file") + wxFILE_SEP_PATH + name; }
 
     zvotest::TempDir dir;
     WorkerLog log;
