@@ -105,6 +105,8 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_sweep_watch)
     ZVO_DATA_MODULE_MEMBER(m_os_user_name)
     ZVO_DATA_MODULE_MEMBER(m_last_block_start)
+    ZVO_DATA_MODULE_MEMBER(m_status_bar)
+    ZVO_DATA_MODULE_MEMBER(m_progress_gauge)
 
     static void SetDelayedSaveCount(CDataModule& module) { module.SetDelayedSaveCount(); }
 };
