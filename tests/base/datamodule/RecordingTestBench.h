@@ -399,7 +399,7 @@ private:
 // One data module recording from scripted readers into a temporary current-file folder.
 class RecordingTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         zvodisplaytest::ResetSharedState();
