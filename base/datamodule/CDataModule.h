@@ -149,7 +149,8 @@ public:
     int DeleteDirectory(wxString path);
     // Restores the default display settings, then deletes the program's own files and
     // folders in `folder`; anything else there stays. Returns 0, or 46 when one of them
-    // is still there.
+    // is still there or when another running program uses the folder (nothing is deleted
+    // then).
     int DeleteUserPreferences(wxString folder);
     const wxString& GetUserFolder() const { return m_user_folder; }
     // The open document's media and macro-sheet folders below "cur_file".
@@ -202,6 +203,7 @@ private:
     wxString PreferencesPath() const;
     // Takes the lock on the user folder; false when another running program holds it.
     bool LockUserFolder();
+    static std::unique_ptr<wxSingleInstanceChecker> TakeFolderLock(const wxString& folder);
     void ReadUserPreferences();
     void TakeOperatingSystemUserName();
     void BuildMediaSearchPaths();

@@ -141,18 +141,23 @@ int CDataModule::Initialize(wxString folder)
     return 0;
 }
 
-bool CDataModule::LockUserFolder()
+// The lock of a user folder, or null when another running program holds it. A folder
+// where no lock can be made gives a checker that holds nothing.
+std::unique_ptr<wxSingleInstanceChecker> CDataModule::TakeFolderLock(const wxString& folder)
 {
     // The checker reports through the toolkit's log (a stale lock of a program that has
-    // gone is removed quietly); a folder where no lock can be made is used without one.
+    // gone is removed quietly).
     wxLogNull quiet;
     auto lock = std::make_unique<wxSingleInstanceChecker>();
-    if (!lock->Create(FOLDER_LOCK_FILE, m_user_folder))
-        return true;
-    if (lock->IsAnotherRunning())
-        return false;
-    m_folder_lock = std::move(lock);
-    return true;
+    if (lock->Create(FOLDER_LOCK_FILE, folder) && lock->IsAnotherRunning())
+        return nullptr;
+    return lock;
+}
+
+bool CDataModule::LockUserFolder()
+{
+    m_folder_lock = TakeFolderLock(m_user_folder);
+    return m_folder_lock != nullptr;
 }
 
 wxString CDataModule::PreferencesPath() const
@@ -258,6 +263,13 @@ int CDataModule::DeleteUserPreferences(wxString folder)
     m_display_settings.Reset();
     if (folder.empty())
         return 0;
+    // The entries of a folder that another running program uses are its live files.
+    std::unique_ptr<wxSingleInstanceChecker> probe;
+    if (!(m_folder_lock && folder == m_user_folder)) {
+        probe = TakeFolderLock(folder);
+        if (!probe)
+            return FOLDER_NOT_DELETED;
+    }
     int result = 0;
     wxLogNull quiet;
     for (const wxString& name : OWN_USER_FOLDER_ENTRIES) {

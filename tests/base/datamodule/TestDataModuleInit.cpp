@@ -19,7 +19,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +98,52 @@ protected:
 
 private:
     wxLog* m_old;
+};
+
+// The start-up program of tests/tools/datamodule_init_probe, run on a folder; with a
+// signals folder it holds its module until released.
+class ProbeProgram
+{
+public:
+    explicit ProbeProgram(const wxString& folder, const wxString& signals = wxString())
+    {
+        const std::string program = std::string(ZVO_TEST_BINARY_DIR) + "/tools/datamodule_init_probe/datamodule_init_probe";
+        const std::string first(folder.utf8_str());
+        const std::string second(signals.utf8_str());
+        std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(first.c_str())};
+        if (!signals.empty())
+            argv.push_back(const_cast<char*>(second.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+    }
+    ~ProbeProgram() { Wait(); }
+    ProbeProgram(const ProbeProgram&) = delete;
+    ProbeProgram& operator=(const ProbeProgram&) = delete;
+
+    bool WaitUntilReady(const wxString& signals) const
+    {
+        for (int i = 0; i < 1000 && m_pid > 0; ++i) {
+            if (wxFileName::FileExists(signals + SEP + "ready"))
+                return true;
+            wxMilliSleep(10);
+        }
+        return false;
+    }
+    // The program's exit code; -1 when it could not be run.
+    int Wait()
+    {
+        if (m_pid > 0) {
+            int status = 0;
+            m_code = waitpid(m_pid, &status, 0) == m_pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            m_pid = -1;
+        }
+        return m_code;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_code = -1;
 };
 
 // A temporary folder that also serves as HOME, so that the platform folders of the
@@ -261,28 +310,40 @@ TEST_F(DataModuleInit, MediaSearchPathsFollowTheirOrderWithoutRepeats)
 
 TEST_F(DataModuleInit, ASecondProgramLeavesTheRunningOnesCurrentFileFolderAlone)
 {
-    const wxString probe = wxString(ZVO_TEST_BINARY_DIR) + "/tools/datamodule_init_probe/datamodule_init_probe";
-    ASSERT_TRUE(wxFileName::FileExists(probe)) << probe;
     const wxString buffer = User() + SEP + "cur_file" + SEP + "CH000.dat";
-    auto run_probe = [&probe](const wxString& folder) {
-        const std::string program(probe.utf8_str());
-        const std::string argument(folder.utf8_str());
-        const char* argv[] = {program.c_str(), argument.c_str(), nullptr};
-        return static_cast<int>(wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS));
-    };
     {
         CDataModule running;
         ASSERT_EQ(running.Initialize(User()), 0);
         WriteText(buffer, "live samples");
-        EXPECT_EQ(run_probe(User()), 44);
+        EXPECT_EQ(ProbeProgram(User()).Wait(), 44);
         EXPECT_EQ(zvotest::FileBytes(buffer), "live samples");
         // Nor did it leave its preferences in the folder.
         EXPECT_FALSE(wxFileName::FileExists(User() + SEP + CONFIG_FILE));
     }
     // The running module has gone and so has its lock: the next program takes the folder.
-    EXPECT_EQ(run_probe(User()), 0);
+    EXPECT_EQ(ProbeProgram(User()).Wait(), 0);
     EXPECT_FALSE(wxFileName::FileExists(buffer));
     EXPECT_TRUE(wxFileName::FileExists(User() + SEP + CONFIG_FILE));
+}
+
+TEST_F(DataModuleInit, AFolderInUseByAnotherProgramIsNotResetFromHere)
+{
+    const wxString signals = dir.File("signals");
+    MakeFolder(signals);
+    ProbeProgram holder(User(), signals);
+    ASSERT_TRUE(holder.WaitUntilReady(signals));
+    const wxString buffer = User() + SEP + "cur_file" + SEP + "CH000.dat";
+    WriteText(buffer, "live samples");
+    CDataModule module;
+    P::m_display_settings(module).m_data_precision = 9;
+    EXPECT_EQ(module.DeleteUserPreferences(User()), 46);
+    EXPECT_EQ(P::m_display_settings(module).m_data_precision, CDisplaySettings().m_data_precision);
+    EXPECT_EQ(zvotest::FileBytes(buffer), "live samples");
+    WriteText(signals + SEP + "release", "");
+    EXPECT_EQ(holder.Wait(), 0);
+    // Once the other program has gone the folder may be reset.
+    EXPECT_EQ(module.DeleteUserPreferences(User()), 0);
+    EXPECT_FALSE(wxFileName::Exists(User() + SEP + "cur_file"));
 }
 
 TEST_F(DataModuleInit, TheStartUpProbeGivesTheLocalAddressOrTheUnspecifiedOne)
