@@ -9,7 +9,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/snglinst.h>
 #include <wx/socket.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
@@ -26,9 +25,6 @@ constexpr int FOLDER_NOT_DELETED = 46;
 // A start-up probe must not hold the program up.
 constexpr int WEB_PROBE_SECONDS = 3;
 constexpr unsigned short WEB_PROBE_PORT = 80;
-
-// The lock file of a user folder in use.
-const wxString FOLDER_LOCK_FILE = wxT("plurimond.lock");
 
 // What the program itself keeps in a user folder; a factory reset deletes these and
 // nothing else, since the folder may be one the user chose for other files too.
@@ -104,10 +100,7 @@ void LogMessage(const wxString& text)
 
 int CDataModule::Initialize(wxString folder)
 {
-    {
-        wxLogNull quiet;
-        m_folder_lock.reset();
-    }
+    m_folder_lock.reset();
     m_user_folder = folder;
     if (!MakeFolder(folder)) {
         LogMessage(wxGetTranslation("Error: Creating Directory:") + folder);
@@ -141,22 +134,9 @@ int CDataModule::Initialize(wxString folder)
     return 0;
 }
 
-// The lock of a user folder, or null when another running program holds it. A folder
-// where no lock can be made gives a checker that holds nothing.
-std::unique_ptr<wxSingleInstanceChecker> CDataModule::TakeFolderLock(const wxString& folder)
-{
-    // The checker reports through the toolkit's log (a stale lock of a program that has
-    // gone is removed quietly).
-    wxLogNull quiet;
-    auto lock = std::make_unique<wxSingleInstanceChecker>();
-    if (lock->Create(FOLDER_LOCK_FILE, folder) && lock->IsAnotherRunning())
-        return nullptr;
-    return lock;
-}
-
 bool CDataModule::LockUserFolder()
 {
-    m_folder_lock = TakeFolderLock(m_user_folder);
+    m_folder_lock = CUserFolderLock::Take(m_user_folder);
     return m_folder_lock != nullptr;
 }
 
@@ -264,9 +244,9 @@ int CDataModule::DeleteUserPreferences(wxString folder)
     if (folder.empty())
         return 0;
     // The entries of a folder that another running program uses are its live files.
-    std::unique_ptr<wxSingleInstanceChecker> probe;
+    std::unique_ptr<CUserFolderLock> probe;
     if (!(m_folder_lock && folder == m_user_folder)) {
-        probe = TakeFolderLock(folder);
+        probe = CUserFolderLock::Take(folder);
         if (!probe)
             return FOLDER_NOT_DELETED;
     }
