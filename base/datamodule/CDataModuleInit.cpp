@@ -29,9 +29,17 @@ constexpr unsigned short WEB_PROBE_PORT = 80;
 // What the program itself keeps in a user folder; a factory reset deletes these and
 // nothing else, since the folder may be one the user chose for other files too.
 const wxString OWN_USER_FOLDER_ENTRIES[] = {
-    CONFIG_FILE,          CURSET_FILE,        wxT("zarvo.log"),      wxT("crash_info.txt"),
-    wxT("crash_setting.zvoset"), wxT("crash_data.zvodata"), JOURNAL_FILE, JOURNAL_TABLE_FILE,
-    CURRENT_TEMP_FILE_FOLDER, wxT("Analysis"), wxT("stim_settings"),
+    CONFIG_FILE,
+    CURSET_FILE,
+    wxT("zarvo.log"),
+    wxT("crash_info.txt"),
+    wxT("crash_setting.zvoset"),
+    wxT("crash_data.zvodata"),
+    JOURNAL_FILE,
+    JOURNAL_TABLE_FILE,
+    CURRENT_TEMP_FILE_FOLDER,
+    wxT("Analysis"),
+    wxT("stim_settings"),
 };
 
 wxString Join(const wxString& folder, const wxString& name)
@@ -107,8 +115,8 @@ int CDataModule::Initialize(wxString folder)
         return FOLDER_NOT_CREATED;
     }
     if (!wxFileName::IsDirWritable(folder)) {
-        const wxString text = wxGetTranslation("Error: Premissions to write to the folder: ") + folder +
-                              wxGetTranslation(" required \n");
+        const wxString text =
+            wxGetTranslation("Error: Premissions to write to the folder: ") + folder + wxGetTranslation(" required \n");
         LogMessage(text);
         CTraceLog::Append(text);
     }
