@@ -75,6 +75,7 @@ void CDevice::Initialise(int device_index)
     m_pump_speed = -1;
     m_unit_number = -1;
     m_raw_buffer.reset();
+    m_raw_buffer_size = 0;
     m_start_option = 0;
     m_num_analog_used = 0;
     m_num_dac_used = 0;

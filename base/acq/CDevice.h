@@ -20,6 +20,7 @@
 #include <mutex>
 #include <vector>
 
+class CAcquisitionSettings;
 class wxStatusBar;
 class wxZipInputStream;
 
@@ -118,6 +119,21 @@ public:
     int SetConstDac(unsigned outputs, float value, bool flag);
     void SetDacSettingsVector(std::vector<CDacChannelSettings>& dacs);
     void GetDacSettingsVector(std::vector<CDacChannelSettings>& dacs);
+
+    // ---- Channel set-up between the device and the acquisition settings (CDeviceSetup.cpp).
+    // Both run on the GUI thread while no recording runs.
+    // Publishes the device's channels after those of the devices before it: counts, first
+    // indices, boundary marks, names, links to the hardware channels, output limits, speed.
+    // The caller has set the first and last flags of every current device. Returns 0.
+    int GetDeviceAcquisitionSettings(CAcquisitionSettings& settings);
+    // Applies the settings before a recording: used channels and their modes, oversampling,
+    // the speed limit (the settings' speed may be lowered) and a raw buffer for
+    // buffer_frames frames. 0; 14 when this is the only device and nothing of it is used;
+    // 23 when the raw buffer cannot be had. A used entry missing from its list throws
+    // std::out_of_range (settings not published for these devices).
+    int DeviceSetup(CAcquisitionSettings& settings, int buffer_frames, unsigned num_devices);
+    // Bytes of m_raw_buffer; 0 without one.
+    size_t m_raw_buffer_size = 0;
 
     // ---- Self-test report: written on the recording worker, taken on the GUI thread,
     // both under the device's lock.

@@ -1,7 +1,10 @@
 #include "wxCLocaleTextOutputStream.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -9,17 +12,28 @@ namespace {
 // so that a fraction such as 0.7 prints as 0.7000000000000000 and not 0.6999999999999999.
 const double ROUNDING = 5.0000000000000005e-17;
 
-wxString FormatWhole(double value, int width)
+// Writes the digits of a whole number (a double without fraction; padded with zeros in
+// front to width digits when finite) and returns the end of what it wrote. Below 2^64
+// the number converts exactly to an integer, whose digits are those "%.0f" prints.
+char* FormatWhole(double value, int width, char* out)
 {
+    constexpr double TWO_TO_64 = 18446744073709551616.0;
     // A finite double has at most 309 integer digits.
-    char buffer[400];
-    if (!std::isfinite(value))
-        std::snprintf(buffer, sizeof(buffer), "%s", std::isnan(value) ? "nan" : "inf");
-    else if (width > 0)
-        std::snprintf(buffer, sizeof(buffer), "%0*.0f", width, value);
-    else
-        std::snprintf(buffer, sizeof(buffer), "%.0f", value);
-    return wxString::FromAscii(buffer);
+    char digits[400];
+    size_t count;
+    if (!std::isfinite(value)) {
+        count = static_cast<size_t>(std::snprintf(digits, sizeof(digits), "%s", std::isnan(value) ? "nan" : "inf"));
+        width = 0;
+    } else if (value >= 0 && value < TWO_TO_64) {
+        count = static_cast<size_t>(std::to_chars(digits, digits + sizeof(digits), static_cast<uint64_t>(value)).ptr -
+                                    digits);
+    } else {
+        count = static_cast<size_t>(std::snprintf(digits, sizeof(digits), "%.0f", value));
+    }
+    for (size_t i = count; i < static_cast<size_t>(width); ++i)
+        *out++ = '0';
+    std::memcpy(out, digits, count);
+    return out + count;
 }
 
 }  // namespace
@@ -37,7 +51,7 @@ void wxCLocaleTextOutputStream::SetMode(wxEOL mode)
     m_mode = mode == wxEOL_NATIVE ? wxEOL_UNIX : mode;
 }
 
-wxString wxCLocaleTextOutputStream::FormatDouble(double d)
+size_t wxCLocaleTextOutputStream::FormatDouble(double d, char* text)
 {
     const double a = std::fabs(d);
     double f = a - std::floor(a) + ROUNDING;
@@ -48,13 +62,19 @@ wxString wxCLocaleTextOutputStream::FormatDouble(double d)
     } else {
         whole = std::floor(a);
     }
-    wxString text;
+    char* out = text;
     if (d < 0)
-        text += wxT("-");
-    text += FormatWhole(whole, 0);
-    text += wxT(".");
-    text += FormatWhole(std::floor(f * 1e16), 16);
-    return text;
+        *out++ = '-';
+    out = FormatWhole(whole, 0, out);
+    *out++ = '.';
+    out = FormatWhole(std::floor(f * 1e16), 16, out);
+    return static_cast<size_t>(out - text);
+}
+
+wxString wxCLocaleTextOutputStream::FormatDouble(double d)
+{
+    char text[MAX_DOUBLE_TEXT];
+    return wxString::FromAscii(text, FormatDouble(d, text));
 }
 
 void wxCLocaleTextOutputStream::WriteDouble(double d)

@@ -24,6 +24,10 @@ public:
 
     // The text WriteDouble writes for d.
     static wxString FormatDouble(double d);
+    // The same text as ASCII characters into text, which holds MAX_DOUBLE_TEXT of them; the
+    // number of characters written (no terminating zero).
+    static constexpr size_t MAX_DOUBLE_TEXT = 400;
+    static size_t FormatDouble(double d, char* text);
 
     void SetMode(wxEOL mode);
     wxEOL GetMode() const { return m_mode; }

@@ -7,6 +7,7 @@
 #include "CGazePointData.h"
 #include "CMark.h"
 #include "CVideoCaptureData.h"
+#include "MarkValueTime.h"
 
 #include <wx/string.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CChannelUnitsSettings;
+class CDisplayChannel;
 class wxGauge;
 class wxStatusBar;
 
@@ -92,6 +94,76 @@ public:
     const std::deque<float>* GetConstDataVector(int mapped_index, float& speed) const;
     void InvertChannel(int category, int mapped_index, bool force);
 
+    // ---- Marks and artifact regions. Each holds the mark mutex while it reads or changes
+    // the marks. Added marks go to the end of the list; searches walk it from the front.
+    // One mark per "^"-field of text ("Stim^A1^A2": Stim on channel 0 at index, on
+    // channel 1 at index + 1); an empty text becomes "mark #n". Returns 0.
+    int AddMark(const wxString& text, long sample_index, int channel);
+    // At a time in seconds from the block's start; a mark already at that sample gets
+    // "; text" appended instead. Returns 0.
+    int AddMark(const wxString& text, double time, int channel);
+    // Edits of the first mark with the identifier: 37 for another block's number, 42 when
+    // no mark has the identifier, 0 otherwise.
+    int EditMark(int block_number, int mark_id, int channel, double y_position);
+    int SetMarkText(int block_number, int mark_id, const wxString& text);
+    int DeleteMark(int block_number, int mark_id);
+    // The mark with the same identifier as *mark goes to all channels.
+    void ResetMarkLocation(int block_number, std::vector<CMark>::const_iterator mark);
+    // Appends an entry per mark before the point count, timed from the document's start
+    // (time, in: this block's start; out: the next block's start).
+    void GetMarkValuesAndTimes(std::vector<MarkValueTime>& entries, double& time);
+    // Takes back the edits of the entries that fall into this block; an entry whose time of
+    // day is invalid deletes its mark. time as above.
+    void SetMarkValuesAndTimes(std::vector<MarkValueTime>& entries, double& time);
+    // The index of the first mark after start whose text holds (or, exact, is) search, or -1.
+    long FindMark(long start, const wxString& search, wxString& text, int& channel, bool exact);
+    // The text of the last image (image true) or colour mark (image false) before index;
+    // empty, with image unchanged, when there is none.
+    wxString FindImageDisplayedAtIndex(long index, bool& image);
+    // A region from first to last (a negative last: the point count) on channel (-1: all);
+    // the applying region marks inside it go when it overlaps an older region. Returns 0.
+    int AddArtifactRegion(int64_t first, int64_t last, int channel);
+    // Regions over every run of samples above high or below low of the channel's store
+    // from the last UpdateChannelData; each ends on the first good sample. 0, or 47 while
+    // the block is being recorded.
+    int AddAutoChannelArtifactRegion(float high, float low, int channel);
+    bool DoesRegionContainArtifact(int64_t first, int64_t last, int channel);
+    // The identifiers of the region's begin and end marks go to begin_id and end_id.
+    bool IsPointInArtifactRegion(int64_t index, int channel, int64_t& begin_id, int64_t& end_id);
+    bool DeleteArtifactRegion(int64_t index, int channel);
+    void DeleteAllArtifacts();
+
+    // ---- Display data.
+    // Appends this block's share of the display window (start seconds into the block, time
+    // seconds long) to every display channel at the display rate and copies of its marks,
+    // at display indices, to marks; start becomes 0, time and points follow what was used.
+    // 0, or 47 with nothing appended while being recorded and not paused.
+    int GetDataToDisplay(double& start, double& time, float display_rate, std::vector<CDisplayChannel>& channels,
+                         std::vector<CMark>& marks, int64_t& points);
+
+    // ---- Crop and down-sample. Neither touches the computed channels.
+    // Keeps a span of samples (type 2: from t1 to the end; 3: up to t1 + t2; 4: t2 seconds
+    // from t1) in memory and in the new working folder, the old one with suffix; settings,
+    // marks and samples follow. 0; 15 when a file cannot be written (the marks are then cut
+    // in memory; a failed text data file or channel file leaves the block as it was); 16
+    // when the old text data file cannot be read; 45 when the folder cannot be created; 47
+    // while being recorded.
+    int CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, double t2, const wxString& suffix);
+    // Averages each group of speed / new_speed (whole part) samples into one, in memory and
+    // in the working folder; the block then has that ratio's speed. 0 (also when the new
+    // speed is not below the old); 15, with speed, count, marks, samples and files as they
+    // were, when a file cannot be written; 47 while being recorded.
+    int DownSample(float new_speed, wxGauge* gauge, wxStatusBar* bar);
+
+    // ---- Loading from the working folder.
+    // Sizes the channels and loads their samples from the text data file or the buffer
+    // files of folder; the point count becomes what the channels hold. 0; 16 when a file
+    // cannot be read; 47 while being recorded.
+    int ReadOnlineDataFromFile(const wxString& folder, wxGauge* gauge, wxStatusBar* bar, long keep_from);
+    // The marks (when the block has none) and the samples from folder, which becomes the
+    // working folder unless empty; results as ReadOnlineDataFromFile.
+    int ReadDataFromFolder(wxGauge* gauge, wxStatusBar* bar, const wxString& folder, long keep_from);
+
     // ---- Threads.
     bool IsBeingRecorded() const;
     // Being recorded and every live channel's worker has stopped adding to its store.
@@ -140,6 +212,30 @@ private:
     void MatchComputedChannels(const CAcquisitionSettings& document);
     int RecomputeChannels(CAcquisitionSettings& document, wxStatusBar* bar, int64_t points, bool forced);
     double SpanMean(const std::deque<float>& store, double t1, double t2, bool& any) const;
+
+    // ---- Marks, display data, crop, down-sample and loading (callers hold the mark
+    // mutex where the marks are touched).
+    void AppendMarksAt(const wxString& text, int64_t sample_index, int channel);
+    bool RegionContainsArtifact(int64_t first, int64_t last, int channel) const;
+    bool PointInArtifactRegion(int64_t index, int channel, int64_t& begin_id, int64_t& end_id) const;
+    bool RemoveFirstMark(int64_t mark_id);
+    void AppendArtifactPair(int64_t first, int64_t last, int channel);
+    void AppendDisplayMarks(int64_t a, int64_t n2, float r, int64_t o, std::vector<CMark>& marks) const;
+    void CutMarks(int64_t first);
+    void SortMarks();
+    wxString FileIn(const wxString& name) const { return FileIn(m_block_folder, name); }
+    static wxString FileIn(const wxString& folder, const wxString& name);
+    int WriteSettingsFile(const wxString& folder);
+    int WriteMarksFile(const wxString& folder, int64_t first, int64_t step);
+    bool ReadMarksFile(const wxString& folder, std::vector<CMark>& marks) const;
+    int CropTextData(const wxString& folder, int64_t first, int64_t end, wxGauge* gauge);
+    int CropChannels(const wxString& folder, int64_t first, int64_t end, wxGauge* gauge, wxStatusBar* bar);
+    int DownSampleTextData(int64_t f);
+    int WriteDownSampledText(const wxString& from, const wxString& to, int64_t f);
+    int DownSampleChannels(int64_t f, wxGauge* gauge, wxStatusBar* bar, bool& committed);
+    std::vector<uint64_t> ChannelSizes() const;
+    bool ReloadChannels(size_t count, const wxString& folder, const std::vector<uint64_t>& sizes);
+    int ReadTextData(const wxString& folder, wxGauge* gauge);
 
     std::mutex m_marks_mutex;
 };

@@ -137,22 +137,28 @@ void CMark::TakeChannelFromText(int& channel)
     const int caret = m_text.Find('^');
     if (caret == wxNOT_FOUND || static_cast<size_t>(caret) + 1 >= m_text.length())
         return;
-    const wxString& text = m_text;
-    const wxUniChar letter = text[caret + 1];
-    const auto digit = [&text](size_t i) { return i < text.length() && text[i] >= '0' && text[i] <= '9'; };
+    ChannelFromSuffix(m_text.Mid(static_cast<size_t>(caret) + 1), channel);
+    m_text = m_text.Left(caret);
+}
+
+bool CMark::ChannelFromSuffix(const wxString& suffix, int& channel)
+{
+    if (suffix.empty())
+        return false;
+    const wxUniChar letter = suffix[0];
+    const auto digit = [&suffix](size_t i) { return i < suffix.length() && suffix[i] >= '0' && suffix[i] <= '9'; };
     int64_t number = 0;
     bool in_range = true;
-    size_t i = caret + 2;
+    size_t i = 1;
     if (digit(i)) {
         for (; digit(i) && in_range; ++i) {
-            number = number * 10 + static_cast<int>(text[i].GetValue() - '0');
+            number = number * 10 + static_cast<int>(suffix[i].GetValue() - '0');
             in_range = number <= INT32_MAX;
         }
     } else {
         number = -1;
     }
     int64_t mapped = 0;
-    bool known = true;
     if (letter == 'A')
         mapped = number - 1;
     else if (letter == 'S')
@@ -162,10 +168,11 @@ void CMark::TakeChannelFromText(int& channel)
     else if (letter == 'C')
         mapped = number + 127;
     else
-        known = false;
-    if (known && in_range && mapped <= INT32_MAX)
-        channel = static_cast<int>(mapped);
-    m_text = m_text.Left(caret);
+        return false;
+    if (!in_range || mapped > INT32_MAX)
+        return false;
+    channel = static_cast<int>(mapped);
+    return true;
 }
 
 MarkValue CMark::GetMarkStruct() const

@@ -56,6 +56,10 @@ public:
     // Wildcard match of the whole text: "*" any run of characters, "?" any one character;
     // the text's characters are literal.
     static bool StringMatch(const wchar_t* pattern, const wchar_t* text);
+    // The channel that a suffix such as "A3" (the text after a "^") names: A, S, D or C
+    // and the channel's number as the user interface counts it (no digits count as -1).
+    // False, with channel unchanged, for another letter or a number beyond 32 bits.
+    static bool ChannelFromSuffix(const wxString& suffix, int& channel);
     MarkValueTime GetMarkValueTime(long& sample_index) const;
 
     // ---- Changes.

@@ -4,6 +4,8 @@
 #include "PlurimondDefines.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
 #include <wx/socket.h>
 
 CDataModule* pDataModule = nullptr;
@@ -36,6 +38,11 @@ CDataModule::~CDataModule()
 {
     CloseEyeTrackerConnection();
     WriteUserPreferences();
+    {
+        // A lock file whose folder has gone in the meantime is no error to report.
+        wxLogNull quiet;
+        m_folder_lock.reset();
+    }
     if (pDataModule == this)
         pDataModule = nullptr;
 }
@@ -53,11 +60,11 @@ void CDataModule::WriteUserPreferences()
     // Without a user folder the path would be the bare file name under the root folder.
     if (m_user_folder.empty())
         return;
-    const wxString path = m_user_folder + wxFileName::GetPathSeparator() + CONFIG_FILE;
-    CSafeFileSave save(path);
+    CSafeFileSave save(PreferencesPath());
     if (!save.IsOk())
         return;
     m_display_settings.WriteFile(save.GetStream());
+    SavePaths(save.GetStream());
     save.Commit();
 }
 

@@ -1,0 +1,67 @@
+// Which driver class builds the units of each internal model number.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class CDevice;
+
+// The factory of the acquisition module: a registry keyed by internal model number. The
+// rows are fixed: every model number that has a driver class, with the class's name and
+// what a unit of that model does to the multi-master warning of discovery. A driver
+// registers its two constructors for each of its models; a row whose driver is not
+// registered counts as a model without a driver, like a number outside the table.
+//
+// Used on the GUI thread only (discovery, emulation, start-up).
+class CDeviceFactory
+{
+public:
+    // What a unit found on USB does to the multi-master warning flag of discovery.
+    enum class Warning
+    {
+        Off,
+        On,
+        Unchanged,
+    };
+
+    struct Row
+    {
+        int model;
+        const char* driver_class;
+        Warning warning;
+    };
+
+    // The real unit at a hardware index, opened and identified.
+    using RealConstructor = std::function<std::unique_ptr<CDevice>(int device_index)>;
+    // With a negative index an emulated unit of the model (channel tables only, no USB);
+    // otherwise the same as the real-unit constructor.
+    using EmulatedConstructor = std::function<std::unique_ptr<CDevice>(int device_index, int model)>;
+
+    struct Driver
+    {
+        RealConstructor real;
+        EmulatedConstructor emulated;
+        bool IsSet() const { return real && emulated; }
+    };
+
+    // The row of a model number, null for a number without one.
+    static const Row* FindRow(int model);
+    // Installs the driver of a model; false, and nothing changes, when the model has no row
+    // or a constructor is missing. A driver registered before is replaced.
+    static bool Register(int model, RealConstructor real, EmulatedConstructor emulated);
+    static void Unregister(int model);
+    // The driver of a model (empty when none is registered), so that it can be put back.
+    static Driver GetDriver(int model);
+    static void SetDriver(int model, const Driver& driver);
+    static bool HasDriver(int model);
+
+    // Null when the model has no driver. Memory running out passes on as std::bad_alloc.
+    static std::unique_ptr<CDevice> CreateDevice(int model, int device_index);
+    static std::unique_ptr<CDevice> CreateEmulatedDevice(int model, int device_index);
+
+private:
+    // Registers the drivers built into the program; runs once, before the first use of the
+    // registry (CDeviceFactoryDrivers.cpp).
+    static void RegisterBuiltInDrivers();
+    static void EnsureBuiltInDrivers();
+};

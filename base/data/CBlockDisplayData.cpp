@@ -1,0 +1,172 @@
+// CBlock: the block's share of a display window, at the display rate, for the charts.
+#include "CBlock.h"
+#include "CDisplayChannel.h"
+#include "CSampleIndex.h"
+
+#include <climits>
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+constexpr int ERROR_RECORDING_NOT_STOPPED = 47;
+
+using Store = std::deque<float>;
+
+void AppendRepeated(CDisplayChannel& channel, float value, int64_t count)
+{
+    while (count > 0) {
+        const int now = count > INT_MAX ? INT_MAX : static_cast<int>(count);
+        channel.AddData(value, now);
+        count -= now;
+    }
+}
+
+// Samples a ... a + n - 1 as they are.
+void AppendSamples(CDisplayChannel& channel, const Store& s, int64_t a, int64_t n)
+{
+    const Store::const_iterator first = s.begin() + a;
+    for (Store::const_iterator i = first, end = first + n; i != end; ++i)
+        channel.AddData(*i);
+}
+
+// Five points for every two samples: the ratio 2.5 of two common speeds.
+void AppendFiveForTwo(CDisplayChannel& channel, const Store& s, int64_t a, int64_t n2)
+{
+    Store::const_iterator i = s.begin() + a;
+    const float v0 = i[0];
+    const float v1 = i[1];
+    channel.AddData(v0);
+    channel.AddData((3 * v0 + v1) * 0.25f);
+    channel.AddData((v0 + v1) * 0.5f);
+    channel.AddData((3 * v1 + v0) * 0.25f);
+    channel.AddData(v1);
+    for (int64_t k = 3; k < n2; k += 2) {
+        const double x = i[k - 2];
+        const double y = i[k - 1];
+        const double z = i[k];
+        channel.AddData(static_cast<float>(0.6 * x + 0.4 * y));
+        channel.AddData(static_cast<float>(0.2 * x + 0.8 * y));
+        channel.AddData(static_cast<float>(0.2 * z + 0.8 * y));
+        channel.AddData(static_cast<float>(0.6 * z + 0.4 * y));
+        channel.AddData(static_cast<float>(z));
+    }
+}
+
+// k points per sample on the straight line to the next sample, k the whole numbers below r.
+void AppendInterpolated(CDisplayChannel& channel, const Store& s, int64_t a, int64_t n2, float r)
+{
+    const int64_t k = CSampleIndex::Truncated(std::ceil(static_cast<double>(r)));
+    Store::const_iterator i = s.begin() + a;
+    AppendRepeated(channel, i[0], k);
+    for (int64_t m = 1; m < n2; ++m) {
+        const float previous = i[m - 1];
+        const float step = i[m] - previous;
+        for (int64_t j = 0; j < k; ++j)
+            channel.AddData(previous + step * static_cast<float>(j) / r);
+    }
+}
+
+int64_t DisplayIndex(int64_t offset, float r, int64_t o)
+{
+    return CSampleIndex::Truncated(static_cast<float>(offset) * r + static_cast<float>(o));
+}
+
+} // namespace
+
+int CBlock::GetDataToDisplay(double& start, double& time, float display_rate, std::vector<CDisplayChannel>& channels,
+                             std::vector<CMark>& marks, int64_t& points)
+{
+    if (IsBeingRecorded() && !IsPausedForReading())
+        return ERROR_RECORDING_NOT_STOPPED;
+    const int64_t N = m_acq_settings.m_num_points;
+    const double S = m_acq_settings.m_speed;
+    const double c = start;
+    const double d = time;
+    const int64_t a = CSampleIndex::Truncated(c * S);
+    const int64_t n =
+        d > static_cast<double>(N) / S - c ? N - a : CSampleIndex::Truncated((c + d) * S - static_cast<double>(a));
+    start = 0;
+    if (n < 2)
+        return 0;
+    const float r = static_cast<float>(static_cast<double>(display_rate) / S);
+    int64_t n2 = n % 2 == 0 ? n : n - 1;
+    int64_t p = CSampleIndex::Truncated(static_cast<float>(n2) * r);
+    const int64_t o = channels.empty() ? 0 : static_cast<int64_t>(channels.front().GetNumPointsInDisplayBuffer());
+
+    for (CDisplayChannel& channel : channels) {
+        const int index = channel.m_mapped_index;
+        const Store* s = index >= 0 && static_cast<size_t>(index) < m_display_data.size()
+                             ? m_display_data[static_cast<size_t>(index)]
+                             : nullptr;
+        if (!s || s->empty()) {
+            AppendRepeated(channel, 0, p);
+            continue;
+        }
+        // A window before the block's start reads nothing, as a store too short for it.
+        const bool held = a >= 0 && static_cast<uint64_t>(a + n) <= s->size();
+        if (!(r > 1)) {
+            if (held)
+                AppendSamples(channel, *s, a, n);
+            p = n;
+            n2 = n;
+        } else if (held) {
+            if (r == 2.5f)
+                AppendFiveForTwo(channel, *s, a, n2);
+            else
+                AppendInterpolated(channel, *s, a, n2, r);
+        }
+    }
+    points += p;
+    {
+        std::lock_guard<std::mutex> lock(m_marks_mutex);
+        AppendDisplayMarks(a, n2, r, o, marks);
+    }
+    time -= static_cast<double>(n2) / S;
+    return 0;
+}
+
+// The marks of samples a ... a + n2 - 1 at their display indices. An artifact region that
+// begins before the window shows its begin at index 0 when nothing has been collected yet,
+// and one that ends after it shows its end at the window's end.
+void CBlock::AppendDisplayMarks(int64_t a, int64_t n2, float r, int64_t o, std::vector<CMark>& marks) const
+{
+    const int64_t e = a + n2;
+    const int64_t end_index = DisplayIndex(n2, r, o);
+    bool open = false;
+    bool inside = false;
+    CMark pending;
+    const auto append = [&marks](const CMark& mark, int64_t display_index) {
+        marks.push_back(mark);
+        marks.back().SetDisplayIndex(display_index);
+    };
+    for (const CMark& mark : m_marks) {
+        const int64_t u = mark.m_sample_index;
+        const int y = mark.m_type;
+        if (u <= a && y == MARK_ARTIFACT_BEGIN) {
+            pending = mark;
+            pending.SetDisplayIndex(0);
+            open = true;
+        }
+        if (u > e && y == MARK_ARTIFACT_END && open) {
+            if (marks.empty())
+                marks.push_back(pending);
+            append(mark, end_index);
+            open = false;
+        }
+        if (u < a || u >= e)
+            continue;
+        if ((y == MARK_ARTIFACT_END && !open) || (y == MARK_ARTIFACT_BEGIN && inside))
+            continue;
+        if (open && y == MARK_ARTIFACT_END && marks.empty())
+            marks.push_back(pending);
+        append(mark, DisplayIndex(u - a, r, o));
+        if (y == MARK_ARTIFACT_BEGIN) {
+            open = true;
+            inside = true;
+        } else if (y == MARK_ARTIFACT_END) {
+            open = false;
+            inside = false;
+        }
+    }
+}

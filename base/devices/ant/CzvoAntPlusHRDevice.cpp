@@ -1,0 +1,9 @@
+#include "CzvoAntPlusHRDevice.h"
+
+CzvoAntPlusHRDevice::CzvoAntPlusHRDevice() : CDevice() {}
+
+int CzvoAntPlusHRDevice::SetupExtDevice(bool& enabled)
+{
+    enabled = false;
+    return 6;
+}

@@ -1,0 +1,9 @@
+#include "CzvoAntPlusMuscleOxygenDevice.h"
+
+CzvoAntPlusMuscleOxygenDevice::CzvoAntPlusMuscleOxygenDevice() : CDevice() {}
+
+int CzvoAntPlusMuscleOxygenDevice::SetupExtDevice(bool& enabled)
+{
+    enabled = false;
+    return 6;
+}
