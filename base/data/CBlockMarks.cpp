@@ -27,22 +27,6 @@ bool Applies(const CMark& mark, int channel)
     return IsArtifactMark(mark) && (channel == -1 || mark.m_channel == channel || mark.m_channel == -1);
 }
 
-// The fields of text split at "^"; an empty field counts only when a character other
-// than "^" follows somewhere after it.
-std::vector<wxString> CaretFields(const wxString& text)
-{
-    std::vector<wxString> fields(1);
-    for (const wxUniChar c : text) {
-        if (c == '^')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    while (!fields.empty() && fields.back().empty())
-        fields.pop_back();
-    return fields;
-}
-
 } // namespace
 
 // ---- Adding marks.
@@ -50,7 +34,7 @@ std::vector<wxString> CaretFields(const wxString& text)
 void CBlock::AppendMarksAt(const wxString& text, int64_t sample_index, int channel)
 {
     const wxString shown = text.empty() ? wxString::Format(_("mark #%d"), static_cast<int>(m_marks.size())) : text;
-    const std::vector<wxString> fields = CaretFields(text);
+    const std::vector<wxString> fields = CMark::CaretFields(text);
     if (fields.size() < 2) {
         m_marks.emplace_back(shown, m_block_number, sample_index, channel, true, MARK_ORDINARY);
         return;

@@ -175,6 +175,20 @@ bool CMark::ChannelFromSuffix(const wxString& suffix, int& channel)
     return true;
 }
 
+std::vector<wxString> CMark::CaretFields(const wxString& text)
+{
+    std::vector<wxString> fields(1);
+    for (const wxUniChar c : text) {
+        if (c == '^')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    while (!fields.empty() && fields.back().empty())
+        fields.pop_back();
+    return fields;
+}
+
 MarkValue CMark::GetMarkStruct() const
 {
     MarkValue value;

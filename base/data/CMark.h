@@ -60,6 +60,10 @@ public:
     // and the channel's number as the user interface counts it (no digits count as -1).
     // False, with channel unchanged, for another letter or a number beyond 32 bits.
     static bool ChannelFromSuffix(const wxString& suffix, int& channel);
+    // The fields of a mark text split at "^" ("Stim^A1^A2": the text, then one field per
+    // channel); an empty field counts only when a character other than "^" follows
+    // somewhere after it.
+    static std::vector<wxString> CaretFields(const wxString& text);
     MarkValueTime GetMarkValueTime(long& sample_index) const;
 
     // ---- Changes.

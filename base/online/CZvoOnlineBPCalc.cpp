@@ -1,0 +1,5 @@
+#include "CZvoOnlineBPCalc.h"
+
+CZvoOnlineBPCalc::CZvoOnlineBPCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record) {}
+
+CZvoOnlineBPCalc::~CZvoOnlineBPCalc() = default;

@@ -1,0 +1,5 @@
+#include "CZvoOnlineMBCartCalc.h"
+
+CZvoOnlineMBCartCalc::CZvoOnlineMBCartCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record) {}
+
+CZvoOnlineMBCartCalc::~CZvoOnlineMBCartCalc() = default;

@@ -1,0 +1,7 @@
+#include "CZvoOnlineMixingChamberCalc.h"
+
+CZvoOnlineMixingChamberCalc::CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record)
+{
+}
+
+CZvoOnlineMixingChamberCalc::~CZvoOnlineMixingChamberCalc() = default;

@@ -1,0 +1,5 @@
+#include "CZvoOnlineOSBCalc.h"
+
+CZvoOnlineOSBCalc::CZvoOnlineOSBCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record) {}
+
+CZvoOnlineOSBCalc::~CZvoOnlineOSBCalc() = default;

@@ -1,0 +1,5 @@
+#include "CZvoOnlinePVLoopCalc.h"
+
+CZvoOnlinePVLoopCalc::CZvoOnlinePVLoopCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record) {}
+
+CZvoOnlinePVLoopCalc::~CZvoOnlinePVLoopCalc() = default;
