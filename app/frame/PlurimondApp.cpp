@@ -3,6 +3,7 @@
 #include "CDevice.h"
 #include "CKeyStateQuery.h"
 #include "CMainFrame.h"
+#include "COnlineBlock.h"
 #include "CNotBuiltReport.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
@@ -38,12 +39,12 @@ PlurimondApp& wxGetApp()
     return *static_cast<PlurimondApp*>(wxApp::GetInstance());
 }
 
-// Every entry matches any id but the metabolic-cart panel's analysis button. The type of
-// detected events comes with the block being recorded, and its entry with it.
+// Every entry matches any id but the metabolic-cart panel's analysis button.
 #define ZVO_EVT(type, handler) wx__DECLARE_EVT1(type, wxID_ANY, wxThreadEventHandler(handler))
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(PlurimondApp, wxApp)
+    ZVO_EVT(wxEVT_ZVO_DATA_EVENT_DETECTED, PlurimondApp::OnEventDetected)
     EVT_BUTTON(ID_MC_ANALYSIS_BUTTON, PlurimondApp::OnMCAnalysisClick)
     ZVO_EVT(wxEVT_ZVO_ON_RECORDING_STARTED, PlurimondApp::OnRecordingStarted)
     ZVO_EVT(wxEVT_ZVO_ON_PREVIEW_STARTED, PlurimondApp::OnPreviewStarted)

@@ -4,6 +4,7 @@
 
 #include "CDataModule.h"
 #include "CDevice.h"
+#include "COnlineBlock.h"
 #include "CUSB.h"
 #include "MainFrameIds.h"
 #include "ZvoDataModuleEvents.h"
@@ -72,6 +73,7 @@ struct NewsRow
 TEST_F(AppForwarding, EachEntryReachesItsFrameMemberWithItsArgument)
 {
     const NewsRow rows[] = {
+        {wxEVT_ZVO_DATA_EVENT_DETECTED, 3, 0, "", "CMainFrame::OnEventDetected(3):"},
         {wxEVT_ZVO_ON_DATA_ACQUIRED, -1, 0, "", "CMainFrame::OnDataAcquired:"},
         {wxEVT_ZVO_ON_ACQ_SETTING_CHANGED, -1, 0, "", "CMainFrame::OnAcqSettingsChanged:"},
         {wxEVT_ZVO_ON_STIM_CHANGED, -1, 0, "", "CMainFrame::OnStimChangedBySeq:"},
