@@ -23,7 +23,6 @@ class wxGauge;
 class wxHtmlEasyPrinting;
 class wxPageSetupDialogData;
 class wxPrintData;
-class wxProcess;
 class wxStatusBar;
 struct CStatusInfo;
 
@@ -198,7 +197,8 @@ private:
     int LoadDocumentFile(const wxString& path);
     void UpdateMacroSheets();
     wxString ConvertFirstGenerationFile(const wxString& source);
-    void ReadConverterOutput(wxProcess& process, long pid);
+    class ConverterProcess;
+    void ReadConverterOutput(ConverterProcess& process);
     void EnableFileTools(bool enable);
 
     // ---- Handlers whose Part is not built yet report through CNotBuiltReport: command

@@ -26,6 +26,36 @@ void Trace(const wxString& text)
 
 }  // namespace
 
+// The converter's process: it notes its end, and once nobody watches it any more it
+// removes itself when it ends.
+class CMainFrame::ConverterProcess : public wxProcess
+{
+public:
+    ConverterProcess() { Redirect(); }
+
+    void OnTerminate(int, int) override
+    {
+        m_ended = true;
+        if (m_detached)
+            delete this;
+    }
+    bool HasEnded() const { return m_ended; }
+    // Lets the process go on by itself; it deletes itself when it ends, at once when it
+    // has ended already.
+    void Release()
+    {
+        if (m_ended) {
+            delete this;
+            return;
+        }
+        m_detached = true;
+    }
+
+private:
+    bool m_ended = false;
+    bool m_detached = false;
+};
+
 CMainFrame::FileKind CMainFrame::KindOfFile(const wxString& path)
 {
     const wxString extension = wxFileName(path).GetExt();
@@ -153,8 +183,7 @@ wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
     wxBusyCursor busy;
     const wxFileName source_name(source);
     const wxString output_folder = source_name.GetPath(wxPATH_GET_VOLUME);
-    auto* process = new wxProcess(this);
-    process->Redirect();
+    auto* process = new ConverterProcess;
     if (m_status_info)
         m_status_info->m_progress = 0;
     SetStatusField0(_("Converting File"));
@@ -165,11 +194,8 @@ wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
         delete process;
         return wxString();
     }
-    ReadConverterOutput(*process, pid);
-    if (wxProcess::Exists(static_cast<int>(pid)))
-        process->Detach();
-    else
-        delete process;
+    ReadConverterOutput(*process);
+    process->Release();
     wxSleep(1);
     wxFileName result(source);
     result.SetExt(wxT("zvodata"));
@@ -179,13 +205,13 @@ wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
     return result.GetFullPath();
 }
 
-void CMainFrame::ReadConverterOutput(wxProcess& process, long pid)
+void CMainFrame::ReadConverterOutput(ConverterProcess& process)
 {
     wxInputStream* output = process.GetInputStream();
     if (!output)
         return;
     wxTextInputStream text(*output);
-    while (wxProcess::Exists(static_cast<int>(pid)) || output->CanRead()) {
+    while (!process.HasEnded() || output->CanRead()) {
         if (!output->CanRead()) {
             wxYield();
             wxMilliSleep(10);
@@ -202,7 +228,7 @@ void CMainFrame::ReadConverterOutput(wxProcess& process, long pid)
         }
         wxYield();
         wxMilliSleep(10);
-        if (line.StartsWith(wxT("Done")) || (output->Eof() && !wxProcess::Exists(static_cast<int>(pid))))
+        if (line.StartsWith(wxT("Done")) || (output->Eof() && process.HasEnded()))
             break;
     }
 }

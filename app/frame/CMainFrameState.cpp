@@ -303,6 +303,9 @@ void CMainFrame::RepositionToolbarsIfNeeded()
         return;
     }
     pane.Show();
+    // Screen positions exist only while the frame is shown.
+    if (!IsShown())
+        return;
     const wxRect toolbar(m_macro_toolbar->GetScreenPosition(), m_macro_toolbar->GetSize());
     const wxRect frame(GetScreenPosition(), GetSize());
     if (toolbar.x + toolbar.width - 1 > frame.x + frame.width) {

@@ -109,7 +109,8 @@ public:
     explicit TraceFile(const wxString& path) : m_old(log_filename)
     {
         log_filename = path;
-        wxRemoveFile(path);
+        if (wxFileExists(path))
+            wxRemoveFile(path);
     }
     ~TraceFile() { log_filename = m_old; }
     std::string Text() const { return FileBytes(log_filename); }
