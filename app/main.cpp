@@ -30,7 +30,7 @@ int SayNoDisplay()
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

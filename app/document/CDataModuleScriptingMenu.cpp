@@ -14,9 +14,10 @@ void CDataModule::GetScriptingMenu(wxMenu* menu, int firstId, int capacity)
         const CScriptingInfo& entry = m_scripting_entries[i];
         if (static_cast<int>(i) >= capacity) {
             if (CTraceLog::IsEnabled())
-                CTraceLog::Append(wxString::Format(wxT("CDataModule::GetScriptingMenu: entry %d left out, the menu holds %d: "),
-                                                   static_cast<int>(i) + 1, capacity) +
-                                  entry.m_menu_text + wxT("\n"));
+                CTraceLog::Append(
+                    wxString::Format(wxT("CDataModule::GetScriptingMenu: entry %d left out, the menu holds %d: "),
+                                     static_cast<int>(i) + 1, capacity) +
+                    entry.m_menu_text + wxT("\n"));
             continue;
         }
         menu->Append(firstId + static_cast<int>(i), entry.m_menu_text, wxString(), wxITEM_NORMAL);

@@ -144,6 +144,8 @@ public:
     // The address of the program's bug reports; empty, so no report leaves the machine
     // unless one is set.
     static const wxString BUG_REPORT_ADDRESS;
+    // The program's version as the log banner and the crash report give it.
+    static constexpr float PROGRAM_VERSION = 4.343f;
 
 private:
     // ---- Helpers of the start-up block.

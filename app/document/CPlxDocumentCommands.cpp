@@ -22,7 +22,7 @@ constexpr int ACQUIRING = 0x10;
 // The code of a read that could not take place: "Error: Opening File for Reading".
 constexpr int ERROR_OPENING_FOR_READING = 16;
 
-}  // namespace
+} // namespace
 
 // The current-settings file is written (when asked, or when there is none) and read back
 // into the emptied data module; a failed read is answered by writing the file anew and

@@ -13,13 +13,52 @@ namespace {
 
 // Unit texts are not translated; the two commands at the end are.
 const char* const kEmulatedUnits[46] = {
-    "zvo472", "zvo376", "zvo372", "PO2-560", "zvo704", "zvo708", "zvo716", "DLK800", "804", "808", "816", "832",
-    "864", "648", "560B", "ZVECG12", "ZV-VYR8", "ZV-VYR4", "ZV-QM-47", "ZV-TA", "KF-560", "ZV-K7V", "ZV-ECG12v2",
-    "ZV-VYR8v2", "ZV-VYR4v2", "ZV-RA, QH-RA", "ZV-EEG", "ZV-560Z - Zebrafish system", "ZV-560F - Zebrafish system",
-    "Zarvo Ambor", "Zarvo AmborPro", "ZV-GSR", "Nesbra", "ZV-ECG6", "ZVD-ECG: Drevo Wireless ECG/Resp",
-    "ZVD-ECGA: Drevo Wireless ECG/Resp/Acc", "ZVD-B1: Drevo Wireless EMG1", "ZVD-B1A: Drevo Wireless EMG1/Acc",
-    "ZVD-B2: Drevo Wireless EMG2", "ZVD-B2A: Drevo Wireless EMG2/Acc", "Pavon Acquisition", "Pavon Stim",
-    "Pavon Control", "Kondel", wxTRANSLATE("File"), wxTRANSLATE("Multiple Devices"),
+    "zvo472",
+    "zvo376",
+    "zvo372",
+    "PO2-560",
+    "zvo704",
+    "zvo708",
+    "zvo716",
+    "DLK800",
+    "804",
+    "808",
+    "816",
+    "832",
+    "864",
+    "648",
+    "560B",
+    "ZVECG12",
+    "ZV-VYR8",
+    "ZV-VYR4",
+    "ZV-QM-47",
+    "ZV-TA",
+    "KF-560",
+    "ZV-K7V",
+    "ZV-ECG12v2",
+    "ZV-VYR8v2",
+    "ZV-VYR4v2",
+    "ZV-RA, QH-RA",
+    "ZV-EEG",
+    "ZV-560Z - Zebrafish system",
+    "ZV-560F - Zebrafish system",
+    "Zarvo Ambor",
+    "Zarvo AmborPro",
+    "ZV-GSR",
+    "Nesbra",
+    "ZV-ECG6",
+    "ZVD-ECG: Drevo Wireless ECG/Resp",
+    "ZVD-ECGA: Drevo Wireless ECG/Resp/Acc",
+    "ZVD-B1: Drevo Wireless EMG1",
+    "ZVD-B1A: Drevo Wireless EMG1/Acc",
+    "ZVD-B2: Drevo Wireless EMG2",
+    "ZVD-B2A: Drevo Wireless EMG2/Acc",
+    "Pavon Acquisition",
+    "Pavon Stim",
+    "Pavon Control",
+    "Kondel",
+    wxTRANSLATE("File"),
+    wxTRANSLATE("Multiple Devices"),
 };
 constexpr int FIRST_MODEL = 3;
 constexpr int MULTIPLE_DEVICES_MODEL = 48;
@@ -31,13 +70,12 @@ struct Preselection
     int position;
 };
 const Preselection kPreselections[] = {
-    {"ZVO472", 0},        {"ZVO376", 1},      {"ZVO372", 2},      {"PO2-560", 3},    {"ZVO704", 4},
-    {"ZVO708", 5},        {"ZVO716", 6},      {"DLK800", 7},      {"804", 8},        {"ZVO808", 9},
-    {"ZVO816", 10},       {"ZVO832", 11},     {"ZVO864", 12},     {"ZVO648", 13},    {"ZV-560F", 28},
-    {"ZVO560Z", 27},      {"ZVO560", 14},     {"ZV-ECG12v2", 22}, {"ZV-VYR8v2", 23}, {"ZV-VYR4v2", 24},
-    {"ZV-ECG12", 15},     {"ZV-VYR8", 16},    {"ZV-VYR4", 17},    {"ZV-QM-47", 18},  {"ZV-TA", 19},
-    {"ZV-RA", 25},        {"ZV-K7V", 21},     {"ZV-EEG", 26},     {"KF-560", 20},    {"Zarvo AmborPro", 30},
-    {"Zarvo Ambor", 29},  {"ZV-GSR", 31},     {"Nesbra", 32},     {"ZV-ECG6", 33},
+    {"ZVO472", 0},       {"ZVO376", 1},     {"ZVO372", 2},    {"PO2-560", 3},  {"ZVO704", 4},   {"ZVO708", 5},
+    {"ZVO716", 6},       {"DLK800", 7},     {"804", 8},       {"ZVO808", 9},   {"ZVO816", 10},  {"ZVO832", 11},
+    {"ZVO864", 12},      {"ZVO648", 13},    {"ZV-560F", 28},  {"ZVO560Z", 27}, {"ZVO560", 14},  {"ZV-ECG12v2", 22},
+    {"ZV-VYR8v2", 23},   {"ZV-VYR4v2", 24}, {"ZV-ECG12", 15}, {"ZV-VYR8", 16}, {"ZV-VYR4", 17}, {"ZV-QM-47", 18},
+    {"ZV-TA", 19},       {"ZV-RA", 25},     {"ZV-K7V", 21},   {"ZV-EEG", 26},  {"KF-560", 20},  {"Zarvo AmborPro", 30},
+    {"Zarvo Ambor", 29}, {"ZV-GSR", 31},    {"Nesbra", 32},   {"ZV-ECG6", 33},
 };
 
 struct ExptSuffix
@@ -68,7 +106,7 @@ void Trace(const wxString& text)
         CTraceLog::Append(text);
 }
 
-}  // namespace
+} // namespace
 
 wxArrayString CPlxDocument::EmulatedUnitChoices()
 {

@@ -43,12 +43,9 @@ struct Language
     int toolkit_language;
 };
 const Language kLanguages[6] = {
-    {"English", 57, wxLANGUAGE_ENGLISH_US},
-    {"French", 79, wxLANGUAGE_FRENCH},
-    {"German", 88, wxLANGUAGE_GERMAN},
-    {"Portugese Brazilian", 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
-    {"Spanish", 179, wxLANGUAGE_SPANISH},
-    {"Chinese", 44, wxLANGUAGE_CHINESE},
+    {"English", 57, wxLANGUAGE_ENGLISH_US}, {"French", 79, wxLANGUAGE_FRENCH},
+    {"German", 88, wxLANGUAGE_GERMAN},      {"Portugese Brazilian", 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
+    {"Spanish", 179, wxLANGUAGE_SPANISH},   {"Chinese", 44, wxLANGUAGE_CHINESE},
 };
 constexpr int NOT_CHOSEN = 1;
 
@@ -62,10 +59,11 @@ wxArrayString Texts(const Configuration* table, size_t count)
 
 int AskChoice(const wxString& message, const wxString& caption, const wxArrayString& choices)
 {
-    return wxGetSingleChoiceIndex(message, caption, choices, nullptr, wxDefaultCoord, wxDefaultCoord, true, 200, 150, 0);
+    return wxGetSingleChoiceIndex(message, caption, choices, nullptr, wxDefaultCoord, wxDefaultCoord, true, 200, 150,
+                                  0);
 }
 
-}  // namespace
+} // namespace
 
 int CPlxDocument::ToolkitLanguage(int stored_code)
 {

@@ -30,7 +30,6 @@ const wxString CRASH_LOG_FILE = wxT("crash_info.txt");
 const wxString CRASH_SETTING_FILE = wxT("crash_setting.zvoset");
 const wxString CRASH_DATA_FILE = wxT("crash_data.zvodata");
 const wxString ANALYSIS_FOLDER = wxT("Analysis");
-constexpr float PROGRAM_VERSION = 4.343f;
 constexpr int ERROR_CREATING_FOLDER = 44;
 
 wxString InFolder(const wxString& folder, const wxString& name)
@@ -93,7 +92,7 @@ bool ZipFolder(wxZipOutputStream& zip, const wxString& base, const wxString& fol
     return true;
 }
 
-}  // namespace
+} // namespace
 
 wxString CPlxDocument::GetCrashLogFile() const
 {
@@ -226,8 +225,8 @@ void CPlxDocument::WriteLogBanner()
     const wxMemorySize free_bytes = wxGetFreeMemory();
     const long long free_mib = free_bytes.GetValue() > 0 ? free_bytes.GetValue() / 1048576 : 0;
     log.Write(wxString::Format(wxT("2\n*****Plurimond: v %f: CPlxDocument::Created() *****\n OS ID = %d, version = ")
-                               wxT("%d.%d\n Free Mem = %g GB \n"),
-                               PROGRAM_VERSION, static_cast<int>(os), major, minor,
+                                   wxT("%d.%d\n Free Mem = %g GB \n"),
+                               CPlxDocument::PROGRAM_VERSION, static_cast<int>(os), major, minor,
                                static_cast<double>(free_mib) * (1.0 / 1024.0)));
     log.Write(wxT("Operating System : ") + wxGetOsDescription() + wxT("\n"));
 }
@@ -278,8 +277,8 @@ bool CPlxDocument::ZipCrashData(wxProgressDialog& progress)
 
 bool CPlxDocument::DeleteUserPreferences()
 {
-    if (m_ui->MessageBox(_("Are you sure you want to set preferences to Factory Defaults?."),
-                         _("Set Factory Defaults"), wxYES_NO) != wxYES)
+    if (m_ui->MessageBox(_("Are you sure you want to set preferences to Factory Defaults?."), _("Set Factory Defaults"),
+                         wxYES_NO) != wxYES)
         return false;
     m_data_module.DeleteUserPreferences(m_user_folder);
     return true;

@@ -47,7 +47,7 @@ void Trace(const wxString& text)
         CTraceLog::Append(text);
 }
 
-}  // namespace
+} // namespace
 
 void CMainFrame::SetMediaInitializer(MediaInitializer initializer)
 {
@@ -71,8 +71,8 @@ CMainFrame::CMainFrame()
     StopMacro(false);
 }
 
-CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
+CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style)
 {
     m_image_pane_border[0] = 0;
     m_image_pane_border[1] = 0;
@@ -173,7 +173,8 @@ void CMainFrame::ShowTipOfTheDayAtStartUp()
     CDataModule& data_module = m_document->m_data_module;
     CDisplaySettings settings = data_module.GetDisplaySettings();
     if (settings.m_show_tips_at_startup && wxFileExists(wxT("Tips.txt"))) {
-        wxTipProvider* tips = wxCreateFileTipProvider(wxT("Tips.txt"), static_cast<size_t>(settings.m_startup_tip_index));
+        wxTipProvider* tips =
+            wxCreateFileTipProvider(wxT("Tips.txt"), static_cast<size_t>(settings.m_startup_tip_index));
         settings.m_show_tips_at_startup = wxShowTip(this, tips, true);
         settings.m_startup_tip_index = static_cast<long>(tips->GetCurrentTip());
         delete tips;

@@ -181,8 +181,9 @@ private:
     void CreateMainToolBar();
     void CreateViewsToolBar();
     void CreateMacroToolBar();
-    void AddToolBarPane(wxAuiToolBar* toolbar, const wxString& name, const wxString& caption, int position,
-                        bool fixed);
+    wxAuiToolBar* CreateChoiceToolBar(int id, int label_tool, const char* const* picture, const wxString& tooltip,
+                                      int first_choice, const wxString& choice);
+    void AddToolBarPane(wxAuiToolBar* toolbar, const wxString& name, const wxString& caption, int position, bool fixed);
     void CreateMainPanel();
     void CreateMediaControl();
     void AddWindowPanes();

@@ -70,14 +70,15 @@ const std::vector<CFrameCommand> kRows = {
     {ID_DISPLAY_DOUBLE, ID_DISPLAY_DOUBLE, M | B, "OnDisplayDouble", nullptr, "Double Display Time", false},
     {ID_DISPLAY_ZOOM_UNDO, ID_DISPLAY_ZOOM_UNDO, M, "OnDisplayZoomUndo", nullptr, "Undo Zoom between Cursors", false},
     {ID_AUTOSCALE_ALL, ID_AUTOSCALE_ALL, M, "AutoScaleAll", nullptr, "AutoScale All Channels", false},
-    {ID_AUTO_OFFSET_ALL, ID_AUTO_OFFSET_ALL, M | U, "AutoOffsetAll", "UpdateAutoOffsetAllMenu", "Online AutoOffset", false},
+    {ID_AUTO_OFFSET_ALL, ID_AUTO_OFFSET_ALL, M | U, "AutoOffsetAll", "UpdateAutoOffsetAllMenu", "Online AutoOffset",
+     false},
     {ID_SET_TWO_CURSORS, ID_SET_TWO_CURSORS, M | B, "OnSetTwoCursors", nullptr, "Dual Cursors", false},
     {ID_SET_ONE_CURSOR, ID_SET_ONE_CURSOR, M | B, "OnSetOneCursor", nullptr, "Single Cursor", false},
     {ID_MAIN_TOOLBAR, ID_MAIN_TOOLBAR, M, "OnToolbarClick", nullptr, "Toolbar", false},
     {ID_VIEW_LABEL_TOOL, ID_VIEW_LABEL_TOOL, M, "OnViewLabelClick", nullptr, "Views:", false},
     {ID_VIEW_LABEL_BUTTON, ID_VIEW_LABEL_BUTTON, B, "OnViewLabelClick", nullptr, "Views:", false},
-    {ID_VIEW_LABEL_BUTTON, ID_VIEW_LABEL_BUTTON, CFrameCommand::DROP_TOGGLE, "OnViewLabelClick", nullptr, "Views:",
-     false, false},
+    {ID_VIEW_LABEL_BUTTON, ID_VIEW_LABEL_BUTTON, CFrameCommand::DROP_TOGGLE, "OnViewLabelClick", nullptr,
+     "Views:", false, false},
     {ID_VIEW_EDIT, ID_VIEW_EDIT, M, "OnViewEdit", nullptr, "Edit View", false},
     {ID_VIEW_SAVE_PERSPECTIVE, ID_VIEW_SAVE_PERSPECTIVE, M, "OnViewSavePerspective", nullptr, "Save View", false},
     {ID_VIEW_DELETE, ID_VIEW_DELETE, M, "OnViewDelete", nullptr, "Delete View", false},
@@ -88,8 +89,8 @@ const std::vector<CFrameCommand> kRows = {
     {ID_SHOW_VIDEO_PLAYBACK_WINDOW, ID_SHOW_VIDEO_PLAYBACK_WINDOW, M, "OnShowVideoPlaybackWindow", nullptr,
      "Show Captured Video", false},
     {ID_SET_VIDEO_OFFSET, ID_SET_VIDEO_OFFSET, M, "OnSetVideoOffset", nullptr, "Set Video Offset from Cursors", false},
-    {ID_SHOW_EYE_TRACKING_WINDOW, ID_SHOW_EYE_TRACKING_WINDOW, M, "OnShowEyeTrackingWindow", nullptr,
-     "EyeTracking", false},
+    {ID_SHOW_EYE_TRACKING_WINDOW, ID_SHOW_EYE_TRACKING_WINDOW, M, "OnShowEyeTrackingWindow", nullptr, "EyeTracking",
+     false},
     {ID_SHOW_VIDEO_PREVIEW_WINDOW, ID_SHOW_VIDEO_PREVIEW_WINDOW, M, "OnShowVideoPreviewWindow", nullptr,
      "Video Preview", false},
 
@@ -100,7 +101,8 @@ const std::vector<CFrameCommand> kRows = {
      "Add Title to Journal \tCtrl+T", false},
     {ID_ADD_CH_DATA_TO_JOURNAL, ID_ADD_CH_DATA_TO_JOURNAL, M, "OnAddChDataToJournal", nullptr,
      "Add Ch. Data to Journal", false},
-    {ID_ADD_IMAGE_TO_JOURNAL, ID_ADD_IMAGE_TO_JOURNAL, M, "OnAddImageToJournal", nullptr, "Add Image to Journal", false},
+    {ID_ADD_IMAGE_TO_JOURNAL, ID_ADD_IMAGE_TO_JOURNAL, M, "OnAddImageToJournal", nullptr, "Add Image to Journal",
+     false},
     {ID_ADD_METER_DATA_TO_JOURNAL, ID_ADD_METER_DATA_TO_JOURNAL, M, "OnAddMeterDataToJournal", nullptr,
      "Add Meter Data To Journal", false},
     {ID_ADD_METER_TITLE_TO_JOURNAL, ID_ADD_METER_TITLE_TO_JOURNAL, M, "OnAddMeterTitleToJournal", nullptr,
@@ -158,8 +160,8 @@ const std::vector<CFrameCommand> kRows = {
     {ID_CALIBRATE_FLOWHEAD, ID_CALIBRATE_FLOWHEAD, M, "OnCalibrateFlowHead", nullptr, "Calibrate FlowHead...", false},
     {ID_METABOLIC_PANEL, ID_METABOLIC_PANEL, M | U, "OnMetabolicPanel", "OnUpdateOnlineMCMenu", "Online Calculations",
      false},
-    {ID_OFFLINE_METABOLIC_CALC, ID_OFFLINE_METABOLIC_CALC, M, "OnOfflineMetabolicCalc", nullptr,
-     "Offline Calculations", false},
+    {ID_OFFLINE_METABOLIC_CALC, ID_OFFLINE_METABOLIC_CALC, M, "OnOfflineMetabolicCalc", nullptr, "Offline Calculations",
+     false},
     {ID_EEG_VIEW_MONTAGE, ID_EEG_VIEW_MONTAGE, M, "OnEEGViewMontage", nullptr, "View Montages", false},
     {ID_OFFLINE_ERP_CALC, ID_OFFLINE_ERP_CALC, M, "OnOfflineERPCalc", nullptr, "ERP Calculations", false},
     {ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EEG_SEGMENTS, M, "OnExportEEGSegments", nullptr, "Export Segments...", false},
@@ -170,8 +172,8 @@ const std::vector<CFrameCommand> kRows = {
      "Respiratory Analysis...", false},
     {ID_OSB_PANEL, ID_OSB_PANEL, M, "OnOSBPanel", nullptr, "OSB Toolbar", false},
     {ID_OFFLINE_SPIKE_CALC, ID_OFFLINE_SPIKE_CALC, M, "OnOfflineSpikeCalc", nullptr, "Spike Sorting...", false},
-    {ID_STIMULUS_RESPONSE_CALC, ID_STIMULUS_RESPONSE_CALC, M, "OnStimulusResponseCalc", nullptr,
-     "Stimulus Response...", false},
+    {ID_STIMULUS_RESPONSE_CALC, ID_STIMULUS_RESPONSE_CALC, M, "OnStimulusResponseCalc", nullptr, "Stimulus Response...",
+     false},
     {ID_AUTOMARK_PEAK_ANALYSIS, ID_AUTOMARK_PEAK_ANALYSIS, M, "OnAutoMarkPeakAnalysis", nullptr, "AutoMark Peaks",
      false},
     {ID_EXPORT_EYE_TRACKING_DATA, ID_EXPORT_EYE_TRACKING_DATA, M, "OnExportEyeTrackingData", nullptr,
@@ -230,7 +232,7 @@ const std::vector<CFrameCommand> kRows = {
     {wxID_ANY, wxID_ANY, CFrameCommand::IDLE, "OnIdle", nullptr, "Idle", true},
 };
 
-}  // namespace
+} // namespace
 
 const std::vector<CFrameCommand>& CMainFrameCommands::Rows()
 {

@@ -47,7 +47,7 @@ wxString DeviceName(int entry)
     return wxGetTranslation(CPlurimondConstants::m_external_device_name[entry]);
 }
 
-}  // namespace
+} // namespace
 
 void CMainFrame::CreateControls()
 {
@@ -327,8 +327,7 @@ void CMainFrame::CreateMainToolBar()
     tb->AddTool(ID_DISPLAY_HALF, _("Half Display"), wxBitmap(big_mountain_xpm), _("Half Display time"));
     tb->AddTool(ID_DISPLAY_ZOOM, _("Zoom"), wxBitmap(dspl_zoom_xpm), _("Zoom between Cursors"));
     tb->AddTool(ID_DISPLAY_DOUBLE, _("Double Display"), wxBitmap(small_mountain_xpm), _("Double Display Time"));
-    tb->AddTool(ID_AUTOSCALE_ALL, _("AutoScale All Channels"), wxBitmap(autoscale_24_xpm),
-                _("AutoScale All Channels"));
+    tb->AddTool(ID_AUTOSCALE_ALL, _("AutoScale All Channels"), wxBitmap(autoscale_24_xpm), _("AutoScale All Channels"));
     tb->AddTool(ID_SET_TWO_CURSORS, _("Dual Cursors"), wxBitmap(dual_cursor_xpm), _("Double Cursors"));
     tb->AddTool(ID_SET_ONE_CURSOR, _("Single Cursor"), wxBitmap(single_cursor_xpm), _("Single Cursor"));
     tb->AddSeparator();
@@ -344,23 +343,30 @@ void CMainFrame::CreateMainToolBar()
     AddToolBarPane(tb, _("Main Toolbar"), _("Toolbar"), 1, true);
 }
 
+// The views and macro toolbars: a label tool that opens their menu or editor, then radio
+// tools, labelled to the right of their pictures.
+wxAuiToolBar* CMainFrame::CreateChoiceToolBar(int id, int label_tool, const char* const* picture,
+                                              const wxString& tooltip, int first_choice, const wxString& choice)
+{
+    auto* toolbar =
+        new wxAuiToolBar(this, id, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_TEXT);
+    toolbar->AddTool(label_tool, wxString(), wxBitmap(picture), tooltip, wxITEM_NORMAL);
+    toolbar->AddTool(first_choice, choice, wxBitmap(blank_xpm), wxString(), wxITEM_RADIO);
+    toolbar->Realize();
+    return toolbar;
+}
+
 void CMainFrame::CreateViewsToolBar()
 {
-    m_views_toolbar = new wxAuiToolBar(this, ID_VIEWS_TOOLBAR, wxDefaultPosition, wxDefaultSize,
-                                       wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_TEXT);
-    m_views_toolbar->AddTool(ID_VIEW_LABEL_TOOL, wxString(), wxBitmap(view_xpm), _("Views:"), wxITEM_NORMAL);
-    m_views_toolbar->AddTool(ID_VIEW_FIRST, _("Default View"), wxBitmap(blank_xpm), wxString(), wxITEM_RADIO);
-    m_views_toolbar->Realize();
+    m_views_toolbar = CreateChoiceToolBar(ID_VIEWS_TOOLBAR, ID_VIEW_LABEL_TOOL, view_xpm, _("Views:"), ID_VIEW_FIRST,
+                                          _("Default View"));
     AddToolBarPane(m_views_toolbar, _("Viewbar"), _("Views bar"), 2, false);
 }
 
 void CMainFrame::CreateMacroToolBar()
 {
-    m_macro_toolbar = new wxAuiToolBar(this, ID_MACRO_TOOLBAR, wxDefaultPosition, wxDefaultSize,
-                                       wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_TEXT);
-    m_macro_toolbar->AddTool(ID_EDIT_MACRO, wxString(), wxBitmap(macro3_24_xpm), _("Macros:"), wxITEM_NORMAL);
-    m_macro_toolbar->AddTool(ID_MACRO_OFF, _("Off"), wxBitmap(blank_xpm), wxString(), wxITEM_RADIO);
-    m_macro_toolbar->Realize();
+    m_macro_toolbar =
+        CreateChoiceToolBar(ID_MACRO_TOOLBAR, ID_EDIT_MACRO, macro3_24_xpm, _("Macros:"), ID_MACRO_OFF, _("Off"));
     AddToolBarPane(m_macro_toolbar, _("Macro bar"), _("Macro bar"), 3, false);
 }
 

@@ -228,9 +228,9 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_CLOSE(CMainFrame::OnExit)
     EVT_IDLE(CMainFrame::OnIdle)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-wxIMPLEMENT_CLASS(CMainFrame, wxFrame);
+    wxIMPLEMENT_CLASS(CMainFrame, wxFrame);
 
 void CMainFrame::ReportNotBuilt(const wxString& handler, const wxString& label, bool every_time)
 {
@@ -266,9 +266,12 @@ wxString CMainFrame::GetCommandLabel(int id) const
     return wxString::Format(wxT("#%d"), id);
 }
 
-#define ZVO_NOT_BUILT_COMMAND(name) \
-    void CMainFrame::name(wxCommandEvent& event) { ReportNotBuilt(wxT(#name), event); }
-#define ZVO_NOT_BUILT_UPDATE(name) \
+#define ZVO_NOT_BUILT_COMMAND(name)                                                                                    \
+    void CMainFrame::name(wxCommandEvent& event)                                                                       \
+    {                                                                                                                  \
+        ReportNotBuilt(wxT(#name), event);                                                                             \
+    }
+#define ZVO_NOT_BUILT_UPDATE(name)                                                                                     \
     void CMainFrame::name(wxUpdateUIEvent&) {}
 
 ZVO_NOT_BUILT_COMMAND(OnFileNew)

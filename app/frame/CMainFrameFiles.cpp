@@ -24,7 +24,7 @@ void Trace(const wxString& text)
         CTraceLog::Append(text);
 }
 
-}  // namespace
+} // namespace
 
 // The converter's process: it notes its end, and once nobody watches it any more it
 // removes itself when it ends.

@@ -31,10 +31,7 @@ constexpr uint64_t TOOLBAR_BITS = 0x3C000;
 constexpr uint64_t VIDEO_PANES = 0x100 | 0x800;
 constexpr uint64_t LOW_32_BITS = 0xFFFFFFFFu;
 
-// The program's version, as the crash report names it.
-constexpr float PROGRAM_VERSION = 4.343f;
-
-}  // namespace
+} // namespace
 
 // ---- Title and refresh.
 
@@ -185,10 +182,10 @@ void CMainFrame::UpdateScriptingMenu()
     wxMenuBar* bar = GetMenuBar();
     if (!bar || !m_main_window)
         return;
-    wxMenu* menu = m_document->GetScriptingMenu(
-        m_main_window->IsPVLoopPanelVisible(), m_main_window->IsBPPanelVisible(),
-        m_main_window->IsMetabolicPanelVisible(), m_main_window->IsMetabolicMCPanelVisible(),
-        m_main_window->IsOSBPanelVisible());
+    wxMenu* menu =
+        m_document->GetScriptingMenu(m_main_window->IsPVLoopPanelVisible(), m_main_window->IsBPPanelVisible(),
+                                     m_main_window->IsMetabolicPanelVisible(),
+                                     m_main_window->IsMetabolicMCPanelVisible(), m_main_window->IsOSBPanelVisible());
     if (m_advanced_menu_index < 0) {
         bar->Append(menu, _("Advanced"));
         m_advanced_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
@@ -213,7 +210,7 @@ void CMainFrame::EmailIfCrashed()
     message.m_attachments.Add(log_file);
     message.m_attachments.Add(m_document->m_crash_data_file);
     message.m_attachment_titles.Add(wxString(), 3);
-    message.m_subject = wxString::Format(wxT("plurimond v%f crash report."), PROGRAM_VERSION);
+    message.m_subject = wxString::Format(wxT("plurimond v%f crash report."), CPlxDocument::PROGRAM_VERSION);
     message.m_to.Add(CPlxDocument::BUG_REPORT_ADDRESS);
     wxTextFile log;
     if (wxFileExists(log_file) && log.Open(log_file)) {
@@ -533,6 +530,4 @@ void CMainFrame::UpdateGraph(bool now)
     UpdateOnlineXY();
 }
 
-void CMainFrame::UpdateOnlineXY()
-{
-}
+void CMainFrame::UpdateOnlineXY() {}

@@ -13,7 +13,7 @@ std::set<wxString>& Shown()
     static std::set<wxString> shown;
     return shown;
 }
-}  // namespace
+} // namespace
 
 wxString CNotBuiltReport::Text(const wxString& label)
 {

@@ -71,17 +71,18 @@ wxBEGIN_EVENT_TABLE(PlurimondApp, wxApp)
     ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, PlurimondApp::OnAddDeviceMark)
     ZVO_EVT(wxEVT_ZVO_ON_TESTREPORT_UPDATE, PlurimondApp::OnTestReportDataToJournal)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
-
-void Trace(const wxString& text)
+    namespace
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(text);
-}
 
-}  // namespace
+    void Trace(const wxString& text)
+    {
+        if (CTraceLog::IsEnabled())
+            CTraceLog::Append(text);
+    }
+
+} // namespace
 
 PlurimondApp::PlurimondApp()
 {
@@ -245,8 +246,8 @@ void PlurimondApp::CreateStyles()
     for (int i = 0; i < 100; ++i)
         tabs.Add(i * 254);
     normal.SetTabs(tabs);
-    normal.SetFlags(wxTEXT_ATTR_FONT | wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_BACKGROUND_COLOUR |
-                    wxTEXT_ATTR_ALIGNMENT | wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_RIGHT_INDENT | wxTEXT_ATTR_TABS |
+    normal.SetFlags(wxTEXT_ATTR_FONT | wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_BACKGROUND_COLOUR | wxTEXT_ATTR_ALIGNMENT |
+                    wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_RIGHT_INDENT | wxTEXT_ATTR_TABS |
                     wxTEXT_ATTR_PARA_SPACING_BEFORE | wxTEXT_ATTR_PARA_SPACING_AFTER | wxTEXT_ATTR_LINE_SPACING |
                     wxTEXT_ATTR_BULLET_STYLE | wxTEXT_ATTR_BULLET_NUMBER);
     auto* normal_style = new wxRichTextParagraphStyleDefinition(wxT("Normal"));
@@ -460,7 +461,8 @@ void PlurimondApp::RouteAcquiredSweep(unsigned parts_left)
             m_frame->SaveMultipleChartFile(parts_left);
         // The data module's scheduling of the next part comes with the multiple-sweep
         // recording.
-        CNotBuiltReport::Report(m_frame, wxString::Format(wxT("PlurimondApp::ContinueChartMultipleSweep(%u)"), parts_left),
+        CNotBuiltReport::Report(m_frame,
+                                wxString::Format(wxT("PlurimondApp::ContinueChartMultipleSweep(%u)"), parts_left),
                                 _("Multiple Sweep Recording"), false);
         return;
     }
@@ -523,9 +525,7 @@ void PlurimondApp::OnDisplayColourInImageWindow(wxThreadEvent&)
         m_frame->ShowColorInImageWindow();
 }
 
-void PlurimondApp::OnFileDeviceLoaded(wxThreadEvent&)
-{
-}
+void PlurimondApp::OnFileDeviceLoaded(wxThreadEvent&) {}
 
 void PlurimondApp::OnAddDeviceMark(wxThreadEvent& event)
 {

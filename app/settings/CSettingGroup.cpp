@@ -8,7 +8,8 @@
 
 const wxString CSettingGroup::RootCategory = wxT("zzzzzroot");
 
-CSettingGroup::CSettingGroup(const CSettingGroup& other) : m_group_file(other.m_group_file), m_settings(other.m_settings)
+CSettingGroup::CSettingGroup(const CSettingGroup& other)
+    : m_group_file(other.m_group_file), m_settings(other.m_settings)
 {
 }
 

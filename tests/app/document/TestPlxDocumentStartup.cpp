@@ -27,9 +27,10 @@ struct PreselectRow
 TEST(PlxDocumentHardware, LastUsedHardwarePreselectsItsEmulatedUnit)
 {
     const PreselectRow rows[] = {
-        {"", 0},           {"ZVO472 ", 0},           {"ZVO560Z ", 27},       {"ZVO560 ", 14},
-        {"ZV-560F ", 28},  {"ZV-ECG12v2 ", 22},      {"ZV-ECG12 ", 15},      {"Zarvo AmborPro ", 30},
-        {"Zarvo Ambor ", 29}, {"ZVO808 ", 9},        {"ZVO804 ", 8},         {"Unknown unit", 0},
+        {"", 0},           {"ZVO472 ", 0},          {"ZVO560Z ", 27},
+        {"ZVO560 ", 14},   {"ZV-560F ", 28},        {"ZV-ECG12v2 ", 22},
+        {"ZV-ECG12 ", 15}, {"Zarvo AmborPro ", 30}, {"Zarvo Ambor ", 29},
+        {"ZVO808 ", 9},    {"ZVO804 ", 8},          {"Unknown unit", 0},
     };
     for (const PreselectRow& row : rows)
         EXPECT_EQ(CPlxDocument::PreselectedEmulatedUnit(row.last_used), row.position) << row.last_used;
@@ -63,10 +64,10 @@ struct SuffixRow
 TEST(PlxDocumentHardware, RecorderModelsGiveTheirExperimentSuffixes)
 {
     const SuffixRow rows[] = {
-        {0, "", "ZVTA"},        {3, "472", "472"},       {12, "RUX384", "ZVTA"}, {1000, "RUX384", "ZVTA"},
-        {16, "648", "472"},     {36, "ZVECG12", "ZVVYR"}, {27, "ZVVYR", "ZVTA"}, {22, "ZVTA", "ZVTA"},
-        {23, "KF560", "472"},   {24, "ZVK7V", "ZVVYR"},  {205, "ZVRA", "RUX384"}, {29, "ZVEEG", "ZVTA"},
-        {51, "ZVAmbor", "ZVTA"}, {34, "ZVGSR", "ZVK7V"}, {1001, "MARBO", "472"}, {47, "", "ZVTA"},
+        {0, "", "ZVTA"},         {3, "472", "472"},        {12, "RUX384", "ZVTA"},  {1000, "RUX384", "ZVTA"},
+        {16, "648", "472"},      {36, "ZVECG12", "ZVVYR"}, {27, "ZVVYR", "ZVTA"},   {22, "ZVTA", "ZVTA"},
+        {23, "KF560", "472"},    {24, "ZVK7V", "ZVVYR"},   {205, "ZVRA", "RUX384"}, {29, "ZVEEG", "ZVTA"},
+        {51, "ZVAmbor", "ZVTA"}, {34, "ZVGSR", "ZVK7V"},   {1001, "MARBO", "472"},  {47, "", "ZVTA"},
     };
     for (const SuffixRow& row : rows) {
         wxString family = wxT("unchanged");
@@ -176,9 +177,12 @@ struct LanguageRow
 TEST_F(PlxDocumentStartup, LanguageIsAskedOnlyWhenNeeded)
 {
     const LanguageRow rows[] = {
-        {57, -2, false, 57, wxLANGUAGE_ENGLISH_US}, {58, -2, false, 58, wxLANGUAGE_ENGLISH_US},
-        {111, -2, false, 111, wxLANGUAGE_ENGLISH_US}, {79, -2, false, 79, wxLANGUAGE_FRENCH},
-        {57, 5, true, 44, wxLANGUAGE_CHINESE},        {57, -1, true, 0, wxLANGUAGE_ENGLISH_US},
+        {57, -2, false, 57, wxLANGUAGE_ENGLISH_US},
+        {58, -2, false, 58, wxLANGUAGE_ENGLISH_US},
+        {111, -2, false, 111, wxLANGUAGE_ENGLISH_US},
+        {79, -2, false, 79, wxLANGUAGE_FRENCH},
+        {57, 5, true, 44, wxLANGUAGE_CHINESE},
+        {57, -1, true, 0, wxLANGUAGE_ENGLISH_US},
         {154, 3, true, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
     };
     for (const LanguageRow& row : rows) {
@@ -237,7 +241,7 @@ TEST_F(PlxDocumentStartup, ScriptsPastTheHundredAndFirstAreLeftOutAndTraced)
     }
     std::unique_ptr<wxMenu> menu(document().GetScriptingMenu(false, 0, false, false, false));
     EXPECT_NE(menu->FindItem(ID_SCRIPT_LAST), nullptr);
-    EXPECT_EQ(menu->FindItem(ID_SCRIPT_LAST + 1), nullptr);  // the id after them is 13084
+    EXPECT_EQ(menu->FindItem(ID_SCRIPT_LAST + 1), nullptr); // the id after them is 13084
     EXPECT_EQ(menu->GetMenuItemCount(), 20u + 101u);
     EXPECT_TRUE(trace.Holds("entry 102 left out, the menu holds 101: script 102"));
     EXPECT_TRUE(trace.Holds("entry 103 left out, the menu holds 101: script 103"));
@@ -285,8 +289,8 @@ TEST_F(PlxDocumentStartup, DefaultSettingsRemoveTheSavedSettingsAndTheirCompanio
 {
     document().Initialize();
     const wxString folder = document().m_user_folder;
-    const char* names[] = {"cur_set.zvoset", "out_seq.txt", "journal.xml", "jrnl_table.txt", "erg_setting.txt",
-                           "macro.txt"};
+    const char* names[] = {"cur_set.zvoset", "out_seq.txt",     "journal.xml",
+                           "jrnl_table.txt", "erg_setting.txt", "macro.txt"};
     for (const char* name : names)
         wxFFile(folder + wxT("/") + name, "w").Write(wxString(wxT("x")));
     wxFFile(folder + wxT("/mine.txt"), "w").Write(wxString(wxT("mine")));
@@ -301,4 +305,4 @@ TEST_F(PlxDocumentStartup, DefaultSettingsRemoveTheSavedSettingsAndTheirCompanio
     EXPECT_TRUE(document().m_main_window_view.empty());
 }
 
-}  // namespace
+} // namespace

@@ -189,4 +189,4 @@ inline void Settle()
     }
 }
 
-}  // namespace zvotest
+} // namespace zvotest

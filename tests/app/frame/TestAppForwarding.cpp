@@ -151,11 +151,10 @@ TEST_F(AppForwarding, NothingReachesADestroyedFrame)
     delete frame;
     ASSERT_EQ(m_frame, nullptr);
     wxRemoveFile(log_filename);
-    for (wxEventType type :
-         {wxEventType(wxEVT_ZVO_ON_RECORDING_STARTED), wxEventType(wxEVT_ZVO_ON_RECORDING_STOPPED),
-          wxEventType(wxEVT_ZVO_ON_DATA_ACQUIRED), wxEventType(wxEVT_ZVO_ON_DATA_CHANGED),
-          wxEventType(wxEVT_ZVO_ON_BPDATA_CHANGED), wxEventType(wxEVT_ZVO_ON_HARDWARE_ERROR),
-          wxEventType(wxEVT_ZVO_ON_TESTREPORT_UPDATE)})
+    for (wxEventType type : {wxEventType(wxEVT_ZVO_ON_RECORDING_STARTED), wxEventType(wxEVT_ZVO_ON_RECORDING_STOPPED),
+                             wxEventType(wxEVT_ZVO_ON_DATA_ACQUIRED), wxEventType(wxEVT_ZVO_ON_DATA_CHANGED),
+                             wxEventType(wxEVT_ZVO_ON_BPDATA_CHANGED), wxEventType(wxEVT_ZVO_ON_HARDWARE_ERROR),
+                             wxEventType(wxEVT_ZVO_ON_TESTREPORT_UPDATE)})
         Post(type);
     EXPECT_FALSE(trace.Holds("CMainFrame::"));
     frame = nullptr;
@@ -193,4 +192,4 @@ TEST_F(AppForwarding, SweepRoutingFollowsModeAndAnswer)
     document.m_acquisition_mode = 0;
 }
 
-}  // namespace
+} // namespace

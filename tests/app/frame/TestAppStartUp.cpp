@@ -242,8 +242,8 @@ TEST_F(AppStartUp, TipOfTheDayFollowsItsOptionAndTheTipFile)
         bool untick;
         bool shown;
     };
-    for (const Case c : {Case{false, true, false, false}, Case{true, false, false, false},
-                         Case{true, true, true, true}, Case{true, true, false, true}}) {
+    for (const Case c : {Case{false, true, false, false}, Case{true, false, false, false}, Case{true, true, true, true},
+                         Case{true, true, false, true}}) {
         SCOPED_TRACE(c.option * 100 + c.file * 10 + c.untick);
         settings.m_show_tips_at_startup = c.option;
         settings.m_startup_tip_index = 1;
@@ -276,8 +276,8 @@ TEST_F(AppStartUp, CrashChoicesAct)
         int confirm_reset;
         bool started;
     };
-    for (const Case c : {Case{0, 0, true}, Case{1, 0, true}, Case{2, 0, true}, Case{3, wxNO, true},
-                         Case{-1, 0, true}, Case{3, wxYES, false}}) {
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, true}, Case{2, 0, true}, Case{3, wxNO, true}, Case{-1, 0, true},
+                         Case{3, wxYES, false}}) {
         SCOPED_TRACE(c.choice * 10 + c.confirm_reset);
         LeaveACrashBehind();
         document().m_crashed = false;
@@ -352,8 +352,7 @@ TEST_F(AppStartUp, ControlKeyOffersTheFactoryReset)
     CKeyStateQuery::Set([](wxKeyCode key) { return key == WXK_CONTROL; });
     const bool started = [&] {
         bool result = false;
-        wxTEST_DIALOG(result = wxGetApp().StartUp(Args({})),
-                      ExpectBox(&boxes, wxNO).Describe("factory defaults"),
+        wxTEST_DIALOG(result = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxNO).Describe("factory defaults"),
                       ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
         return result;
     }();
@@ -457,4 +456,4 @@ TEST_F(AppStartUp, JournalStylesAndFooters)
     EXPECT_TRUE(footers.GetHeaderText(wxRICHTEXT_PAGE_ODD, wxRICHTEXT_PAGE_CENTRE).empty());
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,9 @@
 // The main frame's menus, keys, toolbars and panes as built, against one table each.
+#include "../../base/datamodule/DataModuleTestPeer.h"
 #include "FrameTestSupport.h"
 
 #include "CMainFrameCommands.h"
+#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "MainFrameIds.h"
@@ -462,4 +464,53 @@ TEST_F(MainFrameControls, FrameHoldsItsStartStateAndClearsTheGlobalWhenDestroyed
     EXPECT_EQ(m_frame, nullptr);
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameControls, ViewAndMacroToolbarsFollowTheDocument)
+{
+    CPlxDocument& document = *wxGetApp().GetDocument();
+    std::vector<CMacroSequence>& macros = CDataModuleTestPeer::m_macros(document.m_data_module);
+    document.m_main_window_view.resize(3);
+    document.m_main_window_view[0].m_view_name = wxT("Default View");
+    document.m_main_window_view[1].m_view_name = wxT("Heart");
+    document.m_main_window_view[2].m_view_name = wxT("Lungs");
+    document.m_current_view = 2;
+    frame->UpdateViewToolBar();
+    wxAuiToolBar* views = frame->GetViewsToolBar();
+    ASSERT_EQ(views->GetToolCount(), 4u);
+    EXPECT_EQ(views->FindTool(ID_VIEW_FIRST + 1)->GetLabel(), "Heart");
+    EXPECT_TRUE(views->GetToolToggled(ID_VIEW_FIRST + 2));
+    document.m_main_window_view.resize(1);
+    document.m_current_view = 0;
+    frame->UpdateViewToolBar();
+    EXPECT_EQ(views->GetToolCount(), 2u);
+    EXPECT_TRUE(views->GetToolToggled(ID_VIEW_FIRST));
+
+    // Without macros only "Macros:" stays; one macro brings "Off" back with its own tool.
+    frame->UpdateMacroToolBar();
+    wxAuiToolBar* macro = frame->GetMacroToolBar();
+    ASSERT_EQ(macro->GetToolCount(), 1u);
+    macros.resize(1);
+    macros[0].m_name = wxT("Warm-up");
+    frame->UpdateMacroToolBar();
+    ASSERT_EQ(macro->GetToolCount(), 3u);
+    EXPECT_NE(macro->FindTool(ID_MACRO_OFF), nullptr);
+    EXPECT_EQ(macro->FindTool(ID_MACRO_FIRST)->GetLabel(), "Warm-up");
+    macros.clear();
+    frame->UpdateMacroToolBar();
+    EXPECT_EQ(macro->GetToolCount(), 1u);
+    document.m_main_window_view.clear();
+}
+
+TEST_F(MainFrameControls, StopMacroResetsTheRunnerAndTogglesOff)
+{
+    CPlurimondConstants::m_wait_until_next_event = 4;
+    frame->StopMacro(false);
+    EXPECT_EQ(CPlurimondConstants::m_wait_until_next_event, -1);
+    frame->StopMacro(true);
+    EXPECT_TRUE(frame->GetMacroToolBar()->GetToolToggled(ID_MACRO_OFF));
+}
+
+} // namespace

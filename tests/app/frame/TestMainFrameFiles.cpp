@@ -122,11 +122,11 @@ TEST_F(MainFrameFiles, FirstGenerationFilesGoThroughTheConverter)
     ASSERT_FALSE(environment.log->messages.empty());
     EXPECT_EQ(environment.log->messages[0], "Error: Unable to find ZvoFileConverter.exe to convert Plurimond1 files");
 
-    const wxString converter = Write(CMainFrame::CONVERTER_PROGRAM,
-                                     wxT("#!/bin/sh\n"
-                                         "printf '%s|%s\\n' \"$1\" \"$2\" > arguments.txt\n"
-                                         "echo 'Creating blk 1'\necho 'Creating blk 2'\necho 'Done'\n"
-                                         "base=$(basename \"$1\" .zvd)\nprintf PK > \"$2/$base.zvodata\"\n"));
+    const wxString converter =
+        Write(CMainFrame::CONVERTER_PROGRAM, wxT("#!/bin/sh\n"
+                                                 "printf '%s|%s\\n' \"$1\" \"$2\" > arguments.txt\n"
+                                                 "echo 'Creating blk 1'\necho 'Creating blk 2'\necho 'Done'\n"
+                                                 "base=$(basename \"$1\" .zvd)\nprintf PK > \"$2/$base.zvodata\"\n"));
     wxFileName(converter).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE);
     environment.log->messages.clear();
     boxes = DialogRecord();
@@ -176,8 +176,8 @@ struct CloseRow
 TEST_F(MainFrameFiles, ClosingWithUnsavedDataIsVetoedWhenTheSaveDidNotHappen)
 {
     const CloseRow rows[] = {
-        {false, 0, true, true},      {true, wxNO, true, true},  {true, wxCANCEL, true, false},
-        {true, wxYES, true, false},  {true, wxCANCEL, false, true},
+        {false, 0, true, true},     {true, wxNO, true, true},      {true, wxCANCEL, true, false},
+        {true, wxYES, true, false}, {true, wxCANCEL, false, true},
     };
     for (const CloseRow& row : rows) {
         SCOPED_TRACE(row.changed * 100 + row.answer * 10 + row.can_veto);
@@ -248,4 +248,4 @@ TEST_F(MainFrameFiles, TitleNamesTheFileAndTheSettings)
     EXPECT_EQ(document().m_filename, "");
 }
 
-}  // namespace
+} // namespace

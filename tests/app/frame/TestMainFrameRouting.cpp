@@ -65,10 +65,10 @@ TEST_F(MainFrameRouting, EveryUnbuiltCommandReportsOnceWithItsLabel)
 TEST_F(MainFrameRouting, LabelsComeFromTheControlThatCarriesTheCommand)
 {
     EXPECT_EQ(frame->GetCommandLabel(ID_EMAIL_DOCUMENT), "Email...");
-    EXPECT_EQ(frame->GetCommandLabel(wxID_NEW), "New");  // the menu item's label without mnemonic and key
-    EXPECT_EQ(frame->GetCommandLabel(ID_SET_TWO_CURSORS), "Dual Cursors");  // a tool only
-    EXPECT_EQ(frame->GetCommandLabel(ID_KEY_LEFT), "Left arrow key");  // a key only
-    EXPECT_EQ(frame->GetCommandLabel(11570), "View");  // a range without a control yet
+    EXPECT_EQ(frame->GetCommandLabel(wxID_NEW), "New"); // the menu item's label without mnemonic and key
+    EXPECT_EQ(frame->GetCommandLabel(ID_SET_TWO_CURSORS), "Dual Cursors"); // a tool only
+    EXPECT_EQ(frame->GetCommandLabel(ID_KEY_LEFT), "Left arrow key");      // a key only
+    EXPECT_EQ(frame->GetCommandLabel(11570), "View");                      // a range without a control yet
 }
 
 TEST_F(MainFrameRouting, UpdateHandlersOfUnbuiltCommandsNeverReport)
@@ -156,4 +156,4 @@ TEST_F(MainFrameRouting, EveryItemAndToolIdHasARow)
     }
 }
 
-}  // namespace
+} // namespace
