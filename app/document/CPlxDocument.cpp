@@ -24,9 +24,7 @@ CPlxDocument& CPlxDocument::operator=(const CPlxDocument& other)
     return *this;
 }
 
-void CPlxDocument::assign(const CPlxDocument& /*other*/)
-{
-}
+void CPlxDocument::assign(const CPlxDocument& /*other*/) {}
 
 CPlxDocument::~CPlxDocument()
 {

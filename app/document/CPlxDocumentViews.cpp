@@ -74,9 +74,8 @@ int CPlxDocument::UpdateCurrentView()
     CMainWinChView& view = m_main_window_view[static_cast<size_t>(m_current_view)];
     for (Dspl_Channel_info& entry : view.m_chart_channels) {
         entry.m_p_dspl_channel = m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index);
-        entry.m_p_second_dspl_channel = entry.m_second_ch_index < 0
-                                            ? nullptr
-                                            : m_data_module.FindDsplChannelByMappedIndex(entry.m_second_ch_index);
+        entry.m_p_second_dspl_channel =
+            entry.m_second_ch_index < 0 ? nullptr : m_data_module.FindDsplChannelByMappedIndex(entry.m_second_ch_index);
     }
     // A meter with a negative index shows the first display channel.
     for (Dspl_Channel_info& entry : view.m_voltmeter_channels)
@@ -91,8 +90,7 @@ int CPlxDocument::UpdateCurrentView()
             m_data_module.SetDisplaySweep(m_current_sweep, m_display_start, m_display_time, m_display_speed);
         } else {
             const CDisplaySettings settings = m_data_module.GetDisplaySettings();
-            m_data_module.OnDisplayAllData(m_display_start, m_display_time,
-                                           settings.m_max_display_length,
+            m_data_module.OnDisplayAllData(m_display_start, m_display_time, settings.m_max_display_length,
                                            settings.m_max_online_display_length);
         }
     }
@@ -206,9 +204,8 @@ void CPlxDocument::RelinkView(CMainWinChView& view)
         entry.m_p_dspl_channel = channel;
         // The overlaid channel's link is renewed too: the old one pointed into the display
         // channels as they were before the rebuild.
-        entry.m_p_second_dspl_channel = entry.m_second_ch_index < 0
-                                            ? nullptr
-                                            : m_data_module.FindDsplChannelByMappedIndex(entry.m_second_ch_index);
+        entry.m_p_second_dspl_channel =
+            entry.m_second_ch_index < 0 ? nullptr : m_data_module.FindDsplChannelByMappedIndex(entry.m_second_ch_index);
         view.m_chart_channels.push_back(entry);
     }
     for (Dspl_Channel_info& entry : view.m_voltmeter_channels)

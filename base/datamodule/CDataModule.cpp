@@ -4,8 +4,6 @@
 #include "PlurimondDefines.h"
 
 #include <wx/filename.h>
-#include <wx/log.h>
-#include <wx/snglinst.h>
 #include <wx/socket.h>
 
 CDataModule* pDataModule = nullptr;
@@ -38,11 +36,6 @@ CDataModule::~CDataModule()
 {
     CloseEyeTrackerConnection();
     WriteUserPreferences();
-    {
-        // A lock file whose folder has gone in the meantime is no error to report.
-        wxLogNull quiet;
-        m_folder_lock.reset();
-    }
     if (pDataModule == this)
         pDataModule = nullptr;
 }

@@ -27,6 +27,7 @@
 #include "CStatusInfo.h"
 #include "CStimRespMeasurementSettings.h"
 #include "CSweepGroup.h"
+#include "CUserFolderLock.h"
 #include "CVideoCaptureData.h"
 #include "CZvoColour.h"
 #include "CZvoImageFile.h"
@@ -57,7 +58,6 @@ class CAcquisitionModule;
 class CDataModuleThread;
 class wxGauge;
 class wxMenu;
-class wxSingleInstanceChecker;
 class wxSocketClient;
 class wxStatusBar;
 
@@ -234,7 +234,6 @@ private:
     wxString PreferencesPath() const;
     // Takes the lock on the user folder; false when another running program holds it.
     bool LockUserFolder();
-    static std::unique_ptr<wxSingleInstanceChecker> TakeFolderLock(const wxString& folder);
     void ReadUserPreferences();
     void TakeOperatingSystemUserName();
     void BuildMediaSearchPaths();
@@ -404,7 +403,7 @@ private:
     // ---- Start-up state.
     // Held from a successful start-up on: a second program on the same user folder sees
     // it and leaves the folder's "cur_file" alone.
-    std::unique_ptr<wxSingleInstanceChecker> m_folder_lock;
+    std::unique_ptr<CUserFolderLock> m_folder_lock;
 };
 
 // The process's data module, for the recording worker and code without a document; set

@@ -12,8 +12,8 @@ CDisplayChannel* CDataModule::FindDsplChannelByMappedIndex(const int& mapped_ind
             return &channel;
     }
     if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxString::Format("CDataModule::FindDsplChannelByMappedIndex:Not Found:  mapped_index= %d \n", mapped_index));
+        CTraceLog::Append(wxString::Format("CDataModule::FindDsplChannelByMappedIndex:Not Found:  mapped_index= %d \n",
+                                           mapped_index));
     return nullptr;
 }
 

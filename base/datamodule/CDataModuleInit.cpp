@@ -9,7 +9,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/snglinst.h>
 #include <wx/socket.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
@@ -27,15 +26,20 @@ constexpr int FOLDER_NOT_DELETED = 46;
 constexpr int WEB_PROBE_SECONDS = 3;
 constexpr unsigned short WEB_PROBE_PORT = 80;
 
-// The lock file of a user folder in use.
-const wxString FOLDER_LOCK_FILE = wxT("plurimond.lock");
-
 // What the program itself keeps in a user folder; a factory reset deletes these and
 // nothing else, since the folder may be one the user chose for other files too.
 const wxString OWN_USER_FOLDER_ENTRIES[] = {
-    CONFIG_FILE,          CURSET_FILE,        wxT("zarvo.log"),      wxT("crash_info.txt"),
-    wxT("crash_setting.zvoset"), wxT("crash_data.zvodata"), JOURNAL_FILE, JOURNAL_TABLE_FILE,
-    CURRENT_TEMP_FILE_FOLDER, wxT("Analysis"), wxT("stim_settings"),
+    CONFIG_FILE,
+    CURSET_FILE,
+    wxT("zarvo.log"),
+    wxT("crash_info.txt"),
+    wxT("crash_setting.zvoset"),
+    wxT("crash_data.zvodata"),
+    JOURNAL_FILE,
+    JOURNAL_TABLE_FILE,
+    CURRENT_TEMP_FILE_FOLDER,
+    wxT("Analysis"),
+    wxT("stim_settings"),
 };
 
 wxString Join(const wxString& folder, const wxString& name)
@@ -104,18 +108,15 @@ void LogMessage(const wxString& text)
 
 int CDataModule::Initialize(wxString folder)
 {
-    {
-        wxLogNull quiet;
-        m_folder_lock.reset();
-    }
+    m_folder_lock.reset();
     m_user_folder = folder;
     if (!MakeFolder(folder)) {
         LogMessage(wxGetTranslation("Error: Creating Directory:") + folder);
         return FOLDER_NOT_CREATED;
     }
     if (!wxFileName::IsDirWritable(folder)) {
-        const wxString text = wxGetTranslation("Error: Premissions to write to the folder: ") + folder +
-                              wxGetTranslation(" required \n");
+        const wxString text =
+            wxGetTranslation("Error: Premissions to write to the folder: ") + folder + wxGetTranslation(" required \n");
         LogMessage(text);
         CTraceLog::Append(text);
     }
@@ -141,22 +142,9 @@ int CDataModule::Initialize(wxString folder)
     return 0;
 }
 
-// The lock of a user folder, or null when another running program holds it. A folder
-// where no lock can be made gives a checker that holds nothing.
-std::unique_ptr<wxSingleInstanceChecker> CDataModule::TakeFolderLock(const wxString& folder)
-{
-    // The checker reports through the toolkit's log (a stale lock of a program that has
-    // gone is removed quietly).
-    wxLogNull quiet;
-    auto lock = std::make_unique<wxSingleInstanceChecker>();
-    if (lock->Create(FOLDER_LOCK_FILE, folder) && lock->IsAnotherRunning())
-        return nullptr;
-    return lock;
-}
-
 bool CDataModule::LockUserFolder()
 {
-    m_folder_lock = TakeFolderLock(m_user_folder);
+    m_folder_lock = CUserFolderLock::Take(m_user_folder);
     return m_folder_lock != nullptr;
 }
 
@@ -264,9 +252,9 @@ int CDataModule::DeleteUserPreferences(wxString folder)
     if (folder.empty())
         return 0;
     // The entries of a folder that another running program uses are its live files.
-    std::unique_ptr<wxSingleInstanceChecker> probe;
+    std::unique_ptr<CUserFolderLock> probe;
     if (!(m_folder_lock && folder == m_user_folder)) {
-        probe = TakeFolderLock(folder);
+        probe = CUserFolderLock::Take(folder);
         if (!probe)
             return FOLDER_NOT_DELETED;
     }

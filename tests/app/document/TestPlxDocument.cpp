@@ -332,7 +332,8 @@ TEST_F(PlxDocument, EveryChangeOfTheViewsMarksTheFileChanged)
     const Case cases[] = {
         {"duplicate", [&] { doc.DuplicateView(); }},
         {"new", [&] { doc.CreateNewView(); }},
-        {"delete", [&] {
+        {"delete",
+         [&] {
              ui->answers = {wxYES};
              doc.DeleteCurrentView();
          }},

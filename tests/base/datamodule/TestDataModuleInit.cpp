@@ -43,7 +43,6 @@ void MakeFolder(const wxString& path)
     ASSERT_TRUE(wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) << path;
 }
 
-
 // One line per entry, for readable comparisons.
 std::string Lines(const wxArrayString& list)
 {
@@ -107,7 +106,8 @@ class ProbeProgram
 public:
     explicit ProbeProgram(const wxString& folder, const wxString& signals = wxString())
     {
-        const std::string program = std::string(ZVO_TEST_BINARY_DIR) + "/tools/datamodule_init_probe/datamodule_init_probe";
+        const std::string program =
+            std::string(ZVO_TEST_BINARY_DIR) + "/tools/datamodule_init_probe/datamodule_init_probe";
         const std::string first(folder.utf8_str());
         const std::string second(signals.utf8_str());
         std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(first.c_str())};
@@ -422,8 +422,8 @@ TEST_F(DataModuleFolders, DeleteUserPreferencesRemovesOnlyTheProgramsOwnEntries)
 {
     const wxString folder = dir.File("chosen");
     MakeFolder(folder);
-    for (const char* name : {"plurimond.ini", "cur_set.zvoset", "zarvo.log", "crash_info.txt",
-                             "crash_setting.zvoset", "crash_data.zvodata", "journal.xml", "jrnl_table.txt"})
+    for (const char* name : {"plurimond.ini", "cur_set.zvoset", "zarvo.log", "crash_info.txt", "crash_setting.zvoset",
+                             "crash_data.zvodata", "journal.xml", "jrnl_table.txt"})
         WriteText(folder + SEP + name, "own");
     for (const char* name : {"cur_file/blk0", "Analysis/1", "stim_settings"})
         MakeFolder(folder + SEP + name);

@@ -142,14 +142,14 @@ TEST(DataModulePreferences, ReadingFollowsTheRulesOfEachLine)
              EXPECT_EQ(P::m_user_name(m), " Ann ");
              EXPECT_EQ(P::m_user_email(m), "");
          }},
-        {"a keyword inside a value does not make another line",
-         begin + "LASTSETTINGPATH^/srv/USEREMAIL/CURRENT_LIST\n",
+        {"a keyword inside a value does not make another line", begin + "LASTSETTINGPATH^/srv/USEREMAIL/CURRENT_LIST\n",
          [](CDataModule& m) {
              EXPECT_EQ(P::m_last_setting_path(m), "/srv/USEREMAIL/CURRENT_LIST");
              EXPECT_EQ(P::m_user_email(m), "kept");
          }},
         {"only the first history is read",
-         begin + "BEGIN_FILE_HISTORY\n /a.zvodata \n\nEND_FILE_HISTORY\nBEGIN_FILE_HISTORY\n/b.zvodata\nEND_FILE_HISTORY\n",
+         begin +
+             "BEGIN_FILE_HISTORY\n /a.zvodata \n\nEND_FILE_HISTORY\nBEGIN_FILE_HISTORY\n/b.zvodata\nEND_FILE_HISTORY\n",
          [](CDataModule& m) {
              ASSERT_EQ(P::m_file_history(m).size(), 1u);
              EXPECT_EQ(m.GetFileFromHistory(0), "/a.zvodata");
