@@ -4,6 +4,7 @@
 
 #include "CMacroStimUpdateData.h"
 #include "CSettingGroup.h"
+#include "CTextImportParameters.h"
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
@@ -395,6 +396,7 @@ private:
     wxPageSetupDialogData* m_page_setup_data = nullptr;
     wxAuiManager m_aui_manager;
     CSettingGroup m_setting_group;
+    CTextImportParameters m_text_import_parameters;
 
     // ---- Windows, panes, menus and toolbars.
     CProMainWindow* m_main_window = nullptr;

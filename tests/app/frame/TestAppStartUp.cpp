@@ -331,18 +331,23 @@ TEST_F(AppStartUp, CrashChoicesAct)
     }
 }
 
-TEST_F(AppStartUp, RecoveryWithoutACrashFileSaysSoAndOpensANewDocument)
+TEST_F(AppStartUp, WithoutMailOrCrashFileTheUserIsToldAndANewDocumentOpens)
 {
     ChooseLanguage(57);
     LeaveACrashBehind();
     bool started = false;
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxNO).Describe("Try to recover"),
-                  ExpectBox(&boxes, wxNO).Describe("Email a bug report"),
+                  ExpectBox(&boxes, wxYES).Describe("Email a bug report"),
+                  ExpectBox(&boxes, wxOK).Describe("mail by hand"),
                   ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
                   ExpectChoice(&choices, 0).Describe("Recover Data"), ExpectBox(&boxes, wxOK).Describe("nothing"));
     ASSERT_TRUE(started);
     EXPECT_TRUE(document().m_crash_data_file.empty());
-    EXPECT_EQ(boxes.messages.at(2), "No data could be recovered from the last session.");
+    // The mail cannot be sent yet, so the user is asked to send the three files by hand.
+    const wxString folder = environment.UserFolder();
+    EXPECT_EQ(boxes.messages.at(2), wxT("Unable to send report, please email  the following files:\n") + folder +
+                                        wxT("/crash_info.txt\n") + folder + wxT("/crash_setting.zvoset\n"));
+    EXPECT_EQ(boxes.messages.at(3), "No data could be recovered from the last session.");
     EXPECT_NE(zvotest::FileBytes(log_filename).find("CMainFrame::OpenNewFile enter"), std::string::npos);
 }
 
