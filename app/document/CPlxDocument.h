@@ -7,12 +7,18 @@
 #include "CMainWinChView.h"
 #include "CTextImportParameters.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class wxGauge;
+class wxMenu;
+class wxProgressDialog;
+class wxStatusBar;
 
 // The document of the running program. It owns the data module, which holds the recorded
 // data and every document-wide settings table, and adds what belongs to the main window:
@@ -80,6 +86,78 @@ public:
     // ---- What the document shows the user.
     void SetUi(std::unique_ptr<CDocumentUi> ui);
     CDocumentUi& GetUi() { return *m_ui; }
+
+    // ---- Start-up, hardware, configuration and the main frame's commands.
+    // Start-up of the document: user folder, analysis-only instance folder, log file and
+    // the check for an unclean previous exit, then the data module's initialisation.
+    void Initialize();
+    // Copies the log and the current settings as crash files and, unless the user
+    // declines, zips the open document's working copy as "crash_data.zvodata". True.
+    bool BackupLogFiles(bool no_question);
+    // Asks, then restores the factory preferences; true when the user confirmed.
+    bool DeleteUserPreferences();
+    // Removes the saved settings and their companion files, restores the defaults and
+    // saves fresh current settings.
+    void CreateDefaultSettings();
+    wxString GetCrashLogFile() const;
+    wxString GetCrashSettingFile() const;
+
+    // Finds the connected units, or lets the user choose emulated ones; returns the number
+    // of units found.
+    int FindHardware(bool notify, bool show_message);
+    // The position in EmulatedUnitChoices() that the last used hardware preselects.
+    static int PreselectedEmulatedUnit(const wxString& last_used_hardware);
+    // The 46 entries of the emulated-unit list; entry p stands for model p + 3.
+    static wxArrayString EmulatedUnitChoices();
+    // The message that names the units found; their texts are shown as they are.
+    static wxString HardwareFoundMessage(const wxArrayString& devices);
+    // True only with a real recording unit outside analysis-only mode; with show_reason
+    // the user is told why not.
+    bool IsRecordingEnabled(bool show_reason);
+
+    // The interface language as the toolkit's language identifier; on a first run, or
+    // with ask, the user is asked first. The preferences keep the language's code.
+    int GetLanguage(bool ask);
+    // The toolkit's identifier of a stored language code (English for every other code).
+    static int ToolkitLanguage(int stored_code);
+    // Asks what the program is used for and sets the functions shown and the Settings
+    // menu's group; returns 0.
+    int SetConfiguration();
+    // The experiment-file suffix of the connected recorder; `family` gets the suffix of
+    // the closest alternate hardware family.
+    wxString GetDeviceExptAppendString(wxString& family);
+    static wxString ExptAppendStringForModel(int model, wxString& family);
+
+    // A new, empty recording that keeps the current settings; 0 or the read's code.
+    int NewFile(bool save_settings_first);
+    int StopRecording();
+    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    void AddOnlineMark(const wxString& text, int channel, long position, MARK_TYPE kind);
+    // The menu the main frame shows as "Advanced"; owned by the caller.
+    wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
+    double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
+    // True while an acquisition runs in a scope mode.
+    bool IsRecordingInScopeMode();
+    // The data module has nothing to do when recorded data change.
+    void OnDataChanged() {}
+
+    // The address of the program's bug reports; empty, so no report leaves the machine
+    // unless one is set.
+    static const wxString BUG_REPORT_ADDRESS;
+    // The program's version as the log banner and the crash report give it.
+    static constexpr float PROGRAM_VERSION = 4.343f;
+
+private:
+    // ---- Helpers of the start-up block.
+    bool ChooseUserFolder();
+    bool TakeAnalysisInstanceFolder();
+    void RemoveAnalysisInstanceFolders();
+    void CheckForCrash();
+    void WriteLogBanner();
+    bool ZipCrashData(wxProgressDialog& progress);
+    int ReadCurrentSettings(const wxString& path);
+
+public:
 
     // The main-window views; view 0 is the default view, "Default View", with every
     // displayed channel; views 1 and up are the user's.

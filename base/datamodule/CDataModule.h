@@ -57,6 +57,7 @@
 class CAcquisitionModule;
 class CDataModuleThread;
 class wxGauge;
+class wxMenu;
 class wxSocketClient;
 class wxStatusBar;
 
@@ -104,6 +105,36 @@ public:
     void ResetMetabolicProtocols();
     // The acquisition settings' own defaults, then Reset.
     void SetDefaultSettings();
+
+    // ---- What the main frame reads and hands in.
+    // The status text and progress the main frame shows at its next idle pass.
+    CStatusInfo& GetStatusInfo() { return m_status; }
+    // The recording state word: 0x10 while an acquisition runs, 0x01 while it saves data.
+    int GetRecordFlags() const { return m_record; }
+    // The setting group file behind the Settings menu.
+    const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
+    void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
+    const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
+    std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
+    // The media file a media mark asked to play.
+    const wxString& GetMediaFile() const { return m_media_file; }
+    // Seconds recorded in the open file.
+    double GetTotalRecordedTime() const { return m_total_recorded_time; }
+    // True when the file holds recorded time and has unsaved changes.
+    bool IsFileChanged() const { return m_total_recorded_time > 0 && m_changed_flags != 0; }
+    // Keeps the main frame's status bar and gauge for the progress reports of the data
+    // module, its blocks and channels; neither is used here, only handed on.
+    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    // A new, empty file with the current settings: no unsaved changes, the default tables.
+    // The emptying of the open file's working folder and the rebuild of the display
+    // channels come with the data file and the device operations; until then this returns
+    // 6 ("Base Class function called") after the reset.
+    int OnNewFile();
+    // Appends one item per scripting entry, in list order, with ids firstId, firstId + 1
+    // and so on, at most `capacity` of them: the ids after them belong to other commands,
+    // so further entries are left out with a trace line. Defined with the application's
+    // menus, since the engine has no windows.
+    void GetScriptingMenu(wxMenu* menu, int firstId, int capacity = 101);
 
     // ---- Accessors that hand out members by reference.
     CAcquisitionSettings& GetAcquisitionSettings() { return m_acquisition_settings; }
