@@ -287,7 +287,7 @@ bool CBlock::IsPausedForReading() const
         if (!channel.HasLiveRing())
             return true;
         live = true;
-        return channel.GetPauseState() == CDataChannel::PAUSE_HOLDING;
+        return channel.IsHeldForReading();
     });
     return live && paused;
 }

@@ -136,6 +136,14 @@ public:
     void ResumeData();
     // PAUSE_HOLDING once the worker has stopped adding to the store.
     int GetPauseState() const { return m_pause_state.load(std::memory_order_acquire); }
+    // The store may be read: it is held and no pause or resume is waiting for the worker.
+    // A resume asked for earlier and taken late would otherwise release the held samples
+    // into the store while it is read.
+    bool IsHeldForReading() const
+    {
+        return m_pause_request.load(std::memory_order_acquire) == REQUEST_NONE &&
+               m_pause_state.load(std::memory_order_acquire) == PAUSE_HOLDING;
+    }
 
 protected:
     // For channel classes whose kind is fixed by their type, whatever their mapped index.
