@@ -135,7 +135,7 @@ public:
     void PauseData();
     void ResumeData();
     // PAUSE_HOLDING once the worker has stopped adding to the store.
-    int GetPauseState() const { return m_pause_state.load(std::memory_order_acquire); }
+    int GetPauseState() const { return m_pause_state.load(); }
 
 protected:
     // For channel classes whose kind is fixed by their type, whatever their mapped index.

@@ -97,8 +97,8 @@ TEST_F(Zvo560RecordingThreads, UnplugWhileRecording)
     ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
     EXPECT_EQ(usb.GetThreadError(), 17);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_NE(wxTheApp, nullptr);
-    wxTheApp->ProcessPendingEvents();
+    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
     EXPECT_EQ(errors.count, 1);
 
     run.Stop();
