@@ -7,8 +7,4 @@ bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)" --target all
 
-if [ -x build/app/plurimond ]; then
-  exec build/app/plurimond "$@"
-fi
-echo "The engine is built; the plurimond program itself is not part of this build yet." >&2
-exit 1
+exec build/app/plurimond "$@"

@@ -53,11 +53,11 @@ void CDataModule::WriteUserPreferences()
     // Without a user folder the path would be the bare file name under the root folder.
     if (m_user_folder.empty())
         return;
-    const wxString path = m_user_folder + wxFileName::GetPathSeparator() + CONFIG_FILE;
-    CSafeFileSave save(path);
+    CSafeFileSave save(PreferencesPath());
     if (!save.IsOk())
         return;
     m_display_settings.WriteFile(save.GetStream());
+    SavePaths(save.GetStream());
     save.Commit();
 }
 

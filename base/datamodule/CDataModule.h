@@ -27,6 +27,7 @@
 #include "CStatusInfo.h"
 #include "CStimRespMeasurementSettings.h"
 #include "CSweepGroup.h"
+#include "CUserFolderLock.h"
 #include "CVideoCaptureData.h"
 #include "CZvoColour.h"
 #include "CZvoImageFile.h"
@@ -40,6 +41,7 @@
 #include <wx/event.h>
 #include <wx/filefn.h>
 #include <wx/stopwatch.h>
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <atomic>
@@ -55,6 +57,7 @@
 class CAcquisitionModule;
 class CDataModuleThread;
 class wxGauge;
+class wxMenu;
 class wxSocketClient;
 class wxStatusBar;
 
@@ -78,6 +81,8 @@ public:
     static constexpr int FRAME_CAPACITY = 0x1FFFF;
     // The shared result code "No Device Found".
     static constexpr int NO_DEVICE_FOUND = 7;
+    // The shared result code "Base Class function called": an operation not there yet.
+    static constexpr int BASE_CLASS_FUNCTION = 6;
 
     // Builds every member with its construction value and resets the module, which makes
     // it the process's data module (pDataModule).
@@ -100,6 +105,36 @@ public:
     void ResetMetabolicProtocols();
     // The acquisition settings' own defaults, then Reset.
     void SetDefaultSettings();
+
+    // ---- What the main frame reads and hands in.
+    // The status text and progress the main frame shows at its next idle pass.
+    CStatusInfo& GetStatusInfo() { return m_status; }
+    // The recording state word: 0x10 while an acquisition runs, 0x01 while it saves data.
+    int GetRecordFlags() const { return m_record; }
+    // The setting group file behind the Settings menu.
+    const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
+    void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
+    const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
+    std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
+    // The media file a media mark asked to play.
+    const wxString& GetMediaFile() const { return m_media_file; }
+    // Seconds recorded in the open file.
+    double GetTotalRecordedTime() const { return m_total_recorded_time; }
+    // True when the file holds recorded time and has unsaved changes.
+    bool IsFileChanged() const { return m_total_recorded_time > 0 && m_changed_flags != 0; }
+    // Keeps the main frame's status bar and gauge for the progress reports of the data
+    // module, its blocks and channels; neither is used here, only handed on.
+    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    // A new, empty file with the current settings: no unsaved changes, the default tables.
+    // The emptying of the open file's working folder and the rebuild of the display
+    // channels come with the data file and the device operations; until then this returns
+    // 6 ("Base Class function called") after the reset.
+    int OnNewFile();
+    // Appends one item per scripting entry, in list order, with ids firstId, firstId + 1
+    // and so on, at most `capacity` of them: the ids after them belong to other commands,
+    // so further entries are left out with a trace line. Defined with the application's
+    // menus, since the engine has no windows.
+    void GetScriptingMenu(wxMenu* menu, int firstId, int capacity = 101);
 
     // ---- Accessors that hand out members by reference.
     CAcquisitionSettings& GetAcquisitionSettings() { return m_acquisition_settings; }
@@ -132,8 +167,82 @@ public:
     // it while they read their records on the recording thread.
     std::mutex& GetOnlineDataMutex() { return m_online_data_mutex; }
 
+    // ---- Start-up and working folders.
+    // Prepares the user folder and its current-file folder "cur_file" (emptied), reads the
+    // user preferences, takes the system user name and builds the media search paths.
+    // Returns 0, or 44 when a folder cannot be created or when another running program
+    // holds the folder: its "cur_file" is then left alone and this module keeps no user
+    // folder, so it writes nothing there.
+    int Initialize(wxString folder);
+    // Deletes a folder with everything below it; links are removed, never followed.
+    // Returns 0 when the folder is gone or never existed (a file is left alone), 46 when
+    // it is still there.
+    int DeleteDirectory(wxString path);
+    // Restores the default display settings, then deletes the program's own files and
+    // folders in `folder`; anything else there stays. Returns 0, or 46 when one of them
+    // is still there or when another running program uses the folder (nothing is deleted
+    // then).
+    int DeleteUserPreferences(wxString folder);
+    const wxString& GetUserFolder() const { return m_user_folder; }
+    // The open document's media and macro-sheet folders below "cur_file".
+    wxString GetMediaFolder() const;
+    wxString GetMacroSheetFolder() const;
+    // The folders searched, in order, for image and media files.
+    const wxPathList& GetMediaSearchPaths() const { return m_media_search_paths; }
+    // Appends a folder to the search paths unless it is empty or already listed.
+    void AddMediaSearchPath(const wxString& folder);
+
+    // ---- User preferences ("plurimond.ini"), recent files and themes.
+    // Everything of the preferences file after the display-settings record.
+    void SavePaths(wxOutputStream& out);
+    void LoadPaths(wxInputStream& in);
+    // Recent data file i, 0 the newest; empty outside the list.
+    wxString GetFileFromHistory(int i) const;
+    // Puts a data file (".zvodata") at the front of the recent files, once.
+    void AddtoFileHistory(wxString path);
+    // A theme file holds the display-settings record only; a file that is missing or
+    // cannot be read or written changes nothing.
+    void LoadTheme(wxString path);
+    void SaveTheme(wxString path);
+    CDisplaySettings& GetDisplaySettings() { return m_display_settings; }
+
+    // ---- Unsaved changes.
+    // Raises the given bits of the changed-flags word.
+    void SetChangedFlag(int bits) { m_changed_flags |= bits; }
+
+    // ---- Channel lookup and the acquisition settings.
+    // The first display channel of a mapped channel index; a negative index gives the
+    // first display channel. Null when there is none.
+    CDisplayChannel* FindDsplChannelByMappedIndex(const int& mapped_index);
+    // Takes a copy of the settings and rebuilds what depends on them; with notify, the
+    // windows learn of it.
+    void SetAcquisitionSettings(const CAcquisitionSettings& settings, bool notify);
+    // Takes the devices' channels into the settings and rebuilds what depends on them.
+    // Returns 6 while the devices' channels cannot be taken here.
+    int RefreshDeviceAcquisitionSettings(bool notify);
+
+    // ---- Display window and sweeps. The arguments are corrected in place; each returns
+    // 6 ("Base Class function called") while the display window is not computed here.
+    int SetDisplayTime(double& display_start_time, double& dspl_time, float& speed);
+    int OnDisplayAllData(double& start, double& dspl_time, long max_display_length, long max_online_length);
+    int SetDisplaySweep(int& sweep, double& start, double& dspl_time, float& speed);
+
 private:
     friend struct CDataModuleTestPeer;
+
+    // ---- Start-up helpers.
+    wxString PreferencesPath() const;
+    // Takes the lock on the user folder; false when another running program holds it.
+    bool LockUserFolder();
+    void ReadUserPreferences();
+    void TakeOperatingSystemUserName();
+    void BuildMediaSearchPaths();
+    // The local IPv4 address of a connection to host:port, tried for at most `seconds`;
+    // the unspecified address when it fails, empty (and nothing tried) without a host.
+    static wxString LocalAddressTowards(const wxString& host, unsigned short port, int seconds);
+    // Rebuilds the display channels and what else depends on the acquisition settings;
+    // 6 while they cannot be rebuilt here.
+    int RebuildForAcquisitionSettings(bool notify);
 
     // The members of the defaults, by table.
     void ResetOnlineCalculations();
@@ -290,6 +399,11 @@ private:
     bool m_eye_tracker_enabled = false;
     // Stimulator changes asked for by macros, applied by the worker.
     CMacroStimUpdateData m_stim_updates;
+
+    // ---- Start-up state.
+    // Held from a successful start-up on: a second program on the same user folder sees
+    // it and leaves the folder's "cur_file" alone.
+    std::unique_ptr<CUserFolderLock> m_folder_lock;
 };
 
 // The process's data module, for the recording worker and code without a document; set

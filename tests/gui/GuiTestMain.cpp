@@ -1,31 +1,65 @@
-// Entry point of the GUI tests: the toolkit's application object is started once, then
-// every test runs on the GUI thread with a display (xvfb in CI).
+// Entry point of the GUI tests: the program's application object is started once, then
+// every test runs on the GUI thread with a display (xvfb in CI). The start-up sequence is
+// not run here; the start-up tests call it themselves.
+#include "PlurimondApp.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/init.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
 
 namespace {
 
-class CGuiTestApp : public wxApp
+class CGuiTestApp : public PlurimondApp
 {
 public:
     bool OnInit() override { return true; }
 };
 
-}  // namespace
+wxAppConsole* CreateGuiTestApp()
+{
+    return new CGuiTestApp;
+}
 
-wxIMPLEMENT_APP_NO_MAIN(CGuiTestApp);
+// Called after the hooks of the tests (later hooks come first): a modal dialog that no
+// test expects fails the test and is closed at once instead of waiting for a user.
+class CUnexpectedDialogHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << func << ": " << cond << " " << msg;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInitializerFunction(CreateGuiTestApp);
     if (!wxEntryStart(argc, argv))
         return 1;
+    wxSetAssertHandler(FailOnAssert);
+    // Log messages go to the standard error stream, never into a box that waits for a user.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    CUnexpectedDialogHook unexpected_dialogs;
+    unexpected_dialogs.Register();
     int result = 1;
     if (wxTheApp && wxTheApp->CallOnInit()) {
         result = RUN_ALL_TESTS();
         wxTheApp->OnExit();
     }
+    unexpected_dialogs.Unregister();
     wxEntryCleanup();
     return result;
 }

@@ -1,6 +1,9 @@
 // Helpers shared by the tests: temporary folders, locale switching, stream texts.
 #pragma once
 
+#include <wx/app.h>
+#include <wx/arrstr.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/string.h>
@@ -8,6 +11,7 @@
 #include <clocale>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,6 +79,44 @@ inline std::string FileBytes(const wxString& path)
 {
     std::ifstream in(path.ToStdString(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Makes sure that an application object exists while it lives (the platform folders ask
+// the application for its name and traits); one that a test before has taken away is
+// replaced by a plain console application.
+class ScopedConsoleApp
+{
+public:
+    ScopedConsoleApp()
+    {
+        if (wxAppConsole::GetInstance())
+            return;
+        m_app = std::make_unique<App>();
+        wxAppConsole::SetInstance(m_app.get());
+    }
+    ScopedConsoleApp(const ScopedConsoleApp&) = delete;
+    ScopedConsoleApp& operator=(const ScopedConsoleApp&) = delete;
+
+private:
+    class App : public wxAppConsole
+    {
+    public:
+        int OnRun() override { return 0; }
+    };
+    std::unique_ptr<App> m_app;
+};
+
+// The names in a folder, files, folders and hidden entries alike, sorted.
+inline wxArrayString FolderEntries(const wxString& folder)
+{
+    wxArrayString names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        names.Add(name);
+    names.Sort();
+    return names;
 }
 
 }  // namespace zvotest

@@ -19,6 +19,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_segment_export_data)
     ZVO_DATA_MODULE_MEMBER(m_user_name)
     ZVO_DATA_MODULE_MEMBER(m_user_email)
+    ZVO_DATA_MODULE_MEMBER(m_local_ip_address)
     ZVO_DATA_MODULE_MEMBER(m_current_max_speed)
     ZVO_DATA_MODULE_MEMBER(m_display_start_time)
     ZVO_DATA_MODULE_MEMBER(m_last_display_time)
@@ -48,6 +49,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_online_xy_values)
     ZVO_DATA_MODULE_MEMBER(m_fft_values)
     ZVO_DATA_MODULE_MEMBER(m_audit_trail)
+    ZVO_DATA_MODULE_MEMBER(m_audit_reload)
     ZVO_DATA_MODULE_MEMBER(m_num_default_protocols)
     ZVO_DATA_MODULE_MEMBER(m_block_list)
     ZVO_DATA_MODULE_MEMBER(m_output_sequences)
@@ -79,6 +81,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_loaded_cursor2)
     ZVO_DATA_MODULE_MEMBER(m_display_time_list)
     ZVO_DATA_MODULE_MEMBER(m_audit_filename)
+    ZVO_DATA_MODULE_MEMBER(m_os_user_name)
     ZVO_DATA_MODULE_MEMBER(m_offline_calcs)
     ZVO_DATA_MODULE_MEMBER(m_last_find_cursor1)
     ZVO_DATA_MODULE_MEMBER(m_last_find_cursor2)
@@ -92,12 +95,18 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_image_name)
     ZVO_DATA_MODULE_MEMBER(m_media_file)
     ZVO_DATA_MODULE_MEMBER(m_display_colour)
+    ZVO_DATA_MODULE_MEMBER(m_media_search_paths)
     ZVO_DATA_MODULE_MEMBER(m_metabolic_protocols)
     ZVO_DATA_MODULE_MEMBER(m_metabolic_graph_setup)
     ZVO_DATA_MODULE_MEMBER(m_metabolic_report)
     ZVO_DATA_MODULE_MEMBER(m_image)
     ZVO_DATA_MODULE_MEMBER(m_eye_tracker_enabled)
     ZVO_DATA_MODULE_MEMBER(m_stim_updates)
+
+    static wxString LocalAddressTowards(const wxString& host, unsigned short port, int seconds)
+    {
+        return CDataModule::LocalAddressTowards(host, port, seconds);
+    }
 };
 
 #undef ZVO_DATA_MODULE_MEMBER

@@ -20,18 +20,7 @@ namespace {
 
 using P = CDataModuleTestPeer;
 
-// The names in a folder, sorted.
-wxArrayString FolderEntries(const wxString& folder)
-{
-    wxArrayString names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        names.Add(name);
-    names.Sort();
-    return names;
-}
+using zvotest::FolderEntries;
 
 // A module that holds what a copy must not take: blocks, macros, events, a moved display
 // window and user montages.
@@ -120,20 +109,25 @@ TEST(DataModuleLifecycle, CopiesAreFreshDefaultModules)
 TEST(DataModuleLifecycle, DestructionWritesThePreferencesIntoTheUserFolder)
 {
     zvotest::TempDir dir;
-    wxString expected;
+    std::string expected;
     {
         CDataModule module;
         P::m_user_folder(module) = dir.Path();
         P::m_display_settings(module).m_data_precision = 6;
+        P::m_user_name(module) = "Ann";
+        // The display-settings record, then the path values.
         wxMemoryOutputStream record;
         P::m_display_settings(module).WriteFile(record);
-        expected = wxString::FromUTF8(zvotest::BytesOf(record).c_str());
+        module.SavePaths(record);
+        expected = zvotest::BytesOf(record);
     }
     EXPECT_EQ(FolderEntries(dir.Path()), wxArrayString(1, &CONFIG_FILE));
     const std::string written = zvotest::FileBytes(dir.File(CONFIG_FILE));
     EXPECT_EQ(written.rfind("BEGIN_DISPLAY_SETTINGS", 0), 0u);
-    EXPECT_EQ(wxString::FromUTF8(written.c_str()), expected);
+    EXPECT_EQ(written, expected);
     EXPECT_NE(written.find("DATA_PRECISION: 6"), std::string::npos);
+    EXPECT_NE(written.find("END_DISPLAY_SETTINGS\nBEGIN_PATH_VALUES\n"), std::string::npos);
+    EXPECT_NE(written.find("\nUSERNAME^Ann\n"), std::string::npos);
 }
 
 TEST(DataModuleLifecycle, NoFolderMeansNoPreferencesFile)

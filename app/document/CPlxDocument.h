@@ -1,0 +1,232 @@
+// The one open document: the data module, the main-window views and the display window.
+#pragma once
+
+#include "CAcquisitionSettings.h"
+#include "CDataModule.h"
+#include "CDocumentUi.h"
+#include "CMainWinChView.h"
+#include "CTextImportParameters.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class wxGauge;
+class wxMenu;
+class wxProgressDialog;
+class wxStatusBar;
+
+// The document of the running program. It owns the data module, which holds the recorded
+// data and every document-wide settings table, and adds what belongs to the main window:
+// the views with the current one, the display window (start, time, speed, undo values,
+// sweep display state), a few values saved with the views, the text-import settings and
+// the start-up state. Everything runs on the GUI thread.
+//
+// The views' entries link to the data module's display channels; the links are renewed
+// whenever the channels may have been rebuilt (UpdateCurrentView for the current view,
+// OnAcquisitionSettingsChanged for all), and never owned.
+class CPlxDocument
+{
+public:
+    CPlxDocument();
+    // A new document as the default constructor makes it, but without a reset, so no
+    // folder is touched; nothing is taken from the source.
+    CPlxDocument(const CPlxDocument& other);
+    // No effect: a document is never replaced by another.
+    CPlxDocument& operator=(const CPlxDocument& other);
+    void assign(const CPlxDocument& other);
+    // Saves the settings in use as "cur_set.zvoset" in the user folder (nothing without
+    // one) and marks the log file as closed cleanly ("0").
+    virtual ~CPlxDocument();
+
+    // A new file: the display state, no views, default text-import settings, a reset data
+    // module, and empty media and macro-sheet folders. The start-up members stay.
+    void Reset();
+    // The save of the destructor's first step.
+    void SaveCurrentSettings();
+    // Writes the data file, or with settings_only the settings file, at path; with
+    // with_sequences the output sequences too. 15 while files cannot be written here.
+    int SaveFile(wxString path, bool settings_only, bool with_sequences);
+
+    // ---- Views.
+    // The current view; an index out of range falls back to view 0, and an empty list is
+    // first rebuilt from the devices and the settings.
+    CMainWinChView& GetCurrentView();
+    // Makes view n current (an index out of range gives view 0) and applies it; 39 when
+    // there are no views.
+    int SetCurrentView(int n);
+    // Relinks the current view's entries and applies its display time; 39 when the current
+    // index names no view.
+    int UpdateCurrentView();
+    // Appends a copy of the current view (DuplicateView) or of the default view
+    // (CreateNewView), named "View n" after the number of views before it, and makes it
+    // current; returns 0.
+    int DuplicateView();
+    int CreateNewView();
+    // Asks, then deletes the current view and makes the one before it current. 40 for the
+    // default view; 0 otherwise, also when the answer is No.
+    int DeleteCurrentView();
+    // A positive t becomes the display time; then the window is applied through the data
+    // module, which may correct start, time and speed. Returns the data module's code.
+    int SetDisplayTime(double t);
+
+    // ---- Acquisition settings.
+    CAcquisitionSettings& GetAcquisitionSettings() { return m_data_module.GetAcquisitionSettings(); }
+    void SetAcquisitionSettings(const CAcquisitionSettings& settings, bool remember_display_time, bool change_devices);
+    // Rebuilds the views after a change of channels: the default view shows exactly the
+    // displayed channels in mapped-index order with their height weights, user views lose
+    // channels that no longer exist and duplicates, and a current user view gains the
+    // channels just switched on.
+    void OnAcquisitionSettingsChanged();
+
+    // ---- What the document shows the user.
+    void SetUi(std::unique_ptr<CDocumentUi> ui);
+    CDocumentUi& GetUi() { return *m_ui; }
+
+    // ---- Start-up, hardware, configuration and the main frame's commands.
+    // Start-up of the document: user folder, analysis-only instance folder, log file and
+    // the check for an unclean previous exit, then the data module's initialisation.
+    void Initialize();
+    // Copies the log and the current settings as crash files and, unless the user
+    // declines, zips the open document's working copy as "crash_data.zvodata". True.
+    bool BackupLogFiles(bool no_question);
+    // Asks, then restores the factory preferences; true when the user confirmed.
+    bool DeleteUserPreferences();
+    // Removes the saved settings and their companion files, restores the defaults and
+    // saves fresh current settings.
+    void CreateDefaultSettings();
+    wxString GetCrashLogFile() const;
+    wxString GetCrashSettingFile() const;
+
+    // Finds the connected units, or lets the user choose emulated ones; returns the number
+    // of units found.
+    int FindHardware(bool notify, bool show_message);
+    // The position in EmulatedUnitChoices() that the last used hardware preselects.
+    static int PreselectedEmulatedUnit(const wxString& last_used_hardware);
+    // The 46 entries of the emulated-unit list; entry p stands for model p + 3.
+    static wxArrayString EmulatedUnitChoices();
+    // The message that names the units found; their texts are shown as they are.
+    static wxString HardwareFoundMessage(const wxArrayString& devices);
+    // True only with a real recording unit outside analysis-only mode; with show_reason
+    // the user is told why not.
+    bool IsRecordingEnabled(bool show_reason);
+
+    // The interface language as the toolkit's language identifier; on a first run, or
+    // with ask, the user is asked first. The preferences keep the language's code.
+    int GetLanguage(bool ask);
+    // The toolkit's identifier of a stored language code (English for every other code).
+    static int ToolkitLanguage(int stored_code);
+    // Asks what the program is used for and sets the functions shown and the Settings
+    // menu's group; returns 0.
+    int SetConfiguration();
+    // The experiment-file suffix of the connected recorder; `family` gets the suffix of
+    // the closest alternate hardware family.
+    wxString GetDeviceExptAppendString(wxString& family);
+    static wxString ExptAppendStringForModel(int model, wxString& family);
+
+    // A new, empty recording that keeps the current settings; 0 or the read's code.
+    int NewFile(bool save_settings_first);
+    int StopRecording();
+    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    void AddOnlineMark(const wxString& text, int channel, long position, MARK_TYPE kind);
+    // The menu the main frame shows as "Advanced"; owned by the caller.
+    wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
+    double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
+    // True while an acquisition runs in a scope mode.
+    bool IsRecordingInScopeMode();
+    // The data module has nothing to do when recorded data change.
+    void OnDataChanged() {}
+
+    // The address of the program's bug reports; empty, so no report leaves the machine
+    // unless one is set.
+    static const wxString BUG_REPORT_ADDRESS;
+    // The program's version as the log banner and the crash report give it.
+    static constexpr float PROGRAM_VERSION = 4.343f;
+
+private:
+    // ---- Helpers of the start-up block.
+    bool ChooseUserFolder();
+    bool TakeAnalysisInstanceFolder();
+    void RemoveAnalysisInstanceFolders();
+    void CheckForCrash();
+    void WriteLogBanner();
+    bool ZipCrashData(wxProgressDialog& progress);
+    int ReadCurrentSettings(const wxString& path);
+
+public:
+
+    // The main-window views; view 0 is the default view, "Default View", with every
+    // displayed channel; views 1 and up are the user's.
+    std::vector<CMainWinChView> m_main_window_view;
+    // May be out of range for a while, for example right after a file was read.
+    int m_current_view = 0;
+    // The data module's acquisition mode: 0 chart, 1 to 3 scope, 4 multiple chart.
+    int m_acquisition_mode = 0;
+    CDataModule m_data_module;
+    // The per-user folder of the log, the current settings, the crash and buffer files.
+    wxString m_user_folder;
+    // Full path of the open file.
+    wxString m_filename;
+    CTextImportParameters m_text_import_parameters;
+    // The display window, in seconds, and its display points per second.
+    double m_display_start = 0.0;
+    double m_display_time = 10.0;
+    // The window before the last zoom, halving or doubling.
+    double m_undo_display_start = 0.0;
+    double m_undo_display_time = 10.0;
+    double m_preferred_display_time = 10.0;
+    float m_display_speed = 200.0f;
+    // The sweep display: the display time and start when a sweep was shown, the offset of
+    // the display start from it in the scope modes, and the time of the last update.
+    double m_sweep_display_time = -1.0;
+    double m_sweep_time_offset = 0.0;
+    double m_sweep_display_start = 0.0;
+    double m_sweep_time = 0.0;
+    // Mapped channel index chosen from a channel pop-up menu; -1 none.
+    int m_selected_channel = -1;
+    int m_scroll_position = 0;
+    // The previous run ended without a clean exit.
+    bool m_crashed = false;
+    // No recording: an analysis-only instance.
+    bool m_analysis_only = false;
+    // 0 normally; the instance folder's number in analysis-only mode.
+    int m_instance_number = 0;
+    // Sweep shown in the scope display; -1 none.
+    int m_current_sweep = -1;
+    uint64_t m_toolbar_visibility = 0;
+    uint64_t m_voltmeter_panel_size = 300;
+    // Column masks of the calculation exports: the 32 low bits set.
+    uint64_t m_spiro_export_indices = ALL_EXPORT_COLUMNS;
+    uint64_t m_ecg_export_indices = ALL_EXPORT_COLUMNS;
+    uint64_t m_bp_export_indices = ALL_EXPORT_COLUMNS;
+    uint64_t m_peak_export_indices = ALL_EXPORT_COLUMNS;
+    bool m_crash_check_done = false;
+    // The crash data file made after an unclean exit; empty when there is none.
+    wxString m_crash_data_file;
+
+private:
+    static constexpr uint64_t ALL_EXPORT_COLUMNS = 0xFFFFFFFFu;
+
+    void ResetDisplayState();
+    // The scope modes show one sweep at a time; chart (0) and multiple chart (4) do not.
+    bool InScopeMode() const { return m_acquisition_mode != 0 && m_acquisition_mode != 4; }
+    // Hands the display window to the data module; in a scope mode a success moves the
+    // sweep offset. Returns the data module's code.
+    int ApplyDisplayWindow();
+    // Appends a copy of view `source` under the next "View n" name and makes it current.
+    int AppendCopyOfView(size_t source);
+    // Rebuilds view 0 from the displayed set; returns the indices of its chart entries
+    // before and after.
+    void RebuildDefaultView(const std::bitset<CAcquisitionSettings::NUM_MAPPED_CHANNELS>& shown,
+                            std::vector<int>& old_defaults, std::vector<int>& new_defaults);
+    void RelinkView(CMainWinChView& view);
+    void MarkViewsChanged();
+    // The path of "cur_set.zvoset" in the user folder; empty without a user folder.
+    wxString CurrentSettingsPath() const;
+
+    std::unique_ptr<CDocumentUi> m_ui;
+};

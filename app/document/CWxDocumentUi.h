@@ -1,0 +1,13 @@
+// The document's questions and notices shown with the toolkit's own dialogs.
+#pragma once
+
+#include "CDocumentUi.h"
+
+class CWxDocumentUi : public CDocumentUi
+{
+public:
+    int MessageBox(const wxString& text, const wxString& title, long style) override;
+    void BeginBusyCursor() override;
+    void EndBusyCursor() override;
+    void LogMessage(const wxString& text) override;
+};

@@ -1,0 +1,278 @@
+// The main frame as an object: construction, creation, destruction, and the frame-level
+// events of size, idle and close.
+#include "CMainFrame.h"
+
+#include "CDataModule.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "CTraceLog.h"
+#include "MainFrameIds.h"
+#include "MainFramePictures.h"
+#include "PlurimondApp.h"
+
+#include <wx/cmndata.h>
+#include <wx/filefn.h>
+#include <wx/gauge.h>
+#include <wx/html/htmprint.h>
+#include <wx/icon.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/richtext/richtextprint.h>
+#include <wx/statusbr.h>
+#include <wx/tipdlg.h>
+#include <wx/utils.h>
+
+CMainFrame* m_frame = nullptr;
+
+const wxString CMainFrame::MEDIA_BACKENDS[3] = {wxT("wxQTMediaBackend"), wxT("wxGStreamerMediaBackend"), wxString()};
+
+CMainFrame::MediaInitializer& CMainFrame::CurrentMediaInitializer()
+{
+    static MediaInitializer initializer;
+    return initializer;
+}
+
+CMainFrame::Launcher& CMainFrame::CurrentLauncher()
+{
+    static Launcher launcher;
+    return launcher;
+}
+
+namespace {
+
+void Trace(const wxString& text)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(text);
+}
+
+} // namespace
+
+void CMainFrame::SetMediaInitializer(MediaInitializer initializer)
+{
+    CurrentMediaInitializer() = std::move(initializer);
+}
+
+void CMainFrame::SetLauncher(Launcher launcher)
+{
+    CurrentLauncher() = std::move(launcher);
+}
+
+bool CMainFrame::LaunchDefaultApplication(const wxString& path)
+{
+    if (CurrentLauncher())
+        return CurrentLauncher()(path);
+    return wxLaunchDefaultApplication(path);
+}
+
+CMainFrame::CMainFrame()
+{
+    StopMacro(false);
+}
+
+CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style)
+{
+    m_image_pane_border[0] = 0;
+    m_image_pane_border[1] = 0;
+    m_print_data = new wxPrintData;
+    m_page_setup_data = new wxPageSetupDialogData;
+    m_page_setup_data->SetMarginTopLeft(wxPoint(10, 10));
+    m_page_setup_data->SetMarginBottomRight(wxPoint(10, 10));
+    *m_print_data = m_page_setup_data->GetPrintData();
+    if (wxApp::GetInstance()) {
+        if (wxRichTextPrinting* printing = wxGetApp().GetPrinting())
+            printing->SetPrintData(*m_print_data);
+    }
+    m_ext_device_timer = nullptr;
+    Create(parent, id, caption, pos, size, style);
+    m_html_printer = new wxHtmlEasyPrinting(_("Plx2-Output"), this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (m_frame == this)
+        m_frame = nullptr;
+    if (m_document)
+        m_document->StopRecording();
+    delete m_print_data;
+    m_print_data = nullptr;
+    delete m_page_setup_data;
+    m_page_setup_data = nullptr;
+    delete m_html_printer;
+    m_html_printer = nullptr;
+    delete m_ext_device_timer;
+    m_ext_device_timer = nullptr;
+    CloseAdvancedDialogs();
+    m_aui_manager.UnInit();
+    delete m_playback_timer;
+    m_playback_timer = nullptr;
+    delete m_macro_timer;
+    m_macro_timer = nullptr;
+}
+
+bool CMainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                        const wxSize& size, long style)
+{
+    Trace(wxT("CMainFrame::Create: Begin\n"));
+    SetMemberDefaults();
+    wxFrame::Create(parent, id, caption, pos, size, style, wxFrameNameStr);
+    CreateControls();
+    Trace(wxT("Frame CreateControls Done\n"));
+    SetIcon(wxIcon(plurimond_icon_xpm));
+    m_experiment_pages_available = false;
+    EmailIfCrashed();
+    Trace(wxT("Frame EmailIfCrashed Done\n"));
+    UpdateScriptingMenu();
+    Trace(wxT("Frame FindHardware Done\n"));
+    UpdateTitle();
+    Trace(wxT("Frame UpdateTitle Done\n"));
+    ShowTipOfTheDayAtStartUp();
+    Maximize();
+    SendSizeEvent();
+    return true;
+}
+
+void CMainFrame::SetMemberDefaults()
+{
+    m_main_window = nullptr;
+    m_status_bar = nullptr;
+    m_progress_gauge = nullptr;
+    m_settings_menu = m_advanced_menu = m_view_menu = nullptr;
+    m_main_toolbar = m_views_toolbar = m_macro_toolbar = nullptr;
+    m_media_ctrl = nullptr;
+    m_advanced_menu_index = -1;
+    m_ext_devices_menu_index = -1;
+    m_voltmeter_shown = false;
+    m_analysis_button_index = 0;
+    StopMacro(false);
+    m_macro_message_dialog = nullptr;
+    for (wxWindow*& dialog : m_analysis_dialogs)
+        dialog = nullptr;
+    m_playback_timer = nullptr;
+    m_macro_timer = nullptr;
+
+    m_startup_folder = wxGetCwd();
+    m_app_support_folder = wxGetApp().GetAppSupportFolder();
+    m_last_folder.clear();
+    m_file_name.clear();
+    m_settings_file_name.clear();
+    m_experiment_file_name.clear();
+
+    m_current_view = nullptr;
+    m_document = wxGetApp().GetDocument();
+    m_is_recording = false;
+    m_page_setup_done = false;
+    m_start_requested = false;
+    m_window_mode = 0;
+}
+
+void CMainFrame::ShowTipOfTheDayAtStartUp()
+{
+    CDataModule& data_module = m_document->m_data_module;
+    CDisplaySettings settings = data_module.GetDisplaySettings();
+    if (settings.m_show_tips_at_startup && wxFileExists(wxT("Tips.txt"))) {
+        wxTipProvider* tips =
+            wxCreateFileTipProvider(wxT("Tips.txt"), static_cast<size_t>(settings.m_startup_tip_index));
+        settings.m_show_tips_at_startup = wxShowTip(this, tips, true);
+        settings.m_startup_tip_index = static_cast<long>(tips->GetCurrentTip());
+        delete tips;
+    }
+    data_module.GetDisplaySettings() = settings;
+}
+
+void CMainFrame::CloseAdvancedDialogs()
+{
+    for (wxWindow*& dialog : m_analysis_dialogs) {
+        if (dialog) {
+            delete dialog;
+            dialog = nullptr;
+        }
+    }
+    if (m_document)
+        m_document->m_toolbar_visibility &= ~uint64_t(0x900);
+}
+
+void CMainFrame::StopMacro(bool update_toolbar)
+{
+    if (m_macro_timer) {
+        m_macro_timer->Stop();
+        delete m_macro_timer;
+        m_macro_timer = nullptr;
+    }
+    m_macro_wait_for_message = false;
+    m_running_macro = nullptr;
+    m_macro_index = -1;
+    m_macro_step = 0;
+    m_macro_save_counter = 0;
+    CPlurimondConstants::m_wait_until_next_event = -1;
+    m_macro_wait_parameter = -1;
+    m_macro_wait_value = -1;
+    m_macro_waiting_for_event = false;
+    m_macro_text_lists.clear();
+    if (update_toolbar && m_macro_toolbar) {
+        m_macro_toolbar->ToggleTool(ID_MACRO_OFF, true);
+        m_macro_toolbar->Refresh();
+    }
+}
+
+void CMainFrame::OnSize(wxSizeEvent& event)
+{
+    if (m_status_bar && m_progress_gauge) {
+        wxRect rect;
+        if (m_status_bar->GetFieldRect(2, rect))
+            m_progress_gauge->SetSize(rect.x, rect.y, rect.width, rect.height, wxSIZE_AUTO);
+    }
+    event.Skip();
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event)
+{
+    if (m_status_info && m_status_info->m_changed) {
+        if (m_status_bar)
+            m_status_bar->SetStatusText(m_status_info->m_text, 0);
+        if (m_progress_gauge)
+            m_progress_gauge->SetValue(std::max(0, std::min(m_status_info->m_progress, m_progress_gauge->GetRange())));
+        m_status_info->m_changed = false;
+        UpdateOnlineXY();
+    }
+    event.Skip();
+}
+
+void CMainFrame::OnExitApp(wxCommandEvent&)
+{
+    Close(true);
+}
+
+// A close that may be refused is refused after a cancelled or failed save, so that
+// unsaved recorded data are never thrown away without the user's say.
+void CMainFrame::OnExit(wxCloseEvent& event)
+{
+    m_document->StopRecording();
+    if (m_document->m_data_module.IsFileChanged()) {
+        const int answer = wxMessageBox(_("Would you like to Save the Current File?"), _("Save File"),
+                                        wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+        if (answer == wxCANCEL) {
+            if (event.CanVeto()) {
+                event.Veto();
+                return;
+            }
+            Destroy();
+            return;
+        }
+        if (answer == wxYES) {
+            SaveFile();
+            if (m_document->m_data_module.IsFileChanged() && event.CanVeto()) {
+                event.Veto();
+                return;
+            }
+        }
+    }
+    event.Skip();
+}
+
+void CMainFrame::OnPrintAll(wxCommandEvent&)
+{
+    wxLogMessage(_("Not Yet Implemented"));
+}

@@ -1,0 +1,486 @@
+// The program's one top-level window: menus, toolbars, panes, status bar and the
+// commands behind them.
+#pragma once
+
+#include "CMacroStimUpdateData.h"
+#include "CSettingGroup.h"
+#include "CTextImportParameters.h"
+
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+#include <wx/mediactrl.h>
+#include <wx/string.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <map>
+
+class CHtmlMsgDialog;
+class CMacroSequence;
+class CMainWinChView;
+class CPlxDocument;
+class CProMainWindow;
+class wxGauge;
+class wxHtmlEasyPrinting;
+class wxPageSetupDialogData;
+class wxPrintData;
+class wxStatusBar;
+struct CStatusInfo;
+
+class CMainFrame;
+
+// The one main frame, from the application's start-up until the frame is destroyed; null
+// before and after, so that late news never reaches a destroyed frame.
+extern CMainFrame* m_frame;
+
+class CMainFrame : public wxFrame
+{
+public:
+    // Brings a media control to life with the named playback engine (empty: the toolkit's
+    // choice); false when that engine cannot serve. Tests replace it to simulate systems
+    // without a playback engine.
+    using MediaInitializer = std::function<bool(wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend)>;
+    // Opens a file with the system's default application for its type.
+    using Launcher = std::function<bool(const wxString& path)>;
+
+    static void SetMediaInitializer(MediaInitializer initializer);
+    static void SetLauncher(Launcher launcher);
+    static bool LaunchDefaultApplication(const wxString& path);
+
+    // The three playback engines in the order they are tried.
+    static const wxString MEDIA_BACKENDS[3];
+    // The toolkit's manager flags with live resizing.
+    static constexpr unsigned AUI_MANAGER_FLAGS = 457;
+
+    CMainFrame();
+    CMainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+               long style);
+    ~CMainFrame() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                long style);
+
+    // ---- Lifecycle.
+    void CloseAdvancedDialogs();
+    void StopMacro(bool update_toolbar);
+
+    // ---- Files.
+    // What a file is taken for, by a case-sensitive search of its extension.
+    enum class FileKind
+    {
+        DATA,
+        SETTINGS,
+        OUTPUT_SEQUENCE,
+        FIRST_GENERATION,
+        UNKNOWN
+    };
+    static FileKind KindOfFile(const wxString& path);
+    // The outside converter of first-generation files, looked for in the working folder.
+    static constexpr const wchar_t* CONVERTER_PROGRAM = L"ZvoFileConverter.exe";
+
+    void OpenFile(wxString path);
+    void OpenNewFile(bool save_settings_first);
+    void UpdateRecentFilesMenu();
+    bool SaveExistingFileIfNeeded(bool save_without_asking);
+
+    // ---- Title, menus and refresh.
+    void UpdateTitle();
+    void OnFileChanged();
+    void OnDataChanged();
+    void OnDisplayDataChanged();
+    void FindHardware();
+    void EnableMenuItems();
+    void UpdateSettingsMenu();
+    void UpdateExperimentMenu();
+    void UpdateScriptingMenu();
+    void EmailIfCrashed();
+
+    // ---- Toolbars, panes and views.
+    void UpdateViewToolBar();
+    void UpdateMacroToolBar();
+    void RepositionToolbarsIfNeeded();
+    void RenameView();
+    void ViewChanged();
+    void SaveViewPerspective();
+    void UpdateToolBarsVisibility();
+    void SaveToolBarsVisibility();
+    void LoadToolBarsVisibility();
+    void UpdateVoltmeterVisibility();
+    bool ShowToolTips() { return true; }
+    void UpdateToolBar() {}
+
+    // ---- Recording state.
+    void OnRecordingStarted(bool record);
+    void OnRecordingStopped(bool thread_stopped);
+    void SetPreviewSaveDataMode(bool save);
+    void UpdateAdvancedWindows();
+    void SwitchtoMainWindow();
+    void UpdateGraph(bool now);
+
+    // ---- News forwarded by the application object (handlers of other Parts).
+    void OnEventDetected(int event_index);
+    void OnDataAcquired();
+    void OnAcqSettingsChanged();
+    void OnAcquiredSweep();
+    void OnStimChangedBySeq();
+    void SaveMultipleChartFile(unsigned part);
+    void SaveFile();
+    void OnAddOnlinePVLoopDataToJournal();
+    void OnAddOnlineBPDataToJournal(long bar);
+    void OnAddOnlineMBDataToJournal();
+    void OnAddOnlineMCDataToJournal();
+    void OnAddOnlineOSBDataToJournal();
+    void ShowImageInWindow(bool force);
+    void ShowMediaInWindow();
+    void ShowColorInImageWindow();
+    void OnTestReportDataToJournal();
+    // The metabolic calculations dialog; also reached by the metabolic-cart panel's
+    // analysis button through the application object.
+    void OnOfflineMetabolicCalc(wxCommandEvent& event);
+    // The online XY panel and the meter tiles of the current view.
+    void UpdateOnlineXY();
+
+    // ---- Read access for other windows and the tests.
+    CProMainWindow* GetMainWindow() const { return m_main_window; }
+    wxAuiManager& GetAuiManager() { return m_aui_manager; }
+    wxAuiToolBar* GetMainToolBar() const { return m_main_toolbar; }
+    wxAuiToolBar* GetViewsToolBar() const { return m_views_toolbar; }
+    wxAuiToolBar* GetMacroToolBar() const { return m_macro_toolbar; }
+    wxMediaCtrl* GetMediaCtrl() const { return m_media_ctrl; }
+    wxGauge* GetProgressGauge() const { return m_progress_gauge; }
+    wxMenu* GetViewMenu() const { return m_view_menu; }
+    wxMenu* GetRecentFilesMenu() const { return m_recent_files_menu; }
+    int GetWindowMode() const { return m_window_mode; }
+    bool IsRecording() const { return m_is_recording; }
+    const wxString& GetFileName() const { return m_file_name; }
+    const wxString& GetSettingsFileName() const { return m_settings_file_name; }
+    const wxString& GetAppSupportFolder() const { return m_app_support_folder; }
+    // The label under which a command is shown: the menu item's, else the tool's, else the
+    // command table's.
+    wxString GetCommandLabel(int id) const;
+
+    wxHtmlEasyPrinting* m_html_printer = nullptr;
+
+private:
+    static MediaInitializer& CurrentMediaInitializer();
+    static Launcher& CurrentLauncher();
+
+    // ---- Construction (one function per group of controls).
+    void SetMemberDefaults();
+    void CreateControls();
+    void CreateMenuBar();
+    wxMenu* CreateFileMenu();
+    wxMenu* CreateEditMenu();
+    wxMenu* CreateViewMenu();
+    wxMenu* CreateToolsMenu();
+    wxMenu* CreateSettingsMenu();
+    wxMenu* CreateAdvancedMenu();
+    wxMenu* CreateExtDevicesMenu();
+    wxMenu* CreateHelpMenu();
+    void CreateStatusBarAndGauge();
+    void CreateToolBars();
+    void CreateMainToolBar();
+    void CreateViewsToolBar();
+    void CreateMacroToolBar();
+    wxAuiToolBar* CreateChoiceToolBar(int id, int label_tool, const char* const* picture, const wxString& tooltip,
+                                      int first_choice, const wxString& choice);
+    void AddToolBarPane(wxAuiToolBar* toolbar, const wxString& name, const wxString& caption, int position, bool fixed);
+    void CreateMainPanel();
+    void CreateMediaControl();
+    void AddWindowPanes();
+    void RecordToolBarSizes();
+    void CreateAcceleratorTable();
+    void ShowTipOfTheDayAtStartUp();
+    void SetToolBarPaneBestSizes();
+    void SetToolPicture(int id, const char* const* xpm);
+    void SetStatusField0(const wxString& text);
+    bool LoadDataFile(const wxString& path);
+    bool LoadSettingsFile(const wxString& path);
+    int LoadDocumentFile(const wxString& path);
+    void UpdateMacroSheets();
+    wxString ConvertFirstGenerationFile(const wxString& source);
+    class ConverterProcess;
+    void ReadConverterOutput(ConverterProcess& process);
+    void EnableFileTools(bool enable);
+
+    // ---- Handlers whose Part is not built yet report through CNotBuiltReport: command
+    // handlers at each call, the handlers of news and timers at the first.
+    void ReportNotBuilt(const wxString& handler, const wxString& label, bool every_time = true);
+    void ReportNotBuilt(const wxString& handler, wxCommandEvent& event);
+
+    // ---- Handlers of the frame's static event table.
+    void OnSize(wxSizeEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnExit(wxCloseEvent& event);
+    void OnExitApp(wxCommandEvent& event);
+    void OnPrintAll(wxCommandEvent& event);
+    void OnMediaLoaded(wxMediaEvent& event);
+
+    // Commands of Parts not built yet; each one reports.
+    void OnFileNew(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnFileSave(wxCommandEvent& event);
+    void OnFileSaveAs(wxCommandEvent& event);
+    void OnEmailDocument(wxCommandEvent& event);
+    void OnImport(wxCommandEvent& event);
+    void OnBatchImport(wxCommandEvent& event);
+    void OnImportSettingFromFile(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnDocProperties(wxCommandEvent& event);
+    void OnBatchConvertPm1Files(wxCommandEvent& event);
+    void OnThemeSave(wxCommandEvent& event);
+    void OnThemeLoad(wxCommandEvent& event);
+    void OnFilePrint(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPageSetup(wxCommandEvent& event);
+    void OnPrintJournal(wxCommandEvent& event);
+    void OnMRUFile(wxCommandEvent& event);
+    void OnPreferences(wxCommandEvent& event);
+    void OnJrnlEdit(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnToolBarMain(wxCommandEvent& event);
+    void OnToolBarViews(wxCommandEvent& event);
+    void OnToolBarMacro(wxCommandEvent& event);
+    void OnToolBarRecord(wxCommandEvent& event);
+    void OnStatusbarClick(wxCommandEvent& event);
+    void OnStimPreferences(wxCommandEvent& event);
+    void OnVoltmeterPanel(wxCommandEvent& event);
+    void OnToggleChannelBar(wxCommandEvent& event);
+    void OnShowImageWindow(wxCommandEvent& event);
+    void OnShowMediaWindow(wxCommandEvent& event);
+    void OnIMUDisplay(wxCommandEvent& event);
+    void OnMainWindowClick(wxCommandEvent& event);
+    void OnAnalysisClick(wxCommandEvent& event);
+    void OnFftWindowClick(wxCommandEvent& event);
+    void OnOnlineXYPanel(wxCommandEvent& event);
+    void OnJournalClick(wxCommandEvent& event);
+    void OnMarksClick(wxCommandEvent& event);
+    void OnMarksAdd(wxCommandEvent& event);
+    void ResetMarkLocation(wxCommandEvent& event);
+    void DisplayImageMarks(wxCommandEvent& event);
+    void OnResetChSize(wxCommandEvent& event);
+    void OnDisplayHalf(wxCommandEvent& event);
+    void OnDisplayZoom(wxCommandEvent& event);
+    void OnDisplayDouble(wxCommandEvent& event);
+    void OnDisplayZoomUndo(wxCommandEvent& event);
+    void AutoScaleAll(wxCommandEvent& event);
+    void AutoOffsetAll(wxCommandEvent& event);
+    void OnSetTwoCursors(wxCommandEvent& event);
+    void OnSetOneCursor(wxCommandEvent& event);
+    void OnToolbarClick(wxCommandEvent& event);
+    void OnViewLabelClick(wxCommandEvent& event);
+    void OnViewEdit(wxCommandEvent& event);
+    void OnViewSavePerspective(wxCommandEvent& event);
+    void OnViewDelete(wxCommandEvent& event);
+    void OnViewCreateNew(wxCommandEvent& event);
+    void OnViewCreateNewCopy(wxCommandEvent& event);
+    void OnViewRename(wxCommandEvent& event);
+    void OnSetView(wxCommandEvent& event);
+    void OnShowVideoPlaybackWindow(wxCommandEvent& event);
+    void OnSetVideoOffset(wxCommandEvent& event);
+    void OnShowEyeTrackingWindow(wxCommandEvent& event);
+    void OnShowVideoPreviewWindow(wxCommandEvent& event);
+    void OnAddAllDataToJournal(wxCommandEvent& event);
+    void OnAddTitleToJournal(wxCommandEvent& event);
+    void OnAddChDataToJournal(wxCommandEvent& event);
+    void OnAddImageToJournal(wxCommandEvent& event);
+    void OnAddMeterDataToJournal(wxCommandEvent& event);
+    void OnAddMeterTitleToJournal(wxCommandEvent& event);
+    void OnAddFFTTitleToJournal(wxCommandEvent& event);
+    void OnAddFFTDataToJournal(wxCommandEvent& event);
+    void OnFindHardware(wxCommandEvent& event);
+    void OnFind(wxCommandEvent& event);
+    void OnFindNext(wxCommandEvent& event);
+    void OnAutoFind(wxCommandEvent& event);
+    void OnAutoMarkMoved(wxCommandEvent& event);
+    void GoToTime(wxCommandEvent& event);
+    void OnLockCursors(wxCommandEvent& event);
+    void OnEditBlock(wxCommandEvent& event);
+    void OnDownSample(wxCommandEvent& event);
+    void CropData(wxCommandEvent& event);
+    void OnPlayBack(wxCommandEvent& event);
+    void OnSendEEGTableToJournal(wxCommandEvent& event);
+    void OnCalcSpiroData(wxCommandEvent& event);
+    void OnCalcECGData(wxCommandEvent& event);
+    void OnCalcBPData(wxCommandEvent& event);
+    void OnCalcPeakData(wxCommandEvent& event);
+    void OnLoadSettingsGroup(wxCommandEvent& event);
+    void OnManageSettings(wxCommandEvent& event);
+    void OnDefaultSetting(wxCommandEvent& event);
+    void OnSelectSetting(wxCommandEvent& event);
+    void OnExptIntro(wxCommandEvent& event);
+    void OnExptBackGround(wxCommandEvent& event);
+    void OnExptSetup(wxCommandEvent& event);
+    void OnExptLab(wxCommandEvent& event);
+    void OnExptAppendix(wxCommandEvent& event);
+    void OnManageScripts(wxCommandEvent& event);
+    void OnExecuteScript(wxCommandEvent& event);
+    void OnPVLoopPanel(wxCommandEvent& event);
+    void OnOfflinePVLoopCalc(wxCommandEvent& event);
+    void OnBPPanel(wxCommandEvent& event);
+    void OnOfflineBPCalc(wxCommandEvent& event);
+    void OnBioFeedbackCalc(wxCommandEvent& event);
+    void OnOfflineECGCalc(wxCommandEvent& event);
+    void OnExportRRInterval(wxCommandEvent& event);
+    void OnOfflineCACalc(wxCommandEvent& event);
+    void OnOfflineActionPotentialCalc(wxCommandEvent& event);
+    void OnOfflineERGCalc(wxCommandEvent& event);
+    void OnCalibrateGases(wxCommandEvent& event);
+    void OnCalibrateFlowHead(wxCommandEvent& event);
+    void OnMetabolicPanel(wxCommandEvent& event);
+    void OnEEGViewMontage(wxCommandEvent& event);
+    void OnOfflineERPCalc(wxCommandEvent& event);
+    void OnExportEEGSegments(wxCommandEvent& event);
+    void OnOfflineDRCalc(wxCommandEvent& event);
+    void OnOfflineLymphaticContractionsCalc(wxCommandEvent& event);
+    void OnOfflineRespiratoryCalc(wxCommandEvent& event);
+    void OnOSBPanel(wxCommandEvent& event);
+    void OnOfflineSpikeCalc(wxCommandEvent& event);
+    void OnStimulusResponseCalc(wxCommandEvent& event);
+    void OnAutoMarkPeakAnalysis(wxCommandEvent& event);
+    void OnExportEyeTrackingData(wxCommandEvent& event);
+    void OnSyncMainWindow(wxCommandEvent& event);
+    void OnAdvancedAnalysisShortCut(wxCommandEvent& event);
+    void OnExtDevEnableClicked(wxCommandEvent& event);
+    void OnExtDevSetupClicked(wxCommandEvent& event);
+    void OnShowTipOfTheDay(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnQuickStart(wxCommandEvent& event);
+    void OnQuickStart2(wxCommandEvent& event);
+    void OnWebPage(wxCommandEvent& event);
+    void OnWebVideos(wxCommandEvent& event);
+    void OnFocalHelp(wxCommandEvent& event);
+    void OnGanzfeldHelp(wxCommandEvent& event);
+    void OnLanguageChange(wxCommandEvent& event);
+    void OnAboutApp(wxCommandEvent& event);
+    void OnReportBug(wxCommandEvent& event);
+    void OnCheckUpdate(wxCommandEvent& event);
+    void OnSetConfiguration(wxCommandEvent& event);
+    void DeleteUserPreferences(wxCommandEvent& event);
+    void OnStart(wxCommandEvent& event);
+    void OnPreview(wxCommandEvent& event);
+    void OnEditMacro(wxCommandEvent& event);
+    void OnRunMacro(wxCommandEvent& event);
+    void OnPresetMarkFire(wxCommandEvent& event);
+    void OnKeyboardChMenu(wxCommandEvent& event);
+    void OnKeyLeft(wxCommandEvent& event);
+    void OnKeyRight(wxCommandEvent& event);
+    void OnKeyReturn(wxCommandEvent& event);
+    void OnShowTimeWindow(wxCommandEvent& event);
+    void EditMeter(wxCommandEvent& event);
+    // Update-UI handlers of Parts not built yet: they leave the item as it is and never report.
+    void OnJrnlEditUpdate(wxUpdateUIEvent& event);
+    void OnUpdateCopy(wxUpdateUIEvent& event);
+    void OnUpdateToolBarMain(wxUpdateUIEvent& event);
+    void OnUpdateToolBarViews(wxUpdateUIEvent& event);
+    void OnUpdateToolBarMacro(wxUpdateUIEvent& event);
+    void OnUpdateToolRecord(wxUpdateUIEvent& event);
+    void UpdateDisplayImageMarksMenu(wxUpdateUIEvent& event);
+    void UpdateAutoOffsetAllMenu(wxUpdateUIEvent& event);
+    void OnLockCursorsUpdate(wxUpdateUIEvent& event);
+    void OnUpdateOnlinePVMenu(wxUpdateUIEvent& event);
+    void OnUpdateOnlineBPMenu(wxUpdateUIEvent& event);
+    void OnUpdateOnlineMCMenu(wxUpdateUIEvent& event);
+    void OnExtDevMenuEnableUpdate(wxUpdateUIEvent& event);
+    // Timers, scroll bar and pane close of Parts not built yet.
+    void OnExtDevRecordTimer(wxTimerEvent& event);
+    void OnPlayBackTimer(wxTimerEvent& event);
+    void OnMacroTimer(wxTimerEvent& event);
+    void OnScroll(wxScrollEvent& event);
+    void OnPaneClose(wxAuiManagerEvent& event);
+
+    // ---- Document, printing and layout.
+    CPlxDocument* m_document = nullptr;
+    wxPrintData* m_print_data = nullptr;
+    wxPageSetupDialogData* m_page_setup_data = nullptr;
+    wxAuiManager m_aui_manager;
+    CSettingGroup m_setting_group;
+    CTextImportParameters m_text_import_parameters;
+
+    // ---- Windows, panes, menus and toolbars.
+    CProMainWindow* m_main_window = nullptr;
+    wxStatusBar* m_status_bar = nullptr;
+    wxGauge* m_progress_gauge = nullptr;
+    wxMenu* m_settings_menu = nullptr;
+    wxMenu* m_advanced_menu = nullptr;
+    wxMenu* m_view_menu = nullptr;
+    wxMenu* m_recent_files_menu = nullptr;
+    wxMenu* m_ext_devices_menu = nullptr;
+    wxAuiToolBar* m_main_toolbar = nullptr;
+    wxAuiToolBar* m_views_toolbar = nullptr;
+    wxAuiToolBar* m_macro_toolbar = nullptr;
+    wxMediaCtrl* m_media_ctrl = nullptr;
+    // Stands in the "Media" pane when no playback engine could be started.
+    wxWindow* m_media_placeholder = nullptr;
+    wxPanel* m_main_panel = nullptr;
+    wxBoxSizer* m_main_sizer = nullptr;
+    int m_advanced_menu_index = -1;
+    int m_ext_devices_menu_index = -1;
+    const char* const* m_record_tool_xpm = nullptr;
+    const char* const* m_preview_tool_xpm = nullptr;
+    const char* const* m_stop_tool_xpm = nullptr;
+    int m_toolbar_height = 0;
+    int m_main_toolbar_width = 0;
+    int m_views_toolbar_width = 0;
+    int m_macro_toolbar_width = 0;
+    bool m_eeg_pane_shown = false;
+    bool m_image_pane_shown = false;
+    bool m_eye_tracking_pane_shown = false;
+    bool m_video_playback_pane_shown = false;
+    bool m_biofeedback_pane_shown = false;
+    bool m_imu_pane_shown = false;
+    CStatusInfo* m_status_info = nullptr;
+
+    // ---- Window state.
+    int m_window_mode = 0;
+    CMainWinChView* m_current_view = nullptr;
+    bool m_is_recording = false;
+    bool m_start_requested = false;
+    bool m_page_setup_done = false;
+    bool m_voltmeter_shown = false;
+    int m_analysis_button_index = 0;
+    bool m_experiment_pages_available = false;
+    wxMenu* m_experiment_menu = nullptr;
+    int m_experiment_menu_index = -1;
+    int m_image_pane_border[2] = {-1, -1};
+
+    // ---- Folders and file names.
+    wxString m_startup_folder;
+    wxString m_app_support_folder;
+    wxString m_last_folder;
+    wxString m_file_name;
+    wxString m_settings_file_name;
+    wxString m_experiment_file_name;
+    wxString m_record_file_name;
+
+    // ---- Timers.
+    wxTimer* m_ext_device_timer = nullptr;
+    wxTimer* m_playback_timer = nullptr;
+    wxTimer* m_macro_timer = nullptr;
+
+    // ---- Macro runner state.
+    CMacroSequence* m_running_macro = nullptr;
+    int m_macro_index = -1;
+    int m_macro_step = 0;
+    int m_previous_macro_index = -1;
+    int m_previous_macro_step = 0;
+    bool m_macro_waiting_for_event = false;
+    int m_macro_wait_parameter = -1;
+    int m_macro_wait_value = -1;
+    int m_macro_save_counter = 0;
+    std::map<wxString, wxArrayString> m_macro_text_lists;
+    wxString m_current_macro_sheet;
+    CMacroStimUpdateData m_macro_stim_update;
+    CHtmlMsgDialog* m_macro_message_dialog = nullptr;
+    bool m_macro_wait_for_message = false;
+
+    // ---- Modeless analysis dialogs, one slot per analysis type with such a dialog, in the
+    // order PV loop, blood pressure, calcium, action potential, ECG, dose response,
+    // respiratory, metabolic, second metabolic, ERP, lymphatic, spikes.
+    static constexpr int NUM_ANALYSIS_DIALOGS = 12;
+    wxWindow* m_analysis_dialogs[NUM_ANALYSIS_DIALOGS] = {};
+
+    wxDECLARE_CLASS(CMainFrame);
+    wxDECLARE_EVENT_TABLE();
+};

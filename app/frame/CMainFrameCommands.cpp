@@ -1,0 +1,249 @@
+#include "CMainFrameCommands.h"
+
+#include "MainFrameIds.h"
+
+#include <wx/defs.h>
+
+namespace {
+
+constexpr unsigned M = CFrameCommand::MENU;
+constexpr unsigned U = CFrameCommand::UPDATE_UI;
+constexpr unsigned B = CFrameCommand::BUTTON;
+constexpr unsigned T = CFrameCommand::TIMER;
+
+// Rows by subject. A menu row with an update-UI handler carries both kinds.
+const std::vector<CFrameCommand> kRows = {
+    // File commands.
+    {wxID_NEW, wxID_NEW, M | B, "OnFileNew", nullptr, "&New   \tCtrl+N", false},
+    {wxID_OPEN, wxID_OPEN, M | B, "OnFileOpen", nullptr, "&Open...   \tCtrl+O", false},
+    {wxID_SAVE, wxID_SAVE, M | B, "OnFileSave", nullptr, "&Save   \tCtrl+S", false},
+    {wxID_SAVEAS, wxID_SAVEAS, M, "OnFileSaveAs", nullptr, "Save As...", false},
+    {ID_EMAIL_DOCUMENT, ID_EMAIL_DOCUMENT, M, "OnEmailDocument", nullptr, "Email...", false},
+    {ID_IMPORT, ID_IMPORT, M, "OnImport", nullptr, "&Import...", false},
+    {ID_BATCH_IMPORT, ID_BATCH_IMPORT, M, "OnBatchImport", nullptr, "Batch Import", false},
+    {ID_IMPORT_SETTINGS, ID_IMPORT_SETTINGS, M, "OnImportSettingFromFile", nullptr, "Import Settings", false},
+    {ID_EXPORT, ID_EXPORT, M, "OnExport", nullptr, "&Export...", false},
+    {ID_DOC_PROPERTIES, ID_DOC_PROPERTIES, M, "OnDocProperties", nullptr, "Document Properties...", false},
+    {ID_BATCH_CONVERT, ID_BATCH_CONVERT, M, "OnBatchConvertPm1Files", nullptr, "Batch Convert v1.x Files...", false},
+    {ID_THEME_SAVE, ID_THEME_SAVE, M, "OnThemeSave", nullptr, "Save Theme...", false},
+    {ID_THEME_LOAD, ID_THEME_LOAD, M, "OnThemeLoad", nullptr, "Load Theme...", false},
+    {wxID_PRINT, wxID_PRINT, M, "OnFilePrint", nullptr, "&Print View", false},
+    {wxID_PREVIEW, wxID_PREVIEW, M, "OnPrintPreview", nullptr, "Print Preview", false},
+    {wxID_PRINT_SETUP, wxID_PRINT_SETUP, M, "OnPageSetup", nullptr, "Page Setup...", false},
+    {ID_PRINT_JOURNAL, ID_PRINT_JOURNAL, M, "OnPrintJournal", nullptr, "Print Journal", false},
+    {ID_PRINT_ALL, ID_PRINT_ALL, M, "OnPrintAll", nullptr, "Print All", true},
+    {ID_RECENT_FILE_FIRST, ID_RECENT_FILE_LAST, M, "OnMRUFile", nullptr, "Recent Files", false},
+    {wxID_EXIT, wxID_EXIT, M, "OnExitApp", nullptr, "Exit    \tCtrl+Q", true},
+
+    // Edit commands.
+    {wxID_PREFERENCES, wxID_PREFERENCES, M, "OnPreferences", nullptr, "Preferences", false},
+    {wxID_UNDO, wxID_UNDO, M | U, "OnJrnlEdit", "OnJrnlEditUpdate", "&Undo   \tCtrl+Z", false},
+    {wxID_REDO, wxID_REDO, M | U, "OnJrnlEdit", "OnJrnlEditUpdate", "&Redo   \tCtrl+Y", false},
+    {wxID_CUT, wxID_CUT, M | U, "OnCut", "OnJrnlEditUpdate", "&Cut   \tCtrl+X", false},
+    {wxID_COPY, wxID_COPY, M | U, "OnCopy", "OnUpdateCopy", "&Copy   \tCtrl+C", false},
+    {wxID_PASTE, wxID_PASTE, M | U, "OnJrnlEdit", "OnJrnlEditUpdate", "&Paste   \tCtrl+V", false},
+
+    // View commands, windows and panes.
+    {ID_TOOLBAR_MAIN, ID_TOOLBAR_MAIN, M | U, "OnToolBarMain", "OnUpdateToolBarMain", "Main Toolbar", false},
+    {ID_TOOLBAR_VIEWS, ID_TOOLBAR_VIEWS, M | U, "OnToolBarViews", "OnUpdateToolBarViews", "Views Toolbar", false},
+    {ID_TOOLBAR_MACRO, ID_TOOLBAR_MACRO, M | U, "OnToolBarMacro", "OnUpdateToolBarMacro", "Macro Toolbar", false},
+    {ID_TOOLBAR_RECORD, ID_TOOLBAR_RECORD, M | U, "OnToolBarRecord", "OnUpdateToolRecord", "Record Toolbar", false},
+    {ID_STATUSBAR_CLICK, ID_STATUSBAR_CLICK, M, "OnStatusbarClick", nullptr, "StatusBar", false},
+    {ID_STIM_PREFERENCES, ID_STIM_PREFERENCES, M | B, "OnStimPreferences", nullptr, "Stimulator Panel", false},
+    {ID_VOLTMETER_PANEL, ID_VOLTMETER_PANEL, M, "OnVoltmeterPanel", nullptr, "Meter", false},
+    {ID_TOGGLE_CHANNEL_BAR, ID_TOGGLE_CHANNEL_BAR, M, "OnToggleChannelBar", nullptr, "Channel Bars", false},
+    {ID_SHOW_IMAGE_WINDOW, ID_SHOW_IMAGE_WINDOW, M, "OnShowImageWindow", nullptr, "Image Window", false},
+    {ID_SHOW_MEDIA_WINDOW, ID_SHOW_MEDIA_WINDOW, M, "OnShowMediaWindow", nullptr, "Media Window", false},
+    {ID_IMU_DISPLAY, ID_IMU_DISPLAY, M, "OnIMUDisplay", nullptr, "Accelerometer Display", false},
+    {ID_MAIN_WINDOW_CLICK, ID_MAIN_WINDOW_CLICK, M | B, "OnMainWindowClick", nullptr, "Main Window", false},
+    {ID_ANALYSIS_CLICK, ID_ANALYSIS_CLICK, M | B, "OnAnalysisClick", nullptr, "Analysis", false},
+    {ID_FFT_WINDOW_CLICK, ID_FFT_WINDOW_CLICK, M | B, "OnFftWindowClick", nullptr, "FFT (Spectrum)", false},
+    {ID_ONLINE_XY_PANEL, ID_ONLINE_XY_PANEL, M, "OnOnlineXYPanel", nullptr, "XY View", false},
+    {ID_JOURNAL_CLICK, ID_JOURNAL_CLICK, M | B, "OnJournalClick", nullptr, "Journal", false},
+    {ID_MARKS_CLICK, ID_MARKS_CLICK, M | B, "OnMarksClick", nullptr, "Marks", false},
+    {ID_MARKS_ADD, ID_MARKS_ADD, M, "OnMarksAdd", nullptr, "Add Mark", false},
+    {11673, 11673, M, "ResetMarkLocation", nullptr, "Reset Location of Displayed Marks", false},
+    {11674, 11674, M | U, "DisplayImageMarks", "UpdateDisplayImageMarksMenu", "Hide Image Marks", false},
+    {ID_RESET_CH_SIZE, ID_RESET_CH_SIZE, M, "OnResetChSize", nullptr, "Reset Channel Size", false},
+    {ID_DISPLAY_HALF, ID_DISPLAY_HALF, M | B, "OnDisplayHalf", nullptr, "Half Display time", false},
+    {ID_DISPLAY_ZOOM, ID_DISPLAY_ZOOM, M | B, "OnDisplayZoom", nullptr, "Zoom between Cursors", false},
+    {ID_DISPLAY_DOUBLE, ID_DISPLAY_DOUBLE, M | B, "OnDisplayDouble", nullptr, "Double Display Time", false},
+    {ID_DISPLAY_ZOOM_UNDO, ID_DISPLAY_ZOOM_UNDO, M, "OnDisplayZoomUndo", nullptr, "Undo Zoom between Cursors", false},
+    {ID_AUTOSCALE_ALL, ID_AUTOSCALE_ALL, M, "AutoScaleAll", nullptr, "AutoScale All Channels", false},
+    {ID_AUTO_OFFSET_ALL, ID_AUTO_OFFSET_ALL, M | U, "AutoOffsetAll", "UpdateAutoOffsetAllMenu", "Online AutoOffset",
+     false},
+    {ID_SET_TWO_CURSORS, ID_SET_TWO_CURSORS, M | B, "OnSetTwoCursors", nullptr, "Dual Cursors", false},
+    {ID_SET_ONE_CURSOR, ID_SET_ONE_CURSOR, M | B, "OnSetOneCursor", nullptr, "Single Cursor", false},
+    {ID_MAIN_TOOLBAR, ID_MAIN_TOOLBAR, M, "OnToolbarClick", nullptr, "Toolbar", false},
+    {ID_VIEW_LABEL_TOOL, ID_VIEW_LABEL_TOOL, M, "OnViewLabelClick", nullptr, "Views:", false},
+    {ID_VIEW_LABEL_BUTTON, ID_VIEW_LABEL_BUTTON, B, "OnViewLabelClick", nullptr, "Views:", false},
+    {ID_VIEW_LABEL_BUTTON, ID_VIEW_LABEL_BUTTON, CFrameCommand::DROP_TOGGLE, "OnViewLabelClick", nullptr,
+     "Views:", false, false},
+    {ID_VIEW_EDIT, ID_VIEW_EDIT, M, "OnViewEdit", nullptr, "Edit View", false},
+    {ID_VIEW_SAVE_PERSPECTIVE, ID_VIEW_SAVE_PERSPECTIVE, M, "OnViewSavePerspective", nullptr, "Save View", false},
+    {ID_VIEW_DELETE, ID_VIEW_DELETE, M, "OnViewDelete", nullptr, "Delete View", false},
+    {ID_VIEW_CREATE_NEW, ID_VIEW_CREATE_NEW, M, "OnViewCreateNew", nullptr, "New View", false},
+    {ID_VIEW_CREATE_NEW_COPY, ID_VIEW_CREATE_NEW_COPY, M, "OnViewCreateNewCopy", nullptr, "Copy View", false},
+    {ID_VIEW_RENAME, ID_VIEW_RENAME, M, "OnViewRename", nullptr, "Rename View", false},
+    {ID_VIEW_FIRST, ID_VIEW_LAST, M, "OnSetView", nullptr, "View", false},
+    {ID_SHOW_VIDEO_PLAYBACK_WINDOW, ID_SHOW_VIDEO_PLAYBACK_WINDOW, M, "OnShowVideoPlaybackWindow", nullptr,
+     "Show Captured Video", false},
+    {ID_SET_VIDEO_OFFSET, ID_SET_VIDEO_OFFSET, M, "OnSetVideoOffset", nullptr, "Set Video Offset from Cursors", false},
+    {ID_SHOW_EYE_TRACKING_WINDOW, ID_SHOW_EYE_TRACKING_WINDOW, M, "OnShowEyeTrackingWindow", nullptr, "EyeTracking",
+     false},
+    {ID_SHOW_VIDEO_PREVIEW_WINDOW, ID_SHOW_VIDEO_PREVIEW_WINDOW, M, "OnShowVideoPreviewWindow", nullptr,
+     "Video Preview", false},
+
+    // Tools commands.
+    {ID_ADD_ALL_DATA_TO_JOURNAL, ID_ADD_ALL_DATA_TO_JOURNAL, M, "OnAddAllDataToJournal", nullptr,
+     "Add All Data to Journal \tCtrl+D", false},
+    {ID_ADD_TITLE_TO_JOURNAL, ID_ADD_TITLE_TO_JOURNAL, M, "OnAddTitleToJournal", nullptr,
+     "Add Title to Journal \tCtrl+T", false},
+    {ID_ADD_CH_DATA_TO_JOURNAL, ID_ADD_CH_DATA_TO_JOURNAL, M, "OnAddChDataToJournal", nullptr,
+     "Add Ch. Data to Journal", false},
+    {ID_ADD_IMAGE_TO_JOURNAL, ID_ADD_IMAGE_TO_JOURNAL, M, "OnAddImageToJournal", nullptr, "Add Image to Journal",
+     false},
+    {ID_ADD_METER_DATA_TO_JOURNAL, ID_ADD_METER_DATA_TO_JOURNAL, M, "OnAddMeterDataToJournal", nullptr,
+     "Add Meter Data To Journal", false},
+    {ID_ADD_METER_TITLE_TO_JOURNAL, ID_ADD_METER_TITLE_TO_JOURNAL, M, "OnAddMeterTitleToJournal", nullptr,
+     "Add Meter Titles To Journal", false},
+    {ID_ADD_FFT_TITLE_TO_JOURNAL, ID_ADD_FFT_TITLE_TO_JOURNAL, M, "OnAddFFTTitleToJournal", nullptr,
+     "Add Title to Journal \tCtrl+T", false},
+    {ID_ADD_FFT_DATA_TO_JOURNAL, ID_ADD_FFT_DATA_TO_JOURNAL, M, "OnAddFFTDataToJournal", nullptr,
+     "Add All Data to Journal \tCtrl+D", false},
+    {ID_FIND_HARDWARE, ID_FIND_HARDWARE, M, "OnFindHardware", nullptr, "Find Hardware", false},
+    {wxID_FIND, wxID_FIND, M, "OnFind", nullptr, "Find...", false},
+    {ID_FIND_NEXT, ID_FIND_NEXT, M, "OnFindNext", nullptr, "Find Next \tCTRL+F", false},
+    {ID_AUTO_FIND, ID_AUTO_FIND, M, "OnAutoFind", nullptr, "Auto Find", false},
+    {ID_AUTOMARK_MOVED, ID_AUTOMARK_MOVED, M, "OnAutoMarkMoved", nullptr, "AutoMark", false},
+    {ID_GO_TO_TIME, ID_GO_TO_TIME, M, "GoToTime", nullptr, "Go To Time...", false},
+    {ID_LOCK_CURSORS, ID_LOCK_CURSORS, M | U, "OnLockCursors", "OnLockCursorsUpdate", "Lock Cursor Separation", false},
+    {ID_EDIT_BLOCK, ID_EDIT_BLOCK, M, "OnEditBlock", nullptr, "Edit Block...", false},
+    {ID_DOWNSAMPLE, ID_DOWNSAMPLE, M, "OnDownSample", nullptr, "DownSample", false},
+    {ID_CROP_DATA, ID_CROP_DATA, M, "CropData", nullptr, "Crop Data", false},
+    {ID_PLAYBACK, ID_PLAYBACK, M, "OnPlayBack", nullptr, "Playback Data", false},
+    {ID_SEND_EEG_TABLE_TO_JOURNAL, ID_SEND_EEG_TABLE_TO_JOURNAL, M, "OnSendEEGTableToJournal", nullptr,
+     "Copy Selection to Journal", false},
+    {ID_CALC_SPIRO_DATA, ID_CALC_SPIRO_DATA, M, "OnCalcSpiroData", nullptr, "Spirometry", false},
+    {ID_CALC_ECG_DATA, ID_CALC_ECG_DATA, M, "OnCalcECGData", nullptr, "ECG", false},
+    {ID_CALC_BP_DATA, ID_CALC_BP_DATA, M, "OnCalcBPData", nullptr, "Blood Pressure", false},
+    {ID_CALC_PEAK_DATA, ID_CALC_PEAK_DATA, M, "OnCalcPeakData", nullptr, "Peak Analysis", false},
+
+    // Settings, Experiment and scripting entries.
+    {ID_LOAD_SETTINGS_GROUP, ID_LOAD_SETTINGS_GROUP, M, "OnLoadSettingsGroup", nullptr, "Load Group...", false},
+    {ID_MANAGE_SETTINGS, ID_MANAGE_SETTINGS, M, "OnManageSettings", nullptr, "Manage Settings...", false},
+    {ID_DEFAULT_SETTING, ID_DEFAULT_SETTING, M, "OnDefaultSetting", nullptr, "Default Setting", false},
+    {ID_SETTING_FIRST, ID_SETTING_LAST, M, "OnSelectSetting", nullptr, "Settings", false},
+    {ID_EXPT_INTRO, ID_EXPT_INTRO, M, "OnExptIntro", nullptr, "Introduction", false},
+    {ID_EXPT_BACKGROUND, ID_EXPT_BACKGROUND, M, "OnExptBackGround", nullptr, "Background", false},
+    {ID_EXPT_SETUP, ID_EXPT_SETUP, M, "OnExptSetup", nullptr, "Setup", false},
+    {ID_EXPT_LAB, ID_EXPT_LAB, M, "OnExptLab", nullptr, "Lab", false},
+    {ID_EXPT_APPENDIX, ID_EXPT_APPENDIX, M, "OnExptAppendix", nullptr, "Appendix", false},
+    {ID_MANAGE_SCRIPTS, ID_MANAGE_SCRIPTS, M, "OnManageScripts", nullptr, "Manage Scripts", false},
+    {ID_SCRIPT_FIRST, ID_SCRIPT_LAST, M, "OnExecuteScript", nullptr, "Scripting", false},
+
+    // The Advanced menu's analysis modules and online panels.
+    {ID_PVLOOP_PANEL, ID_PVLOOP_PANEL, M | U, "OnPVLoopPanel", "OnUpdateOnlinePVMenu", "Online Calculations", false},
+    {ID_OFFLINE_PVLOOP_CALC, ID_OFFLINE_PVLOOP_CALC, M, "OnOfflinePVLoopCalc", nullptr, "Offline Calculations", false},
+    {ID_BP_PANEL_FIRST, ID_BP_PANEL_LAST, M, "OnBPPanel", nullptr, "Online Toolbar", false},
+    {ID_BP_PANEL_FIRST, ID_BP_PANEL_FIRST, U, "OnUpdateOnlineBPMenu", "OnUpdateOnlineBPMenu", "Online Toolbar", false},
+    {ID_OFFLINE_BP_CALC, ID_OFFLINE_BP_CALC, M, "OnOfflineBPCalc", nullptr, "Offline Calculations", false},
+    {ID_BIOFEEDBACK_CALC, ID_BIOFEEDBACK_CALC, M, "OnBioFeedbackCalc", nullptr, "Bio Feedback", false},
+    {ID_OFFLINE_ECG_CALC, ID_OFFLINE_ECG_CALC, M, "OnOfflineECGCalc", nullptr, "Offline Calculations", false},
+    {ID_EXPORT_RR_INTERVAL, ID_EXPORT_RR_INTERVAL, M, "OnExportRRInterval", nullptr, "Export RR Intervals...", false},
+    {ID_OFFLINE_CA_CALC, ID_OFFLINE_CA_CALC, M, "OnOfflineCACalc", nullptr, "Offline Calculations", false},
+    {ID_OFFLINE_ACTION_POTENTIAL_CALC, ID_OFFLINE_ACTION_POTENTIAL_CALC, M, "OnOfflineActionPotentialCalc", nullptr,
+     "Offline Calculations", false},
+    {ID_OFFLINE_ERG_CALC, ID_OFFLINE_ERG_CALC, M | B, "OnOfflineERGCalc", nullptr, "&ERG Analysis...   \tCtrl+E",
+     false},
+    {ID_CALIBRATE_GASES, ID_CALIBRATE_GASES, M, "OnCalibrateGases", nullptr, "Calibrate Gases...", false},
+    {ID_CALIBRATE_FLOWHEAD, ID_CALIBRATE_FLOWHEAD, M, "OnCalibrateFlowHead", nullptr, "Calibrate FlowHead...", false},
+    {ID_METABOLIC_PANEL, ID_METABOLIC_PANEL, M | U, "OnMetabolicPanel", "OnUpdateOnlineMCMenu", "Online Calculations",
+     false},
+    {ID_OFFLINE_METABOLIC_CALC, ID_OFFLINE_METABOLIC_CALC, M, "OnOfflineMetabolicCalc", nullptr, "Offline Calculations",
+     false},
+    {ID_EEG_VIEW_MONTAGE, ID_EEG_VIEW_MONTAGE, M, "OnEEGViewMontage", nullptr, "View Montages", false},
+    {ID_OFFLINE_ERP_CALC, ID_OFFLINE_ERP_CALC, M, "OnOfflineERPCalc", nullptr, "ERP Calculations", false},
+    {ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EEG_SEGMENTS, M, "OnExportEEGSegments", nullptr, "Export Segments...", false},
+    {ID_OFFLINE_DR_CALC, ID_OFFLINE_DR_CALC, M, "OnOfflineDRCalc", nullptr, "Dose Response...", false},
+    {ID_OFFLINE_LYMPHATIC_CALC, ID_OFFLINE_LYMPHATIC_CALC, M, "OnOfflineLymphaticContractionsCalc", nullptr,
+     "Lymphatic Analysis...", false},
+    {ID_OFFLINE_RESPIRATORY_CALC, ID_OFFLINE_RESPIRATORY_CALC, M, "OnOfflineRespiratoryCalc", nullptr,
+     "Respiratory Analysis...", false},
+    {ID_OSB_PANEL, ID_OSB_PANEL, M, "OnOSBPanel", nullptr, "OSB Toolbar", false},
+    {ID_OFFLINE_SPIKE_CALC, ID_OFFLINE_SPIKE_CALC, M, "OnOfflineSpikeCalc", nullptr, "Spike Sorting...", false},
+    {ID_STIMULUS_RESPONSE_CALC, ID_STIMULUS_RESPONSE_CALC, M, "OnStimulusResponseCalc", nullptr, "Stimulus Response...",
+     false},
+    {ID_AUTOMARK_PEAK_ANALYSIS, ID_AUTOMARK_PEAK_ANALYSIS, M, "OnAutoMarkPeakAnalysis", nullptr, "AutoMark Peaks",
+     false},
+    {ID_EXPORT_EYE_TRACKING_DATA, ID_EXPORT_EYE_TRACKING_DATA, M, "OnExportEyeTrackingData", nullptr,
+     "Export EyeTracking Data", false},
+    {ID_SYNC_MAIN_WINDOW, ID_SYNC_MAIN_WINDOW, B, "OnSyncMainWindow", nullptr, "Synchronise Main Window", false},
+    {ID_ADVANCED_ANALYSIS_SHORTCUT, ID_ADVANCED_ANALYSIS_SHORTCUT, B, "OnAdvancedAnalysisShortCut", nullptr,
+     "Analysis Shortcut", false},
+
+    // External devices.
+    {ID_EXT_DEV_ENABLE_FIRST, ID_EXT_DEV_ENABLE_LAST, M | U, "OnExtDevEnableClicked", "OnExtDevMenuEnableUpdate",
+     "Enable", false},
+    {ID_EXT_DEV_SETUP_FIRST, ID_EXT_DEV_SETUP_LAST, M, "OnExtDevSetupClicked", nullptr, "Setup", false},
+    {ID_EXT_DEVICE_TIMER, ID_EXT_DEVICE_TIMER, T, "OnExtDevRecordTimer", nullptr, "External Device Timer", false},
+
+    // Help menu.
+    {ID_SHOW_TIP_OF_THE_DAY, ID_SHOW_TIP_OF_THE_DAY, M, "OnShowTipOfTheDay", nullptr, "Tip of the day", false},
+    {wxID_HELP, wxID_HELP, M, "OnHelp", nullptr, "&Help ( Manual )", false},
+    {ID_QUICK_START, ID_QUICK_START, M, "OnQuickStart", nullptr, "QuickStart", false},
+    {ID_QUICK_START2, ID_QUICK_START2, M, "OnQuickStart2", nullptr, "QuickStart", false},
+    {ID_WEB_PAGE, ID_WEB_PAGE, M, "OnWebPage", nullptr, "Webpage", false},
+    {ID_WEB_VIDEOS, ID_WEB_VIDEOS, M, "OnWebVideos", nullptr, "Tutorial Videos", false},
+    {ID_FOCAL_HELP, ID_FOCAL_HELP, M, "OnFocalHelp", nullptr, "Focal Help", false},
+    {ID_GANZFELD_HELP, ID_GANZFELD_HELP, M, "OnGanzfeldHelp", nullptr, "Ganzfeld Help", false},
+    {ID_LANGUAGE_CHANGE, ID_LANGUAGE_CHANGE, M, "OnLanguageChange", nullptr, "Language", false},
+    {wxID_ABOUT, wxID_ABOUT, M, "OnAboutApp", nullptr, "About Plurimond v4...", false},
+    {ID_REPORT_BUG, ID_REPORT_BUG, M, "OnReportBug", nullptr, "Send a Bug Report...", false},
+    {ID_CHECK_UPDATE, ID_CHECK_UPDATE, M, "OnCheckUpdate", nullptr, "Check for Updates...", false},
+    {ID_SET_CONFIGURATION, ID_SET_CONFIGURATION, M, "OnSetConfiguration", nullptr, "Set Configuration...", false},
+    {ID_DELETE_USER_PREFERENCES, ID_DELETE_USER_PREFERENCES, M, "DeleteUserPreferences", nullptr,
+     "Reset to Factory Default", false},
+
+    // Recording, macros, marks and keys.
+    {ID_START, ID_START, M, "OnStart", nullptr, "Record", false},
+    {ID_PREVIEW, ID_PREVIEW, M, "OnPreview", nullptr, "Preview", false},
+    {ID_EDIT_MACRO, ID_EDIT_MACRO, M, "OnEditMacro", nullptr, "Macros:", false},
+    {ID_MACRO_OFF, ID_MACRO_LAST, M, "OnRunMacro", nullptr, "Off", false},
+    {ID_PLAYBACK_TIMER, ID_PLAYBACK_TIMER, T, "OnPlayBackTimer", nullptr, "Playback Timer", false},
+    {ID_MACRO_TIMER, ID_MACRO_TIMER, T, "OnMacroTimer", nullptr, "Macro Timer", false},
+    {ID_PRESET_MARK_FIRST, ID_PRESET_MARK_LAST, M, "OnPresetMarkFire", nullptr, "Preset Mark", false},
+    {ID_KEYBOARD_CH_MENU_FIRST, ID_KEYBOARD_CH_MENU_LAST, M, "OnKeyboardChMenu", nullptr, "Channel Menu", false},
+    {ID_KEY_LEFT, ID_KEY_LEFT, M, "OnKeyLeft", nullptr, "Left arrow key", false},
+    {ID_KEY_RIGHT, ID_KEY_RIGHT, M, "OnKeyRight", nullptr, "Right arrow key", false},
+    {ID_KEY_RETURN, ID_KEY_RETURN, M, "OnKeyReturn", nullptr, "Return key", false},
+    {ID_SHOW_TIME_WINDOW, ID_SHOW_TIME_WINDOW, M, "OnShowTimeWindow", nullptr, "Add Meter", false},
+    {ID_METER_TILE_FIRST, ID_METER_TILE_FIRST, B, "EditMeter", nullptr, "Edit Meter", false},
+
+    // Window-level events.
+    {wxID_ANY, wxID_ANY, CFrameCommand::PANE_CLOSE, "OnPaneClose", nullptr, "Close Pane", false},
+    {ID_TIME_SCROLLBAR, ID_TIME_SCROLLBAR, CFrameCommand::SCROLL, "OnScroll", nullptr, "Time Scroll Bar", false},
+    {ID_CHART_CURSORS, ID_CHART_CURSORS, CFrameCommand::CHART_CURSORS, "OnCursorsChange", nullptr, "Cursors", false,
+     false},
+    {ID_EEG_CHART_CURSORS, ID_EEG_CHART_CURSORS, CFrameCommand::CHART_CURSORS, "OnEEGCursorsChange", nullptr,
+     "EEG Cursors", false, false},
+    {wxID_ANY, wxID_ANY, CFrameCommand::SIZE, "OnSize", nullptr, "Size", true},
+    {wxID_ANY, wxID_ANY, CFrameCommand::CLOSE, "OnExit", nullptr, "Close", true},
+    {wxID_ANY, wxID_ANY, CFrameCommand::IDLE, "OnIdle", nullptr, "Idle", true},
+};
+
+} // namespace
+
+const std::vector<CFrameCommand>& CMainFrameCommands::Rows()
+{
+    return kRows;
+}
+
+const CFrameCommand* CMainFrameCommands::Find(int id, unsigned kind)
+{
+    for (const CFrameCommand& row : kRows) {
+        if ((row.kinds & kind) && row.Contains(id))
+            return &row;
+    }
+    return nullptr;
+}

@@ -1,0 +1,501 @@
+// The main frame's controls: menu bar, status bar with its gauge, toolbars, the centre
+// panel with the main recording window, the media control, the panes and the keys.
+#include "CMainFrame.h"
+
+#include "CMediaEngineProbe.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "MainFrameIds.h"
+#include "MainFramePictures.h"
+
+#include <wx/accel.h>
+#include <wx/bitmap.h>
+#include <wx/gauge.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+namespace {
+
+wxMenuItem* AppendItem(wxMenu* menu, int id, const wxString& label, wxItemKind kind = wxITEM_NORMAL,
+                       const char* const* xpm = nullptr)
+{
+    auto* item = new wxMenuItem(menu, id, label, wxString(), kind);
+    if (xpm)
+        item->SetBitmap(wxBitmap(xpm));
+    return menu->Append(item);
+}
+
+wxMenuItem* AppendCheck(wxMenu* menu, int id, const wxString& label, bool checked = false)
+{
+    wxMenuItem* item = AppendItem(menu, id, label, wxITEM_CHECK);
+    item->Check(checked);
+    return item;
+}
+
+void AppendSubMenu(wxMenu* menu, int id, const wxString& label, wxMenu* submenu)
+{
+    menu->Append(new wxMenuItem(menu, id, label, wxString(), wxITEM_NORMAL, submenu));
+}
+
+wxString DeviceName(int entry)
+{
+    return wxGetTranslation(CPlurimondConstants::m_external_device_name[entry]);
+}
+
+} // namespace
+
+void CMainFrame::CreateControls()
+{
+    m_aui_manager.SetManagedWindow(this);
+    m_aui_manager.SetFlags(AUI_MANAGER_FLAGS);
+    CreateMenuBar();
+    CreateStatusBarAndGauge();
+    CPlurimondConstants::m_display_scaling = 1.0f;
+    m_record_tool_xpm = record_xpm;
+    m_preview_tool_xpm = preview_xpm;
+    m_stop_tool_xpm = stop_xpm;
+    CreateToolBars();
+    CreateMainPanel();
+    CreateMediaControl();
+    AddWindowPanes();
+    m_eeg_pane_shown = m_image_pane_shown = m_eye_tracking_pane_shown = false;
+    m_video_playback_pane_shown = m_biofeedback_pane_shown = m_imu_pane_shown = false;
+    m_aui_manager.Update();
+    RecordToolBarSizes();
+    m_document->SetStatusUpdateControls(m_status_bar, m_progress_gauge);
+    m_status_info = &m_document->m_data_module.GetStatusInfo();
+    m_status_info->m_progress = 10;
+    m_status_info->m_text = wxT("starting Plurimond");
+    CreateAcceleratorTable();
+}
+
+// ---- Menu bar.
+
+void CMainFrame::CreateMenuBar()
+{
+    auto* bar = new wxMenuBar;
+    bar->Append(CreateFileMenu(), _("File"));
+    bar->Append(CreateEditMenu(), _("Edit"));
+    bar->Append(CreateViewMenu(), _("View"));
+    bar->Append(CreateToolsMenu(), _("Tools"));
+    bar->Append(CreateSettingsMenu(), _("Settings"));
+    bar->Append(CreateAdvancedMenu(), _("Advanced"));
+    m_advanced_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
+    bar->Append(CreateExtDevicesMenu(), _("External Devices"));
+    m_ext_devices_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
+    wxMenu* help = CreateHelpMenu();
+#ifdef __WXMAC__
+    wxApp::s_macHelpMenuTitleName = _("Help");
+#endif
+    bar->Append(help, _("Help"));
+    SetMenuBar(bar);
+}
+
+wxMenu* CMainFrame::CreateFileMenu()
+{
+    auto* menu = new wxMenu;
+    AppendItem(menu, wxID_NEW, _("&New   \tCtrl+N"), wxITEM_NORMAL, File_new_xpm);
+    AppendItem(menu, wxID_OPEN, _("&Open...   \tCtrl+O"), wxITEM_NORMAL, file_open_xpm);
+    AppendItem(menu, wxID_SAVE, _("&Save   \tCtrl+S"), wxITEM_NORMAL, file_save_xpm);
+    AppendItem(menu, wxID_SAVEAS, _("Save As..."));
+    menu->AppendSeparator();
+    AppendItem(menu, ID_EMAIL_DOCUMENT, _("Email..."));
+    menu->AppendSeparator();
+    auto* import = new wxMenu;
+    AppendItem(import, ID_IMPORT, _("&Import..."));
+    AppendItem(import, ID_BATCH_IMPORT, _("Batch Import"));
+    import->AppendSeparator();
+    AppendItem(import, ID_IMPORT_SETTINGS, _("Import Settings"));
+    AppendSubMenu(menu, ID_IMPORT_MENU, _("Import"), import);
+    AppendItem(menu, ID_EXPORT, _("&Export..."));
+    AppendItem(menu, ID_DOC_PROPERTIES, _("Document Properties..."));
+    AppendItem(menu, ID_BATCH_CONVERT, _("Batch Convert v1.x Files..."));
+    auto* themes = new wxMenu;
+    AppendItem(themes, ID_THEME_SAVE, _("Save Theme..."));
+    AppendItem(themes, ID_THEME_LOAD, _("Load Theme..."));
+    AppendSubMenu(menu, ID_THEMES_MENU, _("Themes"), themes);
+    menu->AppendSeparator();
+    AppendItem(menu, wxID_PRINT, _("&Print View"), wxITEM_NORMAL, print_xpm);
+    AppendItem(menu, wxID_PREVIEW, _("Print Preview"));
+    AppendItem(menu, wxID_PRINT_SETUP, _("Page Setup..."));
+    AppendItem(menu, ID_PRINT_JOURNAL, _("Print Journal"));
+    AppendItem(menu, ID_PRINT_ALL, _("Print All"));
+    menu->AppendSeparator();
+    m_recent_files_menu = new wxMenu;
+    AppendSubMenu(menu, ID_RECENT_FILES_MENU, _("Recent Files"), m_recent_files_menu);
+#ifdef __WXMAC__
+    wxApp::s_macExitMenuItemId = wxID_EXIT;
+#endif
+    AppendItem(menu, wxID_EXIT, _("Exit    \tCtrl+Q"));
+    return menu;
+}
+
+wxMenu* CMainFrame::CreateEditMenu()
+{
+    auto* menu = new wxMenu;
+#ifdef __WXMAC__
+    wxApp::s_macPreferencesMenuItemId = wxID_PREFERENCES;
+#endif
+    AppendItem(menu, wxID_PREFERENCES, _("Preferences"));
+    AppendItem(menu, wxID_UNDO, _("&Undo   \tCtrl+Z"));
+    AppendItem(menu, wxID_REDO, _("&Redo   \tCtrl+Y"));
+    menu->AppendSeparator();
+    AppendItem(menu, wxID_CUT, _("&Cut   \tCtrl+X"), wxITEM_NORMAL, cut_xpm);
+    AppendItem(menu, wxID_COPY, _("&Copy   \tCtrl+C"), wxITEM_NORMAL, copy_xpm);
+    AppendItem(menu, wxID_PASTE, _("&Paste   \tCtrl+V"), wxITEM_NORMAL, paste_xpm);
+    return menu;
+}
+
+wxMenu* CMainFrame::CreateViewMenu()
+{
+    auto* menu = new wxMenu;
+    m_view_menu = menu;
+    auto* toolbars = new wxMenu;
+    AppendCheck(toolbars, ID_TOOLBAR_MAIN, _("Main Toolbar"));
+    AppendCheck(toolbars, ID_TOOLBAR_VIEWS, _("Views Toolbar"));
+    AppendCheck(toolbars, ID_TOOLBAR_MACRO, _("Macro Toolbar"));
+    AppendSubMenu(menu, ID_TOOLBARS_MENU, _("Toolbars"), toolbars);
+    AppendCheck(menu, ID_STATUSBAR_CLICK, _("StatusBar"), true);
+    AppendCheck(menu, ID_STIM_PREFERENCES, _("Stimulator Panel"), false);
+    AppendCheck(menu, ID_VOLTMETER_PANEL, _("Meter"), false);
+    AppendCheck(menu, ID_TOGGLE_CHANNEL_BAR, _("Channel Bars"), true);
+    AppendItem(menu, ID_SHOW_IMAGE_WINDOW, _("Image Window"));
+    AppendItem(menu, ID_SHOW_MEDIA_WINDOW, _("Media Window"));
+    AppendCheck(menu, ID_IMU_DISPLAY, _("Accelerometer Display"), false);
+    menu->AppendSeparator();
+    AppendItem(menu, ID_MAIN_WINDOW_CLICK, _("Main Window"), wxITEM_NORMAL, main_window_xpm);
+    AppendItem(menu, ID_ANALYSIS_CLICK, _("Analysis"), wxITEM_NORMAL, a_window_xpm);
+    AppendItem(menu, ID_FFT_WINDOW_CLICK, _("FFT (Spectrum)"), wxITEM_NORMAL, fft_window_xpm);
+    menu->AppendSeparator();
+    AppendItem(menu, ID_ONLINE_XY_PANEL, _("XY View"), wxITEM_NORMAL, xy_window_xpm);
+    AppendItem(menu, ID_JOURNAL_CLICK, _("Journal"), wxITEM_NORMAL, journal_window_xpm);
+    auto* marks = new wxMenu;
+    AppendItem(marks, ID_MARKS_CLICK, _("Marks"), wxITEM_NORMAL, marks_window_xpm);
+    AppendItem(marks, ID_MARKS_ADD, _("Add Mark"));
+    AppendItem(marks, 11673, _("Reset Location of Displayed Marks"));
+    AppendCheck(marks, 11674, _("Hide Image Marks"));
+    AppendSubMenu(menu, ID_MARKS_MENU, _("Marks"), marks);
+    menu->AppendSeparator();
+    AppendItem(menu, ID_RESET_CH_SIZE, _("Reset Channel Size"));
+    auto* display = new wxMenu;
+    AppendItem(display, ID_DISPLAY_HALF, _("Half Display time"));
+    AppendItem(display, ID_DISPLAY_ZOOM, _("Zoom between Cursors"));
+    AppendItem(display, ID_DISPLAY_DOUBLE, _("Double Display Time"));
+    AppendItem(display, ID_DISPLAY_ZOOM_UNDO, _("Undo Zoom between Cursors"));
+    AppendItem(display, ID_AUTOSCALE_ALL, _("AutoScale All Channels"));
+    AppendCheck(display, ID_AUTO_OFFSET_ALL, _("Online AutoOffset"));
+    AppendSubMenu(menu, ID_DISPLAY_MENU, _("Display"), display);
+    return menu;
+}
+
+wxMenu* CMainFrame::CreateToolsMenu()
+{
+    auto* menu = new wxMenu;
+    AppendItem(menu, ID_ADD_ALL_DATA_TO_JOURNAL, _("Add All Data to Journal \tCtrl+D"));
+    AppendItem(menu, ID_ADD_TITLE_TO_JOURNAL, _("Add Title to Journal \tCtrl+T"));
+    AppendItem(menu, ID_ADD_IMAGE_TO_JOURNAL, _("Add Image to Journal"));
+    AppendItem(menu, ID_ADD_METER_DATA_TO_JOURNAL, _("Add Meter Data To Journal"));
+    AppendItem(menu, ID_ADD_METER_TITLE_TO_JOURNAL, _("Add Meter Titles To Journal"));
+    menu->AppendSeparator();
+    AppendItem(menu, ID_FIND_HARDWARE, _("Find Hardware"));
+    AppendItem(menu, wxID_FIND, _("Find..."));
+    AppendItem(menu, ID_FIND_NEXT, _("Find Next \tCTRL+F"));
+    AppendItem(menu, ID_AUTO_FIND, _("Auto Find"));
+    AppendItem(menu, ID_GO_TO_TIME, _("Go To Time..."));
+    AppendCheck(menu, ID_LOCK_CURSORS, _("Lock Cursor Separation"));
+    menu->AppendSeparator();
+    AppendItem(menu, ID_EDIT_BLOCK, _("Edit Block..."));
+    AppendItem(menu, ID_DOWNSAMPLE, _("DownSample"));
+    AppendItem(menu, ID_CROP_DATA, _("Crop Data"));
+    AppendItem(menu, ID_PLAYBACK, _("Playback Data"));
+    return menu;
+}
+
+wxMenu* CMainFrame::CreateSettingsMenu()
+{
+    auto* menu = new wxMenu;
+    m_settings_menu = menu;
+    AppendItem(menu, ID_LOAD_SETTINGS_GROUP, _("Load Group..."));
+    AppendItem(menu, ID_MANAGE_SETTINGS, _("Manage Settings..."));
+    AppendItem(menu, ID_DEFAULT_SETTING, _("Default Setting"));
+    menu->AppendSeparator();
+    return menu;
+}
+
+wxMenu* CMainFrame::CreateAdvancedMenu()
+{
+    auto* menu = new wxMenu;
+    m_advanced_menu = menu;
+    AppendItem(menu, ID_MANAGE_SCRIPTS, _("Manage Scripts"));
+    return menu;
+}
+
+wxMenu* CMainFrame::CreateExtDevicesMenu()
+{
+    auto* menu = new wxMenu;
+    m_ext_devices_menu = menu;
+    // (device index, name-table entry) of the devices with an Enable and a Setup item.
+    auto add_device = [menu](int device, int entry) {
+        auto* submenu = new wxMenu;
+        AppendCheck(submenu, ID_EXT_DEV_ENABLE_FIRST + device, _("Enable"));
+        AppendItem(submenu, ID_EXT_DEV_SETUP_FIRST + device, _("Setup"));
+        AppendSubMenu(menu, ID_EXT_DEV_MENU_FIRST + device, DeviceName(entry), submenu);
+    };
+    add_device(0, 0);
+    add_device(1, 1);
+    add_device(14, 10);
+    auto* parsers = new wxMenu;
+    for (int n = 1; n <= 4; ++n) {
+        AppendCheck(parsers, 13235 + n, _("Enable Serial Parser ") + wxString::Format(wxT("#%d"), n));
+        AppendItem(parsers, 13218 + n, _("Setup Serial Parser ") + wxString::Format(wxT("#%d"), n));
+    }
+    AppendSubMenu(menu, ID_EXT_DEV_MENU_FIRST + 6, DeviceName(6), parsers);
+    auto* video = new wxMenu;
+    AppendItem(video, ID_SHOW_VIDEO_PLAYBACK_WINDOW, _("Show Captured Video"));
+    AppendItem(video, ID_SET_VIDEO_OFFSET, _("Set Video Offset from Cursors"));
+    AppendSubMenu(menu, ID_EXT_DEV_MENU_FIRST + 13, DeviceName(9), video);
+    add_device(15, 11);
+    add_device(5, 5);
+    return menu;
+}
+
+wxMenu* CMainFrame::CreateHelpMenu()
+{
+    auto* menu = new wxMenu;
+    AppendItem(menu, ID_SHOW_TIP_OF_THE_DAY, _("Tip of the day"));
+    AppendItem(menu, wxID_HELP, _("&Help ( Manual )"), wxITEM_NORMAL, help_xpm);
+    AppendItem(menu, ID_QUICK_START, _("QuickStart"));
+    AppendItem(menu, ID_WEB_PAGE, _("Webpage"));
+    AppendItem(menu, ID_WEB_VIDEOS, _("Tutorial Videos"));
+    AppendItem(menu, ID_LANGUAGE_CHANGE, _("Language"));
+    menu->AppendSeparator();
+    AppendItem(menu, wxID_ABOUT, _("About Plurimond v4..."));
+    AppendItem(menu, ID_REPORT_BUG, _("Send a Bug Report..."));
+    AppendItem(menu, ID_CHECK_UPDATE, _("Check for Updates..."));
+    AppendItem(menu, ID_SET_CONFIGURATION, _("Set Configuration..."));
+    AppendItem(menu, ID_DELETE_USER_PREFERENCES, _("Reset to Factory Default"));
+    return menu;
+}
+
+// ---- Status bar and progress gauge.
+
+void CMainFrame::CreateStatusBarAndGauge()
+{
+    m_status_bar = CreateStatusBar(4, wxSTB_SIZEGRIP | wxBORDER_NONE, 0);
+    wxRect rect;
+    m_status_bar->GetFieldRect(2, rect);
+    m_progress_gauge = new wxGauge(m_status_bar, ID_PROGRESS_GAUGE, 0, rect.GetPosition(), rect.GetSize(),
+                                   wxGA_HORIZONTAL | wxGA_SMOOTH);
+    const int widths[4] = {-2, -1, -1, 50};
+    m_status_bar->SetStatusWidths(4, widths);
+    m_progress_gauge->SetRange(100);
+}
+
+// ---- Toolbars.
+
+void CMainFrame::CreateToolBars()
+{
+    CreateMainToolBar();
+    CreateViewsToolBar();
+    CreateMacroToolBar();
+}
+
+void CMainFrame::CreateMainToolBar()
+{
+    m_main_toolbar = new wxAuiToolBar(this, ID_MAIN_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
+    wxAuiToolBar* tb = m_main_toolbar;
+    tb->AddTool(wxID_NEW, _("New"), wxBitmap(File_new_xpm), _("New File"));
+    tb->AddTool(wxID_OPEN, _("Open"), wxBitmap(file_open_xpm), _("Open File"));
+    tb->AddTool(wxID_SAVE, _("Save"), wxBitmap(file_save_xpm), _("Save File"));
+    tb->AddSeparator();
+    tb->AddTool(ID_MAIN_WINDOW_CLICK, _("Main"), wxBitmap(main_window_xpm), _("Main Window"));
+    tb->AddTool(ID_ANALYSIS_CLICK, _("Analysis"), wxBitmap(a_window_xpm), _("Analysis"));
+    tb->AddTool(ID_FFT_WINDOW_CLICK, _("FFT"), wxBitmap(fft_window_xpm), _("FFT (Spectrum)"));
+    tb->AddSeparator();
+    tb->AddTool(ID_ONLINE_XY_PANEL, _("XY"), wxBitmap(xy_window_xpm), _("XY View"));
+    tb->AddTool(ID_JOURNAL_CLICK, _("Journal"), wxBitmap(journal_window_xpm), _("Journal"));
+    tb->AddTool(ID_VOLTMETER_PANEL, _("Meter"), wxBitmap(meter_icon_xpm), _("Meter"));
+    tb->AddSeparator();
+    tb->AddTool(ID_MARKS_CLICK, _("Marks"), wxBitmap(marks_window_xpm), _("Marks"));
+    tb->AddTool(ID_STIM_PREFERENCES, _("Stim"), wxBitmap(stimulator_xpm), _("Stimulator Preferences"));
+    tb->AddSeparator();
+    tb->AddTool(ID_DISPLAY_HALF, _("Half Display"), wxBitmap(big_mountain_xpm), _("Half Display time"));
+    tb->AddTool(ID_DISPLAY_ZOOM, _("Zoom"), wxBitmap(dspl_zoom_xpm), _("Zoom between Cursors"));
+    tb->AddTool(ID_DISPLAY_DOUBLE, _("Double Display"), wxBitmap(small_mountain_xpm), _("Double Display Time"));
+    tb->AddTool(ID_AUTOSCALE_ALL, _("AutoScale All Channels"), wxBitmap(autoscale_24_xpm), _("AutoScale All Channels"));
+    tb->AddTool(ID_SET_TWO_CURSORS, _("Dual Cursors"), wxBitmap(dual_cursor_xpm), _("Double Cursors"));
+    tb->AddTool(ID_SET_ONE_CURSOR, _("Single Cursor"), wxBitmap(single_cursor_xpm), _("Single Cursor"));
+    tb->AddSeparator();
+    tb->AddSpacer(5);
+    tb->AddTool(ID_PREVIEW, _("Preview"), wxBitmap(m_preview_tool_xpm), _("Preview"));
+    tb->AddSpacer(5);
+    tb->AddTool(ID_START, _("Record"), wxBitmap(m_record_tool_xpm), _("Record"));
+    if (m_document->m_analysis_only) {
+        tb->EnableTool(ID_PREVIEW, false);
+        tb->EnableTool(ID_START, false);
+    }
+    tb->Realize();
+    AddToolBarPane(tb, _("Main Toolbar"), _("Toolbar"), 1, true);
+}
+
+// The views and macro toolbars: a label tool that opens their menu or editor, then radio
+// tools, labelled to the right of their pictures.
+wxAuiToolBar* CMainFrame::CreateChoiceToolBar(int id, int label_tool, const char* const* picture,
+                                              const wxString& tooltip, int first_choice, const wxString& choice)
+{
+    auto* toolbar =
+        new wxAuiToolBar(this, id, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_TEXT);
+    toolbar->AddTool(label_tool, wxString(), wxBitmap(picture), tooltip, wxITEM_NORMAL);
+    toolbar->AddTool(first_choice, choice, wxBitmap(blank_xpm), wxString(), wxITEM_RADIO);
+    toolbar->Realize();
+    return toolbar;
+}
+
+void CMainFrame::CreateViewsToolBar()
+{
+    m_views_toolbar = CreateChoiceToolBar(ID_VIEWS_TOOLBAR, ID_VIEW_LABEL_TOOL, view_xpm, _("Views:"), ID_VIEW_FIRST,
+                                          _("Default View"));
+    AddToolBarPane(m_views_toolbar, _("Viewbar"), _("Views bar"), 2, false);
+}
+
+void CMainFrame::CreateMacroToolBar()
+{
+    m_macro_toolbar =
+        CreateChoiceToolBar(ID_MACRO_TOOLBAR, ID_EDIT_MACRO, macro3_24_xpm, _("Macros:"), ID_MACRO_OFF, _("Off"));
+    AddToolBarPane(m_macro_toolbar, _("Macro bar"), _("Macro bar"), 3, false);
+}
+
+void CMainFrame::AddToolBarPane(wxAuiToolBar* toolbar, const wxString& name, const wxString& caption, int position,
+                                bool fixed)
+{
+    wxAuiPaneInfo pane;
+    pane.Name(name).Caption(caption).ToolbarPane().Gripper(true).CaptionVisible(false).Resizable(false);
+    pane.Top().Layer(10).Row(1).Position(position).Dock().DockFixed(fixed);
+    m_aui_manager.AddPane(toolbar, pane);
+}
+
+void CMainFrame::RecordToolBarSizes()
+{
+    m_toolbar_height = m_main_toolbar->GetMinSize().GetHeight();
+    m_main_toolbar_width = m_main_toolbar->GetMinSize().GetWidth();
+    if (m_views_toolbar)
+        m_views_toolbar_width = m_views_toolbar->GetMinSize().GetWidth();
+    m_macro_toolbar_width = m_macro_toolbar->GetBestSize().GetWidth();
+}
+
+// ---- The centre panel and the media pane.
+
+void CMainFrame::CreateMainPanel()
+{
+    m_main_panel = new wxPanel(this, ID_MAIN_PANEL, wxDefaultPosition, wxDefaultSize, wxBORDER_STATIC);
+    m_main_sizer = new wxBoxSizer(wxHORIZONTAL);
+    m_main_panel->SetSizer(m_main_sizer);
+    m_main_window = new CProMainWindow(m_main_panel, ID_MAIN_RECORDING_WINDOW, wxDefaultPosition, wxDefaultSize, 0);
+    SetDefaultItem(m_main_window->m_add_mark_button);
+    m_main_sizer->Add(m_main_window, 1, wxEXPAND, 0);
+    m_window_mode = 0;
+}
+
+// An engine that cannot serve is not tried; each one tried gets a fresh control, since a
+// failed attempt may leave a half-made window behind, which a second attempt must not
+// build on. When no engine serves at all, the pane shows a note instead and media files
+// open in their default application.
+void CMainFrame::CreateMediaControl()
+{
+    const MediaInitializer default_initializer = [](wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend) {
+        return CMediaEngineProbe::CanServe(backend) &&
+               ctrl.Create(parent, ID_MEDIA_CTRL, wxString(), wxDefaultPosition, wxDefaultSize, 0, backend,
+                           wxDefaultValidator, wxT("mediaCtrl"));
+    };
+    const MediaInitializer& initialize = CurrentMediaInitializer() ? CurrentMediaInitializer() : default_initializer;
+    for (const wxString& backend : MEDIA_BACKENDS) {
+        auto* ctrl = new wxMediaCtrl;
+        bool created = false;
+        {
+            wxLogNull quiet;
+            created = initialize(*ctrl, this, backend);
+        }
+        if (created) {
+            m_media_ctrl = ctrl;
+            break;
+        }
+        delete ctrl;
+    }
+    if (m_media_ctrl) {
+        Bind(wxEVT_MEDIA_LOADED, &CMainFrame::OnMediaLoaded, this, ID_MEDIA_CTRL);
+        return;
+    }
+    auto* placeholder = new wxPanel(this, ID_MEDIA_CTRL);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(placeholder, wxID_ANY,
+                                _("No media player is available: media files open in their own program.")),
+               0, wxALL, 10);
+    placeholder->SetSizer(sizer);
+    m_media_placeholder = placeholder;
+}
+
+void CMainFrame::AddWindowPanes()
+{
+    m_aui_manager.AddPane(m_main_panel, wxAuiPaneInfo().Name(wxT("Main")).CenterPane().PaneBorder(false));
+    wxWindow* media = m_media_ctrl ? static_cast<wxWindow*>(m_media_ctrl) : m_media_placeholder;
+    m_aui_manager.AddPane(media, wxAuiPaneInfo()
+                                     .Name(wxT("Media"))
+                                     .Caption(wxT("Media Display"))
+                                     .Left()
+                                     .Layer(0)
+                                     .BestSize(500, -1)
+                                     .FloatingSize(500, 700)
+                                     .MinimizeButton(true)
+                                     .MaximizeButton(true)
+                                     .PaneBorder(false)
+                                     .Float()
+                                     .Hide());
+}
+
+// ---- Keys.
+
+void CMainFrame::CreateAcceleratorTable()
+{
+    wxAcceleratorEntry entries[25];
+    int n = 0;
+    entries[n++].Set(wxACCEL_NORMAL, WXK_LEFT, ID_KEY_LEFT);
+    entries[n++].Set(wxACCEL_NORMAL, WXK_RIGHT, ID_KEY_RIGHT);
+    for (int k = 0; k < 12; ++k)
+        entries[n++].Set(wxACCEL_NORMAL, WXK_F1 + k, ID_PRESET_MARK_FIRST + k);
+    for (int k = 0; k < 10; ++k)
+        entries[n++].Set(wxACCEL_CTRL, '0' + k, ID_KEYBOARD_CH_MENU_FIRST + k);
+    // The letter's key code, which the toolkit compares, so that Ctrl+R is the Record key.
+    entries[n++].Set(wxACCEL_CTRL, 'R', ID_START);
+    SetAcceleratorTable(wxAcceleratorTable(n, entries));
+}
+
+// ---- Tool pictures and the file tools.
+
+void CMainFrame::SetToolPicture(int id, const char* const* xpm)
+{
+    if (m_main_toolbar && xpm)
+        m_main_toolbar->SetToolBitmap(id, wxBitmap(xpm));
+}
+
+void CMainFrame::EnableFileTools(bool enable)
+{
+    if (!m_main_toolbar)
+        return;
+    for (int id : {int(wxID_NEW), int(wxID_OPEN), int(wxID_SAVE), int(ID_MARKS_CLICK)})
+        m_main_toolbar->EnableTool(id, enable);
+}
+
+void CMainFrame::SetToolBarPaneBestSizes()
+{
+    if (m_main_toolbar)
+        m_aui_manager.GetPane(m_main_toolbar).BestSize(m_main_toolbar_width, m_toolbar_height);
+    if (m_views_toolbar)
+        m_aui_manager.GetPane(m_views_toolbar).BestSize(m_views_toolbar_width, m_toolbar_height);
+    if (m_macro_toolbar)
+        m_aui_manager.GetPane(m_macro_toolbar).BestSize(m_macro_toolbar_width, m_toolbar_height);
+}

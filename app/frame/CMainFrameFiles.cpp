@@ -1,0 +1,250 @@
+// The main frame's road from a file name to an open document, the recent files and the
+// conversion of first-generation data files.
+#include "CMainFrame.h"
+
+#include "CDataModule.h"
+#include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "CTraceLog.h"
+#include "MainFrameIds.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/process.h>
+#include <wx/statusbr.h>
+#include <wx/txtstrm.h>
+#include <wx/utils.h>
+
+namespace {
+
+void Trace(const wxString& text)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(text);
+}
+
+} // namespace
+
+// The converter's process: it notes its end, and once nobody watches it any more it
+// removes itself when it ends.
+class CMainFrame::ConverterProcess : public wxProcess
+{
+public:
+    ConverterProcess() { Redirect(); }
+
+    void OnTerminate(int, int) override
+    {
+        m_ended = true;
+        if (m_detached)
+            delete this;
+    }
+    bool HasEnded() const { return m_ended; }
+    // Lets the process go on by itself; it deletes itself when it ends, at once when it
+    // has ended already.
+    void Release()
+    {
+        if (m_ended) {
+            delete this;
+            return;
+        }
+        m_detached = true;
+    }
+
+private:
+    bool m_ended = false;
+    bool m_detached = false;
+};
+
+CMainFrame::FileKind CMainFrame::KindOfFile(const wxString& path)
+{
+    const wxString extension = wxFileName(path).GetExt();
+    if (extension.Contains(wxT("zvodata")))
+        return FileKind::DATA;
+    if (extension.Contains(wxT("zvoset")) || extension.Contains(wxT("zvoply")))
+        return FileKind::SETTINGS;
+    if (extension.Contains(wxT("zvoseq")))
+        return FileKind::OUTPUT_SEQUENCE;
+    if (extension.Contains(wxT("zvd")))
+        return FileKind::FIRST_GENERATION;
+    return FileKind::UNKNOWN;
+}
+
+void CMainFrame::OpenNewFile(bool save_settings_first)
+{
+    Trace(wxT("CMainFrame::OpenNewFile enter \n"));
+    m_file_name.clear();
+    m_document->NewFile(save_settings_first);
+    if (m_main_window)
+        m_main_window->Reset();
+    Trace(wxT("CMainFrame::OpenNewFile m_main_window->Reset \n"));
+    OnFileChanged();
+}
+
+void CMainFrame::SetStatusField0(const wxString& text)
+{
+    if (m_status_bar)
+        m_status_bar->SetStatusText(text, 0);
+}
+
+void CMainFrame::OpenFile(wxString path)
+{
+    if (path.empty() || !wxFileExists(path))
+        return;
+    const wxString loading = _("Loading File: ") + wxFileName(path).GetFullName();
+    SetStatusField0(loading);
+    Trace(wxT("CMainFrame:: OpenFile : ") + loading + wxT("\n"));
+    bool loaded = false;
+    switch (KindOfFile(path)) {
+    case FileKind::FIRST_GENERATION:
+        path = ConvertFirstGenerationFile(path);
+        if (path.empty())
+            break;
+        [[fallthrough]];
+    case FileKind::DATA:
+        loaded = LoadDataFile(path);
+        break;
+    case FileKind::SETTINGS:
+        loaded = LoadSettingsFile(path);
+        break;
+    case FileKind::OUTPUT_SEQUENCE:
+        loaded = LoadDocumentFile(path) == 0;
+        break;
+    case FileKind::UNKNOWN:
+        break;
+    }
+    if (loaded) {
+        const wxString done = _("Loaded File: ") + wxFileName(path).GetFullName();
+        SetStatusField0(done);
+        Trace(done + wxT("\n"));
+    }
+    UpdateMacroSheets();
+    OnFileChanged();
+    Trace(wxT("CMainFrame::OpenFile exit \n"));
+}
+
+bool CMainFrame::LoadDataFile(const wxString& path)
+{
+    if (LoadDocumentFile(path) == 0) {
+        m_file_name = path;
+        return true;
+    }
+    wxLogMessage(_("Error! Loading file:"));
+    Trace(wxT("Error! Loading data file:") + path + wxT("\n"));
+    m_document->NewFile(false);
+    m_settings_file_name.clear();
+    m_file_name.clear();
+    m_experiment_file_name.clear();
+    return false;
+}
+
+bool CMainFrame::LoadSettingsFile(const wxString& path)
+{
+    const bool loaded = LoadDocumentFile(path) == 0;
+    if (loaded) {
+        m_settings_file_name = path;
+        m_experiment_file_name = path;
+    } else {
+        wxLogMessage(_("error Loading file"));
+        Trace(wxT("Error! Loading settings file:") + path + wxT("\n"));
+        m_document->NewFile(false);
+        m_settings_file_name.clear();
+        m_experiment_file_name.clear();
+    }
+    m_file_name.clear();
+    return loaded;
+}
+
+// Reading data, settings and output-sequence files comes with the data file; until then a
+// load reports that it is not built yet and fails with 16 ("Error: Opening File for
+// Reading").
+int CMainFrame::LoadDocumentFile(const wxString& path)
+{
+    ReportNotBuilt(wxT("LoadFile"), _("Opening ") + wxFileName(path).GetFullName());
+    return 16;
+}
+
+// The macro sheets come with the macro runner; until then there is nothing to reload.
+void CMainFrame::UpdateMacroSheets()
+{
+    Trace(wxT("CMainFrame::UpdateMacroSheets: macro sheets are not built yet\n"));
+}
+
+// Runs the outside converter on a first-generation file and returns the data file it
+// made, or an empty name. The converter is started with its two arguments as they are,
+// without a shell, from the working folder, so a file name can never change the command.
+wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
+{
+    const wxString converter = wxGetCwd() + wxFileName::GetPathSeparator() + CONVERTER_PROGRAM;
+    if (!wxFileExists(converter)) {
+        wxLogMessage(_("Error: Unable to find ZvoFileConverter.exe to convert Plurimond1 files"));
+        return wxString();
+    }
+    wxBusyCursor busy;
+    const wxFileName source_name(source);
+    const wxString output_folder = source_name.GetPath(wxPATH_GET_VOLUME);
+    auto* process = new ConverterProcess;
+    if (m_status_info)
+        m_status_info->m_progress = 0;
+    SetStatusField0(_("Converting File"));
+    const wxString source_path = source_name.GetFullPath();
+    const wchar_t* argv[] = {converter.wc_str(), source_path.wc_str(), output_folder.wc_str(), nullptr};
+    const long pid = wxExecute(argv, wxEXEC_ASYNC, process);
+    if (pid <= 0) {
+        delete process;
+        return wxString();
+    }
+    ReadConverterOutput(*process);
+    process->Release();
+    wxSleep(1);
+    wxFileName result(source);
+    result.SetExt(wxT("zvodata"));
+    if (!result.FileExists())
+        return wxString();
+    wxLogMessage(_("Plurimond1 file has been converted to %s"), result.GetFullPath());
+    return result.GetFullPath();
+}
+
+void CMainFrame::ReadConverterOutput(ConverterProcess& process)
+{
+    wxInputStream* output = process.GetInputStream();
+    if (!output)
+        return;
+    wxTextInputStream text(*output);
+    while (!process.HasEnded() || output->CanRead()) {
+        if (!output->CanRead()) {
+            wxYield();
+            wxMilliSleep(10);
+            continue;
+        }
+        const wxString line = text.ReadLine();
+        if (line.Contains(wxT("Creating blk")) && m_status_info)
+            m_status_info->m_progress = 0;
+        SetStatusField0(line);
+        if (m_status_info) {
+            m_status_info->m_progress += 1;
+            if (m_progress_gauge)
+                m_progress_gauge->SetValue(m_status_info->m_progress % (m_progress_gauge->GetRange() + 1));
+        }
+        wxYield();
+        wxMilliSleep(10);
+        if (line.StartsWith(wxT("Done")) || (output->Eof() && process.HasEnded()))
+            break;
+    }
+}
+
+void CMainFrame::UpdateRecentFilesMenu()
+{
+    if (!m_recent_files_menu)
+        return;
+    const int items = static_cast<int>(m_recent_files_menu->GetMenuItemCount());
+    for (int id = ID_RECENT_FILE_FIRST + items - 1; id >= ID_RECENT_FILE_FIRST; --id) {
+        if (m_recent_files_menu->FindItem(id))
+            m_recent_files_menu->Destroy(id);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const wxString entry = m_document->m_data_module.GetFileFromHistory(i);
+        if (!entry.empty())
+            m_recent_files_menu->Append(ID_RECENT_FILE_FIRST + i, entry, wxString(), wxITEM_NORMAL);
+    }
+}

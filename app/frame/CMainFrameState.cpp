@@ -1,0 +1,533 @@
+// The main frame's user-interface state: title, file-change refresh, menus that follow
+// the document, toolbar and pane visibility, views, the recording-state reactions and the
+// one redraw entry.
+#include "CMainFrame.h"
+
+#include "CDataModule.h"
+#include "CMainWinChView.h"
+#include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "CTraceLog.h"
+#include "MainFrameIds.h"
+#include "MainFramePictures.h"
+#include "wxEmail.h"
+
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+#include <wx/textfile.h>
+
+namespace {
+
+void Trace(const wxString& text)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(text);
+}
+
+// Bits of the document's toolbar-visibility word.
+constexpr uint64_t TOOLBAR_BITS = 0x3C000;
+constexpr uint64_t VIDEO_PANES = 0x100 | 0x800;
+constexpr uint64_t LOW_32_BITS = 0xFFFFFFFFu;
+
+} // namespace
+
+// ---- Title and refresh.
+
+void CMainFrame::UpdateTitle()
+{
+    Trace(wxT("CMainFrame::UpdateTitle enter \n"));
+    m_document->m_filename = m_file_name;
+    wxString title = m_file_name.empty() ? _("Untitled") : wxFileName(m_file_name).GetName();
+    // No unit is in use until the acquisition module with its devices comes; its
+    // hardware texts then take the place of "None".
+    title += wxT(" - ") + _("None");
+    if (!m_settings_file_name.empty())
+        title += wxT(" - ") + wxFileName(m_settings_file_name).GetName();
+    else
+        title += wxT(" - None");
+    title += wxT(" - Plurimond");
+    SetTitle(title);
+}
+
+void CMainFrame::OnFileChanged()
+{
+    Trace(wxT("CMainFrame::OnFileChanged enter \n"));
+    if (m_main_window)
+        m_main_window->OnFileChanged(true);
+    UpdateViewToolBar();
+    if (m_main_window)
+        m_main_window->OnAcqSettingsChanged();
+    ViewChanged();
+    CloseAdvancedDialogs();
+    UpdateTitle();
+    UpdateExperimentMenu();
+    EnableMenuItems();
+    UpdateRecentFilesMenu();
+
+    uint64_t word = m_document->m_toolbar_visibility;
+    SetToolBarPaneBestSizes();
+    m_aui_manager.GetPane(m_main_toolbar).Show();
+    m_aui_manager.GetPane(m_views_toolbar).Show();
+    m_aui_manager.GetPane(m_macro_toolbar).Show(m_macro_toolbar->GetToolCount() > 0);
+    word &= ~VIDEO_PANES;
+    m_document->m_toolbar_visibility = word;
+    m_aui_manager.Update();
+    m_document->GetCurrentView().m_voltmeter_perspective = m_aui_manager.SavePerspective();
+    Trace(wxT("CMainFrame::OnFileChanged exit \n"));
+}
+
+void CMainFrame::OnDataChanged()
+{
+    UpdateGraph(false);
+}
+
+void CMainFrame::OnDisplayDataChanged()
+{
+    UpdateGraph(false);
+}
+
+void CMainFrame::FindHardware()
+{
+    m_document->FindHardware(true, true);
+    UpdateTitle();
+    // The master unit's model stays 0 until devices exist, so the Settings and
+    // Experiment menus keep what they hold.
+    OnFileChanged();
+}
+
+void CMainFrame::EnableMenuItems()
+{
+    Trace(wxT("CMainFrame::EnableMenuItems entered\n"));
+    if (wxMenuBar* bar = GetMenuBar()) {
+        const bool data = m_document->GetTotalTimeInFile() > 0 && !m_document->IsRecordingInScopeMode();
+        bar->Enable(ID_ANALYSIS_CLICK, data);
+        bar->Enable(ID_FFT_WINDOW_CLICK, data);
+        bar->Enable(ID_STIM_PREFERENCES, m_document->GetAcquisitionSettings().m_num_dac_available > 0);
+    }
+    if (m_macro_toolbar)
+        UpdateMacroToolBar();
+}
+
+bool CMainFrame::SaveExistingFileIfNeeded(bool save_without_asking)
+{
+    if (!m_document->m_data_module.IsFileChanged())
+        return true;
+    if (!save_without_asking) {
+        const int answer = wxMessageBox(_("Would you like to Save the Current File?"), _("Save File"),
+                                        wxYES_NO | wxICON_QUESTION, this);
+        if (answer != wxYES)
+            return true;
+    }
+    SaveFile();
+    return true;
+}
+
+// ---- Menus that follow the document.
+
+void CMainFrame::UpdateSettingsMenu()
+{
+    Trace(wxT("CMainFrame::UpdateSettingsMenu \t"));
+    wxMenuBar* bar = GetMenuBar();
+    if (bar) {
+        int position = bar->FindMenu(_("Settings"));
+        if (position == wxNOT_FOUND)
+            position = 4;
+        const wxString group = m_document->m_data_module.GetCurrentSettingList();
+        Trace(group + wxT(" \n"));
+        wxString family;
+        const wxString suffix = m_document->GetDeviceExptAppendString(family);
+        m_setting_group.LoadFile(group, suffix);
+        Trace(wxT("CMainFrame::UpdateSettingsMenu GetMenu \n"));
+        wxMenu* menu = m_setting_group.GetSettingsMenu();
+        Trace(wxString::Format(wxT("CMainFrame::UpdateSettingsMenu ReplaceMenu : %d\n"), position));
+        delete bar->Replace(static_cast<size_t>(position), menu, _("Settings"));
+        m_settings_menu = menu;
+    }
+    Trace(wxT("CMainFrame::UpdateSettingsMenu Exit \n"));
+}
+
+void CMainFrame::UpdateExperimentMenu()
+{
+    Trace(wxT("CMainFrame::UpdateExperimentMenu entered\n"));
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    if (!m_experiment_pages_available) {
+        if (m_experiment_menu_index >= 0) {
+            delete bar->Remove(static_cast<size_t>(m_experiment_menu_index));
+            m_experiment_menu = nullptr;
+            m_experiment_menu_index = -1;
+        }
+        return;
+    }
+    auto* menu = new wxMenu;
+    menu->Append(ID_EXPT_INTRO, _("Introduction"), wxString(), wxITEM_NORMAL);
+    menu->Append(ID_EXPT_BACKGROUND, _("Background"), wxString(), wxITEM_NORMAL);
+    menu->Append(ID_EXPT_SETUP, _("Setup"), wxString(), wxITEM_NORMAL);
+    menu->Append(ID_EXPT_LAB, _("Lab"), wxString(), wxITEM_NORMAL);
+    menu->Append(ID_EXPT_APPENDIX, _("Appendix"), wxString(), wxITEM_NORMAL);
+    if (m_experiment_menu_index < 0) {
+        bar->Append(menu, _("Experiment"));
+        m_experiment_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
+    } else {
+        delete bar->Replace(static_cast<size_t>(m_experiment_menu_index), menu, _("Experiment"));
+    }
+    m_experiment_menu = menu;
+}
+
+void CMainFrame::UpdateScriptingMenu()
+{
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar || !m_main_window)
+        return;
+    wxMenu* menu =
+        m_document->GetScriptingMenu(m_main_window->IsPVLoopPanelVisible(), m_main_window->IsBPPanelVisible(),
+                                     m_main_window->IsMetabolicPanelVisible(),
+                                     m_main_window->IsMetabolicMCPanelVisible(), m_main_window->IsOSBPanelVisible());
+    if (m_advanced_menu_index < 0) {
+        bar->Append(menu, _("Advanced"));
+        m_advanced_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
+    } else {
+        delete bar->Replace(static_cast<size_t>(m_advanced_menu_index), menu, _("Advanced"));
+    }
+    m_advanced_menu = menu;
+}
+
+void CMainFrame::EmailIfCrashed()
+{
+    Trace(wxT("CMainFrame::EmailIfCrashed entered\n"));
+    if (!m_document->m_crashed)
+        return;
+    if (wxMessageBox(_("Would you like to Email a bug Report?"), _("Bug Report"), wxYES_NO | wxCANCEL | wxICON_QUESTION,
+                     this) != wxYES)
+        return;
+    const wxString log_file = m_document->GetCrashLogFile();
+    const wxString setting_file = m_document->GetCrashSettingFile();
+    wxMailMessage message;
+    message.m_attachments.Add(setting_file);
+    message.m_attachments.Add(log_file);
+    message.m_attachments.Add(m_document->m_crash_data_file);
+    message.m_attachment_titles.Add(wxString(), 3);
+    message.m_subject = wxString::Format(wxT("plurimond v%f crash report."), CPlxDocument::PROGRAM_VERSION);
+    message.m_to.Add(CPlxDocument::BUG_REPORT_ADDRESS);
+    wxTextFile log;
+    if (wxFileExists(log_file) && log.Open(log_file)) {
+        for (size_t i = 1; i < log.GetLineCount(); ++i)
+            message.m_body += log.GetLine(i) + wxT("\n");
+    }
+    message.m_body += wxT("\n");
+    if (wxEmail::Send(message, wxString(), wxT("/usr/sbin/sendmail -t")))
+        return;
+    const wxString request = wxString::Format(_("Unable to send report, please email %s the following files:\n"),
+                                              CPlxDocument::BUG_REPORT_ADDRESS) +
+                             log_file + wxT("\n") + setting_file + wxT("\n") + m_document->m_crash_data_file;
+    wxMessageBox(request, _("Message"), wxOK | wxCENTRE, this);
+}
+
+// ---- Toolbars, panes and views.
+
+void CMainFrame::UpdateViewToolBar()
+{
+    Trace(wxT("CMainFrame::UpdateViewToolBar entered\n"));
+    if (!m_views_toolbar)
+        return;
+    wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_views_toolbar);
+    pane.DockFixed(false);
+    const int tools = static_cast<int>(m_views_toolbar->GetToolCount());
+    const int view_tools = tools - 1;
+    const int views = static_cast<int>(m_document->m_main_window_view.size());
+    for (int i = 0; i < view_tools && i < views; ++i)
+        m_views_toolbar->SetToolLabel(ID_VIEW_FIRST + i, m_document->m_main_window_view[size_t(i)].m_view_name);
+    for (int i = std::max(view_tools, 0); i < views; ++i)
+        m_views_toolbar->AddTool(ID_VIEW_FIRST + i, m_document->m_main_window_view[size_t(i)].m_view_name,
+                                 wxBitmap(blank_xpm), wxString(), wxITEM_RADIO);
+    if (views < tools) {
+        for (int id = ID_VIEW_FIRST + views; id < ID_VIEW_FIRST + view_tools; ++id)
+            m_views_toolbar->DeleteTool(id);
+    }
+    m_views_toolbar->ToggleTool(ID_VIEW_FIRST + m_document->m_current_view, true);
+    m_views_toolbar->Realize();
+    m_views_toolbar_width = m_views_toolbar->GetBestSize().GetWidth();
+    pane.BestSize(m_views_toolbar_width, m_toolbar_height).DockFixed(true);
+    RepositionToolbarsIfNeeded();
+    Trace(wxT("CMainFrame::UpdateViewToolBar exit\n"));
+}
+
+void CMainFrame::UpdateMacroToolBar()
+{
+    if (!m_macro_toolbar)
+        return;
+    Trace(wxT("CMainFrame::UpdateMacroToolBar entered\n"));
+    wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_macro_toolbar);
+    pane.DockFixed(false);
+    const int tools = static_cast<int>(m_macro_toolbar->GetToolCount());
+    int macro_tools = tools - 2;
+    const std::vector<CMacroSequence>& macros = m_document->m_data_module.GetMacroVector();
+    const int count = static_cast<int>(macros.size());
+    if (macro_tools < 0 && count > 0) {
+        m_macro_toolbar->AddTool(ID_MACRO_OFF, _("Off"), wxBitmap(blank_xpm), wxString(), wxITEM_RADIO);
+        macro_tools = tools - 1;
+    }
+    if (macro_tools >= 0) {
+        for (int i = 0; i < macro_tools && i < count; ++i)
+            m_macro_toolbar->SetToolLabel(ID_MACRO_FIRST + i, macros[size_t(i)].m_name);
+        for (int i = macro_tools; i < count; ++i)
+            m_macro_toolbar->AddTool(ID_MACRO_FIRST + i, macros[size_t(i)].m_name, wxBitmap(blank_xpm), wxString(),
+                                     wxITEM_RADIO);
+        if (count <= macro_tools) {
+            for (int id = ID_MACRO_FIRST + count; id < ID_MACRO_FIRST + macro_tools; ++id)
+                m_macro_toolbar->DeleteTool(id);
+        }
+        if (m_macro_toolbar->GetToolCount() == 2)
+            m_macro_toolbar->DeleteTool(ID_MACRO_OFF);
+    }
+    m_macro_toolbar->Realize();
+    m_macro_toolbar_width = m_macro_toolbar->GetEffectiveMinSize().GetWidth();
+    pane.BestSize(m_macro_toolbar_width, m_toolbar_height).DockFixed(true);
+    m_aui_manager.Update();
+    RepositionToolbarsIfNeeded();
+}
+
+void CMainFrame::RepositionToolbarsIfNeeded()
+{
+    if (!m_macro_toolbar)
+        return;
+    wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_macro_toolbar);
+    if (!(m_document->m_toolbar_visibility & 0x20000)) {
+        pane.Hide();
+        return;
+    }
+    pane.Show();
+    // Screen positions exist only while the frame is shown.
+    if (!IsShown())
+        return;
+    const wxRect toolbar(m_macro_toolbar->GetScreenPosition(), m_macro_toolbar->GetSize());
+    const wxRect frame(GetScreenPosition(), GetSize());
+    if (toolbar.x + toolbar.width - 1 > frame.x + frame.width) {
+        pane.Row(3).Position(1);
+        m_aui_manager.Update();
+    }
+}
+
+void CMainFrame::RenameView()
+{
+    Trace(wxT("CMainFrame::RenameView entered\n"));
+    CMainWinChView& view = m_document->GetCurrentView();
+    wxTextEntryDialog dialog(this, _("Please enter the View Name"), _("Edit View Name Dialog"), view.m_view_name,
+                             wxOK | wxCANCEL | wxCENTRE);
+    if (dialog.ShowModal() == wxID_OK)
+        view.m_view_name = dialog.GetValue();
+    UpdateViewToolBar();
+}
+
+void CMainFrame::ViewChanged()
+{
+    Trace(wxString::Format(wxT("CMainFrame::ViewChanged: m_current_window = %d \n"), m_window_mode));
+    CMainWinChView& view = m_document->GetCurrentView();
+    if (m_window_mode == 0 && m_main_window)
+        m_main_window->OnViewChanged();
+    m_aui_manager.LoadPerspective(view.m_voltmeter_perspective, false);
+    SetToolBarPaneBestSizes();
+    UpdateToolBarsVisibility();
+    UpdateVoltmeterVisibility();
+    m_aui_manager.Update();
+    UpdateGraph(false);
+}
+
+void CMainFrame::SaveViewPerspective()
+{
+    Trace(wxT("CMainFrame::SaveViewPerspective entered\n"));
+    CMainWinChView& view = m_document->GetCurrentView();
+    uint32_t flags = 0;
+    if (m_voltmeter_shown)
+        flags |= 0x2;
+    if (m_main_window) {
+        if (m_main_window->IsMetabolicPanelVisible())
+            flags |= 0x4;
+        if (m_main_window->IsStimPanelVisible())
+            flags |= 0x10;
+        if (m_main_window->IsPVLoopPanelVisible())
+            flags |= 0x8;
+    }
+    view.m_show_flags = flags;
+    SetToolBarPaneBestSizes();
+    view.m_voltmeter_perspective = m_aui_manager.SavePerspective();
+    Trace(wxT("CMainFrame::SaveViewPerspective exited\n"));
+}
+
+void CMainFrame::UpdateToolBarsVisibility()
+{
+    Trace(wxT("CMainFrame::UpdateToolBarsVisibility entered\n"));
+    const uint64_t word = (m_document->m_toolbar_visibility & LOW_32_BITS) | TOOLBAR_BITS;
+    if (m_macro_toolbar)
+        m_aui_manager.GetPane(m_macro_toolbar).Show(m_macro_toolbar->GetToolCount() > 0);
+    m_document->m_toolbar_visibility = word;
+    LoadToolBarsVisibility();
+    SaveToolBarsVisibility();
+    const long index = m_document->m_data_module.GetDisplaySettings().m_analysis_button_index;
+    m_analysis_button_index = (index >= 0 && index <= 14) ? static_cast<int>(index) : 0;
+    Trace(wxT("CMainFrame::UpdateToolBarsVisibility exit\n"));
+}
+
+// Of the panes the word covers only the toolbars exist here; the others come with their
+// windows, and their bits are kept as they are.
+void CMainFrame::SaveToolBarsVisibility()
+{
+    uint64_t word = m_document->m_toolbar_visibility & LOW_32_BITS;
+    auto set_bit = [&word](uint64_t bit, bool on) { word = on ? (word | bit) : (word & ~bit); };
+    if (m_main_window) {
+        set_bit(0x1, m_main_window->IsStimPanelVisible());
+        set_bit(0x8, m_main_window->IsPVLoopPanelVisible());
+        set_bit(0x10, !m_main_window->IsChannelBarShown());
+    }
+    set_bit(0x2, m_voltmeter_shown);
+    m_document->m_toolbar_visibility = word;
+    if (wxMenuBar* bar = GetMenuBar()) {
+        if (wxMenuItem* item = bar->FindItem(ID_PVLOOP_PANEL); item && item->IsCheckable())
+            item->Check((word & 0x8) != 0);
+    }
+    if (m_view_menu) {
+        m_view_menu->Check(ID_TOGGLE_CHANNEL_BAR, (word & 0x10) == 0);
+        m_view_menu->Check(ID_VOLTMETER_PANEL, (word & 0x2) != 0);
+        m_view_menu->Check(ID_IMU_DISPLAY, m_imu_pane_shown);
+    }
+}
+
+void CMainFrame::LoadToolBarsVisibility()
+{
+    if (m_main_window)
+        m_main_window->SetToolbarVisibility();
+    const uint64_t word = m_document->m_toolbar_visibility;
+    if (m_main_toolbar)
+        m_aui_manager.GetPane(m_main_toolbar).Show((word & 0x4000) != 0);
+    if (m_views_toolbar)
+        m_aui_manager.GetPane(m_views_toolbar).Show((word & 0x8000) != 0);
+    if (m_macro_toolbar)
+        m_aui_manager.GetPane(m_macro_toolbar).Show((word & 0x20000) != 0 && m_macro_toolbar->GetToolCount() > 0);
+}
+
+// The XY panel and the meter tiles come with their windows; until then the view's meter
+// flag is kept, and no tile is shown.
+void CMainFrame::UpdateVoltmeterVisibility()
+{
+    Trace(wxT("CMainFrame::UpdateVoltmeterVisibility entered\n"));
+    m_voltmeter_shown = (m_document->GetCurrentView().m_show_flags & 0x2) != 0;
+    m_aui_manager.Update();
+    Trace(wxT("CMainFrame::UpdateVoltmeterVisibility exit\n"));
+}
+
+// ---- Recording state.
+
+void CMainFrame::OnRecordingStarted(bool record)
+{
+    const bool saving = (m_document->m_data_module.GetRecordFlags() & 0x01) != 0;
+    if (m_main_toolbar) {
+        if (saving) {
+            SetToolPicture(ID_START, m_stop_tool_xpm);
+            m_main_toolbar->EnableTool(ID_PREVIEW, false);
+        } else {
+            SetToolPicture(ID_PREVIEW, m_stop_tool_xpm);
+            SetToolPicture(ID_START, m_record_tool_xpm);
+            m_main_toolbar->EnableTool(ID_PREVIEW, true);
+        }
+        m_main_toolbar->Refresh();
+    }
+    if (m_main_window)
+        m_main_window->OnRecordingStarted(record);
+    if (wxMenuBar* bar = GetMenuBar()) {
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            bar->EnableTop(i, false);
+        bar->EnableTop(2, true);
+    }
+    EnableFileTools(false);
+    if (m_main_toolbar)
+        m_main_toolbar->Realize();
+    m_is_recording = true;
+    UpdateAdvancedWindows();
+}
+
+void CMainFrame::OnRecordingStopped(bool thread_stopped)
+{
+    m_is_recording = false;
+    if (m_main_window)
+        m_main_window->OnRecordingStopped(thread_stopped, m_start_requested);
+    m_start_requested = false;
+    if (wxMenuBar* bar = GetMenuBar()) {
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            bar->EnableTop(i, true);
+    }
+    EnableFileTools(true);
+    UpdateScriptingMenu();
+    EnableMenuItems();
+    if (m_main_toolbar) {
+        SetToolPicture(ID_START, m_record_tool_xpm);
+        SetToolPicture(ID_PREVIEW, m_preview_tool_xpm);
+        m_main_toolbar->EnableTool(ID_PREVIEW, true);
+        m_main_toolbar->Realize();
+    }
+    UpdateAdvancedWindows();
+}
+
+void CMainFrame::SetPreviewSaveDataMode(bool save)
+{
+    if (m_main_window)
+        m_main_window->SetPreviewSaveDataMode(save);
+}
+
+// The analysis dialogs come with their modules; the open ones are hidden while recording
+// and shown again after it.
+void CMainFrame::UpdateAdvancedWindows()
+{
+    for (wxWindow* dialog : m_analysis_dialogs) {
+        if (dialog)
+            dialog->Show(!m_is_recording);
+    }
+}
+
+void CMainFrame::SwitchtoMainWindow()
+{
+    Trace(wxT("CMainFrame::SwitchtoMainWindow entered\n"));
+    if (m_window_mode == 0)
+        return;
+    if ((m_document->m_data_module.GetRecordFlags() & 0x10) && GetMenuBar())
+        GetMenuBar()->EnableTop(5, false);
+    m_window_mode = 0;
+    if (m_main_window)
+        m_main_window->Show();
+    if (m_main_sizer)
+        m_main_sizer->Layout();
+    if (m_main_window)
+        m_main_window->ActivateWindow();
+}
+
+// Plays the data module's media file; what the media control cannot play opens in its
+// default application and, while recording, leaves the file's path as a mark.
+void CMainFrame::OnMediaLoaded(wxMediaEvent&)
+{
+    const wxString media = m_document->m_data_module.GetMediaFile();
+    const bool acquiring = (m_document->m_data_module.GetRecordFlags() & 0x10) != 0;
+    if (m_media_ctrl && m_media_ctrl->Play()) {
+        if (acquiring)
+            m_document->AddOnlineMark(_("Start Playing: ") + wxFileName(media).GetFullName(), -1, -1,
+                                      static_cast<MARK_TYPE>(2001));
+        return;
+    }
+    LaunchDefaultApplication(media);
+    if (acquiring)
+        m_document->AddOnlineMark(media, -1, -1, static_cast<MARK_TYPE>(2001));
+}
+
+// The side displays and the other centre windows come with their own Parts; only the main
+// recording window is there to redraw.
+void CMainFrame::UpdateGraph(bool now)
+{
+    if (m_window_mode == 0 && m_main_window) {
+        m_main_window->ShowMediaCursor(m_image_pane_shown || m_eye_tracking_pane_shown || m_video_playback_pane_shown);
+        m_main_window->UpdateGraph(now);
+    }
+    UpdateOnlineXY();
+}
+
+void CMainFrame::UpdateOnlineXY() {}

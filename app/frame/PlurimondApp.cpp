@@ -1,0 +1,539 @@
+#include "PlurimondApp.h"
+
+#include "CDevice.h"
+#include "CKeyStateQuery.h"
+#include "CMainFrame.h"
+#include "COnlineBlock.h"
+#include "CNotBuiltReport.h"
+#include "CTraceLog.h"
+#include "CUSB.h"
+#include "CZvoUiHook.h"
+#include "MainFrameIds.h"
+#include "ZvoDataModuleEvents.h"
+#include "ZvoIndependentDeviceEvents.h"
+#include "ZvoPlaybackEvents.h"
+#include "wxRichTextODTHandler.h"
+#include "zvoRichTextHTMLHandler.h"
+
+#include <wx/choicdlg.h>
+#include <wx/cshelp.h>
+#include <wx/filename.h>
+#include <wx/fs_inet.h>
+#include <wx/fs_mem.h>
+#include <wx/gauge.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/richtext/richtextprint.h>
+#include <wx/richtext/richtextstyles.h>
+#include <wx/richtext/richtextxml.h>
+#include <wx/snglinst.h>
+#include <wx/statusbr.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+PlurimondApp& wxGetApp()
+{
+    return *static_cast<PlurimondApp*>(wxApp::GetInstance());
+}
+
+// Every entry matches any id but the metabolic-cart panel's analysis button.
+#define ZVO_EVT(type, handler) wx__DECLARE_EVT1(type, wxID_ANY, wxThreadEventHandler(handler))
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(PlurimondApp, wxApp)
+    ZVO_EVT(wxEVT_ZVO_DATA_EVENT_DETECTED, PlurimondApp::OnEventDetected)
+    EVT_BUTTON(ID_MC_ANALYSIS_BUTTON, PlurimondApp::OnMCAnalysisClick)
+    ZVO_EVT(wxEVT_ZVO_ON_RECORDING_STARTED, PlurimondApp::OnRecordingStarted)
+    ZVO_EVT(wxEVT_ZVO_ON_PREVIEW_STARTED, PlurimondApp::OnPreviewStarted)
+    ZVO_EVT(wxEVT_ZVO_ON_SAVE_DATA_MODE_STARTED, PlurimondApp::SetSaveMode)
+    ZVO_EVT(wxEVT_ZVO_ON_PREVIEW_MODE_STARTED, PlurimondApp::SetPreviewMode)
+    ZVO_EVT(wxEVT_ZVO_ON_RECORDING_STOPPED, PlurimondApp::OnRecordingStopped)
+    ZVO_EVT(wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED, PlurimondApp::OnRecordingThreadStopped)
+    ZVO_EVT(wxEVT_ZVO_ON_DATA_CHANGED, PlurimondApp::OnDataChanged)
+    ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_DATA_CHANGED, PlurimondApp::OnDisplayDataChanged)
+    ZVO_EVT(wxEVT_ZVO_ON_DATA_ACQUIRED, PlurimondApp::OnDataAcquired)
+    ZVO_EVT(wxEVT_ZVO_ON_ACQ_SETTING_CHANGED, PlurimondApp::OnAcqSettingsChanged)
+    ZVO_EVT(wxEVT_ZVO_ON_HARDWARE_ERROR, PlurimondApp::OnRecordingThreadStopped)
+    ZVO_EVT(wxEVT_ZVO_ON_SWEEP_ACQUIRED, PlurimondApp::OnPartMultipleSweepAcquired)
+    ZVO_EVT(wxEVT_ZVO_ON_STIM_CHANGED, PlurimondApp::OnStimChangedBySeq)
+    ZVO_EVT(wxEVT_ZVO_ON_PVLOOP_CHANGED, PlurimondApp::OnAddOnlinePVLoopDataToJournal)
+    ZVO_EVT(wxEVT_ZVO_ON_BPDATA_CHANGED, PlurimondApp::OnAddOnlineBPDataToJournal)
+    ZVO_EVT(wxEVT_ZVO_ON_MBDATA_CHANGED, PlurimondApp::OnAddOnlineMBDataToJournal)
+    ZVO_EVT(wxEVT_ZVO_ON_MCDATA_CHANGED, PlurimondApp::OnAddOnlineMCDataToJournal)
+    ZVO_EVT(wxEVT_ZVO_ON_OSB_CHANGED, PlurimondApp::OnAddOnlineOSBDataToJournal)
+    ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_IMAGE, PlurimondApp::OnDisplayImage)
+    ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_MEDIA, PlurimondApp::OnDisplayMedia)
+    ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_COLOUR, PlurimondApp::OnDisplayColourInImageWindow)
+    ZVO_EVT(wxEVT_ZVO_ON_FILEDEVICE_LOADED, PlurimondApp::OnFileDeviceLoaded)
+    ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, PlurimondApp::OnAddDeviceMark)
+    ZVO_EVT(wxEVT_ZVO_ON_TESTREPORT_UPDATE, PlurimondApp::OnTestReportDataToJournal)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+
+    void Trace(const wxString& text)
+    {
+        if (CTraceLog::IsEnabled())
+            CTraceLog::Append(text);
+    }
+
+} // namespace
+
+PlurimondApp::PlurimondApp()
+{
+    SetAppName(wxT("plurimond"));
+}
+
+PlurimondApp::~PlurimondApp()
+{
+    delete wxHelpProvider::Set(nullptr);
+    delete m_style_sheet;
+    delete m_printing;
+}
+
+bool PlurimondApp::OnInit()
+{
+    InstallEngineHooks();
+    return StartUp(argv.GetArguments());
+}
+
+int PlurimondApp::OnExit()
+{
+    ShutDown();
+    return wxApp::OnExit();
+}
+
+wxString PlurimondApp::GetAppSupportFolder() const
+{
+    return wxStandardPaths::Get().GetDataDir();
+}
+
+bool PlurimondApp::StartUp(const wxArrayString& args)
+{
+    {
+        // The standard handlers are among all handlers already; the toolkit's note about
+        // the duplicate is of no use to anyone.
+        wxLogNull quiet;
+        wxInitAllImageHandlers();
+        wxBitmap::InitStandardHandlers();
+        wxImage::InitStandardHandlers();
+    }
+    m_document.m_analysis_only = false;
+    // The operating-system check that would set analysis-only mode applies to none of the
+    // systems this program runs on.
+    if (!TakeInstanceLock()) {
+        wxMessageBox(_("Plurimond is already running. Please use the program that is open."), wxT("Plurimond"),
+                     wxOK | wxICON_ERROR | wxCENTRE);
+        return false;
+    }
+    m_document.Initialize();
+    m_is_exiting = false;
+    InitializeLanguage();
+    CreateJournalPrinting();
+    RegisterFileHandlers();
+    wxHelpProvider::Set(new wxSimpleHelpProvider);
+    CreateMainFrame();
+    m_document.FindHardware(false, true);
+    bool open_first_document = true;
+    if (!OfferCrashRecovery(open_first_document)) {
+        if (m_frame)
+            m_frame->Destroy();
+        ShutDown();
+        return false;
+    }
+    if (open_first_document)
+        OpenFirstDocument(args);
+    BuildSearchPaths(args);
+    m_frame->UpdateSettingsMenu();
+    m_frame->UpdateExperimentMenu();
+    m_frame->OnFileChanged();
+    return true;
+}
+
+void PlurimondApp::ShutDown()
+{
+    m_is_exiting = true;
+    wxYieldIfNeeded();
+    delete wxHelpProvider::Set(nullptr);
+    delete m_style_sheet;
+    m_style_sheet = nullptr;
+    delete m_printing;
+    m_printing = nullptr;
+    m_instance_lock.reset();
+}
+
+// The engine reports progress, asks for the busy cursor and queries keys through hooks,
+// since it links no window library.
+void PlurimondApp::InstallEngineHooks()
+{
+    CZvoUiHook::Callbacks hooks;
+    hooks.status_text = [](wxStatusBar* bar, const wxString& text, int field) { bar->SetStatusText(text, field); };
+    hooks.gauge_value = [](wxGauge* gauge, int value) { gauge->SetValue(value); };
+    hooks.busy_cursor = [](bool begin) {
+        if (begin)
+            wxBeginBusyCursor();
+        else
+            wxEndBusyCursor();
+    };
+    hooks.wake_up_idle = [] { wxWakeUpIdle(); };
+    CZvoUiHook::Install(hooks);
+    CKeyStateQuery::Set([](wxKeyCode key) { return wxGetKeyState(key); });
+}
+
+// A second running program on the same user's data would empty the first one's working
+// copy and read its running log as a crash, so only one may run at a time.
+bool PlurimondApp::TakeInstanceLock()
+{
+    if (m_instance_lock)
+        return true;
+    auto lock = std::make_unique<wxSingleInstanceChecker>();
+    if (!lock->Create(wxT(".plurimond-") + wxGetUserId() + wxT(".lock")) || lock->IsAnotherRunning())
+        return false;
+    m_instance_lock = std::move(lock);
+    return true;
+}
+
+void PlurimondApp::InitializeLanguage()
+{
+    int language = m_document.GetLanguage(false);
+    if (language == wxLANGUAGE_UNKNOWN)
+        language = wxLANGUAGE_ENGLISH_US;
+    m_locale = std::make_unique<wxLocale>();
+    {
+        // A language whose system locale is not installed keeps the texts in English.
+        wxLogNull quiet;
+        if (!m_locale->Init(language, wxLOCALE_LOAD_DEFAULT))
+            Trace(wxT("PlurimondApp: the locale of the chosen language is not available\n"));
+    }
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxT("."));
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxT(".."));
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxT("locale"));
+    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(program.GetPathWithSep() + wxT("locale"));
+    wxLogNull quiet;
+    m_locale->AddCatalog(wxT("Plurimond"));
+}
+
+void PlurimondApp::CreateJournalPrinting()
+{
+    delete m_style_sheet;
+    delete m_printing;
+    m_style_sheet = new wxRichTextStyleSheet;
+    m_printing = new wxRichTextPrinting(wxT("Journal"), nullptr);
+    m_printing->SetFooterText(wxT("@TITLE@"), wxRICHTEXT_PAGE_ALL, wxRICHTEXT_PAGE_CENTRE);
+    m_printing->SetFooterText(wxT("Page @PAGENUM@"), wxRICHTEXT_PAGE_ALL, wxRICHTEXT_PAGE_RIGHT);
+    CreateStyles();
+}
+
+void PlurimondApp::CreateStyles()
+{
+    const wxFont base(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxString());
+    const wxString face = base.GetFaceName();
+    auto attributes = [&face]() {
+        wxRichTextAttr attr;
+        attr.SetFontFaceName(face);
+        attr.SetFontSize(12);
+        return attr;
+    };
+
+    wxRichTextAttr normal = attributes();
+    wxArrayInt tabs;
+    for (int i = 0; i < 100; ++i)
+        tabs.Add(i * 254);
+    normal.SetTabs(tabs);
+    normal.SetFlags(wxTEXT_ATTR_FONT | wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_BACKGROUND_COLOUR | wxTEXT_ATTR_ALIGNMENT |
+                    wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_RIGHT_INDENT | wxTEXT_ATTR_TABS |
+                    wxTEXT_ATTR_PARA_SPACING_BEFORE | wxTEXT_ATTR_PARA_SPACING_AFTER | wxTEXT_ATTR_LINE_SPACING |
+                    wxTEXT_ATTR_BULLET_STYLE | wxTEXT_ATTR_BULLET_NUMBER);
+    auto* normal_style = new wxRichTextParagraphStyleDefinition(wxT("Normal"));
+    normal_style->SetStyle(normal);
+    m_style_sheet->AddParagraphStyle(normal_style);
+
+    auto add_indented = [&](const wxString& name, int sub_indent) {
+        wxRichTextAttr attr = attributes();
+        attr.SetLeftIndent(100, sub_indent);
+        attr.SetFlags(wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_RIGHT_INDENT);
+        auto* style = new wxRichTextParagraphStyleDefinition(name);
+        style->SetStyle(attr);
+        m_style_sheet->AddParagraphStyle(style);
+    };
+    add_indented(wxT("Indented"), 0);
+    add_indented(wxT("First Line Indented"), -100);
+
+    auto add_character = [&](const wxString& name, wxRichTextAttr attr, long flags) {
+        attr.SetFlags(flags);
+        auto* style = new wxRichTextCharacterStyleDefinition(name);
+        style->SetStyle(attr);
+        m_style_sheet->AddCharacterStyle(style);
+    };
+    wxRichTextAttr bold = attributes();
+    bold.SetFontWeight(wxFONTWEIGHT_BOLD);
+    add_character(wxT("Bold"), bold, wxTEXT_ATTR_FONT_WEIGHT);
+    wxRichTextAttr italic = attributes();
+    italic.SetFontStyle(wxFONTSTYLE_ITALIC);
+    add_character(wxT("Italic"), italic, wxTEXT_ATTR_FONT_ITALIC);
+    wxRichTextAttr red_bold = attributes();
+    red_bold.SetFontWeight(wxFONTWEIGHT_BOLD);
+    red_bold.SetTextColour(*wxRED);
+    add_character(wxT("Red Bold"), red_bold, wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_FONT_FACE | wxTEXT_ATTR_FONT_WEIGHT);
+}
+
+// The handlers are registered once per process: the toolkit keeps them in lists of its
+// own, which a second start-up (in the tests) would otherwise fill twice.
+void PlurimondApp::RegisterFileHandlers()
+{
+    if (!wxRichTextBuffer::FindHandler(wxT("XML")))
+        wxRichTextBuffer::AddHandler(new wxRichTextXMLHandler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML));
+    if (!wxRichTextBuffer::FindHandler(wxT("HTML")))
+        wxRichTextBuffer::AddHandler(new zvoRichTextHTMLHandler(wxT("HTML"), wxT("html"), wxRICHTEXT_TYPE_HTML));
+    if (!wxRichTextBuffer::FindHandler(wxT("ODT")))
+        wxRichTextBuffer::AddHandler(new wxRichTextODTHandler(wxT("ODT"), wxT("odt"), 6));
+    static bool file_systems_added = false;
+    if (!file_systems_added) {
+        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+        wxFileSystem::AddHandler(new wxInternetFSHandler);
+        file_systems_added = true;
+    }
+}
+
+void PlurimondApp::CreateMainFrame()
+{
+    auto* frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+                                 wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+    m_frame = frame;
+    frame->Show(true);
+    SetTopWindow(frame);
+    m_printing->SetParentWindow(frame);
+}
+
+bool PlurimondApp::OfferCrashRecovery(bool& open_first_document)
+{
+    open_first_document = true;
+    if (!m_document.m_crashed)
+        return true;
+    wxArrayString choices;
+    choices.Add(_("Recover Data"));
+    choices.Add(_("Load default settings"));
+    choices.Add(_("Load last used settings"));
+    choices.Add(_("Reset to Factory Default"));
+    wxSingleChoiceDialog dialog(nullptr, _("Choose the operation you would like to perform"),
+                                _("Recover or Reset Settings Dialog"), choices);
+    if (dialog.ShowModal() != wxID_OK)
+        return true;
+    switch (dialog.GetSelection()) {
+    case 0:
+        // Without a crash data file there is nothing to open: say so and start as usual.
+        if (m_document.m_crash_data_file.empty() || !wxFileExists(m_document.m_crash_data_file)) {
+            wxMessageBox(_("No data could be recovered from the last session."), _("Crash Recovery"),
+                         wxOK | wxICON_INFORMATION | wxCENTRE);
+            return true;
+        }
+        m_frame->OpenFile(m_document.m_crash_data_file);
+        open_first_document = false;
+        return true;
+    case 1:
+        m_document.CreateDefaultSettings();
+        return true;
+    case 3:
+        return !m_document.DeleteUserPreferences();
+    default:
+        return true;
+    }
+}
+
+void PlurimondApp::OpenFirstDocument(const wxArrayString& args)
+{
+    m_frame->OpenNewFile(false);
+    if (args.size() >= 2)
+        m_frame->OpenFile(args[1]);
+}
+
+void PlurimondApp::BuildSearchPaths(const wxArrayString& args)
+{
+    CDataModule& data_module = m_document.m_data_module;
+    wxString path_list;
+    if (wxGetEnv(wxT("PATH"), &path_list)) {
+        for (const wxString& folder : wxSplit(path_list, wxPATH_SEP[0], 0))
+            data_module.AddMediaSearchPath(folder);
+    }
+    if (!args.empty())
+        data_module.AddMediaSearchPath(wxFileName(args[0]).GetPath());
+    data_module.AddMediaSearchPath(wxGetCwd());
+}
+
+// ---- Forwarding. Every handler tests the frame first: news that arrive after the frame
+// is gone are dropped.
+
+void PlurimondApp::OnEventDetected(wxThreadEvent& event)
+{
+    if (m_frame)
+        m_frame->OnEventDetected(event.GetId());
+}
+
+void PlurimondApp::OnMCAnalysisClick(wxCommandEvent& event)
+{
+    if (m_frame)
+        m_frame->OnOfflineMetabolicCalc(event);
+}
+
+void PlurimondApp::OnRecordingStarted(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnRecordingStarted(true);
+}
+
+void PlurimondApp::OnPreviewStarted(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnRecordingStarted(false);
+}
+
+void PlurimondApp::SetSaveMode(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->SetPreviewSaveDataMode(true);
+}
+
+void PlurimondApp::SetPreviewMode(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->SetPreviewSaveDataMode(false);
+}
+
+void PlurimondApp::OnRecordingStopped(wxThreadEvent&)
+{
+    if (!m_is_exiting && m_frame)
+        m_frame->OnRecordingStopped(false);
+}
+
+void PlurimondApp::OnRecordingThreadStopped(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnRecordingStopped(true);
+}
+
+void PlurimondApp::OnDataChanged(wxThreadEvent&)
+{
+    m_document.OnDataChanged();
+    if (m_frame)
+        m_frame->OnDataChanged();
+}
+
+void PlurimondApp::OnDisplayDataChanged(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnDisplayDataChanged();
+}
+
+void PlurimondApp::OnDataAcquired(wxThreadEvent&)
+{
+    if (!m_is_exiting && m_frame)
+        m_frame->OnDataAcquired();
+}
+
+void PlurimondApp::OnAcqSettingsChanged(wxThreadEvent&)
+{
+    m_document.OnAcquisitionSettingsChanged();
+    if (m_frame)
+        m_frame->OnAcqSettingsChanged();
+}
+
+void PlurimondApp::OnPartMultipleSweepAcquired(wxThreadEvent&)
+{
+    // The booking of a finished part comes with the multiple-sweep recording; until then
+    // the part is reported and nothing continues.
+    CNotBuiltReport::Report(m_frame, wxT("PlurimondApp::OnPartMultipleSweepAcquired"), _("Multiple Sweep Recording"),
+                            false);
+}
+
+void PlurimondApp::RouteAcquiredSweep(unsigned parts_left)
+{
+    if (!m_frame)
+        return;
+    const bool multiple_chart = m_document.m_acquisition_mode == 4;
+    if (parts_left != 0) {
+        if (multiple_chart)
+            m_frame->SaveMultipleChartFile(parts_left);
+        // The data module's scheduling of the next part comes with the multiple-sweep
+        // recording.
+        CNotBuiltReport::Report(m_frame,
+                                wxString::Format(wxT("PlurimondApp::ContinueChartMultipleSweep(%u)"), parts_left),
+                                _("Multiple Sweep Recording"), false);
+        return;
+    }
+    if (multiple_chart)
+        m_frame->SaveFile();
+    m_frame->OnAcquiredSweep();
+}
+
+void PlurimondApp::OnStimChangedBySeq(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnStimChangedBySeq();
+}
+
+void PlurimondApp::OnAddOnlinePVLoopDataToJournal(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnAddOnlinePVLoopDataToJournal();
+}
+
+void PlurimondApp::OnAddOnlineBPDataToJournal(wxThreadEvent& event)
+{
+    if (m_frame)
+        m_frame->OnAddOnlineBPDataToJournal(static_cast<long>(event.GetExtraLong()));
+}
+
+void PlurimondApp::OnAddOnlineMBDataToJournal(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnAddOnlineMBDataToJournal();
+}
+
+void PlurimondApp::OnAddOnlineMCDataToJournal(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnAddOnlineMCDataToJournal();
+}
+
+void PlurimondApp::OnAddOnlineOSBDataToJournal(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnAddOnlineOSBDataToJournal();
+}
+
+void PlurimondApp::OnDisplayImage(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->ShowImageInWindow(false);
+}
+
+void PlurimondApp::OnDisplayMedia(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->ShowMediaInWindow();
+}
+
+void PlurimondApp::OnDisplayColourInImageWindow(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->ShowColorInImageWindow();
+}
+
+void PlurimondApp::OnFileDeviceLoaded(wxThreadEvent&) {}
+
+void PlurimondApp::OnAddDeviceMark(wxThreadEvent& event)
+{
+    m_document.AddOnlineMark(event.GetString(), -1, -1, MARK_ORDINARY);
+}
+
+void PlurimondApp::OnTestReportDataToJournal(wxThreadEvent&)
+{
+    if (m_frame)
+        m_frame->OnTestReportDataToJournal();
+}

@@ -1,0 +1,109 @@
+// The application object: the document, the locale, the journal's style sheet and
+// printing, the start-up and shut-down sequences and the forwarding of the news that
+// worker threads and panels post.
+#pragma once
+
+#include "CPlxDocument.h"
+
+#include <wx/app.h>
+#include <wx/arrstr.h>
+
+#include <memory>
+
+class wxCommandEvent;
+class wxLocale;
+class wxRichTextPrinting;
+class wxRichTextStyleSheet;
+class wxSingleInstanceChecker;
+class wxThreadEvent;
+
+class PlurimondApp : public wxApp
+{
+public:
+    PlurimondApp();
+    ~PlurimondApp() override;
+
+    // The start-up sequence with the program's own command line.
+    bool OnInit() override;
+    int OnExit() override;
+
+    // The whole start-up sequence; args[0] is the program path, args[1] the file to open.
+    // False when the program is to end: a confirmed factory reset, or another running
+    // program on the same user's data.
+    bool StartUp(const wxArrayString& args);
+    // The shut-down sequence without the toolkit's own clean-up; tests call it between
+    // start-ups.
+    void ShutDown();
+
+    CPlxDocument* GetDocument() { return &m_document; }
+    wxRichTextStyleSheet* GetStyleSheet() const { return m_style_sheet; }
+    wxRichTextPrinting* GetPrinting() const { return m_printing; }
+    const wxLocale* GetLocale() const { return m_locale.get(); }
+    bool IsExiting() const { return m_is_exiting; }
+    // Raised by the shut-down, lowered by the start-up; tests set it directly.
+    void SetExiting(bool exiting) { m_is_exiting = exiting; }
+    // The folder of the product's shared application data.
+    wxString GetAppSupportFolder() const;
+
+    // The journal's named styles (six, in a fixed order).
+    void CreateStyles();
+
+    // The step of a finished part of a multiple-sweep recording after the data module
+    // has booked it: `parts_left` is its answer, 0 when no continuation is due from here.
+    void RouteAcquiredSweep(unsigned parts_left);
+
+    // ---- Handlers of the application's event table.
+    void OnEventDetected(wxThreadEvent& event);
+    void OnMCAnalysisClick(wxCommandEvent& event);
+    void OnRecordingStarted(wxThreadEvent& event);
+    void OnPreviewStarted(wxThreadEvent& event);
+    void SetSaveMode(wxThreadEvent& event);
+    void SetPreviewMode(wxThreadEvent& event);
+    void OnRecordingStopped(wxThreadEvent& event);
+    void OnRecordingThreadStopped(wxThreadEvent& event);
+    void OnDataChanged(wxThreadEvent& event);
+    void OnDisplayDataChanged(wxThreadEvent& event);
+    void OnDataAcquired(wxThreadEvent& event);
+    void OnAcqSettingsChanged(wxThreadEvent& event);
+    void OnPartMultipleSweepAcquired(wxThreadEvent& event);
+    void OnStimChangedBySeq(wxThreadEvent& event);
+    void OnAddOnlinePVLoopDataToJournal(wxThreadEvent& event);
+    void OnAddOnlineBPDataToJournal(wxThreadEvent& event);
+    void OnAddOnlineMBDataToJournal(wxThreadEvent& event);
+    void OnAddOnlineMCDataToJournal(wxThreadEvent& event);
+    void OnAddOnlineOSBDataToJournal(wxThreadEvent& event);
+    void OnDisplayImage(wxThreadEvent& event);
+    void OnDisplayMedia(wxThreadEvent& event);
+    void OnDisplayColourInImageWindow(wxThreadEvent& event);
+    void OnFileDeviceLoaded(wxThreadEvent& event);
+    void OnAddDeviceMark(wxThreadEvent& event);
+    void OnTestReportDataToJournal(wxThreadEvent& event);
+
+    // The engine's progress, busy-cursor and key-state hooks on the toolkit's windows;
+    // installed by OnInit before the start-up (tests install their own).
+    static void InstallEngineHooks();
+
+private:
+    // Holds the lock of this user's running program; false when another one holds it.
+    bool TakeInstanceLock();
+    void InitializeLanguage();
+    void CreateJournalPrinting();
+    void RegisterFileHandlers();
+    void CreateMainFrame();
+    // The crash-recovery choice; false when a confirmed factory reset ends the start-up.
+    // `open_first_document` becomes false after recovered data were opened.
+    bool OfferCrashRecovery(bool& open_first_document);
+    void OpenFirstDocument(const wxArrayString& args);
+    void BuildSearchPaths(const wxArrayString& args);
+
+    CPlxDocument m_document;
+    std::unique_ptr<wxLocale> m_locale;
+    wxRichTextStyleSheet* m_style_sheet = nullptr;
+    wxRichTextPrinting* m_printing = nullptr;
+    bool m_is_exiting = false;
+    std::unique_ptr<wxSingleInstanceChecker> m_instance_lock;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(PlurimondApp);

@@ -1,0 +1,472 @@
+// The document object: its state, reset, copies and destruction, and its views.
+#include "CPlxDocument.h"
+
+#include "../../base/datamodule/DataModuleTestPeer.h"
+#include "CTraceLog.h"
+#include "DocumentUiRecorder.h"
+#include "PlurimondDefines.h"
+#include "ZvoTestSupport.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using P = CDataModuleTestPeer;
+
+const wxString SEP = wxFileName::GetPathSeparator();
+
+std::vector<int> Indices(const std::vector<Dspl_Channel_info>& entries)
+{
+    std::vector<int> indices;
+    for (const Dspl_Channel_info& entry : entries)
+        indices.push_back(entry.m_ch_index);
+    return indices;
+}
+
+std::vector<float> Weights(const std::vector<Dspl_Channel_info>& entries)
+{
+    std::vector<float> weights;
+    for (const Dspl_Channel_info& entry : entries)
+        weights.push_back(entry.m_height_weight);
+    return weights;
+}
+
+void WriteText(const wxString& path, const std::string& text)
+{
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened()) << path;
+    file.Write(text.data(), text.size());
+}
+
+struct PlxDocument : public ::testing::Test
+{
+    PlxDocument()
+    {
+        auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
+        ui = recorder.get();
+        doc.SetUi(std::move(recorder));
+    }
+
+    CDataModule& Module() { return doc.m_data_module; }
+
+    // The displayed-channel set, and the display channels that exist (one per mapped index).
+    void Channels(const std::vector<int>& displayed, const std::vector<int>& existing)
+    {
+        auto& shown = doc.GetAcquisitionSettings().m_displayed;
+        shown.reset();
+        for (int index : displayed)
+            shown.set(static_cast<size_t>(index));
+        std::vector<CDisplayChannel>& channels = P::m_display_channels(Module());
+        channels.clear();
+        for (int index : existing) {
+            CDisplayChannel channel;
+            channel.m_mapped_index = index;
+            channels.push_back(channel);
+        }
+    }
+    // The channels change and the document rebuilds its views.
+    void Change(const std::vector<int>& displayed, const std::vector<int>& existing)
+    {
+        Channels(displayed, existing);
+        doc.OnAcquisitionSettingsChanged();
+    }
+    CDisplayChannel* Channel(int index) { return Module().FindDsplChannelByMappedIndex(index); }
+    CMainWinChView& View(size_t i) { return doc.m_main_window_view.at(i); }
+    // Every chart entry links to the display channel of its index.
+    void ExpectLinked(const CMainWinChView& view)
+    {
+        for (const Dspl_Channel_info& entry : view.m_chart_channels)
+            EXPECT_EQ(entry.m_p_dspl_channel, Channel(entry.m_ch_index)) << entry.m_ch_index;
+    }
+
+    CPlxDocument doc;
+    zvotest::DocumentUiRecorder* ui = nullptr;
+};
+
+TEST_F(PlxDocument, ANewDocumentHasTheResetState)
+{
+    EXPECT_TRUE(doc.m_main_window_view.empty());
+    EXPECT_EQ(doc.m_current_view, 0);
+    EXPECT_EQ(doc.m_display_start, 0.0);
+    EXPECT_EQ(doc.m_display_time, 10.0);
+    EXPECT_EQ(doc.m_undo_display_time, 10.0);
+    EXPECT_EQ(doc.m_preferred_display_time, 10.0);
+    EXPECT_EQ(doc.m_display_speed, 200.0f);
+    EXPECT_EQ(doc.m_sweep_display_time, -1.0);
+    EXPECT_EQ(doc.m_selected_channel, -1);
+    EXPECT_EQ(doc.m_current_sweep, -1);
+    EXPECT_EQ(doc.m_voltmeter_panel_size, 300u);
+    EXPECT_EQ(doc.m_ecg_export_indices, 4294967295u);
+    EXPECT_EQ(doc.m_peak_export_indices, 4294967295u);
+    EXPECT_FALSE(doc.m_crashed);
+    EXPECT_FALSE(doc.m_analysis_only);
+    EXPECT_EQ(doc.m_instance_number, 0);
+    EXPECT_TRUE(doc.m_crash_data_file.empty());
+    EXPECT_TRUE(doc.m_text_import_parameters.m_needs_preset);
+}
+
+TEST_F(PlxDocument, ResetKeepsTheStartUpStateAndClearsTheRest)
+{
+    doc.m_user_folder = "/lab/user";
+    doc.m_filename = "/lab/run.zvodata";
+    doc.m_analysis_only = true;
+    doc.m_instance_number = 3;
+    doc.m_acquisition_mode = 4;
+    doc.m_display_time = 3;
+    doc.m_current_sweep = 5;
+    doc.m_toolbar_visibility = 7;
+    doc.m_text_import_parameters.m_import_mode = 0;
+    doc.m_main_window_view.resize(3);
+    doc.m_current_view = 2;
+    P::m_macros(Module()).resize(2);
+    doc.Reset();
+    EXPECT_EQ(doc.m_user_folder, "/lab/user");
+    EXPECT_EQ(doc.m_filename, "/lab/run.zvodata");
+    EXPECT_TRUE(doc.m_analysis_only);
+    EXPECT_EQ(doc.m_instance_number, 3);
+    EXPECT_EQ(doc.m_acquisition_mode, 4);
+    EXPECT_EQ(doc.m_display_time, 10.0);
+    EXPECT_EQ(doc.m_current_sweep, -1);
+    EXPECT_EQ(doc.m_toolbar_visibility, 0u);
+    EXPECT_EQ(doc.m_text_import_parameters.m_import_mode, 2);
+    EXPECT_TRUE(doc.m_main_window_view.empty());
+    EXPECT_EQ(doc.m_current_view, 0);
+    EXPECT_TRUE(P::m_macros(Module()).empty());
+}
+
+TEST_F(PlxDocument, ResetEmptiesTheMediaAndMacroSheetFoldersOfTheUserFolder)
+{
+    zvotest::TempDir dir;
+    // Gone before its folder is.
+    CPlxDocument local;
+    ASSERT_EQ(local.m_data_module.Initialize(dir.Path()), 0);
+    const wxString cur = dir.File("cur_file");
+    ASSERT_TRUE(wxFileName::Mkdir(cur + SEP + "Media" + SEP + "clips", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(cur + SEP + "MacroFile"));
+    WriteText(cur + SEP + "Media" + SEP + "clips" + SEP + "a.png", "png");
+    WriteText(cur + SEP + "MacroFile" + SEP + "s.csv", "1,2");
+    WriteText(cur + SEP + "audit.txt", "kept");
+    local.Reset();
+    EXPECT_EQ(zvotest::FolderEntries(cur), wxArrayString(1, wxString("audit.txt")));
+}
+
+TEST_F(PlxDocument, WithoutAUserFolderResetAndDestructionTouchNoFile)
+{
+    zvotest::TempDir dir;
+    const wxString old_cwd = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
+    ASSERT_TRUE(wxFileName::Mkdir(dir.File("cur_file") + SEP + "Media", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    WriteText(dir.File("cur_file") + SEP + "Media" + SEP + "a.png", "png");
+    const bool root_settings_existed = wxFileName::FileExists(SEP + CURSET_FILE);
+    {
+        CPlxDocument local;
+        local.Reset();
+    }
+    wxSetWorkingDirectory(old_cwd);
+    EXPECT_EQ(zvotest::FolderEntries(dir.Path()), wxArrayString(1, wxString("cur_file")));
+    EXPECT_EQ(zvotest::FileBytes(dir.File("cur_file") + SEP + "Media" + SEP + "a.png"), "png");
+    if (!root_settings_existed) {
+        EXPECT_FALSE(wxFileName::FileExists(SEP + CURSET_FILE));
+    }
+}
+
+TEST_F(PlxDocument, ACleanExitLeavesExactly0InTheLogFile)
+{
+    zvotest::TempDir dir;
+    const wxString log = dir.File("zarvo.log");
+    WriteText(log, "2\nstarted\n");
+    log_filename = log;
+    {
+        CPlxDocument local;
+    }
+    log_filename.clear();
+    EXPECT_EQ(zvotest::FileBytes(log), "0");
+    // Without a log file name nothing is written.
+    WriteText(log, "2\n");
+    {
+        CPlxDocument local;
+    }
+    EXPECT_EQ(zvotest::FileBytes(log), "2\n");
+}
+
+TEST_F(PlxDocument, CopiesAreNewDocumentsAndAssignmentChangesNothing)
+{
+    doc.m_display_time = 3;
+    doc.m_user_folder = "/lab/user";
+    Change({0, 1}, {0, 1});
+    CPlxDocument copy(doc);
+    EXPECT_TRUE(copy.m_main_window_view.empty());
+    EXPECT_EQ(copy.m_display_time, 10.0);
+    EXPECT_TRUE(copy.m_user_folder.empty());
+    CPlxDocument target;
+    target.m_display_time = 4;
+    target = doc;
+    EXPECT_EQ(target.m_display_time, 4.0);
+    EXPECT_TRUE(target.m_main_window_view.empty());
+    EXPECT_EQ(doc.m_main_window_view.size(), 1u);
+}
+
+TEST_F(PlxDocument, SavingTheCurrentSettingsWaitsForTheFileWriter)
+{
+    EXPECT_EQ(doc.SaveFile("/nowhere/cur_set.zvoset", true, true), 15);
+}
+
+TEST_F(PlxDocument, DisplayTimeTakesPositiveValuesOnly)
+{
+    struct Case
+    {
+        double t;
+        double expected;
+    };
+    for (const Case& c : {Case{5.0, 5.0}, Case{0.0, 10.0}, Case{-3.0, 10.0}}) {
+        SCOPED_TRACE(c.t);
+        doc.m_display_time = 10.0;
+        // The data module does not compute the display window yet.
+        EXPECT_EQ(doc.SetDisplayTime(c.t), 6);
+        EXPECT_EQ(doc.m_display_time, c.expected);
+    }
+}
+
+TEST_F(PlxDocument, SetAcquisitionSettingsTakesTheModeAndMayRememberTheDisplayTime)
+{
+    Channels({0, 1}, {0, 1});
+    for (bool remember : {false, true}) {
+        SCOPED_TRACE(remember);
+        CAcquisitionSettings settings = doc.GetAcquisitionSettings();
+        settings.m_acquisition_mode = 2;
+        settings.m_speed = 500;
+        doc.m_display_time = 7;
+        doc.m_preferred_display_time = 10;
+        doc.SetAcquisitionSettings(settings, remember, false);
+        EXPECT_EQ(doc.m_acquisition_mode, 2);
+        EXPECT_EQ(doc.GetAcquisitionSettings().m_speed, 500);
+        EXPECT_EQ(doc.m_preferred_display_time, remember ? 7.0 : 10.0);
+        ASSERT_FALSE(doc.m_main_window_view.empty());
+        EXPECT_EQ(View(0).m_view_name, "Default View");
+    }
+}
+
+TEST_F(PlxDocument, TheCurrentViewFallsBackToViewZero)
+{
+    Channels({0, 3}, {0, 3});
+    // An empty list is rebuilt first.
+    EXPECT_EQ(doc.SetCurrentView(1), 39);
+    doc.m_current_view = 5;
+    EXPECT_EQ(doc.UpdateCurrentView(), 39);
+    CMainWinChView& first = doc.GetCurrentView();
+    ASSERT_EQ(doc.m_main_window_view.size(), 1u);
+    EXPECT_EQ(&first, &View(0));
+    EXPECT_EQ(doc.m_current_view, 0);
+    EXPECT_EQ(Indices(first.m_chart_channels), (std::vector<int>{0, 3}));
+    doc.DuplicateView();
+    for (int n : {-1, 2, 7}) {
+        SCOPED_TRACE(n);
+        doc.m_current_view = 1;
+        EXPECT_EQ(doc.SetCurrentView(n), 0);
+        EXPECT_EQ(doc.m_current_view, 0);
+    }
+    doc.m_current_view = -4;
+    EXPECT_EQ(&doc.GetCurrentView(), &View(0));
+}
+
+TEST_F(PlxDocument, DuplicateNewAndDelete)
+{
+    Change({0, 1, 2}, {0, 1, 2});
+    // Duplicate copies the current view.
+    EXPECT_EQ(doc.DuplicateView(), 0);
+    EXPECT_EQ(View(1).m_view_name, "View 1");
+    EXPECT_EQ(doc.m_current_view, 1);
+    View(1).m_chart_channels.pop_back();
+    EXPECT_EQ(doc.DuplicateView(), 0);
+    EXPECT_EQ(View(2).m_view_name, "View 2");
+    EXPECT_EQ(Indices(View(2).m_chart_channels), (std::vector<int>{0, 1}));
+    EXPECT_EQ(doc.m_current_view, 2);
+    // New copies the default view, whichever is current.
+    EXPECT_EQ(doc.CreateNewView(), 0);
+    EXPECT_EQ(View(3).m_view_name, "View 3");
+    EXPECT_EQ(Indices(View(3).m_chart_channels), (std::vector<int>{0, 1, 2}));
+    ExpectLinked(View(3));
+    EXPECT_EQ(doc.m_current_view, 3);
+
+    // The default view cannot go, and nothing is asked.
+    doc.m_current_view = 0;
+    EXPECT_EQ(doc.DeleteCurrentView(), 40);
+    EXPECT_TRUE(ui->boxes.empty());
+    // No keeps the view.
+    doc.m_current_view = 2;
+    ui->answers = {wxNO};
+    EXPECT_EQ(doc.DeleteCurrentView(), 0);
+    EXPECT_EQ(doc.m_main_window_view.size(), 4u);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, "Are you sure you want to delete this View?");
+    EXPECT_EQ(ui->boxes[0].title, "Delete View");
+    EXPECT_EQ(ui->boxes[0].style, wxYES_NO | wxICON_QUESTION);
+    // Yes deletes it and makes the one before it current.
+    ui->answers = {wxYES};
+    EXPECT_EQ(doc.DeleteCurrentView(), 0);
+    ASSERT_EQ(doc.m_main_window_view.size(), 3u);
+    EXPECT_EQ(View(2).m_view_name, "View 3");
+    EXPECT_EQ(doc.m_current_view, 1);
+    // An index beyond the list asks nothing.
+    doc.m_current_view = 9;
+    EXPECT_EQ(doc.DeleteCurrentView(), 0);
+    EXPECT_EQ(ui->boxes.size(), 2u);
+}
+
+TEST_F(PlxDocument, EveryChangeOfTheViewsMarksTheFileChanged)
+{
+    Change({0, 1}, {0, 1});
+    doc.DuplicateView();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"duplicate", [&] { doc.DuplicateView(); }},
+        {"new", [&] { doc.CreateNewView(); }},
+        {"delete",
+         [&] {
+             ui->answers = {wxYES};
+             doc.DeleteCurrentView();
+         }},
+        {"rebuild", [&] { doc.OnAcquisitionSettingsChanged(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        P::m_changed_flags(Module()) = 0x10;
+        c.change();
+        EXPECT_EQ(P::m_changed_flags(Module()), 0x11);
+    }
+}
+
+TEST_F(PlxDocument, TheRebuiltDefaultViewShowsTheDisplayedChannelsWithTheirWeights)
+{
+    Change({0, 2, 5}, {0, 2, 5});
+    EXPECT_EQ(View(0).m_view_name, "Default View");
+    View(0).m_chart_channels[1].m_height_weight = 3.0f;
+    View(0).m_chart_channels[1].m_second_ch_index = 5;
+    View(0).m_voltmeter_channels[2].m_height_weight = 0.5f;
+    Change({7, 2, 5}, {2, 5, 7});
+    const CMainWinChView& view = View(0);
+    EXPECT_EQ(Indices(view.m_chart_channels), (std::vector<int>{2, 5, 7}));
+    EXPECT_EQ(Weights(view.m_chart_channels), (std::vector<float>{3.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(view.m_chart_channels[0].m_second_ch_index, -1);
+    EXPECT_EQ(Indices(view.m_voltmeter_channels), (std::vector<int>{2, 5, 7}));
+    EXPECT_EQ(Weights(view.m_voltmeter_channels), (std::vector<float>{1.0f, 0.5f, 1.0f}));
+    ExpectLinked(view);
+    for (const Dspl_Channel_info& meter : view.m_voltmeter_channels)
+        EXPECT_EQ(meter.m_p_dspl_channel, Channel(meter.m_ch_index));
+}
+
+TEST_F(PlxDocument, AnEmptyDisplayedSetGivesADefaultViewOfChannelZero)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> existing;
+        size_t charts;
+    };
+    for (const Case& c : {Case{"channel 0 exists", {0, 4}, 1}, Case{"channel 0 has no display channel", {4}, 0}}) {
+        SCOPED_TRACE(c.name);
+        doc.m_main_window_view.clear();
+        Change({}, c.existing);
+        EXPECT_EQ(View(0).m_chart_channels.size(), c.charts);
+        ASSERT_EQ(View(0).m_voltmeter_channels.size(), 1u);
+        EXPECT_EQ(View(0).m_voltmeter_channels[0].m_ch_index, 0);
+        EXPECT_EQ(View(0).m_voltmeter_channels[0].m_p_dspl_channel, Channel(0));
+        // The data module's own set is left as it was.
+        EXPECT_TRUE(doc.GetAcquisitionSettings().m_displayed.none());
+    }
+}
+
+TEST_F(PlxDocument, UserViewsGainAndLoseChannelsAndDropDuplicates)
+{
+    Change({0, 2}, {0, 2});
+    doc.DuplicateView(); // view 1, current
+    doc.CreateNewView(); // view 2
+    doc.SetCurrentView(1);
+    View(1).m_chart_channels = {Dspl_Channel_info(2), Dspl_Channel_info(0)};
+    View(1).m_chart_channels[0].m_height_weight = 2.0f;
+
+    // Channel 5 is switched on: the default view and the current user view show it.
+    Change({0, 2, 5}, {0, 2, 5});
+    EXPECT_EQ(Indices(View(0).m_chart_channels), (std::vector<int>{0, 2, 5}));
+    EXPECT_EQ(Indices(View(1).m_chart_channels), (std::vector<int>{2, 0, 5}));
+    EXPECT_EQ(Indices(View(2).m_chart_channels), (std::vector<int>{0, 2}));
+
+    // Switched off while its display channel stays: only the default view drops it.
+    Change({0, 2}, {0, 2, 5});
+    EXPECT_EQ(Indices(View(0).m_chart_channels), (std::vector<int>{0, 2}));
+    EXPECT_EQ(Indices(View(1).m_chart_channels), (std::vector<int>{2, 0, 5}));
+
+    // A channel whose display channel has gone leaves every view.
+    Change({0, 5}, {0, 5});
+    EXPECT_EQ(Indices(View(0).m_chart_channels), (std::vector<int>{0, 5}));
+    EXPECT_EQ(Indices(View(1).m_chart_channels), (std::vector<int>{0, 5}));
+    EXPECT_EQ(Indices(View(2).m_chart_channels), (std::vector<int>{0}));
+
+    // A view listing a channel twice keeps the first entry only.
+    View(2).m_chart_channels = {Dspl_Channel_info(5), Dspl_Channel_info(0), Dspl_Channel_info(5)};
+    View(2).m_chart_channels[0].m_height_weight = 4.0f;
+    View(2).m_chart_channels[2].m_height_weight = 9.0f;
+    Change({0, 5}, {0, 5});
+    EXPECT_EQ(Indices(View(2).m_chart_channels), (std::vector<int>{5, 0}));
+    EXPECT_EQ(Weights(View(2).m_chart_channels), (std::vector<float>{4.0f, 1.0f}));
+    for (size_t i = 0; i < doc.m_main_window_view.size(); ++i)
+        ExpectLinked(View(i));
+}
+
+TEST_F(PlxDocument, RebuildingRenewsTheOverlaidAndMeterLinksOfEveryView)
+{
+    Change({0, 1}, {0, 1});
+    doc.DuplicateView();
+    doc.CreateNewView(); // view 2 current; view 1 is not
+    View(1).m_chart_channels[0].m_second_ch_index = 1;
+    View(1).m_voltmeter_channels = {Dspl_Channel_info(1), Dspl_Channel_info(-1), Dspl_Channel_info(9)};
+    // The display channels are made anew, as a change of settings does.
+    Change({0, 1}, {1, 0});
+    const Dspl_Channel_info& chart = View(1).m_chart_channels[0];
+    EXPECT_EQ(chart.m_p_second_dspl_channel, Channel(1));
+    EXPECT_EQ(View(1).m_voltmeter_channels[0].m_p_dspl_channel, Channel(1));
+    EXPECT_EQ(View(1).m_voltmeter_channels[1].m_p_dspl_channel, nullptr);
+    EXPECT_EQ(View(1).m_voltmeter_channels[2].m_p_dspl_channel, nullptr);
+}
+
+TEST_F(PlxDocument, UpdateCurrentViewRelinksAndTakesTheViewsDisplayTime)
+{
+    Change({0, 1}, {0, 1});
+    doc.DuplicateView();
+    CMainWinChView& view = View(1);
+    view.m_chart_channels = {Dspl_Channel_info(1), Dspl_Channel_info(0)};
+    view.m_chart_channels[0].m_second_ch_index = 0;
+    view.m_voltmeter_channels = {Dspl_Channel_info(-1)};
+    struct Case
+    {
+        double view_time;
+        double expected;
+    };
+    // A positive time becomes the document's; -3 shows the whole file (its window is
+    // computed by the data module), so the document's time is not set from it.
+    for (const Case& c : {Case{4.0, 4.0}, Case{-3.0, 10.0}, Case{-1.0, 10.0}}) {
+        SCOPED_TRACE(c.view_time);
+        doc.m_display_time = 10.0;
+        view.m_view_dspl_time = c.view_time;
+        EXPECT_EQ(doc.SetCurrentView(1), 0);
+        EXPECT_EQ(doc.m_display_time, c.expected);
+        EXPECT_EQ(view.m_chart_channels[0].m_p_dspl_channel, Channel(1));
+        EXPECT_EQ(view.m_chart_channels[0].m_p_second_dspl_channel, Channel(0));
+        EXPECT_EQ(view.m_chart_channels[1].m_p_second_dspl_channel, nullptr);
+        // A meter without a channel index shows the first display channel.
+        EXPECT_EQ(view.m_voltmeter_channels[0].m_p_dspl_channel, &P::m_display_channels(Module()).front());
+    }
+}
+
+} // namespace

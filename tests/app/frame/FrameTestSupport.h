@@ -1,0 +1,192 @@
+// Shared helpers of the application and main-frame tests: a fresh HOME and working
+// folder, a recording log target, the trace file, a stand-in media engine, and dialog
+// expectations that answer the program's boxes and choices.
+#pragma once
+
+#include "CMainFrame.h"
+#include "CNotBuiltReport.h"
+#include "CTraceLog.h"
+#include "PlurimondApp.h"
+#include "ZvoTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/choicdlg.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/utils.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zvotest {
+
+// Keeps every message of the toolkit's log instead of showing it.
+class RecordingLog : public wxLog
+{
+public:
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) override { messages.push_back(text); }
+};
+
+// The texts of the boxes a test answered, in order.
+struct DialogRecord
+{
+    std::vector<wxString> messages;
+    std::vector<wxString> captions;
+};
+
+// Answers a message box and records its text and caption.
+class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox>
+{
+public:
+    ExpectBox(DialogRecord* record, int answer) : m_record(record), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        if (m_record) {
+            m_record->messages.push_back(dialog->GetMessage());
+            m_record->captions.push_back(dialog->GetTitle());
+        }
+        switch (m_answer) {
+        case wxYES:
+            return wxID_YES;
+        case wxNO:
+            return wxID_NO;
+        case wxCANCEL:
+            return wxID_CANCEL;
+        default:
+            return wxID_OK;
+        }
+    }
+
+private:
+    DialogRecord* m_record;
+    int m_answer;
+};
+
+// Picks an entry of a single-choice dialog (or cancels it with -1) and records the
+// dialog's caption and its entries.
+class ExpectChoice : public wxExpectModalBase<wxSingleChoiceDialog, ExpectChoice>
+{
+public:
+    ExpectChoice(DialogRecord* record, int choice, int* preselected = nullptr)
+        : m_record(record), m_choice(choice), m_preselected(preselected)
+    {
+    }
+
+protected:
+    int OnInvoked(wxSingleChoiceDialog* dialog) const override
+    {
+        if (m_record) {
+            m_record->captions.push_back(dialog->GetTitle());
+            m_record->messages.push_back(dialog->GetStringSelection());
+        }
+        if (m_preselected)
+            *m_preselected = dialog->GetSelection();
+        if (m_choice < 0)
+            return wxID_CANCEL;
+        dialog->SetSelection(m_choice);
+        return wxID_OK;
+    }
+
+private:
+    DialogRecord* m_record;
+    int m_choice;
+    int* m_preselected;
+};
+
+// The trace log in a file of its own for the lifetime of the object.
+class TraceFile
+{
+public:
+    explicit TraceFile(const wxString& path) : m_old(log_filename)
+    {
+        log_filename = path;
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+    }
+    ~TraceFile() { log_filename = m_old; }
+    std::string Text() const { return FileBytes(log_filename); }
+    bool Holds(const std::string& line) const { return Text().find(line) != std::string::npos; }
+
+private:
+    wxString m_old;
+};
+
+// A HOME and a working folder of their own, a recording log target, a media engine that
+// makes a plain window (no playback engine is needed) and no box remembered as shown.
+class AppEnvironment
+{
+public:
+    AppEnvironment()
+    {
+        wxGetEnv(wxT("HOME"), &m_old_home);
+        m_old_cwd = wxGetCwd();
+        m_home = m_root.File(wxT("home"));
+        m_cwd = m_root.File(wxT("work"));
+        wxMkdir(m_home);
+        wxMkdir(m_cwd);
+        wxSetEnv(wxT("HOME"), m_home);
+        wxSetEnv(wxT("PLURIMOND_USB_HOST"), wxT("sim:0"));
+        wxSetWorkingDirectory(m_cwd);
+        m_old_log = wxLog::SetActiveTarget(log = new RecordingLog);
+        CMainFrame::SetMediaInitializer([](wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend) {
+            return backend == CMainFrame::MEDIA_BACKENDS[1] &&
+                   ctrl.wxControl::Create(parent, 11198, wxDefaultPosition, wxDefaultSize, 0);
+        });
+        CMainFrame::SetLauncher([this](const wxString& path) {
+            launched.push_back(path);
+            return true;
+        });
+        CNotBuiltReport::ForgetShown();
+    }
+    ~AppEnvironment()
+    {
+        CMainFrame::SetMediaInitializer(nullptr);
+        CMainFrame::SetLauncher(nullptr);
+        delete wxLog::SetActiveTarget(m_old_log);
+        wxSetWorkingDirectory(m_old_cwd);
+        wxSetEnv(wxT("HOME"), m_old_home);
+    }
+    AppEnvironment(const AppEnvironment&) = delete;
+    AppEnvironment& operator=(const AppEnvironment&) = delete;
+
+    const wxString& Home() const { return m_home; }
+    const wxString& Cwd() const { return m_cwd; }
+    // The program's user folder under the HOME of the test.
+    wxString UserFolder() const { return m_home + wxT("/.plurimond"); }
+
+    RecordingLog* log = nullptr;
+    std::vector<wxString> launched;
+
+private:
+    TempDir m_root;
+    wxString m_home;
+    wxString m_cwd;
+    wxString m_old_home;
+    wxString m_old_cwd;
+    wxLog* m_old_log = nullptr;
+};
+
+inline void CNotBuiltReportShownReset()
+{
+    CNotBuiltReport::ForgetShown();
+}
+
+// Lets the toolkit run its pending events and deletions.
+inline void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+} // namespace zvotest

@@ -1,0 +1,195 @@
+// The application object brings the news that worker threads and panels post to the main
+// frame, and only to a living one.
+#include "FrameTestSupport.h"
+
+#include "CDataModule.h"
+#include "CDevice.h"
+#include "COnlineBlock.h"
+#include "CUSB.h"
+#include "MainFrameIds.h"
+#include "ZvoDataModuleEvents.h"
+#include "ZvoIndependentDeviceEvents.h"
+#include "ZvoPlaybackEvents.h"
+#include "ZvoQueueEvent.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+
+namespace {
+
+using zvotest::AppEnvironment;
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::TraceFile;
+
+class AppForwarding : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxGetApp().SetExiting(false);
+        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        m_frame = frame;
+    }
+    void TearDown() override
+    {
+        wxGetApp().SetExiting(false);
+        if (m_frame == frame)
+            delete frame;
+        zvotest::Settle();
+    }
+
+    // Posts an event as the workers do, on an engine handler that handles none of them,
+    // and lets the toolkit deliver it; the news boxes are answered.
+    void Post(const wxEventType& type, int id = -1, long extra = 0, const wxString& text = wxString())
+    {
+        auto* event = new wxThreadEvent(type, id);
+        event->SetExtraLong(extra);
+        event->SetString(text);
+        wxQueueEvent(&poster, event);
+        wxTEST_DIALOG(poster.ProcessPendingEvents(), ExpectBox(&boxes, wxOK).Optional());
+    }
+
+    AppEnvironment environment;
+    TraceFile trace{environment.Cwd() + wxT("/trace.log")};
+    wxEvtHandler poster;
+    DialogRecord boxes;
+    CMainFrame* frame = nullptr;
+};
+
+struct NewsRow
+{
+    wxEventType type;
+    int id;
+    long extra;
+    const char* text;
+    // The frame member's trace line, with its argument where it takes one.
+    const char* reaches;
+};
+
+// The entries whose frame members are not built yet; each trace line names the member
+// with the argument it was given.
+TEST_F(AppForwarding, EachEntryReachesItsFrameMemberWithItsArgument)
+{
+    const NewsRow rows[] = {
+        {wxEVT_ZVO_DATA_EVENT_DETECTED, 3, 0, "", "CMainFrame::OnEventDetected(3):"},
+        {wxEVT_ZVO_ON_DATA_ACQUIRED, -1, 0, "", "CMainFrame::OnDataAcquired:"},
+        {wxEVT_ZVO_ON_ACQ_SETTING_CHANGED, -1, 0, "", "CMainFrame::OnAcqSettingsChanged:"},
+        {wxEVT_ZVO_ON_STIM_CHANGED, -1, 0, "", "CMainFrame::OnStimChangedBySeq:"},
+        {wxEVT_ZVO_ON_PVLOOP_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlinePVLoopDataToJournal:"},
+        {wxEVT_ZVO_ON_BPDATA_CHANGED, -1, 2, "", "CMainFrame::OnAddOnlineBPDataToJournal(2):"},
+        {wxEVT_ZVO_ON_MBDATA_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlineMBDataToJournal:"},
+        {wxEVT_ZVO_ON_MCDATA_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlineMCDataToJournal:"},
+        {wxEVT_ZVO_ON_OSB_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlineOSBDataToJournal:"},
+        {wxEVT_ZVO_ON_DISPLAY_IMAGE, -1, 0, "", "CMainFrame::ShowImageInWindow(0):"},
+        {wxEVT_ZVO_ON_DISPLAY_MEDIA, -1, 0, "", "CMainFrame::ShowMediaInWindow:"},
+        {wxEVT_ZVO_ON_DISPLAY_COLOUR, -1, 0, "", "CMainFrame::ShowColorInImageWindow:"},
+        {wxEVT_ZVO_ON_TESTREPORT_UPDATE, -1, 0, "", "CMainFrame::OnTestReportDataToJournal:"},
+        {wxEVT_ZVO_ON_SWEEP_ACQUIRED, -1, 0, "", "PlurimondApp::OnPartMultipleSweepAcquired:"},
+        {wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, -1, 0, "Bolus given", "CPlxDocument::AddOnlineMark:Bolus given, ch= -1"},
+    };
+    for (const NewsRow& row : rows) {
+        SCOPED_TRACE(row.reaches);
+        Post(row.type, row.id, row.extra, wxString::FromUTF8(row.text));
+        EXPECT_TRUE(trace.Holds(row.reaches));
+    }
+}
+
+TEST_F(AppForwarding, RecordingStateNewsSwitchTheFrame)
+{
+    Post(wxEVT_ZVO_ON_RECORDING_STARTED);
+    EXPECT_TRUE(frame->IsRecording());
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabledTop(0));
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabledTop(2));
+    EXPECT_FALSE(frame->GetMainToolBar()->GetToolEnabled(wxID_NEW));
+    Post(wxEVT_ZVO_ON_RECORDING_STOPPED);
+    EXPECT_FALSE(frame->IsRecording());
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabledTop(0));
+    EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(wxID_NEW));
+    EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(ID_PREVIEW));
+    // A preview, then the thread's own end and a hardware error, which count the same.
+    for (wxEventType stop :
+         {wxEventType(wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED), wxEventType(wxEVT_ZVO_ON_HARDWARE_ERROR)}) {
+        Post(wxEVT_ZVO_ON_PREVIEW_STARTED);
+        EXPECT_TRUE(frame->IsRecording());
+        Post(stop);
+        EXPECT_FALSE(frame->IsRecording());
+    }
+    // The save-mode news and the data-changed news change no state the frame shows.
+    Post(wxEVT_ZVO_ON_SAVE_DATA_MODE_STARTED);
+    Post(wxEVT_ZVO_ON_PREVIEW_MODE_STARTED);
+    Post(wxEVT_ZVO_ON_DATA_CHANGED);
+    Post(wxEVT_ZVO_ON_DISPLAY_DATA_CHANGED);
+    Post(wxEVT_ZVO_ON_FILEDEVICE_LOADED);
+    EXPECT_FALSE(frame->IsRecording());
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(AppForwarding, MetabolicCartAnalysisButtonOpensTheCalculations)
+{
+    wxCommandEvent click(wxEVT_BUTTON, ID_MC_ANALYSIS_BUTTON);
+    wxTEST_DIALOG(wxGetApp().ProcessEvent(click), ExpectBox(&boxes, wxOK));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(trace.Holds("CMainFrame::OnOfflineMetabolicCalc: "));
+}
+
+TEST_F(AppForwarding, ExitingDropsStoppedAndAcquiredNewsOnly)
+{
+    Post(wxEVT_ZVO_ON_RECORDING_STARTED);
+    wxGetApp().SetExiting(true);
+    Post(wxEVT_ZVO_ON_RECORDING_STOPPED);
+    EXPECT_TRUE(frame->IsRecording());
+    Post(wxEVT_ZVO_ON_DATA_ACQUIRED);
+    EXPECT_FALSE(trace.Holds("CMainFrame::OnDataAcquired"));
+    Post(wxEVT_ZVO_ON_HARDWARE_ERROR);
+    EXPECT_FALSE(frame->IsRecording());
+}
+
+TEST_F(AppForwarding, NothingReachesADestroyedFrame)
+{
+    delete frame;
+    ASSERT_EQ(m_frame, nullptr);
+    wxRemoveFile(log_filename);
+    for (wxEventType type : {wxEventType(wxEVT_ZVO_ON_RECORDING_STARTED), wxEventType(wxEVT_ZVO_ON_RECORDING_STOPPED),
+                             wxEventType(wxEVT_ZVO_ON_DATA_ACQUIRED), wxEventType(wxEVT_ZVO_ON_DATA_CHANGED),
+                             wxEventType(wxEVT_ZVO_ON_BPDATA_CHANGED), wxEventType(wxEVT_ZVO_ON_HARDWARE_ERROR),
+                             wxEventType(wxEVT_ZVO_ON_TESTREPORT_UPDATE)})
+        Post(type);
+    EXPECT_FALSE(trace.Holds("CMainFrame::"));
+    frame = nullptr;
+}
+
+struct SweepRow
+{
+    int mode;
+    unsigned answer;
+    std::vector<const char*> reached;
+    std::vector<const char*> not_reached;
+};
+
+TEST_F(AppForwarding, SweepRoutingFollowsModeAndAnswer)
+{
+    const SweepRow rows[] = {
+        {4, 0, {"CMainFrame::SaveFile:", "CMainFrame::OnAcquiredSweep:"}, {"SaveMultipleChartFile"}},
+        {0, 0, {"CMainFrame::OnAcquiredSweep:"}, {"CMainFrame::SaveFile:", "SaveMultipleChartFile"}},
+        {4, 3, {"CMainFrame::SaveMultipleChartFile(3):", "ContinueChartMultipleSweep(3)"}, {"OnAcquiredSweep"}},
+        {0, 2, {"ContinueChartMultipleSweep(2)"}, {"SaveMultipleChartFile", "OnAcquiredSweep"}},
+    };
+    CPlxDocument& document = *wxGetApp().GetDocument();
+    for (const SweepRow& row : rows) {
+        SCOPED_TRACE(row.mode * 100 + static_cast<int>(row.answer));
+        wxRemoveFile(log_filename);
+        zvotest::CNotBuiltReportShownReset();
+        document.m_acquisition_mode = row.mode;
+        wxTEST_DIALOG(wxGetApp().RouteAcquiredSweep(row.answer), ExpectBox(&boxes, wxOK).Optional(),
+                      ExpectBox(&boxes, wxOK).Optional());
+        for (const char* line : row.reached)
+            EXPECT_TRUE(trace.Holds(line)) << line;
+        for (const char* line : row.not_reached)
+            EXPECT_FALSE(trace.Holds(line)) << line;
+    }
+    document.m_acquisition_mode = 0;
+}
+
+} // namespace

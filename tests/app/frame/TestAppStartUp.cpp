@@ -1,0 +1,464 @@
+// The application's start-up and shut-down, run as the program runs them, with the
+// dialogs answered by the tests.
+#include "FrameTestSupport.h"
+
+#include "CKeyStateQuery.h"
+#include "CMainWinChView.h"
+#include "CPlxDocument.h"
+#include "MainFrameIds.h"
+
+#include <wx/checkbox.h>
+#include <wx/cshelp.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtextprint.h>
+#include <wx/richtext/richtextstyles.h>
+
+namespace {
+
+using zvotest::AppEnvironment;
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::ExpectChoice;
+using zvotest::TraceFile;
+
+// Ticks the tip dialog's check box as told and closes the dialog.
+class ExpectTip : public wxExpectModalBase<wxDialog, ExpectTip>
+{
+public:
+    ExpectTip(bool show_at_startup, bool* seen) : m_show(show_at_startup), m_seen(seen) {}
+
+protected:
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        if (dialog->GetTitle() != _("Tip of the Day"))
+            return wxID_NONE;
+        for (wxWindow* child : dialog->GetChildren()) {
+            if (auto* box = wxDynamicCast(child, wxCheckBox))
+                box->SetValue(m_show);
+        }
+        *m_seen = true;
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return wxT("tip of the day"); }
+
+private:
+    bool m_show;
+    bool* m_seen;
+};
+
+class AppStartUp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        document().m_crashed = false;
+        document().m_crash_check_done = false;
+        document().m_crash_data_file.clear();
+    }
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        zvotest::Settle();
+        wxGetApp().ShutDown();
+        log_filename.clear();
+    }
+
+    static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
+
+    // The preferences of a program that has run before: the language is chosen.
+    void ChooseLanguage(int code) { document().m_data_module.GetDisplaySettings().m_language = code; }
+
+    // Starts with the given arguments; the hardware choice is answered with OK.
+    bool StartWith(const wxArrayString& args)
+    {
+        bool result = false;
+        wxTEST_DIALOG(result = wxGetApp().StartUp(args), ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+                      ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
+        return result;
+    }
+
+    // A previous run that did not end: its log starts with "2", and its working copy holds
+    // a block folder.
+    void LeaveACrashBehind()
+    {
+        const wxString folder = environment.UserFolder();
+        wxFileName::Mkdir(folder + wxT("/cur_file/blk1"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile(folder + wxT("/zarvo.log"), "w").Write(wxString(wxT("2\nCMainFrame::Create: Begin\nlast line\n")));
+        wxFFile(folder + wxT("/cur_file/blk1/CH001.dat"), "w").Write(wxString(wxT("samples")));
+        wxFFile(folder + wxT("/cur_file/audit.txt"), "w").Write(wxString(wxT("audit")));
+        wxFFile(folder + wxT("/cur_set.zvoset"), "w").Write(wxString(wxT("settings")));
+    }
+
+    wxArrayString Args(std::initializer_list<const char*> words)
+    {
+        wxArrayString args;
+        args.Add(environment.Cwd() + wxT("/bin/plurimond"));
+        for (const char* word : words)
+            args.Add(wxString::FromUTF8(word));
+        return args;
+    }
+
+    AppEnvironment environment;
+    DialogRecord choices;
+    DialogRecord boxes;
+};
+
+TEST_F(AppStartUp, FirstRunAsksUseAndLanguageThenShowsTheFrame)
+{
+    ChooseLanguage(1);
+    bool started = false;
+    wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectChoice(&choices, 0).Describe("Configuration"),
+                  ExpectBox(&boxes, wxOK).Describe("Loaded Settings Group"),
+                  ExpectChoice(&choices, 2).Describe("Language"),
+                  ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+    ASSERT_TRUE(started);
+    ASSERT_EQ(choices.captions.size(), 3u);
+    EXPECT_EQ(choices.captions[0], "Configuration");
+    EXPECT_EQ(choices.captions[1], "Language");
+    EXPECT_EQ(choices.captions[2], "Find Hardware Dialog");
+    EXPECT_EQ(document().m_data_module.GetCurrentSettingList(), "Complete Settings/QOLTv6Complete.zvogrp");
+    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, 88);
+    ASSERT_NE(wxGetApp().GetLocale(), nullptr);
+    EXPECT_EQ(wxGetApp().GetLocale()->GetLanguage(), wxLANGUAGE_GERMAN);
+    ASSERT_NE(m_frame, nullptr);
+    EXPECT_TRUE(m_frame->IsShown());
+    EXPECT_EQ(wxGetApp().GetTopWindow(), m_frame);
+    EXPECT_EQ(wxGetApp().GetPrinting()->GetParentWindow(), m_frame);
+    EXPECT_NE(wxHelpProvider::Get(), nullptr);
+    EXPECT_EQ(document().m_user_folder, environment.UserFolder());
+    EXPECT_EQ(log_filename, environment.UserFolder() + wxT("/zarvo.log"));
+    EXPECT_EQ(zvotest::FileBytes(log_filename).substr(0, 2), "2\n");
+    EXPECT_FALSE(document().m_crashed);
+}
+
+struct LanguageRow
+{
+    int stored;
+    int locale_language;
+};
+
+TEST_F(AppStartUp, StoredLanguageGivesTheLocaleWithoutAsking)
+{
+    const LanguageRow rows[] = {{58, wxLANGUAGE_ENGLISH_US}, {88, wxLANGUAGE_GERMAN}, {111, wxLANGUAGE_ENGLISH_US}};
+    for (const LanguageRow& row : rows) {
+        SCOPED_TRACE(row.stored);
+        ChooseLanguage(row.stored);
+        ASSERT_TRUE(StartWith(Args({})));
+        EXPECT_EQ(choices.captions.back(), "Find Hardware Dialog");
+        EXPECT_EQ(wxGetApp().GetLocale()->GetLanguage(), row.locale_language);
+        EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, row.stored);
+        m_frame->Destroy();
+        zvotest::Settle();
+        wxGetApp().ShutDown();
+    }
+}
+
+TEST_F(AppStartUp, ArgumentsOpenANewDocumentThenTheFirstFile)
+{
+    ChooseLanguage(57);
+    TraceFile* trace = nullptr;
+    const wxString first = environment.Cwd() + wxT("/first.zvodata");
+    const wxString second = environment.Cwd() + wxT("/second.zvodata");
+    wxFFile(first, "w").Write(wxString(wxT("not a zip archive")));
+    wxFFile(second, "w").Write(wxString(wxT("PK")));
+    struct Case
+    {
+        wxArrayString args;
+        size_t boxes;
+        bool opens_first;
+    };
+    const Case cases[] = {
+        {Args({}), 0, false},
+        {Args({"first.zvodata", "second.zvodata"}), 1, true},
+        {Args({"missing.zvodata"}), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size());
+        boxes = DialogRecord();
+        ASSERT_TRUE(StartWith(c.args));
+        const std::string log = zvotest::FileBytes(log_filename);
+        const size_t new_file = log.find("CMainFrame::OpenNewFile enter");
+        const size_t open = log.find("CMainFrame:: OpenFile : Loading File: first.zvodata");
+        ASSERT_NE(new_file, std::string::npos);
+        EXPECT_EQ(open != std::string::npos, c.opens_first);
+        if (c.opens_first) {
+            EXPECT_LT(new_file, open);
+            EXPECT_EQ(boxes.messages.at(0), "Opening first.zvodata is not built yet.");
+        }
+        EXPECT_EQ(log.find("second.zvodata"), std::string::npos);
+        EXPECT_EQ(boxes.messages.size(), c.boxes);
+        EXPECT_EQ(m_frame->GetFileName(), "");
+        m_frame->Destroy();
+        zvotest::Settle();
+        wxGetApp().ShutDown();
+    }
+    delete trace;
+}
+
+TEST_F(AppStartUp, SearchListHoldsThePathFoldersTheProgramFolderAndTheWorkingFolder)
+{
+    ChooseLanguage(57);
+    wxString old_path;
+    wxGetEnv(wxT("PATH"), &old_path);
+    const wxString a = environment.Cwd() + wxT("/a");
+    const wxString b = environment.Cwd() + wxT("/b");
+    wxMkdir(a);
+    wxMkdir(b);
+    wxSetEnv(wxT("PATH"), a + wxT(":") + b);
+    const bool started = StartWith(Args({}));
+    wxSetEnv(wxT("PATH"), old_path);
+    ASSERT_TRUE(started);
+    const wxPathList& paths = document().m_data_module.GetMediaSearchPaths();
+    auto index = [&paths](const wxString& folder) {
+        for (size_t i = 0; i < paths.size(); ++i) {
+            if (wxFileName::DirName(paths[i]).SameAs(wxFileName::DirName(folder)))
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const int ia = index(a);
+    const int ib = index(b);
+    const int program = index(environment.Cwd() + wxT("/bin"));
+    const int cwd = index(environment.Cwd());
+    ASSERT_GE(ia, 0);
+    EXPECT_LT(ia, ib);
+    EXPECT_LT(ib, program);
+    EXPECT_LT(program, cwd);
+}
+
+TEST_F(AppStartUp, TipOfTheDayFollowsItsOptionAndTheTipFile)
+{
+    ChooseLanguage(57);
+    CDisplaySettings& settings = document().m_data_module.GetDisplaySettings();
+    const wxString tips = environment.Cwd() + wxT("/Tips.txt");
+    struct Case
+    {
+        bool option;
+        bool file;
+        bool untick;
+        bool shown;
+    };
+    for (const Case c : {Case{false, true, false, false}, Case{true, false, false, false}, Case{true, true, true, true},
+                         Case{true, true, false, true}}) {
+        SCOPED_TRACE(c.option * 100 + c.file * 10 + c.untick);
+        settings.m_show_tips_at_startup = c.option;
+        settings.m_startup_tip_index = 1;
+        if (c.file)
+            wxFFile(tips, "w").Write(wxString(wxT("first tip\nsecond tip\nthird tip\n")));
+        else
+            wxRemoveFile(tips);
+        bool seen = false;
+        bool started = false;
+        wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectTip(!c.untick, &seen).Optional(),
+                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+        ASSERT_TRUE(started);
+        EXPECT_EQ(seen, c.shown);
+        EXPECT_EQ(settings.m_show_tips_at_startup, c.option && !c.untick);
+        EXPECT_EQ(settings.m_startup_tip_index, c.shown ? 2 : 1);
+        m_frame->Destroy();
+        zvotest::Settle();
+        wxGetApp().ShutDown();
+    }
+}
+
+// After an unclean exit the crash files are collected (the data as a zip archive that
+// python reads), the mail offer is declined, and the recovery choice acts.
+TEST_F(AppStartUp, CrashChoicesAct)
+{
+    ChooseLanguage(57);
+    struct Case
+    {
+        int choice;
+        int confirm_reset;
+        bool started;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, true}, Case{2, 0, true}, Case{3, wxNO, true}, Case{-1, 0, true},
+                         Case{3, wxYES, false}}) {
+        SCOPED_TRACE(c.choice * 10 + c.confirm_reset);
+        LeaveACrashBehind();
+        document().m_crashed = false;
+        document().m_crash_check_done = false;
+        boxes = DialogRecord();
+        choices = DialogRecord();
+        bool started = false;
+        wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxYES).Describe("Try to recover"),
+                      ExpectBox(&boxes, wxNO).Describe("Email a bug report"),
+                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+                      ExpectChoice(&choices, c.choice).Describe("Recover or Reset"),
+                      ExpectBox(&boxes, c.confirm_reset ? c.confirm_reset : wxOK).Optional(),
+                      ExpectBox(&boxes, wxOK).Optional());
+        EXPECT_EQ(started, c.started);
+        EXPECT_TRUE(document().m_crashed);
+        EXPECT_EQ(boxes.messages.at(0), "Try to recover Data?");
+        EXPECT_EQ(boxes.messages.at(1), "Would you like to Email a bug Report?");
+        EXPECT_EQ(choices.captions.at(1), "Recover or Reset Settings Dialog");
+        const wxString folder = environment.UserFolder();
+        // A confirmed factory reset removes the crash files with the program's other files.
+        const bool reset = c.choice == 3 && c.confirm_reset == wxYES;
+        EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")).substr(0, 2), reset ? "" : "2\n");
+        EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_setting.zvoset")), reset ? "" : "settings");
+        if (c.choice == 0) {
+            // The recovered file is opened instead of a new document.
+            ASSERT_GE(boxes.messages.size(), 3u);
+            EXPECT_EQ(boxes.messages.at(2), "Opening crash_data.zvodata is not built yet.");
+            const std::string command = "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
+                                        "assert z.testzip() is None; print(' '.join(sorted(z.namelist())))\" " +
+                                        std::string(document().m_crash_data_file.utf8_str());
+            wxArrayString output;
+            ASSERT_EQ(wxExecute(wxString::FromUTF8(command.c_str()), output, wxEXEC_SYNC), 0);
+            ASSERT_EQ(output.size(), 1u);
+            EXPECT_EQ(output[0], "cur_file/audit.txt cur_file/blk1/CH001.dat");
+        }
+        if (c.choice == 1) {
+            EXPECT_NE(zvotest::FileBytes(folder + wxT("/cur_set.zvoset")), "settings");
+        }
+        if (c.choice == 3) {
+            EXPECT_EQ(boxes.messages.at(2), "Are you sure you want to set preferences to Factory Defaults?.");
+        }
+        if (c.started) {
+            ASSERT_NE(m_frame, nullptr);
+            m_frame->Destroy();
+        } else {
+            EXPECT_EQ(wxGetApp().GetStyleSheet(), nullptr);
+        }
+        zvotest::Settle();
+        wxGetApp().ShutDown();
+        ChooseLanguage(57);
+    }
+}
+
+TEST_F(AppStartUp, WithoutMailOrCrashFileTheUserIsToldAndANewDocumentOpens)
+{
+    ChooseLanguage(57);
+    LeaveACrashBehind();
+    bool started = false;
+    wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxNO).Describe("Try to recover"),
+                  ExpectBox(&boxes, wxYES).Describe("Email a bug report"),
+                  ExpectBox(&boxes, wxOK).Describe("mail by hand"),
+                  ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+                  ExpectChoice(&choices, 0).Describe("Recover Data"), ExpectBox(&boxes, wxOK).Describe("nothing"));
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(document().m_crash_data_file.empty());
+    // The mail cannot be sent yet, so the user is asked to send the three files by hand.
+    const wxString folder = environment.UserFolder();
+    EXPECT_EQ(boxes.messages.at(2), wxT("Unable to send report, please email  the following files:\n") + folder +
+                                        wxT("/crash_info.txt\n") + folder + wxT("/crash_setting.zvoset\n"));
+    EXPECT_EQ(boxes.messages.at(3), "No data could be recovered from the last session.");
+    EXPECT_NE(zvotest::FileBytes(log_filename).find("CMainFrame::OpenNewFile enter"), std::string::npos);
+}
+
+TEST_F(AppStartUp, ControlKeyOffersTheFactoryReset)
+{
+    ChooseLanguage(57);
+    CKeyStateQuery::Set([](wxKeyCode key) { return key == WXK_CONTROL; });
+    const bool started = [&] {
+        bool result = false;
+        wxTEST_DIALOG(result = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxNO).Describe("factory defaults"),
+                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+        return result;
+    }();
+    CKeyStateQuery::Set(nullptr);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(boxes.messages.at(0), "Are you sure you want to set preferences to Factory Defaults?.");
+    EXPECT_EQ(boxes.captions.at(0), "Set Factory Defaults");
+}
+
+TEST_F(AppStartUp, ASecondProgramOnTheSameUserSaysSoAndEnds)
+{
+    ChooseLanguage(57);
+    // The other program is a process that holds the lock file with its own id.
+    const long other = wxExecute(wxT("sleep 60"), wxEXEC_ASYNC);
+    ASSERT_GT(other, 0);
+    wxFFile(environment.Home() + wxT("/.plurimond-") + wxGetUserId() + wxT(".lock"), "w")
+        .Write(wxString::Format(wxT("%ld\n"), other));
+    bool started = true;
+    wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxOK));
+    wxKill(other, wxSIGKILL);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(m_frame, nullptr);
+    EXPECT_TRUE(log_filename.empty());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_NE(boxes.messages[0].Find(wxT("already running")), wxNOT_FOUND);
+}
+
+TEST_F(AppStartUp, ShutDownRaisesTheExitingFlagAndFreesTheJournalPrinting)
+{
+    ChooseLanguage(57);
+    ASSERT_TRUE(StartWith(Args({})));
+    EXPECT_FALSE(wxGetApp().IsExiting());
+    m_frame->Destroy();
+    zvotest::Settle();
+    wxGetApp().ShutDown();
+    EXPECT_TRUE(wxGetApp().IsExiting());
+    EXPECT_EQ(wxHelpProvider::Get(), nullptr);
+    EXPECT_EQ(wxGetApp().GetStyleSheet(), nullptr);
+    EXPECT_EQ(wxGetApp().GetPrinting(), nullptr);
+}
+
+TEST_F(AppStartUp, RichTextAndFileSystemHandlersAreRegistered)
+{
+    ChooseLanguage(57);
+    ASSERT_TRUE(StartWith(Args({})));
+    struct Handler
+    {
+        const char* name;
+        const char* extension;
+        int type;
+    };
+    for (const Handler h : {Handler{"XML", "xml", wxRICHTEXT_TYPE_XML}, Handler{"HTML", "html", wxRICHTEXT_TYPE_HTML},
+                            Handler{"ODT", "odt", 6}}) {
+        wxRichTextFileHandler* handler = wxRichTextBuffer::FindHandler(h.name);
+        ASSERT_NE(handler, nullptr) << h.name;
+        EXPECT_EQ(handler->GetExtension(), h.extension);
+        EXPECT_EQ(handler->GetType(), h.type);
+    }
+    // A second start-up registers nothing twice.
+    m_frame->Destroy();
+    zvotest::Settle();
+    wxGetApp().ShutDown();
+    const size_t handlers = wxRichTextBuffer::GetHandlers().GetCount();
+    ASSERT_TRUE(StartWith(Args({})));
+    EXPECT_EQ(wxRichTextBuffer::GetHandlers().GetCount(), handlers);
+}
+
+TEST_F(AppStartUp, JournalStylesAndFooters)
+{
+    ChooseLanguage(57);
+    ASSERT_TRUE(StartWith(Args({})));
+    wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->GetParagraphStyleCount(), 3u);
+    ASSERT_EQ(sheet->GetCharacterStyleCount(), 3u);
+    EXPECT_EQ(sheet->GetListStyleCount(), 0u);
+    const char* paragraphs[] = {"Normal", "Indented", "First Line Indented"};
+    const char* characters[] = {"Bold", "Italic", "Red Bold"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sheet->GetParagraphStyle(size_t(i))->GetName(), paragraphs[i]);
+        EXPECT_EQ(sheet->GetCharacterStyle(size_t(i))->GetName(), characters[i]);
+    }
+    const wxRichTextAttr& normal = sheet->GetParagraphStyle(0)->GetStyle();
+    ASSERT_EQ(normal.GetTabs().size(), 100u);
+    EXPECT_EQ(normal.GetTabs()[0], 0);
+    EXPECT_EQ(normal.GetTabs()[99], 25146);
+    EXPECT_EQ(normal.GetFontSize(), 12);
+    EXPECT_TRUE(normal.HasFlag(wxTEXT_ATTR_FONT_FACE) && normal.HasFlag(wxTEXT_ATTR_BULLET_NUMBER));
+    const wxRichTextAttr& first = sheet->GetParagraphStyle(2)->GetStyle();
+    EXPECT_EQ(first.GetLeftIndent(), 100);
+    EXPECT_EQ(first.GetLeftSubIndent(), -100);
+    // The style sheet adds the flag of the style's own name.
+    const long names = wxTEXT_ATTR_PARAGRAPH_STYLE_NAME | wxTEXT_ATTR_CHARACTER_STYLE_NAME;
+    EXPECT_EQ(first.GetFlags() & ~names, wxTEXT_ATTR_LEFT_INDENT | wxTEXT_ATTR_RIGHT_INDENT);
+    const wxRichTextAttr& red = sheet->GetCharacterStyle(2)->GetStyle();
+    EXPECT_EQ(red.GetTextColour(), *wxRED);
+    EXPECT_EQ(red.GetFlags() & ~names, wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_FONT_FACE | wxTEXT_ATTR_FONT_WEIGHT);
+    const wxRichTextHeaderFooterData& footers = wxGetApp().GetPrinting()->GetHeaderFooterData();
+    EXPECT_EQ(footers.GetFooterText(wxRICHTEXT_PAGE_ODD, wxRICHTEXT_PAGE_CENTRE), "@TITLE@");
+    EXPECT_EQ(footers.GetFooterText(wxRICHTEXT_PAGE_EVEN, wxRICHTEXT_PAGE_RIGHT), "Page @PAGENUM@");
+    EXPECT_TRUE(footers.GetHeaderText(wxRICHTEXT_PAGE_ODD, wxRICHTEXT_PAGE_CENTRE).empty());
+}
+
+} // namespace

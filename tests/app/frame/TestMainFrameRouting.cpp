@@ -1,0 +1,159 @@
+// Every command of the main frame goes to its handler: the built ones act, the others
+// report once with their label. Every menu item, tool and key id has a row.
+#include "FrameTestSupport.h"
+
+#include "CMainFrameCommands.h"
+#include "MainFrameIds.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+
+#include <set>
+
+namespace {
+
+using zvotest::AppEnvironment;
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::TraceFile;
+
+class MainFrameRouting : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        m_frame = frame;
+    }
+    void TearDown() override
+    {
+        if (m_frame == frame)
+            delete frame;
+        zvotest::Settle();
+    }
+
+    AppEnvironment environment;
+    TraceFile trace{environment.Cwd() + wxT("/trace.log")};
+    CMainFrame* frame = nullptr;
+};
+
+// Sends the command of a row as the event kinds the row answers; each unbuilt handler
+// shows one box with its label and traces its name.
+TEST_F(MainFrameRouting, EveryUnbuiltCommandReportsOnceWithItsLabel)
+{
+    for (const CFrameCommand& row : CMainFrameCommands::Rows()) {
+        if (row.built || !row.in_event_table)
+            continue;
+        for (unsigned kind : {unsigned(CFrameCommand::MENU), unsigned(CFrameCommand::BUTTON)}) {
+            if (!(row.kinds & kind))
+                continue;
+            for (int id : {row.first_id, row.last_id}) {
+                SCOPED_TRACE(std::string(row.handler) + " " + std::to_string(id));
+                DialogRecord boxes;
+                wxCommandEvent event(kind == CFrameCommand::MENU ? wxEVT_MENU : wxEVT_BUTTON, id);
+                wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, wxOK));
+                ASSERT_EQ(boxes.messages.size(), 1u);
+                EXPECT_EQ(boxes.messages[0], frame->GetCommandLabel(id) + wxT(" is not built yet."));
+                EXPECT_EQ(boxes.captions[0], "Warning Dialog");
+                EXPECT_TRUE(trace.Holds("CMainFrame::" + std::string(row.handler) + ": "));
+            }
+        }
+    }
+}
+
+TEST_F(MainFrameRouting, LabelsComeFromTheControlThatCarriesTheCommand)
+{
+    EXPECT_EQ(frame->GetCommandLabel(ID_EMAIL_DOCUMENT), "Email...");
+    EXPECT_EQ(frame->GetCommandLabel(wxID_NEW), "New"); // the menu item's label without mnemonic and key
+    EXPECT_EQ(frame->GetCommandLabel(ID_SET_TWO_CURSORS), "Dual Cursors"); // a tool only
+    EXPECT_EQ(frame->GetCommandLabel(ID_KEY_LEFT), "Left arrow key");      // a key only
+    EXPECT_EQ(frame->GetCommandLabel(11570), "View");                      // a range without a control yet
+}
+
+TEST_F(MainFrameRouting, UpdateHandlersOfUnbuiltCommandsNeverReport)
+{
+    for (const CFrameCommand& row : CMainFrameCommands::Rows()) {
+        if (!(row.kinds & CFrameCommand::UPDATE_UI))
+            continue;
+        wxUpdateUIEvent update(row.first_id);
+        // No dialog is expected: an unexpected one fails the test.
+        frame->ProcessWindowEvent(update);
+    }
+    EXPECT_FALSE(trace.Holds("is not built yet"));
+}
+
+TEST_F(MainFrameRouting, PrintAllSaysNotYetImplemented)
+{
+    wxCommandEvent event(wxEVT_MENU, ID_PRINT_ALL);
+    frame->ProcessWindowEvent(event);
+    wxLog::FlushActive();
+    ASSERT_FALSE(environment.log->messages.empty());
+    EXPECT_EQ(environment.log->messages.back(), "Not Yet Implemented");
+}
+
+TEST_F(MainFrameRouting, ExitClosesAndDestroysTheFrame)
+{
+    wxCommandEvent event(wxEVT_MENU, wxID_EXIT);
+    frame->ProcessWindowEvent(event);
+    zvotest::Settle();
+    EXPECT_EQ(m_frame, nullptr);
+}
+
+TEST_F(MainFrameRouting, NewsAndTimersShowTheirBoxOnlyOnce)
+{
+    DialogRecord boxes;
+    wxTEST_DIALOG(
+        {
+            frame->OnDataAcquired();
+            frame->OnDataAcquired();
+        },
+        ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(boxes.messages.size(), 1u);
+    const std::string text = trace.Text();
+    size_t count = 0;
+    for (size_t at = text.find("CMainFrame::OnDataAcquired:"); at != std::string::npos;
+         at = text.find("CMainFrame::OnDataAcquired:", at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u);
+}
+
+void CollectIds(wxMenu* menu, std::vector<wxMenuItem*>& items)
+{
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        if (item->GetSubMenu())
+            CollectIds(item->GetSubMenu(), items);
+        else
+            items.push_back(item);
+    }
+}
+
+TEST_F(MainFrameRouting, EveryItemAndToolIdHasARow)
+{
+    std::vector<wxMenuItem*> items;
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        CollectIds(bar->GetMenu(i), items);
+    for (wxMenuItem* item : items)
+        EXPECT_NE(CMainFrameCommands::Find(item->GetId(), CFrameCommand::MENU), nullptr) << item->GetItemLabelText();
+    for (wxAuiToolBar* toolbar : {frame->GetMainToolBar(), frame->GetViewsToolBar(), frame->GetMacroToolBar()}) {
+        for (size_t i = 0; i < toolbar->GetToolCount(); ++i) {
+            wxAuiToolBarItem* tool = toolbar->FindToolByIndex(static_cast<int>(i));
+            if (tool->GetKind() != wxITEM_NORMAL && tool->GetKind() != wxITEM_RADIO)
+                continue;
+            EXPECT_NE(CMainFrameCommands::Find(tool->GetId(), CFrameCommand::MENU), nullptr) << tool->GetLabel();
+        }
+    }
+    // Rows do not overlap for one kind of event, so no id can go to two handlers.
+    for (const CFrameCommand& a : CMainFrameCommands::Rows()) {
+        for (const CFrameCommand& b : CMainFrameCommands::Rows()) {
+            if (&a == &b || a.first_id == wxID_ANY || !(a.kinds & b.kinds & ~CFrameCommand::UPDATE_UI))
+                continue;
+            EXPECT_FALSE(a.first_id <= b.last_id && b.first_id <= a.last_id) << a.handler << " / " << b.handler;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// Display-channel lookup, the acquisition settings taken in, and the display-window
+// operations that answer 6 while the window is not computed by the data module.
+#include "DataModuleTestPeer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using P = CDataModuleTestPeer;
+
+void AddDisplayChannel(CDataModule& module, int kind, int number, int mapped_index)
+{
+    CDisplayChannel channel;
+    channel.m_ch_type = kind;
+    channel.m_ch_index = static_cast<unsigned>(number);
+    channel.m_mapped_index = mapped_index;
+    P::m_display_channels(module).push_back(channel);
+}
+
+TEST(DataModuleChannels, MappedIndexLookupFindsTheFirstMatch)
+{
+    CDataModule module;
+    const int first = -1;
+    EXPECT_EQ(module.FindDsplChannelByMappedIndex(first), nullptr);
+    AddDisplayChannel(module, 0, 2, 2);
+    AddDisplayChannel(module, 3, 0, 128);
+    AddDisplayChannel(module, 3, 1, 128);
+    std::vector<CDisplayChannel>& channels = P::m_display_channels(module);
+    struct Case
+    {
+        int index;
+        CDisplayChannel* found;
+    };
+    const Case cases[] = {
+        {-1, &channels[0]}, {-7, &channels[0]}, {2, &channels[0]}, {128, &channels[1]}, {0, nullptr}, {255, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(module.FindDsplChannelByMappedIndex(c.index), c.found);
+    }
+}
+
+TEST(DataModuleChannels, TakenSettingsNameThisModulesOnlineRecords)
+{
+    CDataModule module;
+    CDataModule other;
+    CAcquisitionSettings settings = other.GetAcquisitionSettings();
+    settings.m_speed = 2000;
+    settings.m_acquisition_mode = 3;
+    module.SetAcquisitionSettings(settings, false);
+    EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 2000);
+    EXPECT_EQ(module.GetAcquisitionMode(), 3);
+    EXPECT_EQ(module.GetAcquisitionSettings().m_online_calc_list, &P::m_online_calc_list(module));
+    // The module's own record may be handed back in.
+    module.SetAcquisitionSettings(module.GetAcquisitionSettings(), false);
+    EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 2000);
+}
+
+TEST(DataModuleChannels, DisplayWindowOperationsAnswer6AndChangeNothing)
+{
+    CDataModule module;
+    double start = 1.5;
+    double time = 4.0;
+    float speed = 250.0f;
+    int sweep = 2;
+    EXPECT_EQ(module.SetDisplayTime(start, time, speed), 6);
+    EXPECT_EQ(module.OnDisplayAllData(start, time, 300000, 300000), 6);
+    EXPECT_EQ(module.SetDisplaySweep(sweep, start, time, speed), 6);
+    EXPECT_EQ(module.RefreshDeviceAcquisitionSettings(false), 6);
+    EXPECT_EQ(start, 1.5);
+    EXPECT_EQ(time, 4.0);
+    EXPECT_EQ(speed, 250.0f);
+    EXPECT_EQ(sweep, 2);
+}
+
+} // namespace
