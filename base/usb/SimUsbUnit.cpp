@@ -99,15 +99,23 @@ void SimUsbUnit::SetControlHandler(ControlHandler handler)
 
 void SimUsbUnit::SetStreamRate(double bytes_per_second)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_rate = bytes_per_second;
-    m_stream_started = false;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_rate = bytes_per_second;
+        m_stream_started = false;
+        ++m_stream_changes;
+    }
+    m_stream_signal.notify_all();
 }
 
 void SimUsbUnit::SetStreamLimit(int64_t bytes)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_limit = bytes;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_limit = bytes;
+        ++m_stream_changes;
+    }
+    m_stream_signal.notify_all();
 }
 
 void SimUsbUnit::SetStreamPattern(StreamPattern pattern)
@@ -141,7 +149,7 @@ void SimUsbUnit::Unplug()
         m_plugged = false;
         m_open = false;
     }
-    m_unplugged_signal.notify_all();
+    m_stream_signal.notify_all();
 }
 
 bool SimUsbUnit::IsPlugged() const
@@ -395,11 +403,18 @@ UsbBulkStatus SimUsbUnit::BulkIn(int pipe, uint8_t* data, uint32_t length, uint3
             ready = std::min(deadline, m_stream_start + std::chrono::duration_cast<Clock::duration>(
                                                             std::chrono::duration<double>(at)));
         }
-        m_unplugged_signal.wait_until(lock, ready, [this] { return !m_plugged; });
+        const uint64_t changes = m_stream_changes;
+        m_stream_signal.wait_until(lock, ready, [this, changes] { return !m_plugged || m_stream_changes != changes; });
         if (!m_plugged) {
             if (m_log_bulk_in)
                 Log(t);
             return UsbBulkStatus::Failed;
+        }
+        // A new rate while waiting: its pace starts now.
+        if (!m_stream_started) {
+            m_stream_started = true;
+            m_stream_start = Clock::now();
+            m_stream_base = m_streamed;
         }
     }
     const uint64_t produced = ProducedBy(Clock::now());

@@ -143,7 +143,9 @@ private:
     uint32_t ReadCap(uint32_t length);
 
     mutable std::mutex m_lock;
-    std::condition_variable m_unplugged_signal;
+    // Wakes a waiting read when the unit is unplugged or its stream's rate or limit changes.
+    std::condition_variable m_stream_signal;
+    uint64_t m_stream_changes = 0;
     uint16_t m_vendor;
     uint16_t m_product;
     int m_num_configurations = 1;

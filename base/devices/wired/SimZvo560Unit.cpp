@@ -431,6 +431,8 @@ void SimZvo560Unit::BuildBus(SimUsbHost& bus, int units)
     for (int k = 0; k < units; ++k) {
         auto unit = std::make_shared<SimZvo560Unit>(vendor, product);
         unit->SetIdentification(wxString::Format("SIMB50N%04dF5", k));
+        unit->SetFrameLength(BUS_FRAME_LENGTH);
+        unit->GetUsbUnit()->SetLogBulkIn(false); // a long recording would fill the log
         if (previous)
             unit->WireSyncInFrom(*previous);
         bus.AddUnit(unit->GetUsbUnit());

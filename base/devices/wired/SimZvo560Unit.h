@@ -97,6 +97,10 @@ public:
 
     State GetState() const;
 
+    // The sub-samples for which the units of the simulated bus hold each counter value: one
+    // frame of a recording at 1000 samples per second, which a unit alone oversamples 10 times.
+    static constexpr int BUS_FRAME_LENGTH = 10;
+
     // The builder of the simulated bus: `units` units chained Sync Out to Sync In in bus order
     // (the first is the head), with identification texts "SIMB50N0000F5", "SIMB50N0001F5", ...
     // When the USB units file does not name model 17, the simulated ids are put in the table.

@@ -161,8 +161,8 @@ public:
 // nothing queued (it would keep its queue locked), the application's may.
 void DeliverEvents(wxEvtHandler&)
 {
-    ASSERT_NE(wxTheApp, nullptr);
-    wxTheApp->ProcessPendingEvents();
+    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
 }
 
 // The factory test asks on the worker through the hook: No does nothing, Yes gives the two

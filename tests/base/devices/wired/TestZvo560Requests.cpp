@@ -3,6 +3,8 @@
 // the failures.
 #include "Zvo560TestBench.h"
 
+#include "CAcquisitionModule.h"
+
 #include <cmath>
 
 namespace {
@@ -409,6 +411,38 @@ TEST_F(Zvo560Requests, UnpluggedUnit)
     EXPECT_EQ(device->StopDacs(1), 0);
     EXPECT_EQ(device->Stop(), 0);
     EXPECT_TRUE(Requests().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The simulated bus of the host selection: "sim:N" puts N units on it, chained Sync Out to
+// Sync In in bus order, and the search orders them as a chain from the first.
+TEST_F(Zvo560Requests, SimulatedBusOfTheHostSelection)
+{
+    struct Case
+    {
+        const char* choice;
+        int units;
+        std::vector<int> positions;
+    };
+    const Case cases[] = {{"sim:0", 0, {}}, {"sim", 1, {0}}, {"sim:3", 3, {1, 2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        CUsbHostProvider::Set(CUsbHostProvider::MakeHost(c.choice));
+        CAcquisitionModule module;
+        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+        ASSERT_EQ(module.GetDevicesCount(), c.units);
+        std::vector<int> positions;
+        for (int k = 0; k < c.units; ++k) {
+            CDevice* device = module.m_current_devices.at(static_cast<size_t>(k));
+            EXPECT_EQ(device->m_serial_number, wxString::Format("SIMB50N%04dF5", k));
+            EXPECT_TRUE(device->m_sync_enabled);
+            positions.push_back(device->m_chain_position);
+        }
+        EXPECT_EQ(positions, c.positions);
+    }
 }
 
 } // namespace
