@@ -73,9 +73,9 @@ public:
         int n = FRAMES_PER_READ;
         if (paced) {
             // The bus hands over what came in whole 1 ms frames.
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                  m_start)
-                                .count();
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
+                    .count();
             n = static_cast<int>(static_cast<int64_t>(ms) * static_cast<int64_t>(SPEED / 1000) - m_delivered);
         }
         n = std::min({n, capacity / CHANNELS, 8192});
@@ -114,7 +114,8 @@ double ProcessSeconds()
 // One recording of `seconds` of frames.
 void Record(benchmark::State& state, bool paced, double seconds)
 {
-    const wxString folder = wxFileName::GetTempDir() + wxString::Format("/zvobench_worker_%d", static_cast<int>(getpid()));
+    const wxString folder =
+        wxFileName::GetTempDir() + wxString::Format("/zvobench_worker_%d", static_cast<int>(getpid()));
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     CUsbModelTable table;
     table.SetVendorId(VENDOR);
@@ -209,7 +210,8 @@ void Record(benchmark::State& state, bool paced, double seconds)
 // The block's save routine alone with the frames of one unpaced pass.
 void BlockAlone(benchmark::State& state)
 {
-    const wxString folder = wxFileName::GetTempDir() + wxString::Format("/zvobench_block_%d", static_cast<int>(getpid()));
+    const wxString folder =
+        wxFileName::GetTempDir() + wxString::Format("/zvobench_block_%d", static_cast<int>(getpid()));
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     CAcquisitionSettings settings;
     settings.m_speed = SPEED;

@@ -338,8 +338,8 @@ public:
     // Takes a copy of the settings and rebuilds what depends on them; with notify, the
     // windows learn of it.
     void SetAcquisitionSettings(const CAcquisitionSettings& settings, bool notify);
-    // Takes the devices' channels into the settings and rebuilds what depends on them.
-    // Returns 6 while the devices' channels cannot be taken here.
+    // Takes the devices' channels into the settings and rebuilds what depends on them
+    // (UpdateDeviceAcquisitionSettings).
     int RefreshDeviceAcquisitionSettings(bool notify);
 
     // ---- Display window and sweeps. The arguments are corrected in place; each returns
@@ -361,8 +361,8 @@ private:
     // The local IPv4 address of a connection to host:port, tried for at most `seconds`;
     // the unspecified address when it fails, empty (and nothing tried) without a host.
     static wxString LocalAddressTowards(const wxString& host, unsigned short port, int seconds);
-    // Rebuilds the display channels and what else depends on the acquisition settings;
-    // 6 while they cannot be rebuilt here.
+    // Rebuilds the display channels and what else depends on the acquisition settings
+    // (OnAcquisitionSettingsChanged); returns 0.
     int RebuildForAcquisitionSettings(bool notify);
 
     // The members of the defaults, by table.
@@ -386,6 +386,7 @@ private:
         int pass_frames = 0;       // frames the last pass read
         bool part_reported = false; // the finished part's event is posted: passes only drain
         int64_t points = 0;        // samples per channel of the block being recorded
+        int frames_per_unit = 1;   // frames each of several units is asked for
         wxString device_text;
         CSequenceMessage output;
         CMacroStimUpdateData stim_updates;
@@ -412,6 +413,7 @@ private:
     int StartModeFunction(int request, bool chart, bool stopwatch);
     void SizeFrameBuffer();
     unsigned ScopeRingLength() const;
+    int FramesPerUnit() const;
     // Creates and runs the worker with m_record = request | live; false without a thread.
     bool RunWorker(int request);
     // After a failed start of a part: no worker, devices stopped, block closed, not live.

@@ -1,13 +1,13 @@
-// The rebuild after a change of the acquisition settings and the devices' channels, as far
-// as the data module can make them without its device operations.
+// The rebuild after a change of the acquisition settings and the devices' channels.
 #include "CDataModule.h"
 
-int CDataModule::RebuildForAcquisitionSettings(bool /*notify*/)
+int CDataModule::RebuildForAcquisitionSettings(bool notify)
 {
-    return BASE_CLASS_FUNCTION;
+    OnAcquisitionSettingsChanged(notify);
+    return 0;
 }
 
-int CDataModule::RefreshDeviceAcquisitionSettings(bool /*notify*/)
+int CDataModule::RefreshDeviceAcquisitionSettings(bool notify)
 {
-    return BASE_CLASS_FUNCTION;
+    return UpdateDeviceAcquisitionSettings(notify);
 }

@@ -69,11 +69,12 @@ wxArrayString CDataModule::FindDevices(int& count, bool notify)
                 wxString name;
                 wxString serial;
                 int model = 0;
-                m_last_error = m_acquisition_module.GetDeviceNameAndSerialNumber(static_cast<unsigned>(h), name,
-                                                                                 serial, model);
+                m_last_error =
+                    m_acquisition_module.GetDeviceNameAndSerialNumber(static_cast<unsigned>(h), name, serial, model);
                 text = name + wxT(":") + serial;
                 if (serial.empty())
-                    wxLogMessage("%s", wxString(wxT("Please Restart ")) + name + wxT(", and click Tools Find Hardware."));
+                    wxLogMessage("%s",
+                                 wxString(wxT("Please Restart ")) + name + wxT(", and click Tools Find Hardware."));
                 list.Add(text);
             }
             m_acquisition_module.GetDeviceAcquisitionSettings(m_acquisition_settings);
@@ -194,8 +195,7 @@ void CDataModule::ChangeStimSettings(CMacroStimUpdateData& updates)
         return;
     if (m_thread || IsLive()) {
         std::lock_guard<std::mutex> lock(m_request_mutex);
-        m_stim_updates.m_values.insert(m_stim_updates.m_values.end(), updates.m_values.begin(),
-                                       updates.m_values.end());
+        m_stim_updates.m_values.insert(m_stim_updates.m_values.end(), updates.m_values.begin(), updates.m_values.end());
         m_requests_pending.store(m_requests_pending.load(std::memory_order_relaxed) | PENDING_STIM,
                                  std::memory_order_release);
     } else {
@@ -269,8 +269,7 @@ void CDataModule::RelinkOnlineCalculations()
         const std::vector<int32_t>& inputs = record.m_channels;
         record.m_units1 = inputs.empty() ? nullptr : m_acquisition_settings.GetChannelUnitsSettings(inputs[0]);
         if (record.m_type == CZvoOnlineCalcData::TYPE_VITAL_SIGNS)
-            record.m_units2 =
-                inputs.size() < 2 ? nullptr : m_acquisition_settings.GetChannelUnitsSettings(inputs[1]);
+            record.m_units2 = inputs.size() < 2 ? nullptr : m_acquisition_settings.GetChannelUnitsSettings(inputs[1]);
     }
 }
 

@@ -25,7 +25,6 @@ constexpr int WAIT_STEPS = 49;
 constexpr int WAIT_STEP_MS = 20;
 constexpr uint32_t SWEEP_MASK = 0xFFFF;
 
-
 } // namespace
 
 // ---- The delay between parts ------------------------------------------------------------------
@@ -90,8 +89,8 @@ void CDataModule::OnPartMultipleSweepAcquired(unsigned int& parts_left)
     // came, starts nothing.
     if (m_stopping || !IsLive())
         return;
-    CTraceLog::Append(wxString::Format("CDataModule::OnPartMultipleSweepAcquired: sweeps_left = %d \n",
-                                       m_sweeps_left.load()));
+    CTraceLog::Append(
+        wxString::Format("CDataModule::OnPartMultipleSweepAcquired: sweeps_left = %d \n", m_sweeps_left.load()));
     m_sweeps_left.fetch_sub(1, std::memory_order_acq_rel);
     double display_time = m_display_points.load() / m_current_max_speed.load();
     CAcquisitionSettings& settings = m_acquisition_settings;

@@ -279,15 +279,16 @@ static void PostDataAcquired(CDataModule& module, std::atomic<bool>& queued)
 int CDataModule::ReadDevices(bool all_devices, int& frames, long& trigger)
 {
     WorkerState& w = m_worker;
-    frames = 0;
+    // Several units are each asked for the same whole frames, so that their shares of the
+    // buffer stay aligned; one unit gives what it holds.
+    frames = all_devices ? w.frames_per_unit : 0;
     trigger = -1;
     w.device_text.clear();
     float* buffer = m_frame_buffer.data();
-    const int code =
-        all_devices
-            ? m_acquisition_module.ReadMultipleDeviceData(buffer, m_frame_capacity, frames, trigger, m_run_state,
-                                                          w.device_text)
-            : m_acquisition_module.ReadData(buffer, m_frame_capacity, frames, trigger, m_run_state, w.device_text);
+    const int code = all_devices ? m_acquisition_module.ReadMultipleDeviceData(buffer, m_frame_capacity, frames,
+                                                                               trigger, m_run_state, w.device_text)
+                                 : m_acquisition_module.ReadData(buffer, m_frame_capacity, frames, trigger, m_run_state,
+                                                                 w.device_text);
     w.pass_frames = std::max(frames, 0);
     return code;
 }
@@ -327,9 +328,9 @@ int CDataModule::ChartPass(bool several)
 
     const int noted = record;
     const float* buffer = m_frame_buffer.data();
-    const int ring = several ? block->SaveOnlineMultipleDeviceData(buffer, m_frame_capacity, frames, w.points,
-                                                                   record, trigger)
-                             : block->SaveOnlineData(buffer, frames, w.points, record, trigger);
+    const int ring =
+        several ? block->SaveOnlineMultipleDeviceData(buffer, m_frame_capacity, frames, w.points, record, trigger)
+                : block->SaveOnlineData(buffer, frames, w.points, record, trigger);
     m_record.store(record, std::memory_order_release);
     PublishPoints();
     if (!several && (noted & RECORD_DELAYED) && (record & RECORD_SAVING) && !(record & RECORD_DELAYED)) {

@@ -37,7 +37,6 @@ constexpr unsigned ALL_OUTPUTS = 0xFFFFFFFFu;
 constexpr uint32_t GROUP_STEP = 0x10000;
 constexpr uint32_t SWEEP_MASK = 0xFFFF;
 
-
 // Sweep events handled while it lives come from the part being stopped: they are ignored.
 class StoppingScope
 {
@@ -175,6 +174,7 @@ bool CDataModule::RunWorker(int request)
     m_worker.part_reported = false;
     m_worker.points = block ? block->GetSampleCount() : 0;
     m_worker.dac_settings = m_acquisition_settings.m_dac_settings;
+    m_worker.frames_per_unit = FramesPerUnit();
     m_worker.acquiring_text = _("Acquiring Data");
     m_worker.waiting_text = _("Waiting for Trigger");
     m_status_blink = 0;
@@ -282,8 +282,7 @@ int CDataModule::StartNewPart(int request, double& display_time, bool continuati
     ShowGauge(0);
     CRecordingHooks::Sleep(1);
     Trace(wxString::Format("CDataModule::Start:m_current_max_speed = %f, m_display_points = %f, m_record = %d \n",
-                           static_cast<double>(m_current_max_speed.load()), m_display_points.load(),
-                           m_record.load()));
+                           static_cast<double>(m_current_max_speed.load()), m_display_points.load(), m_record.load()));
     ResetPendingMessage();
     if (!continuation)
         settings.m_sweep_wait = 0;
@@ -365,6 +364,21 @@ int CDataModule::StartNewPart(int request, double& display_time, bool continuati
     return m_last_error;
 }
 
+// 10 ms of frames, as far as every unit's share of the frame buffer holds them.
+int CDataModule::FramesPerUnit() const
+{
+    int channels = 1;
+    for (const CDevice* device : m_acquisition_module.m_current_devices) {
+        if (device && device->m_in_use)
+            channels = std::max(channels, device->m_num_channels_used);
+    }
+    const double wanted = m_acquisition_settings.m_speed / 100.0;
+    const int most = std::max(m_frame_capacity / channels, 1);
+    if (!(wanted >= 1.0))
+        return 1;
+    return wanted >= most ? most : static_cast<int>(wanted);
+}
+
 // A sweep and 10 samples more.
 unsigned CDataModule::ScopeRingLength() const
 {
@@ -400,9 +414,8 @@ int CDataModule::StartModeFunction(int request, bool chart, bool stopwatch)
     if (stopwatch)
         m_sweep_watch.Start();
     CAcquisitionSettings& settings = m_acquisition_settings;
-    m_last_error = block->SetupChannels(settings, folder, static_cast<int>(m_display_points.load()),
-                                        m_display_channels, request, m_online_buffer_length, m_status_bar,
-                                        settings.m_acquisition_mode);
+    m_last_error = block->SetupChannels(settings, folder, static_cast<int>(m_display_points.load()), m_display_channels,
+                                        request, m_online_buffer_length, m_status_bar, settings.m_acquisition_mode);
     if (chart)
         m_acquisition_module.SetIndependentDeviceDataAndBufferFile(block);
     ShowGauge(20);

@@ -255,6 +255,11 @@ TEST_F(PlxDocument, SetAcquisitionSettingsTakesTheModeAndMayRememberTheDisplayTi
 
 TEST_F(PlxDocument, TheCurrentViewFallsBackToViewZero)
 {
+    // The empty list is rebuilt from the settings, whose inputs 0 and 3 are in use.
+    std::vector<CChannelUnitsSettings>& inputs = doc.GetAcquisitionSettings().m_ain_calibration;
+    inputs.assign(4, CChannelUnitsSettings());
+    for (size_t i = 0; i < inputs.size(); ++i)
+        inputs[i].m_mode_index = (i == 0 || i == 3) ? 0 : -1;
     Channels({0, 3}, {0, 3});
     // An empty list is rebuilt first.
     EXPECT_EQ(doc.SetCurrentView(1), 39);

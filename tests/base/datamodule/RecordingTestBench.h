@@ -362,10 +362,10 @@ public:
 private:
     static std::vector<wxEventType> Types()
     {
-        return {wxEVT_ZVO_ON_RECORDING_STARTED,   wxEVT_ZVO_ON_PREVIEW_STARTED,
-                wxEVT_ZVO_ON_RECORDING_STOPPED,   wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED,
-                wxEVT_ZVO_ON_DATA_ACQUIRED,       wxEVT_ZVO_ON_ACQ_SETTING_CHANGED,
-                wxEVT_ZVO_ON_SWEEP_ACQUIRED,      wxEVT_ZVO_ON_SAVE_DATA_MODE_STARTED};
+        return {wxEVT_ZVO_ON_RECORDING_STARTED, wxEVT_ZVO_ON_PREVIEW_STARTED,
+                wxEVT_ZVO_ON_RECORDING_STOPPED, wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED,
+                wxEVT_ZVO_ON_DATA_ACQUIRED,     wxEVT_ZVO_ON_ACQ_SETTING_CHANGED,
+                wxEVT_ZVO_ON_SWEEP_ACQUIRED,    wxEVT_ZVO_ON_SAVE_DATA_MODE_STARTED};
     }
     void OnEvent(wxThreadEvent& event)
     {
@@ -475,7 +475,10 @@ public:
     {
         return WaitFor([&] { return !P::m_thread(*module) || P::m_thread(*module)->HasFinished(); });
     }
-    COnlineBlock* LastBlock() { return P::m_block_list(*module).empty() ? nullptr : P::m_block_list(*module).back().get(); }
+    COnlineBlock* LastBlock()
+    {
+        return P::m_block_list(*module).empty() ? nullptr : P::m_block_list(*module).back().get();
+    }
     int Record() { return P::m_record(*module).load(); }
     wxString CurrentFile(const wxString& name) const { return dir.File("cur_file") + wxFILE_SEP_PATH + name; }
 

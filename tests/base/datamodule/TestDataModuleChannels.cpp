@@ -66,7 +66,8 @@ TEST(DataModuleChannels, DisplayWindowOperationsAnswer6AndChangeNothing)
     EXPECT_EQ(module.SetDisplayTime(start, time, speed), 6);
     EXPECT_EQ(module.OnDisplayAllData(start, time, 300000, 300000), 6);
     EXPECT_EQ(module.SetDisplaySweep(sweep, start, time, speed), 6);
-    EXPECT_EQ(module.RefreshDeviceAcquisitionSettings(false), 6);
+    // Without a device the settings stay and only what depends on them is rebuilt.
+    EXPECT_EQ(module.RefreshDeviceAcquisitionSettings(false), 0);
     EXPECT_EQ(start, 1.5);
     EXPECT_EQ(time, 4.0);
     EXPECT_EQ(speed, 250.0f);

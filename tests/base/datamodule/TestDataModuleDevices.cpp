@@ -53,8 +53,7 @@ TEST_F(DataModuleDevices, FindDevicesListsNameAndSerial)
     const long restarts = std::count_if(log.messages.begin(), log.messages.end(),
                                         [](const wxString& m) { return m.StartsWith("Please Restart"); });
     EXPECT_EQ(restarts, 1);
-    EXPECT_NE(std::find(log.messages.begin(), log.messages.end(),
-                        "Please Restart Rec, and click Tools Find Hardware."),
+    EXPECT_NE(std::find(log.messages.begin(), log.messages.end(), "Please Restart Rec, and click Tools Find Hardware."),
               log.messages.end());
 
     // While a recording is live the units stay: the one entry says why.

@@ -120,7 +120,10 @@ TEST_F(RecordingPassThreads, LoopEndsWithOneThreadStoppedEvent)
     } cases[] = {
         {"live bit cleared: 47",
          [](CDataModule& m, ScriptedReader&) { P::m_record(m).fetch_and(~CDataModule::RECORD_LIVE); }},
-        {"read error 17 without frames", [](CDataModule&, ScriptedReader& r) { r.Push({0, -1, "", 17}); }},
+        {"read error 17 without frames",
+         [](CDataModule&, ScriptedReader& r) {
+             r.Push({0, -1, "", 17});
+         }},
         {"standard exception in a read",
          [](CDataModule&, ScriptedReader& r) {
              ReadStep step;

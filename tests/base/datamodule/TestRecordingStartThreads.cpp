@@ -130,9 +130,8 @@ TEST_F(RecordingStartThreads, FailuresLeaveNothingRunning)
         hooks.threads_available = true;
         wxFileName::Rmdir(dir.File("cur_file"), wxPATH_RMDIR_RECURSIVE);
         c.prepare(*this);
-        ScriptedReader* reader = Acquisition().m_devices.empty()
-                                     ? nullptr
-                                     : dynamic_cast<ScriptedReader*>(Acquisition().m_devices.front());
+        ScriptedReader* reader =
+            Acquisition().m_devices.empty() ? nullptr : dynamic_cast<ScriptedReader*>(Acquisition().m_devices.front());
         EXPECT_EQ(StartRecording(), c.code);
         app.ProcessPendingEvents();
         EXPECT_EQ(Record() & CDataModule::RECORD_LIVE, 0);
