@@ -154,6 +154,34 @@ TEST_F(RecordingPartThreads, ACompletePartPostsOneEventAndKeepsItsSamples)
     EXPECT_FALSE(P::m_thread(*module));
 }
 
+// The part's event is still queued when the user stops: the stop handles it while it waits
+// for the worker, and the handler starts nothing.
+TEST_F(RecordingPartThreads, ASweepEventHandledDuringAStopStartsNothing)
+{
+    reader = &AddReader("a");
+    Publish(4);
+    Settings().m_stop_time = 0.05f;
+    Settings().m_num_sweeps = 3;
+    HandleSweeps();
+    ASSERT_EQ(StartRecording(), 0);
+    const int reads = reader->Reads();
+    reader->PushFrames(50);
+    // Waited for without handling events: the sweep event stays queued.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (reader->Reads() < reads + 3 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_EQ(app.Count(wxEVT_ZVO_ON_SWEEP_ACQUIRED), 0);
+    EXPECT_EQ(module->Stop(true), 0);
+    app.ProcessPendingEvents();
+    EXPECT_EQ(app.Count(wxEVT_ZVO_ON_SWEEP_ACQUIRED), 1);
+    EXPECT_EQ(parts_left, (std::vector<unsigned>{0}));
+    EXPECT_FALSE(P::m_thread(*module));
+    EXPECT_EQ(Record(), 0);
+    EXPECT_EQ(P::m_block_list(*module).size(), 1u);
+    EXPECT_EQ(app.Count(wxEVT_ZVO_ON_RECORDING_STARTED), 1);
+    EXPECT_EQ(P::m_sweeps_left(*module).load(), 3);
+}
+
 // The wait between sweeps shows its dialog until the interval is over; the status text
 // counts the interval's seconds waited.
 TEST_F(RecordingPartThreads, WaitBetweenSweepsRunsOut)
@@ -165,11 +193,19 @@ TEST_F(RecordingPartThreads, WaitBetweenSweepsRunsOut)
     ASSERT_TRUE(WaitFor([&] { return app.Count(wxEVT_ZVO_ON_RECORDING_STOPPED) == 1; }));
     EXPECT_EQ(hooks.dialogs, 1);
     EXPECT_EQ(hooks.dialog_ranges, (std::vector<int>{2000}));
-    ASSERT_EQ(hooks.updates.size(), 3u);
-    EXPECT_EQ(hooks.updates[1] - hooks.updates[0], 980);
-    EXPECT_EQ(StatusTexts("Delay Between Sweeps:"),
-              (std::vector<wxString>{"Delay Between Sweeps: 0 of 2 sec", "Delay Between Sweeps: 1 of 2 sec",
-                                     "Delay Between Sweeps: 1 of 2 sec"}));
+    // The stop before the wait takes a varying number of 1 ms waits: the first update comes
+    // at that time, every further one 49 x 20 ms later, the last before the period is over.
+    const std::vector<int>& updates = hooks.updates;
+    ASSERT_GE(updates.size(), 2u);
+    for (size_t k = 1; k < updates.size(); ++k)
+        EXPECT_EQ(updates[k] - updates[k - 1], 980);
+    EXPECT_LT(updates.back(), 2000);
+    EXPECT_GE(updates.back() + 980, 2000);
+    std::vector<wxString> expected;
+    for (int elapsed : updates)
+        expected.push_back(wxString::Format("Delay Between Sweeps: %d of 2 sec", elapsed / 1000));
+    EXPECT_EQ(StatusTexts("Delay Between Sweeps:"), expected);
+    EXPECT_EQ(expected.front(), "Delay Between Sweeps: 0 of 2 sec");
     EXPECT_EQ(P::m_block_list(*module).size(), 2u);
 }
 
