@@ -163,7 +163,9 @@ void CDataChannel::CarryOutRequests()
     // The calibration first, so that a pause never leaves a store to re-map behind it and
     // a resume joins samples of one calibration.
     ApplyPendingCalibration();
-    const int request = m_pause_request.exchange(REQUEST_NONE, std::memory_order_acquire);
+    // Release as well: a GUI that sees its request taken must also see the state the
+    // worker left before taking it.
+    const int request = m_pause_request.exchange(REQUEST_NONE, std::memory_order_acq_rel);
     const int state = m_pause_state.load(std::memory_order_relaxed);
     if (request == REQUEST_PAUSE && state == PAUSE_STORING) {
         m_paused_samples.clear();
