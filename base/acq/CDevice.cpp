@@ -418,6 +418,11 @@ int CDevice::ChangeStimSettings(CMacroStimUpdateData& changes)
         else if (result < 0)
             stop |= 1u << i;
     }
+    return StartThenStopDacs(start, stop);
+}
+
+int CDevice::StartThenStopDacs(unsigned start, unsigned stop)
+{
     int code = 0;
     if (start != 0)
         code = StartDacs(start, true, false);

@@ -201,6 +201,11 @@ public:
     uint16_t m_inter_sample_delay;
     bool m_option_flag;
 
+protected:
+    // Starts the outputs of start (fired, built-in protocols), then stops those of stop; the
+    // first non-zero code of the two. Each mask is sent once, when it is not empty.
+    int StartThenStopDacs(unsigned start, unsigned stop);
+
 private:
     void Initialise(int device_index);
     void CopyIdentity(const CDevice& other);

@@ -99,15 +99,23 @@ void SimUsbUnit::SetControlHandler(ControlHandler handler)
 
 void SimUsbUnit::SetStreamRate(double bytes_per_second)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_rate = bytes_per_second;
-    m_stream_started = false;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_rate = bytes_per_second;
+        m_stream_started = false;
+        ++m_stream_changes;
+    }
+    m_stream_signal.notify_all();
 }
 
 void SimUsbUnit::SetStreamLimit(int64_t bytes)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_limit = bytes;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_limit = bytes;
+        ++m_stream_changes;
+    }
+    m_stream_signal.notify_all();
 }
 
 void SimUsbUnit::SetStreamPattern(StreamPattern pattern)
@@ -141,7 +149,7 @@ void SimUsbUnit::Unplug()
         m_plugged = false;
         m_open = false;
     }
-    m_unplugged_signal.notify_all();
+    m_stream_signal.notify_all();
 }
 
 bool SimUsbUnit::IsPlugged() const
@@ -342,7 +350,7 @@ uint64_t SimUsbUnit::ProducedBy(Clock::time_point when) const
     uint64_t produced = UINT64_MAX;
     if (m_rate > 0) {
         const double seconds = std::chrono::duration<double>(when - m_stream_start).count();
-        produced = static_cast<uint64_t>(std::max(0.0, seconds) * m_rate);
+        produced = m_stream_base + static_cast<uint64_t>(std::max(0.0, seconds) * m_rate);
     }
     if (m_limit >= 0)
         produced = std::min<uint64_t>(produced, static_cast<uint64_t>(m_limit));
@@ -384,21 +392,29 @@ UsbBulkStatus SimUsbUnit::BulkIn(int pipe, uint8_t* data, uint32_t length, uint3
     if (!m_stream_started) {
         m_stream_started = true;
         m_stream_start = now;
+        m_stream_base = m_streamed;
     }
     const Clock::time_point deadline = now + std::chrono::milliseconds(timeout_ms);
     // Wait until the wanted bytes exist, the time runs out or the unit is unplugged.
     if (ProducedBy(now) < m_streamed + wanted) {
         Clock::time_point ready = deadline;
         if (m_rate > 0 && (m_limit < 0 || m_streamed + wanted <= static_cast<uint64_t>(m_limit))) {
-            const double at = static_cast<double>(m_streamed + wanted) / m_rate;
+            const double at = static_cast<double>(m_streamed + wanted - m_stream_base) / m_rate;
             ready = std::min(deadline, m_stream_start + std::chrono::duration_cast<Clock::duration>(
                                                             std::chrono::duration<double>(at)));
         }
-        m_unplugged_signal.wait_until(lock, ready, [this] { return !m_plugged; });
+        const uint64_t changes = m_stream_changes;
+        m_stream_signal.wait_until(lock, ready, [this, changes] { return !m_plugged || m_stream_changes != changes; });
         if (!m_plugged) {
             if (m_log_bulk_in)
                 Log(t);
             return UsbBulkStatus::Failed;
+        }
+        // A new rate while waiting: its pace starts now.
+        if (!m_stream_started) {
+            m_stream_started = true;
+            m_stream_start = Clock::now();
+            m_stream_base = m_streamed;
         }
     }
     const uint64_t produced = ProducedBy(Clock::now());

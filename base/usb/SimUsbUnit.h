@@ -93,7 +93,8 @@ public:
     std::vector<Interface> GetInterfaces() const;
 
     void SetControlHandler(ControlHandler handler);
-    // bytes per second; 0 streams as fast as the unit is read.
+    // bytes per second; 0 streams as fast as the unit is read. The pace starts again at the
+    // next read, counted from the bytes streamed by then.
     void SetStreamRate(double bytes_per_second);
     // After this many bytes the unit sends nothing more: reads only time out. -1: no end.
     void SetStreamLimit(int64_t bytes);
@@ -142,7 +143,9 @@ private:
     uint32_t ReadCap(uint32_t length);
 
     mutable std::mutex m_lock;
-    std::condition_variable m_unplugged_signal;
+    // Wakes a waiting read when the unit is unplugged or its stream's rate or limit changes.
+    std::condition_variable m_stream_signal;
+    uint64_t m_stream_changes = 0;
     uint16_t m_vendor;
     uint16_t m_product;
     int m_num_configurations = 1;
@@ -156,6 +159,7 @@ private:
     uint64_t m_streamed = 0;
     bool m_stream_started = false;
     Clock::time_point m_stream_start;
+    uint64_t m_stream_base = 0; // bytes streamed when the pace started
     Faults m_faults;
     bool m_plugged = true;
     bool m_open = false;

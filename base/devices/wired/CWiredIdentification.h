@@ -1,0 +1,34 @@
+// What a wired recorder's identification reply says about the unit.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+
+// The wired recorders answer their identification request with a 64-byte block that carries
+// a short text, one character in every second byte from byte 4 on. The text is the unit's
+// serial text; its end holds the board number after a "B", up to an "N", and the firmware
+// number after an "F" (for example "...B12N3456F5": board 12, firmware 5).
+class CWiredIdentification
+{
+public:
+    // Characters at bytes 4, 6, ..., 28 of the reply.
+    static constexpr size_t FIRST_CHARACTER = 4;
+    static constexpr size_t MAX_CHARACTERS = 13;
+
+    CWiredIdentification() = delete;
+
+    // Up to 13 characters (each byte a character code 0 to 255), ending early at a zero byte
+    // or at the end of the reply.
+    static wxString TextFromReply(const uint8_t* reply, size_t length);
+    // The decimal number that starts right after the last "B", when a "N" follows that "B"
+    // later in the text; 0 without such a number.
+    static int BoardNumber(const wxString& text);
+    // The decimal number that starts right after the last "F"; 0 without one.
+    static int FirmwareNumber(const wxString& text);
+
+private:
+    // The digits from position on as a number (saturating), 0 when there are none.
+    static int LeadingNumber(const wxString& text, size_t position);
+};

@@ -1,0 +1,144 @@
+// The stimulator output of CZvo560Device: protocols sent as a parameter block or a custom
+// waveform, cached, fired again and stopped; output changes of a recording.
+#include "CZvo560Device.h"
+
+#include "CDeviceSleep.h"
+#include "CTraceLog.h"
+#include "CWiredStimulatorBlock.h"
+
+#include <array>
+
+namespace {
+
+constexpr int CODE_INVALID_CHANNEL = 41;
+constexpr int CODE_DAC_SETTINGS = 31;
+
+constexpr uint8_t REQ_STIMULATOR_OFF = 6;
+constexpr uint8_t REQ_FIRE = 7;
+constexpr uint8_t REQ_WAVEFORM_HEADER = 8;
+constexpr uint8_t REQ_WAVEFORM_START = 9;
+constexpr uint16_t OFF_WORD = 0x7FFF;
+
+constexpr int PROTOCOL_OFF = 0;
+constexpr int PROTOCOL_CUSTOM_VOLTAGE = 7;
+constexpr int PROTOCOL_CUSTOM_TIME_VOLTAGE = 9;
+
+// Each output's change word sits at its index over all devices' outputs.
+constexpr int MAX_OUTPUTS = 32;
+
+} // namespace
+
+int CZvo560Device::StartDacs(unsigned outputs, bool fire, bool custom)
+{
+    if (!IsOpen())
+        return 0;
+    int code = 0;
+    if (outputs & 1u)
+        code = SendDacParameters(0, fire, custom);
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(wxString::Format("CZvo560Device::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
+    return code;
+}
+
+int CZvo560Device::StopDacs(unsigned outputs)
+{
+    if (!IsOpen() || !(outputs & 1u))
+        return 0;
+    Request(REQ_STIMULATOR_OFF, OFF_WORD, 0);
+    m_dac_block_cache.Clear();
+    return 0;
+}
+
+int CZvo560Device::SendDacParameters(int output, bool fire, bool custom)
+{
+    CTraceLog::Append("CZvo560Device::SendDacParameters \n");
+    if (output < 0 || static_cast<size_t>(output) >= m_dac_channels.size())
+        return CODE_INVALID_CHANNEL;
+    CDacChannelSettings* protocol = m_dac_channels[static_cast<size_t>(output)].GetDacParameters();
+    m_dac_params_sent = true;
+    if (protocol->m_protocol == PROTOCOL_OFF) {
+        Request(REQ_STIMULATOR_OFF, OFF_WORD, 0);
+        return 0;
+    }
+    if (protocol->m_protocol == PROTOCOL_CUSTOM_VOLTAGE || protocol->m_protocol == PROTOCOL_CUSTOM_TIME_VOLTAGE) {
+        if (custom)
+            return SendCustomDacParameters(protocol);
+        Request(REQ_FIRE, fire ? 1 : 0, 0); // the waveform the unit holds
+        return 0;
+    }
+
+    CWiredStimulatorBlock::ParameterBlock block = CWiredStimulatorBlock::MakeParameterBlock(*protocol, fire);
+    if (m_dac_block_cache.HoldsParameters(block.data())) {
+        // The unit holds this protocol already: it only fires it again.
+        if (!Request(REQ_FIRE, fire ? 1 : 0, 0))
+            CTraceLog::Append("CZvo560Device::SendDacParameters: Error Refiring DAC\n");
+        CDeviceSleep::Milliseconds(20);
+        return 0;
+    }
+    if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data())) {
+        CTraceLog::Append("CZvo560Device::SendDacParameters: Error Sending Dac Parameters\n");
+        return CODE_DAC_SETTINGS;
+    }
+    m_dac_block_cache.Store(block.data(), block.size());
+    CDeviceSleep::Milliseconds(100);
+    return 0;
+}
+
+int CZvo560Device::SendCustomDacParameters(CDacChannelSettings* protocol)
+{
+    if (!protocol)
+        return CODE_DAC_SETTINGS;
+    const CWiredStimulatorBlock::Waveform waveform = CWiredStimulatorBlock::MakeWaveform(*protocol);
+    if (waveform.entries == 0) {
+        // Fewer than two values make no waveform: the output goes off.
+        Request(REQ_STIMULATOR_OFF, OFF_WORD, 0);
+        m_dac_block_cache.Clear();
+        return 0;
+    }
+    if (m_dac_block_cache.Holds(waveform.bytes.data(), waveform.bytes.size())) {
+        Request(REQ_FIRE, 1, 1);
+        return 0;
+    }
+    Request(REQ_WAVEFORM_HEADER, waveform.header_value, waveform.clock_periods);
+    std::array<uint8_t, CWiredStimulatorBlock::WAVEFORM_BLOCK_SIZE> block{};
+    std::copy(waveform.bytes.begin(), waveform.bytes.end(), block.begin());
+    if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data()))
+        return CODE_DAC_SETTINGS;
+    m_dac_block_cache.Store(waveform.bytes.data(), waveform.bytes.size());
+    Request(REQ_WAVEFORM_START, 1, waveform.last_level_code);
+    return 0;
+}
+
+int CZvo560Device::ChangeOutputSetting(const CSequenceMessage& message)
+{
+    // Both sets are collected over all outputs first, so that each output is started or
+    // stopped once.
+    unsigned start = 0;
+    unsigned stop = 0;
+    for (size_t i = 0; i < m_dac_channels.size() && i < static_cast<size_t>(MAX_OUTPUTS); ++i) {
+        const long long global = static_cast<long long>(m_first_dac) + static_cast<long long>(i);
+        if (global < 0 || global >= MAX_OUTPUTS)
+            continue;
+        const unsigned command = static_cast<unsigned>(message.m_dac_changes[static_cast<size_t>(global)].to_ulong());
+        if (command == 0)
+            continue;
+        const int change = m_dac_channels[i].ChangeDacSettings(command);
+        if (change > 0)
+            start |= 1u << i;
+        else if (change < 0)
+            stop |= 1u << i;
+    }
+    const int code = StartThenStopDacs(start, stop);
+
+    const uint32_t on = static_cast<uint32_t>(message.m_dout_on.to_ulong());
+    const uint32_t keep = static_cast<uint32_t>(message.m_dout_keep.to_ulong());
+    if (on == 0 && keep == 0xFFFFFFFFu)
+        return code;
+    const int shift = m_first_dout;
+    const uint32_t own_on = shift >= 0 && shift < 32 ? on >> shift : 0;
+    const uint32_t own_keep = shift >= 0 && shift < 32 ? keep >> shift : 0;
+    const unsigned output = ((own_on | m_dout_value) & own_keep) & 0xFFu;
+    m_dout_value = static_cast<uint8_t>(output);
+    SetDOutput(output);
+    return code;
+}

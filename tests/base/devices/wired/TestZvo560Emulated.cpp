@@ -1,0 +1,224 @@
+// The model-17 channel table, the emulated unit that never touches USB, and the factory test
+// that asks its question through the question hook.
+#include "Zvo560TestBench.h"
+
+#include "CDeviceFactory.h"
+#include "CSequenceMessage.h"
+
+#include <wx/app.h>
+
+#include <cstring>
+
+namespace {
+
+using wiredtest::Use;
+
+class Zvo560Emulated : public wiredtest::Zvo560Test
+{
+};
+
+TEST_F(Zvo560Emulated, ChannelTable)
+{
+    const CZvo560Device device(-1, 17);
+    EXPECT_EQ(device.m_model, -1); // the driver sets no model for an emulated unit
+    EXPECT_EQ(device.GetDeviceName(), "ZVO560");
+    EXPECT_EQ(device.m_sync_family, 2);
+    EXPECT_EQ(device.m_num_din_lines, 1);
+    EXPECT_EQ(device.m_num_dout_lines, 0);
+    EXPECT_EQ(device.m_bytes_per_sample, 2);
+    EXPECT_FLOAT_EQ(device.m_max_speed, 200000.0f);
+    EXPECT_FLOAT_EQ(device.m_single_device_rate, 10000.0f);
+    EXPECT_FLOAT_EQ(device.m_chain_rate, 100.0f);
+    EXPECT_TRUE(device.m_speed_shared);
+    EXPECT_TRUE(device.m_option_flag);
+    EXPECT_EQ(device.m_din_channels.size(), 1u);
+
+    struct Mode
+    {
+        const char* name;
+        float range;
+        float full_scale;
+        int gain;
+        unsigned code;
+        int high_pass;
+        int low_pass;
+    };
+    const Mode modes[] = {
+        {"ECG1 0.5-30Hz 10mV", 20, 12.5f, 4, 155, 500, 30},   {"ECG2 0.05-150Hz 10mV", 20, 12.5f, 4, 153, 50, 150},
+        {"EMG 5-10kHz 10mV", 20, 12.5f, 4, 155, 5000, 10000}, {"EEG 0.5-30Hz 5mV", 10, 5.0f, 5, 163, 500, 30},
+        {"ERG 0.5-2kHz 2.5mV", 10, 2.5f, 6, 163, 500, 2000},
+    };
+    ASSERT_EQ(device.m_analog_channels.size(), 1u);
+    const CAnalogInChannel& input = device.m_analog_channels[0];
+    ASSERT_EQ(input.m_modes.size(), 5u);
+    EXPECT_EQ(input.GetCurrentChannelMode(), 0);
+    for (size_t i = 0; i < 5; ++i) {
+        const CChannelMode& m = input.m_modes[i];
+        SCOPED_TRACE(modes[i].name);
+        EXPECT_EQ(m.m_name, modes[i].name);
+        EXPECT_EQ(m.m_unit, "mV");
+        EXPECT_EQ(m.m_range_max, modes[i].range);
+        EXPECT_EQ(m.m_range_min, -modes[i].range);
+        EXPECT_EQ(m.m_unit_value1, modes[i].full_scale);
+        EXPECT_EQ(m.m_raw_value1, 65535.0f);
+        EXPECT_EQ(m.m_unit_value2, -modes[i].full_scale);
+        EXPECT_EQ(m.m_raw_value2, 0.0f);
+        EXPECT_EQ(m.m_mode_number, modes[i].gain);
+        EXPECT_EQ(m.m_usb_code, modes[i].code);
+        EXPECT_EQ(m.m_hp_filter, modes[i].high_pass);
+        EXPECT_EQ(m.m_lp_filter, modes[i].low_pass);
+        EXPECT_EQ(m.m_options, 0u);
+        EXPECT_EQ(m.m_mode_type, 3);
+    }
+
+    ASSERT_EQ(device.m_dac_channels.size(), 1u);
+    const CDacChannel& output = device.m_dac_channels[0];
+    ASSERT_EQ(output.m_modes.size(), 1u);
+    const CChannelMode& record = output.m_modes[0];
+    EXPECT_EQ(record.m_name, "Record");
+    EXPECT_EQ(record.m_unit, "Volts");
+    EXPECT_EQ(record.m_range_max, 5.0f);
+    EXPECT_EQ(record.m_unit_value1, 5.0f);
+    EXPECT_EQ(record.m_unit_value2, -5.0f);
+    EXPECT_EQ(record.m_mode_number, 1);
+    EXPECT_EQ(record.m_hp_filter, -1);
+    EXPECT_EQ(record.m_lp_filter, -1);
+    EXPECT_EQ(record.m_mode_type, 0);
+    const DAC_Common_Limits expected = {0.6f, -5.0f, 5.0f, 0.001f, 65000, 0.00004f, 1.2f,
+                                        1.2f, 30000, 0.6f,  0,      127u,  879u};
+    EXPECT_EQ(std::memcmp(&output.GetCommonLimits(), &expected, sizeof expected), 0);
+
+    // Any other model only resets the driver's members.
+    const CZvo560Device other(-1, 5);
+    EXPECT_TRUE(other.m_analog_channels.empty());
+    EXPECT_TRUE(other.m_dac_channels.empty());
+    EXPECT_EQ(other.GetDeviceName(), "None");
+    EXPECT_EQ(other.m_sync_family, 2);
+}
+
+// Built by the factory as an emulated unit, set up and driven through every operation, the
+// unit sends nothing: the bus sees no transaction at all.
+TEST_F(Zvo560Emulated, EmulatedUnitNeverTouchesTheBus)
+{
+    std::unique_ptr<CDevice> made = CDeviceFactory::CreateEmulatedDevice(17, -1);
+    ASSERT_NE(dynamic_cast<CZvo560Device*>(made.get()), nullptr);
+    CZvo560Device& device = static_cast<CZvo560Device&>(*made);
+    ASSERT_EQ(Prepare(device, Use{true, true, true}, 1000.0), 0);
+    std::atomic<int> run{1};
+    std::vector<float> values(64);
+    long event_frame = -1;
+    wxString event_text;
+    int frames = 0;
+    CSequenceMessage message;
+    message.Reset();
+    message.m_dac_changes[0] = 1;
+    message.m_dout_on = 1;
+
+    EXPECT_EQ(device.CheckDevice(), 7);
+    EXPECT_EQ(device.PreStartSetup(nullptr), 7);
+    EXPECT_EQ(device.Start(0), 7);
+    EXPECT_EQ(device.ReadData(values.data(), 64, frames, event_frame, run, event_text), -3);
+    EXPECT_EQ(device.SetInputMode(), 9);
+    EXPECT_EQ(device.StartDacs(1, true, true), 0);
+    EXPECT_EQ(device.SendDacParameters(0, true, true), 0);
+    EXPECT_EQ(device.StopDacs(1), 0);
+    EXPECT_EQ(device.ChangeOutputSetting(message), 0);
+    EXPECT_EQ(device.SetDOutput(1), 8);
+    EXPECT_FALSE(device.SyncStatus(true, true, false));
+    EXPECT_EQ(device.Pause(), 0);
+    EXPECT_EQ(device.Restart(0), 0);
+    EXPECT_EQ(device.StopADConly(), 0);
+    EXPECT_EQ(device.TestDevice(), 0);
+    EXPECT_EQ(device.Stop(), 0);
+    made.reset();
+    EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
+    EXPECT_EQ(m_bus->GetListingCount(), 0);
+}
+
+// The factory builds the real unit at a position: identified, with the model reported.
+TEST_F(Zvo560Emulated, FactoryBuildsTheRealUnit)
+{
+    std::unique_ptr<CDevice> made = CDeviceFactory::CreateDevice(17, 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_model, 17);
+    EXPECT_EQ(made->GetDeviceSerialNumber(), "SIMB50N0000F5");
+}
+
+class ReportEvents : public wxEvtHandler
+{
+public:
+    ReportEvents()
+    {
+        Bind(wxEVT_ZVO_ON_TESTREPORT_UPDATE, [this](wxThreadEvent& e) {
+            ++count;
+            EXPECT_EQ(e.GetId(), -1);
+        });
+    }
+    int count = 0;
+};
+
+// Hands the queued events on. A handler's own ProcessPendingEvents must not be called with
+// nothing queued (it would keep its queue locked), the application's may.
+void DeliverEvents(wxEvtHandler&)
+{
+    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
+}
+
+// The factory test asks on the worker through the hook: No does nothing, Yes gives the two
+// report texts, two report events and closes the unit.
+TEST_F(Zvo560Emulated, FactoryTest)
+{
+    wxString asked_title;
+    wxString asked_text;
+    bool answer = false;
+    int questions = 0;
+    CZvoQuestionHook::Set([&](const wxString& title, const wxString& text) {
+        ++questions;
+        asked_title = title;
+        asked_text = text;
+        return answer;
+    });
+    auto device = Identified();
+    ReportEvents events;
+    device->SetNextHandler(&events);
+
+    int code = -1;
+    std::thread worker([&] { code = device->TestDevice(); });
+    worker.join();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(asked_title, "Testing ZV560B");
+    EXPECT_EQ(asked_text, "Connect the ZV560B Test cable \n and press YES to Test Hardware\n NO to quit the Testing.");
+    DeliverEvents(*device);
+    EXPECT_EQ(events.count, 0);
+    EXPECT_TRUE(device->TakeTestReport().empty());
+    EXPECT_TRUE(Requests().empty());
+
+    answer = true;
+    worker = std::thread([&] { code = device->TestDevice(); });
+    worker.join();
+    EXPECT_EQ(code, 0);
+    DeliverEvents(*device);
+    EXPECT_EQ(events.count, 2);
+    EXPECT_EQ(device->TakeTestReport(), "Testing ZV560B \n Congratulations!!!! Device Passed Test\n");
+    EXPECT_FALSE(device->m_usb.IsDeviceOpened());
+    EXPECT_TRUE(Requests().empty());
+
+    // Without a unit nothing is asked; without a hook every answer is No.
+    m_bus->Unplug(0);
+    EXPECT_EQ(device->TestDevice(), 0);
+    EXPECT_EQ(questions, 2);
+    device->SetNextHandler(nullptr);
+}
+
+TEST(Zvo560QuestionHook, WithoutAnAnswerFunctionEveryAnswerIsNo)
+{
+    CZvoQuestionHook::Set(nullptr);
+    EXPECT_FALSE(CZvoQuestionHook::AskYesNo("title", "text"));
+    CZvoQuestionHook::Set([](const wxString&, const wxString&) { return true; });
+    EXPECT_TRUE(CZvoQuestionHook::AskYesNo("title", "text"));
+    CZvoQuestionHook::Set(nullptr);
+}
+
+} // namespace
