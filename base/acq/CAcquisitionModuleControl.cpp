@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int CODE_NO_DEVICE = 7;
+// "Warning: Waiting for Data from Device": less than one whole frame has arrived.
+constexpr int CODE_WAITING_FOR_DATA = -3;
 constexpr int STANDARD_PRESSURE = 760;
 
 enum class Order
@@ -203,6 +205,11 @@ int CAcquisitionModule::ReadMultipleDeviceData(float* frames, int capacity, int&
             continue;
         const int code = device->ReadData(frames + slice * capacity, capacity, num_frames, trigger_position,
                                           keep_waiting, trigger_text);
+        // A unit that has not one whole frame yet ends the pass before the next unit reads:
+        // asked for "as many as buffered", that unit would deliver frames the empty slices
+        // of this pass would then be saved against.
+        if (code == CODE_WAITING_FOR_DATA && num_frames <= 0)
+            return code;
         if (code != 0)
             result = code;
         ++slice;

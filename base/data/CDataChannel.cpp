@@ -163,31 +163,16 @@ void CDataChannel::CarryOutRequests()
     // The calibration first, so that a pause never leaves a store to re-map behind it and
     // a resume joins samples of one calibration.
     ApplyPendingCalibration();
-    // A resume first shows the channel as resuming, then takes the request: a GUI that
-    // pauses again meanwhile either replaces the resume (the held store stays as it is) or
-    // sees the channel no longer holding until the worker holds it again, so it never
-    // reads a store while the held samples join it. Both sides order these steps
-    // sequentially consistently.
+    // Release as well: a GUI that sees its request taken must also see the state the
+    // worker left before taking it.
+    const int request = m_pause_request.exchange(REQUEST_NONE, std::memory_order_acq_rel);
     const int state = m_pause_state.load(std::memory_order_relaxed);
-    const bool announced = state == PAUSE_HOLDING && m_pause_request.load() == REQUEST_RESUME;
-    if (announced)
-        m_pause_state.store(PAUSE_RESUMING);
-    const int request = m_pause_request.exchange(REQUEST_NONE);
     if (request == REQUEST_PAUSE && state == PAUSE_STORING) {
         m_paused_samples.clear();
-        m_pause_state.store(PAUSE_HOLDING);
+        m_pause_state.store(PAUSE_HOLDING, std::memory_order_release);
     } else if (request == REQUEST_RESUME && state != PAUSE_STORING) {
-        if (announced) {
-            ReleasePausedSamples();
-            m_pause_state.store(PAUSE_STORING);
-        } else {
-            // Came after the look above: carried out before the next sample, unless a pause
-            // replaces it first.
-            int none = REQUEST_NONE;
-            m_pause_request.compare_exchange_strong(none, REQUEST_RESUME);
-        }
-    } else if (announced) {
-        m_pause_state.store(PAUSE_HOLDING); // a pause replaced the resume
+        ReleasePausedSamples();
+        m_pause_state.store(PAUSE_STORING, std::memory_order_release);
     }
 }
 
@@ -219,7 +204,7 @@ void CDataChannel::ReleasePausedSamples()
 void CDataChannel::PauseData()
 {
     if (m_recording) {
-        m_pause_request.store(REQUEST_PAUSE);
+        m_pause_request.store(REQUEST_PAUSE, std::memory_order_release);
         return;
     }
     if (m_pause_state.load() == PAUSE_STORING) {

@@ -29,7 +29,7 @@ class wxString;
 // running; in between the worker alone writes the store, the paused store and the ring.
 // The GUI's pause, resume and calibration changes reach the worker as requests that it
 // carries out before its next sample; without a request the worker takes no lock. The
-// GUI reads a recorded channel's store only after GetPauseState() has shown it paused and
+// GUI reads a recorded channel's store only after IsHeldForReading() has shown it held and
 // until it asks to resume, or after the recording; GetNumPointsInChannel() and the ring
 // (through COnlineRingAccess) may be read at any time. The buffer file is opened before
 // the worker starts, written only by it, and closed after it has been joined; the whole-

@@ -110,10 +110,16 @@ inline int ScriptedUnit::Call(const std::string& operation)
 
 inline int ScriptedUnit::ReadData(float* frames, int capacity, int& num_frames, long&, std::atomic<int>&, wxString&)
 {
+    const int code = Call("ReadData");
+    if (code == -3) {
+        // Less than one frame buffered: nothing delivered.
+        num_frames = 0;
+        return code;
+    }
     for (int i = 0; i < capacity; ++i)
         frames[i] = static_cast<float>(m_id[0]);
     num_frames = static_cast<int>(m_id[0]);
-    return Call("ReadData");
+    return code;
 }
 
 inline bool ScriptedUnit::SyncStatus(bool level, bool, bool query_only)

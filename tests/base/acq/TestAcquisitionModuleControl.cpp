@@ -183,6 +183,23 @@ TEST_F(AcqControlTest, StopReachesEveryDeviceDespiteAFailure)
     EXPECT_EQ(m_bench.Calls("Stop"), (std::vector<std::string>{"C", "B", "A"}));
 }
 
+// A unit with less than one frame ends the pass: the others keep their frames for the next
+// one, so no slice is saved against frames that never came.
+TEST_F(AcqControlTest, ReadingSeveralDevicesStopsAtAUnitWithoutAFrame)
+{
+    ASSERT_EQ(Emulate({OFF_MODEL, OFF_MODEL}, {Script("A", "ReadData", -3), Script("B")}), 0);
+    Unit(0)->m_in_use = true;
+    Unit(1)->m_in_use = true;
+    float frames[16] = {};
+    int num_frames = 0;
+    long trigger = -1;
+    wxString text;
+    EXPECT_EQ(m_module.ReadMultipleDeviceData(frames, 8, num_frames, trigger, g_run, text), -3);
+    EXPECT_EQ(m_bench.Calls("ReadData"), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(num_frames, 0);
+    EXPECT_EQ(frames[8], 0.0f);
+}
+
 TEST_F(AcqControlTest, ReadingSeveralDevicesFillsOneSlicePerDeviceInUse)
 {
     ASSERT_EQ(Emulate({OFF_MODEL, OFF_MODEL, OFF_MODEL}, {Script("A", "ReadData", 20), Script("B"), Script("C")}), 0);
