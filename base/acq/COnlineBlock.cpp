@@ -70,6 +70,7 @@ void COnlineBlock::ResetOnlineState()
     m_events.clear();
     m_trigger_event = CEvent();
     m_sweep_points = -1;
+    m_next_frame_starts_sweep = false;
     m_pretrigger_points = 0;
     m_delay_points = 0;
     m_pretrigger_buffer_length = 0;
@@ -107,6 +108,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
     m_acquisition_mode = acquisition_mode;
     const bool chart = acquisition_mode == MODE_CHART || acquisition_mode == MODE_MULTIPLE_CHART;
     m_sweep_points = chart ? -1 : 0;
+    m_next_frame_starts_sweep = false;
     CTraceLog::Append("COnlineBlock::SetupChannels entered\n");
     ShowStatus(bar, _("Creating Buffer Files"));
     {

@@ -150,6 +150,9 @@ public:
     std::vector<CEvent> m_events;
     CEvent m_trigger_event;
     int64_t m_sweep_points;
+    // Several units restart within the same worker after a sweep: the next frame begins a
+    // new sweep at count 0 (one unit is set up again between sweeps instead).
+    bool m_next_frame_starts_sweep;
     int32_t m_pretrigger_points;
     int32_t m_delay_points;
     int32_t m_pretrigger_buffer_length;

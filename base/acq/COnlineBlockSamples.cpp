@@ -233,6 +233,10 @@ int COnlineBlock::SaveScopeFrames(const float* buffer, long frames, int64_t& cou
     // Tested in samples, so that the sweep taken from the ring begins where it started.
     const int64_t length = sweep_time > 0 ? SamplesIn(m_acq_settings.m_speed, sweep_time) : 0;
     for (long t = 0; t < frames; ++t) {
+        if (m_next_frame_starts_sweep) {
+            m_next_frame_starts_sweep = false;
+            SetSampleCount(0);
+        }
         const float* frame = buffer + t * real;
         const int pos = static_cast<int>(m_online_index);
         for (int j = 0; j < real; ++j)
@@ -263,6 +267,8 @@ int COnlineBlock::SaveScopeFrames(const float* buffer, long frames, int64_t& cou
             run_state |= RUN_STOP_REACHED;
             if (single_unit)
                 run_state |= RUN_END_WORKER;
+            else
+                m_next_frame_starts_sweep = true;
             if (run_state & RUN_TRIGGERED)
                 run_state |= RUN_WAITING;
             return FinishPass(count, m_online_buffer_size + static_cast<int>(m_online_index));

@@ -414,6 +414,32 @@ TEST_F(OnlineBlockTest, RunStateMachine)
     }
 }
 
+// Several units go on with the next sweep in the same worker: it has its full length again
+// instead of ending at its first frame.
+TEST_F(OnlineBlockTest, SeveralUnitsRecordEachNextSweepAtFullLength)
+{
+    COnlineBlock block;
+    CAcquisitionSettings settings = RecordingSettings({0});
+    settings.m_stop_time = 0.004f;
+    ASSERT_EQ(Prepare(block, settings, 8, COnlineBlock::MODE_REPETITIVE_SCOPE, 0x1), 0);
+    int64_t count = 0;
+    const std::vector<float> first = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(Save(block, Feed::MULTIPLE_UNIT_SCOPE, first, count, run_state, -1), 8 + 4);
+    EXPECT_EQ(count, 4);
+    run_state &= ~COnlineBlock::RUN_STOP_REACHED;  // what the data module clears between sweeps
+    const std::vector<float> start_of_next = {7, 8, 9};
+    EXPECT_EQ(Save(block, Feed::MULTIPLE_UNIT_SCOPE, start_of_next, count, run_state, -1), 4 + 3);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(run_state & COnlineBlock::RUN_STOP_REACHED, 0);
+    const std::vector<float> rest = {10, 11};
+    // A sweep end answers the ring length plus the ring position.
+    EXPECT_GE(Save(block, Feed::MULTIPLE_UNIT_SCOPE, rest, count, run_state, -1), 8);
+    EXPECT_EQ(count, 4);
+    EXPECT_NE(run_state & COnlineBlock::RUN_STOP_REACHED, 0);
+    EXPECT_EQ(zvotest::StoreOf(block.m_analog_channels[0]), (std::vector<float>{15, 17, 19, 21}));
+    block.DeleteOnlineCircularBuffer();
+}
+
 TEST_F(OnlineBlockTest, StopTimeOfTwoSecondsAtOneThousandStopsAtExactly2000)
 {
     COnlineBlock block;
