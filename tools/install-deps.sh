@@ -9,7 +9,7 @@ PACKAGES=(
   zlib1g-dev libexpat1-dev
   libedf-dev libcminpack-dev libusb-1.0-0-dev libserialport-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick locales gettext python3
+  xvfb xauth xdotool imagemagick locales gettext python3 unzip
   python3-numpy python3-scipy libfftw3-dev
 )
 

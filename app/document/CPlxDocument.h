@@ -48,9 +48,42 @@ public:
     void Reset();
     // The save of the destructor's first step.
     void SaveCurrentSettings();
-    // Writes the data file, or with settings_only the settings file, at path; with
-    // with_sequences the output sequences too. 15 while files cannot be written here.
+
+    // ---- Data and settings files (CPlxDocumentFile.cpp, CPlxDocumentLoad.cpp,
+    // CPlxDocumentZipDirectory.cpp).
+    // Writes the data file at path: a zip archive of the document-wide entries, one folder
+    // per block, the media and macro-sheet files, and the sum of the entries' CRC-32 as its
+    // comment. settings_only leaves out the journal table, the audit trail and the blocks
+    // (a settings file); with_sequences adds the output sequences. The archive goes to a
+    // temporary file beside path, which replaces path only once it is complete; then a data
+    // file counts as saved and path joins the recent files. 0; 15 when the file cannot be
+    // created or written, 16 when a file that belongs in it cannot be read: path is then
+    // untouched and nothing else changes.
     int SaveFile(wxString path, bool settings_only, bool with_sequences);
+    // Writes the output-sequence file at path: a zip archive whose only entry is
+    // "out_seq.txt", without comment, through a temporary file beside path. 0, or 15 when
+    // the file cannot be created or written: path and the change flags then stay as they
+    // were.
+    int SaveOutputSeqFile(wxString path);
+    // Reads a data or settings file. The archive's directory is read first: a file that
+    // cannot be read or is no zip archive gives 16 with the document untouched. Otherwise,
+    // unless import_settings, the document is replaced by the file; with it, only the
+    // file's settings entries come into the open document (its blocks, information,
+    // text-import record, journal, media and audit trail stay). load_journal lets the
+    // journal entries be read. checksum_mismatch tells whether the archive's checksum
+    // differs from its entries (the load goes on, with one warning). The channel files are
+    // read last, several at a time. 0; 16 when an entry turns out damaged or a channel
+    // file's copy cannot be made; 45 when a block folder cannot be created (the message is
+    // shown; the document holds what was read).
+    int LoadFile(wxString path, bool& checksum_mismatch, bool load_journal, bool import_settings);
+    // Stores the folder tree into the archive under the folder's path (relative names for
+    // a relative folder): files with their dates and sizes, folders as folder entries;
+    // links are neither stored nor followed. Each step updates the progress dialog, when
+    // there is one, with counter + 1. False when the folder cannot be opened, an entry
+    // cannot be stored, or the user cancelled.
+    bool ZipDirectory(wxZipOutputStream& zip, wxString folder, wxProgressDialog* progress, int counter);
+    // Appends a line to the open document's audit trail.
+    bool WriteAuditData(int category, wxString text) { return m_data_module.WriteAuditData(category, text); }
 
     // ---- Views.
     // The current view; an index out of range falls back to view 0, and an empty list is
@@ -157,8 +190,19 @@ private:
     bool ZipCrashData(wxProgressDialog& progress);
     int ReadCurrentSettings(const wxString& path);
 
-public:
+    // ---- Helpers of the data file.
+    struct CFileLoad;
+    int WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum);
+    int WriteViews(wxZipOutputStream& zip, unsigned int& sum);
+    // Hands one entry to its reader, by its name.
+    void ReadEntry(CFileLoad& load, wxString name, bool is_folder);
+    void ReadViews(wxZipInputStream& zip, bool import_settings);
+    void ReadViewRecords(wxZipInputStream& zip, int32_t count);
+    void FinishReadingFile(bool import_settings);
+    // The change flags as they were before a save that failed.
+    void RestoreChangedFlags(int flags);
 
+public:
     // The main-window views; view 0 is the default view, "Default View", with every
     // displayed channel; views 1 and up are the user's.
     std::vector<CMainWinChView> m_main_window_view;
@@ -227,6 +271,9 @@ private:
     void MarkViewsChanged();
     // The path of "cur_set.zvoset" in the user folder; empty without a user folder.
     wxString CurrentSettingsPath() const;
+    // With no unit found: the units the user picks are emulated, or a playback file is
+    // loaded in place of the open document.
+    void EmulateChosenHardware(bool notify);
 
     std::unique_ptr<CDocumentUi> m_ui;
 };

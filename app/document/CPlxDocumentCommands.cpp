@@ -42,20 +42,20 @@ int CPlxDocument::NewFile(bool save_settings_first)
     return ReadCurrentSettings(path);
 }
 
-// Reading settings files comes with the data file; until then the read fails with 16 and
-// the data module keeps its default tables.
+// The current-settings file replaces the document, without its journal entries; without
+// a user folder there is none to read.
 int CPlxDocument::ReadCurrentSettings(const wxString& path)
 {
-    Trace(wxT("CPlxDocument::NewFile: reading the current settings is not built yet: ") + path + wxT("\n"));
-    return ERROR_OPENING_FOR_READING;
+    if (path.empty())
+        return ERROR_OPENING_FOR_READING;
+    bool incomplete = false;
+    return LoadFile(path, incomplete, false, false);
 }
 
-// Stopping a run comes with the recording worker: no run can be started before it, so
-// there is never one to stop, and the code says the operation is not there yet.
+// The run is stopped and kept: its block stays in the file and the stop is announced.
 int CPlxDocument::StopRecording()
 {
-    Trace(wxT("CPlxDocument::StopRecording: recording is not built yet\n"));
-    return CDataModule::BASE_CLASS_FUNCTION;
+    return m_data_module.Stop(true);
 }
 
 void CPlxDocument::SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge)

@@ -145,16 +145,29 @@ wxString CPlxDocument::HardwareFoundMessage(const wxArrayString& devices)
 
 int CPlxDocument::FindHardware(bool notify, bool show_message)
 {
-    // The search for connected units comes with the acquisition module: until then none
-    // is found, so the user chooses what to emulate.
-    Trace(wxT("CPlxDocument::FindHardware: the search for connected units is not built yet\n"));
-    const wxArrayString found;
-    const int count = static_cast<int>(found.size());
+    int count = 0;
+    const wxArrayString found = m_data_module.FindDevices(count, notify);
+    if (count > 1) {
+        // The dialog that orders several units comes with the hardware selection dialogs;
+        // until then they are used in the order they were found, the first as master.
+        CNotBuiltReport::Report(nullptr, wxT("CPlxDocument::FindHardware"), _("Hardware Selection"), true);
+    }
     if (count >= 1) {
         if (show_message)
             m_ui->LogMessage(HardwareFoundMessage(found));
-        return count;
+    } else {
+        EmulateChosenHardware(notify);
     }
+    // Records the unit in the acquisition settings and remembers it for the next choice.
+    wxString name;
+    wxString serial;
+    wxString firmware;
+    m_data_module.GetCurrentHardwareInfo(name, serial, firmware);
+    return count;
+}
+
+void CPlxDocument::EmulateChosenHardware(bool notify)
+{
     std::vector<int> models{FIRST_MODEL};
     wxSingleChoiceDialog dialog(nullptr,
                                 _("No Hardware Detected\n Make sure that your Acquisition Hardware is connected and "
@@ -166,14 +179,16 @@ int CPlxDocument::FindHardware(bool notify, bool show_message)
         models = {dialog.GetSelection() + FIRST_MODEL};
     if (models.front() == MULTIPLE_DEVICES_MODEL) {
         // The choice of several units in their order of use comes with the hardware
-        // selection dialogs; until then the first unit of the list is emulated.
+        // selection dialogs; until then the single model is handed on as it is.
         CNotBuiltReport::Report(nullptr, wxT("CPlxDocument::FindHardware"), _("Multiple Devices"), true);
-        models = {FIRST_MODEL};
     }
-    // Emulated units come with the acquisition module; the choice is traced meanwhile.
-    Trace(wxString::Format(wxT("CPlxDocument::FindHardware: emulated unit %d (notify %d) is not built yet\n"),
-                           models.front(), notify ? 1 : 0));
-    return 0;
+    wxString playback_file;
+    const int code = m_data_module.CreateDummyDevice(models, playback_file, notify);
+    Trace(wxString::Format(wxT("CPlxDocument::FindHardware: emulated model %d, code %d\n"), models.front(), code));
+    if (!playback_file.empty()) {
+        bool checksum_mismatch = false;
+        LoadFile(playback_file, checksum_mismatch, true, false);
+    }
 }
 
 // Without an acquisition module there is no recording unit: recording is refused, as on

@@ -60,38 +60,6 @@ long FirstNumberOf(const wxString& path)
     return value;
 }
 
-// Adds every file below `folder` to the archive under its path relative to `base`;
-// false when a file cannot be read or written, or the user stops the collection.
-bool ZipFolder(wxZipOutputStream& zip, const wxString& base, const wxString& folder, wxProgressDialog& progress,
-               int& step)
-{
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return false;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name)) {
-        const wxString path = InFolder(folder, name);
-        wxFileName relative(path);
-        relative.MakeRelativeTo(base);
-        if (wxDirExists(path)) {
-            if (!ZipFolder(zip, base, path, progress, step))
-                return false;
-            continue;
-        }
-        wxFFileInputStream in(path);
-        if (!in.IsOk() || !zip.PutNextEntry(relative.GetFullPath(wxPATH_UNIX)))
-            return false;
-        zip.Write(in);
-        if (!zip.IsOk() || !zip.CloseEntry())
-            return false;
-        step = (step + 1) % 100;
-        if (!progress.Update(step))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 wxString CPlxDocument::GetCrashLogFile() const
@@ -255,18 +223,19 @@ bool CPlxDocument::BackupLogFiles(bool no_question)
 }
 
 // The crash data file is written whole or not at all: a collection that fails or is
-// stopped removes what it had begun.
+// stopped removes what it had begun. The working folder is the user folder, so the
+// entries are named "cur_file/...".
 bool CPlxDocument::ZipCrashData(wxProgressDialog& progress)
 {
-    const wxString folder = InFolder(m_user_folder, CURRENT_TEMP_FILE_FOLDER);
     bool ok = false;
     {
         wxFFileOutputStream file(m_crash_data_file);
         if (!file.IsOk())
             return false;
         wxZipOutputStream zip(file, -1, wxConvUTF8);
-        int step = 0;
-        ok = wxDirExists(folder) && ZipFolder(zip, m_user_folder, folder, progress, step);
+        const bool in_user_folder = wxFileName::DirName(wxGetCwd()).SameAs(wxFileName::DirName(m_user_folder));
+        ok = in_user_folder && wxDirExists(CURRENT_TEMP_FILE_FOLDER) &&
+             ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, &progress, 0);
         ok = zip.Close() && ok;
         ok = file.Close() && ok;
     }

@@ -1,5 +1,6 @@
 // The main frame's static event table and the handlers of Parts that are not built yet.
 #include "CMainFrame.h"
+#include "CProMainWindow.h"
 
 #include "CMainFrameCommands.h"
 #include "CNotBuiltReport.h"
@@ -483,9 +484,13 @@ void CMainFrame::OnDataAcquired()
     ReportNotBuilt(wxT("OnDataAcquired"), _("Data Acquired"), false);
 }
 
+// New acquisition settings reach the main recording window, then the views follow them.
+// The EEG pane, whose montages would be updated here too, is not part of the frame yet.
 void CMainFrame::OnAcqSettingsChanged()
 {
-    ReportNotBuilt(wxT("OnAcqSettingsChanged"), _("Acquisition Settings Changed"), false);
+    if (m_main_window)
+        m_main_window->OnAcqSettingsChanged();
+    ViewChanged();
 }
 
 void CMainFrame::OnAcquiredSweep()

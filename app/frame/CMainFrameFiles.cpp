@@ -155,13 +155,12 @@ bool CMainFrame::LoadSettingsFile(const wxString& path)
     return loaded;
 }
 
-// Reading data, settings and output-sequence files comes with the data file; until then a
-// load reports that it is not built yet and fails with 16 ("Error: Opening File for
-// Reading").
+// Data, settings and output-sequence files replace the open document and bring their
+// journal entries; the checksum flag of the load is not reported here.
 int CMainFrame::LoadDocumentFile(const wxString& path)
 {
-    ReportNotBuilt(wxT("LoadFile"), _("Opening ") + wxFileName(path).GetFullName());
-    return 16;
+    bool incomplete = false;
+    return m_document->LoadFile(path, incomplete, true, false);
 }
 
 // The macro sheets come with the macro runner; until then there is nothing to reload.

@@ -4,7 +4,6 @@
 #include "CKeyStateQuery.h"
 #include "CMainFrame.h"
 #include "COnlineBlock.h"
-#include "CNotBuiltReport.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
 #include "CZvoUiHook.h"
@@ -445,12 +444,14 @@ void PlurimondApp::OnAcqSettingsChanged(wxThreadEvent&)
 
 void PlurimondApp::OnPartMultipleSweepAcquired(wxThreadEvent&)
 {
-    // The booking of a finished part comes with the multiple-sweep recording; until then
-    // the part is reported and nothing continues.
-    CNotBuiltReport::Report(m_frame, wxT("PlurimondApp::OnPartMultipleSweepAcquired"), _("Multiple Sweep Recording"),
-                            false);
+    // The data module books the finished part; a count left says that the part is to be
+    // saved and the run continued from here.
+    unsigned parts_left = 0;
+    m_document.m_data_module.OnPartMultipleSweepAcquired(parts_left);
+    RouteAcquiredSweep(parts_left);
 }
 
+// Without a frame (the program is closing) no part is saved and none is started.
 void PlurimondApp::RouteAcquiredSweep(unsigned parts_left)
 {
     if (!m_frame)
@@ -459,11 +460,7 @@ void PlurimondApp::RouteAcquiredSweep(unsigned parts_left)
     if (parts_left != 0) {
         if (multiple_chart)
             m_frame->SaveMultipleChartFile(parts_left);
-        // The data module's scheduling of the next part comes with the multiple-sweep
-        // recording.
-        CNotBuiltReport::Report(m_frame,
-                                wxString::Format(wxT("PlurimondApp::ContinueChartMultipleSweep(%u)"), parts_left),
-                                _("Multiple Sweep Recording"), false);
+        m_document.m_data_module.ContinueChartMultipleSweep(static_cast<int>(parts_left));
         return;
     }
     if (multiple_chart)

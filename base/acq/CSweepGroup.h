@@ -1,6 +1,7 @@
 // A named set of sweeps of a scope recording.
 #pragma once
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -11,12 +12,29 @@
 class CSweepGroup
 {
 public:
+    // The message-table code of a sweep that is already in the group.
+    static constexpr int ERROR_SWEEP_ALREADY_INCLUDED = 49;
+
     CSweepGroup() = default;
     CSweepGroup(const CSweepGroup&) = default;
     CSweepGroup& operator=(const CSweepGroup&) = default;
     virtual ~CSweepGroup() = default;
 
     void assign(const CSweepGroup& other) { *this = other; }
+
+    // 0 when n was added, 49 when it was there already.
+    int AddSweep(int n);
+    // Always 0; a number not in the group is no error.
+    int RemoveSweep(int n);
+
+    // The group's line "SWEEP_GROUP_SETTING: name: 0: 2: 5: "; always true.
+    bool Save(wxOutputStream& stream) const;
+    // Reads one line; true when it was a group line, which then replaces this group. False
+    // at the end of the stream, at "END_SWEEP_GROUPS" and at any other line, with the
+    // group unchanged.
+    bool Read(wxInputStream& stream);
+    // The closing line "END_SWEEP_GROUPS" of a list of groups; always true.
+    static bool EndHeader(wxOutputStream& stream);
 
     wxString m_name;
     // Each sweep number once, in ascending order.

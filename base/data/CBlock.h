@@ -21,7 +21,9 @@
 class CChannelUnitsSettings;
 class CDisplayChannel;
 class wxGauge;
+class wxInputStream;
 class wxStatusBar;
+class wxZipOutputStream;
 
 // A block: the settings it was recorded with, its raw channels (analog inputs, stimulator
 // outputs, digital inputs), its computed channels, its marks, its eye-tracker and video
@@ -164,6 +166,36 @@ public:
     // working folder unless empty; results as ReadOnlineDataFromFile.
     int ReadDataFromFolder(wxGauge* gauge, wxStatusBar* bar, const wxString& folder, long keep_from);
 
+    // ---- The block's folder in a data file (CBlockZipEntries.cpp).
+    // Stores the block under folder_prefix ("blk0/" for the first block): "blk_setting.txt",
+    // every channel file of the working folder (or, without any, its text data file),
+    // "marks.txt" sorted by time, and the video with its record when the folder holds one;
+    // each entry name is folder_prefix, "/" and the file name. Every entry's CRC-32 is added
+    // to checksum_sum. 0; 15 when the archive cannot be written; 16 when a file cannot be
+    // read, or when a raw channel that holds samples has no channel file (the archive then
+    // lacks data and must not replace a saved file).
+    int WriteDataToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, wxGauge* gauge,
+                              unsigned int& checksum_sum);
+    // Takes one entry of the block's folder in a data file: working_folder (created when
+    // missing) becomes the working folder, the entry is placed there under its own name and
+    // loaded: the settings (which build the channel objects), the marks, the text data, a
+    // channel file into the raw channel of its number, the video and its record; other
+    // entries are left alone. 0; 15 when the marks file cannot be rewritten; 16 when a copy
+    // cannot be made or read back; 45 when the folder cannot be created.
+    int ReadDataFromZippedFile(wxInputStream& entry, wxString entry_name, wxString working_folder, wxGauge* gauge,
+                               wxStatusBar* status_bar);
+    // The block reader takes the entry as a channel file: its name holds ".dat" and none of
+    // the names tested before it.
+    static bool IsChannelFileEntry(const wxString& entry_name);
+    // A channel file entry as ReadDataFromZippedFile takes it, into the working folder,
+    // which must exist, without progress reports. It changes only the copy and the channel
+    // of its number, so the entries of different channels of one block may be read at the
+    // same time on separate threads. 0; 16 when the copy cannot be made (a damaged entry
+    // included) or read back.
+    int ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_name);
+    // The channel number a channel file entry names ("CH012.dat" names 12); -1 for none.
+    static long ChannelNumberOfEntry(const wxString& entry_name);
+
     // ---- Threads.
     bool IsBeingRecorded() const;
     // Being recorded and every live channel's worker has stopped adding to its store.
@@ -236,6 +268,17 @@ private:
     std::vector<uint64_t> ChannelSizes() const;
     bool ReloadChannels(size_t count, const wxString& folder, const std::vector<uint64_t>& sizes);
     int ReadTextData(const wxString& folder, wxGauge* gauge);
+    // ---- Block folder entries.
+    int WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
+    int WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
+    int WriteVideoEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
+    void ReadSettingsEntry(wxInputStream& entry);
+    int ReadMarksEntry(wxInputStream& entry);
+    int ReadTextDataEntry(wxInputStream& entry, wxGauge* gauge, wxStatusBar* bar);
+    int ReadChannelEntry(wxInputStream& entry, const wxString& entry_name, wxGauge* gauge, wxStatusBar* bar);
+    // The raw channel of that channel index; null for none (or a negative index).
+    CDataChannel* RawChannelNumbered(long number) const;
+    void ReadVideoRecordEntry(wxInputStream& entry);
 
     std::mutex m_marks_mutex;
 };

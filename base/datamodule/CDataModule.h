@@ -58,9 +58,11 @@
 
 class CDataModuleThread;
 class wxGauge;
+class wxZipEntry;
 class wxMenu;
 class wxSocketClient;
 class wxStatusBar;
+class wxCLocaleTextInputStream;
 
 // The model of one open recording and of every document-wide settings table. The
 // document holds exactly one; windows, dialogs, the recording worker and the file reader
@@ -347,6 +349,143 @@ public:
     int SetDisplayTime(double& display_start_time, double& dspl_time, float& speed);
     int OnDisplayAllData(double& start, double& dspl_time, long max_display_length, long max_online_length);
     int SetDisplaySweep(int& sweep, double& start, double& dspl_time, float& speed);
+
+    // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
+    // The piece numbers: which document-wide entry a piece writes and reads.
+    enum FilePiece : int
+    {
+        PIECE_PREFERENCES = 0,      // inside "Views.txt", after the views
+        PIECE_ACQ_SETTINGS = 1,     // "acq_setting.txt"
+        PIECE_BLOCKS = 2,           // the block folders "blk0/", "blk1/", ...
+        PIECE_OUTPUT_SEQUENCES = 3, // "out_seq.txt"
+        PIECE_INFO = 4,             // "info.txt"
+        PIECE_JOURNAL = 5,          // "journal.xml"
+        PIECE_PLAYBACK_LIST = 6,    // no entry of its own
+        PIECE_AUDIT = 7,            // "audit.txt"
+        PIECE_PLAYBACK_FILE = 8,    // "playback.txt", read only
+        PIECE_ERG = 9,              // "erg_setting.txt", read and ignored
+        PIECE_JOURNAL_TABLE = 10,   // "jrnl_table.txt"
+        PIECE_EEG_MONTAGES = 11,    // "eeg_montage.txt"
+        PIECE_METABOLIC_PROTOCOLS = 12,
+        PIECE_MACROS = 13,
+        PIECE_EVENTS = 14,
+        PIECE_METABOLIC_GRAPH = 15, // "met_graphdata.txt"
+    };
+    // Writes one piece at the zip stream's position, into the entry the caller opened and
+    // closes; only the blocks piece opens entries of its own, one folder per block, adding
+    // their CRC-32 to checksum. default_cursors (acquisition settings only) stores the
+    // cursors at a third and two thirds of the display time. 0; 15 when the archive cannot
+    // be written; 16 when a file the piece copies is there but cannot be read, or a block
+    // lacks samples it holds; 6 ("Base Class function called") for a piece whose records
+    // are not written yet: its entry stays empty.
+    int SaveFilePieces(wxZipOutputStream& zip, unsigned int& checksum, int piece, bool default_cursors);
+    // Reads one piece from the entry at which the zip stream stands. entry_name is the
+    // entry's full name; the blocks piece cuts it to begin at its "blk". import_settings
+    // keeps the recorded blocks when the acquisition settings are read. 0; the block
+    // reader's code for a block entry; 6 for a piece whose records are not read yet.
+    int LoadFilePiece(wxZipInputStream& zip, int piece, wxString& entry_name, bool import_settings);
+    // After the last entry of a file: the blocks that received channel files before their
+    // settings had no channels to load them into; they are loaded now from their working
+    // folders. 0, or the first failure's code. The next file's entries start afresh.
+    int FinishReadingBlocks();
+    // The channel files of the block folders of the archive at path, given by their
+    // directory entries in archive order, read as the blocks piece reads them, but after
+    // the other entries and several at a time (CDataModuleChannelFiles.cpp): each thread
+    // reads through a stream of its own, and the entries of one channel of a block stay on
+    // one thread, in order. Every entry is read to its end, so its CRC-32 is checked. 0;
+    // 16 when an entry is damaged or its copy cannot be made or read back; 45 when a block
+    // folder cannot be created (or there is no current-file folder).
+    int LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries);
+
+    // ---- List entries: macros, preset marks and events, montages, protocols
+    // (CDataModuleListEntries.cpp). Each reader replaces its lists; built-in montages and
+    // protocols are never written and are rebuilt whenever their entry is read.
+    // "macro.txt": the head line with the count, every macro, the end line. 0.
+    int WriteMacroFile(wxOutputStream& out);
+    // Replaces the macros once the head line is found; a macro that cannot be read is
+    // dropped and reading goes on to the end line. 0.
+    int ReadMacroFile(wxInputStream& in);
+    // "event.txt": the preset marks, the events, "END_FILE". 0; 30 when the stream is not
+    // usable (nothing is written).
+    int WriteEventFile(wxOutputStream& out);
+    // Replaces the preset marks and the events; an event line that does not read is
+    // skipped. 0; 29 when the stream is not usable (nothing changes).
+    int ReadEventFile(wxInputStream& in);
+    // "eeg_montage.txt": the current montage, the user's montages and the topographic
+    // display values, these as whole numbers. 0.
+    int WriteEEGMontageFile(wxOutputStream& out);
+    int ReadEEGMontageFile(wxInputStream& in);
+    // "metabolic_protocol.txt": the user's protocols and "End_of_Protocols_Created". 0,
+    // or the protocol writer's 28 when the stream is not usable.
+    int WriteMetabolicProtocolFile(wxOutputStream& out);
+    int ReadMetabolicProtocolFile(wxInputStream& in);
+    // The online metabolic graph set-up; its record's code (6 while its text is not built).
+    int WriteMetabolicGraphDataFile(wxOutputStream& out);
+    int ReadMetabolicGraphDataFile(wxInputStream& in);
+
+    // ---- The function lists and preferences piece (CDataModuleGenPrefs.cpp).
+    // The preset marks and the sweep groups, from "BEGIN_MARKS" to "END_SWEEP_GROUPS".
+    // 0, or 28 when the stream is not in a good state (then nothing is written).
+    int WriteGenPrefFile(wxOutputStream& stream);
+    // Reads them back: the marks between "BEGIN_MARKS" and "END_MARKS", then the groups
+    // after "BEGIN_SWEEP_GROUPS". 0, or 29 when the stream is not in a good state (then
+    // nothing changes).
+    int ReadGenPrefFile(wxInputStream& stream);
+
+    // ---- The working folder around a load (CDataModuleFileFolders.cpp).
+    // Empties the current-file folder (created when missing) and deletes the user folder's
+    // live journal files. 0, or 44 when the folder cannot be created (or there is no user
+    // folder); the journal files then stay.
+    int DeleteTempFileFolder();
+    // The audit file becomes the current-file folder's "audit.txt".
+    void UpdateAuditFilename();
+    // A file opened from outside the user folder makes its folder the last settings folder.
+    void SetCurrentFilename(wxString& name);
+
+    // ---- Output sequences: the entry "out_seq.txt" (CDataModuleOutputSequences.cpp).
+    // The change-flag bit of unsaved output sequences; writing and reading the entry clear it.
+    static constexpr int SEQUENCES_CHANGED = 0x4;
+    // Writes the output states in key order, the sequences, the preset marks and the
+    // events, and clears SEQUENCES_CHANGED. 0, or 30 when the stream is not good (nothing
+    // is written then) or fails while the text goes out (the flag stays).
+    int WriteSequenceFile(wxOutputStream& out);
+    // Reads the entry as far as it goes: the states over the table, then the sequences,
+    // the preset marks and the events, each list replaced; clears SEQUENCES_CHANGED. 0, or
+    // 29 when the stream is not good on entry.
+    int ReadSequenceFile(wxInputStream& in);
+    // State lines up to "END_STATES" into the table, each over the state of its key; states
+    // the text does not name keep their values. seek_begin skips the lines up to and
+    // including the first "BEGIN_STATES" first. Returns 0.
+    int ReadStates(wxInputStream& in, bool seek_begin);
+
+    // ---- After a file was read or blocks were edited (CDataModuleAfterLoad.cpp).
+    // Who calls OnDoneReadingFile, which decides what becomes of the change flags.
+    enum class DoneReading
+    {
+        FILE_LOADED,       // a file replaced the document: it counts as unchanged
+        SETTINGS_IMPORTED, // settings came into the open document: its flags stay
+        BLOCKS_EDITED,     // blocks were edited or cropped: unsaved data (bit 0 set)
+    };
+    // Brings the data module into one consistent state: sequences into macros (only when
+    // there are none), the block list, the settings that refer to blocks when there are
+    // none, the sweep counter, the change flags as `cause` says, the devices' channels, the
+    // display channels, the cursors read with the settings and the file times.
+    void OnDoneReadingFile(DoneReading cause);
+    // With no macros, each output sequence becomes a macro of its name; otherwise nothing.
+    // Returns 0.
+    int ConvertSequencetoMacro();
+    // Both display cursors, clamped to the last display point.
+    void SetCursorPositions(long cursor1, long cursor2);
+
+    // ---- What the document's file reader and writer set and read.
+    void ClearChangedFlag(int bits) { m_changed_flags &= ~bits; }
+    int GetChangedFlags() const { return m_changed_flags; }
+    // How cursor times are labelled: 0 from the file start, 1 from the block start, 2 time
+    // of day.
+    int GetTimeMode() const { return m_time_mode; }
+    void SetTimeMode(int mode) { m_time_mode = mode; }
+    // Length of the display window in seconds.
+    double GetDisplayTime() const { return m_last_display_time; }
 
 private:
     friend struct CDataModuleTestPeer;
@@ -638,6 +777,39 @@ private:
     // Held from a successful start-up on: a second program on the same user folder sees
     // it and leaves the folder's "cur_file" alone.
     std::unique_ptr<CUserFolderLock> m_folder_lock;
+
+    // ---- File pieces.
+    int SaveAcquisitionSettingsPiece(wxZipOutputStream& zip, bool default_cursors);
+    int SaveBlocksPiece(wxZipOutputStream& zip, unsigned int& checksum);
+    int SaveJournalPiece(wxZipOutputStream& zip);
+    void SavePlaybackListPiece(wxZipOutputStream& zip);
+    void LoadAcquisitionSettingsPiece(wxZipInputStream& zip, bool import_settings);
+    int LoadBlockPiece(wxZipInputStream& zip, wxString& entry_name);
+    void LoadPlaybackListPiece(wxZipInputStream& zip);
+    // Piece 0 after the views: the window-function lists, preset marks and sweep groups,
+    // display times, online and offline records, stimulus-response and IMU settings.
+    void SavePreferencesPiece(wxOutputStream& stream);
+    void LoadPreferencesPiece(wxInputStream& stream);
+    void LoadPlaybackFilePiece(wxZipInputStream& zip, wxString& entry_name);
+    // The block with that number, appended as a copy of the template when there is none.
+    COnlineBlock& BlockNumbered(int number);
+    // The block a block-folder entry belongs to: entry_name is cut to begin at its "blk",
+    // folder becomes the block's folder in the current-file folder. Null without a
+    // current-file folder.
+    COnlineBlock* BlockOfEntry(wxString& entry_name, wxString& folder);
+    // ---- List entries.
+    // The macros after the head line, up to the entry's end.
+    void ReadMacros(wxCLocaleTextInputStream& text, wxInputStream& in);
+    // The built-in montages, then the user's montages of the entry.
+    void ReadMontages(wxInputStream& in, const wxArrayString& head);
+    // The two lines of topographic values after their head line; false when the end line
+    // came early.
+    bool ReadTopographicValues(wxCLocaleTextInputStream& text, const wxArrayString& head);
+    // Numbers of the blocks whose channel files came before their settings in this load.
+    std::vector<int> m_blocks_read_before_settings;
+    // A block entry of the file being read has been taken: its settings entry keeps the
+    // blocks.
+    bool m_blocks_read_from_file = false;
 };
 
 // The process's data module, for the recording worker and code without a document; set

@@ -9,9 +9,19 @@ void CDataModule::SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge)
     CBlock::p_progress_bar = gauge;
 }
 
+// A new file starts from an emptied current-file folder and the default tables. While a
+// worker exists nothing changes: the reset would empty the blocks and requests it uses.
 int CDataModule::OnNewFile()
 {
+    int code = 0;
+    if (RefuseWhileWorker(code))
+        return code;
     m_changed_flags = 0;
+    code = DeleteTempFileFolder();
+    if (code != 0)
+        return code;
     Reset();
-    return BASE_CLASS_FUNCTION;
+    OnAcquisitionSettingsChanged(true);
+    OnFileRawDataChanged();
+    return 0;
 }

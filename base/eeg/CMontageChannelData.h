@@ -1,6 +1,7 @@
 // One channel of an EEG montage.
 #pragma once
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -31,6 +32,14 @@ public:
     CMontageChannelData(const CMontageChannelData&) = default;
     CMontageChannelData& operator=(const CMontageChannelData&) = default;
     virtual ~CMontageChannelData() = default;
+
+    // One channel line "active^reference^": clears both links and takes the two labels
+    // without surrounding blanks. True only when both fields are there; a line with one
+    // field sets the active label alone.
+    bool ParseLine(wxString& line);
+    // Appends the channel's line. Always true.
+    bool WriteFile(wxOutputStream& out) const;
+    wxString GetReferenceChannelLabel() const { return m_reference_label; }
 
     // Display channels of the electrodes; not owned, null when not linked.
     CDisplayChannel* m_active_channel = nullptr;

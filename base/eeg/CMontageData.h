@@ -3,6 +3,7 @@
 
 #include "CMontageChannelData.h"
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -34,6 +35,14 @@ public:
     void assign(const CMontageData& other) { *this = other; }
     // Type 0 and Y range 0.5; title and channels stay.
     void Reset();
+
+    // Appends the montage's record: its parameters line, its title line and its channel
+    // lines between a begin and an end line. Always true.
+    bool WriteFile(wxOutputStream& out) const;
+    // Reads the next montage record. False at the montage entry's end line, or when no
+    // channel list follows; values of a parameters line read before stay. A record
+    // without a parameters line keeps the title, range and type the montage had.
+    bool ReadFile(wxInputStream& in);
 
     // Links the montage's electrodes to display channels of the list (the links point into
     // it). Not built yet: links nothing and gives 6 ("Base Class function called").

@@ -17,6 +17,8 @@
 #include "CZvoHardwareTMVYR_OhmCh.h"
 #include "CZvoHardwareTemperatureCh.h"
 
+#include <mutex>
+#include <unordered_map>
 #include <wx/intl.h>
 
 #include <cmath>
@@ -115,9 +117,49 @@ ConverterPtr MakeConverter(const CChannelMode& mode, float slope, float offset, 
     return std::make_unique<CZvoHardwareChUnitsConverter>(slope, offset);
 }
 
+// The live channel objects and their numbers. Never destroyed, so channels in objects
+// that outlive static destruction still find it.
+class LiveChannels
+{
+public:
+    static LiveChannels& Get()
+    {
+        static LiveChannels* live = new LiveChannels;
+        return *live;
+    }
+    uint64_t Add(const CHardwareChannel* channel)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const uint64_t id = ++m_last_id;
+        m_ids[channel] = id;
+        return id;
+    }
+    void Remove(const CHardwareChannel* channel)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ids.erase(channel);
+    }
+    bool Holds(const CHardwareChannel* channel, uint64_t id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_ids.find(channel);
+        return found != m_ids.end() && found->second == id;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<const CHardwareChannel*, uint64_t> m_ids;
+    uint64_t m_last_id = 0;
+};
+
 } // namespace
 
-CHardwareChannel::CHardwareChannel() : m_label(wxT("-"))
+bool CHardwareChannel::IsLive(const CHardwareChannel* channel, uint64_t instance_id)
+{
+    return channel && LiveChannels::Get().Holds(channel, instance_id);
+}
+
+CHardwareChannel::CHardwareChannel() : m_label(wxT("-")), m_instance_id(LiveChannels::Get().Add(this))
 {
     m_modes.emplace_back(5.0f, -5.0f, 5.0f, 65535.0f, -5.0f, 0.0f, 1, wxT("Volts"), wxT("Record"), 0u);
     m_saved_modes = m_modes;
@@ -125,7 +167,8 @@ CHardwareChannel::CHardwareChannel() : m_label(wxT("-"))
 }
 
 CHardwareChannel::CHardwareChannel(const CHardwareChannel& other)
-    : m_internal_rate(other.m_internal_rate), m_aa_cutoff(other.m_aa_cutoff)
+    : m_internal_rate(other.m_internal_rate), m_aa_cutoff(other.m_aa_cutoff),
+      m_instance_id(LiveChannels::Get().Add(this))
 {
     CopyFrom(other);
 }
@@ -165,7 +208,10 @@ void CHardwareChannel::CopyFrom(const CHardwareChannel& other)
     m_converter.reset();
 }
 
-CHardwareChannel::~CHardwareChannel() = default;
+CHardwareChannel::~CHardwareChannel()
+{
+    LiveChannels::Get().Remove(this);
+}
 
 void CHardwareChannel::Reset()
 {

@@ -8,6 +8,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,14 @@ public:
     virtual int ClockDataIn_Signed_int32(int& raw);
     virtual ~CHardwareChannel();
     int ClockDataIn(const float& value);
+
+    // ---- Identity. Settings records keep a plain pointer to the input they are bound to,
+    // while the devices that own the inputs may be replaced (a hardware search, emulated
+    // units): every channel object gets a number of its own, so a record can tell whether
+    // its pointer still names the very object it was bound to.
+    uint64_t GetInstanceId() const { return m_instance_id; }
+    // True while channel is a live object whose number is instance_id.
+    static bool IsLive(const CHardwareChannel* channel, uint64_t instance_id);
 
     // Back to the driver's table with its first mode current and the default calibration
     // state; the label and the position stay.
@@ -172,4 +181,5 @@ private:
     std::unique_ptr<CZvoHardwareChUnitsConverter> m_converter;
     wxString m_label;
     Position m_position;
+    uint64_t m_instance_id;
 };

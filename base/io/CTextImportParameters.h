@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/string.h>
+#include <wx/zipstrm.h>
 
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,13 @@ public:
     virtual ~CTextImportParameters() = default;
 
     void Reset() { *this = CTextImportParameters(); }
+
+    // The shared result code "Base Class function called".
+    static constexpr int NOT_AVAILABLE = 6;
+    // The record in the current entry of a data file. Its text comes with the text import;
+    // until then nothing is written or read, and both give 6.
+    int WriteFile(wxZipOutputStream& /*zip*/) const { return NOT_AVAILABLE; }
+    int ReadFile(wxZipInputStream& /*zip*/) { return NOT_AVAILABLE; }
 
     int32_t m_import_mode = NEW_FILE;
     wxString m_file_name;

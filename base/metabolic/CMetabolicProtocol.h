@@ -1,6 +1,7 @@
 // An exercise-test protocol of the metabolic cart.
 #pragma once
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -23,6 +24,10 @@ struct CMetabolicProtocolStage
     // The stage line "number^elapsed^param1^param2" and a line feed, the three values
     // with two fraction digits and a point in every locale.
     wxString GetOutputString() const;
+    // Fills the stage from a stage line: a whole number and three decimal numbers with a
+    // point, fields after the fourth ignored. False at the first field that does not
+    // parse; the fields before it are taken already.
+    bool ParseString(const wxString& line);
 
     // A label only; the position in the list gives the order.
     int32_t m_stage_number = 0;
@@ -48,6 +53,15 @@ public:
     void assign(const CMetabolicProtocol& other) { *this = other; }
     // Every field to its default; no stages.
     void Reset();
+
+    // Appends the protocol's block; messages are written with "~" for each line feed.
+    // 0, or 28 when the stream is not usable (nothing is written).
+    int WriteFile(wxOutputStream& out) const;
+    // Resets the record and reads the next protocol block: 0 when one was read or the
+    // stream ended, -1 at the line "End_of_Protocols_Created", 29 when the stream is not
+    // usable at the start (the record is left as it was). found_block, when given, tells
+    // whether a name line began a block: text without one gives the default record.
+    int ReadFile(wxInputStream& in, bool* found_block = nullptr);
 
     // Each generator overwrites the whole record with one built-in protocol.
     void CreateRMRProtocol();
@@ -81,4 +95,6 @@ private:
     // Reset, then built-in with the given name and equipment.
     void StartBuiltIn(const wxString& name, MET_PROTOCOL_EQUIPMENT equipment);
     void AddStage(int32_t number, float elapsed, float param1, float param2);
+    // The keyword rules that count on every line of a block.
+    void ReadKeywordLine(const wxString& keyword, const std::vector<wxString>& fields, bool& in_header);
 };

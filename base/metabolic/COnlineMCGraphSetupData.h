@@ -3,6 +3,7 @@
 
 #include "CZvoColour.h"
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -27,6 +28,12 @@ class COnlineMCGraphSetupData
 public:
     static constexpr int32_t DEFAULT_TIME_MAX = 1800;
     static constexpr int32_t DEFAULT_GRAPH_WIDTH = 500;
+    // The "met_graphdata.txt" text: the time span, the width and one line per axis. 0, or
+    // 28 when the stream is not usable (nothing is written).
+    int WriteFile(wxOutputStream& out) const;
+    // Replaces the whole record with what the stream holds (the defaults and no axes
+    // without it). Always 0.
+    int ReadFile(wxInputStream& in);
 
     std::vector<CYaxisData> m_yaxes;
     int32_t m_time_max = DEFAULT_TIME_MAX;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/stream.h>
 
 #include <bitset>
 #include <cstdint>
@@ -21,6 +22,15 @@ public:
 
     // Back to the defaults: type 0, every column shown, every list empty, reserved word 0.
     void Reset();
+
+    // Appends the record's text block, from "    BEGIN_OFFLINE_CALCULATION_DATA: " to
+    // "END_OFFLINE_CALCULATION_DATA "; always true.
+    bool WriteHeader(wxOutputStream& stream) const;
+    // Reads one record into this one. line is the caller's current line, shared by the
+    // records read in turn; it holds the last line read. True when a record was read to
+    // its end line or to the end of the stream; false when none was found before the end
+    // of the offline section or of the stream, or when the section ended inside it.
+    bool ReadHeader(wxInputStream& stream, wxString& line);
 
     // The analysis type 0 to 14 (the record's index in the data module); -1 while a read has
     // not found one.

@@ -76,11 +76,12 @@ CChannelUnitsSettings& CChannelUnitsSettings::operator=(const CChannelUnitsSetti
     m_mode_index = other.m_mode_index;
     m_channel_modes = other.m_channel_modes;
     m_hardware_channel = other.m_hardware_channel;
+    m_hardware_channel_id = other.m_hardware_channel_id;
     m_normalization = other.m_normalization;
     m_title = other.m_title;
     m_hardware_label = other.m_hardware_label;
-    if (m_hardware_channel)
-        m_hardware_channel->SetChRecordingOptions(m_channel_modes);
+    if (CHardwareChannel* channel = BoundChannel())
+        channel->SetChRecordingOptions(m_channel_modes);
     return *this;
 }
 
@@ -101,10 +102,9 @@ void CChannelUnitsSettings::Reset()
     m_option_type = 0;
     m_mode_index = -1;
     m_channel_modes.clear();
-    if (m_hardware_channel) {
-        m_hardware_channel->Reset();
-        m_hardware_channel = nullptr;
-    }
+    if (CHardwareChannel* channel = BoundChannel())
+        channel->Reset();
+    m_hardware_channel = nullptr;
     m_cursor_value_type = 0;
 }
 
@@ -132,9 +132,15 @@ void CChannelUnitsSettings::Invert()
     m_display_min = -old_max;
 }
 
+CHardwareChannel* CChannelUnitsSettings::BoundChannel() const
+{
+    return CHardwareChannel::IsLive(m_hardware_channel, m_hardware_channel_id) ? m_hardware_channel : nullptr;
+}
+
 int CChannelUnitsSettings::SetHardwareChannel(CHardwareChannel* channel)
 {
     m_hardware_channel = channel;
+    m_hardware_channel_id = channel ? channel->GetInstanceId() : 0;
     if (channel) {
         channel->GetChRecordingOptions(m_options, m_option_type, m_channel_modes);
         m_default_units = channel->GetDefaultUnit();
@@ -152,8 +158,9 @@ void CChannelUnitsSettings::SetChannelModeVector(std::vector<CChannelMode>& mode
         mode.m_name = CRecordLine::TrimLeading(mode.m_name);
         m_options.Add(mode.m_name);
     }
-    if (m_hardware_channel && push)
-        m_hardware_channel->SetChRecordingOptions(m_channel_modes);
+    CHardwareChannel* channel = BoundChannel();
+    if (channel && push)
+        channel->SetChRecordingOptions(m_channel_modes);
 }
 
 bool CChannelUnitsSettings::CreateERGCleanChannel()
@@ -202,7 +209,8 @@ bool CChannelUnitsSettings::WriteHeader(wxOutputStream& stream)
         out << CRecordLine::ToFieldText(option) << wxT(": ");
     out << wxT("\n");
     out << wxT("        CHANNEL_OPTION_TYPE: ") << m_option_type << wxT(":\n");
-    if (m_hardware_channel && m_hardware_channel->GetChModeType() > 0) {
+    const CHardwareChannel* channel = BoundChannel();
+    if (channel && channel->GetChModeType() > 0) {
         for (const CChannelMode& mode : m_channel_modes)
             mode.WriteHeader(stream);
     }
@@ -284,7 +292,7 @@ bool CChannelUnitsSettings::ReadHeader(wxInputStream& stream)
     m_normalization.m_force.clear();
     m_normalization.m_parameters.clear();
     wxCLocaleTextInputStream in(stream, wxT(" \t"), wxConvUTF8);
-    while (!stream.Eof()) {
+    while (stream.IsOk()) {
         const wxString line = in.ReadLine();
         const wxString keyword = CRecordLine::KeywordField(line);
         if (keyword.Contains(wxT("CH_CALIBRATION_END")))

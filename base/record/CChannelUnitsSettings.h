@@ -71,12 +71,17 @@ public:
     int m_option_type;
     int m_mode_index; // chosen option minus one; -1 off
     std::vector<CChannelMode> m_channel_modes;
-    CHardwareChannel* m_hardware_channel; // not owned
+    CHardwareChannel* m_hardware_channel; // not owned; see BoundChannel
     CNormalizationData m_normalization;
     wxString m_title;
     wxString m_hardware_label; // kept in memory only
 
 private:
+    // The bound input while it still exists: the device owning it may have been replaced
+    // since, and then the record counts as unbound.
+    CHardwareChannel* BoundChannel() const;
+
+    uint64_t m_hardware_channel_id = 0;
     void WriteNormalizationLine(wxCLocaleTextOutputStream& out, const wchar_t* keyword,
                                 const std::vector<float>& values) const;
     void ReadGeneralLine(const std::vector<wxString>& fields);

@@ -148,7 +148,7 @@ bool CCompChannelSettings::ReadHeader(wxInputStream& stream)
     m_mark_string.clear();
     m_extra_parameters.clear();
     wxCLocaleTextInputStream in(stream, wxT(" \t"), wxConvUTF8);
-    while (!stream.Eof()) {
+    while (stream.IsOk()) {
         const wxString line = in.ReadLine();
         const wxString keyword = CRecordLine::KeywordField(line);
         if (keyword.Contains(wxT("COMP_CH_SETTINGS_END")))

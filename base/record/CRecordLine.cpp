@@ -27,10 +27,15 @@ bool SkipDigits(const wxString& text, size_t& i)
 
 std::vector<wxString> CRecordLine::SplitFields(const wxString& line)
 {
+    return SplitFields(line, ':');
+}
+
+std::vector<wxString> CRecordLine::SplitFields(const wxString& line, wxUniChar separator)
+{
     std::vector<wxString> fields;
     wxString current;
     for (wxString::const_iterator it = line.begin(); it != line.end(); ++it) {
-        if (*it == ':') {
+        if (*it == separator) {
             fields.push_back(current);
             current.clear();
         } else {
@@ -39,6 +44,14 @@ std::vector<wxString> CRecordLine::SplitFields(const wxString& line)
     }
     if (!current.empty())
         fields.push_back(current);
+    return fields;
+}
+
+std::vector<wxString> CRecordLine::SplitValueFields(const wxString& line, wxUniChar separator)
+{
+    std::vector<wxString> fields = SplitFields(line, separator);
+    while (!fields.empty() && fields.back().empty())
+        fields.pop_back();
     return fields;
 }
 
@@ -114,6 +127,22 @@ bool CRecordLine::IsPlainNumber(const wxString& text)
             return false;
     }
     return i == len;
+}
+
+bool CRecordLine::IsWholeNumber(const wxString& text, int32_t& value)
+{
+    size_t i = 0;
+    const size_t len = text.length();
+    if (i < len && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const size_t digits_start = i;
+    if (!SkipDigits(text, i) || i != len || len - digits_start > 10)
+        return false;
+    int64_t wide = 0;
+    if (!LeadingInteger(text, wide) || wide < INT32_MIN || wide > INT32_MAX)
+        return false;
+    value = static_cast<int32_t>(wide);
+    return true;
 }
 
 wxString CRecordLine::TrimLeading(const wxString& text)

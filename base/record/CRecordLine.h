@@ -1,6 +1,7 @@
 // Field helpers shared by the readers and writers of colon-separated record lines.
 #pragma once
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -17,6 +18,12 @@ public:
     // The fields of a line split at every colon: an empty field between two colons counts,
     // an empty text after the final colon forms no field. Field 0 is the keyword field.
     static std::vector<wxString> SplitFields(const wxString& line);
+    // The fields of a line split at every separator, without the empty fields after the
+    // last non-empty one: "a^b^" gives two fields, "^b" two with the first empty, "a^^"
+    // one and the empty line none.
+    static std::vector<wxString> SplitValueFields(const wxString& line, wxUniChar separator);
+    // The same split at another separator character (a comma, the group separator 0x1D).
+    static std::vector<wxString> SplitFields(const wxString& line, wxUniChar separator);
 
     // The text before the first colon, or the whole line when it has none. Readers look
     // for their keywords here only, so that a title or a mark text holding a keyword never
@@ -40,6 +47,15 @@ public:
     // True when text is one decimal number with a point as separator (optional sign,
     // digits, point, digits, exponent) and nothing else.
     static bool IsPlainNumber(const wxString& text);
+    // True when text is one decimal integer (optional sign, digits) and nothing else, and
+    // fits in 32 signed bits; value then holds it.
+    static bool IsWholeNumber(const wxString& text, int32_t& value);
+
+    // True when the line a reader just took from in is empty because in has no more text.
+    static bool IsEndOfText(const wxString& line, const wxInputStream& in)
+    {
+        return line.empty() && (in.Eof() || !in.IsOk());
+    }
 
     // text with its leading blanks and tabs removed.
     static wxString TrimLeading(const wxString& text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/datetime.h>
+#include <wx/stream.h>
 #include <wx/string.h>
 
 // Every block owns one record, whether or not a video was captured with it. Only the
@@ -12,10 +13,18 @@ class CVideoCaptureData
 public:
     CVideoCaptureData() : m_time_offset(0), m_video_start_in_file(0), m_video_start_in_block(0) {}
 
+    // The "videocapture.txt" text of a block. Its format comes with the video capture;
+    // until then nothing is written or read, and both give 6 ("Base Class function called").
+    int WriteFile(wxOutputStream& /*out*/) const { return NOT_AVAILABLE; }
+    int ReadFile(wxInputStream& /*in*/) { return NOT_AVAILABLE; }
+
     wxDateTime m_start_time;     // local time the capture began; invalid until set
     float m_time_offset;         // seconds; positive moves the video later
     wxString m_video_file;       // full path of the block's video, empty without one
     float m_video_start_in_file; // seconds from the start of the first block
     wxDateTime m_block_start_time;
     float m_video_start_in_block; // seconds from the block's first sample, offset included
+
+private:
+    static constexpr int NOT_AVAILABLE = 6;
 };

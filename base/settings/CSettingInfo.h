@@ -1,6 +1,7 @@
 // The descriptive information of a data or settings file.
 #pragma once
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 // Who wrote a lab exercise or set-up, its aim, free notes and a difficulty level; the
@@ -20,6 +21,20 @@ public:
     void assign(const CSettingInfo& other);
     // Empty texts, no file name, difficulty 3, read flag cleared.
     void Reset();
+
+    // ---- The "info.txt" entry (CSettingInfoFile.cpp).
+    // Writes the ten lines of the entry; 0, or 28 (nothing written) when the stream is not
+    // usable or the writing fails.
+    int WriteFile(wxOutputStream& stream);
+    // Reads the entry from the stream; 0 whenever the stream was usable at the start, even
+    // when it holds no record, else 29 with the record untouched. A damaged text never
+    // fails: what is missing stays empty, and a difficulty that is no number stays at the
+    // last one read (or 3).
+    int ReadFile(wxInputStream& stream);
+    // Resets the record, then reads it from the first entry of the zip file at path whose
+    // name holds "info.txt"; the result of ReadFile, or 16 for an empty path, a file that
+    // cannot be read, is no zip file or has no such entry. Shows no message.
+    int ReadZipFile(wxString path);
 
     // True once the record has read or written its entry since the last Reset.
     bool m_info_read = false;

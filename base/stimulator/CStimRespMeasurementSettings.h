@@ -1,6 +1,7 @@
 // The settings of the stimulus-response measurement.
 #pragma once
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -50,6 +51,14 @@ public:
 class CStimRespMeasurementSettings
 {
 public:
+    // The record from "BEGIN_StimRespMeasurementSettings:" to its end line, fields
+    // separated by 0x1D; returns 0.
+    int WriteFile(wxOutputStream& stream) const;
+    // Replaces the stimuli and responses by those of the record at the stream's position,
+    // reading up to its end line (or an evoked-potential topography end line, or the end of
+    // the stream); the marker values change only with a begin line. Returns 0.
+    int LoadFile(wxInputStream& stream);
+
     std::vector<CStimParameters> m_stimuli;
     // Mapped channel index; -1 no repositioning.
     int32_t m_marker_channel = -1;

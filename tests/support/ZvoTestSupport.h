@@ -8,7 +8,9 @@
 #include <wx/mstream.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -118,5 +120,30 @@ inline wxArrayString FolderEntries(const wxString& folder)
     names.Sort();
     return names;
 }
+
+// A stream that fails with a read error (not the end) after its first bytes, as a damaged
+// compressed zip entry does.
+class FailingInput : public wxInputStream
+{
+public:
+    FailingInput(const std::string& bytes, size_t fail_at) : m_bytes(bytes.substr(0, fail_at)) {}
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        const size_t n = std::min(size, m_bytes.size() - m_position);
+        if (n == 0) {
+            m_lasterror = wxSTREAM_READ_ERROR;
+            return 0;
+        }
+        std::memcpy(buffer, m_bytes.data() + m_position, n);
+        m_position += n;
+        return n;
+    }
+
+private:
+    std::string m_bytes;
+    size_t m_position = 0;
+};
 
 }  // namespace zvotest

@@ -3,10 +3,19 @@
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../frame/FrameTestSupport.h"
 
+#include "CDevice.h"
+#include "CDeviceFactory.h"
 #include "CPlxDocument.h"
+#include "CUsbHostProvider.h"
+#include "CUsbModelTable.h"
+#include "SimUsbHost.h"
+#include "SimZvo560Unit.h"
 #include "MainFrameIds.h"
 
 #include <wx/dir.h>
+#include <wx/utils.h>
+
+#include <chrono>
 #include <wx/ffile.h>
 #include <wx/menu.h>
 
@@ -102,12 +111,166 @@ TEST_F(PlxDocumentStartup, FindHardwareWithoutUnitsOffersTheEmulatedOnes)
     EXPECT_EQ(found, 0);
     EXPECT_EQ(preselected, 27);
     EXPECT_EQ(choices.captions.at(0), "Find Hardware Dialog");
-    // "Multiple Devices" says that it is not built yet and takes the first unit.
+    // "Multiple Devices" says that it is not built yet and hands its single model on.
     wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 45), ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages.at(0), "Multiple Devices is not built yet.");
-    // Closing the dialog takes the first unit too.
+    // Closing the dialog takes the first unit; none of them has a driver here, so the
+    // document is left without a unit, and no name is remembered.
     wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, -1));
     EXPECT_EQ(found, 0);
+    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_last_used_hardware, "ZVO560Z 17");
+}
+
+// A unit with a driver is emulated: its name goes into the settings and is remembered for
+// the next choice.
+TEST_F(PlxDocumentStartup, AnEmulatedUnitBecomesTheLastUsedHardware)
+{
+    int found = -1;
+    wxTEST_DIALOG(found = document().FindHardware(false, false), ExpectChoice(&choices, 14));
+    EXPECT_EQ(found, 0);
+    wxString name;
+    wxString serial;
+    wxString firmware;
+    EXPECT_EQ(document().m_data_module.GetCurrentHardwareInfo(name, serial, firmware), 0);
+    EXPECT_FALSE(name.Contains("None"));
+    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_last_used_hardware, name);
+    EXPECT_EQ(CPlxDocument::PreselectedEmulatedUnit(name), 14);
+}
+
+// Stands in for the playback-file device: its file is the one the user chose (empty when
+// the choice was abandoned).
+class PlaybackStandIn : public CDevice
+{
+public:
+    explicit PlaybackStandIn(const wxString& file) : m_file(file) { SetDeviceName(wxT("File")); }
+    wxString GetFilename() override { return m_file; }
+
+private:
+    wxString m_file;
+};
+
+// "File" replaces the open document with the playback file; an abandoned choice loads
+// nothing.
+TEST_F(PlxDocumentStartup, APlaybackFileReplacesTheDocument)
+{
+    constexpr int PLAYBACK_MODEL = 47;
+    const CDeviceFactory::Driver before = CDeviceFactory::GetDriver(PLAYBACK_MODEL);
+    wxString playback_file;
+    CDeviceFactory::Register(
+        PLAYBACK_MODEL, [](int) { return std::unique_ptr<CDevice>(); },
+        [&playback_file](int, int) { return std::make_unique<PlaybackStandIn>(playback_file); });
+    CDataModule& module = document().m_data_module;
+    zvotest::TempDir dir;
+    const wxString path = dir.File("played.zvoset");
+    module.GetAcquisitionSettings().m_speed = 777;
+    ASSERT_EQ(document().SaveFile(path, true, false), 0);
+
+    for (const wxString& chosen : {wxString(), path}) {
+        SCOPED_TRACE(chosen);
+        playback_file = chosen;
+        module.GetAcquisitionSettings().m_speed = 100;
+        int found = -1;
+        wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 44),
+                      ExpectBox(&boxes, wxOK).Optional());
+        EXPECT_EQ(found, 0);
+        EXPECT_EQ(module.GetAcquisitionSettings().m_speed, chosen.empty() ? 100 : 777);
+    }
+    CDeviceFactory::SetDriver(PLAYBACK_MODEL, before);
+    zvotest::Settle();
+}
+
+// Units found on the bus: no choice is offered, and the units are named to the user when
+// asked. Several units stay in the order found: their order dialog is not built yet.
+class PlxDocumentFoundUnits : public PlxDocumentStartup
+{
+protected:
+    void Attach(int units)
+    {
+        m_table = CUsbModelTable::GetCurrent();
+        auto bus = std::make_shared<SimUsbHost>();
+        SimZvo560Unit::BuildBus(*bus, units);
+        CUsbHostProvider::Set(bus);
+    }
+    void TearDown() override
+    {
+        CUsbHostProvider::Set(nullptr);
+        int count = -1;
+        document().m_data_module.FindDevices(count, false);
+        CUsbModelTable::SetCurrent(m_table);
+        PlxDocumentStartup::TearDown();
+    }
+    std::vector<wxString> Messages()
+    {
+        wxLog::FlushActive();
+        return environment.log->messages;
+    }
+
+    CUsbModelTable m_table;
+};
+
+TEST_F(PlxDocumentFoundUnits, OneUnitIsTakenWithoutAChoice)
+{
+    Attach(1);
+    CDataModule& module = document().m_data_module;
+    module.GetDisplaySettings().m_last_used_hardware = wxT("before");
+    EXPECT_EQ(document().FindHardware(false, false), 1);
+    EXPECT_TRUE(Messages().empty());
+    wxString name;
+    wxString serial;
+    wxString firmware;
+    EXPECT_EQ(module.GetCurrentHardwareInfo(name, serial, firmware), 0);
+    EXPECT_EQ(module.GetDisplaySettings().m_last_used_hardware, name);
+    EXPECT_EQ(module.GetAcquisitionSettings().m_hardware_name, name);
+
+    EXPECT_EQ(document().FindHardware(true, true), 1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Hardware Found : " + name.Strip(wxString::trailing) + ":" + serial);
+}
+
+TEST_F(PlxDocumentFoundUnits, SeveralUnitsKeepTheirOrder)
+{
+    Attach(2);
+    int found = -1;
+    wxTEST_DIALOG(found = document().FindHardware(true, true), ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(found, 2);
+    EXPECT_EQ(boxes.messages.at(0), "Hardware Selection is not built yet.");
+    const std::vector<wxString> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].StartsWith("Hardware Found : \n"));
+    EXPECT_EQ(messages[0].Freq('\n'), 3u);
+    const size_t first = messages[0].find("SIMB50N0000");
+    const size_t second = messages[0].find("SIMB50N0001");
+    ASSERT_NE(first, wxString::npos) << messages[0];
+    ASSERT_NE(second, wxString::npos) << messages[0];
+    EXPECT_LT(first, second);
+}
+
+// The document's Stop ends the run on the unit and keeps what it recorded as a block.
+TEST_F(PlxDocumentFoundUnits, StopKeepsTheRecordedBlock)
+{
+    Attach(1);
+    ASSERT_EQ(document().FindHardware(false, false), 1);
+    CDataModule& module = document().m_data_module;
+    EXPECT_EQ(document().StopRecording(), 0) << "nothing runs yet";
+    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+    settings.m_speed = 1000;
+    settings.m_acquisition_mode = 0;
+    module.OnAcquisitionSettingsChanged(false);
+    const size_t blocks = CDataModuleTestPeer::m_block_list(module).size();
+    double time = 1.0;
+    ASSERT_EQ(module.Start(65, time, false), 0);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (module.GetRecordedPointCount() < 100 && std::chrono::steady_clock::now() < end) {
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    ASSERT_GE(module.GetRecordedPointCount(), 100);
+    EXPECT_EQ(document().StopRecording(), 0);
+    EXPECT_EQ(module.GetRecordFlags(), 0);
+    EXPECT_FALSE(CDataModuleTestPeer::m_thread(module));
+    ASSERT_EQ(CDataModuleTestPeer::m_block_list(module).size(), blocks + 1);
+    EXPECT_GE(CDataModuleTestPeer::m_block_list(module).back()->m_acq_settings.m_num_points, 100);
+    zvotest::Settle();
 }
 
 TEST_F(PlxDocumentStartup, RecordingIsRefusedWithoutARecordingUnit)
@@ -298,8 +461,13 @@ TEST_F(PlxDocumentStartup, DefaultSettingsRemoveTheSavedSettingsAndTheirCompanio
     document().CreateDefaultSettings();
     // The current settings are written anew (once settings files can be written).
     EXPECT_NE(zvotest::FileBytes(folder + wxT("/cur_set.zvoset")), "x");
-    for (size_t i = 1; i < std::size(names); ++i)
-        EXPECT_FALSE(wxFileExists(folder + wxT("/") + names[i])) << names[i];
+    // Saving the settings leaves a blank journal in place of the old one.
+    for (size_t i = 1; i < std::size(names); ++i) {
+        if (wxString(names[i]) == "journal.xml")
+            EXPECT_EQ(zvotest::FileBytes(folder + wxT("/") + names[i]).find("<richtext version=\"1.0.0.0\" >"), 45u);
+        else
+            EXPECT_FALSE(wxFileExists(folder + wxT("/") + names[i])) << names[i];
+    }
     EXPECT_TRUE(wxFileExists(folder + wxT("/mine.txt")));
     EXPECT_EQ(document().m_toolbar_visibility, 0u);
     EXPECT_TRUE(document().m_main_window_view.empty());

@@ -2,6 +2,8 @@
 // frame, and only to a living one.
 #include "FrameTestSupport.h"
 
+#include "../../base/datamodule/DataModuleTestPeer.h"
+
 #include "CDataModule.h"
 #include "CDevice.h"
 #include "COnlineBlock.h"
@@ -75,7 +77,6 @@ TEST_F(AppForwarding, EachEntryReachesItsFrameMemberWithItsArgument)
     const NewsRow rows[] = {
         {wxEVT_ZVO_DATA_EVENT_DETECTED, 3, 0, "", "CMainFrame::OnEventDetected(3):"},
         {wxEVT_ZVO_ON_DATA_ACQUIRED, -1, 0, "", "CMainFrame::OnDataAcquired:"},
-        {wxEVT_ZVO_ON_ACQ_SETTING_CHANGED, -1, 0, "", "CMainFrame::OnAcqSettingsChanged:"},
         {wxEVT_ZVO_ON_STIM_CHANGED, -1, 0, "", "CMainFrame::OnStimChangedBySeq:"},
         {wxEVT_ZVO_ON_PVLOOP_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlinePVLoopDataToJournal:"},
         {wxEVT_ZVO_ON_BPDATA_CHANGED, -1, 2, "", "CMainFrame::OnAddOnlineBPDataToJournal(2):"},
@@ -86,7 +87,6 @@ TEST_F(AppForwarding, EachEntryReachesItsFrameMemberWithItsArgument)
         {wxEVT_ZVO_ON_DISPLAY_MEDIA, -1, 0, "", "CMainFrame::ShowMediaInWindow:"},
         {wxEVT_ZVO_ON_DISPLAY_COLOUR, -1, 0, "", "CMainFrame::ShowColorInImageWindow:"},
         {wxEVT_ZVO_ON_TESTREPORT_UPDATE, -1, 0, "", "CMainFrame::OnTestReportDataToJournal:"},
-        {wxEVT_ZVO_ON_SWEEP_ACQUIRED, -1, 0, "", "PlurimondApp::OnPartMultipleSweepAcquired:"},
         {wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, -1, 0, "Bolus given", "CPlxDocument::AddOnlineMark:Bolus given, ch= -1"},
     };
     for (const NewsRow& row : rows) {
@@ -94,6 +94,15 @@ TEST_F(AppForwarding, EachEntryReachesItsFrameMemberWithItsArgument)
         Post(row.type, row.id, row.extra, wxString::FromUTF8(row.text));
         EXPECT_TRUE(trace.Holds(row.reaches));
     }
+}
+
+// The settings news is the frame's own work: the views follow without a notice, as at
+// every start-up and new file.
+TEST_F(AppForwarding, SettingsNewsRefreshesTheViewsWithoutANotice)
+{
+    Post(wxEVT_ZVO_ON_ACQ_SETTING_CHANGED);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_FALSE(trace.Holds("CMainFrame::OnAcqSettingsChanged:"));
 }
 
 TEST_F(AppForwarding, RecordingStateNewsSwitchTheFrame)
@@ -166,30 +175,67 @@ struct SweepRow
     unsigned answer;
     std::vector<const char*> reached;
     std::vector<const char*> not_reached;
+    // The parts the data module was told to record next; -1 when it was not told.
+    int continued;
 };
 
+// A count left saves the part in multiple-chart mode and has the data module start the
+// next one; none shows the sweep.
 TEST_F(AppForwarding, SweepRoutingFollowsModeAndAnswer)
 {
     const SweepRow rows[] = {
-        {4, 0, {"CMainFrame::SaveFile:", "CMainFrame::OnAcquiredSweep:"}, {"SaveMultipleChartFile"}},
-        {0, 0, {"CMainFrame::OnAcquiredSweep:"}, {"CMainFrame::SaveFile:", "SaveMultipleChartFile"}},
-        {4, 3, {"CMainFrame::SaveMultipleChartFile(3):", "ContinueChartMultipleSweep(3)"}, {"OnAcquiredSweep"}},
-        {0, 2, {"ContinueChartMultipleSweep(2)"}, {"SaveMultipleChartFile", "OnAcquiredSweep"}},
+        {4, 0, {"CMainFrame::SaveFile:", "CMainFrame::OnAcquiredSweep:"}, {"SaveMultipleChartFile"}, -1},
+        {0, 0, {"CMainFrame::OnAcquiredSweep:"}, {"CMainFrame::SaveFile:", "SaveMultipleChartFile"}, -1},
+        {4, 3, {"CMainFrame::SaveMultipleChartFile(3):"}, {"OnAcquiredSweep"}, 3},
+        {0, 2, {}, {"SaveMultipleChartFile", "OnAcquiredSweep"}, 2},
     };
     CPlxDocument& document = *wxGetApp().GetDocument();
+    CDataModule& module = document.m_data_module;
     for (const SweepRow& row : rows) {
         SCOPED_TRACE(row.mode * 100 + static_cast<int>(row.answer));
         wxRemoveFile(log_filename);
         zvotest::CNotBuiltReportShownReset();
         document.m_acquisition_mode = row.mode;
+        CDataModuleTestPeer::m_sweeps_left(module) = -1;
         wxTEST_DIALOG(wxGetApp().RouteAcquiredSweep(row.answer), ExpectBox(&boxes, wxOK).Optional(),
                       ExpectBox(&boxes, wxOK).Optional());
         for (const char* line : row.reached)
             EXPECT_TRUE(trace.Holds(line)) << line;
         for (const char* line : row.not_reached)
             EXPECT_FALSE(trace.Holds(line)) << line;
+        EXPECT_EQ(CDataModuleTestPeer::m_sweeps_left(module).load(), row.continued);
+        // Nothing to record from: the next part cannot start.
+        EXPECT_FALSE(CDataModuleTestPeer::m_thread(module));
     }
     document.m_acquisition_mode = 0;
+}
+
+// The news of a part that the data module no longer records (here: nothing runs) starts
+// nothing and leaves the frame alone.
+TEST_F(AppForwarding, ThePartNewsOfNoRunningRecordingContinueNothing)
+{
+    CDataModule& module = wxGetApp().GetDocument()->m_data_module;
+    CDataModuleTestPeer::m_sweeps_left(module) = 5;
+    wxGetApp().GetDocument()->m_acquisition_mode = 4;
+    wxThreadEvent news(wxEVT_ZVO_ON_SWEEP_ACQUIRED);
+    wxTEST_DIALOG(wxGetApp().ProcessEvent(news), ExpectBox(&boxes, wxOK).Optional(),
+                  ExpectBox(&boxes, wxOK).Optional());
+    EXPECT_EQ(CDataModuleTestPeer::m_sweeps_left(module).load(), 5);
+    EXPECT_FALSE(trace.Holds("SaveMultipleChartFile"));
+    EXPECT_TRUE(trace.Holds("CMainFrame::SaveFile:"));
+    EXPECT_TRUE(trace.Holds("CMainFrame::OnAcquiredSweep:"));
+    wxGetApp().GetDocument()->m_acquisition_mode = 0;
+}
+
+// Without a frame the program is closing: no part is saved and none is started.
+TEST_F(AppForwarding, WithoutAFrameNoPartIsContinued)
+{
+    delete frame;
+    frame = nullptr;
+    CDataModule& module = wxGetApp().GetDocument()->m_data_module;
+    CDataModuleTestPeer::m_sweeps_left(module) = -1;
+    wxGetApp().RouteAcquiredSweep(3);
+    EXPECT_EQ(CDataModuleTestPeer::m_sweeps_left(module).load(), -1);
 }
 
 } // namespace

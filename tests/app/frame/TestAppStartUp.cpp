@@ -173,7 +173,7 @@ TEST_F(AppStartUp, ArgumentsOpenANewDocumentThenTheFirstFile)
     };
     const Case cases[] = {
         {Args({}), 0, false},
-        {Args({"first.zvodata", "second.zvodata"}), 1, true},
+        {Args({"first.zvodata", "second.zvodata"}), 0, true},
         {Args({"missing.zvodata"}), 0, false},
     };
     for (const Case& c : cases) {
@@ -187,7 +187,6 @@ TEST_F(AppStartUp, ArgumentsOpenANewDocumentThenTheFirstFile)
         EXPECT_EQ(open != std::string::npos, c.opens_first);
         if (c.opens_first) {
             EXPECT_LT(new_file, open);
-            EXPECT_EQ(boxes.messages.at(0), "Opening first.zvodata is not built yet.");
         }
         EXPECT_EQ(log.find("second.zvodata"), std::string::npos);
         EXPECT_EQ(boxes.messages.size(), c.boxes);
@@ -303,15 +302,15 @@ TEST_F(AppStartUp, CrashChoicesAct)
         EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_setting.zvoset")), reset ? "" : "settings");
         if (c.choice == 0) {
             // The recovered file is opened instead of a new document.
-            ASSERT_GE(boxes.messages.size(), 3u);
-            EXPECT_EQ(boxes.messages.at(2), "Opening crash_data.zvodata is not built yet.");
+            ASSERT_NE(m_frame, nullptr);
+            EXPECT_EQ(m_frame->GetFileName(), document().m_crash_data_file);
             const std::string command = "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
                                         "assert z.testzip() is None; print(' '.join(sorted(z.namelist())))\" " +
                                         std::string(document().m_crash_data_file.utf8_str());
             wxArrayString output;
             ASSERT_EQ(wxExecute(wxString::FromUTF8(command.c_str()), output, wxEXEC_SYNC), 0);
             ASSERT_EQ(output.size(), 1u);
-            EXPECT_EQ(output[0], "cur_file/audit.txt cur_file/blk1/CH001.dat");
+            EXPECT_EQ(output[0], "cur_file/audit.txt cur_file/blk1/ cur_file/blk1/CH001.dat");
         }
         if (c.choice == 1) {
             EXPECT_NE(zvotest::FileBytes(folder + wxT("/cur_set.zvoset")), "settings");

@@ -86,8 +86,8 @@ TEST_F(MainFrameFiles, MissingOrUnknownFilesOpenNothing)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Loading File: notes %s 100%.txt");
 }
 
-// Reading data and settings files is not built yet: each load says so, and a failed data
-// or settings load leaves a new document and empty names.
+// A file that is no archive fails to load: a failed data or settings load leaves a new
+// document and empty names, with the toolkit's message for those two kinds.
 TEST_F(MainFrameFiles, AFailedLoadLeavesANewDocument)
 {
     for (const char* name : {"run.zvodata", "lab.zvoset", "seq.zvoseq"}) {
@@ -95,9 +95,8 @@ TEST_F(MainFrameFiles, AFailedLoadLeavesANewDocument)
         boxes = DialogRecord();
         environment.log->messages.clear();
         const wxString path = Write(wxString::FromUTF8(name), wxT("PK"));
-        wxTEST_DIALOG(frame->OpenFile(path), ExpectBox(&boxes, wxOK));
-        ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_EQ(boxes.messages[0], wxT("Opening ") + wxString::FromUTF8(name) + wxT(" is not built yet."));
+        frame->OpenFile(path);
+        EXPECT_TRUE(boxes.messages.empty());
         EXPECT_EQ(frame->GetFileName(), "");
         EXPECT_EQ(frame->GetSettingsFileName(), "");
         wxLog::FlushActive();
@@ -109,6 +108,23 @@ TEST_F(MainFrameFiles, AFailedLoadLeavesANewDocument)
                       wxString(name).EndsWith(wxT("zvodata")) ? "Error! Loading file:" : "error Loading file");
         }
     }
+}
+
+// A data file and a settings file the document wrote open, and the frame keeps their names.
+TEST_F(MainFrameFiles, SavedFilesOpenUnderTheirNames)
+{
+    const wxString data = environment.Cwd() + wxT("/run.zvodata");
+    const wxString settings = environment.Cwd() + wxT("/lab.zvoset");
+    ASSERT_EQ(document().SaveFile(data, false, true), 0);
+    ASSERT_EQ(document().SaveFile(settings, true, true), 0);
+    frame->OpenFile(settings);
+    EXPECT_EQ(frame->GetSettingsFileName(), settings);
+    EXPECT_EQ(frame->GetFileName(), "");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Loaded File: lab.zvoset");
+    frame->OpenFile(data);
+    EXPECT_EQ(frame->GetFileName(), data);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Loaded File: run.zvodata");
+    EXPECT_TRUE(boxes.messages.empty());
 }
 
 // The outside converter gets the file and its folder as two arguments, whatever they hold,
@@ -130,7 +146,7 @@ TEST_F(MainFrameFiles, FirstGenerationFilesGoThroughTheConverter)
     wxFileName(converter).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE);
     environment.log->messages.clear();
     boxes = DialogRecord();
-    wxTEST_DIALOG(frame->OpenFile(source), ExpectBox(&boxes, wxOK));
+    frame->OpenFile(source);
     wxLog::FlushActive();
     const wxString made = environment.Cwd() + wxT("/old run; $(rm -rf x).zvodata");
     EXPECT_EQ(zvotest::FileBytes(environment.Cwd() + wxT("/arguments.txt")),
@@ -138,9 +154,7 @@ TEST_F(MainFrameFiles, FirstGenerationFilesGoThroughTheConverter)
     ASSERT_TRUE(wxFileExists(made));
     ASSERT_GE(environment.log->messages.size(), 2u);
     EXPECT_EQ(environment.log->messages[0], wxT("Plurimond1 file has been converted to ") + made);
-    EXPECT_EQ(environment.log->messages[1], "Error! Loading file:");
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0], "Opening old run; $(rm -rf x).zvodata is not built yet.");
+    EXPECT_EQ(environment.log->messages[1], "Error! Loading file:") << "what the converter left is no archive";
 }
 
 TEST_F(MainFrameFiles, RecentFilesMenuFollowsTheHistory)

@@ -113,6 +113,15 @@ struct CDataModuleTestPeer
 
     static void SetDelayedSaveCount(CDataModule& module) { module.SetDelayedSaveCount(); }
 
+    static void SavePreferencesPiece(CDataModule& module, wxOutputStream& stream)
+    {
+        module.SavePreferencesPiece(stream);
+    }
+    static void LoadPreferencesPiece(CDataModule& module, wxInputStream& stream)
+    {
+        module.LoadPreferencesPiece(stream);
+    }
+
     static wxString LocalAddressTowards(const wxString& host, unsigned short port, int seconds)
     {
         return CDataModule::LocalAddressTowards(host, port, seconds);

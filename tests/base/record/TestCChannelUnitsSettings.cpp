@@ -4,6 +4,7 @@
 #include "ZvoRecordText.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,33 @@ TEST(ChannelUnitsSettings, ErgCleanChannel)
     EXPECT_EQ(rec.m_normalization.m_force, (std::vector<float>{1.0f}));
     rec.SetTitle(wxString());
     EXPECT_EQ(rec.GetTitle(), wxT("Clean ERG")); // the default title
+}
+
+// The device owning a bound input may be replaced (a new hardware search): the records
+// bound to its inputs, and their copies, then count as unbound and never reach the freed
+// input. Under the address sanitizer any such access fails the run.
+TEST(ChannelUnitsSettings, ARecordOutlivingItsInputCountsAsUnbound)
+{
+    auto input = std::make_unique<CHardwareChannel>(ExtendableInput());
+    CChannelUnitsSettings bound;
+    bound.SetHardwareChannel(input.get());
+    const std::string with_modes = WrittenText(bound);
+    input.reset();
+
+    CChannelUnitsSettings copy;
+    copy = bound;
+    std::vector<CChannelMode> modes = {TypedMode(wxT("Gain 2"), 4)};
+    copy.SetChannelModeVector(modes, true);
+    EXPECT_NE(WrittenText(copy), with_modes);
+    // Without its input the record writes no mode lines.
+    EXPECT_NE(WrittenText(bound), with_modes);
+    bound.Reset();
+    EXPECT_EQ(bound.m_hardware_channel, nullptr);
+
+    // A record bound again follows its new input.
+    CHardwareChannel replacement = ExtendableInput();
+    copy.SetHardwareChannel(&replacement);
+    EXPECT_EQ(WrittenText(copy), with_modes);
 }
 
 } // namespace

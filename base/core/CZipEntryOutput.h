@@ -1,0 +1,35 @@
+// One entry at a time of a zip archive being written, with the archive's checksum sum.
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+class wxZipEntry;
+class wxZipOutputStream;
+
+// Creates the entries of the program's archives: each is deflated (the toolkit stores an
+// entry that deflating would not shrink), dated when it is created, and named with "/" as
+// separator. Closing an entry adds its CRC-32, which the zip stream computes with zlib as
+// the bytes go in, to the archive's checksum sum:
+//
+//     CZipEntryOutput entry(zip);
+//     if (!entry.Open(name)) return 15;
+//     ... write to zip ...
+//     if (!entry.Close(sum)) return 15;
+class CZipEntryOutput
+{
+public:
+    explicit CZipEntryOutput(wxZipOutputStream& zip) : m_zip(zip) {}
+    CZipEntryOutput(const CZipEntryOutput&) = delete;
+    CZipEntryOutput& operator=(const CZipEntryOutput&) = delete;
+
+    // False, with nothing created, when the archive stream is not good.
+    bool Open(const wxString& name, const wxDateTime& date = wxDateTime::Now());
+    // Closes the open entry and adds its CRC-32 to sum; false when the archive failed.
+    bool Close(unsigned int& sum);
+
+private:
+    wxZipOutputStream& m_zip;
+    // Owned by the zip stream, which keeps it for its central directory until it goes.
+    wxZipEntry* m_entry = nullptr;
+};

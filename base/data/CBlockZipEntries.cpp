@@ -1,0 +1,319 @@
+// CBlock: the block's folder in a data file, written from and read into the working folder.
+#include "CBlock.h"
+
+#include "CStreamCopy.h"
+#include "CZipEntryOutput.h"
+#include "CZvoUiHook.h"
+#include "PlurimondDefines.h"
+#include "wxCLocaleTextInputStream.h"
+#include "wxCLocaleTextOutputStream.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stopwatch.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <mutex>
+#include <set>
+
+namespace {
+
+constexpr int ERROR_OPENING_FOR_WRITING = 15;
+constexpr int ERROR_OPENING_FOR_READING = 16;
+constexpr int ERROR_CREATING_ONLINE_FOLDER = 45;
+// "CH012.dat": the channel number is the three characters after the first two.
+constexpr size_t CHANNEL_FILE_NAME_LENGTH = 9;
+
+// The plain files of folder that match pattern, in the order the listing gives them.
+wxArrayString PlainFiles(const wxString& folder, const wxString& pattern)
+{
+    wxArrayString names;
+    wxLogNull quiet;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, pattern, wxDIR_FILES); more; more = dir.GetNext(&name))
+        names.Add(name);
+    return names;
+}
+
+// An entry holding the whole file at path: 0, 15 or 16.
+int StoreFile(wxZipOutputStream& zip, const wxString& name, const wxString& path, unsigned int& sum)
+{
+    CZipEntryOutput entry(zip);
+    if (!entry.Open(name))
+        return ERROR_OPENING_FOR_WRITING;
+    const int copied = CStreamCopy::CopyFileInto(path, zip);
+    if (!entry.Close(sum))
+        return ERROR_OPENING_FOR_WRITING;
+    return copied;
+}
+
+// The file name a channel file entry is copied under: its last nine characters, when they
+// are a plain file name, so that nothing lands outside the working folder; else empty.
+wxString ChannelFileName(const wxString& entry_name)
+{
+    if (entry_name.length() < CHANNEL_FILE_NAME_LENGTH)
+        return wxString();
+    const wxString name = entry_name.Right(CHANNEL_FILE_NAME_LENGTH);
+    if (name.find_first_of(wxT("/\\")) != wxString::npos || name.Contains(wxT("..")))
+        return wxString();
+    return name;
+}
+
+void ShowStatus(wxStatusBar* bar, const wxString& text)
+{
+    CZvoUiHook::SetStatusText(bar, text, 0);
+}
+
+} // namespace
+
+// ---- Writing.
+
+int CBlock::WriteDataToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, wxGauge*, unsigned int& checksum_sum)
+{
+    const wxString prefix = folder_prefix + wxT("/");
+    CZipEntryOutput settings(zip);
+    if (!settings.Open(prefix + BLK_SETTING_FILE))
+        return ERROR_OPENING_FOR_WRITING;
+    m_acq_settings.WriteFile(zip, -1, -1, -1);
+    if (!settings.Close(checksum_sum))
+        return ERROR_OPENING_FOR_WRITING;
+
+    const int channels = WriteChannelEntries(zip, prefix, checksum_sum);
+    if (channels != 0)
+        return channels;
+    const int marks = WriteMarksEntry(zip, prefix, checksum_sum);
+    if (marks != 0)
+        return marks;
+    return WriteVideoEntries(zip, prefix, checksum_sum);
+}
+
+// Every channel file of the working folder; without any, the text data file when there is
+// one. A raw channel with samples needs its channel file, unless the text data file holds
+// the samples; a block without a working folder is stored without samples, so it must
+// hold none.
+int CBlock::WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum)
+{
+    wxArrayString files;
+    if (!m_block_folder.empty()) {
+        files = PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
+        if (files.empty() && wxFileExists(FileIn(DATA_FILE)))
+            return StoreFile(zip, prefix + DATA_FILE, FileIn(DATA_FILE), sum);
+    }
+    const std::set<wxString> listed(files.begin(), files.end());
+    for (const CDataChannel* channel : m_all_channels) {
+        const wxString name =
+            wxFileName(CDataChannel::GetBufferFileName(wxT("."), channel->GetChannelIndex())).GetFullName();
+        if (channel->GetNumPointsInChannel() > 0 && listed.count(name) == 0)
+            return ERROR_OPENING_FOR_READING;
+    }
+    for (const wxString& name : files) {
+        const int stored = StoreFile(zip, prefix + name, FileIn(name), sum);
+        if (stored != 0)
+            return stored;
+    }
+    return 0;
+}
+
+int CBlock::WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum)
+{
+    CZipEntryOutput entry(zip);
+    if (!entry.Open(prefix + MARK_FILE))
+        return ERROR_OPENING_FOR_WRITING;
+    {
+        std::lock_guard<std::mutex> lock(m_marks_mutex);
+        SortMarks();
+        wxCLocaleTextOutputStream text(zip, wxEOL_NATIVE, wxConvUTF8);
+        CMark().WriteHeader(text);
+        for (const CMark& mark : m_marks)
+            mark.WriteMark(text, 0, 1);
+    }
+    return entry.Close(sum) ? 0 : ERROR_OPENING_FOR_WRITING;
+}
+
+int CBlock::WriteVideoEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum)
+{
+    if (m_block_folder.empty() || !wxFileExists(FileIn(VIDEOCAPTURE_FILE)))
+        return 0;
+    const int video = StoreFile(zip, prefix + VIDEOCAPTURE_FILE, FileIn(VIDEOCAPTURE_FILE), sum);
+    if (video != 0)
+        return video;
+    CZipEntryOutput record(zip);
+    if (!record.Open(prefix + VIDEOCAPTURE_DATA_FILE))
+        return ERROR_OPENING_FOR_WRITING;
+    m_video_data.WriteFile(zip);
+    return record.Close(sum) ? 0 : ERROR_OPENING_FOR_WRITING;
+}
+
+// ---- Reading.
+
+int CBlock::ReadDataFromZippedFile(wxInputStream& entry, wxString entry_name, wxString working_folder, wxGauge* gauge,
+                                   wxStatusBar* status_bar)
+{
+    m_block_folder = working_folder;
+    {
+        wxLogNull quiet;
+        if (!wxDirExists(m_block_folder) && !wxMkdir(m_block_folder, wxS_DIR_DEFAULT))
+            return ERROR_CREATING_ONLINE_FOLDER;
+    }
+    CZvoUiHook::SetGaugeValue(gauge, 0);
+    CZvoUiHook::WakeUpIdle();
+    const int shown = m_block_number + 1;
+    if (entry_name.Contains(BLK_SETTING_FILE)) {
+        ShowStatus(status_bar, wxString::Format(wxGetTranslation("Reading Settings for Block %d"), shown));
+        ReadSettingsEntry(entry);
+        return 0;
+    }
+    if (entry_name.Contains(MARK_FILE)) {
+        ShowStatus(status_bar, wxString::Format(wxGetTranslation("Reading Marks for Block %d"), shown));
+        return ReadMarksEntry(entry);
+    }
+    if (entry_name.Contains(DATA_FILE)) {
+        ShowStatus(status_bar, wxString::Format(wxGetTranslation("Parsing Data for Block %d: Wait..."), shown));
+        return ReadTextDataEntry(entry, gauge, status_bar);
+    }
+    if (IsChannelFileEntry(entry_name))
+        return ReadChannelEntry(entry, entry_name, gauge, status_bar);
+    if (entry_name.Contains(VIDEOCAPTURE_FILE)) {
+        CStreamCopy::CopyIntoFile(entry, FileIn(VIDEOCAPTURE_FILE));
+        return 0;
+    }
+    if (entry_name.Contains(VIDEOCAPTURE_DATA_FILE))
+        ReadVideoRecordEntry(entry);
+    return 0;
+}
+
+bool CBlock::IsChannelFileEntry(const wxString& entry_name)
+{
+    return entry_name.Contains(CH_DATA_FILE_EXT) && !entry_name.Contains(BLK_SETTING_FILE) &&
+           !entry_name.Contains(MARK_FILE) && !entry_name.Contains(DATA_FILE);
+}
+
+// The settings build the channel objects; their copy in the working folder is rewritten
+// without display time and cursors.
+void CBlock::ReadSettingsEntry(wxInputStream& entry)
+{
+    double display_time = -1;
+    long cursor1 = -1;
+    long cursor2 = -1;
+    m_acq_settings.ReadFile(entry, display_time, cursor1, cursor2);
+    CalculateNumPointsInBlock();
+    WriteSettingsFile(m_block_folder);
+    SetupDataChannels();
+}
+
+int CBlock::ReadMarksEntry(wxInputStream& entry)
+{
+    std::lock_guard<std::mutex> lock(m_marks_mutex);
+    m_marks.clear();
+    wxCLocaleTextInputStream text(entry, wxT(" \t"), wxConvUTF8);
+    text.ReadLine(); // the header
+    CMark mark;
+    while (entry.IsOk()) {
+        if (mark.ReadMark(text.ReadLine(), m_block_number))
+            m_marks.push_back(mark);
+    }
+    return WriteMarksFile(m_block_folder, 0, 1);
+}
+
+// The text data: the copy's header sizes an unsized block, then the samples are read from
+// the copy.
+int CBlock::ReadTextDataEntry(wxInputStream& entry, wxGauge* gauge, wxStatusBar* bar)
+{
+    if (CStreamCopy::CopyIntoFile(entry, FileIn(DATA_FILE)) != 0)
+        return ERROR_OPENING_FOR_READING;
+    CZvoUiHook::SetGaugeValue(gauge, 50);
+    const int64_t points_before = m_acq_settings.m_num_points;
+    {
+        wxLogNull quiet;
+        wxFileInputStream copy(FileIn(DATA_FILE));
+        if (!copy.IsOk())
+            return ERROR_OPENING_FOR_READING;
+        const int shown = m_block_number + 1;
+        ShowStatus(bar, wxString::Format(wxGetTranslation("Reading Header for Block %d:"), shown));
+        CAcquisitionSettings header;
+        header.ReadAcquisitionHeader(copy);
+        if (m_acq_settings.m_num_points < 0)
+            m_acq_settings.m_num_points = header.m_num_points;
+    }
+    CZvoUiHook::SetGaugeValue(gauge, 75);
+    SetupDataChannels();
+    CZvoUiHook::SetGaugeValue(gauge, 0);
+    ShowStatus(bar, wxString::Format(wxGetTranslation("Reading Data for Block %d: %d points"), m_block_number + 1,
+                                     static_cast<int>(points_before)));
+    return ReadOnlineDataFromFile(m_block_folder, gauge, nullptr, -1);
+}
+
+// The copy and the channel's samples only: nothing here reports progress or touches
+// another channel, so entries of different channels may be read on separate threads.
+int CBlock::ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_name)
+{
+    const wxString name = ChannelFileName(entry_name);
+    if (name.empty())
+        return 0;
+    if (CStreamCopy::CopyIntoFile(entry, FileIn(name)) != 0)
+        return ERROR_OPENING_FOR_READING;
+    CDataChannel* target = RawChannelNumbered(ChannelNumberOfEntry(entry_name));
+    int64_t count = 0;
+    return target ? target->ReadChannelDataFromFolder(m_block_folder, count, nullptr) : 0;
+}
+
+long CBlock::ChannelNumberOfEntry(const wxString& entry_name)
+{
+    long number = -1;
+    const wxString name = ChannelFileName(entry_name);
+    if (name.empty() || !name.Mid(2, 3).ToLong(&number, 10) || number < 0)
+        return -1;
+    return number;
+}
+
+CDataChannel* CBlock::RawChannelNumbered(long number) const
+{
+    if (number < 0)
+        return nullptr;
+    for (CDataChannel* channel : m_all_channels) {
+        if (channel->GetChannelIndex() == number)
+            return channel;
+    }
+    return nullptr;
+}
+
+// A channel file goes into the working folder under its own name and, when the block has
+// a raw channel of its number, into that channel.
+int CBlock::ReadChannelEntry(wxInputStream& entry, const wxString& entry_name, wxGauge* gauge, wxStatusBar* bar)
+{
+    const wxString name = ChannelFileName(entry_name);
+    if (name.empty())
+        return 0;
+    const int shown = m_block_number + 1;
+    ShowStatus(bar, wxString::Format(wxGetTranslation("Block %d: Copying "), shown) + name);
+    if (CStreamCopy::CopyIntoFile(entry, FileIn(name)) != 0)
+        return ERROR_OPENING_FOR_READING;
+    const long number = ChannelNumberOfEntry(entry_name);
+    CDataChannel* target = RawChannelNumbered(number);
+    if (!target)
+        return 0;
+    ShowStatus(bar, wxString::Format(wxGetTranslation("Block %d: Reading Channel %ld "), shown, number + 1));
+    wxStopWatch watch;
+    int64_t count = 0;
+    const int read = target->ReadChannelDataFromFolder(m_block_folder, count, gauge);
+    ShowStatus(bar, wxString::Format(wxGetTranslation("Block %d: Done Reading Channel %ld time taken: %ld"), shown,
+                                     number + 1, watch.Time()));
+    CZvoUiHook::SetGaugeValue(gauge, static_cast<int>(number * 100 / static_cast<long>(m_all_channels.size())));
+    CZvoUiHook::WakeUpIdle();
+    return read;
+}
+
+void CBlock::ReadVideoRecordEntry(wxInputStream& entry)
+{
+    m_video_data.ReadFile(entry);
+    wxLogNull quiet;
+    wxFileOutputStream file(FileIn(VIDEOCAPTURE_DATA_FILE));
+    if (file.IsOk())
+        m_video_data.WriteFile(file);
+}

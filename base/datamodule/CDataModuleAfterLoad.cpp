@@ -1,0 +1,76 @@
+// CDataModule: bringing the document into one consistent state after a file was read or
+// blocks were edited, the old output sequences as macros, and the two cursors.
+#include "CDataModule.h"
+
+#include "CZvoUiHook.h"
+
+#include <algorithm>
+
+namespace {
+
+// The electroretinogram analysis: its sweep and group choices refer to recorded blocks.
+constexpr int ERG_ANALYSIS = 8;
+constexpr int DATA_CHANGED = 0x1;
+constexpr unsigned int SWEEP_GROUP_SHIFT = 16;
+
+} // namespace
+
+void CDataModule::OnDoneReadingFile(DoneReading cause)
+{
+    ConvertSequencetoMacro();
+    UpdateBlockList();
+    if (m_block_list.empty()) {
+        m_sweep_groups.clear();
+        COfflineCalcData& erg = m_offline_calcs[ERG_ANALYSIS];
+        if (erg.m_channels.size() > 1)
+            erg.m_channels.resize(1);
+        erg.m_sweep_selection.clear();
+        erg.m_group_selection.clear();
+        erg.m_text_parameters.Clear();
+    }
+    // The next recording continues the sweep numbering of the groups already recorded.
+    uint32_t last_group = 0;
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list)
+        last_group = std::max(last_group, block->m_acq_settings.m_recording_group >> SWEEP_GROUP_SHIFT);
+    m_acquisition_settings.m_recording_group = last_group << SWEEP_GROUP_SHIFT;
+
+    if (m_progress_gauge)
+        CZvoUiHook::SetGaugeValue(m_progress_gauge, 0);
+    m_acquisition_module.GetDeviceAcquisitionSettings(m_acquisition_settings);
+    OnAcquisitionSettingsChanged(false);
+    if (!m_display_channels.empty())
+        SetCursorPositions(static_cast<long>(m_loaded_cursor1), static_cast<long>(m_loaded_cursor2));
+    OnFileRawDataChanged();
+    // Last, since applying the settings above marks them changed: a loaded file counts as
+    // unchanged, while edited blocks are unsaved data and imported settings keep the open
+    // document's changes.
+    switch (cause) {
+    case DoneReading::FILE_LOADED:
+        m_changed_flags = 0;
+        break;
+    case DoneReading::SETTINGS_IMPORTED:
+        break;
+    case DoneReading::BLOCKS_EDITED:
+        m_changed_flags |= DATA_CHANGED;
+        break;
+    }
+}
+
+int CDataModule::ConvertSequencetoMacro()
+{
+    if (!m_macros.empty())
+        return 0;
+    for (const COutputSequence& sequence : m_output_sequences) {
+        CMacroSequence macro;
+        macro.m_name = sequence.m_name;
+        macro.ImportOutputSequence(sequence, m_output_states);
+        macro.m_name = sequence.m_name;
+        m_macros.push_back(macro);
+    }
+    return 0;
+}
+
+void CDataModule::SetCursorPositions(long cursor1, long cursor2)
+{
+    CDisplayChannel::SetBothCursorsPointIndex(cursor1, cursor2, IsLive());
+}

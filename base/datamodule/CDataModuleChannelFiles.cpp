@@ -1,0 +1,135 @@
+// CDataModule: the channel files of a data file's block folders, read after its other
+// entries, several at a time.
+#include "CDataModule.h"
+
+#include "CStreamCopy.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace {
+
+constexpr int ERROR_OPENING_FOR_READING = 16;
+constexpr int ERROR_CREATING_ONLINE_FOLDER = 45;
+
+// The entries of one channel of one block, read in archive order by one thread.
+struct ChannelFiles
+{
+    CBlock* block = nullptr;
+    std::vector<std::pair<wxString, std::unique_ptr<wxZipEntry>>> entries;
+};
+
+// What the reading threads share: the next group to take, and whether one failed (the
+// others then stop at their next group).
+struct ReadQueue
+{
+    explicit ReadQueue(std::vector<ChannelFiles>& all) : groups(all) {}
+
+    std::vector<ChannelFiles>& groups;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    // Making a zip stream and opening an entry set entry dates, which the toolkit converts
+    // through the C library's time zone state; one thread at a time does it. The
+    // inflating, the copies and the samples, nearly all of the time, run side by side.
+    std::mutex opening;
+};
+
+// Every entry of the group to its end, so that its CRC-32 is checked.
+bool ReadGroup(wxZipInputStream& zip, ChannelFiles& group, std::mutex& opening)
+{
+    for (auto& entry : group.entries) {
+        {
+            std::lock_guard<std::mutex> lock(opening);
+            if (!zip.OpenEntry(*entry.second))
+                return false;
+        }
+        const int read = group.block->ReadChannelFileEntry(zip, entry.first);
+        if (read != 0 || zip.GetLastError() == wxSTREAM_READ_ERROR || !CStreamCopy::Drain(zip))
+            return false;
+    }
+    return true;
+}
+
+// One thread's share: groups taken from the queue through a stream of its own. The path
+// is the thread's own copy: a string keeps the narrow form it is converted to.
+void ReadGroups(wxString path, ReadQueue& queue)
+{
+    try {
+        wxLogNull quiet; // on this thread: the toolkit's messages of a damaged entry stay unshown
+        wxFFileInputStream file(path, wxT("rb"));
+        if (!file.IsOk()) {
+            queue.failed = true;
+            return;
+        }
+        std::unique_ptr<wxZipInputStream> zip;
+        {
+            std::lock_guard<std::mutex> lock(queue.opening);
+            zip = std::make_unique<wxZipInputStream>(file, wxConvUTF8);
+        }
+        for (size_t g = queue.next++; g < queue.groups.size() && !queue.failed; g = queue.next++) {
+            if (!ReadGroup(*zip, queue.groups[g], queue.opening))
+                queue.failed = true;
+        }
+    } catch (const std::exception&) {
+        // Samples that do not fit in memory fail the load like a damaged entry.
+        queue.failed = true;
+    }
+}
+
+} // namespace
+
+int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries)
+{
+    // Blocks and their folders are made here, on this thread, in the order the entries come.
+    std::map<std::pair<CBlock*, long>, size_t> group_of;
+    std::vector<ChannelFiles> groups;
+    for (const wxZipEntry* entry : entries) {
+        wxString name = entry->GetName();
+        wxString folder;
+        COnlineBlock* block = BlockOfEntry(name, folder);
+        if (!block)
+            return ERROR_CREATING_ONLINE_FOLDER;
+        block->m_block_folder = folder;
+        {
+            wxLogNull quiet;
+            if (!wxDirExists(folder) && !wxMkdir(folder, wxS_DIR_DEFAULT))
+                return ERROR_CREATING_ONLINE_FOLDER;
+        }
+        const auto key = std::make_pair(static_cast<CBlock*>(block), CBlock::ChannelNumberOfEntry(name));
+        auto found = group_of.find(key);
+        if (found == group_of.end()) {
+            found = group_of.emplace(key, groups.size()).first;
+            groups.emplace_back();
+            groups.back().block = block;
+        }
+        groups[found->second].entries.emplace_back(name, std::unique_ptr<wxZipEntry>(entry->Clone()));
+    }
+    if (groups.empty())
+        return 0;
+
+    ReadQueue queue(groups);
+    const size_t wanted = std::min<size_t>(groups.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < wanted; ++t) {
+        try {
+            workers.emplace_back(ReadGroups, wxString(path.wc_str()), std::ref(queue));
+        } catch (const std::exception&) {
+            break; // fewer threads: those running and this one share the groups
+        }
+    }
+    ReadGroups(wxString(path.wc_str()), queue);
+    for (std::thread& worker : workers)
+        worker.join();
+    return queue.failed ? ERROR_OPENING_FOR_READING : 0;
+}

@@ -1,0 +1,164 @@
+// Saving and opening a data file of one hour of 16 channels at 1000 samples per second
+// (57.6 million samples, 576 MB of channel files). The archive stays behind as
+// $TMPDIR/zvobench_datafile.zvodata, so that bench/bench_datafile_python.py can time
+// python3's zipfile reading the same entries and zlib deflating the same bytes.
+#include "../tests/base/datamodule/DataModuleTestPeer.h"
+#include "CBufferFileStream.h"
+#include "CChannelUnitsSettings.h"
+#include "CDocumentUi.h"
+#include "CPlxDocument.h"
+#include "PlurimondDefines.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/wfstream.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int CHANNELS = 16;
+constexpr double SPEED = 1000;
+constexpr int64_t SAMPLES = 3600 * 1000;
+
+class QuietUi : public CDocumentUi
+{
+public:
+    int MessageBox(const wxString&, const wxString&, long) override { return 0; }
+    void BeginBusyCursor() override {}
+    void EndBusyCursor() override {}
+    void LogMessage(const wxString&) override {}
+};
+
+wxString Folder(const wxString& name)
+{
+    return wxFileName::GetTempDir() + wxString::Format("/zvobench_%s_%d", name, static_cast<int>(getpid()));
+}
+
+wxString ArchivePath()
+{
+    return wxFileName::GetTempDir() + "/zvobench_datafile.zvodata";
+}
+
+void UseUserFolder(CPlxDocument& doc, const wxString& folder)
+{
+    doc.SetUi(std::make_unique<QuietUi>());
+    CDataModuleTestPeer::m_user_folder(doc.m_data_module) = folder;
+    CDataModuleTestPeer::m_current_file_folder(doc.m_data_module) = folder + "/" + CURRENT_TEMP_FILE_FOLDER;
+    wxFileName::Mkdir(folder + "/" + CURRENT_TEMP_FILE_FOLDER, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+}
+
+// Raw counts of a 16-bit unit: a slow wave with noise, different on every channel.
+void WriteChannelFile(const wxString& path, int channel)
+{
+    wxFileOutputStream file(path);
+    CBufferFileStream out(file);
+    out.WriteHeader(1);
+    std::mt19937 noise(static_cast<unsigned>(channel + 1));
+    std::normal_distribution<double> gauss(0.0, 40.0);
+    const double step = 2 * M_PI * (0.8 + 0.1 * channel) / SPEED;
+    for (int64_t i = 0; i < SAMPLES; ++i)
+        out.WriteDouble(std::round(8000 * std::sin(step * static_cast<double>(i)) + gauss(noise)));
+}
+
+// The document to save: one block of the hour's channel files, as a recording leaves it.
+struct Recording
+{
+    Recording()
+    {
+        UseUserFolder(doc, Folder("source"));
+        const wxString block_folder = CDataModuleTestPeer::m_current_file_folder(doc.m_data_module) + "/blk0";
+        wxFileName::Mkdir(block_folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        auto block = std::make_unique<COnlineBlock>();
+        block->m_block_number = 0;
+        CAcquisitionSettings& s = block->m_acq_settings;
+        s.m_speed = SPEED;
+        s.m_num_points = SAMPLES;
+        s.m_ain_used.reset();
+        s.m_dac_used.reset();
+        s.m_din_used.reset();
+        CChannelUnitsSettings units;
+        s.m_ain_calibration.assign(CHANNELS, units);
+        for (int c = 0; c < CHANNELS; ++c) {
+            s.m_ain_used.set(c);
+            WriteChannelFile(CDataChannel::GetBufferFileName(block_folder, c), c);
+        }
+        block->m_block_folder = block_folder;
+        block->SetupDataChannels();
+        doc.m_data_module.SetAcquisitionSettings(s, false);
+        CDataModuleTestPeer::m_block_list(doc.m_data_module).push_back(std::move(block));
+        doc.m_data_module.UpdateBlockList();
+    }
+    ~Recording()
+    {
+        wxFileName::Rmdir(Folder("source"), wxPATH_RMDIR_RECURSIVE);
+        wxFileName::Rmdir(Folder("target"), wxPATH_RMDIR_RECURSIVE);
+    }
+    static Recording& Get()
+    {
+        static Recording recording;
+        return recording;
+    }
+
+    CPlxDocument doc;
+};
+
+const double CHANNEL_BYTES = static_cast<double>(CHANNELS) * (SAMPLES * 10.0 + 128);
+
+void SaveDataFile(benchmark::State& state)
+{
+    Recording& recording = Recording::Get();
+    for (auto _ : state) {
+        if (recording.doc.SaveFile(ArchivePath(), false, false) != 0)
+            state.SkipWithError("the save failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["archive_MB"] = static_cast<double>(wxFileName::GetSize(ArchivePath()).GetValue()) / 1e6;
+}
+BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void OpenDataFile(benchmark::State& state)
+{
+    Recording::Get();
+    CPlxDocument target;
+    UseUserFolder(target, Folder("target"));
+    for (auto _ : state) {
+        bool mismatch = true;
+        if (target.LoadFile(ArchivePath(), mismatch, true, false) != 0 || mismatch)
+            state.SkipWithError("the file did not open");
+    }
+    const auto& blocks = CDataModuleTestPeer::m_block_list(target.m_data_module);
+    if (blocks.size() != 1 || blocks.front()->m_all_channels.size() != CHANNELS ||
+        blocks.front()->m_all_channels.back()->GetNumPointsInChannel() != static_cast<uint64_t>(SAMPLES))
+        state.SkipWithError("the samples did not come back");
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+}
+BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+class BenchApp : public wxAppConsole
+{
+public:
+    int OnRun() override { return 0; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer;
+    BenchApp app;
+    wxAppConsole::SetInstance(&app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("archive: %s\n", static_cast<const char*>(ArchivePath().utf8_str()));
+    wxAppConsole::SetInstance(nullptr);
+    return 0;
+}

@@ -1,0 +1,59 @@
+"""Times python3's zipfile reading every entry of a data file (which inflates it and checks
+each entry's CRC-32) and zlib's raw deflate at the default level over the same bytes, the
+measures BenchDataFile's open and save are held against. Usage:
+    python3 bench/bench_datafile_python.py [archive] [repetitions]
+The archive defaults to the one BenchDataFile leaves in the temporary folder."""
+import os
+import sys
+import tempfile
+import time
+import zipfile
+import zlib
+
+
+def read_all(path):
+    total = 0
+    with zipfile.ZipFile(path) as archive:
+        for info in archive.infolist():
+            with archive.open(info) as entry:
+                while True:
+                    chunk = entry.read(1 << 20)
+                    if not chunk:
+                        break
+                    total += len(chunk)
+    return total
+
+
+def deflate_all(entries):
+    total = 0
+    for data in entries:
+        compressor = zlib.compressobj(zlib.Z_DEFAULT_COMPRESSION, zlib.DEFLATED, -15)
+        total += len(compressor.compress(data)) + len(compressor.flush())
+    return total
+
+
+def best_of(repetitions, work):
+    times = []
+    for _ in range(repetitions):
+        start = time.perf_counter()
+        work()
+        times.append(time.perf_counter() - start)
+    return min(times)
+
+
+def main():
+    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(tempfile.gettempdir(), "zvobench_datafile.zvodata")
+    repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    size = read_all(path)
+    read_seconds = best_of(repetitions, lambda: read_all(path))
+    with zipfile.ZipFile(path) as archive:
+        entries = [archive.read(info) for info in archive.infolist()]
+    compressed = deflate_all(entries)
+    deflate_seconds = best_of(repetitions, lambda: deflate_all(entries))
+    print("uncompressed bytes: %d, deflated: %d" % (size, compressed))
+    print("zipfile read of every entry: %.1f ms" % (read_seconds * 1e3))
+    print("zlib raw deflate at the default level: %.1f ms" % (deflate_seconds * 1e3))
+
+
+if __name__ == "__main__":
+    main()
