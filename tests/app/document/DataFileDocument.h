@@ -4,11 +4,13 @@
 
 #include "../../base/datamodule/RecordedBlocks.h"
 #include "CPlxDocument.h"
+#include "DocumentUiRecorder.h"
 #include "PlurimondDefines.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <memory>
 #include <string>
 
 namespace zvotest {
@@ -31,6 +33,23 @@ inline void WriteBytes(const wxString& path, const std::string& bytes)
     wxFFile file(path, "wb");
     file.Write(bytes.data(), bytes.size());
 }
+
+// A document with a recording user interface, working in its own user folder.
+struct TestDocument
+{
+    explicit TestDocument(const wxString& user_folder)
+    {
+        auto recorder = std::make_unique<DocumentUiRecorder>();
+        ui = recorder.get();
+        doc.SetUi(std::move(recorder));
+        UseUserFolder(doc.m_data_module, user_folder);
+        doc.m_user_folder = user_folder;
+    }
+    CDataModule& Module() { return doc.m_data_module; }
+
+    CPlxDocument doc;
+    DocumentUiRecorder* ui = nullptr;
+};
 
 // Two blocks (1000 samples per second, two channels with three marks out of time order;
 // 250 samples per second, three channels without marks), a media file, a macro sheet, the

@@ -24,21 +24,7 @@ using P = CDataModuleTestPeer;
 using zvotest::Samples;
 const wxString SEP = wxFileName::GetPathSeparator();
 
-struct Document
-{
-    explicit Document(const wxString& user_folder)
-    {
-        auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
-        ui = recorder.get();
-        doc.SetUi(std::move(recorder));
-        zvotest::UseUserFolder(doc.m_data_module, user_folder);
-        doc.m_user_folder = user_folder;
-    }
-    CDataModule& Module() { return doc.m_data_module; }
-
-    CPlxDocument doc;
-    zvotest::DocumentUiRecorder* ui = nullptr;
-};
+using Document = zvotest::TestDocument;
 
 struct PlxDocumentFile : public ::testing::Test
 {
