@@ -108,7 +108,8 @@ int CPlxDocument::SetDisplayTime(double t)
 void CPlxDocument::SetAcquisitionSettings(const CAcquisitionSettings& settings, bool remember_display_time,
                                           bool change_devices)
 {
-    m_data_module.SetAcquisitionSettings(settings, change_devices);
+    if (m_data_module.SetAcquisitionSettings(settings, change_devices) != 0)
+        return;
     m_acquisition_mode = settings.m_acquisition_mode;
     OnAcquisitionSettingsChanged();
     if (remember_display_time)

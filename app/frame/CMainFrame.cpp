@@ -229,12 +229,11 @@ void CMainFrame::OnSize(wxSizeEvent& event)
 
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
-    if (m_status_info && m_status_info->m_changed) {
+    if (m_document && m_document->m_data_module.TakeStatusInfo(m_status_shown)) {
         if (m_status_bar)
-            m_status_bar->SetStatusText(m_status_info->m_text, 0);
+            m_status_bar->SetStatusText(m_status_shown.m_text, 0);
         if (m_progress_gauge)
-            m_progress_gauge->SetValue(std::max(0, std::min(m_status_info->m_progress, m_progress_gauge->GetRange())));
-        m_status_info->m_changed = false;
+            m_progress_gauge->SetValue(std::max(0, std::min(m_status_shown.m_progress, m_progress_gauge->GetRange())));
         UpdateOnlineXY();
     }
     event.Skip();

@@ -4,6 +4,7 @@
 
 #include "CMacroStimUpdateData.h"
 #include "CSettingGroup.h"
+#include "CStatusInfo.h"
 #include "CTextImportParameters.h"
 
 #include <wx/aui/aui.h>
@@ -25,7 +26,6 @@ class wxHtmlEasyPrinting;
 class wxPageSetupDialogData;
 class wxPrintData;
 class wxStatusBar;
-struct CStatusInfo;
 
 class CMainFrame;
 
@@ -430,7 +430,9 @@ private:
     bool m_video_playback_pane_shown = false;
     bool m_biofeedback_pane_shown = false;
     bool m_imu_pane_shown = false;
-    CStatusInfo* m_status_info = nullptr;
+    // What the status bar shows of the data module's status, and the converter's line count.
+    CStatusInfo m_status_shown;
+    int m_converter_progress = 0;
 
     // ---- Window state.
     int m_window_mode = 0;

@@ -68,9 +68,7 @@ void CMainFrame::CreateControls()
     m_aui_manager.Update();
     RecordToolBarSizes();
     m_document->SetStatusUpdateControls(m_status_bar, m_progress_gauge);
-    m_status_info = &m_document->m_data_module.GetStatusInfo();
-    m_status_info->m_progress = 10;
-    m_status_info->m_text = wxT("starting Plurimond");
+    m_document->m_data_module.SetStatusInfo(wxT("starting Plurimond"), 10, false);
     CreateAcceleratorTable();
 }
 

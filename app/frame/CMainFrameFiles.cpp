@@ -183,8 +183,7 @@ wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
     const wxFileName source_name(source);
     const wxString output_folder = source_name.GetPath(wxPATH_GET_VOLUME);
     auto* process = new ConverterProcess;
-    if (m_status_info)
-        m_status_info->m_progress = 0;
+    m_converter_progress = 0;
     SetStatusField0(_("Converting File"));
     const wxString source_path = source_name.GetFullPath();
     const wchar_t* argv[] = {converter.wc_str(), source_path.wc_str(), output_folder.wc_str(), nullptr};
@@ -217,14 +216,12 @@ void CMainFrame::ReadConverterOutput(ConverterProcess& process)
             continue;
         }
         const wxString line = text.ReadLine();
-        if (line.Contains(wxT("Creating blk")) && m_status_info)
-            m_status_info->m_progress = 0;
+        if (line.Contains(wxT("Creating blk")))
+            m_converter_progress = 0;
         SetStatusField0(line);
-        if (m_status_info) {
-            m_status_info->m_progress += 1;
-            if (m_progress_gauge)
-                m_progress_gauge->SetValue(m_status_info->m_progress % (m_progress_gauge->GetRange() + 1));
-        }
+        m_converter_progress += 1;
+        if (m_progress_gauge)
+            m_progress_gauge->SetValue(m_converter_progress % (m_progress_gauge->GetRange() + 1));
         wxYield();
         wxMilliSleep(10);
         if (line.StartsWith(wxT("Done")) || (output->Eof() && process.HasEnded()))

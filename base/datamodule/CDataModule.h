@@ -110,8 +110,12 @@ public:
     void SetDefaultSettings();
 
     // ---- What the main frame reads and hands in.
-    // The status text and progress the main frame shows at its next idle pass.
-    CStatusInfo& GetStatusInfo() { return m_status; }
+    // The status text and progress the main frame shows at its next idle pass, a copy
+    // taken under the status lock (the worker writes them while it records).
+    CStatusInfo GetStatusInfo() const;
+    // Sets the status from the GUI thread; with show, the frame shows it at its next idle
+    // pass, else only once the worker changes it.
+    void SetStatusInfo(const wxString& text, int progress, bool show);
     // The recording state word: 0x10 while an acquisition runs, 0x01 while it saves data.
     int GetRecordFlags() const { return m_record; }
     // The setting group file behind the Settings menu.
@@ -338,8 +342,8 @@ public:
     // first display channel. Null when there is none.
     CDisplayChannel* FindDsplChannelByMappedIndex(const int& mapped_index);
     // Takes a copy of the settings and rebuilds what depends on them; with notify, the
-    // windows learn of it.
-    void SetAcquisitionSettings(const CAcquisitionSettings& settings, bool notify);
+    // windows learn of it. While a worker exists the settings stay as they are (47).
+    int SetAcquisitionSettings(const CAcquisitionSettings& settings, bool notify);
     // Takes the devices' channels into the settings and rebuilds what depends on them
     // (UpdateDeviceAcquisitionSettings).
     int RefreshDeviceAcquisitionSettings(bool notify);
@@ -501,7 +505,7 @@ private:
     // the unspecified address when it fails, empty (and nothing tried) without a host.
     static wxString LocalAddressTowards(const wxString& host, unsigned short port, int seconds);
     // Rebuilds the display channels and what else depends on the acquisition settings
-    // (OnAcquisitionSettingsChanged); returns 0.
+    // (OnAcquisitionSettingsChanged); 0, or 47 while a worker exists.
     int RebuildForAcquisitionSettings(bool notify);
 
     // The members of the defaults, by table.
@@ -615,7 +619,7 @@ private:
     std::atomic<unsigned> m_requests_pending{0};
     std::vector<COnlineMarkRequest> m_mark_queue;
     std::vector<CDacChannelSettings> m_published_dac_settings;
-    std::mutex m_status_mutex;
+    mutable std::mutex m_status_mutex;
     std::atomic<bool> m_status_changed{false};
     std::atomic<int64_t> m_recorded_points{0};
     // A data-acquired event waits in the queue; the next one is posted after it was handled.

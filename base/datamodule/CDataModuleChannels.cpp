@@ -17,12 +17,15 @@ CDisplayChannel* CDataModule::FindDsplChannelByMappedIndex(const int& mapped_ind
     return nullptr;
 }
 
-void CDataModule::SetAcquisitionSettings(const CAcquisitionSettings& settings, bool notify)
+int CDataModule::SetAcquisitionSettings(const CAcquisitionSettings& settings, bool notify)
 {
+    int refused = 0;
+    if (RefuseWhileWorker(refused))
+        return refused;
     if (&settings != &m_acquisition_settings) {
         m_acquisition_settings = settings;
         // A record copied from elsewhere still names this module's online records.
         m_acquisition_settings.m_online_calc_list = &m_online_calc_list;
     }
-    RebuildForAcquisitionSettings(notify);
+    return RebuildForAcquisitionSettings(notify);
 }

@@ -75,6 +75,27 @@ void CDataModule::QueueOutputChange(const CSequenceMessage& message)
                              std::memory_order_release);
 }
 
+CStatusInfo CDataModule::GetStatusInfo() const
+{
+    std::lock_guard<std::mutex> lock(m_status_mutex);
+    CStatusInfo status;
+    status.m_text = m_status.m_text.Clone();
+    status.m_progress = m_status.m_progress;
+    status.m_changed = m_status.m_changed;
+    return status;
+}
+
+void CDataModule::SetStatusInfo(const wxString& text, int progress, bool show)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_status_mutex);
+        m_status.m_text = text.Clone();
+        m_status.m_progress = progress;
+        m_status.m_changed = show;
+    }
+    m_status_changed.store(show, std::memory_order_release);
+}
+
 bool CDataModule::TakeStatusInfo(CStatusInfo& status)
 {
     if (!m_status_changed.exchange(false, std::memory_order_acq_rel))

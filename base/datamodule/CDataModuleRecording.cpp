@@ -98,12 +98,19 @@ void CDataModule::ClearMarkContainer()
     m_mark_container.clear();
 }
 
+// Start and stop drop what the GUI handed to a worker that no longer takes it: marks, the
+// output change and the stimulator changes, starts and stops.
 void CDataModule::ResetPendingMessage()
 {
     std::lock_guard<std::mutex> lock(m_request_mutex);
     m_sequence_message.Reset();
     m_mark_queue.clear();
-    m_requests_pending.store(m_requests_pending.load(std::memory_order_relaxed) & ~(PENDING_MARKS | PENDING_OUTPUT),
+    m_stim_updates.m_values.clear();
+    m_dac_start_mask.store(0, std::memory_order_release);
+    m_dac_start_flag.store(false, std::memory_order_release);
+    m_dac_stop_mask.store(0, std::memory_order_release);
+    m_requests_pending.store(m_requests_pending.load(std::memory_order_relaxed) &
+                                 ~(PENDING_MARKS | PENDING_OUTPUT | PENDING_STIM),
                              std::memory_order_release);
 }
 

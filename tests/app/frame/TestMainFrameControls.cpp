@@ -430,23 +430,21 @@ TEST_F(MainFrameControls, StatusBarCarriesTheGaugeInItsThirdField)
     ASSERT_TRUE(bar->GetFieldRect(2, field));
     EXPECT_EQ(gauge->GetPosition(), field.GetPosition());
     // The pending status waits for a change before the idle handler shows it.
-    CStatusInfo& status = wxGetApp().GetDocument()->m_data_module.GetStatusInfo();
+    const CStatusInfo status = wxGetApp().GetDocument()->m_data_module.GetStatusInfo();
     EXPECT_EQ(status.m_text, "starting Plurimond");
     EXPECT_EQ(status.m_progress, 10);
 }
 
 TEST_F(MainFrameControls, IdleShowsAChangedStatusOnce)
 {
-    CStatusInfo& status = wxGetApp().GetDocument()->m_data_module.GetStatusInfo();
-    status.m_text = wxT("Acquiring Data");
-    status.m_progress = 40;
-    status.m_changed = true;
+    CDataModule& module = wxGetApp().GetDocument()->m_data_module;
+    module.SetStatusInfo(wxT("Acquiring Data"), 40, true);
     wxIdleEvent idle;
     frame->ProcessWindowEvent(idle);
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Acquiring Data");
     EXPECT_EQ(frame->GetProgressGauge()->GetValue(), 40);
-    EXPECT_FALSE(status.m_changed);
-    status.m_text = wxT("not shown");
+    EXPECT_FALSE(module.GetStatusInfo().m_changed);
+    module.SetStatusInfo(wxT("not shown"), 40, false);
     frame->ProcessWindowEvent(idle);
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Acquiring Data");
 }

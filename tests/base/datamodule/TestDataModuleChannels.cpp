@@ -47,13 +47,19 @@ TEST(DataModuleChannels, TakenSettingsNameThisModulesOnlineRecords)
     CAcquisitionSettings settings = other.GetAcquisitionSettings();
     settings.m_speed = 2000;
     settings.m_acquisition_mode = 3;
-    module.SetAcquisitionSettings(settings, false);
+    EXPECT_EQ(module.SetAcquisitionSettings(settings, false), 0);
     EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 2000);
     EXPECT_EQ(module.GetAcquisitionMode(), 3);
     EXPECT_EQ(module.GetAcquisitionSettings().m_online_calc_list, &P::m_online_calc_list(module));
     // The module's own record may be handed back in.
     module.SetAcquisitionSettings(module.GetAcquisitionSettings(), false);
     EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 2000);
+    // While a recording is live the worker reads them: they stay.
+    P::m_record(module) = CDataModule::RECORD_LIVE;
+    settings.m_speed = 500;
+    EXPECT_EQ(module.SetAcquisitionSettings(settings, false), 47);
+    EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 2000);
+    P::m_record(module) = 0;
 }
 
 TEST(DataModuleChannels, DisplayWindowOperationsAnswer6AndChangeNothing)

@@ -214,4 +214,24 @@ TEST_F(RecordingRequestThreads, StimulatorChangesAndStopRequests)
     module->Stop(true);
 }
 
+// Changes the stopped worker never took are dropped with it: the next recording starts
+// without them.
+TEST_F(RecordingRequestThreads, StimulatorChangesLeftAtAStopAreDropped)
+{
+    ScriptedReader& reader = AddReader("a");
+    Publish();
+    ASSERT_EQ(StartRecording(), 0);
+    CMacroStimUpdateData updates;
+    updates.m_values.resize(3);
+    module->ChangeStimSettings(updates);
+    ASSERT_TRUE(WaitForPasses(reader, 1));
+    module->Stop(true);
+    EXPECT_TRUE(P::m_stim_updates(*module).m_values.empty());
+
+    ASSERT_EQ(StartRecording(), 0);
+    ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    EXPECT_TRUE(reader.StimChanges().empty());
+    module->Stop(true);
+}
+
 } // namespace
