@@ -8,6 +8,7 @@
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/zipstrm.h>
 
@@ -43,7 +44,8 @@ template <class Body> int WriteEntry(wxZipOutputStream& zip, const wxString& nam
 }
 
 // Each plain file directly in folder (no folders, no hidden files), in listing order, as
-// the entry prefix "/" name.
+// the entry prefix "/" name. A file that cannot be opened (a dangling link, say) adds no
+// entry: one lost picture does not keep the recording from being saved.
 int WriteFolderFiles(wxZipOutputStream& zip, const wxString& folder, const wxString& prefix, unsigned int& sum)
 {
     wxLogNull quiet;
@@ -55,6 +57,8 @@ int WriteFolderFiles(wxZipOutputStream& zip, const wxString& folder, const wxStr
     wxString name;
     for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES); more; more = dir.GetNext(&name)) {
         const wxString path = folder + wxFILE_SEP_PATH + name;
+        if (!wxFFile(path, "rb").IsOpened())
+            continue;
         const int stored =
             WriteEntry(zip, prefix + wxT("/") + name, sum, [&] { return CStreamCopy::CopyFileInto(path, zip); });
         if (stored != 0)

@@ -15,6 +15,7 @@
 #include <wx/zipstrm.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -80,7 +81,8 @@ wxString LastFolder(const wxString& name)
     return parts.size() < 2 ? wxString() : parts[parts.size() - 2];
 }
 
-// "blk" with its decimal number, as a folder with at least one name after it.
+// "blk" with its decimal number (one an int holds), as a folder with at least one name
+// after it.
 bool IsBlockEntry(const wxString& name)
 {
     const int start = name.Find(BLOCK_FOLDER_PREFIX);
@@ -91,8 +93,10 @@ bool IsBlockEntry(const wxString& name)
     if (separator == wxString::npos || separator + 1 >= rest.length())
         return false;
     const wxString digits = rest.Mid(BLOCK_FOLDER_PREFIX.length(), separator - BLOCK_FOLDER_PREFIX.length());
+    unsigned long number = 0;
     return !digits.empty() &&
-           std::all_of(digits.begin(), digits.end(), [](wxUniChar c) { return c >= '0' && c <= '9'; });
+           std::all_of(digits.begin(), digits.end(), [](wxUniChar c) { return c >= '0' && c <= '9'; }) &&
+           digits.ToULong(&number, 10) && number <= static_cast<unsigned long>(std::numeric_limits<int>::max());
 }
 
 // Media and macro-sheet files are told by the folder they are in, before anything else, so
@@ -253,7 +257,7 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
 
 // The data module's settings and blocks are brought into one consistent state and the
 // views follow the channels. A file that replaced the document counts as unchanged;
-// imported settings leave the open document's changes as they were.
+// imported settings keep the open document's changes and add their own.
 void CPlxDocument::FinishReadingFile(bool import_settings)
 {
     m_data_module.OnDoneReadingFile(import_settings ? CDataModule::DoneReading::SETTINGS_IMPORTED

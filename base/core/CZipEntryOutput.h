@@ -7,8 +7,8 @@
 class wxZipEntry;
 class wxZipOutputStream;
 
-// Creates the entries of the program's archives: each is deflated (the toolkit stores an
-// entry that deflating would not shrink), dated when it is created, and named with "/" as
+// Creates the entries of the program's archives: each is deflated at the default level,
+// dated when it is created, and named with "/" as
 // separator. Closing an entry adds its CRC-32, which the zip stream computes with zlib as
 // the bytes go in, to the archive's checksum sum:
 //

@@ -132,10 +132,9 @@ public:
     // Keeps the main frame's status bar and gauge for the progress reports of the data
     // module, its blocks and channels; neither is used here, only handed on.
     void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
-    // A new, empty file with the current settings: no unsaved changes, the default tables.
-    // The emptying of the open file's working folder and the rebuild of the display
-    // channels come with the data file and the device operations; until then this returns
-    // 6 ("Base Class function called") after the reset.
+    // A new, empty file with the current settings: no unsaved changes, the default tables,
+    // an emptied current-file folder and display channels rebuilt. 0; 44 when the folder
+    // cannot be emptied; 47 while a worker exists (nothing changes then).
     int OnNewFile();
     // Appends one item per scripting entry, in list order, with ids firstId, firstId + 1
     // and so on, at most `capacity` of them: the ids after them belong to other commands,
@@ -467,7 +466,8 @@ public:
     enum class DoneReading
     {
         FILE_LOADED,       // a file replaced the document: it counts as unchanged
-        SETTINGS_IMPORTED, // settings came into the open document: its flags stay
+        SETTINGS_IMPORTED, // settings came into the open document: its flags stay, and the
+                           // settings taken in count as changed
         BLOCKS_EDITED,     // blocks were edited or cropped: unsaved data (bit 0 set)
     };
     // Brings the data module into one consistent state: sequences into macros (only when

@@ -42,8 +42,8 @@ void CDataModule::OnDoneReadingFile(DoneReading cause)
         SetCursorPositions(static_cast<long>(m_loaded_cursor1), static_cast<long>(m_loaded_cursor2));
     OnFileRawDataChanged();
     // Last, since applying the settings above marks them changed: a loaded file counts as
-    // unchanged, while edited blocks are unsaved data and imported settings keep the open
-    // document's changes.
+    // unchanged, while edited blocks are unsaved data and imported settings add their change
+    // to the open document's.
     switch (cause) {
     case DoneReading::FILE_LOADED:
         m_changed_flags = 0;
@@ -62,7 +62,6 @@ int CDataModule::ConvertSequencetoMacro()
         return 0;
     for (const COutputSequence& sequence : m_output_sequences) {
         CMacroSequence macro;
-        macro.m_name = sequence.m_name;
         macro.ImportOutputSequence(sequence, m_output_states);
         macro.m_name = sequence.m_name;
         m_macros.push_back(macro);

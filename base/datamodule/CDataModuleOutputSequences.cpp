@@ -119,9 +119,14 @@ int CDataModule::ReadSequenceFile(wxInputStream& in)
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
     m_preset_marks.Clear();
     bool in_marks = false;
+    // A list of marks that lost its end line ends where the events begin.
+    bool events_begun = false;
     while (Readable(in)) {
         const wxString line = text.ReadLine();
         if (line.Contains(wxT("END_MARKS")))
+            break;
+        events_begun = line.Contains(wxT("BEGIN_EVENT_VECTOR"));
+        if (events_begun)
             break;
         if (in_marks)
             m_preset_marks.Add(line);
@@ -130,7 +135,7 @@ int CDataModule::ReadSequenceFile(wxInputStream& in)
     }
 
     m_events.clear();
-    bool in_events = false;
+    bool in_events = events_begun;
     while (Readable(in)) {
         const wxString line = text.ReadLine();
         if (line.Contains(wxT("END_EVENT_VECTOR")))

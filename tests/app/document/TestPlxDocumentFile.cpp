@@ -353,7 +353,9 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
          with({{"Media/../../escaped.png", "x"},
                {"MacroFile/../../../escaped.csv", "x"},
                {"blk0/../../escaped.dat", "x"},
-               {"blkX/CH000.dat", "x"}},
+               {"blkX/CH000.dat", "x"},
+               {"blk2147483648/CH000.dat", "x"},
+               {"blk99999999999999999999/CH000.dat", "x"}},
               wxString()),
          0, false, warning, false},
         {"a picture named like a block", with({{"Media/blk1.png", "png"}}, wxString()), 0, false, wxString(), false},
@@ -407,6 +409,18 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
 }
 
 // ---- Failed saves.
+
+// A media file that cannot be opened (here a link to nothing) is left out; the rest is saved.
+TEST_F(PlxDocumentFile, AMediaFileThatCannotBeOpenedAddsNoEntry)
+{
+    const wxString media = saved.Module().GetMediaFolder();
+    ASSERT_EQ(symlink("nowhere.png", (media + SEP + "lost.png").fn_str()), 0);
+    const wxString path = Path("run.zvodata");
+    ASSERT_EQ(saved.doc.SaveFile(path, false, true), 0);
+    const std::vector<wxString> names = zvotest::ReadArchive(path).Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), MEDIA + "/lost.png"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), MEDIA + "/" + zvotest::MediaName()), 1);
+}
 
 TEST_F(PlxDocumentFile, AFailedSaveLeavesTheOldFileTheChangeFlagAndTheHistoryAsTheyWere)
 {

@@ -281,6 +281,15 @@ TEST(DataModuleOutputSequences, DamagedEntriesLoadAsFarAsTheyGo)
     CDataModule other;
     EXPECT_EQ(Read(other, bytes), 0);
     EXPECT_EQ(P::m_output_sequences(other).size(), 2u);
+    // Marks that lost their end line stop where the events begin; the events still come.
+    std::string unended = text;
+    const size_t end_marks = unended.find("END_MARKS");
+    ASSERT_NE(end_marks, std::string::npos);
+    unended.erase(end_marks, unended.find('\n', end_marks) + 1 - end_marks);
+    CDataModule marks;
+    EXPECT_EQ(Read(marks, unended), 0);
+    EXPECT_EQ(P::m_preset_marks(marks), P::m_preset_marks(saved));
+    EXPECT_EQ(P::m_events(marks).size(), P::m_events(saved).size());
 }
 
 } // namespace
