@@ -194,4 +194,26 @@ TEST_F(RecordingPassThreads, DeviceTestWithoutAThreadKeepsTheMode)
     EXPECT_FALSE(P::m_thread(*module));
 }
 
+// The chart pass shows its status text from the tenth pass with frames and hides it after
+// the twentieth; the frame takes each change once, under the status lock.
+TEST_F(RecordingPassThreads, TheStatusTextBlinksAndIsTakenOnce)
+{
+    ScriptedReader& reader = AddReader("a");
+    Publish();
+    Settings().m_stop_time = 100;
+    ASSERT_EQ(StartRecording(), 0);
+    CStatusInfo status;
+    module->TakeStatusInfo(status);
+    for (int pass = 0; pass < 10; ++pass)
+        ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    ASSERT_TRUE(module->TakeStatusInfo(status));
+    EXPECT_EQ(status.m_text, "Acquiring Data");
+    EXPECT_FALSE(module->TakeStatusInfo(status)) << "a change is taken once";
+    for (int pass = 0; pass < 11; ++pass)
+        ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    ASSERT_TRUE(module->TakeStatusInfo(status));
+    EXPECT_TRUE(status.m_text.empty());
+    EXPECT_EQ(module->Stop(true), 0);
+}
+
 } // namespace
