@@ -110,6 +110,9 @@ struct Recording
     CPlxDocument doc;
 };
 
+// Whether this run has written the archive that OpenDataFile opens.
+bool g_archive_saved = false;
+
 const double CHANNEL_BYTES = static_cast<double>(CHANNELS) * (SAMPLES * 10.0 + 128);
 
 void SaveDataFile(benchmark::State& state)
@@ -118,6 +121,8 @@ void SaveDataFile(benchmark::State& state)
     for (auto _ : state) {
         if (recording.doc.SaveFile(ArchivePath(), false, false) != 0)
             state.SkipWithError("the save failed");
+        else
+            g_archive_saved = true;
     }
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
     state.counters["archive_MB"] = static_cast<double>(wxFileName::GetSize(ArchivePath()).GetValue()) / 1e6;
@@ -126,7 +131,13 @@ BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTi
 
 void OpenDataFile(benchmark::State& state)
 {
-    Recording::Get();
+    Recording& recording = Recording::Get();
+    // Run alone, it opens an archive of the recording saved for it first (untimed).
+    if (!g_archive_saved && recording.doc.SaveFile(ArchivePath(), false, false) != 0) {
+        state.SkipWithError("the save failed");
+        return;
+    }
+    g_archive_saved = true;
     CPlxDocument target;
     UseUserFolder(target, Folder("target"));
     for (auto _ : state) {

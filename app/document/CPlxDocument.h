@@ -194,8 +194,9 @@ private:
     struct CFileLoad;
     int WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum);
     int WriteViews(wxZipOutputStream& zip, unsigned int& sum);
-    // Hands one entry to its reader, by its name.
-    void ReadEntry(CFileLoad& load, wxString name, bool is_folder);
+    // Hands one entry to its reader, by its name: the code of a block entry that could not
+    // be read into the current-file folder, else 0.
+    int ReadEntry(CFileLoad& load, wxString name, bool is_folder);
     void ReadViews(wxZipInputStream& zip, bool import_settings);
     void ReadViewRecords(wxZipInputStream& zip, int32_t count);
     void FinishReadingFile(bool import_settings);

@@ -227,9 +227,13 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
                 failure = ERROR_OPENING_FOR_READING;
                 break;
             }
-            ReadEntry(load, entry->GetName(), entry->IsDir());
+            const int read = ReadEntry(load, entry->GetName(), entry->IsDir());
             if (EntryDamaged(*zip) || !CStreamCopy::Drain(*zip)) {
                 failure = ERROR_OPENING_FOR_READING;
+                break;
+            }
+            if (read != 0) {
+                failure = read;
                 break;
             }
         }
@@ -268,7 +272,7 @@ void CPlxDocument::FinishReadingFile(bool import_settings)
     RestoreChangedFlags(flags);
 }
 
-void CPlxDocument::ReadEntry(CFileLoad& load, wxString name, bool is_folder)
+int CPlxDocument::ReadEntry(CFileLoad& load, wxString name, bool is_folder)
 {
     CDataModule& dm = m_data_module;
     const bool importing = load.import_settings;
@@ -304,8 +308,10 @@ void CPlxDocument::ReadEntry(CFileLoad& load, wxString name, bool is_folder)
             m_text_import_parameters.ReadFile(load.zip);
         break;
     case EntryKind::BLOCK:
+        // A block whose files cannot be made in the current-file folder would stay short
+        // without a word: the load ends with the block's code.
         if (!importing)
-            piece(CDataModule::PIECE_BLOCKS);
+            return dm.LoadFilePiece(load.zip, CDataModule::PIECE_BLOCKS, name, importing);
         break;
     case EntryKind::ACQ_SETTINGS:
         piece(CDataModule::PIECE_ACQ_SETTINGS);
@@ -345,6 +351,7 @@ void CPlxDocument::ReadEntry(CFileLoad& load, wxString name, bool is_folder)
             piece(CDataModule::PIECE_AUDIT);
         break;
     }
+    return 0;
 }
 
 // The values kept with the views and the views; the preferences piece reads the rest of

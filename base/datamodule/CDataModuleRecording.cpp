@@ -254,6 +254,12 @@ int CDataModule::Start(int request, double& display_time, bool continuation)
         }
         return 0;
     }
+    // A worker that ended by itself is joined before the block list and the frame buffer
+    // change.
+    if (m_thread) {
+        bool devices_stopped = false;
+        EndWorker(devices_stopped);
+    }
     try {
         return StartNewPart(request, display_time, continuation);
     } catch (const std::bad_alloc&) {

@@ -359,6 +359,9 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
               wxString()),
          0, false, warning, false},
         {"a picture named like a block", with({{"Media/blk1.png", "png"}}, wxString()), 0, false, wxString(), false},
+        {"a block folder that cannot be made",
+         with({{"blk" + std::string(300, '0') + "1/marks.txt", "header\n"}}, wxString()), 45, false,
+         wxT("Error: Creating Folder"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
