@@ -354,7 +354,9 @@ int CDataModule::ChartPass(bool several)
                 : block->SaveOnlineData(buffer, frames, w.points, record, trigger);
     m_record.store(record, std::memory_order_release);
     PublishPoints();
-    if (!several && (noted & RECORD_DELAYED) && (record & RECORD_SAVING) && !(record & RECORD_DELAYED)) {
+    // Several units switch alike: without the event the frame would go on showing a preview
+    // while the samples are saved, and the next part's interval would count from the start.
+    if ((noted & RECORD_DELAYED) && (record & RECORD_SAVING) && !(record & RECORD_DELAYED)) {
         m_sweep_watch.Start();
         PostEvent(wxEVT_ZVO_ON_SAVE_DATA_MODE_STARTED);
     }
