@@ -2,7 +2,6 @@
 #include "CPlxDocument.h"
 
 #include "CSafeFileSave.h"
-#include "CStreamCopy.h"
 #include "CZipEntryOutput.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -59,8 +58,7 @@ int WriteFolderFiles(wxZipOutputStream& zip, const wxString& folder, const wxStr
         const wxString path = folder + wxFILE_SEP_PATH + name;
         if (!wxFFile(path, "rb").IsOpened())
             continue;
-        const int stored =
-            WriteEntry(zip, prefix + wxT("/") + name, sum, [&] { return CStreamCopy::CopyFileInto(path, zip); });
+        const int stored = CZipEntryOutput::StoreFile(zip, prefix + wxT("/") + name, path, sum);
         if (stored != 0)
             return stored;
     }

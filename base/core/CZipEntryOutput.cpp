@@ -1,6 +1,14 @@
 #include "CZipEntryOutput.h"
 
+#include "CStreamCopy.h"
+
 #include <wx/zipstrm.h>
+
+namespace {
+
+constexpr int ERROR_OPENING_FOR_WRITING = 15;
+
+} // namespace
 
 bool CZipEntryOutput::Open(const wxString& name, const wxDateTime& date)
 {
@@ -24,4 +32,15 @@ bool CZipEntryOutput::Close(unsigned int& sum)
         sum += static_cast<unsigned int>(m_entry->GetCrc());
     m_entry = nullptr;
     return closed;
+}
+
+int CZipEntryOutput::StoreFile(wxZipOutputStream& zip, const wxString& name, const wxString& path, unsigned int& sum)
+{
+    CZipEntryOutput entry(zip);
+    if (!entry.Open(name))
+        return ERROR_OPENING_FOR_WRITING;
+    const int copied = CStreamCopy::CopyFileInto(path, zip);
+    if (!entry.Close(sum))
+        return ERROR_OPENING_FOR_WRITING;
+    return copied;
 }

@@ -28,6 +28,10 @@ public:
     // Closes the open entry and adds its CRC-32 to sum; false when the archive failed.
     bool Close(unsigned int& sum);
 
+    // An entry holding the whole file at path, its CRC-32 added to sum: 0; 15 when the
+    // archive failed; 16 when the file cannot be opened or read to its end.
+    static int StoreFile(wxZipOutputStream& zip, const wxString& name, const wxString& path, unsigned int& sum);
+
 private:
     wxZipOutputStream& m_zip;
     // Owned by the zip stream, which keeps it for its central directory until it goes.

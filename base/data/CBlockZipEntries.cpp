@@ -41,18 +41,6 @@ wxArrayString PlainFiles(const wxString& folder, const wxString& pattern)
     return names;
 }
 
-// An entry holding the whole file at path: 0, 15 or 16.
-int StoreFile(wxZipOutputStream& zip, const wxString& name, const wxString& path, unsigned int& sum)
-{
-    CZipEntryOutput entry(zip);
-    if (!entry.Open(name))
-        return ERROR_OPENING_FOR_WRITING;
-    const int copied = CStreamCopy::CopyFileInto(path, zip);
-    if (!entry.Close(sum))
-        return ERROR_OPENING_FOR_WRITING;
-    return copied;
-}
-
 // The file name a channel file entry is copied under: its last nine characters, when they
 // are a plain file name, so that nothing lands outside the working folder; else empty.
 wxString ChannelFileName(const wxString& entry_name)
@@ -103,7 +91,7 @@ int CBlock::WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, 
     if (!m_block_folder.empty()) {
         files = PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
         if (files.empty() && wxFileExists(FileIn(DATA_FILE)))
-            return StoreFile(zip, prefix + DATA_FILE, FileIn(DATA_FILE), sum);
+            return CZipEntryOutput::StoreFile(zip, prefix + DATA_FILE, FileIn(DATA_FILE), sum);
     }
     const std::set<wxString> listed(files.begin(), files.end());
     for (const CDataChannel* channel : m_all_channels) {
@@ -113,7 +101,7 @@ int CBlock::WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, 
             return ERROR_OPENING_FOR_READING;
     }
     for (const wxString& name : files) {
-        const int stored = StoreFile(zip, prefix + name, FileIn(name), sum);
+        const int stored = CZipEntryOutput::StoreFile(zip, prefix + name, FileIn(name), sum);
         if (stored != 0)
             return stored;
     }
@@ -140,7 +128,7 @@ int CBlock::WriteVideoEntries(wxZipOutputStream& zip, const wxString& prefix, un
 {
     if (m_block_folder.empty() || !wxFileExists(FileIn(VIDEOCAPTURE_FILE)))
         return 0;
-    const int video = StoreFile(zip, prefix + VIDEOCAPTURE_FILE, FileIn(VIDEOCAPTURE_FILE), sum);
+    const int video = CZipEntryOutput::StoreFile(zip, prefix + VIDEOCAPTURE_FILE, FileIn(VIDEOCAPTURE_FILE), sum);
     if (video != 0)
         return video;
     CZipEntryOutput record(zip);

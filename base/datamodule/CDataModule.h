@@ -505,7 +505,7 @@ private:
     // the unspecified address when it fails, empty (and nothing tried) without a host.
     static wxString LocalAddressTowards(const wxString& host, unsigned short port, int seconds);
     // Rebuilds the display channels and what else depends on the acquisition settings
-    // (OnAcquisitionSettingsChanged); 0, or 47 while a worker exists.
+    // (OnAcquisitionSettingsChanged); returns 0.
     int RebuildForAcquisitionSettings(bool notify);
 
     // The members of the defaults, by table.

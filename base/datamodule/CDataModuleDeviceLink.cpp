@@ -3,9 +3,6 @@
 
 int CDataModule::RebuildForAcquisitionSettings(bool notify)
 {
-    int refused = 0;
-    if (RefuseWhileWorker(refused))
-        return refused;
     OnAcquisitionSettingsChanged(notify);
     return 0;
 }

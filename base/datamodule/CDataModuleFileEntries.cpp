@@ -1,5 +1,6 @@
 // CDataModule: the document-wide entries of data and settings files.
 #include "CDataModule.h"
+#include "DataModulePath.h"
 
 #include "CSafeFileSave.h"
 #include "CStreamCopy.h"
@@ -19,10 +20,7 @@ constexpr int ERROR_OPENING_FOR_WRITING = 15;
 constexpr int ERROR_CREATING_ONLINE_FOLDER = 45;
 const wxString BLOCK_FOLDER_PREFIX = wxT("blk");
 
-wxString Join(const wxString& folder, const wxString& name)
-{
-    return folder + wxFileName::GetPathSeparator() + name;
-}
+using datamodule_path::Join;
 
 // The blank rich-text document a new journal starts from.
 void WriteBlankJournal(const wxString& path)

@@ -1,5 +1,6 @@
 // CDataModule: the current-file folder and file names around the loading of a file.
 #include "CDataModule.h"
+#include "DataModulePath.h"
 
 #include "PlurimondDefines.h"
 
@@ -11,10 +12,7 @@ namespace {
 
 constexpr int ERROR_CREATING_APPLICATION_FOLDER = 44;
 
-wxString Join(const wxString& folder, const wxString& name)
-{
-    return folder + wxFileName::GetPathSeparator() + name;
-}
+using datamodule_path::Join;
 
 } // namespace
 

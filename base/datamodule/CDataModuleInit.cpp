@@ -1,6 +1,7 @@
 // Start-up of the data module: the user folder, its current-file folder, the user
 // preferences, the user name and the media search paths; folder removal.
 #include "CDataModule.h"
+#include "DataModulePath.h"
 
 #include "CTraceLog.h"
 #include "PlurimondDefines.h"
@@ -42,10 +43,7 @@ const wxString OWN_USER_FOLDER_ENTRIES[] = {
     wxT("stim_settings"),
 };
 
-wxString Join(const wxString& folder, const wxString& name)
-{
-    return folder + wxFileName::GetPathSeparator() + name;
-}
+using datamodule_path::Join;
 
 bool IsLink(const wxString& path)
 {

@@ -5,11 +5,12 @@ another order, single separators, stored and deflated entries and no comment ope
 the same samples."""
 import os
 import random
-import shutil
 import subprocess
 import sys
 import tempfile
 import zipfile
+
+import zipcheck
 
 DATA_NAMES = [
     "info.txt", "Views.txt", "import.txt", "acq_setting.txt", "journal.xml", "jrnl_table.txt", "audit.txt",
@@ -55,13 +56,7 @@ def check_archive(path, expected_names, failures):
                 failures.append("%s: UTF-8 flag %s on %s" % (path, flagged, info.filename))
             if info.file_size > 100 and info.compress_type != zipfile.ZIP_DEFLATED:
                 failures.append("%s: %s not deflated" % (path, info.filename))
-    unzip = shutil.which("unzip")
-    if unzip is None:
-        failures.append("unzip is not installed (tools/install-deps.sh installs it)")
-        return
-    result = subprocess.run([unzip, "-t", path], capture_output=True, text=True, errors="replace")
-    if result.returncode != 0:
-        failures.append("%s: unzip -t: %s" % (path, result.stdout + result.stderr))
+    zipcheck.unzip_test(path, failures)
 
 
 def expected_samples():
@@ -88,9 +83,8 @@ def rewritten(source, target):
 
 def main():
     build = sys.argv[1]
-    probe = os.path.join(build, "tests", "tools", "datafile_probe", "datafile_probe")
-    if not os.path.exists(probe):
-        print("datafile_probe not built (no GUI build): skipped")
+    probe = zipcheck.probe(build, "datafile_probe")
+    if probe is None:
         return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
@@ -112,9 +106,7 @@ def main():
                 failures.append("%s: line %d read %r, expected %r (entry order %s)"
                                 % (path, first, lines[first][:80] if first < len(lines) else None,
                                    expected[first][:80] if first < len(expected) else None, order))
-    for failure in failures:
-        print("FAIL", failure)
-    sys.exit(1 if failures else 0)
+    zipcheck.finish(failures)
 
 
 if __name__ == "__main__":

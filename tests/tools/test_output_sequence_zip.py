@@ -3,11 +3,12 @@ the document writes (one entry "out_seq.txt", no comment, sound CRC), and an arc
 python3 writes with its own text opens with its sequences, states, marks and events, the
 sequences turned into macros."""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import zipfile
+
+import zipcheck
 
 # Written by hand: a changed message state, a kind-41 state with the default sound name
 # (not taken), an eye-tracker state under another name (renamed), a control state (never
@@ -78,13 +79,7 @@ def check_archive(path, failures):
             failures.append("%s: the second sequence is missing" % path)
         if not text.endswith("END_EVENT_VECTOR\nEND_FILE\n"):
             failures.append("%s: tail %r" % (path, text[-40:]))
-    unzip = shutil.which("unzip")
-    if unzip is None:
-        failures.append("unzip is not installed (tools/install-deps.sh installs it)")
-        return
-    result = subprocess.run([unzip, "-t", path], capture_output=True, text=True, errors="replace")
-    if result.returncode != 0:
-        failures.append("%s: unzip -t: %s" % (path, result.stdout + result.stderr))
+    zipcheck.unzip_test(path, failures)
 
 
 def read(probe, path, folder, expected, failures):
@@ -96,9 +91,8 @@ def read(probe, path, folder, expected, failures):
 
 def main():
     build = sys.argv[1]
-    probe = os.path.join(build, "tests", "tools", "outseq_probe", "outseq_probe")
-    if not os.path.exists(probe):
-        print("outseq_probe not built (no GUI build): skipped")
+    probe = zipcheck.probe(build, "outseq_probe")
+    if probe is None:
         return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
@@ -111,9 +105,7 @@ def main():
         with zipfile.ZipFile(other, "w", compression=zipfile.ZIP_DEFLATED) as archive:
             archive.writestr("out_seq.txt", PYTHON_TEXT.encode("utf-8"))
         read(probe, other, os.path.join(folder, "python"), PYTHON_EXPECTED, failures)
-    for failure in failures:
-        print("FAIL", failure)
-    sys.exit(1 if failures else 0)
+    zipcheck.finish(failures)
 
 
 if __name__ == "__main__":
