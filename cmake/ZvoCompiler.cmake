@@ -2,11 +2,21 @@
 
 find_program(ZVO_CCACHE ccache)
 if(ZVO_CCACHE)
-  # Precompiled headers and ccache only agree with these sloppiness settings.
-  set(ZVO_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${ZVO_CCACHE})
+  # Precompiled headers and ccache only agree with these sloppiness settings. Paths below the
+  # source tree are hashed relative to it, and the build folder is left out of the hash, so a
+  # second clone of the tree in another folder hits the cache of the first.
+  set(ZVO_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${ZVO_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${ZVO_LAUNCHER})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${ZVO_LAUNCHER})
 endif()
+
+# Unity builds: the sources of a target are compiled in batches, so the toolkit's and the test
+# framework's headers are parsed, and their inline code compiled, once a batch instead of once a
+# file. Every header is still compiled on its own once (zvo_header_check below), so a batch
+# cannot hide a missing include.
+option(ZVO_UNITY_BUILD "Compile the sources of each target in batches" ON)
+set(ZVO_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
 
 add_library(zvo_warnings INTERFACE)
 target_compile_options(zvo_warnings INTERFACE -Wall -Wextra)
@@ -29,6 +39,9 @@ function(zvo_project_target target)
   target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize)
   # A target whose sources all sit in one folder may share headers by file name.
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(ZVO_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZVO_UNITY_BATCH_SIZE})
+  endif()
 endfunction()
 
 # zvo_sources(<out-var> <dir> [EXCLUDE <subdir>...]): every .cpp below dir.

@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then builds the engine
-# tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again, and
-# with ThreadSanitizer for the tests that run threads (their names hold "Threads").
+# tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again, and the
+# tests that run threads (their names hold "Threads") with ThreadSanitizer.
+# Prints how long each stage took. ZVO_JOBS sets the number of parallel jobs (default: every
+# core this process may run on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/stages.sh
 
-bash tools/install-deps.sh
+jobs=${ZVO_JOBS:-$(nproc)}
 
-jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
+stage install bash tools/install-deps.sh
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZVO_SANITIZE=ON -DZVO_BUILD_GUI=OFF -DZVO_BUILD_BENCH=OFF
-cmake --build build-asan -j "$jobs" --target zvobase_tests
+stage configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage build cmake --build build -j "$jobs"
+stage tests ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
+
+# The sanitizer builds: the engine at -O1 with line tables, enough for the sanitizers' reports.
+sanitizer_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
+                 -DZVO_BUILD_GUI=OFF -DZVO_BUILD_BENCH=OFF -DZVO_HEADER_CHECK=OFF)
+
+stage asan-configure cmake -S . -B build-asan -G Ninja "${sanitizer_flags[@]}" -DZVO_SANITIZE=ON
+stage asan-build cmake --build build-asan -j "$jobs" --target zvobase_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 -L engine
+  stage asan-tests ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 -L engine
 
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVO_TSAN=ON -DZVO_BUILD_GUI=OFF -DZVO_BUILD_BENCH=OFF
-cmake --build build-tsan -j "$jobs" --target zvobase_tests
+stage tsan-configure cmake -S . -B build-tsan -G Ninja "${sanitizer_flags[@]}" -DZVO_TSAN=ON
+stage tsan-build cmake --build build-tsan -j "$jobs" --target zvobase_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 --no-tests=error -L engine -R Threads
+  stage tsan-tests ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 --no-tests=error -L engine -R Threads

@@ -1,5 +1,6 @@
 // Document commands of the main frame that the data module carries out.
 #include "CPlxDocument.h"
+#include "ZvoErrorCodes.h"
 
 #include "CTraceLog.h"
 #include "MainFrameIds.h"
@@ -12,15 +13,8 @@
 
 namespace {
 
-void Trace(const wxString& text)
-{
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(text);
-}
-
 constexpr int ACQUIRING = 0x10;
 // The code of a read that could not take place: "Error: Opening File for Reading".
-constexpr int ERROR_OPENING_FOR_READING = 16;
 
 } // namespace
 
@@ -70,9 +64,10 @@ void CPlxDocument::SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge)
 void CPlxDocument::AddOnlineMark(const wxString& text, int channel, long position, MARK_TYPE kind)
 {
     if (!text.Contains(wxT("%")))
-        Trace(wxT("CPlxDocument::AddOnlineMark:") + text + wxString::Format(wxT(", ch= %d \n"), channel));
-    Trace(wxString::Format(wxT("CPlxDocument::AddOnlineMark: marks while recording are not built yet (%ld, %d)\n"),
-                           position, static_cast<int>(kind)));
+        CTraceLog::Append(wxT("CPlxDocument::AddOnlineMark:") + text + wxString::Format(wxT(", ch= %d \n"), channel));
+    CTraceLog::Append(
+        wxString::Format(wxT("CPlxDocument::AddOnlineMark: marks while recording are not built yet (%ld, %d)\n"),
+                         position, static_cast<int>(kind)));
 }
 
 bool CPlxDocument::IsRecordingInScopeMode()

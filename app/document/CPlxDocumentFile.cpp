@@ -1,5 +1,6 @@
 // CPlxDocument: writing the data file and the settings file.
 #include "CPlxDocument.h"
+#include "ZvoErrorCodes.h"
 
 #include "CSafeFileSave.h"
 #include "CZipEntryOutput.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-constexpr int ERROR_OPENING_FOR_READING = 16;
 constexpr uint64_t LOW_32_BITS = 0xFFFFFFFFu;
 // The piece writers' bit of unsaved recorded data.
 constexpr int DATA_CHANGED = 1;

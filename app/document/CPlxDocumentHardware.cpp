@@ -100,12 +100,6 @@ const ExptSuffix kExptSuffixes[] = {
     {{1001}, "MARBO", "472"},
 };
 
-void Trace(const wxString& text)
-{
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(text);
-}
-
 } // namespace
 
 wxArrayString CPlxDocument::EmulatedUnitChoices()
@@ -184,7 +178,8 @@ void CPlxDocument::EmulateChosenHardware(bool notify)
     }
     wxString playback_file;
     const int code = m_data_module.CreateDummyDevice(models, playback_file, notify);
-    Trace(wxString::Format(wxT("CPlxDocument::FindHardware: emulated model %d, code %d\n"), models.front(), code));
+    CTraceLog::Append(
+        wxString::Format(wxT("CPlxDocument::FindHardware: emulated model %d, code %d\n"), models.front(), code));
     if (!playback_file.empty()) {
         bool checksum_mismatch = false;
         LoadFile(playback_file, checksum_mismatch, true, false);

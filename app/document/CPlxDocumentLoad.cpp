@@ -1,5 +1,6 @@
 // CPlxDocument: reading data and settings files.
 #include "CPlxDocument.h"
+#include "ZvoErrorCodes.h"
 
 #include "CPlurimondConstants.h"
 #include "CSafeFileSave.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int ERROR_OPENING_FOR_READING = 16;
 // Bits 14 to 17 of the toolbar word are always set.
 constexpr uint64_t TOOLBARS_ALWAYS_SHOWN = 0x3C000;
 // No more views than this are reserved ahead of reading them.

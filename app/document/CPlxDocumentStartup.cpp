@@ -1,6 +1,7 @@
 // The document's start-up: user folder, analysis-only instances, log file and crash
 // check; the crash files; factory preferences and default settings.
 #include "CPlxDocument.h"
+#include "ZvoErrorCodes.h"
 
 #include "CKeyStateQuery.h"
 #include "CPlurimondConstants.h"
@@ -30,7 +31,6 @@ const wxString CRASH_LOG_FILE = wxT("crash_info.txt");
 const wxString CRASH_SETTING_FILE = wxT("crash_setting.zvoset");
 const wxString CRASH_DATA_FILE = wxT("crash_data.zvodata");
 const wxString ANALYSIS_FOLDER = wxT("Analysis");
-constexpr int ERROR_CREATING_FOLDER = 44;
 
 wxString InFolder(const wxString& folder, const wxString& name)
 {
@@ -103,7 +103,7 @@ bool CPlxDocument::ChooseUserFolder()
     if (!MakeFolder(m_user_folder)) {
         m_user_folder = paths.GetUserDataDir();
         if (!MakeFolder(m_user_folder))
-            m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_FOLDER) + m_user_folder);
+            m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + m_user_folder);
     }
     if (!wxDirExists(m_user_folder) || !wxFileName::IsDirWritable(m_user_folder)) {
         wxDirDialog dialog(nullptr, _("Choose directory to Store Buffer Files"), m_user_folder, wxDD_DIR_MUST_EXIST);
@@ -119,7 +119,7 @@ bool CPlxDocument::TakeAnalysisInstanceFolder()
     m_instance_number = 1;
     m_user_folder = InFolder(m_user_folder, ANALYSIS_FOLDER);
     if (!MakeFolder(m_user_folder)) {
-        m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_FOLDER) + m_user_folder);
+        m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + m_user_folder);
         return false;
     }
     const wxString analysis = m_user_folder;
@@ -135,7 +135,7 @@ bool CPlxDocument::TakeAnalysisInstanceFolder()
         }
     }
     if (!found) {
-        m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_FOLDER) + m_user_folder);
+        m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + m_user_folder);
         return false;
     }
     wxLogNull quiet;

@@ -39,16 +39,6 @@ CMainFrame::Launcher& CMainFrame::CurrentLauncher()
     return launcher;
 }
 
-namespace {
-
-void Trace(const wxString& text)
-{
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(text);
-}
-
-} // namespace
-
 void CMainFrame::SetMediaInitializer(MediaInitializer initializer)
 {
     CurrentMediaInitializer() = std::move(initializer);
@@ -115,19 +105,19 @@ CMainFrame::~CMainFrame()
 bool CMainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                         const wxSize& size, long style)
 {
-    Trace(wxT("CMainFrame::Create: Begin\n"));
+    CTraceLog::Append(wxT("CMainFrame::Create: Begin\n"));
     SetMemberDefaults();
     wxFrame::Create(parent, id, caption, pos, size, style, wxFrameNameStr);
     CreateControls();
-    Trace(wxT("Frame CreateControls Done\n"));
+    CTraceLog::Append(wxT("Frame CreateControls Done\n"));
     SetIcon(wxIcon(plurimond_icon_xpm));
     m_experiment_pages_available = false;
     EmailIfCrashed();
-    Trace(wxT("Frame EmailIfCrashed Done\n"));
+    CTraceLog::Append(wxT("Frame EmailIfCrashed Done\n"));
     UpdateScriptingMenu();
-    Trace(wxT("Frame FindHardware Done\n"));
+    CTraceLog::Append(wxT("Frame FindHardware Done\n"));
     UpdateTitle();
-    Trace(wxT("Frame UpdateTitle Done\n"));
+    CTraceLog::Append(wxT("Frame UpdateTitle Done\n"));
     ShowTipOfTheDayAtStartUp();
     Maximize();
     SendSizeEvent();

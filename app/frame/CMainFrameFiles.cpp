@@ -16,16 +16,6 @@
 #include <wx/txtstrm.h>
 #include <wx/utils.h>
 
-namespace {
-
-void Trace(const wxString& text)
-{
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(text);
-}
-
-} // namespace
-
 // The converter's process: it notes its end, and once nobody watches it any more it
 // removes itself when it ends.
 class CMainFrame::ConverterProcess : public wxProcess
@@ -72,12 +62,12 @@ CMainFrame::FileKind CMainFrame::KindOfFile(const wxString& path)
 
 void CMainFrame::OpenNewFile(bool save_settings_first)
 {
-    Trace(wxT("CMainFrame::OpenNewFile enter \n"));
+    CTraceLog::Append(wxT("CMainFrame::OpenNewFile enter \n"));
     m_file_name.clear();
     m_document->NewFile(save_settings_first);
     if (m_main_window)
         m_main_window->Reset();
-    Trace(wxT("CMainFrame::OpenNewFile m_main_window->Reset \n"));
+    CTraceLog::Append(wxT("CMainFrame::OpenNewFile m_main_window->Reset \n"));
     OnFileChanged();
 }
 
@@ -93,7 +83,7 @@ void CMainFrame::OpenFile(wxString path)
         return;
     const wxString loading = _("Loading File: ") + wxFileName(path).GetFullName();
     SetStatusField0(loading);
-    Trace(wxT("CMainFrame:: OpenFile : ") + loading + wxT("\n"));
+    CTraceLog::Append(wxT("CMainFrame:: OpenFile : ") + loading + wxT("\n"));
     bool loaded = false;
     switch (KindOfFile(path)) {
     case FileKind::FIRST_GENERATION:
@@ -116,11 +106,11 @@ void CMainFrame::OpenFile(wxString path)
     if (loaded) {
         const wxString done = _("Loaded File: ") + wxFileName(path).GetFullName();
         SetStatusField0(done);
-        Trace(done + wxT("\n"));
+        CTraceLog::Append(done + wxT("\n"));
     }
     UpdateMacroSheets();
     OnFileChanged();
-    Trace(wxT("CMainFrame::OpenFile exit \n"));
+    CTraceLog::Append(wxT("CMainFrame::OpenFile exit \n"));
 }
 
 bool CMainFrame::LoadDataFile(const wxString& path)
@@ -130,7 +120,7 @@ bool CMainFrame::LoadDataFile(const wxString& path)
         return true;
     }
     wxLogMessage(_("Error! Loading file:"));
-    Trace(wxT("Error! Loading data file:") + path + wxT("\n"));
+    CTraceLog::Append(wxT("Error! Loading data file:") + path + wxT("\n"));
     m_document->NewFile(false);
     m_settings_file_name.clear();
     m_file_name.clear();
@@ -146,7 +136,7 @@ bool CMainFrame::LoadSettingsFile(const wxString& path)
         m_experiment_file_name = path;
     } else {
         wxLogMessage(_("error Loading file"));
-        Trace(wxT("Error! Loading settings file:") + path + wxT("\n"));
+        CTraceLog::Append(wxT("Error! Loading settings file:") + path + wxT("\n"));
         m_document->NewFile(false);
         m_settings_file_name.clear();
         m_experiment_file_name.clear();
@@ -166,7 +156,7 @@ int CMainFrame::LoadDocumentFile(const wxString& path)
 // The macro sheets come with the macro runner; until then there is nothing to reload.
 void CMainFrame::UpdateMacroSheets()
 {
-    Trace(wxT("CMainFrame::UpdateMacroSheets: macro sheets are not built yet\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateMacroSheets: macro sheets are not built yet\n"));
 }
 
 // Runs the outside converter on a first-generation file and returns the data file it

@@ -20,12 +20,6 @@
 
 namespace {
 
-void Trace(const wxString& text)
-{
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(text);
-}
-
 // Bits of the document's toolbar-visibility word.
 constexpr uint64_t TOOLBAR_BITS = 0x3C000;
 constexpr uint64_t VIDEO_PANES = 0x100 | 0x800;
@@ -37,7 +31,7 @@ constexpr uint64_t LOW_32_BITS = 0xFFFFFFFFu;
 
 void CMainFrame::UpdateTitle()
 {
-    Trace(wxT("CMainFrame::UpdateTitle enter \n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateTitle enter \n"));
     m_document->m_filename = m_file_name;
     wxString title = m_file_name.empty() ? _("Untitled") : wxFileName(m_file_name).GetName();
     // No unit is in use until the acquisition module with its devices comes; its
@@ -53,7 +47,7 @@ void CMainFrame::UpdateTitle()
 
 void CMainFrame::OnFileChanged()
 {
-    Trace(wxT("CMainFrame::OnFileChanged enter \n"));
+    CTraceLog::Append(wxT("CMainFrame::OnFileChanged enter \n"));
     if (m_main_window)
         m_main_window->OnFileChanged(true);
     UpdateViewToolBar();
@@ -75,7 +69,7 @@ void CMainFrame::OnFileChanged()
     m_document->m_toolbar_visibility = word;
     m_aui_manager.Update();
     m_document->GetCurrentView().m_voltmeter_perspective = m_aui_manager.SavePerspective();
-    Trace(wxT("CMainFrame::OnFileChanged exit \n"));
+    CTraceLog::Append(wxT("CMainFrame::OnFileChanged exit \n"));
 }
 
 void CMainFrame::OnDataChanged()
@@ -99,7 +93,7 @@ void CMainFrame::FindHardware()
 
 void CMainFrame::EnableMenuItems()
 {
-    Trace(wxT("CMainFrame::EnableMenuItems entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::EnableMenuItems entered\n"));
     if (wxMenuBar* bar = GetMenuBar()) {
         const bool data = m_document->GetTotalTimeInFile() > 0 && !m_document->IsRecordingInScopeMode();
         bar->Enable(ID_ANALYSIS_CLICK, data);
@@ -128,29 +122,29 @@ bool CMainFrame::SaveExistingFileIfNeeded(bool save_without_asking)
 
 void CMainFrame::UpdateSettingsMenu()
 {
-    Trace(wxT("CMainFrame::UpdateSettingsMenu \t"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateSettingsMenu \t"));
     wxMenuBar* bar = GetMenuBar();
     if (bar) {
         int position = bar->FindMenu(_("Settings"));
         if (position == wxNOT_FOUND)
             position = 4;
         const wxString group = m_document->m_data_module.GetCurrentSettingList();
-        Trace(group + wxT(" \n"));
+        CTraceLog::Append(group + wxT(" \n"));
         wxString family;
         const wxString suffix = m_document->GetDeviceExptAppendString(family);
         m_setting_group.LoadFile(group, suffix);
-        Trace(wxT("CMainFrame::UpdateSettingsMenu GetMenu \n"));
+        CTraceLog::Append(wxT("CMainFrame::UpdateSettingsMenu GetMenu \n"));
         wxMenu* menu = m_setting_group.GetSettingsMenu();
-        Trace(wxString::Format(wxT("CMainFrame::UpdateSettingsMenu ReplaceMenu : %d\n"), position));
+        CTraceLog::Append(wxString::Format(wxT("CMainFrame::UpdateSettingsMenu ReplaceMenu : %d\n"), position));
         delete bar->Replace(static_cast<size_t>(position), menu, _("Settings"));
         m_settings_menu = menu;
     }
-    Trace(wxT("CMainFrame::UpdateSettingsMenu Exit \n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateSettingsMenu Exit \n"));
 }
 
 void CMainFrame::UpdateExperimentMenu()
 {
-    Trace(wxT("CMainFrame::UpdateExperimentMenu entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateExperimentMenu entered\n"));
     wxMenuBar* bar = GetMenuBar();
     if (!bar)
         return;
@@ -197,7 +191,7 @@ void CMainFrame::UpdateScriptingMenu()
 
 void CMainFrame::EmailIfCrashed()
 {
-    Trace(wxT("CMainFrame::EmailIfCrashed entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::EmailIfCrashed entered\n"));
     if (!m_document->m_crashed)
         return;
     if (wxMessageBox(_("Would you like to Email a bug Report?"), _("Bug Report"), wxYES_NO | wxCANCEL | wxICON_QUESTION,
@@ -230,7 +224,7 @@ void CMainFrame::EmailIfCrashed()
 
 void CMainFrame::UpdateViewToolBar()
 {
-    Trace(wxT("CMainFrame::UpdateViewToolBar entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateViewToolBar entered\n"));
     if (!m_views_toolbar)
         return;
     wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_views_toolbar);
@@ -252,14 +246,14 @@ void CMainFrame::UpdateViewToolBar()
     m_views_toolbar_width = m_views_toolbar->GetBestSize().GetWidth();
     pane.BestSize(m_views_toolbar_width, m_toolbar_height).DockFixed(true);
     RepositionToolbarsIfNeeded();
-    Trace(wxT("CMainFrame::UpdateViewToolBar exit\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateViewToolBar exit\n"));
 }
 
 void CMainFrame::UpdateMacroToolBar()
 {
     if (!m_macro_toolbar)
         return;
-    Trace(wxT("CMainFrame::UpdateMacroToolBar entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateMacroToolBar entered\n"));
     wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_macro_toolbar);
     pane.DockFixed(false);
     const int tools = static_cast<int>(m_macro_toolbar->GetToolCount());
@@ -313,7 +307,7 @@ void CMainFrame::RepositionToolbarsIfNeeded()
 
 void CMainFrame::RenameView()
 {
-    Trace(wxT("CMainFrame::RenameView entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::RenameView entered\n"));
     CMainWinChView& view = m_document->GetCurrentView();
     wxTextEntryDialog dialog(this, _("Please enter the View Name"), _("Edit View Name Dialog"), view.m_view_name,
                              wxOK | wxCANCEL | wxCENTRE);
@@ -324,7 +318,7 @@ void CMainFrame::RenameView()
 
 void CMainFrame::ViewChanged()
 {
-    Trace(wxString::Format(wxT("CMainFrame::ViewChanged: m_current_window = %d \n"), m_window_mode));
+    CTraceLog::Append(wxString::Format(wxT("CMainFrame::ViewChanged: m_current_window = %d \n"), m_window_mode));
     CMainWinChView& view = m_document->GetCurrentView();
     if (m_window_mode == 0 && m_main_window)
         m_main_window->OnViewChanged();
@@ -338,7 +332,7 @@ void CMainFrame::ViewChanged()
 
 void CMainFrame::SaveViewPerspective()
 {
-    Trace(wxT("CMainFrame::SaveViewPerspective entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::SaveViewPerspective entered\n"));
     CMainWinChView& view = m_document->GetCurrentView();
     uint32_t flags = 0;
     if (m_voltmeter_shown)
@@ -354,12 +348,12 @@ void CMainFrame::SaveViewPerspective()
     view.m_show_flags = flags;
     SetToolBarPaneBestSizes();
     view.m_voltmeter_perspective = m_aui_manager.SavePerspective();
-    Trace(wxT("CMainFrame::SaveViewPerspective exited\n"));
+    CTraceLog::Append(wxT("CMainFrame::SaveViewPerspective exited\n"));
 }
 
 void CMainFrame::UpdateToolBarsVisibility()
 {
-    Trace(wxT("CMainFrame::UpdateToolBarsVisibility entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateToolBarsVisibility entered\n"));
     const uint64_t word = (m_document->m_toolbar_visibility & LOW_32_BITS) | TOOLBAR_BITS;
     if (m_macro_toolbar)
         m_aui_manager.GetPane(m_macro_toolbar).Show(m_macro_toolbar->GetToolCount() > 0);
@@ -368,7 +362,7 @@ void CMainFrame::UpdateToolBarsVisibility()
     SaveToolBarsVisibility();
     const long index = m_document->m_data_module.GetDisplaySettings().m_analysis_button_index;
     m_analysis_button_index = (index >= 0 && index <= 14) ? static_cast<int>(index) : 0;
-    Trace(wxT("CMainFrame::UpdateToolBarsVisibility exit\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateToolBarsVisibility exit\n"));
 }
 
 // Of the panes the word covers only the toolbars exist here; the others come with their
@@ -412,10 +406,10 @@ void CMainFrame::LoadToolBarsVisibility()
 // flag is kept, and no tile is shown.
 void CMainFrame::UpdateVoltmeterVisibility()
 {
-    Trace(wxT("CMainFrame::UpdateVoltmeterVisibility entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateVoltmeterVisibility entered\n"));
     m_voltmeter_shown = (m_document->GetCurrentView().m_show_flags & 0x2) != 0;
     m_aui_manager.Update();
-    Trace(wxT("CMainFrame::UpdateVoltmeterVisibility exit\n"));
+    CTraceLog::Append(wxT("CMainFrame::UpdateVoltmeterVisibility exit\n"));
 }
 
 // ---- Recording state.
@@ -488,7 +482,7 @@ void CMainFrame::UpdateAdvancedWindows()
 
 void CMainFrame::SwitchtoMainWindow()
 {
-    Trace(wxT("CMainFrame::SwitchtoMainWindow entered\n"));
+    CTraceLog::Append(wxT("CMainFrame::SwitchtoMainWindow entered\n"));
     if (m_window_mode == 0)
         return;
     if ((m_document->m_data_module.GetRecordFlags() & 0x10) && GetMenuBar())

@@ -1,6 +1,7 @@
 // Discovery of the units, emulated units, the choice of units, the external devices and
 // the queries about the units in use.
 #include "CAcquisitionModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDeviceFactory.h"
 #include "CTraceLog.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int CODE_NO_DEVICE = 7;
-constexpr int CODE_NO_MEMORY = 23;
 // The playback device: emulated only, and built on index 0 so that it counts as hardware.
 constexpr int PLAYBACK_MODEL = 47;
 constexpr int PLAYBACK_INDEX = 0;
@@ -116,7 +115,7 @@ int CAcquisitionModule::FindDevices(bool probe_flag, std::bitset<32> enabled, bo
         // The units built so far stay; nothing is chosen.
         m_master_device = nullptr;
         m_current_devices.clear();
-        return CODE_NO_MEMORY;
+        return CODE_MEMORY;
     }
     m_ext_devices_enabled = enabled;
     AddExtDevices();
@@ -228,7 +227,7 @@ int CAcquisitionModule::CreateDummyDevice(std::vector<int>& models, wxString& fi
     } catch (const std::bad_alloc&) {
         // The units built so far stay in both lists; there is no master.
         CTraceLog::Append(wxT("CAcquisitionModule::CreateDummyDevice() Error Insufficient memory Exit\n"));
-        return CODE_NO_MEMORY;
+        return CODE_MEMORY;
     }
     if (!m_devices.empty()) {
         m_model_number = first_model;

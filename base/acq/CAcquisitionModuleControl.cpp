@@ -1,6 +1,7 @@
 // What the acquisition module does with its devices: set-up and publication, start, stop,
 // reading, the stimulator outputs and the operations on the master unit.
 #include "CAcquisitionModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CAcquisitionSettings.h"
 #include "CTraceLog.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-constexpr int CODE_NO_DEVICE = 7;
 // "Warning: Waiting for Data from Device": less than one whole frame has arrived.
-constexpr int CODE_WAITING_FOR_DATA = -3;
-constexpr int STANDARD_PRESSURE = 760;
 
 enum class Order
 {
@@ -293,7 +291,7 @@ int CAcquisitionModule::GetDeviceBarometricPressure(bool& measured) const
     if (m_master_device)
         return m_master_device->GetDeviceBarometricPressure(measured);
     measured = false;
-    return STANDARD_PRESSURE;
+    return CDevice::STANDARD_PRESSURE;
 }
 
 int CAcquisitionModule::CalibrateGasAnalyzer(float first_value, float second_value)

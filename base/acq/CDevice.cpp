@@ -1,4 +1,5 @@
 #include "CDevice.h"
+#include "ZvoErrorCodes.h"
 
 #include "CTraceLog.h"
 #include "CUsbModelTable.h"
@@ -9,13 +10,10 @@ wxDEFINE_EVENT(wxEVT_ZVO_ON_TESTREPORT_UPDATE, wxThreadEvent);
 
 namespace {
 
-constexpr int CODE_BASE_CLASS = 6;
-constexpr int CODE_NO_DEVICE = 7;
 // Stimulator outputs that SetConstDac changes at most.
 constexpr int MAX_CONSTANT_OUTPUTS = 16;
 // Pressures below this are no measurement; 760 mmHg stands in for them.
 constexpr int MIN_MEASURED_PRESSURE = 400;
-constexpr int STANDARD_PRESSURE = 760;
 
 int ConfiguredVendor()
 {

@@ -47,6 +47,9 @@ enum GAS_PORT
 class CDevice : public wxEvtHandler
 {
 public:
+    // The barometric pressure in mmHg assumed where no unit measures it.
+    static constexpr int STANDARD_PRESSURE = 760;
+
     CDevice();
     explicit CDevice(int device_index);
     // A copy has its own closed connections, no channels, no report and no raw buffer, and

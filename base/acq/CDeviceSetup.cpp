@@ -1,6 +1,7 @@
 // The device's side of the acquisition settings: publishing its channels and applying the
 // settings before a recording.
 #include "CAcquisitionSettings.h"
+#include "ZvoErrorCodes.h"
 #include "CDevice.h"
 #include "CPlurimondConstants.h"
 #include "CTraceLog.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int CODE_NO_CHANNELS = 14;
-constexpr int CODE_NO_MEMORY = 23;
 // Digital entries that a publication looks at.
 constexpr int DIGITAL_BITS = 4;
 // Channel-value budget above which a device's highest speed is not raised.
@@ -147,20 +146,20 @@ int AllocateRawBuffer(CDevice& device, int buffer_frames)
     device.m_raw_buffer.reset();
     device.m_raw_buffer_size = 0;
     if (buffer_frames < 0 || device.m_bytes_per_sample < 0 || device.m_oversampling < 0)
-        return CODE_NO_MEMORY;
+        return CODE_MEMORY;
     uint64_t bytes = static_cast<uint64_t>(device.m_num_channels_used);
     const bool fits = MultiplyInto(bytes, static_cast<uint64_t>(buffer_frames)) &&
                       MultiplyInto(bytes, static_cast<uint64_t>(device.m_bytes_per_sample)) &&
                       MultiplyInto(bytes, static_cast<uint64_t>(device.m_oversampling)) &&
                       bytes <= std::numeric_limits<uint64_t>::max() - RAW_BUFFER_SPARE;
     if (!fits)
-        return CODE_NO_MEMORY;
+        return CODE_MEMORY;
     bytes += RAW_BUFFER_SPARE;
     if (bytes > static_cast<uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()))
-        return CODE_NO_MEMORY;
+        return CODE_MEMORY;
     uint8_t* buffer = new (std::nothrow) uint8_t[static_cast<size_t>(bytes)];
     if (!buffer)
-        return CODE_NO_MEMORY;
+        return CODE_MEMORY;
     device.m_raw_buffer.reset(buffer);
     device.m_raw_buffer_size = static_cast<size_t>(bytes);
     return 0;

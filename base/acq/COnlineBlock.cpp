@@ -1,5 +1,6 @@
 // COnlineBlock: construction and the set-up before a recording.
 #include "COnlineBlock.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 #include "CTraceLog.h"
@@ -22,13 +23,6 @@
 #include <algorithm>
 
 wxDEFINE_EVENT(wxEVT_ZVO_DATA_EVENT_DETECTED, wxThreadEvent);
-
-namespace {
-
-constexpr int ERROR_OPENING_BUFFER_FILE = 28;
-constexpr int ERROR_CREATING_FOLDER = 45;
-
-} // namespace
 
 COnlineBlock::COnlineBlock() : CBlock(), wxEvtHandler(), m_published_count(0)
 {
@@ -114,7 +108,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
     {
         wxLogNull quiet;
         if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0777, 0))
-            return ERROR_CREATING_FOLDER;
+            return ERROR_CREATING_ONLINE_FOLDER;
     }
 
     m_block_folder = folder;
@@ -146,7 +140,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
     int result = 0;
     for (int i = 0; i < m_num_real_ch; ++i) {
         if (SetupRealChannel(i, displays, multiplier) != 0)
-            result = ERROR_OPENING_BUFFER_FILE;
+            result = ERROR_OPENING_BUFFER_FOR_WRITING;
     }
     for (int i = 0; i < m_num_comp_ch; ++i)
         SetupComputedChannel(i, displays, multiplier);
@@ -160,7 +154,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
             wxT("COnlineBlock::SetupChannels: Error creating temporary Block Settings file at: ") + folder;
         CTraceLog::Append(text + "\n");
         CZvoMessageHook::ShowMessage(text, _("Message"), wxOK | wxCENTRE);
-        return ERROR_OPENING_BUFFER_FILE;
+        return ERROR_OPENING_BUFFER_FOR_WRITING;
     }
     ShowStatus(bar, _("Setting Up Channels: Done"));
     CTraceLog::Append("COnlineBlock::SetupChannels exit\n");

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Rotation of (re, im) by the twiddle (c, s).
 inline void Rotate(double& re, double& im, double c, double s)
 {
@@ -348,7 +346,7 @@ int CZvoFFT::CheckLength(int64_t n)
 
 void CZvoFFT::SetRotation(int isn)
 {
-    m_rad = 2.0 * kPi;
+    m_rad = 2.0 * M_PI;
     m_c72 = std::cos(m_rad / 5.0);
     m_s72 = std::sin(m_rad / 5.0);
     m_s120 = std::sqrt(0.75);
@@ -715,7 +713,7 @@ void CZvoFFT::realtr(double* a, double* b, int64_t n, int isn)
 {
     if (n < 1)
         return;
-    const double angle = kPi / static_cast<double>(n);
+    const double angle = M_PI / static_cast<double>(n);
     const double half = std::sin(0.5 * angle);
     const double cd = 2.0 * half * half;
     double sd = std::sin(angle);
@@ -826,7 +824,7 @@ void SlideFrames(CZvoFFT& engine, const std::deque<float>& in, std::deque<float>
     std::vector<double> window(static_cast<size_t>(n) + 10);
     for (int i = 0; i < n; ++i)
         window[static_cast<size_t>(i)] =
-            0.42 - 0.5 * std::cos(2.0 * kPi * i / n) + 0.08 * std::cos(4.0 * kPi * i / n);
+            0.42 - 0.5 * std::cos(2.0 * M_PI * i / n) + 0.08 * std::cos(4.0 * M_PI * i / n);
     float last = 0.0f;
     for (int64_t f = 0; f < frames; ++f)
     {

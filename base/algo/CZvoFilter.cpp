@@ -13,21 +13,22 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Window value of the windowed designs (types 0 to 5) at tap h of n taps.
 double WindowValue(int type, int h, int n)
 {
     const double x = static_cast<double>(h) / (n - 1);
     switch (type)
     {
-    case 0: return 0.54 - 0.46 * std::cos(2.0 * kPi * x);
+    case 0:
+        return 0.54 - 0.46 * std::cos(2.0 * M_PI * x);
     case 2: return h <= (n - 1) / 2 ? 2.0 * x : 2.0 - 2.0 * x;
-    case 3: return 0.5 * (1.0 - std::cos(2.0 * kPi * x));
-    case 4: return 0.42 - 0.5 * std::cos(2.0 * kPi * x) + 0.08 * std::cos(4.0 * kPi * x);
+    case 3:
+        return 0.5 * (1.0 - std::cos(2.0 * M_PI * x));
+    case 4:
+        return 0.42 - 0.5 * std::cos(2.0 * M_PI * x) + 0.08 * std::cos(4.0 * M_PI * x);
     case 5:
-        return 0.35875 - 0.48829 * std::cos(2.0 * kPi * x) + 0.14128 * std::cos(4.0 * kPi * x) -
-               0.01168 * std::cos(6.0 * kPi * x);
+        return 0.35875 - 0.48829 * std::cos(2.0 * M_PI * x) + 0.14128 * std::cos(4.0 * M_PI * x) -
+               0.01168 * std::cos(6.0 * M_PI * x);
     default: return 1.0;
     }
 }
@@ -146,7 +147,7 @@ void CZvoFilter::FillIdealLowPass(std::vector<double>& taps, double f) const
         return;
     for (int m = 1; m <= c; ++m)
     {
-        const double v = std::sin(m * kPi * f) / (m * kPi);
+        const double v = std::sin(m * M_PI * f) / (m * M_PI);
         taps[static_cast<size_t>(c + m)] = v;
         taps[static_cast<size_t>(c - m)] = v;
     }
@@ -161,7 +162,7 @@ void CZvoFilter::FillBandPass(std::vector<double>& taps, double lower, double up
     for (int m = 1; m <= c; ++m)
     {
         const double v =
-            2.0 * std::sin(m * kPi * (upper - lower) / 2.0) * std::cos(m * kPi * (upper + lower) / 2.0) / (m * kPi);
+            2.0 * std::sin(m * M_PI * (upper - lower) / 2.0) * std::cos(m * M_PI * (upper + lower) / 2.0) / (m * M_PI);
         taps[static_cast<size_t>(c + m)] = v;
         taps[static_cast<size_t>(c - m)] = v;
     }
@@ -187,10 +188,10 @@ void CZvoFilter::DesignRaisedCosine()
     for (int m = 1; m <= c; ++m)
     {
         const float mf = static_cast<float>(m) * f;
-        const float d = (1.0f - 4.0f * (mf * mf)) * static_cast<float>(m) * static_cast<float>(kPi);
+        const float d = (1.0f - 4.0f * (mf * mf)) * static_cast<float>(m) * static_cast<float>(M_PI);
         double v = 0.0;
         if (d != 0.0f)
-            v = std::sin(m * kPi * f) * std::cos(m * kPi * f) / d;
+            v = std::sin(m * M_PI * f) * std::cos(m * M_PI * f) / d;
         m_coefficients[static_cast<size_t>(c + m)] = v;
         m_coefficients[static_cast<size_t>(c - m)] = v;
     }
@@ -673,7 +674,7 @@ int CZvoFilter::fft(COMPLEX* a, int n)
         return 0;
     const int half = n / 2;
     std::vector<COMPLEX> w(static_cast<size_t>(half));
-    const double theta = kPi / half;
+    const double theta = M_PI / half;
     w[0] = COMPLEX{1.0, 0.0};
     if (half > 1)
         w[1] = COMPLEX{std::cos(theta), -std::sin(theta)};
@@ -743,7 +744,7 @@ void CZvoFilter::BasicFIR(std::vector<double>& kernel, float f, double exponent)
     if (n < 1 || kernel.size() < static_cast<size_t>(n))
         return;
     for (int i = 0; i < n; ++i)
-        kernel[static_cast<size_t>(i)] = f * Sinc((i - (n - 1) / 2) * f * kPi);
+        kernel[static_cast<size_t>(i)] = f * Sinc((i - (n - 1) / 2) * f * M_PI);
     WindowData(kernel, n, m_type, 0.0, exponent, true);
 }
 
@@ -764,7 +765,7 @@ void CZvoFilter::WindowData(std::vector<double>& data, int n, int type, double f
     const int c = w / 2;
     // Positions never given a taper value stay 1, so an undefined taper is all ones.
     std::vector<double> window(static_cast<size_t>(n), 1.0);
-    auto theta = [e](int k) { return 2.0 * kPi * k / e; };
+    auto theta = [e](int k) { return 2.0 * M_PI * k / e; };
     auto put = [&window, n](int pos, double v) {
         if (pos >= 0 && pos < n)
             window[static_cast<size_t>(pos)] = v;
@@ -786,7 +787,7 @@ void CZvoFilter::WindowData(std::vector<double>& data, int n, int type, double f
         {
             const double power = std::min(10.0, std::max(0.0, exponent));
             for (int q = 0; q < w; ++q)
-                put(q, std::pow(Sinc((2.0 * q + 1 - w) * kPi / e), power));
+                put(q, std::pow(Sinc((2.0 * q + 1 - w) * M_PI / e), power));
         }
         break;
     case 10:

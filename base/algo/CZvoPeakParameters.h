@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <cstddef>
 #include <vector>
 
 // Measures, at construction, the peak in the samples start .. start + length - 1 of a

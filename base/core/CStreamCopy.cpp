@@ -1,4 +1,5 @@
 #include "CStreamCopy.h"
+#include "ZvoErrorCodes.h"
 
 #include <wx/log.h>
 #include <wx/stream.h>
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr size_t CHUNK_BYTES = 1 << 20;
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-constexpr int ERROR_OPENING_FOR_READING = 16;
 
 // A read that ends without error has reached the end of the stream.
 bool EndedCleanly(const wxInputStream& in)

@@ -1,14 +1,9 @@
 #include "CZipEntryOutput.h"
+#include "ZvoErrorCodes.h"
 
 #include "CStreamCopy.h"
 
 #include <wx/zipstrm.h>
-
-namespace {
-
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-
-} // namespace
 
 bool CZipEntryOutput::Open(const wxString& name, const wxDateTime& date)
 {

@@ -1,5 +1,6 @@
 // CBlock: calibration changes that rewrite a channel's stored values.
 #include "CBlock.h"
+#include "ZvoErrorCodes.h"
 #include "CChannelUnitsSettings.h"
 #include "CPlurimondConstants.h"
 
@@ -7,9 +8,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int ERROR_CHANNEL_INFORMATION = 22;
-constexpr int ERROR_RECORDING_NOT_STOPPED = 47;
 
 bool ValidCategory(int category)
 {

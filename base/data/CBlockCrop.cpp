@@ -1,6 +1,7 @@
 // CBlock: cutting a block to a span and lowering its sampling speed, in memory and in its
 // working folder together with the settings and marks files.
 #include "CBlock.h"
+#include "ZvoErrorCodes.h"
 #include "CSampleIndex.h"
 #include "CTextDataReader.h"
 #include "CZvoUiHook.h"
@@ -19,10 +20,6 @@
 
 namespace {
 
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-constexpr int ERROR_OPENING_FOR_READING = 16;
-constexpr int ERROR_CREATING_FOLDER = 45;
-constexpr int ERROR_RECORDING_NOT_STOPPED = 47;
 const wxString TEMP_DATA_FILE = wxT("temp_data.txt");
 // Down-sampled buffer files wait here until every channel has been written, so that the
 // block's own files stay whole when one of them fails.
@@ -94,13 +91,13 @@ int CBlock::CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, doub
         return 0;
     // A block without a working folder has no place on disk to cut.
     if (m_block_folder.empty())
-        return ERROR_CREATING_FOLDER;
+        return ERROR_CREATING_ONLINE_FOLDER;
     const wxString old_folder = m_block_folder;
     const wxString folder = old_folder + suffix;
     {
         wxLogNull quiet;
         if (!wxDirExists(folder) && !wxMkdir(folder, 0777))
-            return ERROR_CREATING_FOLDER;
+            return ERROR_CREATING_ONLINE_FOLDER;
     }
 
     // The kept span first ... end - 1, inside the block whatever the times.

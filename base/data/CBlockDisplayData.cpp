@@ -1,5 +1,6 @@
 // CBlock: the block's share of a display window, at the display rate, for the charts.
 #include "CBlock.h"
+#include "ZvoErrorCodes.h"
 #include "CDisplayChannel.h"
 #include "CSampleIndex.h"
 
@@ -8,8 +9,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr int ERROR_RECORDING_NOT_STOPPED = 47;
 
 using Store = std::deque<float>;
 

@@ -1,6 +1,7 @@
 // CBlock: marks at samples and times, edits by identifier, the document's list of marks,
 // search, and artifact regions.
 #include "CBlock.h"
+#include "ZvoErrorCodes.h"
 #include "CSampleIndex.h"
 
 #include <wx/intl.h>
@@ -10,10 +11,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr int ERROR_RECORDING_NOT_STOPPED = 47;
-constexpr int ERROR_INVALID_BLOCK = 37;
-constexpr int ERROR_INVALID_MARK = 42;
 
 bool IsArtifactMark(const CMark& mark)
 {

@@ -1,6 +1,7 @@
 // CBlock: loading the samples and marks from the working folder, and the settings and
 // marks files of a block folder.
 #include "CBlock.h"
+#include "ZvoErrorCodes.h"
 #include "CTextDataReader.h"
 #include "CZvoUiHook.h"
 #include "PlurimondDefines.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-constexpr int ERROR_OPENING_FOR_READING = 16;
-constexpr int ERROR_RECORDING_NOT_STOPPED = 47;
 constexpr int64_t ROWS_PER_STEP_UNSIZED = 10000;
 
 // The gauge of a long load counts up to 99 and starts again at 1.

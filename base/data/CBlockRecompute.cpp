@@ -1,16 +1,11 @@
 // CBlock: bringing the computed channels up to date, and the store table.
 #include "CBlock.h"
+#include "ZvoErrorCodes.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int ERROR_RECORDING_NOT_STOPPED = 47;
-
-} // namespace
 
 int CBlock::UpdateChannelData(CAcquisitionSettings& document, wxStatusBar* bar)
 {

@@ -1,5 +1,6 @@
 // CBlock: the block's folder in a data file, written from and read into the working folder.
 #include "CBlock.h"
+#include "ZvoErrorCodes.h"
 
 #include "CStreamCopy.h"
 #include "CZipEntryOutput.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-constexpr int ERROR_OPENING_FOR_READING = 16;
-constexpr int ERROR_CREATING_ONLINE_FOLDER = 45;
 // "CH012.dat": the channel number is the three characters after the first two.
 constexpr size_t CHANNEL_FILE_NAME_LENGTH = 9;
 

@@ -1,4 +1,5 @@
 #include "CDataChannel.h"
+#include "ZvoErrorCodes.h"
 
 #include "CBufferFileStream.h"
 #include "CChannelUnitsSettings.h"
@@ -12,7 +13,6 @@
 namespace {
 
 // Result code of a calibration that cannot be applied to this channel.
-constexpr int ERROR_CHANNEL_INFORMATION = 22;
 
 int CategoryOf(int mapped_index)
 {

@@ -1,6 +1,7 @@
 // The buffer-file members of CDataChannel: recording into the file, whole-file writes
 // and reading.
 #include "CBufferFileStream.h"
+#include "ZvoErrorCodes.h"
 #include "CDataChannel.h"
 #include "CZvoUiHook.h"
 
@@ -13,11 +14,6 @@
 
 namespace {
 
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-constexpr int ERROR_OPENING_FOR_READING = 16;
-constexpr int ERROR_INVALID_POINTS = 18;
-constexpr int ERROR_OPENING_BUFFER_FOR_WRITING = 28;
-constexpr int ERROR_RECORDING_NOT_STOPPED = 47;
 // A larger repeat count can only come from a damaged header: it would turn each value
 // into millions of samples.
 constexpr int32_t MAX_SAMPLES_PER_VALUE = 1 << 20;

@@ -1,6 +1,7 @@
 // CDataModule: the channel files of a data file's block folders, read after its other
 // entries, several at a time.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CStreamCopy.h"
 
@@ -19,9 +20,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int ERROR_OPENING_FOR_READING = 16;
-constexpr int ERROR_CREATING_ONLINE_FOLDER = 45;
 
 // The entries of one channel of one block, read in archive order by one thread.
 struct ChannelFiles

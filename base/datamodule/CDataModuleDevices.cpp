@@ -1,6 +1,7 @@
 // The device operations of the windows and the document, forwarded to the acquisition
 // module, and the rebuild of everything that follows the acquisition settings.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDataModuleThread.h"
 #include "CDisplayChannel.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int CODE_MEMORY = 23;
-constexpr int CODE_STOP = 47; // "Error: Recording should be stopped"
 constexpr int LAST_EXT_DEVICE = 15;
 
 enum DisplayKind
@@ -38,7 +37,7 @@ bool CDataModule::RefuseWhileWorker(int& code)
 {
     if (!m_thread && !IsLive())
         return false;
-    code = CODE_STOP;
+    code = ERROR_RECORDING_NOT_STOPPED;
     return true;
 }
 

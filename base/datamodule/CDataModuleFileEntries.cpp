@@ -1,5 +1,6 @@
 // CDataModule: the document-wide entries of data and settings files.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 #include "DataModulePath.h"
 
 #include "CSafeFileSave.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-constexpr int ERROR_CREATING_ONLINE_FOLDER = 45;
 const wxString BLOCK_FOLDER_PREFIX = wxT("blk");
 
 using datamodule_path::Join;

@@ -1,5 +1,6 @@
 // CDataModule: the current-file folder and file names around the loading of a file.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 #include "DataModulePath.h"
 
 #include "PlurimondDefines.h"
@@ -9,8 +10,6 @@
 #include <wx/log.h>
 
 namespace {
-
-constexpr int ERROR_CREATING_APPLICATION_FOLDER = 44;
 
 using datamodule_path::Join;
 

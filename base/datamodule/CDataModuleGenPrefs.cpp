@@ -1,5 +1,6 @@
 // CDataModule: piece 0, the document-wide settings that follow the views in "Views.txt".
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CRecordLine.h"
 #include "CTextFields.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int ERROR_OPENING_BUFFER_FOR_WRITING = 28;
-constexpr int ERROR_OPENING_BUFFER_FOR_READING = 29;
 constexpr int32_t PADDED_COLUMN_WIDTH = 50;
 constexpr size_t NO_LIMIT = static_cast<size_t>(-1);
 

@@ -1,5 +1,6 @@
 // CDataModule: the macro, event, montage and metabolic protocol entries.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CMacroRecord.h"
 #include "CRecordLine.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int ERROR_READING_BUFFER_FILE = 29;
-constexpr int ERROR_CREATING_SEQUENCE_FILE = 30;
 constexpr int MACRO_FORMAT_VERSION = 1;
 
 const wxString KEY_ALL_MACROS_BEGIN = wxT("BEGIN_ALL_MACRO_SETTINGS");
@@ -155,7 +154,7 @@ int CDataModule::WriteEventFile(wxOutputStream& out)
 int CDataModule::ReadEventFile(wxInputStream& in)
 {
     if (!in.IsOk())
-        return ERROR_READING_BUFFER_FILE;
+        return ERROR_OPENING_BUFFER_FOR_READING;
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
     m_preset_marks.Clear();
     bool in_list = false;

@@ -1,6 +1,7 @@
 // CDataModule: the output states, output sequences, preset marks and events as the entry
 // "out_seq.txt" of data and settings files and of output-sequence files.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CRecordLine.h"
 #include "wxCLocaleTextInputStream.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int ERROR_READING_SEQUENCES = 29;
-constexpr int ERROR_CREATING_SEQUENCE_FILE = 30;
 constexpr int FORMAT_VERSION = 4;
 
 // Control states ("Stop Recording", "Resume Sequence", ...) always come from the defaults.
@@ -105,7 +104,7 @@ int CDataModule::WriteSequenceFile(wxOutputStream& out)
 int CDataModule::ReadSequenceFile(wxInputStream& in)
 {
     if (!in.IsOk())
-        return ERROR_READING_SEQUENCES;
+        return ERROR_OPENING_BUFFER_FOR_READING;
     ReadStates(in, true);
 
     m_output_sequences.clear();

@@ -1,6 +1,7 @@
 // Recordings made of parts: scope sweeps (repetitive, multiple, averaged) and the parts of
 // a multiple chart recording, each ended by the worker's sweep event.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDataModuleThread.h"
 #include "CTraceLog.h"
@@ -15,15 +16,10 @@
 
 namespace {
 
-constexpr int CODE_GENERAL = 5;
-constexpr int CODE_CHANNEL_INFO = 22;
-constexpr int CODE_INVALID_BLOCK = 37;
-constexpr int CODE_MEMORY = 23;
 constexpr int PART_SETTLE_MS = 1000;
 // The wait between sweeps looks at the clock once per 49 x 20 ms.
 constexpr int WAIT_STEPS = 49;
 constexpr int WAIT_STEP_MS = 20;
-constexpr uint32_t SWEEP_MASK = 0xFFFF;
 
 } // namespace
 
@@ -129,7 +125,7 @@ void CDataModule::OnPartMultipleSweepAcquired(unsigned int& parts_left)
     try {
         DeviceSetup();
     } catch (const std::out_of_range&) {
-        m_last_error = CODE_CHANNEL_INFO;
+        m_last_error = ERROR_CHANNEL_INFORMATION;
     } catch (const std::exception&) {
         m_last_error = CODE_GENERAL;
     }
@@ -150,7 +146,8 @@ void CDataModule::OnPartMultipleSweepAcquired(unsigned int& parts_left)
     try {
         if (mode == COnlineBlock::MODE_MULTIPLE_SCOPE) {
             settings.m_recording_group =
-                (settings.m_recording_group & ~SWEEP_MASK) | ((settings.m_recording_group + 1) & SWEEP_MASK);
+                (settings.m_recording_group & ~CAcquisitionSettings::RECORDING_GROUP_INDEX_MASK) |
+                ((settings.m_recording_group + 1) & CAcquisitionSettings::RECORDING_GROUP_INDEX_MASK);
             StartScopeMultipeSweepAcquisition(1);
         } else {
             ContinueScopeAverageAcquisition(1);
@@ -217,7 +214,7 @@ int CDataModule::ContinueScopeAverageAcquisition(int request)
     m_sweep_watch.Start();
     COnlineBlock* block = RecordingBlock();
     if (!block)
-        return m_last_error = CODE_INVALID_BLOCK;
+        return m_last_error = ERROR_INVALID_BLOCK;
     m_start_reached_devices = false;
     m_last_error = block->SetupRestartChannels(request);
     ShowGauge(20);

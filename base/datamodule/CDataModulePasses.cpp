@@ -1,6 +1,7 @@
 // The four read-and-save passes of the recording worker and what they hand over to the GUI
 // thread: the state word, the display window, the status record, marks and posted events.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 #include "CZvoUiHook.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int CODE_STOP = 47; // "Error: Recording should be stopped"
 constexpr int SWEEP_EVENT_SLEEP_MS = 100;
 constexpr int RESTART_SLEEP_MS = 2;
 constexpr unsigned RESTART_ALL_OUTPUTS = 0xFFFF;
@@ -133,7 +133,7 @@ void CDataModule::OnDataAcquiredHandled(wxThreadEvent& event)
 int CDataModule::PassCheckLive(int& record)
 {
     record = m_record.load(std::memory_order_acquire);
-    return (record & RECORD_LIVE) ? 0 : CODE_STOP;
+    return (record & RECORD_LIVE) ? 0 : ERROR_RECORDING_NOT_STOPPED;
 }
 
 void CDataModule::ApplyDacRequests()
@@ -330,7 +330,7 @@ int CDataModule::ChartPass(bool several)
 {
     int record = 0;
     if (PassCheckLive(record) != 0)
-        return CODE_STOP;
+        return ERROR_RECORDING_NOT_STOPPED;
     if (!several)
         ApplyDacRequests();
     int frames = 0;
@@ -342,7 +342,7 @@ int CDataModule::ChartPass(bool several)
         ApplyDacRequests();
     COnlineBlock* block = RecordingBlock();
     if (!block)
-        return CODE_STOP;
+        return ERROR_RECORDING_NOT_STOPPED;
     WorkerState& w = m_worker;
     if (w.part_reported)
         return 0;
@@ -366,13 +366,13 @@ int CDataModule::ChartPass(bool several)
     if (record & RECORD_PART_COMPLETE)
         return ReportPartComplete();
     if (MergeRecordRequest(block, record, true))
-        return CODE_STOP;
+        return ERROR_RECORDING_NOT_STOPPED;
     if (several)
         AddDeviceMark(*block, trigger, frames, record);
     MoveDisplayWindow(ring);
     BlinkStatus(record, several ? 5 : 10, several ? 10 : 20);
     PostDataAcquired(*this, m_data_event_queued);
-    return (record & RECORD_STOP) ? CODE_STOP : 0;
+    return (record & RECORD_STOP) ? ERROR_RECORDING_NOT_STOPPED : 0;
 }
 
 // Scope modes: the master unit's frames fill the sweep. With one unit the end of a sweep
@@ -381,7 +381,7 @@ int CDataModule::ScopePass(bool several)
 {
     int record = 0;
     if (PassCheckLive(record) != 0)
-        return CODE_STOP;
+        return ERROR_RECORDING_NOT_STOPPED;
     int frames = 0;
     long trigger = -1;
     const int code = ReadDevices(false, frames, trigger);
@@ -389,12 +389,12 @@ int CDataModule::ScopePass(bool several)
         return code;
     COnlineBlock* block = RecordingBlock();
     if (!block)
-        return CODE_STOP;
+        return ERROR_RECORDING_NOT_STOPPED;
     WorkerState& w = m_worker;
     if (w.part_reported)
         return 0;
     if (MergeRecordRequest(block, record, false))
-        return CODE_STOP;
+        return ERROR_RECORDING_NOT_STOPPED;
     ApplyDacRequests();
 
     const float* buffer = m_frame_buffer.data();
@@ -414,7 +414,7 @@ int CDataModule::ScopePass(bool several)
     AddDeviceMark(*block, trigger, frames, record);
     ScopeStatus(record);
     CZvoUiHook::WakeUpIdle();
-    return (record & RECORD_STOP) ? CODE_STOP : 0;
+    return (record & RECORD_STOP) ? ERROR_RECORDING_NOT_STOPPED : 0;
 }
 
 int CDataModule::OneUnitSweepEnd(int record)

@@ -1,5 +1,6 @@
 // Start and stop of a recording, the worker's life, and the block list's derived state.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDataModuleThread.h"
 #include "CDisplayChannel.h"
@@ -24,18 +25,10 @@
 
 namespace {
 
-constexpr int CODE_GENERAL = 5;
-constexpr int CODE_BASE_CLASS = 6;
-constexpr int CODE_NO_DATA = 21;
-constexpr int CODE_CHANNEL_INFO = 22;
-constexpr int CODE_MEMORY = 23;
-constexpr int CODE_INVALID_STATE = 43;
-constexpr int CODE_APP_FOLDER = 44;
 // The stop waits this many times 1 ms for the worker before it stops the devices.
 constexpr int STOP_WAIT_STEPS = 1000;
 constexpr unsigned ALL_OUTPUTS = 0xFFFFFFFFu;
 constexpr uint32_t GROUP_STEP = 0x10000;
-constexpr uint32_t SWEEP_MASK = 0xFFFF;
 
 // Sweep events handled while it lives come from the part being stopped: they are ignored.
 class StoppingScope
@@ -266,7 +259,7 @@ int CDataModule::Start(int request, double& display_time, bool continuation)
         m_last_error = CODE_MEMORY;
     } catch (const std::out_of_range&) {
         // A used channel without its entry: the settings were not taken from these devices.
-        m_last_error = CODE_CHANNEL_INFO;
+        m_last_error = ERROR_CHANNEL_INFORMATION;
     } catch (const std::exception&) {
         m_last_error = CODE_GENERAL;
     }
@@ -310,8 +303,8 @@ int CDataModule::StartNewPart(int request, double& display_time, bool continuati
         if (!wxFileName::DirExists(m_current_file_folder)) {
             wxLogNull quiet;
             if (!wxFileName::Mkdir(m_current_file_folder, 0777, wxPATH_MKDIR_FULL)) {
-                m_last_error = CODE_APP_FOLDER;
-                return CODE_APP_FOLDER;
+                m_last_error = ERROR_CREATING_APPLICATION_FOLDER;
+                return ERROR_CREATING_APPLICATION_FOLDER;
             }
         }
         ShowStatus(_("Starting Acquisition"));
@@ -611,7 +604,7 @@ void CDataModule::StopRecordingBlock(bool save)
             // The block is closed first: its displays and files are let go.
             CloseRecordingBlock();
             RemoveRecordingBlock();
-            if (!save && (settings.m_recording_group & SWEEP_MASK) <= 1)
+            if (!save && (settings.m_recording_group & CAcquisitionSettings::RECORDING_GROUP_INDEX_MASK) <= 1)
                 wxLogMessage("%s", CPlurimondConstants::GetError(CODE_NO_DATA));
         }
     } else {

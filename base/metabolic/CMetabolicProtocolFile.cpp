@@ -1,5 +1,6 @@
 // CMetabolicProtocol: the text block of one protocol in the protocol entry.
 #include "CMetabolicProtocol.h"
+#include "ZvoErrorCodes.h"
 
 #include "CRecordLine.h"
 #include "CTraceLog.h"
@@ -8,12 +9,10 @@
 
 namespace {
 
-constexpr int ERROR_WRITING_BUFFER_FILE = 28;
-constexpr int ERROR_READING_BUFFER_FILE = 29;
 constexpr int END_OF_PROTOCOLS = -1;
 
-const wxString KEY_BEGIN = wxT("BEGIN_INDIVIDUAL_METABOLIC_PROTOCOL");
-const wxString KEY_END = wxT("END_INDIVIDUAL_METABOLIC_PROTOCOL");
+const wxString PROTOCOL_BEGIN = wxT("BEGIN_INDIVIDUAL_METABOLIC_PROTOCOL");
+const wxString PROTOCOL_END = wxT("END_INDIVIDUAL_METABOLIC_PROTOCOL");
 const wxString KEY_NAME = wxT("METABOLIC_PROTOCOL_NAME");
 const wxString KEY_PRESTART = wxT("PRESTART_MESSAGE");
 const wxString KEY_BASELINE = wxT("BASELINE");
@@ -91,10 +90,10 @@ int CMetabolicProtocol::WriteFile(wxOutputStream& out) const
     if (!out.IsOk()) {
         if (CTraceLog::IsEnabled())
             CTraceLog::Append(wxT("CMetabolicProtocol::WriteFile: Error creating file"));
-        return ERROR_WRITING_BUFFER_FILE;
+        return ERROR_OPENING_BUFFER_FOR_WRITING;
     }
     wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
-    text << KEY_BEGIN << wxT(" \n");
+    text << PROTOCOL_BEGIN << wxT(" \n");
     text << KEY_NAME << wxT("^") << m_name << wxT("\n");
     text << KEY_PRESTART << wxT("^") << ToLineText(m_prestart_message) << wxT("\n");
     text << KEY_BASELINE << wxT("^") << m_baseline_seconds << wxT("^") << ToLineText(m_baseline_message) << wxT("\n");
@@ -106,14 +105,14 @@ int CMetabolicProtocol::WriteFile(wxOutputStream& out) const
     for (const CMetabolicProtocolStage& stage : m_stages)
         text << stage.GetOutputString();
     text << KEY_STAGES_END << wxT("\n");
-    text << KEY_END << wxT(" \n");
+    text << PROTOCOL_END << wxT(" \n");
     return 0;
 }
 
 int CMetabolicProtocol::ReadFile(wxInputStream& in, bool* found_block)
 {
     if (!in.IsOk())
-        return ERROR_READING_BUFFER_FILE;
+        return ERROR_OPENING_BUFFER_FOR_READING;
     Reset();
     bool found = false;
     if (!found_block)
@@ -130,7 +129,7 @@ int CMetabolicProtocol::ReadFile(wxInputStream& in, bool* found_block)
         const wxString keyword = fields.empty() ? wxString() : fields[0];
         if (keyword.Contains(KEY_END_OF_PROTOCOLS))
             return END_OF_PROTOCOLS;
-        const bool last_line = keyword.Contains(KEY_END);
+        const bool last_line = keyword.Contains(PROTOCOL_END);
         if (!last_line) {
             if (keyword.Contains(KEY_STAGES_END))
                 in_stages = false;

@@ -1,4 +1,5 @@
 #include "COnlineMCGraphSetupData.h"
+#include "ZvoErrorCodes.h"
 
 #include "CRecordLine.h"
 #include "CTraceLog.h"
@@ -9,10 +10,8 @@
 
 namespace {
 
-constexpr int ERROR_WRITING_BUFFER_FILE = 28;
-
-const wxString KEY_BEGIN = wxT("BEGIN_MET_ONLINE_GRAPH_DATA");
-const wxString KEY_END = wxT("END_MET_ONLINE_SETUP_DATA");
+const wxString GRAPH_DATA_BEGIN = wxT("BEGIN_MET_ONLINE_GRAPH_DATA");
+const wxString GRAPH_DATA_END = wxT("END_MET_ONLINE_SETUP_DATA");
 const wxString KEY_TIME_MAX = wxT("MET_GRAPH_TIMEMAX");
 const wxString KEY_WIDTH = wxT("MET_GRAPH_WIDTH");
 const wxString KEY_YAXIS = wxT("MET_YAXIS");
@@ -79,10 +78,10 @@ int COnlineMCGraphSetupData::WriteFile(wxOutputStream& out) const
     if (!out.IsOk()) {
         if (CTraceLog::IsEnabled())
             CTraceLog::Append(wxT("COnlineMCGraphSetupData::WriteFile: Error creating file"));
-        return ERROR_WRITING_BUFFER_FILE;
+        return ERROR_OPENING_BUFFER_FOR_WRITING;
     }
     wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
-    text << KEY_BEGIN << wxT("\n");
+    text << GRAPH_DATA_BEGIN << wxT("\n");
     text << KEY_TIME_MAX << wxT("^") << m_time_max << wxT("\n");
     text << KEY_WIDTH << wxT("^") << m_graph_width << wxT("\n");
     for (const CYaxisData& axis : m_yaxes) {
@@ -90,7 +89,7 @@ int COnlineMCGraphSetupData::WriteFile(wxOutputStream& out) const
              << static_cast<double>(axis.m_ymin) << wxT("^") << axis.m_value_index << wxT("^")
              << ColourText(axis.m_colour) << wxT("^") << axis.m_title << wxT("\n");
     }
-    text << KEY_END << wxT("\n");
+    text << GRAPH_DATA_END << wxT("\n");
     return 0;
 }
 
@@ -108,7 +107,7 @@ int COnlineMCGraphSetupData::ReadFile(wxInputStream& in)
         // holding one stays a title.
         const std::vector<wxString> tokens = CRecordLine::SplitValueFields(line, '^');
         const wxString keyword = tokens.empty() ? wxString() : tokens[0];
-        if (keyword.Contains(KEY_END))
+        if (keyword.Contains(GRAPH_DATA_END))
             break;
         if (keyword.Contains(KEY_TIME_MAX))
             m_time_max = Unsigned32(tokens, 1, m_time_max);

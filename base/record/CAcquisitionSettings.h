@@ -139,6 +139,7 @@ public:
     int m_sweep_wait;    // set by the data module, never written as text
     int m_audio_channel;
     uint32_t m_recording_group; // group number in the upper 16 bits, index in the lower
+    static constexpr uint32_t RECORDING_GROUP_INDEX_MASK = 0xFFFF;
     int m_save_file_every;
     wxDateTime m_start_time;
     int m_num_ain_available;

@@ -1,5 +1,6 @@
 // The acquisition header and settings text of CAcquisitionSettings.
 #include "CAcquisitionSettings.h"
+#include "ZvoErrorCodes.h"
 
 #include "CRecordLine.h"
 #include "CTextFields.h"
@@ -12,8 +13,6 @@
 namespace {
 
 // Result codes of the header and settings text.
-constexpr int ERROR_OPENING_FOR_WRITING = 15;
-constexpr int ERROR_CHANNEL_COUNT_MISMATCH = 25;
 
 const wxChar* const START_TIME_FORMAT = wxT("%Y-%m-%d    %H:%M:%S     %l");
 // Free texts of the settings stand between tabs on one line.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 // The wire-myograph normalization points and settings of a channel, kept with its units

@@ -1,5 +1,6 @@
 // CSettingInfo: the "info.txt" entry of data and settings files.
 #include "CSettingInfo.h"
+#include "ZvoErrorCodes.h"
 
 #include "CTraceLog.h"
 #include "MyZipEntryPtr.h"
@@ -12,10 +13,6 @@
 #include <wx/wfstream.h>
 
 namespace {
-
-constexpr int ERROR_OPENING_FILE_FOR_READING = 16;
-constexpr int ERROR_WRITING_BUFFER_FILE = 28;
-constexpr int ERROR_READING_BUFFER_FILE = 29;
 
 // The second "^"-field of a line: empty fields count, but not one after the last caret.
 bool SecondField(const wxString& line, wxString& field)
@@ -48,7 +45,7 @@ int CSettingInfo::WriteFile(wxOutputStream& stream)
     if (!stream.IsOk()) {
         if (CTraceLog::IsEnabled())
             CTraceLog::Append(wxT("CSettingInfo::WriteFile: Error creating file"));
-        return ERROR_WRITING_BUFFER_FILE;
+        return ERROR_OPENING_BUFFER_FOR_WRITING;
     }
     {
         wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
@@ -60,7 +57,7 @@ int CSettingInfo::WriteFile(wxOutputStream& stream)
         text << wxT("END_DOC_INFO \n");
     }
     if (!stream.IsOk())
-        return ERROR_WRITING_BUFFER_FILE;
+        return ERROR_OPENING_BUFFER_FOR_WRITING;
     m_info_read = true;
     return 0;
 }
@@ -68,7 +65,7 @@ int CSettingInfo::WriteFile(wxOutputStream& stream)
 int CSettingInfo::ReadFile(wxInputStream& stream)
 {
     if (!stream.IsOk())
-        return ERROR_READING_BUFFER_FILE;
+        return ERROR_OPENING_BUFFER_FOR_READING;
     wxCLocaleTextInputStream text(stream, wxT(" \t"), wxConvUTF8);
     m_author.clear();
     m_aim.clear();
@@ -111,10 +108,10 @@ int CSettingInfo::ReadZipFile(wxString path)
     wxLogNull quiet;
     Reset();
     if (path.empty())
-        return ERROR_OPENING_FILE_FOR_READING;
+        return ERROR_OPENING_FOR_READING;
     wxFFileInputStream file(path, wxT("rb"));
     if (!file.IsOk())
-        return ERROR_OPENING_FILE_FOR_READING;
+        return ERROR_OPENING_FOR_READING;
     wxZipInputStream zip(file, wxConvLocal);
     MyZipEntryPtr entry;
     for (entry.reset(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
@@ -123,5 +120,5 @@ int CSettingInfo::ReadZipFile(wxString path)
             return ReadFile(zip);
         }
     }
-    return ERROR_OPENING_FILE_FOR_READING;
+    return ERROR_OPENING_FOR_READING;
 }

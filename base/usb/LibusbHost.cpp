@@ -42,12 +42,12 @@ public:
     bool m_claimed = false;
 };
 
-LibusbUnit* Unit(IUsbUnit* unit)
+LibusbUnit* LibusbUnitOf(IUsbUnit* unit)
 {
     return static_cast<LibusbUnit*>(unit);
 }
 
-LibusbInterface* Iface(IUsbInterface* iface)
+LibusbInterface* LibusbIfaceOf(IUsbInterface* iface)
 {
     return static_cast<LibusbInterface*>(iface);
 }
@@ -131,7 +131,7 @@ int LibusbHost::ListUnits(uint16_t vendor, std::vector<IUsbUnit*>& units)
 int LibusbHost::GetUnitIds(IUsbUnit* unit, uint16_t& vendor, uint16_t& product)
 {
     libusb_device_descriptor descriptor{};
-    if (libusb_get_device_descriptor(Unit(unit)->m_device, &descriptor) != 0)
+    if (libusb_get_device_descriptor(LibusbUnitOf(unit)->m_device, &descriptor) != 0)
         return 60;
     vendor = descriptor.idVendor;
     product = descriptor.idProduct;
@@ -140,12 +140,12 @@ int LibusbHost::GetUnitIds(IUsbUnit* unit, uint16_t& vendor, uint16_t& product)
 
 void LibusbHost::ReleaseUnit(IUsbUnit* unit)
 {
-    delete Unit(unit);
+    delete LibusbUnitOf(unit);
 }
 
 bool LibusbHost::OpenUnit(IUsbUnit* unit)
 {
-    LibusbUnit* u = Unit(unit);
+    LibusbUnit* u = LibusbUnitOf(unit);
     if (u->m_open->handle)
         return true;
     libusb_device_handle* handle = nullptr;
@@ -157,14 +157,14 @@ bool LibusbHost::OpenUnit(IUsbUnit* unit)
 
 bool LibusbHost::CloseUnit(IUsbUnit* unit)
 {
-    Unit(unit)->Close();
+    LibusbUnitOf(unit)->Close();
     return true;
 }
 
 bool LibusbHost::GetNumConfigurations(IUsbUnit* unit, int& count)
 {
     libusb_device_descriptor descriptor{};
-    if (libusb_get_device_descriptor(Unit(unit)->m_device, &descriptor) != 0)
+    if (libusb_get_device_descriptor(LibusbUnitOf(unit)->m_device, &descriptor) != 0)
         return false;
     count = descriptor.bNumConfigurations;
     return true;
@@ -173,7 +173,7 @@ bool LibusbHost::GetNumConfigurations(IUsbUnit* unit, int& count)
 bool LibusbHost::GetConfigurationValue(IUsbUnit* unit, int index, int& value)
 {
     ConfigDescriptor descriptor;
-    if (!ReadConfig(Unit(unit)->m_device, index, descriptor))
+    if (!ReadConfig(LibusbUnitOf(unit)->m_device, index, descriptor))
         return false;
     value = descriptor.config->bConfigurationValue;
     return true;
@@ -181,7 +181,7 @@ bool LibusbHost::GetConfigurationValue(IUsbUnit* unit, int index, int& value)
 
 bool LibusbHost::SetConfiguration(IUsbUnit* unit, int value)
 {
-    libusb_device_handle* handle = Unit(unit)->m_open->handle;
+    libusb_device_handle* handle = LibusbUnitOf(unit)->m_open->handle;
     if (!handle)
         return false;
     int active = -1;
@@ -193,7 +193,7 @@ bool LibusbHost::SetConfiguration(IUsbUnit* unit, int value)
 bool LibusbHost::GetNumInterfaces(IUsbUnit* unit, int& count)
 {
     ConfigDescriptor descriptor;
-    if (!ReadConfig(Unit(unit)->m_device, 0, descriptor))
+    if (!ReadConfig(LibusbUnitOf(unit)->m_device, 0, descriptor))
         return false;
     count = descriptor.config->bNumInterfaces;
     return true;
@@ -203,7 +203,7 @@ int LibusbHost::GetInterface(IUsbUnit* unit, int position, IUsbInterface*& iface
 {
     iface = nullptr;
     ConfigDescriptor descriptor;
-    if (!ReadConfig(Unit(unit)->m_device, 0, descriptor))
+    if (!ReadConfig(LibusbUnitOf(unit)->m_device, 0, descriptor))
         return 60;
     if (position < 0 || position >= descriptor.config->bNumInterfaces)
         return 60;
@@ -212,7 +212,7 @@ int LibusbHost::GetInterface(IUsbUnit* unit, int position, IUsbInterface*& iface
         return 61;
     const libusb_interface_descriptor& setting = entry.altsetting[0];
     auto made = std::make_unique<LibusbInterface>();
-    made->m_open = Unit(unit)->m_open;
+    made->m_open = LibusbUnitOf(unit)->m_open;
     made->m_number = setting.bInterfaceNumber;
     for (int i = 0; i < setting.bNumEndpoints; ++i) {
         const libusb_endpoint_descriptor& endpoint = setting.endpoint[i];
@@ -228,12 +228,12 @@ int LibusbHost::GetInterface(IUsbUnit* unit, int position, IUsbInterface*& iface
 
 void LibusbHost::ReleaseInterface(IUsbInterface* iface)
 {
-    delete Iface(iface);
+    delete LibusbIfaceOf(iface);
 }
 
 bool LibusbHost::OpenInterface(IUsbInterface* iface)
 {
-    LibusbInterface* i = Iface(iface);
+    LibusbInterface* i = LibusbIfaceOf(iface);
     libusb_device_handle* handle = i->m_open->handle;
     if (!handle)
         return false;
@@ -245,7 +245,7 @@ bool LibusbHost::OpenInterface(IUsbInterface* iface)
 
 bool LibusbHost::CloseInterface(IUsbInterface* iface)
 {
-    LibusbInterface* i = Iface(iface);
+    LibusbInterface* i = LibusbIfaceOf(iface);
     libusb_device_handle* handle = i->m_open->handle;
     const bool claimed = i->m_claimed;
     i->m_claimed = false;
@@ -256,15 +256,15 @@ bool LibusbHost::CloseInterface(IUsbInterface* iface)
 
 bool LibusbHost::GetNumEndpoints(IUsbInterface* iface, int& count)
 {
-    if (!Iface(iface)->m_open->handle)
+    if (!LibusbIfaceOf(iface)->m_open->handle)
         return false;
-    count = static_cast<int>(Iface(iface)->m_endpoints.size());
+    count = static_cast<int>(LibusbIfaceOf(iface)->m_endpoints.size());
     return true;
 }
 
 bool LibusbHost::GetEndpoint(IUsbInterface* iface, int pipe, UsbEndpointInfo& info)
 {
-    const std::vector<UsbEndpointInfo>& endpoints = Iface(iface)->m_endpoints;
+    const std::vector<UsbEndpointInfo>& endpoints = LibusbIfaceOf(iface)->m_endpoints;
     if (pipe < 1 || pipe > static_cast<int>(endpoints.size()))
         return false;
     info = endpoints[pipe - 1];
@@ -274,7 +274,7 @@ bool LibusbHost::GetEndpoint(IUsbInterface* iface, int pipe, UsbEndpointInfo& in
 bool LibusbHost::ControlTransfer(IUsbUnit* unit, const UsbSetupPacket& setup, uint8_t* data, uint32_t& transferred)
 {
     transferred = 0;
-    libusb_device_handle* handle = Unit(unit)->m_open->handle;
+    libusb_device_handle* handle = LibusbUnitOf(unit)->m_open->handle;
     if (!handle)
         return false;
     // Zero or more bytes is success; a stall (LIBUSB_ERROR_PIPE) and every other error refuse.
@@ -290,7 +290,7 @@ UsbBulkStatus LibusbHost::BulkRead(IUsbInterface* iface, int pipe, uint8_t* data
                                    uint32_t& transferred, unsigned timeout_ms)
 {
     transferred = 0;
-    LibusbInterface* i = Iface(iface);
+    LibusbInterface* i = LibusbIfaceOf(iface);
     UsbEndpointInfo endpoint;
     if (!i->m_open->handle || !i->m_claimed || !GetEndpoint(iface, pipe, endpoint) || !endpoint.IsIn())
         return UsbBulkStatus::Failed;
@@ -305,7 +305,7 @@ UsbBulkStatus LibusbHost::BulkWrite(IUsbInterface* iface, int pipe, const uint8_
                                     uint32_t& transferred, unsigned timeout_ms)
 {
     transferred = 0;
-    LibusbInterface* i = Iface(iface);
+    LibusbInterface* i = LibusbIfaceOf(iface);
     UsbEndpointInfo endpoint;
     if (!i->m_open->handle || !i->m_claimed || !GetEndpoint(iface, pipe, endpoint) || endpoint.IsIn())
         return UsbBulkStatus::Failed;

@@ -23,12 +23,12 @@ public:
     bool m_open = false;
 };
 
-SimUnitHandle* Unit(IUsbUnit* unit)
+SimUnitHandle* SimUnit(IUsbUnit* unit)
 {
     return static_cast<SimUnitHandle*>(unit);
 }
 
-SimInterfaceHandle* Iface(IUsbInterface* iface)
+SimInterfaceHandle* SimIface(IUsbInterface* iface)
 {
     return static_cast<SimInterfaceHandle*>(iface);
 }
@@ -102,14 +102,14 @@ int SimUsbHost::ListUnits(uint16_t vendor, std::vector<IUsbUnit*>& units)
 
 int SimUsbHost::GetUnitIds(IUsbUnit* unit, uint16_t& vendor, uint16_t& product)
 {
-    return Unit(unit)->m_unit->ReadIds(vendor, product);
+    return SimUnit(unit)->m_unit->ReadIds(vendor, product);
 }
 
 void SimUsbHost::ReleaseUnit(IUsbUnit* unit)
 {
     if (!unit)
         return;
-    SimUnitHandle* handle = Unit(unit);
+    SimUnitHandle* handle = SimUnit(unit);
     if (handle->m_open)
         handle->m_unit->Close();
     delete handle;
@@ -118,14 +118,14 @@ void SimUsbHost::ReleaseUnit(IUsbUnit* unit)
 
 bool SimUsbHost::OpenUnit(IUsbUnit* unit)
 {
-    SimUnitHandle* handle = Unit(unit);
+    SimUnitHandle* handle = SimUnit(unit);
     handle->m_open = handle->m_unit->Open();
     return handle->m_open;
 }
 
 bool SimUsbHost::CloseUnit(IUsbUnit* unit)
 {
-    SimUnitHandle* handle = Unit(unit);
+    SimUnitHandle* handle = SimUnit(unit);
     if (!handle->m_open)
         return true;
     handle->m_open = false;
@@ -134,28 +134,28 @@ bool SimUsbHost::CloseUnit(IUsbUnit* unit)
 
 bool SimUsbHost::GetNumConfigurations(IUsbUnit* unit, int& count)
 {
-    return Unit(unit)->m_unit->ReadNumConfigurations(count);
+    return SimUnit(unit)->m_unit->ReadNumConfigurations(count);
 }
 
 bool SimUsbHost::GetConfigurationValue(IUsbUnit* unit, int index, int& value)
 {
-    return Unit(unit)->m_unit->ReadConfigurationValue(index, value);
+    return SimUnit(unit)->m_unit->ReadConfigurationValue(index, value);
 }
 
 bool SimUsbHost::SetConfiguration(IUsbUnit* unit, int value)
 {
-    return Unit(unit)->m_open && Unit(unit)->m_unit->SelectConfiguration(value);
+    return SimUnit(unit)->m_open && SimUnit(unit)->m_unit->SelectConfiguration(value);
 }
 
 bool SimUsbHost::GetNumInterfaces(IUsbUnit* unit, int& count)
 {
-    return Unit(unit)->m_unit->ReadNumInterfaces(count);
+    return SimUnit(unit)->m_unit->ReadNumInterfaces(count);
 }
 
 int SimUsbHost::GetInterface(IUsbUnit* unit, int position, IUsbInterface*& iface)
 {
     iface = nullptr;
-    const auto& sim = Unit(unit)->m_unit;
+    const auto& sim = SimUnit(unit)->m_unit;
     const int code = sim->InterfaceStep(position, 60);
     if (code != 0)
         return code;
@@ -171,27 +171,27 @@ void SimUsbHost::ReleaseInterface(IUsbInterface* iface)
 {
     if (!iface)
         return;
-    delete Iface(iface);
+    delete SimIface(iface);
     --m_live_handles;
 }
 
 bool SimUsbHost::OpenInterface(IUsbInterface* iface)
 {
-    SimInterfaceHandle* handle = Iface(iface);
+    SimInterfaceHandle* handle = SimIface(iface);
     handle->m_open = handle->m_unit->OpenInterface(handle->m_position);
     return handle->m_open;
 }
 
 bool SimUsbHost::CloseInterface(IUsbInterface* iface)
 {
-    SimInterfaceHandle* handle = Iface(iface);
+    SimInterfaceHandle* handle = SimIface(iface);
     handle->m_open = false;
     return handle->m_unit->CloseInterface(handle->m_position);
 }
 
 bool SimUsbHost::GetNumEndpoints(IUsbInterface* iface, int& count)
 {
-    SimInterfaceHandle* handle = Iface(iface);
+    SimInterfaceHandle* handle = SimIface(iface);
     if (handle->m_unit->InterfaceStep(handle->m_position, 67) != 0 || !handle->m_unit->IsPlugged())
         return false;
     count = static_cast<int>(handle->m_endpoints.size());
@@ -200,7 +200,7 @@ bool SimUsbHost::GetNumEndpoints(IUsbInterface* iface, int& count)
 
 bool SimUsbHost::GetEndpoint(IUsbInterface* iface, int pipe, UsbEndpointInfo& info)
 {
-    SimInterfaceHandle* handle = Iface(iface);
+    SimInterfaceHandle* handle = SimIface(iface);
     if (pipe < 1 || pipe > static_cast<int>(handle->m_endpoints.size()))
         return false;
     info = handle->m_endpoints[pipe - 1];
@@ -210,14 +210,14 @@ bool SimUsbHost::GetEndpoint(IUsbInterface* iface, int pipe, UsbEndpointInfo& in
 bool SimUsbHost::ControlTransfer(IUsbUnit* unit, const UsbSetupPacket& setup, uint8_t* data, uint32_t& transferred)
 {
     transferred = 0;
-    return Unit(unit)->m_open && Unit(unit)->m_unit->Control(setup, data, transferred);
+    return SimUnit(unit)->m_open && SimUnit(unit)->m_unit->Control(setup, data, transferred);
 }
 
 UsbBulkStatus SimUsbHost::BulkRead(IUsbInterface* iface, int pipe, uint8_t* data, uint32_t length,
                                    uint32_t& transferred, unsigned timeout_ms)
 {
     transferred = 0;
-    SimInterfaceHandle* handle = Iface(iface);
+    SimInterfaceHandle* handle = SimIface(iface);
     UsbEndpointInfo endpoint;
     if (!handle->m_open || !GetEndpoint(iface, pipe, endpoint) || !endpoint.IsIn() || !endpoint.bulk)
         return UsbBulkStatus::Failed;
@@ -229,7 +229,7 @@ UsbBulkStatus SimUsbHost::BulkWrite(IUsbInterface* iface, int pipe, const uint8_
                                     uint32_t& transferred, unsigned)
 {
     transferred = 0;
-    SimInterfaceHandle* handle = Iface(iface);
+    SimInterfaceHandle* handle = SimIface(iface);
     UsbEndpointInfo endpoint;
     if (!handle->m_open || !GetEndpoint(iface, pipe, endpoint) || endpoint.IsIn() || !endpoint.bulk)
         return UsbBulkStatus::Failed;

@@ -15,11 +15,27 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace zvotest {
+
+// The separator of path components on this system.
+inline const wxString SEP = wxFileName::GetPathSeparator();
+
+// The entries of a string array, for comparisons with a vector.
+inline std::vector<wxString> Names(const wxArrayString& names)
+{
+    return std::vector<wxString>(names.begin(), names.end());
+}
+
+// A text as its UTF-8 bytes.
+inline std::string Utf8(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
 
 // A fresh folder under the system's temporary folder, removed with everything in it
 // when the object goes.

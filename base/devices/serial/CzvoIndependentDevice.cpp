@@ -1,10 +1,5 @@
 #include "CzvoIndependentDevice.h"
-
-namespace {
-
-constexpr int CODE_BASE_CLASS = 6;
-
-} // namespace
+#include "ZvoErrorCodes.h"
 
 CzvoIndependentDevice::CzvoIndependentDevice() = default;
 

@@ -1,10 +1,5 @@
 #include "CzvoSerialMonitorDevice.h"
-
-namespace {
-
-constexpr int CODE_BASE_CLASS = 6;
-
-} // namespace
+#include "ZvoErrorCodes.h"
 
 CzvoSerialMonitorDevice::CzvoSerialMonitorDevice() : CzvoIndependentDevice() {}
 

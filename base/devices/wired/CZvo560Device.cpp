@@ -1,4 +1,6 @@
 #include "CZvo560Device.h"
+#include "Zvo560Requests.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDeviceSleep.h"
 #include "CTraceLog.h"
@@ -15,27 +17,6 @@
 
 namespace {
 
-constexpr int CODE_NO_DEVICE = 7;
-constexpr int CODE_NOT_OPENED = 8;
-constexpr int CODE_COMMAND_FAILED = 9;
-constexpr int CODE_RESTART_HARDWARE = 13;
-constexpr int CODE_NO_CHANNELS = 14;
-constexpr int CODE_INSUFFICIENT_DATA = 20;
-constexpr int CODE_NO_CHANNEL_INFO = 22;
-constexpr int CODE_WAITING_FOR_DATA = -3;
-
-// Vendor requests of the unit.
-constexpr uint8_t REQ_IDENTIFY = 0;
-constexpr uint8_t REQ_CHANNEL_SETUP = 1;
-constexpr uint8_t REQ_INTER_SAMPLE_DELAY = 2;
-constexpr uint8_t REQ_STOP = 3;
-constexpr uint8_t REQ_SYNC_ROLE = 4;
-constexpr uint8_t REQ_DIGITAL_OUTPUTS = 5;
-constexpr uint8_t REQ_STIMULATOR_OFF = 6;
-constexpr uint8_t REQ_GAIN_FILTER = 11;
-constexpr uint8_t REQ_SYNC_STATUS = 13;
-constexpr uint8_t REQ_SYNC_SETUP = 14;
-
 constexpr uint16_t IDENTIFY_VALUE = 0x0BF0;
 constexpr uint16_t IDENTIFY_LENGTH = 64;
 constexpr uint16_t STOP_WORD = 0x8000; // stop sampling: value and index
@@ -46,8 +27,6 @@ constexpr int FIRMWARE_LONG_REPLIES = 3;
 constexpr int FIRMWARE_OWN_LOWPASS_INDEX = 5;
 constexpr int BOARD_LAST_WITHOUT_2HZ = 49;
 
-// The unit counts in 5 µs steps.
-constexpr int UNIT_CLOCK = 200000;
 constexpr int STREAM_WORD_BYTES = 2;
 constexpr int READ_WAIT_MS = 10;
 
@@ -244,7 +223,7 @@ int CZvo560Device::InitializeDevice()
 int CZvo560Device::Identify()
 {
     uint8_t reply[IDENTIFY_LENGTH] = {};
-    if (!Request(REQ_IDENTIFY, IDENTIFY_VALUE, 0, IDENTIFY_LENGTH, reply)) {
+    if (!Request(zvo560::REQ_IDENTIFY, IDENTIFY_VALUE, 0, IDENTIFY_LENGTH, reply)) {
         Stop();
         Sleep(2);
         m_usb.CloseUsbDev();
@@ -264,10 +243,10 @@ int CZvo560Device::Identify()
 
     // Halted, stimulator off, gain and filters of the first mode; the unit is closed until a
     // recording checks it again.
-    Request(REQ_STOP, HALT_WORD, 0);
-    Request(REQ_STIMULATOR_OFF, HALT_WORD, 0);
+    Request(zvo560::REQ_STOP, HALT_WORD, 0);
+    Request(zvo560::REQ_STIMULATOR_OFF, HALT_WORD, 0);
     SetInputMode();
-    Request(REQ_GAIN_FILTER, 12, 60);
+    Request(zvo560::REQ_GAIN_FILTER, 12, 60);
     Sleep(10);
     m_usb.CloseUsbDev();
     return 0;
@@ -277,18 +256,18 @@ int CZvo560Device::SetInputMode()
 {
     Trace("CZvo560Device::SetInputMode() entered\n");
     if (m_analog_channels.empty())
-        return CODE_NO_CHANNEL_INFO;
+        return ERROR_CHANNEL_INFORMATION;
     CAnalogInChannel& input = m_analog_channels[0];
     int high_pass = 0;
     int low_pass = 0;
     int gain = 0;
     unsigned options = 0;
     if (input.GetCurrentValues(high_pass, low_pass, gain, options) != 0)
-        return CODE_NO_CHANNEL_INFO;
+        return ERROR_CHANNEL_INFORMATION;
     const uint16_t lp_index = LowPassIndex(low_pass, m_lp_index_workaround);
     const uint16_t bits = static_cast<uint16_t>(HighPassBits(high_pass, m_hw_variant) | (4 * gain + 4));
     Sleep(15);
-    if (!Request(REQ_GAIN_FILTER, lp_index, bits)) {
+    if (!Request(zvo560::REQ_GAIN_FILTER, lp_index, bits)) {
         Trace("CZvo560Device::SetInputMode : Failed to Set Filter Values. \n");
         return CODE_COMMAND_FAILED;
     }
@@ -327,7 +306,7 @@ int CZvo560Device::PreStartSetup(wxStatusBar*)
     const int checked = CheckDevice();
     if (checked != 0)
         return checked;
-    if (!Request(REQ_STOP, STOP_WORD, STOP_WORD)) {
+    if (!Request(zvo560::REQ_STOP, STOP_WORD, STOP_WORD)) {
         Trace("CZvo560Device::PreStartSetup: Failed to Stop Recording\n");
         return CODE_COMMAND_FAILED;
     }
@@ -336,7 +315,7 @@ int CZvo560Device::PreStartSetup(wxStatusBar*)
     m_channel_setup_value = static_cast<uint16_t>((m_dac_used[0] ? 1 : 0) + (m_din_used[0] ? 2 : 0));
     const int inputs = static_cast<int>(m_analog_used.count());
     // Negative (two's complement) whenever the unit must wait longer than one step per input.
-    m_inter_sample_delay = static_cast<uint16_t>(inputs - UNIT_CLOCK / hardware_rate);
+    m_inter_sample_delay = static_cast<uint16_t>(inputs - zvo560::UNIT_CLOCK / hardware_rate);
 
     if (!m_dac_params_sent) {
         for (size_t output = 0; output < m_dac_channels.size(); ++output) {
@@ -350,18 +329,18 @@ int CZvo560Device::PreStartSetup(wxStatusBar*)
     m_bytes_per_sec = hardware_rate * inputs * m_bytes_per_sample;
     SetInputMode();
     Sleep(25);
-    if (!Request(REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index)) {
+    if (!Request(zvo560::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index)) {
         Trace("CZvo560Device::PreStartSetup: Failed to Setup Hardware Channels\n");
         return CODE_COMMAND_FAILED;
     }
     Sleep(25);
-    if (!Request(REQ_INTER_SAMPLE_DELAY, 0, m_inter_sample_delay)) {
+    if (!Request(zvo560::REQ_INTER_SAMPLE_DELAY, 0, m_inter_sample_delay)) {
         Trace("CZvo560Device::PreStartSetup: Failed to Set InterSample Delay\n");
         return CODE_COMMAND_FAILED;
     }
     const uint16_t role = RoleCode();
     Sleep(100);
-    Request(REQ_SYNC_ROLE, role, 0);
+    Request(zvo560::REQ_SYNC_ROLE, role, 0);
     Sleep(25);
     return 0;
 }
@@ -432,7 +411,7 @@ int CZvo560Device::Stop()
     m_usb.StopRecording();
     Sleep(100);
     if (IsOpen()) {
-        if (!Request(REQ_STOP, STOP_WORD, STOP_WORD))
+        if (!Request(zvo560::REQ_STOP, STOP_WORD, STOP_WORD))
             return CODE_COMMAND_FAILED;
         SyncStatus(false, false, false);
     }
@@ -448,7 +427,7 @@ int CZvo560Device::StopADConly()
     m_dac_block_cache.Clear();
     if (!IsOpen())
         return 0;
-    return Request(REQ_STOP, STOP_WORD, STOP_WORD) ? 1 : 0;
+    return Request(zvo560::REQ_STOP, STOP_WORD, STOP_WORD) ? 1 : 0;
 }
 
 int CZvo560Device::Pause()
@@ -456,7 +435,7 @@ int CZvo560Device::Pause()
     if (IsOpen()) {
         m_usb.Pause();
         Sleep(1);
-        Request(REQ_STOP, HALT_WORD, 0);
+        Request(zvo560::REQ_STOP, HALT_WORD, 0);
     }
     return 0;
 }
@@ -464,7 +443,7 @@ int CZvo560Device::Pause()
 int CZvo560Device::Restart(unsigned)
 {
     if (IsOpen()) {
-        Request(REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index);
+        Request(zvo560::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index);
         m_usb.ReStart();
     }
     return 0;
@@ -479,10 +458,10 @@ bool CZvo560Device::SyncStatus(bool drive, bool enable, bool query_only)
     uint8_t reply[SYNC_REPLY_LENGTH] = {};
     if (!query_only) {
         word = static_cast<uint16_t>((drive ? 1 : 0) + (enable ? 2 : 0));
-        Request(REQ_SYNC_SETUP, word, 0, SYNC_REPLY_LENGTH, reply);
+        Request(zvo560::REQ_SYNC_SETUP, word, 0, SYNC_REPLY_LENGTH, reply);
     }
     reply[0] = 0;
-    Request(REQ_SYNC_STATUS, word, 0, SYNC_REPLY_LENGTH, reply);
+    Request(zvo560::REQ_SYNC_STATUS, word, 0, SYNC_REPLY_LENGTH, reply);
     return reply[0] != 0;
 }
 
@@ -491,7 +470,7 @@ int CZvo560Device::SetDOutput(unsigned output)
     if (!IsOpen())
         return CODE_NOT_OPENED;
     m_dout_value = static_cast<uint8_t>(output & 0xFF);
-    return Request(REQ_DIGITAL_OUTPUTS, m_dout_value, 0) ? 0 : CODE_COMMAND_FAILED;
+    return Request(zvo560::REQ_DIGITAL_OUTPUTS, m_dout_value, 0) ? 0 : CODE_COMMAND_FAILED;
 }
 
 // ---- Factory test -------------------------------------------------------------------------------

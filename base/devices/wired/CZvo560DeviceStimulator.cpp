@@ -1,6 +1,8 @@
 // The stimulator output of CZvo560Device: protocols sent as a parameter block or a custom
 // waveform, cached, fired again and stopped; output changes of a recording.
 #include "CZvo560Device.h"
+#include "Zvo560Requests.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDeviceSleep.h"
 #include "CTraceLog.h"
@@ -10,13 +12,6 @@
 
 namespace {
 
-constexpr int CODE_INVALID_CHANNEL = 41;
-constexpr int CODE_DAC_SETTINGS = 31;
-
-constexpr uint8_t REQ_STIMULATOR_OFF = 6;
-constexpr uint8_t REQ_FIRE = 7;
-constexpr uint8_t REQ_WAVEFORM_HEADER = 8;
-constexpr uint8_t REQ_WAVEFORM_START = 9;
 constexpr uint16_t OFF_WORD = 0x7FFF;
 
 constexpr int PROTOCOL_OFF = 0;
@@ -44,7 +39,7 @@ int CZvo560Device::StopDacs(unsigned outputs)
 {
     if (!IsOpen() || !(outputs & 1u))
         return 0;
-    Request(REQ_STIMULATOR_OFF, OFF_WORD, 0);
+    Request(zvo560::REQ_STIMULATOR_OFF, OFF_WORD, 0);
     m_dac_block_cache.Clear();
     return 0;
 }
@@ -57,20 +52,20 @@ int CZvo560Device::SendDacParameters(int output, bool fire, bool custom)
     CDacChannelSettings* protocol = m_dac_channels[static_cast<size_t>(output)].GetDacParameters();
     m_dac_params_sent = true;
     if (protocol->m_protocol == PROTOCOL_OFF) {
-        Request(REQ_STIMULATOR_OFF, OFF_WORD, 0);
+        Request(zvo560::REQ_STIMULATOR_OFF, OFF_WORD, 0);
         return 0;
     }
     if (protocol->m_protocol == PROTOCOL_CUSTOM_VOLTAGE || protocol->m_protocol == PROTOCOL_CUSTOM_TIME_VOLTAGE) {
         if (custom)
             return SendCustomDacParameters(protocol);
-        Request(REQ_FIRE, fire ? 1 : 0, 0); // the waveform the unit holds
+        Request(zvo560::REQ_FIRE, fire ? 1 : 0, 0); // the waveform the unit holds
         return 0;
     }
 
     CWiredStimulatorBlock::ParameterBlock block = CWiredStimulatorBlock::MakeParameterBlock(*protocol, fire);
     if (m_dac_block_cache.HoldsParameters(block.data())) {
         // The unit holds this protocol already: it only fires it again.
-        if (!Request(REQ_FIRE, fire ? 1 : 0, 0))
+        if (!Request(zvo560::REQ_FIRE, fire ? 1 : 0, 0))
             CTraceLog::Append("CZvo560Device::SendDacParameters: Error Refiring DAC\n");
         CDeviceSleep::Milliseconds(20);
         return 0;
@@ -91,21 +86,21 @@ int CZvo560Device::SendCustomDacParameters(CDacChannelSettings* protocol)
     const CWiredStimulatorBlock::Waveform waveform = CWiredStimulatorBlock::MakeWaveform(*protocol);
     if (waveform.entries == 0) {
         // Fewer than two values make no waveform: the output goes off.
-        Request(REQ_STIMULATOR_OFF, OFF_WORD, 0);
+        Request(zvo560::REQ_STIMULATOR_OFF, OFF_WORD, 0);
         m_dac_block_cache.Clear();
         return 0;
     }
     if (m_dac_block_cache.Holds(waveform.bytes.data(), waveform.bytes.size())) {
-        Request(REQ_FIRE, 1, 1);
+        Request(zvo560::REQ_FIRE, 1, 1);
         return 0;
     }
-    Request(REQ_WAVEFORM_HEADER, waveform.header_value, waveform.clock_periods);
+    Request(zvo560::REQ_WAVEFORM_HEADER, waveform.header_value, waveform.clock_periods);
     std::array<uint8_t, CWiredStimulatorBlock::WAVEFORM_BLOCK_SIZE> block{};
     std::copy(waveform.bytes.begin(), waveform.bytes.end(), block.begin());
     if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data()))
         return CODE_DAC_SETTINGS;
     m_dac_block_cache.Store(waveform.bytes.data(), waveform.bytes.size());
-    Request(REQ_WAVEFORM_START, 1, waveform.last_level_code);
+    Request(zvo560::REQ_WAVEFORM_START, 1, waveform.last_level_code);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "SimZvo560Unit.h"
+#include "Zvo560Requests.h"
 
 #include "CUsbHostProvider.h"
 #include "CUsbModelTable.h"
@@ -14,27 +15,8 @@ namespace {
 
 constexpr int MODEL = 17;
 constexpr uint8_t VENDOR_IN = 0xC0;
-constexpr double UNIT_CLOCK = 200000.0; // 5 µs steps
 constexpr size_t IDENTIFY_FIRST = 4;
 constexpr size_t IDENTIFY_CHARACTERS = 13;
-
-// Requests of the unit.
-enum : uint8_t
-{
-    REQ_IDENTIFY = 0,
-    REQ_CHANNEL_SETUP = 1,
-    REQ_INTER_SAMPLE_DELAY = 2,
-    REQ_STOP = 3,
-    REQ_SYNC_ROLE = 4,
-    REQ_DIGITAL_OUTPUTS = 5,
-    REQ_STIMULATOR_OFF = 6,
-    REQ_FIRE = 7,
-    REQ_WAVEFORM_HEADER = 8,
-    REQ_WAVEFORM_START = 9,
-    REQ_GAIN_FILTER = 11,
-    REQ_SYNC_STATUS = 13,
-    REQ_SYNC_SETUP = 14,
-};
 
 // The product id of model 17 in the table in use; the simulated ids go into the table when
 // it names no such model.
@@ -131,18 +113,18 @@ bool SimZvo560Unit::Core::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
     if (setup.request_type != VENDOR_IN)
         return false;
     switch (setup.request) {
-    case REQ_IDENTIFY:
+    case zvo560::REQ_IDENTIFY:
         WriteIdentification(data, setup.length);
         return true;
-    case REQ_CHANNEL_SETUP:
+    case zvo560::REQ_CHANNEL_SETUP:
         return Start(setup.value, setup.index);
-    case REQ_INTER_SAMPLE_DELAY:
+    case zvo560::REQ_INTER_SAMPLE_DELAY:
         SetDelay(setup.index);
         return true;
-    case REQ_STOP:
+    case zvo560::REQ_STOP:
         Halt();
         return true;
-    case REQ_SYNC_STATUS: {
+    case zvo560::REQ_SYNC_STATUS: {
         const bool set = ReadSyncIn();
         if (data && setup.length > 0)
             data[0] = set ? 1 : 0;
@@ -153,31 +135,31 @@ bool SimZvo560Unit::Core::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
     }
     std::lock_guard<std::mutex> guard(lock);
     switch (setup.request) {
-    case REQ_SYNC_ROLE:
+    case zvo560::REQ_SYNC_ROLE:
         state.role = setup.value;
         return true;
-    case REQ_DIGITAL_OUTPUTS:
+    case zvo560::REQ_DIGITAL_OUTPUTS:
         state.digital_outputs = static_cast<uint8_t>(setup.value);
         return true;
-    case REQ_STIMULATOR_OFF:
+    case zvo560::REQ_STIMULATOR_OFF:
         state.stimulator_on = false;
         return true;
-    case REQ_FIRE:
+    case zvo560::REQ_FIRE:
         state.stimulator_on = true;
         ++state.fires;
         return true;
-    case REQ_WAVEFORM_HEADER:
+    case zvo560::REQ_WAVEFORM_HEADER:
         ++state.waveform_headers;
         return true;
-    case REQ_WAVEFORM_START:
+    case zvo560::REQ_WAVEFORM_START:
         state.stimulator_on = true;
         ++state.waveform_starts;
         return true;
-    case REQ_GAIN_FILTER:
+    case zvo560::REQ_GAIN_FILTER:
         state.gain_value = setup.value;
         state.gain_index = setup.index;
         return true;
-    case REQ_SYNC_SETUP:
+    case zvo560::REQ_SYNC_SETUP:
         state.sync_out_level = (setup.value & 1) != 0;
         state.sync_out_driven = (setup.value & 2) != 0;
         return true;
@@ -254,7 +236,7 @@ void SimZvo560Unit::Core::ApplyStream()
         std::lock_guard<std::mutex> guard(lock);
         // delay = inputs - 200000 / rate, so the unit's sub-sample rate follows from the word.
         const int steps = state.analog_words - static_cast<int16_t>(state.delay_word);
-        const double rate = steps > 0 ? UNIT_CLOCK / steps : 0.0;
+        const double rate = steps > 0 ? static_cast<double>(zvo560::UNIT_CLOCK) / steps : 0.0;
         state.sub_samples_per_second = rate;
         const int words = state.analog_words + state.output_words + state.digital_words;
         const uint64_t bytes_per_sub_sample = 2u * static_cast<uint64_t>(words);

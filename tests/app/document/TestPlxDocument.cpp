@@ -20,7 +20,7 @@ namespace {
 
 using P = CDataModuleTestPeer;
 
-const wxString SEP = wxFileName::GetPathSeparator();
+using zvotest::SEP;
 
 std::vector<int> Indices(const std::vector<Dspl_Channel_info>& entries)
 {

@@ -22,7 +22,7 @@ namespace {
 
 using P = CDataModuleTestPeer;
 using zvotest::Samples;
-const wxString SEP = wxFileName::GetPathSeparator();
+using zvotest::SEP;
 
 using Document = zvotest::TestDocument;
 

@@ -18,7 +18,7 @@
 namespace {
 
 using P = CDataModuleTestPeer;
-const wxString SEP = wxFileName::GetPathSeparator();
+using zvotest::SEP;
 
 using Document = zvotest::TestDocument;
 

@@ -135,7 +135,7 @@ TEST_F(AppStartUp, FirstRunAsksUseAndLanguageThenShowsTheFrame)
     EXPECT_FALSE(document().m_crashed);
 }
 
-struct LanguageRow
+struct StoredLanguageRow
 {
     int stored;
     int locale_language;
@@ -143,8 +143,9 @@ struct LanguageRow
 
 TEST_F(AppStartUp, StoredLanguageGivesTheLocaleWithoutAsking)
 {
-    const LanguageRow rows[] = {{58, wxLANGUAGE_ENGLISH_US}, {88, wxLANGUAGE_GERMAN}, {111, wxLANGUAGE_ENGLISH_US}};
-    for (const LanguageRow& row : rows) {
+    const StoredLanguageRow rows[] = {
+        {58, wxLANGUAGE_ENGLISH_US}, {88, wxLANGUAGE_GERMAN}, {111, wxLANGUAGE_ENGLISH_US}};
+    for (const StoredLanguageRow& row : rows) {
         SCOPED_TRACE(row.stored);
         ChooseLanguage(row.stored);
         ASSERT_TRUE(StartWith(Args({})));

@@ -10,7 +10,7 @@ using acqtest::UnitScript;
 
 namespace {
 
-UnitScript Script(const char* id, const char* serial = "0", const char* sync_in_from = "", int family = 0)
+UnitScript DiscoveryScript(const char* id, const char* serial = "0", const char* sync_in_from = "", int family = 0)
 {
     UnitScript script;
     script.id = id;
@@ -33,9 +33,9 @@ std::bitset<32> Bits(std::initializer_list<int> bits)
 TEST_F(AcqTest, ChainFoundOutOfOrderComesOutHeadFirst)
 {
     // On the bus C, A, B; wired A -> B -> C.
-    Plug(OFF_MODEL, Script("C", "30", "B"));
-    Plug(ON_MODEL, Script("A", "10"));
-    Plug(OFF_MODEL, Script("B", "20", "A"));
+    Plug(OFF_MODEL, DiscoveryScript("C", "30", "B"));
+    Plug(ON_MODEL, DiscoveryScript("A", "10"));
+    Plug(OFF_MODEL, DiscoveryScript("B", "20", "A"));
     acqtest::LogCatcher log;
     ASSERT_EQ(m_module.FindDevices(true, std::bitset<32>(), true), 0);
 
@@ -80,8 +80,8 @@ TEST_F(AcqTest, TwoHeadsWarnByTheLastUnitsModel)
         m_bus = std::make_shared<SimUsbHost>();
         CUsbHostProvider::Set(m_bus);
         m_bench.by_position.clear();
-        Plug(c.first, Script("A"));
-        Plug(c.second, Script("B"));
+        Plug(c.first, DiscoveryScript("A"));
+        Plug(c.second, DiscoveryScript("B"));
         acqtest::LogCatcher log;
         ASSERT_EQ(m_module.FindDevices(true, std::bitset<32>(), true), 0);
         EXPECT_EQ(CurrentIds(), (std::vector<std::string>{"A", "B"}));
@@ -97,9 +97,9 @@ TEST_F(AcqTest, TwoHeadsWarnByTheLastUnitsModel)
 
 TEST_F(AcqTest, MixedSyncFamiliesDisableSyncOnEveryUnit)
 {
-    Plug(OFF_MODEL, Script("A", "1", "", 1));
-    Plug(OFF_MODEL, Script("B", "2", "A", 1));
-    Plug(OFF_MODEL, Script("C", "3", "B", 2));
+    Plug(OFF_MODEL, DiscoveryScript("A", "1", "", 1));
+    Plug(OFF_MODEL, DiscoveryScript("B", "2", "A", 1));
+    Plug(OFF_MODEL, DiscoveryScript("C", "3", "B", 2));
     ASSERT_EQ(m_module.FindDevices(true, std::bitset<32>(), true), 0);
     EXPECT_EQ(CurrentIds(), (std::vector<std::string>{"A", "B", "C"}));
     for (size_t i = 0; i < 3; ++i)
@@ -130,7 +130,7 @@ TEST_F(AcqTest, ProbingEndsAtTheFirstModelWithoutADriver)
         m_bench.by_position.clear();
         for (int model : c.bus) {
             const std::string id = "U" + std::to_string(m_bus->GetNumUnits());
-            m_bench.by_position[m_bus->GetNumUnits()] = Script(id.c_str());
+            m_bench.by_position[m_bus->GetNumUnits()] = DiscoveryScript(id.c_str());
             if (model < 0)
                 m_bus->AddUnit(std::make_shared<SimUsbUnit>(usbtest::VENDOR, usbtest::UNLISTED_PRODUCT));
             else
@@ -159,8 +159,8 @@ TEST_F(AcqTest, ProbingEndsAtTheFirstModelWithoutADriver)
 
 TEST_F(AcqTest, MemoryRunningOutWhileBuildingUnits)
 {
-    Plug(OFF_MODEL, Script("A"));
-    Plug(ON_MODEL, Script("B"));
+    Plug(OFF_MODEL, DiscoveryScript("A"));
+    Plug(ON_MODEL, DiscoveryScript("B"));
     CDeviceFactory::Register(
         ON_MODEL, [](int) -> std::unique_ptr<CDevice> { throw std::bad_alloc(); },
         [](int, int) -> std::unique_ptr<CDevice> { throw std::bad_alloc(); });
@@ -182,9 +182,9 @@ TEST_F(AcqTest, MemoryRunningOutWhileBuildingUnits)
 
 TEST_F(AcqTest, CheckCurrentDevicesSearchesAgainWhenAUnitIsGone)
 {
-    UnitScript gone = Script("B");
+    UnitScript gone = DiscoveryScript("B");
     gone.codes["CheckDevice"] = 7;
-    Plug(OFF_MODEL, Script("A"));
+    Plug(OFF_MODEL, DiscoveryScript("A"));
     Plug(OFF_MODEL, gone);
     ASSERT_EQ(m_module.FindDevices(true, std::bitset<32>(), true), 0);
     EXPECT_EQ(m_bench.units_built, 2);
@@ -200,7 +200,7 @@ TEST_F(AcqTest, CheckCurrentDevicesSearchesAgainWhenAUnitIsGone)
 
 TEST_F(AcqTest, ExternalDevicesJoinInTheirOrder)
 {
-    Plug(OFF_MODEL, Script("A"));
+    Plug(OFF_MODEL, DiscoveryScript("A"));
     const std::bitset<32> all = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     ASSERT_EQ(m_module.FindDevices(true, all, true), 0);
     const std::vector<CDevice*> expected = {m_module.m_master_device,
@@ -277,7 +277,7 @@ TEST_F(AcqTest, EmulatedUnitsFromTheModelList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_bench.emulated = {Script("E0"), Script("E1")};
+        m_bench.emulated = {DiscoveryScript("E0"), DiscoveryScript("E1")};
         m_bench.next_emulated = 0;
         m_module.m_model_number = 99;
         std::vector<int> models = c.models;
@@ -295,7 +295,7 @@ TEST_F(AcqTest, EmulatedUnitsFromTheModelList)
 
 TEST_F(AcqTest, EmulatedUnitsPublishButCannotBeSetUp)
 {
-    ASSERT_EQ(Emulate({OFF_MODEL, ON_MODEL}, {Script("A"), Script("B")}), 0);
+    ASSERT_EQ(Emulate({OFF_MODEL, ON_MODEL}, {DiscoveryScript("A"), DiscoveryScript("B")}), 0);
     Unit(0)->m_analog_channels.resize(2);
     Unit(1)->m_analog_channels.resize(3);
     CAcquisitionSettings settings;
@@ -311,7 +311,7 @@ TEST_F(AcqTest, EmulatedUnitsPublishButCannotBeSetUp)
 TEST_F(AcqTest, ModelTwentyTwoIsTracedWhileEmulated)
 {
     StartTrace();
-    ASSERT_EQ(Emulate({22}, {Script("T")}), 0);
+    ASSERT_EQ(Emulate({22}, {DiscoveryScript("T")}), 0);
     EXPECT_EQ(TraceText(), "CAcquisitionModule::CreateDummyDevice() entered\n"
                            "CAcquisitionModule::CreateDummyDevice() ZV-TA dummy\n"
                            "CAcquisitionModule::CreateDummyDevice() ZV-TA dummy index \n"
@@ -321,8 +321,8 @@ TEST_F(AcqTest, ModelTwentyTwoIsTracedWhileEmulated)
 
 TEST_F(AcqTest, EntriesNameOneUnitEach)
 {
-    UnitScript first = Script("A", "12");
-    UnitScript second = Script("B", "123");
+    UnitScript first = DiscoveryScript("A", "12");
+    UnitScript second = DiscoveryScript("B", "123");
     first.name = second.name = wxT("Rec");
     ASSERT_EQ(Emulate({OFF_MODEL, OFF_MODEL}, {first, second}), 0);
     m_module.UpdateExtDevices(Bits({EXT_DEV_ANT_HEART_RATE}));
@@ -377,8 +377,8 @@ TEST_F(AcqTest, HardwareInfoOfTheCurrentDevices)
     EXPECT_EQ(serials, "None");
     EXPECT_EQ(firmware, "None");
 
-    UnitScript first = Script("A", "S1");
-    UnitScript second = Script("B", "S2");
+    UnitScript first = DiscoveryScript("A", "S1");
+    UnitScript second = DiscoveryScript("B", "S2");
     first.name = wxT("One");
     second.name = wxT("Two");
     ASSERT_EQ(Emulate({OFF_MODEL, ON_MODEL}, {first, second}), 0);
@@ -397,7 +397,7 @@ TEST_F(AcqTest, HardwareInfoOfTheCurrentDevices)
 
 TEST_F(AcqTest, CopiesTakeNoUnits)
 {
-    ASSERT_EQ(Emulate({OFF_MODEL}, {Script("A")}), 0);
+    ASSERT_EQ(Emulate({OFF_MODEL}, {DiscoveryScript("A")}), 0);
     m_module.UpdateExtDevices(Bits({EXT_DEV_ANT_HEART_RATE}));
     CAcquisitionModule copy(m_module);
     EXPECT_EQ(copy.GetDevicesCount(), 0);

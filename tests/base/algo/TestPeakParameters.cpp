@@ -10,8 +10,8 @@ namespace {
 using Series = std::deque<float>;
 
 // Settings 0 to 3 belong to the callers; then direction, baseline seconds, top, mid, low.
-std::vector<double> Settings(double direction, double baseline_seconds, double top = 90, double mid = 50,
-                             double low = 10)
+std::vector<double> PeakSettings(double direction, double baseline_seconds, double top = 90, double mid = 50,
+                                 double low = 10)
 {
     return {0, 0, 0, 0, direction, baseline_seconds, top, mid, low};
 }
@@ -32,7 +32,7 @@ void ExpectAllZero(const CZvoPeakParameters& p)
 TEST(PeakParameters, TriangularPeak)
 {
     const Series data = {5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5};
-    const std::vector<double> settings = Settings(0, 0);
+    const std::vector<double> settings = PeakSettings(0, 0);
     const CZvoPeakParameters p(data, 11, &settings, 100.0, 0);
     EXPECT_EQ(p.m_baseline, 5);
     EXPECT_EQ(p.m_baseline_count, 0);
@@ -59,7 +59,7 @@ TEST(PeakParameters, NegativeGoingPeakMirrorsThePositiveOne)
 {
     // The triangle turned upside down, in a longer series: indices count in the series.
     const Series data = {0, 0, 0, -5, -6, -7, -8, -9, -10, -9, -8, -7, -6, -5, 3};
-    const std::vector<double> settings = Settings(1, 0);
+    const std::vector<double> settings = PeakSettings(1, 0);
     const CZvoPeakParameters p(data, 11, &settings, 100.0, 3);
     EXPECT_EQ(p.m_start, 3);
     EXPECT_EQ(p.m_baseline, -5);
@@ -94,7 +94,7 @@ TEST(PeakParameters, BaselineDuration)
     };
     const int length = 5;
     for (const Case& c : cases) {
-        const std::vector<double> settings = Settings(0, c.seconds);
+        const std::vector<double> settings = PeakSettings(0, c.seconds);
         const CZvoPeakParameters p(data, length, &settings, c.rate, 0);
         EXPECT_EQ(p.m_baseline_count, c.count) << c.seconds;
         EXPECT_DOUBLE_EQ(p.m_baseline, c.baseline) << c.seconds;
@@ -109,7 +109,7 @@ TEST(PeakParameters, SlopesCountSamplesBeforeTheWindowAsItsFirst)
     Series data = {100, 100, 100, 100};
     for (int i = 0; i < 12; ++i)
         data.push_back(static_cast<float>(a * i));
-    const std::vector<double> settings = Settings(0, 0);
+    const std::vector<double> settings = PeakSettings(0, 0);
     struct Case
     {
         int length;
@@ -137,7 +137,7 @@ TEST(PeakParameters, SlopesCountSamplesBeforeTheWindowAsItsFirst)
 TEST(PeakParameters, OneSampleWindow)
 {
     const Series data = {3, 9, 1};
-    const std::vector<double> settings = Settings(0, 0);
+    const std::vector<double> settings = PeakSettings(0, 0);
     const CZvoPeakParameters p(data, 1, &settings, 1000, 1);
     EXPECT_EQ(p.m_baseline, 9);
     EXPECT_EQ(p.m_max_amplitude, 0);
@@ -155,7 +155,7 @@ TEST(PeakParameters, OneSampleWindow)
 TEST(PeakParameters, TiesReportTheEarliestIndex)
 {
     const Series data = {1, 7, 0, 7, 0, 1};
-    const std::vector<double> settings = Settings(0, 0);
+    const std::vector<double> settings = PeakSettings(0, 0);
     const CZvoPeakParameters p(data, 6, &settings, 1, 0);
     EXPECT_EQ(p.m_max_index, 1);
     EXPECT_EQ(p.m_min_index, 2);
@@ -166,7 +166,7 @@ TEST(PeakParameters, WindowOpeningAboveTheLowLevel)
     // Baseline from the first two samples (2), peak 12: low level 3; the window opens at 9,
     // which is skipped before the rising low crossing is looked for.
     const Series data = {2, 2, 9, 8, 2, 2, 4, 8, 12, 8, 4, 2};
-    const std::vector<double> settings = Settings(0, 2.0, 90, 50, 10);
+    const std::vector<double> settings = PeakSettings(0, 2.0, 90, 50, 10);
     const CZvoPeakParameters p(data, 12, &settings, 1.0, 0);
     EXPECT_EQ(p.m_baseline, 2);
     EXPECT_EQ(p.m_max_index, 8);
@@ -187,7 +187,7 @@ TEST(PeakParameters, LevelsNeverCrossedRunToTheWindowEnd)
 {
     // A plateau that never falls back: the falling crossings all stop at the window's end.
     const Series data = {0, 0, 5, 10, 10, 10, 10};
-    const std::vector<double> settings = Settings(0, 0);
+    const std::vector<double> settings = PeakSettings(0, 0);
     const CZvoPeakParameters p(data, 7, &settings, 1, 0);
     // Rising: low 1 crossed at 2 -> 1; mid 5 at 2 -> 1 (5 is not below 5); top 9 at 3 -> 2.
     EXPECT_EQ(p.m_rise_time, 1);
@@ -199,7 +199,7 @@ TEST(PeakParameters, LevelsNeverCrossedRunToTheWindowEnd)
     EXPECT_EQ(p.m_trailing_slope, 0);
 
     // A top level of 200 % is never reached: the top crossing and all later ones at the end.
-    const std::vector<double> high = Settings(0, 0, 200, 50, 10);
+    const std::vector<double> high = PeakSettings(0, 0, 200, 50, 10);
     const CZvoPeakParameters q(data, 7, &high, 1, 0);
     EXPECT_EQ(q.m_rise_time, 6 - 1);
     EXPECT_EQ(q.m_top_width, 0);
@@ -210,7 +210,7 @@ TEST(PeakParameters, MissingInputLeavesEverythingZero)
 {
     const Series data = {1, 5, 2};
     const Series empty;
-    const std::vector<double> settings = Settings(0, 0);
+    const std::vector<double> settings = PeakSettings(0, 0);
     const std::vector<double> short_settings = {0, 0, 0, 0, 0, 0, 90, 50};
     ExpectAllZero(CZvoPeakParameters(empty, 3, &settings, 10, 0));
     ExpectAllZero(CZvoPeakParameters(data, 0, &settings, 10, 0));

@@ -1,4 +1,5 @@
 #include "BlockFixtures.h"
+#include "ZvoErrorCodes.h"
 #include "BlockFolderFixtures.h"
 #include "CBlock.h"
 #include "ZvoTestSupport.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int WRITE_FAILED = 15;
 constexpr int READ_FAILED = 16;
 constexpr int FOLDER_FAILED = 45;
-constexpr int RECORDING_NOT_STOPPED = 47;
 
 std::string Contents(const wxString& path)
 {
@@ -212,9 +212,9 @@ TEST(BlockCrop, BlockBeingRecordedIsRefused)
     auto block = FolderBlock(folder, false, 100, 100, 2, {10});
     block->m_analog_channels[0].CreateOnlineCircularBuffer(10, 1);
     const Snapshot before(*block);
-    EXPECT_EQ(block->CropData(nullptr, nullptr, 4, 0.1, 0.2, "_c"), RECORDING_NOT_STOPPED);
-    EXPECT_EQ(block->DownSample(50, nullptr, nullptr), RECORDING_NOT_STOPPED);
-    EXPECT_EQ(block->ReadDataFromFolder(nullptr, nullptr, folder, -1), RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block->CropData(nullptr, nullptr, 4, 0.1, 0.2, "_c"), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block->DownSample(50, nullptr, nullptr), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block->ReadDataFromFolder(nullptr, nullptr, folder, -1), ERROR_RECORDING_NOT_STOPPED);
     EXPECT_EQ(Snapshot(*block), before);
     EXPECT_FALSE(wxDirExists(folder + "_c"));
     block->m_analog_channels[0].DeleteOnlineCircularBuffer();

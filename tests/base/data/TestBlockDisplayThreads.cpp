@@ -1,4 +1,5 @@
 #include "BlockFixtures.h"
+#include "ZvoErrorCodes.h"
 #include "CBlock.h"
 #include "CDisplayChannel.h"
 
@@ -6,8 +7,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int RECORDING_NOT_STOPPED = 47;
 
 } // namespace
 
@@ -31,7 +30,7 @@ TEST(BlockDisplayThreads, BlockBeingRecordedIsShownOnlyWhilePaused)
     double start = 0;
     double time = 1;
     int64_t points = 0;
-    EXPECT_EQ(block.GetDataToDisplay(start, time, 100, shown, marks, points), RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block.GetDataToDisplay(start, time, 100, shown, marks, points), ERROR_RECORDING_NOT_STOPPED);
     EXPECT_EQ(shown[0].GetNumPointsInDisplayBuffer(), 0);
     EXPECT_TRUE(marks.empty());
     EXPECT_EQ(points, 0);

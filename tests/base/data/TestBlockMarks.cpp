@@ -1,4 +1,5 @@
 #include "BlockFixtures.h"
+#include "ZvoErrorCodes.h"
 #include "CBlock.h"
 
 #include <cmath>
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int INVALID_BLOCK = 37;
 constexpr int INVALID_MARK = 42;
-constexpr int RECORDING_NOT_STOPPED = 47;
 
 using Placed = std::tuple<std::string, int64_t, int>; // text, sample index, channel
 
@@ -347,7 +347,7 @@ TEST(BlockMarks, AutomaticDetectionRefusesABlockBeingRecorded)
     block.m_display_data.assign(256, nullptr);
     block.m_display_data[0] = &samples;
     block.m_analog_channels[0].CreateOnlineCircularBuffer(10, 1);
-    EXPECT_EQ(block.AddAutoChannelArtifactRegion(5, -5, 0), RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block.AddAutoChannelArtifactRegion(5, -5, 0), ERROR_RECORDING_NOT_STOPPED);
     EXPECT_TRUE(block.m_marks.empty());
     block.m_analog_channels[0].DeleteOnlineCircularBuffer();
 }

@@ -1,4 +1,5 @@
 #include "BlockFixtures.h"
+#include "ZvoErrorCodes.h"
 #include "CBlock.h"
 #include "ZvoUiRecorder.h"
 
@@ -10,7 +11,6 @@ using zvotest::StoreOf;
 namespace {
 
 constexpr int CHANNEL_INFORMATION = 22;
-constexpr int RECORDING_NOT_STOPPED = 47;
 
 CCompChannelSettings RawCopy(int source)
 {
@@ -268,8 +268,8 @@ TEST(BlockRecomputeThreads, BlockBeingRecordedIsReadOnlyWhilePaused)
         channel.SetOnlineCompChannelSettings(document.m_comp_settings[0], 100, &marks);
     }
     ASSERT_TRUE(block.IsBeingRecorded());
-    EXPECT_EQ(block.UpdateChannelData(document, nullptr), RECORDING_NOT_STOPPED);
-    EXPECT_EQ(block.SetBaselineForAllSweeps(1, 0, 0.04, 0, CBlock::ANALOG), RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block.UpdateChannelData(document, nullptr), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block.SetBaselineForAllSweeps(1, 0, 0.04, 0, CBlock::ANALOG), ERROR_RECORDING_NOT_STOPPED);
 
     // The worker takes the pause with its next frame.
     for (CDataChannel* channel : block.m_all_channels)

@@ -32,7 +32,7 @@ void WriteFileBytes(const wxString& path, const std::string& bytes)
     file.Write(bytes.data(), bytes.size());
 }
 
-struct Written
+struct WrittenBlock
 {
     int result = -1;
     Entries entries;
@@ -41,9 +41,9 @@ struct Written
 };
 
 // The block written under "blk0/" into an archive, and the archive read back.
-Written WriteBlock(CBlock& block, const wxString& path)
+WrittenBlock WriteBlock(CBlock& block, const wxString& path)
 {
-    Written written;
+    WrittenBlock written;
     {
         wxFileOutputStream file(path);
         wxZipOutputStream zip(file);
@@ -85,7 +85,7 @@ TEST(BlockZipEntries, ABlockComesBackFromItsEntriesWithSamplesMarksAndFiles)
     const wxString folder = dir.File("blk0");
     wxMkdir(folder);
     auto block = FolderBlock(folder, false, 500, 1200, 3, {900, 5, 300});
-    const Written written = WriteBlock(*block, dir.File("a.zip"));
+    const WrittenBlock written = WriteBlock(*block, dir.File("a.zip"));
     ASSERT_EQ(written.result, 0);
     EXPECT_EQ(written.sum, written.crc_sum) << "every entry's checksum is counted once";
     std::vector<wxString> names = Names(written.entries);
@@ -185,7 +185,7 @@ TEST(BlockZipEntries, TheWriterStoresWhatTheWorkingFolderHolds)
         const wxString folder = dir.File("blk0");
         wxMkdir(folder);
         auto block = c.make(folder);
-        const Written written = WriteBlock(*block, dir.File("a.zip"));
+        const WrittenBlock written = WriteBlock(*block, dir.File("a.zip"));
         EXPECT_EQ(written.result, c.result);
         EXPECT_EQ(Names(written.entries), c.names);
         EXPECT_EQ(written.sum, written.crc_sum);

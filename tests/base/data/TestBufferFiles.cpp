@@ -1,4 +1,6 @@
 #include "BufferFileBytes.h"
+#include "ZvoErrorCodes.h"
+#include "ZvoChannelTestSupport.h"
 #include "CChannelUnitsSettings.h"
 #include "CDataChannel.h"
 #include "CIeeeExtended.h"
@@ -17,15 +19,8 @@ namespace {
 
 constexpr int OPENING_FOR_WRITING = 15;
 constexpr int OPENING_FOR_READING = 16;
-constexpr int RECORDING_NOT_STOPPED = 47;
 
-CChannelUnitsSettings Units(double slope, double offset)
-{
-    CChannelUnitsSettings units;
-    units.m_slope = slope;
-    units.m_offset = offset;
-    return units;
-}
+using zvotest::Units;
 
 // Channel 5 with the given calibration and calibrated samples.
 CDataChannel Channel(const std::vector<float>& samples, double slope = 1, double offset = 0)
@@ -37,13 +32,7 @@ CDataChannel Channel(const std::vector<float>& samples, double slope = 1, double
     return channel;
 }
 
-std::vector<float> Store(const CDataChannel& channel)
-{
-    std::vector<float> values;
-    for (uint64_t i = 0; i < channel.GetNumPointsInChannel(); ++i)
-        values.push_back(channel.GetData(static_cast<long>(i)));
-    return values;
-}
+using zvotest::Store;
 
 std::vector<float> Iota(int n, float first = 0)
 {
@@ -286,10 +275,10 @@ TEST(BufferFile, RecordedChannelRefusesWholeFileWritesAndReading)
     ASSERT_EQ(channel.SaveChannelData(dir.Path(), false), 0);
     channel.CreateOnlineCircularBuffer(100, 1);
     int64_t count = 0;
-    EXPECT_EQ(channel.SaveChannelData(dir.Path(), false), RECORDING_NOT_STOPPED);
-    EXPECT_EQ(channel.CropData(1, 2, nullptr, nullptr, dir.Path()), RECORDING_NOT_STOPPED);
-    EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, dir.Path()), RECORDING_NOT_STOPPED);
-    EXPECT_EQ(channel.ReadChannelDataFromFolder(dir.Path(), count, nullptr), RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.SaveChannelData(dir.Path(), false), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.CropData(1, 2, nullptr, nullptr, dir.Path()), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, dir.Path()), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.ReadChannelDataFromFolder(dir.Path(), count, nullptr), ERROR_RECORDING_NOT_STOPPED);
     channel.DeleteOnlineCircularBuffer();
     EXPECT_EQ(Store(channel), Iota(4));
     EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, dir.Path()), 0);

@@ -1,4 +1,5 @@
 #include "CChannelUnitsSettings.h"
+#include "ZvoChannelTestSupport.h"
 #include "CDataChannel.h"
 #include "COnlineRingAccess.h"
 
@@ -10,21 +11,9 @@
 
 namespace {
 
-CChannelUnitsSettings Units(double slope, double offset)
-{
-    CChannelUnitsSettings units;
-    units.m_slope = slope;
-    units.m_offset = offset;
-    return units;
-}
+using zvotest::Units;
 
-std::vector<float> Store(const CDataChannel& channel)
-{
-    std::vector<float> values;
-    for (uint64_t i = 0; i < channel.GetNumPointsInChannel(); ++i)
-        values.push_back(channel.GetData(static_cast<long>(i)));
-    return values;
-}
+using zvotest::Store;
 
 std::vector<float> Ring(const CDataChannel& channel, int from, int count)
 {

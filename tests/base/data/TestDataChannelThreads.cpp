@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int RING = 1000;
+constexpr int STORE_RING = 1000;
 constexpr uint64_t MAX_SAMPLES = 4000000;
 constexpr uint64_t PATTERN = 1 << 20; // raw values stay exact floats
 
@@ -50,7 +50,7 @@ TEST(DataChannelThreads, WriterStoresEverySampleOnceWhileGuiPausesResumesAndReca
 {
     CDataChannel channel(3);
     channel.SetCalibrationFunction(Units(CALIBRATIONS[0]), 3);
-    channel.CreateOnlineCircularBuffer(RING, 1);
+    channel.CreateOnlineCircularBuffer(STORE_RING, 1);
 
     std::atomic<bool> stop{false};
     std::atomic<bool> done{false};
@@ -59,7 +59,7 @@ TEST(DataChannelThreads, WriterStoresEverySampleOnceWhileGuiPausesResumesAndReca
         uint64_t i = 0;
         while (!stop.load() && i < MAX_SAMPLES) {
             for (int burst = 0; burst < 500 && i < MAX_SAMPLES; ++burst, ++i)
-                channel.WriteDataToOnlineBuffer(static_cast<float>(i % PATTERN), static_cast<int>(i % RING));
+                channel.WriteDataToOnlineBuffer(static_cast<float>(i % PATTERN), static_cast<int>(i % STORE_RING));
             written.store(i);
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
@@ -82,7 +82,7 @@ TEST(DataChannelThreads, WriterStoresEverySampleOnceWhileGuiPausesResumesAndReca
         const uint64_t count = channel.GetNumPointsInChannel();
         EXPECT_GE(count, last_count);
         last_count = count;
-        volatile float seen = COnlineRingAccess::Load(channel.GetOnlineBuffer()[round % RING]);
+        volatile float seen = COnlineRingAccess::Load(channel.GetOnlineBuffer()[round % STORE_RING]);
         (void)seen;
 
         if (round % 3 == 2) {

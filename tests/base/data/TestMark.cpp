@@ -25,7 +25,7 @@ wxString Line(const std::vector<wxString>& fields)
     return line;
 }
 
-std::string Written(const CMark& mark, long first, long step)
+std::string MarkText(const CMark& mark, long first, long step)
 {
     wxMemoryOutputStream out;
     wxCLocaleTextOutputStream text(out, wxEOL_NATIVE, wxConvUTF8);
@@ -232,7 +232,7 @@ TEST(Mark, WriteMarkIndexTable)
     for (const WriteCase& c : WRITE_CASES) {
         CMark mark("m", 1, 0, -1, false, MARK_ORDINARY);
         mark.m_sample_index = c.sample;
-        const std::string line = Written(mark, c.first, c.step);
+        const std::string line = MarkText(mark, c.first, c.step);
         if (!c.index) {
             EXPECT_EQ(line, "") << c.sample;
             continue;
@@ -264,11 +264,11 @@ TEST(Mark, WrittenLineIsTheSameInEveryLocale)
                                  "20\x1D"
                                  "990\x1D"
                                  "4\x1D-3\x1D\xC2\xB5-extra\x1D\n";
-    EXPECT_EQ(Written(mark, 0, 1), expected);
+    EXPECT_EQ(MarkText(mark, 0, 1), expected);
     zvotest::ScopedNumericLocale german("de_DE.UTF-8");
     if (!german.IsOk())
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    EXPECT_EQ(Written(mark, 0, 1), expected);
+    EXPECT_EQ(MarkText(mark, 0, 1), expected);
 }
 
 TEST(Mark, HeaderLines)

@@ -25,7 +25,7 @@ namespace {
 
 using P = CDataModuleTestPeer;
 using Entries = zvotest::ZipEntries;
-const wxString SEP = wxFileName::GetPathSeparator();
+using zvotest::SEP;
 
 void WriteFileBytes(const wxString& path, const std::string& bytes)
 {

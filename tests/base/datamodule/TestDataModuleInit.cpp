@@ -4,6 +4,7 @@
 #include "DataModuleTestPeer.h"
 
 #include "PlurimondDefines.h"
+#include "ZvoReadOnlyFolder.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/dir.h>
@@ -29,7 +30,7 @@ namespace {
 
 using P = CDataModuleTestPeer;
 
-const wxString SEP = wxFileName::GetPathSeparator();
+using zvotest::SEP;
 
 void WriteText(const wxString& path, const std::string& text)
 {
@@ -210,17 +211,18 @@ TEST_F(DataModuleInit, AFolderThatCannotBeMadeGives44AndReadsNothing)
 
 TEST_F(DataModuleInit, AnUnwritableFolderIsReportedAndItsCurrentFileFolderGives44)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write to any folder";
     MakeFolder(User());
-    ASSERT_EQ(chmod(User().fn_str(), 0555), 0);
+    std::string why_not;
+    auto read_only = zvotest::ReadOnlyFolder::Make(User(), why_not);
+    if (!read_only)
+        GTEST_SKIP() << why_not;
     LogCollector log;
     int result = 0;
     {
         CDataModule module;
         result = module.Initialize(User());
     }
-    chmod(User().fn_str(), 0755);
+    read_only.reset();
     EXPECT_EQ(result, 44);
     const wxString cur = User() + SEP + "cur_file";
     const wxArrayString expected = [&] {
@@ -404,16 +406,17 @@ TEST_F(DataModuleFolders, DeleteDirectoryOfWhatIsNoFolderGives0AndLeavesIt)
 
 TEST_F(DataModuleFolders, AFolderThatStaysGives46)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may remove any entry";
     const wxString tree = dir.File("tree");
     MakeFolder(tree + SEP + "locked");
     WriteText(tree + SEP + "locked" + SEP + "stays.txt", "x");
     WriteText(tree + SEP + "goes.txt", "y");
-    ASSERT_EQ(chmod((tree + SEP + "locked").fn_str(), 0555), 0);
+    std::string why_not;
+    auto read_only = zvotest::ReadOnlyFolder::Make(tree + SEP + "locked", why_not);
+    if (!read_only)
+        GTEST_SKIP() << why_not;
     CDataModule module;
     const int result = module.DeleteDirectory(tree);
-    chmod((tree + SEP + "locked").fn_str(), 0755);
+    read_only.reset();
     EXPECT_EQ(result, 46);
     EXPECT_EQ(zvotest::FolderEntries(tree), Names({"locked"}));
 }
@@ -446,16 +449,17 @@ TEST_F(DataModuleFolders, DeleteUserPreferencesRemovesOnlyTheProgramsOwnEntries)
 
 TEST_F(DataModuleFolders, DeleteUserPreferencesResetsTheDisplayEvenWhenAnEntryStays)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may remove any entry";
     const wxString cur = User() + SEP + "cur_file";
     MakeFolder(cur);
     WriteText(cur + SEP + "CH000.dat", "x");
-    ASSERT_EQ(chmod(cur.fn_str(), 0555), 0);
+    std::string why_not;
+    auto read_only = zvotest::ReadOnlyFolder::Make(cur, why_not);
+    if (!read_only)
+        GTEST_SKIP() << why_not;
     CDataModule module;
     P::m_display_settings(module).m_data_precision = 9;
     const int result = module.DeleteUserPreferences(User());
-    chmod(cur.fn_str(), 0755);
+    read_only.reset();
     EXPECT_EQ(result, 46);
     EXPECT_EQ(P::m_display_settings(module).m_data_precision, CDisplaySettings().m_data_precision);
 }

@@ -32,10 +32,7 @@ int Read(CDataModule& module, Reader read, const std::string& text)
     return (module.*read)(in);
 }
 
-std::string Utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
+using zvotest::Utf8;
 
 // The field separator of macro records written as "|".
 std::string Record(std::string text)

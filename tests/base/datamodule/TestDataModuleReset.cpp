@@ -1,5 +1,6 @@
 // The defaults a data module resets itself to, and what a reset leaves alone.
 #include "DataModuleTestPeer.h"
+#include "ZvoTestSupport.h"
 
 #include "CDisplaySettings.h"
 
@@ -14,10 +15,7 @@ namespace {
 
 using P = CDataModuleTestPeer;
 
-std::string Utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
+using zvotest::Utf8;
 
 // A stage line without its line feed.
 std::string StageText(const CMetabolicProtocolStage& stage)

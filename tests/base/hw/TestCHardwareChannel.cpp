@@ -1,4 +1,5 @@
 #include "CHardwareChannel.h"
+#include "ZvoTestSupport.h"
 #include "ChannelModeExpect.h"
 
 #include <wx/arrstr.h>
@@ -24,10 +25,7 @@ CHardwareChannel DriverChannel(int mode_type)
     return channel;
 }
 
-std::vector<wxString> Names(const wxArrayString& names)
-{
-    return std::vector<wxString>(names.begin(), names.end());
-}
+using zvotest::Names;
 
 std::vector<wxString> ModeNames(const std::vector<CChannelMode>& modes)
 {

@@ -1,4 +1,5 @@
 #include "CChannelUnitsSettings.h"
+#include "ZvoTestSupport.h"
 #include "CHardwareChannel.h"
 #include "ZvoRecordText.h"
 
@@ -34,10 +35,7 @@ CHardwareChannel DriverInput()
     return channel;
 }
 
-std::vector<wxString> Names(const wxArrayString& names)
-{
-    return std::vector<wxString>(names.begin(), names.end());
-}
+using zvotest::Names;
 
 TEST(HardwareChannelTables, NewChannelState)
 {

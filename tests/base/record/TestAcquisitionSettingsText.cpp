@@ -62,7 +62,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 const std::string ZEROS_64(64, '0');
 
 // Settings with every field away from its default and records in every list.
-CAcquisitionSettings Populated()
+CAcquisitionSettings PopulatedSettings()
 {
     CAcquisitionSettings s;
     s.m_speed = 2000;
@@ -167,7 +167,7 @@ TEST(AcquisitionSettingsText, DefaultTextByteForByte)
 TEST(AcquisitionSettingsText, PopulatedTextByteForByte)
 {
     zvotest::InEachNumericLocale([](const char* locale) {
-        CAcquisitionSettings s = Populated();
+        CAcquisitionSettings s = PopulatedSettings();
         const std::string text = Written(s, 3.25, 5000000000L, 7);
         const std::string expected_lines[] = {
             "STARTTIME \t2024-03-05    14:07:09     042\n",
@@ -207,7 +207,7 @@ TEST(AcquisitionSettingsText, PopulatedTextByteForByte)
 TEST(AcquisitionSettingsText, PopulatedRecordRoundTrips)
 {
     zvotest::InEachNumericLocale([](const char* locale) {
-        CAcquisitionSettings s = Populated();
+        CAcquisitionSettings s = PopulatedSettings();
         const std::string text = Written(s, 3.25, 5000000000L, 7);
         double display_time = 0;
         long cursor1 = 0, cursor2 = 0;
@@ -327,7 +327,7 @@ TEST(AcquisitionSettingsText, DamagedSettingsTable)
         std::string from, to;
         std::function<void(const CAcquisitionSettings&, double, long, long)> check;
     };
-    CAcquisitionSettings base = Populated();
+    CAcquisitionSettings base = PopulatedSettings();
     const std::string text = Written(base, 3.25, 11, 22);
     const std::string ain = Records(base.m_ain_calibration);
     const std::string one_record = zvotest::WrittenText(base.m_ain_calibration[0]);

@@ -1,4 +1,5 @@
 #include "CChannelUnitsSettings.h"
+#include "ZvoTestSupport.h"
 #include "CHardwareChannel.h"
 #include "../hw/ChannelModeExpect.h"
 #include "ZvoRecordText.h"
@@ -21,10 +22,7 @@ const char* const DEFAULT_TEXT =
     "        CHANNEL_OPTION_TYPE: 0:\n"
     "    END_CHANNEL_SETTING\n";
 
-std::vector<wxString> Names(const wxArrayString& names)
-{
-    return std::vector<wxString>(names.begin(), names.end());
-}
+using zvotest::Names;
 
 void ExpectSameRecord(const CChannelUnitsSettings& a, const CChannelUnitsSettings& b)
 {

@@ -13,11 +13,11 @@ namespace {
 using zvotest::TextInput;
 using zvotest::WrittenText;
 
-const char* const DEFAULT_TEXT = "    FUNCTION: 0: 0: Raw: A:\n"
-                                 "    RAW_DATA_CH: -1: -1: -1: -1:\n"
-                                 "    PARAMETERS: 100.0000000000000000: 0.0000000000000000: 0.0000000000000000: "
-                                 "0.0000000000000000: 0.0000000000000000:\n"
-                                 "  END_COMP_CHANNEL_SETTING\n";
+const char* const DEFAULT_COMP_TEXT = "    FUNCTION: 0: 0: Raw: A:\n"
+                                      "    RAW_DATA_CH: -1: -1: -1: -1:\n"
+                                      "    PARAMETERS: 100.0000000000000000: 0.0000000000000000: 0.0000000000000000: "
+                                      "0.0000000000000000: 0.0000000000000000:\n"
+                                      "  END_COMP_CHANNEL_SETTING\n";
 
 void ExpectSameStored(const CCompChannelSettings& a, const CCompChannelSettings& b)
 {
@@ -37,8 +37,8 @@ TEST(CompChannelSettings, DefaultRecordWritesGoldenTextAndReadsBack)
 {
     zvotest::InEachNumericLocale([](const char* locale) {
         CCompChannelSettings def;
-        EXPECT_EQ(WrittenText(def), DEFAULT_TEXT) << locale;
-        TextInput in(DEFAULT_TEXT);
+        EXPECT_EQ(WrittenText(def), DEFAULT_COMP_TEXT) << locale;
+        TextInput in(DEFAULT_COMP_TEXT);
         CCompChannelSettings read;
         EXPECT_TRUE(read.ReadHeader(in.stream));
         ExpectSameStored(read, def);

@@ -11,7 +11,7 @@ namespace {
 using zvotest::TextInput;
 using zvotest::WrittenText;
 
-const char* const DEFAULT_TEXT =
+const char* const DEFAULT_DAC_TEXT =
     "    DAC_CUSTOM_PARAMETERS:\n"
     "    DAC_PARAMETERS: 0.0000000000000000: 0.0000000000000000: 0.0000000000000000: 0.0000000000000000: "
     "0.0000000000000000: 0.0000000000000000: 1.0000000000000000: 0.0000000000000000: 1.0000000000000000: "
@@ -83,9 +83,9 @@ TEST(DacChannelSettings, DefaultRecordWritesGoldenTextAndReadsBack)
 {
     zvotest::InEachNumericLocale([](const char* locale) {
         const CDacChannelSettings def;
-        EXPECT_EQ(WrittenText(def), DEFAULT_TEXT) << locale;
+        EXPECT_EQ(WrittenText(def), DEFAULT_DAC_TEXT) << locale;
         CDacChannelSettings read = TrainProtocol();
-        TextInput in(DEFAULT_TEXT);
+        TextInput in(DEFAULT_DAC_TEXT);
         EXPECT_TRUE(read.ReadHeader(in.stream));
         ExpectSameStored(read, def);
     });

@@ -47,6 +47,27 @@ protected:
         return out;
     }
 
+    // Takes n bytes as Take does while the unit streams unpaced, allowed only half a ring
+    // ahead of what was taken: the ring wraps however slowly this thread runs, and never
+    // overruns.
+    std::vector<uint8_t> TakeWithCredit(CUSB& usb, SimUsbUnit& unit, size_t n, int chunk)
+    {
+        std::vector<uint8_t> out(n);
+        size_t got = 0;
+        const size_t credit = CUSB::RING_SIZE / 2;
+        const auto end = Clock::now() + std::chrono::seconds(60);
+        while (got < n && Clock::now() < end) {
+            unit.SetStreamLimit(static_cast<int64_t>(std::min(n, got + credit)));
+            const int want = static_cast<int>(std::min<size_t>(chunk, n - got));
+            if (usb.ReadData(out.data() + got, want) == 0)
+                got += want;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(got, n);
+        return out;
+    }
+
     static void ExpectPattern(const std::vector<uint8_t>& bytes, uint64_t first)
     {
         for (size_t i = 0; i < bytes.size(); ++i)
@@ -124,11 +145,11 @@ TEST_F(CUsbStreamThreads, ReadDataTakesOnlyWhatIsThere)
 TEST_F(CUsbStreamThreads, StreamWrapsAroundTheRingInOrder)
 {
     CUSB usb(m_bus);
-    Open(usb, 5e6);
+    auto unit = Open(usb, 0, 0);
     ASSERT_EQ(usb.StartRecordingDataFromDevice(400000, 0), 0);
     // 2.5 MiB in chunks of 999 bytes: the ring wraps twice, and chunks span its end.
     const size_t total = CUSB::RING_SIZE * 5 / 2;
-    const std::vector<uint8_t> bytes = Take(usb, total, 999);
+    const std::vector<uint8_t> bytes = TakeWithCredit(usb, *unit, total, 999);
     usb.StopRecording();
     ExpectPattern(bytes, 0);
     EXPECT_EQ(usb.GetThreadError(), 0);
