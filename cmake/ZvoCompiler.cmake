@@ -20,6 +20,20 @@ set(ZVO_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
 
 add_library(zvo_warnings INTERFACE)
 target_compile_options(zvo_warnings INTERFACE -Wall -Wextra)
+if(ZVO_UNITY_BUILD)
+  # In a batch every source is an included file, and GCC takes a class of a source's
+  # anonymous namespace that a test derives from for one of a header's.
+  target_compile_options(zvo_warnings INTERFACE -Wno-subobject-linkage)
+endif()
+
+# RelWithDebInfo keeps line tables only (-g1): enough for backtraces, crash reports and
+# profiles, at a fraction of the cost of full debug information. Build type Debug, or this
+# option, gives full debug information.
+option(ZVO_FULL_DEBUG_INFO "Full debug information in RelWithDebInfo builds" OFF)
+add_library(zvo_debug_info INTERFACE)
+if(NOT ZVO_FULL_DEBUG_INFO)
+  target_compile_options(zvo_debug_info INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
 
 add_library(zvo_sanitize INTERFACE)
 if(ZVO_SANITIZE AND ZVO_TSAN)
@@ -36,7 +50,7 @@ endif()
 
 # zvo_project_target(<target>): our warnings, sanitizers and the toolkit's precompiled headers.
 function(zvo_project_target target)
-  target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize)
+  target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize zvo_debug_info)
   # A target whose sources all sit in one folder may share headers by file name.
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   if(ZVO_UNITY_BUILD)
