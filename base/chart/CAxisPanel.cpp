@@ -23,20 +23,7 @@ wxDEFINE_EVENT(wxEVT_ZVO_AXIS_CHANGESCALE, wxCommandEvent);
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAxisPanel, wxPanel);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CAxisPanel, wxPanel)
-    EVT_PAINT(CAxisPanel::OnPaint)
-    EVT_SIZE(CAxisPanel::OnSize)
-    EVT_MOUSE_EVENTS(CAxisPanel::OnMouseEvent)
-    EVT_MENU(ID_SET_SCALE, CAxisPanel::OnSetScale)
-    EVT_MENU(ID_PREFERRED_SCALE, CAxisPanel::OnSetPreferedScale)
-    EVT_MENU(ID_ZOOM_IN, CAxisPanel::OnZoomIn)
-    EVT_MENU(ID_AUTOSCALE, CAxisPanel::OnAutoScale)
-    EVT_MENU(ID_ZOOM_OUT, CAxisPanel::OnZoomOut)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    CAxisPanel::SetScaleHook CAxisPanel::m_set_scale_hook;
+CAxisPanel::SetScaleHook CAxisPanel::m_set_scale_hook;
 CAxisPanel::PopupMenuHook CAxisPanel::m_popup_menu_hook;
 
 namespace {
@@ -612,3 +599,15 @@ void CAxisPanel::OnAutoScale(wxCommandEvent&)
 {
     QueueAxisEvent(wxEVT_ZVO_AXIS_AUTOSCALE);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CAxisPanel, wxPanel)
+    EVT_PAINT(CAxisPanel::OnPaint)
+    EVT_SIZE(CAxisPanel::OnSize)
+    EVT_MOUSE_EVENTS(CAxisPanel::OnMouseEvent)
+    EVT_MENU(ID_SET_SCALE, CAxisPanel::OnSetScale)
+    EVT_MENU(ID_PREFERRED_SCALE, CAxisPanel::OnSetPreferedScale)
+    EVT_MENU(ID_ZOOM_IN, CAxisPanel::OnZoomIn)
+    EVT_MENU(ID_AUTOSCALE, CAxisPanel::OnAutoScale)
+    EVT_MENU(ID_ZOOM_OUT, CAxisPanel::OnZoomOut)
+wxEND_EVENT_TABLE()

@@ -13,20 +13,13 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMultiYAxisPanel, wxPanel);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CMultiYAxisPanel, wxPanel)
-    EVT_PAINT(CMultiYAxisPanel::OnPaint)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
+// A text turned by 90 degrees, reading upwards from the anchor.
+void DrawUpwards(wxDC& dc, const wxString& text, int x, int y)
 {
-
-    // A text turned by 90 degrees, reading upwards from the anchor.
-    void DrawUpwards(wxDC & dc, const wxString& text, int x, int y)
-    {
-        dc.DrawRotatedText(text, x, y, 90);
-    }
+    dc.DrawRotatedText(text, x, y, 90);
+}
 
 } // namespace
 
@@ -89,6 +82,8 @@ void CMultiYAxisPanel::Render(wxDC& dc, wxSize size)
 {
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
+    // The window's font, as a paint DC on the panel has it.
+    dc.SetFont(GetFont());
     if (m_last_channel) {
         // Channel mode draws no ticks.
         RenderChannels(dc, size.y);
@@ -197,3 +192,8 @@ void CMultiYAxisPanel::RenderSingleAxis(wxDC& dc, int h)
     DrawUpwards(dc, m_title, 0, (dc.GetTextExtent(m_title).x + h) / 2);
     DrawUpwards(dc, wxString::Format(m_format, m_min), 0, h);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMultiYAxisPanel, wxPanel)
+    EVT_PAINT(CMultiYAxisPanel::OnPaint)
+wxEND_EVENT_TABLE()

@@ -18,31 +18,21 @@ bool CZvoBaseChart::m_is_recording = false;
 bool CZvoBaseChart::m_show_channel_bar = true;
 bool CZvoBaseChart::m_show_media_cursor = false;
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CZvoBaseChart, wxControl)
-    EVT_PAINT(CZvoBaseChart::OnPaint)
-    EVT_SIZE(CZvoBaseChart::OnSize)
-    // Through the virtual slot, so that a derived chart's MouseEvent gets every event.
-    EVT_MOUSE_EVENTS(CZvoBaseChart::MouseEvent)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
+// A point index as a fraction of the display width. A display of one point has no width
+// to divide: its point stands at the left edge.
+double PointFraction(double location, double num_points)
 {
+    const double last = num_points - 1.0;
+    return last == 0.0 ? 0.0 : location / last;
+}
 
-    // A point index as a fraction of the display width. A display of one point has no width
-    // to divide: its point stands at the left edge.
-    double PointFraction(double location, double num_points)
-    {
-        const double last = num_points - 1.0;
-        return last == 0.0 ? 0.0 : location / last;
-    }
-
-    float PointFraction(float location, float num_points)
-    {
-        const float last = num_points - 1.0f;
-        return last == 0.0f ? 0.0f : location / last;
-    }
+float PointFraction(float location, float num_points)
+{
+    const float last = num_points - 1.0f;
+    return last == 0.0f ? 0.0f : location / last;
+}
 
 } // namespace
 
@@ -321,3 +311,11 @@ void CZvoBaseChart::OnSize(wxSizeEvent& event)
     }
     event.Skip();
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CZvoBaseChart, wxControl)
+    EVT_PAINT(CZvoBaseChart::OnPaint)
+    EVT_SIZE(CZvoBaseChart::OnSize)
+    // Through the virtual slot, so that a derived chart's MouseEvent gets every event.
+    EVT_MOUSE_EVENTS(CZvoBaseChart::MouseEvent)
+wxEND_EVENT_TABLE()

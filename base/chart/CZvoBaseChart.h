@@ -38,7 +38,7 @@ public:
     // The name and the integer give the derived charts one common signature; the base
     // control uses neither.
     CZvoBaseChart(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = wxEmptyString,
+                  const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE, const wxString& name = wxEmptyString,
                   int unused = 0);
     ~CZvoBaseChart() override;
 
