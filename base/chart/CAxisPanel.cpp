@@ -9,6 +9,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/gdicmn.h>
+#include <wx/graphics.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
@@ -127,6 +128,32 @@ private:
     double m_step;
     size_t m_budget;
 };
+
+// A tick line from the first point to the second, drawn later with the others.
+void AddLine(std::vector<wxPoint>& lines, int x1, int y1, int x2, int y2)
+{
+    lines.emplace_back(x1, y1);
+    lines.emplace_back(x2, y2);
+}
+
+// All tick lines with the DC's pen. On a DC over a graphics context they form one path,
+// which costs what a single line costs; each line stays what DrawLine would draw.
+void StrokeLines(wxDC& dc, const std::vector<wxPoint>& lines)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc) {
+        for (size_t i = 0; i + 1 < lines.size(); i += 2)
+            dc.DrawLine(lines[i], lines[i + 1]);
+        return;
+    }
+    wxGraphicsPath path = gc->CreatePath();
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        path.MoveToPoint(lines[i].x, lines[i].y);
+        path.AddLineToPoint(lines[i + 1].x, lines[i + 1].y);
+    }
+    gc->SetPen(dc.GetPen());
+    gc->StrokePath(path);
+}
 
 } // namespace
 
@@ -342,20 +369,22 @@ void CAxisPanel::CreateBitmap(wxDC& dc)
     dc.SetFont(m_font);
     dc.SetTextForeground(m_colour);
     dc.SetPen(*wxBLACK_PEN);
+    std::vector<wxPoint> lines;
     if (m_axis_type == AXIS_HORIZONTAL)
-        DrawHorizontal(dc);
+        DrawHorizontal(dc, lines);
     else if (m_axis_type == AXIS_HORIZONTAL_EXPLICIT)
-        DrawExplicit(dc);
+        DrawExplicit(dc, lines);
     else
-        DrawVertical(dc);
+        DrawVertical(dc, lines);
+    StrokeLines(dc, lines);
 }
 
-void CAxisPanel::DrawHorizontalLabels(wxDC& dc)
+void CAxisPanel::DrawHorizontalLabels(wxDC& dc, std::vector<wxPoint>& lines)
 {
     const size_t count = std::min({static_cast<size_t>(m_num_labels), m_labels.size(), m_label_positions.size()});
     for (size_t i = 0; i < count; ++i) {
         const int x = static_cast<int>(m_width * m_label_positions[i]);
-        dc.DrawLine(x, 0, x, LABEL_TICK_LENGTH);
+        AddLine(lines, x, 0, x, LABEL_TICK_LENGTH);
         const wxSize text = Measure(dc, m_labels[i]);
         dc.DrawText(m_labels[i], std::max(x - text.x / 2, 0), LABEL_TICK_LENGTH);
     }
@@ -374,22 +403,22 @@ int CAxisPanel::DrawHorizontalTitle(wxDC& dc, int& title_height)
     return y;
 }
 
-void CAxisPanel::DrawHorizontal(wxDC& dc)
+void CAxisPanel::DrawHorizontal(wxDC& dc, std::vector<wxPoint>& lines)
 {
     for (double position : m_minor_ticks) {
         const int x = static_cast<int>(m_width * position);
-        dc.DrawLine(x, 0, x, MINOR_TICK_LENGTH);
+        AddLine(lines, x, 0, x, MINOR_TICK_LENGTH);
     }
-    DrawHorizontalLabels(dc);
+    DrawHorizontalLabels(dc, lines);
     int title_height = 0;
     DrawHorizontalTitle(dc, title_height);
 }
 
-void CAxisPanel::DrawVertical(wxDC& dc)
+void CAxisPanel::DrawVertical(wxDC& dc, std::vector<wxPoint>& lines)
 {
     for (double position : m_minor_ticks) {
         const int y = static_cast<int>((1 - position) * m_height);
-        dc.DrawLine(m_width, y, m_width - MINOR_TICK_LENGTH, y);
+        AddLine(lines, m_width, y, m_width - MINOR_TICK_LENGTH, y);
     }
     int column = 0;
     int title_height = 10;
@@ -403,7 +432,7 @@ void CAxisPanel::DrawVertical(wxDC& dc)
     const size_t count = std::min({static_cast<size_t>(m_num_labels), m_labels.size(), m_label_positions.size()});
     for (size_t i = 0; i < count; ++i) {
         const int y = static_cast<int>((1 - m_label_positions[i]) * m_height);
-        dc.DrawLine(m_width, y, m_width - VERTICAL_LABEL_TICK_LENGTH, y);
+        AddLine(lines, m_width, y, m_width - VERTICAL_LABEL_TICK_LENGTH, y);
         const wxSize text = Measure(dc, m_labels[i]);
         if (m_axis_type == AXIS_VERTICAL_ROTATED) {
             dc.DrawRotatedText(m_labels[i], column, std::max(y - text.x / 2, 0), 90);
@@ -420,9 +449,9 @@ void CAxisPanel::DrawVertical(wxDC& dc)
     }
 }
 
-void CAxisPanel::DrawExplicit(wxDC& dc)
+void CAxisPanel::DrawExplicit(wxDC& dc, std::vector<wxPoint>& lines)
 {
-    DrawHorizontalLabels(dc);
+    DrawHorizontalLabels(dc, lines);
     int title_height = 0;
     const int y = DrawHorizontalTitle(dc, title_height);
     const int row = y + title_height;

@@ -5,6 +5,7 @@
 #include <wx/colour.h>
 #include <wx/event.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/panel.h>
 #include <wx/string.h>
 
@@ -177,11 +178,12 @@ private:
     void ShowScaleMenu();
     // Measures a text and keeps its height as m_text_height.
     wxSize Measure(wxDC& dc, const wxString& text);
-    void DrawHorizontal(wxDC& dc);
-    void DrawVertical(wxDC& dc);
-    void DrawExplicit(wxDC& dc);
+    // The drawing of each axis type; the tick lines go to `lines` as pairs of ends.
+    void DrawHorizontal(wxDC& dc, std::vector<wxPoint>& lines);
+    void DrawVertical(wxDC& dc, std::vector<wxPoint>& lines);
+    void DrawExplicit(wxDC& dc, std::vector<wxPoint>& lines);
     // The labels of a horizontal axis, their ticks hanging from the top edge.
-    void DrawHorizontalLabels(wxDC& dc);
+    void DrawHorizontalLabels(wxDC& dc, std::vector<wxPoint>& lines);
     // The title centred under the labels when it fits; returns the y below the labels.
     int DrawHorizontalTitle(wxDC& dc, int& title_height);
 
