@@ -90,6 +90,8 @@ PlurimondApp::PlurimondApp()
 
 PlurimondApp::~PlurimondApp()
 {
+    if (CChartDocument::Get() == &m_chart_document)
+        CChartDocument::Install(nullptr);
     delete wxHelpProvider::Set(nullptr);
     delete m_style_sheet;
     delete m_printing;
@@ -98,6 +100,7 @@ PlurimondApp::~PlurimondApp()
 bool PlurimondApp::OnInit()
 {
     InstallEngineHooks();
+    CChartDocument::Install(&m_chart_document);
     return StartUp(argv.GetArguments());
 }
 

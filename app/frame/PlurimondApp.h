@@ -3,6 +3,7 @@
 // worker threads and panels post.
 #pragma once
 
+#include "CPlxChartDocument.h"
 #include "CPlxDocument.h"
 
 #include <wx/app.h>
@@ -97,6 +98,8 @@ private:
     void BuildSearchPaths(const wxArrayString& args);
 
     CPlxDocument m_document;
+    // What the chart controls see of the document; installed by OnInit.
+    CPlxChartDocument m_chart_document{m_document};
     std::unique_ptr<wxLocale> m_locale;
     wxRichTextStyleSheet* m_style_sheet = nullptr;
     wxRichTextPrinting* m_printing = nullptr;

@@ -1,0 +1,3 @@
+#include "CChartDocument.h"
+
+CChartDocument* CChartDocument::m_installed = nullptr;

@@ -1,0 +1,321 @@
+#include "CZvoBaseChart.h"
+
+#include "CChartDocument.h"
+#include "CDisplayChannel.h"
+#include "ZvoColourConversion.h"
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <memory>
+
+CDisplaySettings CZvoBaseChart::m_display_settings;
+bool CZvoBaseChart::m_is_recording = false;
+bool CZvoBaseChart::m_show_channel_bar = true;
+bool CZvoBaseChart::m_show_media_cursor = false;
+
+namespace {
+
+// A point index as a fraction of the display width. A display of one point has no width
+// to divide: its point stands at the left edge.
+double PointFraction(double location, double num_points)
+{
+    const double last = num_points - 1.0;
+    return last == 0.0 ? 0.0 : location / last;
+}
+
+float PointFraction(float location, float num_points)
+{
+    const float last = num_points - 1.0f;
+    return last == 0.0f ? 0.0f : location / last;
+}
+
+} // namespace
+
+CZvoBaseChart::CZvoBaseChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                             const wxString&, int)
+    : m_redraw_data(1), m_redraw_background(1)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, wxControlNameStr);
+    SetBackgroundColour(*wxWHITE);
+    TakeDocumentDisplaySettings();
+}
+
+CZvoBaseChart::~CZvoBaseChart() = default;
+
+void CZvoBaseChart::TakeDocumentDisplaySettings()
+{
+    CChartDocument* document = CChartDocument::Get();
+    m_display_settings = document ? document->GetDisplaySettings() : CDisplaySettings();
+}
+
+void CZvoBaseChart::SetRedrawFlags(bool background)
+{
+    m_redraw_data = 1;
+    if (background)
+        m_redraw_background = 1;
+}
+
+// ---- Virtual operations.
+
+void CZvoBaseChart::MouseEvent(wxMouseEvent& event)
+{
+    event.Skip();
+}
+
+void CZvoBaseChart::SetNumCursors(int count, bool, int mode, bool recording)
+{
+    m_cursor_mode = mode;
+    m_num_cursors = count;
+    m_is_recording = recording;
+    if (mode != 5)
+        return;
+    // The dual-cursor mode works on the shared cursors of the display channels.
+    const int points = CDisplayChannel::m_num_data_points;
+    m_num_points = points;
+    CDisplayChannel::SetBothCursorsPointIndex(static_cast<long>(0.3 * points), static_cast<long>(0.6 * points),
+                                              recording);
+    m_cursor_fraction[0] = 0.3f;
+    m_cursor_fraction[1] = 0.6f;
+}
+
+int CZvoBaseChart::SetMultipleCursors(int mode, std::vector<float> positions, int num_points,
+                                      std::vector<wxString>& labels, bool movable, std::vector<float> label_heights,
+                                      wxColour colour)
+{
+    m_movable_cursors = movable;
+    m_cursor_mode = mode;
+    m_cursor_colour = colour;
+    m_num_cursors = std::min(static_cast<int>(positions.size()), MAX_CURSORS);
+    m_num_points = num_points;
+    for (int i = 0; i < m_num_cursors; ++i) {
+        m_cursor_label_y[i] = 0.0f;
+        if (mode == 2) {
+            m_cursor_location[i] = positions[i];
+            m_cursor_fraction[i] = positions[i];
+        } else if (mode == 1) {
+            m_cursor_location[i] = positions[i];
+            m_cursor_fraction[i] = PointFraction(positions[i], static_cast<float>(num_points));
+        }
+        if (static_cast<size_t>(i) < label_heights.size())
+            m_cursor_label_y[i] = label_heights[i];
+    }
+    m_cursor_labels = labels;
+    return m_num_cursors;
+}
+
+void CZvoBaseChart::GetCursorLocations(int& mode, std::vector<float>& locations, int& num_points)
+{
+    mode = m_cursor_mode;
+    num_points = static_cast<int>(m_num_points);
+    const int count = std::clamp(m_num_cursors, 0, MAX_CURSORS);
+    if (num_points == 0 && mode == 1) {
+        // Without points the positions are only known as fractions.
+        num_points = 1;
+        std::copy(m_cursor_fraction, m_cursor_fraction + count, m_cursor_location);
+    }
+    locations.assign(m_cursor_location, m_cursor_location + count);
+}
+
+void CZvoBaseChart::UpdateGraphData()
+{
+    SetRedrawFlags(true);
+    Refresh(true);
+}
+
+void CZvoBaseChart::SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* second)
+{
+    m_dspl_channel = channel;
+    m_dspl_channel2 = second;
+    if (channel && channel->IsValid()) {
+        m_line_colour = ToWxColour(channel->GetLineColor());
+        if (CDisplayChannel::m_num_cursors < 1)
+            SetNumCursors(2, true, 1, m_is_recording);
+        TakeSharedCursors(true);
+    }
+    SetRedrawFlags(true);
+    Refresh();
+}
+
+void CZvoBaseChart::MoveCursor(int step)
+{
+    if (step == 0 || !m_dspl_channel)
+        return;
+    const int points = CDisplayChannel::m_num_data_points;
+    m_num_points = points;
+    const int k = m_active_cursor;
+    if (k < 1 || k > m_num_cursors || k > MAX_CURSORS)
+        return;
+    float v = m_cursor_location[k - 1] + static_cast<float>(step);
+    if (v < 0.0f)
+        v = 0.0f;
+    if (v >= static_cast<float>(points))
+        v = static_cast<float>(points - 1);
+    m_cursor_location[k - 1] = v;
+    m_cursor_fraction[k - 1] = PointFraction(v, static_cast<float>(points));
+    if (k <= 2) {
+        bool moved = false;
+        CDisplayChannel::SetCursorPointIndex(k, static_cast<long>(v), m_is_recording, moved);
+    }
+}
+
+// The four drawing steps draw nothing yet: a chart shows its background only.
+void CZvoBaseChart::DrawCursors(wxGraphicsContext*) {}
+
+void CZvoBaseChart::DrawDataGraph(wxGraphicsContext*) {}
+
+void CZvoBaseChart::DrawMarks(wxGraphicsContext*) {}
+
+void CZvoBaseChart::DrawBackground(wxGraphicsContext*) {}
+
+void CZvoBaseChart::Draw(wxGraphicsContext* gc)
+{
+    gc->SetFont(GetFont(), *wxBLACK);
+    DrawBackground(gc);
+    DrawDataGraph(gc);
+    DrawMarks(gc);
+    DrawCursors(gc);
+}
+
+// ---- Loading.
+
+void CZvoBaseChart::TakeSharedCursors(bool double_precision)
+{
+    m_num_points = CDisplayChannel::m_num_data_points;
+    m_cursor_location[0] = static_cast<float>(CDisplayChannel::m_cursor1_point_index);
+    m_cursor_location[1] = static_cast<float>(CDisplayChannel::m_cursor2_point_index);
+    for (int i = 0; i < 2; ++i) {
+        m_cursor_fraction[i] = double_precision
+                                   ? static_cast<float>(PointFraction(static_cast<double>(m_cursor_location[i]),
+                                                                      static_cast<double>(m_num_points)))
+                                   : PointFraction(m_cursor_location[i], static_cast<float>(m_num_points));
+    }
+}
+
+void CZvoBaseChart::SetDsplChannelAndMarker(CDisplayChannel* channel, std::vector<int>* markers)
+{
+    m_dspl_channel = channel;
+    m_marker_indices = markers;
+    m_data = nullptr;
+    if (channel) {
+        m_line_colour = ToWxColour(channel->GetLineColor());
+        TakeSharedCursors(false);
+    }
+    SetRedrawFlags(true);
+    Refresh();
+}
+
+void CZvoBaseChart::UpdateData(float* data, int num_points, int num_traces, float* markers)
+{
+    TakeDocumentDisplaySettings();
+    m_data = data;
+    m_num_points = num_points;
+    m_num_traces = num_traces;
+    m_marker_data = markers;
+    m_dspl_channel = nullptr;
+    m_xy_series.clear();
+    m_trace_list.clear();
+    m_series_colours.clear();
+    SetRedrawFlags(false);
+    Refresh();
+}
+
+void CZvoBaseChart::UpdateData(std::vector<std::deque<float>*> traces, std::vector<wxColour> colours)
+{
+    TakeDocumentDisplaySettings();
+    m_marker_data = nullptr;
+    m_dspl_channel = nullptr;
+    m_data = nullptr;
+    m_num_traces = 0;
+    m_num_points = 0;
+    m_xy_series.clear();
+    m_trace_list = std::move(traces);
+    m_series_colours = std::move(colours);
+    m_graph_style = 6;
+    if (m_series_colours.size() < m_trace_list.size())
+        m_series_colours.resize(m_trace_list.size(), m_second_line_colour);
+    SetRedrawFlags(true);
+    Refresh();
+}
+
+void CZvoBaseChart::UpdateCh()
+{
+    if (m_dspl_channel && m_dspl_channel->IsValid())
+        m_line_colour = ToWxColour(m_dspl_channel->GetLineColor());
+    SetRedrawFlags(true);
+    Refresh();
+}
+
+void CZvoBaseChart::SetLineColor(wxColour first, wxColour further)
+{
+    m_line_colour = first;
+    m_second_line_colour = further;
+}
+
+void CZvoBaseChart::SetChBarVisibility(bool show)
+{
+    m_show_channel_bar = show;
+    SetRedrawFlags(false);
+    Refresh();
+}
+
+// ---- Painting and size.
+
+wxBitmap CZvoBaseChart::GetBitmap()
+{
+    wxBitmap bitmap(static_cast<int>(m_width), static_cast<int>(m_height), 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    PaintInto(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+void CZvoBaseChart::PaintInto(wxDC& dc)
+{
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc)
+        return;
+    gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
+    if (m_width > 0 && m_height > 0)
+        Draw(gc.get());
+}
+
+void CZvoBaseChart::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    PaintInto(dc);
+}
+
+void CZvoBaseChart::OnSize(wxSizeEvent& event)
+{
+    const wxSize size = GetClientSize();
+    if (size.x > 0 && size.y > 0 && (size.x != m_width || size.y != m_height)) {
+        m_width = size.x;
+        m_height = size.y;
+        m_aspect_ratio = static_cast<float>(static_cast<double>(size.y) / size.x);
+        SetRedrawFlags(true);
+        // The charts' copy never takes over the document's choice of the disabled
+        // background, so this is its graph background.
+        SetBackgroundColour(ToWxColour(m_display_settings.GetCurrentBackGroundColor()));
+        UpdateGraphData();
+    }
+    event.Skip();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CZvoBaseChart, wxControl)
+    EVT_PAINT(CZvoBaseChart::OnPaint)
+    EVT_SIZE(CZvoBaseChart::OnSize)
+    // Through the virtual slot, so that a derived chart's MouseEvent gets every event.
+    EVT_MOUSE_EVENTS(CZvoBaseChart::MouseEvent)
+wxEND_EVENT_TABLE()

@@ -1,0 +1,157 @@
+// The chart control that every chart of the program is, or derives from.
+#pragma once
+
+#include "CDisplaySettings.h"
+
+#include <wx/colour.h>
+#include <wx/control.h>
+#include <wx/geometry.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class CAxisPanel;
+class CDisplayChannel;
+class CMultiYAxisPanel;
+class wxBitmap;
+class wxDC;
+class wxGraphicsContext;
+class wxMouseEvent;
+class wxPaintEvent;
+class wxSizeEvent;
+
+// Draws one data source into its whole client area on every paint: a display channel (with
+// an optional second one on its scale), a float array of traces, a list of traces or a set
+// of XY point series, with a grid, marks and up to 16 cursors on top. It owns no data: the
+// owner keeps what the pointers below point at alive while the chart can paint.
+//
+// Positions are held as fractions of the client size: x from the left, data values and
+// cursor label heights from the bottom, horizontal cursors from the top. Owners and
+// derived charts read and write the members directly. GUI thread only.
+class CZvoBaseChart : public wxControl
+{
+public:
+    static constexpr int MAX_CURSORS = 16;
+
+    // The name and the integer give the derived charts one common signature; the base
+    // control uses neither.
+    CZvoBaseChart(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE, const wxString& name = wxEmptyString,
+                  int unused = 0);
+    ~CZvoBaseChart() override;
+
+    // ---- The operations that derived charts replace, in this order.
+    // Every mouse event of the chart.
+    virtual void MouseEvent(wxMouseEvent& event);
+    // Cursor mode and count, and whether a recording runs; mode 5 also places the shared
+    // cursors at 30 % and 60 % of the display points. The second argument is the derived
+    // charts'. Does not repaint.
+    virtual void SetNumCursors(int count, bool, int mode, bool recording);
+    // Up to 16 cursors at the given positions (point indices in mode 1, values from -1 to 1
+    // in mode 2) with their labels and label heights; returns the cursor count kept.
+    virtual int SetMultipleCursors(int mode, std::vector<float> positions, int num_points,
+                                   std::vector<wxString>& labels, bool movable, std::vector<float> label_heights,
+                                   wxColour colour);
+    // The cursor mode, the locations of the cursors in use and the point count; a mode-1
+    // chart without points gives the fractions and a count of 1.
+    virtual void GetCursorLocations(int& mode, std::vector<float>& locations, int& num_points);
+    // Renews the whole drawing.
+    virtual void UpdateGraphData();
+    // Shows a display channel, with an optional second channel drawn on its scale.
+    virtual void SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* second);
+    // Moves the grabbed cursor by step points within the display points (keyboard steps).
+    virtual void MoveCursor(int step);
+    virtual void DrawCursors(wxGraphicsContext* gc);
+    virtual void DrawDataGraph(wxGraphicsContext* gc);
+    virtual void DrawMarks(wxGraphicsContext* gc);
+    virtual void DrawBackground(wxGraphicsContext* gc);
+    // The whole picture: grid, data, marks, cursors, in this order.
+    virtual void Draw(wxGraphicsContext* gc);
+
+    // ---- Loading data. Each forgets the sources its comment names.
+    // A display channel with the owner's marker list (forgets the float array).
+    void SetDsplChannelAndMarker(CDisplayChannel* channel, std::vector<int>* markers);
+    // num_traces consecutive traces of num_points values, each a fraction of the height;
+    // forgets the display channel, the point series and the trace list.
+    void UpdateData(float* data, int num_points, int num_traces, float* markers);
+    // A list of traces with one colour each (missing colours are the second line colour);
+    // forgets the display channel, the float array and the point series.
+    void UpdateData(std::vector<std::deque<float>*> traces, std::vector<wxColour> colours);
+    // Takes the display channel's colour again.
+    void UpdateCh();
+    void SetLineColor(wxColour first, wxColour further);
+    // Whether the main window shows its channel bars (class-wide); without them the chart
+    // writes the channel title itself.
+    void SetChBarVisibility(bool show);
+
+    // What Draw paints, in a new 24-bit bitmap of the chart's size.
+    wxBitmap GetBitmap();
+
+    // ---- Members, in the order owners know them.
+    float m_cursor_location[MAX_CURSORS] = {};
+    int m_num_cursors = 2;
+    int m_cursor_mode = 1;
+    std::vector<wxPoint2DDouble> m_polygon_points;
+    bool m_movable_cursors = true;
+    float m_cursor_fraction[MAX_CURSORS] = {-0.5f, 0.5f};
+    float m_cursor_label_y[MAX_CURSORS] = {};
+    std::vector<wxString> m_cursor_labels;
+    // Height over width; 1 until the first size change.
+    float m_aspect_ratio = 1.0f;
+    double m_width = 100.0;
+    double m_height = 100.0;
+    int m_graph_style = 0;
+    float m_offset_step = 0.0f;
+    wxColour m_line_colour{200, 100, 100};
+    wxColour m_second_line_colour{100, 100, 100};
+    wxColour m_cursor_colour{0, 0, 255};
+    float* m_data = nullptr;
+    int64_t m_num_points = 0;
+    int m_num_traces = 1;
+    std::vector<std::vector<wxPoint2DDouble>*> m_xy_series;
+    std::vector<std::deque<float>*> m_trace_list;
+    std::vector<wxColour> m_series_colours;
+    std::vector<int> m_series_styles;
+    float* m_marker_data = nullptr;
+    std::vector<int>* m_marker_indices = nullptr;
+    int m_active_cursor = -1;
+    int m_offset_drag_y = -1;
+    int m_drag_x = -1;
+    float m_dclick_y = 0.0f;
+    float m_dclick_x = 0.0f;
+    CAxisPanel* m_x_axis_panel = nullptr;
+    CAxisPanel* m_y_axis_panel = nullptr;
+    CMultiYAxisPanel* m_multi_y_axis_panel = nullptr;
+    CDisplayChannel* m_dspl_channel = nullptr;
+    CDisplayChannel* m_dspl_channel2 = nullptr;
+    // Raised whenever the data, the channel, the size or the colours change; charts that
+    // cache their drawing lower them once they redrew. Raised until the first size change,
+    // so that such a chart draws its first picture.
+    unsigned char m_redraw_data : 1;
+    unsigned char m_redraw_background : 1;
+
+    // ---- Class-wide.
+    // The charts' own copy of the document's display settings.
+    static CDisplaySettings m_display_settings;
+    static bool m_is_recording;
+    static bool m_show_channel_bar;
+    static bool m_show_media_cursor;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    // Replaces the class-wide copy by the document's settings, or by default settings
+    // while no document is installed.
+    static void TakeDocumentDisplaySettings();
+    // The shared point count and cursor indices of the display channels; the fractions
+    // divide in double or in single precision.
+    void TakeSharedCursors(bool double_precision);
+    void SetRedrawFlags(bool background);
+    // A graphics context on the DC with the chart's settings, and Draw into it.
+    void PaintInto(wxDC& dc);
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,188 @@
+// Shared pieces of the chart control tests: a document of their own, a test frame, the
+// class-wide state put back after every test, pixel reading and counting queued events.
+#pragma once
+
+#include "CChartDocument.h"
+#include "CDataModule.h"
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "CZvoBaseChart.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace charttest {
+
+// The document the charts see: the display settings of a data module of the test's own.
+class CFakeChartDocument : public CChartDocument
+{
+public:
+    CDisplaySettings& GetDisplaySettings() override { return m_data_module.GetDisplaySettings(); }
+
+    CDataModule m_data_module;
+};
+
+// The class-wide state of the charts and the display channels that the tests change.
+class CSharedChartState
+{
+public:
+    CSharedChartState()
+        : m_settings(CZvoBaseChart::m_display_settings), m_is_recording(CZvoBaseChart::m_is_recording),
+          m_show_channel_bar(CZvoBaseChart::m_show_channel_bar), m_points(CDisplayChannel::m_num_data_points),
+          m_online_points(CDisplayChannel::m_online_num_data_points), m_num_cursors(CDisplayChannel::m_num_cursors),
+          m_cursor1(CDisplayChannel::m_cursor1_point_index), m_cursor2(CDisplayChannel::m_cursor2_point_index),
+          m_lock(CDisplayChannel::m_lock_cursor_separation)
+    {
+    }
+    ~CSharedChartState()
+    {
+        CZvoBaseChart::m_display_settings = m_settings;
+        CZvoBaseChart::m_is_recording = m_is_recording;
+        CZvoBaseChart::m_show_channel_bar = m_show_channel_bar;
+        CDisplayChannel::m_num_data_points = m_points;
+        CDisplayChannel::m_online_num_data_points = m_online_points;
+        CDisplayChannel::m_num_cursors = m_num_cursors;
+        CDisplayChannel::m_cursor1_point_index = m_cursor1;
+        CDisplayChannel::m_cursor2_point_index = m_cursor2;
+        CDisplayChannel::m_lock_cursor_separation = m_lock;
+    }
+
+private:
+    CDisplaySettings m_settings;
+    bool m_is_recording;
+    bool m_show_channel_bar;
+    int m_points;
+    int m_online_points;
+    int m_num_cursors;
+    long m_cursor1;
+    long m_cursor2;
+    bool m_lock;
+};
+
+// Every control of a test stands in one frame, destroyed after the test; the fake
+// document is installed for the test's duration.
+class ChartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "chart test", wxDefaultPosition, wxSize(800, 600));
+        CChartDocument::Install(&m_document);
+    }
+    void TearDown() override
+    {
+        CChartDocument::Install(nullptr);
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+
+    CSharedChartState m_shared;
+    CFakeChartDocument m_document;
+    wxFrame* m_frame = nullptr;
+};
+
+// Counts the events of one type that reach a window (the host) from a control's id.
+class CEventCount
+{
+public:
+    CEventCount(wxWindow* host, const wxEventTypeTag<wxCommandEvent>& type, int id)
+        : m_host(host), m_type(type), m_id(id)
+    {
+        m_host->Bind(m_type, &CEventCount::OnEvent, this, m_id);
+    }
+    ~CEventCount() { m_host->Unbind(m_type, &CEventCount::OnEvent, this, m_id); }
+    CEventCount(const CEventCount&) = delete;
+    CEventCount& operator=(const CEventCount&) = delete;
+    int Count() const { return m_count; }
+
+private:
+    wxWindow* m_host;
+    wxEventTypeTag<wxCommandEvent> m_type;
+    int m_id;
+    void OnEvent(wxCommandEvent& event)
+    {
+        ++m_count;
+        event.Skip();
+    }
+    int m_count = 0;
+};
+
+inline wxColour PixelAt(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// The smallest rectangle of the area that holds every pixel unlike the background;
+// empty when there is none.
+inline wxRect InkBox(const wxImage& image, const wxRect& area, const wxColour& background)
+{
+    int left = area.GetRight() + 1, right = area.x - 1, top = area.GetBottom() + 1, bottom = area.y - 1;
+    for (int y = area.y; y <= area.GetBottom(); ++y) {
+        for (int x = area.x; x <= area.GetRight(); ++x) {
+            if (PixelAt(image, x, y) == background)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left)
+        return wxRect();
+    return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+// The runs of rows of the area (first and last row of each) that hold a pixel unlike
+// the background; runs closer than the gap (the letters of one upward text) are one.
+inline std::vector<std::pair<int, int>> InkRows(const wxImage& image, const wxRect& area, const wxColour& background,
+                                                int gap = 4)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int y = area.y; y <= area.GetBottom(); ++y) {
+        bool ink = false;
+        for (int x = area.x; x <= area.GetRight() && !ink; ++x)
+            ink = PixelAt(image, x, y) != background;
+        if (!ink)
+            continue;
+        if (!runs.empty() && y - runs.back().second <= gap)
+            runs.back().second = y;
+        else
+            runs.emplace_back(y, y);
+    }
+    return runs;
+}
+
+// A pixel of a black line: cairo's edges of a 1-pixel line may come out grey.
+inline bool IsDark(const wxColour& colour)
+{
+    return colour.Red() < 110 && colour.Green() < 110 && colour.Blue() < 110;
+}
+
+// True when the pixel, or one of its neighbours across the line, is dark: a black
+// 1-pixel line may land one pixel either side.
+inline bool LineNear(const wxImage& image, int x, int y, bool horizontal_line)
+{
+    for (int d = -1; d <= 1; ++d) {
+        const int px = horizontal_line ? x : x + d;
+        const int py = horizontal_line ? y + d : y;
+        if (px >= 0 && py >= 0 && px < image.GetWidth() && py < image.GetHeight() && IsDark(PixelAt(image, px, py)))
+            return true;
+    }
+    return false;
+}
+
+// Hands the events queued on the controls to their parents, as the event loop's next
+// pass does.
+inline void Deliver(wxWindow&)
+{
+    wxTheApp->ProcessPendingEvents();
+}
+
+} // namespace charttest
