@@ -18,7 +18,7 @@ int CSweepGroup::RemoveSweep(int n)
 bool CSweepGroup::Save(wxOutputStream& stream) const
 {
     wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
-    text << wxT("SWEEP_GROUP_SETTING: ") << m_name << wxT(": ");
+    text << wxT("SWEEP_GROUP_SETTING: ") << RecordName(m_name) << wxT(": ");
     for (int32_t sweep : m_sweeps)
         text << static_cast<int>(sweep) << wxT(": ");
     text << wxT("\n");
@@ -53,4 +53,12 @@ bool CSweepGroup::EndHeader(wxOutputStream& stream)
     wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
     text << wxT("END_SWEEP_GROUPS") << wxT("\n");
     return true;
+}
+
+wxString CSweepGroup::RecordName(const wxString& name)
+{
+    wxString safe(name);
+    for (const wxChar* separator : {wxT(":"), wxT("\r"), wxT("\n")})
+        safe.Replace(separator, wxT(" "));
+    return safe;
 }

@@ -27,7 +27,8 @@ public:
     // Always 0; a number not in the group is no error.
     int RemoveSweep(int n);
 
-    // The group's line "SWEEP_GROUP_SETTING: name: 0: 2: 5: "; always true.
+    // The group's line "SWEEP_GROUP_SETTING: name: 0: 2: 5: ", with the name as
+    // RecordName gives it; always true.
     bool Save(wxOutputStream& stream) const;
     // Reads one line; true when it was a group line, which then replaces this group. False
     // at the end of the stream, at "END_SWEEP_GROUPS" and at any other line, with the
@@ -35,6 +36,11 @@ public:
     bool Read(wxInputStream& stream);
     // The closing line "END_SWEEP_GROUPS" of a list of groups; always true.
     static bool EndHeader(wxOutputStream& stream);
+
+    // The name as the group's line can hold it: the line has no escaping, so a colon would
+    // start the sweep numbers and a line break would end the record (and with it the list
+    // of groups) early. Each of ":", CR and LF becomes a blank.
+    static wxString RecordName(const wxString& name);
 
     wxString m_name;
     // Each sweep number once, in ascending order.

@@ -102,4 +102,49 @@ TEST(SweepGroup, ReadingOneLine)
     }
 }
 
+// The record has no escaping, so the separators of a name are written as blanks: every
+// group of a list comes back, the ones after such a name included.
+TEST(SweepGroup, SeparatorsInNamesAreWrittenAsBlanks)
+{
+    struct Case
+    {
+        const char* name;
+        const char* written;
+        const char* read;
+    };
+    const std::vector<Case> cases = {
+        {"Drug: 5 mg", "Drug  5 mg", "Drug  5 mg"},
+        {"two\nlines", "two lines", "two lines"},
+        {"dos\r\nline", "dos  line", "dos  line"},
+        {"old mac\rname", "old mac name", "old mac name"},
+        {":12: 3", " 12  3", "12  3"},
+        {"  padded  ", "  padded  ", "padded  "},
+        {"\n", " ", ""},
+        {"", "", ""},
+    };
+    wxMemoryOutputStream out;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSweepGroup group;
+        group.m_name = c.name;
+        group.AddSweep(1);
+        EXPECT_EQ(Line(group), std::string("SWEEP_GROUP_SETTING: ") + c.written + ": 1: \n");
+        EXPECT_EQ(group.m_name, c.name) << "the group itself keeps its name";
+        group.Save(out);
+    }
+    CSweepGroup::EndHeader(out);
+
+    zvotest::TextInput in(zvotest::BytesOf(out));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSweepGroup group;
+        ASSERT_TRUE(group.Read(in.stream));
+        EXPECT_EQ(group.m_name, c.read);
+        EXPECT_EQ(Sweeps(group), std::vector<int>{1});
+    }
+    CSweepGroup end;
+    EXPECT_FALSE(end.Read(in.stream));
+    EXPECT_EQ(CSweepGroup::RecordName(wxString::FromUTF8("Grüße:\r\n")), wxString::FromUTF8("Grüße   "));
+}
+
 } // namespace

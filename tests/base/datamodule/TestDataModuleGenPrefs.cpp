@@ -341,6 +341,22 @@ TEST(PreferencesBlock, PresetMarksAndSweepGroupsHaveTheirOwnReaderAndWriter)
     }
 }
 
+TEST(PreferencesBlock, GroupsAfterANameWithSeparatorsComeBack)
+{
+    CDataModule module;
+    P::m_sweep_groups(module) = {zvotest::Group("Control: baseline", {0, 1}), zvotest::Group("two\r\nlines", {2}),
+                                 zvotest::Group("Drug", {3, 7})};
+    wxMemoryOutputStream out;
+    ASSERT_EQ(module.WriteGenPrefFile(out), 0);
+    CDataModule loaded;
+    zvotest::TextInput in(zvotest::BytesOf(out));
+    ASSERT_EQ(loaded.ReadGenPrefFile(in.stream), 0);
+    std::vector<std::string> read;
+    for (const CSweepGroup& group : P::m_sweep_groups(loaded))
+        read.push_back(group.m_name.utf8_string() + "|" + std::to_string(group.m_sweeps.size()));
+    EXPECT_EQ(read, (std::vector<std::string>{"Control  baseline|2", "two  lines|1", "Drug|2"}));
+}
+
 // Damaged copies of a filled block: cut anywhere, end keywords missing, words where
 // numbers belong. Every one loads as far as it goes (the engine tests also run under
 // the address sanitizer).
