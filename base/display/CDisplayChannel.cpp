@@ -514,12 +514,18 @@ void CDisplayChannel::SetLineColor(const CZvoColour& colour)
 
 void CDisplayChannel::SetYMax(double value)
 {
-    (m_units_settings ? m_units_settings->m_display_max : m_pref_ymax) = value;
+    if (m_units_settings)
+        m_units_settings->m_display_max = value;
+    else
+        m_pref_ymax = value;
 }
 
 void CDisplayChannel::SetYMin(double value)
 {
-    (m_units_settings ? m_units_settings->m_display_min : m_pref_ymin) = value;
+    if (m_units_settings)
+        m_units_settings->m_display_min = value;
+    else
+        m_pref_ymin = value;
 }
 
 // ---- Notification.
