@@ -69,8 +69,9 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
 // Sample i is sample i of the first source.
 void CComputedDataChannel::CopyFirstSource(const SourceTable& sources, size_t n)
 {
-    const std::deque<float>& source = *sources[static_cast<size_t>(m_comp_settings.m_source_channels[0])];
-    n = std::min(n, std::min(source.size(), m_samples.size()));
+    const int first = m_comp_settings.m_source_channels[0];
+    n = std::min(SmallestSourceCount(sources, n, {first}), m_samples.size());
+    const std::deque<float>& source = *sources[static_cast<size_t>(first)];
     std::copy(source.begin(), source.begin() + static_cast<long>(n), m_samples.begin());
 }
 

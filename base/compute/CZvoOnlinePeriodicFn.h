@@ -1,6 +1,7 @@
 // The cycle detection that the online periodic measures share.
 #pragma once
 
+#include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CZvoOnlineGenericFn.h"
 
@@ -122,5 +123,15 @@ protected:
     bool m_percent_mode;
 
 private:
-    void FollowDisplayRange();
+    // The GUI may change the range at any time; each limit is read once, atomically.
+    void FollowDisplayRange()
+    {
+        const CChannelUnitsSettings* timing = m_settings->m_source_units[1];
+        if (timing == nullptr)
+            return;
+        const double display_max = timing->m_display_max;
+        const double display_min = timing->m_display_min;
+        PercentThresholds(m_settings->m_parameters[3], m_settings->m_parameters[4], display_min, display_max,
+                          m_upper_threshold, m_lower_threshold);
+    }
 };

@@ -16,46 +16,23 @@
 // digits, which reads back every float exactly.
 #include "CCompChannelSettings.h"
 #include "ZvoComputeBench.h"
+#include "../ProbeLine.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-class Line
-{
-public:
-    explicit Line(const std::string& text) : m_in(text) {}
-    std::string Word()
-    {
-        std::string w;
-        m_in >> w;
-        return w;
-    }
-    double Number() { return std::strtod(Word().c_str(), nullptr); }
-    int Int() { return static_cast<int>(Number()); }
-    std::vector<float> Floats()
-    {
-        std::vector<float> v(static_cast<size_t>(std::max(Int(), 0)));
-        for (float& x : v)
-            x = static_cast<float>(Number());
-        return v;
-    }
-    std::string Rest()
-    {
-        std::string rest;
-        std::getline(m_in >> std::ws, rest);
-        return rest;
-    }
+using probe::Line;
 
-private:
-    std::istringstream m_in;
-};
+std::vector<float> Floats(Line& in)
+{
+    const std::vector<double> values = in.Counted();
+    return std::vector<float>(values.begin(), values.end());
+}
 
 void Print(const std::vector<float>& values, const int* code = nullptr)
 {
@@ -85,17 +62,15 @@ public:
         const std::string cmd = in.Word();
         if (cmd == "rate")
             m_bench->settings.m_speed = in.Number();
-        else if (cmd == "source") {
-            const int index = in.Int();
-            m_bench->AddSource(index, in.Floats());
-        } else if (cmd == "range")
+        else if (cmd == "source")
+            AddSource(in);
+        else if (cmd == "range")
             Range(in);
         else if (cmd == "channel")
             AddChannel(in);
-        else if (cmd == "extra" && m_last) {
-            const std::vector<float> values = in.Floats();
-            m_last->m_extra_parameters.assign(values.begin(), values.end());
-        } else if (cmd == "expr" && m_last)
+        else if (cmd == "extra" && m_last)
+            m_last->m_extra_parameters = in.Counted();
+        else if (cmd == "expr" && m_last)
             m_last->m_expression = wxString::FromUTF8(in.Rest());
         else if (cmd == "cal" && m_last)
             Calibrate(in);
@@ -118,6 +93,16 @@ private:
     {
         m_bench = std::make_unique<zvotest::ComputeBench>(1000);
         m_last = nullptr;
+    }
+
+    // Raw sources take the mapped indices below the computed channels.
+    void AddSource(Line& in)
+    {
+        const int index = in.Int();
+        if (index < 0 || index >= zvotest::ComputeBench::FIRST_COMPUTED)
+            std::cerr << "no raw source at " << index << '\n';
+        else
+            m_bench->AddSource(index, Floats(in));
     }
 
     void Range(Line& in)
