@@ -3,6 +3,7 @@
 #include "CAcquisitionSettings.h"
 #include "CBlock.h"
 #include "CChannelUnitsSettings.h"
+#include "CZvoOnlinePeriodicFn.h"
 #include "CZvoUiHook.h"
 
 #include <algorithm>
@@ -124,18 +125,29 @@ void CComputedDataChannel::PublishStore(SourceTable& sources, std::bitset<256>& 
 }
 
 // A level and a hysteresis width in percent of the timing channel's display range become
-// the absolute thresholds; -1 in either means the thresholds are given as they are.
+// the absolute thresholds; -1 in either means the thresholds are given as they are. As
+// online, the measured channel's record serves when the timing channel has none.
 void CComputedDataChannel::ApplyPercentThresholds(CCompChannelSettings& definition)
 {
-    const CChannelUnitsSettings* timing = definition.m_source_units[1];
+    const CChannelUnitsSettings* timing =
+        definition.m_source_units[1] ? definition.m_source_units[1] : definition.m_source_units[0];
     double* p = definition.m_parameters;
     if (definition.m_function_type != PERIODIC_TYPE || timing == nullptr || !(p[3] > -1) || !(p[4] > -1))
         return;
-    const double range = timing->m_display_max - timing->m_display_min;
-    const double level = p[3] * range / 100 + timing->m_display_min;
-    const double half = p[4] * range / 100 * 0.5;
-    p[1] = level + half;
-    p[2] = level - half;
+    const double display_max = timing->m_display_max;
+    const double display_min = timing->m_display_min;
+    CZvoOnlinePeriodicFn::PercentThresholds(p[3], p[4], display_min, display_max, p[1], p[2]);
+}
+
+size_t CComputedDataChannel::SmallestSourceCount(const SourceTable& sources, size_t n,
+                                                 std::initializer_list<int> channels)
+{
+    for (const int channel : channels) {
+        const std::deque<float>* store =
+            InTables(channel) && static_cast<size_t>(channel) < sources.size() ? sources[channel] : nullptr;
+        n = std::min(n, store ? store->size() : 0);
+    }
+    return n;
 }
 
 // Sources index the 256-entry tables and the online frame: one outside them names none.

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,13 @@ public:
 
     const CCompChannelSettings& GetCompSettings() const { return m_comp_settings; }
     bool HasOnlineFunction() const { return m_online_fn != nullptr; }
+    // The evaluator, null before SetOnlineCompChannelSettings; owned by the channel.
+    const CZvoOnlineGenericFn* GetOnlineFunction() const { return m_online_fn.get(); }
+    CZvoOnlineGenericFn* GetOnlineFunction() { return m_online_fn.get(); }
+
+    // The number of samples that every one of the mapped channels holds in sources, at most
+    // n: a routine that reads them computes no further. A channel without data holds none.
+    static size_t SmallestSourceCount(const SourceTable& sources, size_t n, std::initializer_list<int> channels);
 
 private:
     float Evaluate(const float* frame) { return m_online_fn ? m_online_fn->Eval(frame) : 0.0f; }
@@ -96,6 +104,9 @@ private:
     int RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks,
                           const CGazePointData* gaze, const CAcquisitionSettings* settings);
     void CopyFirstSource(const SourceTable& sources, size_t n);
+    // ---- The offline routines of the function families.
+    int GetPeriodicData(const SourceTable& sources, size_t n);
+    int PeriodicTimingChannel(const SourceTable& sources) const;
 
     static void ApplyPercentThresholds(CCompChannelSettings& definition);
     static void KeepSourcesInTables(CCompChannelSettings& definition);

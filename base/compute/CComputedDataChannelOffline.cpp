@@ -2,7 +2,10 @@
 // the routine that recomputes the whole channel from the stored sources.
 #include "CComputedDataChannel.h"
 
+#include "CZvoPeriodic.h"
+
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -21,7 +24,8 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
     case 0: // raw copy
         CopyFirstSource(sources, n);
         return 0;
-    case 1:   // GetPeriodicData
+    case 1:
+        return GetPeriodicData(sources, n);
     case 2:   // GetIntegralData
     case 3:   // GetDerivativeData
     case 4:   // the spirometer, gas-exchange, RER, energy and ventilation routines
@@ -65,7 +69,34 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
 // Sample i is sample i of the first source.
 void CComputedDataChannel::CopyFirstSource(const SourceTable& sources, size_t n)
 {
-    const std::deque<float>& source = *sources[static_cast<size_t>(m_comp_settings.m_source_channels[0])];
-    n = std::min(n, std::min(source.size(), m_samples.size()));
+    const int first = m_comp_settings.m_source_channels[0];
+    n = std::min(SmallestSourceCount(sources, n, {first}), m_samples.size());
+    const std::deque<float>& source = *sources[static_cast<size_t>(first)];
     std::copy(source.begin(), source.begin() + static_cast<long>(n), m_samples.begin());
+}
+
+// ---- The periodic function: the cycle measures over the stored channels.
+
+// The channel that the online evaluator detects cycles on: ch2 when it has a units record,
+// else ch1; and ch1 as well when that channel has no data.
+int CComputedDataChannel::PeriodicTimingChannel(const SourceTable& sources) const
+{
+    const int measured = m_comp_settings.m_source_channels[0];
+    const int timing = m_comp_settings.m_source_channels[1];
+    if (m_comp_settings.m_source_units[1] == nullptr || SmallestSourceCount(sources, 1, {timing}) == 0)
+        return measured;
+    return timing;
+}
+
+// The measure that the subtype names, per sample, over as many samples as both the measured
+// and the timing channel hold.
+int CComputedDataChannel::GetPeriodicData(const SourceTable& sources, size_t n)
+{
+    const int measured = m_comp_settings.m_source_channels[0];
+    const int timing = PeriodicTimingChannel(sources);
+    n = std::min<size_t>(SmallestSourceCount(sources, n, {measured, timing}), INT_MAX);
+    m_samples.resize(n);
+    CZvoPeriodic periodic(m_comp_settings);
+    return periodic.CalculatePeriodic(*sources[static_cast<size_t>(measured)], *sources[static_cast<size_t>(timing)],
+                                      m_samples, static_cast<int>(n));
 }

@@ -2,6 +2,15 @@
 // function type and subtype to the evaluator.
 #include "CChannelUnitsSettings.h"
 #include "CComputedDataChannel.h"
+#include "CZvoOnlineCyclicMaxData.h"
+#include "CZvoOnlineCyclicMaxMinData.h"
+#include "CZvoOnlineCyclicMeanData.h"
+#include "CZvoOnlineCyclicMinData.h"
+#include "CZvoOnlineDutyCycleData.h"
+#include "CZvoOnlineFreqData.h"
+#include "CZvoOnlinePeriodData.h"
+#include "CZvoOnlineRMSData.h"
+#include "CZvoOnlineRateData.h"
 #include "CZvoOnlineRawData.h"
 
 #include <stdexcept>
@@ -144,24 +153,45 @@ int CComputedDataChannel::CreateOnlineFunction()
 // other subtypes exist offline only.
 int CComputedDataChannel::CreatePeriodicFunction()
 {
-    switch (m_comp_settings.m_subtype) {
+    CCompChannelSettings* s = &m_comp_settings;
+    switch (s->m_subtype) {
     case 0:
+        m_online_fn = std::make_unique<CZvoOnlineRateData>(s);
+        break;
     case 1:
-    case 2: // CZvoOnlineRateData, CZvoOnlineFreqData, CZvoOnlinePeriodData
+        m_online_fn = std::make_unique<CZvoOnlineFreqData>(s);
+        break;
+    case 2:
+        m_online_fn = std::make_unique<CZvoOnlinePeriodData>(s);
+        break;
     case 3:
+        m_online_fn = std::make_unique<CZvoOnlineCyclicMaxData>(s);
+        break;
     case 4:
-    case 5: // CZvoOnlineCyclicMaxData, CZvoOnlineCyclicMinData, CZvoOnlineCyclicMeanData
+        m_online_fn = std::make_unique<CZvoOnlineCyclicMinData>(s);
+        break;
+    case 5:
+        m_online_fn = std::make_unique<CZvoOnlineCyclicMeanData>(s);
+        break;
     case 9:
-    case 10: // CZvoOnlineRMSData, CZvoOnlineCyclicMaxMinData
+        m_online_fn = std::make_unique<CZvoOnlineRMSData>(s);
+        break;
+    case 10:
+        m_online_fn = std::make_unique<CZvoOnlineCyclicMaxMinData>(s);
+        break;
     case 13:
     case 14:
-    case 15: // CZvoOnlineDutyCycleData
+    case 15:
+        m_online_fn = std::make_unique<CZvoOnlineDutyCycleData>(s);
+        break;
     case 16: // CZvoOnlineEnvelopeData
         ApplyTimingChannelDefault();
         return EVALUATOR_NOT_AVAILABLE;
     default:
         return 0;
     }
+    ApplyTimingChannelDefault();
+    return 0;
 }
 
 // Without a units record for the timing channel, cycles are detected on the measured

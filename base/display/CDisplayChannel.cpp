@@ -52,7 +52,7 @@ const wxString RESET_FUNCTION_TEXT = "Raw (Channel 1)";
 constexpr size_t RESET_DISPLAY_POINTS = 10;
 constexpr size_t COPY_DISPLAY_POINTS = 2;
 
-}  // namespace
+} // namespace
 
 void CDisplayChannel::AssertGuiThread()
 {
@@ -299,7 +299,7 @@ void PlaceMarks(std::vector<CMark>* marks, long display_start_sample, int block)
         mark.SetDisplayStartIndex(display_start_sample, block);
 }
 
-}  // namespace
+} // namespace
 
 void CDisplayChannel::SetStartIndex(int start, int online_display_points, bool online, long display_start_sample)
 {
@@ -316,8 +316,7 @@ void CDisplayChannel::MoveStart(int start, int online_display_points, bool onlin
         return;
     }
     // The advance is a difference of 32-bit ring counts, taken with wrap-around.
-    const int advance =
-        static_cast<int>(static_cast<uint32_t>(start) - static_cast<uint32_t>(m_start_index));
+    const int advance = static_cast<int>(static_cast<uint32_t>(start) - static_cast<uint32_t>(m_start_index));
     if (advance > 0) {
         ShiftSeparators(m_block_separator_vector, advance);
         PlaceMarks(p_mark_vector, display_start_sample, m_last_block_index);
@@ -368,9 +367,8 @@ void CDisplayChannel::PublishOnlineWindow(int start, int points, long first_samp
     uint64_t sequence = slot.sequence.load(std::memory_order_relaxed);
     // Take the slot: from an even count to the odd one after it.
     for (;;) {
-        if ((sequence & 1) == 0 &&
-            slot.sequence.compare_exchange_weak(sequence, sequence + 1, std::memory_order_acquire,
-                                                std::memory_order_relaxed))
+        if ((sequence & 1) == 0 && slot.sequence.compare_exchange_weak(
+                                       sequence, sequence + 1, std::memory_order_acquire, std::memory_order_relaxed))
             break;
         sequence = slot.sequence.load(std::memory_order_relaxed);
     }
@@ -392,7 +390,7 @@ bool CDisplayChannel::ApplyPublishedOnlineWindow()
     for (;;) {
         sequence = slot.sequence.load(std::memory_order_acquire);
         if (sequence & 1) {
-            std::this_thread::yield();  // a publisher is writing; it needs only a few stores
+            std::this_thread::yield(); // a publisher is writing; it needs only a few stores
             continue;
         }
         start = slot.start.load(std::memory_order_relaxed);
@@ -514,12 +512,18 @@ void CDisplayChannel::SetLineColor(const CZvoColour& colour)
 
 void CDisplayChannel::SetYMax(double value)
 {
-    (m_units_settings ? m_units_settings->m_display_max : m_pref_ymax) = value;
+    if (m_units_settings)
+        m_units_settings->m_display_max = value;
+    else
+        m_pref_ymax = value;
 }
 
 void CDisplayChannel::SetYMin(double value)
 {
-    (m_units_settings ? m_units_settings->m_display_min : m_pref_ymin) = value;
+    if (m_units_settings)
+        m_units_settings->m_display_min = value;
+    else
+        m_pref_ymin = value;
 }
 
 // ---- Notification.

@@ -110,8 +110,8 @@ public:
     CZvoColour GetLineColor() const;
     void SetLineColor(const CZvoColour& colour);
     void SetFnRawChInfo(const wxString& text) { m_fn_raw_ch_info = text; }
-    double GetYMax() const { return m_units_settings ? m_units_settings->m_display_max : m_pref_ymax; }
-    double GetYMin() const { return m_units_settings ? m_units_settings->m_display_min : m_pref_ymin; }
+    double GetYMax() const { return m_units_settings ? m_units_settings->m_display_max.load() : m_pref_ymax; }
+    double GetYMin() const { return m_units_settings ? m_units_settings->m_display_min.load() : m_pref_ymin; }
     void SetYMax(double value);
     void SetYMin(double value);
 

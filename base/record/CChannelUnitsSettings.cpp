@@ -238,8 +238,9 @@ void CChannelUnitsSettings::ReadGeneralLine(const std::vector<wxString>& fields)
             slope = CRecordLine::FieldDouble(fields, next++);
         m_slope = slope == 0.0 ? 1.0 : slope;
     }
-    double* const doubles[] = {&m_offset, &m_display_max, &m_display_min};
-    for (double* value : doubles) {
+    if (next < fields.size())
+        m_offset = CRecordLine::FieldDouble(fields, next++);
+    for (CRelaxedDouble* value : {&m_display_max, &m_display_min}) {
         if (next < fields.size())
             *value = CRecordLine::FieldDouble(fields, next++);
     }

@@ -3,6 +3,7 @@
 
 #include "CChannelMode.h"
 #include "CNormalizationData.h"
+#include "CRelaxedDouble.h"
 #include "CZvoColour.h"
 
 #include <wx/arrstr.h>
@@ -64,8 +65,10 @@ public:
     wxString m_units;
     wxString m_default_units;
     wxString m_default_title;
-    double m_display_max;
-    double m_display_min;
+    // The display range, in units. The recording worker reads it every sample for the
+    // percent thresholds of computed channels while the GUI may change it.
+    CRelaxedDouble m_display_max;
+    CRelaxedDouble m_display_min;
     CZvoColour m_colour;
     wxArrayString m_options; // entry 0 is the "Off" option
     int m_option_type;

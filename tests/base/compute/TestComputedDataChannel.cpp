@@ -3,6 +3,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CComputedDataChannel.h"
 #include "CZvoOnlineCalcData.h"
+#include "ZvoComputeBench.h"
 #include "ZvoUiRecorder.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,11 @@
 #include <stdexcept>
 #include <vector>
 
+using zvotest::ComputedDefinition;
+
 namespace {
 
 constexpr int NOT_AVAILABLE = 6;
-
-CCompChannelSettings Definition(int type, int subtype, int ch1 = 0, int ch2 = -1)
-{
-    CCompChannelSettings d;
-    d.m_function_type = type;
-    d.m_subtype = subtype;
-    d.m_source_channels[0] = ch1;
-    d.m_source_channels[1] = ch2;
-    return d;
-}
 
 CComputedDataChannel Channel(double slope = 1, double offset = 0)
 {
@@ -41,27 +34,10 @@ std::vector<float> Values(const std::deque<float>* store)
     return store ? std::vector<float>(store->begin(), store->end()) : std::vector<float>();
 }
 
-// The block's side of an offline evaluation: sources, changed set and edge counts.
-struct Pass
+// The block of the table tests: 200 samples per second, input 0 holding 1 to 5.
+struct Pass : zvotest::ComputeBench
 {
-    Pass() : sources(256, nullptr), edges(256, 0)
-    {
-        settings.m_speed = 200;
-        raw = {1, 2, 3, 4, 5};
-        sources[0] = &raw;
-    }
-    int Run(CComputedDataChannel& channel, CCompChannelSettings& d, bool force = false, int64_t points = 5)
-    {
-        return channel.GetCompDisplayDataVector(d, &settings, sources, changed, points, edges.data(), force, &marks,
-                                                &gaze);
-    }
-    CAcquisitionSettings settings;
-    std::deque<float> raw;
-    CComputedDataChannel::SourceTable sources;
-    std::bitset<256> changed;
-    std::vector<int> edges;
-    std::vector<CMark> marks;
-    CGazePointData gaze;
+    Pass() : ComputeBench(200) { AddSource(0, {1, 2, 3, 4, 5}); }
 };
 
 } // namespace
@@ -73,20 +49,21 @@ TEST(ComputedDataChannel, OnlineTableRowsAndFallbacks)
         int type, subtype, result;
     };
     // Rows that name no function, or name one that exists offline only, give 0 with the
-    // base evaluator; rows whose evaluator is not built yet give 6.
+    // base evaluator; rows whose evaluator is not built yet give 6. The periodic measures
+    // over a constant input never complete a cycle: 0 as well.
     const Case cases[] = {
-        {50, 0, 0}, {-1, 0, 0},  {9, 0, 0},   {10, 3, 0},  {1, 6, 0},  {1, 12, 0},  {1, 17, 0},  {4, 5, 0},
-        {4, 6, 0},  {11, 5, 0},  {11, 9, 0},  {12, 17, 0}, {14, 7, 0}, {17, 4, 0},  {21, 3, 0},  {23, 1, 0},
-        {24, 1, 0}, {1, 0, 6},   {1, 16, 6},  {2, 0, 6},   {4, 3, 6},  {4, -1, 6},  {7, 1, 6},   {8, 0, 6},
-        {11, 8, 6}, {11, -2, 6}, {12, 14, 6}, {12, 16, 6}, {13, 0, 6}, {14, 6, 6},  {17, 5, 6},  {19, 4, 6},
-        {20, 1, 6}, {21, 2, 6},  {22, 0, 6},  {24, 0, 6},  {24, 2, 6}, {102, 0, 6}, {103, 0, 6},
+        {50, 0, 0}, {-1, 0, 0},  {9, 0, 0},   {10, 3, 0},  {1, 6, 0},   {1, 12, 0},  {1, 17, 0}, {4, 5, 0},  {4, 6, 0},
+        {11, 5, 0}, {11, 9, 0},  {12, 17, 0}, {14, 7, 0},  {17, 4, 0},  {21, 3, 0},  {23, 1, 0}, {24, 1, 0}, {1, 0, 0},
+        {1, 5, 0},  {1, 10, 0},  {1, 15, 0},  {1, 16, 6},  {2, 0, 6},   {4, 3, 6},   {4, -1, 6}, {7, 1, 6},  {8, 0, 6},
+        {11, 8, 6}, {11, -2, 6}, {12, 14, 6}, {12, 16, 6}, {13, 0, 6},  {14, 6, 6},  {17, 5, 6}, {19, 4, 6}, {20, 1, 6},
+        {21, 2, 6}, {22, 0, 6},  {24, 0, 6},  {24, 2, 6},  {102, 0, 6}, {103, 0, 6},
     };
     float frame[256] = {};
     frame[0] = 7;
     for (const Case& c : cases) {
         CComputedDataChannel channel = Channel(2, 1);
         channel.CreateOnlineCircularBuffer(10, 1);
-        EXPECT_EQ(channel.SetOnlineCompChannelSettings(Definition(c.type, c.subtype), 1000, nullptr), c.result)
+        EXPECT_EQ(channel.SetOnlineCompChannelSettings(ComputedDefinition(c.type, c.subtype), 1000, nullptr), c.result)
             << c.type << "/" << c.subtype;
         EXPECT_TRUE(channel.HasOnlineFunction());
         EXPECT_EQ(channel.WriteCompDataToOnlineBuffer(frame, 0), 1.0f) << c.type << "/" << c.subtype;
@@ -101,13 +78,13 @@ TEST(ComputedDataChannel, RawCopyOnlineIsCalibratedLikeAnAcquiredValue)
     channel.CreateOnlineCircularBuffer(10, 3);
     float frame[256] = {};
     frame[3] = 5;
-    ASSERT_EQ(channel.SetOnlineCompChannelSettings(Definition(0, 0, 3), 100, nullptr), 0);
+    ASSERT_EQ(channel.SetOnlineCompChannelSettings(ComputedDefinition(0, 0, 3), 100, nullptr), 0);
     EXPECT_EQ(channel.WriteCompDataToOnlineBuffer(frame, 2), 11.0f);
     EXPECT_EQ(channel.GetNumPointsInChannel(), 1u);
     EXPECT_EQ(channel.WriteScopeDataToOnlineBuffer(frame, 10, 4), 11.0f);
     EXPECT_EQ(channel.GetOnlineBuffer()[14], 11.0f);
     // Without a source the raw copy gives 0; a source outside the tables names none.
-    ASSERT_EQ(channel.SetOnlineCompChannelSettings(Definition(0, 0, 300), 100, nullptr), 0);
+    ASSERT_EQ(channel.SetOnlineCompChannelSettings(ComputedDefinition(0, 0, 300), 100, nullptr), 0);
     EXPECT_EQ(channel.GetCompSettings().m_source_channels[0], -1);
     EXPECT_EQ(channel.WriteCompDataToOnlineBuffer(frame, 3), 1.0f);
     channel.DeleteOnlineCircularBuffer();
@@ -131,7 +108,7 @@ TEST(ComputedDataChannel, OnlineRowsAdjustTheChannelsDefinitionCopy)
         {2, 0, -5, -6, 8, 9},
     };
     for (const Case& c : cases) {
-        CCompChannelSettings d = Definition(c.type, c.subtype);
+        CCompChannelSettings d = ComputedDefinition(c.type, c.subtype);
         d.m_parameters[1] = -5;
         d.m_parameters[2] = -6;
         d.m_parameters[3] = 8;
@@ -147,7 +124,7 @@ TEST(ComputedDataChannel, OnlineRowsAdjustTheChannelsDefinitionCopy)
     }
     // The periodic rows detect cycles on the measured channel when ch2 has no record.
     CChannelUnitsSettings measured;
-    CCompChannelSettings d = Definition(1, 0, 4, 9);
+    CCompChannelSettings d = ComputedDefinition(1, 0, 4, 9);
     d.m_source_units[0] = &measured;
     CComputedDataChannel channel = Channel();
     channel.SetOnlineCompChannelSettings(d, 500, nullptr);
@@ -162,7 +139,7 @@ TEST(ComputedDataChannel, ValueBarFeedWithoutItsRecordFailsWithTheBaseEvaluatorI
     float frame[256] = {};
     CComputedDataChannel channel = Channel(1, 4);
     channel.CreateOnlineCircularBuffer(10, 1);
-    CCompChannelSettings d = Definition(101, 3);
+    CCompChannelSettings d = ComputedDefinition(101, 3);
     d.m_online_calc_list = &list;
     EXPECT_THROW(channel.SetOnlineCompChannelSettings(d, 100, nullptr), std::out_of_range);
     ASSERT_TRUE(channel.HasOnlineFunction());
@@ -189,7 +166,7 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
         {21, 3, 0, {}},
         {23, 5, 0, zeros},
         {24, 1, 0, zeros},
-        {1, 0, NOT_AVAILABLE, {}},
+        {1, 0, 0, zeros}, // one cycle over a rising input: no interval
         {9, 0, NOT_AVAILABLE, {}},
         {12, 16, NOT_AVAILABLE, {}},
         {21, 2, NOT_AVAILABLE, {}},
@@ -201,8 +178,8 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
         CBlock::p_progress_bar = zvotest::UiRecorder::Gauge();
         Pass pass;
         CComputedDataChannel channel = Channel(2, 3);
-        CCompChannelSettings d = Definition(c.type, c.subtype);
-        EXPECT_EQ(pass.Run(channel, d, true), c.result) << c.type << "/" << c.subtype;
+        CCompChannelSettings d = ComputedDefinition(c.type, c.subtype);
+        EXPECT_EQ(pass.Offline(channel, d, true), c.result) << c.type << "/" << c.subtype;
         EXPECT_EQ(Values(pass.sources[128]), c.samples) << c.type << "/" << c.subtype;
         EXPECT_TRUE(pass.changed.test(128)) << c.type << "/" << c.subtype;
         EXPECT_EQ(channel.GetCompSettings().m_parameters[0], 200);
@@ -215,28 +192,28 @@ TEST(ComputedDataChannel, RecomputesOnlyWhenForcedChangedOrSourceChanged)
 {
     Pass pass;
     CComputedDataChannel channel = Channel();
-    CCompChannelSettings d = Definition(0, 0);
-    EXPECT_EQ(pass.Run(channel, d), 0);
+    CCompChannelSettings d = ComputedDefinition(0, 0);
+    EXPECT_EQ(pass.Offline(channel, d), 0);
     EXPECT_TRUE(pass.changed.test(128));
-    pass.raw.push_back(6); // not seen: neither forced nor marked changed
-    EXPECT_EQ(pass.Run(channel, d, false, 6), 0);
+    pass.Source(0).push_back(6); // not seen: neither forced nor marked changed
+    EXPECT_EQ(pass.Offline(channel, d, false, 6), 0);
     EXPECT_FALSE(pass.changed.test(128));
     EXPECT_EQ(channel.GetNumPointsInChannel(), 5u);
     pass.changed.set(0);
-    pass.Run(channel, d, false, 6);
+    pass.Offline(channel, d, false, 6);
     EXPECT_TRUE(pass.changed.test(128));
     EXPECT_EQ(channel.GetNumPointsInChannel(), 6u);
     pass.changed.reset();
-    pass.Run(channel, d, true, 6);
+    pass.Offline(channel, d, true, 6);
     EXPECT_TRUE(pass.changed.test(128));
     // A source shorter than the points asked for limits the channel.
-    pass.Run(channel, d, true, 1000);
+    pass.Offline(channel, d, true, 1000);
     EXPECT_EQ(channel.GetNumPointsInChannel(), 6u);
-    pass.Run(channel, d, true, 2);
+    pass.Offline(channel, d, true, 2);
     EXPECT_EQ(Values(pass.sources[128]), (std::vector<float>{1, 2}));
     // A changed parameter recomputes too.
     d.m_parameters[2] = 1;
-    pass.Run(channel, d);
+    pass.Offline(channel, d);
     EXPECT_TRUE(pass.changed.test(128));
 }
 
@@ -246,15 +223,15 @@ TEST(ComputedDataChannel, MissingFirstSourceLeavesTheChannelEmpty)
         Pass pass;
         pass.edges[0] = 4;
         CComputedDataChannel channel = Channel();
-        CCompChannelSettings copy = Definition(0, 0);
-        pass.Run(channel, copy); // five samples first
-        CCompChannelSettings d = Definition(0, 0, source);
-        EXPECT_EQ(pass.Run(channel, d), 0) << source;
+        CCompChannelSettings copy = ComputedDefinition(0, 0);
+        pass.Offline(channel, copy); // five samples first
+        CCompChannelSettings d = ComputedDefinition(0, 0, source);
+        EXPECT_EQ(pass.Offline(channel, d), 0) << source;
         EXPECT_EQ(pass.sources[128], nullptr) << source;
         EXPECT_EQ(channel.GetNumPointsInChannel(), 0u);
         // Channels computed from this one learn that its samples are gone.
         EXPECT_TRUE(pass.changed.test(128)) << source;
-        EXPECT_FALSE(pass.Run(channel, d) != 0 || pass.changed.test(128)) << source;
+        EXPECT_FALSE(pass.Offline(channel, d) != 0 || pass.changed.test(128)) << source;
         EXPECT_EQ(d.m_source_channels[0], source); // the caller's definition is not touched
     }
 }
@@ -265,8 +242,8 @@ TEST(ComputedDataChannel, EdgeCountsFollowTheFirstSource)
     pass.edges[0] = 12;
     pass.edges[128] = 99;
     CComputedDataChannel channel = Channel();
-    CCompChannelSettings d = Definition(0, 0);
-    pass.Run(channel, d);
+    CCompChannelSettings d = ComputedDefinition(0, 0);
+    pass.Offline(channel, d);
     EXPECT_EQ(pass.edges[128], 12);
 }
 
@@ -274,10 +251,10 @@ TEST(ComputedDataChannel, EveryRecomputationStartsFromZeros)
 {
     Pass pass;
     CComputedDataChannel channel = Channel();
-    CCompChannelSettings raw = Definition(0, 0);
-    pass.Run(channel, raw);
-    CCompChannelSettings untouched = Definition(24, 1);
-    pass.Run(channel, untouched);
+    CCompChannelSettings raw = ComputedDefinition(0, 0);
+    pass.Offline(channel, raw);
+    CCompChannelSettings untouched = ComputedDefinition(24, 1);
+    pass.Offline(channel, untouched);
     EXPECT_EQ(Values(pass.sources[128]), std::vector<float>(5, 0.0f));
 }
 
@@ -286,26 +263,32 @@ TEST(ComputedDataChannel, PercentThresholdsOfThePeriodicFunction)
     struct Case
     {
         int type;
-        bool units;
+        bool timing_units, measured_units;
         double p3, p4, p1, p2;
     };
+    // As online, the measured channel's range serves when the timing channel has no record.
     const Case cases[] = {
-        {1, true, 50, 10, 0.1, -0.1}, {1, true, -1, -1, 7, 6}, {1, true, 50, -1, 7, 6},
-        {1, false, 50, 10, 7, 6},     {2, true, 50, 10, 7, 6},
+        {1, true, false, 50, 10, 0.1, -0.1}, {1, true, false, -1, -1, 7, 6}, {1, true, false, 50, -1, 7, 6},
+        {1, false, false, 50, 10, 7, 6},     {2, true, false, 50, 10, 7, 6}, {1, false, true, 50, 10, 11, 9},
+        {1, true, true, 50, 10, 0.1, -0.1},
     };
     CChannelUnitsSettings timing;
     timing.m_display_min = -1;
     timing.m_display_max = 1;
+    CChannelUnitsSettings measured;
+    measured.m_display_min = 0;
+    measured.m_display_max = 20;
     for (const Case& c : cases) {
-        CCompChannelSettings d = Definition(c.type, 0, 0, 0);
-        d.m_source_units[1] = c.units ? &timing : nullptr;
+        CCompChannelSettings d = ComputedDefinition(c.type, 0, 0, 0);
+        d.m_source_units[0] = c.measured_units ? &measured : nullptr;
+        d.m_source_units[1] = c.timing_units ? &timing : nullptr;
         d.m_parameters[1] = 7;
         d.m_parameters[2] = 6;
         d.m_parameters[3] = c.p3;
         d.m_parameters[4] = c.p4;
         Pass pass;
         CComputedDataChannel channel = Channel();
-        pass.Run(channel, d);
+        pass.Offline(channel, d);
         EXPECT_NEAR(d.m_parameters[1], c.p1, 1e-15) << c.type << " " << c.p3;
         EXPECT_NEAR(d.m_parameters[2], c.p2, 1e-15) << c.type << " " << c.p3;
     }
@@ -315,8 +298,8 @@ TEST(ComputedDataChannel, CopiesTakeTheDataButNeitherDefinitionNorEvaluator)
 {
     Pass pass;
     CComputedDataChannel channel = Channel(2, 0);
-    CCompChannelSettings d = Definition(0, 0);
-    pass.Run(channel, d);
+    CCompChannelSettings d = ComputedDefinition(0, 0);
+    pass.Offline(channel, d);
     channel.SetOnlineCompChannelSettings(d, 100, nullptr);
     ASSERT_TRUE(channel.HasOnlineFunction());
 
@@ -329,7 +312,7 @@ TEST(ComputedDataChannel, CopiesTakeTheDataButNeitherDefinitionNorEvaluator)
     EXPECT_EQ(copy.GetNumPointsInChannel(), 5u);
 
     CComputedDataChannel assigned = Channel();
-    assigned.SetOnlineCompChannelSettings(Definition(0, 0, 4), 100, nullptr);
+    assigned.SetOnlineCompChannelSettings(ComputedDefinition(0, 0, 4), 100, nullptr);
     assigned = channel;
     EXPECT_FALSE(assigned.HasOnlineFunction());
     EXPECT_EQ(assigned.GetCompSettings().m_source_channels[0], 4); // its own definition stays

@@ -23,6 +23,7 @@
 #include "CUtilityFunctions.h"
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
+#include "../ProbeLine.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,35 +40,7 @@
 
 namespace {
 
-class Line
-{
-public:
-    explicit Line(const std::string& text) : m_in(text) {}
-    std::string Word()
-    {
-        std::string w;
-        m_in >> w;
-        return w;
-    }
-    double Number()
-    {
-        double v = 0.0;
-        m_in >> v;
-        return v;
-    }
-    int Int() { return static_cast<int>(Number()); }
-    std::vector<double> Numbers(size_t n)
-    {
-        std::vector<double> v(n);
-        for (double& x : v)
-            x = Number();
-        return v;
-    }
-    std::vector<double> Counted() { return Numbers(static_cast<size_t>(Int())); }
-
-private:
-    std::istringstream m_in;
-};
+using probe::Line;
 
 class Out
 {

@@ -1,4 +1,7 @@
-// Counts the allocations made while the per-sample filters and the transform run.
+// Counts the allocations made while the per-sample filters, the transform and the online
+// evaluators of computed channels run.
+#include "CChannelUnitsSettings.h"
+#include "CComputedDataChannel.h"
 #include "CIIRBesselFilter.h"
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
@@ -145,6 +148,51 @@ TEST(AllocationFree, Transform)
             re[static_cast<size_t>(i)] = Sample(i), im[static_cast<size_t>(i)] = Sample(-i);
         CZvoFFT engine;
         EXPECT_EQ(AllocationsOf([&] { engine.fft(re.data(), im.data(), n); }), 0) << n;
+    }
+}
+
+// Every online evaluator, set up through the channel's factory, over 100 000 frames of a
+// square wave in ch2 and a varying ch1, with absolute and with percent thresholds.
+TEST(AllocationFree, OnlineEvaluators)
+{
+    struct Row
+    {
+        int type, subtype;
+    };
+    const Row rows[] = {
+        {0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 9}, {1, 10}, {1, 13}, {1, 14}, {1, 15},
+    };
+    CChannelUnitsSettings measured, timing;
+    std::vector<float> frame(256, 0.0f);
+    for (const Row& row : rows) {
+        for (const double level : {-1.0, 50.0}) {
+            CCompChannelSettings d;
+            d.m_function_type = row.type;
+            d.m_subtype = row.subtype;
+            d.m_source_channels[0] = 3;
+            d.m_source_channels[1] = 4;
+            d.m_source_units[0] = &measured;
+            d.m_source_units[1] = &timing;
+            d.m_parameters[1] = 0.5;
+            d.m_parameters[2] = -0.5;
+            d.m_parameters[3] = level;
+            d.m_parameters[4] = 20;
+            CComputedDataChannel channel(128);
+            channel.SetOnlineCompChannelSettings(d, 1000, nullptr);
+            CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+            ASSERT_NE(fn, nullptr);
+            float sum = 0.0f;
+            EXPECT_EQ(AllocationsOf([&] {
+                          for (int i = 0; i < 100000; ++i) {
+                              frame[3] = static_cast<float>(Sample(i));
+                              frame[4] = (i / 37) % 2 ? 4.0f : -4.0f;
+                              sum += fn->Eval(frame.data());
+                          }
+                      }),
+                      0)
+                << row.type << "/" << row.subtype << " level " << level;
+            EXPECT_TRUE(std::isfinite(sum));
+        }
     }
 }
 

@@ -1,0 +1,70 @@
+"""Runs the compute probe (tests/tools/computeprobe) for the outside checks of computed
+channels: sources and definitions in, the online and offline series out."""
+import os
+import subprocess
+import sys
+
+import numpy as np
+
+
+def probe_path(build_dir):
+    return os.path.join(build_dir, "tests", "tools", "computeprobe", "computeprobe")
+
+
+def _numbers(values):
+    return " ".join(repr(float(v)) for v in values)
+
+
+class Block:
+    """One block of the probe: sources with display ranges, computed channels in order."""
+
+    def __init__(self, rate=1000.0):
+        self.lines = ["clear", "rate %r" % float(rate)]
+        self.channels = 0
+
+    def source(self, index, values, display=None):
+        values = np.asarray(values, dtype=np.float32)
+        self.lines.append("source %d %d %s" % (index, len(values), _numbers(values)))
+        if display is not None:
+            self.range(index, *display)
+        return self
+
+    def range(self, index, low, high):
+        self.lines.append("range %d %r %r" % (index, float(low), float(high)))
+        return self
+
+    def channel(self, function_type, subtype, params=(0, 0, -1, -1), sources=(0, -1, -1, -1),
+                extra=None, expression=None, calibration=None):
+        """Adds computed channel 128 + k; params are param1 to param4."""
+        p = list(params) + [0] * (4 - len(params))
+        s = list(sources) + [-1] * (4 - len(sources))
+        self.lines.append("channel %d %d %s %s" % (function_type, subtype, _numbers(p),
+                                                   " ".join(str(int(c)) for c in s)))
+        if extra is not None:
+            self.lines.append("extra %d %s" % (len(extra), _numbers(extra)))
+        if expression is not None:
+            self.lines.append("expr %s" % expression)
+        if calibration is not None:
+            self.lines.append("cal %r %r" % (float(calibration[0]), float(calibration[1])))
+        self.channels += 1
+        return 128 + self.channels - 1
+
+
+def run(build_dir, block):
+    """Records the block and recomputes it; returns (online, offline, codes): one float32
+    array per computed channel for each series, and the offline result codes."""
+    text = "\n".join(block.lines + ["online", "offline"]) + "\n"
+    result = subprocess.run([probe_path(build_dir)], input=text, capture_output=True, text=True, check=True)
+    if result.stderr:
+        sys.exit("probe: " + result.stderr)
+    lines = result.stdout.split("\n")
+    expected = 2 * block.channels
+    if len(lines) < expected:
+        sys.exit("probe answered %d lines, expected %d" % (len(lines), expected))
+    online = [np.array(lines[k].split(), dtype=np.float32) for k in range(block.channels)]
+    offline, codes = [], []
+    for k in range(block.channels):
+        fields = lines[block.channels + k].split()
+        codes.append(int(fields[0]))
+        offline.append(np.array(fields[1:], dtype=np.float32))
+    return online, offline, codes

@@ -1,0 +1,152 @@
+// Compute probe: computed channels of one block over given source series. One command per
+// line on standard input:
+//   rate fs                          the block's sampling speed (default 1000)
+//   source idx n v1..vn              a raw source at mapped index idx with its values
+//   range idx min max                the display range of the units record of idx
+//   channel type subtype p1 p2 p3 p4 ch1 ch2 ch3 ch4   the next computed channel (128 + k)
+//   extra k e1..ek                   the extra parameters of the last computed channel
+//   expr text                        the expression of the last computed channel
+//   cal slope offset                 the calibration of the last computed channel
+//   online                           a recording over the shortest source: one line per
+//                                    computed channel, the values it stored
+//   offline                          one pass over the stored sources: one line per computed
+//                                    channel, its result code and then its values
+//   clear                            a new block
+// Values are read with strtod ("nan" and "inf" included) and printed with 9 significant
+// digits, which reads back every float exactly.
+#include "CCompChannelSettings.h"
+#include "ZvoComputeBench.h"
+#include "../ProbeLine.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using probe::Line;
+
+std::vector<float> Floats(Line& in)
+{
+    const std::vector<double> values = in.Counted();
+    return std::vector<float>(values.begin(), values.end());
+}
+
+void Print(const std::vector<float>& values, const int* code = nullptr)
+{
+    std::string line;
+    char text[40];
+    if (code) {
+        std::snprintf(text, sizeof text, "%d", *code);
+        line = text;
+    }
+    for (const float v : values) {
+        std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+        if (!line.empty())
+            line += ' ';
+        line += text;
+    }
+    std::cout << line << '\n';
+}
+
+class Probe
+{
+public:
+    Probe() { Clear(); }
+
+    void Command(const std::string& text)
+    {
+        Line in(text);
+        const std::string cmd = in.Word();
+        if (cmd == "rate")
+            m_bench->settings.m_speed = in.Number();
+        else if (cmd == "source")
+            AddSource(in);
+        else if (cmd == "range")
+            Range(in);
+        else if (cmd == "channel")
+            AddChannel(in);
+        else if (cmd == "extra" && m_last)
+            m_last->m_extra_parameters = in.Counted();
+        else if (cmd == "expr" && m_last)
+            m_last->m_expression = wxString::FromUTF8(in.Rest());
+        else if (cmd == "cal" && m_last)
+            Calibrate(in);
+        else if (cmd == "online") {
+            for (const auto& values : m_bench->RunOnline())
+                Print(values);
+        } else if (cmd == "offline") {
+            const std::vector<int> codes = m_bench->RunOffline();
+            for (size_t k = 0; k < codes.size(); ++k)
+                Print(m_bench->Stored(k), &codes[k]);
+        } else if (cmd == "clear")
+            Clear();
+        else if (!cmd.empty())
+            std::cerr << "unknown command: " << text << '\n';
+        std::cout.flush();
+    }
+
+private:
+    void Clear()
+    {
+        m_bench = std::make_unique<zvotest::ComputeBench>(1000);
+        m_last = nullptr;
+    }
+
+    // Raw sources take the mapped indices below the computed channels.
+    void AddSource(Line& in)
+    {
+        const int index = in.Int();
+        if (index < 0 || index >= zvotest::ComputeBench::FIRST_COMPUTED)
+            std::cerr << "no raw source at " << index << '\n';
+        else
+            m_bench->AddSource(index, Floats(in));
+    }
+
+    void Range(Line& in)
+    {
+        const int index = in.Int();
+        const double low = in.Number(), high = in.Number();
+        if (CChannelUnitsSettings* units = m_bench->Units(index)) {
+            units->m_display_min = low;
+            units->m_display_max = high;
+        }
+    }
+
+    void AddChannel(Line& in)
+    {
+        CCompChannelSettings d;
+        d.m_function_type = in.Int();
+        d.m_subtype = in.Int();
+        for (int i = 1; i < CCompChannelSettings::NUM_PARAMETERS; ++i)
+            d.m_parameters[i] = in.Number();
+        for (int& source : d.m_source_channels)
+            source = in.Int();
+        m_last = &m_bench->AddComputed(d);
+    }
+
+    void Calibrate(Line& in)
+    {
+        const int index = zvotest::ComputeBench::FIRST_COMPUTED + static_cast<int>(m_bench->ComputedCount()) - 1;
+        CChannelUnitsSettings& units = *m_bench->Units(index);
+        units.m_slope = in.Number();
+        units.m_offset = in.Number();
+        m_bench->Channel(m_bench->ComputedCount() - 1).SetCalibrationFunction(units, index);
+    }
+
+    std::unique_ptr<zvotest::ComputeBench> m_bench;
+    CCompChannelSettings* m_last = nullptr;
+};
+
+} // namespace
+
+int main()
+{
+    Probe probe;
+    std::string line;
+    while (std::getline(std::cin, line))
+        probe.Command(line);
+    return 0;
+}
