@@ -7,29 +7,20 @@
 #include "AnalysisSettingsFill.h"
 #include "CPlxDocument.h"
 #include "DataFileDocument.h"
-#include "DocumentUiRecorder.h"
 #include "ZvoRecordText.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
 
-CPlxDocument& Quiet(CPlxDocument& doc)
-{
-    doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
-    return doc;
-}
-
 int Write(const wxString& folder)
 {
-    CPlxDocument doc;
-    Quiet(doc);
-    zvotest::FillDocument(doc, folder + "/user");
-    zvotest::FillAnalysisSettings(doc.m_data_module);
+    zvotest::TestDocument test(folder + "/user");
+    zvotest::FillDocument(test.doc, folder + "/user");
+    zvotest::FillAnalysisSettings(test.Module());
     const wxString data = folder + "/analysis.zvodata";
-    if (doc.SaveFile(data, false, true) != 0)
+    if (test.doc.SaveFile(data, false, true) != 0)
         return 1;
     std::printf("%s\n", static_cast<const char*>(data.utf8_str()));
     return 0;
@@ -37,14 +28,12 @@ int Write(const wxString& folder)
 
 int Read(const wxString& path, const wxString& folder)
 {
-    CPlxDocument doc;
-    Quiet(doc);
-    zvotest::UseUserFolder(doc.m_data_module, folder);
+    zvotest::TestDocument test(folder);
     bool mismatch = true;
-    const int result = doc.LoadFile(path, mismatch, true, false);
+    const int result = test.doc.LoadFile(path, mismatch, true, false);
     std::string section = "BEGIN_OFFLINE_ANALYSIS_SETTINGS \n";
     for (int t = 0; t < CDataModule::NUM_OFFLINE_ANALYSES; ++t)
-        section += zvotest::WrittenText(doc.m_data_module.GetAdvAnalysisTableSettings(t));
+        section += zvotest::WrittenText(test.Module().GetAdvAnalysisTableSettings(t));
     section += "END_OFFLINE_ANALYSIS_SETTINGS \n";
     std::printf("result %d\n%s", result, section.c_str());
     return 0;
