@@ -29,7 +29,7 @@ constexpr size_t BITS_PER_WORD = 32;
 constexpr size_t NUM_MASK_WORDS = COfflineCalcData::NUM_COLUMN_BITS / BITS_PER_WORD;
 // A selection count read from a damaged record is bounded, so that a wrong number never
 // asks for gigabytes.
-constexpr uint32_t MAX_SELECTION_COUNT = 1u << 20;
+constexpr uint64_t MAX_SELECTION_COUNT = uint64_t{1} << 20;
 
 uint32_t MaskWord(const std::bitset<COfflineCalcData::NUM_COLUMN_BITS>& mask, size_t k)
 {
@@ -65,11 +65,17 @@ uint64_t UnsignedField(const std::vector<wxString>& fields, size_t index)
     return static_cast<uint64_t>(value);
 }
 
-// fields: the count, then the selection words.
+// fields: the count, then the selection words, each without its leading blanks. The
+// writer always gives floor(n / 32) + 1 words, so a count beyond what the line's words can
+// fill comes from a damaged line and is cut to them. The blank after the last separator
+// is no word.
 void ReadSelection(const std::vector<wxString>& fields, std::vector<bool>& flags)
 {
-    const uint64_t count = UnsignedField(fields, 0);
-    flags.assign(static_cast<size_t>(std::min<uint64_t>(count, MAX_SELECTION_COUNT)), false);
+    size_t words = fields.empty() ? 0 : fields.size() - 1;
+    while (words > 0 && fields[words].empty())
+        --words;
+    const uint64_t count = std::min({UnsignedField(fields, 0), MAX_SELECTION_COUNT, uint64_t{BITS_PER_WORD} * words});
+    flags.assign(static_cast<size_t>(count), false);
     size_t element = 0;
     for (size_t i = 1; i < fields.size() && element < flags.size(); ++i) {
         const uint32_t word = static_cast<uint32_t>(UnsignedField(fields, i));

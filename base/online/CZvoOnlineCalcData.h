@@ -66,13 +66,25 @@ public:
     // settings store the pressure measured at the start of a recording here.
     static float m_barometric_pressure;
 
-    // ---- Short labels and units of the online calculations' outputs, indexed by output
-    // number (entry 0 is a placeholder). They head the computed channels fed by the
-    // pressure-volume loop (PVLOOP), blood pressure (BP), breath-by-breath (MB) and
-    // mixing-chamber (MC) calculations. Their catalogs are not filled yet, so the tables
-    // are empty: a reader takes entry [n] only when the table holds it.
-    static std::vector<wxString> Online_PVLOOP_Short_Labels;
-    static std::vector<wxString> Online_PVLOOP_Units;
+    // ---- Parameter catalogs, indexed by parameter number; a parameter's number is its
+    // identity in every result row, results column, column mask and value-bar column.
+    // Built once at program load with their English texts; nothing writes to them
+    // afterwards, and a reader that needs other texts changes its own copy.
+
+    // The pressure-volume loop: the 31 per-beat parameters of the online calculation
+    // (0 to 19) and of the offline analysis (all). Long labels name them in lists and
+    // menus, short labels head value-bar columns and the computed channels fed by the
+    // online calculation, decimals give the digits after the point of a shown value.
+    static constexpr int NUM_PVLOOP_PARAMETERS = 31;
+    static const std::vector<wxString> Online_PVLOOP_Long_Labels;
+    static const std::vector<wxString> Online_PVLOOP_Short_Labels;
+    static const std::vector<wxString> Online_PVLOOP_Units;
+    static const std::vector<int32_t> PVLOOP_Decimal_Resolution;
+
+    // Short labels and units of the blood pressure (BP), breath-by-breath (MB) and
+    // mixing-chamber (MC) outputs, by output number (entry 0 is a placeholder). Their
+    // catalogs are not filled yet, so the tables are empty: a reader takes entry [n] only
+    // when the table holds it.
     static std::vector<wxString> Online_BP_Short_Labels;
     static std::vector<wxString> Online_BP_Units;
     static std::vector<wxString> Online_MB_Short_Labels;

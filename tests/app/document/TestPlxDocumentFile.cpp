@@ -3,9 +3,11 @@
 #include "CPlxDocument.h"
 
 #include "../../base/datamodule/PreferencesTables.h"
+#include "AnalysisSettingsFill.h"
 #include "DataFileDocument.h"
 #include "DocumentUiRecorder.h"
 #include "ZvoTestSupport.h"
+#include "ZvoRecordText.h"
 #include "ZvoZipTestSupport.h"
 
 #include <wx/dir.h>
@@ -624,6 +626,52 @@ TEST_F(PlxDocumentFile, TheTablesAfterTheViewsComeBack)
     const std::string expected = zvotest::SavedPreferences(saved.Module());
     EXPECT_NE(expected.find("SWEEP_GROUP_SETTING: Control: 0: 2: 5: \n"), std::string::npos);
     EXPECT_EQ(zvotest::SavedPreferences(loaded.Module()), expected);
+}
+
+// The fifteen analysis settings records, all different, come back each under its own type,
+// the two without a module (11 and 14) included. Opened from a settings file, which holds
+// no blocks, the electroretinogram record keeps only its first channel and loses its texts
+// and selections.
+TEST_F(PlxDocumentFile, TheFifteenAnalysisSettingsRecordsComeBackEachUnderItsType)
+{
+    zvotest::FillAnalysisSettings(saved.Module());
+    for (const char* name : {"analysis.zvodata", "analysis.zvoset"}) {
+        SCOPED_TRACE(name);
+        const bool settings_file = wxString(name).EndsWith(".zvoset");
+        ASSERT_EQ(saved.doc.SaveFile(Path(name), settings_file, true), 0);
+        Document opened{dir.File(settings_file ? "opened_settings" : "opened_data")};
+        for (int t = 0; t < CDataModule::NUM_OFFLINE_ANALYSES; ++t)
+            opened.Module().GetAdvAnalysisTableSettings(t).m_channels = {99};
+        bool mismatch = true;
+        ASSERT_EQ(opened.doc.LoadFile(Path(name), mismatch, true, false), 0);
+        EXPECT_TRUE(opened.ui->messages.empty()) << opened.ui->messages.front();
+        EXPECT_EQ(P::m_block_list(opened.Module()).empty(), settings_file);
+        for (int t = 0; t < CDataModule::NUM_OFFLINE_ANALYSES; ++t) {
+            SCOPED_TRACE(t);
+            COfflineCalcData expected = saved.Module().GetAdvAnalysisTableSettings(t);
+            if (settings_file && t == 8) {
+                expected.m_channels.resize(1);
+                expected.m_text_parameters.Clear();
+                expected.m_sweep_selection.clear();
+                expected.m_group_selection.clear();
+            }
+            const COfflineCalcData& back = opened.Module().GetAdvAnalysisTableSettings(t);
+            EXPECT_EQ(back.m_analysis_type, t);
+            EXPECT_EQ(back.m_reserved, 1000u + static_cast<unsigned>(t));
+            // The same text block: every field the same, numbers to their 16 fraction digits.
+            EXPECT_EQ(zvotest::WrittenText(back), zvotest::WrittenText(expected));
+            ASSERT_EQ(back.m_parameters.size(), 2u);
+            EXPECT_NEAR(back.m_parameters[1], -1.0 / (t + 1), 1e-16);
+        }
+        const COfflineCalcData& eleven = opened.Module().GetAdvAnalysisTableSettings(11);
+        EXPECT_TRUE(eleven.m_channels.empty());
+        EXPECT_FALSE(eleven.m_column_mask[77]);
+        const COfflineCalcData& fourteen = opened.Module().GetAdvAnalysisTableSettings(14);
+        ASSERT_EQ(fourteen.m_text_parameters.size(), 3u);
+        EXPECT_EQ(fourteen.m_text_parameters[0], "type 14\nsecond line");
+        EXPECT_EQ(fourteen.m_text_parameters[1], "");
+        EXPECT_EQ(fourteen.m_sweep_selection.size(), 44u);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CPlurimondConstants.h"
 #include "PlurimondDefines.h"
+#include "ZvoTestCatalog.h"
 
 #include <wx/translation.h>
 
@@ -44,24 +45,7 @@ TEST(GetError, EveryTextEndsInANewline)
         EXPECT_TRUE(C::GetError(code).EndsWith("\n")) << code;
 }
 
-// Looks texts up in a test catalog for as long as the object lives.
-class ScopedTestCatalog
-{
-public:
-    ScopedTestCatalog()
-    {
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(ZVO_TEST_LOCALE_DIR);
-        auto* translations = new wxTranslations;
-        translations->SetLanguage("de");
-        m_loaded = translations->AddCatalog("zvotest");
-        wxTranslations::Set(translations);
-    }
-    ~ScopedTestCatalog() { wxTranslations::Set(nullptr); }
-    bool Loaded() const { return m_loaded; }
-
-private:
-    bool m_loaded = false;
-};
+using zvotest::ScopedTestCatalog;
 
 TEST(GetError, LooksTheTextUpInTheActiveCatalogAtTheTimeOfTheCall)
 {

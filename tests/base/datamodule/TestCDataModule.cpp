@@ -3,12 +3,51 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 namespace {
+
+// The fifteen analysis settings records, one per analysis type 0 to 14.
+TEST(DataModuleAnalysisSettings, OneRecordPerTypeAndNothingOutsideZeroToFourteen)
+{
+    auto module = std::make_unique<CDataModule>();
+    for (int type = 0; type < CDataModule::NUM_OFFLINE_ANALYSES; ++type) {
+        EXPECT_EQ(module->GetAdvAnalysisTableSettings(type).m_analysis_type, type);
+        for (int other = 0; other < type; ++other)
+            EXPECT_NE(&module->GetAdvAnalysisTableSettings(type), &module->GetAdvAnalysisTableSettings(other));
+    }
+    const int outside[] = {-1, 15, 16, 1000, INT_MIN, INT_MAX};
+    for (int type : outside)
+        EXPECT_EQ(&module->GetAdvAnalysisTableSettings(type), &module->GetAdvAnalysisTableSettings(0)) << type;
+
+    // Changes through the reference stay in the module's record.
+    module->GetAdvAnalysisTableSettings(3).m_channels = {4};
+    EXPECT_EQ(module->GetAdvAnalysisTableSettings(3).m_channels, (std::vector<int32_t>{4}));
+
+    // Storing copies the record; types outside 0 to 14 store nothing, not even into type 0.
+    COfflineCalcData record;
+    record.m_analysis_type = 12;
+    record.m_channels = {7, 8};
+    record.m_text_parameters.Add("threshold");
+    module->SetAdvAnalysisTableSettings(12, record);
+    record.m_channels.push_back(9);
+    EXPECT_EQ(module->GetAdvAnalysisTableSettings(12).m_channels, (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(module->GetAdvAnalysisTableSettings(12).m_text_parameters.size(), 1u);
+    for (int type : outside)
+        module->SetAdvAnalysisTableSettings(type, record);
+    for (int type = 0; type < CDataModule::NUM_OFFLINE_ANALYSES; ++type) {
+        SCOPED_TRACE(type);
+        const COfflineCalcData& kept = module->GetAdvAnalysisTableSettings(type);
+        EXPECT_EQ(kept.m_analysis_type, type);
+        EXPECT_EQ(kept.m_channels, type == 3    ? std::vector<int32_t>{4}
+                                   : type == 12 ? (std::vector<int32_t>{7, 8})
+                                                : std::vector<int32_t>{});
+    }
+}
 
 TEST(DataModuleOnlineData, TwelveNewRecordsOneEach)
 {

@@ -157,6 +157,20 @@ void Replace(std::string& text, const std::string& from, const std::string& to)
 void NoEdit(std::string&) {}
 void NoPreparation(CDataModule&) {}
 
+// The filled block read with the record of type first refused: the records before it are
+// read, the later ones keep the sentinel, and the sections after the offline one are read.
+void ExpectOfflineSectionEndedAt(CDataModule& m, int first)
+{
+    for (int t = 0; t < CDataModule::NUM_OFFLINE_ANALYSES; ++t) {
+        EXPECT_EQ(P::m_offline_calcs(m)[t].m_channels,
+                  t < first ? (std::vector<int32_t>{t, -1}) : std::vector<int32_t>{99})
+            << t;
+        EXPECT_EQ(P::m_offline_calcs(m)[t].m_analysis_type, t);
+    }
+    EXPECT_EQ(Online(m, 2).m_type, 3) << "the numbered blood-pressure records are still read";
+    EXPECT_EQ(P::m_imu_settings(m).m_max_acceleration, 4);
+}
+
 TEST(PreferencesBlock, EdgeCasesOfTheBlock)
 {
     const std::vector<EdgeCase> cases = {
@@ -237,12 +251,31 @@ TEST(PreferencesBlock, EdgeCasesOfTheBlock)
          }},
         {"an offline record of type 15 ends the offline section", NoPreparation,
          [](std::string& t) { Replace(t, "4294967295: 0: 6: ", "4294967295: 0: 15: "); },
-         [](CDataModule& m, const std::string&) {
-             for (int t = 0; t < CDataModule::NUM_OFFLINE_ANALYSES; ++t)
+         [](CDataModule& m, const std::string&) { ExpectOfflineSectionEndedAt(m, 6); }},
+        {"an offline record of type -1 ends the offline section", NoPreparation,
+         [](std::string& t) { Replace(t, "4294967295: 0: 6: ", "4294967295: 0: -1: "); },
+         [](CDataModule& m, const std::string&) { ExpectOfflineSectionEndedAt(m, 6); }},
+        {"an offline record whose type is no number ends the offline section", NoPreparation,
+         [](std::string& t) { Replace(t, "4294967295: 0: 3: ", "4294967295: 0: x: "); },
+         [](CDataModule& m, const std::string&) { ExpectOfflineSectionEndedAt(m, 3); }},
+        {"records missing from the section keep what the module held", NoPreparation,
+         [](std::string& t) {
+             for (const char* head : {"4294967295: 0: 3: ", "4294967295: 0: 11: "}) {
+                 const size_t at = t.rfind("    BEGIN_OFFLINE_CALCULATION_DATA", t.find(head));
+                 const std::string end = "END_OFFLINE_CALCULATION_DATA \n";
+                 ASSERT_NE(at, std::string::npos);
+                 t.erase(at, t.find(end, at) + end.size() - at);
+             }
+         },
+         [](CDataModule& m, const std::string& t) {
+             EXPECT_EQ(t.find("4294967295: 0: 11: "), std::string::npos);
+             for (int t = 0; t < CDataModule::NUM_OFFLINE_ANALYSES; ++t) {
+                 const bool missing = t == 3 || t == 11;
                  EXPECT_EQ(P::m_offline_calcs(m)[t].m_channels,
-                           t < 6 ? (std::vector<int32_t>{t, -1}) : std::vector<int32_t>{99})
+                           missing ? std::vector<int32_t>{99} : (std::vector<int32_t>{t, -1}))
                      << t;
-             EXPECT_EQ(Online(m, 2).m_type, 3) << "the numbered blood-pressure records are still read";
+                 EXPECT_EQ(P::m_offline_calcs(m)[t].m_text_parameters.size(), t == 14 ? 1u : 0u) << t;
+             }
              EXPECT_EQ(P::m_imu_settings(m).m_max_acceleration, 4);
          }},
         {"a type read twice keeps the later record", NoPreparation,

@@ -3,6 +3,7 @@
 #include "ZvoTestSupport.h"
 
 #include "CDisplaySettings.h"
+#include "ZvoRecordText.h"
 
 #include <gtest/gtest.h>
 
@@ -474,12 +475,37 @@ TEST(DataModuleReset, ResetRestoresTheStateOfANewFile)
              P::m_loaded_cursor2(m) = 20;
          },
          [](CDataModule& m) { return P::m_loaded_cursor1(m) != -1 || P::m_loaded_cursor2(m) != -1; }},
-        {"m_display_time_list", [](CDataModule& m) { P::m_display_time_list(m) = {1, 5}; },
+        {"m_display_time_list",
+         [](CDataModule& m) {
+             P::m_display_time_list(m) = {1, 5};
+         },
          [](CDataModule& m) { return !P::m_display_time_list(m).empty(); }},
         {"m_audit_filename", [](CDataModule& m) { P::m_audit_filename(m) = "/tmp/audit.txt"; },
          [](CDataModule& m) { return !P::m_audit_filename(m).empty(); }},
-        {"analysis records", [](CDataModule& m) { m.GetAdvAnalysisTableSettings(7).m_analysis_type = 2; },
-         [](CDataModule& m) { return m.GetAdvAnalysisTableSettings(7).m_analysis_type != 7; }},
+        {"analysis records",
+         [](CDataModule& m) {
+             m.GetAdvAnalysisTableSettings(7).m_analysis_type = 2;
+             for (int type = 0; type < CDataModule::NUM_OFFLINE_ANALYSES; ++type) {
+                 COfflineCalcData& record = m.GetAdvAnalysisTableSettings(type);
+                 record.m_column_mask.reset(type);
+                 record.m_channels = {type};
+                 record.m_parameters = {1.5};
+                 record.m_reserved = 9;
+                 record.m_text_parameters.Add("text");
+                 record.m_group_selection = {true};
+                 record.m_sweep_selection = {false};
+             }
+         },
+         [](CDataModule& m) {
+             for (int type = 0; type < CDataModule::NUM_OFFLINE_ANALYSES; ++type) {
+                 COfflineCalcData fresh;
+                 fresh.m_analysis_type = type;
+                 if (zvotest::WrittenText(m.GetAdvAnalysisTableSettings(type)) != zvotest::WrittenText(fresh) ||
+                     m.GetAdvAnalysisTableSettings(type).m_reserved != 0)
+                     return true;
+             }
+             return false;
+         }},
         {"find cursors",
          [](CDataModule& m) {
              P::m_last_find_cursor1(m) = 1;

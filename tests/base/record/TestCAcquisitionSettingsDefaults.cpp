@@ -117,9 +117,10 @@ const DefaultCase DEFAULT_CASES[] = {
     {22263, 0, -1, 0, "(Pressure)", "mmHg", "mmHg", NONE, {}},
     {22264, 0, -1, 0, "(Pressure)", "mmHg", "mmHg", NONE, {}},
     {22283, 0, -1, 0, "(Pressure)", "mmHg", "mmHg", NONE, {}},
-    // Both edges of the online ranges, with the tables still empty.
-    {22212, 0, 100, 1, "(Pressure)", "", "", NONE, {}},
-    {22230, 0, 100, 19, "(Pressure)", "", "", NONE, {}},
+    // Both edges of the online ranges: the pressure-volume loop's from its catalog, the
+    // others with their tables still empty.
+    {22212, 0, 100, 1, "Time(Pressure)", "sec", "sec", NONE, {}},
+    {22230, 0, 100, 19, "  EA   (Pressure)", "mmHg/uL", "mmHg/uL", NONE, {}},
     {22233, 0, 101, 1, "(Pressure)", "", "", NONE, {}},
     {22248, 0, 101, 16, "(Pressure)", "", "", NONE, {}},
     {22251, 0, 102, 1, "(Pressure)", "", "", NONE, {}},
