@@ -59,10 +59,7 @@ protected:
     }
     static void TearDownTestSuite() { s_block.reset(); }
 
-    static const std::deque<float>& Store(float& rate)
-    {
-        return *s_block->GetConstDataVector(0, rate);
-    }
+    static const std::deque<float>& Store(float& rate) { return *s_block->GetConstDataVector(0, rate); }
 
     static std::unique_ptr<CBlock> s_block;
     static std::vector<int64_t> s_beats;
