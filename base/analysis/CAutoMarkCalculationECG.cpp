@@ -263,7 +263,9 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
                     }
                 }
             }
-            if (m > first && m < end) {
+            // Each R wave once, in increasing order, also when the look-back left the
+            // peak of the previous cycle unchanged.
+            if (m > first && m < end && (r_indices.empty() || m > r_indices.back())) {
                 r_indices.push_back(static_cast<int>(m));
                 ReportFoundCycle(label, ++n);
                 b1 = m + spacing;

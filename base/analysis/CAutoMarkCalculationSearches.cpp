@@ -111,6 +111,13 @@ private:
 
 constexpr float NO_MAXIMUM = -1e9f;
 
+// Lists hold each cycle once, in increasing order: a maximum that a window left unchanged
+// from the previous cycle is not appended again.
+bool After(const std::vector<int>& indices, int64_t m)
+{
+    return indices.empty() || m > indices.back();
+}
+
 } // namespace
 
 int CAutoMarkCalculation::FindMaxVctrIndices(const std::deque<float>& data, const std::deque<float>& detection,
@@ -135,7 +142,7 @@ int CAutoMarkCalculation::FindMaxVctrIndices(const std::deque<float>& data, cons
         // stretch still holds it, so the search moves on.
         f = std::max(f, k + 1);
         StrictMax(data, w, f, NO_MAXIMUM, m);
-        if (m < end && m > first && b < f && m > 0) {
+        if (m < end && m > first && b < f && m > 0 && After(indices, m)) {
             indices.push_back(static_cast<int>(m));
             ReportFoundCycle(label, ++n);
             b = m + skip;
@@ -183,11 +190,16 @@ int CAutoMarkCalculation::FindMaxVctrIndicesFromDerivative(const std::deque<floa
         }
         if (next > w)
             StrictMax(data, w, next, NO_MAXIMUM, m);
-        if (m < end && m > first && b < next && m > 0) {
+        if (m < end && m > first && b < next && m > 0 && After(indices, m)) {
             indices.push_back(static_cast<int>(m));
             ReportFoundCycle(label, ++n);
             b = m + spacing;
-            w = m + spacing / 2;
+            // The next window starts after this maximum, so that it cannot be found twice.
+            w = m + std::max<int64_t>(spacing / 2, 1);
+        } else if (m <= first || m <= 0) {
+            // A maximum at or before start is never taken: it must not hold the window
+            // for every later cycle.
+            w = std::max(w, m + 1);
         }
         if (d.Value() < t.upper && next < end) {
             do
