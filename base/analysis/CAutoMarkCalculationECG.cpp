@@ -210,6 +210,9 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
     const double upper = std::max(threshold1, threshold2);
     const double lower = std::min(threshold1, threshold2);
     const int64_t half = spacing / 2;
+    // The look-back always holds the sample that armed the stream: with none, the peak
+    // would be refined from the previous cycle's, far from this R wave.
+    const int64_t look_back = std::max(qrs_window, 1);
     auto x = [&ecg](int64_t k) { return static_cast<double>(ecg[static_cast<size_t>(k)]); };
     CMobdStream mobd;
     int64_t j = first;
@@ -228,7 +231,7 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
 
         double peak = -1e9;
         double sum = 0;
-        for (int64_t k = std::max<int64_t>(j - qrs_window, 0); k < j; ++k) {
+        for (int64_t k = std::max<int64_t>(j - look_back, 0); k < j; ++k) {
             const double v = x(k);
             if (v > peak) {
                 peak = v;
