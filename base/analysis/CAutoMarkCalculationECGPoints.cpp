@@ -283,6 +283,12 @@ private:
         };
         auto reached = [inverted](float l) { return [inverted, l](float v) { return inverted ? v >= l : v <= l; }; };
 
+        // An empty T window has no T wave to measure from: its ends are the window's.
+        if (t_min >= t_max) {
+            Put(CAutoMarkCalculation::ECG_ROW_T_BEGIN, static_cast<double>(s_end + 1));
+            Put(CAutoMarkCalculation::ECG_ROW_T_END, static_cast<double>(t_max - 1));
+            return;
+        }
         int64_t t_begin = -1;
         if (peak > s_end) {
             t_begin = FirstWhere(
