@@ -24,6 +24,8 @@
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
 
+#include "../ProbeText.h"
+
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -39,60 +41,8 @@
 
 namespace {
 
-class Line
-{
-public:
-    explicit Line(const std::string& text) : m_in(text) {}
-    std::string Word()
-    {
-        std::string w;
-        m_in >> w;
-        return w;
-    }
-    double Number()
-    {
-        double v = 0.0;
-        m_in >> v;
-        return v;
-    }
-    int Int() { return static_cast<int>(Number()); }
-    std::vector<double> Numbers(size_t n)
-    {
-        std::vector<double> v(n);
-        for (double& x : v)
-            x = Number();
-        return v;
-    }
-    std::vector<double> Counted() { return Numbers(static_cast<size_t>(Int())); }
-
-private:
-    std::istringstream m_in;
-};
-
-class Out
-{
-public:
-    Out& operator<<(double v)
-    {
-        char text[40];
-        std::snprintf(text, sizeof text, "%.17g", v);
-        if (!m_line.empty())
-            m_line += ' ';
-        m_line += text;
-        return *this;
-    }
-    template <class C>
-    Out& All(const C& values)
-    {
-        for (auto v : values)
-            *this << static_cast<double>(v);
-        return *this;
-    }
-    ~Out() { std::cout << m_line << '\n'; }
-
-private:
-    std::string m_line;
-};
+using probe::Line;
+using probe::Out;
 
 struct Probe
 {
