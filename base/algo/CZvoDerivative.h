@@ -27,8 +27,4 @@ public:
     double m_last_derivative = 0;
     double m_max_derivative = 0;
     double m_min_derivative = 0;
-
-private:
-    // x enters the window; returns the newest sum minus the one three samples older.
-    float Advance(float x);
 };

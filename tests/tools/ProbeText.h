@@ -53,8 +53,7 @@ public:
         m_line += text;
         return *this;
     }
-    template <class C>
-    Out& All(const C& values)
+    template <class C> Out& All(const C& values)
     {
         for (auto v : values)
             *this << static_cast<double>(v);
