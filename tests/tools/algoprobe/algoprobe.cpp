@@ -88,13 +88,14 @@ struct Probe
             re[static_cast<size_t>(k)] = uniform(random), im[static_cast<size_t>(k)] = uniform(random);
         std::vector<double> rr = re, ri = im;
         fftw_iodim dim{n, 1, 1};
-        fftw_plan plan =
-            fftw_plan_guru_split_dft(1, &dim, 0, nullptr, rr.data(), ri.data(), rr.data(), ri.data(), FFTW_ESTIMATE);
+        fftw_plan plan = fftw_plan_guru_split_dft(1, &dim, 0, nullptr, rr.data(), ri.data(), rr.data(), ri.data(),
+                                                  FFTW_ESTIMATE);
         fftw_execute(plan);
         fftw_destroy_plan(plan);
         const int code = engine.sing(re.data(), im.data(), n, n, n, -1);
         double max_err = 0.0, max_mag = 0.0, sum_err = 0.0, sum_mag = 0.0;
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < n; ++k)
+        {
             const size_t i = static_cast<size_t>(k);
             const double err = std::hypot(re[i] - rr[i], im[i] - ri[i]);
             const double mag = std::hypot(rr[i], ri[i]);
@@ -124,7 +125,8 @@ struct Probe
         Out out;
         for (int i = 1; i <= n; ++i)
             out << y2[static_cast<size_t>(i)];
-        for (double t : in.Counted()) {
+        for (double t : in.Counted())
+        {
             float v = 0.0f;
             CUtilityFunctions::splint(x.data(), y.data(), y2.data(), n, static_cast<float>(t), &v);
             out << v;
@@ -137,36 +139,47 @@ struct Probe
         const std::string cmd = in.Word();
         if (cmd.empty())
             return;
-        if (cmd == "fir") {
+        if (cmd == "fir")
+        {
             const double fs = in.Number(), lo = in.Number(), hi = in.Number();
             const int order = in.Int(), type = in.Int();
             fir.SetParameters(static_cast<float>(fs), static_cast<float>(lo), static_cast<float>(hi), order, type);
             Out() << fir.GetOrder() << fir.GetBandMode();
-        } else if (cmd == "firdef") {
+        }
+        else if (cmd == "firdef")
+        {
             const double fs = in.Number(), p2 = in.Number(), p3 = in.Number(), p4 = in.Number(), p5 = in.Number();
             CCompChannelSettings s = Definition(fs, p2, p3, p4, p5);
             s.m_function_type = in.Int();
             fir.SetCompSettings(&s);
             Out() << fir.GetOrder() << fir.GetBandMode() << s.m_parameters[3];
-        } else if (cmd == "avg") {
+        }
+        else if (cmd == "avg")
+        {
             fir.SetAveraging(in.Int());
             Out() << fir.GetOrder();
-        } else if (cmd == "coef")
+        }
+        else if (cmd == "coef")
             Out().All(fir.GetCoefficients());
         else if (cmd == "lowcoef")
             Out().All(fir.GetLowCoefficients());
         else if (cmd == "respcoef")
             Out().All(fir.GetResponseCoefficients());
-        else if (cmd == "stream" || cmd == "hpstream") {
+        else if (cmd == "stream" || cmd == "hpstream")
+        {
             Out out;
             for (double x : in.Counted())
                 out << (cmd == "stream" ? fir.FilterData(x) : fir.FilterHPData(x));
-        } else if (cmd == "record") {
+        }
+        else if (cmd == "record")
+        {
             const std::deque<float> x = Floats(in.Counted());
             std::deque<float> y;
             fir.FilterData(x, y, static_cast<int>(x.size()));
             Out().All(y);
-        } else if (cmd == "array" || cmd == "notcharray") {
+        }
+        else if (cmd == "array" || cmd == "notcharray")
+        {
             int fs = 0, f = 0;
             bool pass2 = false;
             if (cmd == "notcharray")
@@ -179,13 +192,17 @@ struct Probe
             else
                 fir.NotchFilterData(x.data(), y.data(), static_cast<int>(x.size()), fs, f, pass2, false);
             Out().All(y);
-        } else if (cmd == "imp") {
+        }
+        else if (cmd == "imp")
+        {
             std::vector<float> values;
             const int count = fir.imp_response(values, in.Int());
             Out out;
             out << count << values.size();
             out.All(values);
-        } else if (cmd == "czfft") {
+        }
+        else if (cmd == "czfft")
+        {
             const int n = in.Int();
             const std::vector<double> re = in.Numbers(static_cast<size_t>(n));
             const std::vector<double> im = in.Numbers(static_cast<size_t>(n));
@@ -196,37 +213,50 @@ struct Probe
             out << fir.fft(a.data(), n);
             for (const COMPLEX& v : a)
                 out << v.real << v.imag;
-        } else if (cmd == "iir") {
+        }
+        else if (cmd == "iir")
+        {
             const double fc = in.Number(), fs = in.Number();
             const int kind = in.Int(), startup = in.Int();
             Out() << iir.SetOnlineFilter(fc, fs, kind, startup);
-        } else if (cmd == "notch") {
+        }
+        else if (cmd == "notch")
+        {
             const double f1 = in.Number(), f2 = in.Number();
             Out() << iir.SetNotchFilter(f1, f2);
-        } else if (cmd == "iircoef") {
+        }
+        else if (cmd == "iircoef")
+        {
             Out out;
-            for (int section = 0; section < 2; ++section) {
+            for (int section = 0; section < 2; ++section)
+            {
                 double c[5];
                 iir.GetCoefficients(section, c);
                 for (double v : c)
                     out << v;
             }
-        } else if (cmd == "clock" || cmd == "hpclock") {
+        }
+        else if (cmd == "clock" || cmd == "hpclock")
+        {
             Out out;
             for (double x : in.Counted())
                 out << (cmd == "clock" ? iir.ClockIn(x) : iir.HPFClockIn(x));
-        } else if (cmd == "fft" || cmd == "sing")
+        }
+        else if (cmd == "fft" || cmd == "sing")
             Transform(in, cmd == "fft");
-        else if (cmd == "realtr") {
+        else if (cmd == "realtr")
+        {
             const int n = in.Int();
             const int isn = in.Int();
             std::vector<double> a = in.Numbers(static_cast<size_t>(n) + 1);
             std::vector<double> b = in.Numbers(static_cast<size_t>(n) + 1);
             engine.realtr(a.data(), b.data(), n, isn);
             Out().All(a).All(b);
-        } else if (cmd == "fftw")
+        }
+        else if (cmd == "fftw")
             CompareFftw(in);
-        else if (cmd == "power" || cmd == "powerratio") {
+        else if (cmd == "power" || cmd == "powerratio")
+        {
             const double fs = in.Number(), p2 = in.Number(), p3 = in.Number(), p4 = in.Number();
             CCompChannelSettings s = Definition(fs, p2, p3, p4, 0.0);
             if (cmd == "powerratio")
@@ -239,24 +269,28 @@ struct Probe
             else
                 engine.GetPowerRatio(x, y, count, s);
             Out().All(y);
-        } else if (cmd == "erf") {
+        }
+        else if (cmd == "erf")
+        {
             Out out;
             for (double x : in.Counted())
                 out << CUtilityFunctions::erf(x);
-        } else if (cmd == "spline")
+        }
+        else if (cmd == "spline")
             Spline(in);
         else
             Out() << std::nan("");
     }
 };
 
-} // namespace
+}  // namespace
 
 int main()
 {
     Probe probe;
     std::string text;
-    while (std::getline(std::cin, text)) {
+    while (std::getline(std::cin, text))
+    {
         probe.Command(text);
         std::cout.flush();
     }
