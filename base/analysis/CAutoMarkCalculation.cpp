@@ -67,6 +67,19 @@ float Sum3(const std::deque<float>& x, int64_t i)
 
 } // namespace
 
+bool CAutoMarkCalculation::ClampedRange(const std::deque<float>& in, std::deque<float>& out, int count, int start,
+                                        int64_t& first, int64_t& end)
+{
+    const int64_t size = static_cast<int64_t>(in.size());
+    first = std::max(start, 0);
+    end = std::min(first + count, size);
+    if (end <= first)
+        return false;
+    if (out.size() < in.size())
+        out.resize(in.size(), 0.0f);
+    return true;
+}
+
 void CAutoMarkCalculation::ReportFoundCycle(wxStaticText* label, int number)
 {
     if (label)
@@ -78,20 +91,15 @@ int CAutoMarkCalculation::CalcDerivativeData(const std::deque<float>& in, std::d
 {
     if (count < 10)
         return TOO_FEW_POINTS;
-    const int64_t size = static_cast<int64_t>(in.size());
-    const int64_t first = std::max(start, 0);
-    int64_t n = count;
-    if (first + n >= size)
-        n = size - first;
-    if (n <= 0)
+    int64_t first = 0;
+    int64_t end = 0;
+    if (!ClampedRange(in, out, count, start, first, end))
         return 0;
-    if (out.size() < in.size())
-        out.resize(in.size(), 0.0f);
     const float k = rate / 9.0f;
     float x2 = in[0];
     float x1 = in[0];
     float sums[3] = {3.0f * in[0], 3.0f * in[0], 3.0f * in[0]}; // S_{j-1}, S_{j-2}, S_{j-3}
-    for (int64_t j = first; j < first + n; ++j) {
+    for (int64_t j = first; j < end; ++j) {
         const float x = in[static_cast<size_t>(j)];
         const float s = (x2 + x1) + x;
         out[static_cast<size_t>(j)] = (s - sums[2]) * k;

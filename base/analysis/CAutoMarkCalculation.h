@@ -186,4 +186,9 @@ public:
 
 private:
     static void ReportFoundCycle(wxStaticText* label, int number);
+    // The range start .. start + count - 1 clamped to the input (a negative start counts as
+    // 0) as [first, end); false when it is empty. Otherwise the output has grown to the
+    // input's size.
+    static bool ClampedRange(const std::deque<float>& in, std::deque<float>& out, int count, int start, int64_t& first,
+                             int64_t& end);
 };

@@ -175,16 +175,10 @@ void UpdateSummaries(const CECGClassifierData& record, CECGClassifierData& minim
 int CAutoMarkCalculation::CalcMOBD_ECGData(const std::deque<float>& in, std::deque<float>& out, int count,
                                            double target, double /*unused*/, int start)
 {
-    const int64_t size = static_cast<int64_t>(in.size());
-    const int64_t first = std::max(start, 0);
-    int64_t n = count;
-    if (first + n >= size)
-        n = size - first;
-    if (n <= 0)
-        return 0;
-    if (out.size() < in.size())
-        out.resize(in.size(), 0.0f);
-    SmoothedMobd(in, out, first, first + n, target);
+    int64_t first = 0;
+    int64_t end = 0;
+    if (ClampedRange(in, out, count, start, first, end))
+        SmoothedMobd(in, out, first, end, target);
     return 0;
 }
 

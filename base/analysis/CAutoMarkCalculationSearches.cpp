@@ -245,10 +245,40 @@ int CAutoMarkCalculation::FindMinIndices(const std::deque<float>& data, const st
 namespace {
 
 // The array forms: the whole arrays are scanned from 0, the window growing into the next
-// cycle until its extreme lies after the window's first sample.
-int64_t AppendLimit(int count, int stop)
+// cycle until its extreme lies after the window's first sample; start and stop only choose
+// which extremes are appended. The minimum search skips while the detection value is at or
+// below the upper threshold and stretches while it is above the lower one; the maximum
+// search skips while it is below the upper one and stretches while it is at or above the
+// lower one.
+template <bool MINIMUM>
+void ArraySearch(const float* data, const float* detection, std::vector<int>& indices, int count, float threshold1,
+                 float threshold2, int start, int stop)
 {
-    return stop < 0 ? count : stop;
+    indices.clear();
+    if (!data || !detection || count <= 0)
+        return;
+    const Thresholds t(threshold1, threshold2);
+    const int64_t end = count;
+    const int64_t limit = stop < 0 ? count : stop;
+    auto det = [detection](int64_t k) { return detection[k]; };
+    auto skip = [&t](float v) { return MINIMUM ? v <= t.upper : v < t.upper; };
+    auto stretch = [&t](float v) { return MINIMUM ? v > t.lower : v >= t.lower; };
+    int64_t k = AdvanceWhile(0, end, det, skip);
+    int64_t w = 0;
+    int64_t m = MINIMUM ? -1 : 0;
+    while (k < end) {
+        const int64_t e = AdvanceWhile(k + 1, end, det, stretch);
+        if (MINIMUM)
+            StrictMin(data, w, e, data[w], m);
+        else
+            StrictMax(data, w, e, data[w], m);
+        if (m > 0 && (MINIMUM ? m >= w : m > w)) {
+            if (m > start && m < limit)
+                indices.push_back(static_cast<int>(m));
+            w = e;
+        }
+        k = AdvanceWhile(e + 1, end, det, skip);
+    }
 }
 
 } // namespace
@@ -256,54 +286,14 @@ int64_t AppendLimit(int count, int stop)
 int CAutoMarkCalculation::FindMinIndices(const float* data, const float* detection, std::vector<int>& indices,
                                          int count, float threshold1, float threshold2, int start, int stop)
 {
-    indices.clear();
-    if (!data || !detection || count <= 0)
-        return 0;
-    const Thresholds t(threshold1, threshold2);
-    const int64_t end = count;
-    const int64_t limit = AppendLimit(count, stop);
-    auto det = [detection](int64_t k) { return detection[k]; };
-    auto below_upper = [&t](float v) { return v <= t.upper; };
-    int64_t k = AdvanceWhile(0, end, det, below_upper);
-    int64_t w = 0;
-    int64_t m = -1;
-    while (k < end) {
-        const int64_t e = AdvanceWhile(k + 1, end, det, [&t](float v) { return v > t.lower; });
-        StrictMin(data, w, e, data[w], m);
-        if (m > 0 && m >= w) {
-            if (m > start && m < limit)
-                indices.push_back(static_cast<int>(m));
-            w = e;
-        }
-        k = AdvanceWhile(e + 1, end, det, below_upper);
-    }
+    ArraySearch<true>(data, detection, indices, count, threshold1, threshold2, start, stop);
     return 0;
 }
 
 int CAutoMarkCalculation::FindMaxIndices(const float* data, const float* detection, std::vector<int>& indices,
                                          int count, float threshold1, float threshold2, int start, int stop)
 {
-    indices.clear();
-    if (!data || !detection || count <= 0)
-        return 0;
-    const Thresholds t(threshold1, threshold2);
-    const int64_t end = count;
-    const int64_t limit = AppendLimit(count, stop);
-    auto det = [detection](int64_t k) { return detection[k]; };
-    auto below_upper = [&t](float v) { return v < t.upper; };
-    int64_t k = AdvanceWhile(0, end, det, below_upper);
-    int64_t w = 0;
-    int64_t m = 0;
-    while (k < end) {
-        const int64_t e = AdvanceWhile(k + 1, end, det, [&t](float v) { return v >= t.lower; });
-        StrictMax(data, w, e, data[w], m);
-        if (m > 0 && w < m) {
-            if (m > start && m < limit)
-                indices.push_back(static_cast<int>(m));
-            w = e;
-        }
-        k = AdvanceWhile(e + 1, end, det, below_upper);
-    }
+    ArraySearch<false>(data, detection, indices, count, threshold1, threshold2, start, stop);
     return 0;
 }
 
