@@ -166,9 +166,14 @@ TEST_F(RealEcg, DetectionFiguresOverTheSensitivities)
     const std::deque<float>& ecg = Store(rate);
     ASSERT_EQ(rate, RATE);
     ASSERT_EQ(ecg.size(), 216000u);
+    double previous_sensitivity = 0;
     for (double sensitivity : {2.0, 3.0, 5.0, 10.0, 20.0}) {
         const Detection d = Detect(ecg, rate, sensitivity);
         const Score s = ScoreDetections(d.r_indices, s_beats, d.first_searched);
+        // Lower thresholds find more beats and, on this clean lead, no false one.
+        EXPECT_GE(s.Sensitivity(), previous_sensitivity) << sensitivity;
+        EXPECT_GE(s.Predictivity(), 0.99) << sensitivity;
+        previous_sensitivity = s.Sensitivity();
         std::printf("sensitivity %4.0f: records %4zu  TP %4d FN %4d FP %4d  Se %.4f  +P %.4f  |R-ref| median %.0f "
                     "p95 %.0f samples\n",
                     sensitivity, d.r_indices.size(), s.true_positives, s.false_negatives, s.false_positives,
