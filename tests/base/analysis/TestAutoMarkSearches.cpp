@@ -259,6 +259,13 @@ TEST(AutoMarkMaxSearch, ArrayFormScansFromZero)
         EXPECT_EQ(CAutoMarkCalculation::FindMaxIndices(x.data(), x.data(), found, c.count, 5, 2, c.start, c.stop), 0);
         EXPECT_EQ(found, c.expected) << c.count << " " << c.start << " " << c.stop;
     }
+    // A window whose largest sample is its first keeps the previous cycle's maximum, which
+    // lies before the window: nothing is appended and the window grows into the next cycle.
+    std::vector<float> high_start = x;
+    high_start[24] = 100;
+    Indices found;
+    CAutoMarkCalculation::FindMaxIndices(high_start.data(), x.data(), found, 100, 5, 2, 0, -1);
+    EXPECT_EQ(found, Indices{20});
 }
 
 // A maximum and a minimum per cycle, appended together; a window without a minimum after
