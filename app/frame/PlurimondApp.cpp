@@ -28,6 +28,7 @@
 #include <wx/richtext/richtextstyles.h>
 #include <wx/richtext/richtextxml.h>
 #include <wx/snglinst.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
@@ -183,6 +184,9 @@ void PlurimondApp::InstallEngineHooks()
             wxEndBusyCursor();
     };
     hooks.wake_up_idle = [] { wxWakeUpIdle(); };
+    hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
+    hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
+    hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
     CZvoUiHook::Install(hooks);
     CKeyStateQuery::Set([](wxKeyCode key) { return wxGetKeyState(key); });
 }

@@ -40,3 +40,30 @@ void CZvoUiHook::WakeUpIdle()
     if (Current().wake_up_idle)
         Current().wake_up_idle();
 }
+
+wxString CZvoUiHook::GetLabelText(wxStaticText* label)
+{
+    if (label && Current().label_text)
+        return Current().label_text(label);
+    return wxString();
+}
+
+void CZvoUiHook::SetLabelText(wxStaticText* label, const wxString& text)
+{
+    if (label && Current().set_label_text)
+        Current().set_label_text(label, text);
+}
+
+void CZvoUiHook::SafeYield()
+{
+    if (Current().safe_yield)
+        Current().safe_yield();
+}
+
+void CZvoUiHook::ShowProgress(wxStaticText* label, const wxString& text)
+{
+    if (!label)
+        return;
+    SetLabelText(label, text);
+    SafeYield();
+}

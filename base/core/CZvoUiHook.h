@@ -6,13 +6,16 @@
 #include <functional>
 
 class wxGauge;
+class wxStaticText;
 class wxStatusBar;
 
 // Long engine operations report through here: a status-bar text, a gauge value, the busy
 // cursor while they run, and a wake-up of the toolkit's idle processing so that the
-// window can repaint between steps. The application installs callbacks that reach its
-// windows; tests install recording ones; with none installed every report is dropped.
-// The engine only passes the status bar and gauge pointers on, it never uses them.
+// window can repaint between steps. The analysis passes write their progress into a
+// label of the calling dialog (reading its text first, to keep it as a prefix) and then
+// let the toolkit process pending events with user input blocked (a safe yield). The application installs callbacks
+// that reach its windows; tests install recording ones; with none installed every report is dropped. The engine only
+// passes the status bar and gauge pointers on, it never uses them.
 //
 // Install the callbacks on the GUI thread before any worker thread runs; the reports come
 // from the GUI thread, except WakeUpIdle, which any thread may call.
@@ -26,6 +29,9 @@ public:
         // true when a busy period begins, false when it ends; periods may nest.
         std::function<void(bool begin)> busy_cursor;
         std::function<void()> wake_up_idle;
+        std::function<wxString(wxStaticText* label)> label_text;
+        std::function<void(wxStaticText* label, const wxString& text)> set_label_text;
+        std::function<void()> safe_yield;
     };
 
     CZvoUiHook() = delete;
@@ -39,6 +45,14 @@ public:
     static void BeginBusyCursor();
     static void EndBusyCursor();
     static void WakeUpIdle();
+    // An empty text for a null label.
+    static wxString GetLabelText(wxStaticText* label);
+    // Nothing happens for a null label.
+    static void SetLabelText(wxStaticText* label, const wxString& text);
+    static void SafeYield();
+    // The label's new text followed by a safe yield, so that it repaints during a long
+    // pass; nothing at all for a null label.
+    static void ShowProgress(wxStaticText* label, const wxString& text);
 
     // The busy cursor for the lifetime of the object.
     class BusyCursor

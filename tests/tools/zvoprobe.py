@@ -1,4 +1,5 @@
-"""Runs the numeric probe program (tests/tools/algoprobe) for the outside checks."""
+"""Runs the numeric probe programs (tests/tools/algoprobe, tests/tools/cycleprobe) for the
+outside checks."""
 import os
 import subprocess
 import sys
@@ -6,8 +7,8 @@ import sys
 import numpy as np
 
 
-def probe_path(build_dir):
-    return os.path.join(build_dir, "tests", "tools", "algoprobe", "algoprobe")
+def probe_path(build_dir, program="algoprobe"):
+    return os.path.join(build_dir, "tests", "tools", program, program)
 
 
 def numbers(values):
@@ -20,9 +21,9 @@ def counted(values):
     return "%d %s" % (len(values), numbers(values))
 
 
-def run(build_dir, commands):
+def run(build_dir, commands, program="algoprobe"):
     """Sends the commands, one a line; returns one numpy array per command."""
-    result = subprocess.run([probe_path(build_dir)], input="\n".join(commands) + "\n",
+    result = subprocess.run([probe_path(build_dir, program)], input="\n".join(commands) + "\n",
                             capture_output=True, text=True, check=True)
     lines = result.stdout.splitlines()
     if len(lines) != len(commands):

@@ -23,7 +23,7 @@
 #include "CUtilityFunctions.h"
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
-#include "../ProbeLine.h"
+#include "../ProbeText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,31 +41,7 @@
 namespace {
 
 using probe::Line;
-
-class Out
-{
-public:
-    Out& operator<<(double v)
-    {
-        char text[40];
-        std::snprintf(text, sizeof text, "%.17g", v);
-        if (!m_line.empty())
-            m_line += ' ';
-        m_line += text;
-        return *this;
-    }
-    template <class C>
-    Out& All(const C& values)
-    {
-        for (auto v : values)
-            *this << static_cast<double>(v);
-        return *this;
-    }
-    ~Out() { std::cout << m_line << '\n'; }
-
-private:
-    std::string m_line;
-};
+using probe::Out;
 
 struct Probe
 {

@@ -1,0 +1,56 @@
+// The application's engine hooks reach the toolkit's windows: an analysis pass reads and
+// writes the progress label of the dialog that runs it.
+#include "CAutoMarkCalculation.h"
+#include "CECGClassifierData.h"
+#include "CZvoUiHook.h"
+#include "PlurimondApp.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
+
+#include <cmath>
+#include <deque>
+#include <vector>
+
+namespace {
+
+// A beat every second at 1000 samples/s: triangles one unit high, ten samples wide.
+std::deque<float> Train()
+{
+    std::deque<float> x(6000, 0.0f);
+    for (int r = 500; r < 6000; r += 1000) {
+        for (int k = -5; k <= 5; ++k)
+            x[static_cast<size_t>(r + k)] = static_cast<float>((5 - std::abs(k)) / 5.0);
+    }
+    return x;
+}
+
+} // namespace
+
+TEST(EngineHooks, AnalysisPassWritesTheDialogsLabel)
+{
+    PlurimondApp::InstallEngineHooks();
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxT("ECG"));
+    wxStaticText* label = new wxStaticText(frame, wxID_ANY, wxT("Block 1: "));
+    frame->Show();
+    EXPECT_EQ(CZvoUiHook::GetLabelText(label), wxT("Block 1: "));
+    CZvoUiHook::ShowProgress(label, wxT("Block 1:   : Finding Cycles"));
+    EXPECT_EQ(label->GetLabel(), wxT("Block 1:   : Finding Cycles"));
+
+    const std::deque<float> x = Train();
+    std::vector<double> settings(CAutoMarkCalculation::ECG_NUM_SETTINGS, 0.0);
+    settings[4] = 200, settings[5] = 35, settings[6] = 20, settings[7] = 100, settings[8] = 200;
+    settings[36] = 1000;
+    settings[CAutoMarkCalculation::ECG_UPPER_THRESHOLD] = 20;
+    settings[CAutoMarkCalculation::ECG_LOWER_THRESHOLD] = 10;
+    std::vector<CECGClassifierData> records;
+    std::vector<std::deque<float>> windows;
+    CAutoMarkCalculation engine;
+    EXPECT_EQ(engine.FindECG_R_Location(x, records, windows, 1000, 0, -1, settings, 0, 0, label, 0), 0);
+    EXPECT_EQ(records.size(), 5u + 2u); // five R-R intervals and the two summaries
+    EXPECT_EQ(label->GetLabel(), wxT("Done: Detecting R waves"));
+
+    frame->Destroy();
+    CZvoUiHook::Uninstall();
+}
