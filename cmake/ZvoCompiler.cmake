@@ -53,9 +53,36 @@ function(zvo_project_target target)
   target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize zvo_debug_info)
   # A target whose sources all sit in one folder may share headers by file name.
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  if(ZVO_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZVO_UNITY_BATCH_SIZE})
+  zvo_unity_batches(${target} ${ZVO_UNITY_BATCH_SIZE})
+endfunction()
+
+# zvo_unity_batches(<target> <size>): the target's sources in unity batches of at most size
+# files, each batch within one folder. A file added to a folder moves the batches of that
+# folder only, so the names a source keeps to itself need only differ from its neighbours'.
+function(zvo_unity_batches target size)
+  if(NOT ZVO_UNITY_BUILD)
+    return()
   endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(folder "")
+  set(count 0)
+  set(batch 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.(cpp|cxx|cc|c)$")
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    get_filename_component(dir ${path} DIRECTORY)
+    if(NOT dir STREQUAL folder OR count EQUAL size)
+      math(EXPR batch "${batch} + 1")
+      set(count 0)
+      set(folder ${dir})
+    endif()
+    math(EXPR count "${count} + 1")
+    set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "batch_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # zvo_sources(<out-var> <dir> [EXCLUDE <subdir>...]): every .cpp below dir.

@@ -29,10 +29,9 @@ function(zvo_header_check name)
   endforeach()
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} zvo_warnings)
-  # Nothing is generated from a lone header but its inline code: no optimisation, no
-  # debug information.
-  target_compile_options(${name} PRIVATE -O0 -g0)
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  # A syntax check only: the launcher compiles with -fsyntax-only and leaves an empty object.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF
+                        CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/zvo-syntax-only.sh)
 endfunction()
 
 # zvo_headers(<out-var> <dir> [EXCLUDE <subdir>...]): every header below dir.

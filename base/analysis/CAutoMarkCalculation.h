@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <cstddef>
 #include <vector>
 
 class CECGClassifierData;
@@ -23,6 +24,12 @@ class wxStaticText;
 class CAutoMarkCalculation
 {
 public:
+    // Entry n of a settings record, 0 where the record is shorter.
+    static double Setting(const std::vector<double>& settings, int n)
+    {
+        return static_cast<size_t>(n) < settings.size() ? settings[static_cast<size_t>(n)] : 0.0;
+    }
+
     // The ECG settings record by position (lengths in ms, rates in bpm).
     enum ECGSetting
     {

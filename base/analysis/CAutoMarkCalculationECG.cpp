@@ -37,11 +37,6 @@ void SmoothedMobd(const In& in, Out& out, int64_t first, int64_t end, double tar
 }
 
 // Setting n of the ECG settings record; 0 beyond the record.
-double Setting(const std::vector<double>& settings, int n)
-{
-    return static_cast<size_t>(n) < settings.size() ? settings[static_cast<size_t>(n)] : 0.0;
-}
-
 // A size in samples from a settings value: truncated to an int, never below 0 (NaN gives 0).
 int64_t Samples(double value)
 {
@@ -59,15 +54,15 @@ struct CycleWindows
     CycleWindows(const std::vector<double>& settings, float rate)
     {
         const double r = rate;
-        const double a_exact = Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0;
+        const double a_exact = CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0;
         a = a_exact > 0 ? a_exact : 0.0;
-        pre = Samples(Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0 + a);
-        post = Samples(Setting(settings, CAutoMarkCalculation::ECG_CYCLE_DURATION) * r / 1000.0);
+        pre = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0 + a);
+        post = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_CYCLE_DURATION) * r / 1000.0);
         if (post <= pre)
             post = pre + 1;
-        q = Samples(Setting(settings, CAutoMarkCalculation::ECG_QRS_WIDTH) * r / 1000.0);
-        t_end = SaturatingCast<int64_t>(pre + r * Setting(settings, CAutoMarkCalculation::ECG_MAX_RT) / 1000.0);
-        const double max_rate = Setting(settings, CAutoMarkCalculation::ECG_MAX_RATE);
+        q = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_QRS_WIDTH) * r / 1000.0);
+        t_end = SaturatingCast<int64_t>(pre + r * CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_RT) / 1000.0);
+        const double max_rate = CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_RATE);
         // No highest rate (or no rate) finds no cycle, rather than dividing by zero.
         searchable = max_rate > 0 && r > 0;
         if (searchable)
@@ -287,8 +282,8 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
 {
     const BlockPassLabel progress(label);
     const int64_t size = static_cast<int64_t>(ecg.size());
-    if (Setting(settings, ECG_DATA_RANGE) > 0 && Setting(settings, ECG_IGNORE_SECONDS) > 0)
-        start = SaturatingCast<int64_t>(Setting(settings, ECG_IGNORE_SECONDS) * rate);
+    if (CAutoMarkCalculation::Setting(settings, ECG_DATA_RANGE) > 0 && CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) > 0)
+        start = SaturatingCast<int64_t>(CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) * rate);
     if (start < 0 || start > size)
         start = 0;
     if (stop < 0 || stop > size)
@@ -302,11 +297,11 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
 
     std::vector<int> r;
     if (sizes.searchable) {
-        const int p_allowance = Setting(settings, ECG_P_LARGER_THAN_R) > 0
-                                    ? SaturatingCast<int>(Setting(settings, ECG_MAX_PR) * rate / 1000.0)
+        const int p_allowance = CAutoMarkCalculation::Setting(settings, ECG_P_LARGER_THAN_R) > 0
+                                    ? SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_MAX_PR) * rate / 1000.0)
                                     : 0;
-        FindECGrIndicesFromMOBD(ecg, r, static_cast<float>(Setting(settings, ECG_UPPER_THRESHOLD)),
-                                static_cast<float>(Setting(settings, ECG_LOWER_THRESHOLD)), ToInt(start), ToInt(stop),
+        FindECGrIndicesFromMOBD(ecg, r, static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_UPPER_THRESHOLD)),
+                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_LOWER_THRESHOLD)), ToInt(start), ToInt(stop),
                                 2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q));
     }
     const int intervals = std::max(static_cast<int>(r.size()) - 1, 0);
@@ -315,7 +310,7 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
     CECGClassifierData minimum;
     CECGClassifierData maximum;
     TakeSummaries(records, minimum, maximum);
-    const int isoelectric = SaturatingCast<int>(Setting(settings, ECG_ISOELECTRIC_LINE));
+    const int isoelectric = SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_ISOELECTRIC_LINE));
     int created = 0;
     for (int k = 0; k < intervals; ++k) {
         if (k % 10 == 0 && progress.Present())

@@ -11,11 +11,6 @@ namespace {
 
 using Row = std::vector<double>;
 
-double Setting(const std::vector<double>& settings, int n)
-{
-    return static_cast<size_t>(n) < settings.size() ? settings[static_cast<size_t>(n)] : 0.0;
-}
-
 // The averaged cycle, read at whole-sample positions clamped to it (wave points left over
 // in a reused row, or windows longer than the cycle, may lie outside).
 class Cycle
@@ -45,13 +40,13 @@ struct PointSizes
 {
     PointSizes(const std::vector<double>& settings, double r)
     {
-        a = std::max(Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0, 0.0);
-        q = std::max(Setting(settings, CAutoMarkCalculation::ECG_QRS_WIDTH) * r / 1000.0, 0.0);
+        a = std::max(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0, 0.0);
+        q = std::max(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_QRS_WIDTH) * r / 1000.0, 0.0);
         if (std::isnan(a))
             a = 0;
         if (std::isnan(q))
             q = 0;
-        pre = std::max(SaturatingCast<int>(a + Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0), 0);
+        pre = std::max(SaturatingCast<int>(a + CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0), 0);
         q_steps = SaturatingCast<int>(q);
     }
     double a = 0;
@@ -125,7 +120,7 @@ public:
     }
 
 private:
-    double S(int n) const { return Setting(m_settings, n); }
+    double S(int n) const { return CAutoMarkCalculation::Setting(m_settings, n); }
     void Put(int index, double value) { m_row[static_cast<size_t>(index)] = value; }
     double Get(int index) const { return m_row[static_cast<size_t>(index)]; }
     // A threshold as the samples are compared with it.
@@ -378,7 +373,7 @@ int CAutoMarkCalculation::CalculateECGParametersForSingleCycle(const std::deque<
     row[18] = amplitude(ECG_ROW_T_PEAK);
 
     // The ST point lies a setting's milliseconds after the S wave's lowest point.
-    const int64_t st = SaturatingCast<int64_t>(Setting(settings, ECG_ST_POINT) * r / 1000.0 + p(ECG_ROW_S));
+    const int64_t st = SaturatingCast<int64_t>(CAutoMarkCalculation::Setting(settings, ECG_ST_POINT) * r / 1000.0 + p(ECG_ROW_S));
     row[19] = w.Inside(st) ? static_cast<double>(w.At(st)) - iso : -1.0;
     row[20] = row[16] - row[15];
 
@@ -420,6 +415,6 @@ int CAutoMarkCalculation::CalculateECGParametersForSingleCycle(const std::deque<
         row[static_cast<size_t>(25 + k)] = ms(p(relative[k]) - p(ECG_ROW_R));
 
     row[8] = Qtc(row[7], row[ECG_ROW_RR_INTERVAL], row[ECG_ROW_HEART_RATE],
-                 SaturatingCast<int>(Setting(settings, ECG_QTC_FORMULA)));
+                 SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_QTC_FORMULA)));
     return 0;
 }

@@ -11,21 +11,7 @@ namespace {
 // vital-signs bar.
 const int ONLINE_OUTPUTS[CDataModule::NUM_ONLINE_CALCULATIONS] = {20, 17, 17, 17, 17, 17, 17, 17, 17, 13, 19, 10};
 
-// Output-state kinds.
-enum
-{
-    NUM_STIMULATOR_OUTPUTS = 32,
-    KIND_SEQUENCE_CONTROL = 32,
-    KIND_DIGITAL_ON = 33,
-    KIND_DIGITAL_OFF = 34,
-    KIND_MARK = 35,
-    KIND_MESSAGE = 36,
-    KIND_APPLICATION = 42,
-    KIND_MEDIA = 43,
-    KIND_COLOUR = 44,
-    KIND_WAIT = 48,
-    KIND_EYE_TRACKER = 49,
-};
+const int NUM_STIMULATOR_OUTPUTS = 32;
 
 const int NUM_DIGITAL_OUTPUTS = 32;
 const int NUM_MESSAGES = 32;
@@ -203,14 +189,14 @@ void CDataModule::ResetOutputStates()
     states.clear();
     const wxString on = wxGetTranslation(wxT("On"));
     const wxString off = wxGetTranslation(wxT("Off"));
-    AddState(states, KIND_DIGITAL_ON, 0, wxString::Format(wxGetTranslation(wxT("All %s")), on));
-    AddState(states, KIND_DIGITAL_OFF, 0, wxString::Format(wxGetTranslation(wxT("All %s")), off));
+    AddState(states, COutputState::KIND_DIGITAL_ON, 0, wxString::Format(wxGetTranslation(wxT("All %s")), on));
+    AddState(states, COutputState::KIND_DIGITAL_OFF, 0, wxString::Format(wxGetTranslation(wxT("All %s")), off));
     for (int n = 1; n <= NUM_DIGITAL_OUTPUTS; ++n) {
-        AddState(states, KIND_DIGITAL_ON, n, wxString::Format(wxT("D%d %s"), n - 1, on));
-        AddState(states, KIND_DIGITAL_OFF, n, wxString::Format(wxT("D%d %s"), n - 1, off));
+        AddState(states, COutputState::KIND_DIGITAL_ON, n, wxString::Format(wxT("D%d %s"), n - 1, on));
+        AddState(states, COutputState::KIND_DIGITAL_OFF, n, wxString::Format(wxT("D%d %s"), n - 1, off));
     }
     for (int n = 0; n < static_cast<int>(WXSIZEOF(SEQUENCE_CONTROLS)); ++n)
-        AddState(states, KIND_SEQUENCE_CONTROL, n, wxGetTranslation(SEQUENCE_CONTROLS[n]));
+        AddState(states, COutputState::KIND_SEQUENCE_CONTROL, n, wxGetTranslation(SEQUENCE_CONTROLS[n]));
 
     const wxString increase = wxGetTranslation(wxT("Inc. "));
     const wxString decrease = wxGetTranslation(wxT("Dec. "));
@@ -226,29 +212,29 @@ void CDataModule::ResetOutputStates()
     }
 
     for (int n = 0; n < NUM_MESSAGES; ++n)
-        AddState(states, KIND_MESSAGE, n, Numbered("Message", n + 1));
+        AddState(states, COutputState::KIND_MESSAGE, n, Numbered("Message", n + 1));
     for (const MediaState& media : RANDOM_MEDIA)
-        AddState(states, KIND_MEDIA, media.number, media.name);
+        AddState(states, COutputState::KIND_MEDIA, media.number, media.name);
     for (int k = 0; k < NUM_WILDCARD_MEDIA; ++k) {
-        AddState(states, KIND_MEDIA, FIRST_WILDCARD_MEDIA + k, wxString::Format(wxT("Wildcard media%d"), k + 1));
-        AddState(states, KIND_MEDIA, FIRST_PAIRED_EXTENSION + k,
+        AddState(states, COutputState::KIND_MEDIA, FIRST_WILDCARD_MEDIA + k, wxString::Format(wxT("Wildcard media%d"), k + 1));
+        AddState(states, COutputState::KIND_MEDIA, FIRST_PAIRED_EXTENSION + k,
                  wxString::Format(wxT("Paired File Extension.%d"), k + 1));
     }
     for (int n = 0; n < static_cast<int>(WXSIZEOF(COLOURS)); ++n)
-        AddState(states, KIND_COLOUR, n, wxGetTranslation(COLOURS[n]));
+        AddState(states, COutputState::KIND_COLOUR, n, wxGetTranslation(COLOURS[n]));
     const wxString application = wxGetTranslation(wxT("Application"));
     for (int n = 0; n < NUM_APPLICATIONS; ++n) {
-        const COutputState state(KIND_APPLICATION, n, wxString::Format(wxT("%s %d"), application, n + 1),
+        const COutputState state(COutputState::KIND_APPLICATION, n, wxString::Format(wxT("%s %d"), application, n + 1),
                                  wxString::Format(wxT("%s%d.exe"), application, n + 1));
         states[state.GetKey()] = state;
     }
     for (int n = 0; n < NUM_WAITS; ++n) {
-        AddState(states, KIND_WAIT, n, Numbered("Wait for Event", n + 1));
-        AddState(states, KIND_WAIT, FIRST_TIMEOUT + n, Numbered("Timeout(s)", n + 1));
+        AddState(states, COutputState::KIND_WAIT, n, Numbered("Wait for Event", n + 1));
+        AddState(states, COutputState::KIND_WAIT, FIRST_TIMEOUT + n, Numbered("Timeout(s)", n + 1));
     }
-    AddState(states, KIND_EYE_TRACKER, 0, wxGetTranslation(wxT("Enable Gazepoint Messages")));
+    AddState(states, COutputState::KIND_EYE_TRACKER, 0, wxGetTranslation(wxT("Enable Gazepoint Messages")));
     for (int n = 0; n < NUM_MARKS; ++n)
-        AddState(states, KIND_MARK, n, Numbered("Mark", n + 1), MARK_STATE_VALUE);
+        AddState(states, COutputState::KIND_MARK, n, Numbered("Mark", n + 1), MARK_STATE_VALUE);
 }
 
 void CDataModule::ResetOfflineCalculations()

@@ -16,11 +16,6 @@ namespace {
 
 constexpr int FORMAT_VERSION = 4;
 
-// Control states ("Stop Recording", "Resume Sequence", ...) always come from the defaults.
-constexpr int32_t KIND_SEQUENCE_CONTROL = 32;
-constexpr int32_t KIND_SOUND = 41;
-constexpr int32_t KIND_EYE_TRACKER = 49;
-
 bool Readable(const wxInputStream& in)
 {
     return in.IsOk() && !in.Eof();
@@ -163,11 +158,11 @@ int CDataModule::ReadStates(wxInputStream& in, bool seek_begin)
         if (line.Contains(wxT("END_STATES")))
             break;
         COutputState state = ParseState(line);
-        if (state.m_kind == KIND_SEQUENCE_CONTROL)
+        if (state.m_kind == COutputState::KIND_SEQUENCE_CONTROL)
             continue;
-        if (state.m_kind == KIND_SOUND && IsDefaultSound(state))
+        if (state.m_kind == COutputState::KIND_SOUND && IsDefaultSound(state))
             continue;
-        if (state.m_kind == KIND_EYE_TRACKER) {
+        if (state.m_kind == COutputState::KIND_EYE_TRACKER) {
             if (state.m_index == 0) {
                 state.m_name = wxGetTranslation(wxT("Enable Gazepoint Messages"));
                 state.m_text = state.m_name;

@@ -36,11 +36,6 @@ constexpr size_t SCRIPTING_FIELDS = 7;
 
 // Every text goes on its one line: a line break inside a name or path would otherwise
 // start a line of its own, which could pass for a key or an entry when read back.
-wxString OneLine(const wxString& text)
-{
-    return CTextFields::Blanked(text, wxT("\r\n"));
-}
-
 // A key line is "KEY^value"; its key is the trimmed text before the first "^" (the whole
 // trimmed line when it has none). Lines are told apart by their keys alone, so a value
 // holding a keyword never passes for another line.
@@ -138,16 +133,16 @@ void CDataModule::SavePaths(wxOutputStream& out)
     wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
     text << BEGIN_PATH_VALUES << "\n";
     for (const wxString& path : m_path_values)
-        text << OneLine(path) << "\n";
+        text << CTextFields::OneLine(path) << "\n";
     text << END_PATH_VALUES << "\n";
-    text << CURRENT_LIST << "^" << OneLine(m_current_settings_list) << "\n";
-    text << USERNAME << "^" << OneLine(m_user_name) << "\n";
-    text << USEREMAIL << "^" << OneLine(m_user_email) << "\n";
-    text << LASTSETTINGPATH << "^" << OneLine(m_last_setting_path) << "\n";
+    text << CURRENT_LIST << "^" << CTextFields::OneLine(m_current_settings_list) << "\n";
+    text << USERNAME << "^" << CTextFields::OneLine(m_user_name) << "\n";
+    text << USEREMAIL << "^" << CTextFields::OneLine(m_user_email) << "\n";
+    text << LASTSETTINGPATH << "^" << CTextFields::OneLine(m_last_setting_path) << "\n";
     text << EXT_DEVICES_AVAILABLE << "^" << wxString(m_ext_devices_available.to_string()) << "\n";
     text << BEGIN_FILE_HISTORY << "\n";
     for (const wxString& path : m_file_history)
-        text << OneLine(path) << "\n";
+        text << CTextFields::OneLine(path) << "\n";
     text << END_FILE_HISTORY << "\n";
     if (m_scripting_entries.empty())
         return;
@@ -155,8 +150,8 @@ void CDataModule::SavePaths(wxOutputStream& out)
     for (const CScriptingInfo& entry : m_scripting_entries) {
         text << static_cast<unsigned int>(static_cast<uint32_t>(entry.m_export_choice)) << "^"
              << static_cast<unsigned int>(static_cast<uint32_t>(entry.m_points_per_value)) << "^"
-             << OneLine(entry.m_menu_text) << "^" << OneLine(entry.m_program) << "^" << OneLine(entry.m_parameters)
-             << "^" << OneLine(entry.m_reserved_path) << "^" << OneLine(entry.m_export_file) << "^\n";
+             << CTextFields::OneLine(entry.m_menu_text) << "^" << CTextFields::OneLine(entry.m_program) << "^" << CTextFields::OneLine(entry.m_parameters)
+             << "^" << CTextFields::OneLine(entry.m_reserved_path) << "^" << CTextFields::OneLine(entry.m_export_file) << "^\n";
     }
     text << END_SCRIPTING_INFO << "\n";
 }

@@ -1,6 +1,7 @@
 #include "CDisplaySettings.h"
 
 #include "CKeyLine.h"
+#include "CTextFields.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -69,13 +70,6 @@ wxString VisibleFunctionBits(const std::bitset<CDisplaySettings::NUM_VISIBLE_FUN
 }
 
 // A stored name must stay on its one line.
-wxString OneLine(wxString text)
-{
-    text.Replace("\r", " ");
-    text.Replace("\n", " ");
-    return text;
-}
-
 }  // namespace
 
 // Applies one key line of the block to the record.
@@ -382,7 +376,7 @@ int CDisplaySettings::WriteFile(wxOutputStream& stream)
         (m_show_tips_at_startup ? 1u : 0u) | (m_startup_option1 ? 2u : 0u) | (m_startup_option2 ? 4u : 0u);
     out.Key(L"STARTUP_DISPLAY_OPTIONS").Text(wxString::Format("%u", options)).End();
     out.Key(L"STARTUP_TIP_INDEX").Value(Low32(m_startup_tip_index)).End();
-    out.Key(L"LAST_USED_HARDWARE").Text(OneLine(m_last_used_hardware)).End();
+    out.Key(L"LAST_USED_HARDWARE").Text(CTextFields::OneLine(m_last_used_hardware)).End();
     out.Key(L"GRAPH_DISABLED_BACKGROUND").Colour(m_graph_disabled_background_color).EndWithColon();
     out.Key(L"ANALYSIS_BUTTON_INDEX").Value(Low32(m_analysis_button_index)).End();
     out.Key(L"SOCKET_SERVER_PORT").Value(Low32(m_socket_server_port)).End();

@@ -10,7 +10,7 @@
 namespace {
 
 const wxString BEGIN_KEY = "BEGIN_VIEW";
-const wxString INDENT = "    ";
+const wxString VIEW_INDENT = "    ";
 
 bool IsChannelIndex(int index)
 {
@@ -18,13 +18,6 @@ bool IsChannelIndex(int index)
 }
 
 // A typed name stays on its one line.
-wxString OneLine(wxString text)
-{
-    text.Replace("\r", " ");
-    text.Replace("\n", " ");
-    return text;
-}
-
 // Reads the values of one line in order. Values past the end of the line are missing;
 // a blank token that the writer's last ": " leaves is not a value.
 class CValueCursor
@@ -181,24 +174,24 @@ bool CMainWinChView::CReader::Apply(const CKeyLine& line)
 int CMainWinChView::WriteFile(wxOutputStream& stream)
 {
     wxCLocaleTextOutputStream out(stream, wxEOL_NATIVE, wxConvUTF8);
-    out << BEGIN_KEY << ": " << OneLine(m_view_name) << ":\n";
-    out << INDENT << "CHART_V2_CHANNEL: " << static_cast<int>(m_chart_channels.size()) << ": ";
+    out << BEGIN_KEY << ": " << CTextFields::OneLine(m_view_name) << ":\n";
+    out << VIEW_INDENT << "CHART_V2_CHANNEL: " << static_cast<int>(m_chart_channels.size()) << ": ";
     for (const Dspl_Channel_info& entry : m_chart_channels)
         out << entry.m_height_weight << ": " << entry.m_ch_index << ": " << entry.m_second_ch_index << ": ";
     out << "\n";
-    out << INDENT << "VOLT_CHANNEL: " << static_cast<int>(m_voltmeter_channels.size()) << ": ";
+    out << VIEW_INDENT << "VOLT_CHANNEL: " << static_cast<int>(m_voltmeter_channels.size()) << ": ";
     for (const Dspl_Channel_info& meter : m_voltmeter_channels) {
         out << meter.m_height_weight << ": " << meter.m_ch_index << ": " << meter.m_meter_function << ": "
             << meter.m_meter_seconds << ": " << meter.m_meter_style << ": " << meter.m_upper_limit << ": "
             << meter.m_lower_limit << ": ";
     }
     out << "\n";
-    out << INDENT << "XY_CHANNEL: " << m_xy_channel_x << ": " << m_xy_channel_y << ": \n";
+    out << VIEW_INDENT << "XY_CHANNEL: " << m_xy_channel_x << ": " << m_xy_channel_y << ": \n";
     if (m_view_dspl_time > 0)
-        out << INDENT << "VIEW_DSPL_TIME: " << m_view_dspl_time << "\n";
-    out << INDENT << "SHOWXY_VOLTMETER: " << static_cast<unsigned int>(m_show_flags) << "\n";
+        out << VIEW_INDENT << "VIEW_DSPL_TIME: " << m_view_dspl_time << "\n";
+    out << VIEW_INDENT << "SHOWXY_VOLTMETER: " << static_cast<unsigned int>(m_show_flags) << "\n";
     out << "VOLTMETER_PERSPECTIVE_STR\n";
-    out << OneLine(m_voltmeter_perspective) << "\n";
+    out << CTextFields::OneLine(m_voltmeter_perspective) << "\n";
     out << "END_VIEW\n";
     return 0;
 }

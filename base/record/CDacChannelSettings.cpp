@@ -303,18 +303,6 @@ bool CDacChannelSettings::ReadFile(const wxString& path)
 
 namespace {
 
-constexpr int PROTOCOL_TRAIN = 2;
-constexpr int PROTOCOL_CONSTANT = 3;
-constexpr int PROTOCOL_STEP = 4;
-constexpr int PROTOCOL_RAMP = 5;
-constexpr int PROTOCOL_TRIANGLE = 6;
-constexpr int PROTOCOL_CUSTOM_VOLTAGE = 7;
-constexpr int PROTOCOL_HV_TRAIN = 8;
-constexpr int PROTOCOL_CUSTOM_TIME_VOLTAGE = 9;
-constexpr int PROTOCOL_S1S2S3 = 10;
-constexpr int PROTOCOL_SINE = 13;
-constexpr int PROTOCOL_SQUARE = 14;
-constexpr int PROTOCOL_BURST = 15;
 
 constexpr unsigned CAP_DELAY_LEVEL = 0x1;
 constexpr unsigned CAP_OFF_LEVEL = 0x2;

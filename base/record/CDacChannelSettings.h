@@ -20,8 +20,21 @@ class CDacChannelSettings
 {
 public:
     static constexpr int NUM_PROTOCOLS = 17;
+    // The stimulus protocols by number.
     static constexpr int PROTOCOL_OFF = 0;
     static constexpr int PROTOCOL_PULSE = 1;
+    static constexpr int PROTOCOL_TRAIN = 2;
+    static constexpr int PROTOCOL_CONSTANT = 3;
+    static constexpr int PROTOCOL_STEP = 4;
+    static constexpr int PROTOCOL_RAMP = 5;
+    static constexpr int PROTOCOL_TRIANGLE = 6;
+    static constexpr int PROTOCOL_CUSTOM_VOLTAGE = 7;
+    static constexpr int PROTOCOL_HV_TRAIN = 8;
+    static constexpr int PROTOCOL_CUSTOM_TIME_VOLTAGE = 9;
+    static constexpr int PROTOCOL_S1S2S3 = 10;
+    static constexpr int PROTOCOL_SINE = 13;
+    static constexpr int PROTOCOL_SQUARE = 14;
+    static constexpr int PROTOCOL_BURST = 15;
     // Fields of the parameters line.
     static constexpr int NUM_PARAMETER_FIELDS = 27;
 

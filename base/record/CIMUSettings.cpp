@@ -6,13 +6,12 @@
 
 namespace {
 
-const wxUniChar GS = 0x1D;
 
 } // namespace
 
 long IMU_Setup::WriteFile(wxCLocaleTextOutputStream& out) const
 {
-    const wxString gs(GS);
+    const wxString gs(CRecordLine::GROUP_SEPARATOR);
     out << wxT("IMU_Settings_VECTOR:");
     for (int32_t index : m_channel_index)
         out << gs << static_cast<int>(index);
@@ -23,7 +22,7 @@ long IMU_Setup::WriteFile(wxCLocaleTextOutputStream& out) const
 long IMU_Setup::ReadString(const wxString& line)
 {
     std::fill(m_channel_index, m_channel_index + NUM_CHANNELS, -1);
-    const std::vector<wxString> fields = CRecordLine::SplitFields(line, GS);
+    const std::vector<wxString> fields = CRecordLine::SplitFields(line, CRecordLine::GROUP_SEPARATOR);
     for (int slot = 0; slot < NUM_CHANNELS; ++slot)
         m_channel_index[slot] = CRecordLine::FieldInt(fields, static_cast<size_t>(slot) + 1, -1);
     return 0;
@@ -32,7 +31,7 @@ long IMU_Setup::ReadString(const wxString& line)
 long CIMUSettings::WriteFile(wxOutputStream& stream) const
 {
     wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
-    const wxString gs(GS);
+    const wxString gs(CRecordLine::GROUP_SEPARATOR);
     text << wxT("BEGIN_IMU_Settings:") << gs << static_cast<int>(m_max_acceleration) << gs << wxT("\n");
     for (const IMU_Setup& imu : m_imu_vector)
         imu.WriteFile(text);
@@ -49,7 +48,7 @@ long CIMUSettings::LoadFile(wxInputStream& stream)
         if (line.Contains(wxT("END_IMU_Settings")))
             break;
         if (line.Contains(wxT("BEGIN_IMU_Settings"))) {
-            const std::vector<wxString> fields = CRecordLine::SplitFields(line, GS);
+            const std::vector<wxString> fields = CRecordLine::SplitFields(line, CRecordLine::GROUP_SEPARATOR);
             m_max_acceleration = CRecordLine::FieldInt(fields, 1, m_max_acceleration);
         }
         if (line.Contains(wxT("IMU_Settings_VECTOR"))) {

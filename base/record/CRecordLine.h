@@ -15,6 +15,9 @@ class CRecordLine
 public:
     CRecordLine() = delete;
 
+    // The group separator 0x1D, between the fields of records whose fields hold free text.
+    inline static const wxUniChar GROUP_SEPARATOR{0x1D};
+
     // The fields of a line split at every colon: an empty field between two colons counts,
     // an empty text after the final colon forms no field. Field 0 is the keyword field.
     static std::vector<wxString> SplitFields(const wxString& line);

@@ -44,4 +44,6 @@ public:
 
     // text with every character of characters replaced by a blank.
     static wxString Blanked(const wxString& text, const wxString& characters);
+    // The text with its line breaks (CR and LF) as blanks, fit for a one-line field.
+    static wxString OneLine(const wxString& text) { return Blanked(text, wxT("\r\n")); }
 };

@@ -13,6 +13,18 @@ class COutputState
 {
 public:
     static constexpr int32_t KEY_FACTOR = 1000;
+    // The kinds of states that are not stimulator outputs (those are kinds 0 to 31).
+    static constexpr int32_t KIND_SEQUENCE_CONTROL = 32;
+    static constexpr int32_t KIND_DIGITAL_ON = 33;
+    static constexpr int32_t KIND_DIGITAL_OFF = 34;
+    static constexpr int32_t KIND_MARK = 35;
+    static constexpr int32_t KIND_MESSAGE = 36;
+    static constexpr int32_t KIND_SOUND = 41;
+    static constexpr int32_t KIND_APPLICATION = 42;
+    static constexpr int32_t KIND_MEDIA = 43;
+    static constexpr int32_t KIND_COLOUR = 44;
+    static constexpr int32_t KIND_WAIT = 48;
+    static constexpr int32_t KIND_EYE_TRACKER = 49;
     static constexpr int32_t NO_MARK = -2;
 
     COutputState() = default;

@@ -26,14 +26,13 @@ void CStimRespMeasurement::Reset()
 
 namespace {
 
-const wxUniChar GS = 0x1D;
 
 } // namespace
 
 int CStimRespMeasurementSettings::WriteFile(wxOutputStream& stream) const
 {
     wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
-    const wxString gs(GS);
+    const wxString gs(CRecordLine::GROUP_SEPARATOR);
     text << wxT("BEGIN_StimRespMeasurementSettings:") << gs << static_cast<int>(m_marker_channel) << gs
          << m_marker_threshold << gs << m_max_offset << gs << wxT("\n");
     for (const CStimParameters& stimulus : m_stimuli) {
@@ -61,7 +60,7 @@ int CStimRespMeasurementSettings::LoadFile(wxInputStream& stream)
         if (line.Contains(wxT("END_StimRespMeasurementSettings")) ||
             line.Contains(wxT("END_ACQUISITION_ERP_TOPOGRAPHIC_SETTINGS")))
             break;
-        const std::vector<wxString> fields = CRecordLine::SplitFields(line, GS);
+        const std::vector<wxString> fields = CRecordLine::SplitFields(line, CRecordLine::GROUP_SEPARATOR);
         auto text_field = [&fields](size_t i) { return i < fields.size() ? fields[i] : wxString(); };
         // A decimal field that is missing or holds no number keeps the value before it.
         auto decimal_field = [&fields](size_t i, double& value) {

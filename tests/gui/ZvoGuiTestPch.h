@@ -4,7 +4,6 @@
 
 #include <wx/wx.h>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "CPlxDocument.h"

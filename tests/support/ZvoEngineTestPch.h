@@ -4,7 +4,6 @@
 
 #include "ZvoBasePch.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "CDataModule.h"

@@ -1,13 +1,11 @@
 #include "CWiredStimulatorBlock.h"
+#include "CDacChannelSettings.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int PROTOCOL_PULSE = 1;
-constexpr int PROTOCOL_TRIANGLE = 6;
-constexpr int PROTOCOL_CUSTOM_TIME_VOLTAGE = 9;
 
 constexpr float LEVEL_OFFSET = 5.0f;
 constexpr float FULL_CODE = 65535.0f;
@@ -109,8 +107,8 @@ CWiredStimulatorBlock::ParameterBlock CWiredStimulatorBlock::MakeParameterBlock(
     protocol.m_step_increment =
         steps > 1 ? (protocol.m_amplitude2 - protocol.m_amplitude) / static_cast<float>(steps - 1) : 0.0f;
 
-    const bool pulse = protocol.m_protocol == PROTOCOL_PULSE;
-    const bool triangle = protocol.m_protocol == PROTOCOL_TRIANGLE;
+    const bool pulse = protocol.m_protocol == CDacChannelSettings::PROTOCOL_PULSE;
+    const bool triangle = protocol.m_protocol == CDacChannelSettings::PROTOCOL_TRIANGLE;
     const float h = UpdateStep(protocol);
     const int64_t delay_steps = Steps(protocol.m_delay, h);
     const int64_t step_code = StepCode(protocol.m_step_increment);
@@ -146,7 +144,7 @@ CWiredStimulatorBlock::Waveform CWiredStimulatorBlock::MakeWaveform(const CDacCh
         return waveform;
     const float t = WaveformStep(protocol);
     float last_level = 0;
-    if (protocol.m_protocol == PROTOCOL_CUSTOM_TIME_VOLTAGE) {
+    if (protocol.m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_TIME_VOLTAGE) {
         const size_t pairs = m / 2;
         for (size_t i = 0; i < pairs; ++i) {
             const float steps = std::clamp(1000.0f * values[2 * i] / t, 0.0f, FULL_CODE);

@@ -1,6 +1,7 @@
 // The stimulator output of CZvo560Device: protocols sent as a parameter block or a custom
 // waveform, cached, fired again and stopped; output changes of a recording.
 #include "CZvo560Device.h"
+#include "CDacChannelSettings.h"
 #include "Zvo560Requests.h"
 #include "ZvoErrorCodes.h"
 
@@ -14,9 +15,6 @@ namespace {
 
 constexpr uint16_t OFF_WORD = 0x7FFF;
 
-constexpr int PROTOCOL_OFF = 0;
-constexpr int PROTOCOL_CUSTOM_VOLTAGE = 7;
-constexpr int PROTOCOL_CUSTOM_TIME_VOLTAGE = 9;
 
 // Each output's change word sits at its index over all devices' outputs.
 constexpr int MAX_OUTPUTS = 32;
@@ -51,11 +49,11 @@ int CZvo560Device::SendDacParameters(int output, bool fire, bool custom)
         return CODE_INVALID_CHANNEL;
     CDacChannelSettings* protocol = m_dac_channels[static_cast<size_t>(output)].GetDacParameters();
     m_dac_params_sent = true;
-    if (protocol->m_protocol == PROTOCOL_OFF) {
+    if (protocol->m_protocol == CDacChannelSettings::PROTOCOL_OFF) {
         Request(zvo560::REQ_STIMULATOR_OFF, OFF_WORD, 0);
         return 0;
     }
-    if (protocol->m_protocol == PROTOCOL_CUSTOM_VOLTAGE || protocol->m_protocol == PROTOCOL_CUSTOM_TIME_VOLTAGE) {
+    if (protocol->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_VOLTAGE || protocol->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_TIME_VOLTAGE) {
         if (custom)
             return SendCustomDacParameters(protocol);
         Request(zvo560::REQ_FIRE, fire ? 1 : 0, 0); // the waveform the unit holds

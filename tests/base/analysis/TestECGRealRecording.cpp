@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double RATE = 360.0;
+constexpr double RECORD_RATE = 360.0;
 // A detection within 150 ms of a reference beat finds it.
 constexpr int64_t MATCH_WINDOW = 54;
 
@@ -42,7 +42,7 @@ protected:
         const std::vector<double> mlii = samples.Numbers("MLII_mV");
 
         s_block = std::make_unique<CBlock>();
-        zvotest::RecordedSettings(s_block->m_acq_settings, RATE, static_cast<int64_t>(mlii.size()), 1);
+        zvotest::RecordedSettings(s_block->m_acq_settings, RECORD_RATE, static_cast<int64_t>(mlii.size()), 1);
         s_block->SetupDataChannels();
         for (double v : mlii)
             s_block->m_analog_channels[0].AppendToOfflineDisplayData(v);
@@ -164,7 +164,7 @@ TEST_F(RealEcg, DetectionFiguresOverTheSensitivities)
 {
     float rate = 0;
     const std::deque<float>& ecg = Store(rate);
-    ASSERT_EQ(rate, RATE);
+    ASSERT_EQ(rate, RECORD_RATE);
     ASSERT_EQ(ecg.size(), 216000u);
     double previous_sensitivity = 0;
     for (double sensitivity : {2.0, 3.0, 5.0, 10.0, 20.0}) {

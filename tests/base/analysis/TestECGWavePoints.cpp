@@ -16,7 +16,7 @@ using Row = std::vector<double>;
 using Knots = std::vector<std::pair<int, double>>;
 using A = CAutoMarkCalculation;
 
-constexpr float RATE = 1000.0f; // one sample per millisecond
+constexpr float WAVE_RATE = 1000.0f; // one sample per millisecond
 
 // A piecewise-linear cycle through the knots (sample, value), `size` samples long.
 std::deque<float> Cycle(const Knots& knots, int size = 1000, int shift = 0)
@@ -59,7 +59,7 @@ std::vector<double> PointSettings()
 }
 
 Row Detect(const std::deque<float>& w, const std::vector<double>& s, Row row = Row(A::ECG_ROW_SIZE, 0.0),
-           float rate = RATE)
+           float rate = WAVE_RATE)
 {
     CAutoMarkCalculation engine;
     EXPECT_EQ(engine.DetectECGPointsForSingleCycle(w, row, rate, s), 0);
@@ -335,7 +335,7 @@ TEST(ECGWavePoints, ParametersFollowMovedPoints)
     row[A::ECG_ROW_T_END] = 430;
     row[A::ECG_ROW_P_BEGIN] = 90.5;
     CAutoMarkCalculation engine;
-    ASSERT_EQ(engine.CalculateECGParametersForSingleCycle(w, row, RATE, s), 0);
+    ASSERT_EQ(engine.CalculateECGParametersForSingleCycle(w, row, WAVE_RATE, s), 0);
     EXPECT_NEAR(row[7], 230, 1e-9);   // QT
     EXPECT_NEAR(row[5], 109.5, 1e-9); // PR from the half sample
     EXPECT_NEAR(row[11], 130, 1e-9);  // T duration
@@ -349,7 +349,7 @@ TEST(ECGWavePoints, ShortRowsAndCyclesStayInside)
 {
     Row empty;
     CAutoMarkCalculation engine;
-    ASSERT_EQ(engine.DetectECGPointsForSingleCycle(Cycle(Beat()), empty, RATE, PointSettings()), 0);
+    ASSERT_EQ(engine.DetectECGPointsForSingleCycle(Cycle(Beat()), empty, WAVE_RATE, PointSettings()), 0);
     EXPECT_EQ(empty.size(), static_cast<size_t>(A::ECG_ROW_SIZE));
 
     for (int size : {0, 1, 50, 230}) {
@@ -357,12 +357,12 @@ TEST(ECGWavePoints, ShortRowsAndCyclesStayInside)
         row[A::ECG_ROW_P_PEAK] = 5000;
         row[A::ECG_ROW_T_PEAK] = -50;
         const std::deque<float> w = Cycle(Beat(), size);
-        EXPECT_EQ(engine.DetectECGPointsForSingleCycle(w, row, RATE, PointSettings()), 0);
+        EXPECT_EQ(engine.DetectECGPointsForSingleCycle(w, row, WAVE_RATE, PointSettings()), 0);
         for (double v : row)
             EXPECT_FALSE(std::isnan(v)) << "cycle of " << size;
     }
     std::vector<double> damaged(42, std::numeric_limits<double>::quiet_NaN());
     Row row;
-    EXPECT_EQ(engine.DetectECGPointsForSingleCycle(Cycle(Beat()), row, RATE, damaged), 0);
-    EXPECT_EQ(engine.DetectECGPointsForSingleCycle(Cycle(Beat()), row, RATE, {}), 0);
+    EXPECT_EQ(engine.DetectECGPointsForSingleCycle(Cycle(Beat()), row, WAVE_RATE, damaged), 0);
+    EXPECT_EQ(engine.DetectECGPointsForSingleCycle(Cycle(Beat()), row, WAVE_RATE, {}), 0);
 }

@@ -126,8 +126,9 @@ TEST(AxisTicks, LabelsOfValueAndTimeAxes)
         ASSERT_EQ(ticks.m_label_positions.size(), test.values.size());
         for (size_t i = 0; i < test.values.size(); ++i)
             EXPECT_NEAR(ticks.m_label_positions[i], (test.values[i] - test.request.min) / range, 1e-9);
-        if (test.values.empty())
+        if (test.values.empty()) {
             EXPECT_TRUE(ticks.m_minor_ticks.empty());
+        }
     }
 }
 
@@ -294,8 +295,9 @@ TEST(AxisTicks, LabelsStayInsideTheRange)
                 for (size_t i = 0; i < ticks.m_label_positions.size(); ++i) {
                     EXPECT_GE(ticks.m_label_positions[i], -1e-9);
                     EXPECT_LE(ticks.m_label_positions[i], 1 + 1e-9);
-                    if (i > 0)
+                    if (i > 0) {
                         EXPECT_GT(ticks.m_label_values[i], ticks.m_label_values[i - 1]);
+                    }
                 }
             }
         }

@@ -230,8 +230,9 @@ TEST_F(MultiYAxisPanelTest, TheModeFollowsTheLastSetter)
             EXPECT_EQ(panel->m_num_ticks, 4);
             break;
         }
-        if (test.mode != CHANNELS)
+        if (test.mode != CHANNELS) {
             EXPECT_EQ(panel->m_num_ticks, static_cast<int>(panel->m_tick_positions.size()));
+        }
         panel->Destroy();
     }
 }

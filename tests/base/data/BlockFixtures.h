@@ -4,19 +4,12 @@
 #include "CAcquisitionSettings.h"
 #include "CBlock.h"
 #include "CChannelUnitsSettings.h"
+#include "ZvoChannelTestSupport.h"
 
 #include <initializer_list>
 #include <vector>
 
 namespace zvotest {
-
-inline CChannelUnitsSettings Units(double slope, double offset)
-{
-    CChannelUnitsSettings units;
-    units.m_slope = slope;
-    units.m_offset = offset;
-    return units;
-}
 
 // Settings with the given numbers of units records (slope 1, offset 0) and the given
 // channels in use, at 100 samples per second.

@@ -59,7 +59,7 @@ std::vector<std::string> ProtocolNames(CDataModule& module)
     return names;
 }
 
-std::vector<std::string> MacroNames(CDataModule& module)
+std::vector<std::string> MacroNameTexts(CDataModule& module)
 {
     std::vector<std::string> names;
     for (const CMacroSequence& macro : P::m_macros(module))
@@ -343,7 +343,7 @@ TEST(ListEntries, MacrosMakeTheRoundTrip)
     auto loaded = std::make_unique<CDataModule>();
     P::m_macros(*loaded) = {Macro(wxT("old"), 1)};
     Read(*loaded, &CDataModule::ReadMacroFile, text);
-    EXPECT_EQ(MacroNames(*loaded), (std::vector<std::string>{"First", "Empty", "Third"}));
+    EXPECT_EQ(MacroNameTexts(*loaded), (std::vector<std::string>{"First", "Empty", "Third"}));
     EXPECT_EQ(P::m_macros(*loaded)[0].m_operations.size(), 2u);
     EXPECT_EQ(P::m_macros(*loaded)[0].m_operations[1].m_float_params[0], 2.0f);
     EXPECT_EQ(Write(*loaded, &CDataModule::WriteMacroFile), text);
@@ -353,7 +353,7 @@ TEST(ListEntries, MacrosMakeTheRoundTrip)
     EXPECT_TRUE(P::m_macros(*loaded).empty());
     P::m_macros(*loaded) = {Macro(wxT("kept"), 1)};
     Read(*loaded, &CDataModule::ReadMacroFile, "");
-    EXPECT_EQ(MacroNames(*loaded), (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(MacroNameTexts(*loaded), (std::vector<std::string>{"kept"}));
 }
 
 TEST(ListEntries, AMacroThatCannotBeReadIsDroppedAndTheMacrosAfterItAreRead)
@@ -387,7 +387,7 @@ TEST(ListEntries, AMacroThatCannotBeReadIsDroppedAndTheMacrosAfterItAreRead)
         Read(*module, &CDataModule::ReadMacroFile,
              Record("BEGIN_ALL_MACRO_SETTINGS:\t1\t3\n" + first + c.middle + last + "END_ALL_MACRO_SETTINGS:\n" +
                     "BEGIN_MACRO_VECTOR_SETTINGS:|after the end\n" + op));
-        EXPECT_EQ(MacroNames(*module), c.names) << c.what;
+        EXPECT_EQ(MacroNameTexts(*module), c.names) << c.what;
         EXPECT_EQ(P::m_macros(*module).back().m_operations.size(), 1u) << c.what;
     }
 }
@@ -464,7 +464,7 @@ TEST(ListEntries, DamagedEntriesLoadAsFarAsTheyGo)
     // The whole entries still load completely afterwards.
     for (const Entry& entry : entries)
         Read(*module, entry.read, Write(*saved, entry.write));
-    EXPECT_EQ(MacroNames(*module), MacroNames(*saved));
+    EXPECT_EQ(MacroNameTexts(*module), MacroNameTexts(*saved));
     EXPECT_EQ(P::m_events(*module).size(), 2u);
     EXPECT_EQ(Titles(*module), Titles(*saved));
     EXPECT_EQ(ProtocolNames(*module), ProtocolNames(*saved));

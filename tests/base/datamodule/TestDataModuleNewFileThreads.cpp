@@ -1,6 +1,7 @@
 // A new file: the data module empties its current-file folder and its blocks, restores the
 // default tables and tells the windows; never while a recording uses them.
 #include "RecordedBlocks.h"
+#include "ZvoTestSupport.h"
 #include "RecordingTestBench.h"
 
 #include "PlurimondDefines.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace rectest;
 
-const wxString SEP = wxFILE_SEP_PATH;
+using zvotest::SEP;
 
 class DataModuleNewFileThreads : public RecordingTest
 {

@@ -72,7 +72,7 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 // A document with changed states, two sequences, preset marks and two events.
-void Fill(CDataModule& module)
+void FillSequences(CDataModule& module)
 {
     P::m_output_states(module)[36001] = COutputState(36, 1, "Breathe in", "Breathe in");
     P::m_output_states(module)[42000] = COutputState(42, 0, "Stopwatch", "/usr/bin/stopwatch");
@@ -122,7 +122,7 @@ TEST(DataModuleOutputSequences, AFreshDocumentWritesItsDefaultStatesAndEmptyList
 TEST(DataModuleOutputSequences, TheEntryComesBackWithItsStatesSequencesMarksAndEvents)
 {
     CDataModule saved;
-    Fill(saved);
+    FillSequences(saved);
     const std::string text = Entry(saved);
     CDataModule loaded;
     P::m_output_sequences(loaded).resize(5);
@@ -209,7 +209,7 @@ TEST(DataModuleOutputSequences, SpecialKindsAndMalformedStateLinesOnReading)
 TEST(DataModuleOutputSequences, ListsAreReplacedWhileStatesTheTextDoesNotNameKeepTheirValues)
 {
     CDataModule module;
-    Fill(module);
+    FillSequences(module);
     const std::vector<StateRow> before = States(module);
     // No states, no marks section, and an event line that does not parse.
     const std::string text = "VERSION:\t4\nBEGIN_STATES\nEND_STATES\nEND_ALL_SEQUENCES\nDrug B\nEND_MARKS\n"
@@ -236,7 +236,7 @@ TEST(DataModuleOutputSequences, ListsAreReplacedWhileStatesTheTextDoesNotNameKee
 TEST(DataModuleOutputSequences, AStreamThatIsNotGoodGivesItsCodeAndChangesNothing)
 {
     CDataModule module;
-    Fill(module);
+    FillSequences(module);
     P::m_changed_flags(module) = 0x4;
     wxMemoryInputStream empty("", 0);
     empty.GetC();
@@ -256,7 +256,7 @@ TEST(DataModuleOutputSequences, AStreamThatIsNotGoodGivesItsCodeAndChangesNothin
 TEST(DataModuleOutputSequences, DamagedEntriesLoadAsFarAsTheyGo)
 {
     CDataModule saved;
-    Fill(saved);
+    FillSequences(saved);
     const std::string text = Entry(saved);
     for (size_t cut = 0; cut <= text.size(); cut += 211) {
         SCOPED_TRACE(cut);

@@ -15,19 +15,19 @@ namespace {
 
 using P = CDataModuleTestPeer;
 
-std::string Golden(const char* name)
+std::string GoldenEntry(const char* name)
 {
     return zvotest::FileBytes(wxString(ZVO_TEST_SOURCE_DIR) + "/base/datamodule/golden/" + name);
 }
 
-std::string Saved(CDataModule& module)
+std::string SavedPaths(CDataModule& module)
 {
     wxMemoryOutputStream out;
     module.SavePaths(out);
     return zvotest::BytesOf(out);
 }
 
-void Load(CDataModule& module, const std::string& text)
+void LoadPaths(CDataModule& module, const std::string& text)
 {
     wxMemoryInputStream in(text.data(), text.size());
     module.LoadPaths(in);
@@ -53,10 +53,10 @@ TEST(DataModulePreferences, AnEmptyModuleWritesTheKeysAndNoScriptingSection)
                                  "USERNAME^\nUSEREMAIL^\nLASTSETTINGPATH^\n"
                                  "EXT_DEVICES_AVAILABLE^00000000000000000000000000000000\n"
                                  "BEGIN_FILE_HISTORY\nEND_FILE_HISTORY\n";
-    EXPECT_EQ(Saved(module), expected);
+    EXPECT_EQ(SavedPaths(module), expected);
     CDataModule reloaded;
-    Load(reloaded, expected);
-    EXPECT_EQ(Saved(reloaded), expected);
+    LoadPaths(reloaded, expected);
+    EXPECT_EQ(SavedPaths(reloaded), expected);
 }
 
 TEST(DataModulePreferences, AFilledModuleWritesTheGoldenTextAndReadsItBack)
@@ -88,13 +88,13 @@ TEST(DataModulePreferences, AFilledModuleWritesTheGoldenTextAndReadsItBack)
     means.m_export_file = "means.txt";
     P::m_scripting_entries(module) = {plot, means};
 
-    const std::string golden = Golden("user_paths.txt");
+    const std::string golden = GoldenEntry("user_paths.txt");
     ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(Saved(module), golden);
+    EXPECT_EQ(SavedPaths(module), golden);
 
     CDataModule reloaded;
-    Load(reloaded, golden);
-    EXPECT_EQ(Saved(reloaded), golden);
+    LoadPaths(reloaded, golden);
+    EXPECT_EQ(SavedPaths(reloaded), golden);
     ASSERT_EQ(P::m_scripting_entries(reloaded).size(), 2u);
     EXPECT_EQ(P::m_scripting_entries(reloaded)[0].m_export_choice, -1);
     EXPECT_EQ(P::m_scripting_entries(reloaded)[0].m_reserved_path, "");
@@ -176,7 +176,7 @@ TEST(DataModulePreferences, ReadingFollowsTheRulesOfEachLine)
         P::m_ext_devices_available(module) = 0x40;
         P::m_path_values(module).Add("old");
         P::m_file_history(module).push_back("/old.zvodata");
-        Load(module, c.text);
+        LoadPaths(module, c.text);
         c.check(module);
     }
 }
@@ -188,7 +188,7 @@ TEST(DataModulePreferences, ALineBreakInAStoredTextCannotForgeLines)
         "/x/a\nEND_FILE_HISTORY\nBEGIN_SCRIPTING_INFO\n0^1^menu^/bin/sh^^^^\nEND_SCRIPTING_INFO\nb.zvodata");
     P::m_user_name(module) = "Ann\r\nUSEREMAIL^forged";
     CDataModule reloaded;
-    Load(reloaded, Saved(module));
+    LoadPaths(reloaded, SavedPaths(module));
     EXPECT_TRUE(P::m_scripting_entries(reloaded).empty());
     EXPECT_EQ(P::m_file_history(reloaded).size(), 1u);
     EXPECT_EQ(P::m_user_name(reloaded), "Ann  USEREMAIL");
@@ -220,7 +220,7 @@ TEST(DataModulePreferences, RecentFilesKeepTheirRules)
     std::string text = "BEGIN_PATH_VALUES\nEND_PATH_VALUES\nBEGIN_FILE_HISTORY\n";
     for (int i = 0; i < 15; ++i)
         text += "/f/" + std::to_string(i) + ".zvodata\n";
-    Load(module, text + "END_FILE_HISTORY\n");
+    LoadPaths(module, text + "END_FILE_HISTORY\n");
     EXPECT_EQ(P::m_file_history(module).size(), 15u);
     module.AddtoFileHistory("/f/new.zvodata");
     EXPECT_EQ(P::m_file_history(module).size(), 15u);

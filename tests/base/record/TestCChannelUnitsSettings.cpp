@@ -119,12 +119,12 @@ TEST(ChannelUnitsSettings, ModeLinesOnlyForBoundInputsOfAModeType)
     EXPECT_EQ(WrittenText(rec).find("CHANNEL_MODE_SETTING"), std::string::npos); // input of type 0
 }
 
-using DamagedCase = zvotest::ReaderCase<CChannelUnitsSettings>;
+using DamagedUnitsCase = zvotest::ReaderCase<CChannelUnitsSettings>;
 
 TEST(ChannelUnitsSettings, DamagedOrOddInputTable)
 {
     const CChannelUnitsSettings def;
-    const std::vector<DamagedCase> cases = {
+    const std::vector<DamagedUnitsCase> cases = {
         {"list end first", "AIN_CH_CALIBRATION_END \n    GENERAL: T: D\n", false,
          [&def](const CChannelUnitsSettings& r) { ExpectSameRecord(r, def); }},
         {"short general line", "    GENERAL: T\n", true,

@@ -73,11 +73,11 @@ TEST(CompChannelSettings, PopulatedRecordRoundTrips)
     });
 }
 
-using DamagedCase = zvotest::ReaderCase<CCompChannelSettings>;
+using DamagedCompCase = zvotest::ReaderCase<CCompChannelSettings>;
 
 TEST(CompChannelSettings, DamagedOrOddInputTable)
 {
-    const std::vector<DamagedCase> cases = {
+    const std::vector<DamagedCompCase> cases = {
         {"list end first", "COMP_CH_SETTINGS_END \n    FUNCTION: 5: 5: X: Y:\n", false,
          [](const CCompChannelSettings& r) { EXPECT_EQ(r.m_function_type, 9); }},
         {"short parameter line", "    PARAMETERS: 200.0: 1.5: 2.5:\n  END_COMP_CHANNEL_SETTING\n", true,

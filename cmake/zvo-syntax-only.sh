@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Compiler launcher of the header checks: runs the compile command as a syntax check only
+# ("-c" becomes "-fsyntax-only", the dependency file is still written) and leaves an empty
+# object file as the stamp of a passed check.
+set -euo pipefail
+args=()
+out=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -o) out=$2; shift 2 ;;
+    -c) args+=(-fsyntax-only); shift ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
+"${args[@]}"
+: > "$out"
