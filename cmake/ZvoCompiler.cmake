@@ -20,6 +20,9 @@ set(ZVO_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
 
 add_library(zvo_warnings INTERFACE)
 target_compile_options(zvo_warnings INTERFACE -Wall -Wextra)
+# __FILE__ (in the toolkit's and the test framework's macros) relative to the source tree, so
+# that objects do not depend on the folder of the clone.
+target_compile_options(zvo_warnings INTERFACE -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(ZVO_UNITY_BUILD)
   # In a batch every source is an included file, and GCC takes a class of a source's
   # anonymous namespace that a test derives from for one of a header's.

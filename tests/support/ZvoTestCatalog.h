@@ -2,6 +2,8 @@
 // ZVO_TEST_LOCALE_DIR) loaded as the interface language for as long as the object lives.
 #pragma once
 
+#include "ZvoTestPaths.h"
+
 #include <wx/translation.h>
 
 namespace zvotest {

@@ -1,6 +1,8 @@
 // Helpers shared by the tests: temporary folders, locale switching, stream texts.
 #pragma once
 
+#include "ZvoTestPaths.h"
+
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/dir.h>

@@ -1,5 +1,6 @@
 // The R-wave detector on a real ECG with cardiologists' beat annotations.
 #include "CAutoMarkCalculation.h"
+#include "ZvoTestPaths.h"
 #include "CBlock.h"
 #include "CECGClassifierData.h"
 #include "CMobdStream.h"
