@@ -225,11 +225,12 @@ TEST_F(PlxDocument, DisplayTimeTakesPositiveValuesOnly)
         double t;
         double expected;
     };
+    Channels({0}, {0});
     for (const Case& c : {Case{5.0, 5.0}, Case{0.0, 10.0}, Case{-3.0, 10.0}}) {
         SCOPED_TRACE(c.t);
         doc.m_display_time = 10.0;
-        // The data module does not compute the display window yet.
-        EXPECT_EQ(doc.SetDisplayTime(c.t), 6);
+        // An empty file keeps any window of at least ten display points.
+        EXPECT_EQ(doc.SetDisplayTime(c.t), 0);
         EXPECT_EQ(doc.m_display_time, c.expected);
     }
 }
