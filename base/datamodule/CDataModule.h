@@ -691,7 +691,8 @@ private:
     void SetLabelOrigin(const wxDateTime& block_start, double in_block);
     // The stored data of the shown blocks into the display channels (steps of
     // GetDataToDisplay after the window is settled).
-    void ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed);
+    void ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,
+                            int points);
     // The longest window about a centre that fits `limit` display points at speed.
     static void NarrowAboutCentre(double centre, double speed, double limit, double& start, double& time);
     // The fastest speed among the blocks from the one holding `from` up to the one holding

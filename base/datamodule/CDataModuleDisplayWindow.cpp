@@ -137,18 +137,17 @@ int CDataModule::GetDataToDisplay(double& start, double& time)
     const double longest = PointLimit(m_display_settings.m_max_display_length);
     const double points = std::min(longest, std::max(MIN_DISPLAY_POINTS, time * speed));
     time = points / speed;
-    ExtractShownBlocks(shown, in_first, time, speed);
+    ExtractShownBlocks(shown, in_first, time, speed, PointCount(points));
     m_display_start_time.store(start, std::memory_order_release);
-    const double display_points = static_cast<double>(speed) * time;
-    m_display_points.store(display_points, std::memory_order_release);
+    m_display_points.store(static_cast<double>(speed) * time, std::memory_order_release);
     for (CDisplayChannel& channel : m_display_channels)
-        channel.PadDataIfNecessary(PointCount(display_points));
+        channel.PadDataIfNecessary(PointCount(points));
     return 0;
 }
 
-void CDataModule::ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed)
+void CDataModule::ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,
+                                     int points)
 {
-    const int points = PointCount(static_cast<double>(speed) * time);
     for (CDisplayChannel& channel : m_display_channels)
         channel.ReserveDataSize(points, 1);
     std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
