@@ -78,8 +78,14 @@ int CDataModule::FindAndPlaceCursors(bool repeat, double& time1, double& time2)
     double t1 = static_cast<double>(CDisplayChannel::m_cursor1_point_index + 1) / speed + start;
     double t2 = static_cast<double>(CDisplayChannel::m_cursor2_point_index + 1) / speed + start;
 
-    TimelinePoint p1 = PointAt(t1);
-    TimelinePoint p2 = PointAt(t2);
+    // A time before the file lies in its first block; one beyond it in none.
+    const auto locate = [this](double t) {
+        if (t < 0 && !m_block_list.empty())
+            return TimelinePoint{m_block_list.begin(), 0.0, t};
+        return PointAt(t);
+    };
+    TimelinePoint p1 = locate(t1);
+    TimelinePoint p2 = locate(t2);
     if (p1.block == m_block_list.end() || p2.block == m_block_list.end())
         return CODE_FIND_COMPLETED;
     // The blocks the step began in: block limits end the search outside them.
@@ -109,9 +115,9 @@ int CDataModule::FindAndPlaceCursors(bool repeat, double& time1, double& time2)
     if (found1 && !(f.m_find_dialog_mode == 0 && f.m_find_count == 1))
         t1 += f.m_find_cur1_offset;
     if (found1) {
-        p1 = PointAt(t1);
+        p1 = locate(t1);
         found1 = p1.block != m_block_list.end();
-        if (found1 && f.m_mark_cur1 && !f.m_mark_cur1_text.empty())
+        if (found1 && p1.in_block >= 0 && f.m_mark_cur1 && !f.m_mark_cur1_text.empty())
             (*p1.block)->AddMark(f.m_mark_cur1_text + wxString::Format("%d", f.m_find_count), p1.in_block, -1);
     }
 
@@ -137,9 +143,9 @@ int CDataModule::FindAndPlaceCursors(bool repeat, double& time1, double& time2)
         if (found2)
             t2 += f.m_find_cur2_offset;
         if (found2) {
-            p2 = PointAt(t2);
+            p2 = locate(t2);
             found2 = p2.block != m_block_list.end();
-            if (found2 && f.m_mark_cur2 && !f.m_mark_cur2_text.empty())
+            if (found2 && p2.in_block >= 0 && f.m_mark_cur2 && !f.m_mark_cur2_text.empty())
                 (*p2.block)->AddMark(f.m_mark_cur2_text + wxString::Format("%d", f.m_find_count), p2.in_block, -1);
         }
     }
