@@ -678,6 +678,8 @@ private:
     int TimeDecimals() const;
     // Samples recorded so far: the worker's count while live.
     int64_t RecordedPointCount() const;
+    // The length recorded so far, with one decimal.
+    wxString RecordedLengthText() const;
     // The live display runs: live and not paused.
     bool IsLiveDisplay() const;
     // The displayed marks are appended to by the block being recorded under its marks

@@ -23,6 +23,12 @@ long PointIndex(double points)
 
 } // namespace
 
+wxString CDataModule::RecordedLengthText() const
+{
+    const double speed = m_acquisition_settings.m_speed > 0 ? m_acquisition_settings.m_speed : 1.0;
+    return CUtilityFunctions::MyFormatTime(static_cast<double>(RecordedPointCount()) / speed, false, nullptr, 0, 1);
+}
+
 void CDataModule::GetTimeLabelArray(wxArrayString& labels)
 {
     labels.Clear();
@@ -31,7 +37,7 @@ void CDataModule::GetTimeLabelArray(wxArrayString& labels)
     const float speed = DisplaySpeed();
     for (int i = 0; i < 5; ++i) {
         double t = 0;
-        if (IsLive()) {
+        if (IsLiveDisplay()) {
             const double since_start =
                 m_file_start_time.IsValid()
                     ? (CRecordingHooks::WallClockNow() - m_file_start_time).GetMilliseconds().ToDouble() / 1000.0
@@ -53,10 +59,8 @@ wxString CDataModule::GetTimeLabel(wxString& label, wxString& value)
     long c1 = -1;
     long c2 = -1;
     CDisplayChannel::GetCursorPosition(c1, c2);
-    if (IsLive() || c1 < 0) {
-        const double own_speed = m_acquisition_settings.m_speed > 0 ? m_acquisition_settings.m_speed : 1.0;
-        value = CUtilityFunctions::MyFormatTime(static_cast<double>(RecordedPointCount()) / own_speed, false, nullptr,
-                                                0, 1);
+    if (IsLiveDisplay() || c1 < 0) {
+        value = RecordedLengthText();
         return label + " =" + value;
     }
     const double points = m_display_points.load(std::memory_order_acquire);
@@ -96,10 +100,8 @@ wxString CDataModule::GetTimeLabel(wxString& label, wxString& value)
 
 void CDataModule::GetCursorTimeValues(wxString& time1, wxString& time2, wxString& difference)
 {
-    if (IsLive()) {
-        const double own_speed = m_acquisition_settings.m_speed > 0 ? m_acquisition_settings.m_speed : 1.0;
-        time1 = CUtilityFunctions::MyFormatTime(static_cast<double>(RecordedPointCount()) / own_speed, false, nullptr,
-                                                0, 1);
+    if (IsLiveDisplay()) {
+        time1 = RecordedLengthText();
         time2 = time1;
         difference = "0";
         return;
@@ -152,7 +154,7 @@ int CDataModule::SetCursorPosition(double time1, double time2)
     const double start = m_display_start_time.load(std::memory_order_acquire);
     const double speed = DisplaySpeed();
     CDisplayChannel::SetBothCursorsPointIndex(PointIndex((time1 - start) * speed), PointIndex((time2 - start) * speed),
-                                              IsLive());
+                                              IsLiveDisplay());
     return 0;
 }
 

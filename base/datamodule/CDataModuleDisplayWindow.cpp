@@ -319,7 +319,7 @@ void CDataModule::OnDisplayZoom(double& start, double& time)
         time = static_cast<float>(c2 - c1) / speed;
         start = start + static_cast<float>(c1) / speed;
         const long span = c2 - c1;
-        CDisplayChannel::SetBothCursorsPointIndex(span / 3, 2 * span / 3, IsLive());
+        CDisplayChannel::SetBothCursorsPointIndex(span / 3, 2 * span / 3, IsLiveDisplay());
     }
     float applied = speed;
     SetDisplayTime(start, time, applied);

@@ -118,6 +118,21 @@ TEST_F(CursorTimes, TheDifferenceAcrossTheGapIsClockTime)
     EXPECT_EQ(t2, "10:01:01");
 }
 
+TEST_F(CursorTimes, CursorsBeyondTheBufferAreTakenToItsEnds)
+{
+    ShowWindow(12, 5);
+    const wxDateTime file = timeline::FileStart();
+    Cursors(9000, -1);
+    EXPECT_EQ(Label(2), "Time1 =" + Format(12, 0, file));
+    Cursors(100, 9000);
+    wxString t1;
+    wxString t2;
+    wxString d;
+    module->GetCursorTimeValues(t1, t2, d);
+    EXPECT_EQ(t2, Format(2, 0, file));
+    EXPECT_EQ(d, "49.9");
+}
+
 TEST_F(CursorTimes, TheAxisLabelsLocateFivePoints)
 {
     ShowWindow(12, 5);

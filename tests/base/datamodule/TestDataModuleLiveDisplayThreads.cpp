@@ -132,6 +132,10 @@ TEST_F(LiveDisplayThreads, APausedDisplayShowsTheBlockBeingRecorded)
     EXPECT_EQ(module->AddOnlineMark("paused", -1, -1, MARK_ORDINARY), 0);
     const std::vector<CMark> marks = BlockMarks();
     ASSERT_EQ(marks.size(), 1u);
+    // The paused window is labelled as stored data.
+    wxString label;
+    wxString value;
+    EXPECT_TRUE(module->GetTimeLabel(label, value).StartsWith("Time1 ="));
     EXPECT_NEAR(static_cast<double>(marks[0].m_sample_index), static_cast<double>(held - 500), 1.0);
 
     EXPECT_EQ(module->OnResumeDisplay(), 0);
