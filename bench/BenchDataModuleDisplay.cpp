@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -135,14 +136,14 @@ std::unique_ptr<CBlock> PeakBlock()
 void FindNextMaximum(benchmark::State& state)
 {
     std::unique_ptr<CBlock> block = PeakBlock();
-    double found = 0;
+    int64_t found = 0;
     for (auto _ : state) {
         double time = 0;
         block->FindAndPlaceCursors(time, 0, 5, 5.0f, 1.0f);
-        found = time;
+        found = std::llround(time * 10000);
         benchmark::DoNotOptimize(found);
     }
-    state.counters["found_at"] = found * 10000;
+    state.counters["found_at"] = static_cast<double>(found);
 }
 BENCHMARK(FindNextMaximum)->Unit(benchmark::kMillisecond);
 
