@@ -102,23 +102,9 @@ int CDataModule::SetCalibrationFunction(const CChannelUnitsSettings& units, int 
     }
     if (!live && !next_blk)
         return 0;
-    std::vector<CChannelUnitsSettings>* records = nullptr;
-    switch (ch_type) {
-    case CBlock::ANALOG:
-        records = &m_acquisition_settings.m_ain_calibration;
-        break;
-    case CBlock::STIMULATOR:
-        records = &m_acquisition_settings.m_dac_calibration;
-        break;
-    case CBlock::DIGITAL:
-        records = &m_acquisition_settings.m_din_calibration;
-        break;
-    case CBlock::COMPUTED:
-        records = &m_acquisition_settings.m_comp_calibration;
-        break;
-    default:
+    std::vector<CChannelUnitsSettings>* records = m_acquisition_settings.UnitsOfKind(ch_type);
+    if (!records)
         return 0;
-    }
     if (static_cast<size_t>(ch_index) >= records->size())
         return CODE_CHANNEL_INFORMATION;
     (*records)[static_cast<size_t>(ch_index)] = units;

@@ -459,9 +459,10 @@ TEST_F(PlxDocument, UpdateCurrentViewRelinksAndTakesTheViewsDisplayTime)
         double view_time;
         double expected;
     };
-    // A positive time becomes the document's; -3 shows the whole file (its window is
-    // computed by the data module), so the document's time is not set from it.
-    for (const Case& c : {Case{4.0, 4.0}, Case{-3.0, 10.0}, Case{-1.0, 10.0}}) {
+    // A positive time becomes the document's; -3 shows the whole file, whose window the
+    // data module computes: in this empty file its floor of ten display points at 200 per
+    // second.
+    for (const Case& c : {Case{4.0, 4.0}, Case{-3.0, 0.05}, Case{-1.0, 10.0}}) {
         SCOPED_TRACE(c.view_time);
         doc.m_display_time = 10.0;
         view.m_view_dspl_time = c.view_time;

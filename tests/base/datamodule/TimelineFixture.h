@@ -5,6 +5,7 @@
 
 #include "../display/DisplayChannelTestSupport.h"
 #include "DataModuleTestPeer.h"
+#include "RecordedBlocks.h"
 
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
@@ -49,27 +50,15 @@ inline double TimeValue(int, int channel, int64_t i, double speed)
     return channel * 10000.0 + static_cast<double>(i) * 1000.0 / speed;
 }
 
-// Analog inputs 0 .. channels - 1 in use at speed, titled "Input n".
+// Analog inputs 0 .. channels - 1 in use at speed, titled "Input n", with the input labels
+// "A1", "A2", ... of a unit.
 inline void UseAnalogInputs(CAcquisitionSettings& s, double speed, size_t channels)
 {
-    s.m_speed = speed;
-    s.m_num_points = 0;
-    s.m_ain_calibration.clear();
+    zvotest::RecordedSettings(s, speed, 0, channels);
     for (size_t c = 0; c < channels; ++c) {
-        CChannelUnitsSettings units;
-        units.m_slope = 1;
-        units.m_offset = 0;
-        units.m_mode_index = 0;
-        units.m_units = wxT("mV");
-        units.SetTitle(wxString::Format("Input %zu", c + 1));
-        units.m_hardware_label = wxString::Format("A%zu", c + 1);
-        s.m_ain_calibration.push_back(units);
+        s.m_ain_calibration[c].m_mode_index = 0;
+        s.m_ain_calibration[c].m_hardware_label = wxString::Format("A%zu", c + 1);
     }
-    s.m_ain_used.reset();
-    s.m_dac_used.reset();
-    s.m_din_used.reset();
-    for (size_t c = 0; c < channels; ++c)
-        s.m_ain_used.set(c);
     s.m_start_time = FileStart();
 }
 
