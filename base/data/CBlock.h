@@ -143,7 +143,8 @@ public:
     // next and 8 previous minimum (each with hysteresis between the two levels), 9 next
     // rising crossing of high, 10 next falling crossing of low, 11 and 12 the previous
     // ones (sample 0 when none lies before). True with time at the sample found; false,
-    // with time unchanged, otherwise. Reads the store of the last UpdateChannelData.
+    // with time unchanged, otherwise (always for a block being recorded whose stores are not
+    // held). Reads the store of the last UpdateChannelData.
     bool FindAndPlaceCursors(double& time, int channel, int kind, float high, float low);
     // This block's share of a peak-analysis automark run: from the record's start mark (or
     // the block's start once the start was met) to its stop mark (or the block's end).

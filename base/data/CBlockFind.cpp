@@ -145,6 +145,9 @@ bool CBlock::FindAndPlaceCursors(double& time, int channel, int kind, float high
 {
     if (kind < NEXT_MAX || kind > PREV_NEGATIVE)
         return false;
+    // The stores of a block being recorded grow under the worker unless it holds them.
+    if (IsBeingRecorded() && !IsPausedForReading())
+        return false;
     if (channel < 0 || static_cast<size_t>(channel) >= m_display_data.size())
         return false;
     const Store* store = m_display_data[static_cast<size_t>(channel)];

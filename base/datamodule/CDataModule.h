@@ -405,10 +405,12 @@ public:
     // into file times and texts. Times are labelled by the time mode: 0 from the file start
     // (gaps between blocks included), 1 from the block start, 2 as time of day.
 
-    // The five labels of the time axis; while live they count back from now.
+    // The five labels of the time axis; while the live display runs they count back from
+    // now (a paused display is labelled as stored data).
     void GetTimeLabelArray(wxArrayString& labels);
     // The cursor time text the chart shows, as the cursor time function asks; value gets
-    // the text too (the recorded length alone while live or without cursors).
+    // the text too (the recorded length alone while the live display runs or without
+    // cursors).
     wxString GetTimeLabel(wxString& label, wxString& value);
     // The cursor times written to the journal, without clock offsets.
     void GetCursorTimeValues(wxString& time1, wxString& time2, wxString& difference);

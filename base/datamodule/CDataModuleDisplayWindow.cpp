@@ -338,7 +338,11 @@ const std::deque<float>* CDataModule::GetConstDataVectorForCurrentBlk(int channe
     const TimelinePoint second = PointAt(CursorFileTime(c2));
     if (first.block == m_block_list.end() || first.block != second.block)
         return nullptr;
-    return (*first.block)->GetConstDataVector(channel, speed);
+    const COnlineBlock& block = **first.block;
+    // The stores of a block being recorded grow under the worker unless it holds them.
+    if (block.IsBeingRecorded() && !block.IsPausedForReading())
+        return nullptr;
+    return block.GetConstDataVector(channel, speed);
 }
 
 wxString CDataModule::GetStatus(float& progress) const
