@@ -702,6 +702,15 @@ private:
     // The fastest speed among the blocks from the one holding `from` up to the one holding
     // `to`; 0 when one block holds both.
     float FastestSpeedBetween(double from, double to) const;
+    // ---- The find step (CDataModuleFind.cpp).
+    // As PointAt, with a time before the file in the first block (negative within it).
+    TimelinePoint FindPoint(double file_time);
+    // Locates a cursor's result, with the mark asked for there; false beyond the file.
+    bool PlaceFound(double file_time, bool mark, const wxString& text, TimelinePoint& point);
+    // Cursor 1 by its criterion from p1 (t1 in, the result out, p1 its place).
+    bool FindCursorOne(TimelinePoint& p1, double& t1, double old_t2);
+    // Cursor 2 by its criterion from the new cursor 1.
+    bool FindCursorTwo(const TimelinePoint& p1, double t1, double& t2, TimelinePoint& p2);
     // In AutoFind: a search of kind 5 to 12 on one block, from a time within it.
     bool SearchBlock(COnlineBlock& block, double& in_block, int kind, int channel, float high, float low);
     // The time of the first listed mark after `after` whose text contains `text`, and after

@@ -61,6 +61,77 @@ bool CDataModule::NextMarkTime(double after, double also_after, const wxString& 
     return false;
 }
 
+CDataModule::TimelinePoint CDataModule::FindPoint(double file_time)
+{
+    // A time before the file lies in its first block; one beyond it in none.
+    if (file_time < 0 && !m_block_list.empty())
+        return TimelinePoint{m_block_list.begin(), 0.0, file_time};
+    return PointAt(file_time);
+}
+
+bool CDataModule::PlaceFound(double file_time, bool mark, const wxString& text, TimelinePoint& point)
+{
+    point = FindPoint(file_time);
+    if (point.block == m_block_list.end())
+        return false;
+    if (mark && !text.empty() && point.in_block >= 0)
+        (*point.block)->AddMark(text + wxString::Format("%d", m_find_calculation.m_find_count), point.in_block, -1);
+    return true;
+}
+
+bool CDataModule::FindCursorOne(TimelinePoint& p1, double& t1, double old_t2)
+{
+    const CFindCalculation& f = m_find_calculation;
+    const int kind = f.m_find_cur1_option;
+    bool found = true;
+    if (kind == OLD_CURSOR2) {
+        t1 = old_t2;
+    } else if (kind == BLOCK_START) {
+        t1 = p1.block_start;
+    } else if (kind == BLOCK_END) {
+        t1 = p1.block_start + BlockDuration(**p1.block);
+    } else if (kind == MARK) {
+        found = NextMarkTime(std::max(t1, m_last_find_cursor1), t1 - f.m_find_cur1_offset, f.m_find_cur1_mark, t1);
+    } else if (IsSampleSearch(kind)) {
+        double in_block = p1.in_block;
+        found = SearchBlock(**p1.block, in_block, kind, f.m_find_cur1_ch, f.m_find_cur1_high, f.m_find_cur1_low);
+        t1 = p1.block_start + in_block;
+    } else if (kind != OLD_CURSOR1) {
+        found = false;
+    }
+    if (!found)
+        return false;
+    // The first AutoFind cycle of the Time page starts where cursor 1 stands.
+    if (!(f.m_find_dialog_mode == 0 && f.m_find_count == 1))
+        t1 += f.m_find_cur1_offset;
+    return PlaceFound(t1, f.m_mark_cur1, f.m_mark_cur1_text, p1);
+}
+
+bool CDataModule::FindCursorTwo(const TimelinePoint& p1, double t1, double& t2, TimelinePoint& p2)
+{
+    const CFindCalculation& f = m_find_calculation;
+    const int kind = f.m_find_cur2_option;
+    bool found = true;
+    t2 = t1;
+    if (kind == BLOCK_START) {
+        t2 = p1.block_start;
+    } else if (kind == BLOCK_END) {
+        t2 = p1.block_start + BlockDuration(**p1.block);
+    } else if (kind == MARK) {
+        found = NextMarkTime(t2, t2, f.m_find_cur2_mark, t2);
+    } else if (IsSampleSearch(kind)) {
+        double in_block = p1.in_block;
+        found = SearchBlock(**p1.block, in_block, kind, f.m_find_cur2_ch, f.m_find_cur2_high, f.m_find_cur2_low);
+        t2 = p1.block_start + in_block;
+    } else if (kind != 0 && kind != OLD_CURSOR2) {
+        found = false;
+    }
+    if (!found)
+        return false;
+    t2 += f.m_find_cur2_offset;
+    return PlaceFound(t2, f.m_mark_cur2, f.m_mark_cur2_text, p2);
+}
+
 int CDataModule::FindAndPlaceCursors(bool repeat, double& time1, double& time2)
 {
     CFindCalculation& f = m_find_calculation;
@@ -77,86 +148,22 @@ int CDataModule::FindAndPlaceCursors(bool repeat, double& time1, double& time2)
     const double start = m_display_start_time.load(std::memory_order_acquire);
     double t1 = static_cast<double>(CDisplayChannel::m_cursor1_point_index + 1) / speed + start;
     double t2 = static_cast<double>(CDisplayChannel::m_cursor2_point_index + 1) / speed + start;
-
-    // A time before the file lies in its first block; one beyond it in none.
-    const auto locate = [this](double t) {
-        if (t < 0 && !m_block_list.empty())
-            return TimelinePoint{m_block_list.begin(), 0.0, t};
-        return PointAt(t);
-    };
-    TimelinePoint p1 = locate(t1);
-    TimelinePoint p2 = locate(t2);
+    TimelinePoint p1 = FindPoint(t1);
+    TimelinePoint p2 = FindPoint(t2);
     if (p1.block == m_block_list.end() || p2.block == m_block_list.end())
         return CODE_FIND_COMPLETED;
     // The blocks the step began in: block limits end the search outside them.
     const TimelinePoint began1 = p1;
     const TimelinePoint began2 = p2;
-    const double old_t2 = t2;
 
-    // ---- Cursor 1.
-    bool found1 = true;
-    const int kind1 = f.m_find_cur1_option;
-    if (kind1 == OLD_CURSOR1) {
-    } else if (kind1 == OLD_CURSOR2) {
-        t1 = old_t2;
-    } else if (kind1 == BLOCK_START) {
-        t1 = p1.block_start;
-    } else if (kind1 == BLOCK_END) {
-        t1 = p1.block_start + BlockDuration(**p1.block);
-    } else if (kind1 == MARK) {
-        found1 = NextMarkTime(std::max(t1, m_last_find_cursor1), t1 - f.m_find_cur1_offset, f.m_find_cur1_mark, t1);
-    } else if (IsSampleSearch(kind1)) {
-        double in_block = p1.in_block;
-        found1 = SearchBlock(**p1.block, in_block, kind1, f.m_find_cur1_ch, f.m_find_cur1_high, f.m_find_cur1_low);
-        t1 = p1.block_start + in_block;
-    } else {
-        found1 = false;
-    }
-    if (found1 && !(f.m_find_dialog_mode == 0 && f.m_find_count == 1))
-        t1 += f.m_find_cur1_offset;
-    if (found1) {
-        p1 = locate(t1);
-        found1 = p1.block != m_block_list.end();
-        if (found1 && p1.in_block >= 0 && f.m_mark_cur1 && !f.m_mark_cur1_text.empty())
-            (*p1.block)->AddMark(f.m_mark_cur1_text + wxString::Format("%d", f.m_find_count), p1.in_block, -1);
-    }
-
-    // ---- Cursor 2, from the new cursor 1.
-    bool found2 = false;
-    if (found1) {
-        found2 = true;
-        t2 = t1;
-        const int kind2 = f.m_find_cur2_option;
-        if (kind2 == BLOCK_START) {
-            t2 = p1.block_start;
-        } else if (kind2 == BLOCK_END) {
-            t2 = p1.block_start + BlockDuration(**p1.block);
-        } else if (kind2 == MARK) {
-            found2 = NextMarkTime(t2, t2, f.m_find_cur2_mark, t2);
-        } else if (IsSampleSearch(kind2)) {
-            double in_block = p1.in_block;
-            found2 = SearchBlock(**p1.block, in_block, kind2, f.m_find_cur2_ch, f.m_find_cur2_high, f.m_find_cur2_low);
-            t2 = p1.block_start + in_block;
-        } else if (kind2 != 0 && kind2 != OLD_CURSOR2) {
-            found2 = false;
-        }
-        if (found2)
-            t2 += f.m_find_cur2_offset;
-        if (found2) {
-            p2 = locate(t2);
-            found2 = p2.block != m_block_list.end();
-            if (found2 && p2.in_block >= 0 && f.m_mark_cur2 && !f.m_mark_cur2_text.empty())
-                (*p2.block)->AddMark(f.m_mark_cur2_text + wxString::Format("%d", f.m_find_count), p2.in_block, -1);
-        }
-    }
+    const bool found1 = FindCursorOne(p1, t1, t2);
+    const bool found2 = found1 && FindCursorTwo(p1, t1, t2, p2);
     time1 = t1;
     time2 = t2;
-
     const bool repeated = t1 == m_last_find_cursor1 && t2 == m_last_find_cursor2;
-    const bool found = found1 && found2 && t1 != t2 && !repeated;
     m_last_find_cursor1 = t1;
     m_last_find_cursor2 = t2;
-    if (found) {
+    if (found1 && found2 && t1 != t2 && !repeated) {
         if (t1 < 0 || t1 > total || t2 < 0 || t2 > total) {
             m_last_find_cursor1 = m_last_find_cursor2 = -1.0;
             return CODE_END_OF_DOCUMENT;

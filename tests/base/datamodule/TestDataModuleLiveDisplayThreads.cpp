@@ -14,12 +14,6 @@ using namespace rectest;
 class LiveDisplayThreads : public RecordingTest
 {
 protected:
-    std::vector<CMark> BlockMarks()
-    {
-        COnlineBlock* block = LastBlock();
-        std::lock_guard<std::mutex> lock(block->GetMarksMutex());
-        return block->m_marks;
-    }
     // Platform hooks whose GUI-thread sleeps, while `feeding`, each give the reader one read
     // of 10 frames and wait until the worker took it: the pause's wait for the worker is
     // paced by what the worker takes, not by the clock. Installed before the worker runs.
