@@ -693,6 +693,10 @@ private:
     // Sets the time origin of the labels for a window starting `in_block` seconds into a
     // block that starts (wall clock) at block_start.
     void SetLabelOrigin(const wxDateTime& block_start, double in_block);
+    // The blocks a window shows, from the one holding its start (in_first seconds into it)
+    // to the one holding its end, and the fastest speed among them; the labels' origin is
+    // set at the start.
+    std::vector<COnlineBlock*> ShownBlocks(double start, double end, double& in_first, float& fastest);
     // The stored data of the shown blocks into the display channels (steps of
     // GetDataToDisplay after the window is settled).
     void ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,

@@ -77,6 +77,29 @@ void CDataModule::SetLabelOrigin(const wxDateTime& block_start, double in_block)
     }
 }
 
+std::vector<COnlineBlock*> CDataModule::ShownBlocks(double start, double end, double& in_first, float& fastest)
+{
+    std::vector<COnlineBlock*> shown;
+    double a = 0.0;
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
+        const double d = BlockDuration(*block);
+        const float block_speed = static_cast<float>(block->m_acq_settings.m_speed);
+        if (shown.empty() && a <= start && start < a + d) {
+            in_first = start - a;
+            fastest = block_speed;
+            SetLabelOrigin(block->m_acq_settings.m_start_time, in_first);
+            shown.push_back(block.get());
+        } else if (!shown.empty() && d > 0) {
+            fastest = std::max(fastest, block_speed);
+            shown.push_back(block.get());
+        }
+        if (!shown.empty() && a < end && end <= a + d)
+            break;
+        a += d;
+    }
+    return shown;
+}
+
 int CDataModule::GetDataToDisplay(double& start, double& time)
 {
     const double total = m_total_recorded_time.load(std::memory_order_acquire);
@@ -105,28 +128,9 @@ int CDataModule::GetDataToDisplay(double& start, double& time)
         }
     }
 
-    // The shown blocks: from the one holding the start to the one holding the end.
-    std::vector<COnlineBlock*> shown;
     double in_first = 0.0;
     float fastest = 0.0f;
-    const double end = start + time;
-    double a = 0.0;
-    for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        const double d = BlockDuration(*block);
-        const float block_speed = static_cast<float>(block->m_acq_settings.m_speed);
-        if (shown.empty() && a <= start && start < a + d) {
-            in_first = start - a;
-            fastest = block_speed;
-            SetLabelOrigin(block->m_acq_settings.m_start_time, in_first);
-            shown.push_back(block.get());
-        } else if (!shown.empty() && d > 0) {
-            fastest = std::max(fastest, block_speed);
-            shown.push_back(block.get());
-        }
-        if (!shown.empty() && a < end && end <= a + d)
-            break;
-        a += d;
-    }
+    const std::vector<COnlineBlock*> shown = ShownBlocks(start, start + time, in_first, fastest);
     if (shown.empty() || !(fastest > 0)) {
         m_current_max_speed.store(static_cast<float>(m_acquisition_settings.m_speed), std::memory_order_release);
         return CODE_NO_BLOCK_AT_START;
