@@ -59,15 +59,12 @@ void CPlxDocument::SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge)
         gauge->SetValue(0);
 }
 
-// The hand-over of marks to a running recording comes with the recording worker; the mark
-// is traced meanwhile.
+// Marks of a running recording are queued for its worker; the caller never waits.
 void CPlxDocument::AddOnlineMark(const wxString& text, int channel, long position, MARK_TYPE kind)
 {
     if (!text.Contains(wxT("%")))
         CTraceLog::Append(wxT("CPlxDocument::AddOnlineMark:") + text + wxString::Format(wxT(", ch= %d \n"), channel));
-    CTraceLog::Append(
-        wxString::Format(wxT("CPlxDocument::AddOnlineMark: marks while recording are not built yet (%ld, %d)\n"),
-                         position, static_cast<int>(kind)));
+    m_data_module.AddOnlineMark(text, channel, position, kind);
 }
 
 bool CPlxDocument::IsRecordingInScopeMode()

@@ -291,3 +291,19 @@ bool CBlock::IsPausedForReading() const
     });
     return live && paused;
 }
+
+int64_t CBlock::GetReadablePointCount() const
+{
+    if (!IsBeingRecorded())
+        return m_acq_settings.m_num_points;
+    int64_t fewest = -1;
+    EveryChannel(*this, [&fewest](const CDataChannel& channel) {
+        if (channel.HasLiveRing()) {
+            const auto count = static_cast<int64_t>(channel.GetNumPointsInChannel());
+            if (fewest < 0 || count < fewest)
+                fewest = count;
+        }
+        return true;
+    });
+    return fewest < 0 ? 0 : fewest;
+}

@@ -15,11 +15,14 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <vector>
 
+class CAutoMarkData;
 class CChannelUnitsSettings;
 class CDisplayChannel;
+class CDisplaySettings;
 class wxGauge;
 class wxInputStream;
 class wxStatusBar;
@@ -135,6 +138,26 @@ public:
     bool DeleteArtifactRegion(int64_t index, int channel);
     void DeleteAllArtifacts();
 
+    // ---- Find and analysis marks (CBlockFind.cpp, CBlockAutomarks.cpp).
+    // From time (seconds into the block) on channel: kind 5 next and 6 previous maximum, 7
+    // next and 8 previous minimum (each with hysteresis between the two levels), 9 next
+    // rising crossing of high, 10 next falling crossing of low, 11 and 12 the previous
+    // ones (sample 0 when none lies before). True with time at the sample found; false,
+    // with time unchanged, otherwise (always for a block being recorded whose stores are not
+    // held). Reads the store of the last UpdateChannelData.
+    bool FindAndPlaceCursors(double& time, int channel, int kind, float high, float low);
+    // This block's share of a peak-analysis automark run: from the record's start mark (or
+    // the block's start once the start was met) to its stop mark (or the block's end).
+    // Nothing once the stop mark was met in an earlier block. Returns 0.
+    int AddAutomarks(CAutoMarkData& data, wxString& report, const CDisplaySettings& display, bool& flag);
+    // The window walk over samples first to end - 1 of the record's channel: marks at each
+    // peak's extremes and one report row per window; flag becomes false. Returns 0.
+    int AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long first, long end,
+                            const CDisplaySettings& display, bool& flag);
+    // One mark on all channels per entry (seconds from the block start to mmol/L), in
+    // ascending time: "Lactate = <value> mmol/L".
+    void AddLactateMarks(std::map<float, float>& lactate);
+
     // ---- Display data.
     // Appends this block's share of the display window (start seconds into the block, time
     // seconds long) to every display channel at the display rate and copies of its marks,
@@ -200,6 +223,10 @@ public:
     bool IsBeingRecorded() const;
     // Being recorded and every live channel's worker has stopped adding to its store.
     bool IsPausedForReading() const;
+    // Samples per channel that the GUI may count on: the point count, or while being
+    // recorded the fewest samples a live channel holds in its store (the worker keeps the
+    // point count itself; while paused the stores stand still).
+    int64_t GetReadablePointCount() const;
     std::mutex& GetMarksMutex() { return m_marks_mutex; }
 
     // ---- Class-wide progress controls, set by the data module; not owned.
@@ -248,6 +275,9 @@ private:
     // ---- Marks, display data, crop, down-sample and loading (callers hold the mark
     // mutex where the marks are touched).
     void AppendMarksAt(const wxString& text, int64_t sample_index, int channel);
+    bool NextMarkContaining(int64_t after, const wxString& text, int64_t& at);
+    bool FindWindowEnd(int kind, int64_t from, int64_t end, const wxString& text, double level, int64_t& at,
+                       bool& last, const std::deque<float>& samples);
     bool RegionContainsArtifact(int64_t first, int64_t last, int channel) const;
     bool PointInArtifactRegion(int64_t index, int channel, int64_t& begin_id, int64_t& end_id) const;
     bool RemoveFirstMark(int64_t mark_id);

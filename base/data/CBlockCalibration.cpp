@@ -28,18 +28,7 @@ int CBlock::CategoryStart(int category)
 
 std::vector<CChannelUnitsSettings>* CBlock::RecordsOf(int category)
 {
-    switch (category) {
-    case ANALOG:
-        return &m_acq_settings.m_ain_calibration;
-    case STIMULATOR:
-        return &m_acq_settings.m_dac_calibration;
-    case DIGITAL:
-        return &m_acq_settings.m_din_calibration;
-    case COMPUTED:
-        return &m_acq_settings.m_comp_calibration;
-    default:
-        return nullptr;
-    }
+    return m_acq_settings.UnitsOfKind(category);
 }
 
 CDataChannel* CBlock::FindChannel(int category, int mapped_index)

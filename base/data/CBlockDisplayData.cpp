@@ -78,7 +78,7 @@ int CBlock::GetDataToDisplay(double& start, double& time, float display_rate, st
 {
     if (IsBeingRecorded() && !IsPausedForReading())
         return ERROR_RECORDING_NOT_STOPPED;
-    const int64_t N = m_acq_settings.m_num_points;
+    const int64_t N = GetReadablePointCount();
     const double S = m_acq_settings.m_speed;
     const double c = start;
     const double d = time;

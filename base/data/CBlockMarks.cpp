@@ -123,7 +123,7 @@ void CBlock::GetMarkValuesAndTimes(std::vector<MarkValueTime>& entries, double& 
 {
     m_file_time_offset = time;
     const double speed = m_acq_settings.m_speed;
-    const int64_t points = m_acq_settings.m_num_points;
+    const int64_t points = GetReadablePointCount();
     // A recorded store may be read only while its worker holds the samples back.
     const bool readable = !IsBeingRecorded() || IsPausedForReading();
     std::lock_guard<std::mutex> lock(m_marks_mutex);

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+wxStatusBar* CDataChannel::p_statusBar = nullptr;
+wxGauge* CDataChannel::p_progress_bar = nullptr;
+
 namespace {
 
 // Result code of a calibration that cannot be applied to this channel.

@@ -64,6 +64,10 @@ public:
     double GetSlope() const { return m_slope; }
     double GetOffset() const { return m_offset; }
 
+    // ---- Class-wide progress controls, set by the data module; not owned, may be null.
+    static wxStatusBar* p_statusBar;
+    static wxGauge* p_progress_bar;
+
     // ---- The store.
     uint64_t GetNumPointsInChannel() const { return m_num_points.load(std::memory_order_acquire); }
     float GetData(long i) const { return m_samples[static_cast<size_t>(i)]; }

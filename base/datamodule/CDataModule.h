@@ -4,6 +4,7 @@
 #include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
 #include "CAuditData.h"
+#include "CAutoMarkData.h"
 #include "CBlock.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
@@ -249,8 +250,7 @@ public:
     // Samples per channel recorded so far in the block being recorded.
     int64_t GetRecordedPointCount() const { return m_recorded_points.load(std::memory_order_acquire); }
 
-    // The display extraction of the stored data and of one sweep; 6 until built.
-    int GetDataToDisplay(double& start, double& time);
+    // The display extraction of one sweep of the scope modes; 6 until built.
     int GetSweepDataToDisplay(int& sweep, double& start, double& time);
 
     // ==== Parts of multiple recordings (CDataModuleParts.cpp) ====
@@ -347,11 +347,169 @@ public:
     // (UpdateDeviceAcquisitionSettings).
     int RefreshDeviceAcquisitionSettings(bool notify);
 
-    // ---- Display window and sweeps. The arguments are corrected in place; each returns
-    // 6 ("Base Class function called") while the display window is not computed here.
+    // ==== Display window and time base (CDataModuleDisplayWindow.cpp, CDataModuleLiveDisplay.cpp)
+    // A window is a start and a length in seconds of the file timeline, on which the blocks
+    // follow one another in list order without gaps. The arguments are corrected in place:
+    // the document keeps what comes back. GUI thread only.
+
+    // The stored data of the window into every display channel, resampled to the fastest
+    // sampling speed among the blocks it spans (the display speed), with the block
+    // separators, the window's marks and the time origin of the labels. The window is kept
+    // inside the file and between 10 display points and the display settings' longest
+    // display. 0 (also for an empty file: ten zero points); 14 without display channels; 38
+    // when no block holds the start.
+    int GetDataToDisplay(double& start, double& time);
+    // Applies a window: while the live display runs only its size over the online rings
+    // (the worker moves it), otherwise the extraction of the stored data with the chart's
+    // pending drag taken off the start; speed becomes the display speed. A new display time
+    // marks the file changed and posts wxEVT_ZVO_ON_DISPLAY_DATA_CHANGED. 0; -5 without
+    // display channels.
     int SetDisplayTime(double& display_start_time, double& dspl_time, float& speed);
-    int OnDisplayAllData(double& start, double& dspl_time, long max_display_length, long max_online_length);
+    // Turns the requested window (new_start, new_time) into the accepted one (start, time):
+    // clipped to the file and, where the fastest block it spans would need more display
+    // points than max_display_length, narrowed about its centre until they fit. With no
+    // data or while the live display runs only the time changes, to at most max_online_length
+    // points.
+    void CheckIfDisplayOptionsValid(double& start, double& time, double& new_start, double& new_time,
+                                    long max_display_length, long max_online_length);
+    // The same centre twice as wide; the whole file; preset display time `index` about the
+    // same centre (nothing for an index beyond the list). Only the numbers change: the
+    // caller applies them with SetDisplayTime.
+    void OnDisplayDouble(double& start, double& time, long max_display_length, long max_online_length);
+    void OnDisplayAllData(double& start, double& time, long max_display_length, long max_online_length);
+    void OnSetDisplayFromMenu(int index, double& start, double& time, long max_display_length,
+                              long max_online_length);
+    // The span between the two cursors becomes the window and the cursors go to its thirds;
+    // the window is applied in any case.
+    void OnDisplayZoom(double& start, double& time);
+    // Freezes the live display on the window last shown while the recording goes on: the
+    // window then shows stored data, the block being recorded with what it held when the
+    // pause was taken. 0; 8 when nothing is live or the display is paused already.
+    int OnPauseDisplay();
+    // 0; 8 unless a live display is paused.
+    int OnResumeDisplay();
+    // The samples and sampling speed of the channel at the position in the block that
+    // holds both cursors; null without display channels, without two cursors or with the
+    // cursors in different blocks.
+    const std::deque<float>* GetConstDataVectorForCurrentBlk(int channel, float& speed);
+    // The worker's progress, from its status record; the text is empty.
+    wxString GetStatus(float& progress) const;
+    void SetCurrentBackGroundColor(bool normal);
+    // The Y range of the current montage.
+    void UpdateCurrentEEGMontageYaxisScale(double scale);
+    // One sweep of the scope modes; 6 ("Base Class function called") until built.
     int SetDisplaySweep(int& sweep, double& start, double& dspl_time, float& speed);
+
+    // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
+    // The cursors are display point indices of the shared display buffer; these turn them
+    // into file times and texts. Times are labelled by the time mode: 0 from the file start
+    // (gaps between blocks included), 1 from the block start, 2 as time of day.
+
+    // The five labels of the time axis; while the live display runs they count back from
+    // now (a paused display is labelled as stored data).
+    void GetTimeLabelArray(wxArrayString& labels);
+    // The cursor time text the chart shows, as the cursor time function asks; value gets
+    // the text too (the recorded length alone while the live display runs or without
+    // cursors).
+    wxString GetTimeLabel(wxString& label, wxString& value);
+    // The cursor times written to the journal, without clock offsets.
+    void GetCursorTimeValues(wxString& time1, wxString& time2, wxString& difference);
+    // The start time of the block that holds the display point; time becomes the point's
+    // time within that block.
+    wxDateTime GetTimeAtCursor(double& time, int point_index);
+    // The point's time from the file start in seconds, gaps between blocks included.
+    double GetTimeAtCursor(long point_index);
+    wxString GetFileTimeAtCursor(long point_index);
+    // Both cursors at file times (seconds); returns 0.
+    int SetCursorPosition(double time1, double time2);
+    // The file time of a time of day given as seconds after the file start; a time between
+    // two blocks goes to the start of the later one, one after the file to its end.
+    double GoToTime(long seconds);
+    void SetFindCalcData(const CFindCalculation& find);
+    const CFindCalculation& GetFindCalcData() const { return m_find_calculation; }
+    // One find step: both cursors' new times by the find settings, with their marks. 0;
+    // 21 in an empty file; 54 when nothing more is found (or the repeat number is used up,
+    // or a result leaves its block under block limits); 55 at the end of a block before the
+    // last (document limits: the caller shows the next block and finds again); 57 when a
+    // result lies outside the file.
+    int FindAndPlaceCursors(bool repeat, double& time1, double& time2);
+    using BlockIterator = std::list<std::unique_ptr<COnlineBlock>>::iterator;
+    // The block of each cursor with the cursor's sample index in it and the block number;
+    // only the first block that holds either cursor is filled in. 0; 37 without two
+    // cursors.
+    int FindBlksContainingCursors(BlockIterator& block1, BlockIterator& block2, long& index1, long& index2,
+                                  int& block_number1, int& block_number2);
+
+    // ==== Channel lookup and channel edits (CDataModuleChannels.cpp, CDataModuleChannelEdits.cpp)
+    // Channels by kind (0 analog, 1 stimulator, 2 digital, 3 computed) and number within it.
+    CDisplayChannel* FindDsplChannel(int ch_type, int ch_index);
+    std::bitset<CAcquisitionSettings::NUM_MAPPED_CHANNELS> GetDisplayedChannelsIndices() const;
+    std::vector<CDisplayChannel*> GetDisplayChPointerVector();
+    // The display channels of the input labelled "Cz" and of the montages' reference
+    // channel, as mapped indices; -1 for none.
+    void FindReferenceChannel(int& cz_channel, int& reference_channel);
+    // Takes a channel with mapped index 0 to 255 off the display; returns 0.
+    int HideChannel(int ch_mapped_index, bool forget_position);
+    // Removes computed channel ch_index; the display bits of the ones after it move down.
+    // 0; 41 for no such channel; 47 while a worker exists (nothing changes then).
+    int DeleteCompChannel(int ch_index);
+    // While live only the block being recorded; otherwise every block, then
+    // wxEVT_ZVO_ON_DATA_CHANGED. Returns 0.
+    int InvertChannel(int ch_type, int mapped_index);
+    // The new calibration of channel ch_index of kind ch_type: while live for the block
+    // being recorded and new recordings; otherwise for every block or the block that holds
+    // the earlier cursor, and with next_blk for new recordings too. 0; 22 for a negative or
+    // unknown channel; 37 without both cursors for one block (nothing changes then).
+    int SetCalibrationFunction(const CChannelUnitsSettings& units, int ch_type, int ch_index, long cur1, long cur2,
+                               bool all_blks, bool next_blk);
+    // Shifts channel mapped_index in every block so that its mean between the cursors'
+    // times within the block becomes new_baseline. 0 (nothing while live or without
+    // blocks); 22 for a negative channel; 37 without both cursors; 75 with the cursors in
+    // two blocks.
+    int SetBaselineForAllSweeps(int mapped_index, long cur1, long cur2, double new_baseline, int ch_type);
+    CCompChannelSettings GetCompChannelSettings(int command_id, int source_channel, CChannelUnitsSettings* units);
+    void GetChTitlesMap(std::map<int, wxString>& titles);
+    // The stimulator protocols for the settings and the devices; while live the devices
+    // take them and the start of the outputs in mask at the worker's next pass, otherwise
+    // the outputs of a start still waiting start at once.
+    void SetDacSettingsVector(std::vector<CDacChannelSettings>& settings, unsigned int mask, bool flag);
+    // Replaces the montages and relinks them to the display channels.
+    void SetEEGMontageData(const std::vector<CMontageData>& montages);
+    int OnDataChanged() { return 0; }
+
+    // ==== Marks (CDataModuleMarks.cpp, CDataModuleMarkEdits.cpp)
+    // A displayed mark is addressed by its index among the drawn all-channel marks of the
+    // window last extracted; the marks after one of them up to the next count with it.
+
+    // A mark for the block being recorded, queued for the worker: marks arrive in order and
+    // the caller never waits. While the display is paused the mark goes to the cursor
+    // instead. A negative sample index is the sample recorded now. Returns 0.
+    int AddOnlineMark(const wxString& text, int channel, long sample_index, MARK_TYPE type);
+    // A mark at the earlier cursor (text appended to a mark already on that sample). 0; 48
+    // without a cursor (the audit line is written all the same).
+    int AddOfflineMark(const wxString& text, int channel);
+    // Preset 0 to 11 (F1 to F12) or 12 to 21 (Alt0 to Alt9): its text, else the key's name.
+    int OnAddPresetMark(int preset);
+    wxString GetPresetMarkText(int preset) const;
+    std::vector<MarkValueTime>* GetMarkTimeVector(bool recompute);
+    int SetMarkText(int mark_index, wxString& text);
+    int DeleteMark(int mark_index);
+    // 0; 42 when no displayed mark matches or no block takes the edit.
+    int SetMarkPosition(int mark_index, int mapped_ch_index, double ch_ypos);
+    void ResetDisplayedMarksLocation();
+    // The edited list of marks with their times goes back into the blocks, then is rebuilt.
+    void UpdateMarksinBlocks();
+    // The peak-analysis automarks of every block from the record's start mark to its stop
+    // mark; report gets the rows for the journal. Returns 0.
+    int AddAutomarks(CAutoMarkData& data, wxString& report);
+    // One lactate mark per entry (seconds from the block start to mmol/L) in the last block.
+    void AddLactateMarks(std::map<float, float>& values);
+    // The cursors' span on channel (-1 all), across blocks when they lie in two. Returns 0.
+    int AddArtifactRegion(int channel);
+    int AddAutoChannelArtifactRegion(float high, float low, int channel);
+    // The region under the earlier cursor. Returns 0.
+    int DeleteArtifactRegion(int channel);
+    int DeleteAllArtifacts();
 
     // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
     // The piece numbers: which document-wide entry a piece writes and reads.
@@ -494,6 +652,75 @@ public:
 private:
     friend struct CDataModuleTestPeer;
 
+    // ---- The file timeline (CDataModuleTimeline.cpp).
+    // A file time located on the timeline: the block that holds it (end() for none), the
+    // block's start on the timeline and the time within the block.
+    struct TimelinePoint
+    {
+        BlockIterator block;
+        double block_start = 0;
+        double in_block = 0;
+    };
+    // Seconds of a block; a block being recorded counts what its stores hold.
+    static double BlockDuration(const CBlock& block);
+    // The display speed, never below a positive value.
+    float DisplaySpeed() const;
+    // The file time of a display point of the current window.
+    double CursorFileTime(long point_index) const;
+    // The block with start A and duration D for which A <= t < A + D; the last block also
+    // holds its end.
+    TimelinePoint PointAt(double file_time);
+    // A display point's block start time and time within that block; a point beyond the
+    // file is its end (the last block's start and duration), in an empty file the file
+    // start time and the point's own file time.
+    wxDateTime LocatePoint(long point_index, double& in_block);
+    // Seconds from the file start to a block start (0 when either time is unknown).
+    double ClockOffset(const wxDateTime& block_start) const;
+    // Decimals of the time texts at the settings' sampling speed.
+    int TimeDecimals() const;
+    // Samples recorded so far: the worker's count while live.
+    int64_t RecordedPointCount() const;
+    // The length recorded so far, with one decimal.
+    wxString RecordedLengthText() const;
+    // The live display runs: live and not paused.
+    bool IsLiveDisplay() const;
+    // The displayed marks are appended to by the block being recorded under its marks
+    // mutex; this holds it (nothing to hold without blocks). Never call a block's mark
+    // operation while holding it.
+    std::unique_lock<std::mutex> LockDisplayedMarks();
+    // Copies of the displayed marks that the displayed-mark index matches, in order.
+    std::vector<CMark> DisplayedMarksMatching(int mark_index);
+    // Sets the time origin of the labels for a window starting `in_block` seconds into a
+    // block that starts (wall clock) at block_start.
+    void SetLabelOrigin(const wxDateTime& block_start, double in_block);
+    // The blocks a window shows, from the one holding its start (in_first seconds into it)
+    // to the one holding its end, and the fastest speed among them; the labels' origin is
+    // set at the start.
+    std::vector<COnlineBlock*> ShownBlocks(double start, double end, double& in_first, float& fastest);
+    // The stored data of the shown blocks into the display channels (steps of
+    // GetDataToDisplay after the window is settled).
+    void ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,
+                            int points);
+    // The longest window about a centre that fits `limit` display points at speed.
+    static void NarrowAboutCentre(double centre, double speed, double limit, double& start, double& time);
+    // The fastest speed among the blocks from the one holding `from` up to the one holding
+    // `to`; 0 when one block holds both.
+    float FastestSpeedBetween(double from, double to) const;
+    // ---- The find step (CDataModuleFind.cpp).
+    // As PointAt, with a time before the file in the first block (negative within it).
+    TimelinePoint FindPoint(double file_time);
+    // Locates a cursor's result, with the mark asked for there; false beyond the file.
+    bool PlaceFound(double file_time, bool mark, const wxString& text, TimelinePoint& point);
+    // Cursor 1 by its criterion from p1 (t1 in, the result out, p1 its place).
+    bool FindCursorOne(TimelinePoint& p1, double& t1, double old_t2);
+    // Cursor 2 by its criterion from the new cursor 1.
+    bool FindCursorTwo(const TimelinePoint& p1, double t1, double& t2, TimelinePoint& p2);
+    // In AutoFind: a search of kind 5 to 12 on one block, from a time within it.
+    bool SearchBlock(COnlineBlock& block, double& in_block, int kind, int channel, float high, float low);
+    // The time of the first listed mark after `after` whose text contains `text`, and after
+    // `also_after`; false for none.
+    bool NextMarkTime(double after, double also_after, const wxString& text, double& time) const;
+
     // ---- Start-up helpers.
     wxString PreferencesPath() const;
     // Takes the lock on the user folder; false when another running program holds it.
@@ -545,6 +772,7 @@ private:
         PENDING_OUTPUT = 0x2,
         PENDING_STIM = 0x4,
         PENDING_DAC_SETTINGS = 0x8, // from the worker: the outputs' protocols after a change
+        PENDING_DAC_PROTOCOLS = 0x10, // from the GUI: protocols for the devices
     };
 
     bool IsLive() const { return (m_record.load(std::memory_order_acquire) & RECORD_LIVE) != 0; }
@@ -619,6 +847,7 @@ private:
     std::atomic<unsigned> m_requests_pending{0};
     std::vector<COnlineMarkRequest> m_mark_queue;
     std::vector<CDacChannelSettings> m_published_dac_settings;
+    std::vector<CDacChannelSettings> m_queued_dac_settings;
     mutable std::mutex m_status_mutex;
     std::atomic<bool> m_status_changed{false};
     std::atomic<int64_t> m_recorded_points{0};

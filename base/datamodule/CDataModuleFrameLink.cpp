@@ -7,6 +7,8 @@ void CDataModule::SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge)
     m_progress_gauge = gauge;
     CBlock::p_statusBar = bar;
     CBlock::p_progress_bar = gauge;
+    CDataChannel::p_statusBar = bar;
+    CDataChannel::p_progress_bar = gauge;
 }
 
 // A new file starts from an emptied current-file folder and the default tables. While a

@@ -138,6 +138,16 @@ int CDataModule::PassCheckLive(int& record)
 
 void CDataModule::ApplyDacRequests()
 {
+    // Protocols handed in while recording reach the devices before the outputs start.
+    if (m_requests_pending.load(std::memory_order_acquire) & PENDING_DAC_PROTOCOLS) {
+        {
+            std::lock_guard<std::mutex> lock(m_request_mutex);
+            m_worker.dac_settings = m_queued_dac_settings;
+            m_requests_pending.store(m_requests_pending.load(std::memory_order_relaxed) & ~PENDING_DAC_PROTOCOLS,
+                                     std::memory_order_release);
+        }
+        m_acquisition_module.SetDacSettingsVector(m_worker.dac_settings);
+    }
     const unsigned start = m_dac_start_mask.exchange(0, std::memory_order_acq_rel);
     if (start != 0) {
         const bool flag = m_dac_start_flag.exchange(false, std::memory_order_acq_rel);

@@ -69,11 +69,6 @@ void CDataModule::UpdateEEGMontageChannels()
         montage.UpdateEEGMontageChannels(&m_display_channels);
 }
 
-int CDataModule::GetDataToDisplay(double&, double&)
-{
-    return CODE_BASE_CLASS;
-}
-
 int CDataModule::GetSweepDataToDisplay(int&, double&, double&)
 {
     return CODE_BASE_CLASS;
@@ -92,10 +87,15 @@ void CDataModule::ClearMarkContainer()
 }
 
 // Start and stop drop what the GUI handed to a worker that no longer takes it: marks, the
-// output change and the stimulator changes, starts and stops.
+// output change and the stimulator changes, starts and stops. Protocols still waiting go to
+// the devices now, as they would have while nothing recorded (no worker runs here).
 void CDataModule::ResetPendingMessage()
 {
     std::lock_guard<std::mutex> lock(m_request_mutex);
+    if (m_requests_pending.load(std::memory_order_relaxed) & PENDING_DAC_PROTOCOLS) {
+        m_acquisition_module.SetDacSettingsVector(m_queued_dac_settings);
+        m_queued_dac_settings.clear();
+    }
     m_sequence_message.Reset();
     m_mark_queue.clear();
     m_stim_updates.m_values.clear();
@@ -103,7 +103,7 @@ void CDataModule::ResetPendingMessage()
     m_dac_start_flag.store(false, std::memory_order_release);
     m_dac_stop_mask.store(0, std::memory_order_release);
     m_requests_pending.store(m_requests_pending.load(std::memory_order_relaxed) &
-                                 ~(PENDING_MARKS | PENDING_OUTPUT | PENDING_STIM),
+                                 ~(PENDING_MARKS | PENDING_OUTPUT | PENDING_STIM | PENDING_DAC_PROTOCOLS),
                              std::memory_order_release);
 }
 
@@ -440,6 +440,9 @@ int CDataModule::StartModeFunction(int request, bool chart, bool stopwatch)
     if (chart) {
         ShowStatus(_("Acquisition Module: Starting Recording"));
         block->UpdateBlockStartTime();
+        // The first block starts the file: the live time labels count from it.
+        if (m_block_list.size() == 1)
+            m_file_start_time = block->m_acq_settings.m_start_time;
     }
     int pressure = -1;
     m_start_reached_devices = true;
@@ -646,9 +649,14 @@ int CDataModule::Exiting_StopAcquisitionIfNeeded()
 
 int CDataModule::UpdateBlockList()
 {
-    m_block_list.sort([](const std::unique_ptr<COnlineBlock>& a, const std::unique_ptr<COnlineBlock>& b) {
-        return a->m_block_number < b->m_block_number;
-    });
+    // While a worker exists (the live display paused) it fills the last block and keeps its
+    // count: the order stays and that block is counted by what its stores hold.
+    const COnlineBlock* recording = m_thread ? RecordingBlock() : nullptr;
+    if (!recording) {
+        m_block_list.sort([](const std::unique_ptr<COnlineBlock>& a, const std::unique_ptr<COnlineBlock>& b) {
+            return a->m_block_number < b->m_block_number;
+        });
+    }
     double total = 0.0;
     m_last_block_start = 0.0;
     m_mark_time_vector.clear();
@@ -660,12 +668,13 @@ int CDataModule::UpdateBlockList()
         m_acquisition_settings.m_start_time = m_file_start_time;
     }
     for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        block->CalculateNumPointsInBlock();
+        if (block.get() != recording)
+            block->CalculateNumPointsInBlock();
         m_last_block_start = total;
         block->GetMarkValuesAndTimes(m_mark_time_vector, total);
         m_block_names.Add(block->GetBlockName());
         const double speed = block->m_acq_settings.m_speed;
-        const double duration = speed > 0 ? static_cast<double>(block->m_acq_settings.m_num_points) / speed : 0.0;
+        const double duration = BlockDuration(*block);
         if (static_cast<float>(speed) > m_max_block_speed)
             m_max_block_speed = static_cast<float>(speed);
         if (duration > m_max_block_time)
@@ -684,7 +693,9 @@ int CDataModule::UpdateTotalRecordingTime()
         m_last_block_start = total;
         block->GetMarkValuesAndTimes(m_mark_time_vector, total);
     }
-    m_total_recorded_time.store(total, std::memory_order_release);
+    // While the live display runs, its file times count the stored blocks before the block
+    // being recorded.
+    m_total_recorded_time.store(IsLiveDisplay() ? m_last_block_start : total, std::memory_order_release);
     return 0;
 }
 

@@ -56,6 +56,13 @@ int64_t CRecordingHooks::NowMicroseconds()
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+wxDateTime CRecordingHooks::WallClockNow()
+{
+    if (Current().wall_clock)
+        return Current().wall_clock();
+    return wxDateTime::UNow();
+}
+
 std::unique_ptr<CRecordingHooks::DelayDialog> CRecordingHooks::ShowDelayDialog(const wxString& title,
                                                                                const wxString& message, int range)
 {

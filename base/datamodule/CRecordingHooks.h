@@ -1,7 +1,9 @@
 // What the recording code needs of the platform: sleeping, the toolkit's event processing,
-// a clock, the modal wait between sweeps and the creation of the worker thread.
+// a monotonic clock and the time of day, the modal wait between sweeps and the creation of
+// the worker thread.
 #pragma once
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -13,8 +15,8 @@
 // show a modal progress dialog between sweeps. Each of these goes through here, so that the
 // application can put in the toolkit's own forms (wxSafeYield, a wxProgressDialog) and the
 // tests deterministic ones. Without callbacks: real sleeps, the running event loop's yield
-// (or the application's pending events), a monotonic clock, a wait that is never cancelled
-// and threads created as asked.
+// (or the application's pending events), a monotonic clock, the system's time of day, a
+// wait that is never cancelled and threads created as asked.
 //
 // Install the callbacks on the GUI thread while no worker thread exists. Sleep and
 // NowMicroseconds are called from the worker too, so their callbacks must be thread-safe;
@@ -38,6 +40,8 @@ public:
         // Processes pending GUI events (the toolkit's wxSafeYield).
         std::function<void()> yield;
         std::function<int64_t()> now_us;
+        // The time of day that live time labels count to.
+        std::function<wxDateTime()> wall_clock;
         // Shows the dialog; it closes when the object goes.
         std::function<std::unique_ptr<DelayDialog>(const wxString& title, const wxString& message, int range)>
             delay_dialog;
@@ -65,6 +69,7 @@ public:
     static void Sleep(int ms);
     static void Yield();
     static int64_t NowMicroseconds();
+    static wxDateTime WallClockNow();
     static std::unique_ptr<DelayDialog> ShowDelayDialog(const wxString& title, const wxString& message, int range);
     static bool ThreadAvailable();
 

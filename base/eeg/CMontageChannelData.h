@@ -40,6 +40,11 @@ public:
     // Appends the channel's line. Always true.
     bool WriteFile(wxOutputStream& out) const;
     wxString GetReferenceChannelLabel() const { return m_reference_label; }
+    // Links both electrodes to display channels of the list (the links point into it): by
+    // the input labels that occur in the electrode labels, "Ref" by the montages' reference
+    // channel (else the input labelled Cz), "Gnd" to none, and by exact titles when neither
+    // electrode was found by label. A link that brings an electrode position copies it.
+    void UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels);
 
     // Display channels of the electrodes; not owned, null when not linked.
     CDisplayChannel* m_active_channel = nullptr;
@@ -51,4 +56,7 @@ public:
     wxString m_reference_label;
     // One entry per analysed segment, in time order.
     std::vector<CEEGPower> m_power;
+
+private:
+    void Link(const CDisplayChannel& channel, bool active);
 };

@@ -8,7 +8,8 @@ void CMontageData::Reset()
     m_y_range = DEFAULT_Y_RANGE;
 }
 
-int CMontageData::UpdateEEGMontageChannels(const std::vector<CDisplayChannel>*)
+void CMontageData::UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels)
 {
-    return 6;
+    for (CMontageChannelData& channel : m_channels)
+        channel.UpdateEEGMontageChannels(channels);
 }

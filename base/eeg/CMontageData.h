@@ -44,9 +44,9 @@ public:
     // without a parameters line keeps the title, range and type the montage had.
     bool ReadFile(wxInputStream& in);
 
-    // Links the montage's electrodes to display channels of the list (the links point into
-    // it). Not built yet: links nothing and gives 6 ("Base Class function called").
-    int UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels);
+    // Links every montage channel's electrodes to display channels of the list, in order
+    // (the links point into it).
+    void UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels);
 
     // Each builder overwrites the montage with one built-in montage: title, type, Y range
     // 0.5 and 18 or 16 fresh channels with their electrode labels.

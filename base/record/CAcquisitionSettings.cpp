@@ -203,6 +203,22 @@ const CChannelUnitsSettings* CAcquisitionSettings::GetChannelUnitsSettings(int m
     return static_cast<size_t>(position) < list->size() ? &(*list)[static_cast<size_t>(position)] : nullptr;
 }
 
+std::vector<CChannelUnitsSettings>* CAcquisitionSettings::UnitsOfKind(int kind)
+{
+    switch (kind) {
+    case 0:
+        return &m_ain_calibration;
+    case 1:
+        return &m_dac_calibration;
+    case 2:
+        return &m_din_calibration;
+    case 3:
+        return &m_comp_calibration;
+    default:
+        return nullptr;
+    }
+}
+
 wxString CAcquisitionSettings::GetChannelTitle(int mapped_index) const
 {
     const CChannelUnitsSettings* record = GetChannelUnitsSettings(mapped_index);

@@ -52,6 +52,9 @@ public:
     // end of its list.
     CChannelUnitsSettings* GetChannelUnitsSettings(int mapped_index);
     const CChannelUnitsSettings* GetChannelUnitsSettings(int mapped_index) const;
+    // The units records of a channel kind (0 analog, 1 stimulator, 2 digital, 3 computed);
+    // null for another kind.
+    std::vector<CChannelUnitsSettings>* UnitsOfKind(int kind);
     // The record's title, or the translated "None" when there is no record.
     wxString GetChannelTitle(int mapped_index) const;
 

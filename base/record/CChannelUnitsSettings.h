@@ -49,6 +49,9 @@ public:
     // input receives the list too.
     void SetChannelModeVector(std::vector<CChannelMode>& modes, bool push);
 
+    // The bound input while it still exists; null when unbound or its device is gone.
+    CHardwareChannel* GetHardwareChannel() const { return BoundChannel(); }
+
     // Turns the record into the units of the cleaned electroretinogram channel.
     bool CreateERGCleanChannel();
 

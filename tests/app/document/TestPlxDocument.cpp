@@ -225,11 +225,12 @@ TEST_F(PlxDocument, DisplayTimeTakesPositiveValuesOnly)
         double t;
         double expected;
     };
+    Channels({0}, {0});
     for (const Case& c : {Case{5.0, 5.0}, Case{0.0, 10.0}, Case{-3.0, 10.0}}) {
         SCOPED_TRACE(c.t);
         doc.m_display_time = 10.0;
-        // The data module does not compute the display window yet.
-        EXPECT_EQ(doc.SetDisplayTime(c.t), 6);
+        // An empty file keeps any window of at least ten display points.
+        EXPECT_EQ(doc.SetDisplayTime(c.t), 0);
         EXPECT_EQ(doc.m_display_time, c.expected);
     }
 }
@@ -458,9 +459,10 @@ TEST_F(PlxDocument, UpdateCurrentViewRelinksAndTakesTheViewsDisplayTime)
         double view_time;
         double expected;
     };
-    // A positive time becomes the document's; -3 shows the whole file (its window is
-    // computed by the data module), so the document's time is not set from it.
-    for (const Case& c : {Case{4.0, 4.0}, Case{-3.0, 10.0}, Case{-1.0, 10.0}}) {
+    // A positive time becomes the document's; -3 shows the whole file, whose window the
+    // data module computes: in this empty file its floor of ten display points at 200 per
+    // second.
+    for (const Case& c : {Case{4.0, 4.0}, Case{-3.0, 0.05}, Case{-1.0, 10.0}}) {
         SCOPED_TRACE(c.view_time);
         doc.m_display_time = 10.0;
         view.m_view_dspl_time = c.view_time;

@@ -480,6 +480,13 @@ public:
         return P::m_block_list(*module).empty() ? nullptr : P::m_block_list(*module).back().get();
     }
     int Record() { return P::m_record(*module).load(); }
+    // The marks of the last block, taken under its marks mutex.
+    std::vector<CMark> BlockMarks()
+    {
+        COnlineBlock* block = LastBlock();
+        std::lock_guard<std::mutex> lock(block->GetMarksMutex());
+        return block->m_marks;
+    }
     wxString CurrentFile(const wxString& name) const { return dir.File("cur_file") + wxFILE_SEP_PATH + name; }
 
     zvotest::TempDir dir;

@@ -62,15 +62,13 @@ TEST(DataModuleChannels, TakenSettingsNameThisModulesOnlineRecords)
     P::m_record(module) = 0;
 }
 
-TEST(DataModuleChannels, DisplayWindowOperationsAnswer6AndChangeNothing)
+TEST(DataModuleChannels, SweepDisplayAnswers6AndChangesNothing)
 {
     CDataModule module;
     double start = 1.5;
     double time = 4.0;
     float speed = 250.0f;
     int sweep = 2;
-    EXPECT_EQ(module.SetDisplayTime(start, time, speed), 6);
-    EXPECT_EQ(module.OnDisplayAllData(start, time, 300000, 300000), 6);
     EXPECT_EQ(module.SetDisplaySweep(sweep, start, time, speed), 6);
     // Without a device the settings stay and only what depends on them is rebuilt.
     EXPECT_EQ(module.RefreshDeviceAcquisitionSettings(false), 0);

@@ -11,12 +11,6 @@ using namespace rectest;
 class RecordingRequestThreads : public RecordingTest
 {
 protected:
-    std::vector<CMark> BlockMarks()
-    {
-        COnlineBlock* block = LastBlock();
-        std::lock_guard<std::mutex> lock(block->GetMarksMutex());
-        return block->m_marks;
-    }
     std::vector<wxString> MarkTexts()
     {
         std::vector<wxString> texts;

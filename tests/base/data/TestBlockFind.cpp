@@ -1,0 +1,99 @@
+// The sample searches of Find on short synthetic signals: hysteresis between the two
+// levels, equal peaks, and searches that start at either end.
+#include "BlockFixtures.h"
+#include "CBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One analog channel at `rate` holding the samples, its store table brought up to date.
+std::unique_ptr<CBlock> BlockOf(const std::vector<float>& samples, double rate = 1)
+{
+    auto block = std::make_unique<CBlock>(0);
+    block->m_acq_settings = zvotest::Settings(1, 0, 0, {0});
+    block->m_acq_settings.m_speed = rate;
+    block->m_acq_settings.m_num_points = static_cast<int64_t>(samples.size());
+    block->SetupDataChannels();
+    for (float v : samples)
+        block->m_analog_channels[0].AppendToOfflineDisplayData(v);
+    CAcquisitionSettings document = block->m_acq_settings;
+    block->UpdateChannelData(document, nullptr);
+    return block;
+}
+
+// Two peaks with low 1 and high 5: the first with its top at 3, the second with two equal
+// tops at 7 and 8.
+const std::vector<float> PEAKS = {0, 0, 6, 8, 7, 0, 0, 9, 9, 3, 0, 0};
+// The same upside down (high 9, low 5): troughs with bottoms at 3 and at 7 and 8.
+const std::vector<float> TROUGHS = {10, 10, 4, 2, 3, 10, 10, 1, 1, 7, 10, 10};
+// A dip to low 2 samples into the peak, then a higher hump: one peak.
+const std::vector<float> EARLY_DIP = {0, 6, 0, 8, 0, 0, 0, 0};
+// The same dip 6 samples after the start: it ends the peak.
+const std::vector<float> LATE_DIP = {0, 0, 0, 0, 0, 6, 0, 8, 0};
+
+TEST(BlockFind, SearchesFindTheirSamples)
+{
+    struct Case
+    {
+        const char* what;
+        const std::vector<float>* signal;
+        int kind;
+        double from;
+        bool found;
+        double at;
+    };
+    const Case cases[] = {
+        {"next max from the start", &PEAKS, 5, 0, true, 3},
+        {"next max from inside a peak skips it; equal tops give the earliest", &PEAKS, 5, 3, true, 7},
+        {"next max with no peak left", &PEAKS, 5, 8, false, 8},
+        {"next max from the end", &PEAKS, 5, 12, false, 12},
+        {"a dip within five samples does not end the peak", &EARLY_DIP, 5, 0, true, 3},
+        {"a dip from five samples on does", &LATE_DIP, 5, 0, true, 5},
+        {"previous max, equal tops give the latest", &PEAKS, 6, 11, true, 8},
+        {"previous max before the second peak", &PEAKS, 6, 6, true, 3},
+        {"previous max from time 0", &PEAKS, 6, 0, false, 0},
+        {"next min", &TROUGHS, 7, 0, true, 3},
+        {"next min from inside a trough", &TROUGHS, 7, 3, true, 7},
+        {"previous min, equal bottoms give the latest", &TROUGHS, 8, 11, true, 8},
+        {"previous min from time 0", &TROUGHS, 8, 0, false, 0},
+        {"next positive crossing", &PEAKS, 9, 0, true, 2},
+        {"next positive crossing from inside a peak", &PEAKS, 9, 3, true, 7},
+        {"next negative crossing", &PEAKS, 10, 0, true, 5},
+        {"next negative crossing with none left", &PEAKS, 10, 10, false, 10},
+        {"previous positive crossing", &PEAKS, 11, 11, true, 8},
+        {"previous positive crossing from time 0", &PEAKS, 11, 0, true, 0},
+        {"previous positive crossing with none before", &PEAKS, 11, 1, true, 0},
+        {"previous negative crossing", &PEAKS, 12, 8, true, 6},
+        {"previous negative crossing with none before", &TROUGHS, 12, 1, true, 0},
+        {"kind 4 is no sample search", &PEAKS, 4, 2, false, 2},
+        {"kind 13 neither", &PEAKS, 13, 2, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CBlock> block = BlockOf(*c.signal);
+        const bool troughs = c.signal == &TROUGHS;
+        double time = c.from;
+        EXPECT_EQ(block->FindAndPlaceCursors(time, 0, c.kind, troughs ? 9.0f : 5.0f, troughs ? 5.0f : 1.0f), c.found);
+        EXPECT_DOUBLE_EQ(time, c.at);
+    }
+}
+
+TEST(BlockFind, TimesAreSecondsOfTheBlock)
+{
+    std::unique_ptr<CBlock> block = BlockOf(PEAKS, 100);
+    double time = 0.035;
+    ASSERT_TRUE(block->FindAndPlaceCursors(time, 0, 5, 5, 1));
+    EXPECT_DOUBLE_EQ(time, 0.07);
+    // A channel the block lacks finds nothing.
+    time = 0;
+    EXPECT_FALSE(block->FindAndPlaceCursors(time, 3, 5, 5, 1));
+    EXPECT_FALSE(block->FindAndPlaceCursors(time, -1, 5, 5, 1));
+    EXPECT_FALSE(block->FindAndPlaceCursors(time, 300, 5, 5, 1));
+    EXPECT_EQ(time, 0);
+}
+
+} // namespace
