@@ -2,6 +2,7 @@
 // program returns by name. 0 is success, positive codes are errors, negative ones warnings.
 #pragma once
 
+constexpr int CODE_NO_VIEWS = -5;                     // "Warning:No Views Created Yet"
 constexpr int CODE_WAITING_FOR_DATA = -3;             // "Warning: Waiting for Data from Device"
 constexpr int CODE_GENERAL = 5;                       // "Error"
 constexpr int CODE_BASE_CLASS = 6;                    // "Error: Base Class function called"
@@ -23,11 +24,17 @@ constexpr int ERROR_OPENING_BUFFER_FOR_READING = 29;  // "Error: Opening Buffer 
 constexpr int ERROR_CREATING_SEQUENCE_FILE = 30;      // "Error: Creating a Sequence File"
 constexpr int CODE_DAC_SETTINGS = 31;                 // "Error: Downloading Dac Settings ..."
 constexpr int ERROR_INVALID_BLOCK = 37;               // "Error: Invalid Block Selected"
+constexpr int CODE_NO_BLOCK_AT_START = 38;            // "Error: Invalid Start Time, No valid Block found"
 constexpr int CODE_INVALID_CHANNEL = 41;              // "Error: Invalid Channel Selected"
 constexpr int ERROR_INVALID_MARK = 42;                // "Error: Invalid Mark Selected"
 constexpr int CODE_INVALID_STATE = 43;                // "Error: Invalid State Selected"
 constexpr int ERROR_CREATING_APPLICATION_FOLDER = 44; // "Error: Creating Application Folder in user home directory"
 constexpr int ERROR_CREATING_ONLINE_FOLDER = 45;      // "Error: Creating Folder to Save Online data"
 constexpr int ERROR_RECORDING_NOT_STOPPED = 47;       // "Error: Recording should be stopped"
+constexpr int CODE_NO_CURSOR = 48;                    // "Error: Adding Mark: Need atleast one cursor on Screen ..."
 constexpr int ERROR_SWEEP_ALREADY_INCLUDED = 49;      // "Error: Sweep is already included in this group"
 constexpr int ERROR_READING_GROUP_FILE = 50;          // "Error: Reading Settings Group File"
+constexpr int CODE_FIND_COMPLETED = 54;               // "Find Operation Completed"
+constexpr int CODE_END_OF_BLOCK = 55;                 // "Find Find Operation : End of Block Reached, ..."
+constexpr int CODE_END_OF_DOCUMENT = 57;              // "Find Operation : End of Document Reached"
+constexpr int CODE_ACROSS_BLOCKS = 75;                // "Error! Selection across Blocks."

@@ -1,6 +1,7 @@
 // Edits of channels: hiding, deleting computed channels, inversion, calibration and
 // baseline of the stored data, and the stimulator protocols.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 #include "CPlurimondConstants.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr int CODE_CHANNEL_INFORMATION = 22;
-constexpr int CODE_INVALID_BLOCK = 37;
-constexpr int CODE_INVALID_CHANNEL = 41;
-constexpr int CODE_ACROSS_BLOCKS = 75;
 constexpr int FIRST_COMPUTED = CAcquisitionSettings::FIRST_COMPUTED_INDEX;
 constexpr int LAST_MAPPED = CAcquisitionSettings::NUM_MAPPED_CHANNELS - 1;
 
@@ -85,7 +82,7 @@ int CDataModule::SetCalibrationFunction(const CChannelUnitsSettings& units, int 
                                            KindName(ch_type), ch_index, static_cast<int>(cur1), static_cast<int>(cur2),
                                            all_blks ? 1 : 0, next_blk ? 1 : 0, units.m_slope, units.m_offset));
     if (ch_index < 0)
-        return CODE_CHANNEL_INFORMATION;
+        return ERROR_CHANNEL_INFORMATION;
     const bool live = IsLive();
     if (live) {
         if (COnlineBlock* block = RecordingBlock())
@@ -95,7 +92,7 @@ int CDataModule::SetCalibrationFunction(const CChannelUnitsSettings& units, int 
             block->SetCalibrationFunction(units, ch_type, ch_index, true);
     } else {
         if (cur1 < 0 || cur2 < 0)
-            return CODE_INVALID_BLOCK;
+            return ERROR_INVALID_BLOCK;
         const TimelinePoint point = PointAt(CursorFileTime(std::min(cur1, cur2)));
         if (point.block != m_block_list.end())
             (*point.block)->SetCalibrationFunction(units, ch_type, ch_index, true);
@@ -106,7 +103,7 @@ int CDataModule::SetCalibrationFunction(const CChannelUnitsSettings& units, int 
     if (!records)
         return 0;
     if (static_cast<size_t>(ch_index) >= records->size())
-        return CODE_CHANNEL_INFORMATION;
+        return ERROR_CHANNEL_INFORMATION;
     (*records)[static_cast<size_t>(ch_index)] = units;
     return 0;
 }
@@ -118,11 +115,11 @@ int CDataModule::SetBaselineForAllSweeps(int mapped_index, long cur1, long cur2,
             wxString::Format("CDataModule::SetBaselineForAllSweeps: ch_index= %d,cur1= %d ,cur2= %d, new_baseline= %f",
                              mapped_index, static_cast<int>(cur1), static_cast<int>(cur2), new_baseline));
     if (mapped_index < 0)
-        return CODE_CHANNEL_INFORMATION;
+        return ERROR_CHANNEL_INFORMATION;
     if (IsLive())
         return 0;
     if (cur1 < 0 || cur2 < 0)
-        return CODE_INVALID_BLOCK;
+        return ERROR_INVALID_BLOCK;
     if (m_block_list.empty())
         return 0;
     const TimelinePoint first = PointAt(CursorFileTime(std::min(cur1, cur2)));

@@ -1,6 +1,7 @@
 // The cursors as times of the file: the time axis labels, the cursor time texts, cursor
 // placement from times and the go-to position.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 #include "CSampleIndex.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int CODE_INVALID_BLOCK = 37;
 
 // A display point index from a count of display points, truncated (long is 64-bit here).
 long PointIndex(double points)
@@ -190,7 +190,7 @@ int CDataModule::FindBlksContainingCursors(BlockIterator& block1, BlockIterator&
     long c2 = -1;
     CDisplayChannel::GetCursorPosition(c1, c2);
     if (c1 < 0 || c2 < 0)
-        return CODE_INVALID_BLOCK;
+        return ERROR_INVALID_BLOCK;
     if (m_block_list.empty())
         return 0;
     const double t1 = CursorFileTime(c1);

@@ -1,6 +1,7 @@
 // The display window over the recorded data: its extraction into the display channels,
 // its corrections, and the window commands the document forwards.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 #include "CTraceLog.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int CODE_NO_CHANNELS = 14;
-constexpr int CODE_NO_BLOCK_AT_START = 38;
-constexpr int CODE_NO_VIEWS = -5;
 // A window over stored data has at least this many display points.
 constexpr double MIN_DISPLAY_POINTS = 10.0;
 

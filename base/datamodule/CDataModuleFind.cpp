@@ -1,6 +1,7 @@
 // The find step behind Find, Find Next and AutoFind: both cursors to the next place that
 // meets the find settings, with marks there when asked.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 
@@ -8,10 +9,6 @@
 
 namespace {
 
-constexpr int CODE_NO_DATA = 21;
-constexpr int CODE_FIND_COMPLETED = 54;
-constexpr int CODE_END_OF_BLOCK = 55;
-constexpr int CODE_END_OF_DOCUMENT = 57;
 
 enum Criterion
 {

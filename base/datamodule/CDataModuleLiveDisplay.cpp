@@ -1,5 +1,6 @@
 // Pause and resume of the live display while the recording goes on.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int CODE_NOT_LIVE = 8; // "Device not opened"
 // The pause waits this many times 1 ms for the worker to hold the stores still.
 constexpr int PAUSE_WAIT_STEPS = 1000;
 
@@ -24,7 +24,7 @@ int CDataModule::OnPauseDisplay()
 {
     COnlineBlock* block = RecordingBlock();
     if (!IsLive() || m_display_paused.load(std::memory_order_acquire) || !block)
-        return CODE_NOT_LIVE;
+        return CODE_NOT_OPENED;
     block->PauseData();
     m_display_paused.store(true, std::memory_order_release);
     const double points = m_display_points.load(std::memory_order_acquire);
@@ -42,7 +42,7 @@ int CDataModule::OnResumeDisplay()
 {
     COnlineBlock* block = RecordingBlock();
     if (!IsLive() || !m_display_paused.load(std::memory_order_acquire) || !block)
-        return CODE_NOT_LIVE;
+        return CODE_NOT_OPENED;
     m_display_paused.store(false, std::memory_order_release);
     block->ResumeData();
     // The live window's file times count the stored blocks before the block being

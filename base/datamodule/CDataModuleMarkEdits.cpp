@@ -1,5 +1,6 @@
 // Edits of the displayed marks and the artifact regions between the cursors.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 #include "CSampleIndex.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int CODE_INVALID_MARK = 42;
 
 // A sample index of a block from a time within it, at the block's own speed.
 int64_t SampleAt(const CBlock& block, double in_block)
@@ -57,13 +57,13 @@ int CDataModule::SetMarkPosition(int mark_index, int mapped_ch_index, double ch_
             mapped_ch_index, ch_ypos));
     const std::vector<CMark> matching = DisplayedMarksMatching(mark_index);
     if (matching.empty())
-        return CODE_INVALID_MARK;
+        return ERROR_INVALID_MARK;
     const CMark& mark = matching.front();
     const int id = static_cast<int>(mark.m_mark_id);
     if (mark.m_block_number == -1 && IsLive()) {
         COnlineBlock* block = RecordingBlock();
         if (!block || block->EditMark(block->m_block_number, id, mapped_ch_index, ch_ypos) != 0)
-            return CODE_INVALID_MARK;
+            return ERROR_INVALID_MARK;
         std::unique_lock<std::mutex> lock = LockDisplayedMarks();
         for (CMark& shown : m_mark_container) {
             if (shown.m_mark_id == mark.m_mark_id) {
@@ -78,7 +78,7 @@ int CDataModule::SetMarkPosition(int mark_index, int mapped_ch_index, double ch_
         if (block->EditMark(mark.m_block_number, id, mapped_ch_index, ch_ypos) == 0)
             return 0;
     }
-    return CODE_INVALID_MARK;
+    return ERROR_INVALID_MARK;
 }
 
 void CDataModule::ResetDisplayedMarksLocation()

@@ -1,6 +1,7 @@
 // Marks added while recording, at the cursor and from the preset keys, the file-wide list
 // of marks with their times, and the marks an analysis adds.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
 #include "CZvoUiHook.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int CODE_NO_CURSOR = 48;
 constexpr int AUDIT_MARK = 3;
 constexpr int NUM_F_KEYS = 12;
 constexpr int LAST_ALT_KEY = 21;

@@ -31,11 +31,6 @@ constexpr int PAUSE_IDLE_MS = 5;
 
 using Clock = std::chrono::steady_clock;
 
-void Trace(const wxString& text)
-{
-    CTraceLog::Append(text);
-}
-
 void SleepOneMs()
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -170,7 +165,7 @@ int CUSB::FindUsbDev(int, int index, bool keep)
     if (!table.IsConfigured())
         return -1;
     std::vector<IUsbUnit*> units;
-    Trace("Find USB Device : IOMasterPort(MACH_PORT_NULL, &masterPort)\n");
+    CTraceLog::Append("Find USB Device : IOMasterPort(MACH_PORT_NULL, &masterPort)\n");
     const int listed = m_host->ListUnits(table.GetVendorId(), units);
     if (listed != 0) {
         for (IUsbUnit* unit : units)
@@ -179,7 +174,7 @@ int CUSB::FindUsbDev(int, int index, bool keep)
     }
     // The keyboard is read once per search: Control is asked only while Shift is held.
     const bool gate_open = CKeyStateQuery::IsKeyDown(WXK_SHIFT) && CKeyStateQuery::IsKeyDown(WXK_CONTROL);
-    Trace("Find USB Device :IOServiceGetMatchingServices \n");
+    CTraceLog::Append("Find USB Device :IOServiceGetMatchingServices \n");
 
     const size_t first = index < 0 ? 0 : static_cast<size_t>(index);
     int result = -1;
@@ -191,12 +186,12 @@ int CUSB::FindUsbDev(int, int index, bool keep)
             continue;
         }
         if (CTraceLog::IsEnabled())
-            Trace(wxString("Find USB Device :") + wxString::Format("Found device %p\n", static_cast<void*>(unit)));
+            CTraceLog::Append(wxString("Find USB Device :") + wxString::Format("Found device %p\n", static_cast<void*>(unit)));
         uint16_t vendor = 0;
         uint16_t product = 0;
         const int code = m_host->GetUnitIds(unit, vendor, product);
         if (CTraceLog::IsEnabled())
-            Trace(wxString("Find USB Device :IOCreatePlugInInterfaceForService") +
+            CTraceLog::Append(wxString("Find USB Device :IOCreatePlugInInterfaceForService") +
                   wxString::Format("iodev %p, score=%d err=%d\n", static_cast<void*>(unit), 0, code));
         if (code != 0) {
             m_host->ReleaseUnit(unit);
@@ -205,7 +200,7 @@ int CUSB::FindUsbDev(int, int index, bool keep)
             continue;
         }
         if (CTraceLog::IsEnabled())
-            Trace(wxString("Find USB Device :") +
+            CTraceLog::Append(wxString("Find USB Device :") +
                   wxString::Format("Found device (vendor = %d, product = %d)\n", int(vendor), int(product)));
         m_in_pipe = 1;
         m_out_pipe = 3;
@@ -240,7 +235,7 @@ void CUSB::FailOpen()
 
 int CUSB::OpenUsbDev(int vendor, int index)
 {
-    Trace("USB:Open Device \n");
+    CTraceLog::Append("USB:Open Device \n");
     if (!m_device)
         FindUsbDev(vendor, index, true);
     if (!m_device)
@@ -257,24 +252,24 @@ int CUSB::OpenUsbDev(int vendor, int index)
     }
     int configurations = 0;
     if (!m_host->GetNumConfigurations(m_device, configurations) || configurations == 0) {
-        Trace("dealWithDevice: unable to obtain the number of configurations\n");
+        CTraceLog::Append("dealWithDevice: unable to obtain the number of configurations\n");
         FailOpen();
         return -1;
     }
     int value = 0;
     if (!m_host->GetConfigurationValue(m_device, 0, value)) {
-        Trace("dealWithDevice:unable to get config descriptor for index 0\n");
+        CTraceLog::Append("dealWithDevice:unable to get config descriptor for index 0\n");
         FailOpen();
         return -1;
     }
     if (!m_host->SetConfiguration(m_device, value)) {
-        Trace("dealWithDevice: unable to set the configuration\n");
+        CTraceLog::Append("dealWithDevice: unable to set the configuration\n");
         FailOpen();
         return -1;
     }
     int interfaces = 0;
     if (!m_host->GetNumInterfaces(m_device, interfaces)) {
-        Trace("dealWithDevice: unable to create interface iterator\n");
+        CTraceLog::Append("dealWithDevice: unable to create interface iterator\n");
         FailOpen();
         return -1;
     }
@@ -287,7 +282,7 @@ int CUSB::OpenUsbDev(int vendor, int index)
         m_device_open = true;
         return m_model;
     }
-    Trace("dealWithInterface: unable to create interface \n");
+    CTraceLog::Append("dealWithInterface: unable to create interface \n");
     FailOpen();
     return -1;
 }
@@ -400,7 +395,7 @@ bool CUSB::VendorRequest(const UsbSetupPacket& setup, void* data)
 {
     const bool write = !setup.IsDeviceToHost();
     if (CTraceLog::IsEnabled())
-        Trace(wxString::Format("CUSB::%s:bCmd = %d wValue = %d wIndex = %d wLen = %d\n",
+        CTraceLog::Append(wxString::Format("CUSB::%s:bCmd = %d wValue = %d wIndex = %d wLen = %d\n",
                                write ? "UsbVendorCmdWrite" : "UsbVendorCmdRead", int(setup.request), int(setup.value),
                                int(setup.index), int(setup.length)));
     if (m_recording.load())
@@ -421,7 +416,7 @@ bool CUSB::DirectRequest(const UsbSetupPacket& setup, void* data, bool retry)
         return true;
     if (!retry)
         return false;
-    Trace("Failed UsbVendorCmdWrite once, trying again");
+    CTraceLog::Append("Failed UsbVendorCmdWrite once, trying again");
     CloseUsbDev();
     // The second try goes to the same unit only: the same model at the same position.
     if (!ReopenSameUnit())
@@ -514,7 +509,7 @@ bool CUSB::UsbDataRead(uint32_t length, void* buffer)
     const UsbBulkStatus status = m_host->BulkRead(m_interface, m_in_pipe, static_cast<uint8_t*>(buffer), length, got,
                                                   DIRECT_TRANSFER_TIMEOUT_MS);
     if (status == UsbBulkStatus::Failed) {
-        Trace("Error Reading Data from USB\n");
+        CTraceLog::Append("Error Reading Data from USB\n");
         CloseAfterFailure();
         return false;
     }
@@ -536,7 +531,7 @@ bool CUSB::UsbDataReadMultipleLoops(uint32_t length, uint8_t* buffer, long& coun
                                                       MULTI_LOOP_TRANSFER, got, DIRECT_TRANSFER_TIMEOUT_MS);
         count += static_cast<long>(got);
         if (status == UsbBulkStatus::Failed) {
-            Trace("Error Reading Data from USB\n");
+            CTraceLog::Append("Error Reading Data from USB\n");
             CloseAfterFailure();
             return false;
         }
@@ -550,7 +545,7 @@ bool CUSB::UsbDataReadMultipleLoops(uint32_t length, uint8_t* buffer, long& coun
 bool CUSB::UsbDataWritePipe(uint32_t length, void* data)
 {
     if (CTraceLog::IsEnabled())
-        Trace(wxString::Format("CUSB::UsbDataWritePipe:cData = %d \n", int(length)));
+        CTraceLog::Append(wxString::Format("CUSB::UsbDataWritePipe:cData = %d \n", int(length)));
     if (!m_device_open || !EnsureInterfaceOpen())
         return false;
     if (length > 0 && !data)
@@ -583,7 +578,7 @@ bool CUSB::UsbDataWritePipe(uint32_t length, void* data)
 int CUSB::StartRecordingDataFromDevice(int bytes_per_sec, int skip)
 {
     if (CTraceLog::IsEnabled())
-        Trace(wxString::Format("CUSB::StartRecordingDataFromDevice: bytes_per_sec = %d \n", bytes_per_sec));
+        CTraceLog::Append(wxString::Format("CUSB::StartRecordingDataFromDevice: bytes_per_sec = %d \n", bytes_per_sec));
     // A stream that ended by itself still holds its thread.
     if (m_thread || m_recording.load())
         JoinReader();
@@ -687,7 +682,7 @@ void CUSB::JoinReader()
 
 int CUSB::StopRecording()
 {
-    Trace("CUSB::Stop() entered\n");
+    CTraceLog::Append("CUSB::Stop() entered\n");
     if (m_paused.load()) {
         m_paused.store(false);
         std::this_thread::sleep_for(std::chrono::milliseconds(STOP_PAUSED_WAIT_MS));
@@ -696,7 +691,7 @@ int CUSB::StopRecording()
     if (m_buffer.size() >= RING_SIZE + GUARD_SIZE &&
         std::all_of(m_buffer.begin() + RING_SIZE, m_buffer.begin() + RING_SIZE + GUARD_SIZE,
                     [](uint8_t b) { return b == 0; }))
-        Trace("CUSB::Stop() circular buffer valid\n");
+        CTraceLog::Append("CUSB::Stop() circular buffer valid\n");
     return 0;
 }
 

@@ -88,11 +88,6 @@ float FullScale(int gain)
     }
 }
 
-void Trace(const wxString& text)
-{
-    CTraceLog::Append(text);
-}
-
 void Sleep(int ms)
 {
     CDeviceSleep::Milliseconds(ms);
@@ -204,7 +199,7 @@ bool CZvo560Device::Request(uint8_t request, uint16_t value, uint16_t index, uin
 
 int CZvo560Device::InitializeDevice()
 {
-    Trace("CZvo560Device::InitializeDevice() entered\n");
+    CTraceLog::Append("CZvo560Device::InitializeDevice() entered\n");
     if (IsOpen())
         m_usb.CloseUsbDev();
     m_model = m_usb.OpenUsbDev(ConfiguredVendor(), m_device_index);
@@ -254,7 +249,7 @@ int CZvo560Device::Identify()
 
 int CZvo560Device::SetInputMode()
 {
-    Trace("CZvo560Device::SetInputMode() entered\n");
+    CTraceLog::Append("CZvo560Device::SetInputMode() entered\n");
     if (m_analog_channels.empty())
         return ERROR_CHANNEL_INFORMATION;
     CAnalogInChannel& input = m_analog_channels[0];
@@ -268,7 +263,7 @@ int CZvo560Device::SetInputMode()
     const uint16_t bits = static_cast<uint16_t>(HighPassBits(high_pass, m_hw_variant) | (4 * gain + 4));
     Sleep(15);
     if (!Request(zvo560::REQ_GAIN_FILTER, lp_index, bits)) {
-        Trace("CZvo560Device::SetInputMode : Failed to Set Filter Values. \n");
+        CTraceLog::Append("CZvo560Device::SetInputMode : Failed to Set Filter Values. \n");
         return CODE_COMMAND_FAILED;
     }
     Sleep(15);
@@ -294,7 +289,7 @@ uint16_t CZvo560Device::RoleCode() const
 
 int CZvo560Device::PreStartSetup(wxStatusBar*)
 {
-    Trace("CZvo560Device::PreStartSetup() entered\n");
+    CTraceLog::Append("CZvo560Device::PreStartSetup() entered\n");
     m_dout_value = 0;
     // The hardware rate per channel; a rate below one sample per second cannot be set up,
     // and nothing is sent for it.
@@ -307,7 +302,7 @@ int CZvo560Device::PreStartSetup(wxStatusBar*)
     if (checked != 0)
         return checked;
     if (!Request(zvo560::REQ_STOP, STOP_WORD, STOP_WORD)) {
-        Trace("CZvo560Device::PreStartSetup: Failed to Stop Recording\n");
+        CTraceLog::Append("CZvo560Device::PreStartSetup: Failed to Stop Recording\n");
         return CODE_COMMAND_FAILED;
     }
     Sleep(25);
@@ -330,12 +325,12 @@ int CZvo560Device::PreStartSetup(wxStatusBar*)
     SetInputMode();
     Sleep(25);
     if (!Request(zvo560::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index)) {
-        Trace("CZvo560Device::PreStartSetup: Failed to Setup Hardware Channels\n");
+        CTraceLog::Append("CZvo560Device::PreStartSetup: Failed to Setup Hardware Channels\n");
         return CODE_COMMAND_FAILED;
     }
     Sleep(25);
     if (!Request(zvo560::REQ_INTER_SAMPLE_DELAY, 0, m_inter_sample_delay)) {
-        Trace("CZvo560Device::PreStartSetup: Failed to Set InterSample Delay\n");
+        CTraceLog::Append("CZvo560Device::PreStartSetup: Failed to Set InterSample Delay\n");
         return CODE_COMMAND_FAILED;
     }
     const uint16_t role = RoleCode();
@@ -347,7 +342,7 @@ int CZvo560Device::PreStartSetup(wxStatusBar*)
 
 int CZvo560Device::StartAcquisition(int)
 {
-    Trace("CZvo560Device::StartAcquisition() entered\n");
+    CTraceLog::Append("CZvo560Device::StartAcquisition() entered\n");
     const int checked = CheckDevice();
     if (checked != 0)
         return checked;
@@ -407,7 +402,7 @@ int CZvo560Device::ReadData(float* values, int capacity, int& frames, long&, std
 
 int CZvo560Device::Stop()
 {
-    Trace("CZvo560Device::Stop() entered\n");
+    CTraceLog::Append("CZvo560Device::Stop() entered\n");
     m_usb.StopRecording();
     Sleep(100);
     if (IsOpen()) {

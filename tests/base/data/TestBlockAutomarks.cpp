@@ -32,7 +32,7 @@ std::unique_ptr<CBlock> PulseBlock()
     return block;
 }
 
-CAutoMarkData Settings(int start_kind, double start_offset, int stop_kind, double stop_offset)
+CAutoMarkData AutomarkSettings(int start_kind, double start_offset, int stop_kind, double stop_offset)
 {
     CAutoMarkData data;
     data.m_channel = 0;
@@ -81,7 +81,7 @@ TEST(BlockAutomarks, WindowsFoundByTheirStartAndStopKinds)
         block->AddMark(wxT("go 1"), 110L, -1);
         block->AddMark(wxT("other"), 200L, -1);
         block->AddMark(wxT("go 2"), 310L, -1);
-        CAutoMarkData data = Settings(c.start_kind, c.start_offset, c.stop_kind, c.stop_offset);
+        CAutoMarkData data = AutomarkSettings(c.start_kind, c.start_offset, c.stop_kind, c.stop_offset);
         data.m_selection_texts = wxT("go^^go");
         wxString report;
         bool flag = true;
@@ -96,7 +96,7 @@ TEST(BlockAutomarks, WindowsFoundByTheirStartAndStopKinds)
 TEST(BlockAutomarks, ReportRowsFollowTheParameterOrder)
 {
     std::unique_ptr<CBlock> block = PulseBlock();
-    CAutoMarkData data = Settings(2, -0.1, 4, 0.3);
+    CAutoMarkData data = AutomarkSettings(2, -0.1, 4, 0.3);
     data.m_mark_flags |= CAutoMarkData::MARK_MINIMUM;
     data.m_parameter_mask = CAutoMarkData::LATENCY | CAutoMarkData::MAX_AMPLITUDE;
     CDisplaySettings display;
@@ -128,7 +128,7 @@ TEST(BlockAutomarks, AWindowEndingBeforeItsStartCannotRepeat)
     std::unique_ptr<CBlock> block = PulseBlock();
     for (long at : {100L, 250L, 400L})
         block->AddMark(wxT("S"), at, -1);
-    CAutoMarkData data = Settings(0, 0, 4, -0.5);
+    CAutoMarkData data = AutomarkSettings(0, 0, 4, -0.5);
     data.m_selection_texts = wxT("S^^S");
     wxString report;
     bool flag = false;
@@ -139,7 +139,7 @@ TEST(BlockAutomarks, AWindowEndingBeforeItsStartCannotRepeat)
 
     // A start kind that keeps the position: one window, then the walk ends.
     std::unique_ptr<CBlock> other = PulseBlock();
-    CAutoMarkData stay = Settings(7, 0, 4, -0.5);
+    CAutoMarkData stay = AutomarkSettings(7, 0, 4, -0.5);
     other->AddMaxRespAutomarks(stay, report, 50, 500, CDisplaySettings(), flag);
     EXPECT_EQ(stay.m_peak_number, 2);
 }
@@ -149,7 +149,7 @@ TEST(BlockAutomarks, TheBlockPassFindsItsStretchBetweenTheMarks)
     std::unique_ptr<CBlock> block = PulseBlock();
     block->AddMark(wxT("start"), 100L, -1);
     block->AddMark(wxT("stop"), 325L, -1);
-    CAutoMarkData data = Settings(2, 0, 3, 0);
+    CAutoMarkData data = AutomarkSettings(2, 0, 3, 0);
     data.m_mark_flags = CAutoMarkData::READY | CAutoMarkData::MARK_MAXIMUM;
     data.m_start_mark = block->m_marks[0].m_mark_id;
     data.m_stop_mark = block->m_marks[1].m_mark_id;
@@ -166,7 +166,7 @@ TEST(BlockAutomarks, TheBlockPassFindsItsStretchBetweenTheMarks)
     // Without the ready bit, or before the start mark was met, nothing is measured.
     for (uint32_t flags : {0u, static_cast<uint32_t>(CAutoMarkData::READY)}) {
         std::unique_ptr<CBlock> idle = PulseBlock();
-        CAutoMarkData not_started = Settings(2, 0, 3, 0);
+        CAutoMarkData not_started = AutomarkSettings(2, 0, 3, 0);
         not_started.m_start_mark = 12345;
         not_started.m_mark_flags = flags;
         idle->AddAutomarks(not_started, report, CDisplaySettings(), flag);

@@ -57,7 +57,7 @@ public:
     zvotest::TempDir dir;
 };
 
-using Entry = std::pair<wxString, int64_t>;
+using MarkEntry = std::pair<wxString, int64_t>;
 
 TEST_F(Marks, PresetTextsComeFromTheListOrTheKeys)
 {
@@ -87,7 +87,7 @@ TEST_F(Marks, MarksAtTheCursorJoinAMarkOnTheSameSample)
     EXPECT_EQ(module->AddOfflineMark("first", -1), 0);
     EXPECT_EQ(module->AddOfflineMark("second", -1), 0);
     EXPECT_EQ(module->OnAddPresetMark(3), 0);
-    EXPECT_EQ(MarksOf(1), (std::vector<Entry>{{"first; second; F4", 500}}));
+    EXPECT_EQ(MarksOf(1), (std::vector<MarkEntry>{{"first; second; F4", 500}}));
     const std::vector<MarkValueTime>& times = *module->GetMarkTimeVector(false);
     ASSERT_EQ(times.size(), 1u);
     EXPECT_DOUBLE_EQ(times[0].m_time, 10.5);
@@ -116,7 +116,7 @@ TEST_F(Marks, TheDisplayedMarkIndexCountsDrawnAllChannelMarks)
     text = "L";
     EXPECT_EQ(module->SetMarkText(1, text), 0);
     EXPECT_EQ(module->SetMarkPosition(0, 1, 0.75), 0);
-    EXPECT_EQ(MarksOf(0), (std::vector<Entry>{{"H", 100}, {"all", 200}, {"channel", 300}, {"L", 400}}));
+    EXPECT_EQ(MarksOf(0), (std::vector<MarkEntry>{{"H", 100}, {"all", 200}, {"channel", 300}, {"L", 400}}));
     EXPECT_EQ(block.m_marks[1].m_channel, 1);
     EXPECT_EQ(block.m_marks[1].m_y_position, 0.75);
     EXPECT_EQ(module->SetMarkPosition(5, 1, 0.75), 42);
@@ -138,7 +138,7 @@ TEST_F(Marks, TheDisplayedMarkIndexCountsDrawnAllChannelMarks)
     block.m_marks[0].ShowMark(0, false);
     ShowWindow(0, 5);
     EXPECT_EQ(module->DeleteMark(0), 0);
-    EXPECT_EQ(MarksOf(0), (std::vector<Entry>{{"H", 100}, {"channel", 300}, {"L", 400}}));
+    EXPECT_EQ(MarksOf(0), (std::vector<MarkEntry>{{"H", 100}, {"channel", 300}, {"L", 400}}));
     EXPECT_EQ(module->DeleteMark(9), 0);
     EXPECT_EQ(module->GetMarkTimeVector(false)->size(), 3u);
 }
@@ -171,7 +171,7 @@ TEST_F(Marks, EditedListOfMarksGoesBackIntoTheBlocks)
     times[1].m_text = "renamed";
     times[2].m_time_of_day = wxDateTime();
     module->UpdateMarksinBlocks();
-    EXPECT_EQ(MarksOf(1), (std::vector<Entry>{{"renamed", 1000}}));
+    EXPECT_EQ(MarksOf(1), (std::vector<MarkEntry>{{"renamed", 1000}}));
     EXPECT_TRUE(MarksOf(2).empty());
     ASSERT_EQ(module->GetMarkTimeVector(false)->size(), 2u);
     EXPECT_EQ((*module->GetMarkTimeVector(false))[1].m_text, "renamed");
@@ -222,7 +222,7 @@ TEST_F(Marks, LactateMarksGoToTheLastBlock)
 {
     std::map<float, float> lactate{{2.5f, 4.2f}, {0.5f, 1.25f}};
     module->AddLactateMarks(lactate);
-    EXPECT_EQ(MarksOf(2), (std::vector<Entry>{{"Lactate = 1.25 mmol/L", 100}, {"Lactate = 4.2 mmol/L", 500}}));
+    EXPECT_EQ(MarksOf(2), (std::vector<MarkEntry>{{"Lactate = 1.25 mmol/L", 100}, {"Lactate = 4.2 mmol/L", 500}}));
     EXPECT_EQ(Block(2).m_marks[1].m_channel, -1);
     EXPECT_TRUE(MarksOf(0).empty());
     const std::vector<MarkValueTime>& times = *module->GetMarkTimeVector(false);
@@ -249,20 +249,20 @@ TEST_F(Marks, AutomarksRunFromTheStartMarkToTheStopMarkAcrossBlocks)
     EXPECT_EQ(module->AddAutomarks(data, report), 0);
     EXPECT_TRUE(report.empty());
     // The first block from its start mark (5 s): the windows that end before its end.
-    std::vector<Entry> first;
-    for (const Entry& mark : MarksOf(0)) {
+    std::vector<MarkEntry> first;
+    for (const MarkEntry& mark : MarksOf(0)) {
         if (mark.first.StartsWith("Peak_Max#"))
             first.push_back(mark);
     }
     EXPECT_EQ(first,
-              (std::vector<Entry>{{"Peak_Max#1", 599}, {"Peak_Max#2", 699}, {"Peak_Max#3", 799}, {"Peak_Max#4", 899}}));
+              (std::vector<MarkEntry>{{"Peak_Max#1", 599}, {"Peak_Max#2", 699}, {"Peak_Max#3", 799}, {"Peak_Max#4", 899}}));
     // The second block up to its stop mark at 2 s: one window.
-    std::vector<Entry> second;
-    for (const Entry& mark : MarksOf(1)) {
+    std::vector<MarkEntry> second;
+    for (const MarkEntry& mark : MarksOf(1)) {
         if (mark.first.StartsWith("Peak_Max#"))
             second.push_back(mark);
     }
-    EXPECT_EQ(second, (std::vector<Entry>{{"Peak_Max#5", 999}}));
+    EXPECT_EQ(second, (std::vector<MarkEntry>{{"Peak_Max#5", 999}}));
     EXPECT_EQ(MarksOf(2).size(), 0u);
     EXPECT_EQ(data.m_peak_number, 6);
     EXPECT_TRUE(data.Has(CAutoMarkData::STOP_FOUND));

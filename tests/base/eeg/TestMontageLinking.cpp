@@ -1,6 +1,7 @@
 // Linking montage electrodes to the display channels of a recording: by input label,
 // "Ref" and "Gnd", by title, and the electrode positions the links bring.
 #include "CChannelUnitsSettings.h"
+#include "MontageTestSupport.h"
 #include "CDisplayChannel.h"
 #include "CHardwareChannel.h"
 #include "CMontageData.h"
@@ -41,10 +42,7 @@ private:
     std::deque<CChannelUnitsSettings> m_units;
 };
 
-struct RestoreReference
-{
-    ~RestoreReference() { CMontageData::m_reference_ch_index = -1; }
-};
+using RestoreReference = zvotest::RestoreMontageReference;
 
 CMontageChannelData Linked(const wxString& active, const wxString& reference, const Recording& recording)
 {

@@ -1,5 +1,6 @@
 // The text record of one EEG montage.
 #include "CMontageData.h"
+#include "MontageTestSupport.h"
 
 #include "ZvoTestSupport.h"
 
@@ -18,10 +19,7 @@ std::string Written(const CMontageData& montage)
     return zvotest::BytesOf(out);
 }
 
-struct RestoreReference
-{
-    ~RestoreReference() { CMontageData::m_reference_ch_index = -1; }
-};
+using RestoreReference = zvotest::RestoreMontageReference;
 
 TEST(MontageRecord, WritesTheDocumentedLines)
 {
