@@ -38,17 +38,28 @@ if(NOT ZVO_FULL_DEBUG_INFO)
   target_compile_options(zvo_debug_info INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
 
+# AddressSanitizer with UndefinedBehaviorSanitizer, unoptimised (their instrumentation is
+# costly to optimise) with line tables for the reports: for a whole build (ZVO_SANITIZE) or
+# for the engine tests alone (ZVO_SANITIZED_ENGINE_TESTS, see tests/).
+option(ZVO_SANITIZED_ENGINE_TESTS "Build the engine tests against an engine with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+add_library(zvo_asan INTERFACE)
+target_compile_options(zvo_asan INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                          -fno-sanitize-recover=undefined)
+target_link_options(zvo_asan INTERFACE -fsanitize=address,undefined)
+
 add_library(zvo_sanitize INTERFACE)
 if(ZVO_SANITIZE AND ZVO_TSAN)
   message(FATAL_ERROR "ZVO_SANITIZE and ZVO_TSAN exclude each other")
+endif()
+if(ZVO_SANITIZED_ENGINE_TESTS AND (ZVO_SANITIZE OR ZVO_TSAN))
+  message(FATAL_ERROR "ZVO_SANITIZED_ENGINE_TESTS goes with a build without sanitizers")
 endif()
 if(ZVO_TSAN)
   target_compile_options(zvo_sanitize INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(zvo_sanitize INTERFACE -fsanitize=thread)
 endif()
 if(ZVO_SANITIZE)
-  target_compile_options(zvo_sanitize INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(zvo_sanitize INTERFACE -fsanitize=address,undefined)
+  target_link_libraries(zvo_sanitize INTERFACE zvo_asan)
 endif()
 
 # zvo_project_target(<target>): our warnings, sanitizers and the toolkit's precompiled headers.

@@ -1,13 +1,16 @@
 # Every header compiled once on its own: a translation unit per header that includes only
-# that header, without precompiled headers or unity batches, so a header that misses an
-# include of its own fails the build even where the files that include it would hide it.
+# that header, outside any unity batch, so a header that misses an include of one of ours
+# fails the build even where the files before it in a batch would hide it. The check sees
+# the toolkit's and the standard library's headers through the same precompiled header as
+# the header's own target, as each source of that target does.
 
 option(ZVO_HEADER_CHECK "Compile every header on its own" ON)
 
-# zvo_header_check(<name> LINK <target...> HEADERS <header...>): an object library that
-# compiles each header with the usage requirements (include folders, definitions) of LINK.
+# zvo_header_check(<name> LINK <target...> PCH <header...> HEADERS <header...>): an object
+# library that checks each header with the usage requirements (include folders, definitions)
+# of LINK, after the precompiled headers PCH.
 function(zvo_header_check name)
-  cmake_parse_arguments(ARG "" "" "LINK;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;PCH;HEADERS" ${ARGN})
   if(NOT ZVO_HEADER_CHECK OR NOT ARG_HEADERS)
     return()
   endif()
@@ -29,10 +32,16 @@ function(zvo_header_check name)
   endforeach()
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} zvo_warnings)
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
   # A syntax check only: the launcher compiles with -fsyntax-only and leaves an empty object.
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF
                         CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/zvo-syntax-only.sh)
 endfunction()
+
+# The toolkit's headers that the application's sources see precompiled.
+set(ZVO_GUI_CHECK_PCH <wx/wx.h>)
 
 # zvo_headers(<out-var> <dir> [EXCLUDE <subdir>...]): every header below dir.
 function(zvo_headers out dir)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Compiler launcher of the header checks: runs the compile command as a syntax check only
 # ("-c" becomes "-fsyntax-only", the dependency file is still written) and leaves an empty
-# object file as the stamp of a passed check.
+# object file as the stamp of a passed check. A precompiled header is compiled as it is.
 set -euo pipefail
+for a in "$@"; do
+  case "$a" in *.gch) exec "$@" ;; esac
+done
 args=()
 out=""
 while [ $# -gt 0 ]; do
