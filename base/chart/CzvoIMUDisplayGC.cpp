@@ -89,7 +89,7 @@ bool CzvoIMUDisplayGC::Setup(bool skip_dialog, bool recording)
         if (m_setup_dialog_hook)
             m_setup_dialog_hook(this);
         else if (CTraceLog::IsEnabled())
-            CTraceLog::Append(wxT("CzvoIMUDisplayGC::Setup: the IMU set-up dialog is not built\n"));
+            CTraceLog::Append(wxT("CzvoIMUDisplayGC::Setup: the IMU set-up dialog is not built yet\n"));
     }
     CChartDocument* document = CChartDocument::Get();
     CDataModule* module = document ? document->GetDataModule() : nullptr;
@@ -117,7 +117,11 @@ void CzvoIMUDisplayGC::Render(wxDC& dc)
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
     const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-    if (gc && m_width > 0 && m_height > 0)
+    if (!gc)
+        return;
+    // Crisp one-pixel lines, as the charts draw them.
+    gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    if (m_width > 0 && m_height > 0)
         Draw(gc.get());
 }
 

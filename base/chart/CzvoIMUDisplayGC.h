@@ -47,7 +47,8 @@ public:
     using SetupDialogHook = std::function<bool(wxWindow* parent)>;
 
     CzvoIMUDisplayGC(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                     const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = wxEmptyString);
+                     const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE,
+                     const wxString& name = wxEmptyString);
     ~CzvoIMUDisplayGC() override;
 
     // Unless skip_dialog, lets the user edit the IMU settings first; then copies the
