@@ -7,7 +7,7 @@ namespace {
 // The angle conversion keeps the constant the view has always drawn with.
 constexpr double GRAPH3D_PI = 3.14159;
 
-void RotatePairs(double angle, std::vector<pt3d>& points, float pt3d::*first, float pt3d::*second)
+void Graph3dRotatePairs(double angle, std::vector<pt3d>& points, float pt3d::*first, float pt3d::*second)
 {
     const double radians = angle * GRAPH3D_PI / 180.0;
     const double s = std::sin(radians);
@@ -24,17 +24,17 @@ void RotatePairs(double angle, std::vector<pt3d>& points, float pt3d::*first, fl
 
 void Graph3dfunctions::RotateX3D(double angle, std::vector<pt3d>& points)
 {
-    RotatePairs(angle, points, &pt3d::y, &pt3d::z);
+    Graph3dRotatePairs(angle, points, &pt3d::y, &pt3d::z);
 }
 
 void Graph3dfunctions::RotateY3D(double angle, std::vector<pt3d>& points)
 {
-    RotatePairs(angle, points, &pt3d::x, &pt3d::z);
+    Graph3dRotatePairs(angle, points, &pt3d::x, &pt3d::z);
 }
 
 void Graph3dfunctions::RotateZ3D(double angle, std::vector<pt3d>& points)
 {
-    RotatePairs(angle, points, &pt3d::x, &pt3d::y);
+    Graph3dRotatePairs(angle, points, &pt3d::x, &pt3d::y);
 }
 
 void Graph3dfunctions::ScaleAndTranslate(std::vector<pt3d>& points, const wxPoint2DDouble& offset, double x_scale,
