@@ -1,8 +1,42 @@
 #include "CPlxChartDocument.h"
 
 #include "CPlxDocument.h"
+#include "CTraceLog.h"
+
+#include <wx/utils.h>
 
 CDisplaySettings& CPlxChartDocument::GetDisplaySettings()
 {
     return m_document.m_data_module.GetDisplaySettings();
+}
+
+CDataModule* CPlxChartDocument::GetDataModule()
+{
+    return &m_document.m_data_module;
+}
+
+double CPlxChartDocument::GetDisplayStart() const
+{
+    return m_document.m_display_start;
+}
+
+void CPlxChartDocument::GetChTitlesMap(std::map<int, wxString>& titles)
+{
+    wxBusyCursor busy;
+    m_document.m_data_module.GetChTitlesMap(titles);
+}
+
+std::vector<CChartDocument::IMUDisplayVector> CPlxChartDocument::GetIMUDisplayVectors()
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(wxT("CDataModule::GetIMUDisplayVectors: the IMU display channels are not built yet\n"));
+    return {};
+}
+
+CGazePointData* CPlxChartDocument::GetEyeTrackingDataVectorAtCursor(double&, wxDateTime&, float)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(
+            wxT("CDataModule::GetEyeTrackingDataVectorAtCursor: the eye-tracker record lookup is not built yet\n"));
+    return nullptr;
 }

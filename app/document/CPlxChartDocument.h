@@ -12,6 +12,15 @@ public:
     explicit CPlxChartDocument(CPlxDocument& document) : m_document(document) {}
 
     CDisplaySettings& GetDisplaySettings() override;
+    CDataModule* GetDataModule() override;
+    double GetDisplayStart() const override;
+    // Shows the busy cursor while the titles are gathered.
+    void GetChTitlesMap(std::map<int, wxString>& titles) override;
+    // The data module does not list the IMUs' display channels nor find the eye-tracker
+    // record of a moment yet: both answer none, with a trace line.
+    std::vector<IMUDisplayVector> GetIMUDisplayVectors() override;
+    CGazePointData* GetEyeTrackingDataVectorAtCursor(double& time_in_block, wxDateTime& block_start,
+                                                     float offset) override;
 
 private:
     CPlxDocument& m_document;

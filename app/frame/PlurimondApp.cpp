@@ -1,11 +1,13 @@
 #include "PlurimondApp.h"
 
 #include "CDevice.h"
+#include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
 #include "CMainFrame.h"
 #include "COnlineBlock.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
+#include "CzvoIMUDisplayGC.h"
 #include "CZvoUiHook.h"
 #include "MainFrameIds.h"
 #include "ZvoDataModuleEvents.h"
@@ -102,6 +104,7 @@ bool PlurimondApp::OnInit()
 {
     InstallEngineHooks();
     CChartDocument::Install(&m_chart_document);
+    CzvoIMUDisplayGC::InstallSetupDialogHook(&CIMUSetupDialog::ShowForDisplay);
     return StartUp(argv.GetArguments());
 }
 

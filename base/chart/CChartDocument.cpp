@@ -1,3 +1,27 @@
 #include "CChartDocument.h"
 
+#include "CDataModule.h"
+
 CChartDocument* CChartDocument::m_installed = nullptr;
+
+void CChartDocument::GetChTitlesMap(std::map<int, wxString>& titles)
+{
+    if (CDataModule* module = GetDataModule())
+        module->GetChTitlesMap(titles);
+}
+
+CDisplayChannel* CChartDocument::FindDsplChannelByMappedIndex(const int& index)
+{
+    CDataModule* module = GetDataModule();
+    return module ? module->FindDsplChannelByMappedIndex(index) : nullptr;
+}
+
+std::vector<CChartDocument::IMUDisplayVector> CChartDocument::GetIMUDisplayVectors()
+{
+    return {};
+}
+
+CGazePointData* CChartDocument::GetEyeTrackingDataVectorAtCursor(double&, wxDateTime&, float)
+{
+    return nullptr;
+}

@@ -157,6 +157,8 @@ public:
     std::vector<FN_STRUCT>& GetAwinFnMap() { return m_awin_functions; }
     std::vector<CMontageData>& GetEEGMontageData() { return m_eeg_montages; }
     std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
+    // The IMUs of the document and the orientation display's maximum acceleration.
+    CIMUSettings& GetIMUSettings() { return m_imu_settings; }
 
     // The settings record of an analysis type; any type outside 0 to 14 gives type 0's.
     COfflineCalcData& GetAdvAnalysisTableSettings(int type);

@@ -1,0 +1,64 @@
+// The document as the application hands it to the charts: its data module, display start,
+// channel titles and lookups, and the two lookups the data module does not offer yet.
+#include "CPlxChartDocument.h"
+#include "CPlxDocument.h"
+#include "CTraceLog.h"
+#include "ZvoTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/datetime.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+TEST(PlxChartDocument, AnswersFromTheDocument)
+{
+    CPlxDocument document;
+    CPlxChartDocument charts(document);
+    EXPECT_EQ(charts.GetDataModule(), &document.m_data_module);
+    EXPECT_EQ(&charts.GetDisplaySettings(), &document.m_data_module.GetDisplaySettings());
+    document.m_display_start = 12.5;
+    EXPECT_EQ(charts.GetDisplayStart(), 12.5);
+
+    CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+    settings.m_ain_calibration.clear();
+    settings.m_dac_calibration.clear();
+    settings.m_din_calibration.clear();
+    settings.m_comp_settings.clear();
+    settings.m_comp_calibration.clear();
+    for (const char* title : {"ECG", "BP"}) {
+        CChannelUnitsSettings units;
+        units.m_mode_index = 0;
+        units.SetTitle(title);
+        settings.m_ain_calibration.push_back(units);
+    }
+    ASSERT_EQ(document.m_data_module.SetAcquisitionSettings(settings, false), 0);
+    std::map<int, wxString> titles;
+    charts.GetChTitlesMap(titles);
+    EXPECT_EQ(titles, (std::map<int, wxString>{{0, wxT("ECG")}, {1, wxT("BP")}}));
+    const int second = 1;
+    EXPECT_EQ(charts.FindDsplChannelByMappedIndex(second), document.m_data_module.FindDsplChannelByMappedIndex(second));
+    EXPECT_NE(charts.FindDsplChannelByMappedIndex(second), nullptr);
+}
+
+TEST(PlxChartDocument, LookupsNotThereYetAnswerNoneAndSaySo)
+{
+    CPlxDocument document;
+    CPlxChartDocument charts(document);
+    document.m_data_module.GetIMUSettings().m_imu_vector.resize(2);
+    zvotest::TempDir folder;
+    const wxString saved = log_filename;
+    log_filename = folder.File("zarvo.log");
+    EXPECT_TRUE(charts.GetIMUDisplayVectors().empty());
+    double in_block = -1.0;
+    wxDateTime start;
+    EXPECT_EQ(charts.GetEyeTrackingDataVectorAtCursor(in_block, start, 2.5f), nullptr);
+    const std::string trace = zvotest::FileBytes(log_filename);
+    log_filename = saved;
+    EXPECT_EQ(trace, "CDataModule::GetIMUDisplayVectors: the IMU display channels are not built yet\n"
+                     "CDataModule::GetEyeTrackingDataVectorAtCursor: the eye-tracker record lookup is not built yet\n");
+}
+
+} // namespace
