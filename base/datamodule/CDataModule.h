@@ -58,6 +58,9 @@
 #include <vector>
 
 class CDataModuleThread;
+class CDocumentPassEngine;
+class CERGClassifierData;
+class wxStaticText;
 class wxGauge;
 class wxZipEntry;
 class wxMenu;
@@ -511,6 +514,39 @@ public:
     int DeleteArtifactRegion(int channel);
     int DeleteAllArtifacts();
 
+    // ==== Analysis passes over the document's blocks (CDataModuleDocumentPasses.cpp) ====
+    // The block passes are CBlock's; the settings are only read, and rows, texts, series and
+    // records only appended to. engine: null for the cycle-detection engine itself. The
+    // first four walk the blocks in order and, block by block, show "Analyzing Block: %d"
+    // (ERG: "Analyzing Sweep: %d"), counted from 1, on status through CZvoUiHook, bring the
+    // block's channels up to date with the current settings and run the block's pass. They
+    // return 0.
+
+    // Ends with "Completed Analysis.". The windows' times count from the reference start
+    // time.
+    int CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      CDocumentPassEngine* engine = nullptr);
+    // Leave the last block's text on status.
+    int CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      CDocumentPassEngine* engine = nullptr);
+    int CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      CDocumentPassEngine* engine = nullptr);
+    // One series and sweep record per block with the channel; the first sweep's interval
+    // counts from the reference start time, each later one from the block before. The
+    // reference start time itself stays. Ends with "Finished Analyzing %d Sweeps.".
+    int CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
+                                       wxStaticText* status, std::vector<CERGClassifierData>& sweeps);
+    // The metabolic segments of the one block under the middle of the display window,
+    // without refreshing its channels or showing a text: start becomes that block's start
+    // time and the result is the block pass's. 0, with start unchanged, when the middle lies
+    // past the last block.
+    int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                 std::vector<wxString>& texts, wxDateTime& start, int mode, wxStaticText* status,
+                                 CDocumentPassEngine* engine = nullptr);
+
     // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
     // The piece numbers: which document-wide entry a piece writes and reads.
     enum FilePiece : int
@@ -720,6 +756,12 @@ private:
     // The time of the first listed mark after `after` whose text contains `text`, and after
     // `also_after`; false for none.
     bool NextMarkTime(double after, double also_after, const wxString& text, double& time) const;
+
+    // ---- Analysis passes: each block in order with its number from 1 shown in format on
+    // status, its channels brought up to date, then pass(block); returns the number of
+    // blocks walked. Used in CDataModuleDocumentPasses.cpp only.
+    template <typename BlockPass> int WalkBlocksForAnalysis(wxStaticText* status, const wxString& format,
+                                                            BlockPass pass);
 
     // ---- Start-up helpers.
     wxString PreferencesPath() const;
