@@ -22,10 +22,9 @@ int CDocumentPassEngine::FindMaxVctrIndices(const std::deque<float>& data, const
 // segments answer "Base Class function called" without a row. Each becomes a call of the
 // engine's member of the same name.
 
-std::vector<double> CDocumentPassEngine::CalculateBPParameters(COfflineCalcData&, std::vector<const std::deque<float>*>&,
-                                                               std::vector<std::deque<float>>&, const std::deque<float>*,
-                                                               const std::deque<float>&, const std::deque<float>&,
-                                                               float, int64_t, int64_t, int64_t)
+std::vector<double> CDocumentPassEngine::CalculateBPParameters(
+    COfflineCalcData&, std::vector<const std::deque<float>*>&, std::vector<std::deque<float>>&,
+    const std::deque<float>*, const std::deque<float>&, const std::deque<float>&, float, int64_t, int64_t, int64_t)
 {
     return {};
 }
@@ -43,11 +42,11 @@ std::vector<double> CDocumentPassEngine::CalculateLCParameters(COfflineCalcData&
     return {};
 }
 
-int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData&, const std::deque<float>&,
+int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData&, const std::deque<float>&, const std::deque<float>&,
+                                                  const std::deque<float>&, const std::deque<float>&, float,
                                                   const std::deque<float>&, const std::deque<float>&,
-                                                  const std::deque<float>&, float, const std::deque<float>&,
-                                                  const std::deque<float>&, std::vector<std::vector<double>>&,
-                                                  std::vector<wxString>&, int, wxStaticText*, std::vector<CMark>*)
+                                                  std::vector<std::vector<double>>&, std::vector<wxString>&, int,
+                                                  wxStaticText*, std::vector<CMark>*)
 {
     return CODE_BASE_CLASS;
 }

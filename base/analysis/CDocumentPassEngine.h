@@ -54,16 +54,16 @@ public:
     // The 19 values of the lymphatic contraction from peak start to peak end, searched from
     // previous (the peak before; 0 for the first).
     virtual std::vector<double> CalculateLCParameters(COfflineCalcData& settings, const std::deque<float>& data,
-                                                      const std::deque<float>& derivative, float rate,
-                                                      int64_t previous, int64_t start, int64_t end);
+                                                      const std::deque<float>& derivative, float rate, int64_t previous,
+                                                      int64_t start, int64_t end);
     // The metabolic segments of one block: one row and one mark text each. An optional
     // series (heart rate, power, respiratory rate) is empty when the block has none.
     virtual int CalculateMetabolicOutput(COfflineCalcData& settings, const std::deque<float>& o2,
                                          const std::deque<float>& co2, const std::deque<float>& volume,
                                          const std::deque<float>& heart_rate, float rate,
                                          const std::deque<float>& power, const std::deque<float>& respiratory_rate,
-                                         std::vector<std::vector<double>>& rows, std::vector<wxString>& texts,
-                                         int mode, wxStaticText* label, std::vector<CMark>* marks);
+                                         std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int mode,
+                                         wxStaticText* label, std::vector<CMark>* marks);
 
 private:
     CAutoMarkCalculation m_engine;

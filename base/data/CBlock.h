@@ -319,13 +319,16 @@ private:
     // The series of channel entry k of the settings; null for none.
     const std::deque<float>* AnalysisSeries(const COfflineCalcData& settings, size_t k) const;
     bool AreStoresReadable() const { return !IsBeingRecorded() || IsPausedForReading(); }
+    // The action-potential pass, or with lymphatic the lymphatic-contraction pass.
+    int CycleParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                std::vector<wxString>& texts, CDocumentPassEngine* engine, bool lymphatic);
 
     // ---- Marks, display data, crop, down-sample and loading (callers hold the mark
     // mutex where the marks are touched).
     void AppendMarksAt(const wxString& text, int64_t sample_index, int channel);
     bool NextMarkContaining(int64_t after, const wxString& text, int64_t& at);
-    bool FindWindowEnd(int kind, int64_t from, int64_t end, const wxString& text, double level, int64_t& at,
-                       bool& last, const std::deque<float>& samples);
+    bool FindWindowEnd(int kind, int64_t from, int64_t end, const wxString& text, double level, int64_t& at, bool& last,
+                       const std::deque<float>& samples);
     bool RegionContainsArtifact(int64_t first, int64_t last, int channel) const;
     bool PointInArtifactRegion(int64_t index, int channel, int64_t& begin_id, int64_t& end_id) const;
     bool RemoveFirstMark(int64_t mark_id);

@@ -136,7 +136,7 @@ class BPBlockPass
 {
 public:
     BPBlockPass(CBlock& block, COfflineCalcData& settings, CDocumentPassEngine& engine,
-                         std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, wxStaticText* status)
+                std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, wxStaticText* status)
         : m_block(block), m_settings(settings), m_engine(engine), m_rows(rows), m_texts(texts), m_status(status),
           m_rate(block.m_acq_settings.m_speed), m_previous(BP_WINDOW_ROW_SIZE, 0.0)
     {
@@ -193,7 +193,8 @@ std::vector<int> BPBlockPass::Boundaries(int64_t s, int64_t e)
     const int to = SaturatingCast<int>(static_cast<double>(e));
     std::vector<int> boundaries;
     if (Number(BP_BOUNDARY_SEARCH) == 1) {
-        m_engine.FindMinIndices(p1, m_derivatives[0], boundaries, count, static_cast<float>(Number(BP_DERIVATIVE_UPPER)),
+        m_engine.FindMinIndices(p1, m_derivatives[0], boundaries, count,
+                                static_cast<float>(Number(BP_DERIVATIVE_UPPER)),
                                 static_cast<float>(Number(BP_DERIVATIVE_LOWER)), from, to);
         return boundaries;
     }
@@ -250,7 +251,7 @@ bool BPBlockPass::Window(const std::vector<int>& m, int64_t e, std::vector<doubl
 }
 
 void BPBlockPass::Run(const std::deque<float>& p1, const std::vector<const std::deque<float>*>& pressures,
-                               const std::deque<float>* ecg, double time_offset)
+                      const std::deque<float>* ecg, double time_offset)
 {
     m_p1 = &p1;
     m_ecg = ecg;

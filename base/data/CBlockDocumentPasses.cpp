@@ -73,31 +73,18 @@ int CBlock::CalculateAPParametersDocument(COfflineCalcData& settings, std::vecto
                                           std::vector<wxString>& texts, wxStaticText*, wxDateTime&,
                                           CDocumentPassEngine* engine)
 {
-    if (!AreStoresReadable())
-        return ERROR_RECORDING_NOT_STOPPED;
-    const std::deque<float>* x = AnalysisSeries(settings, 0);
-    if (!x)
-        return CODE_INVALID_CHANNEL;
-    CDocumentPassEngine own_engine;
-    CDocumentPassEngine& e = engine ? *engine : own_engine;
-    const float rate = static_cast<float>(m_acq_settings.m_speed);
-    const CyclePassSeries series(*x, rate,
-                                 CAutoMarkCalculation::Setting(settings.m_parameters, CYCLE_THRESHOLD_DIVISOR));
-    std::vector<int> c;
-    e.FindMinIndices(series.data, series.derivative, c, series.Count(), series.upper, series.lower, 0, series.Count());
-    for (size_t i = 0; i + 1 < c.size(); ++i) {
-        std::vector<double> row = e.CalculateAPParameters(settings, series.data, series.derivative, rate, c[i], c[i + 1]);
-        if (row.empty())
-            continue;
-        rows.push_back(std::move(row));
-        texts.push_back(MarkTextsIn(c[i], c[i + 1]));
-    }
-    return 0;
+    return CycleParametersDocument(settings, rows, texts, engine, false);
 }
 
 int CBlock::CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                           std::vector<wxString>& texts, wxStaticText*, wxDateTime&,
                                           CDocumentPassEngine* engine)
+{
+    return CycleParametersDocument(settings, rows, texts, engine, true);
+}
+
+int CBlock::CycleParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                    std::vector<wxString>& texts, CDocumentPassEngine* engine, bool lymphatic)
 {
     if (!AreStoresReadable())
         return ERROR_RECORDING_NOT_STOPPED;
@@ -109,13 +96,21 @@ int CBlock::CalculateLCParametersDocument(COfflineCalcData& settings, std::vecto
     const float rate = static_cast<float>(m_acq_settings.m_speed);
     const CyclePassSeries series(*x, rate,
                                  CAutoMarkCalculation::Setting(settings.m_parameters, CYCLE_THRESHOLD_DIVISOR));
+    // Action potentials run from minimum to minimum, lymphatic contractions from peak to
+    // peak, each searched from the peak before.
     std::vector<int> c;
-    e.FindMaxVctrIndices(series.data, series.derivative, c, series.Count(), series.upper, series.lower, 0,
-                         series.Count(), 0, nullptr);
+    if (lymphatic)
+        e.FindMaxVctrIndices(series.data, series.derivative, c, series.Count(), series.upper, series.lower, 0,
+                             series.Count(), 0, nullptr);
+    else
+        e.FindMinIndices(series.data, series.derivative, c, series.Count(), series.upper, series.lower, 0,
+                         series.Count());
     int64_t previous = 0;
     for (size_t i = 0; i + 1 < c.size(); ++i) {
         std::vector<double> row =
-            e.CalculateLCParameters(settings, series.data, series.derivative, rate, previous, c[i], c[i + 1]);
+            lymphatic
+                ? e.CalculateLCParameters(settings, series.data, series.derivative, rate, previous, c[i], c[i + 1])
+                : e.CalculateAPParameters(settings, series.data, series.derivative, rate, c[i], c[i + 1]);
         previous = c[i];
         if (row.empty())
             continue;

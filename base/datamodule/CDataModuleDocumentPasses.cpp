@@ -8,8 +8,8 @@
 
 #include <wx/intl.h>
 
-template <typename BlockPass> int CDataModule::WalkBlocksForAnalysis(wxStaticText* status, const wxString& format,
-                                                                     BlockPass pass)
+template <typename BlockPass>
+int CDataModule::WalkBlocksForAnalysis(wxStaticText* status, const wxString& format, BlockPass pass)
 {
     int number = 0;
     for (std::unique_ptr<COnlineBlock>& block : m_block_list) {

@@ -129,9 +129,8 @@ public:
         }
         return CDocumentPassEngine::FindMinIndices(data, detection, indices, count, t1, t2, start, stop);
     }
-    int FindMaxVctrIndices(const std::deque<float>& data, const std::deque<float>& detection,
-                           std::vector<int>& indices, int count, float t1, float t2, int start, int stop, int skip,
-                           wxStaticText* label) override
+    int FindMaxVctrIndices(const std::deque<float>& data, const std::deque<float>& detection, std::vector<int>& indices,
+                           int count, float t1, float t2, int start, int stop, int skip, wxStaticText* label) override
     {
         searches.push_back({"max", &data, &detection, count, t1, t2, start, stop, skip, label, Kept(detection)});
         if (boundaries) {
@@ -143,13 +142,12 @@ public:
     }
 
     std::vector<double> CalculateBPParameters(COfflineCalcData&, std::vector<const std::deque<float>*>& pressures,
-                                              std::vector<std::deque<float>>& derivatives,
-                                              const std::deque<float>* ecg, const std::deque<float>& second,
-                                              const std::deque<float>& fourth, float rate, int64_t start,
-                                              int64_t end, int64_t next_end) override
+                                              std::vector<std::deque<float>>& derivatives, const std::deque<float>* ecg,
+                                              const std::deque<float>& second, const std::deque<float>& fourth,
+                                              float rate, int64_t start, int64_t end, int64_t next_end) override
     {
-        Cycle cycle{"BP", 0, start, end, next_end, rate, pressures.empty() ? nullptr : pressures[0], pressures, ecg,
-                    {}, {}, {}};
+        Cycle cycle{"BP",      0,   start, end, next_end, rate, pressures.empty() ? nullptr : pressures[0],
+                    pressures, ecg, {},    {},  {}};
         if (keep_series) {
             cycle.derivatives = derivatives;
             cycle.second = second;
@@ -184,18 +182,15 @@ public:
                                  std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int mode,
                                  wxStaticText* label, std::vector<CMark>* marks) override
     {
-        metabolic_calls.push_back(
-            {&o2, &co2, &volume, heart_rate, power, respiratory_rate, rate, mode, label, marks ? *marks : std::vector<CMark>()});
+        metabolic_calls.push_back({&o2, &co2, &volume, heart_rate, power, respiratory_rate, rate, mode, label,
+                                   marks ? *marks : std::vector<CMark>()});
         rows.push_back({static_cast<double>(o2.size()), static_cast<double>(mode)});
         texts.push_back(wxT("segment"));
         return metabolic_result;
     }
 
 private:
-    std::deque<float> Kept(const std::deque<float>& series) const
-    {
-        return keep_series ? series : std::deque<float>();
-    }
+    std::deque<float> Kept(const std::deque<float>& series) const { return keep_series ? series : std::deque<float>(); }
     std::vector<double> CycleRow(const char* kind, size_t size, const std::deque<float>& data,
                                  const std::deque<float>& derivative, float rate, int64_t previous, int64_t start,
                                  int64_t end)

@@ -109,8 +109,20 @@ TEST(BlockBPDocumentPass, SelectionWindowsWalkTheBlock)
         {"one window when 31 is 0", 2, 3, 0, 1, 20000, {{2000, 5000}}},
         {"one window when the whole part of 31 is 0", 1, 5, 0.7, 1, 20000, {{1000, 6000}}},
         {"windows every 4 s", 0, 5, 1, 4, 20000, {{0, 5000}, {4000, 9000}, {8000, 13000}, {12000, 17000}}},
-        {"a window ending on the last sample", 0, 5, 1, 5, 20001, {{0, 5000}, {5000, 10000}, {10000, 15000}, {15000, 20000}}},
-        {"a window ending at the block's end is not analysed", 0, 5, 1, 5, 20000, {{0, 5000}, {5000, 10000}, {10000, 15000}}},
+        {"a window ending on the last sample",
+         0,
+         5,
+         1,
+         5,
+         20001,
+         {{0, 5000}, {5000, 10000}, {10000, 15000}, {15000, 20000}}},
+        {"a window ending at the block's end is not analysed",
+         0,
+         5,
+         1,
+         5,
+         20000,
+         {{0, 5000}, {5000, 10000}, {10000, 15000}}},
         {"overlapping windows", 0, 3, 1, 1.5, 6000, {{0, 3000}, {1500, 4500}}},
         {"a first window past the end", 25, 5, 1, 1, 20000, {}},
         {"a step longer than the block", 0, 5, 1, 100, 20000, {{0, 5000}}},
@@ -204,7 +216,10 @@ TEST(BlockBPDocumentPass, AcceptedBeatsAndTheirNextIndex)
          {100, 599, 1099, 3100, 3600, 5600, 7601},
          {{599, 1099, 3100}, {3100, 3600, 5600}, {3600, 5600, 7601}},
          6},
-        {"the last pair takes the next index of the beat before it", {1000, 2000, 3000}, {{1000, 2000, 3000}, {2000, 3000, 3000}}, 2},
+        {"the last pair takes the next index of the beat before it",
+         {1000, 2000, 3000},
+         {{1000, 2000, 3000}, {2000, 3000, 3000}},
+         2},
         {"a last pair with no beat before it takes the window's end", {1000, 1200, 2200}, {{1200, 2200, 10000}}, 2},
         {"a skipped pair between", {1000, 2000, 2100, 3100}, {{1000, 2000, 2100}, {2100, 3100, 2100}}, 3},
         {"one boundary", {1000}, {}, 0},
@@ -276,14 +291,16 @@ TEST(BlockBPDocumentPass, WindowRowsAreTheMeansOfTheirBeats)
         engine.boundaries = RecordingPassEngine::Script({2100, 2900, 3600, 4700, 6000, 6800});
         engine.empty_rows = {4700};
         const wxDateTime reference =
-            c.valid_reference ? passtest::ClockStart() - wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(
-                                                            std::lround(c.block_after_reference * 1000)))
-                              : wxDateTime();
+            c.valid_reference
+                ? passtest::ClockStart() -
+                      wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(std::lround(c.block_after_reference * 1000)))
+                : wxDateTime();
         const BPRun run = RunBP(*block, settings, &engine, reference);
         ASSERT_EQ(run.rows.size(), 1u);
         const std::vector<double>& row = run.rows[0];
         ASSERT_EQ(row.size(), BP_ROW_SIZE);
-        const std::vector<Beat> counted = {{2100, 2900, 3600}, {2900, 3600, 4700}, {3600, 4700, 6000}, {6000, 6800, 6800}};
+        const std::vector<Beat> counted = {
+            {2100, 2900, 3600}, {2900, 3600, 4700}, {3600, 4700, 6000}, {6000, 6800, 6800}};
         for (size_t k = 0; k < BP_ROW_SIZE; ++k) {
             if (k == 1 || (k >= 112 && k <= 136))
                 continue;
@@ -334,7 +351,7 @@ TEST(BlockBPDocumentPass, MarkValuesFillTheMarkColumns)
         double barometric, temp1, temp10, temp12, act1, act3, act12;
     };
     const Expected expected[] = {
-        {0, 36.5, 0, 0, 0, 0, 0},        {745, 37.25, 0, 0, 0, 0, 0},    {745, 37.25, 55, 20, 0, 0, 7},
+        {0, 36.5, 0, 0, 0, 0, 0},         {745, 37.25, 0, 0, 0, 0, 0},      {745, 37.25, 55, 20, 0, 0, 7},
         {745, 37.25, 55, 20, 0, 12.5, 7}, {745, 37.25, 55, 20, 3, 12.5, 7}, {745, 37.25, 55, 20, 3, 12.5, 7},
         {750, 37.25, 55, 20, 3, 12.5, 7}, {760, 37.25, 55, 20, 3, 12.5, 7}, {760, 37.25, 55, 20, 3, 12.5, 7},
     };
@@ -460,7 +477,8 @@ TEST(BlockBPDocumentPass, WithoutAFirstPressureNothingHappens)
         SCOPED_TRACE(channels.size());
         RecordingPassEngine engine;
         zvotest::UiRecorder ui;
-        const BPRun run = RunBP(*block, BPRecord(channels), &engine, passtest::ClockStart(), zvotest::UiRecorder::Label());
+        const BPRun run =
+            RunBP(*block, BPRecord(channels), &engine, passtest::ClockStart(), zvotest::UiRecorder::Label());
         EXPECT_EQ(run.code, 0);
         EXPECT_TRUE(engine.searches.empty());
         EXPECT_TRUE(run.rows.empty());

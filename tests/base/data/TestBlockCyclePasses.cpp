@@ -144,7 +144,8 @@ TEST(BlockCyclePasses, OneRowAndTextPerPairOfBoundaries)
             EXPECT_EQ(engine.cycles[i].previous, pass == CyclePass::Lymphatic ? previous[i] : 0);
             EXPECT_EQ(engine.cycles[i].rate, 1000.0f);
         }
-        const size_t size = pass == CyclePass::ActionPotential ? RecordingPassEngine::AP_ROW : RecordingPassEngine::LC_ROW;
+        const size_t size =
+            pass == CyclePass::ActionPotential ? RecordingPassEngine::AP_ROW : RecordingPassEngine::LC_ROW;
         ASSERT_EQ(run.rows.size(), 3u);
         const std::vector<size_t> kept = {0, 1, 3};
         for (size_t r = 0; r < kept.size(); ++r) {
@@ -226,7 +227,8 @@ TEST(BlockERGPass, TheSweepRecordOfABlock)
     block->m_block_number = 6;
     block->m_acq_settings.m_recording_group = (3u << 16) | 2u;
     block->m_acq_settings.m_sweep_delay = 2.5f;
-    block->m_acq_settings.m_dac_settings = {ERGOutput(0, 9, 9, 9, 9), ERGOutput(CDacChannelSettings::PROTOCOL_PULSE, 0.2f, 3, 0.01f, 0.04f)};
+    block->m_acq_settings.m_dac_settings = {ERGOutput(0, 9, 9, 9, 9),
+                                            ERGOutput(CDacChannelSettings::PROTOCOL_PULSE, 0.2f, 3, 0.01f, 0.04f)};
     block->AddMark(wxT("flash"), 10L, -1);
     block->AddMark(wxT("hidden"), 20L, -1);
     block->m_marks.back().m_type = MARK_REMOTE_HIDDEN;
@@ -314,8 +316,8 @@ TEST(BlockMetabolicPass, TheSeriesOfTheChannelEntries)
         const char* what;
         std::vector<int32_t> channels;
         int code;
-        std::vector<int> required;  // O2, CO2, volume
-        std::vector<int> optional;  // heart rate, power, respiratory rate; -1 empty
+        std::vector<int> required; // O2, CO2, volume
+        std::vector<int> optional; // heart rate, power, respiratory rate; -1 empty
     };
     const Case cases[] = {
         {"the three required entries only", {0, 1, 2}, 17, {0, 1, 2}, {-1, -1, -1}},
@@ -359,7 +361,8 @@ TEST(BlockMetabolicPass, TheSeriesOfTheChannelEntries)
 // result is the pass's.
 TEST(BlockMetabolicPass, TheEngineGetsRateModeLabelAndMarks)
 {
-    auto block = passtest::AnalysisBlock(1000, 3, [](size_t c, int64_t i) { return c + i * 0.5; }, 250);
+    auto block = passtest::AnalysisBlock(
+        1000, 3, [](size_t c, int64_t i) { return c + i * 0.5; }, 250);
     block->AddMark(wxT("Lactate 2.5"), 100L, -1);
     block->AddMark(wxT("power 150"), 600L, -1);
     RecordingPassEngine engine;

@@ -136,8 +136,9 @@ TEST_F(DocumentPasses, CyclePassesGoOnPastABlockWithoutTheChannel)
         zvotest::UiRecorder ui;
         COfflineCalcData settings = passtest::Record({1}, 2);
         const int code =
-            lymphatic ? module->CalculateLCParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine)
-                      : module->CalculateAPParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine);
+            lymphatic
+                ? module->CalculateLCParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine)
+                : module->CalculateAPParametersDocument(settings, rows, texts, zvotest::UiRecorder::Label(), &engine);
         EXPECT_EQ(code, 0);
         EXPECT_EQ(engine.searches.size(), 2u);
         EXPECT_EQ(rows.size(), 4u);
@@ -163,9 +164,9 @@ TEST_F(DocumentPasses, ProgressTextsInTheInterfaceLanguage)
     std::vector<const std::deque<float>*> series;
     std::vector<CERGClassifierData> sweeps;
     module->CalculateERGParametersDocument(settings, series, zvotest::UiRecorder::Label(), sweeps);
-    EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Analysiere Block: 1", "Analysiere Block: 2",
-                                                     "Analysiere Durchlauf: 1", "Analysiere Durchlauf: 2",
-                                                     "Finished Analyzing 2 Sweeps."}));
+    EXPECT_EQ(ui.label_texts,
+              (std::vector<wxString>{"Analysiere Block: 1", "Analysiere Block: 2", "Analysiere Durchlauf: 1",
+                                     "Analysiere Durchlauf: 2", "Finished Analyzing 2 Sweeps."}));
 }
 
 // Each sweep's interval runs from the start of the block before it, the first one's from
@@ -191,7 +192,8 @@ TEST_F(DocumentPasses, ERGSweepTimesLeaveTheReferenceStartTimeAlone)
         SetUp();
         BuildBlocks(3, c.middle_channels);
         const wxDateTime reference =
-            timeline::FileStart() - wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(c.reference_before_first * 1000));
+            timeline::FileStart() -
+            wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(c.reference_before_first * 1000));
         P::m_file_start_time(*module) = reference;
         const double go_to = module->GoToTime(25);
         zvotest::UiRecorder ui;
@@ -209,8 +211,8 @@ TEST_F(DocumentPasses, ERGSweepTimesLeaveTheReferenceStartTimeAlone)
         }
         EXPECT_EQ(FileStartTime(), reference);
         EXPECT_DOUBLE_EQ(module->GoToTime(25), go_to);
-        EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Analyzing Sweep: 1", "Analyzing Sweep: 2", "Analyzing Sweep: 3",
-                                                         "Finished Analyzing 3 Sweeps."}));
+        EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Analyzing Sweep: 1", "Analyzing Sweep: 2",
+                                                         "Analyzing Sweep: 3", "Finished Analyzing 3 Sweeps."}));
         TearDown();
     }
 }
