@@ -386,3 +386,40 @@ TEST(BlockMetabolicPass, TheEngineGetsRateModeLabelAndMarks)
 }
 
 } // namespace
+
+// A block being recorded, whose stores the recording worker is filling, is not read: every
+// pass adds nothing (the worker does not run here; the live rings are enough).
+TEST(BlockAnalysisPasses, ABlockBeingRecordedIsNotRead)
+{
+    auto block = passtest::AnalysisBlock(3000, 3, CycleTrainWave);
+    for (CDataChannel* channel : block->m_all_channels)
+        channel->CreateOnlineCircularBuffer(100, 1);
+    ASSERT_TRUE(block->IsBeingRecorded());
+    RecordingPassEngine engine;
+    engine.boundaries = RecordingPassEngine::Script({100, 1100, 2100});
+    COfflineCalcData settings = passtest::Record({0, 1, 2}, 40);
+    settings.m_parameters[30] = 2;
+    std::vector<std::vector<double>> rows;
+    std::vector<wxString> texts;
+    std::vector<const std::deque<float>*> series;
+    std::vector<CERGClassifierData> sweeps;
+    wxDateTime reference = passtest::ClockStart();
+    EXPECT_EQ(block->CalculateBPParametersDocument(settings, rows, texts, nullptr, reference, &engine), 0);
+    EXPECT_EQ(block->CalculateAPParametersDocument(settings, rows, texts, nullptr, reference, &engine),
+              ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block->CalculateLCParametersDocument(settings, rows, texts, nullptr, reference, &engine),
+              ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block->CalculateERGParametersDocument(settings, series, nullptr, reference, sweeps), 0);
+    EXPECT_EQ(block->CalculateMetabolicOutput(settings, rows, texts, 1, nullptr, &engine), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_TRUE(engine.searches.empty());
+    EXPECT_TRUE(engine.metabolic_calls.empty());
+    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(series.empty());
+    EXPECT_TRUE(sweeps.empty());
+    for (CDataChannel* channel : block->m_all_channels)
+        channel->DeleteOnlineCircularBuffer();
+
+    // Recorded, the same block is read.
+    EXPECT_EQ(block->CalculateAPParametersDocument(settings, rows, texts, nullptr, reference, &engine), 0);
+    EXPECT_EQ(rows.size(), 2u);
+}
