@@ -23,6 +23,11 @@ class CAutoMarkData;
 class CChannelUnitsSettings;
 class CDisplayChannel;
 class CDisplaySettings;
+class CDocumentPassEngine;
+class CERGClassifierData;
+class COfflineCalcData;
+class wxDateTime;
+class wxStaticText;
 class wxGauge;
 class wxInputStream;
 class wxStatusBar;
@@ -133,6 +138,9 @@ public:
     // the block is being recorded.
     int AddAutoChannelArtifactRegion(float high, float low, int channel);
     bool DoesRegionContainArtifact(int64_t first, int64_t last, int channel);
+    // The texts of the marks in [first, last) in list order, without separators; marks of
+    // kind 3 are never collected.
+    wxString MarkTextsIn(int64_t first, int64_t last);
     // The identifiers of the region's begin and end marks go to begin_id and end_id.
     bool IsPointInArtifactRegion(int64_t index, int channel, int64_t& begin_id, int64_t& end_id);
     bool DeleteArtifactRegion(int64_t index, int channel);
@@ -157,6 +165,42 @@ public:
     // One mark on all channels per entry (seconds from the block start to mmol/L), in
     // ascending time: "Lactate = <value> mmol/L".
     void AddLactateMarks(std::map<float, float>& lactate);
+
+    // ---- The analysis modules' passes over this block (CBlockBPDocumentPass.cpp,
+    // CBlockDocumentPasses.cpp). Channel entry k of the settings is the series of its mapped
+    // index from the last UpdateChannelData; an entry beyond the list, outside 0 to 255 or
+    // without a series gives none, a number beyond the list reads as 0. The settings are
+    // only read; rows, texts, series and records are only appended to, a row's text being
+    // the texts of the marks inside its cycles. The cycles are found and measured by engine,
+    // or by the cycle-detection engine itself when it is null. A block being recorded whose
+    // stores are not held adds nothing. Progress goes to status through CZvoUiHook.
+
+    // One averaged row of 138 values per selection window with at least one accepted beat,
+    // its time whole seconds of this block's start after reference. Returns 0.
+    int CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status, wxDateTime& reference,
+                                      CDocumentPassEngine* engine = nullptr);
+    // One row of the engine per cycle between the minima (action potential) or maxima
+    // (lymphatic contraction) of channel entry 0. 0; 41 without that series; 47 while the
+    // block is being recorded and not held. status and reference are not used.
+    int CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status, wxDateTime& reference,
+                                      CDocumentPassEngine* engine = nullptr);
+    int CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status, wxDateTime& reference,
+                                      CDocumentPassEngine* engine = nullptr);
+    // The series of channel entry 0 and this block's sweep record, its interval counted
+    // from reference, which then becomes this block's start. Nothing without the series.
+    // Returns 0.
+    int CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
+                                       wxStaticText* status, wxDateTime& reference,
+                                       std::vector<CERGClassifierData>& sweeps);
+    // The engine's metabolic segments of channel entries 0, 1 and 2 (required) and 3, 4 and
+    // 8 (each empty when it gives no series): the engine's result, 0 without a required
+    // series, 47 while the block is being recorded and not held.
+    int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                 std::vector<wxString>& texts, int mode, wxStaticText* status,
+                                 CDocumentPassEngine* engine = nullptr);
 
     // ---- Display data.
     // Appends this block's share of the display window (start seconds into the block, time
@@ -271,13 +315,20 @@ private:
     void MatchComputedChannels(const CAcquisitionSettings& document);
     int RecomputeChannels(CAcquisitionSettings& document, wxStatusBar* bar, int64_t points, bool forced);
     double SpanMean(const std::deque<float>& store, double t1, double t2, bool& any) const;
+    // ---- Analysis passes.
+    // The series of channel entry k of the settings; null for none.
+    const std::deque<float>* AnalysisSeries(const COfflineCalcData& settings, size_t k) const;
+    bool AreStoresReadable() const { return !IsBeingRecorded() || IsPausedForReading(); }
+    // The action-potential pass, or with lymphatic the lymphatic-contraction pass.
+    int CycleParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                std::vector<wxString>& texts, CDocumentPassEngine* engine, bool lymphatic);
 
     // ---- Marks, display data, crop, down-sample and loading (callers hold the mark
     // mutex where the marks are touched).
     void AppendMarksAt(const wxString& text, int64_t sample_index, int channel);
     bool NextMarkContaining(int64_t after, const wxString& text, int64_t& at);
-    bool FindWindowEnd(int kind, int64_t from, int64_t end, const wxString& text, double level, int64_t& at,
-                       bool& last, const std::deque<float>& samples);
+    bool FindWindowEnd(int kind, int64_t from, int64_t end, const wxString& text, double level, int64_t& at, bool& last,
+                       const std::deque<float>& samples);
     bool RegionContainsArtifact(int64_t first, int64_t last, int channel) const;
     bool PointInArtifactRegion(int64_t index, int channel, int64_t& begin_id, int64_t& end_id) const;
     bool RemoveFirstMark(int64_t mark_id);

@@ -58,6 +58,9 @@
 #include <vector>
 
 class CDataModuleThread;
+class CDocumentPassEngine;
+class CERGClassifierData;
+class wxStaticText;
 class wxGauge;
 class wxZipEntry;
 class wxMenu;
@@ -200,8 +203,8 @@ public:
     struct COnlineMarkRequest
     {
         wxString text;
-        int channel = -1;      // mapped index; -1 all channels
-        int64_t index = -1;    // sample of the block; negative: the block's current sample
+        int channel = -1;   // mapped index; -1 all channels
+        int64_t index = -1; // sample of the block; negative: the block's current sample
         MARK_TYPE type = MARK_ORDINARY;
     };
 
@@ -379,8 +382,7 @@ public:
     // caller applies them with SetDisplayTime.
     void OnDisplayDouble(double& start, double& time, long max_display_length, long max_online_length);
     void OnDisplayAllData(double& start, double& time, long max_display_length, long max_online_length);
-    void OnSetDisplayFromMenu(int index, double& start, double& time, long max_display_length,
-                              long max_online_length);
+    void OnSetDisplayFromMenu(int index, double& start, double& time, long max_display_length, long max_online_length);
     // The span between the two cursors becomes the window and the cursors go to its thirds;
     // the window is applied in any case.
     void OnDisplayZoom(double& start, double& time);
@@ -512,6 +514,39 @@ public:
     // The region under the earlier cursor. Returns 0.
     int DeleteArtifactRegion(int channel);
     int DeleteAllArtifacts();
+
+    // ==== Analysis passes over the document's blocks (CDataModuleDocumentPasses.cpp) ====
+    // The block passes are CBlock's; the settings are only read, and rows, texts, series and
+    // records only appended to. engine: null for the cycle-detection engine itself. The
+    // first four walk the blocks in order and, block by block, show "Analyzing Block: %d"
+    // (ERG: "Analyzing Sweep: %d"), counted from 1, on status through CZvoUiHook, bring the
+    // block's channels up to date with the current settings and run the block's pass. They
+    // return 0.
+
+    // Ends with "Completed Analysis.". The windows' times count from the reference start
+    // time.
+    int CalculateBPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      CDocumentPassEngine* engine = nullptr);
+    // Leave the last block's text on status.
+    int CalculateAPParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      CDocumentPassEngine* engine = nullptr);
+    int CalculateLCParametersDocument(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                      std::vector<wxString>& texts, wxStaticText* status,
+                                      CDocumentPassEngine* engine = nullptr);
+    // One series and sweep record per block with the channel; the first sweep's interval
+    // counts from the reference start time, each later one from the block before. The
+    // reference start time itself stays. Ends with "Finished Analyzing %d Sweeps.".
+    int CalculateERGParametersDocument(COfflineCalcData& settings, std::vector<const std::deque<float>*>& series,
+                                       wxStaticText* status, std::vector<CERGClassifierData>& sweeps);
+    // The metabolic segments of the one block under the middle of the display window,
+    // without refreshing its channels or showing a text: start becomes that block's start
+    // time and the result is the block pass's. 0, with start unchanged, when the middle lies
+    // past the last block.
+    int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
+                                 std::vector<wxString>& texts, wxDateTime& start, int mode, wxStaticText* status,
+                                 CDocumentPassEngine* engine = nullptr);
 
     // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
     // The piece numbers: which document-wide entry a piece writes and reads.
@@ -723,6 +758,12 @@ private:
     // `also_after`; false for none.
     bool NextMarkTime(double after, double also_after, const wxString& text, double& time) const;
 
+    // ---- Analysis passes: each block in order with its number from 1 shown in format on
+    // status, its channels brought up to date, then pass(block); returns the number of
+    // blocks walked. Used in CDataModuleDocumentPasses.cpp only.
+    template <typename BlockPass>
+    int WalkBlocksForAnalysis(wxStaticText* status, const wxString& format, BlockPass pass);
+
     // ---- Start-up helpers.
     wxString PreferencesPath() const;
     // Takes the lock on the user folder; false when another running program holds it.
@@ -755,10 +796,10 @@ private:
     // What only the worker touches while it runs; set up before the thread starts.
     struct WorkerState
     {
-        int pass_frames = 0;       // frames the last pass read
+        int pass_frames = 0;        // frames the last pass read
         bool part_reported = false; // the finished part's event is posted: passes only drain
-        int64_t points = 0;        // samples per channel of the block being recorded
-        int frames_per_unit = 1;   // frames each of several units is asked for
+        int64_t points = 0;         // samples per channel of the block being recorded
+        int frames_per_unit = 1;    // frames each of several units is asked for
         wxString device_text;
         CSequenceMessage output;
         CMacroStimUpdateData stim_updates;
@@ -773,7 +814,7 @@ private:
         PENDING_MARKS = 0x1,
         PENDING_OUTPUT = 0x2,
         PENDING_STIM = 0x4,
-        PENDING_DAC_SETTINGS = 0x8, // from the worker: the outputs' protocols after a change
+        PENDING_DAC_SETTINGS = 0x8,   // from the worker: the outputs' protocols after a change
         PENDING_DAC_PROTOCOLS = 0x10, // from the GUI: protocols for the devices
     };
 

@@ -81,6 +81,38 @@ public:
     static const std::vector<wxString> Online_PVLOOP_Units;
     static const std::vector<int32_t> PVLOOP_Decimal_Resolution;
 
+    // The offline analysis modules' catalogs, which no online calculation reads. The spike
+    // (NEURO) and lymphatic-contraction (LC) catalogs have no short labels: their modules
+    // head their columns with the long labels. Dose response (DR) has no units. Index 0 of
+    // every catalog is the row's running number; index 1 of the action-potential (AP) and
+    // respiratory (RESP) catalogs is the cycle's time in seconds.
+    static constexpr int NUM_NEURO_PARAMETERS = 12;
+    static const std::vector<wxString> Online_NEURO_Long_Labels;
+    static const std::vector<wxString> Online_NEURO_Units;
+    static const std::vector<int32_t> NEURO_Decimal_Resolution;
+
+    static constexpr int NUM_LC_PARAMETERS = 13;
+    static const std::vector<wxString> Online_LC_Long_Labels;
+    static const std::vector<wxString> Online_LC_Units;
+    static const std::vector<int32_t> LC_Decimal_Resolution;
+
+    static constexpr int NUM_AP_PARAMETERS = 16;
+    static const std::vector<wxString> Online_AP_Long_Labels;
+    static const std::vector<wxString> Online_AP_Short_Labels;
+    static const std::vector<wxString> Online_AP_Units;
+    static const std::vector<int32_t> AP_Decimal_Resolution;
+
+    static constexpr int NUM_DR_PARAMETERS = 7;
+    static const std::vector<wxString> Online_DR_Long_Labels;
+    static const std::vector<wxString> Online_DR_Short_Labels;
+    static const std::vector<int32_t> DR_Decimal_Resolution;
+
+    static constexpr int NUM_RESP_PARAMETERS = 14;
+    static const std::vector<wxString> Online_RESP_Long_Labels;
+    static const std::vector<wxString> Online_RESP_Short_Labels;
+    static const std::vector<wxString> Online_RESP_Units;
+    static const std::vector<int32_t> RESP_Decimal_Resolution;
+
     // Short labels and units of the blood pressure (BP), breath-by-breath (MB) and
     // mixing-chamber (MC) outputs, by output number (entry 0 is a placeholder). Their
     // catalogs are not filled yet, so the tables are empty: a reader takes entry [n] only
