@@ -48,6 +48,9 @@ public:
     void Reset();
     // The save of the destructor's first step.
     void SaveCurrentSettings();
+    // The destructor's last step: the log file becomes the single text "0", which tells
+    // the next start that this run ended cleanly.
+    void MarkCleanExit();
 
     // ---- Data and settings files (CPlxDocumentFile.cpp, CPlxDocumentLoad.cpp,
     // CPlxDocumentZipDirectory.cpp).
@@ -134,6 +137,12 @@ public:
     void CreateDefaultSettings();
     wxString GetCrashLogFile() const;
     wxString GetCrashSettingFile() const;
+    // The path names the user folder's "crash_data.zvodata". Opened, it gives back a
+    // recording that was never saved: it counts as unsaved and is not the document's own
+    // file, since the next crash replaces it.
+    bool IsCrashDataFile(const wxString& path) const;
+    // Marks the crash check as made, unless it was made or a crash was found already.
+    void SaveIfCrashed();
 
     // Finds the connected units, or lets the user choose emulated ones; returns the number
     // of units found.

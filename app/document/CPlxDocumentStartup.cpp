@@ -72,6 +72,19 @@ wxString CPlxDocument::GetCrashSettingFile() const
     return InFolder(m_user_folder, CRASH_SETTING_FILE);
 }
 
+bool CPlxDocument::IsCrashDataFile(const wxString& path) const
+{
+    if (m_user_folder.empty() || path.empty())
+        return false;
+    return wxFileName(path).SameAs(wxFileName(InFolder(m_user_folder, CRASH_DATA_FILE)));
+}
+
+void CPlxDocument::SaveIfCrashed()
+{
+    if (!m_crash_check_done && !m_crashed)
+        m_crash_check_done = true;
+}
+
 void CPlxDocument::Initialize()
 {
     Reset();

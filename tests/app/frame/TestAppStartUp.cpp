@@ -302,9 +302,11 @@ TEST_F(AppStartUp, CrashChoicesAct)
         EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")).substr(0, 2), reset ? "" : "2\n");
         EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_setting.zvoset")), reset ? "" : "settings");
         if (c.choice == 0) {
-            // The recovered file is opened instead of a new document.
+            // The recovered data are opened instead of a new document, as a recording of
+            // no file of its own.
             ASSERT_NE(m_frame, nullptr);
-            EXPECT_EQ(m_frame->GetFileName(), document().m_crash_data_file);
+            EXPECT_NE(zvotest::FileBytes(log_filename).find("Loaded File: crash_data.zvodata"), std::string::npos);
+            EXPECT_EQ(m_frame->GetFileName(), "");
             const std::string command = "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
                                         "assert z.testzip() is None; print(' '.join(sorted(z.namelist())))\" " +
                                         std::string(document().m_crash_data_file.utf8_str());
@@ -373,7 +375,7 @@ TEST_F(AppStartUp, ASecondProgramOnTheSameUserSaysSoAndEnds)
     // The other program is a process that holds the lock file with its own id.
     const long other = wxExecute(wxT("sleep 60"), wxEXEC_ASYNC);
     ASSERT_GT(other, 0);
-    wxFFile(environment.Home() + wxT("/.plurimond-") + wxGetUserId() + wxT(".lock"), "w")
+    wxFFile(environment.Home() + wxT("/") + PlurimondApp::InstanceLockName(), "w")
         .Write(wxString::Format(wxT("%ld\n"), other));
     bool started = true;
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxOK));
