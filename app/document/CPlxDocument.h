@@ -17,7 +17,6 @@
 
 class wxGauge;
 class wxMenu;
-class wxProgressDialog;
 class wxStatusBar;
 
 // The document of the running program. It owns the data module, which holds the recorded
@@ -84,7 +83,7 @@ public:
     // links are neither stored nor followed. Each step updates the progress dialog, when
     // there is one, with counter + 1. False when the folder cannot be opened, an entry
     // cannot be stored, or the user cancelled.
-    bool ZipDirectory(wxZipOutputStream& zip, wxString folder, wxProgressDialog* progress, int counter);
+    bool ZipDirectory(wxZipOutputStream& zip, wxString folder, CDocumentProgress* progress, int counter);
     // Appends a line to the open document's audit trail.
     bool WriteAuditData(int category, wxString text) { return m_data_module.WriteAuditData(category, text); }
 
@@ -151,6 +150,8 @@ public:
     static int PreselectedEmulatedUnit(const wxString& last_used_hardware);
     // The 46 entries of the emulated-unit list; entry p stands for model p + 3.
     static wxArrayString EmulatedUnitChoices();
+    // The emulated-unit list's text of a model ("model <n>" outside the list).
+    static wxString EmulatedUnitName(int model);
     // The message that names the units found; their texts are shown as they are.
     static wxString HardwareFoundMessage(const wxArrayString& devices);
     // True only with a real recording unit outside analysis-only mode; with show_reason
@@ -196,7 +197,7 @@ private:
     void RemoveAnalysisInstanceFolders();
     void CheckForCrash();
     void WriteLogBanner();
-    bool ZipCrashData(wxProgressDialog& progress);
+    bool ZipCrashData(CDocumentProgress* progress);
     int ReadCurrentSettings(const wxString& path);
 
     // ---- Helpers of the data file.
@@ -284,6 +285,10 @@ private:
     // With no unit found: the units the user picks are emulated, or a playback file is
     // loaded in place of the open document.
     void EmulateChosenHardware(bool notify);
+    // Several units found: the user orders them, and the data module takes that order.
+    void OrderFoundUnits(wxArrayString& found);
+    // Tells the user, and traces, which of the models asked for gave no unit.
+    void ReportUnitsNotMade(const std::vector<int>& models);
 
     std::unique_ptr<CDocumentUi> m_ui;
 };

@@ -9,12 +9,10 @@
 #include "PlurimondDefines.h"
 
 #include <wx/dir.h>
-#include <wx/dirdlg.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/progdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
@@ -119,9 +117,10 @@ bool CPlxDocument::ChooseUserFolder()
             m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + m_user_folder);
     }
     if (!wxDirExists(m_user_folder) || !wxFileName::IsDirWritable(m_user_folder)) {
-        wxDirDialog dialog(nullptr, _("Choose directory to Store Buffer Files"), m_user_folder, wxDD_DIR_MUST_EXIST);
-        if (dialog.ShowModal() == wxID_OK)
-            m_user_folder = dialog.GetPath();
+        // An empty answer would put the log and the working copy under the root folder.
+        const wxString chosen = m_ui->ChooseFolder(_("Choose directory to Store Buffer Files"), m_user_folder);
+        if (!chosen.empty())
+            m_user_folder = chosen;
     }
     return true;
 }
@@ -227,10 +226,12 @@ bool CPlxDocument::BackupLogFiles(bool no_question)
         wxSetWorkingDirectory(working_folder);
         return true;
     }
-    wxProgressDialog progress(_("Crash Recovery"), _("Collecting Information about the last crash"), 100, nullptr,
-                              wxPD_APP_MODAL | wxPD_CAN_ABORT);
-    if (!ZipCrashData(progress))
-        m_crash_data_file.clear();
+    {
+        const std::unique_ptr<CDocumentProgress> progress =
+            m_ui->ShowProgress(_("Crash Recovery"), _("Collecting Information about the last crash"), 100);
+        if (!ZipCrashData(progress.get()))
+            m_crash_data_file.clear();
+    }
     wxSetWorkingDirectory(working_folder);
     return true;
 }
@@ -238,7 +239,7 @@ bool CPlxDocument::BackupLogFiles(bool no_question)
 // The crash data file is written whole or not at all: a collection that fails or is
 // stopped removes what it had begun. The working folder is the user folder, so the
 // entries are named "cur_file/...".
-bool CPlxDocument::ZipCrashData(wxProgressDialog& progress)
+bool CPlxDocument::ZipCrashData(CDocumentProgress* progress)
 {
     bool ok = false;
     {
@@ -248,7 +249,7 @@ bool CPlxDocument::ZipCrashData(wxProgressDialog& progress)
         wxZipOutputStream zip(file, -1, wxConvUTF8);
         const bool in_user_folder = wxFileName::DirName(wxGetCwd()).SameAs(wxFileName::DirName(m_user_folder));
         ok = in_user_folder && wxDirExists(CURRENT_TEMP_FILE_FOLDER) &&
-             ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, &progress, 0);
+             ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, progress, 0);
         ok = zip.Close() && ok;
         ok = file.Close() && ok;
     }

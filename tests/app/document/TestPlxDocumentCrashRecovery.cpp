@@ -217,7 +217,7 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
     bool started = false;
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args()), ExpectBox(&boxes, wxYES).Describe("Try to recover"),
                   ExpectBox(&boxes, wxNO).Describe("Email a bug report"),
-                  ExpectChoice(&choices, 14).Describe("Find Hardware Dialog"),
+                  ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                   ExpectChoice(&choices, 0).Describe("Recover or Reset"));
     ASSERT_TRUE(started);
     EXPECT_EQ(boxes.messages.at(0), "Try to recover Data?");
@@ -282,7 +282,7 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
     document().m_crashed = false;
     document().m_crash_check_done = false;
     boxes = DialogRecord();
-    wxTEST_DIALOG(started = wxGetApp().StartUp(Args()), ExpectChoice(&choices, 14).Describe("Find Hardware Dialog"));
+    wxTEST_DIALOG(started = wxGetApp().StartUp(Args()), ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
     ASSERT_TRUE(started);
     EXPECT_FALSE(document().m_crashed);
     EXPECT_TRUE(boxes.messages.empty());
@@ -300,7 +300,7 @@ TEST_F(PlxDocumentCrashRecovery, DecliningKeepsNoCrashDataAndStillStarts)
     bool started = false;
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args()), ExpectBox(&boxes, wxNO).Describe("Try to recover"),
                   ExpectBox(&boxes, wxNO).Describe("Email a bug report"),
-                  ExpectChoice(&choices, 14).Describe("Find Hardware Dialog"),
+                  ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                   ExpectChoice(&choices, 2).Describe("Recover or Reset"));
     ASSERT_TRUE(started);
     EXPECT_TRUE(document().m_crashed);

@@ -76,7 +76,7 @@ protected:
     bool StartWith(const wxArrayString& args)
     {
         bool result = false;
-        wxTEST_DIALOG(result = wxGetApp().StartUp(args), ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+        wxTEST_DIALOG(result = wxGetApp().StartUp(args), ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                       ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
         return result;
     }
@@ -114,7 +114,7 @@ TEST_F(AppStartUp, FirstRunAsksUseAndLanguageThenShowsTheFrame)
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectChoice(&choices, 0).Describe("Configuration"),
                   ExpectBox(&boxes, wxOK).Describe("Loaded Settings Group"),
                   ExpectChoice(&choices, 2).Describe("Language"),
-                  ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+                  ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
     ASSERT_TRUE(started);
     ASSERT_EQ(choices.captions.size(), 3u);
     EXPECT_EQ(choices.captions[0], "Configuration");
@@ -254,7 +254,7 @@ TEST_F(AppStartUp, TipOfTheDayFollowsItsOptionAndTheTipFile)
         bool seen = false;
         bool started = false;
         wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectTip(!c.untick, &seen).Optional(),
-                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+                      ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
         ASSERT_TRUE(started);
         EXPECT_EQ(seen, c.shown);
         EXPECT_EQ(settings.m_show_tips_at_startup, c.option && !c.untick);
@@ -287,7 +287,7 @@ TEST_F(AppStartUp, CrashChoicesAct)
         bool started = false;
         wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxYES).Describe("Try to recover"),
                       ExpectBox(&boxes, wxNO).Describe("Email a bug report"),
-                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+                      ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                       ExpectChoice(&choices, c.choice).Describe("Recover or Reset"),
                       ExpectBox(&boxes, c.confirm_reset ? c.confirm_reset : wxOK).Optional(),
                       ExpectBox(&boxes, wxOK).Optional());
@@ -341,7 +341,7 @@ TEST_F(AppStartUp, WithoutMailOrCrashFileTheUserIsToldAndANewDocumentOpens)
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxNO).Describe("Try to recover"),
                   ExpectBox(&boxes, wxYES).Describe("Email a bug report"),
                   ExpectBox(&boxes, wxOK).Describe("mail by hand"),
-                  ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+                  ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                   ExpectChoice(&choices, 0).Describe("Recover Data"), ExpectBox(&boxes, wxOK).Describe("nothing"));
     ASSERT_TRUE(started);
     EXPECT_TRUE(document().m_crash_data_file.empty());
@@ -360,7 +360,7 @@ TEST_F(AppStartUp, ControlKeyOffersTheFactoryReset)
     const bool started = [&] {
         bool result = false;
         wxTEST_DIALOG(result = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxNO).Describe("factory defaults"),
-                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+                      ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
         return result;
     }();
     CKeyStateQuery::Set(nullptr);
