@@ -5,6 +5,7 @@
 
 #include "CKeyStateQuery.h"
 #include "CPlurimondConstants.h"
+#include "CSafeFileSave.h"
 #include "CTraceLog.h"
 #include "PlurimondDefines.h"
 
@@ -15,7 +16,6 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <memory>
@@ -236,26 +236,24 @@ bool CPlxDocument::BackupLogFiles(bool no_question)
     return true;
 }
 
-// The crash data file is written whole or not at all: a collection that fails or is
-// stopped removes what it had begun. The working folder is the user folder, so the
-// entries are named "cur_file/...".
+// The crash data file is written whole or not at all: the archive goes to a temporary
+// file that replaces "crash_data.zvodata" only once it is complete, so a collection that
+// fails or is stopped leaves an earlier crash file as it was. The working folder is the
+// user folder, so the entries are named "cur_file/...".
 bool CPlxDocument::ZipCrashData(CDocumentProgress* progress)
 {
+    CSafeFileSave save(m_crash_data_file);
+    if (!save.IsOk())
+        return false;
     bool ok = false;
     {
-        wxFFileOutputStream file(m_crash_data_file);
-        if (!file.IsOk())
-            return false;
-        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        wxZipOutputStream zip(save.GetStream(), -1, wxConvUTF8);
         const bool in_user_folder = wxFileName::DirName(wxGetCwd()).SameAs(wxFileName::DirName(m_user_folder));
         ok = in_user_folder && wxDirExists(CURRENT_TEMP_FILE_FOLDER) &&
              ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, progress, 0);
         ok = zip.Close() && ok;
-        ok = file.Close() && ok;
     }
-    if (!ok)
-        wxRemoveFile(m_crash_data_file);
-    return ok;
+    return ok && save.Commit();
 }
 
 bool CPlxDocument::DeleteUserPreferences()

@@ -5,6 +5,7 @@
 
 #include "CKeyStateQuery.h"
 #include "CPlxDocument.h"
+#include "CSafeFileSave.h"
 #include "DocumentUiRecorder.h"
 #include "MainFrameIds.h"
 #include "ZvoReadOnlyFolder.h"
@@ -375,11 +376,11 @@ TEST_F(PlxDocumentStartup, CrashDataAreCollectedUnderAProgressWindowThatCanStopT
             const zvotest::ArchiveEntry* samples = archive.Find(wxT("cur_file/blk0/CH000.dat"));
             ASSERT_NE(samples, nullptr);
             EXPECT_EQ(samples->bytes, "samples");
-        } else if (c.stop_at > 0) {
-            // Stopped half-way: no half file is offered, nor kept.
-            EXPECT_FALSE(wxFileExists(crash_data));
         } else {
+            // Declined, or stopped half-way: nothing is offered, no half file is left, and
+            // the crash file of the earlier crash is still there.
             EXPECT_EQ(zvotest::FileBytes(crash_data), "earlier");
+            EXPECT_FALSE(wxFileExists(CSafeFileSave::TemporaryPath(crash_data)));
         }
     }
 }
