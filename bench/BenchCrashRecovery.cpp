@@ -156,8 +156,7 @@ void StartUpAfterACrash(benchmark::State& state)
             state.SkipWithError("no crash data were collected");
     }
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
-    state.counters["crash_file_MB"] =
-        static_cast<double>(wxFileName::GetSize(doc.m_crash_data_file).GetValue()) / 1e6;
+    state.counters["crash_file_MB"] = static_cast<double>(wxFileName::GetSize(doc.m_crash_data_file).GetValue()) / 1e6;
 }
 BENCHMARK(StartUpAfterACrash)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -11,6 +11,5 @@ public:
     void EndBusyCursor() override;
     void LogMessage(const wxString& text) override;
     wxString ChooseFolder(const wxString& message, const wxString& start) override;
-    std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message,
-                                                    int range) override;
+    std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message, int range) override;
 };

@@ -13,17 +13,17 @@ wxBEGIN_EVENT_TABLE(CHardwareSelDlg, wxDialog)
     EVT_BUTTON(CHardwareSelDlg::ID_HARDWARE_ORDER_UP, CHardwareSelDlg::OnHardwareOrderUpButtonClick)
     EVT_BUTTON(CHardwareSelDlg::ID_HARDWARE_ORDER_DOWN, CHardwareSelDlg::OnHardwareOrderDownButtonClick)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CHardwareSelDlg::CHardwareSelDlg(wxWindow* parent, wxArrayString* devices, int id, const wxString& caption,
-                                 const wxPoint& pos, const wxSize& size, long style)
+    CHardwareSelDlg::CHardwareSelDlg(wxWindow* parent, wxArrayString* devices, int id, const wxString& caption,
+                                     const wxPoint& pos, const wxSize& size, long style)
     : m_device_list(devices)
 {
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CHardwareSelDlg::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
+bool CHardwareSelDlg::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                             long style)
 {
     m_device_list_box = nullptr;
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
@@ -44,8 +44,8 @@ void CHardwareSelDlg::CreateControls()
     auto* prompt = new wxStaticText(this, wxID_STATIC, _("Choose Hardware Order"));
     top->Add(prompt, 0, wxALIGN_LEFT | wxALL, 5);
 
-    m_device_list_box = new wxListBox(this, ID_HARDWARE_LIST, wxDefaultPosition, wxDefaultSize, wxArrayString(),
-                                      wxLB_SINGLE);
+    m_device_list_box =
+        new wxListBox(this, ID_HARDWARE_LIST, wxDefaultPosition, wxDefaultSize, wxArrayString(), wxLB_SINGLE);
     top->Add(m_device_list_box, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* moves = new wxBoxSizer(wxHORIZONTAL);

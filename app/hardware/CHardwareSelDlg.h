@@ -30,8 +30,7 @@ public:
                     const wxSize& size, long style);
 
     // True, always; the dialog takes the size its contents need and stands centred.
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
+    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     void CreateControls();
     // The list box shows the caller's list, in its order, with no entry selected.
     void SetupDeviceList();

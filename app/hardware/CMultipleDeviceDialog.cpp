@@ -10,20 +10,20 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMultipleDeviceDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(CMultipleDeviceDialog, wxDialog)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CMultipleDeviceDialog, wxDialog) wxEND_EVENT_TABLE()
 
-namespace {
+    namespace
+{
 
-// The models 7 to 29 in model order; designations, not translated.
-const char* const kMultipleDeviceModels[] = {
-    "zvo704", "zvo708",  "zvo716",   "DLK800", "804",    "808",        "816",       "832",
-    "864",    "648",     "560B",     "ZVECG12", "ZV-VYR8", "ZV-VYR4",  "ZV-QM-47",  "ZV-TA",
-    "KF-560", "ZV-K7V",  "ZV-ECG12v2", "ZV-VYR8v2", "ZV-VYR4v2", "ZV-RA", "ZV-EEG",
-};
-constexpr int FIRST_MULTIPLE_DEVICE_MODEL = 7;
-constexpr int NUM_MULTIPLE_DEVICE_MODELS = static_cast<int>(std::size(kMultipleDeviceModels));
-static_assert(NUM_MULTIPLE_DEVICE_MODELS == 23, "the models 7 to 29");
+    // The models 7 to 29 in model order; designations, not translated.
+    const char* const kMultipleDeviceModels[] = {
+        "zvo704", "zvo708", "zvo716",     "DLK800",    "804",       "808",     "816",      "832",
+        "864",    "648",    "560B",       "ZVECG12",   "ZV-VYR8",   "ZV-VYR4", "ZV-QM-47", "ZV-TA",
+        "KF-560", "ZV-K7V", "ZV-ECG12v2", "ZV-VYR8v2", "ZV-VYR4v2", "ZV-RA",   "ZV-EEG",
+    };
+    constexpr int FIRST_MULTIPLE_DEVICE_MODEL = 7;
+    constexpr int NUM_MULTIPLE_DEVICE_MODELS = static_cast<int>(std::size(kMultipleDeviceModels));
+    static_assert(NUM_MULTIPLE_DEVICE_MODELS == 23, "the models 7 to 29");
 
 } // namespace
 
@@ -72,7 +72,8 @@ void CMultipleDeviceDialog::CreateControls()
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    auto* prompt = new wxStaticText(this, wxID_STATIC, _("Choose the Hardware devices \nin the order they will be used."));
+    auto* prompt =
+        new wxStaticText(this, wxID_STATIC, _("Choose the Hardware devices \nin the order they will be used."));
     top->Add(prompt, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto chooser = [&](int id, const wxArrayString& entries, int selection) {

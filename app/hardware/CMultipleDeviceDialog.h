@@ -31,8 +31,7 @@ public:
 
     void Init();
     // True, always; the dialog takes the size its contents need and stands centred.
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
+    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     void CreateControls();
     // The model numbers chosen, master first: one to four, repeats kept.
     std::vector<int> GetSelectedModels();

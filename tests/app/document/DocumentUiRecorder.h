@@ -53,8 +53,7 @@ public:
         std::vector<int> values;
         bool open = true;
     };
-    std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message,
-                                                    int range) override
+    std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message, int range) override
     {
         progresses.push_back({title, message, range, {}, true});
         return std::make_unique<RecordedProgress>(*this, progresses.size() - 1);

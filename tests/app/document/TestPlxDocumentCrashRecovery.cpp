@@ -133,7 +133,8 @@ void CopyTree(const wxString& folder, const wxString& copy)
 wxArrayString CheckCrashData(const wxString& archive, const wxString& copy, long& code)
 {
     const wxString script = wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) + wxT("/tools/crash_data_check.py");
-    const wxString command = wxT("/usr/bin/python3 \"") + script + wxT("\" \"") + archive + wxT("\" \"") + copy + wxT("\"");
+    const wxString command =
+        wxT("/usr/bin/python3 \"") + script + wxT("\" \"") + archive + wxT("\" \"") + copy + wxT("\"");
     wxArrayString output;
     wxArrayString errors;
     code = wxExecute(command, output, errors, wxEXEC_SYNC);
@@ -282,7 +283,8 @@ TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndS
     document().m_crashed = false;
     document().m_crash_check_done = false;
     boxes = DialogRecord();
-    wxTEST_DIALOG(started = wxGetApp().StartUp(Args()), ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
+    wxTEST_DIALOG(started = wxGetApp().StartUp(Args()),
+                  ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
     ASSERT_TRUE(started);
     EXPECT_FALSE(document().m_crashed);
     EXPECT_TRUE(boxes.messages.empty());

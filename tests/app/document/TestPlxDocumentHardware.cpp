@@ -225,7 +225,8 @@ TEST_F(PlxDocumentFindHardware, SeveralUnitsAreUsedInTheOrderTheUserGives)
         environment.log->messages.clear();
         wxArrayString shown_in_dialog;
         int found = -1;
-        wxTEST_DIALOG(found = document().FindHardware(true, true), ExpectDriven<CHardwareSelDlg>([&](CHardwareSelDlg& d) {
+        wxTEST_DIALOG(found = document().FindHardware(true, true),
+                      ExpectDriven<CHardwareSelDlg>([&](CHardwareSelDlg& d) {
                           EXPECT_EQ(d.GetTitle(), "Hardware Selection");
                           EXPECT_EQ(d.GetId(), 10000);
                           shown_in_dialog = d.m_device_list_box->GetStrings();
@@ -281,11 +282,11 @@ TEST_F(PlxDocumentFindHardware, WithoutUnitsTheEmulatedListIsPreselectedByTheLas
 
 struct EmulationRow
 {
-    int choice;                  // in the emulated-unit list; -1 closed
-    std::vector<int> several;    // the choosers of "Multiple Devices": entry indices, 23 "None"
-    int several_answer;          // the multiple-device dialog's result
-    int units;                   // units made
-    const char* box;             // what the user is told; "" nothing
+    int choice;               // in the emulated-unit list; -1 closed
+    std::vector<int> several; // the choosers of "Multiple Devices": entry indices, 23 "None"
+    int several_answer;       // the multiple-device dialog's result
+    int units;                // units made
+    const char* box;          // what the user is told; "" nothing
 };
 
 // The units the user picks are made where this program has their driver; for the others
@@ -297,7 +298,11 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
         {-1, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: zvo472"},
         {18, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
         {45, {10, 10, 23, 23}, wxID_OK, 2, ""},
-        {45, {10, 14, 23, 23}, wxID_OK, 1, "Not every unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
+        {45,
+         {10, 14, 23, 23},
+         wxID_OK,
+         1,
+         "Not every unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
         {45, {}, wxID_OK, 0, "No unit could be emulated.\nThis version has no driver for: zvo704"},
         {45, {10}, wxID_CANCEL, 0, "No unit could be emulated.\nThis version has no driver for: Multiple Devices"},
     };
@@ -349,8 +354,8 @@ TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
 {
     constexpr int PLAYBACK_MODEL = 47;
     wxString playback_file;
-    StandInDriver playback(PLAYBACK_MODEL,
-                           [&playback_file](int) { return std::make_unique<NamedStandIn>(wxT("File"), playback_file); });
+    StandInDriver playback(
+        PLAYBACK_MODEL, [&playback_file](int) { return std::make_unique<NamedStandIn>(wxT("File"), playback_file); });
     CDataModule& module = document().m_data_module;
     zvotest::TempDir dir;
     const wxString path = dir.File("played.zvoset");

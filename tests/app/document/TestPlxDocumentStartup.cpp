@@ -146,13 +146,20 @@ struct LanguageRow
 TEST_F(PlxDocumentStartup, LanguageIsAskedOnlyWhenNeededAndStoredCodesAreMapped)
 {
     std::vector<LanguageRow> rows = {
-        {58, -2, false, 58, wxLANGUAGE_ENGLISH_US},  {111, -2, false, 111, wxLANGUAGE_ENGLISH_US},
-        {0, -2, false, 0, wxLANGUAGE_ENGLISH_US},    {79, -2, false, 79, wxLANGUAGE_FRENCH},
-        {88, -2, false, 88, wxLANGUAGE_GERMAN},      {154, -2, false, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
-        {179, -2, false, 179, wxLANGUAGE_SPANISH},   {44, -2, false, 44, wxLANGUAGE_CHINESE},
-        {57, -1, true, 0, wxLANGUAGE_ENGLISH_US},    {57, 5, true, 44, wxLANGUAGE_CHINESE},
-        {44, 0, true, 57, wxLANGUAGE_ENGLISH_US},    {57, 1, true, 79, wxLANGUAGE_FRENCH},
-        {57, 3, true, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN}, {57, 4, true, 179, wxLANGUAGE_SPANISH},
+        {58, -2, false, 58, wxLANGUAGE_ENGLISH_US},
+        {111, -2, false, 111, wxLANGUAGE_ENGLISH_US},
+        {0, -2, false, 0, wxLANGUAGE_ENGLISH_US},
+        {79, -2, false, 79, wxLANGUAGE_FRENCH},
+        {88, -2, false, 88, wxLANGUAGE_GERMAN},
+        {154, -2, false, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
+        {179, -2, false, 179, wxLANGUAGE_SPANISH},
+        {44, -2, false, 44, wxLANGUAGE_CHINESE},
+        {57, -1, true, 0, wxLANGUAGE_ENGLISH_US},
+        {57, 5, true, 44, wxLANGUAGE_CHINESE},
+        {44, 0, true, 57, wxLANGUAGE_ENGLISH_US},
+        {57, 1, true, 79, wxLANGUAGE_FRENCH},
+        {57, 3, true, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
+        {57, 4, true, 179, wxLANGUAGE_SPANISH},
     };
     // Every English variant is English.
     for (int code = 57; code <= 72; ++code)
@@ -323,6 +330,26 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
         EXPECT_NE(banner.find("\nOperating System : "), std::string::npos);
         wxRemoveFile(folder + wxT("/crash_info.txt"));
     }
+}
+
+TEST_F(PlxDocumentStartup, SaveIfCrashedOnlyMarksAnUnmadeCheckAsMade)
+{
+    struct Case
+    {
+        bool done;
+        bool crashed;
+        bool done_after;
+    };
+    for (const Case c :
+         {Case{false, false, true}, Case{true, false, true}, Case{false, true, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(c.done * 10 + c.crashed);
+        document().m_crash_check_done = c.done;
+        document().m_crashed = c.crashed;
+        document().SaveIfCrashed();
+        EXPECT_EQ(document().m_crash_check_done, c.done_after);
+        EXPECT_EQ(document().m_crashed, c.crashed);
+    }
+    document().m_crashed = false;
 }
 
 // The crash data go into "crash_data.zvodata" under a progress window; a stop there, or

@@ -76,7 +76,8 @@ protected:
     bool StartWith(const wxArrayString& args)
     {
         bool result = false;
-        wxTEST_DIALOG(result = wxGetApp().StartUp(args), ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
+        wxTEST_DIALOG(result = wxGetApp().StartUp(args),
+                      ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                       ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
         return result;
     }

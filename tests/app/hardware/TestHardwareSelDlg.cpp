@@ -99,9 +99,9 @@ TEST_F(HardwareSelDlg, MovesTheSelectedUnitWithinTheCallersList)
     const int up = CHardwareSelDlg::ID_HARDWARE_ORDER_UP;
     const int down = CHardwareSelDlg::ID_HARDWARE_ORDER_DOWN;
     const MoveRow rows[] = {
-        {"ABC", 1, up, "BAC"},   {"ABC", 1, down, "ACB"}, {"ABC", 2, up, "ACB"}, {"ABC", 0, down, "BAC"},
-        {"ABC", 0, up, "ABC"},   {"ABC", 2, down, "ABC"}, {"A", 0, up, "A"},     {"A", 0, down, "A"},
-        {"ABC", -1, up, "ABC"},  {"ABC", -1, down, "ABC"}, {"", -1, up, ""},     {"", -1, down, ""},
+        {"ABC", 1, up, "BAC"},  {"ABC", 1, down, "ACB"},  {"ABC", 2, up, "ACB"}, {"ABC", 0, down, "BAC"},
+        {"ABC", 0, up, "ABC"},  {"ABC", 2, down, "ABC"},  {"A", 0, up, "A"},     {"A", 0, down, "A"},
+        {"ABC", -1, up, "ABC"}, {"ABC", -1, down, "ABC"}, {"", -1, up, ""},      {"", -1, down, ""},
     };
     for (const MoveRow& row : rows) {
         SCOPED_TRACE(std::string(row.units) + std::to_string(row.selected) + std::to_string(row.button));

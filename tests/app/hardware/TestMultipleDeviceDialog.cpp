@@ -31,8 +31,7 @@ protected:
     }
     std::vector<wxComboBox*> Choosers() const
     {
-        return {dialog->m_model_chooser1, dialog->m_model_chooser2, dialog->m_model_chooser3,
-                dialog->m_model_chooser4};
+        return {dialog->m_model_chooser1, dialog->m_model_chooser2, dialog->m_model_chooser3, dialog->m_model_chooser4};
     }
     // Picks the entries by their texts, as the user sees them.
     void Choose(const std::vector<const char*>& entries)
