@@ -322,8 +322,9 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
         EXPECT_TRUE(document().m_crash_data_file.empty());
         EXPECT_EQ(wxFileExists(folder + wxT("/crash_info.txt")), row.crashed);
         EXPECT_FALSE(wxFileExists(folder + wxT("/crash_data.zvodata")));
-        if (row.crashed)
+        if (row.crashed) {
             EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")), row.log);
+        }
         const std::string banner = zvotest::FileBytes(log);
         const std::string opening = "2\n*****Plurimond: v 4.343000: CPlxDocument::Created() *****\n OS ID = ";
         EXPECT_EQ(banner.compare(0, opening.size(), opening), 0) << banner;
