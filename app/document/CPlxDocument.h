@@ -124,7 +124,9 @@ public:
 
     // ---- Start-up, hardware, configuration and the main frame's commands.
     // Start-up of the document: user folder, analysis-only instance folder, log file and
-    // the check for an unclean previous exit, then the data module's initialisation.
+    // the check for an unclean previous exit (which collects the crash files), then the
+    // factory-reset question when the Control key is held, the log banner and the data
+    // module's initialisation.
     void Initialize();
     // Copies the log and the current settings as crash files and, unless the user
     // declines, zips the open document's working copy as "crash_data.zvodata". True.

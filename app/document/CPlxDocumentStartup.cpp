@@ -88,17 +88,21 @@ void CPlxDocument::Initialize()
     Reset();
     if (!ChooseUserFolder())
         return;
+    // The Control key asks for a factory reset; the key is read now, the question comes
+    // once a crashed run's working copy is collected, since the reset removes it.
+    bool factory_reset = false;
     if (m_analysis_only) {
         if (!TakeAnalysisInstanceFolder())
             return;
     } else {
         m_instance_number = 0;
         RemoveAnalysisInstanceFolders();
-        if (CKeyStateQuery::IsKeyDown(WXK_CONTROL))
-            DeleteUserPreferences();
+        factory_reset = CKeyStateQuery::IsKeyDown(WXK_CONTROL);
     }
     log_filename = InFolder(m_user_folder, LOG_FILE);
     CheckForCrash();
+    if (factory_reset)
+        DeleteUserPreferences();
     WriteLogBanner();
     const int result = m_data_module.Initialize(m_user_folder);
     if (result != 0)

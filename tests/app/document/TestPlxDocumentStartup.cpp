@@ -270,39 +270,50 @@ struct MarkerRow
     const char* log; // the log file a previous run left; null: none
     bool control;    // the Control key is held at the start
     int reset;       // the answer to the factory-defaults question
+    int recover;     // the answer to "Try to recover Data?"
     bool crashed;
 };
 
-// The first number of the log tells whether the previous run ended cleanly; a factory
-// reset with the Control key comes first and removes the log with the other files.
+// The first number of the log tells whether the previous run ended cleanly. A factory
+// reset asked for with the Control key comes after the crash files are collected: it
+// removes the log and the working copy, and the crash data file stays.
 TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
 {
     const MarkerRow rows[] = {
-        {nullptr, false, 0, false},
-        {"0", false, 0, false},
-        {"0\nCMainFrame::Create: Begin\n", false, 0, false},
-        {"not a number\n2\n", false, 0, false},
-        {"", false, 0, false},
-        {"2\n*****Plurimond: v 4.343000\n", false, 0, true},
-        {"  7 trailing", false, 0, true},
-        {"-1\n", false, 0, true},
-        {"2\n", true, wxNO, true},
-        {"2\n", true, wxYES, false},
+        {nullptr, false, 0, wxNO, false},
+        {"0", false, 0, wxNO, false},
+        {"0\nCMainFrame::Create: Begin\n", false, 0, wxNO, false},
+        {"not a number\n2\n", false, 0, wxNO, false},
+        {"", false, 0, wxNO, false},
+        {"2\n*****Plurimond: v 4.343000\n", false, 0, wxNO, true},
+        {"  7 trailing", false, 0, wxNO, true},
+        {"-1\n", false, 0, wxNO, true},
+        {"0", true, wxNO, wxNO, false},
+        {"0", true, wxYES, wxNO, false},
+        {"2\n", true, wxNO, wxNO, true},
+        {"2\n", true, wxYES, wxNO, true},
+        {"2\n", true, wxYES, wxYES, true},
     };
     const wxString folder = environment.UserFolder();
     const wxString log = folder + wxT("/zarvo.log");
+    const wxString crash_data = folder + wxT("/crash_data.zvodata");
     for (const MarkerRow& row : rows) {
-        SCOPED_TRACE(row.log ? row.log : "no log");
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (wxFileExists(log))
-            wxRemoveFile(log);
+        SCOPED_TRACE(wxString::Format(wxT("%s control %d reset %d recover %d"), row.log ? row.log : "no log",
+                                      row.control, row.reset, row.recover));
+        wxFileName::Mkdir(folder + wxT("/cur_file/blk0"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile(folder + wxT("/cur_file/blk0/CH000.dat"), "w").Write(wxString(wxT("samples")));
+        for (const wxString& name : {log, crash_data, folder + wxT("/crash_info.txt")}) {
+            if (wxFileExists(name))
+                wxRemoveFile(name);
+        }
         if (row.log)
             wxFFile(log, "w").Write(wxString::FromUTF8(row.log));
         CKeyStateQuery::Set([&row](wxKeyCode key) { return row.control && key == WXK_CONTROL; });
         zvotest::DocumentUiRecorder& ui = UseRecorder();
+        if (row.crashed)
+            ui.answers.push_back(row.recover);
         if (row.control)
             ui.answers.push_back(row.reset);
-        ui.answers.push_back(wxNO);
         document().m_crashed = false;
         document().m_crash_check_done = false;
         document().Initialize();
@@ -313,23 +324,24 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
         for (const auto& box : ui.boxes)
             asked.push_back(box.text);
         std::vector<wxString> expected;
-        if (row.control)
-            expected.push_back(wxT("Are you sure you want to set preferences to Factory Defaults?."));
         if (row.crashed)
             expected.push_back(wxT("Try to recover Data?"));
+        if (row.control)
+            expected.push_back(wxT("Are you sure you want to set preferences to Factory Defaults?."));
         EXPECT_EQ(asked, expected);
-        // Declined: the crash files are the log and nothing more.
-        EXPECT_TRUE(document().m_crash_data_file.empty());
-        EXPECT_EQ(wxFileExists(folder + wxT("/crash_info.txt")), row.crashed);
-        EXPECT_FALSE(wxFileExists(folder + wxT("/crash_data.zvodata")));
-        if (row.crashed) {
+        const bool reset = row.control && row.reset == wxYES;
+        const bool recovered = row.crashed && row.recover == wxYES;
+        EXPECT_EQ(document().m_crash_data_file, recovered ? crash_data : wxString());
+        EXPECT_EQ(wxFileExists(crash_data), recovered);
+        // The copy of the crashed run's log, unless the reset removed it.
+        EXPECT_EQ(wxFileExists(folder + wxT("/crash_info.txt")), row.crashed && !reset);
+        if (row.crashed && !reset) {
             EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")), row.log);
         }
         const std::string banner = zvotest::FileBytes(log);
         const std::string opening = "2\n*****Plurimond: v 4.343000: CPlxDocument::Created() *****\n OS ID = ";
         EXPECT_EQ(banner.compare(0, opening.size(), opening), 0) << banner;
         EXPECT_NE(banner.find("\nOperating System : "), std::string::npos);
-        wxRemoveFile(folder + wxT("/crash_info.txt"));
     }
 }
 

@@ -298,10 +298,12 @@ TEST_F(AppStartUp, CrashChoicesAct)
         EXPECT_EQ(boxes.messages.at(1), "Would you like to Email a bug Report?");
         EXPECT_EQ(choices.captions.at(1), "Recover or Reset Settings Dialog");
         const wxString folder = environment.UserFolder();
-        // A confirmed factory reset removes the crash files with the program's other files.
+        // A confirmed factory reset removes the log copies with the program's other files;
+        // the crash data file, an unsaved recording, stays.
         const bool reset = c.choice == 3 && c.confirm_reset == wxYES;
         EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")).substr(0, 2), reset ? "" : "2\n");
         EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_setting.zvoset")), reset ? "" : "settings");
+        EXPECT_TRUE(wxFileExists(folder + wxT("/crash_data.zvodata")));
         if (c.choice == 0) {
             // The recovered data are opened instead of a new document, as a recording of
             // no file of its own.
