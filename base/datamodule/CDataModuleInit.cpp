@@ -32,8 +32,16 @@ constexpr unsigned short WEB_PROBE_PORT = 80;
 // data file is not among them: it holds a recording that was never saved, and a reset of
 // the preferences is no reason to lose it.
 const wxString OWN_USER_FOLDER_ENTRIES[] = {
-    CONFIG_FILE,  CURSET_FILE,        wxT("zarvo.log"),         wxT("crash_info.txt"), wxT("crash_setting.zvoset"),
-    JOURNAL_FILE, JOURNAL_TABLE_FILE, CURRENT_TEMP_FILE_FOLDER, wxT("Analysis"),       wxT("stim_settings"),
+    CONFIG_FILE,
+    CURSET_FILE,
+    wxT("zarvo.log"),
+    wxT("crash_info.txt"),
+    wxT("crash_setting.zvoset"),
+    JOURNAL_FILE,
+    JOURNAL_TABLE_FILE,
+    CURRENT_TEMP_FILE_FOLDER,
+    wxT("Analysis"),
+    wxT("stim_settings"),
 };
 
 using datamodule_path::Join;
