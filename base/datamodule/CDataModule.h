@@ -198,8 +198,8 @@ public:
     struct COnlineMarkRequest
     {
         wxString text;
-        int channel = -1;   // mapped index; -1 all channels
-        int64_t index = -1; // sample of the block; negative: the block's current sample
+        int channel = -1;      // mapped index; -1 all channels
+        int64_t index = -1;    // sample of the block; negative: the block's current sample
         MARK_TYPE type = MARK_ORDINARY;
     };
 
@@ -384,7 +384,8 @@ public:
     // caller applies them with SetDisplayTime.
     void OnDisplayDouble(double& start, double& time, long max_display_length, long max_online_length);
     void OnDisplayAllData(double& start, double& time, long max_display_length, long max_online_length);
-    void OnSetDisplayFromMenu(int index, double& start, double& time, long max_display_length, long max_online_length);
+    void OnSetDisplayFromMenu(int index, double& start, double& time, long max_display_length,
+                              long max_online_length);
     // The span between the two cursors becomes the window and the cursors go to its thirds;
     // the window is applied in any case.
     void OnDisplayZoom(double& start, double& time);
@@ -759,10 +760,10 @@ private:
     // What only the worker touches while it runs; set up before the thread starts.
     struct WorkerState
     {
-        int pass_frames = 0;        // frames the last pass read
+        int pass_frames = 0;       // frames the last pass read
         bool part_reported = false; // the finished part's event is posted: passes only drain
-        int64_t points = 0;         // samples per channel of the block being recorded
-        int frames_per_unit = 1;    // frames each of several units is asked for
+        int64_t points = 0;        // samples per channel of the block being recorded
+        int frames_per_unit = 1;   // frames each of several units is asked for
         wxString device_text;
         CSequenceMessage output;
         CMacroStimUpdateData stim_updates;
@@ -777,7 +778,7 @@ private:
         PENDING_MARKS = 0x1,
         PENDING_OUTPUT = 0x2,
         PENDING_STIM = 0x4,
-        PENDING_DAC_SETTINGS = 0x8,   // from the worker: the outputs' protocols after a change
+        PENDING_DAC_SETTINGS = 0x8, // from the worker: the outputs' protocols after a change
         PENDING_DAC_PROTOCOLS = 0x10, // from the GUI: protocols for the devices
     };
 
