@@ -3,9 +3,8 @@
 // $TMPDIR/zvobench_datafile.zvodata, so that bench/bench_datafile_python.py can time
 // python3's zipfile reading the same entries and zlib deflating the same bytes.
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
-#include "CBufferFileStream.h"
+#include "BenchHourRecording.h"
 #include "CChannelUnitsSettings.h"
-#include "CDocumentUi.h"
 #include "CPlxDocument.h"
 #include "PlurimondDefines.h"
 
@@ -13,29 +12,19 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/init.h>
-#include <wx/wfstream.h>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <random>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr int CHANNELS = 16;
-constexpr double SPEED = 1000;
-constexpr int64_t SAMPLES = 3600 * 1000;
-
-class QuietUi : public CDocumentUi
-{
-public:
-    int MessageBox(const wxString&, const wxString&, long) override { return 0; }
-    void BeginBusyCursor() override {}
-    void EndBusyCursor() override {}
-    void LogMessage(const wxString&) override {}
-};
+using benchhour::CHANNEL_BYTES;
+using benchhour::CHANNELS;
+using benchhour::QuietUi;
+using benchhour::SAMPLES;
+using benchhour::SPEED;
 
 wxString Folder(const wxString& name)
 {
@@ -55,19 +44,6 @@ void UseUserFolder(CPlxDocument& doc, const wxString& folder)
     wxFileName::Mkdir(folder + "/" + CURRENT_TEMP_FILE_FOLDER, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 }
 
-// Raw counts of a 16-bit unit: a slow wave with noise, different on every channel.
-void WriteChannelFile(const wxString& path, int channel)
-{
-    wxFileOutputStream file(path);
-    CBufferFileStream out(file);
-    out.WriteHeader(1);
-    std::mt19937 noise(static_cast<unsigned>(channel + 1));
-    std::normal_distribution<double> gauss(0.0, 40.0);
-    const double step = 2 * M_PI * (0.8 + 0.1 * channel) / SPEED;
-    for (int64_t i = 0; i < SAMPLES; ++i)
-        out.WriteDouble(std::round(8000 * std::sin(step * static_cast<double>(i)) + gauss(noise)));
-}
-
 // The document to save: one block of the hour's channel files, as a recording leaves it.
 struct Recording
 {
@@ -75,7 +51,7 @@ struct Recording
     {
         UseUserFolder(doc, Folder("source"));
         const wxString block_folder = CDataModuleTestPeer::m_current_file_folder(doc.m_data_module) + "/blk0";
-        wxFileName::Mkdir(block_folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        benchhour::WriteBlockFolder(block_folder);
         auto block = std::make_unique<COnlineBlock>();
         block->m_block_number = 0;
         CAcquisitionSettings& s = block->m_acq_settings;
@@ -88,7 +64,6 @@ struct Recording
         s.m_ain_calibration.assign(CHANNELS, units);
         for (int c = 0; c < CHANNELS; ++c) {
             s.m_ain_used.set(c);
-            WriteChannelFile(CDataChannel::GetBufferFileName(block_folder, c), c);
         }
         block->m_block_folder = block_folder;
         block->SetupDataChannels();
@@ -112,8 +87,6 @@ struct Recording
 
 // Whether this run has written the archive that OpenDataFile opens.
 bool g_archive_saved = false;
-
-const double CHANNEL_BYTES = static_cast<double>(CHANNELS) * (SAMPLES * 10.0 + 128);
 
 void SaveDataFile(benchmark::State& state)
 {

@@ -29,6 +29,11 @@ void CPlxDocument::assign(const CPlxDocument& /*other*/) {}
 CPlxDocument::~CPlxDocument()
 {
     SaveCurrentSettings();
+    MarkCleanExit();
+}
+
+void CPlxDocument::MarkCleanExit()
+{
     if (log_filename.empty())
         return;
     // The first number of the log tells the next start whether this run ended cleanly.

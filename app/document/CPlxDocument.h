@@ -17,7 +17,6 @@
 
 class wxGauge;
 class wxMenu;
-class wxProgressDialog;
 class wxStatusBar;
 
 // The document of the running program. It owns the data module, which holds the recorded
@@ -48,6 +47,9 @@ public:
     void Reset();
     // The save of the destructor's first step.
     void SaveCurrentSettings();
+    // The destructor's last step: the log file becomes the single text "0", which tells
+    // the next start that this run ended cleanly.
+    void MarkCleanExit();
 
     // ---- Data and settings files (CPlxDocumentFile.cpp, CPlxDocumentLoad.cpp,
     // CPlxDocumentZipDirectory.cpp).
@@ -81,7 +83,7 @@ public:
     // links are neither stored nor followed. Each step updates the progress dialog, when
     // there is one, with counter + 1. False when the folder cannot be opened, an entry
     // cannot be stored, or the user cancelled.
-    bool ZipDirectory(wxZipOutputStream& zip, wxString folder, wxProgressDialog* progress, int counter);
+    bool ZipDirectory(wxZipOutputStream& zip, wxString folder, CDocumentProgress* progress, int counter);
     // Appends a line to the open document's audit trail.
     bool WriteAuditData(int category, wxString text) { return m_data_module.WriteAuditData(category, text); }
 
@@ -122,7 +124,9 @@ public:
 
     // ---- Start-up, hardware, configuration and the main frame's commands.
     // Start-up of the document: user folder, analysis-only instance folder, log file and
-    // the check for an unclean previous exit, then the data module's initialisation.
+    // the check for an unclean previous exit (which collects the crash files), then the
+    // factory-reset question when the Control key is held, the log banner and the data
+    // module's initialisation.
     void Initialize();
     // Copies the log and the current settings as crash files and, unless the user
     // declines, zips the open document's working copy as "crash_data.zvodata". True.
@@ -134,6 +138,12 @@ public:
     void CreateDefaultSettings();
     wxString GetCrashLogFile() const;
     wxString GetCrashSettingFile() const;
+    // The path names the user folder's "crash_data.zvodata". Opened, it gives back a
+    // recording that was never saved: it counts as unsaved and is not the document's own
+    // file, since the next crash replaces it.
+    bool IsCrashDataFile(const wxString& path) const;
+    // Marks the crash check as made, unless it was made or a crash was found already.
+    void SaveIfCrashed();
 
     // Finds the connected units, or lets the user choose emulated ones; returns the number
     // of units found.
@@ -142,6 +152,8 @@ public:
     static int PreselectedEmulatedUnit(const wxString& last_used_hardware);
     // The 46 entries of the emulated-unit list; entry p stands for model p + 3.
     static wxArrayString EmulatedUnitChoices();
+    // The emulated-unit list's text of a model ("model <n>" outside the list).
+    static wxString EmulatedUnitName(int model);
     // The message that names the units found; their texts are shown as they are.
     static wxString HardwareFoundMessage(const wxArrayString& devices);
     // True only with a real recording unit outside analysis-only mode; with show_reason
@@ -187,7 +199,7 @@ private:
     void RemoveAnalysisInstanceFolders();
     void CheckForCrash();
     void WriteLogBanner();
-    bool ZipCrashData(wxProgressDialog& progress);
+    bool ZipCrashData(CDocumentProgress* progress);
     int ReadCurrentSettings(const wxString& path);
 
     // ---- Helpers of the data file.
@@ -275,6 +287,10 @@ private:
     // With no unit found: the units the user picks are emulated, or a playback file is
     // loaded in place of the open document.
     void EmulateChosenHardware(bool notify);
+    // Several units found: the user orders them, and the data module takes that order.
+    void OrderFoundUnits(wxArrayString& found);
+    // Tells the user, and traces, which of the models asked for gave no unit.
+    void ReportUnitsNotMade(const std::vector<int>& models);
 
     std::unique_ptr<CDocumentUi> m_ui;
 };

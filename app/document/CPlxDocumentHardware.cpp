@@ -1,11 +1,14 @@
 // The document's choice of hardware: the units found, or the emulated ones the user picks.
 #include "CPlxDocument.h"
 
-#include "CNotBuiltReport.h"
+#include "CDeviceFactory.h"
+#include "CHardwareSelDlg.h"
+#include "CMultipleDeviceDialog.h"
 #include "CTraceLog.h"
 
 #include <wx/choicdlg.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 #include <vector>
 
@@ -62,6 +65,8 @@ const char* const kEmulatedUnits[46] = {
 };
 constexpr int FIRST_MODEL = 3;
 constexpr int MULTIPLE_DEVICES_MODEL = 48;
+// The two hardware dialogs stay above the main frame, which is shown behind them.
+constexpr long HARDWARE_DIALOG_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP;
 
 // Longer keys that hold a shorter one come first.
 struct Preselection
@@ -140,12 +145,9 @@ wxString CPlxDocument::HardwareFoundMessage(const wxArrayString& devices)
 int CPlxDocument::FindHardware(bool notify, bool show_message)
 {
     int count = 0;
-    const wxArrayString found = m_data_module.FindDevices(count, notify);
-    if (count > 1) {
-        // The dialog that orders several units comes with the hardware selection dialogs;
-        // until then they are used in the order they were found, the first as master.
-        CNotBuiltReport::Report(nullptr, wxT("CPlxDocument::FindHardware"), _("Hardware Selection"), true);
-    }
+    wxArrayString found = m_data_module.FindDevices(count, notify);
+    if (count > 1)
+        OrderFoundUnits(found);
     if (count >= 1) {
         if (show_message)
             m_ui->LogMessage(HardwareFoundMessage(found));
@@ -160,6 +162,16 @@ int CPlxDocument::FindHardware(bool notify, bool show_message)
     return count;
 }
 
+// Every Up and Down of the dialog moves an entry of `found` at once; the units are used in
+// the order the dialog ends with, the first as master.
+void CPlxDocument::OrderFoundUnits(wxArrayString& found)
+{
+    CHardwareSelDlg dialog(nullptr, &found, CHardwareSelDlg::ID_HARDWARE_SEL_DLG, _("Hardware Selection"),
+                           wxDefaultPosition, wxSize(400, 300), HARDWARE_DIALOG_STYLE);
+    if (dialog.ShowModal() == wxID_OK)
+        m_data_module.SetCurrentDevices(found);
+}
+
 void CPlxDocument::EmulateChosenHardware(bool notify)
 {
     std::vector<int> models{FIRST_MODEL};
@@ -172,18 +184,52 @@ void CPlxDocument::EmulateChosenHardware(bool notify)
     if (dialog.ShowModal() == wxID_OK)
         models = {dialog.GetSelection() + FIRST_MODEL};
     if (models.front() == MULTIPLE_DEVICES_MODEL) {
-        // The choice of several units in their order of use comes with the hardware
-        // selection dialogs; until then the single model is handed on as it is.
-        CNotBuiltReport::Report(nullptr, wxT("CPlxDocument::FindHardware"), _("Multiple Devices"), true);
+        CMultipleDeviceDialog several(nullptr, CMultipleDeviceDialog::ID_MULTIPLE_DEVICE_DIALOG,
+                                      _("Multiple Device Dialog"), wxDefaultPosition, wxSize(400, 300),
+                                      HARDWARE_DIALOG_STYLE);
+        if (several.ShowModal() == wxID_OK)
+            models = several.GetSelectedModels();
     }
     wxString playback_file;
     const int code = m_data_module.CreateDummyDevice(models, playback_file, notify);
     CTraceLog::Append(
         wxString::Format(wxT("CPlxDocument::FindHardware: emulated model %d, code %d\n"), models.front(), code));
+    ReportUnitsNotMade(models);
     if (!playback_file.empty()) {
         bool checksum_mismatch = false;
         LoadFile(playback_file, checksum_mismatch, true, false);
     }
+}
+
+wxString CPlxDocument::EmulatedUnitName(int model)
+{
+    const wxArrayString choices = EmulatedUnitChoices();
+    const int position = model - FIRST_MODEL;
+    if (position < 0 || position >= static_cast<int>(choices.size()))
+        return wxString::Format(_("model %d"), model);
+    return choices[static_cast<size_t>(position)];
+}
+
+// A model whose driver this program lacks gives no unit: the user learns which units are
+// missing rather than working on settings of a unit that is not there.
+void CPlxDocument::ReportUnitsNotMade(const std::vector<int>& models)
+{
+    if (m_data_module.GetDevicesCount() >= static_cast<int>(models.size()))
+        return;
+    wxString missing;
+    for (int model : models) {
+        if (CDeviceFactory::HasDriver(model))
+            continue;
+        if (!missing.empty())
+            missing += wxT(", ");
+        missing += EmulatedUnitName(model);
+    }
+    const bool none = m_data_module.GetDeviceModelNumber() == 0;
+    wxString text = none ? _("No unit could be emulated.") : _("Not every unit could be emulated.");
+    if (!missing.empty())
+        text += wxT("\n") + _("This version has no driver for: ") + missing;
+    CTraceLog::Append(wxT("CPlxDocument::FindHardware: ") + text + wxT("\n"));
+    m_ui->MessageBox(text, _("Find Hardware Dialog"), wxOK | wxICON_INFORMATION | wxCENTRE);
 }
 
 // Without an acquisition module there is no recording unit: recording is refused, as on
@@ -210,8 +256,7 @@ wxString CPlxDocument::ExptAppendStringForModel(int model, wxString& family)
     return wxString();
 }
 
-// The master unit's model is 0 until the acquisition module with its devices comes.
 wxString CPlxDocument::GetDeviceExptAppendString(wxString& family)
 {
-    return ExptAppendStringForModel(0, family);
+    return ExptAppendStringForModel(m_data_module.GetDeviceModelNumber(), family);
 }

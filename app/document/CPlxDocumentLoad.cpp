@@ -244,6 +244,11 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
     FinishReadingFile(import_settings);
     if (failure != 0) {
         load.messages.push_back(CPlurimondConstants::GetError(failure));
+    } else if (IsCrashDataFile(path)) {
+        // Recovered data were never saved, and the next crash replaces the crash file:
+        // the recording counts as unsaved and the crash file is no file to open again.
+        if (!import_settings)
+            m_data_module.SetChangedFlag(1);
     } else {
         m_data_module.AddtoFileHistory(path);
         if (!comment.empty()) {

@@ -5,19 +5,17 @@
 
 #include "CKeyStateQuery.h"
 #include "CPlurimondConstants.h"
+#include "CSafeFileSave.h"
 #include "CTraceLog.h"
 #include "PlurimondDefines.h"
 
 #include <wx/dir.h>
-#include <wx/dirdlg.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/progdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <memory>
@@ -72,22 +70,39 @@ wxString CPlxDocument::GetCrashSettingFile() const
     return InFolder(m_user_folder, CRASH_SETTING_FILE);
 }
 
+bool CPlxDocument::IsCrashDataFile(const wxString& path) const
+{
+    if (m_user_folder.empty() || path.empty())
+        return false;
+    return wxFileName(path).SameAs(wxFileName(InFolder(m_user_folder, CRASH_DATA_FILE)));
+}
+
+void CPlxDocument::SaveIfCrashed()
+{
+    if (!m_crash_check_done && !m_crashed)
+        m_crash_check_done = true;
+}
+
 void CPlxDocument::Initialize()
 {
     Reset();
     if (!ChooseUserFolder())
         return;
+    // The Control key asks for a factory reset; the key is read now, the question comes
+    // once a crashed run's working copy is collected, since the reset removes it.
+    bool factory_reset = false;
     if (m_analysis_only) {
         if (!TakeAnalysisInstanceFolder())
             return;
     } else {
         m_instance_number = 0;
         RemoveAnalysisInstanceFolders();
-        if (CKeyStateQuery::IsKeyDown(WXK_CONTROL))
-            DeleteUserPreferences();
+        factory_reset = CKeyStateQuery::IsKeyDown(WXK_CONTROL);
     }
     log_filename = InFolder(m_user_folder, LOG_FILE);
     CheckForCrash();
+    if (factory_reset)
+        DeleteUserPreferences();
     WriteLogBanner();
     const int result = m_data_module.Initialize(m_user_folder);
     if (result != 0)
@@ -106,9 +121,10 @@ bool CPlxDocument::ChooseUserFolder()
             m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + m_user_folder);
     }
     if (!wxDirExists(m_user_folder) || !wxFileName::IsDirWritable(m_user_folder)) {
-        wxDirDialog dialog(nullptr, _("Choose directory to Store Buffer Files"), m_user_folder, wxDD_DIR_MUST_EXIST);
-        if (dialog.ShowModal() == wxID_OK)
-            m_user_folder = dialog.GetPath();
+        // An empty answer would put the log and the working copy under the root folder.
+        const wxString chosen = m_ui->ChooseFolder(_("Choose directory to Store Buffer Files"), m_user_folder);
+        if (!chosen.empty())
+            m_user_folder = chosen;
     }
     return true;
 }
@@ -214,34 +230,34 @@ bool CPlxDocument::BackupLogFiles(bool no_question)
         wxSetWorkingDirectory(working_folder);
         return true;
     }
-    wxProgressDialog progress(_("Crash Recovery"), _("Collecting Information about the last crash"), 100, nullptr,
-                              wxPD_APP_MODAL | wxPD_CAN_ABORT);
-    if (!ZipCrashData(progress))
-        m_crash_data_file.clear();
+    {
+        const std::unique_ptr<CDocumentProgress> progress =
+            m_ui->ShowProgress(_("Crash Recovery"), _("Collecting Information about the last crash"), 100);
+        if (!ZipCrashData(progress.get()))
+            m_crash_data_file.clear();
+    }
     wxSetWorkingDirectory(working_folder);
     return true;
 }
 
-// The crash data file is written whole or not at all: a collection that fails or is
-// stopped removes what it had begun. The working folder is the user folder, so the
-// entries are named "cur_file/...".
-bool CPlxDocument::ZipCrashData(wxProgressDialog& progress)
+// The crash data file is written whole or not at all: the archive goes to a temporary
+// file that replaces "crash_data.zvodata" only once it is complete, so a collection that
+// fails or is stopped leaves an earlier crash file as it was. The working folder is the
+// user folder, so the entries are named "cur_file/...".
+bool CPlxDocument::ZipCrashData(CDocumentProgress* progress)
 {
+    CSafeFileSave save(m_crash_data_file);
+    if (!save.IsOk())
+        return false;
     bool ok = false;
     {
-        wxFFileOutputStream file(m_crash_data_file);
-        if (!file.IsOk())
-            return false;
-        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        wxZipOutputStream zip(save.GetStream(), -1, wxConvUTF8);
         const bool in_user_folder = wxFileName::DirName(wxGetCwd()).SameAs(wxFileName::DirName(m_user_folder));
         ok = in_user_folder && wxDirExists(CURRENT_TEMP_FILE_FOLDER) &&
-             ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, &progress, 0);
+             ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, progress, 0);
         ok = zip.Close() && ok;
-        ok = file.Close() && ok;
     }
-    if (!ok)
-        wxRemoveFile(m_crash_data_file);
-    return ok;
+    return ok && save.Commit();
 }
 
 bool CPlxDocument::DeleteUserPreferences()

@@ -6,7 +6,6 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/progdlg.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -21,12 +20,12 @@ bool IsLink(const wxString& path)
 
 // One step of the progress dialog: counter goes up by one and is shown (within the
 // dialog's range); false once the user cancelled. Without a dialog the walk goes on.
-bool NextStep(wxProgressDialog* progress, int& counter)
+bool NextStep(CDocumentProgress* progress, int& counter)
 {
     if (!progress)
         return true;
     ++counter;
-    return progress->Update(std::min(counter, progress->GetRange()), wxString());
+    return progress->Update(std::min(counter, progress->GetRange()));
 }
 
 // The file as an entry named by its path, dated and sized like the file; a file that
@@ -47,7 +46,7 @@ bool StoreFile(wxZipOutputStream& zip, const wxString& path)
 
 } // namespace
 
-bool CPlxDocument::ZipDirectory(wxZipOutputStream& zip, wxString folder, wxProgressDialog* progress, int counter)
+bool CPlxDocument::ZipDirectory(wxZipOutputStream& zip, wxString folder, CDocumentProgress* progress, int counter)
 {
     bool go_on = NextStep(progress, counter);
     wxLogNull quiet;

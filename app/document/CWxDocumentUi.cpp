@@ -1,8 +1,28 @@
 #include "CWxDocumentUi.h"
 
+#include <wx/dirdlg.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/utils.h>
+
+namespace {
+
+class CWxDocumentProgressDialog : public CDocumentProgress
+{
+public:
+    CWxDocumentProgressDialog(const wxString& title, const wxString& message, int range)
+        : m_dialog(title, message, range, nullptr, wxPD_APP_MODAL | wxPD_CAN_ABORT)
+    {
+    }
+    bool Update(int value) override { return m_dialog.Update(value); }
+    int GetRange() const override { return m_dialog.GetRange(); }
+
+private:
+    wxProgressDialog m_dialog;
+};
+
+} // namespace
 
 int CWxDocumentUi::MessageBox(const wxString& text, const wxString& title, long style)
 {
@@ -22,4 +42,16 @@ void CWxDocumentUi::EndBusyCursor()
 void CWxDocumentUi::LogMessage(const wxString& text)
 {
     wxLogMessage("%s", text);
+}
+
+wxString CWxDocumentUi::ChooseFolder(const wxString& message, const wxString& start)
+{
+    wxDirDialog dialog(nullptr, message, start, wxDD_DIR_MUST_EXIST);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+std::unique_ptr<CDocumentProgress> CWxDocumentUi::ShowProgress(const wxString& title, const wxString& message,
+                                                               int range)
+{
+    return std::make_unique<CWxDocumentProgressDialog>(title, message, range);
 }

@@ -10,4 +10,6 @@ public:
     void BeginBusyCursor() override;
     void EndBusyCursor() override;
     void LogMessage(const wxString& text) override;
+    wxString ChooseFolder(const wxString& message, const wxString& start) override;
+    std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message, int range) override;
 };

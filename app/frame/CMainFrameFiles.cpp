@@ -116,7 +116,9 @@ void CMainFrame::OpenFile(wxString path)
 bool CMainFrame::LoadDataFile(const wxString& path)
 {
     if (LoadDocumentFile(path) == 0) {
-        m_file_name = path;
+        // Recovered crash data have no file of their own: Save asks for a name, so that
+        // the recording never goes into the file that the next crash replaces.
+        m_file_name = m_document->IsCrashDataFile(path) ? wxString() : path;
         return true;
     }
     wxLogMessage(_("Error! Loading file:"));

@@ -194,6 +194,11 @@ void PlurimondApp::InstallEngineHooks()
     CKeyStateQuery::Set([](wxKeyCode key) { return wxGetKeyState(key); });
 }
 
+wxString PlurimondApp::InstanceLockName()
+{
+    return wxT(".plurimond-") + wxGetUserId() + wxT(".lock");
+}
+
 // A second running program on the same user's data would empty the first one's working
 // copy and read its running log as a crash, so only one may run at a time.
 bool PlurimondApp::TakeInstanceLock()
@@ -201,7 +206,7 @@ bool PlurimondApp::TakeInstanceLock()
     if (m_instance_lock)
         return true;
     auto lock = std::make_unique<wxSingleInstanceChecker>();
-    if (!lock->Create(wxT(".plurimond-") + wxGetUserId() + wxT(".lock")) || lock->IsAnotherRunning())
+    if (!lock->Create(InstanceLockName()) || lock->IsAnotherRunning())
         return false;
     m_instance_lock = std::move(lock);
     return true;

@@ -80,6 +80,10 @@ public:
     void OnAddDeviceMark(wxThreadEvent& event);
     void OnTestReportDataToJournal(wxThreadEvent& event);
 
+    // The name of the lock file in HOME that the running program holds; the lock of a
+    // program that has gone is taken over.
+    static wxString InstanceLockName();
+
     // The engine's progress, busy-cursor and key-state hooks on the toolkit's windows;
     // installed by OnInit before the start-up (tests install their own).
     static void InstallEngineHooks();

@@ -283,6 +283,13 @@ public:
     // Runs the master unit's factory test on the worker; 0, or 23 without a thread.
     int TestDevice();
     int GetCurrentHardwareInfo(wxString& name, wxString& serial, wxString& firmware);
+    // The master unit's model number; 0 when there is no unit.
+    int GetDeviceModelNumber() const
+    {
+        return m_acquisition_module.m_master_device ? m_acquisition_module.GetDeviceModelNumber() : 0;
+    }
+    // The units in use, external devices not counted.
+    int GetDevicesCount() const { return m_acquisition_module.GetDevicesCount(); }
     void SetupExtDevice(EXT_DEV_INDEX index);
     bool IsExtDevEnabled(EXT_DEV_INDEX index) const;
     bool ToggleExtDevEnabled(EXT_DEV_INDEX index);

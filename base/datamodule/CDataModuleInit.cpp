@@ -28,14 +28,15 @@ constexpr int WEB_PROBE_SECONDS = 3;
 constexpr unsigned short WEB_PROBE_PORT = 80;
 
 // What the program itself keeps in a user folder; a factory reset deletes these and
-// nothing else, since the folder may be one the user chose for other files too.
+// nothing else, since the folder may be one the user chose for other files too. The crash
+// data file is not among them: it holds a recording that was never saved, and a reset of
+// the preferences is no reason to lose it.
 const wxString OWN_USER_FOLDER_ENTRIES[] = {
     CONFIG_FILE,
     CURSET_FILE,
     wxT("zarvo.log"),
     wxT("crash_info.txt"),
     wxT("crash_setting.zvoset"),
-    wxT("crash_data.zvodata"),
     JOURNAL_FILE,
     JOURNAL_TABLE_FILE,
     CURRENT_TEMP_FILE_FOLDER,

@@ -13,6 +13,7 @@ import tempfile
 import time
 
 DRIVER_FLAG = "PLURIMOND_BINARY_TEST_DRIVER"
+EMULATED_UNIT_WITH_DRIVER = 14
 
 
 def program(build):
@@ -92,12 +93,13 @@ def drive(build):
     title = "Untitled - None - None - Plurimond"
 
     # The first run asks what the program is used for (then names the settings group it
-    # chose) and the language, then which unit to emulate.
+    # chose) and the language, then which unit to emulate: the one whose driver is built
+    # in, 14 entries below the first (the others say that no unit could be made).
     first = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
         press(wait_for_window(name="^Configuration$"), "Return")
         press(answer_until(first.pid, "^Language$"), "Return")
-        press(wait_for_window(name="^Find Hardware Dialog$"), "Return")
+        press(wait_for_window(name="^Find Hardware Dialog$"), *(["Down"] * EMULATED_UNIT_WITH_DRIVER), "Return")
         main = wait_for_window(name=title)
         time.sleep(1.0)
         subprocess.run(["import", "-window", "root", os.path.join(build, "plurimond_started.png")], timeout=30)
@@ -115,7 +117,8 @@ def drive(build):
         if first.poll() is None:
             first.kill()
 
-    # The next start asks only for the unit; the time to that question is the start-up.
+    # The next start asks only for the unit, the one used last chosen already; the time to
+    # that question is the start-up.
     started = time.monotonic()
     again = subprocess.Popen([program(build)], cwd=work, env=env)
     try:

@@ -1,23 +1,23 @@
-// The document's start-up services: hardware choice, configuration and language, the
-// Advanced menu, analysis-only instances and the default settings.
+// The document's start-up services: user folder, log file and crash check, analysis-only
+// instances, configuration and language, the Advanced menu and the default settings.
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../frame/FrameTestSupport.h"
 
-#include "CDevice.h"
-#include "CDeviceFactory.h"
+#include "CKeyStateQuery.h"
 #include "CPlxDocument.h"
-#include "CUsbHostProvider.h"
-#include "CUsbModelTable.h"
-#include "SimUsbHost.h"
-#include "SimZvo560Unit.h"
+#include "CSafeFileSave.h"
+#include "DocumentUiRecorder.h"
 #include "MainFrameIds.h"
+#include "ZvoReadOnlyFolder.h"
+#include "ZvoZipTestSupport.h"
 
 #include <wx/dir.h>
 #include <wx/utils.h>
 
-#include <chrono>
 #include <wx/ffile.h>
 #include <wx/menu.h>
+
+#include <vector>
 
 namespace {
 
@@ -27,64 +27,6 @@ using zvotest::ExpectBox;
 using zvotest::ExpectChoice;
 using zvotest::TraceFile;
 
-struct PreselectRow
-{
-    const char* last_used;
-    int position;
-};
-
-TEST(PlxDocumentHardware, LastUsedHardwarePreselectsItsEmulatedUnit)
-{
-    const PreselectRow rows[] = {
-        {"", 0},           {"ZVO472 ", 0},          {"ZVO560Z ", 27},
-        {"ZVO560 ", 14},   {"ZV-560F ", 28},        {"ZV-ECG12v2 ", 22},
-        {"ZV-ECG12 ", 15}, {"Zarvo AmborPro ", 30}, {"Zarvo Ambor ", 29},
-        {"ZVO808 ", 9},    {"ZVO804 ", 8},          {"Unknown unit", 0},
-    };
-    for (const PreselectRow& row : rows)
-        EXPECT_EQ(CPlxDocument::PreselectedEmulatedUnit(row.last_used), row.position) << row.last_used;
-    const wxArrayString choices = CPlxDocument::EmulatedUnitChoices();
-    ASSERT_EQ(choices.size(), 46u);
-    EXPECT_EQ(choices[0], "zvo472");
-    EXPECT_EQ(choices[27], "ZV-560Z - Zebrafish system");
-    EXPECT_EQ(choices[43], "Kondel");
-    EXPECT_EQ(choices[44], "File");
-    EXPECT_EQ(choices[45], "Multiple Devices");
-}
-
-TEST(PlxDocumentHardware, FoundUnitsAreShownAsTheyAre)
-{
-    wxArrayString one;
-    one.Add(wxT("ZVO472 O2 5pct:%s 1234"));
-    EXPECT_EQ(CPlxDocument::HardwareFoundMessage(one), "Hardware Found : ZVO472 O2 5%:%s 1234");
-    wxArrayString two;
-    two.Add(wxT("ZVO708:11"));
-    two.Add(wxT("ZVO376:12"));
-    EXPECT_EQ(CPlxDocument::HardwareFoundMessage(two), "Hardware Found : \nZVO708:11\nZVO376:12\n");
-}
-
-struct SuffixRow
-{
-    int model;
-    const char* suffix;
-    const char* family;
-};
-
-TEST(PlxDocumentHardware, RecorderModelsGiveTheirExperimentSuffixes)
-{
-    const SuffixRow rows[] = {
-        {0, "", "ZVTA"},         {3, "472", "472"},        {12, "RUX384", "ZVTA"},  {1000, "RUX384", "ZVTA"},
-        {16, "648", "472"},      {36, "ZVECG12", "ZVVYR"}, {27, "ZVVYR", "ZVTA"},   {22, "ZVTA", "ZVTA"},
-        {23, "KF560", "472"},    {24, "ZVK7V", "ZVVYR"},   {205, "ZVRA", "RUX384"}, {29, "ZVEEG", "ZVTA"},
-        {51, "ZVAmbor", "ZVTA"}, {34, "ZVGSR", "ZVK7V"},   {1001, "MARBO", "472"},  {47, "", "ZVTA"},
-    };
-    for (const SuffixRow& row : rows) {
-        wxString family = wxT("unchanged");
-        EXPECT_EQ(CPlxDocument::ExptAppendStringForModel(row.model, family), row.suffix) << row.model;
-        EXPECT_EQ(family, row.family) << row.model;
-    }
-}
-
 class PlxDocumentStartup : public ::testing::Test
 {
 protected:
@@ -93,237 +35,101 @@ protected:
         CDataModuleTestPeer::m_record(document().m_data_module) = 0;
         document().m_data_module.GetScriptingEntries().clear();
         document().m_analysis_only = false;
+        document().SetUi(nullptr);
+        CKeyStateQuery::Set(nullptr);
         log_filename.clear();
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
+
+    // The document's questions go to a recorder until the test ends.
+    zvotest::DocumentUiRecorder& UseRecorder()
+    {
+        auto ui = std::make_unique<zvotest::DocumentUiRecorder>();
+        zvotest::DocumentUiRecorder& recorder = *ui;
+        document().SetUi(std::move(ui));
+        return recorder;
+    }
 
     AppEnvironment environment;
     DialogRecord choices;
     DialogRecord boxes;
 };
 
-TEST_F(PlxDocumentStartup, FindHardwareWithoutUnitsOffersTheEmulatedOnes)
-{
-    document().m_data_module.GetDisplaySettings().m_last_used_hardware = wxT("ZVO560Z 17");
-    int preselected = -1;
-    int found = -1;
-    wxTEST_DIALOG(found = document().FindHardware(false, true), ExpectChoice(&choices, 3, &preselected));
-    EXPECT_EQ(found, 0);
-    EXPECT_EQ(preselected, 27);
-    EXPECT_EQ(choices.captions.at(0), "Find Hardware Dialog");
-    // "Multiple Devices" says that it is not built yet and hands its single model on.
-    wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 45), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(boxes.messages.at(0), "Multiple Devices is not built yet.");
-    // Closing the dialog takes the first unit; none of them has a driver here, so the
-    // document is left without a unit, and no name is remembered.
-    wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, -1));
-    EXPECT_EQ(found, 0);
-    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_last_used_hardware, "ZVO560Z 17");
-}
-
-// A unit with a driver is emulated: its name goes into the settings and is remembered for
-// the next choice.
-TEST_F(PlxDocumentStartup, AnEmulatedUnitBecomesTheLastUsedHardware)
-{
-    int found = -1;
-    wxTEST_DIALOG(found = document().FindHardware(false, false), ExpectChoice(&choices, 14));
-    EXPECT_EQ(found, 0);
-    wxString name;
-    wxString serial;
-    wxString firmware;
-    EXPECT_EQ(document().m_data_module.GetCurrentHardwareInfo(name, serial, firmware), 0);
-    EXPECT_FALSE(name.Contains("None"));
-    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_last_used_hardware, name);
-    EXPECT_EQ(CPlxDocument::PreselectedEmulatedUnit(name), 14);
-}
-
-// Stands in for the playback-file device: its file is the one the user chose (empty when
-// the choice was abandoned).
-class PlaybackStandIn : public CDevice
-{
-public:
-    explicit PlaybackStandIn(const wxString& file) : m_file(file) { SetDeviceName(wxT("File")); }
-    wxString GetFilename() override { return m_file; }
-
-private:
-    wxString m_file;
-};
-
-// "File" replaces the open document with the playback file; an abandoned choice loads
-// nothing.
-TEST_F(PlxDocumentStartup, APlaybackFileReplacesTheDocument)
-{
-    constexpr int PLAYBACK_MODEL = 47;
-    const CDeviceFactory::Driver before = CDeviceFactory::GetDriver(PLAYBACK_MODEL);
-    wxString playback_file;
-    CDeviceFactory::Register(
-        PLAYBACK_MODEL, [](int) { return std::unique_ptr<CDevice>(); },
-        [&playback_file](int, int) { return std::make_unique<PlaybackStandIn>(playback_file); });
-    CDataModule& module = document().m_data_module;
-    zvotest::TempDir dir;
-    const wxString path = dir.File("played.zvoset");
-    module.GetAcquisitionSettings().m_speed = 777;
-    ASSERT_EQ(document().SaveFile(path, true, false), 0);
-
-    for (const wxString& chosen : {wxString(), path}) {
-        SCOPED_TRACE(chosen);
-        playback_file = chosen;
-        module.GetAcquisitionSettings().m_speed = 100;
-        int found = -1;
-        wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 44),
-                      ExpectBox(&boxes, wxOK).Optional());
-        EXPECT_EQ(found, 0);
-        EXPECT_EQ(module.GetAcquisitionSettings().m_speed, chosen.empty() ? 100 : 777);
-    }
-    CDeviceFactory::SetDriver(PLAYBACK_MODEL, before);
-    zvotest::Settle();
-}
-
-// Units found on the bus: no choice is offered, and the units are named to the user when
-// asked. Several units stay in the order found: their order dialog is not built yet.
-class PlxDocumentFoundUnits : public PlxDocumentStartup
-{
-protected:
-    void Attach(int units)
-    {
-        m_table = CUsbModelTable::GetCurrent();
-        auto bus = std::make_shared<SimUsbHost>();
-        SimZvo560Unit::BuildBus(*bus, units);
-        CUsbHostProvider::Set(bus);
-    }
-    void TearDown() override
-    {
-        CUsbHostProvider::Set(nullptr);
-        int count = -1;
-        document().m_data_module.FindDevices(count, false);
-        CUsbModelTable::SetCurrent(m_table);
-        PlxDocumentStartup::TearDown();
-    }
-    std::vector<wxString> Messages()
-    {
-        wxLog::FlushActive();
-        return environment.log->messages;
-    }
-
-    CUsbModelTable m_table;
-};
-
-TEST_F(PlxDocumentFoundUnits, OneUnitIsTakenWithoutAChoice)
-{
-    Attach(1);
-    CDataModule& module = document().m_data_module;
-    module.GetDisplaySettings().m_last_used_hardware = wxT("before");
-    EXPECT_EQ(document().FindHardware(false, false), 1);
-    EXPECT_TRUE(Messages().empty());
-    wxString name;
-    wxString serial;
-    wxString firmware;
-    EXPECT_EQ(module.GetCurrentHardwareInfo(name, serial, firmware), 0);
-    EXPECT_EQ(module.GetDisplaySettings().m_last_used_hardware, name);
-    EXPECT_EQ(module.GetAcquisitionSettings().m_hardware_name, name);
-
-    EXPECT_EQ(document().FindHardware(true, true), 1);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Hardware Found : " + name.Strip(wxString::trailing) + ":" + serial);
-}
-
-TEST_F(PlxDocumentFoundUnits, SeveralUnitsKeepTheirOrder)
-{
-    Attach(2);
-    int found = -1;
-    wxTEST_DIALOG(found = document().FindHardware(true, true), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(found, 2);
-    EXPECT_EQ(boxes.messages.at(0), "Hardware Selection is not built yet.");
-    const std::vector<wxString> messages = Messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].StartsWith("Hardware Found : \n"));
-    EXPECT_EQ(messages[0].Freq('\n'), 3u);
-    const size_t first = messages[0].find("SIMB50N0000");
-    const size_t second = messages[0].find("SIMB50N0001");
-    ASSERT_NE(first, wxString::npos) << messages[0];
-    ASSERT_NE(second, wxString::npos) << messages[0];
-    EXPECT_LT(first, second);
-}
-
-// The document's Stop ends the run on the unit and keeps what it recorded as a block.
-TEST_F(PlxDocumentFoundUnits, StopKeepsTheRecordedBlock)
-{
-    Attach(1);
-    ASSERT_EQ(document().FindHardware(false, false), 1);
-    CDataModule& module = document().m_data_module;
-    EXPECT_EQ(document().StopRecording(), 0) << "nothing runs yet";
-    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
-    settings.m_speed = 1000;
-    settings.m_acquisition_mode = 0;
-    module.OnAcquisitionSettingsChanged(false);
-    const size_t blocks = CDataModuleTestPeer::m_block_list(module).size();
-    double time = 1.0;
-    ASSERT_EQ(module.Start(65, time, false), 0);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (module.GetRecordedPointCount() < 100 && std::chrono::steady_clock::now() < end) {
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-    ASSERT_GE(module.GetRecordedPointCount(), 100);
-    EXPECT_EQ(document().StopRecording(), 0);
-    EXPECT_EQ(module.GetRecordFlags(), 0);
-    EXPECT_FALSE(CDataModuleTestPeer::m_thread(module));
-    ASSERT_EQ(CDataModuleTestPeer::m_block_list(module).size(), blocks + 1);
-    EXPECT_GE(CDataModuleTestPeer::m_block_list(module).back()->m_acq_settings.m_num_points, 100);
-    zvotest::Settle();
-}
-
-TEST_F(PlxDocumentStartup, RecordingIsRefusedWithoutARecordingUnit)
-{
-    EXPECT_FALSE(document().IsRecordingEnabled(false));
-    EXPECT_TRUE(environment.log->messages.empty());
-    EXPECT_FALSE(document().IsRecordingEnabled(true));
-    wxLog::FlushActive();
-    ASSERT_EQ(environment.log->messages.size(), 1u);
-    EXPECT_EQ(environment.log->messages[0], "No Recording Hardware connected: Please check the Recording Hardware.");
-}
-
 struct ConfigurationRow
 {
-    int use;
-    int recorder;
+    int use;      // -1 cancelled
+    int recorder; // asked for research only; -1 cancelled
     const char* group;
-    bool loaded_box;
+    unsigned long visible; // the visible-functions mask
 };
 
-TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroup)
+const char* const kResearchGroups[10] = {
+    "Research Settings/RA-Settings/ResearchRA.zvogrp",
+    "Research Settings/376-700-800-Settings/Research376-700-800.zvogrp",
+    "Research Settings/472-Settings/Research472.zvogrp",
+    "Research Settings/648-Settings/Research648.zvogrp",
+    "Research Settings/ZV-K7V/ZVK7V.zvogrp",
+    "Research Settings/ZV-VYR/ZVVYR.zvogrp",
+    "Research Settings/ZV-GSR/ZVGSR.zvogrp",
+    "Research Settings/ZV-ECG12/ZVECG12.zvogrp",
+    "Research Settings/ZV-EEG/ZVEEG.zvogrp",
+    "Research Settings/zebrafish/zebrafish.zvogrp",
+};
+
+// Every use, every recorder and the cancelled questions, with and without the research
+// settings in the working folder: the group stored, the functions shown and what the
+// user is told.
+TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown)
 {
-    const wxString before = wxT("before/unchanged.zvogrp");
-    const ConfigurationRow rows[] = {
-        {0, -2, "Complete Settings/QOLTv6Complete.zvogrp", true},
-        {2, -2, "Behavioral Marketing/BehavioralMarketing.zvogrp", true},
-        {-1, -2, "before/unchanged.zvogrp", false},
-        {3, 0, "Research Settings/RA-Settings/ResearchRA.zvogrp", false},
-        {3, -1, "before/unchanged.zvogrp", false},
+    const char* const before = "before/unchanged.zvogrp";
+    constexpr unsigned long ALL = 0x1FFFFFF;
+    std::vector<ConfigurationRow> rows = {
+        {0, -2, "Complete Settings/QOLTv6Complete.zvogrp", 0x741DDF},
+        {1, -2, "Fitness Assessment/FitnessAssessment.zvogrp", ALL},
+        {2, -2, "Behavioral Marketing/BehavioralMarketing.zvogrp", ALL},
+        {-1, -2, before, 0x8F},
+        {3, -1, before, ALL},
     };
-    for (const ConfigurationRow& row : rows) {
-        SCOPED_TRACE(row.use * 10 + row.recorder);
-        document().m_data_module.SetCurrentSettingList(before);
-        boxes = DialogRecord();
-        environment.log->messages.clear();
-        if (row.recorder == -2) {
-            wxTEST_DIALOG(document().SetConfiguration(), ExpectChoice(&choices, row.use),
-                          ExpectBox(&boxes, wxOK).Optional());
-        } else {
-            wxTEST_DIALOG(document().SetConfiguration(), ExpectChoice(&choices, row.use),
-                          ExpectChoice(&choices, row.recorder), ExpectBox(&boxes, wxOK).Optional());
-        }
-        EXPECT_EQ(document().m_data_module.GetCurrentSettingList(), row.group);
-        EXPECT_EQ(boxes.messages.size(), row.loaded_box ? 1u : 0u);
-        if (row.loaded_box) {
-            EXPECT_EQ(boxes.messages[0], wxString(wxT("Loaded Settings Group: ")) + row.group +
-                                             wxT("\n Click on the Settings Menu to access Experiments."));
-        }
-        if (row.use == 3) {
-            // No research folder here: the hint, and no "Loaded" box.
+    for (int r = 0; r < 10; ++r)
+        rows.push_back({3, r, kResearchGroups[r], ALL});
+    const wxString research = environment.Cwd() + wxT("/Research Settings");
+    CDisplaySettings& display = document().m_data_module.GetDisplaySettings();
+    for (const bool installed : {false, true}) {
+        if (installed)
+            wxMkdir(research);
+        for (const ConfigurationRow& row : rows) {
+            SCOPED_TRACE(wxString::Format(wxT("use %d recorder %d installed %d"), row.use, row.recorder, installed));
+            document().m_data_module.SetCurrentSettingList(wxString::FromUTF8(before));
+            display.m_visible_functions.reset();
+            boxes = DialogRecord();
+            choices = DialogRecord();
+            environment.log->messages.clear();
+            if (row.use == 3) {
+                wxTEST_DIALOG(document().SetConfiguration(), ExpectChoice(&choices, row.use),
+                              ExpectChoice(&choices, row.recorder), ExpectBox(&boxes, wxOK).Optional());
+                EXPECT_EQ(choices.captions.at(1), "Recorder");
+            } else {
+                wxTEST_DIALOG(document().SetConfiguration(), ExpectChoice(&choices, row.use),
+                              ExpectBox(&boxes, wxOK).Optional());
+            }
+            EXPECT_EQ(choices.captions.at(0), "Configuration");
+            EXPECT_EQ(document().m_data_module.GetCurrentSettingList(), row.group);
+            EXPECT_EQ(display.m_visible_functions.to_ulong(), row.visible);
+            // The research settings are looked for only when research is the answer.
+            const bool not_found = row.use == 3 && !installed;
+            const bool loaded = row.use >= 0 && !not_found && !(row.use == 3 && row.recorder < 0);
             wxLog::FlushActive();
-            ASSERT_EQ(environment.log->messages.size(), 1u);
-            EXPECT_TRUE(environment.log->messages[0].StartsWith(wxT("Research Settings not found.")));
+            ASSERT_EQ(environment.log->messages.size(), not_found ? 1u : 0u);
+            if (not_found) {
+                EXPECT_EQ(environment.log->messages[0], "Research Settings not found.\n Please run the complete "
+                                                        "installer and make sure that the research settings are "
+                                                        "selected.");
+            }
+            ASSERT_EQ(boxes.messages.size(), loaded ? 1u : 0u);
+            if (loaded) {
+                EXPECT_EQ(boxes.messages[0], wxString(wxT("Loaded Settings Group: ")) + row.group +
+                                                 wxT("\n Click on the Settings Menu to access Experiments."));
+            }
         }
     }
 }
@@ -331,35 +137,62 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroup)
 struct LanguageRow
 {
     int stored;
-    int answer;
+    int answer; // -2 not asked, -1 cancelled
     bool ask;
     int stored_after;
     int language;
 };
 
-TEST_F(PlxDocumentStartup, LanguageIsAskedOnlyWhenNeeded)
+TEST_F(PlxDocumentStartup, LanguageIsAskedOnlyWhenNeededAndStoredCodesAreMapped)
 {
-    const LanguageRow rows[] = {
-        {57, -2, false, 57, wxLANGUAGE_ENGLISH_US},
+    std::vector<LanguageRow> rows = {
         {58, -2, false, 58, wxLANGUAGE_ENGLISH_US},
         {111, -2, false, 111, wxLANGUAGE_ENGLISH_US},
+        {0, -2, false, 0, wxLANGUAGE_ENGLISH_US},
         {79, -2, false, 79, wxLANGUAGE_FRENCH},
-        {57, 5, true, 44, wxLANGUAGE_CHINESE},
+        {88, -2, false, 88, wxLANGUAGE_GERMAN},
+        {154, -2, false, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
+        {179, -2, false, 179, wxLANGUAGE_SPANISH},
+        {44, -2, false, 44, wxLANGUAGE_CHINESE},
         {57, -1, true, 0, wxLANGUAGE_ENGLISH_US},
-        {154, 3, true, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
+        {57, 5, true, 44, wxLANGUAGE_CHINESE},
+        {44, 0, true, 57, wxLANGUAGE_ENGLISH_US},
+        {57, 1, true, 79, wxLANGUAGE_FRENCH},
+        {57, 3, true, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
+        {57, 4, true, 179, wxLANGUAGE_SPANISH},
     };
+    // Every English variant is English.
+    for (int code = 57; code <= 72; ++code)
+        rows.push_back({code, -2, false, code, wxLANGUAGE_ENGLISH_US});
     for (const LanguageRow& row : rows) {
         SCOPED_TRACE(row.stored * 100 + row.answer);
         document().m_data_module.GetDisplaySettings().m_language = row.stored;
+        choices = DialogRecord();
         int language = -1;
         if (row.ask) {
             wxTEST_DIALOG(language = document().GetLanguage(true), ExpectChoice(&choices, row.answer));
+            EXPECT_EQ(choices.captions.at(0), "Language");
         } else {
             language = document().GetLanguage(false);
         }
         EXPECT_EQ(language, row.language);
         EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, row.stored_after);
     }
+}
+
+// A first run asks for the use, then for the language; the next start asks nothing.
+TEST_F(PlxDocumentStartup, AFirstRunAsksTheUseThenTheLanguage)
+{
+    document().m_data_module.GetDisplaySettings().m_language = 1;
+    int language = -1;
+    wxTEST_DIALOG(language = document().GetLanguage(false), ExpectChoice(&choices, 1),
+                  ExpectBox(&boxes, wxOK).Describe("Loaded Settings Group"), ExpectChoice(&choices, 2));
+    EXPECT_EQ(language, wxLANGUAGE_GERMAN);
+    ASSERT_EQ(choices.captions.size(), 2u);
+    EXPECT_EQ(choices.captions[0], "Configuration");
+    EXPECT_EQ(choices.captions[1], "Language");
+    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_language, 88);
+    EXPECT_EQ(document().GetLanguage(false), wxLANGUAGE_GERMAN);
 }
 
 TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
@@ -432,19 +265,202 @@ TEST_F(PlxDocumentStartup, AnalysisOnlyInstancesTakeFoldersOfTheirOwn)
     EXPECT_TRUE(wxDirExists(analysis + wxT("/instances of mine")));
 }
 
-TEST_F(PlxDocumentStartup, ALogWithoutANumberCountsAsACleanExit)
+struct MarkerRow
 {
-    wxFileName::Mkdir(environment.UserFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (const char* first_line : {"not a number\n", "0\n"}) {
-        wxFFile(environment.UserFolder() + wxT("/zarvo.log"), "w").Write(wxString::FromUTF8(first_line));
+    const char* log; // the log file a previous run left; null: none
+    bool control;    // the Control key is held at the start
+    int reset;       // the answer to the factory-defaults question
+    int recover;     // the answer to "Try to recover Data?"
+    bool crashed;
+};
+
+// The first number of the log tells whether the previous run ended cleanly. A factory
+// reset asked for with the Control key comes after the crash files are collected: it
+// removes the log and the working copy, and the crash data file stays.
+TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
+{
+    const MarkerRow rows[] = {
+        {nullptr, false, 0, wxNO, false},
+        {"0", false, 0, wxNO, false},
+        {"0\nCMainFrame::Create: Begin\n", false, 0, wxNO, false},
+        {"not a number\n2\n", false, 0, wxNO, false},
+        {"", false, 0, wxNO, false},
+        {"2\n*****Plurimond: v 4.343000\n", false, 0, wxNO, true},
+        {"  7 trailing", false, 0, wxNO, true},
+        {"-1\n", false, 0, wxNO, true},
+        {"0", true, wxNO, wxNO, false},
+        {"0", true, wxYES, wxNO, false},
+        {"2\n", true, wxNO, wxNO, true},
+        {"2\n", true, wxYES, wxNO, true},
+        {"2\n", true, wxYES, wxYES, true},
+    };
+    const wxString folder = environment.UserFolder();
+    const wxString log = folder + wxT("/zarvo.log");
+    const wxString crash_data = folder + wxT("/crash_data.zvodata");
+    for (const MarkerRow& row : rows) {
+        SCOPED_TRACE(wxString::Format(wxT("%s control %d reset %d recover %d"), row.log ? row.log : "no log",
+                                      row.control, row.reset, row.recover));
+        wxFileName::Mkdir(folder + wxT("/cur_file/blk0"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile(folder + wxT("/cur_file/blk0/CH000.dat"), "w").Write(wxString(wxT("samples")));
+        for (const wxString& name : {log, crash_data, folder + wxT("/crash_info.txt")}) {
+            if (wxFileExists(name))
+                wxRemoveFile(name);
+        }
+        if (row.log)
+            wxFFile(log, "w").Write(wxString::FromUTF8(row.log));
+        CKeyStateQuery::Set([&row](wxKeyCode key) { return row.control && key == WXK_CONTROL; });
+        zvotest::DocumentUiRecorder& ui = UseRecorder();
+        if (row.crashed)
+            ui.answers.push_back(row.recover);
+        if (row.control)
+            ui.answers.push_back(row.reset);
         document().m_crashed = false;
         document().m_crash_check_done = false;
         document().Initialize();
-        EXPECT_FALSE(document().m_crashed) << first_line;
-        const std::string banner = zvotest::FileBytes(log_filename);
+        CKeyStateQuery::Set(nullptr);
+        EXPECT_TRUE(document().m_crash_check_done);
+        EXPECT_EQ(document().m_crashed, row.crashed);
+        std::vector<wxString> asked;
+        for (const auto& box : ui.boxes)
+            asked.push_back(box.text);
+        std::vector<wxString> expected;
+        if (row.crashed)
+            expected.push_back(wxT("Try to recover Data?"));
+        if (row.control)
+            expected.push_back(wxT("Are you sure you want to set preferences to Factory Defaults?."));
+        EXPECT_EQ(asked, expected);
+        const bool reset = row.control && row.reset == wxYES;
+        const bool recovered = row.crashed && row.recover == wxYES;
+        EXPECT_EQ(document().m_crash_data_file, recovered ? crash_data : wxString());
+        EXPECT_EQ(wxFileExists(crash_data), recovered);
+        // The copy of the crashed run's log, unless the reset removed it.
+        EXPECT_EQ(wxFileExists(folder + wxT("/crash_info.txt")), row.crashed && !reset);
+        if (row.crashed && !reset) {
+            EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")), row.log);
+        }
+        const std::string banner = zvotest::FileBytes(log);
         const std::string opening = "2\n*****Plurimond: v 4.343000: CPlxDocument::Created() *****\n OS ID = ";
         EXPECT_EQ(banner.compare(0, opening.size(), opening), 0) << banner;
         EXPECT_NE(banner.find("\nOperating System : "), std::string::npos);
+    }
+}
+
+TEST_F(PlxDocumentStartup, SaveIfCrashedOnlyMarksAnUnmadeCheckAsMade)
+{
+    struct Case
+    {
+        bool done;
+        bool crashed;
+        bool done_after;
+    };
+    for (const Case c :
+         {Case{false, false, true}, Case{true, false, true}, Case{false, true, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(c.done * 10 + c.crashed);
+        document().m_crash_check_done = c.done;
+        document().m_crashed = c.crashed;
+        document().SaveIfCrashed();
+        EXPECT_EQ(document().m_crash_check_done, c.done_after);
+        EXPECT_EQ(document().m_crashed, c.crashed);
+    }
+    document().m_crashed = false;
+}
+
+// The crash data go into "crash_data.zvodata" under a progress window; a stop there, or
+// no answer Yes, leaves no crash data file. The bug report collects without asking.
+TEST_F(PlxDocumentStartup, CrashDataAreCollectedUnderAProgressWindowThatCanStopThem)
+{
+    struct Case
+    {
+        bool no_question;
+        int answer;
+        int stop_at;
+        bool collected;
+    };
+    const wxString folder = environment.UserFolder();
+    for (const Case c : {Case{false, wxYES, 0, true}, Case{false, wxCANCEL, 0, false}, Case{false, wxYES, 2, false},
+                         Case{true, 0, 0, true}}) {
+        SCOPED_TRACE(c.no_question * 1000 + c.answer * 10 + c.stop_at);
+        document().m_analysis_only = false;
+        UseRecorder();
+        document().Initialize();
+        // A working copy to collect; and a crash file of an earlier crash, which is replaced.
+        const wxString block = folder + wxT("/cur_file/blk0");
+        wxMkdir(block);
+        wxFFile(block + wxT("/CH000.dat"), "w").Write(wxString(wxT("samples")));
+        wxFFile(folder + wxT("/crash_data.zvodata"), "w").Write(wxString(wxT("earlier")));
+        zvotest::DocumentUiRecorder& ui = UseRecorder();
+        ui.answers.push_back(c.answer);
+        ui.stop_at_update = c.stop_at;
+        const wxString cwd = wxGetCwd();
+        EXPECT_TRUE(document().BackupLogFiles(c.no_question));
+        EXPECT_EQ(wxGetCwd(), cwd);
+        EXPECT_EQ(ui.boxes.size(), c.no_question ? 0u : 1u);
+        if (!c.no_question) {
+            EXPECT_EQ(ui.boxes[0].title, "Crash Recovery");
+            EXPECT_EQ(ui.boxes[0].style, wxYES_NO | wxCANCEL);
+        }
+        const bool asked_progress = c.no_question || c.answer == wxYES;
+        ASSERT_EQ(ui.progresses.size(), asked_progress ? 1u : 0u);
+        if (asked_progress) {
+            EXPECT_EQ(ui.progresses[0].title, "Crash Recovery");
+            EXPECT_EQ(ui.progresses[0].message, "Collecting Information about the last crash");
+            EXPECT_EQ(ui.progresses[0].range, 100);
+            EXPECT_FALSE(ui.progresses[0].open);
+            ASSERT_FALSE(ui.progresses[0].values.empty());
+            EXPECT_EQ(ui.progresses[0].values[0], 1);
+        }
+        const wxString crash_data = folder + wxT("/crash_data.zvodata");
+        EXPECT_EQ(document().m_crash_data_file, c.collected ? crash_data : wxString());
+        if (c.collected) {
+            const zvotest::Archive archive = zvotest::ReadArchive(crash_data);
+            const zvotest::ArchiveEntry* samples = archive.Find(wxT("cur_file/blk0/CH000.dat"));
+            ASSERT_NE(samples, nullptr);
+            EXPECT_EQ(samples->bytes, "samples");
+        } else {
+            // Declined, or stopped half-way: nothing is offered, no half file is left, and
+            // the crash file of the earlier crash is still there.
+            EXPECT_EQ(zvotest::FileBytes(crash_data), "earlier");
+            EXPECT_FALSE(wxFileExists(CSafeFileSave::TemporaryPath(crash_data)));
+        }
+    }
+}
+
+// A user folder that cannot be made is reported, and the user picks the folder instead;
+// without a pick nothing is written anywhere else.
+TEST_F(PlxDocumentStartup, AnUnwritableHomeLetsTheUserPickTheFolder)
+{
+    std::string why_not;
+    const wxString chosen = environment.Cwd() + wxT("/my folder");
+    wxMkdir(chosen);
+    const wxString error = wxT("Error: Creating Application Folder in user home directory\n");
+    for (const bool pick : {true, false}) {
+        SCOPED_TRACE(pick);
+        std::unique_ptr<zvotest::ReadOnlyFolder> locked = zvotest::ReadOnlyFolder::Make(environment.Home(), why_not);
+        if (!locked)
+            GTEST_SKIP() << why_not;
+        zvotest::DocumentUiRecorder& ui = UseRecorder();
+        if (pick)
+            ui.folder_answers.push_back(chosen);
+        document().Initialize();
+        locked.reset();
+        ASSERT_EQ(ui.folder_questions.size(), 1u);
+        EXPECT_EQ(ui.folder_questions[0].text, "Choose directory to Store Buffer Files");
+        EXPECT_EQ(ui.folder_questions[0].title, environment.UserFolder());
+        ASSERT_GE(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], error + environment.UserFolder());
+        if (pick) {
+            EXPECT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(document().m_user_folder, chosen);
+            EXPECT_EQ(log_filename, chosen + wxT("/zarvo.log"));
+            EXPECT_EQ(zvotest::FileBytes(log_filename).substr(0, 2), "2\n");
+            EXPECT_TRUE(wxDirExists(chosen + wxT("/cur_file")));
+        } else {
+            // The data module reports the folder it cannot make as well.
+            ASSERT_EQ(ui.messages.size(), 2u);
+            EXPECT_EQ(ui.messages[1], error + environment.UserFolder());
+            EXPECT_EQ(document().m_user_folder, environment.UserFolder());
+            EXPECT_FALSE(wxDirExists(environment.UserFolder()));
+        }
     }
 }
 

@@ -18,11 +18,17 @@
 #include <wx/testing.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zvotest {
+
+// The entry of the emulated-unit list whose unit this program can make: model 17, whose
+// driver is built in. The other entries tell the user that no unit could be made.
+constexpr int EMULATED_UNIT_WITH_DRIVER = 14;
 
 // Keeps every message of the toolkit's log instead of showing it.
 class RecordingLog : public wxLog
@@ -100,6 +106,20 @@ private:
     DialogRecord* m_record;
     int m_choice;
     int* m_preselected;
+};
+
+// Answers a dialog of type Dialog by driving it: the function works the dialog's controls
+// and handlers and returns the dialog's result.
+template <class Dialog> class ExpectDriven : public wxExpectModalBase<Dialog, ExpectDriven<Dialog>>
+{
+public:
+    explicit ExpectDriven(std::function<int(Dialog&)> drive) : m_drive(std::move(drive)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override { return m_drive(*dialog); }
+
+private:
+    std::function<int(Dialog&)> m_drive;
 };
 
 // The trace log in a file of its own for the lifetime of the object.

@@ -76,7 +76,8 @@ protected:
     bool StartWith(const wxArrayString& args)
     {
         bool result = false;
-        wxTEST_DIALOG(result = wxGetApp().StartUp(args), ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+        wxTEST_DIALOG(result = wxGetApp().StartUp(args),
+                      ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                       ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
         return result;
     }
@@ -114,7 +115,7 @@ TEST_F(AppStartUp, FirstRunAsksUseAndLanguageThenShowsTheFrame)
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectChoice(&choices, 0).Describe("Configuration"),
                   ExpectBox(&boxes, wxOK).Describe("Loaded Settings Group"),
                   ExpectChoice(&choices, 2).Describe("Language"),
-                  ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+                  ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
     ASSERT_TRUE(started);
     ASSERT_EQ(choices.captions.size(), 3u);
     EXPECT_EQ(choices.captions[0], "Configuration");
@@ -254,7 +255,7 @@ TEST_F(AppStartUp, TipOfTheDayFollowsItsOptionAndTheTipFile)
         bool seen = false;
         bool started = false;
         wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectTip(!c.untick, &seen).Optional(),
-                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+                      ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
         ASSERT_TRUE(started);
         EXPECT_EQ(seen, c.shown);
         EXPECT_EQ(settings.m_show_tips_at_startup, c.option && !c.untick);
@@ -287,7 +288,7 @@ TEST_F(AppStartUp, CrashChoicesAct)
         bool started = false;
         wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxYES).Describe("Try to recover"),
                       ExpectBox(&boxes, wxNO).Describe("Email a bug report"),
-                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+                      ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                       ExpectChoice(&choices, c.choice).Describe("Recover or Reset"),
                       ExpectBox(&boxes, c.confirm_reset ? c.confirm_reset : wxOK).Optional(),
                       ExpectBox(&boxes, wxOK).Optional());
@@ -297,14 +298,18 @@ TEST_F(AppStartUp, CrashChoicesAct)
         EXPECT_EQ(boxes.messages.at(1), "Would you like to Email a bug Report?");
         EXPECT_EQ(choices.captions.at(1), "Recover or Reset Settings Dialog");
         const wxString folder = environment.UserFolder();
-        // A confirmed factory reset removes the crash files with the program's other files.
+        // A confirmed factory reset removes the log copies with the program's other files;
+        // the crash data file, an unsaved recording, stays.
         const bool reset = c.choice == 3 && c.confirm_reset == wxYES;
         EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_info.txt")).substr(0, 2), reset ? "" : "2\n");
         EXPECT_EQ(zvotest::FileBytes(folder + wxT("/crash_setting.zvoset")), reset ? "" : "settings");
+        EXPECT_TRUE(wxFileExists(folder + wxT("/crash_data.zvodata")));
         if (c.choice == 0) {
-            // The recovered file is opened instead of a new document.
+            // The recovered data are opened instead of a new document, as a recording of
+            // no file of its own.
             ASSERT_NE(m_frame, nullptr);
-            EXPECT_EQ(m_frame->GetFileName(), document().m_crash_data_file);
+            EXPECT_NE(zvotest::FileBytes(log_filename).find("Loaded File: crash_data.zvodata"), std::string::npos);
+            EXPECT_EQ(m_frame->GetFileName(), "");
             const std::string command = "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
                                         "assert z.testzip() is None; print(' '.join(sorted(z.namelist())))\" " +
                                         std::string(document().m_crash_data_file.utf8_str());
@@ -339,7 +344,7 @@ TEST_F(AppStartUp, WithoutMailOrCrashFileTheUserIsToldAndANewDocumentOpens)
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxNO).Describe("Try to recover"),
                   ExpectBox(&boxes, wxYES).Describe("Email a bug report"),
                   ExpectBox(&boxes, wxOK).Describe("mail by hand"),
-                  ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"),
+                  ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                   ExpectChoice(&choices, 0).Describe("Recover Data"), ExpectBox(&boxes, wxOK).Describe("nothing"));
     ASSERT_TRUE(started);
     EXPECT_TRUE(document().m_crash_data_file.empty());
@@ -358,7 +363,7 @@ TEST_F(AppStartUp, ControlKeyOffersTheFactoryReset)
     const bool started = [&] {
         bool result = false;
         wxTEST_DIALOG(result = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxNO).Describe("factory defaults"),
-                      ExpectChoice(&choices, 0).Describe("Find Hardware Dialog"));
+                      ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"));
         return result;
     }();
     CKeyStateQuery::Set(nullptr);
@@ -373,7 +378,7 @@ TEST_F(AppStartUp, ASecondProgramOnTheSameUserSaysSoAndEnds)
     // The other program is a process that holds the lock file with its own id.
     const long other = wxExecute(wxT("sleep 60"), wxEXEC_ASYNC);
     ASSERT_GT(other, 0);
-    wxFFile(environment.Home() + wxT("/.plurimond-") + wxGetUserId() + wxT(".lock"), "w")
+    wxFFile(environment.Home() + wxT("/") + PlurimondApp::InstanceLockName(), "w")
         .Write(wxString::Format(wxT("%ld\n"), other));
     bool started = true;
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxOK));

@@ -440,7 +440,8 @@ TEST_F(DataModuleFolders, DeleteUserPreferencesRemovesOnlyTheProgramsOwnEntries)
     P::m_display_settings(module).m_data_precision = 9;
     EXPECT_EQ(module.DeleteUserPreferences(folder), 0);
     EXPECT_EQ(P::m_display_settings(module).m_data_precision, CDisplaySettings().m_data_precision);
-    EXPECT_EQ(zvotest::FolderEntries(folder), Names({"my.theme", "notes.txt", "recordings"}));
+    // The crash data file holds an unsaved recording and stays with the user's files.
+    EXPECT_EQ(zvotest::FolderEntries(folder), Names({"crash_data.zvodata", "my.theme", "notes.txt", "recordings"}));
     EXPECT_EQ(zvotest::FileBytes(folder + SEP + "recordings" + SEP + "run1.zvodata"), "user");
     // Nothing of the program's is left: again 0.
     EXPECT_EQ(module.DeleteUserPreferences(folder), 0);

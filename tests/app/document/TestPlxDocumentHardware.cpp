@@ -1,0 +1,433 @@
+// The document's choice of hardware: the units found on the bus, their order, the
+// emulated units the user picks, the models without a driver, a playback file, and the
+// experiment suffix of the recorder in use.
+#include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../frame/FrameTestSupport.h"
+
+#include "CDevice.h"
+#include "CDeviceFactory.h"
+#include "CHardwareSelDlg.h"
+#include "CMultipleDeviceDialog.h"
+#include "CPlxDocument.h"
+#include "CUsbHostProvider.h"
+#include "CUsbModelTable.h"
+#include "SimUsbHost.h"
+#include "SimZvo560Unit.h"
+
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using zvotest::AppEnvironment;
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::ExpectChoice;
+using zvotest::ExpectDriven;
+using zvotest::TraceFile;
+
+void ClickOn(wxWindow& dialog, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dialog.FindWindow(id));
+    dialog.GetEventHandler()->ProcessEvent(click);
+}
+
+struct PreselectRow
+{
+    const char* last_used;
+    int position;
+};
+
+TEST(PlxDocumentHardware, LastUsedHardwarePreselectsItsEmulatedUnit)
+{
+    const PreselectRow rows[] = {
+        {"", 0},           {"ZVO472 ", 0},          {"ZVO560Z ", 27},
+        {"ZVO560 ", 14},   {"ZV-560F ", 28},        {"ZV-ECG12v2 ", 22},
+        {"ZV-ECG12 ", 15}, {"Zarvo AmborPro ", 30}, {"Zarvo Ambor ", 29},
+        {"ZVO808 ", 9},    {"ZVO804 ", 8},          {"Unknown unit", 0},
+    };
+    for (const PreselectRow& row : rows)
+        EXPECT_EQ(CPlxDocument::PreselectedEmulatedUnit(row.last_used), row.position) << row.last_used;
+    const wxArrayString choices = CPlxDocument::EmulatedUnitChoices();
+    ASSERT_EQ(choices.size(), 46u);
+    EXPECT_EQ(choices[0], "zvo472");
+    EXPECT_EQ(choices[27], "ZV-560Z - Zebrafish system");
+    EXPECT_EQ(choices[43], "Kondel");
+    EXPECT_EQ(choices[44], "File");
+    EXPECT_EQ(choices[45], "Multiple Devices");
+}
+
+TEST(PlxDocumentHardware, FoundUnitsAreShownAsTheyAre)
+{
+    wxArrayString one;
+    one.Add(wxT("ZVO472 O2 5pct:%s 1234"));
+    EXPECT_EQ(CPlxDocument::HardwareFoundMessage(one), "Hardware Found : ZVO472 O2 5%:%s 1234");
+    wxArrayString two;
+    two.Add(wxT("ZVO708:11"));
+    two.Add(wxT("ZVO376:12"));
+    EXPECT_EQ(CPlxDocument::HardwareFoundMessage(two), "Hardware Found : \nZVO708:11\nZVO376:12\n");
+}
+
+struct SuffixRow
+{
+    std::vector<int> models;
+    const char* suffix;
+    const char* family;
+};
+
+TEST(PlxDocumentHardware, RecorderModelsGiveTheirExperimentSuffixes)
+{
+    const SuffixRow rows[] = {
+        {{3}, "472", "472"},
+        {{10, 11, 12, 13, 14, 15, 1000}, "RUX384", "ZVTA"},
+        {{16}, "648", "472"},
+        {{18, 25, 36}, "ZVECG12", "ZVVYR"},
+        {{19, 20, 26, 27}, "ZVVYR", "ZVTA"},
+        {{22}, "ZVTA", "ZVTA"},
+        {{23}, "KF560", "472"},
+        {{24}, "ZVK7V", "ZVVYR"},
+        {{28, 205}, "ZVRA", "RUX384"},
+        {{29}, "ZVEEG", "ZVTA"},
+        {{32, 33, 50, 51}, "ZVAmbor", "ZVTA"},
+        {{34}, "ZVGSR", "ZVK7V"},
+        {{1001}, "MARBO", "472"},
+        {{0, 1, 2, 4, 17, 21, 30, 31, 35, 47, 48, 999, 1002, -1}, "", "ZVTA"},
+    };
+    for (const SuffixRow& row : rows) {
+        for (int model : row.models) {
+            wxString family = wxT("unchanged");
+            EXPECT_EQ(CPlxDocument::ExptAppendStringForModel(model, family), row.suffix) << model;
+            EXPECT_EQ(family, row.family) << model;
+        }
+    }
+}
+
+// A unit of a model whose driver is not built in, registered by the test for as long as
+// the object lives.
+class StandInDriver
+{
+public:
+    StandInDriver(int model, std::function<std::unique_ptr<CDevice>(int)> make)
+        : m_model(model), m_before(CDeviceFactory::GetDriver(model))
+    {
+        CDeviceFactory::Register(
+            model, [](int) { return std::unique_ptr<CDevice>(); }, [make](int, int m) { return make(m); });
+    }
+    ~StandInDriver() { CDeviceFactory::SetDriver(m_model, m_before); }
+    StandInDriver(const StandInDriver&) = delete;
+    StandInDriver& operator=(const StandInDriver&) = delete;
+
+private:
+    int m_model;
+    CDeviceFactory::Driver m_before;
+};
+
+class NamedStandIn : public CDevice
+{
+public:
+    NamedStandIn(const wxString& name, const wxString& file) : m_file(file) { SetDeviceName(name); }
+    wxString GetFilename() override { return m_file; }
+
+private:
+    wxString m_file;
+};
+
+class PlxDocumentFindHardware : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        CUsbHostProvider::Set(nullptr);
+        int count = -1;
+        document().m_data_module.FindDevices(count, false);
+        CUsbModelTable::SetCurrent(m_table);
+        log_filename.clear();
+        zvotest::Settle();
+    }
+    static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
+
+    void Attach(int units)
+    {
+        auto bus = std::make_shared<SimUsbHost>();
+        SimZvo560Unit::BuildBus(*bus, units);
+        CUsbHostProvider::Set(bus);
+    }
+    std::vector<wxString> Messages()
+    {
+        wxLog::FlushActive();
+        return environment.log->messages;
+    }
+    wxString UnitsInUse()
+    {
+        wxString name;
+        wxString serial;
+        wxString firmware;
+        document().m_data_module.GetCurrentHardwareInfo(name, serial, firmware);
+        return name + wxT("|") + serial;
+    }
+
+    AppEnvironment environment;
+    DialogRecord choices;
+    DialogRecord boxes;
+    CUsbModelTable m_table = CUsbModelTable::GetCurrent();
+};
+
+TEST_F(PlxDocumentFindHardware, OneUnitIsTakenWithoutAChoice)
+{
+    Attach(1);
+    CDataModule& module = document().m_data_module;
+    module.GetDisplaySettings().m_last_used_hardware = wxT("before");
+    EXPECT_EQ(document().FindHardware(false, false), 1);
+    EXPECT_TRUE(Messages().empty());
+    wxString name;
+    wxString serial;
+    wxString firmware;
+    EXPECT_EQ(module.GetCurrentHardwareInfo(name, serial, firmware), 0);
+    EXPECT_EQ(module.GetDisplaySettings().m_last_used_hardware, name);
+    EXPECT_EQ(module.GetAcquisitionSettings().m_hardware_name, name);
+    EXPECT_EQ(module.GetDeviceModelNumber(), 17);
+
+    EXPECT_EQ(document().FindHardware(true, true), 1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Hardware Found : " + name.Strip(wxString::trailing) + ":" + serial);
+}
+
+struct OrderRow
+{
+    const char* moves; // 'u' Up, 'd' Down, 'n' no selection; each move selects the entry below
+    int select;        // the entry selected before the first move
+    int answer;
+    const char* in_use; // serial endings of the units in use, master first
+    const char* shown;  // serial endings in the found message
+};
+
+// The order dialog moves the caller's entries; its OK hands that order to the data module.
+TEST_F(PlxDocumentFindHardware, SeveralUnitsAreUsedInTheOrderTheUserGives)
+{
+    const OrderRow rows[] = {
+        {"", 0, wxID_OK, "01", "01"},
+        {"d", 0, wxID_OK, "10", "10"},
+        {"u", 1, wxID_OK, "10", "10"},
+        {"u", 0, wxID_OK, "01", "01"},
+        {"n", 1, wxID_OK, "01", "01"},
+        // Without OK the units stay in the order found; only the list was moved.
+        {"d", 0, wxID_CANCEL, "01", "10"},
+    };
+    Attach(2);
+    for (const OrderRow& row : rows) {
+        SCOPED_TRACE(std::string(row.moves) + std::to_string(row.select) + std::to_string(row.answer));
+        environment.log->messages.clear();
+        wxArrayString shown_in_dialog;
+        int found = -1;
+        wxTEST_DIALOG(found = document().FindHardware(true, true),
+                      ExpectDriven<CHardwareSelDlg>([&](CHardwareSelDlg& d) {
+                          EXPECT_EQ(d.GetTitle(), "Hardware Selection");
+                          EXPECT_EQ(d.GetId(), 10000);
+                          shown_in_dialog = d.m_device_list_box->GetStrings();
+                          for (const char* move = row.moves; *move; ++move) {
+                              if (*move == 'n')
+                                  d.m_device_list_box->SetSelection(wxNOT_FOUND);
+                              else
+                                  d.m_device_list_box->SetSelection(row.select);
+                              ClickOn(d, *move == 'd' ? CHardwareSelDlg::ID_HARDWARE_ORDER_DOWN
+                                                      : CHardwareSelDlg::ID_HARDWARE_ORDER_UP);
+                          }
+                          return row.answer;
+                      }));
+        EXPECT_EQ(found, 2);
+        // The dialog shows the units in the order found.
+        ASSERT_EQ(shown_in_dialog.size(), 2u);
+        EXPECT_NE(shown_in_dialog[0].Find(wxT(":SIMB50N0000F5")), wxNOT_FOUND) << shown_in_dialog[0];
+        EXPECT_NE(shown_in_dialog[1].Find(wxT(":SIMB50N0001F5")), wxNOT_FOUND) << shown_in_dialog[1];
+        const wxString in_use = UnitsInUse();
+        const size_t first = in_use.find(wxString::Format(wxT("SIMB50N000%cF5"), row.in_use[0]));
+        const size_t second = in_use.find(wxString::Format(wxT("SIMB50N000%cF5"), row.in_use[1]));
+        ASSERT_NE(first, wxString::npos) << in_use;
+        ASSERT_NE(second, wxString::npos) << in_use;
+        EXPECT_LT(first, second) << in_use;
+        wxString expected = wxT("Hardware Found : \n");
+        for (const char* unit = row.shown; *unit; ++unit)
+            expected += shown_in_dialog[static_cast<size_t>(*unit - '0')] + wxT("\n");
+        const std::vector<wxString> messages = Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], expected);
+    }
+}
+
+TEST_F(PlxDocumentFindHardware, WithoutUnitsTheEmulatedListIsPreselectedByTheLastUsedHardware)
+{
+    document().m_data_module.GetDisplaySettings().m_last_used_hardware = wxT("ZVO560Z 17");
+    int preselected = -1;
+    int found = -1;
+    wxTEST_DIALOG(found = document().FindHardware(false, true),
+                  ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER, &preselected));
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(preselected, 27);
+    EXPECT_EQ(choices.captions.at(0), "Find Hardware Dialog");
+    // The emulated unit is in use and remembered for the next choice.
+    wxString name;
+    wxString serial;
+    wxString firmware;
+    EXPECT_EQ(document().m_data_module.GetCurrentHardwareInfo(name, serial, firmware), 0);
+    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_last_used_hardware, name);
+    EXPECT_EQ(CPlxDocument::PreselectedEmulatedUnit(name), 14);
+    EXPECT_EQ(document().m_data_module.GetDeviceModelNumber(), 17);
+}
+
+struct EmulationRow
+{
+    int choice;               // in the emulated-unit list; -1 closed
+    std::vector<int> several; // the choosers of "Multiple Devices": entry indices, 23 "None"
+    int several_answer;       // the multiple-device dialog's result
+    int units;                // units made
+    const char* box;          // what the user is told; "" nothing
+};
+
+// The units the user picks are made where this program has their driver; for the others
+// the user is told, and nothing pretends that a unit is there.
+TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
+{
+    const EmulationRow rows[] = {
+        {zvotest::EMULATED_UNIT_WITH_DRIVER, {}, 0, 1, ""},
+        {-1, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: zvo472"},
+        {18, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
+        {45, {10, 10, 23, 23}, wxID_OK, 2, ""},
+        {45,
+         {10, 14, 23, 23},
+         wxID_OK,
+         1,
+         "Not every unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
+        {45, {}, wxID_OK, 0, "No unit could be emulated.\nThis version has no driver for: zvo704"},
+        {45, {10}, wxID_CANCEL, 0, "No unit could be emulated.\nThis version has no driver for: Multiple Devices"},
+    };
+    CDataModule& module = document().m_data_module;
+    for (const EmulationRow& row : rows) {
+        SCOPED_TRACE(row.choice * 100 + static_cast<int>(row.several.size()) * 10 + row.units);
+        TraceFile trace(environment.Cwd() + wxT("/trace.log"));
+        module.GetDisplaySettings().m_last_used_hardware = wxT("before");
+        boxes = DialogRecord();
+        std::vector<int> models_chosen;
+        int found = -1;
+        auto several = ExpectDriven<CMultipleDeviceDialog>([&](CMultipleDeviceDialog& d) {
+            EXPECT_EQ(d.GetTitle(), "Multiple Device Dialog");
+            EXPECT_EQ(d.GetId(), 16889);
+            wxComboBox* choosers[] = {d.m_model_chooser1, d.m_model_chooser2, d.m_model_chooser3, d.m_model_chooser4};
+            for (size_t k = 0; k < row.several.size(); ++k)
+                choosers[k]->SetSelection(row.several[k]);
+            models_chosen = d.GetSelectedModels();
+            return row.several_answer;
+        });
+        if (row.choice == 45) {
+            wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, row.choice), several,
+                          ExpectBox(&boxes, wxOK).Optional());
+        } else {
+            wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, row.choice),
+                          ExpectBox(&boxes, wxOK).Optional());
+        }
+        EXPECT_EQ(found, 0);
+        EXPECT_EQ(module.GetDevicesCount(), row.units);
+        if (row.units == 0) {
+            EXPECT_EQ(UnitsInUse(), "None|None");
+            EXPECT_EQ(module.GetDisplaySettings().m_last_used_hardware, "before");
+            EXPECT_EQ(module.GetDeviceModelNumber(), 0);
+        }
+        if (*row.box) {
+            ASSERT_EQ(boxes.messages.size(), 1u);
+            EXPECT_EQ(boxes.messages[0], row.box);
+            EXPECT_EQ(boxes.captions[0], "Find Hardware Dialog");
+            EXPECT_TRUE(trace.Holds(std::string("CPlxDocument::FindHardware: ") + row.box));
+        } else {
+            EXPECT_TRUE(boxes.messages.empty());
+        }
+    }
+}
+
+// "File" replaces the open document with the playback file; an abandoned choice loads
+// nothing.
+TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
+{
+    constexpr int PLAYBACK_MODEL = 47;
+    wxString playback_file;
+    StandInDriver playback(
+        PLAYBACK_MODEL, [&playback_file](int) { return std::make_unique<NamedStandIn>(wxT("File"), playback_file); });
+    CDataModule& module = document().m_data_module;
+    zvotest::TempDir dir;
+    const wxString path = dir.File("played.zvoset");
+    module.GetAcquisitionSettings().m_speed = 777;
+    ASSERT_EQ(document().SaveFile(path, true, false), 0);
+
+    for (const wxString& chosen : {wxString(), path}) {
+        SCOPED_TRACE(chosen);
+        playback_file = chosen;
+        module.GetAcquisitionSettings().m_speed = 100;
+        int found = -1;
+        wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 44),
+                      ExpectBox(&boxes, wxOK).Optional());
+        EXPECT_EQ(found, 0);
+        EXPECT_EQ(module.GetAcquisitionSettings().m_speed, chosen.empty() ? 100 : 777);
+    }
+}
+
+// The experiment suffix follows the master unit's model; without a unit it is empty.
+TEST_F(PlxDocumentFindHardware, TheExperimentSuffixIsTheMasterUnitsModels)
+{
+    StandInDriver recorder(12, [](int) { return std::make_unique<NamedStandIn>(wxT("ZVO808"), wxString()); });
+    struct Case
+    {
+        int choice;
+        const char* suffix;
+    };
+    for (const Case c : {Case{9, "RUX384"}, Case{zvotest::EMULATED_UNIT_WITH_DRIVER, ""}, Case{18, ""}}) {
+        SCOPED_TRACE(c.choice);
+        wxTEST_DIALOG(document().FindHardware(true, false), ExpectChoice(&choices, c.choice),
+                      ExpectBox(&boxes, wxOK).Optional());
+        wxString family;
+        EXPECT_EQ(document().GetDeviceExptAppendString(family), c.suffix);
+        EXPECT_EQ(family, "ZVTA");
+    }
+}
+
+// The document's Stop ends the run on the unit and keeps what it recorded as a block.
+TEST_F(PlxDocumentFindHardware, StopKeepsTheRecordedBlock)
+{
+    Attach(1);
+    ASSERT_EQ(document().FindHardware(false, false), 1);
+    CDataModule& module = document().m_data_module;
+    EXPECT_EQ(document().StopRecording(), 0) << "nothing runs yet";
+    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+    settings.m_speed = 1000;
+    settings.m_acquisition_mode = 0;
+    module.OnAcquisitionSettingsChanged(false);
+    const size_t blocks = CDataModuleTestPeer::m_block_list(module).size();
+    double time = 1.0;
+    ASSERT_EQ(module.Start(65, time, false), 0);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (module.GetRecordedPointCount() < 100 && std::chrono::steady_clock::now() < end) {
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    ASSERT_GE(module.GetRecordedPointCount(), 100);
+    EXPECT_EQ(document().StopRecording(), 0);
+    EXPECT_EQ(module.GetRecordFlags(), 0);
+    EXPECT_FALSE(CDataModuleTestPeer::m_thread(module));
+    ASSERT_EQ(CDataModuleTestPeer::m_block_list(module).size(), blocks + 1);
+    EXPECT_GE(CDataModuleTestPeer::m_block_list(module).back()->m_acq_settings.m_num_points, 100);
+}
+
+TEST_F(PlxDocumentFindHardware, RecordingIsRefusedWithoutARecordingUnit)
+{
+    EXPECT_FALSE(document().IsRecordingEnabled(false));
+    EXPECT_TRUE(environment.log->messages.empty());
+    EXPECT_FALSE(document().IsRecordingEnabled(true));
+    wxLog::FlushActive();
+    ASSERT_EQ(environment.log->messages.size(), 1u);
+    EXPECT_EQ(environment.log->messages[0], "No Recording Hardware connected: Please check the Recording Hardware.");
+}
+
+} // namespace
