@@ -16,6 +16,28 @@ CZvoOnlineBPCalc::CZvoOnlineBPCalc(CZvoOnlineCalcData* record) : CZvoOnlineGener
 
 CZvoOnlineBPCalc::~CZvoOnlineBPCalc() = default;
 
+// Strict comparisons: among equal extremes the first frame counts.
+// Inline: the one call per frame stays in Eval.
+inline void CZvoOnlineBPCalc::MeasureFrame(double p)
+{
+    if (p > m_pmax) {
+        m_pmax = p;
+        m_systole_frame = m_frame_index;
+    }
+    if (p < m_pmin) {
+        m_pmin = p;
+        m_diastole_frame = m_frame_index;
+    }
+    if (m_dpdt > m_dpmax) {
+        m_dpmax = m_dpdt;
+        m_p_at_dpmax = p;
+    }
+    if (m_dpdt < m_dpmin) {
+        m_dpmin = m_dpdt;
+        m_p_at_dpmin = p;
+    }
+}
+
 bool CZvoOnlineBPCalc::Eval(const float* frame)
 {
     if (m_inert)
@@ -46,27 +68,6 @@ bool CZvoOnlineBPCalc::Eval(const float* frame)
     CountFrame(m_frame_index);
     ++m_frame_index;
     return ended;
-}
-
-// Strict comparisons: among equal extremes the first frame counts.
-void CZvoOnlineBPCalc::MeasureFrame(double p)
-{
-    if (p > m_pmax) {
-        m_pmax = p;
-        m_systole_frame = m_frame_index;
-    }
-    if (p < m_pmin) {
-        m_pmin = p;
-        m_diastole_frame = m_frame_index;
-    }
-    if (m_dpdt > m_dpmax) {
-        m_dpmax = m_dpdt;
-        m_p_at_dpmax = p;
-    }
-    if (m_dpdt < m_dpmin) {
-        m_dpmin = m_dpdt;
-        m_p_at_dpmin = p;
-    }
 }
 
 void CZvoOnlineBPCalc::EndBeat(double p)

@@ -28,6 +28,41 @@ CZvoOnlinePVLoopCalc::CZvoOnlinePVLoopCalc(CZvoOnlineCalcData* record) : CZvoOnl
 
 CZvoOnlinePVLoopCalc::~CZvoOnlinePVLoopCalc() = default;
 
+// Strict comparisons: among equal extremes the first frame counts.
+// Inline: the one call per frame stays in Eval.
+inline void CZvoOnlinePVLoopCalc::MeasureFrame(double p, double v)
+{
+    if (p > m_pmax)
+        m_pmax = p;
+    if (p < m_pmin)
+        m_pmin = p;
+    if (v > m_vmax)
+        m_vmax = v;
+    if (v < m_vmin)
+        m_vmin = v;
+    if (m_dpdt > m_dpmax)
+        m_dpmax = m_dpdt;
+    if (m_dpdt < m_dpmin)
+        m_dpmin = m_dpdt;
+    const double power = p * m_dvdt;
+    if (power > m_max_power)
+        m_max_power = power;
+    // The magnitudes make the area independent of the loop's direction, as long as the mid
+    // line separates its ejection and filling limbs.
+    m_stroke_work += std::fabs((v - m_previous_v) * ((p + m_previous_p) / 2 - m_mid_line));
+    const double ratio = (m_ap * p + m_bp) / (m_av * v + m_bv);
+    if (ratio > m_ratio_max) {
+        m_ratio_max = ratio;
+        m_esp = p;
+        m_esv = v;
+    }
+    if (ratio < m_ratio_min) {
+        m_ratio_min = ratio;
+        m_edp = p;
+        m_edv = v;
+    }
+}
+
 bool CZvoOnlinePVLoopCalc::Eval(const float* frame)
 {
     if (m_inert)
@@ -62,40 +97,6 @@ bool CZvoOnlinePVLoopCalc::Eval(const float* frame)
     m_previous_p = p;
     m_previous_v = v;
     return ended;
-}
-
-// Strict comparisons: among equal extremes the first frame counts.
-void CZvoOnlinePVLoopCalc::MeasureFrame(double p, double v)
-{
-    if (p > m_pmax)
-        m_pmax = p;
-    if (p < m_pmin)
-        m_pmin = p;
-    if (v > m_vmax)
-        m_vmax = v;
-    if (v < m_vmin)
-        m_vmin = v;
-    if (m_dpdt > m_dpmax)
-        m_dpmax = m_dpdt;
-    if (m_dpdt < m_dpmin)
-        m_dpmin = m_dpdt;
-    const double power = p * m_dvdt;
-    if (power > m_max_power)
-        m_max_power = power;
-    // The magnitudes make the area independent of the loop's direction, as long as the mid
-    // line separates its ejection and filling limbs.
-    m_stroke_work += std::fabs((v - m_previous_v) * ((p + m_previous_p) / 2 - m_mid_line));
-    const double ratio = (m_ap * p + m_bp) / (m_av * v + m_bv);
-    if (ratio > m_ratio_max) {
-        m_ratio_max = ratio;
-        m_esp = p;
-        m_esv = v;
-    }
-    if (ratio < m_ratio_min) {
-        m_ratio_min = ratio;
-        m_edp = p;
-        m_edv = v;
-    }
 }
 
 void CZvoOnlinePVLoopCalc::EndLoop(double p, double v)
