@@ -4,11 +4,7 @@
 
 CZvoOnlineBPCalc::CZvoOnlineBPCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record)
 {
-    CompleteThresholdParameters(*record);
-    const std::vector<double>& p = record->m_params;
-    m_percent = p[0] != 0;
-    m_upper_parameter = m_upper_threshold = p[1];
-    m_lower_parameter = m_lower_threshold = p[2];
+    TakeThresholdParameters();
     m_pressure_channel = InputChannel(0, 1);
     m_derivative_factor = m_rate / 9;
     PrepareOutputs(NUM_OUTPUTS);
@@ -42,8 +38,7 @@ bool CZvoOnlineBPCalc::Eval(const float* frame)
 {
     if (m_inert)
         return false;
-    if (m_percent)
-        PercentThresholds(m_upper_parameter, m_lower_parameter, m_upper_threshold, m_lower_threshold);
+    FollowDisplayRange();
     const double p = frame[m_pressure_channel];
     m_pressure_sum += p;
     m_dpdt = m_history.Advance(p) * m_derivative_factor;

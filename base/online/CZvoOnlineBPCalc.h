@@ -51,8 +51,6 @@ public:
     // True at the frame that ends a beat.
     bool Eval(const float* frame) override;
 
-    double GetUpperThreshold() const { return m_upper_threshold; }
-    double GetLowerThreshold() const { return m_lower_threshold; }
     int32_t GetPressureChannel() const { return m_pressure_channel; }
 
 private:
@@ -61,12 +59,9 @@ private:
     void SeedBeat(double p);
 
     // Copied from the record at construction.
-    bool m_percent;
-    double m_upper_parameter, m_lower_parameter;
     int32_t m_pressure_channel;
     double m_derivative_factor; // the sampling rate / 9
 
-    double m_upper_threshold, m_lower_threshold;
     CThreeSumSlope m_history;
     double m_dpdt = 0;
     double m_pmax = 0, m_pmin = 0;

@@ -47,13 +47,18 @@ bool CZvoOnlineGenericCalcFn::Eval(const float*)
     return false;
 }
 
-void CZvoOnlineGenericCalcFn::CompleteThresholdParameters(CZvoOnlineCalcData& record)
+void CZvoOnlineGenericCalcFn::TakeThresholdParameters()
 {
-    std::vector<double>& p = record.m_params;
+    if (!m_data)
+        return;
+    std::vector<double>& p = m_data->m_params;
     if (p.size() < 3)
         p = {1, 60, 50};
     else if (p[2] > p[1])
         std::swap(p[1], p[2]);
+    m_percent = p[0] != 0;
+    m_upper_parameter = m_upper_threshold = p[1];
+    m_lower_parameter = m_lower_threshold = p[2];
 }
 
 void CZvoOnlineGenericCalcFn::PrepareOutputs(int outputs)

@@ -46,12 +46,16 @@ public:
     int32_t m_samples_per_row;
     int32_t m_samples_since_row;
 
+    double GetUpperThreshold() const { return m_upper_threshold; }
+    double GetLowerThreshold() const { return m_lower_threshold; }
+
 protected:
     // ---- At construction.
-    // A threshold list of fewer than three parameters becomes 1, 60, 50 (percent thresholds
-    // at 60 and 50 %); otherwise a lower threshold (parameter 2) above the upper one
-    // (parameter 1) trades places with it. Both change the record itself.
-    static void CompleteThresholdParameters(CZvoOnlineCalcData& record);
+    // Takes the thresholds of the cycle detector from the parameters: 0 percent thresholds
+    // when not 0, 1 the upper and 2 the lower threshold. A list of fewer than three
+    // parameters becomes 1, 60, 50 (percent thresholds at 60 and 50 %); otherwise a lower
+    // threshold above the upper one trades places with it. Both change the record itself.
+    void TakeThresholdParameters();
     // The calculator has outputs results: the record's results grow to them (never shrink)
     // and the sums get one entry each.
     void PrepareOutputs(int outputs);
@@ -60,16 +64,16 @@ protected:
     int32_t InputChannel(size_t k, size_t count);
 
     // ---- On the recording worker.
-    // Thresholds at upper_percent and lower_percent of the display range of the units
-    // record, read now; without a record they stay as they are.
-    void PercentThresholds(double upper_percent, double lower_percent, double& upper, double& lower) const
+    // In percent mode, before each frame: the thresholds at their percentages of the
+    // display range of the units record, read now; without a record they stay as they are.
+    void FollowDisplayRange()
     {
-        if (m_range_units == nullptr)
+        if (!m_percent || m_range_units == nullptr)
             return;
         const double top = m_range_units->m_display_max;
         const double bottom = m_range_units->m_display_min;
-        upper = bottom + (top - bottom) * upper_percent / 100;
-        lower = bottom + (top - bottom) * lower_percent / 100;
+        m_upper_threshold = bottom + (top - bottom) * m_upper_parameter / 100;
+        m_lower_threshold = bottom + (top - bottom) * m_lower_parameter / 100;
     }
     // A completed cycle's values (one per output; output 1, the row's time, is not summed)
     // join the sums; in cycle mode the N-th cycle writes the row, timed at frame.
@@ -93,6 +97,10 @@ protected:
     double m_rate;
     const CChannelUnitsSettings* m_range_units;
     bool m_inert;
+    bool m_percent = false;
+    double m_upper_parameter = 0, m_lower_parameter = 0;
+
+    double m_upper_threshold = 0, m_lower_threshold = 0;
 
 private:
     // Every result becomes its sum over the cycles in it; output 1 the time of frame.

@@ -14,11 +14,7 @@ constexpr double SMALLEST_EDV = 0.01;
 
 CZvoOnlinePVLoopCalc::CZvoOnlinePVLoopCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record)
 {
-    CompleteThresholdParameters(*record);
-    const std::vector<double>& p = record->m_params;
-    m_percent = p[0] != 0;
-    m_upper_parameter = m_upper_threshold = p[1];
-    m_lower_parameter = m_lower_threshold = p[2];
+    TakeThresholdParameters();
     m_mid_line = (m_upper_threshold + m_lower_threshold) / 2;
     m_pressure_channel = InputChannel(0, 2);
     m_volume_channel = InputChannel(1, 2);
@@ -68,7 +64,7 @@ bool CZvoOnlinePVLoopCalc::Eval(const float* frame)
     if (m_inert)
         return false;
     if (m_percent) {
-        PercentThresholds(m_upper_parameter, m_lower_parameter, m_upper_threshold, m_lower_threshold);
+        FollowDisplayRange();
         m_mid_line = (m_upper_threshold + m_lower_threshold) / 2;
     }
     const double p = frame[m_pressure_channel];

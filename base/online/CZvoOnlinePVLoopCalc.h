@@ -61,8 +61,6 @@ public:
     // True at the frame that ends a loop.
     bool Eval(const float* frame) override;
 
-    double GetUpperThreshold() const { return m_upper_threshold; }
-    double GetLowerThreshold() const { return m_lower_threshold; }
     double GetMidLine() const { return m_mid_line; }
 
 private:
@@ -71,12 +69,10 @@ private:
     void SeedLoop(double p, double v);
 
     // Copied from the record at construction.
-    bool m_percent;
-    double m_upper_parameter, m_lower_parameter;
     int32_t m_pressure_channel, m_volume_channel;
     double m_derivative_factor; // the sampling rate / 9
 
-    double m_upper_threshold, m_lower_threshold, m_mid_line;
+    double m_mid_line;
     CThreeSumSlope m_pressure_history, m_volume_history;
     double m_dpdt = 0, m_dvdt = 0;
     double m_stroke_work = 0;

@@ -290,35 +290,38 @@ def crossings_of(p, upper, lower):
     return frames
 
 
-def bp_case(what, pressure, rate, params, average, units=None, ranges=None, channels=(0,), values=None,
-            slot=0):
-    calc = Calculation(BP, average, rate, channels, params, units=units, values=values).input(slot, pressure)
+def calculation_case(what, calc_type, inputs, rate, params, average, units=None, ranges=None, channels=None,
+                     values=None):
+    """The probe's rows, cycle ends and parameters against the transcription's; inputs
+    maps a frame slot to its series (pressure, then volume for a loop)."""
+    slots = sorted(inputs)
+    calc = Calculation(calc_type, average, rate, channels if channels is not None else slots, params, units=units,
+                       values=values)
+    for slot in slots:
+        calc.input(slot, inputs[slot])
     for frame, (low, high) in sorted((ranges or {}).items()):
         calc.range_at(frame, low, high)
     got = calculate(build, calc)
     display = dict(ranges or {})
     if units is not None:
         display.setdefault(0, units)
-    expected = bp_steps(pressure, rate, params, average, display)
+    series = [inputs[slot] for slot in slots]
+    if calc_type == BP:
+        expected = bp_steps(series[0], rate, params, average, display)
+    else:
+        expected = pv_steps(series[0], series[1], rate, params, average, display)
     same_rows(what, got[1], expected[0])
-    check.true("%s: beat ends %s, expected %s" % (what, got[2][:5], expected[1][:5]), got[2] == expected[1])
+    check.true("%s: cycle ends %s, expected %s" % (what, got[2][:5], expected[1][:5]), got[2] == expected[1])
     check.true("%s: parameters %s, expected %s" % (what, got[0], expected[2]), got[0] == expected[2])
     return got
 
 
-def pv_case(what, pressure, volume, rate, params, average, units=None, ranges=None):
-    calc = Calculation(PV_LOOP, average, rate, (0, 1), params, units=units).input(0, pressure).input(1, volume)
-    for frame, (low, high) in sorted((ranges or {}).items()):
-        calc.range_at(frame, low, high)
-    got = calculate(build, calc)
-    display = dict(ranges or {})
-    if units is not None:
-        display.setdefault(0, units)
-    expected = pv_steps(pressure, volume, rate, params, average, display)
-    same_rows(what, got[1], expected[0])
-    check.true("%s: loop ends differ" % what, got[2] == expected[1])
-    check.true("%s: parameters %s, expected %s" % (what, got[0], expected[2]), got[0] == expected[2])
-    return got
+def bp_case(what, pressure, rate, params, average, **options):
+    return calculation_case(what, BP, {0: pressure}, rate, params, average, **options)
+
+
+def pv_case(what, pressure, volume, rate, params, average, **options):
+    return calculation_case(what, PV_LOOP, {0: pressure, 1: volume}, rate, params, average, **options)
 
 
 # ---- Blood pressure against the transcription: absolute and percent thresholds (the
