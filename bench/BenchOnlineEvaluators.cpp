@@ -1,21 +1,32 @@
-// Online evaluators of computed channels on the recording thread: frames per second of
-// each evaluator over a 256-float online frame with a square wave in the timing channel,
-// beside a plain loop that makes the same threshold test and count over the same floats.
+// Online evaluators of computed channels and online calculators on the recording thread:
+// frames per second of each over a 256-float online frame, beside a plain loop that does
+// the same arithmetic over the same floats with no call between.
 //
 //   BenchOnlineEvaluators --benchmark_filter=Periodic   the periodic measures
-// Each row reports items_per_second in frames per second; the plain loops are the rows
-// "PlainThresholdLoop" (absolute thresholds) and "PlainPercentLoop" (percent thresholds
-// that follow the display range every frame).
+//   BenchOnlineEvaluators --benchmark_filter=Signal     integral, derivative, sensor, baseline
+//   BenchOnlineEvaluators --benchmark_filter=Calculator the blood-pressure and loop calculators
+// Each row reports items_per_second in frames per second. The plain loops: "PlainThresholdLoop"
+// (absolute thresholds) and "PlainPercentLoop" (percent thresholds that follow the display
+// range every frame) for the periodic measures; "PlainIntegralLoop/mode", "PlainDerivativeLoop",
+// "PlainTemperatureLoop", "PlainBaselineLoop" for the signal evaluators; "PlainBeatLoop" and
+// "PlainLoopLoop" (the per-frame slope, crossing test and extremes of a beat, and of a loop
+// with its volume slope, power, area and ratio) for the calculators.
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CComputedDataChannel.h"
+#include "CThreeSumSlope.h"
+#include "CZvoOnlineBPCalc.h"
+#include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineGenericFn.h"
+#include "CZvoOnlinePVLoopCalc.h"
+#include "CzvoTemperature.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -25,15 +36,22 @@ constexpr int TIMING = 4;
 constexpr size_t TABLE = 4096;
 constexpr double RATE = 1000;
 
-// The values of the two source channels, from tables so that the figures are those of the
-// evaluators: a sine in ch1 and a square wave of period 97 between -1 and 1 in ch2.
+// The values of the source channels, from tables so that the figures are those of the
+// evaluators: a sine in ch1 and a square wave of period 97 between -1 and 1 in ch2; for
+// the sensor a resistance wandering slowly around 10 kOhm; for the calculators a beat of
+// 512 frames (about two a second) in pressure and volume.
 struct Inputs
 {
-    Inputs() : measured(TABLE), timing(TABLE)
+    Inputs() : measured(TABLE), timing(TABLE), resistance(TABLE), pressure(TABLE), volume(TABLE)
     {
         for (size_t i = 0; i < TABLE; ++i) {
-            measured[i] = static_cast<float>(std::sin(static_cast<double>(i) * 0.01) * 3);
+            const double x = static_cast<double>(i);
+            measured[i] = static_cast<float>(std::sin(x * 0.01) * 3);
             timing[i] = i % 97 < 40 ? -1.0f : 1.0f;
+            resistance[i] = static_cast<float>(10000 + 3000 * std::sin(x * 2 * M_PI / TABLE));
+            const double phase = static_cast<double>(i % 512) / 512;
+            pressure[i] = static_cast<float>(10 + 100 * std::sin(M_PI * std::min(phase / 0.4, 1.0)));
+            volume[i] = static_cast<float>(80 - 40 * std::sin(M_PI * phase));
         }
     }
     void Fill(std::array<float, 256>& frame, size_t i) const
@@ -41,7 +59,13 @@ struct Inputs
         frame[MEASURED] = measured[i & (TABLE - 1)];
         frame[TIMING] = timing[i & (TABLE - 1)];
     }
-    std::vector<float> measured, timing;
+    void FillSensor(std::array<float, 256>& frame, size_t i) const { frame[MEASURED] = resistance[i & (TABLE - 1)]; }
+    void FillBeat(std::array<float, 256>& frame, size_t i) const
+    {
+        frame[MEASURED] = pressure[i & (TABLE - 1)];
+        frame[TIMING] = volume[i & (TABLE - 1)];
+    }
+    std::vector<float> measured, timing, resistance, pressure, volume;
 };
 
 const Inputs& Sources()
@@ -173,6 +197,281 @@ void ThirtyTwoRawEvaluators(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// ---- The signal evaluators: range(0) the type, range(1) the subtype, range(2) the
+// integral's reset mode (param2, with a reset time of 0.05 s and a baseline time of 0.5 s).
+void SignalEvaluator(benchmark::State& state)
+{
+    CChannelUnitsSettings units;
+    CCompChannelSettings d =
+        Definition(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false, &units);
+    const bool sensor = d.m_function_type == 21;
+    d.m_parameters[1] = sensor ? 0 : 0.05;
+    d.m_parameters[2] = sensor ? 1 : static_cast<double>(state.range(2));
+    d.m_parameters[3] = sensor ? 0 : 0.5;
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        if (sensor)
+            inputs.FillSensor(frame, i++);
+        else
+            inputs.Fill(frame, i++);
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The integral's phases written out for one reset mode: the reset or decay, the trapezoid
+// pair, the baseline learnt over its first samples.
+void PlainIntegralLoop(benchmark::State& state)
+{
+    const int mode = static_cast<int>(state.range(0));
+    const int period = static_cast<int>(0.05 * RATE);
+    const double half = 1 / (2 * RATE), decay = std::exp(-1.0 / period);
+    const int baseline_samples = static_cast<int>(0.5 * RATE);
+    double integral = 0, previous = 0, output = 0, baseline = 0;
+    int counter = 0, learnt = 0;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const float x = frame[MEASURED];
+        const double d = x - baseline;
+        if (mode == 1 || mode == 4) {
+            if (++counter == period) {
+                output = mode == 4 ? integral : 0;
+                integral = 0;
+                counter = 0;
+            } else if (mode == 1) {
+                output = integral;
+            }
+        } else if (mode == 2) {
+            if (previous < 0 && d > 0)
+                integral = 0;
+            output = integral;
+        } else {
+            if (mode == 3)
+                integral *= decay;
+            output = integral;
+        }
+        integral += (previous + d) * half;
+        previous = d;
+        if (learnt < baseline_samples) {
+            baseline += static_cast<double>(x / static_cast<float>(baseline_samples));
+            ++learnt;
+        }
+        benchmark::DoNotOptimize(static_cast<float>(output));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainDerivativeLoop(benchmark::State& state)
+{
+    CThreeSumSlope slope;
+    const double factor = RATE / 9;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        benchmark::DoNotOptimize(static_cast<float>(slope.Advance(frame[MEASURED]) * factor));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The sensor's search and interpolation, called directly.
+void PlainTemperatureLoop(benchmark::State& state)
+{
+    CCompChannelSettings d;
+    d.m_subtype = 2;
+    d.m_parameters[2] = 1;
+    const CzvoTemperature converter(d);
+    int index = CzvoTemperature::START_INDEX;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.FillSensor(frame, i++);
+        benchmark::DoNotOptimize(converter.Convert(frame[MEASURED], index));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainBaselineLoop(benchmark::State& state)
+{
+    const int64_t window = static_cast<int64_t>(0.05 * RATE);
+    double baseline = 0;
+    int64_t counter = -1;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const double d = static_cast<double>(frame[MEASURED]) - frame[TIMING];
+        if (counter < window)
+            ++counter;
+        float value = 0;
+        if (counter < window)
+            baseline += d / static_cast<double>(window);
+        else
+            value = static_cast<float>(d - baseline);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// ---- The calculators: range(0) the record type (1 loop, 2 blood pressure), range(1) the
+// averaging setting, range(2) 1 for percent thresholds.
+void Calculator(benchmark::State& state)
+{
+    CChannelUnitsSettings units;
+    units.m_display_min = 0;
+    units.m_display_max = 120;
+    CZvoOnlineCalcData record;
+    record.m_type = static_cast<int>(state.range(0));
+    record.m_average = static_cast<int>(state.range(1));
+    record.m_sampling_rate = RATE;
+    record.m_channels = {MEASURED, TIMING};
+    const bool percent = state.range(2) != 0;
+    record.m_params = {percent ? 1.0 : 0.0, percent ? 60.0 : 70.0, percent ? 40.0 : 50.0};
+    record.m_units1 = &units;
+    std::unique_ptr<CZvoOnlineGenericCalcFn> calculator;
+    if (record.m_type == CZvoOnlineCalcData::TYPE_PV_LOOP)
+        calculator = std::make_unique<CZvoOnlinePVLoopCalc>(&record);
+    else
+        calculator = std::make_unique<CZvoOnlineBPCalc>(&record);
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.FillBeat(frame, i++);
+        benchmark::DoNotOptimize(calculator->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The per-frame part of a beat: the pressure slope, the crossing test and the extremes of
+// pressure and slope with their frames and pressures, and the pressure sum.
+void PlainBeatLoop(benchmark::State& state)
+{
+    CThreeSumSlope slope;
+    const double factor = RATE / 9, upper = 70, lower = 50;
+    double pmax = 0, pmin = 0, dpmax = 0, dpmin = 0, sum = 0, p_dpmax = 0, p_dpmin = 0;
+    int threshold_state = 0;
+    int64_t frame_index = 0, last = -1, beats = 0, systole = 0, diastole = 0;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.FillBeat(frame, i++);
+        const double p = frame[MEASURED];
+        sum += p;
+        const double dpdt = slope.Advance(p) * factor;
+        if (threshold_state == 1 && p > upper) {
+            beats += frame_index - last;
+            last = frame_index;
+            pmax = pmin = p;
+            dpmax = dpmin = 0;
+            sum = 0;
+        }
+        threshold_state = p < lower ? 1 : (p > upper ? 2 : threshold_state);
+        if (p > pmax) {
+            pmax = p;
+            systole = frame_index;
+        }
+        if (p < pmin) {
+            pmin = p;
+            diastole = frame_index;
+        }
+        if (dpdt > dpmax) {
+            dpmax = dpdt;
+            p_dpmax = p;
+        }
+        if (dpdt < dpmin) {
+            dpmin = dpdt;
+            p_dpmin = p;
+        }
+        ++frame_index;
+        benchmark::DoNotOptimize(pmax + pmin + dpmax + dpmin + sum + p_dpmax + p_dpmin);
+    }
+    benchmark::DoNotOptimize(beats + systole + diastole);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A loop's per-frame part: both slopes, the crossing test, the extremes, the power, the
+// area against the mid line and the normalised ratio.
+void PlainLoopLoop(benchmark::State& state)
+{
+    CThreeSumSlope pressure_slope, volume_slope;
+    const double factor = RATE / 9, upper = 70, lower = 50, mid = 60;
+    double pmax = 0, pmin = 0, vmax = 0, vmin = 0, dpmax = 0, dpmin = 0, power = 0, work = 0;
+    double ratio_max = 0, ratio_min = 100, esv = 0, edv = 0, previous_p = 0, previous_v = 0;
+    const double ap = 0.01, bp = 0.9, av = 0.02, bv = 0.2;
+    int threshold_state = 0;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.FillBeat(frame, i++);
+        const double p = frame[MEASURED], v = frame[TIMING];
+        const double dpdt = pressure_slope.Advance(p) * factor;
+        const double dvdt = volume_slope.Advance(v) * factor;
+        if (threshold_state == 1 && p > upper) {
+            pmax = pmin = p;
+            vmax = vmin = v;
+            dpmax = dpmin = power = work = 0;
+            ratio_max = 0;
+            ratio_min = 100;
+        }
+        threshold_state = p < lower ? 1 : (p > upper ? 2 : threshold_state);
+        pmax = p > pmax ? p : pmax;
+        pmin = p < pmin ? p : pmin;
+        vmax = v > vmax ? v : vmax;
+        vmin = v < vmin ? v : vmin;
+        dpmax = dpdt > dpmax ? dpdt : dpmax;
+        dpmin = dpdt < dpmin ? dpdt : dpmin;
+        power = p * dvdt > power ? p * dvdt : power;
+        work += std::fabs((v - previous_v) * ((p + previous_p) / 2 - mid));
+        const double ratio = (ap * p + bp) / (av * v + bv);
+        if (ratio > ratio_max) {
+            ratio_max = ratio;
+            esv = v;
+        }
+        if (ratio < ratio_min) {
+            ratio_min = ratio;
+            edv = v;
+        }
+        previous_p = p;
+        previous_v = v;
+        benchmark::DoNotOptimize(pmax + pmin + vmax + vmin + dpmax + dpmin + power + work + esv + edv);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void SignalRows(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"type", "subtype", "mode"});
+    for (int mode = 0; mode <= 5; ++mode)
+        b->Args({2, 0, mode});
+    b->Args({3, 0, 0});
+    b->Args({21, 2, 0});
+    b->Args({24, 2, 0});
+}
+
+void CalculatorRows(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"type", "average", "percent"});
+    for (int type : {1, 2}) {
+        b->Args({type, 1, 0});
+        b->Args({type, 1, 1});
+        b->Args({type, -2, 0});
+    }
+}
+
 void PeriodicRows(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"type", "subtype", "percent"});
@@ -189,5 +488,13 @@ BENCHMARK(PlainPercentLoop);
 BENCHMARK(Evaluator)->Name("Raw")->Args({0, 0, 0})->ArgNames({"type", "subtype", "percent"});
 BENCHMARK(Evaluator)->Name("Periodic")->Apply(PeriodicRows);
 BENCHMARK(ThirtyTwoRawEvaluators);
+BENCHMARK(PlainIntegralLoop)->ArgName("mode")->DenseRange(0, 5);
+BENCHMARK(PlainDerivativeLoop);
+BENCHMARK(PlainTemperatureLoop);
+BENCHMARK(PlainBaselineLoop);
+BENCHMARK(SignalEvaluator)->Name("Signal")->Apply(SignalRows);
+BENCHMARK(PlainBeatLoop);
+BENCHMARK(PlainLoopLoop);
+BENCHMARK(Calculator)->Apply(CalculatorRows);
 
 BENCHMARK_MAIN();

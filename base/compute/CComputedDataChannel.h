@@ -107,6 +107,10 @@ private:
     // ---- The offline routines of the function families.
     int GetPeriodicData(const SourceTable& sources, size_t n);
     int PeriodicTimingChannel(const SourceTable& sources) const;
+    int GetIntegralData(const SourceTable& sources, size_t n);
+    int GetDerivativeData(const SourceTable& sources, size_t n, int* edges);
+    int GetTemperatureData(const SourceTable& sources, size_t n);
+    int GetBaselineData(const SourceTable& sources, size_t n);
 
     static void ApplyPercentThresholds(CCompChannelSettings& definition);
     static void KeepSourcesInTables(CCompChannelSettings& definition);

@@ -3,6 +3,7 @@
 #include "CComputedDataChannel.h"
 
 #include "CZvoPeriodic.h"
+#include "ZvoErrorCodes.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,13 +11,13 @@
 namespace {
 
 // The function's routine is not available: the channel stays empty.
-constexpr int ROUTINE_NOT_AVAILABLE = 6;
+constexpr int ROUTINE_NOT_AVAILABLE = CODE_BASE_CLASS;
 
 } // namespace
 
 // The store holds n zeros on entry; a routine overwrites them in place. A positive result
 // is a condition to report, and the caller then empties the channel.
-int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int*, const std::vector<CMark>*,
+int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>*,
                                             const CGazePointData*, const CAcquisitionSettings*)
 {
     const int subtype = m_comp_settings.m_subtype;
@@ -26,8 +27,10 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return 0;
     case 1:
         return GetPeriodicData(sources, n);
-    case 2:   // GetIntegralData
-    case 3:   // GetDerivativeData
+    case 2:
+        return GetIntegralData(sources, n);
+    case 3:
+        return GetDerivativeData(sources, n, edges);
     case 4:   // the spirometer, gas-exchange, RER, energy and ventilation routines
     case 5:   // GetArithmeticData
     case 6:   // GetArithmeticData
@@ -51,15 +54,17 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
     case 102: // GetMBToolbarData
     case 103: // GetMCToolbarData
         return ROUTINE_NOT_AVAILABLE;
-    case 21: // 2 and below GetTemperatureData; no other sensor is known
+    case 21: // the linearised sensors; no other is known
         if (subtype <= 2)
-            return ROUTINE_NOT_AVAILABLE;
+            return GetTemperatureData(sources, n);
         EmptyStore();
         return 0;
     case 23: // GetEyeTrackingVelocityData, GetEyeTrackingAOIData, GetEyeTrackingPupilDiameterData
         return subtype >= 0 && subtype <= 2 ? ROUTINE_NOT_AVAILABLE : 0;
-    case 24: // 0 GetBioFeedbackScoreData, 2 GetBaselineData
-        return subtype == 0 || subtype == 2 ? ROUTINE_NOT_AVAILABLE : 0;
+    case 24: // 0 GetBioFeedbackScoreData
+        if (subtype == 2)
+            return GetBaselineData(sources, n);
+        return subtype == 0 ? ROUTINE_NOT_AVAILABLE : 0;
     default: // no such function
         EmptyStore();
         return 0;

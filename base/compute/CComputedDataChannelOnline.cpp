@@ -2,23 +2,28 @@
 // function type and subtype to the evaluator.
 #include "CChannelUnitsSettings.h"
 #include "CComputedDataChannel.h"
+#include "CZvoOnlineBaselineFn.h"
 #include "CZvoOnlineCyclicMaxData.h"
 #include "CZvoOnlineCyclicMaxMinData.h"
 #include "CZvoOnlineCyclicMeanData.h"
 #include "CZvoOnlineCyclicMinData.h"
+#include "CZvoOnlineDerivative.h"
 #include "CZvoOnlineDutyCycleData.h"
 #include "CZvoOnlineFreqData.h"
+#include "CZvoOnlineIntegrator.h"
 #include "CZvoOnlinePeriodData.h"
 #include "CZvoOnlineRMSData.h"
 #include "CZvoOnlineRateData.h"
 #include "CZvoOnlineRawData.h"
+#include "CZvoOnlineTemperature.h"
+#include "ZvoErrorCodes.h"
 
 #include <stdexcept>
 
 namespace {
 
 // The function's evaluator is not available: the base evaluator stands in for it.
-constexpr int EVALUATOR_NOT_AVAILABLE = 6;
+constexpr int EVALUATOR_NOT_AVAILABLE = CODE_BASE_CLASS;
 
 // Upper and lower band edges in Hz of the EEG band signals and band powers.
 struct EEGBand
@@ -95,8 +100,12 @@ int CComputedDataChannel::CreateOnlineFunction()
         return 0;
     case 1:
         return CreatePeriodicFunction();
-    case 2:   // CZvoOnlineIntegrator
-    case 3:   // CZvoOnlineDerivative
+    case 2:
+        m_online_fn = std::make_unique<CZvoOnlineIntegrator>(&s);
+        return 0;
+    case 3:
+        m_online_fn = std::make_unique<CZvoOnlineDerivative>(&s);
+        return 0;
     case 5:   // CZvoOnlineMultipointCalData
     case 6:   // CZvoOnlineArithmeticData
     case 8:   // CZvoFilter coefficients in a CZvoFilterCalculation
@@ -131,12 +140,16 @@ int CComputedDataChannel::CreateOnlineFunction()
         return subtype >= 0 && subtype <= 6 ? EVALUATOR_NOT_AVAILABLE : 0;
     case 17: // 5 and up CZvoOnlinePVLStressData
         return subtype >= 5 ? EVALUATOR_NOT_AVAILABLE : 0;
-    case 21: // 2 and below CZvoOnlineTemperature
-        return subtype <= 2 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 21: // the linearised sensors; no other is known
+        if (subtype <= 2)
+            m_online_fn = std::make_unique<CZvoOnlineTemperature>(&s);
+        return 0;
     case 23: // eye tracking: offline only
         return 0;
-    case 24: // 0 CZvoOnlineBioFeedbackScoreFn, 2 CZvoOnlineBaselineFn
-        return subtype == 0 || subtype == 2 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 24: // 0 CZvoOnlineBioFeedbackScoreFn
+        if (subtype == 2)
+            m_online_fn = std::make_unique<CZvoOnlineBaselineFn>(&s);
+        return subtype == 0 ? EVALUATOR_NOT_AVAILABLE : 0;
     case 100: // CZvoOnlinePVLoopToolBar over the first online-calculation record
         RequireOnlineRecord(s, 0);
         return EVALUATOR_NOT_AVAILABLE;

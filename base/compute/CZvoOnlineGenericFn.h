@@ -1,9 +1,10 @@
 // The base of the online evaluators of computed channels.
 #pragma once
 
+#include "CCompChannelSettings.h"
+
 #include <vector>
 
-class CCompChannelSettings;
 class CMark;
 
 // While a block is recorded, each computed channel owns one evaluator. For every sample
@@ -28,6 +29,17 @@ public:
     virtual void SetMarkPointer(const std::vector<CMark>* marks) { m_marks = marks; }
 
 protected:
+    // The frame's value of the first source ch1 into x; false when the definition names no
+    // first source, for the evaluators that then give 0.
+    bool ReadFirstSource(const float* frame, float& x) const
+    {
+        const int channel = m_settings->m_source_channels[0];
+        if (channel < 0)
+            return false;
+        x = frame[channel];
+        return true;
+    }
+
     CCompChannelSettings* m_settings; // the owning channel's definition copy; not owned
     const std::vector<CMark>* m_marks;
 };

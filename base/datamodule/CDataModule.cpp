@@ -96,7 +96,6 @@ CZvoOnlineCalcData& CDataModule::GetOnlineData(int type)
     if (type == CZvoOnlineCalcData::TYPE_MIXING_CHAMBER) {
         // The mixing chamber works on the channels chosen for the metabolic analysis, as
         // they are now.
-        std::lock_guard<std::mutex> lock(m_online_data_mutex);
         record.m_channels = m_offline_calcs[MIXING_CHAMBER_ANALYSIS].m_channels;
     }
     return record;
@@ -109,6 +108,9 @@ void CDataModule::SetOnlineData(const CZvoOnlineCalcData& record, int type)
     CZvoOnlineCalcData& own = m_online_calcs[type - 1];
     if (&record == &own)
         return;
-    std::lock_guard<std::mutex> lock(m_online_data_mutex);
-    own = record;
+    // The record's calculator writes the results while the worker runs.
+    if (m_thread)
+        own.CopySettings(record);
+    else
+        own = record;
 }

@@ -174,11 +174,10 @@ public:
     // channel list is first replaced by that of the metabolic analysis settings (type 4).
     CZvoOnlineCalcData& GetOnlineData(int type);
     // Makes the record of a type 1 to 12 a copy of the given one; other types, and the
-    // module's own record, change nothing.
+    // module's own record, change nothing. While a recording worker runs only the settings
+    // are copied: the results belong to the record's calculator, which took its own copy of
+    // the settings when it was built (CZvoOnlineCalcData::CopySettings).
     void SetOnlineData(const CZvoOnlineCalcData& record, int type);
-    // Held while a list of an online record is replaced here. The online calculators hold
-    // it while they read their records on the recording thread.
-    std::mutex& GetOnlineDataMutex() { return m_online_data_mutex; }
 
     // ==== Recording: start, the worker's passes, stop and the block list ====
     // (CDataModuleRecording.cpp, CDataModulePasses.cpp)
@@ -1016,7 +1015,6 @@ private:
     std::vector<CZvoOnlineCalcData*> m_online_calc_list;
     // In type order: the record of type k at index k - 1.
     CZvoOnlineCalcData m_online_calcs[NUM_ONLINE_CALCULATIONS];
-    std::mutex m_online_data_mutex;
     // Enabled external devices 0 to 15.
     std::bitset<32> m_ext_devices_available;
     std::vector<CPlaybackExerciseSettings> m_playback_exercises;

@@ -263,7 +263,6 @@ void CDataModule::BuildDisplayChannels()
 // vital-signs bar the second as well.
 void CDataModule::RelinkOnlineCalculations()
 {
-    std::lock_guard<std::mutex> lock(m_online_data_mutex);
     for (CZvoOnlineCalcData& record : m_online_calcs) {
         const std::vector<int32_t>& inputs = record.m_channels;
         record.m_units1 = inputs.empty() ? nullptr : m_acquisition_settings.GetChannelUnitsSettings(inputs[0]);

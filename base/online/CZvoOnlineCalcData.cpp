@@ -18,6 +18,7 @@ void CZvoOnlineCalcData::Reset()
     m_sampling_rate = 200.0;
     m_average = 1;
     m_export_file.clear();
+    m_published.Clear();
 }
 
 void CZvoOnlineCalcData::PresetData(int n)
@@ -28,4 +29,23 @@ void CZvoOnlineCalcData::PresetData(int n)
     m_values_used.resize(count);
     for (size_t i = 0; i < count; ++i)
         m_values_used[i] = static_cast<int32_t>(i);
+    m_published.Clear();
+}
+
+void CZvoOnlineCalcData::CopySettings(const CZvoOnlineCalcData& other)
+{
+    if (&other == this)
+        return;
+    m_channels = other.m_channels;
+    m_params = other.m_params;
+    m_widths = other.m_widths;
+    m_values_used = other.m_values_used;
+    m_units1 = other.m_units1;
+    m_units2 = other.m_units2;
+    m_sampling_rate = other.m_sampling_rate;
+    m_type = other.m_type;
+    m_export_mode = other.m_export_mode;
+    m_enabled = other.m_enabled;
+    m_average = other.m_average;
+    m_export_file = other.m_export_file;
 }

@@ -1,6 +1,8 @@
 // One online-calculation record.
 #pragma once
 
+#include "CZvoPublishedRow.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -10,7 +12,12 @@ class CChannelUnitsSettings;
 
 // The settings and latest results of one online calculation that runs while a block is
 // recorded. A value type: copying copies every member (lists by content, the units
-// records as pointers).
+// records as pointers) but the published row, which a copy starts without.
+//
+// Threads. The GUI thread edits the settings. While a recording runs, the record's
+// calculator works on copies of the settings it took when it was built, writes its rows
+// into m_values (whose size and storage nothing else changes meanwhile) and publishes each
+// one; the GUI reads rows only through ReadPublishedRow.
 class CZvoOnlineCalcData
 {
 public:
@@ -39,8 +46,18 @@ public:
     // shown outputs, the second units record and the enabled state stay.
     void Reset();
     // n outputs: n zero results, the widths resized to n (new ones 50), outputs 0 .. n-1
-    // shown in order. A negative n counts as 0.
+    // shown in order. A negative n counts as 0. Reset and PresetData also withdraw the
+    // published row.
     void PresetData(int n);
+    // Copies every member of other but the results and the published row: what a set-up
+    // may change while the record's calculator runs.
+    void CopySettings(const CZvoOnlineCalcData& other);
+
+    // ---- The row hand-over: the calculator publishes each row it writes; the GUI thread
+    // copies the latest whole row (at most capacity values) and gets the number copied, 0
+    // before the first row.
+    void PublishRow(const double* values, int count) { m_published.Publish(values, count); }
+    int ReadPublishedRow(double* row, int capacity) const { return m_published.Read(row, capacity); }
 
     std::vector<int32_t> m_channels;    // mapped channel indices of the inputs
     std::vector<double> m_params;       // numeric settings, by position
@@ -61,6 +78,7 @@ public:
     // 1 or more: cycles per row; 0 or less: minus the seconds per row.
     int32_t m_average = 1;
     wxString m_export_file;
+    CZvoPublishedRow m_published;
 
     // The barometric pressure in mmHg that every online calculation uses; the acquisition
     // settings store the pressure measured at the start of a recording here.

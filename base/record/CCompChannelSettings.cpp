@@ -195,7 +195,9 @@ CZvoOnlineCalcData CCompChannelSettings::GetOnlineCalcData(int index) const
     const CZvoOnlineCalcData* entry = (*m_online_calc_list)[static_cast<size_t>(index) - 1];
     if (entry == nullptr)
         throw std::out_of_range("CCompChannelSettings::GetOnlineCalcData: empty list entry");
-    CZvoOnlineCalcData copy(*entry);
+    // The settings only: while a recording runs, the entry's results belong to its calculator.
+    CZvoOnlineCalcData copy;
+    copy.CopySettings(*entry);
     copy.m_sampling_rate = m_parameters[0];
     return copy;
 }

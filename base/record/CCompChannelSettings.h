@@ -43,9 +43,9 @@ public:
     // Turns the record into the definition of the cleaned electroretinogram channel.
     bool CreateERGCleanChannel();
 
-    // A copy of entry index - 1 of the online-calculation list, with its sampling rate set
-    // to parameter 0. Throws std::out_of_range for an index outside 1 to the list's
-    // length, when no list is set, or when the entry is empty.
+    // A copy of the settings of entry index - 1 of the online-calculation list (without its
+    // results), with its sampling rate set to parameter 0. Throws std::out_of_range for an
+    // index outside 1 to the list's length, when no list is set, or when the entry is empty.
     CZvoOnlineCalcData GetOnlineCalcData(int index) const;
 
     int m_source_channels[NUM_SOURCES];

@@ -68,3 +68,51 @@ def run(build_dir, block):
         codes.append(int(fields[0]))
         offline.append(np.array(fields[1:], dtype=np.float32))
     return online, offline, codes
+
+
+class Calculation:
+    """One online-calculation record of the probe: type, averaging, rate, channels and
+    parameters, the frame slots' inputs and display-range changes."""
+
+    def __init__(self, calc_type, average, rate, channels=(0,), params=(0, 100, 80), units=None, values=None):
+        self.lines = ["calc %d %d %r" % (calc_type, average, float(rate)),
+                      "calcchannels %d %s" % (len(channels), " ".join(str(int(c)) for c in channels)),
+                      "calcparams %d %s" % (len(params), _numbers(params))]
+        if values is not None:
+            self.lines.append("calcvalues %d" % values)
+        if units is not None:
+            self.lines.append("calcunits %r %r" % (float(units[0]), float(units[1])))
+
+    def input(self, index, values):
+        values = np.asarray(values, dtype=np.float32)
+        self.lines.append("calcinput %d %d %s" % (index, len(values), _numbers(values)))
+        return self
+
+    def range_at(self, frame, low, high):
+        self.lines.append("calcrange %d %r %r" % (frame, float(low), float(high)))
+        return self
+
+
+def calculate(build_dir, calculation):
+    """Runs the calculation; returns (params, rows, ends, values): the record's parameters
+    after construction, a list of (frame, row array) for every row published, the frames
+    that ended a cycle, and the final results."""
+    text = "\n".join(calculation.lines + ["calcrun"]) + "\n"
+    result = subprocess.run([probe_path(build_dir)], input=text, capture_output=True, text=True, check=True)
+    if result.stderr:
+        sys.exit("probe: " + result.stderr)
+    params, rows, ends, values = [], [], [], []
+    for line in result.stdout.split("\n"):
+        fields = line.split()
+        if not fields:
+            continue
+        numbers = [float(f) for f in fields[1:]]
+        if fields[0] == "params":
+            params = numbers
+        elif fields[0] == "row":
+            rows.append((int(numbers[0]), np.array(numbers[1:])))
+        elif fields[0] == "ends":
+            ends = [int(f) for f in numbers]
+        elif fields[0] == "values":
+            values = np.array(numbers)
+    return params, rows, ends, values

@@ -4,6 +4,7 @@
 #include "CComputedDataChannel.h"
 #include "CZvoOnlineCalcData.h"
 #include "ZvoComputeBench.h"
+#include "ZvoErrorCodes.h"
 #include "ZvoUiRecorder.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ using zvotest::ComputedDefinition;
 
 namespace {
 
-constexpr int NOT_AVAILABLE = 6;
+constexpr int NOT_AVAILABLE = CODE_BASE_CLASS;
 
 CComputedDataChannel Channel(double slope = 1, double offset = 0)
 {
@@ -47,16 +48,23 @@ TEST(ComputedDataChannel, OnlineTableRowsAndFallbacks)
     struct Case
     {
         int type, subtype, result;
+        float first = 0; // the raw value of the first frame
     };
     // Rows that name no function, or name one that exists offline only, give 0 with the
     // base evaluator; rows whose evaluator is not built yet give 6. The periodic measures
-    // over a constant input never complete a cycle: 0 as well.
+    // over a constant input never complete a cycle: 0 as well. The first frame of an
+    // integral is the integral before it; the derivative starts from a history of zeros;
+    // the sensor reads 0 (scale 0) as 75.72 degrees on the 10 kOhm table; the baseline
+    // without a window is ch1 itself.
     const Case cases[] = {
-        {50, 0, 0}, {-1, 0, 0},  {9, 0, 0},   {10, 3, 0},  {1, 6, 0},   {1, 12, 0},  {1, 17, 0}, {4, 5, 0},  {4, 6, 0},
-        {11, 5, 0}, {11, 9, 0},  {12, 17, 0}, {14, 7, 0},  {17, 4, 0},  {21, 3, 0},  {23, 1, 0}, {24, 1, 0}, {1, 0, 0},
-        {1, 5, 0},  {1, 10, 0},  {1, 15, 0},  {1, 16, 6},  {2, 0, 6},   {4, 3, 6},   {4, -1, 6}, {7, 1, 6},  {8, 0, 6},
-        {11, 8, 6}, {11, -2, 6}, {12, 14, 6}, {12, 16, 6}, {13, 0, 6},  {14, 6, 6},  {17, 5, 6}, {19, 4, 6}, {20, 1, 6},
-        {21, 2, 6}, {22, 0, 6},  {24, 0, 6},  {24, 2, 6},  {102, 0, 6}, {103, 0, 6},
+        {50, 0, 0},         {-1, 0, 0},          {9, 0, 0},     {10, 3, 0},  {1, 6, 0},   {1, 12, 0},
+        {1, 17, 0},         {4, 5, 0},           {4, 6, 0},     {11, 5, 0},  {11, 9, 0},  {12, 17, 0},
+        {14, 7, 0},         {17, 4, 0},          {21, 3, 0},    {23, 1, 0},  {24, 1, 0},  {1, 0, 0},
+        {1, 5, 0},          {1, 10, 0},          {1, 15, 0},    {1, 16, 6},  {2, 0, 0},   {4, 3, 6},
+        {4, -1, 6},         {7, 1, 6},           {8, 0, 6},     {11, 8, 6},  {11, -2, 6}, {12, 14, 6},
+        {12, 16, 6},        {13, 0, 6},          {14, 6, 6},    {17, 5, 6},  {19, 4, 6},  {20, 1, 6},
+        {22, 0, 6},         {24, 0, 6},          {102, 0, 6},   {103, 0, 6}, {2, 3, 0},   {3, 0, 0, 7000.0f / 9},
+        {21, 2, 0, 75.72f}, {21, -4, 0, 31.69f}, {24, 2, 0, 7},
     };
     float frame[256] = {};
     frame[0] = 7;
@@ -66,7 +74,7 @@ TEST(ComputedDataChannel, OnlineTableRowsAndFallbacks)
         EXPECT_EQ(channel.SetOnlineCompChannelSettings(ComputedDefinition(c.type, c.subtype), 1000, nullptr), c.result)
             << c.type << "/" << c.subtype;
         EXPECT_TRUE(channel.HasOnlineFunction());
-        EXPECT_EQ(channel.WriteCompDataToOnlineBuffer(frame, 0), 1.0f) << c.type << "/" << c.subtype;
+        EXPECT_FLOAT_EQ(channel.WriteCompDataToOnlineBuffer(frame, 0), 2 * c.first + 1) << c.type << "/" << c.subtype;
         EXPECT_EQ(channel.GetCompSettings().m_parameters[0], 1000);
         channel.DeleteOnlineCircularBuffer();
     }
@@ -169,7 +177,9 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
         {1, 0, 0, zeros}, // one cycle over a rising input: no interval
         {9, 0, NOT_AVAILABLE, {}},
         {12, 16, NOT_AVAILABLE, {}},
-        {21, 2, NOT_AVAILABLE, {}},
+        {21, 2, 0, std::vector<float>(5, static_cast<float>(75.72f * 2.0 + 3))},
+        {24, 2, 0, {5, 7, 9, 11, 13}},
+        {3, 0, 0, {}}, // too short for the derivative's edges
         {23, 0, NOT_AVAILABLE, {}},
         {100, 0, NOT_AVAILABLE, {}},
     };

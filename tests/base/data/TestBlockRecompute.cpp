@@ -127,7 +127,7 @@ TEST(BlockRecompute, RemovedDefinitionDropsItsChannelAndForcesTheRest)
 TEST(BlockRecompute, ResultIsTheFirstNewPositiveCode)
 {
     CAcquisitionSettings document = Document({0});
-    document.m_comp_settings[0].m_function_type = 2; // its routine is not available: 6
+    document.m_comp_settings[0].m_function_type = 16; // its routine is not available: 6
     CBlock block = ReadBlock();
     EXPECT_EQ(block.UpdateChannelData(document, nullptr), 6);
     EXPECT_EQ(block.m_display_data[128], nullptr);

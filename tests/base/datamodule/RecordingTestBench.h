@@ -76,8 +76,8 @@ private:
 
 // A unit with `analog` inputs whose reads follow a script: with the script empty a read
 // delivers nothing and answers -3 ("waiting for data"). Frame t of the recording holds t in
-// every channel. A blocking read waits until Release() or the unit's Stop, ignoring the run
-// state, then writes its whole buffer, so that a buffer freed under it shows.
+// every channel, or the value of a wave set for the recording. A blocking read waits until Release() or the unit's
+// Stop, ignoring the run state, then writes its whole buffer, so that a buffer freed under it shows.
 class ScriptedReader : public CDevice
 {
 public:
@@ -98,6 +98,12 @@ public:
     {
         for (int k = 0; k < times; ++k)
             Push(ReadStep{frames, -1, wxString(), 0});
+    }
+    // Frame t of channel j holds wave(t, j) instead of t; set before the recording starts.
+    void SetWave(std::function<float(int64_t, int)> wave)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_wave = std::move(wave);
     }
     // The next read blocks.
     void BlockNextRead()
@@ -206,7 +212,8 @@ public:
         const int n = std::min(step.frames, capacity / channels);
         for (int t = 0; t < n; ++t) {
             for (int j = 0; j < channels; ++j)
-                frames[static_cast<size_t>(t) * channels + j] = static_cast<float>(m_counter + t);
+                frames[static_cast<size_t>(t) * channels + j] =
+                    m_wave ? m_wave(m_counter + t, j) : static_cast<float>(m_counter + t);
         }
         m_counter += n;
         num_frames = n;
@@ -239,6 +246,7 @@ private:
     WorkerLog* m_log;
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
+    std::function<float(int64_t, int)> m_wave;
     std::deque<ReadStep> m_script;
     bool m_block_next = false;
     bool m_released = false;

@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <climits>
-#include <chrono>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -137,29 +133,6 @@ TEST(DataModuleOnlineData, SetOnlineDataCopiesIntoTypesOneToTwelve)
     module->SetOnlineData(outside, 0);
     module->SetOnlineData(outside, 13);
     EXPECT_EQ(module->GetOnlineData(1).m_type, 0);
-}
-
-TEST(DataModuleOnlineData, ListsAreNotReplacedWhileTheRecordingThreadReads)
-{
-    auto module = std::make_unique<CDataModule>();
-    CZvoOnlineCalcData edited;
-    edited.m_channels = {6, 7};
-    std::atomic<bool> done{false};
-    std::thread writer;
-    {
-        // The recording thread reads its record under the lock.
-        std::lock_guard<std::mutex> reading(module->GetOnlineDataMutex());
-        writer = std::thread([&] {
-            module->SetOnlineData(edited, 3);
-            done = true;
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_FALSE(done.load());
-        EXPECT_TRUE(module->GetOnlineData(3).m_channels.empty());
-    }
-    writer.join();
-    EXPECT_TRUE(done.load());
-    EXPECT_EQ(module->GetOnlineData(3).m_channels, (std::vector<int32_t>{6, 7}));
 }
 
 } // namespace

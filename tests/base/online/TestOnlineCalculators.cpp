@@ -1,11 +1,9 @@
 // The online calculator base and the calculators built on it.
-#include "CZvoOnlineBPCalc.h"
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineGenericCalcFn.h"
 #include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlineMixingChamberCalc.h"
 #include "CZvoOnlineOSBCalc.h"
-#include "CZvoOnlinePVLoopCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +42,11 @@ TEST(OnlineCalculators, RowsComeByCyclesOrByTimeFromTheAveragingSetting)
     }
 }
 
-TEST(OnlineCalculators, CalculatorsKeepTheirRecordAndCompleteNoCycleYet)
+TEST(OnlineCalculators, CalculatorsNotBuiltYetKeepTheirRecordAndCompleteNoCycle)
 {
     using Make = std::function<std::unique_ptr<CZvoOnlineGenericCalcFn>(CZvoOnlineCalcData*)>;
     const Make makers[] = {
         [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineGenericCalcFn>(r); },
-        [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlinePVLoopCalc>(r); },
-        [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineBPCalc>(r); },
         [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineMBCartCalc>(r); },
         [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineMixingChamberCalc>(r); },
         [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineOSBCalc>(r); },

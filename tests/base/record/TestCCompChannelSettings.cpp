@@ -215,7 +215,12 @@ TEST(CompChannelSettings, GetOnlineCalcDataCopiesEntryWithSamplingRate)
     EXPECT_THROW(def.GetOnlineCalcData(1), std::out_of_range); // no list set
     def.m_online_calc_list = &list;
     def.m_parameters[0] = 400.0;
-    EXPECT_EQ(def.GetOnlineCalcData(11).m_sampling_rate, 400.0);
+    records[10].m_params = {1, 90, 70};
+    records[10].m_values = {4, 5, 6}; // a recording's results, which the copy leaves behind
+    const CZvoOnlineCalcData copy = def.GetOnlineCalcData(11);
+    EXPECT_EQ(copy.m_sampling_rate, 400.0);
+    EXPECT_EQ(copy.m_params, records[10].m_params);
+    EXPECT_TRUE(copy.m_values.empty());
     EXPECT_EQ(records[10].m_sampling_rate, 20.0); // the list entry itself is untouched
     EXPECT_THROW(def.GetOnlineCalcData(0), std::out_of_range);
     EXPECT_THROW(def.GetOnlineCalcData(12), std::out_of_range);

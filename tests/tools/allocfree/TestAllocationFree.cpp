@@ -5,12 +5,17 @@
 #include "CIIRBesselFilter.h"
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
+#include "CZvoOnlineBPCalc.h"
+#include "CZvoOnlineCalcData.h"
+#include "CZvoOnlinePVLoopCalc.h"
 #include "MovingAverageFilter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -30,8 +35,7 @@ void* Allocate(std::size_t size)
 }
 
 // Allocations made by body.
-template <class Body>
-long AllocationsOf(Body&& body)
+template <class Body> long AllocationsOf(Body&& body)
 {
     g_allocations = 0;
     g_counting = true;
@@ -45,7 +49,7 @@ double Sample(int i)
     return std::sin(i * 0.01) + 0.3 * std::sin(i * 0.7) + 2.0;
 }
 
-}  // namespace
+} // namespace
 
 void* operator new(std::size_t size)
 {
@@ -57,12 +61,9 @@ void* operator new[](std::size_t size)
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    try
-    {
+    try {
         return Allocate(size);
-    }
-    catch (...)
-    {
+    } catch (...) {
         return nullptr;
     }
 }
@@ -103,7 +104,7 @@ TEST(AllocationFree, IirClockIn)
 TEST(AllocationFree, IirHighPassThroughItsStartUp)
 {
     CIIRBesselFilter high;
-    high.SetOnlineFilter(0.001, 1000, 1, 1);  // 500 samples collected first
+    high.SetOnlineFilter(0.001, 1000, 1, 1); // 500 samples collected first
     EXPECT_EQ(AllocationsOf([&] {
                   for (int i = 0; i < 10000; ++i)
                       high.HPFClockIn(Sample(i));
@@ -119,8 +120,7 @@ TEST(AllocationFree, FirSampleBySample)
     high.SetParameters(1000, 0.5f, 500, 2001, 0);
     CZvoFilter average(15);
     EXPECT_EQ(AllocationsOf([&] {
-                  for (int i = 0; i < 10000; ++i)
-                  {
+                  for (int i = 0; i < 10000; ++i) {
                       band.FilterData(Sample(i));
                       high.FilterHPData(Sample(i));
                       average.FilterData(Sample(i));
@@ -141,8 +141,7 @@ TEST(AllocationFree, MovingAverage)
 
 TEST(AllocationFree, Transform)
 {
-    for (int n : {16, 210, 1000, 1024, 5929, 6000, 65536})
-    {
+    for (int n : {16, 210, 1000, 1024, 5929, 6000, 65536}) {
         std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             re[static_cast<size_t>(i)] = Sample(i), im[static_cast<size_t>(i)] = Sample(-i);
@@ -192,6 +191,91 @@ TEST(AllocationFree, OnlineEvaluators)
                       0)
                 << row.type << "/" << row.subtype << " level " << level;
             EXPECT_TRUE(std::isfinite(sum));
+        }
+    }
+}
+
+// The integral (every rule and reset mode, with a baseline time), the derivative, the three
+// linearised sensors and the baseline correction, each through the channel's factory.
+TEST(AllocationFree, SignalEvaluators)
+{
+    struct Row
+    {
+        int type, subtype;
+        double p1, p2, p3;
+    };
+    std::vector<Row> rows = {{3, 0, 0, 0, 0},        {21, 0, 0, 1, 0},   {21, 1, 1, 1, 0},
+                             {21, 2, 0, 2000, 9000}, {24, 2, 0.5, 0, 0}, {24, 2, 0, 0, 0}};
+    for (int rule = 0; rule <= 3; ++rule) {
+        for (int mode = 0; mode <= 5; ++mode)
+            rows.push_back({2, rule, 0.05, static_cast<double>(mode), 0.5});
+    }
+    CChannelUnitsSettings measured;
+    std::vector<float> frame(256, 0.0f);
+    for (const Row& row : rows) {
+        CCompChannelSettings d;
+        d.m_function_type = row.type;
+        d.m_subtype = row.subtype;
+        d.m_source_channels[0] = 3;
+        d.m_source_channels[1] = 4;
+        d.m_source_units[0] = &measured;
+        d.m_parameters[1] = row.p1;
+        d.m_parameters[2] = row.p2;
+        d.m_parameters[3] = row.p3;
+        CComputedDataChannel channel(128);
+        ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
+        CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+        ASSERT_NE(fn, nullptr);
+        double sum = 0;
+        EXPECT_EQ(AllocationsOf([&] {
+                      for (int i = 0; i < 100000; ++i) {
+                          frame[3] = static_cast<float>(Sample(i));
+                          frame[4] = static_cast<float>(Sample(i + 17) - 2);
+                          sum += fn->Eval(frame.data());
+                      }
+                  }),
+                  0)
+            << row.type << "/" << row.subtype << " " << row.p2;
+        EXPECT_TRUE(std::isfinite(sum)) << row.type << "/" << row.subtype;
+    }
+}
+
+// The blood-pressure and pressure-volume loop calculators over beats, with rows by beats,
+// by time and with percent thresholds.
+TEST(AllocationFree, OnlineCalculators)
+{
+    CChannelUnitsSettings pressure;
+    pressure.m_display_min = 0;
+    pressure.m_display_max = 150;
+    std::vector<float> frame(256, 0.0f);
+    for (const int type : {CZvoOnlineCalcData::TYPE_PV_LOOP, CZvoOnlineCalcData::TYPE_BP_FIRST}) {
+        for (const int average : {1, 4, -1}) {
+            for (const double percent : {0.0, 1.0}) {
+                CZvoOnlineCalcData record;
+                record.m_type = type;
+                record.m_average = average;
+                record.m_sampling_rate = 1000;
+                record.m_channels = {3, 4};
+                record.m_params = {percent, percent != 0 ? 60.0 : 90.0, percent != 0 ? 40.0 : 60.0};
+                record.m_units1 = &pressure;
+                std::unique_ptr<CZvoOnlineGenericCalcFn> calculator;
+                if (type == CZvoOnlineCalcData::TYPE_PV_LOOP)
+                    calculator = std::make_unique<CZvoOnlinePVLoopCalc>(&record);
+                else
+                    calculator = std::make_unique<CZvoOnlineBPCalc>(&record);
+                int beats = 0;
+                EXPECT_EQ(AllocationsOf([&] {
+                              for (int i = 0; i < 100000; ++i) {
+                                  const double phase = (i % 700) / 700.0;
+                                  frame[3] = static_cast<float>(50 + 60 * std::sin(M_PI * std::min(phase / 0.4, 1.0)));
+                                  frame[4] = static_cast<float>(80 - 40 * std::sin(M_PI * phase));
+                                  beats += calculator->Eval(frame.data()) ? 1 : 0;
+                              }
+                          }),
+                          0)
+                    << type << " " << average << " " << percent;
+                EXPECT_GT(beats, 100) << type << " " << average << " " << percent;
+            }
         }
     }
 }

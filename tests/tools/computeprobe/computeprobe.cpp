@@ -12,9 +12,22 @@
 //   offline                          one pass over the stored sources: one line per computed
 //                                    channel, its result code and then its values
 //   clear                            a new block
+// and the commands of an online calculator (CalculatorRun.h):
+//   calc type average rate           a new online-calculation record
+//   calcchannels k c1..ck            its channel list
+//   calcparams k p1..pk              its parameter list
+//   calcvalues k                     k results before the calculator is built
+//   calcunits min max                its first units record, with this display range
+//   calcrange frame min max          the display range changes before that frame
+//   calcinput idx n v1..vn           the values of frame slot idx, frame by frame
+//   calcrun                          builds the calculator and runs the frames: "params"
+//                                    the parameters after construction, "row t v..." for
+//                                    each row published at frame t, "ends t..." the frames
+//                                    that ended a cycle, "values" the final results, "done"
 // Values are read with strtod ("nan" and "inf" included) and printed with 9 significant
 // digits, which reads back every float exactly.
 #include "CCompChannelSettings.h"
+#include "CalculatorRun.h"
 #include "ZvoComputeBench.h"
 #include "../ProbeLine.h"
 
@@ -60,6 +73,10 @@ public:
     {
         Line in(text);
         const std::string cmd = in.Word();
+        if (m_calculator.Command(cmd, in)) {
+            std::cout.flush();
+            return;
+        }
         if (cmd == "rate")
             m_bench->settings.m_speed = in.Number();
         else if (cmd == "source")
@@ -138,6 +155,7 @@ private:
 
     std::unique_ptr<zvotest::ComputeBench> m_bench;
     CCompChannelSettings* m_last = nullptr;
+    probe::CalculatorRun m_calculator;
 };
 
 } // namespace

@@ -1,0 +1,135 @@
+// The calculator commands of the compute probe: one online-calculation record, its input
+// channels frame by frame, and the rows its calculator writes.
+#pragma once
+
+#include "CChannelUnitsSettings.h"
+#include "CZvoOnlineBPCalc.h"
+#include "CZvoOnlineCalcData.h"
+#include "CZvoOnlineGenericCalcFn.h"
+#include "CZvoOnlinePVLoopCalc.h"
+#include "../ProbeLine.h"
+
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace probe {
+
+class CalculatorRun
+{
+public:
+    // True when the command was one of the calculator's.
+    bool Command(const std::string& cmd, Line& in)
+    {
+        if (cmd == "calc") {
+            m_record = CZvoOnlineCalcData();
+            m_record.m_published.Clear();
+            m_ranges.clear();
+            m_inputs.clear();
+            m_record.m_type = in.Int();
+            m_record.m_average = in.Int();
+            m_record.m_sampling_rate = in.Number();
+        } else if (cmd == "calcchannels") {
+            const std::vector<double> channels = in.Counted();
+            m_record.m_channels.assign(channels.begin(), channels.end());
+        } else if (cmd == "calcparams") {
+            m_record.m_params = in.Counted();
+        } else if (cmd == "calcvalues") {
+            m_record.m_values.assign(static_cast<size_t>(std::max(in.Int(), 0)), 0.0);
+        } else if (cmd == "calcunits") {
+            m_record.m_units1 = &m_units;
+            const double low = in.Number();
+            SetRange(low, in.Number());
+        } else if (cmd == "calcrange") {
+            const long frame = static_cast<long>(in.Number());
+            const double low = in.Number();
+            m_ranges[frame] = {low, in.Number()};
+        } else if (cmd == "calcinput") {
+            const int index = in.Int();
+            const std::vector<double> values = in.Counted();
+            if (index >= 0 && index < CZvoOnlineGenericCalcFn::NUM_FRAME_CHANNELS)
+                m_inputs[index].assign(values.begin(), values.end());
+            else
+                std::cerr << "no frame slot " << index << '\n';
+        } else if (cmd == "calcrun") {
+            Run();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void SetRange(double low, double high)
+    {
+        m_units.m_display_min = low;
+        m_units.m_display_max = high;
+    }
+
+    std::unique_ptr<CZvoOnlineGenericCalcFn> Make()
+    {
+        const int type = m_record.m_type;
+        if (type == CZvoOnlineCalcData::TYPE_PV_LOOP)
+            return std::make_unique<CZvoOnlinePVLoopCalc>(&m_record);
+        if (type >= CZvoOnlineCalcData::TYPE_BP_FIRST && type <= CZvoOnlineCalcData::TYPE_BP_LAST)
+            return std::make_unique<CZvoOnlineBPCalc>(&m_record);
+        return std::make_unique<CZvoOnlineGenericCalcFn>(&m_record);
+    }
+
+    // Prints the record's parameters after construction, "row frame values..." for every
+    // row published, "ends frames..." for the frames whose Eval gave true, and the final
+    // results.
+    void Run()
+    {
+        std::unique_ptr<CZvoOnlineGenericCalcFn> calculator = Make();
+        Print("params", m_record.m_params);
+        size_t frames = m_inputs.empty() ? 0 : SIZE_MAX;
+        for (const auto& input : m_inputs)
+            frames = std::min(frames, input.second.size());
+        std::array<float, CZvoOnlineGenericCalcFn::NUM_FRAME_CHANNELS> frame{};
+        std::vector<double> ends, last;
+        double row[CZvoPublishedRow::CAPACITY];
+        for (size_t t = 0; t < frames; ++t) {
+            const auto range = m_ranges.find(static_cast<long>(t));
+            if (range != m_ranges.end())
+                SetRange(range->second.first, range->second.second);
+            for (const auto& input : m_inputs)
+                frame[static_cast<size_t>(input.first)] = input.second[t];
+            if (calculator->Eval(frame.data()))
+                ends.push_back(static_cast<double>(t));
+            const int count = m_record.ReadPublishedRow(row, CZvoPublishedRow::CAPACITY);
+            std::vector<double> published(row, row + count);
+            if (published != last) {
+                published.insert(published.begin(), static_cast<double>(t));
+                Print("row", published);
+                published.erase(published.begin());
+                last = published;
+            }
+        }
+        Print("ends", ends);
+        Print("values", m_record.m_values);
+        std::cout << "done\n";
+    }
+
+    static void Print(const char* what, const std::vector<double>& values)
+    {
+        std::string line = what;
+        char text[40];
+        for (const double v : values) {
+            std::snprintf(text, sizeof text, " %.17g", v);
+            line += text;
+        }
+        std::cout << line << '\n';
+    }
+
+    CZvoOnlineCalcData m_record;
+    CChannelUnitsSettings m_units;
+    std::map<long, std::pair<double, double>> m_ranges;
+    std::map<int, std::vector<float>> m_inputs;
+};
+
+} // namespace probe
