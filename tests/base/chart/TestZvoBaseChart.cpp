@@ -375,7 +375,8 @@ TEST_F(BaseChartTest, TheBitmapHasTheChartsSizeAndBackground)
     ASSERT_EQ(sized.GetHeight(), 150);
     EXPECT_EQ(sized.GetDepth(), 24);
     const wxImage image = sized.ConvertToImage();
-    for (const wxPoint p : {wxPoint(0, 0), wxPoint(150, 75), wxPoint(299, 149)})
+    // Off the default grid's lines.
+    for (const wxPoint p : {wxPoint(0, 0), wxPoint(160, 80), wxPoint(290, 140)})
         EXPECT_EQ(PixelAt(image, p.x, p.y), wxColour(12, 34, 56)) << p.x << "," << p.y;
 }
 
