@@ -76,6 +76,26 @@ inline int CountOfColour(const wxImage& image, const wxColour& colour)
     return count;
 }
 
+// The smallest rectangle of the area that holds every dark pixel (the ink of black text
+// and lines); empty when there is none.
+inline wxRect DarkBox(const wxImage& image, const wxRect& area)
+{
+    int left = area.GetRight() + 1, right = area.x - 1, top = area.GetBottom() + 1, bottom = area.y - 1;
+    for (int y = area.y; y <= area.GetBottom(); ++y) {
+        for (int x = area.x; x <= area.GetRight(); ++x) {
+            if (!IsDark(PixelAt(image, x, y)))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left)
+        return wxRect();
+    return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
 // Consecutive positions as runs (first, last).
 inline std::vector<std::pair<int, int>> Runs(const std::vector<int>& positions)
 {
