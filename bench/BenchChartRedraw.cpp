@@ -1,8 +1,13 @@
-// Cost of a chart pass without data: sixteen base charts of 2000 by 100 pixels painted
-// into bitmaps (the painting pipeline itself) and sixteen axis panels rebuilt after a
-// resize, as the strips of a main window with sixteen channels need each frame. Needs a
-// display: run under xvfb-run -a.
+// Cost of a chart pass: sixteen base charts of 2000 by 100 pixels painted into bitmaps
+// (the painting pipeline without data, then the full redraw with one display channel of
+// 300,000 or 1,000,000 points each), sixteen axis panels rebuilt after a resize, as the
+// strips of a main window with sixteen channels need each frame; beside them the column
+// reduction of the traces alone and a plain per-column minimum and maximum over the same
+// values for reference. Needs a display: run under xvfb-run -a.
 #include "CAxisPanel.h"
+#include "CChannelUnitsSettings.h"
+#include "CDisplayChannel.h"
+#include "CTraceVertexPicker.h"
 #include "CZvoBaseChart.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +15,10 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -86,6 +95,102 @@ private:
 
 CStrips* g_strips = nullptr;
 
+// Sixteen charts, each showing a display channel of its own, all of one point count (the
+// display channels share it); a plain copy of every trace's values for the reference loop.
+class CTracedStrips
+{
+public:
+    explicit CTracedStrips(int points) : m_units(STRIPS)
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(2200, 1800));
+        std::mt19937 random(5);
+        std::normal_distribution<float> noise(0.0f, 0.15f);
+        for (int i = 0; i < STRIPS; ++i) {
+            m_units[i].m_display_max = 1;
+            m_units[i].m_display_min = -1;
+            m_channels.push_back(std::make_unique<CDisplayChannel>(0, 0, &m_units[i], nullptr));
+            CDisplayChannel& channel = *m_channels.back();
+            channel.m_y_span = 2;
+            channel.ReserveDataSize(points, 1);
+            std::vector<float> plain(static_cast<size_t>(points));
+            for (int k = 0; k < points; ++k) {
+                plain[k] = 0.5f * static_cast<float>(std::sin(k * 2e-5 + i)) + noise(random);
+                channel.AddData(plain[k]);
+            }
+            m_plain.push_back(std::move(plain));
+            auto* chart =
+                new CZvoBaseChart(m_frame, wxID_ANY, wxPoint(0, i * STRIP_HEIGHT), wxSize(CHART_WIDTH, STRIP_HEIGHT));
+            CStrips::Resize(*chart, wxSize(CHART_WIDTH, STRIP_HEIGHT));
+            chart->SetDsplChannel(&channel, nullptr);
+            chart->m_num_cursors = 0;
+            m_charts.push_back(chart);
+        }
+        m_points = points;
+    }
+    ~CTracedStrips() { m_frame->Destroy(); }
+
+    void PaintCharts()
+    {
+        for (CZvoBaseChart* chart : m_charts) {
+            const wxBitmap bitmap = chart->GetBitmap();
+            benchmark::DoNotOptimize(bitmap.IsOk());
+        }
+    }
+
+    void PickVertices()
+    {
+        for (const std::unique_ptr<CDisplayChannel>& channel : m_channels) {
+            const std::vector<int64_t>& kept = m_picker.Pick(channel->GetDisplayData(), m_points, CHART_WIDTH);
+            benchmark::DoNotOptimize(kept.data());
+        }
+    }
+
+    // The lowest and highest value of every column of every trace, the plain way.
+    void PlainColumnLoop()
+    {
+        std::vector<float> lowest(CHART_WIDTH + 1);
+        std::vector<float> highest(CHART_WIDTH + 1);
+        const double per_pixel = static_cast<double>(m_points - 1) / CHART_WIDTH;
+        for (const std::vector<float>& values : m_plain) {
+            int64_t k = 0;
+            for (int c = 0; c <= CHART_WIDTH && k < m_points; ++c) {
+                const int64_t end = std::min<int64_t>(m_points, static_cast<int64_t>(std::ceil((c + 0.5) * per_pixel)));
+                float lo = values[k];
+                float hi = values[k];
+                for (; k < end; ++k) {
+                    lo = std::min(lo, values[k]);
+                    hi = std::max(hi, values[k]);
+                }
+                lowest[c] = lo;
+                highest[c] = hi;
+            }
+            benchmark::DoNotOptimize(lowest.data());
+            benchmark::DoNotOptimize(highest.data());
+        }
+    }
+
+    int64_t Points() const { return m_points; }
+
+private:
+    wxFrame* m_frame = nullptr;
+    std::vector<CChannelUnitsSettings> m_units;
+    std::vector<std::unique_ptr<CDisplayChannel>> m_channels;
+    std::vector<std::vector<float>> m_plain;
+    std::vector<CZvoBaseChart*> m_charts;
+    CTraceVertexPicker m_picker;
+    int64_t m_points = 0;
+};
+
+// One set of traced strips at a time: the display channels share their point count.
+std::unique_ptr<CTracedStrips> g_traced;
+
+CTracedStrips& TracedStrips(int points)
+{
+    if (!g_traced || g_traced->Points() != points)
+        g_traced = std::make_unique<CTracedStrips>(points);
+    return *g_traced;
+}
+
 class CBenchApp : public wxApp
 {
 public:
@@ -123,6 +228,35 @@ void ChartPassOfSixteenStrips(benchmark::State& state)
 }
 BENCHMARK(ChartPassOfSixteenStrips)->Unit(benchmark::kMillisecond);
 
+// The full redraw: sixteen charts with a trace of the given points each. The budget is
+// half a 60 Hz frame, and at most 1.5 times the plain column loop.
+void SixteenTracedChartBitmaps(benchmark::State& state)
+{
+    CTracedStrips& strips = TracedStrips(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        strips.PaintCharts();
+    state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
+}
+BENCHMARK(SixteenTracedChartBitmaps)->Arg(1000000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+void SixteenTracesReducedToTheirColumns(benchmark::State& state)
+{
+    CTracedStrips& strips = TracedStrips(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        strips.PickVertices();
+    state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
+}
+BENCHMARK(SixteenTracesReducedToTheirColumns)->Arg(1000000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+void PlainColumnMinMaxOfSixteenTraces(benchmark::State& state)
+{
+    CTracedStrips& strips = TracedStrips(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        strips.PlainColumnLoop();
+    state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
+}
+BENCHMARK(PlainColumnMinMaxOfSixteenTraces)->Arg(1000000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,6 +269,7 @@ int main(int argc, char** argv)
         return 1;
     g_strips = new CStrips;
     benchmark::RunSpecifiedBenchmarks();
+    g_traced.reset();
     delete g_strips;
     wxTheApp->ProcessIdle();
     wxTheApp->OnExit();

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr float NO_LOWEST = std::numeric_limits<float>::infinity();
+// Points closer than this (in pixels) to a column boundary are kept: twice the rounding of
+// the path's 1/256-pixel grid.
+constexpr double COLUMN_EDGE = 1.0 / 256.0;
 constexpr float NO_HIGHEST = -std::numeric_limits<float>::infinity();
 
 // The lowest and highest number among n values; NO_LOWEST and NO_HIGHEST when none is a
@@ -106,7 +109,8 @@ size_t ContiguousRun(const std::deque<float>& values, size_t k, size_t remaining
 
 bool CTraceVertexPicker::Reduces(int64_t count, double width)
 {
-    return width > 0.0 && std::isfinite(width) && static_cast<double>(count) > MAX_POINTS_PER_COLUMN * width;
+    return count >= 2 && width > 0.0 && std::isfinite(width) &&
+           static_cast<double>(count) > MAX_POINTS_PER_COLUMN * width;
 }
 
 void CTraceVertexPicker::Begin(int64_t count, double width)
@@ -125,15 +129,24 @@ void CTraceVertexPicker::Begin(int64_t count, double width)
     StartColumn();
 }
 
-// The column of the next point, and the first point of the column after it. Rounding can
-// only move a point across a column boundary, where it is its column's first or last
-// point and is kept either way.
+// The group of the next point and the first point after it. Column c holds the points
+// from x = c - 0.5 to c + 0.5: the toolkit draws a 1-pixel line through x = c into column
+// c. The path keeps its points in 1/256 of a pixel, so a point within COLUMN_EDGE of a
+// boundary may land on either side: it is a group of its own and kept. The points in
+// between are surely in their column.
 void CTraceVertexPicker::StartColumn()
 {
-    m_column = static_cast<int64_t>(std::floor(static_cast<double>(m_index) / m_points_per_pixel));
-    const double end = std::ceil(static_cast<double>(m_column + 1) * m_points_per_pixel);
-    m_column_end = end >= static_cast<double>(m_count) ? m_count : std::max(m_index + 1, static_cast<int64_t>(end));
+    const double shifted = static_cast<double>(m_index) / m_points_per_pixel + 0.5;
+    const double column = std::floor(shifted);
+    const double into = shifted - column;
+    m_column = static_cast<int64_t>(column);
     m_first = m_last = m_lowest_at = m_highest_at = -1;
+    if (into < COLUMN_EDGE || into > 1.0 - COLUMN_EDGE) {
+        m_column_end = m_index + 1;
+        return;
+    }
+    const double end = std::ceil((column + 0.5 - COLUMN_EDGE) * m_points_per_pixel);
+    m_column_end = end >= static_cast<double>(m_count) ? m_count : std::max(m_index + 1, static_cast<int64_t>(end));
 }
 
 void CTraceVertexPicker::CloseColumn()

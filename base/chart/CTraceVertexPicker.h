@@ -11,8 +11,10 @@
 // same pixels (with a 1-pixel pen and no antialiasing; wider pens nearly so) as a path
 // through each column's first, lowest, highest and last point, in the order they occur:
 // the column's segments span its lowest to its highest value either way, and the segments
-// between columns are the original ones. The picker finds those points; for a trace that
-// is not that dense it keeps every point.
+// between columns are the original ones. Column c holds the points from x = c − 0.5 to
+// c + 0.5, where the toolkit draws them; the few points within 1/256 pixel of a boundary
+// are all kept, as the path's grid may put them on either side. The picker finds those
+// points; for a trace that is not that dense it keeps every point.
 //
 // It only compares values, so it serves any trace whose y is a linear function of the
 // value, whatever its direction (an inverted range): the caller scales the kept points.

@@ -8,6 +8,7 @@
 #include "CDisplaySettings.h"
 #include "CMark.h"
 #include "CMultiYAxisPanel.h"
+#include "CTraceColumnRuns.h"
 #include "CTraceVertexPicker.h"
 #include "CUtilityFunctions.h"
 #include "ZvoChartGeometry.h"
@@ -121,34 +122,82 @@ float ChartY(double height, double fraction)
     return static_cast<float>(height - fraction * height);
 }
 
-// The display-channel trace: every kept point at its x, its y from the channel's scaled
-// value (0 at the bottom, 1 at the top).
-void AddChannelTrace(wxGraphicsPath& path, const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w,
-                     double h)
+// The vertices of one trace, left to right; dense when its points were reduced to their
+// columns' extremes.
+struct ChartTraceVertices
 {
+    std::vector<wxPoint2DDouble> points;
+    bool dense = false;
+};
+
+// Traces of one colour and pen, drawn once: as one stroked path through their vertices,
+// or, for dense traces and a 1-pixel pen where the toolkit puts such lines into the column
+// of their x, as the rows their path would set, filled column by column.
+void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
+                double w, double h)
+{
+    const bool dense = std::all_of(traces.begin(), traces.end(), [](const ChartTraceVertices& t) { return t.dense; });
+    wxGraphicsPath path = gc->CreatePath();
+    if (dense && width <= 1 && gc->OffsetEnabled()) {
+        CTraceColumnRuns runs;
+        for (const ChartTraceVertices& trace : traces) {
+            runs.Begin(w, h);
+            for (const wxPoint2DDouble& p : trace.points)
+                runs.Add(p.m_x, p.m_y);
+            runs.AddRectangles(path);
+        }
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(ChartBrush(colour));
+        gc->FillPath(path);
+        return;
+    }
+    for (const ChartTraceVertices& trace : traces) {
+        if (trace.points.empty())
+            continue;
+        path.MoveToPoint(trace.points.front());
+        for (size_t i = 1; i < trace.points.size(); ++i)
+            path.AddLineToPoint(trace.points[i]);
+    }
+    StrokeWith(gc, path, ChartPen(colour, width));
+}
+
+// The display-channel trace: its start, then every kept point at its x, its y from the
+// channel's scaled value (0 at the bottom, 1 at the top).
+ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h)
+{
+    ChartTraceVertices trace;
+    trace.points.emplace_back(0, ChartY(h, channel.GetScaledDataForGraph(0)));
+    trace.dense = CTraceVertexPicker::Reduces(n, w);
     for (const int64_t k : picker.Pick(channel.GetDisplayData(), n, w)) {
         const int j = static_cast<int>(k);
-        path.AddLineToPoint(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(j)));
+        trace.points.emplace_back(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(j)));
     }
+    return trace;
 }
 
 // The second channel's raw values on the first channel's range.
-void AddSecondChannelTrace(wxGraphicsPath& path, const CDisplayChannel& second, CTraceVertexPicker& picker, int n,
-                           double w, double h, double ymax, double ymin)
+ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVertexPicker& picker, int n, double w,
+                                      double h, double ymax, double ymin)
 {
     const double span = ymax - ymin;
     const auto y = [&](int j) { return ChartY(h, (second.GetRawData(j) - ymin) / span); };
-    path.MoveToPoint(0, y(0));
+    ChartTraceVertices trace;
+    trace.points.emplace_back(0, y(0));
+    trace.dense = CTraceVertexPicker::Reduces(n, w);
     for (const int64_t k : picker.Pick(second.GetDisplayData(), n, w))
-        path.AddLineToPoint(PointX(k, n, w), y(static_cast<int>(k)));
+        trace.points.emplace_back(PointX(k, n, w), y(static_cast<int>(k)));
+    return trace;
 }
 
 // One trace of a float array, each value a fraction of the height from the bottom.
-void AddArrayTrace(wxGraphicsPath& path, const float* values, CTraceVertexPicker& picker, int64_t n, double w, double h)
+ChartTraceVertices ArrayTrace(const float* values, CTraceVertexPicker& picker, int64_t n, double w, double h)
 {
-    path.MoveToPoint(0, ChartY(h, values[0]));
+    ChartTraceVertices trace;
+    trace.points.emplace_back(0, ChartY(h, values[0]));
+    trace.dense = CTraceVertexPicker::Reduces(n, w);
     for (const int64_t k : picker.Pick(values, n, w))
-        path.AddLineToPoint(PointX(k, n, w), ChartY(h, values[k]));
+        trace.points.emplace_back(PointX(k, n, w), ChartY(h, values[k]));
+    return trace;
 }
 
 // The filled area under the first trace of a float array.
@@ -183,15 +232,18 @@ void StrokeArrayMarkers(wxGraphicsContext* gc, const float* markers, int64_t n, 
 }
 
 // One trace of the trace list, the values fractions of the height from the bottom.
-void AddListTrace(wxGraphicsPath& path, const std::deque<float>& values, CTraceVertexPicker& picker, double w, double h)
+ChartTraceVertices ListTrace(const std::deque<float>& values, CTraceVertexPicker& picker, double w, double h)
 {
     const int64_t n = static_cast<int64_t>(values.size());
     const float step = static_cast<float>(w / static_cast<double>(n - 1));
-    path.MoveToPoint(0, static_cast<float>((1.0 - values[0]) * h));
+    ChartTraceVertices trace;
+    trace.points.emplace_back(0, static_cast<float>((1.0 - values[0]) * h));
+    trace.dense = CTraceVertexPicker::Reduces(n, w);
     for (const int64_t k : picker.Pick(values, n, w)) {
         const float x = static_cast<float>(k) * step;
-        path.AddLineToPoint(x, static_cast<float>((1.0 - values[static_cast<size_t>(k)]) * h));
+        trace.points.emplace_back(x, static_cast<float>((1.0 - values[static_cast<size_t>(k)]) * h));
     }
+    return trace;
 }
 
 // ---- XY point series.
@@ -364,21 +416,16 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
         m_num_points = n;
         if (n <= 0)
             return;
-        wxGraphicsPath path = gc->CreatePath();
-        path.MoveToPoint(0, ChartY(h, m_dspl_channel->GetScaledDataForGraph(0)));
         // While recording the channel trace control draws the live traces.
         if (!m_is_recording)
-            AddChannelTrace(path, *m_dspl_channel, picker, n, w, h);
-        StrokeWith(gc, path, ChartPen(m_line_colour, m_display_settings.m_graph_line_width));
+            DrawTraces(gc, {ChannelTrace(*m_dspl_channel, picker, n, w, h)}, m_line_colour,
+                       m_display_settings.m_graph_line_width, w, h);
         const double ymax = m_dspl_channel->GetYMax();
         const double ymin = m_dspl_channel->GetYMin();
         // A range without extent would put the second trace at infinity.
-        if (m_dspl_channel2 && ymax != ymin && std::isfinite(ymax - ymin)) {
-            wxGraphicsPath second = gc->CreatePath();
-            if (!m_is_recording)
-                AddSecondChannelTrace(second, *m_dspl_channel2, picker, n, w, h, ymax, ymin);
-            StrokeWith(gc, second,
-                       ChartPen(ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings().m_graph_line_width));
+        if (m_dspl_channel2 && !m_is_recording && ymax != ymin && std::isfinite(ymax - ymin)) {
+            DrawTraces(gc, {SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin)},
+                       ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings().m_graph_line_width, w, h);
         }
         if (!m_show_channel_bar)
             gc->DrawText(m_dspl_channel->GetTitle(), 0, 0);
@@ -390,14 +437,12 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
             FillArrayArea(gc, m_data, n, w, h, m_line_colour);
         } else if (m_graph_style == 0) {
             const int width = m_display_settings.m_graph_line_width;
-            wxGraphicsPath first = gc->CreatePath();
-            AddArrayTrace(first, m_data, picker, n, w, h);
-            StrokeWith(gc, first, ChartPen(m_line_colour, width));
+            DrawTraces(gc, {ArrayTrace(m_data, picker, n, w, h)}, m_line_colour, width, w, h);
             if (m_num_traces >= 2) {
-                wxGraphicsPath further = gc->CreatePath();
+                std::vector<ChartTraceVertices> further;
                 for (int t = 1; t < m_num_traces; ++t)
-                    AddArrayTrace(further, m_data + t * n, picker, n, w, h);
-                StrokeWith(gc, further, ChartPen(m_second_line_colour, width));
+                    further.push_back(ArrayTrace(m_data + t * n, picker, n, w, h));
+                DrawTraces(gc, further, m_second_line_colour, width, w, h);
             }
             if (m_marker_data)
                 StrokeArrayMarkers(gc, m_marker_data, n, w, h);
@@ -420,9 +465,8 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
         if (!trace || trace->size() < 2)
             continue;
         m_num_points = static_cast<int64_t>(trace->size());
-        wxGraphicsPath path = gc->CreatePath();
-        AddListTrace(path, *trace, picker, w, h);
-        StrokeWith(gc, path, ChartPen(k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour, 1));
+        DrawTraces(gc, {ListTrace(*trace, picker, w, h)},
+                   k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour, 1, w, h);
     }
 }
 
