@@ -31,7 +31,7 @@ void WidenByBand(double c, double ax, double ay, double bx, double by, double& l
 {
     const double dx = bx - ax;
     const double dy = by - ay;
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy);
     if (!(length > 0.0))
         return;
     const double ux = dx / length;

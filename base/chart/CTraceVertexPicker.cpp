@@ -194,32 +194,29 @@ void CTraceVertexPicker::AddPiece(const float* values, int64_t n)
 
 void CTraceVertexPicker::Add(const float* values, size_t n)
 {
-    int64_t left = std::min<int64_t>(static_cast<int64_t>(n), m_count - m_index);
-    if (!m_reduce) {
-        for (; left > 0; --left)
-            m_kept.push_back(m_index++);
-        return;
-    }
-    while (left > 0) {
-        const int64_t piece = std::min(left, m_column_end - m_index);
-        AddPiece(values, piece);
-        values += piece;
-        left -= piece;
-    }
+    Feed(values, std::min<int64_t>(static_cast<int64_t>(n), m_count - m_index));
 }
 
 void CTraceVertexPicker::AddMissing(int64_t n)
 {
-    int64_t left = std::min(n, m_count - m_index);
+    Feed(nullptr, std::min(n, m_count - m_index));
+}
+
+// The next n points, column piece by column piece; their values, or none for points
+// without one.
+void CTraceVertexPicker::Feed(const float* values, int64_t n)
+{
     if (!m_reduce) {
-        for (; left > 0; --left)
+        for (; n > 0; --n)
             m_kept.push_back(m_index++);
         return;
     }
-    while (left > 0) {
-        const int64_t piece = std::min(left, m_column_end - m_index);
-        AddPiece(nullptr, piece);
-        left -= piece;
+    while (n > 0) {
+        const int64_t piece = std::min(n, m_column_end - m_index);
+        AddPiece(values, piece);
+        if (values)
+            values += piece;
+        n -= piece;
     }
 }
 

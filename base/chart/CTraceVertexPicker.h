@@ -51,6 +51,7 @@ private:
     void StartColumn();
     void CloseColumn();
     void AddPiece(const float* values, int64_t n);
+    void Feed(const float* values, int64_t n);
 
     std::vector<int64_t> m_kept;
     int64_t m_count = 0;

@@ -80,20 +80,23 @@ inline int CountOfColour(const wxImage& image, const wxColour& colour)
 // and lines); empty when there is none.
 inline wxRect DarkBox(const wxImage& image, const wxRect& area)
 {
-    int left = area.GetRight() + 1, right = area.x - 1, top = area.GetBottom() + 1, bottom = area.y - 1;
-    for (int y = area.y; y <= area.GetBottom(); ++y) {
-        for (int x = area.x; x <= area.GetRight(); ++x) {
-            if (!IsDark(PixelAt(image, x, y)))
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+    return BoxOfPixels(image, area, [](const wxColour& c) { return IsDark(c); });
+}
+
+// What the drawing does on a white 24-bit bitmap of the size, with a graphics context
+// without antialiasing, as the charts paint.
+inline wxImage PaintOnWhite(int width, int height, const std::function<void(wxGraphicsContext*)>& draw)
+{
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        draw(gc.get());
     }
-    if (right < left)
-        return wxRect();
-    return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+    return bitmap.ConvertToImage();
 }
 
 // Consecutive positions as runs (first, last).
@@ -170,16 +173,8 @@ protected:
     // lines on the bottom and right edges fall into the first rows and columns outside.
     static wxImage PictureWithMargin(CZvoBaseChart& chart, int margin)
     {
-        wxBitmap bitmap(static_cast<int>(chart.m_width) + margin, static_cast<int>(chart.m_height) + margin, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-            gc->SetAntialiasMode(wxANTIALIAS_NONE);
-            chart.Draw(gc.get());
-        }
-        return bitmap.ConvertToImage();
+        return PaintOnWhite(static_cast<int>(chart.m_width) + margin, static_cast<int>(chart.m_height) + margin,
+                            [&chart](wxGraphicsContext* gc) { chart.Draw(gc); });
     }
 
     static wxImage Picture(CZvoBaseChart& chart) { return chart.GetBitmap().ConvertToImage(); }

@@ -133,14 +133,14 @@ inline wxColour PixelAt(const wxImage& image, int x, int y)
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
-// The smallest rectangle of the area that holds every pixel unlike the background;
-// empty when there is none.
-inline wxRect InkBox(const wxImage& image, const wxRect& area, const wxColour& background)
+// The smallest rectangle of the area that holds every pixel the test picks; empty when
+// there is none.
+template <class Picks> wxRect BoxOfPixels(const wxImage& image, const wxRect& area, Picks picks)
 {
     int left = area.GetRight() + 1, right = area.x - 1, top = area.GetBottom() + 1, bottom = area.y - 1;
     for (int y = area.y; y <= area.GetBottom(); ++y) {
         for (int x = area.x; x <= area.GetRight(); ++x) {
-            if (PixelAt(image, x, y) == background)
+            if (!picks(PixelAt(image, x, y)))
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -151,6 +151,13 @@ inline wxRect InkBox(const wxImage& image, const wxRect& area, const wxColour& b
     if (right < left)
         return wxRect();
     return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+// The smallest rectangle of the area that holds every pixel unlike the background;
+// empty when there is none.
+inline wxRect InkBox(const wxImage& image, const wxRect& area, const wxColour& background)
+{
+    return BoxOfPixels(image, area, [&background](const wxColour& c) { return c != background; });
 }
 
 // The runs of rows of the area (first and last row of each) that hold a pixel unlike

@@ -494,3 +494,21 @@ TEST_F(ChartDrawing, PointSymbolsFollowTheAspectRatio)
     chart.DrawCircle(circle, 50, 50, 10, 0);
     EXPECT_EQ(circle.GetBox().m_width, 0.0);
 }
+
+// A display of one point has no width to divide: its point stands at the left edge, and
+// the drawing goes on with the marks after it.
+TEST_F(ChartDrawing, AOnePointDisplayDrawsItsPointAtTheLeftEdge)
+{
+    SetDocumentGrid(0, 0);
+    Show(m_channel, {0.5f});
+    CZvoBaseChart& chart = NewChart(200, 100);
+    chart.SetDsplChannel(&m_channel, nullptr);
+    chart.m_num_cursors = 0;
+    EXPECT_TRUE(LinesAt(Runs(RowsOfColour(Picture(chart), 0, TRACE_COLOUR)), {25}));
+
+    std::vector<CMark> marks(1);
+    marks[0].m_display_index = 0;
+    marks[0].m_y_position = -1;
+    CDisplayChannel::p_mark_vector = &marks;
+    EXPECT_TRUE(LinesAt(Runs(DarkColumns(Picture(chart), 60)), {0}));
+}

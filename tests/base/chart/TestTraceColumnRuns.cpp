@@ -19,24 +19,10 @@ namespace {
 
 using RunVertices = std::vector<wxPoint2DDouble>;
 
-wxImage WhiteCanvas(int w, int h, const std::function<void(wxGraphicsContext*)>& draw)
-{
-    wxBitmap bitmap(w, h, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        gc->SetAntialiasMode(wxANTIALIAS_NONE);
-        draw(gc.get());
-    }
-    return bitmap.ConvertToImage();
-}
-
 // The runs filled in black.
 wxImage RunsPicture(const RunVertices& vertices, int w, int h)
 {
-    return WhiteCanvas(w, h, [&](wxGraphicsContext* gc) {
+    return PaintOnWhite(w, h, [&](wxGraphicsContext* gc) {
         CTraceColumnRuns runs;
         runs.Begin(w, h);
         for (const wxPoint2DDouble& p : vertices)
@@ -53,7 +39,7 @@ wxImage RunsPicture(const RunVertices& vertices, int w, int h)
 // single segment exactly when its centre lies within half a pixel of it.
 wxImage SegmentStrokes(const RunVertices& vertices, int w, int h)
 {
-    return WhiteCanvas(w, h, [&](wxGraphicsContext* gc) {
+    return PaintOnWhite(w, h, [&](wxGraphicsContext* gc) {
         gc->SetPen(*wxThePenList->FindOrCreatePen(*wxBLACK, 1, wxPENSTYLE_SOLID));
         for (size_t i = 0; i + 1 < vertices.size(); ++i) {
             wxGraphicsPath path = gc->CreatePath();

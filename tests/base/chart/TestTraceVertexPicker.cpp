@@ -229,13 +229,7 @@ TEST_F(BaseChartDrawingTest, AReducedTraceSetsThePixelsOfTheWholeTrace)
         chart.m_num_cursors = 0;
         const wxImage reduced = Picture(chart);
 
-        wxBitmap bitmap(w, h, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-            gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        const wxImage whole = PaintOnWhite(w, h, [&](wxGraphicsContext* gc) {
             gc->SetPen(*wxThePenList->FindOrCreatePen(TRACE_COLOUR, test.pen, wxPENSTYLE_SOLID));
             wxGraphicsPath path = gc->CreatePath();
             path.MoveToPoint(0, static_cast<float>(h - m_channel.GetScaledDataForGraph(0) * h));
@@ -243,8 +237,7 @@ TEST_F(BaseChartDrawingTest, AReducedTraceSetsThePixelsOfTheWholeTrace)
                 path.AddLineToPoint(j * static_cast<double>(w) / (n - 1),
                                     static_cast<float>(h - m_channel.GetScaledDataForGraph(j) * h));
             gc->StrokePath(path);
-        }
-        const wxImage whole = bitmap.ConvertToImage();
+        });
 
         int differing = 0;
         int apart = 0;
