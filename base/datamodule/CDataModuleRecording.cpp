@@ -141,8 +141,12 @@ void CDataModule::CloseRecordingBlock()
 
 void CDataModule::RemoveRecordingBlock()
 {
-    if (!m_block_list.empty())
-        m_block_list.pop_back();
+    if (m_block_list.empty())
+        return;
+    // The displays never hold on to the mutex of a block that is gone.
+    if (CDisplayChannel::p_mark_mutex == &m_block_list.back()->GetMarksMutex())
+        CDisplayChannel::p_mark_mutex = nullptr;
+    m_block_list.pop_back();
 }
 
 void CDataModule::AddSweepGroupOfRecording()
