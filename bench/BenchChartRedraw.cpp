@@ -1,30 +1,24 @@
-// Cost of a chart pass without data: sixteen base charts of 2000 by 100 pixels painted
-// into bitmaps (the painting pipeline itself) and sixteen axis panels rebuilt after a
-// resize, as the strips of a main window with sixteen channels need each frame. Then the
-// side displays that redraw with every pass: the eye-tracking display's update of a
-// 1920 by 1080 record at 25 % over 3 s of 60 Hz gaze samples, against a plain loop that
-// stamps and colours the same map, and with the displayed window unmoved; and the IMU
-// view painting two units over 300,000 displayed points. Needs a display: run under
-// xvfb-run -a.
+// Cost of a chart pass: sixteen base charts of 2000 by 100 pixels painted into bitmaps
+// (the painting pipeline without data, then the full redraw with one display channel of
+// 300,000 or 1,000,000 points each), sixteen axis panels rebuilt after a resize, as the
+// strips of a main window with sixteen channels need each frame; beside them the column
+// reduction of the traces alone and a plain per-column minimum and maximum over the same
+// values for reference. Needs a display: run under xvfb-run -a.
 #include "CAxisPanel.h"
-#include "CChartDocument.h"
-#include "CDataModule.h"
-#include "CGazePointData.h"
+#include "CChannelUnitsSettings.h"
+#include "CDisplayChannel.h"
+#include "CTraceVertexPicker.h"
 #include "CZvoBaseChart.h"
-#include "CzvoEyeTrackingDisplay.h"
-#include "CzvoIMUDisplayGC.h"
-#include "EyeTrackingReplay.h"
-#include "ZvoHeatmap.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -101,183 +95,101 @@ private:
 
 CStrips* g_strips = nullptr;
 
-// ---- Side displays.
-
-constexpr int GAZE_SAMPLES = 240; // 4 s at 60 Hz; the last 3 s are the window
-constexpr int IMU_POINTS = 300000;
-constexpr int IMU_UNITS = 2;
-
-// The document the side displays see: a data module with six displayed analog inputs (the
-// acceleration channels of two IMUs) and one gaze record.
-class CBenchDocument : public CChartDocument
+// Sixteen charts, each showing a display channel of its own, all of one point count (the
+// display channels share it); a plain copy of every trace's values for the reference loop.
+class CTracedStrips
 {
 public:
-    CBenchDocument()
+    explicit CTracedStrips(int points) : m_units(STRIPS)
     {
-        CAcquisitionSettings settings = m_module.GetAcquisitionSettings();
-        settings.m_ain_calibration.clear();
-        for (int c = 0; c < 3 * IMU_UNITS; ++c) {
-            CChannelUnitsSettings units;
-            units.m_mode_index = 0;
-            settings.m_ain_calibration.push_back(units);
-        }
-        m_module.SetAcquisitionSettings(settings, false);
-        for (CDisplayChannel* channel : m_module.GetDisplayChPointerVector()) {
-            channel->ReserveDataSize(IMU_POINTS, 1);
-            const int axis = channel->m_mapped_index;
-            for (int i = 0; i < IMU_POINTS; ++i)
-                channel->AddData(static_cast<float>(std::sin(0.0001 * i * (axis + 1) + axis)));
-        }
-        CDisplayChannel::m_num_data_points = IMU_POINTS;
-        CDisplayChannel::m_cursor1_point_index = IMU_POINTS / 3;
-        CDisplayChannel::m_cursor2_point_index = 2 * IMU_POINTS / 3;
-        CIMUSettings& imu = m_module.GetIMUSettings();
-        imu.m_imu_vector.assign(IMU_UNITS, IMU_Setup());
-        for (int u = 0; u < IMU_UNITS; ++u)
-            for (int k = 0; k < 3; ++k)
-                imu.m_imu_vector[static_cast<size_t>(u)].m_channel_index[k] = 3 * u + k;
-        imu.m_max_acceleration = 1;
-
-        m_gaze.m_screen_width = 1920;
-        m_gaze.m_screen_height = 1080;
-        for (int i = 0; i < GAZE_SAMPLES; ++i) {
-            CEyeTrackingData sample;
-            sample.m_time = i / 60.0f;
-            sample.m_bpog_x = static_cast<float>(0.5 + 0.3 * std::sin(0.1 * i));
-            sample.m_bpog_y = static_cast<float>(0.5 + 0.3 * std::cos(0.13 * i));
-            sample.m_fpog_x = sample.m_bpog_x;
-            sample.m_fpog_y = sample.m_bpog_y;
-            sample.m_fpog_id = static_cast<float>(i / 20);
-            sample.m_fpog_duration = 0.02f * (i % 20);
-            m_gaze.m_gaze_data.push_back(sample);
-        }
-        CGazePointData::m_user_settings.Reset();
-    }
-
-    CDisplaySettings& GetDisplaySettings() override { return m_module.GetDisplaySettings(); }
-    CDataModule* GetDataModule() override { return &m_module; }
-    double GetDisplayStart() const override { return m_display_start; }
-    std::vector<IMUDisplayVector> GetIMUDisplayVectors() override
-    {
-        std::vector<IMUDisplayVector> units;
-        for (const IMU_Setup& imu : m_module.GetIMUSettings().m_imu_vector) {
-            IMUDisplayVector channels;
-            for (int index : imu.m_channel_index)
-                channels.push_back(index < 0 ? nullptr : m_module.FindDsplChannelByMappedIndex(index));
-            units.push_back(channels);
-        }
-        return units;
-    }
-    CGazePointData* GetEyeTrackingDataVectorAtCursor(double& time_in_block, wxDateTime& block_start, float) override
-    {
-        time_in_block = 100.0; // past the last sample: the window ends there
-        block_start = wxDateTime();
-        return &m_gaze;
-    }
-
-    CDataModule m_module;
-    CGazePointData m_gaze;
-    double m_display_start = 0.0;
-};
-
-class CSideDisplays
-{
-public:
-    CSideDisplays()
-    {
-        CChartDocument::Install(&m_document);
-        m_frame = new wxFrame(nullptr, wxID_ANY, "side displays", wxDefaultPosition, wxSize(1000, 700));
-        m_eye = new CzvoEyeTrackingDisplay(&m_document, m_frame, 11197, wxNullBitmap, wxPoint(0, 0), wxSize(500, 300));
-        m_imu = new CzvoIMUDisplayGC(m_frame, 11195, wxPoint(500, 0), wxSize(400, 400));
-        CStrips::Resize(*m_imu, wxSize(400, 400));
-        m_imu->Setup(true, false);
-    }
-    ~CSideDisplays()
-    {
-        m_frame->Destroy();
-        CChartDocument::Install(nullptr);
-    }
-
-    CBenchDocument m_document;
-    wxFrame* m_frame = nullptr;
-    CzvoEyeTrackingDisplay* m_eye = nullptr;
-    CzvoIMUDisplayGC* m_imu = nullptr;
-};
-
-CSideDisplays* g_side = nullptr;
-
-void EyeTrackingUpdate(benchmark::State& state)
-{
-    for (auto _ : state) {
-        g_side->m_eye->UpdateDataIfNeeded(true);
-        benchmark::DoNotOptimize(g_side->m_eye->m_heat_image.GetData());
-    }
-    const CEyeGazeWindow window = EyeTrackingWalkWindow(g_side->m_document.m_gaze.m_gaze_data, GAZE_SAMPLES - 1,
-                                                        CGazePointData::m_user_settings, 1920, 1080, 25);
-    state.counters["stamps"] = static_cast<double>(window.m_heat_points.size());
-    state.counters["pixels"] = 480.0 * 270.0;
-}
-BENCHMARK(EyeTrackingUpdate)->Unit(benchmark::kMicrosecond);
-
-// The same stamps added to a plain float map and coloured from the scale, with nothing of
-// the display around it.
-void EyeTrackingPlainLoop(benchmark::State& state)
-{
-    const unsigned width = 480, height = 270;
-    const CEyeGazeWindow window = EyeTrackingWalkWindow(g_side->m_document.m_gaze.m_gaze_data, GAZE_SAMPLES - 1,
-                                                        CGazePointData::m_user_settings, 1920, 1080, 25);
-    heatmap_stamp_t* stamp = heatmap_stamp_gen(16);
-    const float saturation = 100.0f / 16.6667f;
-    const unsigned char* scale = heatmap_cs_default->colors;
-    for (auto _ : state) {
-        std::vector<float> map(static_cast<size_t>(width) * height, 0.0f);
-        std::vector<unsigned char> rgb(3 * map.size()), alpha(map.size());
-        for (const auto& [px, py] : window.m_heat_points) {
-            for (int dy = -16; dy <= 16; ++dy) {
-                const int64_t y = py + dy;
-                if (y < 0 || y >= height)
-                    continue;
-                for (int dx = -16; dx <= 16; ++dx) {
-                    const int64_t x = px + dx;
-                    if (x >= 0 && x < width)
-                        map[static_cast<size_t>(y * width + x)] += stamp->buf[(dy + 16) * 33 + dx + 16];
-                }
+        m_frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(2200, 1800));
+        std::mt19937 random(5);
+        std::normal_distribution<float> noise(0.0f, 0.15f);
+        for (int i = 0; i < STRIPS; ++i) {
+            m_units[i].m_display_max = 1;
+            m_units[i].m_display_min = -1;
+            m_channels.push_back(std::make_unique<CDisplayChannel>(0, 0, &m_units[i], nullptr));
+            CDisplayChannel& channel = *m_channels.back();
+            channel.m_y_span = 2;
+            channel.ReserveDataSize(points, 1);
+            std::vector<float> plain(static_cast<size_t>(points));
+            for (int k = 0; k < points; ++k) {
+                plain[k] = 0.5f * static_cast<float>(std::sin(k * 2e-5 + i)) + noise(random);
+                channel.AddData(plain[k]);
             }
+            m_plain.push_back(std::move(plain));
+            auto* chart =
+                new CZvoBaseChart(m_frame, wxID_ANY, wxPoint(0, i * STRIP_HEIGHT), wxSize(CHART_WIDTH, STRIP_HEIGHT));
+            CStrips::Resize(*chart, wxSize(CHART_WIDTH, STRIP_HEIGHT));
+            chart->SetDsplChannel(&channel, nullptr);
+            chart->m_num_cursors = 0;
+            m_charts.push_back(chart);
         }
-        for (size_t i = 0; i < map.size(); ++i) {
-            const float v = std::min(1.0f, map[i] / saturation);
-            const unsigned char* colour = scale + static_cast<size_t>(1024.0f * v + 0.5f) * 4;
-            rgb[3 * i] = colour[0];
-            rgb[3 * i + 1] = colour[1];
-            rgb[3 * i + 2] = colour[2];
-            alpha[i] = static_cast<unsigned char>(static_cast<int>(255.0f * v));
+        m_points = points;
+    }
+    ~CTracedStrips() { m_frame->Destroy(); }
+
+    void PaintCharts()
+    {
+        for (CZvoBaseChart* chart : m_charts) {
+            const wxBitmap bitmap = chart->GetBitmap();
+            benchmark::DoNotOptimize(bitmap.IsOk());
         }
-        benchmark::DoNotOptimize(rgb.data());
-        benchmark::DoNotOptimize(alpha.data());
     }
-    heatmap_stamp_free(stamp);
-}
-BENCHMARK(EyeTrackingPlainLoop)->Unit(benchmark::kMicrosecond);
 
-void EyeTrackingUnmovedUpdate(benchmark::State& state)
-{
-    g_side->m_eye->UpdateDataIfNeeded(true);
-    for (auto _ : state)
-        g_side->m_eye->UpdateDataIfNeeded(false);
-}
-BENCHMARK(EyeTrackingUnmovedUpdate)->Unit(benchmark::kNanosecond);
-
-// Every displayed point of both units is looked up, turned and stroked at each paint.
-void IMUPaintTwoUnits(benchmark::State& state)
-{
-    wxBitmap bitmap(400, 400, 24);
-    for (auto _ : state) {
-        wxMemoryDC dc(bitmap);
-        g_side->m_imu->Render(dc);
+    void PickVertices()
+    {
+        for (const std::unique_ptr<CDisplayChannel>& channel : m_channels) {
+            const std::vector<int64_t>& kept = m_picker.Pick(channel->GetDisplayData(), m_points, CHART_WIDTH);
+            benchmark::DoNotOptimize(kept.data());
+        }
     }
-    state.SetItemsProcessed(state.iterations() * IMU_UNITS * IMU_POINTS);
+
+    // The lowest and highest value of every column of every trace, the plain way.
+    void PlainColumnLoop()
+    {
+        std::vector<float> lowest(CHART_WIDTH + 1);
+        std::vector<float> highest(CHART_WIDTH + 1);
+        const double per_pixel = static_cast<double>(m_points - 1) / CHART_WIDTH;
+        for (const std::vector<float>& values : m_plain) {
+            int64_t k = 0;
+            for (int c = 0; c <= CHART_WIDTH && k < m_points; ++c) {
+                const int64_t end = std::min<int64_t>(m_points, static_cast<int64_t>(std::ceil((c + 0.5) * per_pixel)));
+                float lo = values[k];
+                float hi = values[k];
+                for (; k < end; ++k) {
+                    lo = std::min(lo, values[k]);
+                    hi = std::max(hi, values[k]);
+                }
+                lowest[c] = lo;
+                highest[c] = hi;
+            }
+            benchmark::DoNotOptimize(lowest.data());
+            benchmark::DoNotOptimize(highest.data());
+        }
+    }
+
+    int64_t Points() const { return m_points; }
+
+private:
+    wxFrame* m_frame = nullptr;
+    std::vector<CChannelUnitsSettings> m_units;
+    std::vector<std::unique_ptr<CDisplayChannel>> m_channels;
+    std::vector<std::vector<float>> m_plain;
+    std::vector<CZvoBaseChart*> m_charts;
+    CTraceVertexPicker m_picker;
+    int64_t m_points = 0;
+};
+
+// One set of traced strips at a time: the display channels share their point count.
+std::unique_ptr<CTracedStrips> g_traced;
+
+CTracedStrips& TracedStrips(int points)
+{
+    if (!g_traced || g_traced->Points() != points)
+        g_traced = std::make_unique<CTracedStrips>(points);
+    return *g_traced;
 }
-BENCHMARK(IMUPaintTwoUnits)->Unit(benchmark::kMillisecond);
 
 class CBenchApp : public wxApp
 {
@@ -316,6 +228,35 @@ void ChartPassOfSixteenStrips(benchmark::State& state)
 }
 BENCHMARK(ChartPassOfSixteenStrips)->Unit(benchmark::kMillisecond);
 
+// The full redraw: sixteen charts with a trace of the given points each. The budget is
+// half a 60 Hz frame, and at most 1.5 times the plain column loop.
+void SixteenTracedChartBitmaps(benchmark::State& state)
+{
+    CTracedStrips& strips = TracedStrips(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        strips.PaintCharts();
+    state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
+}
+BENCHMARK(SixteenTracedChartBitmaps)->Arg(1000000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+void SixteenTracesReducedToTheirColumns(benchmark::State& state)
+{
+    CTracedStrips& strips = TracedStrips(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        strips.PickVertices();
+    state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
+}
+BENCHMARK(SixteenTracesReducedToTheirColumns)->Arg(1000000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+void PlainColumnMinMaxOfSixteenTraces(benchmark::State& state)
+{
+    CTracedStrips& strips = TracedStrips(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        strips.PlainColumnLoop();
+    state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
+}
+BENCHMARK(PlainColumnMinMaxOfSixteenTraces)->Arg(1000000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -327,9 +268,8 @@ int main(int argc, char** argv)
     if (!wxTheApp || !wxTheApp->CallOnInit())
         return 1;
     g_strips = new CStrips;
-    g_side = new CSideDisplays;
     benchmark::RunSpecifiedBenchmarks();
-    delete g_side;
+    g_traced.reset();
     delete g_strips;
     wxTheApp->ProcessIdle();
     wxTheApp->OnExit();

@@ -2,6 +2,7 @@
 
 #include "CChartDocument.h"
 #include "CDisplayChannel.h"
+#include "ZvoChartGeometry.h"
 #include "ZvoColourConversion.h"
 
 #include <wx/bitmap.h>
@@ -18,23 +19,7 @@ bool CZvoBaseChart::m_is_recording = false;
 bool CZvoBaseChart::m_show_channel_bar = true;
 bool CZvoBaseChart::m_show_media_cursor = false;
 
-namespace {
-
-// A point index as a fraction of the display width. A display of one point has no width
-// to divide: its point stands at the left edge.
-double PointFraction(double location, double num_points)
-{
-    const double last = num_points - 1.0;
-    return last == 0.0 ? 0.0 : location / last;
-}
-
-float PointFraction(float location, float num_points)
-{
-    const float last = num_points - 1.0f;
-    return last == 0.0f ? 0.0f : location / last;
-}
-
-} // namespace
+using zvochart::PointFraction;
 
 CZvoBaseChart::CZvoBaseChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                              const wxString&, int)
@@ -61,66 +46,8 @@ void CZvoBaseChart::SetRedrawFlags(bool background)
         m_redraw_background = 1;
 }
 
-// ---- Virtual operations.
-
-void CZvoBaseChart::MouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void CZvoBaseChart::SetNumCursors(int count, bool, int mode, bool recording)
-{
-    m_cursor_mode = mode;
-    m_num_cursors = count;
-    m_is_recording = recording;
-    if (mode != 5)
-        return;
-    // The dual-cursor mode works on the shared cursors of the display channels.
-    const int points = CDisplayChannel::m_num_data_points;
-    m_num_points = points;
-    CDisplayChannel::SetBothCursorsPointIndex(static_cast<long>(0.3 * points), static_cast<long>(0.6 * points),
-                                              recording);
-    m_cursor_fraction[0] = 0.3f;
-    m_cursor_fraction[1] = 0.6f;
-}
-
-int CZvoBaseChart::SetMultipleCursors(int mode, std::vector<float> positions, int num_points,
-                                      std::vector<wxString>& labels, bool movable, std::vector<float> label_heights,
-                                      wxColour colour)
-{
-    m_movable_cursors = movable;
-    m_cursor_mode = mode;
-    m_cursor_colour = colour;
-    m_num_cursors = std::min(static_cast<int>(positions.size()), MAX_CURSORS);
-    m_num_points = num_points;
-    for (int i = 0; i < m_num_cursors; ++i) {
-        m_cursor_label_y[i] = 0.0f;
-        if (mode == 2) {
-            m_cursor_location[i] = positions[i];
-            m_cursor_fraction[i] = positions[i];
-        } else if (mode == 1) {
-            m_cursor_location[i] = positions[i];
-            m_cursor_fraction[i] = PointFraction(positions[i], static_cast<float>(num_points));
-        }
-        if (static_cast<size_t>(i) < label_heights.size())
-            m_cursor_label_y[i] = label_heights[i];
-    }
-    m_cursor_labels = labels;
-    return m_num_cursors;
-}
-
-void CZvoBaseChart::GetCursorLocations(int& mode, std::vector<float>& locations, int& num_points)
-{
-    mode = m_cursor_mode;
-    num_points = static_cast<int>(m_num_points);
-    const int count = std::clamp(m_num_cursors, 0, MAX_CURSORS);
-    if (num_points == 0 && mode == 1) {
-        // Without points the positions are only known as fractions.
-        num_points = 1;
-        std::copy(m_cursor_fraction, m_cursor_fraction + count, m_cursor_location);
-    }
-    locations.assign(m_cursor_location, m_cursor_location + count);
-}
+// ---- Virtual operations (the cursor operations, the mouse and the drawing steps have
+// sources of their own).
 
 void CZvoBaseChart::UpdateGraphData()
 {
@@ -141,37 +68,6 @@ void CZvoBaseChart::SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* se
     SetRedrawFlags(true);
     Refresh();
 }
-
-void CZvoBaseChart::MoveCursor(int step)
-{
-    if (step == 0 || !m_dspl_channel)
-        return;
-    const int points = CDisplayChannel::m_num_data_points;
-    m_num_points = points;
-    const int k = m_active_cursor;
-    if (k < 1 || k > m_num_cursors || k > MAX_CURSORS)
-        return;
-    float v = m_cursor_location[k - 1] + static_cast<float>(step);
-    if (v < 0.0f)
-        v = 0.0f;
-    if (v >= static_cast<float>(points))
-        v = static_cast<float>(points - 1);
-    m_cursor_location[k - 1] = v;
-    m_cursor_fraction[k - 1] = PointFraction(v, static_cast<float>(points));
-    if (k <= 2) {
-        bool moved = false;
-        CDisplayChannel::SetCursorPointIndex(k, static_cast<long>(v), m_is_recording, moved);
-    }
-}
-
-// The four drawing steps draw nothing yet: a chart shows its background only.
-void CZvoBaseChart::DrawCursors(wxGraphicsContext*) {}
-
-void CZvoBaseChart::DrawDataGraph(wxGraphicsContext*) {}
-
-void CZvoBaseChart::DrawMarks(wxGraphicsContext*) {}
-
-void CZvoBaseChart::DrawBackground(wxGraphicsContext*) {}
 
 void CZvoBaseChart::Draw(wxGraphicsContext* gc)
 {

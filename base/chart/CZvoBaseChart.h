@@ -18,9 +18,22 @@ class CMultiYAxisPanel;
 class wxBitmap;
 class wxDC;
 class wxGraphicsContext;
+class wxGraphicsPath;
 class wxMouseEvent;
 class wxPaintEvent;
 class wxSizeEvent;
+
+// What a chart tells its owner, as command events with the chart's id queued on the chart
+// (they arrive after its mouse handler returned and travel up to the owner; they carry no
+// values: the owner reads the chart's members).
+// A drag moved a cursor or a polygon edge: read GetCursorLocations, m_cursor_fraction,
+// m_polygon_points.
+wxDECLARE_EVENT(wxEVT_ZVO_CHART_CURSORS_MOVE, wxCommandEvent);
+// In cursor mode 3, the pointer moved vertically with the left button held: read
+// m_offset_step and m_cursor_location[0].
+wxDECLARE_EVENT(wxEVT_ZVO_CHART_OFFSET_CHANGE, wxCommandEvent);
+// A left double click: read m_dclick_x and m_dclick_y.
+wxDECLARE_EVENT(wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, wxCommandEvent);
 
 // Draws one data source into its whole client area on every paint: a display channel (with
 // an optional second one on its scale), a float array of traces, a list of traces or a set
@@ -43,11 +56,12 @@ public:
     ~CZvoBaseChart() override;
 
     // ---- The operations that derived charts replace, in this order.
-    // Every mouse event of the chart.
+    // Every mouse event of the chart: grabs and drags cursors and polygon edges, the
+    // offset drag of mode 3, double clicks; posts the chart events; then skips the event.
     virtual void MouseEvent(wxMouseEvent& event);
-    // Cursor mode and count, and whether a recording runs; mode 5 also places the shared
-    // cursors at 30 % and 60 % of the display points. The second argument is the derived
-    // charts'. Does not repaint.
+    // Cursor mode and count (0 to 16), and whether a recording runs; mode 5 also places
+    // the shared cursors at 30 % and 60 % of the display points. The second argument is
+    // the derived charts'. Does not repaint.
     virtual void SetNumCursors(int count, bool, int mode, bool recording);
     // Up to 16 cursors at the given positions (point indices in mode 1, values from -1 to 1
     // in mode 2) with their labels and label heights; returns the cursor count kept.
@@ -63,9 +77,14 @@ public:
     virtual void SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* second);
     // Moves the grabbed cursor by step points within the display points (keyboard steps).
     virtual void MoveCursor(int step);
+    // Cursors of modes 1, 2, 4 and 6 in the cursor colour.
     virtual void DrawCursors(wxGraphicsContext* gc);
+    // The first data source that applies: the display channel (with the second one on
+    // its scale), the float array, the XY point series, the trace list.
     virtual void DrawDataGraph(wxGraphicsContext* gc);
+    // The display's block separators, marks and artifact regions.
     virtual void DrawMarks(wxGraphicsContext* gc);
+    // The grid: the axis panels' ticks, or the default divisions without any panel.
     virtual void DrawBackground(wxGraphicsContext* gc);
     // The whole picture: grid, data, marks, cursors, in this order.
     virtual void Draw(wxGraphicsContext* gc);
@@ -88,6 +107,27 @@ public:
 
     // What Draw paints, in a new 24-bit bitmap of the chart's size.
     wxBitmap GetBitmap();
+
+    // ---- Cursors set by the owner.
+    // The first two cursors moved in the owner's own controls: values from -1 to 1 in
+    // mode 2, point indices in mode 1 (nothing changes in other modes). Repaints.
+    void SetCursors(float first, float second);
+    // The polygon outline (mode 4), each point as x fraction and y fraction from the
+    // bottom. Does not repaint.
+    void SetPolygonCursor(std::vector<wxPoint2DDouble>& points, wxColour colour);
+    // The shared cursor positions of the display channels, the smaller first (-1 for a
+    // cursor not shown); both unchanged without a valid display channel.
+    void GetCursorPosition(long& first, long& second);
+
+    // ---- Colours and point symbols of the derived charts.
+    // Red, green and blue fractions of a hue in degrees and a saturation and value from 0
+    // to 1.
+    static void HSVtoRGB(float* r, float* g, float* b, float h, float s, float v);
+    // Closed shapes around (x, y), their widths following the aspect ratio.
+    void DrawTriangle(wxGraphicsPath& path, float x, float y, float size);
+    void DrawSquare(wxGraphicsPath& path, float x, float y, float size);
+    // Adds nothing.
+    void DrawCircle(wxGraphicsPath& path, float x, float y, float size, int kind);
 
     // ---- Members, in the order owners know them.
     float m_cursor_location[MAX_CURSORS] = {};

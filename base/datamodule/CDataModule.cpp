@@ -47,8 +47,10 @@ CDataModule::~CDataModule()
     WriteUserPreferences();
     if (CBlock::p_mark_vector == &m_mark_container)
         CBlock::p_mark_vector = nullptr;
-    if (CDisplayChannel::p_mark_vector == &m_mark_container)
+    if (CDisplayChannel::p_mark_vector == &m_mark_container) {
         CDisplayChannel::p_mark_vector = nullptr;
+        CDisplayChannel::p_mark_mutex = nullptr;
+    }
     if (pDataModule == this)
         pDataModule = nullptr;
 }

@@ -184,11 +184,9 @@ int CDataModule::SetDisplayTime(double& display_start_time, double& dspl_time, f
             dspl_time = ring / own_speed;
         }
         m_display_points.store(points, std::memory_order_release);
-        {
-            // Moving the window moves the displayed marks, which the worker appends to.
-            std::unique_lock<std::mutex> lock = LockDisplayedMarks();
-            CDisplayChannel::SetNumPoints(static_cast<long>(GetRecordedPointCount()), PointCount(points));
-        }
+        // Moving the window moves the displayed marks, which the worker appends to: the
+        // display channels hold the recording block's marks mutex for that.
+        CDisplayChannel::SetNumPoints(static_cast<long>(GetRecordedPointCount()), PointCount(points));
         speed = static_cast<float>(own_speed);
         m_last_display_time = dspl_time;
         return 0;

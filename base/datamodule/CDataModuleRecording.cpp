@@ -141,8 +141,12 @@ void CDataModule::CloseRecordingBlock()
 
 void CDataModule::RemoveRecordingBlock()
 {
-    if (!m_block_list.empty())
-        m_block_list.pop_back();
+    if (m_block_list.empty())
+        return;
+    // The displays never hold on to the mutex of a block that is gone.
+    if (CDisplayChannel::p_mark_mutex == &m_block_list.back()->GetMarksMutex())
+        CDisplayChannel::p_mark_mutex = nullptr;
+    m_block_list.pop_back();
 }
 
 void CDataModule::AddSweepGroupOfRecording()
@@ -182,10 +186,14 @@ bool CDataModule::RunWorker(int request)
     m_data_event_queued.store(false, std::memory_order_release);
     m_record.store(request | RECORD_LIVE, std::memory_order_release);
     m_record_request.store(0, std::memory_order_release);
+    // From now on the worker appends to the displayed marks under the block's mutex, and
+    // every reader of the displays' mark list on this thread takes it too.
+    CDisplayChannel::p_mark_mutex = block ? &block->GetMarksMutex() : nullptr;
     // Set here, not by the thread: a stop that comes before the thread's first statement
     // still ends it.
     m_run_state.store(1, std::memory_order_release);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
+        CDisplayChannel::p_mark_mutex = nullptr;
         m_run_state.store(0, std::memory_order_release);
         m_record.store(request, std::memory_order_release);
         return false;
@@ -220,6 +228,8 @@ int CDataModule::EndWorker(bool& devices_stopped)
     }
     m_thread->Wait();
     m_thread.reset();
+    // Nothing appends to the displayed marks any more; the block may go.
+    CDisplayChannel::p_mark_mutex = nullptr;
     return count;
 }
 

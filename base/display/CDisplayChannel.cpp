@@ -23,6 +23,7 @@ int CDisplayChannel::m_num_sweeps = 1;
 float CDisplayChannel::m_current_display_speed = 100.0f;
 std::vector<long> CDisplayChannel::m_block_separator_vector;
 std::vector<CMark>* CDisplayChannel::p_mark_vector = nullptr;
+std::mutex* CDisplayChannel::p_mark_mutex = nullptr;
 int CDisplayChannel::m_last_block_index = 0;
 double CDisplayChannel::m_time_offset_points = 0;
 wxDateTime CDisplayChannel::m_data_start_time = wxDateTime::UNow();
@@ -295,11 +296,19 @@ void PlaceMarks(std::vector<CMark>* marks, long display_start_sample, int block)
 {
     if (!marks)
         return;
+    // The recording worker may be appending to this list.
+    const std::unique_lock<std::mutex> lock = CDisplayChannel::LockMarks();
     for (CMark& mark : *marks)
         mark.SetDisplayStartIndex(display_start_sample, block);
 }
 
 } // namespace
+
+std::unique_lock<std::mutex> CDisplayChannel::LockMarks()
+{
+    std::mutex* mutex = p_mark_mutex;
+    return mutex ? std::unique_lock<std::mutex>(*mutex) : std::unique_lock<std::mutex>();
+}
 
 void CDisplayChannel::SetStartIndex(int start, int online_display_points, bool online, long display_start_sample)
 {

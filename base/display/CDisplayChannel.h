@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 class CCompChannelSettings;
@@ -195,6 +196,13 @@ public:
     static float m_current_display_speed;
     static std::vector<long> m_block_separator_vector;
     static std::vector<CMark>* p_mark_vector;
+    // While a recording worker appends to the list behind p_mark_vector, the mutex it
+    // appends under (the recording block's marks mutex); null otherwise. The data module
+    // sets it when the worker starts and clears it once the worker has been joined.
+    static std::mutex* p_mark_mutex;
+    // Holds p_mark_mutex while it is set (an empty lock otherwise): every reader or
+    // writer of the marks behind p_mark_vector on the GUI thread takes it first.
+    static std::unique_lock<std::mutex> LockMarks();
     static int m_last_block_index;
     static double m_time_offset_points;
     static wxDateTime m_data_start_time;

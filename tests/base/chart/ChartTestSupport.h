@@ -6,6 +6,7 @@
 #include "CDataModule.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
+#include "CMark.h"
 #include "CZvoBaseChart.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -38,7 +40,9 @@ public:
           m_show_channel_bar(CZvoBaseChart::m_show_channel_bar), m_points(CDisplayChannel::m_num_data_points),
           m_online_points(CDisplayChannel::m_online_num_data_points), m_num_cursors(CDisplayChannel::m_num_cursors),
           m_cursor1(CDisplayChannel::m_cursor1_point_index), m_cursor2(CDisplayChannel::m_cursor2_point_index),
-          m_lock(CDisplayChannel::m_lock_cursor_separation)
+          m_lock(CDisplayChannel::m_lock_cursor_separation), m_separators(CDisplayChannel::m_block_separator_vector),
+          m_marks(CDisplayChannel::p_mark_vector), m_marks_mutex(CDisplayChannel::p_mark_mutex),
+          m_live_settings(CDisplayChannel::p_display_settings), m_image_marks(CMark::m_show_image_marks)
     {
     }
     ~CSharedChartState()
@@ -52,6 +56,11 @@ public:
         CDisplayChannel::m_cursor1_point_index = m_cursor1;
         CDisplayChannel::m_cursor2_point_index = m_cursor2;
         CDisplayChannel::m_lock_cursor_separation = m_lock;
+        CDisplayChannel::m_block_separator_vector = m_separators;
+        CDisplayChannel::p_mark_vector = m_marks;
+        CDisplayChannel::p_mark_mutex = m_marks_mutex;
+        CDisplayChannel::p_display_settings = m_live_settings;
+        CMark::m_show_image_marks = m_image_marks;
     }
 
 private:
@@ -64,6 +73,11 @@ private:
     long m_cursor1;
     long m_cursor2;
     bool m_lock;
+    std::vector<long> m_separators;
+    std::vector<CMark>* m_marks;
+    std::mutex* m_marks_mutex;
+    CDisplaySettings* m_live_settings;
+    bool m_image_marks;
 };
 
 // Every control of a test stands in one frame, destroyed after the test; the fake
@@ -119,14 +133,14 @@ inline wxColour PixelAt(const wxImage& image, int x, int y)
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
-// The smallest rectangle of the area that holds every pixel unlike the background;
-// empty when there is none.
-inline wxRect InkBox(const wxImage& image, const wxRect& area, const wxColour& background)
+// The smallest rectangle of the area that holds every pixel the test picks; empty when
+// there is none.
+template <class Picks> wxRect BoxOfPixels(const wxImage& image, const wxRect& area, Picks picks)
 {
     int left = area.GetRight() + 1, right = area.x - 1, top = area.GetBottom() + 1, bottom = area.y - 1;
     for (int y = area.y; y <= area.GetBottom(); ++y) {
         for (int x = area.x; x <= area.GetRight(); ++x) {
-            if (PixelAt(image, x, y) == background)
+            if (!picks(PixelAt(image, x, y)))
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -137,6 +151,13 @@ inline wxRect InkBox(const wxImage& image, const wxRect& area, const wxColour& b
     if (right < left)
         return wxRect();
     return wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+// The smallest rectangle of the area that holds every pixel unlike the background;
+// empty when there is none.
+inline wxRect InkBox(const wxImage& image, const wxRect& area, const wxColour& background)
+{
+    return BoxOfPixels(image, area, [&background](const wxColour& c) { return c != background; });
 }
 
 // The runs of rows of the area (first and last row of each) that hold a pixel unlike
@@ -176,6 +197,16 @@ inline bool LineNear(const wxImage& image, int x, int y, bool horizontal_line)
             return true;
     }
     return false;
+}
+
+// A new client size and its size event, as the toolkit sends it when the window is laid
+// out.
+inline void SizeChart(CZvoBaseChart& chart, int width, int height)
+{
+    chart.SetSize(width, height);
+    wxSizeEvent event(chart.GetSize(), chart.GetId());
+    event.SetEventObject(&chart);
+    chart.GetEventHandler()->ProcessEvent(event);
 }
 
 // Hands the events queued on the controls to their parents, as the event loop's next

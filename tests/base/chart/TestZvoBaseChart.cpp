@@ -15,6 +15,7 @@
 
 using charttest::ChartTest;
 using charttest::PixelAt;
+using charttest::SizeChart;
 
 namespace {
 
@@ -45,14 +46,6 @@ public:
     std::string m_steps;
     wxAntialiasMode m_antialias = wxANTIALIAS_DEFAULT;
 };
-
-void SendSize(CZvoBaseChart& chart, int width, int height)
-{
-    chart.SetSize(width, height);
-    wxSizeEvent event(chart.GetSize(), chart.GetId());
-    event.SetEventObject(&chart);
-    chart.GetEventHandler()->ProcessEvent(event);
-}
 
 void ClearFlags(CZvoBaseChart& chart)
 {
@@ -337,7 +330,7 @@ TEST_F(BaseChartTest, SizeChangesFollowTheClientArea)
 
     ClearFlags(chart);
     const int before = chart.m_updates;
-    SendSize(chart, 320, 160);
+    SizeChart(chart, 320, 160);
     EXPECT_EQ(chart.m_width, 320.0);
     EXPECT_EQ(chart.m_height, 160.0);
     EXPECT_FLOAT_EQ(chart.m_aspect_ratio, 0.5f);
@@ -352,7 +345,7 @@ TEST_F(BaseChartTest, SizeChangesFollowTheClientArea)
         SCOPED_TRACE(wxString::Format("%d x %d", size.x, size.y).ToStdString());
         ClearFlags(chart);
         const int updates = chart.m_updates;
-        SendSize(chart, size.x, size.y);
+        SizeChart(chart, size.x, size.y);
         EXPECT_EQ(chart.m_width, 320.0);
         EXPECT_EQ(chart.m_height, 160.0);
         EXPECT_FALSE(chart.m_redraw_data);
@@ -369,13 +362,14 @@ TEST_F(BaseChartTest, TheBitmapHasTheChartsSizeAndBackground)
     EXPECT_EQ(fresh.GetWidth(), 100);
     EXPECT_EQ(fresh.GetHeight(), 100);
 
-    SendSize(chart, 300, 150);
+    SizeChart(chart, 300, 150);
     const wxBitmap sized = chart.GetBitmap();
     ASSERT_EQ(sized.GetWidth(), 300);
     ASSERT_EQ(sized.GetHeight(), 150);
     EXPECT_EQ(sized.GetDepth(), 24);
     const wxImage image = sized.ConvertToImage();
-    for (const wxPoint p : {wxPoint(0, 0), wxPoint(150, 75), wxPoint(299, 149)})
+    // Off the default grid's lines.
+    for (const wxPoint p : {wxPoint(0, 0), wxPoint(160, 80), wxPoint(290, 140)})
         EXPECT_EQ(PixelAt(image, p.x, p.y), wxColour(12, 34, 56)) << p.x << "," << p.y;
 }
 

@@ -153,13 +153,19 @@ TEST_F(LiveDisplayThreads, ABurstOfMarksArrivesInOrderWithoutTheGuiWaiting)
     Publish(0, 1, 1000);
     ASSERT_EQ(StartRecording(65, 1.0), 0);
     ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    // The displays take the recording block's marks mutex while the worker runs.
+    EXPECT_EQ(CDisplayChannel::p_mark_mutex, &LastBlock()->GetMarksMutex());
     const std::vector<int> sleeps_before = hooks.GuiSleeps();
     constexpr int MARKS = 300;
     for (int k = 0; k < MARKS; ++k) {
-        // The unit keeps recording meanwhile: a read is handed over now and then.
+        // The unit keeps recording meanwhile: a read is handed over now and then, and the
+        // live window changes size, which moves the displayed marks the worker appends to.
         if (k % 25 == 0)
             reader.PushFrames(5);
         EXPECT_EQ(module->AddOnlineMark(wxString::Format("m%d", k), k % 3 - 1, -1, MARK_REMOTE), 0);
+        double start = 0;
+        double time = k % 2 == 0 ? 0.5 : 0.4;
+        Show(start, time);
     }
     EXPECT_EQ(hooks.GuiSleeps(), sleeps_before) << "adding a mark never waits";
     ASSERT_TRUE(WaitFor([&] { return reader.ScriptEmpty(); }));
@@ -178,6 +184,7 @@ TEST_F(LiveDisplayThreads, ABurstOfMarksArrivesInOrderWithoutTheGuiWaiting)
     }
     EXPECT_LE(last, LastBlock()->GetSampleCount());
     EXPECT_EQ(module->Stop(true), 0);
+    EXPECT_EQ(CDisplayChannel::p_mark_mutex, nullptr);
 }
 
 TEST_F(LiveDisplayThreads, StimulatorProtocolsWaitForTheWorker)

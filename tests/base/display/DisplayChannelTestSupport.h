@@ -28,6 +28,7 @@ inline void ResetSharedState()
     CDisplayChannel::m_current_display_speed = 100.0f;
     CDisplayChannel::m_block_separator_vector.clear();
     CDisplayChannel::p_mark_vector = nullptr;
+    CDisplayChannel::p_mark_mutex = nullptr;
     CDisplayChannel::m_last_block_index = 0;
     CDisplayChannel::m_time_offset_points = 0;
     CDisplayChannel::m_cursor1_point_index = 3;

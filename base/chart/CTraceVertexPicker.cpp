@@ -1,0 +1,250 @@
+#include "CTraceVertexPicker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+constexpr float NO_LOWEST = std::numeric_limits<float>::infinity();
+// Points closer than this (in pixels) to a column boundary are kept: twice the rounding of
+// the path's 1/256-pixel grid.
+constexpr double COLUMN_EDGE = 1.0 / 256.0;
+constexpr float NO_HIGHEST = -std::numeric_limits<float>::infinity();
+
+// The lowest and highest number among n values; NO_LOWEST and NO_HIGHEST when none is a
+// number. Four lanes twice over: the trace's values stream through here once per paint.
+void PieceExtremes(const float* values, size_t n, float& lowest, float& highest)
+{
+    float lo = NO_LOWEST;
+    float hi = NO_HIGHEST;
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (n >= 8) {
+        __m128 lo0 = _mm_set1_ps(NO_LOWEST);
+        __m128 lo1 = lo0;
+        __m128 hi0 = _mm_set1_ps(NO_HIGHEST);
+        __m128 hi1 = hi0;
+        for (; i + 8 <= n; i += 8) {
+            const __m128 a = _mm_loadu_ps(values + i);
+            const __m128 b = _mm_loadu_ps(values + i + 4);
+            // Where the first operand is not a number the second one is kept.
+            lo0 = _mm_min_ps(a, lo0);
+            lo1 = _mm_min_ps(b, lo1);
+            hi0 = _mm_max_ps(a, hi0);
+            hi1 = _mm_max_ps(b, hi1);
+        }
+        alignas(16) float lanes_lo[4];
+        alignas(16) float lanes_hi[4];
+        _mm_store_ps(lanes_lo, _mm_min_ps(lo0, lo1));
+        _mm_store_ps(lanes_hi, _mm_max_ps(hi0, hi1));
+        lo = std::min(std::min(lanes_lo[0], lanes_lo[1]), std::min(lanes_lo[2], lanes_lo[3]));
+        hi = std::max(std::max(lanes_hi[0], lanes_hi[1]), std::max(lanes_hi[2], lanes_hi[3]));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (values[i] < lo)
+            lo = values[i];
+        if (values[i] > hi)
+            hi = values[i];
+    }
+    lowest = lo;
+    highest = hi;
+}
+
+// Where the values first equal lowest and highest; a position is looked for only when
+// asked (its flag set), and the walk stops once every asked one is found.
+void FirstPositions(const float* values, size_t n, float lowest, float highest, bool want_lowest, bool want_highest,
+                    size_t& lowest_at, size_t& highest_at)
+{
+    for (size_t i = 0; i < n && (want_lowest || want_highest); ++i) {
+        if (want_lowest && values[i] == lowest) {
+            lowest_at = i;
+            want_lowest = false;
+        }
+        if (want_highest && values[i] == highest) {
+            highest_at = i;
+            want_highest = false;
+        }
+    }
+}
+
+uintptr_t AddressOf(const float& value)
+{
+    return reinterpret_cast<uintptr_t>(&value);
+}
+
+// How many values from position k on lie one after the other in memory, at most remaining
+// (at least 1). A deque keeps its values in blocks; the probe is no longer than the
+// standard library's block of floats (512 bytes), so a run it tests crosses at most one
+// block boundary, and the run is whole exactly when its last value lies where the first
+// one's array would put it.
+size_t ContiguousRun(const std::deque<float>& values, size_t k, size_t remaining)
+{
+    constexpr size_t PROBE = 128;
+    const uintptr_t base = AddressOf(values[k]);
+    const auto whole = [&](size_t length) {
+        return AddressOf(values[k + length - 1]) - base == (length - 1) * sizeof(float);
+    };
+    size_t good = 1;
+    size_t bad = std::min(remaining, PROBE);
+    if (whole(bad))
+        return bad;
+    while (bad - good > 1) {
+        const size_t middle = good + (bad - good) / 2;
+        if (whole(middle))
+            good = middle;
+        else
+            bad = middle;
+    }
+    return good;
+}
+
+} // namespace
+
+bool CTraceVertexPicker::Reduces(int64_t count, double width)
+{
+    return count >= 2 && width > 0.0 && std::isfinite(width) &&
+           static_cast<double>(count) > MAX_POINTS_PER_COLUMN * width;
+}
+
+void CTraceVertexPicker::Begin(int64_t count, double width)
+{
+    m_kept.clear();
+    m_count = std::max<int64_t>(count, 0);
+    m_reduce = Reduces(m_count, width);
+    m_index = 0;
+    m_first = m_last = m_lowest_at = m_highest_at = -1;
+    if (!m_reduce) {
+        m_kept.reserve(static_cast<size_t>(m_count));
+        return;
+    }
+    m_points_per_pixel = static_cast<double>(m_count - 1) / width;
+    m_kept.reserve(static_cast<size_t>(4.0 * (width + 2.0)));
+    StartColumn();
+}
+
+// The group of the next point and the first point after it. Column c holds the points
+// from x = c - 0.5 to c + 0.5: the toolkit draws a 1-pixel line through x = c into column
+// c. The path keeps its points in 1/256 of a pixel, so a point within COLUMN_EDGE of a
+// boundary may land on either side: it is a group of its own and kept. The points in
+// between are surely in their column.
+void CTraceVertexPicker::StartColumn()
+{
+    const double shifted = static_cast<double>(m_index) / m_points_per_pixel + 0.5;
+    const double column = std::floor(shifted);
+    const double into = shifted - column;
+    m_column = static_cast<int64_t>(column);
+    m_first = m_last = m_lowest_at = m_highest_at = -1;
+    if (into < COLUMN_EDGE || into > 1.0 - COLUMN_EDGE) {
+        m_column_end = m_index + 1;
+        return;
+    }
+    const double end = std::ceil((column + 0.5 - COLUMN_EDGE) * m_points_per_pixel);
+    m_column_end = end >= static_cast<double>(m_count) ? m_count : std::max(m_index + 1, static_cast<int64_t>(end));
+}
+
+void CTraceVertexPicker::CloseColumn()
+{
+    int64_t points[4] = {m_first, m_lowest_at, m_highest_at, m_last};
+    std::sort(points, points + 4);
+    int64_t previous = -1;
+    for (const int64_t k : points) {
+        if (k > previous)
+            m_kept.push_back(k);
+        previous = std::max(previous, k);
+    }
+}
+
+void CTraceVertexPicker::AddPiece(const float* values, int64_t n)
+{
+    if (m_first < 0)
+        m_first = m_index;
+    m_last = m_index + n - 1;
+    if (values) {
+        float lowest = NO_LOWEST;
+        float highest = NO_HIGHEST;
+        PieceExtremes(values, static_cast<size_t>(n), lowest, highest);
+        const bool new_lowest = lowest <= highest && (m_lowest_at < 0 || lowest < m_lowest);
+        const bool new_highest = lowest <= highest && (m_highest_at < 0 || highest > m_highest);
+        size_t lowest_at = 0;
+        size_t highest_at = 0;
+        FirstPositions(values, static_cast<size_t>(n), lowest, highest, new_lowest, new_highest, lowest_at, highest_at);
+        if (new_lowest) {
+            m_lowest = lowest;
+            m_lowest_at = m_index + static_cast<int64_t>(lowest_at);
+        }
+        if (new_highest) {
+            m_highest = highest;
+            m_highest_at = m_index + static_cast<int64_t>(highest_at);
+        }
+    }
+    m_index += n;
+    if (m_index == m_column_end) {
+        CloseColumn();
+        if (m_index < m_count)
+            StartColumn();
+    }
+}
+
+void CTraceVertexPicker::Add(const float* values, size_t n)
+{
+    Feed(values, std::min<int64_t>(static_cast<int64_t>(n), m_count - m_index));
+}
+
+void CTraceVertexPicker::AddMissing(int64_t n)
+{
+    Feed(nullptr, std::min(n, m_count - m_index));
+}
+
+// The next n points, column piece by column piece; their values, or none for points
+// without one.
+void CTraceVertexPicker::Feed(const float* values, int64_t n)
+{
+    if (!m_reduce) {
+        for (; n > 0; --n)
+            m_kept.push_back(m_index++);
+        return;
+    }
+    while (n > 0) {
+        const int64_t piece = std::min(n, m_column_end - m_index);
+        AddPiece(values, piece);
+        if (values)
+            values += piece;
+        n -= piece;
+    }
+}
+
+const std::vector<int64_t>& CTraceVertexPicker::Finish()
+{
+    if (m_index < m_count)
+        AddMissing(m_count - m_index);
+    return m_kept;
+}
+
+const std::vector<int64_t>& CTraceVertexPicker::Pick(const std::deque<float>& values, int64_t count, double width)
+{
+    Begin(count, width);
+    if (!m_reduce)
+        return Finish();
+    const size_t held = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(values.size()), m_count));
+    for (size_t k = 0; k < held;) {
+        const size_t run = ContiguousRun(values, k, held - k);
+        Add(&values[k], run);
+        k += run;
+    }
+    return Finish();
+}
+
+const std::vector<int64_t>& CTraceVertexPicker::Pick(const float* values, int64_t count, double width)
+{
+    Begin(count, width);
+    if (m_reduce && values)
+        Add(values, static_cast<size_t>(m_count));
+    return Finish();
+}

@@ -1,0 +1,279 @@
+// The chart's cursors: how owners set them up and read them back, keyboard steps, and the
+// mouse that grabs and drags them.
+#include "CZvoBaseChart.h"
+
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "ZvoChartGeometry.h"
+
+#include <wx/cursor.h>
+#include <wx/event.h>
+
+#include <algorithm>
+#include <cstdint>
+
+// Allocated once, in this order, when the program starts.
+wxDEFINE_EVENT(wxEVT_ZVO_CHART_CURSORS_MOVE, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_ZVO_CHART_OFFSET_CHANGE, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, wxCommandEvent);
+
+namespace {
+
+// The grab tolerance of a chart without a display channel, and of one while the document
+// has no display settings.
+constexpr int DEFAULT_CURSOR_CLICK_WIDTH = 5;
+
+// An event with the chart's id and nothing else, delivered after the current handler.
+void QueueChartEvent(CZvoBaseChart& chart, wxEventType type)
+{
+    wxCommandEvent event(type, chart.GetId());
+    chart.GetEventHandler()->AddPendingEvent(event);
+}
+
+int CursorsInUse(const CZvoBaseChart& chart)
+{
+    return std::clamp(chart.m_num_cursors, 0, CZvoBaseChart::MAX_CURSORS);
+}
+
+} // namespace
+
+// ---- Set-up by the owner.
+
+void CZvoBaseChart::SetNumCursors(int count, bool, int mode, bool recording)
+{
+    m_cursor_mode = mode;
+    // The positions live in arrays of 16.
+    m_num_cursors = std::clamp(count, 0, MAX_CURSORS);
+    m_is_recording = recording;
+    if (mode != 5)
+        return;
+    // The dual-cursor mode works on the shared cursors of the display channels.
+    const int points = CDisplayChannel::m_num_data_points;
+    m_num_points = points;
+    CDisplayChannel::SetBothCursorsPointIndex(static_cast<long>(0.3 * points), static_cast<long>(0.6 * points),
+                                              recording);
+    m_cursor_fraction[0] = 0.3f;
+    m_cursor_fraction[1] = 0.6f;
+}
+
+int CZvoBaseChart::SetMultipleCursors(int mode, std::vector<float> positions, int num_points,
+                                      std::vector<wxString>& labels, bool movable, std::vector<float> label_heights,
+                                      wxColour colour)
+{
+    m_movable_cursors = movable;
+    m_cursor_mode = mode;
+    m_cursor_colour = colour;
+    m_num_cursors = std::min(static_cast<int>(positions.size()), MAX_CURSORS);
+    m_num_points = num_points;
+    for (int i = 0; i < m_num_cursors; ++i) {
+        m_cursor_label_y[i] = 0.0f;
+        if (mode == 2) {
+            m_cursor_location[i] = positions[i];
+            m_cursor_fraction[i] = positions[i];
+        } else if (mode == 1) {
+            m_cursor_location[i] = positions[i];
+            m_cursor_fraction[i] = zvochart::PointFraction(positions[i], static_cast<float>(num_points));
+        }
+        if (static_cast<size_t>(i) < label_heights.size())
+            m_cursor_label_y[i] = label_heights[i];
+    }
+    m_cursor_labels = labels;
+    return m_num_cursors;
+}
+
+void CZvoBaseChart::GetCursorLocations(int& mode, std::vector<float>& locations, int& num_points)
+{
+    mode = m_cursor_mode;
+    num_points = static_cast<int>(m_num_points);
+    const int count = CursorsInUse(*this);
+    if (num_points == 0 && mode == 1) {
+        // Without points the positions are only known as fractions.
+        num_points = 1;
+        std::copy(m_cursor_fraction, m_cursor_fraction + count, m_cursor_location);
+    }
+    locations.assign(m_cursor_location, m_cursor_location + count);
+}
+
+void CZvoBaseChart::SetCursors(float first, float second)
+{
+    const float values[2] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        if (m_cursor_mode == 2) {
+            m_cursor_location[i] = values[i];
+            m_cursor_fraction[i] = (1.0f - values[i]) * 0.5f;
+        } else if (m_cursor_mode == 1) {
+            m_cursor_location[i] = values[i];
+            m_cursor_fraction[i] = zvochart::PointFraction(values[i], static_cast<float>(m_num_points));
+        }
+    }
+    Refresh();
+}
+
+void CZvoBaseChart::SetPolygonCursor(std::vector<wxPoint2DDouble>& points, wxColour colour)
+{
+    m_cursor_mode = 4;
+    m_polygon_points = points;
+    m_cursor_colour = colour;
+}
+
+void CZvoBaseChart::GetCursorPosition(long& first, long& second)
+{
+    if (m_dspl_channel && m_dspl_channel->IsValid())
+        CDisplayChannel::GetCursorPosition(first, second);
+}
+
+// ---- Keyboard steps.
+
+void CZvoBaseChart::MoveCursor(int step)
+{
+    if (step == 0 || !m_dspl_channel)
+        return;
+    const int points = CDisplayChannel::m_num_data_points;
+    m_num_points = points;
+    const int k = m_active_cursor;
+    if (k < 1 || k > CursorsInUse(*this))
+        return;
+    float v = m_cursor_location[k - 1] + static_cast<float>(step);
+    if (v < 0.0f)
+        v = 0.0f;
+    if (v >= static_cast<float>(points))
+        v = static_cast<float>(points - 1);
+    m_cursor_location[k - 1] = v;
+    m_cursor_fraction[k - 1] = zvochart::PointFraction(v, static_cast<float>(points));
+    if (k <= 2) {
+        bool moved = false;
+        CDisplayChannel::SetCursorPointIndex(k, static_cast<long>(v), m_is_recording, moved);
+    }
+}
+
+// ---- The mouse.
+
+namespace {
+
+// Both ends of polygon edge i in pixels: edge i joins point i - 1 to point i, edge 0 the
+// last point to point 0.
+void PolygonEdgeEnds(const CZvoBaseChart& chart, size_t i, float& ax, float& ay, float& bx, float& by)
+{
+    const std::vector<wxPoint2DDouble>& points = chart.m_polygon_points;
+    const wxPoint2DDouble& a = points[i == 0 ? points.size() - 1 : i - 1];
+    const wxPoint2DDouble& b = points[i];
+    const float w = static_cast<float>(chart.m_width);
+    const float h = static_cast<float>(chart.m_height);
+    ax = static_cast<float>(a.m_x) * w;
+    ay = (1.0f - static_cast<float>(a.m_y)) * h;
+    bx = static_cast<float>(b.m_x) * w;
+    by = (1.0f - static_cast<float>(b.m_y)) * h;
+}
+
+bool Within(float value, float a, float b)
+{
+    return value >= std::min(a, b) && value <= std::max(a, b);
+}
+
+// Vertical cursors (modes 1, 5 and 6) or horizontal ones (mode 2): a press within the
+// tolerance grabs a cursor (the highest-numbered hit wins), and each later event with the
+// button held moves the grabbed one to the pointer.
+void DragLineCursors(CZvoBaseChart& chart, int previous, float tolerance, int x, int y)
+{
+    const bool horizontal = chart.m_cursor_mode == 2;
+    const int pointer = horizontal ? y : x;
+    const float extent = static_cast<float>(horizontal ? chart.m_height : chart.m_width);
+    for (int i = 0; i < CursorsInUse(chart); ++i) {
+        const float p = chart.m_cursor_fraction[i] * extent;
+        if (p - tolerance < pointer && pointer < p + tolerance)
+            chart.m_active_cursor = i + 1;
+        if (i + 1 == previous) {
+            chart.m_cursor_fraction[i] =
+                static_cast<float>(std::max(pointer, 0) / (horizontal ? chart.m_height : chart.m_width));
+            chart.m_active_cursor = previous;
+            QueueChartEvent(chart, wxEVT_ZVO_CHART_CURSORS_MOVE);
+            chart.Refresh();
+        }
+        if (!horizontal)
+            chart.m_cursor_location[i] = static_cast<float>(chart.m_num_points - 1) * chart.m_cursor_fraction[i];
+    }
+    if (horizontal) {
+        for (int i = 0; i < CursorsInUse(chart); ++i)
+            chart.m_cursor_location[i] = 1.0f - 2.0f * chart.m_cursor_fraction[i];
+    }
+}
+
+// The polygon's vertical and horizontal edges can be grabbed; a horizontal edge moves up
+// and down, any other edge sideways. Sloped edges are never hit.
+void DragPolygonEdges(CZvoBaseChart& chart, int previous, float tolerance, int x, int y)
+{
+    std::vector<wxPoint2DDouble>& points = chart.m_polygon_points;
+    const float px = static_cast<float>(x);
+    const float py = static_cast<float>(y);
+    for (size_t i = 0; i < points.size(); ++i) {
+        float ax = 0, ay = 0, bx = 0, by = 0;
+        PolygonEdgeEnds(chart, i, ax, ay, bx, by);
+        const bool vertical = ax == bx;
+        const bool horizontal = ay == by;
+        if (vertical && ax - tolerance < px && px < ax + tolerance && Within(py, ay, by))
+            chart.m_active_cursor = static_cast<int>(i) + 1;
+        if (horizontal && ay - tolerance < py && py < ay + tolerance && Within(px, ax, bx))
+            chart.m_active_cursor = static_cast<int>(i) + 1;
+        if (static_cast<int>(i) + 1 != previous)
+            continue;
+        wxPoint2DDouble& a = points[i == 0 ? points.size() - 1 : i - 1];
+        wxPoint2DDouble& b = points[i];
+        if (horizontal) {
+            a.m_y = b.m_y = 1.0 - y / chart.m_height;
+        } else {
+            a.m_x = b.m_x = std::max(x, 0) / chart.m_width;
+        }
+        chart.m_active_cursor = previous;
+        QueueChartEvent(chart, wxEVT_ZVO_CHART_CURSORS_MOVE);
+        chart.Refresh();
+    }
+}
+
+// Mode 3: each event with the button held after the first one reports the vertical move
+// since the previous one, positive upwards, and the point under the pointer.
+void DragOffset(CZvoBaseChart& chart, int previous_y, int x, int y)
+{
+    chart.m_offset_drag_y = y;
+    if (previous_y < 0)
+        return;
+    chart.m_cursor_location[0] = static_cast<float>(static_cast<double>(chart.m_num_points * x) / chart.m_width);
+    chart.m_offset_step = static_cast<float>((previous_y - y) / chart.m_height);
+    if (chart.m_offset_step != 0.0f)
+        QueueChartEvent(chart, wxEVT_ZVO_CHART_OFFSET_CHANGE);
+}
+
+} // namespace
+
+void CZvoBaseChart::MouseEvent(wxMouseEvent& event)
+{
+    // The grab tolerance of a chart with a display channel is the document's live one.
+    int tolerance = DEFAULT_CURSOR_CLICK_WIDTH;
+    if (m_dspl_channel && CDisplayChannel::p_display_settings)
+        tolerance = CDisplayChannel::p_display_settings->m_cursor_click_width;
+    const int x = event.GetX();
+    const int y = event.GetY();
+    const int previous = m_active_cursor;
+    const int previous_y = m_offset_drag_y;
+    m_active_cursor = -1;
+    m_offset_drag_y = -1;
+    m_drag_x = -1;
+    SetCursor(wxNullCursor);
+
+    if (event.LeftIsDown() && m_movable_cursors && m_cursor_mode >= 1 && m_cursor_mode <= 6) {
+        const float tol = static_cast<float>(tolerance);
+        if (m_cursor_mode == 1 || m_cursor_mode == 2 || m_cursor_mode == 5 || m_cursor_mode == 6)
+            DragLineCursors(*this, previous, tol, x, y);
+        else if (m_cursor_mode == 4)
+            DragPolygonEdges(*this, previous, tol, x, y);
+        else
+            DragOffset(*this, previous_y, x, y);
+    }
+    if (event.LeftUp())
+        m_offset_drag_y = -1;
+    if (event.LeftDClick()) {
+        m_dclick_x = static_cast<float>(static_cast<float>(x) / m_width);
+        m_dclick_y = static_cast<float>(1.0 - static_cast<float>(y) / m_height);
+        QueueChartEvent(*this, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK);
+    }
+    event.Skip();
+}

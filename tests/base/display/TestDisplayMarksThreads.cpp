@@ -1,0 +1,85 @@
+// The displayed marks while the recording worker appends to them: moving the display
+// window places the marks on the GUI thread under the recording block's marks mutex.
+#include "DisplayChannelTestSupport.h"
+
+#include "CBlock.h"
+#include "COnlineBlock.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using zvodisplaytest::DisplayChannelTest;
+
+class DisplayMarksThreads : public DisplayChannelTest
+{
+protected:
+    void TearDown() override
+    {
+        CBlock::p_mark_vector = nullptr;
+        CDisplayChannel::p_mark_mutex = nullptr;
+        DisplayChannelTest::TearDown();
+    }
+};
+
+TEST_F(DisplayMarksThreads, TheWindowMovesItsMarksWhileTheWorkerAppendsThem)
+{
+    std::vector<CMark> shown;
+    COnlineBlock block;
+    CBlock::p_mark_vector = &shown;
+    CDisplayChannel::p_mark_vector = &shown;
+    CDisplayChannel::p_mark_mutex = &block.GetMarksMutex();
+    CDisplayChannel display;
+
+    constexpr int MARKS = 3000;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int k = 0; k < MARKS; ++k)
+            block.AddOnlineMark(wxString::Format("W%d", k), -1, 10 * k, false, MARK_DEVICE);
+        done = true;
+    });
+    // The live window grows and shrinks by a point and its start advances: both place
+    // every displayed mark again.
+    int moves = 0;
+    long end = 0;
+    do {
+        end += 7;
+        CDisplayChannel::SetNumPoints(end, 500 + moves % 2);
+        display.SetStartIndex(moves + 1, -1, true, end - 500);
+        ++moves;
+    } while (!done.load());
+    worker.join();
+
+    CDisplayChannel::SetNumPoints(end, 400);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(MARKS));
+    for (int k = 0; k < MARKS; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(shown[static_cast<size_t>(k)].m_text, wxString::Format("W%d", k));
+        EXPECT_EQ(shown[static_cast<size_t>(k)].m_display_index, 10 * k - (end - 400));
+    }
+    EXPECT_GT(moves, 0);
+}
+
+// Without a worker there is no mutex to take and the lock is empty; with one the lock
+// holds its mutex until it goes.
+TEST_F(DisplayMarksThreads, TheLockHoldsTheWorkersMutexOnly)
+{
+    EXPECT_FALSE(CDisplayChannel::LockMarks().owns_lock());
+    std::mutex marks_mutex;
+    CDisplayChannel::p_mark_mutex = &marks_mutex;
+    {
+        const std::unique_lock<std::mutex> lock = CDisplayChannel::LockMarks();
+        EXPECT_TRUE(lock.owns_lock());
+        EXPECT_EQ(lock.mutex(), &marks_mutex);
+    }
+    // Released with the lock.
+    std::thread other([&marks_mutex] {
+        EXPECT_TRUE(marks_mutex.try_lock());
+        marks_mutex.unlock();
+    });
+    other.join();
+}
+
+} // namespace
