@@ -19,9 +19,7 @@ class wxStaticText;
 // hands every call to a CAutoMarkCalculation of its own, which keeps no state; a pass
 // makes one on its stack when its caller gives none.
 //
-// The per-cycle calculators whose rows are not built yet answer an empty row (the passes
-// then add nothing for that cycle), and the metabolic segments answer
-// CODE_BASE_CLASS with no row.
+// The metabolic segments are not built yet: they answer CODE_BASE_CLASS with no row.
 class CDocumentPassEngine
 {
 public:

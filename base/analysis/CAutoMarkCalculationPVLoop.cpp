@@ -1,0 +1,281 @@
+// CAutoMarkCalculation: the pressure-volume loop row of one heart cycle.
+#include "CAutoMarkCalculation.h"
+
+#include "CRelaxationFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+using Series = std::deque<float>;
+
+// Joules per mmHg·mL.
+constexpr double PV_JOULES_PER_MMHG_ML = 0.000133;
+
+double PvAt(const Series& x, int64_t i)
+{
+    return x[static_cast<size_t>(i)];
+}
+
+// x / divisor, or 0 when the divisor is 0: a loop without a volume change has no ejection
+// fraction, elastance or preload-adjusted power.
+double PvRatio(double x, double divisor)
+{
+    return divisor != 0 ? x / divisor : 0.0;
+}
+
+// The trapezoid sum of (V[k-1] - V[k]) (P[k-1] + P[k]) / 2 over k = first + 1 .. last.
+double PvSweptArea(const Series& p, const Series& v, int64_t first, int64_t last)
+{
+    double area = 0;
+    for (int64_t k = first + 1; k <= last; ++k)
+        area += (PvAt(v, k - 1) - PvAt(v, k)) * (PvAt(p, k - 1) + PvAt(p, k)) / 2;
+    return area;
+}
+
+// The last six samples of a series, oldest first, the samples before the cycle's start
+// taken as the one at start; its derivative is the difference of the three-sample sums
+// ending at the newest and three samples before, times rate / 9.
+class PvSlopeWindow
+{
+public:
+    explicit PvSlopeWindow(double first) { std::fill(std::begin(m_x), std::end(m_x), first); }
+
+    double Push(double x, double k9)
+    {
+        std::copy(std::begin(m_x) + 1, std::end(m_x), std::begin(m_x));
+        m_x[5] = x;
+        return ((m_x[3] + m_x[4] + m_x[5]) - (m_x[0] + m_x[1] + m_x[2])) * k9;
+    }
+
+private:
+    double m_x[6];
+};
+
+struct PvExtremes
+{
+    double pmax = 0;
+    double pmin = 0;
+    double vmax = 0;
+    double vmin = 0;
+    int64_t r_wave = 0;
+};
+
+PvExtremes PvPrePass(const Series& p, const Series& v, const Series* ecg, int64_t start, int64_t end)
+{
+    PvExtremes x;
+    x.pmax = x.pmin = PvAt(p, start);
+    x.vmax = x.vmin = PvAt(v, start);
+    x.r_wave = start;
+    double top = ecg ? PvAt(*ecg, start) : 0.0;
+    for (int64_t k = start; k < end; ++k) {
+        x.pmax = std::max(x.pmax, PvAt(p, k));
+        x.pmin = std::min(x.pmin, PvAt(p, k));
+        x.vmax = std::max(x.vmax, PvAt(v, k));
+        x.vmin = std::min(x.vmin, PvAt(v, k));
+        if (ecg && PvAt(*ecg, k) > top) {
+            top = PvAt(*ecg, k);
+            x.r_wave = k;
+        }
+    }
+    return x;
+}
+
+// What the main pass over the cycle finds: the ratio candidates, the extremes' first
+// indices, the derivative extremes (indices before the 3-sample lag is taken off), the
+// largest power and the loop's swept area; dP of every sample from start.
+struct PvMainPass
+{
+    int64_t ratio_es = 0;
+    int64_t ratio_ed = 0;
+    int64_t peak = 0;
+    int64_t min_pressure = 0;
+    int64_t max_volume = 0;
+    int64_t min_volume = 0;
+    double max_dp = 0;
+    double min_dp = 0;
+    double max_dv = 0;
+    double min_dv = 0;
+    int64_t max_dp_index = 0;
+    int64_t min_dp_index = 0;
+    int64_t max_dv_index = 0;
+    int64_t min_dv_index = 0;
+    double max_power = 0;
+    double area = 0;
+    std::vector<double> dp;
+};
+
+PvMainPass PvMeasureLoop(const Series& p, const Series& v, float rate, int64_t start, int64_t end, const PvExtremes& x)
+{
+    PvMainPass m;
+    m.ratio_es = m.ratio_ed = start;
+    m.peak = m.min_pressure = m.max_volume = m.min_volume = start;
+    m.max_dp_index = m.min_dp_index = m.max_dv_index = m.min_dv_index = start;
+    m.dp.reserve(static_cast<size_t>(end - start));
+    // A flat pressure or volume has no normalised ratio.
+    const bool ratio = x.pmax != x.pmin && x.vmax != x.vmin;
+    const double a = ratio ? 1 / (x.pmax - x.pmin) : 0.0;
+    const double b = ratio ? 1 / (x.vmax - x.vmin) : 0.0;
+    double best_ratio = 0;
+    double lowest_ratio = 10000;
+    double pmax = PvAt(p, start), pmin = pmax, vmax = PvAt(v, start), vmin = vmax;
+    const double k9 = static_cast<double>(rate / 9.0f);
+    PvSlopeWindow pressure_window(pmax);
+    PvSlopeWindow volume_window(vmax);
+    for (int64_t k = start; k < end; ++k) {
+        const double pk = PvAt(p, k);
+        const double vk = PvAt(v, k);
+        if (ratio) {
+            const double d = b * vk + (2 - x.vmax * b);
+            if (d > 0) {
+                const double r = (a * pk + (2 - x.pmax * a)) / d;
+                if (r > best_ratio) {
+                    best_ratio = r;
+                    m.ratio_es = k;
+                }
+                if (r < lowest_ratio) {
+                    lowest_ratio = r;
+                    m.ratio_ed = k;
+                }
+            }
+        }
+        if (pk > pmax) {
+            pmax = pk;
+            m.peak = k;
+        }
+        if (pk < pmin) {
+            pmin = pk;
+            m.min_pressure = k;
+        }
+        if (vk > vmax) {
+            vmax = vk;
+            m.max_volume = k;
+        }
+        if (vk < vmin) {
+            vmin = vk;
+            m.min_volume = k;
+        }
+        const double dp = pressure_window.Push(pk, k9);
+        const double dv = volume_window.Push(vk, k9);
+        m.dp.push_back(dp);
+        if (dp > m.max_dp) {
+            m.max_dp = dp;
+            m.max_dp_index = k;
+        }
+        if (dp < m.min_dp) {
+            m.min_dp = dp;
+            m.min_dp_index = k;
+        }
+        if (dv > m.max_dv) {
+            m.max_dv = dv;
+            m.max_dv_index = k;
+        }
+        if (dv < m.min_dv) {
+            m.min_dv = dv;
+            m.min_dv_index = k;
+        }
+        m.max_power = std::max(m.max_power, pk * dv);
+    }
+    m.area = PvSweptArea(p, v, start, end - 1) +
+             (PvAt(v, end - 1) - PvAt(v, start)) * (PvAt(p, start) + PvAt(p, end - 1)) / 2;
+    return m;
+}
+
+} // namespace
+
+std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
+    const std::deque<float>& p, const std::deque<float>& v, const std::deque<float>& ecg, float rate, int64_t start,
+    int64_t end, float fit_limit, int es_offset, int es_algorithm, int ed_offset, int /*unused*/)
+{
+    std::vector<double> row(PV_ROW_SIZE, 0.0);
+    if (start < 0 || end - start < 1 || end > static_cast<int64_t>(p.size()) || end > static_cast<int64_t>(v.size()))
+        return row;
+    const bool use_ecg = static_cast<int64_t>(ecg.size()) > end;
+    const PvExtremes x = PvPrePass(p, v, use_ecg ? &ecg : nullptr, start, end);
+    const PvMainPass m = PvMeasureLoop(p, v, rate, start, end, x);
+
+    // Every landmark, with the derivatives' lag and the user's offsets, stays in the cycle.
+    auto inside = [start, end](int64_t k) { return std::clamp<int64_t>(k, start, end - 1); };
+    const int64_t max_dp_index = inside(m.max_dp_index - 3);
+    const int64_t min_dp_index = inside(m.min_dp_index - 3);
+    int64_t es = m.ratio_es - 1;
+    switch (es_algorithm) {
+    case PV_ES_MAX_PRESSURE:
+        es = m.peak;
+        break;
+    case PV_ES_MIN_DPDT:
+        es = min_dp_index;
+        break;
+    case PV_ES_MAX_DPDT:
+        es = max_dp_index;
+        break;
+    default:
+        break;
+    }
+    es = inside(es + es_offset);
+    const int64_t ed = inside((use_ecg ? x.r_wave : m.ratio_ed) + ed_offset + (use_ecg ? 0 : 1));
+
+    const float esp = static_cast<float>(PvAt(p, es));
+    const float edp = static_cast<float>(PvAt(p, ed));
+    const float esv = static_cast<float>(PvAt(v, es));
+    const float edv = static_cast<float>(PvAt(v, ed));
+    const float heart_rate = static_cast<float>(60.0 * rate / static_cast<double>(end - start));
+    const float stroke_volume = std::fabs(esv - edv);
+    const double max_power = m.max_power * PV_JOULES_PER_MMHG_ML;
+
+    row[PV_ROW_BEAT] = 1;
+    row[PV_ROW_TIME] = static_cast<double>(m.peak) / rate;
+    row[PV_ROW_HEART_RATE] = heart_rate;
+    row[PV_ROW_ESP] = esp;
+    row[PV_ROW_EDP] = edp;
+    row[PV_ROW_MAX_PRESSURE] = x.pmax;
+    row[PV_ROW_MIN_PRESSURE] = x.pmin;
+    row[PV_ROW_MAX_DPDT] = m.max_dp;
+    row[PV_ROW_MIN_DPDT] = m.min_dp;
+    row[PV_ROW_MAX_VOLUME] = x.vmax;
+    row[PV_ROW_MIN_VOLUME] = x.vmin;
+    row[PV_ROW_ESV] = esv;
+    row[PV_ROW_EDV] = edv;
+    row[PV_ROW_STROKE_VOLUME] = stroke_volume;
+    row[PV_ROW_CARDIAC_OUTPUT] = static_cast<double>(heart_rate) * stroke_volume;
+    row[PV_ROW_EJECTION_FRACTION] = PvRatio(stroke_volume * 100.0, edv);
+    row[PV_ROW_MAX_POWER] = max_power;
+    row[PV_ROW_PRELOAD_ADJUSTED_POWER] = PvRatio(max_power, edv * edv);
+    row[PV_ROW_ARTERIAL_ELASTANCE] = PvRatio(esp, stroke_volume);
+    row[PV_ROW_P_AT_MAX_DPDT] = PvAt(p, max_dp_index);
+    row[PV_ROW_P_AT_MAX_DVDT] = PvAt(p, inside(m.max_dv_index - 3));
+    row[PV_ROW_P_AT_MIN_DPDT] = PvAt(p, min_dp_index);
+    row[PV_ROW_P_AT_MIN_DVDT] = PvAt(p, inside(m.min_dv_index - 3));
+    row[PV_ROW_EJECTION_AREA] = es > ed ? std::fabs(PvSweptArea(p, v, ed, es)) : 0.0;
+    row[PV_ROW_LOOP_AREA] = std::fabs(m.area);
+    row[PV_ROW_STROKE_WORK] = row[PV_ROW_LOOP_AREA] * PV_JOULES_PER_MMHG_ML;
+
+    // Tau Mirsky: until the pressure has fallen to half the end-systolic pressure.
+    row[PV_ROW_TAU_MIRSKY] = -1;
+    const float half = esp * 0.5f;
+    for (int64_t k = es + 1; k < end; ++k) {
+        if (PvAt(p, k) <= half) {
+            row[PV_ROW_TAU_MIRSKY] = static_cast<float>(k - es) * 1000.0f / rate;
+            break;
+        }
+    }
+    CRelaxationFit fit(rate, x.pmin);
+    const int64_t last = fit.Collect(p, m.dp, start, min_dp_index, end, static_cast<float>(edp + fit_limit));
+    const CRelaxationFit::Taus taus = fit.Fit();
+    row[PV_ROW_TAU_WEISS] = taus.weiss;
+    row[PV_ROW_TAU_LOGISTIC] = taus.logistic;
+    row[PV_ROW_TAU_GLANTZ] = taus.glantz;
+    row[PV_ROW_LAST_FIT_SAMPLE] = last >= 0 ? static_cast<double>(last) : 0.0;
+
+    row[PV_ROW_ES] = static_cast<double>(es);
+    row[PV_ROW_ED] = static_cast<double>(ed);
+    row[PV_ROW_MAX_DPDT_INDEX] = static_cast<double>(max_dp_index);
+    row[PV_ROW_MIN_DPDT_INDEX] = static_cast<double>(min_dp_index);
+    row[PV_ROW_PEAK] = static_cast<double>(m.peak);
+    row[PV_ROW_MIN_PRESSURE_INDEX] = static_cast<double>(m.min_pressure);
+    row[PV_ROW_MAX_VOLUME_INDEX] = static_cast<double>(m.max_volume);
+    row[PV_ROW_MIN_VOLUME_INDEX] = static_cast<double>(m.min_volume);
+    return row;
+}
