@@ -365,7 +365,8 @@ CAutoMarkCalculation::CalculateRESPParametersForCycle(const COfflineCalcData& se
     row[RESP_ROW_PEAK_EXPIRATORY_FLOW] = qmax;
     row[RESP_ROW_INSPIRATION_TIME] = inspiration;
     row[RESP_ROW_EXPIRATION_TIME] = CycleSeconds(end - peak, rate);
-    row[RESP_ROW_FRACTIONAL_INSPIRATORY_TIME] = inspiration * rate / static_cast<double>(end - start);
+    row[RESP_ROW_FRACTIONAL_INSPIRATORY_TIME] =
+        static_cast<double>(inspiration) * rate / static_cast<double>(end - start);
     if (fallen >= 0 && risen >= 0)
         row[RESP_ROW_APNEIC_TIME] = CycleSeconds(risen - fallen, rate);
     if (CycleLength(p) < end)
