@@ -26,12 +26,10 @@ int64_t BpFirstMax(const Series& x, int64_t first, int64_t end)
 {
     first = std::max<int64_t>(first, 0);
     end = std::min(end, BpLength(x));
-    int64_t best = first;
-    for (int64_t k = first + 1; k < end; ++k) {
-        if (BpAt(x, k) > BpAt(x, best))
-            best = k;
-    }
-    return best;
+    if (first >= end)
+        return first;
+    const auto begin = x.begin() + first;
+    return first + (std::max_element(begin, x.begin() + end) - begin);
 }
 
 // The channel's own measures over the beat: the extremes of pressure and derivative with
@@ -56,9 +54,11 @@ BpBeatPass BpMeasureBeat(const Series& p, const Series& d, int64_t start, int64_
     b.pmax = b.pmin = BpAt(p, start);
     b.peak = b.max_dp_index = b.min_dp_index = start;
     b.max_dp = b.min_dp = first_channel ? 0.0 : static_cast<double>(BpAt(d, start));
-    for (int64_t k = start; k < end; ++k) {
-        const double v = BpAt(p, k);
-        const double dv = BpAt(d, k);
+    auto pk = p.begin() + start;
+    auto dk = d.begin() + start;
+    for (int64_t k = start; k < end; ++k, ++pk, ++dk) {
+        const double v = *pk;
+        const double dv = *dk;
         b.sum += v;
         if (v > b.pmax) {
             b.pmax = v;

@@ -22,6 +22,13 @@ CRelaxationFit::CRelaxationFit(float rate, double minimum)
 {
 }
 
+void CRelaxationFit::Reserve(size_t count)
+{
+    m_times.reserve(m_times.size() + count);
+    m_values.reserve(m_values.size() + count);
+    m_slopes.reserve(m_slopes.size() + count);
+}
+
 void CRelaxationFit::Add(double value, double derivative_per_second)
 {
     m_times.push_back(static_cast<double>(m_times.size() + 1) * 1000.0 / m_rate);
@@ -29,18 +36,18 @@ void CRelaxationFit::Add(double value, double derivative_per_second)
     m_slopes.push_back(derivative_per_second / 1000.0);
 }
 
+// The curve fit's own least squares, without the fitted expression and its sum of squared
+// residuals, which no row reads and which cost ten times the fit.
 CRelaxationFit::Taus CRelaxationFit::Fit() const
 {
     Taus taus;
-    CCurveFit fit;
     double r = 0;
-    double sse = 0;
     std::vector<double> c;
-    fit.FitData(CCurveFit::MODEL_EXPONENTIAL, m_times, m_values, r, sse, c, 1);
+    CCurveFit::FitLeastSquares(CCurveFit::MODEL_EXPONENTIAL, m_times, m_values, r, c);
     taus.weiss = RelaxationTimeConstant(c, 2);
-    fit.FitData(CCurveFit::MODEL_EXPONENTIAL_CONST, m_times, m_values, r, sse, c, 1);
+    CCurveFit::FitLeastSquares(CCurveFit::MODEL_EXPONENTIAL_CONST, m_times, m_values, r, c);
     taus.logistic = RelaxationTimeConstant(c, 3);
-    fit.FitData(CCurveFit::MODEL_LINE, m_values, m_slopes, r, sse, c, 1);
+    CCurveFit::FitLeastSquares(CCurveFit::MODEL_LINE, m_values, m_slopes, r, c);
     taus.glantz = RelaxationTimeConstant(c, 2);
     return taus;
 }

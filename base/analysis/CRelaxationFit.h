@@ -1,6 +1,7 @@
 // The relaxation time constants of a falling pressure or signal.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -35,9 +36,12 @@ public:
                     int64_t end, double floor)
     {
         int64_t last = -1;
-        const int64_t signal_end = static_cast<int64_t>(signal.size());
-        const int64_t derivative_end = origin + static_cast<int64_t>(derivative.size());
-        for (int64_t s = first < origin ? origin : first; s < end && s < signal_end && s < derivative_end; ++s) {
+        const int64_t from = first < origin ? origin : first;
+        const int64_t to =
+            std::min({end, static_cast<int64_t>(signal.size()), origin + static_cast<int64_t>(derivative.size())});
+        if (from < to)
+            Reserve(static_cast<size_t>(to - from));
+        for (int64_t s = from; s < to; ++s) {
             const float value = signal[static_cast<size_t>(s)];
             if (!(value > floor))
                 break;
@@ -51,6 +55,7 @@ public:
     Taus Fit() const;
 
 private:
+    void Reserve(size_t count);
     void Add(double value, double derivative_per_second);
 
     double m_rate;
