@@ -1,6 +1,7 @@
 // CAutoMarkCalculation: the blood-pressure row of one beat, for up to four pressures.
 #include "CAutoMarkCalculation.h"
 
+#include "CFirstExtreme.h"
 #include "COfflineCalcData.h"
 #include "CRelaxationFit.h"
 
@@ -50,31 +51,29 @@ struct BpBeatPass
 // other channels take everything from the samples at start.
 BpBeatPass BpMeasureBeat(const Series& p, const Series& d, int64_t start, int64_t end, bool first_channel)
 {
+    const double first = BpAt(p, start);
+    const double first_slope = first_channel ? 0.0 : static_cast<double>(BpAt(d, start));
+    CFirstExtreme top(first, start);
+    CFirstExtreme bottom(first, start);
+    CFirstExtreme steepest_rise(first_slope, start);
+    CFirstExtreme steepest_fall(first_slope, start);
     BpBeatPass b;
-    b.pmax = b.pmin = BpAt(p, start);
-    b.peak = b.max_dp_index = b.min_dp_index = start;
-    b.max_dp = b.min_dp = first_channel ? 0.0 : static_cast<double>(BpAt(d, start));
     auto pk = p.begin() + start;
     auto dk = d.begin() + start;
     for (int64_t k = start; k < end; ++k, ++pk, ++dk) {
-        const double v = *pk;
-        const double dv = *dk;
-        b.sum += v;
-        if (v > b.pmax) {
-            b.pmax = v;
-            b.peak = k;
-        }
-        if (!first_channel && v < b.pmin)
-            b.pmin = v;
-        if (dv > b.max_dp) {
-            b.max_dp = dv;
-            b.max_dp_index = k;
-        }
-        if (dv < b.min_dp) {
-            b.min_dp = dv;
-            b.min_dp_index = k;
-        }
+        b.sum += *pk;
+        top.TakeLarger(*pk, k);
+        bottom.TakeSmaller(*pk, k);
+        steepest_rise.TakeLarger(*dk, k);
+        steepest_fall.TakeSmaller(*dk, k);
     }
+    b.pmax = top.Value();
+    b.peak = top.Index();
+    b.pmin = first_channel ? first : bottom.Value();
+    b.max_dp = steepest_rise.Value();
+    b.max_dp_index = steepest_rise.Index();
+    b.min_dp = steepest_fall.Value();
+    b.min_dp_index = steepest_fall.Index();
     return b;
 }
 
@@ -224,14 +223,10 @@ void BpBeatCalculator::FindLandmarks(const BpBeatPass& b, bool use_ecg)
     if (use_ecg) {
         const Series& e = *m_ecg;
         l.ed = m_r_wave;
-        l.next_ed = l.next_lvedp;
-        float best = BpAt(e, m_end);
-        for (int64_t k = m_end; k < std::min(l.next_peak, BpLength(e)); ++k) {
-            if (BpAt(e, k) > best) {
-                best = BpAt(e, k);
-                l.next_ed = k;
-            }
-        }
+        CFirstExtreme r_wave(BpAt(e, m_end), l.next_lvedp);
+        for (int64_t k = m_end; k < std::min(l.next_peak, BpLength(e)); ++k)
+            r_wave.TakeLarger(BpAt(e, k), k);
+        l.next_ed = r_wave.Index();
     } else {
         l.ed = BpEndDiastoleBefore(m_fourth, l.lvedp_candidate, m_start);
         l.next_ed = BpEndDiastoleBefore(m_fourth, l.next_lvedp, m_start);

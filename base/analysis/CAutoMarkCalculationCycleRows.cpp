@@ -2,6 +2,7 @@
 // contraction and breath.
 #include "CAutoMarkCalculation.h"
 
+#include "CFirstExtreme.h"
 #include "COfflineCalcData.h"
 #include "CRelaxationFit.h"
 #include "ZvoSaturatingCast.h"
@@ -51,20 +52,16 @@ std::vector<double> CAutoMarkCalculation::CalculateAPParameters(const COfflineCa
     std::vector<double> row(AP_ROW_SIZE, 0.0);
     if (!CycleReadable(start, end, {&s, &d}))
         return row;
-    double top = CycleAt(s, start);
-    int64_t peak = start;
-    double max_d = CycleAt(d, start);
-    int64_t max_d_index = start;
+    CFirstExtreme highest(CycleAt(s, start), start);
+    CFirstExtreme steepest(CycleAt(d, start), start);
     for (int64_t k = start; k < end; ++k) {
-        if (CycleAt(s, k) > top) {
-            top = CycleAt(s, k);
-            peak = k;
-        }
-        if (CycleAt(d, k) > max_d) {
-            max_d = CycleAt(d, k);
-            max_d_index = k;
-        }
+        highest.TakeLarger(CycleAt(s, k), k);
+        steepest.TakeLarger(CycleAt(d, k), k);
     }
+    const double top = highest.Value();
+    const int64_t peak = highest.Index();
+    const double max_d = steepest.Value();
+    const int64_t max_d_index = steepest.Index();
     // The upstroke: back from the fastest rise over the rising samples.
     int64_t upstroke = max_d_index;
     while (upstroke > start && CycleAt(d, upstroke) > 0)
@@ -72,14 +69,11 @@ std::vector<double> CAutoMarkCalculation::CalculateAPParameters(const COfflineCa
     const double edv = CycleAt(s, upstroke);
     const double level10 = edv + (top - edv) / 10;
     // The fastest fall while the signal stays above 10 % of its rise.
-    double min_d = max_d;
-    int64_t min_d_index = start;
-    for (int64_t k = peak; k < end && CycleAt(s, k) > level10; ++k) {
-        if (CycleAt(d, k) < min_d) {
-            min_d = CycleAt(d, k);
-            min_d_index = k;
-        }
-    }
+    CFirstExtreme fall(max_d, start);
+    for (int64_t k = peak; k < end && CycleAt(s, k) > level10; ++k)
+        fall.TakeSmaller(CycleAt(d, k), k);
+    const double min_d = fall.Value();
+    const int64_t min_d_index = fall.Index();
     // The plateau after repolarisation; read inside the cycle when the fall lasts to its end.
     int64_t repolarised = min_d_index;
     while (repolarised < end && CycleAt(d, repolarised) < 0)
@@ -148,31 +142,24 @@ std::vector<double> CAutoMarkCalculation::CalculateCAParameters(const std::deque
     if (!CycleReadable(start, end, {&s, &d}))
         return row;
     const double minimum = CycleAt(s, start);
-    double top = minimum;
-    int64_t peak = start;
-    double max_d = 0, min_d = 0;
-    int64_t max_d_index = start, min_d_index = start;
+    CFirstExtreme highest(minimum, start);
+    CFirstExtreme rise(0, start);
+    CFirstExtreme fall(0, start);
     double sum = 0;
     double trapezoid = 0;
     const double interval = 1.0f / rate;
     for (int64_t k = start; k < end; ++k) {
         const double v = CycleAt(s, k);
-        if (v > top) {
-            top = v;
-            peak = k;
-        }
-        if (CycleAt(d, k) > max_d) {
-            max_d = CycleAt(d, k);
-            max_d_index = k;
-        }
-        if (CycleAt(d, k) < min_d) {
-            min_d = CycleAt(d, k);
-            min_d_index = k;
-        }
+        highest.TakeLarger(v, k);
+        rise.TakeLarger(CycleAt(d, k), k);
+        fall.TakeSmaller(CycleAt(d, k), k);
         sum += v;
         if (k > start)
             trapezoid += (CycleAt(s, k - 1) + v) * 0.5 * interval;
     }
+    const double top = highest.Value();
+    const int64_t peak = highest.Index();
+    const int64_t min_d_index = fall.Index();
     const float chord = (static_cast<float>(CycleAt(s, start)) + static_cast<float>(CycleAt(s, end - 1))) *
                         static_cast<float>(end - start) / (2.0f * rate);
 
@@ -206,8 +193,8 @@ std::vector<double> CAutoMarkCalculation::CalculateCAParameters(const std::deque
     row[CA_ROW_FREQUENCY] = 60.0 * rate / static_cast<double>(end - start);
     row[CA_ROW_MAX] = top;
     row[CA_ROW_MIN] = minimum;
-    row[CA_ROW_MAX_SLOPE] = max_d;
-    row[CA_ROW_MIN_SLOPE] = min_d;
+    row[CA_ROW_MAX_SLOPE] = rise.Value();
+    row[CA_ROW_MIN_SLOPE] = fall.Value();
     row[CA_ROW_MEAN] = sum / static_cast<double>(end - start);
     row[CA_ROW_PULSE_AMPLITUDE] = top - minimum;
     row[CA_ROW_RISE_TIME] = CycleMilliseconds(peak - start, rate);
@@ -218,7 +205,7 @@ std::vector<double> CAutoMarkCalculation::CalculateCAParameters(const std::deque
     row[CA_ROW_TAU_LOGISTIC] = taus.logistic;
     row[CA_ROW_TAU_GLANTZ] = taus.glantz;
     row[CA_ROW_START] = static_cast<double>(start);
-    row[CA_ROW_MAX_SLOPE_INDEX] = static_cast<double>(max_d_index);
+    row[CA_ROW_MAX_SLOPE_INDEX] = static_cast<double>(rise.Index());
     row[CA_ROW_PEAK] = static_cast<double>(peak);
     row[CA_ROW_MIN_SLOPE_INDEX] = static_cast<double>(min_d_index);
     return row;
@@ -254,31 +241,21 @@ std::vector<double> CAutoMarkCalculation::CalculateLCParameters(const COfflineCa
     if (previous < 0 || next - previous < 2 || peak < previous || peak >= next || next >= CycleLength(f) ||
         CycleLength(d) < next)
         return row;
-    double h = CycleAt(f, peak);
-    int64_t trough = peak;
-    for (int64_t k = previous; k < peak; ++k) {
-        if (CycleAt(f, k) < h) {
-            h = CycleAt(f, k);
-            trough = k;
-        }
-    }
+    CFirstExtreme lowest(CycleAt(f, peak), peak);
+    for (int64_t k = previous; k < peak; ++k)
+        lowest.TakeSmaller(CycleAt(f, k), k);
+    const double h = lowest.Value();
+    const int64_t trough = lowest.Index();
     const double top = CycleAt(f, peak);
     const double level = (top - h) / 10;
     const int64_t begin = LcContractionStart(f, d, peak, trough, h, level, trough);
     const int64_t next_begin = LcContractionStart(f, d, next, peak, h, level, next);
 
-    double max_d = std::numeric_limits<double>::lowest();
-    double min_d = std::numeric_limits<double>::max();
-    int64_t max_d_index = begin, min_d_index = begin;
+    CFirstExtreme rise(std::numeric_limits<double>::lowest(), begin);
+    CFirstExtreme fall(std::numeric_limits<double>::max(), begin);
     for (int64_t k = begin; k < next_begin; ++k) {
-        if (CycleAt(d, k) > max_d) {
-            max_d = CycleAt(d, k);
-            max_d_index = k;
-        }
-        if (CycleAt(d, k) < min_d) {
-            min_d = CycleAt(d, k);
-            min_d_index = k;
-        }
+        rise.TakeLarger(CycleAt(d, k), k);
+        fall.TakeSmaller(CycleAt(d, k), k);
     }
     const int64_t baseline_samples = std::max<int64_t>(
         SaturatingCast<int64_t>(static_cast<double>(rate) * Setting(settings.m_parameters, LC_BASELINE_SETTING)), 0);
@@ -305,14 +282,14 @@ std::vector<double> CAutoMarkCalculation::CalculateLCParameters(const COfflineCa
     row[LC_ROW_DIASTOLE] = static_cast<double>(next_begin - peak) / rate;
     row[LC_ROW_CYCLE_DURATION] = period;
     row[LC_ROW_AMP] = amp;
-    row[LC_ROW_MAX_DFDT] = max_d;
-    row[LC_ROW_MIN_DFDT] = min_d;
+    row[LC_ROW_MAX_DFDT] = rise.Value();
+    row[LC_ROW_MIN_DFDT] = fall.Value();
     row[LC_ROW_AMP_FREQ] = amp * frequency;
     row[LC_ROW_SYSTOLIC_AREA] = systole / rate;
     row[LC_ROW_DIASTOLIC_AREA] = diastole / rate;
-    row[LC_ROW_MAX_DFDT_INDEX] = static_cast<double>(max_d_index);
+    row[LC_ROW_MAX_DFDT_INDEX] = static_cast<double>(rise.Index());
     row[LC_ROW_PEAK] = static_cast<double>(peak);
-    row[LC_ROW_MIN_DFDT_INDEX] = static_cast<double>(min_d_index);
+    row[LC_ROW_MIN_DFDT_INDEX] = static_cast<double>(fall.Index());
     row[LC_ROW_START] = static_cast<double>(begin);
     row[LC_ROW_NEXT_START] = static_cast<double>(next_begin);
     return row;
@@ -326,18 +303,17 @@ CAutoMarkCalculation::CalculateRESPParametersForCycle(const COfflineCalcData& se
     std::vector<double> row(RESP_ROW_SIZE, 0.0);
     if (!CycleReadable(start, end, {&v, &q}) || search_end > CycleLength(v))
         return row;
-    double vmax = CycleAt(v, start), vmin = vmax;
+    CFirstExtreme highest(CycleAt(v, start), start);
+    double vmin = highest.Value();
     double qmax = CycleAt(q, start), qmin = qmax;
-    int64_t peak = start;
     for (int64_t k = start; k < end; ++k) {
-        if (CycleAt(v, k) > vmax) {
-            vmax = CycleAt(v, k);
-            peak = k;
-        }
+        highest.TakeLarger(CycleAt(v, k), k);
         vmin = std::min(vmin, CycleAt(v, k));
         qmax = std::max(qmax, CycleAt(q, k));
         qmin = std::min(qmin, CycleAt(q, k));
     }
+    const double vmax = highest.Value();
+    const int64_t peak = highest.Index();
     const double tidal = vmax - vmin;
     const double breath_rate = 60.0 * rate / static_cast<double>(end - start);
     const float inspiration = static_cast<float>(peak - start) / rate;

@@ -1,6 +1,7 @@
 // CAutoMarkCalculation: the pressure-volume loop row of one heart cycle.
 #include "CAutoMarkCalculation.h"
 
+#include "CFirstExtreme.h"
 #include "CRelaxationFit.h"
 
 #include <algorithm>
@@ -68,62 +69,52 @@ PvExtremes PvPrePass(const Series& p, const Series& v, const Series* ecg, int64_
     PvExtremes x;
     x.pmax = x.pmin = PvAt(p, start);
     x.vmax = x.vmin = PvAt(v, start);
-    x.r_wave = start;
-    double top = ecg ? PvAt(*ecg, start) : 0.0;
+    CFirstExtreme r_wave(ecg ? PvAt(*ecg, start) : 0.0, start);
     for (int64_t k = start; k < end; ++k) {
         x.pmax = std::max(x.pmax, PvAt(p, k));
         x.pmin = std::min(x.pmin, PvAt(p, k));
         x.vmax = std::max(x.vmax, PvAt(v, k));
         x.vmin = std::min(x.vmin, PvAt(v, k));
-        if (ecg && PvAt(*ecg, k) > top) {
-            top = PvAt(*ecg, k);
-            x.r_wave = k;
-        }
+        if (ecg)
+            r_wave.TakeLarger(PvAt(*ecg, k), k);
     }
+    x.r_wave = r_wave.Index();
     return x;
 }
 
-// What the main pass over the cycle finds: the ratio candidates, the extremes' first
-// indices, the derivative extremes (indices before the 3-sample lag is taken off), the
-// largest power and the loop's swept area; dP of every sample from start.
+// What the main pass over the cycle finds: the normalised ratio's extremes (the ES and ED
+// candidates), the first indices of the pressure and volume extremes, the derivative
+// extremes (indices before the 3-sample lag is taken off), the largest power and the loop's
+// swept area; dP of every sample from start.
 struct PvMainPass
 {
-    int64_t ratio_es = 0;
-    int64_t ratio_ed = 0;
-    int64_t peak = 0;
-    int64_t min_pressure = 0;
-    int64_t max_volume = 0;
-    int64_t min_volume = 0;
-    double max_dp = 0;
-    double min_dp = 0;
-    double max_dv = 0;
-    double min_dv = 0;
-    int64_t max_dp_index = 0;
-    int64_t min_dp_index = 0;
-    int64_t max_dv_index = 0;
-    int64_t min_dv_index = 0;
-    double max_power = 0;
+    PvMainPass(const Series& p, const Series& v, int64_t start)
+        : ratio_es(0, start), ratio_ed(10000, start), pressure_top(PvAt(p, start), start),
+          pressure_bottom(PvAt(p, start), start), volume_top(PvAt(v, start), start),
+          volume_bottom(PvAt(v, start), start), dp_top(0, start), dp_bottom(0, start), dv_top(0, start),
+          dv_bottom(0, start), power(0, start)
+    {
+    }
+
+    CFirstExtreme ratio_es, ratio_ed;
+    CFirstExtreme pressure_top, pressure_bottom, volume_top, volume_bottom;
+    CFirstExtreme dp_top, dp_bottom, dv_top, dv_bottom;
+    CFirstExtreme power;
     double area = 0;
     std::vector<double> dp;
 };
 
 PvMainPass PvMeasureLoop(const Series& p, const Series& v, float rate, int64_t start, int64_t end, const PvExtremes& x)
 {
-    PvMainPass m;
-    m.ratio_es = m.ratio_ed = start;
-    m.peak = m.min_pressure = m.max_volume = m.min_volume = start;
-    m.max_dp_index = m.min_dp_index = m.max_dv_index = m.min_dv_index = start;
+    PvMainPass m(p, v, start);
     m.dp.reserve(static_cast<size_t>(end - start));
     // A flat pressure or volume has no normalised ratio.
     const bool ratio = x.pmax != x.pmin && x.vmax != x.vmin;
     const double a = ratio ? 1 / (x.pmax - x.pmin) : 0.0;
     const double b = ratio ? 1 / (x.vmax - x.vmin) : 0.0;
-    double best_ratio = 0;
-    double lowest_ratio = 10000;
-    double pmax = PvAt(p, start), pmin = pmax, vmax = PvAt(v, start), vmin = vmax;
     const double k9 = static_cast<double>(rate / 9.0f);
-    PvSlopeWindow pressure_window(pmax);
-    PvSlopeWindow volume_window(vmax);
+    PvSlopeWindow pressure_window(PvAt(p, start));
+    PvSlopeWindow volume_window(PvAt(v, start));
     for (int64_t k = start; k < end; ++k) {
         const double pk = PvAt(p, k);
         const double vk = PvAt(v, k);
@@ -131,52 +122,22 @@ PvMainPass PvMeasureLoop(const Series& p, const Series& v, float rate, int64_t s
             const double d = b * vk + (2 - x.vmax * b);
             if (d > 0) {
                 const double r = (a * pk + (2 - x.pmax * a)) / d;
-                if (r > best_ratio) {
-                    best_ratio = r;
-                    m.ratio_es = k;
-                }
-                if (r < lowest_ratio) {
-                    lowest_ratio = r;
-                    m.ratio_ed = k;
-                }
+                m.ratio_es.TakeLarger(r, k);
+                m.ratio_ed.TakeSmaller(r, k);
             }
         }
-        if (pk > pmax) {
-            pmax = pk;
-            m.peak = k;
-        }
-        if (pk < pmin) {
-            pmin = pk;
-            m.min_pressure = k;
-        }
-        if (vk > vmax) {
-            vmax = vk;
-            m.max_volume = k;
-        }
-        if (vk < vmin) {
-            vmin = vk;
-            m.min_volume = k;
-        }
+        m.pressure_top.TakeLarger(pk, k);
+        m.pressure_bottom.TakeSmaller(pk, k);
+        m.volume_top.TakeLarger(vk, k);
+        m.volume_bottom.TakeSmaller(vk, k);
         const double dp = pressure_window.Push(pk, k9);
         const double dv = volume_window.Push(vk, k9);
         m.dp.push_back(dp);
-        if (dp > m.max_dp) {
-            m.max_dp = dp;
-            m.max_dp_index = k;
-        }
-        if (dp < m.min_dp) {
-            m.min_dp = dp;
-            m.min_dp_index = k;
-        }
-        if (dv > m.max_dv) {
-            m.max_dv = dv;
-            m.max_dv_index = k;
-        }
-        if (dv < m.min_dv) {
-            m.min_dv = dv;
-            m.min_dv_index = k;
-        }
-        m.max_power = std::max(m.max_power, pk * dv);
+        m.dp_top.TakeLarger(dp, k);
+        m.dp_bottom.TakeSmaller(dp, k);
+        m.dv_top.TakeLarger(dv, k);
+        m.dv_bottom.TakeSmaller(dv, k);
+        m.power.TakeLarger(pk * dv, k);
     }
     m.area = PvSweptArea(p, v, start, end - 1) +
              (PvAt(v, end - 1) - PvAt(v, start)) * (PvAt(p, start) + PvAt(p, end - 1)) / 2;
@@ -198,12 +159,12 @@ std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
 
     // Every landmark, with the derivatives' lag and the user's offsets, stays in the cycle.
     auto inside = [start, end](int64_t k) { return std::clamp<int64_t>(k, start, end - 1); };
-    const int64_t max_dp_index = inside(m.max_dp_index - 3);
-    const int64_t min_dp_index = inside(m.min_dp_index - 3);
-    int64_t es = m.ratio_es - 1;
+    const int64_t max_dp_index = inside(m.dp_top.Index() - 3);
+    const int64_t min_dp_index = inside(m.dp_bottom.Index() - 3);
+    int64_t es = m.ratio_es.Index() - 1;
     switch (es_algorithm) {
     case PV_ES_MAX_PRESSURE:
-        es = m.peak;
+        es = m.pressure_top.Index();
         break;
     case PV_ES_MIN_DPDT:
         es = min_dp_index;
@@ -215,7 +176,7 @@ std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
         break;
     }
     es = inside(es + es_offset);
-    const int64_t ed = inside((use_ecg ? x.r_wave : m.ratio_ed) + ed_offset + (use_ecg ? 0 : 1));
+    const int64_t ed = inside((use_ecg ? x.r_wave : m.ratio_ed.Index()) + ed_offset + (use_ecg ? 0 : 1));
 
     const float esp = static_cast<float>(PvAt(p, es));
     const float edp = static_cast<float>(PvAt(p, ed));
@@ -223,17 +184,17 @@ std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
     const float edv = static_cast<float>(PvAt(v, ed));
     const float heart_rate = static_cast<float>(60.0 * rate / static_cast<double>(end - start));
     const float stroke_volume = std::fabs(esv - edv);
-    const double max_power = m.max_power * PV_JOULES_PER_MMHG_ML;
+    const double max_power = m.power.Value() * PV_JOULES_PER_MMHG_ML;
 
     row[PV_ROW_BEAT] = 1;
-    row[PV_ROW_TIME] = static_cast<double>(m.peak) / rate;
+    row[PV_ROW_TIME] = static_cast<double>(m.pressure_top.Index()) / rate;
     row[PV_ROW_HEART_RATE] = heart_rate;
     row[PV_ROW_ESP] = esp;
     row[PV_ROW_EDP] = edp;
     row[PV_ROW_MAX_PRESSURE] = x.pmax;
     row[PV_ROW_MIN_PRESSURE] = x.pmin;
-    row[PV_ROW_MAX_DPDT] = m.max_dp;
-    row[PV_ROW_MIN_DPDT] = m.min_dp;
+    row[PV_ROW_MAX_DPDT] = m.dp_top.Value();
+    row[PV_ROW_MIN_DPDT] = m.dp_bottom.Value();
     row[PV_ROW_MAX_VOLUME] = x.vmax;
     row[PV_ROW_MIN_VOLUME] = x.vmin;
     row[PV_ROW_ESV] = esv;
@@ -245,9 +206,9 @@ std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
     row[PV_ROW_PRELOAD_ADJUSTED_POWER] = PvRatio(max_power, edv * edv);
     row[PV_ROW_ARTERIAL_ELASTANCE] = PvRatio(esp, stroke_volume);
     row[PV_ROW_P_AT_MAX_DPDT] = PvAt(p, max_dp_index);
-    row[PV_ROW_P_AT_MAX_DVDT] = PvAt(p, inside(m.max_dv_index - 3));
+    row[PV_ROW_P_AT_MAX_DVDT] = PvAt(p, inside(m.dv_top.Index() - 3));
     row[PV_ROW_P_AT_MIN_DPDT] = PvAt(p, min_dp_index);
-    row[PV_ROW_P_AT_MIN_DVDT] = PvAt(p, inside(m.min_dv_index - 3));
+    row[PV_ROW_P_AT_MIN_DVDT] = PvAt(p, inside(m.dv_bottom.Index() - 3));
     row[PV_ROW_EJECTION_AREA] = es > ed ? std::fabs(PvSweptArea(p, v, ed, es)) : 0.0;
     row[PV_ROW_LOOP_AREA] = std::fabs(m.area);
     row[PV_ROW_STROKE_WORK] = row[PV_ROW_LOOP_AREA] * PV_JOULES_PER_MMHG_ML;
@@ -273,9 +234,9 @@ std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
     row[PV_ROW_ED] = static_cast<double>(ed);
     row[PV_ROW_MAX_DPDT_INDEX] = static_cast<double>(max_dp_index);
     row[PV_ROW_MIN_DPDT_INDEX] = static_cast<double>(min_dp_index);
-    row[PV_ROW_PEAK] = static_cast<double>(m.peak);
-    row[PV_ROW_MIN_PRESSURE_INDEX] = static_cast<double>(m.min_pressure);
-    row[PV_ROW_MAX_VOLUME_INDEX] = static_cast<double>(m.max_volume);
-    row[PV_ROW_MIN_VOLUME_INDEX] = static_cast<double>(m.min_volume);
+    row[PV_ROW_PEAK] = static_cast<double>(m.pressure_top.Index());
+    row[PV_ROW_MIN_PRESSURE_INDEX] = static_cast<double>(m.pressure_bottom.Index());
+    row[PV_ROW_MAX_VOLUME_INDEX] = static_cast<double>(m.volume_top.Index());
+    row[PV_ROW_MIN_VOLUME_INDEX] = static_cast<double>(m.volume_bottom.Index());
     return row;
 }
