@@ -31,8 +31,10 @@ double PvRatio(double x, double divisor)
 double PvSweptArea(const Series& p, const Series& v, int64_t first, int64_t last)
 {
     double area = 0;
-    for (int64_t k = first + 1; k <= last; ++k)
-        area += (PvAt(v, k - 1) - PvAt(v, k)) * (PvAt(p, k - 1) + PvAt(p, k)) / 2;
+    auto pk = p.begin() + first;
+    auto vk = v.begin() + first;
+    for (int64_t k = first + 1; k <= last; ++k, ++pk, ++vk)
+        area += (static_cast<double>(vk[0]) - vk[1]) * (static_cast<double>(pk[0]) + pk[1]) / 2;
     return area;
 }
 
@@ -70,11 +72,13 @@ PvExtremes PvPrePass(const Series& p, const Series& v, const Series* ecg, int64_
     x.pmax = x.pmin = PvAt(p, start);
     x.vmax = x.vmin = PvAt(v, start);
     CFirstExtreme r_wave(ecg ? PvAt(*ecg, start) : 0.0, start);
-    for (int64_t k = start; k < end; ++k) {
-        x.pmax = std::max(x.pmax, PvAt(p, k));
-        x.pmin = std::min(x.pmin, PvAt(p, k));
-        x.vmax = std::max(x.vmax, PvAt(v, k));
-        x.vmin = std::min(x.vmin, PvAt(v, k));
+    auto pk = p.begin() + start;
+    auto vk = v.begin() + start;
+    for (int64_t k = start; k < end; ++k, ++pk, ++vk) {
+        x.pmax = std::max(x.pmax, static_cast<double>(*pk));
+        x.pmin = std::min(x.pmin, static_cast<double>(*pk));
+        x.vmax = std::max(x.vmax, static_cast<double>(*vk));
+        x.vmin = std::min(x.vmin, static_cast<double>(*vk));
         if (ecg)
             r_wave.TakeLarger(PvAt(*ecg, k), k);
     }
@@ -115,9 +119,11 @@ PvMainPass PvMeasureLoop(const Series& p, const Series& v, float rate, int64_t s
     const double k9 = static_cast<double>(rate / 9.0f);
     PvSlopeWindow pressure_window(PvAt(p, start));
     PvSlopeWindow volume_window(PvAt(v, start));
-    for (int64_t k = start; k < end; ++k) {
-        const double pk = PvAt(p, k);
-        const double vk = PvAt(v, k);
+    auto p_at = p.begin() + start;
+    auto v_at = v.begin() + start;
+    for (int64_t k = start; k < end; ++k, ++p_at, ++v_at) {
+        const double pk = *p_at;
+        const double vk = *v_at;
         if (ratio) {
             const double d = b * vk + (2 - x.vmax * b);
             if (d > 0) {
