@@ -54,16 +54,14 @@ struct CycleWindows
     CycleWindows(const std::vector<double>& settings, float rate)
     {
         const double r = rate;
-        const double a_exact =
-            CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0;
+        const double a_exact = CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0;
         a = a_exact > 0 ? a_exact : 0.0;
         pre = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0 + a);
         post = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_CYCLE_DURATION) * r / 1000.0);
         if (post <= pre)
             post = pre + 1;
         q = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_QRS_WIDTH) * r / 1000.0);
-        t_end = SaturatingCast<int64_t>(
-            pre + r * CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_RT) / 1000.0);
+        t_end = SaturatingCast<int64_t>(pre + r * CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_RT) / 1000.0);
         const double max_rate = CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_RATE);
         // No highest rate (or no rate) finds no cycle, rather than dividing by zero.
         searchable = max_rate > 0 && r > 0;
@@ -284,8 +282,7 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
 {
     const BlockPassLabel progress(label);
     const int64_t size = static_cast<int64_t>(ecg.size());
-    if (CAutoMarkCalculation::Setting(settings, ECG_DATA_RANGE) > 0 &&
-        CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) > 0)
+    if (CAutoMarkCalculation::Setting(settings, ECG_DATA_RANGE) > 0 && CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) > 0)
         start = SaturatingCast<int64_t>(CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) * rate);
     if (start < 0 || start > size)
         start = 0;
@@ -300,14 +297,12 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
 
     std::vector<int> r;
     if (sizes.searchable) {
-        const int p_allowance =
-            CAutoMarkCalculation::Setting(settings, ECG_P_LARGER_THAN_R) > 0
-                ? SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_MAX_PR) * rate / 1000.0)
-                : 0;
-        FindECGrIndicesFromMOBD(ecg, r,
-                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_UPPER_THRESHOLD)),
-                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_LOWER_THRESHOLD)),
-                                ToInt(start), ToInt(stop), 2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q));
+        const int p_allowance = CAutoMarkCalculation::Setting(settings, ECG_P_LARGER_THAN_R) > 0
+                                    ? SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_MAX_PR) * rate / 1000.0)
+                                    : 0;
+        FindECGrIndicesFromMOBD(ecg, r, static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_UPPER_THRESHOLD)),
+                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_LOWER_THRESHOLD)), ToInt(start), ToInt(stop),
+                                2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q));
     }
     const int intervals = std::max(static_cast<int>(r.size()) - 1, 0);
     progress.ShowWithPrefix(wxString::Format(wxGetTranslation("Detected %d cycles"), intervals));

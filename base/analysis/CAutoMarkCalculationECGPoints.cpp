@@ -40,16 +40,13 @@ struct PointSizes
 {
     PointSizes(const std::vector<double>& settings, double r)
     {
-        a = std::max(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0,
-                     0.0);
+        a = std::max(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0, 0.0);
         q = std::max(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_QRS_WIDTH) * r / 1000.0, 0.0);
         if (std::isnan(a))
             a = 0;
         if (std::isnan(q))
             q = 0;
-        pre = std::max(SaturatingCast<int>(
-                           a + CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0),
-                       0);
+        pre = std::max(SaturatingCast<int>(a + CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0), 0);
         q_steps = SaturatingCast<int>(q);
     }
     double a = 0;
@@ -376,8 +373,7 @@ int CAutoMarkCalculation::CalculateECGParametersForSingleCycle(const std::deque<
     row[18] = amplitude(ECG_ROW_T_PEAK);
 
     // The ST point lies a setting's milliseconds after the S wave's lowest point.
-    const int64_t st =
-        SaturatingCast<int64_t>(CAutoMarkCalculation::Setting(settings, ECG_ST_POINT) * r / 1000.0 + p(ECG_ROW_S));
+    const int64_t st = SaturatingCast<int64_t>(CAutoMarkCalculation::Setting(settings, ECG_ST_POINT) * r / 1000.0 + p(ECG_ROW_S));
     row[19] = w.Inside(st) ? static_cast<double>(w.At(st)) - iso : -1.0;
     row[20] = row[16] - row[15];
 
