@@ -28,9 +28,8 @@ wxEND_EVENT_TABLE()
     Init();
 }
 
-CAdvancedUnitsConversionDialog::CAdvancedUnitsConversionDialog(wxWindow* parent, wxWindowID id,
-                                                               const wxString& caption, const wxPoint& pos,
-                                                               const wxSize& size, long style)
+CAdvancedUnitsConversionDialog::CAdvancedUnitsConversionDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                                               const wxPoint& pos, const wxSize& size, long style)
 {
     Init();
     Create(parent, id, caption, pos, size, style);
@@ -122,8 +121,8 @@ void CAdvancedUnitsConversionDialog::CreateControls()
 
 wxSpinCtrlDouble* CAdvancedUnitsConversionDialog::NewValueBox(int id)
 {
-    auto* box = new wxSpinCtrlDouble(this, id, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
-                                     -BOX_LIMIT, BOX_LIMIT, 0.0, 0.001);
+    auto* box = new wxSpinCtrlDouble(this, id, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, -BOX_LIMIT,
+                                     BOX_LIMIT, 0.0, 0.001);
     box->SetDigits(BOX_DIGITS);
     return box;
 }

@@ -175,9 +175,9 @@ TEST_F(AdvancedUnits, TheControlsAsBuilt)
     EXPECT_EQ(m_dlg->m_right_label->GetId(), 10275);
     EXPECT_EQ(m_dlg->m_right_label->GetLabel(), "Mean Value between right 2 cursors:");
     const std::vector<std::pair<wxSpinCtrlDouble*, int>> spins = {{m_dlg->m_left_raw_spin, 10485},
-                                                                   {m_dlg->m_left_units_spin, 10486},
-                                                                   {m_dlg->m_right_raw_spin, 10487},
-                                                                   {m_dlg->m_right_units_spin, 10488}};
+                                                                  {m_dlg->m_left_units_spin, 10486},
+                                                                  {m_dlg->m_right_raw_spin, 10487},
+                                                                  {m_dlg->m_right_units_spin, 10488}};
     for (const auto& [spin, id] : spins) {
         SCOPED_TRACE(id);
         EXPECT_EQ(spin->GetId(), id);
@@ -220,7 +220,7 @@ TEST_F(AdvancedUnits, CursorsPlacedAroundTheMainCursorsAndTheirMeans)
         int n;
         int64_t first, second;
         double slope, offset;
-        std::vector<float> chart; // the four cursors as the chart holds them
+        std::vector<float> chart;      // the four cursors as the chart holds them
         std::vector<int64_t> measured; // the positions measured between
     };
     const std::vector<Case> cases = {
@@ -234,7 +234,13 @@ TEST_F(AdvancedUnits, CursorsPlacedAroundTheMainCursorsAndTheirMeans)
         {"nine points: each pair on one point", 9, 3, 7, 2, 1, {3, 3, 7, 7}, {3, 3, 7, 7}},
         {"nine points, the left pair on point 0", 9, -1, -1, 2, 1, {0, 0, 4, 4}, {1, 1, 4, 4}},
         {"one point", 1, -1, -1, 2, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
-        {"a current slope of 0: the raw boxes show the units means", 1000, 100, 300, 0, 1, {100, 300, 600, 800},
+        {"a current slope of 0: the raw boxes show the units means",
+         1000,
+         100,
+         300,
+         0,
+         1,
+         {100, 300, 600, 800},
          {100, 300, 600, 800}},
         {"a negative current slope", 1000, 100, 300, -0.5, 4, {100, 300, 600, 800}, {100, 300, 600, 800}},
     };
@@ -302,7 +308,9 @@ TEST_F(AdvancedUnits, AMoveOfTheChartCursorsMeasuresAllFourBoxesAgain)
         {"a left cursor dragged past both right ones", {900, 300, 600, 800}, {300, 600, 800, 900}},
         {"a right cursor dragged past the left ones", {100, 300, 50, 800}, {50, 100, 300, 800}},
         {"past the right end", {100, 300, 600, 1400}, {100, 300, 600, 999}},
-        {"fractions of points dropped", {800.9f, 300.5f, 600.25f, 100.75f}, {100, 300, 600, 800},
+        {"fractions of points dropped",
+         {800.9f, 300.5f, 600.25f, 100.75f},
+         {100, 300, 600, 800},
          {100.75f, 300.5f, 600.25f, 800.9f}},
         {"all on one point", {500, 500, 500, 500}, {500, 500, 500, 500}},
     };
@@ -314,7 +322,8 @@ TEST_F(AdvancedUnits, AMoveOfTheChartCursorsMeasuresAllFourBoxesAgain)
         std::vector<wxString> none;
         m_dlg->m_chart->SetMultipleCursors(1, c.chart, 1000, none, true, {}, *wxBLUE);
         PostCursorsMoved();
-        const std::vector<float> kept = c.kept.empty() ? std::vector<float>(c.measured.begin(), c.measured.end()) : c.kept;
+        const std::vector<float> kept =
+            c.kept.empty() ? std::vector<float>(c.measured.begin(), c.measured.end()) : c.kept;
         EXPECT_EQ(m_dlg->m_cursor_positions, kept);
         ExpectBoxes(Boxes(), ExpectedBoxes(c.measured, 2, 1));
     }
@@ -493,10 +502,9 @@ TEST_F(AdvancedUnits, TheOpenersUseOkAppliesAndCancelChangesNothing)
     for (int answer : {wxID_CANCEL, wxID_OK}) {
         SCOPED_TRACE(answer);
         CChannelUnitsSettings copy = m_units;
-        CAdvancedUnitsConversionDialog dialog(m_frame, 10484, _("Advanced Units Conversion Dialog"),
-                                              wxDefaultPosition, wxSize(400, 300),
-                                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
-                                                  wxTAB_TRAVERSAL);
+        CAdvancedUnitsConversionDialog dialog(
+            m_frame, 10484, _("Advanced Units Conversion Dialog"), wxDefaultPosition, wxSize(400, 300),
+            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
         dialog.SetDialogParameters(m_channel.get(), 100, 300);
         int result = 0;
         wxTEST_DIALOG(result = dialog.ShowModal(), ExpectAdvancedUnits(answer));
