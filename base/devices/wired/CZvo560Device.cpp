@@ -113,7 +113,7 @@ CZvo560Device::CZvo560Device(int device_index, int model) : CDevice(device_index
 int CZvo560Device::CommonInitialization(int model)
 {
     m_lp_index_workaround = true;
-    m_sync_family = 2;
+    m_sync_family = zvo560::SYNC_FAMILY;
     m_dac_params_sent = false;
     m_option_flag = true;
     m_inter_sample_delay = 1;
