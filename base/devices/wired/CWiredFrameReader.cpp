@@ -3,6 +3,7 @@
 
 #include "CDevice.h"
 #include "CDeviceSleep.h"
+#include "CWiredFrameDecoder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -57,5 +58,17 @@ int CWiredFrameReader::Take(CDevice& device, int word_bytes, const float* values
         frames = 0;
         return CODE_INSUFFICIENT_DATA;
     }
+    return 0;
+}
+
+int CWiredFrameReader::Read16(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run)
+{
+    constexpr int WORD16_BYTES = 2;
+    const int code = Take(device, WORD16_BYTES, values, capacity, frames, run);
+    if (code != 0 || frames == 0)
+        return code;
+    CWiredFrameDecoder::Decode16(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
+                                 device.m_used_analog_channels, device.m_used_dac_channels, device.m_used_din_channels,
+                                 values);
     return 0;
 }

@@ -23,4 +23,7 @@ public:
     // values is only checked: without a place for them no frame is taken.
     static int Take(CDevice& device, int word_bytes, const float* values, int capacity, int& frames,
                     std::atomic<int>& run);
+    // The whole read of a unit that streams 16-bit words and signals no events: Take, then
+    // the frames decoded into values.
+    static int Read16(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run);
 };

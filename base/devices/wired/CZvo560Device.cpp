@@ -4,7 +4,6 @@
 
 #include "CDeviceSleep.h"
 #include "CTraceLog.h"
-#include "CWiredFrameDecoder.h"
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 #include "CZvoQuestionHook.h"
@@ -333,12 +332,7 @@ int CZvo560Device::StartAcquisition(int)
 
 int CZvo560Device::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>& run, wxString&)
 {
-    const int code = CWiredFrameReader::Take(*this, STREAM_WORD_BYTES, values, capacity, frames, run);
-    if (code != 0 || frames == 0)
-        return code;
-    CWiredFrameDecoder::Decode16(m_raw_buffer.get(), frames, std::max(m_oversampling, 1), m_used_analog_channels,
-                                 m_used_dac_channels, m_used_din_channels, values);
-    return 0;
+    return CWiredFrameReader::Read16(*this, values, capacity, frames, run);
 }
 
 // ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------

@@ -4,7 +4,6 @@
 
 #include "CDeviceSleep.h"
 #include "CTraceLog.h"
-#include "CWiredFrameDecoder.h"
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 #include "CWiredOutputChanges.h"
@@ -194,13 +193,8 @@ int CZvo8xxDevice::StartAcquisition(int)
 
 int CZvo8xxDevice::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>& run, wxString&)
 {
-    const int code = CWiredFrameReader::Take(*this, WORD_8XX_BYTES, values, capacity, frames, run);
-    if (code != 0 || frames == 0)
-        return code;
     // Every recorded output's word follows the inputs, whatever the output mask says.
-    CWiredFrameDecoder::Decode16(m_raw_buffer.get(), frames, std::max(m_oversampling, 1), m_used_analog_channels,
-                                 m_used_dac_channels, m_used_din_channels, values);
-    return 0;
+    return CWiredFrameReader::Read16(*this, values, capacity, frames, run);
 }
 
 // ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------

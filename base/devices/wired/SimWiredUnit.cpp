@@ -10,6 +10,8 @@
 namespace {
 
 constexpr uint8_t SIM_VENDOR_IN_REQUEST = 0xC0;
+// The delay-word units count in 5 µs steps.
+constexpr double UNIT_CLOCK_RATE = 200000.0;
 
 struct RegisteredModel
 {
@@ -162,6 +164,43 @@ void SimWiredUnit::Core::ApplyStream()
     }
     unit->SetStreamRate(bytes_per_second);
     unit->SetStreamLimit(limit);
+}
+
+double SimWiredUnit::Core::RateOfDelayWord() const
+{
+    const int steps = analog_words - static_cast<int16_t>(delay_word);
+    return steps > 0 ? UNIT_CLOCK_RATE / steps : 0.0;
+}
+
+bool SimWiredUnit::Core::StartDelayedChannels(int inputs, bool output, bool digital)
+{
+    std::vector<Slot> words;
+    double rate = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        analog_words = std::max(inputs, 0);
+        output_words = output ? 1 : 0;
+        digital_words = digital ? 1 : 0;
+        for (int input = 0; input < analog_words; ++input)
+            words.push_back({Kind::Analog, input});
+        if (output)
+            words.push_back({Kind::Output, 0});
+        if (digital)
+            words.push_back({Kind::Digital, 0});
+        rate = RateOfDelayWord();
+    }
+    return StartSampling(std::move(words), rate);
+}
+
+void SimWiredUnit::Core::SetDelayWord(uint16_t word)
+{
+    double rate = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        delay_word = word;
+        rate = RateOfDelayWord();
+    }
+    SetRate(rate);
 }
 
 bool SimWiredUnit::Core::ReadSyncIn()

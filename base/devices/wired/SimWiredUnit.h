@@ -140,6 +140,14 @@ protected:
         {
             return static_cast<uint32_t>(sub_sample / static_cast<uint64_t>(frame_length));
         }
+        // Units whose channel set-up names the inputs, the output and the digital input of
+        // a sub-sample, and whose inter-sample delay word sets the rate (delay = inputs -
+        // 200000 / rate): sampling starts with that set-up, and the delay word changes the
+        // rate of the sampling under way.
+        bool StartDelayedChannels(int inputs, bool output, bool digital);
+        void SetDelayWord(uint16_t word);
+        // Under the lock.
+        double RateOfDelayWord() const;
 
         const int model;
         const int word_bytes;
@@ -161,6 +169,11 @@ protected:
         bool sync_out_level = false;
         bool sync_out_driven = false;
         int starts = 0; // sampling starts
+        // The last channel set-up and delay word of a delay-word unit.
+        int analog_words = 0;
+        int output_words = 0;
+        int digital_words = 0;
+        uint16_t delay_word = 0;
     };
 
     SimWiredUnit(std::shared_ptr<Core> core, uint16_t vendor, uint16_t product);

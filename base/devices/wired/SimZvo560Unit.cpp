@@ -12,10 +12,6 @@ struct SimZvo560Unit::Core560 : SimWiredUnit::Core
 
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
-    bool StartChannels(uint16_t value, uint16_t index);
-    void SetDelay(uint16_t word);
-    // The sub-sample rate the delay word gives: delay = inputs - 200000 / rate.
-    double RateOfDelay() const;
 
     State told; // the parts of State that only this family has
 };
@@ -27,9 +23,9 @@ bool SimZvo560Unit::Core560::Dispatch(const UsbSetupPacket& setup, uint8_t* data
         WriteIdentification(data, setup.length);
         return true;
     case zvo560::REQ_CHANNEL_SETUP:
-        return StartChannels(setup.value, setup.index);
+        return StartDelayedChannels(setup.index & 1, (setup.value & 1) != 0, (setup.value & 2) != 0);
     case zvo560::REQ_INTER_SAMPLE_DELAY:
-        SetDelay(setup.index);
+        SetDelayWord(setup.index);
         return true;
     case zvo560::REQ_STOP:
         Halt();
@@ -75,43 +71,6 @@ bool SimZvo560Unit::Core560::Dispatch(const UsbSetupPacket& setup, uint8_t* data
     default:
         return false; // a request the unit does not know stalls
     }
-}
-
-double SimZvo560Unit::Core560::RateOfDelay() const
-{
-    const int steps = told.analog_words - static_cast<int16_t>(told.delay_word);
-    return steps > 0 ? static_cast<double>(zvo560::UNIT_CLOCK) / steps : 0.0;
-}
-
-bool SimZvo560Unit::Core560::StartChannels(uint16_t value, uint16_t index)
-{
-    std::vector<Slot> words;
-    double rate = 0;
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        told.analog_words = index & 1;
-        told.output_words = value & 1;
-        told.digital_words = (value >> 1) & 1;
-        if (told.analog_words)
-            words.push_back({Kind::Analog, 0});
-        if (told.output_words)
-            words.push_back({Kind::Output, 0});
-        if (told.digital_words)
-            words.push_back({Kind::Digital, 0});
-        rate = RateOfDelay();
-    }
-    return StartSampling(std::move(words), rate);
-}
-
-void SimZvo560Unit::Core560::SetDelay(uint16_t word)
-{
-    double rate = 0;
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        told.delay_word = word;
-        rate = RateOfDelay();
-    }
-    SetRate(rate);
 }
 
 uint32_t SimZvo560Unit::Core560::DefaultWord(const Slot& slot, uint64_t sub_sample) const
@@ -168,7 +127,11 @@ SimZvo560Unit::State SimZvo560Unit::GetState() const
     std::lock_guard<std::mutex> guard(core.lock);
     State state = core.told;
     state.sampling = core.sampling;
-    state.sub_samples_per_second = core.RateOfDelay();
+    state.analog_words = core.analog_words;
+    state.output_words = core.output_words;
+    state.digital_words = core.digital_words;
+    state.delay_word = core.delay_word;
+    state.sub_samples_per_second = core.RateOfDelayWord();
     state.sync_out_level = core.sync_out_level;
     state.sync_out_driven = core.sync_out_driven;
     state.starts = core.starts;

@@ -12,8 +12,6 @@ struct SimZvo8xxUnit::Core8xx : SimWiredUnit::Core
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
     bool StartChannels(uint16_t value, uint16_t index);
-    void SetDelay(uint16_t word);
-    double RateOfDelay() const;
 
     int input_count = 0;
     State told;
@@ -28,7 +26,7 @@ bool SimZvo8xxUnit::Core8xx::Dispatch(const UsbSetupPacket& setup, uint8_t* data
     case zvo8xx::REQ_CHANNEL_SETUP:
         return StartChannels(setup.value, setup.index);
     case zvo8xx::REQ_INTER_SAMPLE_DELAY:
-        SetDelay(setup.index);
+        SetDelayWord(setup.index);
         return true;
     case zvo8xx::REQ_STOP:
         Halt();
@@ -56,41 +54,14 @@ bool SimZvo8xxUnit::Core8xx::Dispatch(const UsbSetupPacket& setup, uint8_t* data
     }
 }
 
-double SimZvo8xxUnit::Core8xx::RateOfDelay() const
-{
-    const int steps = told.analog_words - static_cast<int16_t>(told.delay_word);
-    return steps > 0 ? static_cast<double>(zvo8xx::UNIT_CLOCK) / steps : 0.0;
-}
-
 bool SimZvo8xxUnit::Core8xx::StartChannels(uint16_t value, uint16_t index)
 {
-    std::vector<Slot> words;
-    double rate = 0;
+    int inputs = 0;
     {
         std::lock_guard<std::mutex> guard(lock);
-        told.analog_words = input_count > 0 ? input_count : static_cast<int>(std::bitset<16>(index).count());
-        told.output_words = value & 1;
-        told.digital_words = (value >> 1) & 1;
-        for (int input = 0; input < told.analog_words; ++input)
-            words.push_back({Kind::Analog, input});
-        if (told.output_words)
-            words.push_back({Kind::Output, 0});
-        if (told.digital_words)
-            words.push_back({Kind::Digital, 0});
-        rate = RateOfDelay();
+        inputs = input_count > 0 ? input_count : static_cast<int>(std::bitset<16>(index).count());
     }
-    return StartSampling(std::move(words), rate);
-}
-
-void SimZvo8xxUnit::Core8xx::SetDelay(uint16_t word)
-{
-    double rate = 0;
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        told.delay_word = word;
-        rate = RateOfDelay();
-    }
-    SetRate(rate);
+    return StartDelayedChannels(inputs, (value & 1) != 0, (value & 2) != 0);
 }
 
 uint32_t SimZvo8xxUnit::Core8xx::DefaultWord(const Slot& slot, uint64_t sub_sample) const
@@ -143,7 +114,11 @@ SimZvo8xxUnit::State SimZvo8xxUnit::GetState() const
     std::lock_guard<std::mutex> guard(core.lock);
     State state = core.told;
     state.sampling = core.sampling;
-    state.sub_samples_per_second = core.RateOfDelay();
+    state.analog_words = core.analog_words;
+    state.output_words = core.output_words;
+    state.digital_words = core.digital_words;
+    state.delay_word = core.delay_word;
+    state.sub_samples_per_second = core.RateOfDelayWord();
     state.starts = core.starts;
     return state;
 }
