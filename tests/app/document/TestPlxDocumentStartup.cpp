@@ -114,11 +114,11 @@ TEST_F(PlxDocumentStartup, FindHardwareWithoutUnitsOffersTheEmulatedOnes)
     // "Multiple Devices" says that it is not built yet and hands its single model on.
     wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 45), ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages.at(0), "Multiple Devices is not built yet.");
-    // Closing the dialog takes the first unit; none of them has a driver here, so the
-    // document is left without a unit, and no name is remembered.
+    // Closing the dialog takes the first unit of the list, an emulated ZVO908, whose name is
+    // remembered.
     wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, -1));
     EXPECT_EQ(found, 0);
-    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_last_used_hardware, "ZVO560Z 17");
+    EXPECT_EQ(document().m_data_module.GetDisplaySettings().m_last_used_hardware, "ZVO908 ");
 }
 
 // A unit with a driver is emulated: its name goes into the settings and is remembered for
