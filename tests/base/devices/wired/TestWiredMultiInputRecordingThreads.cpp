@@ -198,8 +198,8 @@ TEST_F(WiredMultiInputRecordingThreads, UnplugWhileRecording)
         EXPECT_EQ(errors.count, 1);
         run.Stop();
         usb.SetNextHandler(nullptr);
-        const std::vector<double> counter = zvotest::FileValues(
-            zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), c.counter_index)));
+        const std::vector<double> counter =
+            zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), c.counter_index)));
         EXPECT_EQ(static_cast<int64_t>(counter.size()), run.FramesSaved());
         // The bus holds its counters for 10 sub-samples, one frame at 100 samples per second.
         for (size_t k = 0; k < counter.size(); ++k)

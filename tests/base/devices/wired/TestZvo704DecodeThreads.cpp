@@ -29,8 +29,8 @@ protected:
         frames = wanted;
         event_frame = -1;
         event_text.clear();
-        const int result = m_device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame,
-                                              m_run, event_text);
+        const int result =
+            m_device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text);
         if (code)
             *code = result;
         values.resize(static_cast<size_t>(std::max(frames, 0) * m_device->m_num_channels_used));

@@ -46,7 +46,7 @@ TEST_F(Zvo704Requests, IdentificationSequenceAndIdentity)
         SCOPED_TRACE(i);
         EXPECT_EQ(blocks[static_cast<size_t>(i)][0], 16 + i);
         EXPECT_EQ(wiredtest::BlockField(blocks[static_cast<size_t>(i)], 39, 2), 1u); // sample period
-        EXPECT_EQ(blocks[static_cast<size_t>(i)][42], 8);                             // rate code
+        EXPECT_EQ(blocks[static_cast<size_t>(i)][42], 8);                            // rate code
     }
 }
 
@@ -336,8 +336,9 @@ TEST_F(Zvo704Requests, Synchronisation)
     EXPECT_FALSE(follower.SyncStatus(false, true, false)); // head high
     EXPECT_FALSE(head.SyncStatus(false, false, false));
     EXPECT_FALSE(follower.SyncStatus(false, false, true)); // not driven
-    EXPECT_EQ(Requests(), (std::vector<Req>{{13, 2, 0, 8}, {12, 2, 0, 8}, {13, 3, 0, 8}, {12, 3, 0, 8},
-                                            {13, 0, 0, 8}, {12, 0, 0, 8}}));
+    EXPECT_EQ(
+        Requests(),
+        (std::vector<Req>{{13, 2, 0, 8}, {12, 2, 0, 8}, {13, 3, 0, 8}, {12, 3, 0, 8}, {13, 0, 0, 8}, {12, 0, 0, 8}}));
     EXPECT_EQ(wiredtest::RequestsOf(*second->GetUsbUnit()),
               (std::vector<Req>{{12, 0, 0, 8}, {13, 2, 0, 8}, {12, 2, 0, 8}, {12, 0, 0, 8}}));
 }

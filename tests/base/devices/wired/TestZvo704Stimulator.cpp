@@ -231,9 +231,9 @@ TEST_F(Zvo704Stimulator, NeutralBlocksOfThePreparation)
     put(39, 100); // 1000 samples per second
     expected[41] = 41;
     expected[42] = 24;
-    expected[43] = 255;       // input 0 first
-    expected[44] = 255 - 4;   // read-back 0 after the four inputs
-    expected[45] = 256 - 6;   // six words
+    expected[43] = 255;     // input 0 first
+    expected[44] = 255 - 4; // read-back 0 after the four inputs
+    expected[45] = 256 - 6; // six words
     EXPECT_EQ(blocks[0], std::vector<uint8_t>(expected.begin(), expected.end()));
 
     EXPECT_EQ(BlockField(blocks[1], 20, 3), 0u);
@@ -266,7 +266,8 @@ TEST_F(Zvo704Stimulator, CachePerOutput)
     EXPECT_EQ(m_device->StartDacs(0x3, true, false), 0);
     ASSERT_EQ(Blocks().size(), 3u);
     EXPECT_EQ(Blocks()[2][0], 1 + 16);
-    EXPECT_EQ(Requests(), (std::vector<Req>{{5, 1, 0xFFFC, 8}, {5, 1, 0xFFFC, 8}, {5, 1, 0xFFFE, 8}, {5, 1, 0xFFFC, 8}}));
+    EXPECT_EQ(Requests(),
+              (std::vector<Req>{{5, 1, 0xFFFC, 8}, {5, 1, 0xFFFC, 8}, {5, 1, 0xFFFE, 8}, {5, 1, 0xFFFC, 8}}));
 }
 
 // Starts of the outputs of a mask, at most the unit's own and the first 16; stops by the
@@ -281,11 +282,8 @@ TEST_F(Zvo704Stimulator, StartAndStopMasks)
         int start_word;
     };
     const Case cases[] = {
-        {7, 0x0, 0, 0xFFFF},
-        {7, 0xFFFF, 4, 0xFFF0},
-        {7, 0x5, 2, 0xFFFA},
-        {9, 0xFFFFFFFFu, 16, 0x0000},
-        {9, 0x30000u, 0, 0xFFFF},
+        {7, 0x0, 0, 0xFFFF},          {7, 0xFFFF, 4, 0xFFF0},   {7, 0x5, 2, 0xFFFA},
+        {9, 0xFFFFFFFFu, 16, 0x0000}, {9, 0x30000u, 0, 0xFFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.model << " 0x" << std::hex << c.outputs);
@@ -326,9 +324,9 @@ TEST_F(Zvo704Stimulator, FailedBlockWrites)
     FailBlockWrites(*m_sim->GetUsbUnit(), true);
     EXPECT_EQ(m_device->StartDacs(0x6, true, false), 31);
     EXPECT_EQ(Requests(), (std::vector<Req>{{5, 1, 0xFFFD, 8}})); // output 1 starts, output 2 does not
-    EXPECT_EQ(std::vector<uint8_t>(m_device->m_dac_block_cache[2].GetData(),
-                                   m_device->m_dac_block_cache[2].GetData() + 46),
-              before);
+    EXPECT_EQ(
+        std::vector<uint8_t>(m_device->m_dac_block_cache[2].GetData(), m_device->m_dac_block_cache[2].GetData() + 46),
+        before);
     FailBlockWrites(*m_sim->GetUsbUnit(), false);
     ClearLog();
     EXPECT_EQ(m_device->StartDacs(0x6, true, false), 0);

@@ -27,9 +27,8 @@ protected:
         frames = 0;
         long event_frame = -1;
         wxString event_text;
-        EXPECT_EQ(device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run,
-                                  event_text),
-                  0);
+        EXPECT_EQ(
+            device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text), 0);
         EXPECT_EQ(event_frame, -1); // this family signals no events
         values.resize(static_cast<size_t>(std::max(frames, 0) * device.m_num_channels_used));
         return values;

@@ -46,7 +46,8 @@ protected:
     std::vector<std::vector<uint8_t>> Blocks() const
     {
         std::vector<std::vector<uint8_t>> blocks = m_sim->GetUsbUnit()->GetOutCapture();
-        blocks.erase(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(std::min(m_blocks_before, blocks.size())));
+        blocks.erase(blocks.begin(),
+                     blocks.begin() + static_cast<std::ptrdiff_t>(std::min(m_blocks_before, blocks.size())));
         return blocks;
     }
     void ClearLog()
