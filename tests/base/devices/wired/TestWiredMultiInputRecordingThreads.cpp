@@ -16,15 +16,6 @@
 
 namespace {
 
-class RecordingHardwareErrors : public wxEvtHandler
-{
-public:
-    RecordingHardwareErrors()
-    {
-        Bind(wxEVT_ZVO_ON_HARDWARE_ERROR, [this](wxThreadEvent&) { ++count; });
-    }
-    int count = 0;
-};
 
 class WiredMultiInputRecordingThreads : public wiredtest::WiredTest
 {
@@ -185,7 +176,7 @@ TEST_F(WiredMultiInputRecordingThreads, UnplugWhileRecording)
         ASSERT_EQ(module.GetDeviceName(), c.name);
         ASSERT_EQ(run.Prepare(options), 0);
         ASSERT_EQ(run.Start(), 0);
-        RecordingHardwareErrors errors;
+        wiredtest::HardwareErrors errors;
         CUSB& usb = module.m_master_device->m_usb;
         usb.SetNextHandler(&errors);
         ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 100; }, 5000));

@@ -15,16 +15,7 @@ using wiredtest::Req;
 
 CDacChannelSettings Protocol704(int type)
 {
-    CDacChannelSettings p;
-    p.m_protocol = type;
-    p.m_time_flags.reset(); // times entered, the frequency follows them
-    p.m_time_resolution = 0;
-    p.m_num_pulses = 10;
-    p.m_num_trains = 1;
-    p.m_on_time = 0.001f;
-    p.m_off_time = 0.004f;
-    p.m_amplitude = 1.0f;
-    return p;
+    return wiredtest::TestProtocol(type, 0.004f);
 }
 
 class Zvo704Stimulator : public wiredtest::Zvo704Test

@@ -5,11 +5,15 @@
 
 #include "../../usb/UsbTestBus.h"
 #include "CAcquisitionSettings.h"
+#include "CDacChannelSettings.h"
 #include "CDevice.h"
 #include "CDeviceSleep.h"
+#include "CUSB.h"
 #include "CUsbHostProvider.h"
 #include "CZvoQuestionHook.h"
 #include "SimWiredUnit.h"
+
+#include <wx/event.h>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +55,35 @@ inline std::vector<Req> RequestsOf(const SimUsbUnit& usb)
     return requests;
 }
 
-// A 16-bit little-endian field of a block.
+// A protocol of the type as the stimulator tests start from: times entered (the frequency
+// follows them), time resolution 0, ten pulses in one train, 1 ms on, the off time given,
+// 1 V.
+inline CDacChannelSettings TestProtocol(int type, float off_time)
+{
+    CDacChannelSettings p;
+    p.m_protocol = type;
+    p.m_time_flags.reset();
+    p.m_time_resolution = 0;
+    p.m_num_pulses = 10;
+    p.m_num_trains = 1;
+    p.m_on_time = 0.001f;
+    p.m_off_time = off_time;
+    p.m_amplitude = 1.0f;
+    return p;
+}
+
+// Counts the hardware-error events that reach a transport's next handler.
+class HardwareErrors : public wxEvtHandler
+{
+public:
+    HardwareErrors()
+    {
+        Bind(wxEVT_ZVO_ON_HARDWARE_ERROR, [this](wxThreadEvent&) { ++count; });
+    }
+    int count = 0;
+};
+
+// A little-endian field of a block.
 inline uint32_t BlockField(const std::vector<uint8_t>& block, size_t at, size_t bytes)
 {
     uint32_t value = 0;
