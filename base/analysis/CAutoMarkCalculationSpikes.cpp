@@ -27,6 +27,9 @@ struct SpikeWindow
     }
     // Whether the window around peak index n lies inside a series of `samples`.
     bool Fits(int64_t n, int64_t samples) const { return n > half && n <= samples - half; }
+    // Window sample half - k is block sample n - k for k = 0 .. half, and half + k is
+    // n + k for k below half; the rest (the last sample of an odd window) stays 0.
+    int64_t Covered() const { return std::min(size, std::max<int64_t>(2 * half, 1)); }
 
     int64_t size = 0;
     int64_t half = 0;
@@ -105,9 +108,8 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
         const int64_t n = peaks[static_cast<size_t>(i)];
         if (!window.Fits(n, size))
             continue;
-        // Window sample half - k is block sample n - k; an odd window's last sample stays 0.
         const auto from = data.begin() + (n - window.half);
-        std::deque<float> samples(from, from + 2 * window.half);
+        std::deque<float> samples(from, from + window.Covered());
         samples.resize(static_cast<size_t>(window.size), 0.0f);
 
         CSpikeClassifierData spike;
