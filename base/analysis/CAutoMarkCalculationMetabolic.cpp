@@ -45,11 +45,11 @@ struct MetabolicSeries
     const std::deque<float>* respiratory_rate = nullptr;
 };
 
-// The averaging period in samples, within 0 .. n: a damaged period neither overflows the
-// segment bounds nor changes what a period longer than the test gives (no row).
+// The averaging period in samples, within 0 .. n + 1: a damaged period neither overflows
+// the segment bounds nor changes what a period longer than the test gives (no row).
 int64_t MetabolicSegmentSamples(double seconds, float rate, int64_t n)
 {
-    return std::clamp<int64_t>(SaturatingCast<int64_t>(seconds * rate), 0, n);
+    return std::clamp<int64_t>(SaturatingCast<int64_t>(seconds * rate), 0, n + 1);
 }
 
 double MetabolicWeight(double kg)
