@@ -2,6 +2,7 @@
 #include "CAutoMarkCalculation.h"
 
 #include "CSpikeClassifierData.h"
+#include "ClassifierSummaries.h"
 #include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
 
@@ -45,13 +46,8 @@ int SpikeIndexArgument(int64_t value)
 void TakeSpikeSummaries(std::vector<CSpikeClassifierData>& records, CSpikeClassifierData& minimum,
                         CSpikeClassifierData& maximum)
 {
-    if (records.size() >= 2) {
-        maximum = records.back();
-        records.pop_back();
-        minimum = records.back();
-        records.pop_back();
+    if (TakeClassifierSummaries(records, minimum, maximum))
         return;
-    }
     minimum = CSpikeClassifierData();
     maximum = CSpikeClassifierData();
     minimum.m_height = minimum.m_width = minimum.m_reserved = 1e9;
