@@ -97,7 +97,7 @@ void ShowMetabolicSegment(wxStaticText* label, int64_t number)
     CRecordingHooks::Sleep(10);
 }
 
-double MeanOver(const std::deque<float>& series, int64_t first, int64_t end)
+double MetabolicMeanOver(const std::deque<float>& series, int64_t first, int64_t end)
 {
     double sum = 0;
     for (int64_t i = first; i < end; ++i)
@@ -142,7 +142,7 @@ struct MetabolicBreath
     }
 };
 
-std::vector<double> BreathRow(const MetabolicBreath& m, double weight)
+std::vector<double> MetabolicBreathRow(const MetabolicBreath& m, double weight)
 {
     std::vector<double> row(CAutoMarkCalculation::METABOLIC_BREATH_ROW_SIZE, 0.0);
     const MetabolicEnergy energy(m.vo2, m.vco2, m.vo2 > 0);
@@ -208,7 +208,7 @@ public:
                 continue;
             }
             // The closing breath belongs to neither segment unless this one has no other.
-            rows.push_back(BreathRow(counted > 0 ? sums.Divided(counted) : breath, m_weight));
+            rows.push_back(MetabolicBreathRow(counted > 0 ? sums.Divided(counted) : breath, m_weight));
             texts.push_back(MetabolicMarkTexts(marks, segment_start, segment_end));
             ShowMetabolicSegment(label, segment_end);
             segment_start = segment_end;
@@ -316,9 +316,9 @@ private:
         breath.vo2 = vo2 * per_minute;
         breath.vco2 = vco2 * per_minute;
         if (m_in.heart_rate)
-            breath.heart_rate = MeanOver(*m_in.heart_rate, s, e);
+            breath.heart_rate = MetabolicMeanOver(*m_in.heart_rate, s, e);
         if (m_in.power)
-            breath.power = MeanOver(*m_in.power, s, e);
+            breath.power = MetabolicMeanOver(*m_in.power, s, e);
         return true;
     }
 

@@ -16,7 +16,8 @@
 #include <limits>
 #include <vector>
 
-namespace {
+// Named, so that its helpers never meet those of the other tests compiled with it.
+namespace metabolictest {
 
 constexpr double kRoomO2 = 20.93;
 constexpr double kRoomCo2 = 0.03;
@@ -208,8 +209,6 @@ void ExpectTimes(const SegmentRun& run, const std::vector<double>& expected)
     for (size_t k = 0; k < got.size(); ++k)
         EXPECT_NEAR(got[k], expected[k], 1e-5) << k;
 }
-
-} // namespace
 
 // Breath k runs from CO2 peak k to k + 1 (30 + 40 k, middle at 9 + 4 (k - 1) s). The first
 // segment runs to peak 1 + S; a breath ending before a segment's end is averaged into it,
@@ -437,8 +436,6 @@ TEST(MetabolicBreaths, RerOnlyWithAnOxygenUptake)
 
 // ---- Mixing chamber.
 
-namespace {
-
 // Breaths every 30 samples at 10 per second: the volume, a meter of breathed-out gas,
 // rises by `step` litres a sample over samples 10 to 21 of each breath and holds still
 // otherwise. The gases stand at constant levels unless a test changes them.
@@ -497,8 +494,6 @@ std::vector<double> ExpectedChamberRow(double time, double ve, double o2, double
     row[18] = -1;
     return row;
 }
-
-} // namespace
 
 // VE over a segment is the volume it gained per minute, unless the whole breaths around it
 // (from the end of the expiration before its start to the start of the first after its
@@ -636,3 +631,5 @@ TEST(MixingChamber, ChosenByModeZero)
                                                      "Calculating Segment # 2", "Calculating Segment # 3"}));
     EXPECT_EQ(ui.yields, 3);
 }
+
+} // namespace metabolictest

@@ -12,7 +12,8 @@
 #include <map>
 #include <vector>
 
-namespace {
+// Named, so that its helpers never meet those of the other tests compiled with it.
+namespace spiketest {
 
 const double kSpikeNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -56,8 +57,6 @@ size_t SpikeCount(const SpikeRun& run)
 {
     return run.records.size() >= 2 ? run.records.size() - 2 : 0;
 }
-
-} // namespace
 
 // W = trunc(length * rate), or a tenth of a second when that is below one sample, and the
 // peak at C = W / 2 with the samples before and after it; an odd window's last sample is 0.
@@ -311,3 +310,5 @@ TEST(SpikeSearch, DamagedWindowLengthsAndRates)
     EXPECT_EQ(empty.code, 0);
     ASSERT_EQ(empty.records.size() - 2, empty.waveforms.size());
 }
+
+} // namespace spiketest
