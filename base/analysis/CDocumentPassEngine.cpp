@@ -1,7 +1,5 @@
 #include "CDocumentPassEngine.h"
 
-#include "ZvoErrorCodes.h"
-
 int CDocumentPassEngine::FindMinIndices(const std::deque<float>& data, const std::deque<float>& detection,
                                         std::vector<int>& indices, int count, float threshold1, float threshold2,
                                         int start, int stop)
@@ -43,12 +41,14 @@ std::vector<double> CDocumentPassEngine::CalculateLCParameters(COfflineCalcData&
     return CAutoMarkCalculation::CalculateLCParameters(settings, data, derivative, rate, previous, start, end);
 }
 
-// The metabolic segments are not built yet: "Base Class function called", without a row.
-int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData&, const std::deque<float>&, const std::deque<float>&,
-                                                  const std::deque<float>&, const std::deque<float>&, float,
-                                                  const std::deque<float>&, const std::deque<float>&,
-                                                  std::vector<std::vector<double>>&, std::vector<wxString>&, int,
-                                                  wxStaticText*, std::vector<CMark>*)
+int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData& settings, const std::deque<float>& o2,
+                                                  const std::deque<float>& co2, const std::deque<float>& volume,
+                                                  const std::deque<float>& heart_rate, float rate,
+                                                  const std::deque<float>& power,
+                                                  const std::deque<float>& respiratory_rate,
+                                                  std::vector<std::vector<double>>& rows, std::vector<wxString>& texts,
+                                                  int mode, wxStaticText* label, std::vector<CMark>* marks)
 {
-    return CODE_BASE_CLASS;
+    return m_engine.CalculateMetabolicOutput(settings, o2, co2, volume, heart_rate, rate, power, respiratory_rate, rows,
+                                             texts, mode, label, marks);
 }

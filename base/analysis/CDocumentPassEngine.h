@@ -18,8 +18,6 @@ class wxStaticText;
 // so that a pass can be run against another engine (a test's recording one). This one
 // hands every call to a CAutoMarkCalculation of its own, which keeps no state; a pass
 // makes one on its stack when its caller gives none.
-//
-// The metabolic segments are not built yet: they answer CODE_BASE_CLASS with no row.
 class CDocumentPassEngine
 {
 public:
