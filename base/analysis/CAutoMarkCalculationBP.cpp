@@ -2,6 +2,7 @@
 #include "CAutoMarkCalculation.h"
 
 #include "CFirstExtreme.h"
+#include "CycleSeries.h"
 #include "COfflineCalcData.h"
 #include "CRelaxationFit.h"
 
@@ -11,22 +12,12 @@ namespace {
 
 using Series = std::deque<float>;
 
-float BpAt(const Series& x, int64_t i)
-{
-    return x[static_cast<size_t>(i)];
-}
-
-int64_t BpLength(const Series& x)
-{
-    return static_cast<int64_t>(x.size());
-}
-
 // The first index of the largest sample of [first, end) clamped to the series; first itself
 // when that range is empty.
 int64_t BpFirstMax(const Series& x, int64_t first, int64_t end)
 {
     first = std::max<int64_t>(first, 0);
-    end = std::min(end, BpLength(x));
+    end = std::min(end, CycleSamples(x));
     if (first >= end)
         return first;
     const auto begin = x.begin() + first;
@@ -51,8 +42,8 @@ struct BpBeatPass
 // other channels take everything from the samples at start.
 BpBeatPass BpMeasureBeat(const Series& p, const Series& d, int64_t start, int64_t end, bool first_channel)
 {
-    const double first = BpAt(p, start);
-    const double first_slope = first_channel ? 0.0 : static_cast<double>(BpAt(d, start));
+    const double first = CycleSample(p, start);
+    const double first_slope = first_channel ? 0.0 : static_cast<double>(CycleSample(d, start));
     CFirstExtreme top(first, start);
     CFirstExtreme bottom(first, start);
     CFirstExtreme steepest_rise(first_slope, start);
@@ -97,7 +88,7 @@ struct BpLandmarks
 // empty at the end of the series) has no sample to test.
 int64_t BpEndDiastoleBefore(const Series& fourth, int64_t k, int64_t start)
 {
-    while (k > start && k < BpLength(fourth) && BpAt(fourth, k) < 0)
+    while (k > start && k < CycleSamples(fourth) && CycleSample(fourth, k) < 0)
         --k;
     return k + 1;
 }
@@ -112,7 +103,7 @@ int64_t BpEndSystole(const Series& fourth, int64_t peak, int64_t min_dp_index)
     if (f <= m)
         return f;
     int64_t k = f - 1;
-    while (BpAt(fourth, k) > 0 && k > m)
+    while (CycleSample(fourth, k) > 0 && k > m)
         --k;
     return k;
 }
@@ -124,13 +115,13 @@ void BpLevelSlopes(const Series& p, const Series& d, int64_t peak, int64_t start
     bool found_a = false;
     bool found_b = false;
     for (int64_t k = peak - 1; k > start && !(found_a && found_b); --k) {
-        const double v = BpAt(p, k);
+        const double v = CycleSample(p, k);
         if (!found_a && v <= level_a) {
-            slope_a = BpAt(d, k);
+            slope_a = CycleSample(d, k);
             found_a = true;
         }
         if (!found_b && v <= level_b) {
-            slope_b = BpAt(d, k);
+            slope_b = CycleSample(d, k);
             found_b = true;
         }
     }
@@ -194,22 +185,22 @@ bool BpBeatCalculator::Readable() const
 {
     if (m_end - m_start < 2 || m_start < 0 || m_pressures.empty() || !m_pressures[0] || m_derivatives.empty())
         return false;
-    const int64_t n = BpLength(*m_pressures[0]);
-    return m_end <= n && m_next_end <= n && BpLength(m_derivatives[0]) >= m_end && BpLength(m_second) >= n &&
-           BpLength(m_fourth) >= n;
+    const int64_t n = CycleSamples(*m_pressures[0]);
+    return m_end <= n && m_next_end <= n && CycleSamples(m_derivatives[0]) >= m_end && CycleSamples(m_second) >= n &&
+           CycleSamples(m_fourth) >= n;
 }
 
 bool BpBeatCalculator::ChannelPresent(size_t c) const
 {
-    return c < m_pressures.size() && m_pressures[c] && BpLength(*m_pressures[c]) >= m_end && c < m_derivatives.size() &&
-           BpLength(m_derivatives[c]) >= m_end;
+    return c < m_pressures.size() && m_pressures[c] && CycleSamples(*m_pressures[c]) >= m_end &&
+           c < m_derivatives.size() && CycleSamples(m_derivatives[c]) >= m_end;
 }
 
 // The ECG's sample at end is read for the next beat's R wave, so it must reach past end.
 bool BpBeatCalculator::EcgUsed() const
 {
     return m_ecg && CAutoMarkCalculation::Setting(m_settings, CAutoMarkCalculation::BP_USE_ECG_FOR_ED) > 0 &&
-           BpLength(*m_ecg) > m_end;
+           CycleSamples(*m_ecg) > m_end;
 }
 
 void BpBeatCalculator::FindLandmarks(const BpBeatPass& b, bool use_ecg)
@@ -223,9 +214,9 @@ void BpBeatCalculator::FindLandmarks(const BpBeatPass& b, bool use_ecg)
     if (use_ecg) {
         const Series& e = *m_ecg;
         l.ed = m_r_wave;
-        CFirstExtreme r_wave(BpAt(e, m_end), l.next_lvedp);
-        for (int64_t k = m_end; k < std::min(l.next_peak, BpLength(e)); ++k)
-            r_wave.TakeLarger(BpAt(e, k), k);
+        CFirstExtreme r_wave(CycleSample(e, m_end), l.next_lvedp);
+        for (int64_t k = m_end; k < std::min(l.next_peak, CycleSamples(e)); ++k)
+            r_wave.TakeLarger(CycleSample(e, k), k);
         l.next_ed = r_wave.Index();
     } else {
         l.ed = BpEndDiastoleBefore(m_fourth, l.lvedp_candidate, m_start);
@@ -235,7 +226,7 @@ void BpBeatCalculator::FindLandmarks(const BpBeatPass& b, bool use_ecg)
     // The notch: the largest second derivative between the peak and the last fall of the
     // second derivative below 0 before the next beat.
     int64_t i = m_end;
-    while (i > b.peak && i < BpLength(m_second) && BpAt(m_second, i) > 0)
+    while (i > b.peak && i < CycleSamples(m_second) && CycleSample(m_second, i) > 0)
         --i;
     l.notch_walk_end = i;
     l.notch = BpFirstMax(m_second, b.peak, i);
@@ -252,21 +243,21 @@ void BpBeatCalculator::ChannelOneTimes(const BpBeatPass& b)
     Cell(0, C::BP_ISOVOLUMETRIC_TIME) = Milliseconds(b.max_dp_index - l.lvedp);
     double tension = 0;
     for (int64_t k = l.lvedp; k < b.max_dp_index; ++k)
-        tension += BpAt(p, k);
+        tension += CycleSample(p, k);
     Cell(0, C::BP_TENSION_TIME_INDEX) = tension;
     // Relaxation time and Tau Mirsky in one walk from the fastest fall.
     if (b.min_dp_index + 1 < m_end) {
-        const double relaxation_level = BpAt(d, b.min_dp_index) * Setting(0, C::BP_RELAXATION_LEVEL) / 100;
-        const float mirsky_level = static_cast<float>((BpAt(p, b.min_dp_index) - b.pmin) * 0.5 + b.pmin);
+        const double relaxation_level = CycleSample(d, b.min_dp_index) * Setting(0, C::BP_RELAXATION_LEVEL) / 100;
+        const float mirsky_level = static_cast<float>((CycleSample(p, b.min_dp_index) - b.pmin) * 0.5 + b.pmin);
         bool relaxed = false;
         bool halved = false;
         for (int64_t k = 1; b.min_dp_index + k < m_end && !(relaxed && halved); ++k) {
             const int64_t at = b.min_dp_index + k;
-            if (!relaxed && BpAt(d, at) > relaxation_level) {
+            if (!relaxed && CycleSample(d, at) > relaxation_level) {
                 Cell(0, C::BP_RELAXATION_TIME) = Milliseconds(k);
                 relaxed = true;
             }
-            if (!halved && BpAt(p, at) < mirsky_level) {
+            if (!halved && CycleSample(p, at) < mirsky_level) {
                 Cell(0, C::BP_TAU_MIRSKY) = Milliseconds(k);
                 halved = true;
             }
@@ -274,7 +265,7 @@ void BpBeatCalculator::ChannelOneTimes(const BpBeatPass& b)
     }
     const double recovery_level = b.pmin + (b.pmax - b.pmin) * Setting(0, C::BP_RECOVERY_LEVEL) / 100;
     int64_t k = b.peak + 1;
-    while (k < m_end && BpAt(p, k) > recovery_level)
+    while (k < m_end && CycleSample(p, k) > recovery_level)
         ++k;
     Cell(0, C::BP_PCT_RECOVERY) = Milliseconds(k - l.ed);
 }
@@ -289,10 +280,10 @@ void BpBeatCalculator::SharedChannelValues(size_t c, const BpBeatPass& b, double
     Cell(c, C::BP_MIN_DPDT) = b.min_dp;
     Cell(c, C::BP_MEAN_PRESSURE) = b.sum / static_cast<double>(m_end - m_start);
     Cell(c, C::BP_MAP) = (b.pmax + 2 * b.pmin) / 3;
-    const double at_max = BpAt(p, b.max_dp_index);
+    const double at_max = CycleSample(p, b.max_dp_index);
     if (at_max != 0)
         Cell(c, C::BP_CONTRACTILITY_INDEX) = b.max_dp / at_max;
-    const double at_min = BpAt(p, b.min_dp_index);
+    const double at_min = CycleSample(p, b.min_dp_index);
     if (at_min != 0)
         Cell(c, C::BP_RELAXATION_INDEX) = b.min_dp / at_min;
     Cell(c, C::BP_PULSE_HEIGHT) = b.pmax - b.pmin;
@@ -344,26 +335,26 @@ std::vector<double> BpBeatCalculator::Run()
     BpLandmarks& l = m_marks;
 
     const bool negative = l.ed < 0 || l.es < 0 || l.lvedp < 0;
-    double esp = negative ? -1.0 : BpAt(p, l.es);
-    const double edp = negative ? -1.0 : BpAt(p, l.ed);
-    double notch_pressure = BpAt(p, l.notch);
+    double esp = negative ? -1.0 : CycleSample(p, l.es);
+    const double edp = negative ? -1.0 : CycleSample(p, l.ed);
+    double notch_pressure = CycleSample(p, l.notch);
     // An arterial trace: the end-systolic point is the bottom of the notch's dip, the notch
     // the top after it.
     if (Setting(0, C::BP_PRESSURE_TYPE) == 0) {
         const double level = notch_pressure;
         int64_t lowest = l.notch;
         double low = level;
-        for (int64_t k = l.notch - 1; k > b.peak && BpAt(p, k) <= level; --k) {
-            if (k == l.notch - 1 || BpAt(p, k) < low) {
-                low = BpAt(p, k);
+        for (int64_t k = l.notch - 1; k > b.peak && CycleSample(p, k) <= level; --k) {
+            if (k == l.notch - 1 || CycleSample(p, k) < low) {
+                low = CycleSample(p, k);
                 lowest = k;
             }
         }
         int64_t highest = l.notch;
         double high = level;
-        for (int64_t k = l.notch + 1; k < l.notch_walk_end && BpAt(p, k) >= level; ++k) {
-            if (k == l.notch + 1 || BpAt(p, k) > high) {
-                high = BpAt(p, k);
+        for (int64_t k = l.notch + 1; k < l.notch_walk_end && CycleSample(p, k) >= level; ++k) {
+            if (k == l.notch + 1 || CycleSample(p, k) > high) {
+                high = CycleSample(p, k);
                 highest = k;
             }
         }
@@ -374,7 +365,7 @@ std::vector<double> BpBeatCalculator::Run()
     }
     l.fill_end = l.next_ed;
     for (int64_t k = l.es; k < m_end; ++k) {
-        if (BpAt(p, k) <= edp) {
+        if (CycleSample(p, k) <= edp) {
             l.fill_end = k;
             break;
         }
@@ -388,7 +379,7 @@ std::vector<double> BpBeatCalculator::Run()
     m_row[C::BP_ROW_ES_TO_NEXT_ED] = Milliseconds(l.next_ed - l.es);
 
     SharedChannelValues(0, b, esp, edp);
-    Cell(0, C::BP_LVEDP) = BpAt(p, l.lvedp);
+    Cell(0, C::BP_LVEDP) = CycleSample(p, l.lvedp);
     Cell(0, C::BP_NOTCH_PRESSURE) = notch_pressure;
     ChannelOneTimes(b);
 
@@ -397,7 +388,7 @@ std::vector<double> BpBeatCalculator::Run()
             continue;
         const Series& pc = *m_pressures[c];
         const BpBeatPass bc = BpMeasureBeat(pc, m_derivatives[c], m_start, m_end, false);
-        SharedChannelValues(c, bc, negative ? -1.0 : BpAt(pc, l.es), negative ? -1.0 : BpAt(pc, l.ed));
+        SharedChannelValues(c, bc, negative ? -1.0 : CycleSample(pc, l.es), negative ? -1.0 : CycleSample(pc, l.ed));
     }
 
     m_row[C::BP_ROW_ES] = static_cast<double>(l.es);

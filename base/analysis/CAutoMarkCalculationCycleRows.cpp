@@ -3,6 +3,7 @@
 #include "CAutoMarkCalculation.h"
 
 #include "CFirstExtreme.h"
+#include "CycleSeries.h"
 #include "COfflineCalcData.h"
 #include "CRelaxationFit.h"
 #include "ZvoSaturatingCast.h"
@@ -14,22 +15,12 @@ namespace {
 
 using Series = std::deque<float>;
 
-double CycleAt(const Series& x, int64_t i)
-{
-    return x[static_cast<size_t>(i)];
-}
-
-int64_t CycleLength(const Series& x)
-{
-    return static_cast<int64_t>(x.size());
-}
-
 // The cycle [start, end) of at least two samples lies in every series given.
 bool CycleReadable(int64_t start, int64_t end, std::initializer_list<const Series*> series)
 {
     if (start < 0 || end - start < 2)
         return false;
-    return std::all_of(series.begin(), series.end(), [end](const Series* s) { return CycleLength(*s) >= end; });
+    return std::all_of(series.begin(), series.end(), [end](const Series* s) { return CycleSamples(*s) >= end; });
 }
 
 double CycleMilliseconds(int64_t samples, float rate)
@@ -52,11 +43,11 @@ std::vector<double> CAutoMarkCalculation::CalculateAPParameters(const COfflineCa
     std::vector<double> row(AP_ROW_SIZE, 0.0);
     if (!CycleReadable(start, end, {&s, &d}))
         return row;
-    CFirstExtreme highest(CycleAt(s, start), start);
-    CFirstExtreme steepest(CycleAt(d, start), start);
+    CFirstExtreme highest(CycleSample(s, start), start);
+    CFirstExtreme steepest(CycleSample(d, start), start);
     for (int64_t k = start; k < end; ++k) {
-        highest.TakeLarger(CycleAt(s, k), k);
-        steepest.TakeLarger(CycleAt(d, k), k);
+        highest.TakeLarger(CycleSample(s, k), k);
+        steepest.TakeLarger(CycleSample(d, k), k);
     }
     const double top = highest.Value();
     const int64_t peak = highest.Index();
@@ -64,24 +55,24 @@ std::vector<double> CAutoMarkCalculation::CalculateAPParameters(const COfflineCa
     const int64_t max_d_index = steepest.Index();
     // The upstroke: back from the fastest rise over the rising samples.
     int64_t upstroke = max_d_index;
-    while (upstroke > start && CycleAt(d, upstroke) > 0)
+    while (upstroke > start && CycleSample(d, upstroke) > 0)
         --upstroke;
-    const double edv = CycleAt(s, upstroke);
+    const double edv = CycleSample(s, upstroke);
     const double level10 = edv + (top - edv) / 10;
     // The fastest fall while the signal stays above 10 % of its rise.
     CFirstExtreme fall(max_d, start);
-    for (int64_t k = peak; k < end && CycleAt(s, k) > level10; ++k)
-        fall.TakeSmaller(CycleAt(d, k), k);
+    for (int64_t k = peak; k < end && CycleSample(s, k) > level10; ++k)
+        fall.TakeSmaller(CycleSample(d, k), k);
     const double min_d = fall.Value();
     const int64_t min_d_index = fall.Index();
     // The plateau after repolarisation; read inside the cycle when the fall lasts to its end.
     int64_t repolarised = min_d_index;
-    while (repolarised < end && CycleAt(d, repolarised) < 0)
+    while (repolarised < end && CycleSample(d, repolarised) < 0)
         ++repolarised;
     repolarised = std::min(repolarised, end - 1);
-    double plateau = CycleAt(s, repolarised);
+    double plateau = CycleSample(s, repolarised);
     for (int64_t k = repolarised; k < end; ++k)
-        plateau = std::max(plateau, CycleAt(s, k));
+        plateau = std::max(plateau, CycleSample(s, k));
 
     double levels[3];
     int64_t recovered[3] = {-1, -1, -1};
@@ -90,7 +81,7 @@ std::vector<double> CAutoMarkCalculation::CalculateAPParameters(const COfflineCa
     int64_t back_to_edv = -1;
     int64_t back_to_10 = -1;
     for (int64_t k = peak; k < end; ++k) {
-        const double v = CycleAt(s, k);
+        const double v = CycleSample(s, k);
         for (int j = 0; j < 3; ++j) {
             if (recovered[j] < 0 && v <= levels[j])
                 recovered[j] = k;
@@ -103,7 +94,7 @@ std::vector<double> CAutoMarkCalculation::CalculateAPParameters(const COfflineCa
     int64_t duration_end = back_to_edv;
     if (duration_end < 0 && back_to_10 >= 0) {
         duration_end = back_to_10;
-        while (duration_end < end && CycleAt(d, duration_end) < 0)
+        while (duration_end < end && CycleSample(d, duration_end) < 0)
             ++duration_end;
     }
 
@@ -111,7 +102,7 @@ std::vector<double> CAutoMarkCalculation::CalculateAPParameters(const COfflineCa
     row[AP_ROW_PERIOD] = CycleSeconds(end - start, rate);
     row[AP_ROW_FREQUENCY] = 60.0 * rate / static_cast<double>(end - start);
     row[AP_ROW_MAX] = top;
-    row[AP_ROW_MIN] = CycleAt(s, start);
+    row[AP_ROW_MIN] = CycleSample(s, start);
     row[AP_ROW_EDV] = edv;
     row[AP_ROW_PLATEAU] = plateau;
     row[AP_ROW_MAX_DADT] = max_d;
@@ -141,7 +132,7 @@ std::vector<double> CAutoMarkCalculation::CalculateCAParameters(const std::deque
     std::vector<double> row(CA_ROW_SIZE, 0.0);
     if (!CycleReadable(start, end, {&s, &d}))
         return row;
-    const double minimum = CycleAt(s, start);
+    const double minimum = CycleSample(s, start);
     CFirstExtreme highest(minimum, start);
     CFirstExtreme rise(0, start);
     CFirstExtreme fall(0, start);
@@ -149,35 +140,35 @@ std::vector<double> CAutoMarkCalculation::CalculateCAParameters(const std::deque
     double trapezoid = 0;
     const double interval = 1.0f / rate;
     for (int64_t k = start; k < end; ++k) {
-        const double v = CycleAt(s, k);
+        const double v = CycleSample(s, k);
         highest.TakeLarger(v, k);
-        rise.TakeLarger(CycleAt(d, k), k);
-        fall.TakeSmaller(CycleAt(d, k), k);
+        rise.TakeLarger(CycleSample(d, k), k);
+        fall.TakeSmaller(CycleSample(d, k), k);
         sum += v;
         if (k > start)
-            trapezoid += (CycleAt(s, k - 1) + v) * 0.5 * interval;
+            trapezoid += (CycleSample(s, k - 1) + v) * 0.5 * interval;
     }
     const double top = highest.Value();
     const int64_t peak = highest.Index();
     const int64_t min_d_index = fall.Index();
-    const float chord = (static_cast<float>(CycleAt(s, start)) + static_cast<float>(CycleAt(s, end - 1))) *
+    const float chord = (static_cast<float>(CycleSample(s, start)) + static_cast<float>(CycleSample(s, end - 1))) *
                         static_cast<float>(end - start) / (2.0f * rate);
 
     for (int64_t k = peak + 1, found = 0; k < end && found != 3; ++k) {
-        const double v = CycleAt(s, k);
+        const double v = CycleSample(s, k);
         if (!(found & 1) && v <= level_a) {
-            row[CA_ROW_DPDT_A] = CycleAt(d, k);
+            row[CA_ROW_DPDT_A] = CycleSample(d, k);
             found |= 1;
         }
         if (!(found & 2) && v <= level_b) {
-            row[CA_ROW_DPDT_B] = CycleAt(d, k);
+            row[CA_ROW_DPDT_B] = CycleSample(d, k);
             found |= 2;
         }
     }
     if (min_d_index + 1 < end) {
-        const float half = static_cast<float>((CycleAt(s, min_d_index) - minimum) * 0.5 + minimum);
+        const float half = static_cast<float>((CycleSample(s, min_d_index) - minimum) * 0.5 + minimum);
         for (int64_t k = 1; min_d_index + k < end; ++k) {
-            if (CycleAt(s, min_d_index + k) < half) {
+            if (CycleSample(s, min_d_index + k) < half) {
                 row[CA_ROW_TAU_MIRSKY] = CycleMilliseconds(k, rate);
                 break;
             }
@@ -220,10 +211,10 @@ int64_t LcContractionStart(const Series& f, const Series& d, int64_t peak, int64
                            int64_t fallback)
 {
     int64_t k = peak - 1;
-    while (k > trough && CycleAt(f, k) - h > level)
+    while (k > trough && CycleSample(f, k) - h > level)
         --k;
     for (int64_t j = k - 1; j > trough; --j) {
-        if (CycleAt(d, j) < 0)
+        if (CycleSample(d, j) < 0)
             return j;
     }
     return fallback;
@@ -238,15 +229,15 @@ std::vector<double> CAutoMarkCalculation::CalculateLCParameters(const COfflineCa
 {
     std::vector<double> row(LC_ROW_SIZE, 0.0);
     // The next peak is read (the next start falls back to it), so it lies inside the series.
-    if (previous < 0 || next - previous < 2 || peak < previous || peak >= next || next >= CycleLength(f) ||
-        CycleLength(d) < next)
+    if (previous < 0 || next - previous < 2 || peak < previous || peak >= next || next >= CycleSamples(f) ||
+        CycleSamples(d) < next)
         return row;
-    CFirstExtreme lowest(CycleAt(f, peak), peak);
+    CFirstExtreme lowest(CycleSample(f, peak), peak);
     for (int64_t k = previous; k < peak; ++k)
-        lowest.TakeSmaller(CycleAt(f, k), k);
+        lowest.TakeSmaller(CycleSample(f, k), k);
     const double h = lowest.Value();
     const int64_t trough = lowest.Index();
-    const double top = CycleAt(f, peak);
+    const double top = CycleSample(f, peak);
     const double level = (top - h) / 10;
     const int64_t begin = LcContractionStart(f, d, peak, trough, h, level, trough);
     const int64_t next_begin = LcContractionStart(f, d, next, peak, h, level, next);
@@ -254,23 +245,23 @@ std::vector<double> CAutoMarkCalculation::CalculateLCParameters(const COfflineCa
     CFirstExtreme rise(std::numeric_limits<double>::lowest(), begin);
     CFirstExtreme fall(std::numeric_limits<double>::max(), begin);
     for (int64_t k = begin; k < next_begin; ++k) {
-        rise.TakeLarger(CycleAt(d, k), k);
-        fall.TakeSmaller(CycleAt(d, k), k);
+        rise.TakeLarger(CycleSample(d, k), k);
+        fall.TakeSmaller(CycleSample(d, k), k);
     }
     const int64_t baseline_samples = std::max<int64_t>(
         SaturatingCast<int64_t>(static_cast<double>(rate) * Setting(settings.m_parameters, LC_BASELINE_SETTING)), 0);
     const int64_t baseline_first = std::max<int64_t>(0, begin - std::min(baseline_samples, begin));
     double baseline = 0;
     for (int64_t k = baseline_first; k <= begin; ++k)
-        baseline += CycleAt(f, k);
+        baseline += CycleSample(f, k);
     baseline /= static_cast<double>(begin - baseline_first + 1);
 
-    double systole = (CycleAt(f, peak) - CycleAt(f, begin)) / 2;
+    double systole = (CycleSample(f, peak) - CycleSample(f, begin)) / 2;
     for (int64_t k = begin; k < peak; ++k)
-        systole += CycleAt(f, k);
-    double diastole = (CycleAt(f, next_begin) - CycleAt(f, peak)) / 2;
+        systole += CycleSample(f, k);
+    double diastole = (CycleSample(f, next_begin) - CycleSample(f, peak)) / 2;
     for (int64_t k = peak; k < next_begin; ++k)
-        diastole += CycleAt(f, k);
+        diastole += CycleSample(f, k);
 
     const double period = CycleSeconds(next_begin - begin, rate);
     const double frequency = 60 / period;
@@ -301,16 +292,16 @@ CAutoMarkCalculation::CalculateRESPParametersForCycle(const COfflineCalcData& se
                                                       float rate, int64_t start, int64_t end, int64_t search_end)
 {
     std::vector<double> row(RESP_ROW_SIZE, 0.0);
-    if (!CycleReadable(start, end, {&v, &q}) || search_end > CycleLength(v))
+    if (!CycleReadable(start, end, {&v, &q}) || search_end > CycleSamples(v))
         return row;
-    CFirstExtreme highest(CycleAt(v, start), start);
+    CFirstExtreme highest(CycleSample(v, start), start);
     double vmin = highest.Value();
-    double qmax = CycleAt(q, start), qmin = qmax;
+    double qmax = CycleSample(q, start), qmin = qmax;
     for (int64_t k = start; k < end; ++k) {
-        highest.TakeLarger(CycleAt(v, k), k);
-        vmin = std::min(vmin, CycleAt(v, k));
-        qmax = std::max(qmax, CycleAt(q, k));
-        qmin = std::min(qmin, CycleAt(q, k));
+        highest.TakeLarger(CycleSample(v, k), k);
+        vmin = std::min(vmin, CycleSample(v, k));
+        qmax = std::max(qmax, CycleSample(q, k));
+        qmin = std::min(qmin, CycleSample(q, k));
     }
     const double vmax = highest.Value();
     const int64_t peak = highest.Index();
@@ -323,12 +314,12 @@ CAutoMarkCalculation::CalculateRESPParametersForCycle(const COfflineCalcData& se
     const double apneic_level = vmax * Setting(settings.m_parameters, RESP_APNEIC_LEVEL) / 100;
     int64_t fallen = -1;
     for (int64_t k = peak; k < end && fallen < 0; ++k) {
-        if (CycleAt(v, k) < apneic_level)
+        if (CycleSample(v, k) < apneic_level)
             fallen = k;
     }
     int64_t risen = -1;
     for (int64_t k = end; k < search_end && risen < 0; ++k) {
-        if (CycleAt(v, k) > apneic_level)
+        if (CycleSample(v, k) > apneic_level)
             risen = k;
     }
 
@@ -345,10 +336,10 @@ CAutoMarkCalculation::CalculateRESPParametersForCycle(const COfflineCalcData& se
         static_cast<double>(inspiration) * rate / static_cast<double>(end - start);
     if (fallen >= 0 && risen >= 0)
         row[RESP_ROW_APNEIC_TIME] = CycleSeconds(risen - fallen, rate);
-    if (CycleLength(p) < end)
+    if (CycleSamples(p) < end)
         return row;
 
-    const double pressure_change = CycleAt(p, peak) - CycleAt(p, start);
+    const double pressure_change = CycleSample(p, peak) - CycleSample(p, start);
     if (pressure_change != 0)
         row[RESP_ROW_COMPLIANCE] = tidal / pressure_change;
     // The isovolume points: where the volume rises through the level and then falls through it.
@@ -356,17 +347,17 @@ CAutoMarkCalculation::CalculateRESPParametersForCycle(const COfflineCalcData& se
     int64_t first = -1, second = -1;
     for (int64_t k = start; k < end && second < 0; ++k) {
         if (first < 0) {
-            if (CycleAt(v, k) > iso_level)
+            if (CycleSample(v, k) > iso_level)
                 first = k;
-        } else if (CycleAt(v, k) < iso_level) {
+        } else if (CycleSample(v, k) < iso_level) {
             second = k;
         }
     }
     row[RESP_ROW_FIRST_ISOVOLUME] = static_cast<double>(first);
     row[RESP_ROW_SECOND_ISOVOLUME] = static_cast<double>(second);
     if (first >= 0 && second >= 0) {
-        const double dp = CycleAt(p, second) - CycleAt(p, first);
-        const double dq = CycleAt(q, second) - CycleAt(q, first);
+        const double dp = CycleSample(p, second) - CycleSample(p, first);
+        const double dq = CycleSample(q, second) - CycleSample(q, first);
         if (dq != 0)
             row[RESP_ROW_RESISTANCE] = dp / dq;
         if (dp != 0)

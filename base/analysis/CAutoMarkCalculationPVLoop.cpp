@@ -2,6 +2,7 @@
 #include "CAutoMarkCalculation.h"
 
 #include "CFirstExtreme.h"
+#include "CycleSeries.h"
 #include "CRelaxationFit.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ using Series = std::deque<float>;
 
 // Joules per mmHg·mL.
 constexpr double PV_JOULES_PER_MMHG_ML = 0.000133;
-
-double PvAt(const Series& x, int64_t i)
-{
-    return x[static_cast<size_t>(i)];
-}
 
 // x / divisor, or 0 when the divisor is 0: a loop without a volume change has no ejection
 // fraction, elastance or preload-adjusted power.
@@ -69,9 +65,9 @@ struct PvExtremes
 PvExtremes PvPrePass(const Series& p, const Series& v, const Series* ecg, int64_t start, int64_t end)
 {
     PvExtremes x;
-    x.pmax = x.pmin = PvAt(p, start);
-    x.vmax = x.vmin = PvAt(v, start);
-    CFirstExtreme r_wave(ecg ? PvAt(*ecg, start) : 0.0, start);
+    x.pmax = x.pmin = CycleSample(p, start);
+    x.vmax = x.vmin = CycleSample(v, start);
+    CFirstExtreme r_wave(ecg ? CycleSample(*ecg, start) : 0.0, start);
     auto pk = p.begin() + start;
     auto vk = v.begin() + start;
     for (int64_t k = start; k < end; ++k, ++pk, ++vk) {
@@ -80,7 +76,7 @@ PvExtremes PvPrePass(const Series& p, const Series& v, const Series* ecg, int64_
         x.vmax = std::max(x.vmax, static_cast<double>(*vk));
         x.vmin = std::min(x.vmin, static_cast<double>(*vk));
         if (ecg)
-            r_wave.TakeLarger(PvAt(*ecg, k), k);
+            r_wave.TakeLarger(CycleSample(*ecg, k), k);
     }
     x.r_wave = r_wave.Index();
     return x;
@@ -93,9 +89,9 @@ PvExtremes PvPrePass(const Series& p, const Series& v, const Series* ecg, int64_
 struct PvMainPass
 {
     PvMainPass(const Series& p, const Series& v, int64_t start)
-        : ratio_es(0, start), ratio_ed(10000, start), pressure_top(PvAt(p, start), start),
-          pressure_bottom(PvAt(p, start), start), volume_top(PvAt(v, start), start),
-          volume_bottom(PvAt(v, start), start), dp_top(0, start), dp_bottom(0, start), dv_top(0, start),
+        : ratio_es(0, start), ratio_ed(10000, start), pressure_top(CycleSample(p, start), start),
+          pressure_bottom(CycleSample(p, start), start), volume_top(CycleSample(v, start), start),
+          volume_bottom(CycleSample(v, start), start), dp_top(0, start), dp_bottom(0, start), dv_top(0, start),
           dv_bottom(0, start), power(0, start)
     {
     }
@@ -117,8 +113,8 @@ PvMainPass PvMeasureLoop(const Series& p, const Series& v, float rate, int64_t s
     const double a = ratio ? 1 / (x.pmax - x.pmin) : 0.0;
     const double b = ratio ? 1 / (x.vmax - x.vmin) : 0.0;
     const double k9 = static_cast<double>(rate / 9.0f);
-    PvSlopeWindow pressure_window(PvAt(p, start));
-    PvSlopeWindow volume_window(PvAt(v, start));
+    PvSlopeWindow pressure_window(CycleSample(p, start));
+    PvSlopeWindow volume_window(CycleSample(v, start));
     auto p_at = p.begin() + start;
     auto v_at = v.begin() + start;
     for (int64_t k = start; k < end; ++k, ++p_at, ++v_at) {
@@ -146,7 +142,7 @@ PvMainPass PvMeasureLoop(const Series& p, const Series& v, float rate, int64_t s
         m.power.TakeLarger(pk * dv, k);
     }
     m.area = PvSweptArea(p, v, start, end - 1) +
-             (PvAt(v, end - 1) - PvAt(v, start)) * (PvAt(p, start) + PvAt(p, end - 1)) / 2;
+             (CycleSample(v, end - 1) - CycleSample(v, start)) * (CycleSample(p, start) + CycleSample(p, end - 1)) / 2;
     return m;
 }
 
@@ -184,10 +180,10 @@ std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
     es = inside(es + es_offset);
     const int64_t ed = inside((use_ecg ? x.r_wave : m.ratio_ed.Index()) + ed_offset + (use_ecg ? 0 : 1));
 
-    const float esp = static_cast<float>(PvAt(p, es));
-    const float edp = static_cast<float>(PvAt(p, ed));
-    const float esv = static_cast<float>(PvAt(v, es));
-    const float edv = static_cast<float>(PvAt(v, ed));
+    const float esp = static_cast<float>(CycleSample(p, es));
+    const float edp = static_cast<float>(CycleSample(p, ed));
+    const float esv = static_cast<float>(CycleSample(v, es));
+    const float edv = static_cast<float>(CycleSample(v, ed));
     const float heart_rate = static_cast<float>(60.0 * rate / static_cast<double>(end - start));
     const float stroke_volume = std::fabs(esv - edv);
     const double max_power = m.power.Value() * PV_JOULES_PER_MMHG_ML;
@@ -211,10 +207,10 @@ std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
     row[PV_ROW_MAX_POWER] = max_power;
     row[PV_ROW_PRELOAD_ADJUSTED_POWER] = PvRatio(max_power, edv * edv);
     row[PV_ROW_ARTERIAL_ELASTANCE] = PvRatio(esp, stroke_volume);
-    row[PV_ROW_P_AT_MAX_DPDT] = PvAt(p, max_dp_index);
-    row[PV_ROW_P_AT_MAX_DVDT] = PvAt(p, inside(m.dv_top.Index() - 3));
-    row[PV_ROW_P_AT_MIN_DPDT] = PvAt(p, min_dp_index);
-    row[PV_ROW_P_AT_MIN_DVDT] = PvAt(p, inside(m.dv_bottom.Index() - 3));
+    row[PV_ROW_P_AT_MAX_DPDT] = CycleSample(p, max_dp_index);
+    row[PV_ROW_P_AT_MAX_DVDT] = CycleSample(p, inside(m.dv_top.Index() - 3));
+    row[PV_ROW_P_AT_MIN_DPDT] = CycleSample(p, min_dp_index);
+    row[PV_ROW_P_AT_MIN_DVDT] = CycleSample(p, inside(m.dv_bottom.Index() - 3));
     row[PV_ROW_EJECTION_AREA] = es > ed ? std::fabs(PvSweptArea(p, v, ed, es)) : 0.0;
     row[PV_ROW_LOOP_AREA] = std::fabs(m.area);
     row[PV_ROW_STROKE_WORK] = row[PV_ROW_LOOP_AREA] * PV_JOULES_PER_MMHG_ML;
@@ -223,7 +219,7 @@ std::vector<double> CAutoMarkCalculation::CalculatePVLoopParameters(
     row[PV_ROW_TAU_MIRSKY] = -1;
     const float half = esp * 0.5f;
     for (int64_t k = es + 1; k < end; ++k) {
-        if (PvAt(p, k) <= half) {
+        if (CycleSample(p, k) <= half) {
             row[PV_ROW_TAU_MIRSKY] = static_cast<float>(k - es) * 1000.0f / rate;
             break;
         }
