@@ -6,6 +6,7 @@
 #include "CZvoOnlineBPCalc.h"
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineGenericCalcFn.h"
+#include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "../ProbeLine.h"
 
@@ -77,6 +78,8 @@ private:
             return std::make_unique<CZvoOnlinePVLoopCalc>(&m_record);
         if (type >= CZvoOnlineCalcData::TYPE_BP_FIRST && type <= CZvoOnlineCalcData::TYPE_BP_LAST)
             return std::make_unique<CZvoOnlineBPCalc>(&m_record);
+        if (type == CZvoOnlineCalcData::TYPE_METABOLIC)
+            return std::make_unique<CZvoOnlineMBCartCalc>(&m_record);
         return std::make_unique<CZvoOnlineGenericCalcFn>(&m_record);
     }
 
