@@ -88,9 +88,8 @@ public:
     // (row i holds RER 0.70 + i / 100): the metabolic calculators' energy per minute.
     static constexpr int NUM_RER_CALORIC_EQ = 31;
     static constexpr double RER_CALORIC_EQ_TABLE[NUM_RER_CALORIC_EQ] = {
-        4.686, 4.690, 4.702, 4.714, 4.727, 4.739, 4.751, 4.764, 4.776, 4.788, 4.801,
-        4.813, 4.825, 4.838, 4.850, 4.862, 4.875, 4.887, 4.899, 4.911, 4.924, 4.936,
-        4.948, 4.961, 4.973, 4.985, 4.998, 5.010, 5.022, 5.035, 5.047,
+        4.686, 4.690, 4.702, 4.714, 4.727, 4.739, 4.751, 4.764, 4.776, 4.788, 4.801, 4.813, 4.825, 4.838, 4.850, 4.862,
+        4.875, 4.887, 4.899, 4.911, 4.924, 4.936, 4.948, 4.961, 4.973, 4.985, 4.998, 5.010, 5.022, 5.035, 5.047,
     };
 
     // ---- Parameter catalogs, indexed by parameter number; a parameter's number is its
