@@ -90,7 +90,7 @@ def close(what, got, expected, ulps=2):
 
 
 # ---- The leads and the online angle as a table of Lead I and Lead II values, each frame one
-# row: the Part's values (1, 2) and (-1, 1), Lead I of 0, both 0, signs and sizes, random.
+# row: (1, 2) and (-1, 1), Lead I of 0, both 0, signs and sizes, random.
 table = [(1, 2), (-1, 1), (0, 3), (0, 0), (2, -1), (-3, -4), (4, 0), (1e-3, 2e-3), (250.0, -75.5), (-0.7, 0.7)]
 table += [tuple(v) for v in rng.normal(0, 1.5, (40, 2))]
 lead1 = np.array([r[0] for r in table], dtype=np.float32)

@@ -92,11 +92,11 @@ for fs, param1 in ((10.0, 2.5), (7.3, 3.1), (100.0, 10.0), (1.0, 1.0)):
     close("RER type 0 at %g reversed" % fs, offline[1], rer_reference(s2, s1, fs, param1, 0, 0)[0])
     check.true("RER online 0", not online[0].any())
 
-# The Part's case: 10 s at 100 per second over 10000 samples: a = 1000, the first 500 0.
+# 10 s at 100 per second over 10000 samples: a = 1000, the first 500 0.
 check.true("RER a = 1000: half window 500", rer_reference(np.ones(10000), np.ones(10000), 100.0, 10.0, 0, 0)[1] == 500)
 
 # ---- Closed chamber: the O2 falls and the CO2 rises linearly, so every window's ratio is the
-# CO2 rise over the O2 fall, 0.8; with noise against numpy's window sums. The Part's
+# CO2 rise over the O2 fall, 0.8; with noise against numpy's window sums. The
 # settings: 30 s and 1 min at 10 per second give W = 300, D = 600, a = 900.
 fs = 10.0
 n = 4000

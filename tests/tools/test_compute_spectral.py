@@ -33,12 +33,12 @@ def spectrum(x, start, n):
     return np.fft.fft(x[start:start + n].astype(np.float64) * get_window("blackman", n)) * (2.0 / n)
 
 
-def band_power(spec, lower, upper):
-    lower, upper = max(lower, 0), min(upper, spec.size - 1)
+def band_power(scaled, lower, upper):
+    lower, upper = max(lower, 0), min(upper, scaled.size - 1)
     if lower > upper:
         return 0.0, 0.0
-    terms = np.abs(spec[lower:upper + 1]) ** 2
-    return float(terms.sum()), float(np.abs(spec) @ np.abs(spec))
+    terms = np.abs(scaled[lower:upper + 1]) ** 2
+    return float(terms.sum()), float(np.abs(scaled) @ np.abs(scaled))
 
 
 def online_spectra(x, n):
@@ -112,8 +112,8 @@ def index_reference(x, fs, numerator, denominator):
     starts, frames = online_spectra(x, n)
     values, tolerances = [], []
     for start in starts:
-        spec = spectrum(x, start, n)
-        bands = [0.5 * band_power(spec, lo, min(hi, n - 1))[0] for lo, hi in INDEX_BINS]
+        scaled = spectrum(x, start, n)
+        bands = [0.5 * band_power(scaled, lo, min(hi, n - 1))[0] for lo, hi in INDEX_BINS]
         num = sum(b for k, b in enumerate(bands) if numerator & 15 & (1 << k))
         den = sum(b for k, b in enumerate(bands) if denominator & 15 & (1 << k))
         value = num / den if den != 0 else 0.0
