@@ -7,6 +7,7 @@
 #include "CZvoFilter.h"
 #include "CZvoOnlineBPCalc.h"
 #include "CZvoOnlineCalcData.h"
+#include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "MovingAverageFilter.h"
 
@@ -276,6 +277,82 @@ TEST(AllocationFree, OnlineCalculators)
                     << type << " " << average << " " << percent;
                 EXPECT_GT(beats, 100) << type << " " << average << " " << percent;
             }
+        }
+    }
+}
+
+// The gas-exchange, cardiac and spectral evaluators through the channel's factory: the
+// band powers and the index over 500 spectra each (a window of 1000 samples every 200).
+TEST(AllocationFree, DerivedEvaluators)
+{
+    struct Row
+    {
+        int type, subtype;
+    };
+    const Row rows[] = {{4, 3},  {4, 4},  {4, 5},  {4, 6},  {4, 9},   {11, 0},  {11, 1},  {11, 2},  {11, 3},  {11, 4},
+                        {11, 8}, {12, 7}, {12, 8}, {12, 9}, {12, 10}, {12, 11}, {12, 12}, {12, 13}, {12, 15}, {12, 16}};
+    CChannelUnitsSettings measured;
+    std::vector<float> frame(256, 0.0f);
+    for (const Row& row : rows) {
+        CCompChannelSettings d;
+        d.m_function_type = row.type;
+        d.m_subtype = row.subtype;
+        d.m_source_channels[0] = 3;
+        d.m_source_channels[1] = 4;
+        d.m_source_units[0] = &measured;
+        d.m_parameters[1] = 1;
+        d.m_parameters[2] = 2;
+        d.m_extra_parameters = {70, 20.93};
+        CComputedDataChannel channel(128);
+        ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
+        CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+        ASSERT_NE(fn, nullptr);
+        double sum = 0;
+        EXPECT_EQ(AllocationsOf([&] {
+                      for (int i = 0; i < 100000; ++i) {
+                          frame[3] = static_cast<float>(Sample(i));
+                          frame[4] = static_cast<float>(Sample(i + 17) + 0.5);
+                          sum += fn->Eval(frame.data());
+                      }
+                  }),
+                  0)
+            << row.type << "/" << row.subtype;
+        EXPECT_TRUE(std::isfinite(sum)) << row.type << "/" << row.subtype;
+    }
+}
+
+// The breath-by-breath calculator over breaths of 700 frames, one and four breaths a row,
+// absolute and percent thresholds.
+TEST(AllocationFree, MetabolicCalculator)
+{
+    CChannelUnitsSettings co2;
+    co2.m_display_min = 0;
+    co2.m_display_max = 8;
+    std::vector<float> frame(256, 0.0f);
+    for (const double breaths : {1.0, 4.0}) {
+        for (const double percent : {0.0, 1.0}) {
+            CZvoOnlineCalcData record;
+            record.m_type = CZvoOnlineCalcData::TYPE_METABOLIC;
+            record.m_sampling_rate = 1000;
+            record.m_channels = {3, 4, 5};
+            record.m_params = {percent, percent != 0 ? 40.0 : 3.0, percent != 0 ? 15.0 : 1.0, 20.93, 0.03, 70, breaths};
+            record.m_units1 = &co2;
+            record.PresetData(13);
+            CZvoOnlineMBCartCalc calculator(&record);
+            int rows = 0;
+            EXPECT_EQ(AllocationsOf([&] {
+                          for (int i = 0; i < 100000; ++i) {
+                              const double phase = (i % 700) / 700.0;
+                              frame[4] =
+                                  static_cast<float>(phase > 0.5 ? 5 * std::sin(M_PI * (phase - 0.5) * 2) : 0.04);
+                              frame[3] = static_cast<float>(20.9 - frame[4]);
+                              frame[5] = static_cast<float>(0.6 * std::sin(M_PI * phase));
+                              rows += calculator.Eval(frame.data()) ? 1 : 0;
+                          }
+                      }),
+                      0)
+                << breaths << " " << percent;
+            EXPECT_GT(rows, 20) << breaths << " " << percent;
         }
     }
 }
