@@ -30,6 +30,9 @@ public:
         return static_cast<float>(Step(v));
     }
 
+    double GetRate() const { return m_rate; }
+    int32_t GetInterval() const { return m_interval; }
+
     // One volume sample; the value after it.
     double Step(double volume)
     {

@@ -197,7 +197,9 @@ TEST(AllocationFree, OnlineEvaluators)
 }
 
 // The integral (every rule and reset mode, with a baseline time), the derivative, the three
-// linearised sensors and the baseline correction, each through the channel's factory.
+// linearised sensors, the baseline correction, and the gas-exchange, cardiac and spectral
+// evaluators, each through the channel's factory; the band powers and the index over 500
+// spectra each (a window of 1000 samples every 200 frames).
 TEST(AllocationFree, SignalEvaluators)
 {
     struct Row
@@ -211,6 +213,12 @@ TEST(AllocationFree, SignalEvaluators)
         for (int mode = 0; mode <= 5; ++mode)
             rows.push_back({2, rule, 0.05, static_cast<double>(mode), 0.5});
     }
+    for (const int subtype : {3, 4, 5, 6, 9})
+        rows.push_back({4, subtype, 1, 2, 0});
+    for (const int subtype : {0, 1, 2, 3, 4, 8})
+        rows.push_back({11, subtype, 1, 2, 0});
+    for (const int subtype : {7, 8, 9, 10, 11, 12, 13, 15, 16})
+        rows.push_back({12, subtype, 1, 2, 0});
     CChannelUnitsSettings measured;
     std::vector<float> frame(256, 0.0f);
     for (const Row& row : rows) {
@@ -223,6 +231,7 @@ TEST(AllocationFree, SignalEvaluators)
         d.m_parameters[1] = row.p1;
         d.m_parameters[2] = row.p2;
         d.m_parameters[3] = row.p3;
+        d.m_extra_parameters = {70, 20.93};
         CComputedDataChannel channel(128);
         ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
         CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
@@ -278,46 +287,6 @@ TEST(AllocationFree, OnlineCalculators)
                 EXPECT_GT(beats, 100) << type << " " << average << " " << percent;
             }
         }
-    }
-}
-
-// The gas-exchange, cardiac and spectral evaluators through the channel's factory: the
-// band powers and the index over 500 spectra each (a window of 1000 samples every 200).
-TEST(AllocationFree, DerivedEvaluators)
-{
-    struct Row
-    {
-        int type, subtype;
-    };
-    const Row rows[] = {{4, 3},  {4, 4},  {4, 5},  {4, 6},  {4, 9},   {11, 0},  {11, 1},  {11, 2},  {11, 3},  {11, 4},
-                        {11, 8}, {12, 7}, {12, 8}, {12, 9}, {12, 10}, {12, 11}, {12, 12}, {12, 13}, {12, 15}, {12, 16}};
-    CChannelUnitsSettings measured;
-    std::vector<float> frame(256, 0.0f);
-    for (const Row& row : rows) {
-        CCompChannelSettings d;
-        d.m_function_type = row.type;
-        d.m_subtype = row.subtype;
-        d.m_source_channels[0] = 3;
-        d.m_source_channels[1] = 4;
-        d.m_source_units[0] = &measured;
-        d.m_parameters[1] = 1;
-        d.m_parameters[2] = 2;
-        d.m_extra_parameters = {70, 20.93};
-        CComputedDataChannel channel(128);
-        ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
-        CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
-        ASSERT_NE(fn, nullptr);
-        double sum = 0;
-        EXPECT_EQ(AllocationsOf([&] {
-                      for (int i = 0; i < 100000; ++i) {
-                          frame[3] = static_cast<float>(Sample(i));
-                          frame[4] = static_cast<float>(Sample(i + 17) + 0.5);
-                          sum += fn->Eval(frame.data());
-                      }
-                  }),
-                  0)
-            << row.type << "/" << row.subtype;
-        EXPECT_TRUE(std::isfinite(sum)) << row.type << "/" << row.subtype;
     }
 }
 
