@@ -84,13 +84,12 @@ public:
     // settings store the pressure measured at the start of a recording here.
     static float m_barometric_pressure;
 
-    // The caloric equivalent of one litre of oxygen in kcal, for RER 0.70, 0.71, ... 1.00
-    // (row i holds RER 0.70 + i / 100): the metabolic calculators' energy per minute.
-    static constexpr int NUM_RER_CALORIC_EQ = 31;
-    static constexpr double RER_CALORIC_EQ_TABLE[NUM_RER_CALORIC_EQ] = {
-        4.686, 4.690, 4.702, 4.714, 4.727, 4.739, 4.751, 4.764, 4.776, 4.788, 4.801, 4.813, 4.825, 4.838, 4.850, 4.862,
-        4.875, 4.887, 4.899, 4.911, 4.924, 4.936, 4.948, 4.961, 4.973, 4.985, 4.998, 5.010, 5.022, 5.035, 5.047,
-    };
+    // The caloric equivalent of one litre of oxygen in kcal for RER 0.70, 0.71, ... 1.00.
+    static constexpr int NUM_RER_CALORIC_EQUIVALENTS = 31;
+    static const double RER_CALORIC_EQ_TABLE[NUM_RER_CALORIC_EQUIVALENTS];
+    // The table row of a RER: trunc((RER - 0.70) * 100 + 0.5), limited to 0 ... 30; 0 for a
+    // RER that is not a number, infinite or too large for the row to fit 32 bits.
+    static int RerCaloricIndex(double rer);
 
     // ---- Parameter catalogs, indexed by parameter number; a parameter's number is its
     // identity in every result row, results column, column mask and value-bar column.

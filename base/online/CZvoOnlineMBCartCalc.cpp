@@ -122,17 +122,6 @@ void CZvoOnlineMBCartCalc::EndBreath()
     --m_breaths_left;
 }
 
-int CZvoOnlineMBCartCalc::CaloricEquivalentRow(double rer)
-{
-    const double position = (rer - 0.70) * 100 + 0.5;
-    if (!std::isfinite(position) || position >= 2147483648.0 || position <= -2147483649.0)
-        return 0;
-    const int row = static_cast<int>(position);
-    if (row < 0)
-        return 0;
-    return row > CZvoOnlineCalcData::NUM_RER_CALORIC_EQ - 1 ? CZvoOnlineCalcData::NUM_RER_CALORIC_EQ - 1 : row;
-}
-
 // Each derived output uses the means and outputs before it; no denominator is guarded, so
 // a zero weight or VO2 gives the floating-point result.
 void CZvoOnlineMBCartCalc::WriteRow()
@@ -164,7 +153,7 @@ void CZvoOnlineMBCartCalc::WriteRow()
         fat = 100;
     r[FAT_SHARE] = fat;
     r[CARBOHYDRATE_SHARE] = 100 - fat;
-    r[ENERGY_PER_MINUTE] = r[VO2] * CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[CaloricEquivalentRow(r[RER])];
+    r[ENERGY_PER_MINUTE] = r[VO2] * CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[CZvoOnlineCalcData::RerCaloricIndex(r[RER])];
     std::copy(r, r + stored, results.begin());
     m_data->PublishRow(r, NUM_OUTPUTS);
 }

@@ -55,10 +55,6 @@ public:
     // True at the frame that writes a row.
     bool Eval(const float* frame) override;
 
-    // The row of RER_CALORIC_EQ_TABLE for an RER: (RER - 0.70) * 100 + 0.5 truncated,
-    // limited to 0 ... 30; 0 for an RER that is not finite or whose row does not fit 32 bits.
-    static int CaloricEquivalentRow(double rer);
-
 private:
     void EndBreath();
     void WriteRow();

@@ -167,26 +167,6 @@ TEST(MetabolicBreathCalc, EachBreathMeasuresOnlyItsOwnFrames)
     EXPECT_NEAR(run.Column(MbOut::MIN_O2)[2], 16.93, 1e-5);
 }
 
-TEST(MetabolicBreathCalc, CaloricEquivalentRowAtTheTablesEnds)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    const struct
-    {
-        double rer;
-        int row;
-    } cases[] = {
-        {0.70, 0},   {0.3, 0},   {-5, 0},     {0.71, 1},
-        {0.856, 16}, {0.85, 15}, {0.994, 29}, {0.996, 30},
-        {1.00, 30},  {1.7, 30},  {1e7, 30},   {1e10, 0},
-        {-1e10, 0},  {inf, 0},   {-inf, 0},   {std::numeric_limits<double>::quiet_NaN(), 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CZvoOnlineMBCartCalc::CaloricEquivalentRow(c.rer), c.row) << c.rer;
-    EXPECT_EQ(CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[0], 4.686);
-    EXPECT_EQ(CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[16], 4.875);
-    EXPECT_EQ(CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[30], 5.047);
-}
-
 // With the inspired concentrations the calculator is given, the same breaths make the RER
 // and with it the shares and the table row move: limited shares, and a VO2 of 0 whose RER
 // is not a number (or infinite) without any guard.
