@@ -4,7 +4,6 @@
 #include "CZvoOnlineCalcData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -145,15 +144,10 @@ void CZvoOnlineMBCartCalc::WriteRow()
     r[RER] = r[VCO2] / r[VO2];
     r[REE] = (r[VCO2] * 1.1 + 3.94 * r[VO2]) * 1.44;
     r[METS] = 10 * r[VO2] / 35;
-    // Two comparisons, so that a share that is not a number stays so.
-    double fat = (1 - r[RER]) * 100 / 0.3;
-    if (fat < 0)
-        fat = 0;
-    if (fat > 100)
-        fat = 100;
-    r[FAT_SHARE] = fat;
-    r[CARBOHYDRATE_SHARE] = 100 - fat;
-    r[ENERGY_PER_MINUTE] = r[VO2] * CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[CZvoOnlineCalcData::RerCaloricIndex(r[RER])];
+    r[FAT_SHARE] = CZvoOnlineCalcData::FatShare(r[RER]);
+    r[CARBOHYDRATE_SHARE] = 100 - r[FAT_SHARE];
+    r[ENERGY_PER_MINUTE] =
+        r[VO2] * CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[CZvoOnlineCalcData::RerCaloricIndex(r[RER])];
     std::copy(r, r + stored, results.begin());
     m_data->PublishRow(r, NUM_OUTPUTS);
 }
