@@ -1,5 +1,7 @@
 #include "CTraceVertexPicker.h"
 
+#include "COnlineRingAccess.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -195,6 +197,21 @@ void CTraceVertexPicker::AddPiece(const float* values, int64_t n)
 void CTraceVertexPicker::Add(const float* values, size_t n)
 {
     Feed(values, std::min<int64_t>(static_cast<int64_t>(n), m_count - m_index));
+}
+
+void CTraceVertexPicker::AddShared(const std::deque<float>& values, size_t first, size_t n)
+{
+    constexpr size_t CHUNK = 256;
+    float copied[CHUNK];
+    const size_t end = first + n;
+    for (size_t k = first; k < end;) {
+        const size_t run = ContiguousRun(values, k, std::min(end - k, CHUNK));
+        const float* source = &values[k];
+        for (size_t i = 0; i < run; ++i)
+            copied[i] = COnlineRingAccess::Load(source[i]);
+        Add(copied, run);
+        k += run;
+    }
 }
 
 void CTraceVertexPicker::AddMissing(int64_t n)

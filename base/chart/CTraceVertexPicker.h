@@ -33,6 +33,9 @@ public:
     void Begin(int64_t count, double width);
     // The next n values of the trace, in order.
     void Add(const float* values, size_t n);
+    // The next n values of the trace are values[first] … values[first + n − 1] of a ring
+    // that another thread writes meanwhile: each is read through the rings' atomic access.
+    void AddShared(const std::deque<float>& values, size_t first, size_t n);
     // The next n points have no value (they lie beyond the values held): such a point can
     // be the first or last of its column, never its lowest or highest.
     void AddMissing(int64_t n);
