@@ -246,14 +246,26 @@ const std::vector<int64_t>& CTraceVertexPicker::Finish()
 
 const std::vector<int64_t>& CTraceVertexPicker::Pick(const std::deque<float>& values, int64_t count, double width)
 {
+    return Pick(values, 0, count, width);
+}
+
+const std::vector<int64_t>& CTraceVertexPicker::Pick(const std::deque<float>& values, int64_t first, int64_t count,
+                                                     double width)
+{
     Begin(count, width);
     if (!m_reduce)
         return Finish();
-    const size_t held = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(values.size()), m_count));
-    for (size_t k = 0; k < held;) {
-        const size_t run = ContiguousRun(values, k, held - k);
-        Add(&values[k], run);
-        k += run;
+    const int64_t size = static_cast<int64_t>(values.size());
+    // Points before the buffer's start are missing too.
+    if (first < 0) {
+        AddMissing(-first);
+        first = 0;
+    }
+    const int64_t stop = std::min(size, first + (m_count - m_index));
+    for (int64_t k = first; k < stop;) {
+        const size_t run = ContiguousRun(values, static_cast<size_t>(k), static_cast<size_t>(stop - k));
+        Add(&values[static_cast<size_t>(k)], run);
+        k += static_cast<int64_t>(run);
     }
     return Finish();
 }

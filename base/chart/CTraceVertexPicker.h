@@ -46,6 +46,8 @@ public:
     // A whole trace: point k is values[k], walked block by block; points beyond the
     // values held are missing.
     const std::vector<int64_t>& Pick(const std::deque<float>& values, int64_t count, double width);
+    // Point k is values[first + k].
+    const std::vector<int64_t>& Pick(const std::deque<float>& values, int64_t first, int64_t count, double width);
     const std::vector<int64_t>& Pick(const float* values, int64_t count, double width);
 
     const std::vector<int64_t>& Kept() const { return m_kept; }

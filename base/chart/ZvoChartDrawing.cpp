@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zvochart {
 
@@ -136,6 +137,25 @@ ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVerte
     for (const int64_t k : picker.Pick(second.GetDisplayData(), n, w))
         trace.points.emplace_back(PointX(k, n, w), y(static_cast<int>(k)));
     return trace;
+}
+
+int64_t VisiblePoints(int64_t count, double dx, double w, int pen_width)
+{
+    if (!(dx > 0.0))
+        return std::min<int64_t>(count, 1);
+    // One point beyond the right edge (the segment that crosses it) and those a wide pen
+    // still reaches back from.
+    const double reach = (w + std::max(pen_width, 1) + 2.0) / dx + 2.0;
+    if (reach >= static_cast<double>(count))
+        return count;
+    return static_cast<int64_t>(reach);
+}
+
+float ScaledAt(const CDisplayChannel& channel, int64_t position)
+{
+    if (position < 0 || position > std::numeric_limits<int>::max())
+        return 0;
+    return channel.GetScaledDataForGraph(static_cast<int>(position));
 }
 
 // ---- XY point series.

@@ -2,6 +2,8 @@
 // lists, lines, the default grid, traces ordered by x and XY point series.
 #pragma once
 
+#include "CTraceVertexPicker.h"
+
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/geometry.h>
@@ -15,7 +17,6 @@
 class CDisplayChannel;
 class CDisplaySettings;
 class CTraceRaster;
-class CTraceVertexPicker;
 class CZvoBaseChart;
 class wxGraphicsContext;
 class wxGraphicsPath;
@@ -69,6 +70,29 @@ ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPick
 // A second channel's display-buffer values on another range (the first channel's).
 ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVertexPicker& picker, int n, double w,
                                       double h, double ymax, double ymin);
+
+// A trace of count consecutive buffer values from first on, point j at x = j × dx, y from
+// fraction(first + j), that position's fraction of the height from the bottom.
+template <class Fraction>
+ChartTraceVertices BufferTrace(const std::deque<float>& values, int64_t first, int64_t count, double dx,
+                               CTraceVertexPicker& picker, double h, Fraction fraction)
+{
+    ChartTraceVertices trace;
+    const double width = dx * static_cast<double>(count - 1);
+    trace.dense = CTraceVertexPicker::Reduces(count, width);
+    for (const int64_t k : picker.Pick(values, first, count, width))
+        trace.points.emplace_back(static_cast<double>(k) * dx, ChartY(h, fraction(first + k)));
+    return trace;
+}
+
+// How many of a trace's count points, spaced dx apart from the left edge, a pen of the
+// width can show in a chart w pixels wide: the points beyond that change no pixel. A
+// spacing of 0 (a display of one point) shows the first point alone.
+int64_t VisiblePoints(int64_t count, double dx, double w, int pen_width);
+
+// The display-buffer value at a 64-bit position scaled to the channel's range; 0 outside
+// the buffer.
+float ScaledAt(const CDisplayChannel& channel, int64_t position);
 
 // How the dots of XY style 0 look: a circle of the radius stroked with the pen width.
 struct XYDotStyle
