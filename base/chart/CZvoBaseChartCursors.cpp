@@ -18,14 +18,6 @@ wxDEFINE_EVENT(wxEVT_ZVO_CHART_CURSORS_MOVE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_ZVO_CHART_OFFSET_CHANGE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, wxCommandEvent);
 
-namespace {
-
-// The grab tolerance of a chart without a display channel, and of one while the document
-// has no display settings.
-constexpr int DEFAULT_CURSOR_CLICK_WIDTH = 5;
-
-} // namespace
-
 // ---- Set-up by the owner.
 
 void CZvoBaseChart::SetNumCursors(int count, bool, int mode, bool recording)
@@ -137,29 +129,9 @@ void CZvoBaseChart::MoveCursor(int step)
 
 // ---- The mouse.
 
-namespace {
-
-// Mode 3: each event with the button held after the first one reports the vertical move
-// since the previous one, positive upwards, and the point under the pointer.
-void DragOffset(CZvoBaseChart& chart, int previous_y, int x, int y)
-{
-    chart.m_offset_drag_y = y;
-    if (previous_y < 0)
-        return;
-    chart.m_cursor_location[0] = static_cast<float>(static_cast<double>(chart.m_num_points * x) / chart.m_width);
-    chart.m_offset_step = static_cast<float>((previous_y - y) / chart.m_height);
-    if (chart.m_offset_step != 0.0f)
-        zvochart::QueueChartEvent(chart, wxEVT_ZVO_CHART_OFFSET_CHANGE);
-}
-
-} // namespace
-
 void CZvoBaseChart::MouseEvent(wxMouseEvent& event)
 {
-    // The grab tolerance of a chart with a display channel is the document's live one.
-    int tolerance = DEFAULT_CURSOR_CLICK_WIDTH;
-    if (m_dspl_channel && CDisplayChannel::p_display_settings)
-        tolerance = CDisplayChannel::p_display_settings->m_cursor_click_width;
+    const int tolerance = zvochart::ChartClickWidth(*this);
     const int x = event.GetX();
     const int y = event.GetY();
     const int previous = m_active_cursor;
@@ -178,14 +150,11 @@ void CZvoBaseChart::MouseEvent(wxMouseEvent& event)
         else if (m_cursor_mode == 4)
             zvochart::DragPolygonEdges(*this, previous, tol, x, y);
         else
-            DragOffset(*this, previous_y, x, y);
+            zvochart::DragOffset(*this, previous_y, x, y, true);
     }
     if (event.LeftUp())
         m_offset_drag_y = -1;
-    if (event.LeftDClick()) {
-        m_dclick_x = static_cast<float>(static_cast<float>(x) / m_width);
-        m_dclick_y = static_cast<float>(1.0 - static_cast<float>(y) / m_height);
-        zvochart::QueueChartEvent(*this, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK);
-    }
+    if (event.LeftDClick())
+        zvochart::ReportDoubleClick(*this, x, y);
     event.Skip();
 }

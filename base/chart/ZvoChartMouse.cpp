@@ -1,6 +1,7 @@
 #include "ZvoChartMouse.h"
 
 #include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
 #include "CZvoBaseChart.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoChartGeometry.h"
@@ -14,6 +15,10 @@
 namespace zvochart {
 
 namespace {
+
+// The grab tolerance of a chart without a display channel, and of one while the document
+// has no display settings.
+constexpr int DEFAULT_CURSOR_CLICK_WIDTH = 5;
 
 // Half the width of the tick at the trace's level on a shared cursor.
 constexpr double SHARED_CURSOR_TICK = 5.0;
@@ -42,6 +47,13 @@ bool WithinEnds(float value, float a, float b)
 int CursorsInUse(const CZvoBaseChart& chart)
 {
     return std::clamp(chart.m_num_cursors, 0, CZvoBaseChart::MAX_CURSORS);
+}
+
+int ChartClickWidth(const CZvoBaseChart& chart)
+{
+    if (chart.m_dspl_channel && CDisplayChannel::p_display_settings)
+        return CDisplayChannel::p_display_settings->m_cursor_click_width;
+    return DEFAULT_CURSOR_CLICK_WIDTH;
 }
 
 void QueueChartEvent(CZvoBaseChart& chart, wxEventType type)
@@ -103,6 +115,25 @@ void DragPolygonEdges(CZvoBaseChart& chart, int previous, float tolerance, int x
         QueueChartEvent(chart, wxEVT_ZVO_CHART_CURSORS_MOVE);
         chart.Refresh();
     }
+}
+
+void DragOffset(CZvoBaseChart& chart, int previous_y, int x, int y, bool report_point)
+{
+    chart.m_offset_drag_y = y;
+    if (previous_y < 0)
+        return;
+    if (report_point)
+        chart.m_cursor_location[0] = static_cast<float>(static_cast<double>(chart.m_num_points * x) / chart.m_width);
+    chart.m_offset_step = static_cast<float>((previous_y - y) / chart.m_height);
+    if (chart.m_offset_step != 0.0f)
+        QueueChartEvent(chart, wxEVT_ZVO_CHART_OFFSET_CHANGE);
+}
+
+void ReportDoubleClick(CZvoBaseChart& chart, int x, int y)
+{
+    chart.m_dclick_x = static_cast<float>(static_cast<float>(x) / chart.m_width);
+    chart.m_dclick_y = static_cast<float>(1.0 - static_cast<float>(y) / chart.m_height);
+    QueueChartEvent(chart, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK);
 }
 
 // ---- Shared cursors.

@@ -12,6 +12,10 @@ namespace zvochart {
 // The chart's cursor count as its arrays hold it: 0 to 16.
 int CursorsInUse(const CZvoBaseChart& chart);
 
+// The grab tolerance in pixels of a chart's own cursors: the document's live "Cursors Mouse
+// Click Width" when the chart shows a display channel, otherwise 5.
+int ChartClickWidth(const CZvoBaseChart& chart);
+
 // An event of the type with the chart's id and nothing else, queued on the chart so that
 // it arrives after the current handler returned.
 void QueueChartEvent(CZvoBaseChart& chart, wxEventType type);
@@ -35,6 +39,15 @@ void DragLineCursors(CZvoBaseChart& chart, int previous, float tolerance, int x,
 // point i, edge 0 the last point to point 0); a horizontal edge moves up and down, any
 // other edge sideways. Sloped edges are never hit.
 void DragPolygonEdges(CZvoBaseChart& chart, int previous, float tolerance, int x, int y);
+
+// The vertical offset drag: each event with the button held after the first one stores the
+// move since the previous one as a fraction of the height, positive upwards, and queues it
+// when it is not 0; with report_point the point under the pointer becomes location 0.
+void DragOffset(CZvoBaseChart& chart, int previous_y, int x, int y, bool report_point);
+
+// A left double click: its position as fractions (x from the left, y from the bottom),
+// queued.
+void ReportDoubleClick(CZvoBaseChart& chart, int x, int y);
 
 // ---- The two cursors shared by the display channels.
 
