@@ -53,10 +53,26 @@ public:
     const std::vector<int64_t>& Kept() const { return m_kept; }
 
 private:
+    // A column's lowest or highest value and where it stands: resolved (at), or still to be
+    // found in the piece of values that first held it, which stays readable.
+    struct Extreme
+    {
+        bool set = false;
+        float value = 0.0f;
+        int64_t at = -1;
+        const float* piece = nullptr;
+        int64_t piece_start = 0;
+        size_t piece_length = 0;
+    };
+
     void StartColumn();
     void CloseColumn();
-    void AddPiece(const float* values, int64_t n);
-    void Feed(const float* values, int64_t n);
+    // The next n values; values stay readable until the trace ends when stable, so that
+    // where an extreme stands is looked up only once its column closes.
+    void AddPiece(const float* values, int64_t n, bool stable);
+    void Feed(const float* values, int64_t n, bool stable);
+    void TakeExtreme(Extreme& extreme, float value, const float* values, int64_t n, bool stable);
+    static void Resolve(Extreme& extreme);
 
     std::vector<int64_t> m_kept;
     int64_t m_count = 0;
@@ -68,11 +84,9 @@ private:
     int64_t m_column = 0;
     int64_t m_column_end = 0;
     // The open column: its first and last point (-1 while empty), its lowest and highest
-    // value and where they stand (-1 while it holds no number).
+    // value and where they stand (unset while it holds no number).
     int64_t m_first = -1;
     int64_t m_last = -1;
-    int64_t m_lowest_at = -1;
-    int64_t m_highest_at = -1;
-    float m_lowest = 0.0f;
-    float m_highest = 0.0f;
+    Extreme m_lowest;
+    Extreme m_highest;
 };
