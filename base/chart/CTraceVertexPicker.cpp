@@ -178,8 +178,8 @@ void CTraceVertexPicker::Resolve(Extreme& extreme)
 {
     if (!extreme.set || extreme.at >= 0)
         return;
-    extreme.at = extreme.piece_start +
-                 static_cast<int64_t>(FirstPosition(extreme.piece, extreme.piece_length, extreme.value));
+    extreme.at =
+        extreme.piece_start + static_cast<int64_t>(FirstPosition(extreme.piece, extreme.piece_length, extreme.value));
     extreme.piece = nullptr;
 }
 

@@ -105,39 +105,45 @@ void CzvoChGraph::Draw(wxGraphicsContext* gc)
 {
     gc->SetFont(GetFont(), *wxBLACK);
     if (m_is_recording) {
-        DrawBackground(gc);
-        DrawOnlineData(gc);
-        DrawMarks(gc);
+        // Nothing is kept from one live paint to the next: the picture is drawn anew into
+        // an image of its own, where the dense traces' pixels can be written directly.
+        RenderImage(m_live_bitmap, GetBackgroundColour(), true);
+        DrawImage(gc, m_live_bitmap);
     } else {
         if (m_redraw_data)
             SaveDataBitmap();
-        DrawDataImage(gc);
+        DrawImage(gc, m_data_bitmap);
     }
     DrawCursors(gc);
 }
 
-void CzvoChGraph::DrawDataImage(wxGraphicsContext* gc)
+void CzvoChGraph::DrawImage(wxGraphicsContext* gc, const wxBitmap& image)
 {
-    if (!m_data_bitmap.IsOk())
+    if (!image.IsOk())
         return;
 #if defined(__WXGTK3__)
     // The cairo context draws the bitmap's own surface; the toolkit's bitmap drawing would
     // convert the whole image first on every paint.
     if (gc->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer() && gc->GetNativeContext()) {
-        m_data_bitmap.Draw(static_cast<cairo_t*>(gc->GetNativeContext()), 0, 0);
+        image.Draw(static_cast<cairo_t*>(gc->GetNativeContext()), 0, 0);
         return;
     }
 #endif
-    gc->DrawBitmap(m_data_bitmap, 0, 0, m_width, m_height);
+    gc->DrawBitmap(image, 0, 0, m_width, m_height);
 }
 
 void CzvoChGraph::SaveDataBitmap()
 {
+    RenderImage(m_data_bitmap, *wxWHITE, false);
+}
+
+void CzvoChGraph::RenderImage(wxBitmap& image, const wxColour& background, bool live)
+{
     const int w = static_cast<int>(m_width);
     const int h = static_cast<int>(m_height);
     // An image of the same size is drawn over anew; only a new size needs a new one.
-    if (!m_data_bitmap.IsOk() || m_data_bitmap.GetWidth() != w || m_data_bitmap.GetHeight() != h)
-        m_data_bitmap.Create(w, h, wxBITMAP_SCREEN_DEPTH);
+    if (!image.IsOk() || image.GetWidth() != w || image.GetHeight() != h)
+        image.Create(w, h, wxBITMAP_SCREEN_DEPTH);
     const auto open = [this](wxMemoryDC& dc) {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
         if (gc) {
@@ -149,8 +155,8 @@ void CzvoChGraph::SaveDataBitmap()
     };
     CTraceRaster raster;
     {
-        wxMemoryDC dc(m_data_bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
+        wxMemoryDC dc(image);
+        dc.SetBackground(wxBrush(background));
         dc.Clear();
         const std::unique_ptr<wxGraphicsContext> gc = open(dc);
         if (!gc)
@@ -158,7 +164,10 @@ void CzvoChGraph::SaveDataBitmap()
         DrawBackground(gc.get());
         m_image_raster = &raster;
         m_title_deferred = false;
-        DrawOfflineData(gc.get());
+        if (live)
+            DrawOnlineData(gc.get());
+        else
+            DrawOfflineData(gc.get());
         m_image_raster = nullptr;
         if (raster.IsEmpty()) {
             DrawMarks(gc.get());
@@ -166,8 +175,8 @@ void CzvoChGraph::SaveDataBitmap()
         }
     }
     // The dense traces' pixels lie over the grid and under the title and the marks.
-    const bool written = raster.WriteInto(m_data_bitmap);
-    wxMemoryDC dc(m_data_bitmap);
+    const bool written = raster.WriteInto(image);
+    wxMemoryDC dc(image);
     const std::unique_ptr<wxGraphicsContext> gc = open(dc);
     if (!gc)
         return;
@@ -279,7 +288,7 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
     zvochart::DrawTraces(gc,
                          {OnlineTrace(main.m_online_data, window, picker, w, h,
                                       [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
-                         m_line_colour, width, w, h);
+                         m_line_colour, width, w, h, m_image_raster);
     const double ymax = main.GetYMax();
     const double ymin = main.GetYMin();
     if (!m_dspl_channel2 || !DrawableRange(ymax, ymin))
@@ -289,7 +298,7 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
     zvochart::DrawTraces(gc,
                          {OnlineTrace(second.m_online_data, window, picker, w, h,
                                       [&](int position) { return (second.GetOnlineRawData(position) - ymin) / span; })},
-                         ToWxColour(second.GetLineColor()), width, w, h);
+                         ToWxColour(second.GetLineColor()), width, w, h, m_image_raster);
 }
 
 // ---- Cursors.

@@ -43,8 +43,8 @@ public:
     // quarters of the width, or the default divisions without a value axis; while
     // recording with the online auto offset, first the main channel's range recentred.
     void DrawBackground(wxGraphicsContext* gc) override;
-    // While recording: grid, live traces and marks on the context; otherwise the data
-    // image (rendered anew when m_redraw_data is set). Then the cursors.
+    // While recording: grid, live traces and marks, drawn anew at every paint; otherwise
+    // the data image (rendered anew when m_redraw_data is set). Then the cursors.
     void Draw(wxGraphicsContext* gc) override;
 
     // ---- Slots of its own.
@@ -63,14 +63,19 @@ public:
 private:
     // The main channel's title at the top left.
     void DrawTitle(wxGraphicsContext* gc);
-    // Draws m_data_bitmap at the top left.
-    void DrawDataImage(wxGraphicsContext* gc);
+    // Draws an image of the chart's size at the top left.
+    void DrawImage(wxGraphicsContext* gc, const wxBitmap& image);
+    // Grid, traces (live or stored) and marks into the image, cleared to the background
+    // first.
+    void RenderImage(wxBitmap& image, const wxColour& background, bool live);
     // The vertical drag without the control key: the range moves by half its span per
     // chart height.
     void DragTraceOffset(int previous_y, int y);
 
-    // While SaveDataBitmap renders, where the stored traces' dense pixels go, so that they
-    // are written into the image's pixels between the grid and the title and marks.
+    // The live picture of the latest paint while recording: scratch space, not a cache.
+    wxBitmap m_live_bitmap;
+    // While an image renders, where the traces' dense pixels go, so that they are written
+    // into the image's pixels between the grid and the title and marks.
     CTraceRaster* m_image_raster = nullptr;
     // The stored traces went into the raster and the title waits until they are written.
     bool m_title_deferred = false;
