@@ -223,6 +223,13 @@ TEST_F(ChannelTraceChart, TheLivePictureShowsTheMajorGridAndTheLiveTraces)
     EXPECT_EQ(CountOfColour(image, TRACE_CURSOR_RED), 0);
     EXPECT_EQ(CountOfColour(image, MEDIA_GREEN), 0);
     EXPECT_TRUE(DarkBox(image, wxRect(0, 0, 60, 20)).IsEmpty());
+
+    // Nothing is filled: the live picture stands on the window's background colour.
+    const wxColour disabled(240, 240, 240);
+    chart.SetBackgroundColour(disabled);
+    const wxImage on_grey = Picture(chart);
+    EXPECT_EQ(wxColour(on_grey.GetRed(5, 5), on_grey.GetGreen(5, 5), on_grey.GetBlue(5, 5)), disabled);
+    EXPECT_TRUE(LinesAt(Runs(RowsOfColour(on_grey, 190, TRACE_COLOUR)), {25}));
 }
 
 // Without a value axis the grid is the default divisions, during a recording as well
