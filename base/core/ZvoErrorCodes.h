@@ -9,6 +9,7 @@ constexpr int CODE_BASE_CLASS = 6;                    // "Error: Base Class func
 constexpr int CODE_NO_DEVICE = 7;                     // "No Device Found"
 constexpr int CODE_NOT_OPENED = 8;                    // "Device not opened"
 constexpr int CODE_COMMAND_FAILED = 9;                // "Error: Sending Command to Device: ..."
+constexpr int CODE_NOT_SUPPORTED = 11;                // "Error: Device does not support this function"
 constexpr int CODE_RESTART_HARDWARE = 13;             // "Please Restart the Hardware, ..."
 constexpr int CODE_NO_CHANNELS = 14;                  // "Error! No channels have been Selected"
 constexpr int ERROR_OPENING_FOR_WRITING = 15;         // "Error: Opening File for Writing"
