@@ -19,11 +19,17 @@ constexpr int STAGE472_LAST_GAP_STAGE = 30;
 // number (the protocol check keeps the times far below the cap).
 int WholeStages472(float time)
 {
-    constexpr float CAP = 1000.0f;
-    const float stages = time / CZvo472StageTable::FULL_STAGE;
-    if (!(stages >= 0.0f))
+    constexpr double CAP = 1000.0;
+    const double stages = static_cast<double>(time) / CZvo472StageTable::FULL_STAGE_SECONDS;
+    if (!(stages >= 0.0))
         return 0;
     return static_cast<int>(std::min(stages, CAP));
+}
+
+// What is left of a time after its full stages.
+float RestAfter472(double time, int full)
+{
+    return static_cast<float>(time - static_cast<double>(full) * CZvo472StageTable::FULL_STAGE_SECONDS);
 }
 
 void PutWord472(uint8_t* at, uint16_t word)
@@ -101,7 +107,7 @@ void CZvo472StageTable::AddSplit(float level, float duration, int full)
 {
     for (int k = 0; k < full; ++k)
         Add(level, FULL_STAGE);
-    Add(level, duration - static_cast<float>(full) * FULL_STAGE);
+    Add(level, RestAfter472(duration, full));
 }
 
 bool CZvo472StageTable::Build(CDacChannelSettings& protocol)
@@ -139,7 +145,7 @@ bool CZvo472StageTable::BuildPulse(const CDacChannelSettings& protocol)
         const int half = on_stages / 2;
         if (2 * half + off_stages > MAX_PULSE_FULL_STAGES)
             return false;
-        const float rest = on / 2.0f - static_cast<float>(half) * FULL_STAGE;
+        const float rest = RestAfter472(on / 2.0f, half);
         for (const float level : {amplitude, -amplitude}) {
             for (int k = 0; k < half; ++k)
                 Add(level, FULL_STAGE);
@@ -149,7 +155,7 @@ bool CZvo472StageTable::BuildPulse(const CDacChannelSettings& protocol)
     // The full stages of the off time at the off-time level, its rest at the holding level.
     for (int k = 0; k < off_stages; ++k)
         Add(protocol.m_off_amplitude, FULL_STAGE);
-    Add(m_holding, off - static_cast<float>(off_stages) * FULL_STAGE);
+    Add(m_holding, RestAfter472(off, off_stages));
     m_count = m_next;
     return true;
 }

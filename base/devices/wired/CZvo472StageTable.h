@@ -18,8 +18,10 @@ class CZvo472StageTable
 {
 public:
     static constexpr int STAGES = zvo472::TABLE_STAGES;
-    // The longest stage: 65535 ticks of 10 µs.
+    // The longest stage: 65535 ticks of 10 µs. Stages hold single-precision durations; the
+    // full stages and the rest of a split time are worked out in double precision.
     static constexpr float FULL_STAGE = 0.65535f;
+    static constexpr double FULL_STAGE_SECONDS = 0.65535;
     // Full stages that a Pulse may need for its on and off times together.
     static constexpr int MAX_PULSE_FULL_STAGES = 29;
     // Pulses of a Train or Step series, and with the bipolar flag.
