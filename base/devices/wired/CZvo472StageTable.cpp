@@ -200,8 +200,8 @@ void CZvo472StageTable::BuildCustomTimeVoltage(const CDacChannelSettings& protoc
     for (size_t k = 0; k < pairs; ++k) {
         const float duration = values[2 * k];
         const float level = values[2 * k + 1];
-        Add(duration > FULL_STAGE ? FULL_STAGE : duration,
-            std::max(-STAGE472_MAX_LEVEL, std::min(level, STAGE472_MAX_LEVEL)));
+        Add(std::max(-STAGE472_MAX_LEVEL, std::min(level, STAGE472_MAX_LEVEL)),
+            duration > FULL_STAGE ? FULL_STAGE : duration);
     }
     m_count = static_cast<int>(pairs);
 }

@@ -116,9 +116,12 @@ TEST_F(Zvo376Requests, StartSequences)
         auto device = Identified376();
         ASSERT_EQ(StartStreaming(*device, c.inputs, c.outputs, c.digital, c.speed), 0);
         ASSERT_EQ(device->m_oversampling, c.oversampling);
-        const std::vector<DirReq> expected = {In(0x4B, c.list[0], c.list[1]), In(0x4C, c.list[2], c.list[3]),
-                                              In(0x55, c.flags, 0),         In(0x4D, c.interval, c.count),
-                                              Out(0x54, 0, 0),              Out(0x4A, 0x15, 1)};
+        const std::vector<DirReq> expected = {In(0x4B, c.list[0], c.list[1]),
+                                              In(0x4C, c.list[2], c.list[3]),
+                                              In(0x55, c.flags, 0),
+                                              In(0x4D, c.interval, c.count),
+                                              Out(0x54, 0, 0),
+                                              Out(0x4A, 0x15, 1)};
         EXPECT_EQ(Requests(), expected);
         EXPECT_EQ(Blocks().size(), 1u); // both outputs' protocols
         EXPECT_EQ(device->m_scan_interval_word, c.interval);
@@ -228,10 +231,8 @@ TEST_F(Zvo376Requests, DigitalOutputsAndOutputStops)
     {
         unsigned mask;
         std::vector<DirReq> sent;
-    } stops[] = {{0, {}},
-                 {1, {Out(0x4F, 2048, 0)}},
-                 {2, {Out(0x51, 2048, 0)}},
-                 {3, {Out(0x4F, 2048, 0), Out(0x51, 2048, 0)}}};
+    } stops[] = {
+        {0, {}}, {1, {Out(0x4F, 2048, 0)}}, {2, {Out(0x51, 2048, 0)}}, {3, {Out(0x4F, 2048, 0), Out(0x51, 2048, 0)}}};
     for (const auto& s : stops) {
         ClearLog();
         EXPECT_EQ(device->StopDacs(s.mask), 0);

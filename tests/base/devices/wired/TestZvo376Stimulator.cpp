@@ -71,9 +71,9 @@ TEST_F(Zvo376Stimulator, TimeFieldsAndLevelWords)
         int64_t count;
         Bytes376 bytes;
     } times[] = {
-        {0, {1, 1, 1}},          {1, {1, 1, 1}},         {255, {0xFF, 1, 1}},      {256, {1, 2, 1}},
-        {2000, {0xD0, 8, 1}},    {65535, {0xFF, 0, 1}},  {65536, {1, 1, 2}},       {0xFFFFFF, {0xFF, 0, 0}},
-        {0x1000000, {1, 1, 1}},  {-5, {1, 1, 1}},
+        {0, {1, 1, 1}},         {1, {1, 1, 1}},        {255, {0xFF, 1, 1}}, {256, {1, 2, 1}},
+        {2000, {0xD0, 8, 1}},   {65535, {0xFF, 0, 1}}, {65536, {1, 1, 2}},  {0xFFFFFF, {0xFF, 0, 0}},
+        {0x1000000, {1, 1, 1}}, {-5, {1, 1, 1}},
     };
     for (const auto& t : times) {
         Bytes376 field(3);
@@ -102,16 +102,16 @@ TEST_F(Zvo376Stimulator, BlockByteForByte)
         });
     Bytes376 expected(64, 0);
     const Bytes376 head = {
-        0xD0, 0x08, 0x01,             // output 1: delay 0 s + 0.1 s in 50 µs counts
-        0x90, 0x02, 0x01,             // the gap after each pulse: its off time
-        0x64, 0x01, 0x01,             // on time in 100 µs counts
-        0x90, 0x02, 0x01,             // off time in 50 µs counts
+        0xD0, 0x08, 0x01,                   // output 1: delay 0 s + 0.1 s in 50 µs counts
+        0x90, 0x02, 0x01,                   // the gap after each pulse: its off time
+        0x64, 0x01, 0x01,                   // on time in 100 µs counts
+        0x90, 0x02, 0x01,                   // off time in 50 µs counts
         0x00, 0x08, 0x00, 0x0C, 0x00, 0x0C, // holding level, amplitude twice
-        1,    10,   9,                // one step, ten pulses, mode
-        0xE0, 0x2F, 0x01,             // output 2: delay 0.5 s + 0.1 s
-        0x90, 0x02, 0x01,             // output 1's gap again
-        0x14, 0x01, 0x01,             // on time
-        0x3C, 0x01, 0x01,             // off time
+        1,    10,   9,                      // one step, ten pulses, mode
+        0xE0, 0x2F, 0x01,                   // output 2: delay 0.5 s + 0.1 s
+        0x90, 0x02, 0x01,                   // output 1's gap again
+        0x14, 0x01, 0x01,                   // on time
+        0x3C, 0x01, 0x01,                   // off time
         0xCC, 0x08, 0x66, 0x06, 0x66, 0x06, // holding level 1 V, -2 V twice
         4,    3,    9,    3,
     };
@@ -203,7 +203,7 @@ TEST_F(Zvo376Stimulator, OutputChanges)
     struct Case
     {
         const char* name;
-        unsigned first;  // change words of the unit's outputs
+        unsigned first; // change words of the unit's outputs
         unsigned second;
         uint32_t on;
         uint32_t keep;

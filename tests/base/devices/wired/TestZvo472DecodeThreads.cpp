@@ -26,8 +26,7 @@ protected:
         event_frame = -1;
         event_text.clear();
         EXPECT_EQ(
-            device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text),
-            0);
+            device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text), 0);
         values.resize(static_cast<size_t>(std::max(frames, 0) * device.m_num_channels_used));
         return values;
     }
@@ -55,7 +54,7 @@ TEST_F(Zvo472DecodeThreads, InputsInScanListOrderAndTheReadBack)
     m_sim472->SetPaced(false);
     m_sim472->SetSampleLimit(202);
     ASSERT_EQ(Prepare(*device, 0xA, 1, false, 1000), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
+    ASSERT_EQ(StartWithData(*device, 0), 0);
     ASSERT_EQ(device->m_oversampling, 1);
     WaitForSubSamples(*device, 3, 200); // the start took the first two
     int frames = 0;
@@ -87,7 +86,7 @@ TEST_F(Zvo472DecodeThreads, EightInputUnitWithItsMarker)
     m_sim376->SetPaced(false);
     m_sim376->SetSampleLimit(10 * 8);
     ASSERT_EQ(Prepare(*device, 0x85, 3, true, 1000), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
+    ASSERT_EQ(StartWithData(*device, 0), 0);
     ASSERT_EQ(device->m_oversampling, 10);
     ASSERT_EQ(device->m_num_channels_used, 6);
     WaitForSubSamples(*device, 6, 80);

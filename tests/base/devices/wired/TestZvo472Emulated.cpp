@@ -75,9 +75,27 @@ TEST_F(Zvo472Emulated, ChannelTablesOfEveryModel)
         const std::vector<ModeRow472>* readback;
     };
     const Case cases[] = {
-        {3, "ZVO472", {FRONT_472, FRONT_472, DIN8, DIN8}, 1, 0, 0, 0, 100000, 1000, &dac_472_common_limits,
+        {3,
+         "ZVO472",
+         {FRONT_472, FRONT_472, DIN8, DIN8},
+         1,
+         0,
+         0,
+         0,
+         100000,
+         1000,
+         &dac_472_common_limits,
          &READBACK_472},
-        {5, "ZVO372", {FRONT_472, BNC_ONLY, DIN8, DIN8}, 1, 0, 0, 0, 10000, 1000, &dac_472_common_limits,
+        {5,
+         "ZVO372",
+         {FRONT_472, BNC_ONLY, DIN8, DIN8},
+         1,
+         0,
+         0,
+         0,
+         10000,
+         1000,
+         &dac_472_common_limits,
          &READBACK_472},
         {4, "ZVO376", std::vector<std::vector<ModeRow472>>(8, INPUT_376), 2, 1, 4, 8, 100000, 10000,
          &dac_376_common_limits, &READBACK_376},
@@ -112,10 +130,10 @@ TEST_F(Zvo472Emulated, ChannelTablesOfEveryModel)
         EXPECT_TRUE(device->m_speed_shared);
         EXPECT_EQ(device->m_sync_family, 0);
     }
-    const DAC_Common_Limits limits472 = {0.65f, -5.0f, 5.0f, 0.01f, 15, 0.00001f, 0.65f,
-                                         6.5f,  250,   0.65f, 32,  0x21Fu, 6u};
-    const DAC_Common_Limits limits376 = {1500.0f, -10.0f, 10.0f, 0.01f, 250, 0.0001f, 6.0f,
-                                         6.0f,    250,    1500.0f, 0,   31u, 0u};
+    const DAC_Common_Limits limits472 = {0.65f, -5.0f, 5.0f,  0.01f, 15,     0.00001f, 0.65f,
+                                         6.5f,  250,   0.65f, 32,    0x21Fu, 6u};
+    const DAC_Common_Limits limits376 = {1500.0f, -10.0f, 10.0f,   0.01f, 250, 0.0001f, 6.0f,
+                                         6.0f,    250,    1500.0f, 0,     31u, 0u};
     EXPECT_EQ(std::memcmp(&dac_472_common_limits, &limits472, sizeof limits472), 0);
     EXPECT_EQ(std::memcmp(&dac_376_common_limits, &limits376, sizeof limits376), 0);
 }

@@ -23,8 +23,8 @@ struct OlderUnit
     const char* choice;
     const char* name;
     int inputs;
-    double input_volts;   // of 32768 + 256 × (input + 1) counts, per (input + 1)
-    double input_offset;  // volts at 32768 counts
+    double input_volts;  // of 32768 + 256 × (input + 1) counts, per (input + 1)
+    double input_offset; // volts at 32768 counts
     double readback_scale;
     int first_counter;
 };
@@ -85,8 +85,7 @@ protected:
     }
     static std::vector<double> Values(const zvotest::TempDir& dir, int mapped_index)
     {
-        return zvotest::FileValues(
-            zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), mapped_index)));
+        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), mapped_index)));
     }
 
     std::shared_ptr<SimWiredScanUnit> m_sim;

@@ -24,7 +24,7 @@ protected:
         if (prepared != 0)
             return prepared;
         ClearLog();
-        return device.StartAcquisition(0);
+        return StartWithData(device, 0);
     }
 };
 
@@ -137,13 +137,13 @@ TEST_F(Zvo472Requests, ScanListsIntervalsAndCounts)
         int count;
     };
     const Case cases[] = {
-        {0xA, false, 1000, 1, 0xE7D7, 0xE7A7, 99, 2},   // inputs 2 and 4: D7 E7 A7 E7
-        {0xA, true, 1000, 1, 0xE7D7, 0xE7A7, 99, 258},  // and the read-back
-        {0xF, false, 1000, 1, 0xD797, 0xE7A7, 97, 4},   // all four
-        {0x1, false, 100, 10, 0xD797, 0xE7A7, 100, 1},  // one input, oversampled to 1000
-        {0x4, true, 200, 5, 0xD7A7, 0xE7A7, 100, 257},  // input 3 only
-        {0xD, false, 5000, 1, 0xA797, 0xE7E7, 18, 3},   // inputs 1, 3 and 4
-        {0xF, true, 25000, 1, 0xD797, 0xE7A7, 1, 260},  // the shared top speed
+        {0xA, false, 1000, 1, 0xE7D7, 0xE7A7, 99, 2},  // inputs 2 and 4: D7 E7 A7 E7
+        {0xA, true, 1000, 1, 0xE7D7, 0xE7A7, 99, 258}, // and the read-back
+        {0xF, false, 1000, 1, 0xD797, 0xE7A7, 97, 4},  // all four
+        {0x1, false, 100, 10, 0xD797, 0xE7A7, 100, 1}, // one input, oversampled to 1000
+        {0x4, true, 200, 5, 0xD7A7, 0xE7A7, 100, 257}, // input 3 only
+        {0xD, false, 5000, 1, 0xA797, 0xE7E7, 18, 3},  // inputs 1, 3 and 4
+        {0xF, true, 25000, 1, 0xD797, 0xE7A7, 1, 260}, // the shared top speed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.inputs << " at " << c.speed);

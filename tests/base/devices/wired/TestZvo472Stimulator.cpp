@@ -95,8 +95,8 @@ TEST_F(Zvo472Stimulator, CodesAtTheirEdges)
     {
         float duration;
         int code;
-    } times[] = {{0.65535f, 0},     {0.0f, 257},      {0.001f, 357},    {0.65279f, 65535},
-                 {0.6534f, 65535},  {0.6527f, 65527}, {0.5f, 50257},    {-0.1f, 0}};
+    } times[] = {{0.65535f, 0},    {0.0f, 257},      {0.001f, 357}, {0.65279f, 65535},
+                 {0.6534f, 65535}, {0.6527f, 65527}, {0.5f, 50257}, {-0.1f, 0}};
     for (const auto& t : times)
         EXPECT_EQ(CZvo472StageTable::TimeCode(t.duration), t.code) << t.duration;
     EXPECT_EQ(CZvo472StageTable::DelayCode(0.0f), 257);
@@ -188,17 +188,16 @@ TEST_F(Zvo472Stimulator, TablesByteForByte)
          0x0507,
          257},
         // 30 stages of pulses: the gap of 0.7 s does not fit and becomes the two stages left.
+        // At 100 µs steps the check leaves the gap longer than one full stage.
         {"train that fills the table",
          With(Protocol472(P::PROTOCOL_TRAIN, 0.001f, 0.001f),
               [](P& p) {
+                  p.m_time_resolution = 1;
                   p.m_num_pulses = 15;
                   p.m_num_trains = 2;
                   p.m_intertrain_duration = 0.7f;
               }),
-         train15,
-         2047,
-         0x0220,
-         257},
+         train15, 2047, 0x0220, 257},
         // The second amplitude itself is never played; the gap is one update step.
         {"step",
          With(Protocol472(P::PROTOCOL_STEP, 0.01f, 0.0f),
@@ -221,10 +220,7 @@ TEST_F(Zvo472Stimulator, TablesByteForByte)
         {"custom table of 40 pairs",
          With(Protocol472(P::PROTOCOL_CUSTOM_TIME_VOLTAGE, 0.001f, 0.0f),
               [&forty_pairs](P& p) { p.m_custom_values = forty_pairs; }),
-         first_32,
-         0,
-         0x0120,
-         257},
+         first_32, 0, 0x0120, 257},
         // At 100 µs steps the check leaves 1 s; the table takes one full stage, at most 5 V.
         {"custom pair beyond a stage",
          With(Protocol472(P::PROTOCOL_CUSTOM_TIME_VOLTAGE, 0.001f, 0.0f),
@@ -237,8 +233,7 @@ TEST_F(Zvo472Stimulator, TablesByteForByte)
          0x0101,
          257},
         {"custom table of one value",
-         With(Protocol472(P::PROTOCOL_CUSTOM_TIME_VOLTAGE, 0.001f, 0.0f),
-              [](P& p) { p.m_custom_values = {0.5f}; }),
+         With(Protocol472(P::PROTOCOL_CUSTOM_TIME_VOLTAGE, 0.001f, 0.0f), [](P& p) { p.m_custom_values = {0.5f}; }),
          {{2047, 0}},
          2047,
          0x0101,
@@ -316,9 +311,8 @@ TEST_F(Zvo472Stimulator, DirectLevels)
         {"off", Protocol472(CDacChannelSettings::PROTOCOL_OFF, 0.001f, 0.0f), 0x800},
         {"constant 1 V", Protocol472(CDacChannelSettings::PROTOCOL_CONSTANT, 0.001f, 0.0f), 2457},
         {"constant -5 V",
-         With(Protocol472(CDacChannelSettings::PROTOCOL_CONSTANT, 0.001f, 0.0f), [](CDacChannelSettings& p) {
-             p.m_amplitude = -5.0f;
-         }),
+         With(Protocol472(CDacChannelSettings::PROTOCOL_CONSTANT, 0.001f, 0.0f),
+              [](CDacChannelSettings& p) { p.m_amplitude = -5.0f; }),
          0},
     };
     for (const Case& c : cases) {
@@ -374,7 +368,7 @@ TEST_F(Zvo472Stimulator, StartWithTheRecording)
     m_sim472->SetSampleLimit(64);
     ASSERT_EQ(Prepare(*m_device, 0x1, 1, false, 1000), 0);
     ClearLog();
-    ASSERT_EQ(m_device->StartAcquisition(1), 0);
+    ASSERT_EQ(StartWithData(*m_device, 1), 0);
     EXPECT_EQ(Requests(), (std::vector<DirReq>{Out(0x4E, 0, 15), In(0x4B, 0xD797, 0xE7A7), In(0x4D, 100, 257),
                                                Out(0x50, 0x0A02, 257), Out(0x4A, 0x15, 1)}));
     EXPECT_EQ(Blocks().size(), 1u);

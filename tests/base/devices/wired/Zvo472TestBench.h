@@ -2,6 +2,7 @@
 // against their simulated units on the simulated bus.
 #pragma once
 
+#include "CDeviceSleep.h"
 #include "CZvo376Device.h"
 #include "CZvo472Device.h"
 #include "SimZvo376Unit.h"
@@ -55,8 +56,8 @@ inline std::vector<DirReq> DirRequestsOf(const SimUsbUnit& usb)
     std::vector<DirReq> requests;
     for (const SimUsbUnit::Transaction& t : usb.GetLog()) {
         if (t.op == SimUsbUnit::Op::Control)
-            requests.push_back({t.setup.IsDeviceToHost() ? 'i' : 'o', t.setup.request, t.setup.value, t.setup.index,
-                                t.setup.length});
+            requests.push_back(
+                {t.setup.IsDeviceToHost() ? 'i' : 'o', t.setup.request, t.setup.value, t.setup.index, t.setup.length});
     }
     return requests;
 }
@@ -125,6 +126,18 @@ protected:
         use.outputs = outputs;
         use.digital = digital;
         return PrepareAlone(device, use, speed, frames);
+    }
+
+    // The start of a model 3 or 5 waits for its first data in 10 ms steps while the
+    // transport's reader brings it in at its own pace: that wait runs in real time (it ends
+    // as soon as the data is there), the other pauses stay short.
+    static int StartWithData(CDevice& device, int fire)
+    {
+        const double scale = CDeviceSleep::GetScale();
+        CDeviceSleep::SetScale(1.0);
+        const int code = device.StartAcquisition(fire);
+        CDeviceSleep::SetScale(scale);
+        return code;
     }
 
     // A protocol checked by the output, as the stimulator strip hands it over.
