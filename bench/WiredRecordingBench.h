@@ -74,6 +74,8 @@ struct Layout
     std::function<std::vector<std::shared_ptr<SimWiredUnit>>(bool paced)> make_bus;
     // Frames whose counter is not the frame's number.
     std::function<int64_t(zvotest::RecordingRun& run)> counter_breaks;
+    // Sub-samples a unit's start takes before the first frame, unpaced streams them on top.
+    int64_t taken_by_start = 0;
 };
 
 // Frames a channel lacks, bytes a unit sent that its transport lacks, and 1 for every
@@ -126,9 +128,10 @@ inline void Record(benchmark::State& state, const Layout& layout, bool paced, bo
         options.ring = ring_frames;
         if (!paced) {
             const int64_t ahead = layout.ahead;
-            run.m_on_saved = [&sims, frames_wanted, ahead](int64_t saved) {
+            const int64_t taken = layout.taken_by_start;
+            run.m_on_saved = [&sims, frames_wanted, ahead, taken](int64_t saved) {
                 for (const auto& sim : sims)
-                    sim->SetSampleLimit(std::min(saved + ahead, frames_wanted));
+                    sim->SetSampleLimit(std::min(saved + ahead, frames_wanted) + taken);
             };
         }
         if (run.Prepare(options) != 0 || run.Start() != 0) {
