@@ -6,12 +6,10 @@
 //     samples per second each, the read-backs of both outputs and the digital input (11
 //     values per frame).
 // Each held 1 s of sub-samples ahead of the reading when unpaced (the ZVO472's start drops
-// two sub-samples on top). The sub-sample counter
-// in the ZVO472's read-back and in the ZVO376's digital input must have no gap.
+// two sub-samples on top). The sub-sample counter in the ZVO472's read-back and in the
+// ZVO376's digital input must have no gap.
 #include "WiredRecordingBench.h"
 
-#include "CUsbModelTable.h"
-#include "SimUsbHost.h"
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "WxBenchmarkMain.h"
@@ -19,26 +17,6 @@
 #include <cmath>
 
 namespace {
-
-// One unit of the model on a bus of its own, with the model table that names it; the
-// counter steps once a frame (neither layout oversamples).
-template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeOlderBus(int model, bool paced, int64_t ahead)
-{
-    CUsbModelTable table;
-    table.SetVendorId(SimWiredUnit::SIM_VENDOR);
-    table.SetProductId(model, static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
-    CUsbModelTable::SetCurrent(table);
-    auto bus = std::make_shared<SimUsbHost>(1);
-    auto sim = std::make_shared<Sim>(model, SimWiredUnit::SIM_VENDOR,
-                                     static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
-    sim->GetUsbUnit()->SetLogBulkIn(false);
-    sim->SetPaced(paced);
-    if (!paced)
-        sim->SetSampleLimit(ahead);
-    bus->AddUnit(sim->GetUsbUnit());
-    CUsbHostProvider::Set(bus);
-    return {sim};
-}
 
 // Frames whose counter does not follow the first frame's, modulo the counter's range.
 int64_t OlderCounterBreaks(const std::vector<double>& counters, int64_t range)
@@ -84,7 +62,7 @@ const wiredbench::Layout ZVO472 = {"472",
                                    false,
                                    5,
                                    25000,
-                                   [](bool paced) { return MakeOlderBus<SimZvo472Unit>(3, paced, 25000); },
+                                   [](bool paced) { return wiredbench::MakeBusOfOne<SimZvo472Unit>(3, paced, 25000); },
                                    Zvo472ReadbackBreaks,
                                    2};
 const wiredbench::Layout ZVO376 = {"376",
@@ -94,7 +72,7 @@ const wiredbench::Layout ZVO376 = {"376",
                                    true,
                                    11,
                                    12500,
-                                   [](bool paced) { return MakeOlderBus<SimZvo376Unit>(4, paced, 12500); },
+                                   [](bool paced) { return wiredbench::MakeBusOfOne<SimZvo376Unit>(4, paced, 12500); },
                                    Zvo376DigitalBreaks};
 
 void Zvo472Unpaced(benchmark::State& state)
