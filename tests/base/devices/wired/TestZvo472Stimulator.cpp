@@ -88,7 +88,16 @@ TEST_F(Zvo472Stimulator, CodesAtTheirEdges)
     {
         float level;
         int code;
-    } levels[] = {{-5.0f, 0}, {0.0f, 2047}, {1.0f, 2457}, {2.0f, 2866}, {5.0f, 4095}, {-1.0f, 1638}, {4.99f, 4090}};
+    } levels[] = {{-5.0f, 0},
+                  {0.0f, 2047},
+                  {1.0f, 2457},
+                  {2.0f, 2866},
+                  {5.0f, 4095},
+                  {-1.0f, 1638},
+                  {4.99f, 4090},
+                  // Beyond the range a level keeps to the end it went past, never the other.
+                  {-5.5f, 0},
+                  {6.0f, 4095}};
     for (const auto& l : levels)
         EXPECT_EQ(CZvo472StageTable::LevelCode(l.level), l.code) << l.level;
     const struct
