@@ -9,8 +9,6 @@
 #include "WiredRecordingBench.h"
 
 #include "CAcquisitionSettings.h"
-#include "CUsbModelTable.h"
-#include "SimUsbHost.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
 #include "WxBenchmarkMain.h"
@@ -18,25 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// One unit of the model on a bus of its own, with the model table that names it.
-template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeBusOfOne(int model, bool paced, int64_t ahead)
-{
-    CUsbModelTable table;
-    table.SetVendorId(SimWiredUnit::SIM_VENDOR);
-    table.SetProductId(model, static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
-    CUsbModelTable::SetCurrent(table);
-    auto bus = std::make_shared<SimUsbHost>(1);
-    auto sim = std::make_shared<Sim>(model, SimWiredUnit::SIM_VENDOR,
-                                     static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
-    sim->GetUsbUnit()->SetLogBulkIn(false);
-    sim->SetPaced(paced);
-    if (!paced)
-        sim->SetSampleLimit(ahead);
-    bus->AddUnit(sim->GetUsbUnit());
-    CUsbHostProvider::Set(bus);
-    return {sim};
-}
 
 // The ZVO716's first read-back counts the frames from 0 V, one code (10 V / 32768) a frame.
 int64_t ReadbackCounterBreaks(zvotest::RecordingRun& run)
@@ -70,12 +49,12 @@ const wiredbench::Layout ZVO716 = {"716",
                                    false,
                                    32,
                                    5000,
-                                   [](bool paced) { return MakeBusOfOne<SimZvo704Unit>(9, paced, 5000); },
+                                   [](bool paced) { return wiredbench::MakeBusOfOne<SimZvo704Unit>(9, paced, 5000); },
                                    ReadbackCounterBreaks};
 // The channel set-up names 16 inputs at most: the unit is told of all 64.
 std::vector<std::shared_ptr<SimWiredUnit>> MakeBus864(bool paced)
 {
-    auto sims = MakeBusOfOne<SimZvo8xxUnit>(15, paced, 1563);
+    auto sims = wiredbench::MakeBusOfOne<SimZvo8xxUnit>(15, paced, 1563);
     std::static_pointer_cast<SimZvo8xxUnit>(sims.front())->SetInputCount(64);
     return sims;
 }

@@ -15,6 +15,8 @@
 #include "CAcquisitionModule.h"
 #include "CDeviceSleep.h"
 #include "CUsbHostProvider.h"
+#include "CUsbModelTable.h"
+#include "SimUsbHost.h"
 #include "SimWiredUnit.h"
 
 #include <benchmark/benchmark.h>
@@ -74,7 +76,29 @@ struct Layout
     std::function<std::vector<std::shared_ptr<SimWiredUnit>>(bool paced)> make_bus;
     // Frames whose counter is not the frame's number.
     std::function<int64_t(zvotest::RecordingRun& run)> counter_breaks;
+    // Sub-samples a unit's start takes before the first frame, unpaced streams them on top.
+    int64_t taken_by_start = 0;
 };
+
+// One unit of the model on a bus of its own, with the model table that names it, set as the
+// host; unpaced it streams ahead sub-samples before the reading raises its limit.
+template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeBusOfOne(int model, bool paced, int64_t ahead)
+{
+    CUsbModelTable table;
+    table.SetVendorId(SimWiredUnit::SIM_VENDOR);
+    table.SetProductId(model, static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
+    CUsbModelTable::SetCurrent(table);
+    auto bus = std::make_shared<SimUsbHost>(1);
+    auto sim = std::make_shared<Sim>(model, SimWiredUnit::SIM_VENDOR,
+                                     static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
+    sim->GetUsbUnit()->SetLogBulkIn(false);
+    sim->SetPaced(paced);
+    if (!paced)
+        sim->SetSampleLimit(ahead);
+    bus->AddUnit(sim->GetUsbUnit());
+    CUsbHostProvider::Set(bus);
+    return {sim};
+}
 
 // Frames a channel lacks, bytes a unit sent that its transport lacks, and 1 for every
 // transport that ended its stream.
@@ -126,9 +150,10 @@ inline void Record(benchmark::State& state, const Layout& layout, bool paced, bo
         options.ring = ring_frames;
         if (!paced) {
             const int64_t ahead = layout.ahead;
-            run.m_on_saved = [&sims, frames_wanted, ahead](int64_t saved) {
+            const int64_t taken = layout.taken_by_start;
+            run.m_on_saved = [&sims, frames_wanted, ahead, taken](int64_t saved) {
                 for (const auto& sim : sims)
-                    sim->SetSampleLimit(std::min(saved + ahead, frames_wanted));
+                    sim->SetSampleLimit(std::min(saved + ahead, frames_wanted) + taken);
             };
         }
         if (run.Prepare(options) != 0 || run.Start() != 0) {

@@ -1,9 +1,13 @@
 // The drivers built into the program, registered with the device factory on its first use.
 #include "CDeviceFactory.h"
 
+#include "CZvo376Device.h"
+#include "CZvo472Device.h"
 #include "CZvo560Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
+#include "SimZvo376Unit.h"
+#include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
@@ -19,6 +23,8 @@ bool RegisterSimulatedUnits()
     SimZvo560Unit::RegisterSimulatedModel();
     SimZvo704Unit::RegisterSimulatedModels();
     SimZvo8xxUnit::RegisterSimulatedModels();
+    SimZvo472Unit::RegisterSimulatedModels();
+    SimZvo376Unit::RegisterSimulatedModels();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
 }
@@ -42,4 +48,8 @@ void CDeviceFactory::RegisterBuiltInDrivers()
         RegisterDriver<CZvo704Device>(model);
     for (int model : {12, 13, 14, 15, 48, 49})
         RegisterDriver<CZvo8xxDevice>(model);
+    for (int model : {3, 5})
+        RegisterDriver<CZvo472Device>(model);
+    for (int model : {4, 200})
+        RegisterDriver<CZvo376Device>(model);
 }

@@ -23,11 +23,18 @@ struct Word32
     template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_int32(word); }
 };
 
-// Decodes every frame; on_analog sees each analog word with its frame before it is clocked.
-template <class Word, class OnAnalog>
+// The words of the stimulator outputs as they come.
+struct KeepOutputWord
+{
+    template <class Type> Type operator()(Type word, int) const { return word; }
+};
+
+// Decodes every frame; on_analog sees each analog word with its frame before it is clocked,
+// and on_output gives the word to clock for each output word with its frame.
+template <class Word, class OnAnalog, class OnOutput = KeepOutputWord>
 void DecodeFrames(const uint8_t* raw, int frames, int oversampling, const std::vector<CAnalogInChannel*>& analog,
                   const std::vector<CDacChannel*>& outputs, const std::vector<CDigInputChannel*>& digital,
-                  float* values, OnAnalog on_analog)
+                  float* values, OnAnalog on_analog, OnOutput on_output = OnOutput())
 {
     for (int frame = 0; frame < frames; ++frame) {
         for (int sub = 0; sub < oversampling; ++sub) {
@@ -38,7 +45,7 @@ void DecodeFrames(const uint8_t* raw, int frames, int oversampling, const std::v
                 Word::Clock(channel, word);
             }
             for (CDacChannel* channel : outputs) {
-                Word::Clock(channel, Word::Read(raw));
+                Word::Clock(channel, on_output(Word::Read(raw), frame));
                 raw += Word::BYTES;
             }
             for (CDigInputChannel* channel : digital) {
@@ -78,5 +85,24 @@ bool CWiredFrameDecoder::Decode32(const uint8_t* raw, int frames, int oversampli
                                  set = true;
                              }
                          });
+    return set;
+}
+
+bool CWiredFrameDecoder::Decode16Marked(const uint8_t* raw, int frames, int oversampling,
+                                        const std::vector<CAnalogInChannel*>& analog,
+                                        const std::vector<CDacChannel*>& outputs,
+                                        const std::vector<CDigInputChannel*>& digital, float* values, long& event_frame)
+{
+    constexpr unsigned short MARKER = 0x8000;
+    bool set = false;
+    DecodeFrames<Word16>(
+        raw, frames, oversampling, analog, outputs, digital, values, [](unsigned short, int) {},
+        [&event_frame, &set](unsigned short word, int frame) {
+            if ((word & MARKER) != 0 && event_frame < 0) {
+                event_frame = frame;
+                set = true;
+            }
+            return static_cast<unsigned short>(word & ~MARKER);
+        });
     return set;
 }

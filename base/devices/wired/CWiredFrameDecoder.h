@@ -32,4 +32,10 @@ public:
     static bool Decode32(const uint8_t* raw, int frames, int oversampling, const std::vector<CAnalogInChannel*>& analog,
                          const std::vector<CDacChannel*>& outputs, const std::vector<CDigInputChannel*>& digital,
                          float* values, long& event_frame);
+    // 16-bit words whose top bit on a stimulator output's read-back is the unit's marker:
+    // the bit is cleared before the word is clocked. The first frame of the call with a
+    // marked read-back goes to event_frame as in Decode32; true when this call set it.
+    static bool Decode16Marked(const uint8_t* raw, int frames, int oversampling,
+                               const std::vector<CAnalogInChannel*>& analog, const std::vector<CDacChannel*>& outputs,
+                               const std::vector<CDigInputChannel*>& digital, float* values, long& event_frame);
 };

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int FRAME_WAIT_STEP_MS = 10;
+constexpr int READER_WORD16_BYTES = 2;
 
 // Waits while the run flag is set until the transport holds at least `wanted` frames of
 // frame_bytes; the whole frames it holds.
@@ -63,12 +64,24 @@ int CWiredFrameReader::Take(CDevice& device, int word_bytes, const float* values
 
 int CWiredFrameReader::Read16(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run)
 {
-    constexpr int WORD16_BYTES = 2;
-    const int code = Take(device, WORD16_BYTES, values, capacity, frames, run);
+    const int code = Take(device, READER_WORD16_BYTES, values, capacity, frames, run);
     if (code != 0 || frames == 0)
         return code;
     CWiredFrameDecoder::Decode16(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
                                  device.m_used_analog_channels, device.m_used_dac_channels, device.m_used_din_channels,
                                  values);
+    return 0;
+}
+
+int CWiredFrameReader::Read16Marked(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run,
+                                    long& event_frame, bool& marked)
+{
+    marked = false;
+    const int code = Take(device, READER_WORD16_BYTES, values, capacity, frames, run);
+    if (code != 0 || frames == 0)
+        return code;
+    marked = CWiredFrameDecoder::Decode16Marked(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
+                                                device.m_used_analog_channels, device.m_used_dac_channels,
+                                                device.m_used_din_channels, values, event_frame);
     return 0;
 }

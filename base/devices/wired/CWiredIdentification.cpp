@@ -54,9 +54,9 @@ int CWiredIdentification::FirmwareNumber(const wxString& text)
     return LeadingNumber(text, static_cast<size_t>(f) + 1);
 }
 
-bool CWiredIdentification::OpenKnownUnit(CDevice& device, const std::function<bool(int model)>& known)
+bool CWiredIdentification::OpenKnownUnit(CDevice& device, const std::function<bool(int model)>& known, bool close_first)
 {
-    if (device.m_usb.IsDeviceOpened())
+    if (close_first && device.m_usb.IsDeviceOpened())
         device.m_usb.CloseUsbDev();
     // An emulated unit has no USB: the transport would search the bus for it.
     device.m_model = device.GetDeviceIndex() < 0
@@ -73,14 +73,28 @@ bool CWiredIdentification::OpenKnownUnit(CDevice& device, const std::function<bo
 bool CWiredIdentification::RequestIdentity(CDevice& device, Reply& reply)
 {
     reply.fill(0);
-    if (!device.m_usb.UsbVendorCmdRead(REQUEST, REQUEST_VALUE, 0, REPLY_LENGTH, reply.data())) {
-        device.Stop();
-        CDeviceSleep::Milliseconds(2);
-        device.m_usb.CloseUsbDev();
-        CDeviceSleep::Milliseconds(2);
-        device.m_model = -1;
+    if (!RequestBlock(device, REQUEST, reply.data(), REPLY_LENGTH))
         return false;
-    }
     device.m_serial_number = TextFromReply(reply.data(), reply.size());
     return true;
+}
+
+bool CWiredIdentification::RequestBlock(CDevice& device, uint8_t request, uint8_t* reply, uint16_t length)
+{
+    if (device.m_usb.UsbVendorCmdRead(request, REQUEST_VALUE, 0, length, reply))
+        return true;
+    device.Stop();
+    CDeviceSleep::Milliseconds(2);
+    device.m_usb.CloseUsbDev();
+    CDeviceSleep::Milliseconds(2);
+    device.m_model = -1;
+    return false;
+}
+
+wxString CWiredIdentification::DateText(const uint8_t* block)
+{
+    if (!block)
+        return wxString();
+    return wxString::Format("%d-%d-%d", block[DATE_BLOCK_FIRMWARE + 1] + 2000, block[DATE_BLOCK_FIRMWARE + 2],
+                            block[DATE_BLOCK_FIRMWARE + 3]);
 }

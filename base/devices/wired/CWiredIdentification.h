@@ -38,14 +38,26 @@ public:
     // The decimal number that starts right after the last "F"; 0 without one.
     static int FirmwareNumber(const wxString& text);
 
-    // The unit at the device's hardware index opened anew (closed first when it is open),
-    // with the model it reports in m_model. A model that `known` does not take, or an
-    // emulated unit (never searched for): m_model -1, the name "None", the unit closed, false.
-    static bool OpenKnownUnit(CDevice& device, const std::function<bool(int model)>& known);
+    // The unit at the device's hardware index opened anew (closed first when it is open and
+    // close_first is set), with the model it reports in m_model. A model that `known` does
+    // not take, or an emulated unit (never searched for): m_model -1, the name "None", the
+    // unit closed, false.
+    static bool OpenKnownUnit(CDevice& device, const std::function<bool(int model)>& known, bool close_first = true);
     // The identification request on the open unit. Answered: the reply, the serial text
     // from it, true. Refused: the device stopped (its own Stop), closed, with model -1;
     // false.
     static bool RequestIdentity(CDevice& device, Reply& reply);
+    // One identification request of another form (request, wValue 0x0BF0, wIndex 0, length
+    // bytes into reply): true when answered; refused as RequestIdentity, the serial text
+    // left as it was.
+    static bool RequestBlock(CDevice& device, uint8_t request, uint8_t* reply, uint16_t length);
+
+    // The older units answer with an 8-byte block: byte 4 the firmware number, bytes 5 to 7
+    // the firmware date (year - 2000, month, day). The date as "2008-3-21", without leading
+    // zeros.
+    static constexpr size_t DATE_BLOCK_LENGTH = 8;
+    static constexpr size_t DATE_BLOCK_FIRMWARE = 4;
+    static wxString DateText(const uint8_t* block);
 
 private:
     // The digits from position on as a number (saturating), 0 when there are none.

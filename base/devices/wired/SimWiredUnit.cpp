@@ -10,6 +10,7 @@
 namespace {
 
 constexpr uint8_t SIM_VENDOR_IN_REQUEST = 0xC0;
+constexpr uint8_t SIM_VENDOR_OUT_REQUEST = 0x40;
 // The delay-word units count in 5 µs steps.
 constexpr double UNIT_CLOCK_RATE = 200000.0;
 
@@ -83,7 +84,9 @@ bool SimWiredUnit::Core::Control(const UsbSetupPacket& setup, uint8_t* data, uin
     if (custom)
         ok = custom(setup, data, transferred);
     else
-        ok = setup.request_type == SIM_VENDOR_IN_REQUEST && Dispatch(setup, data);
+        ok = (setup.request_type == SIM_VENDOR_IN_REQUEST ||
+              (takes_out_requests && setup.request_type == SIM_VENDOR_OUT_REQUEST)) &&
+             Dispatch(setup, data);
     if (ok && scripted && in)
         std::memcpy(data, reply.data(), std::min<size_t>(reply.size(), setup.length));
     return ok;

@@ -151,6 +151,9 @@ protected:
 
         const int model;
         const int word_bytes;
+        // Vendor requests to the device (type 0x40) reach the dispatcher too; otherwise
+        // only those from the device (0xC0) do and the others stall.
+        bool takes_out_requests = false;
         mutable std::mutex lock;
         std::weak_ptr<SimUsbUnit> usb;
         std::weak_ptr<Core> upstream;

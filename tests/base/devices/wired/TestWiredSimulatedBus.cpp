@@ -87,6 +87,24 @@ TEST_F(WiredSimulatedBus, SyncWiringByFamily)
     EXPECT_FALSE(b.SyncStatus(false, true, true));
 }
 
+// The older recorders in a list: found in order by their drivers, identified by their
+// firmware dates, never chained.
+TEST_F(WiredSimulatedBus, OlderUnitsInAList)
+{
+    ASSERT_NE(Choose("sim:m3x2,m4,m5"), nullptr);
+    CAcquisitionModule module;
+    ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+    ASSERT_EQ(module.GetDevicesCount(), 4);
+    std::vector<wxString> names;
+    for (CDevice* device : module.m_current_devices) {
+        names.push_back(device->GetDeviceName());
+        EXPECT_EQ(device->m_serial_number, "2008-3-21");
+        EXPECT_EQ(device->m_sync_family, 0);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<wxString>{"ZVO372", "ZVO376", "ZVO472", "ZVO472"}));
+}
+
 // A model without a simulated unit, and the emulated-only model 206, select the libusb host.
 TEST_F(WiredSimulatedBus, ModelsWithoutASimulatedUnit)
 {
