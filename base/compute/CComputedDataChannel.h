@@ -100,6 +100,11 @@ private:
     int CreateOnlineFunction();
     int CreatePeriodicFunction();
     int CreateEEGFunction();
+    int CreateFilterFunction();
+    int CreateSpirometerVolumeFunction();
+    // Writes the band of an EEG band signal or band power into param1 (upper edge) and
+    // param2 (lower edge); false for a subtype without a band.
+    static bool TakeEEGBand(CCompChannelSettings& definition);
     void ApplyTimingChannelDefault();
     int RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks,
                           const CGazePointData* gaze, const CAcquisitionSettings* settings);
@@ -111,6 +116,12 @@ private:
     int GetDerivativeData(const SourceTable& sources, size_t n, int* edges);
     int GetTemperatureData(const SourceTable& sources, size_t n);
     int GetBaselineData(const SourceTable& sources, size_t n);
+    int GetFilterData(const SourceTable& sources, size_t n, int* edges);
+    int GetNotchFilterData(const SourceTable& sources, size_t n);
+    int GetArithmeticData(const SourceTable& sources, size_t n, int* edges);
+    int GetSpirometerData(const SourceTable& sources, size_t n);
+    int GetSpirometerATPSyringData(const SourceTable& sources, size_t n);
+    int GetSpirometerSTDPMixingChamberData(const SourceTable& sources, size_t n);
 
     static void ApplyPercentThresholds(CCompChannelSettings& definition);
     static void KeepSourcesInTables(CCompChannelSettings& definition);

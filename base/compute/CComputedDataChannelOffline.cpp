@@ -31,15 +31,31 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return GetIntegralData(sources, n);
     case 3:
         return GetDerivativeData(sources, n, edges);
-    case 4:   // the spirometer, gas-exchange, RER, energy and ventilation routines
-    case 5:   // GetArithmeticData
-    case 6:   // GetArithmeticData
-    case 7:   // GetNotchFilterData (1), GetFilterData
-    case 8:   // GetFilterData
+    case 4:
+        switch (subtype) {
+        case 1:
+            return GetSpirometerATPSyringData(sources, n);
+        case 3: // GetVO2_VCO2Data
+        case 4: // GetVO2_VCO2Data
+        case 5: // GetRERData
+        case 6: // GetEnergyData
+        case 9: // GetSpiroVeData
+            return ROUTINE_NOT_AVAILABLE;
+        case 8:
+            return GetSpirometerSTDPMixingChamberData(sources, n);
+        default:
+            return GetSpirometerData(sources, n);
+        }
+    case 5:
+    case 6:
+        return GetArithmeticData(sources, n, edges);
+    case 7:
+        return subtype == 1 ? GetNotchFilterData(sources, n) : GetFilterData(sources, n, edges);
+    case 8:
+        return GetFilterData(sources, n, edges);
     case 9:   // GetAutoCorellationData
     case 10:  // GetPowerData
     case 11:  // GetCardiacData, GetCardiacMOBDData, GetHRVData
-    case 12:  // GetFilterData, GetEEGPowerRatioData, GetPowerData
     case 13:  // GetGainTelegraphData
     case 14:  // GetDigitalInputData (0), GetDigitalFunctionData
     case 15:  // GetCrossTimeChData, with the marks
@@ -53,6 +69,10 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
     case 101: // GetBPToolbarData
     case 102: // GetMBToolbarData
     case 103: // GetMCToolbarData
+        return ROUTINE_NOT_AVAILABLE;
+    case 12: // 16 GetEEGPowerRatioData, the other band powers GetPowerData
+        if (subtype <= 6 || subtype == 14)
+            return GetFilterData(sources, n, edges);
         return ROUTINE_NOT_AVAILABLE;
     case 21: // the linearised sensors; no other is known
         if (subtype <= 2)

@@ -2,6 +2,10 @@
 // function type and subtype to the evaluator.
 #include "CChannelUnitsSettings.h"
 #include "CComputedDataChannel.h"
+#include "CZvoFilter.h"
+#include "CZvoFilterCalculation.h"
+#include "CZvoNotchFilterCalculation.h"
+#include "CZvoOnlineArithmeticData.h"
 #include "CZvoOnlineBaselineFn.h"
 #include "CZvoOnlineCyclicMaxData.h"
 #include "CZvoOnlineCyclicMaxMinData.h"
@@ -11,11 +15,16 @@
 #include "CZvoOnlineDutyCycleData.h"
 #include "CZvoOnlineFreqData.h"
 #include "CZvoOnlineIntegrator.h"
+#include "CZvoOnlineMultipointCalData.h"
+#include "CZvoOnlineNLSpiroMixingChamberVol.h"
+#include "CZvoOnlineNLSpirometerVolume.h"
 #include "CZvoOnlinePeriodData.h"
 #include "CZvoOnlineRMSData.h"
 #include "CZvoOnlineRateData.h"
 #include "CZvoOnlineRawData.h"
+#include "CZvoOnlineSpirometerVolume.h"
 #include "CZvoOnlineTemperature.h"
+#include "CZvoTAOnlineSpirometerVolume.h"
 #include "ZvoErrorCodes.h"
 
 #include <stdexcept>
@@ -106,9 +115,14 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 3:
         m_online_fn = std::make_unique<CZvoOnlineDerivative>(&s);
         return 0;
-    case 5:   // CZvoOnlineMultipointCalData
-    case 6:   // CZvoOnlineArithmeticData
-    case 8:   // CZvoFilter coefficients in a CZvoFilterCalculation
+    case 5:
+        m_online_fn = std::make_unique<CZvoOnlineMultipointCalData>(&s);
+        return 0;
+    case 6:
+        m_online_fn = std::make_unique<CZvoOnlineArithmeticData>(&s);
+        return 0;
+    case 8:
+        return CreateFilterFunction();
     case 13:  // CZvoOnlineGainTelegraph
     case 15:  // CZvoCrossTimeChData
     case 16:  // CZvoOnlineTemplateData
@@ -120,15 +134,22 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 103: // CZvoOnlineMCToolBar
         return EVALUATOR_NOT_AVAILABLE;
     case 4:
-        // 3 CZvoOnlineV02Data, 4 CZvoOnlineVC02Data, 9 CZvoOnlineSpiroVe, any other the
-        // spirometer volumes; 5 and 6 have none.
-        return subtype == 5 || subtype == 6 ? 0 : EVALUATOR_NOT_AVAILABLE;
+        // 3 CZvoOnlineV02Data, 4 CZvoOnlineVC02Data, 9 CZvoOnlineSpiroVe; 5 and 6 have none;
+        // any other the spirometer volumes.
+        if (subtype == 3 || subtype == 4 || subtype == 9)
+            return EVALUATOR_NOT_AVAILABLE;
+        if (subtype == 5 || subtype == 6)
+            return 0;
+        return CreateSpirometerVolumeFunction();
     case 7:
-        // 1 CZvoNotchFilterCalculation; any other a CZvoFilterCalculation, subtypes 2 and
-        // up without the second pair of parameters.
+        if (subtype == 1) {
+            m_online_fn = std::make_unique<CZvoNotchFilterCalculation>(&s);
+            return 0;
+        }
+        // The unnamed subtypes design with the minimum order and the first window.
         if (subtype >= 2)
             s.m_parameters[3] = s.m_parameters[4] = 0;
-        return EVALUATOR_NOT_AVAILABLE;
+        return CreateFilterFunction();
     case 9:  // autocorrelation: offline only
     case 10: // power: offline only
         return 0;
@@ -226,12 +247,48 @@ int CComputedDataChannel::CreateEEGFunction()
     const int subtype = s.m_subtype;
     const bool power = (subtype >= 7 && subtype <= 13) || subtype == 15;
     s.m_parameters[3] = power ? 1 : 51;
-    const EEGBand* band = BandOf(subtype);
-    if (band) {
-        s.m_parameters[1] = band->upper;
-        s.m_parameters[2] = band->lower;
-    }
+    const bool band = TakeEEGBand(s);
+    if (band && ((subtype >= 0 && subtype <= 6) || subtype == 14))
+        return CreateFilterFunction();
     if (band || subtype == 16)
-        return EVALUATOR_NOT_AVAILABLE; // CZvoFilterCalculation, CZvoOnlinePower, CZvoOnlinePowerRatio
+        return EVALUATOR_NOT_AVAILABLE; // CZvoOnlinePower, CZvoOnlinePowerRatio
+    return 0;
+}
+
+bool CComputedDataChannel::TakeEEGBand(CCompChannelSettings& definition)
+{
+    const EEGBand* band = BandOf(definition.m_subtype);
+    if (band == nullptr)
+        return false;
+    definition.m_parameters[1] = band->upper;
+    definition.m_parameters[2] = band->lower;
+    return true;
+}
+
+// The FIR, smoothing and band filters: the design from the channel's copy (which may raise
+// its order there), its coefficients copied into the evaluator.
+int CComputedDataChannel::CreateFilterFunction()
+{
+    const CZvoFilter filter(&m_comp_settings);
+    m_online_fn = std::make_unique<CZvoFilterCalculation>(filter, &m_comp_settings);
+    return 0;
+}
+
+// A calibrated flowhead with its table, else the recorder's own spirometer, else a fixed
+// flowhead.
+int CComputedDataChannel::CreateSpirometerVolumeFunction()
+{
+    CCompChannelSettings* s = &m_comp_settings;
+    const std::vector<double>& extra = s->m_extra_parameters;
+    if (extra.size() >= 14 && extra[CSpirometerVolumeRules::FLOWHEAD] == CSpirometerVolumeRules::CALIBRATED_FLOWHEAD) {
+        if (s->m_subtype == CSpirometerVolumeRules::STPD_MIXING_CHAMBER)
+            m_online_fn = std::make_unique<CZvoOnlineNLSpiroMixingChamberVol>(s);
+        else
+            m_online_fn = std::make_unique<CZvoOnlineNLSpirometerVolume>(s);
+    } else if (extra.size() >= 11 && extra[CSpirometerVolumeRules::MODEL] == 1) {
+        m_online_fn = std::make_unique<CZvoTAOnlineSpirometerVolume>(s);
+    } else {
+        m_online_fn = std::make_unique<CZvoOnlineSpirometerVolume>(s);
+    }
     return 0;
 }
