@@ -98,15 +98,11 @@ CCompChannelSettings Definition(int type, int subtype, bool percent, CChannelUni
     return d;
 }
 
-// One evaluator, made by the channel's factory: range(0) the type, range(1) the subtype,
-// range(2) 1 for percent thresholds.
-void Evaluator(benchmark::State& state)
+// The frames through the evaluator that the channel's factory makes of d.
+void RunEvaluatorFrames(benchmark::State& state, const CCompChannelSettings& d, double rate = RATE)
 {
-    CChannelUnitsSettings units;
-    const CCompChannelSettings d =
-        Definition(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0, &units);
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(d, rate, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -116,6 +112,14 @@ void Evaluator(benchmark::State& state)
         benchmark::DoNotOptimize(fn->Eval(frame.data()));
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// One evaluator: range(0) the type, range(1) the subtype, range(2) 1 for percent thresholds.
+void Evaluator(benchmark::State& state)
+{
+    CChannelUnitsSettings units;
+    RunEvaluatorFrames(state, Definition(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                         state.range(2) != 0, &units));
 }
 
 // The threshold test and count of the plain loops, written out with no call between.
@@ -468,17 +472,7 @@ void RunFilterMathVolume(benchmark::State& state, CCompChannelSettings d, double
     d.m_source_channels[0] = MEASURED;
     d.m_source_channels[1] = TIMING;
     d.m_source_units[0] = &units;
-    CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, rate, nullptr);
-    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
-    std::array<float, 256> frame{};
-    const Inputs& inputs = Sources();
-    size_t i = 0;
-    for (auto _ : state) {
-        inputs.Fill(frame, i++);
-        benchmark::DoNotOptimize(fn->Eval(frame.data()));
-    }
-    state.SetItemsProcessed(state.iterations());
+    RunEvaluatorFrames(state, d, rate);
 }
 
 CCompChannelSettings FilterBenchDefinition(int type, int subtype, double p1, double p2, double p3, double p4)

@@ -9,6 +9,21 @@
 #include <algorithm>
 #include <climits>
 
+namespace {
+
+// The temperature whose saturated vapour fills the expired air, and fT: the exhaled air's
+// with five extra parameters, else the inhaled air's with fT 1.
+double SpirometerVapourTemperature(const CCompChannelSettings& definition, double inhaled, double& temperature_ratio)
+{
+    if (definition.m_extra_parameters.size() < 5)
+        return inhaled;
+    const double exhaled = CSpirometerVolumeRules::Extra(definition, CSpirometerVolumeRules::EXHALED_TEMPERATURE);
+    temperature_ratio = (inhaled + 273) / (exhaled + 273);
+    return exhaled;
+}
+
+} // namespace
+
 const CSpirometerVolumeRules::Quartic CSpirometerVolumeRules::ZV_TA_CURVE = {
     2.1417633079835947, 0.17492279786915757, -0.22904743878405157, 0.08078771541998402, -0.009030449538287603,
 };
@@ -74,12 +89,7 @@ CSpirometerVolumeRules::Corrections CSpirometerVolumeRules::ForSubtype(const CCo
         return c;
     const double inhaled = Extra(definition, INHALED_TEMPERATURE);
     const double inhaled_vapour = Extra(definition, INHALED_VAPOUR);
-    double vapour_temperature = inhaled;
-    if (n >= 5) {
-        const double exhaled = Extra(definition, EXHALED_TEMPERATURE);
-        c.temperature_ratio = (inhaled + 273) / (exhaled + 273);
-        vapour_temperature = exhaled;
-    }
+    const double vapour_temperature = SpirometerVapourTemperature(definition, inhaled, c.temperature_ratio);
     const double p = pressure;
     c.vapour_ratio = (p - VapourPressure(vapour_temperature)) / (p - inhaled_vapour);
     // Body temperature and pressure saturated: 310 K and 760 - 47 mmHg.
@@ -92,16 +102,10 @@ CSpirometerVolumeRules::Corrections CSpirometerVolumeRules::ForMixingChamber(con
                                                                              double pressure)
 {
     Corrections c;
-    const size_t n = definition.m_extra_parameters.size();
-    if (n < 3)
+    if (definition.m_extra_parameters.size() < 3)
         return c;
     const double inhaled = Extra(definition, INHALED_TEMPERATURE);
-    double vapour_temperature = inhaled;
-    if (n >= 5) {
-        const double chamber = Extra(definition, EXHALED_TEMPERATURE);
-        c.temperature_ratio = (inhaled + 273) / (chamber + 273);
-        vapour_temperature = chamber;
-    }
+    const double vapour_temperature = SpirometerVapourTemperature(definition, inhaled, c.temperature_ratio);
     c.gas_law = (273 / (inhaled + 273)) * ((pressure - VapourPressure(vapour_temperature)) / 760);
     return c;
 }

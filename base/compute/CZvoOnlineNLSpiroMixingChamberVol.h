@@ -1,9 +1,8 @@
 // The online STPD volume of a mixing chamber behind a calibrated flowhead.
 #pragma once
 
-#include "CSpirometerVolumeRules.h"
 #include "CZvoFilter.h"
-#include "CZvoOnlineGenericFn.h"
+#include "CZvoOnlineSpirometerFn.h"
 
 #include <cstdint>
 
@@ -15,9 +14,9 @@
 // and it never moves down. Each frame adds the table step of the averaged value minus the
 // baseline (negative rows times fT) divided by fs; the value is the volume times the
 // table's scale and the chamber's G. There are no reset modes. With extra parameter 11
-// above 0 the pressure is the one measured at the start of this recording, taken at the
-// first frame. Missing ch1 gives 0.
-class CZvoOnlineNLSpiroMixingChamberVol final : public CZvoOnlineGenericFn
+// above 0 the pressure is the one measured at the start of this recording. Missing ch1
+// gives 0.
+class CZvoOnlineNLSpiroMixingChamberVol final : public CZvoOnlineSpirometerFn
 {
 public:
     static constexpr double NO_MINIMUM = 1000000;
@@ -27,8 +26,7 @@ public:
 
     float Eval(const float* frame) override
     {
-        if (m_pressure_pending)
-            TakeMeasuredPressure();
+        TakeRecordingPressureOnce();
         float x;
         if (!ReadFirstSource(frame, x))
             return 0.0f;
@@ -53,24 +51,13 @@ public:
         return static_cast<float>(v.m_volume * m_scale);
     }
 
-    const CSpirometerIntegration& GetIntegration() const { return m_integration; }
     const CSpirometerTable& GetTable() const { return m_table; }
     int GetAverageTaps() const { return m_average.GetOrder(); }
-    double GetScale() const { return m_scale; }
-    double GetExpiredFactor() const { return m_expired_factor; }
 
 private:
-    void TakePressure(double pressure);
-    void TakeMeasuredPressure();
-
     CZvoFilter m_average;
     int64_t m_window;    // trunc(10 fs) frames after the first window
     int64_t m_countdown; // from trunc(300 fs)
     double m_minimum = NO_MINIMUM;
-    CSpirometerIntegration m_integration;
-    double m_step; // 1 / fs
-    double m_scale = 1;
-    double m_expired_factor = 1; // fT; fW is 1
     CSpirometerTable m_table;
-    bool m_pressure_pending;
 };

@@ -1,16 +1,15 @@
 // The online volume of a calibrated flowhead, through its calibration table.
 #pragma once
 
-#include "CSpirometerVolumeRules.h"
-#include "CZvoOnlineGenericFn.h"
+#include "CZvoOnlineSpirometerFn.h"
 
 // Flowhead type 3 with a table, every subtype but the mixing chamber's: after the baseline
 // phase each frame adds the table step of the corrected signal d (r = d / S times the gain of
 // its row, negative rows also times fT fW) divided by fs; the value is the volume times the
 // table's scale (extra parameter 9 for curve type 2, else 1) and G. With extra parameter 11
 // above 0 the pressure is the one measured at the start of this recording (760 when none
-// was measured), taken at the first frame. Missing ch1 gives 0.
-class CZvoOnlineNLSpirometerVolume final : public CZvoOnlineGenericFn
+// was measured). Missing ch1 gives 0.
+class CZvoOnlineNLSpirometerVolume final : public CZvoOnlineSpirometerFn
 {
 public:
     explicit CZvoOnlineNLSpirometerVolume(CCompChannelSettings* settings);
@@ -18,8 +17,7 @@ public:
 
     float Eval(const float* frame) override
     {
-        if (m_pressure_pending)
-            TakeMeasuredPressure();
+        TakeRecordingPressureOnce();
         float x;
         if (!ReadFirstSource(frame, x) || m_integration.InBaseline(x))
             return 0.0f;
@@ -28,19 +26,8 @@ public:
         return static_cast<float>(m_integration.m_volume * m_scale);
     }
 
-    const CSpirometerIntegration& GetIntegration() const { return m_integration; }
     const CSpirometerTable& GetTable() const { return m_table; }
-    double GetScale() const { return m_scale; }
-    double GetExpiredFactor() const { return m_expired_factor; }
 
 private:
-    void TakePressure(double pressure);
-    void TakeMeasuredPressure();
-
-    CSpirometerIntegration m_integration;
-    double m_step; // 1 / fs
-    double m_scale = 1;
-    double m_expired_factor = 1; // fT fW
     CSpirometerTable m_table;
-    bool m_pressure_pending;
 };

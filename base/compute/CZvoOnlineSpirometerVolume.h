@@ -1,14 +1,13 @@
 // The online volume of a fixed flowhead, through the cubic curve.
 #pragma once
 
-#include "CSpirometerVolumeRules.h"
-#include "CZvoOnlineGenericFn.h"
+#include "CZvoOnlineSpirometerFn.h"
 
 // Every spirometer volume subtype that no other evaluator takes: after the baseline phase
 // the flow q = cubic(d) of the corrected signal, expired flow (d < 0) times fT fW, is
 // integrated by the trapezoid rule; the value is the volume times k G and the flowhead
 // factor. The pressure P is always extra parameter 0. Missing ch1 gives 0.
-class CZvoOnlineSpirometerVolume final : public CZvoOnlineGenericFn
+class CZvoOnlineSpirometerVolume final : public CZvoOnlineSpirometerFn
 {
 public:
     explicit CZvoOnlineSpirometerVolume(CCompChannelSettings* settings);
@@ -27,14 +26,6 @@ public:
         return static_cast<float>(m_integration.m_volume * m_scale);
     }
 
-    const CSpirometerIntegration& GetIntegration() const { return m_integration; }
-    double GetScale() const { return m_scale; }
-    double GetExpiredFactor() const { return m_expired_factor; }
-
 private:
-    CSpirometerIntegration m_integration;
-    double m_step; // 1 / (2 fs)
-    double m_scale;
     double m_previous_flow = 0;
-    double m_expired_factor; // fT fW
 };

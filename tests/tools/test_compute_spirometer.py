@@ -145,6 +145,18 @@ def running_average(x, taps):
     return y
 
 
+def reset_step(mode, d, previous, volume, reset_counter, reset, decay):
+    """The reset modes at the start of an inspiration (d turning from below 0 to above 0):
+    1 once R samples have passed, 2 always; 3 decays the volume by e^(-1/R) each sample."""
+    if mode == 1 and reset_counter >= reset and d > 0 and previous < 0:
+        return 0.0, 0
+    if mode == 2 and d > 0 and previous < 0:
+        return 0.0, reset_counter
+    if mode == 3:
+        return volume * decay, reset_counter
+    return volume, reset_counter
+
+
 def online(x, fs, params, subtype, e, barometric=760.0):
     """The frame step of the evaluator that the definition selects."""
     p1, p2, p3, p4 = params
@@ -199,12 +211,7 @@ def online(x, fs, params, subtype, e, barometric=760.0):
             previous = value - offset
             continue
         d = value - offset
-        if mode == 1 and reset_counter >= reset and d > 0 and previous < 0:
-            volume, reset_counter = 0.0, 0
-        elif mode == 2 and d > 0 and previous < 0:
-            volume = 0.0
-        elif mode == 3:
-            volume *= decay
+        volume, reset_counter = reset_step(mode, d, previous, volume, reset_counter, reset, decay)
         previous = d
         if kind == "cubic":
             q = cubic(d) * (expired if d < 0 else 1.0)
@@ -293,12 +300,7 @@ def recomputed(x, fs, params, subtype, e, measured=-1):
         for i in range(n):
             reset_counter += 1
             d = float(y[i]) - offset
-            if mode == 1 and reset_counter >= reset and d > 0 and previous < 0:
-                volume, reset_counter = 0.0, 0
-            elif mode == 2 and d > 0 and previous < 0:
-                volume = 0.0
-            elif mode == 3:
-                volume *= decay
+            volume, reset_counter = reset_step(mode, d, previous, volume, reset_counter, reset, decay)
             previous = d
             volume += table.increment(d, expired) / fs if calibrated else step(d, expired)
             out[i] = scale * volume

@@ -196,13 +196,18 @@ TEST(AllocationFree, OnlineEvaluators)
 }
 
 // The integral (every rule and reset mode, with a baseline time), the derivative, the three
-// linearised sensors and the baseline correction, each through the channel's factory.
+// linearised sensors and the baseline correction; the filter, smoothing, band and notch
+// channels, channel math and multi-point calibration, and the spirometer volumes (every
+// evaluator the selection can choose, with the reset modes and the measured pressure); each
+// through the channel's factory.
 TEST(AllocationFree, SignalEvaluators)
 {
     struct Row
     {
         int type, subtype;
-        double p1, p2, p3;
+        double p1, p2, p3, p4 = 0;
+        std::vector<double> extra = {};
+        const wchar_t* expression = L"A";
     };
     std::vector<Row> rows = {{3, 0, 0, 0, 0},        {21, 0, 0, 1, 0},   {21, 1, 1, 1, 0},
                              {21, 2, 0, 2000, 9000}, {24, 2, 0.5, 0, 0}, {24, 2, 0, 0, 0}};
@@ -210,48 +215,6 @@ TEST(AllocationFree, SignalEvaluators)
         for (int mode = 0; mode <= 5; ++mode)
             rows.push_back({2, rule, 0.05, static_cast<double>(mode), 0.5});
     }
-    CChannelUnitsSettings measured;
-    std::vector<float> frame(256, 0.0f);
-    for (const Row& row : rows) {
-        CCompChannelSettings d;
-        d.m_function_type = row.type;
-        d.m_subtype = row.subtype;
-        d.m_source_channels[0] = 3;
-        d.m_source_channels[1] = 4;
-        d.m_source_units[0] = &measured;
-        d.m_parameters[1] = row.p1;
-        d.m_parameters[2] = row.p2;
-        d.m_parameters[3] = row.p3;
-        CComputedDataChannel channel(128);
-        ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
-        CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
-        ASSERT_NE(fn, nullptr);
-        double sum = 0;
-        EXPECT_EQ(AllocationsOf([&] {
-                      for (int i = 0; i < 100000; ++i) {
-                          frame[3] = static_cast<float>(Sample(i));
-                          frame[4] = static_cast<float>(Sample(i + 17) - 2);
-                          sum += fn->Eval(frame.data());
-                      }
-                  }),
-                  0)
-            << row.type << "/" << row.subtype << " " << row.p2;
-        EXPECT_TRUE(std::isfinite(sum)) << row.type << "/" << row.subtype;
-    }
-}
-
-// The filter, smoothing, band and notch channels, channel math and multi-point calibration
-// and the spirometer volumes (every evaluator the selection can choose, with reset modes and
-// the measured pressure), each through the channel's factory.
-TEST(AllocationFree, FilterMathAndVolumeEvaluators)
-{
-    struct Row
-    {
-        int type, subtype;
-        double p1, p2, p3, p4;
-        std::vector<double> extra;
-        const wchar_t* expression;
-    };
     const std::vector<double> body = {760, 22, 9.5, 0, 34, 50, 0, 0.1, 1, 1, 0, 0, 1};
     std::vector<double> quartic = body;
     quartic[10] = quartic[11] = 1;
@@ -259,27 +222,27 @@ TEST(AllocationFree, FilterMathAndVolumeEvaluators)
     table[3] = 3;
     table[11] = 1;
     table.insert(table.end(), {1, 1.05, 1.1, 1.15, 1.2, 1.25});
-    std::vector<Row> rows = {
-        {7, 0, 60, 0, 51, 0, {}, L"A"},
-        {7, 0, 40, 5, 201, 0, {}, L"A"},
-        {7, 0, 30, 90, 61, 4, {}, L"A"},
-        {7, 0, 500, 30, 61, 0, {}, L"A"},
-        {7, 1, 50, 1, 1, 0, {}, L"A"},
-        {7, 2, 40, 5, 0, 0, {}, L"A"},
-        {8, 0, 0, 0, 11, 0, {}, L"A"},
-        {8, 0, 3, 0, 15, 2, {}, L"A"},
-        {5, 0, 0, 0, 0, 0, {}, L"2*A^2-log(A)"},
-        {6, 0, 0, 0, 0, 0, {3, 4, 3, 4}, L"A+B*C-D/(E+1)+sqrt(abs(F))*G-H+T"},
-        {6, 0, 0, 0, 0, 0, {}, L"not an expression"},
-    };
+    rows.insert(rows.end(), {
+                                {7, 0, 60, 0, 51, 0},
+                                {7, 0, 40, 5, 201, 0},
+                                {7, 0, 30, 90, 61, 4},
+                                {7, 0, 500, 30, 61, 0},
+                                {7, 1, 50, 1, 1, 0},
+                                {7, 2, 40, 5, 0, 0},
+                                {8, 0, 0, 0, 11, 0},
+                                {8, 0, 3, 0, 15, 2},
+                                {5, 0, 0, 0, 0, 0, {}, L"2*A^2-log(A)"},
+                                {6, 0, 0, 0, 0, 0, {3, 4, 3, 4}, L"A+B*C-D/(E+1)+sqrt(abs(F))*G-H+T"},
+                                {6, 0, 0, 0, 0, 0, {}, L"not an expression"},
+                                {4, 8, 0, 0, 0.2, 0, table},
+                            });
     for (int band : {0, 1, 2, 3, 4, 5, 6, 14})
-        rows.push_back({12, band, 0, 0, 0, 0, {}, L"A"});
+        rows.push_back({12, band, 0, 0, 0});
     for (int mode = 0; mode <= 3; ++mode) {
-        rows.push_back({4, 0, 0.5, static_cast<double>(mode), 0.2, 0.1, body, L"A"});
-        rows.push_back({4, 2, 0.5, static_cast<double>(mode), 0.2, 0, quartic, L"A"});
-        rows.push_back({4, 7, 0.5, static_cast<double>(mode), 0.2, 0, table, L"A"});
+        rows.push_back({4, 0, 0.5, static_cast<double>(mode), 0.2, 0.1, body});
+        rows.push_back({4, 2, 0.5, static_cast<double>(mode), 0.2, 0, quartic});
+        rows.push_back({4, 7, 0.5, static_cast<double>(mode), 0.2, 0, table});
     }
-    rows.push_back({4, 8, 0, 0, 0.2, 0, table, L"A"});
     CChannelUnitsSettings measured;
     std::vector<float> frame(256, 0.0f);
     for (const Row& row : rows) {
@@ -302,14 +265,16 @@ TEST(AllocationFree, FilterMathAndVolumeEvaluators)
         double sum = 0;
         EXPECT_EQ(AllocationsOf([&] {
                       for (int i = 0; i < 100000; ++i) {
-                          for (int k = 3; k <= 6; ++k)
-                              frame[static_cast<size_t>(k)] = static_cast<float>(Sample(i + 11 * k) - 2.0);
+                          frame[3] = static_cast<float>(Sample(i));
+                          frame[4] = static_cast<float>(Sample(i + 17) - 2);
+                          frame[5] = static_cast<float>(Sample(i + 33) - 1.5);
+                          frame[6] = static_cast<float>(Sample(i + 50) - 2.5);
                           sum += fn->Eval(frame.data());
                       }
                   }),
                   0)
             << row.type << "/" << row.subtype << " " << row.p2;
-        EXPECT_FALSE(std::isnan(sum)) << row.type << "/" << row.subtype;
+        EXPECT_TRUE(std::isfinite(sum)) << row.type << "/" << row.subtype;
     }
 }
 
