@@ -23,6 +23,7 @@
 #include "CZvoOnlineRateData.h"
 #include "CZvoOnlineRawData.h"
 #include "CZvoOnlineSpirometerVolume.h"
+#include "CSpirometerVolumeRules.h"
 #include "CZvoOnlineTemperature.h"
 #include "CZvoTAOnlineSpirometerVolume.h"
 #include "ZvoErrorCodes.h"

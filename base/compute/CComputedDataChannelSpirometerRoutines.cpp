@@ -5,6 +5,8 @@
 #include "CComputedDataChannel.h"
 
 #include "CSampleIndex.h"
+#include "CSpirometerIntegration.h"
+#include "CSpirometerTable.h"
 #include "CSpirometerVolumeRules.h"
 #include "CZvoFilter.h"
 

@@ -2,12 +2,7 @@
 
 #include "CCompChannelSettings.h"
 #include "CPlurimondConstants.h"
-#include "CSampleIndex.h"
 #include "CZvoOnlineCalcData.h"
-#include "CZvoIntegrator.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -108,33 +103,4 @@ CSpirometerVolumeRules::Corrections CSpirometerVolumeRules::ForMixingChamber(con
     const double vapour_temperature = SpirometerVapourTemperature(definition, inhaled, c.temperature_ratio);
     c.gas_law = (273 / (inhaled + 273)) * ((pressure - VapourPressure(vapour_temperature)) / 760);
     return c;
-}
-
-CSpirometerTable::CSpirometerTable(const CCompChannelSettings& definition)
-{
-    const std::vector<double>& extra = definition.m_extra_parameters;
-    if (extra.size() > CSpirometerVolumeRules::TABLE)
-        m_gains.assign(extra.begin() + CSpirometerVolumeRules::TABLE, extra.end());
-    m_step = CSpirometerVolumeRules::Extra(definition, CSpirometerVolumeRules::TABLE_STEP);
-    m_curve_type = CSpirometerVolumeRules::Extra(definition, CSpirometerVolumeRules::CURVE_TYPE) == 2 ? 2 : 1;
-    if (m_curve_type == 2)
-        m_scale = CSpirometerVolumeRules::Extra(definition, CSpirometerVolumeRules::TABLE_SCALE);
-    const size_t rows = m_curve_type == 2 ? m_gains.size() : m_gains.size() / 2;
-    m_half = static_cast<int>(std::min<size_t>(rows, INT_MAX / 2));
-}
-
-CSpirometerIntegration::CSpirometerIntegration(const CCompChannelSettings& definition)
-{
-    const double* p = definition.m_parameters;
-    const double fs = p[0];
-    m_baseline_samples = CSampleIndex::Truncated32(p[3] * fs);
-    const int64_t tenth = CSampleIndex::Truncated32(fs / 10);
-    m_skipped_samples = m_baseline_samples - tenth >= 10 ? tenth : 0;
-    m_reset_samples = CSampleIndex::Truncated32(p[1] * fs);
-    m_reset_mode = CSampleIndex::Truncated32(p[2]);
-    m_decay = CZvoIntegrator::DecayPerSample(static_cast<int>(m_reset_samples));
-    if (CSpirometerVolumeRules::Extra(definition, CSpirometerVolumeRules::FIXED_BASELINE) > 0) {
-        m_baseline_samples = 0;
-        m_offset = p[3];
-    }
 }

@@ -1,6 +1,7 @@
 // The online STPD volume of a mixing chamber behind a calibrated flowhead.
 #pragma once
 
+#include "CSpirometerTable.h"
 #include "CZvoFilter.h"
 #include "CZvoOnlineSpirometerFn.h"
 

@@ -1,6 +1,7 @@
 // The online volume of a calibrated flowhead, through its calibration table.
 #pragma once
 
+#include "CSpirometerTable.h"
 #include "CZvoOnlineSpirometerFn.h"
 
 // Flowhead type 3 with a table, every subtype but the mixing chamber's: after the baseline

@@ -1,5 +1,7 @@
 #include "CZvoOnlineSpirometerFn.h"
 
+#include "CSpirometerVolumeRules.h"
+
 CZvoOnlineSpirometerFn::CZvoOnlineSpirometerFn(CCompChannelSettings* settings, double step, double curve_scale,
                                                bool mixing_chamber, bool measured_pressure)
     : CZvoOnlineGenericFn(settings), m_integration(*settings), m_step(step), m_curve_scale(curve_scale),

@@ -1,7 +1,7 @@
 // What the online spirometer volume evaluators share.
 #pragma once
 
-#include "CSpirometerVolumeRules.h"
+#include "CSpirometerIntegration.h"
 #include "CZvoOnlineGenericFn.h"
 
 // The baseline, reset and volume state of CSpirometerIntegration, the integration step, and

@@ -1,6 +1,7 @@
 // The online volume of a fixed flowhead, through the cubic curve.
 #pragma once
 
+#include "CSpirometerVolumeRules.h"
 #include "CZvoOnlineSpirometerFn.h"
 
 // Every spirometer volume subtype that no other evaluator takes: after the baseline phase

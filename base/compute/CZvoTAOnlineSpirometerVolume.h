@@ -1,6 +1,7 @@
 // The online volume of the recorder's own spirometer, through its quartic curve.
 #pragma once
 
+#include "CSpirometerVolumeRules.h"
 #include "CZvoOnlineSpirometerFn.h"
 
 // Spirometer model 1: after the baseline phase the flow q = quartic(d) of the corrected

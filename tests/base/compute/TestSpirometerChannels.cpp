@@ -2,6 +2,8 @@
 // corrections and table rows, the reset modes, the pressure measured at the start of a
 // recording, the mixing chamber's rising baseline and the recomputation's own rules.
 #include "CAcquisitionSettings.h"
+#include "CSpirometerIntegration.h"
+#include "CSpirometerTable.h"
 #include "CSpirometerVolumeRules.h"
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineNLSpiroMixingChamberVol.h"
