@@ -85,6 +85,8 @@ void CZvoFilter::Configure(int order)
     m_response_coefficients.assign(n, 0.0);
     m_band_mode = 0;
     m_sample_count = 0;
+    m_running_average = false;
+    m_window_sum = 0.0;
 }
 
 void CZvoFilter::SetParameters(float f_s, float f_low, float f_high, int order, int type)
@@ -135,6 +137,7 @@ void CZvoFilter::SetAveraging(int n)
     m_type = 0;
     Configure(n);
     std::fill(m_coefficients.begin(), m_coefficients.end(), 1.0 / m_order);
+    m_running_average = true;
 }
 
 void CZvoFilter::FillIdealLowPass(std::vector<double>& taps, double f) const
@@ -476,6 +479,8 @@ double CZvoFilter::FilterData(double x)
     if (m_order < 1)
         return x;
     const int64_t k = m_sample_count++;
+    if (m_running_average)
+        return AverageStep(x, k);
     Push(x);
     if (k < m_order / 2)
         return x;
@@ -483,6 +488,33 @@ double CZvoFilter::FilterData(double x)
     double s2 = 0.0;
     Dot2(s1, s2);
     return BandOutput(x, s1, s2);
+}
+
+// The running average adds the newest sample and drops the one N samples old, which the ring
+// slot about to be written still holds. Once per round of the ring, and while the sum is not
+// finite, the window is summed afresh: rounding cannot pile up over a long recording, and a
+// value that is not a number or infinite leaves the average with its sample.
+double CZvoFilter::AverageStep(double x, int64_t k)
+{
+    const double oldest = m_history[static_cast<size_t>(m_history_index)];
+    Push(x);
+    if (m_history_index == m_order - 1 || !std::isfinite(m_window_sum))
+        m_window_sum = NewestSum();
+    else
+        m_window_sum += x - oldest;
+    if (k < m_order / 2)
+        return x;
+    return m_window_sum * m_coefficients[0];
+}
+
+double CZvoFilter::NewestSum() const
+{
+    const int newest = m_history_index + 1 == m_order ? 0 : m_history_index + 1;
+    const double* h = m_history.data() + newest;
+    double sum = 0.0;
+    for (int j = 0; j < m_order; ++j)
+        sum += h[j];
+    return sum;
 }
 
 double CZvoFilter::FilterHPData(double x)
