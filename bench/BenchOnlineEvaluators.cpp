@@ -5,6 +5,8 @@
 //   BenchOnlineEvaluators --benchmark_filter=Periodic   the periodic measures
 //   BenchOnlineEvaluators --benchmark_filter=Signal     integral, derivative, sensor, baseline
 //   BenchOnlineEvaluators --benchmark_filter=Calculator the blood-pressure and loop calculators
+//   BenchOnlineEvaluators --benchmark_filter='Fir|Notch|Volume|Math|Parser' the filters, the
+//                         spirometer volumes and channel math
 //   BenchOnlineEvaluators --benchmark_filter=Derived    leads, QRS detector, ventilation, band powers
 //   BenchOnlineEvaluators --benchmark_filter=Spectrum   a band power's spectrum beside the bare transform
 //   BenchOnlineEvaluators --benchmark_filter=Breath     the breath-by-breath calculator
@@ -18,7 +20,11 @@
 // "PlainBreathLoop" (the breath calculator's crossing test and extremes) for the derived
 // evaluators and the breath calculator; "PlainWindowedTransform" (the Blackman weighting
 // of 1000 samples and CZvoFFT::fft of them) beside "PowerSpectrum" (200 frames of the
-// alpha power at 1000 per second, which take one spectrum).
+// alpha power at 1000 per second, which take one spectrum); "PlainFirLoop/taps/kind"
+// (the ring writes and the 2N multiply-adds of the FIR evaluator written out, one sum after
+// the other) and "PlainFirDotLoop/taps/kind" (the same through the filters' dot products),
+// "PlainNotchLoop" (two second-order sections) and "PlainParserLoop" (the expression engine
+// alone on the nine values) for the filters and channel math.
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CComputedDataChannel.h"
@@ -31,6 +37,8 @@
 #include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "CzvoTemperature.h"
+#include "FunctionParser.h"
+#include "ZvoDotProduct.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,15 +109,11 @@ CCompChannelSettings Definition(int type, int subtype, bool percent, CChannelUni
     return d;
 }
 
-// One evaluator, made by the channel's factory: range(0) the type, range(1) the subtype,
-// range(2) 1 for percent thresholds.
-void Evaluator(benchmark::State& state)
+// The frames through the evaluator that the channel's factory makes of d.
+void RunEvaluatorFrames(benchmark::State& state, const CCompChannelSettings& d, double rate = RATE)
 {
-    CChannelUnitsSettings units;
-    const CCompChannelSettings d =
-        Definition(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0, &units);
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(d, rate, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -119,6 +123,14 @@ void Evaluator(benchmark::State& state)
         benchmark::DoNotOptimize(fn->Eval(frame.data()));
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// One evaluator: range(0) the type, range(1) the subtype, range(2) 1 for percent thresholds.
+void Evaluator(benchmark::State& state)
+{
+    CChannelUnitsSettings units;
+    RunEvaluatorFrames(state, Definition(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                         state.range(2) != 0, &units));
 }
 
 // The threshold test and count of the plain loops, written out with no call between.
@@ -694,6 +706,177 @@ void DerivedRows(benchmark::internal::Benchmark* b)
     b->Args({12, 16});
 }
 
+// ---- The filters, volumes and channel math: an evaluator made by the channel's factory from
+// the definition's type, subtype, param1 to param4, extra parameters and expression.
+void RunFilterMathVolume(benchmark::State& state, CCompChannelSettings d, double rate = RATE)
+{
+    CChannelUnitsSettings units;
+    d.m_source_channels[0] = MEASURED;
+    d.m_source_channels[1] = TIMING;
+    d.m_source_units[0] = &units;
+    RunEvaluatorFrames(state, d, rate);
+}
+
+CCompChannelSettings FilterBenchDefinition(int type, int subtype, double p1, double p2, double p3, double p4)
+{
+    CCompChannelSettings d;
+    d.m_function_type = type;
+    d.m_subtype = subtype;
+    d.m_parameters[1] = p1;
+    d.m_parameters[2] = p2;
+    d.m_parameters[3] = p3;
+    d.m_parameters[4] = p4;
+    return d;
+}
+
+// range(0) the taps, range(1) the kind: 0 a low-pass at 100 Hz (N multiply-adds), 2 a
+// band-pass from 20 to 100 Hz (2N).
+void FirEvaluator(benchmark::State& state)
+{
+    const bool band = state.range(1) == 2;
+    RunFilterMathVolume(state, FilterBenchDefinition(7, 0, 100, band ? 20 : 0, static_cast<double>(state.range(0)), 0));
+}
+
+// The evaluator's work written out: the input kept twice in a ring of 2N, the sums of the two
+// sets (only the first for the low-pass), the output ring and the value N / 2 - 1 frames old.
+template <bool dot_products> void PlainFirFrames(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const bool band = state.range(1) == 2;
+    std::vector<double> first(static_cast<size_t>(n), 1.0 / n), second(static_cast<size_t>(n), 0.5 / n);
+    std::vector<double> input(2 * static_cast<size_t>(n)), output(2 * static_cast<size_t>(n));
+    int p = n - 1;
+    const int half = n / 2;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const double x = frame[MEASURED];
+        input[static_cast<size_t>(p)] = input[static_cast<size_t>(p + n)] = x;
+        const double* h = input.data() + p;
+        double s1 = 0, s2 = 0;
+        if (dot_products) {
+            if (band)
+                ZvoDotProduct2(first.data(), second.data(), h, n, s1, s2);
+            else
+                s1 = ZvoDotProduct(first.data(), h, n);
+        } else {
+            for (int j = 0; j < n; ++j)
+                s1 += first[static_cast<size_t>(j)] * h[j];
+            if (band) {
+                for (int j = 0; j < n; ++j)
+                    s2 += second[static_cast<size_t>(j)] * h[j];
+            }
+        }
+        const double y = s1 - s2;
+        output[static_cast<size_t>(p)] = output[static_cast<size_t>(p + n)] = y;
+        p = p > 0 ? p - 1 : p + n - 1;
+        benchmark::DoNotOptimize(static_cast<float>(output[static_cast<size_t>(p + half)]));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainFirLoop(benchmark::State& state)
+{
+    PlainFirFrames<false>(state);
+}
+
+void PlainFirDotLoop(benchmark::State& state)
+{
+    PlainFirFrames<true>(state);
+}
+
+void NotchEvaluator(benchmark::State& state)
+{
+    RunFilterMathVolume(state, FilterBenchDefinition(7, 1, 50, 1, 0, 0));
+}
+
+void PlainNotchLoop(benchmark::State& state)
+{
+    const double c1 = std::cos(6.28318 * 0.05), c3 = std::cos(6.28318 * 0.15);
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, u1 = 0, u2 = 0, z1 = 0, z2 = 0;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const double x = frame[MEASURED];
+        const double y = x - 2 * c1 * x1 + x2 + 1.8 * c1 * y1 - 0.81 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        const double z = y - 2 * c3 * u1 + u2 + 1.8 * c3 * z1 - 0.81 * z2;
+        u2 = u1, u1 = y, z2 = z1, z1 = z;
+        benchmark::DoNotOptimize(static_cast<float>(z));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// range(0): 0 the fixed flowhead's cubic, 1 the recorder's quartic with the measured
+// pressure, 2 a calibration table, 3 the mixing chamber's table, whose moving average has
+// 0.12 fs + 1 taps; each with a baseline of 0.2 s and, but for the mixing chamber, reset mode
+// 1. range(1): the sampling rate.
+void VolumeEvaluator(benchmark::State& state)
+{
+    std::vector<double> extra = {760, 22, 9.5, 0, 34, 50, 0, 0.1, 1, 1, 0, 0, 1};
+    int subtype = 2;
+    switch (state.range(0)) {
+    case 1:
+        extra[10] = extra[11] = 1;
+        break;
+    case 2:
+    case 3:
+        extra[3] = 3;
+        extra.insert(extra.end(), {1, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3, 1.35});
+        subtype = state.range(0) == 3 ? 8 : 7;
+        break;
+    default:
+        break;
+    }
+    CCompChannelSettings d = FilterBenchDefinition(4, subtype, 2, 1, 0.2, 0.165);
+    d.m_extra_parameters = extra;
+    RunFilterMathVolume(state, d, static_cast<double>(state.range(1)));
+}
+
+const wchar_t* const BENCH_EXPRESSION = L"A+B*C-D/(E+1)+sqrt(abs(F))*G-H+T";
+
+void MathEvaluator(benchmark::State& state)
+{
+    CCompChannelSettings d = FilterBenchDefinition(6, 0, 0, 0, 0, 0);
+    d.m_source_channels[2] = MEASURED;
+    d.m_source_channels[3] = TIMING;
+    d.m_extra_parameters = {MEASURED, TIMING, MEASURED, TIMING};
+    d.m_expression = BENCH_EXPRESSION;
+    // The channels are set again by the shared runner: A and B on ch1 and ch2.
+    RunFilterMathVolume(state, d);
+}
+
+void PlainParserLoop(benchmark::State& state)
+{
+    FunctionParser parser;
+    parser.Parse(BENCH_EXPRESSION, 9, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'T');
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    double values[9] = {};
+    for (auto _ : state) {
+        inputs.Fill(frame, i);
+        values[0] = values[2] = values[4] = values[6] = frame[MEASURED];
+        values[1] = values[3] = values[5] = values[7] = frame[TIMING];
+        values[8] = static_cast<double>(i++) / RATE;
+        benchmark::DoNotOptimize(static_cast<float>(parser.Eval(values)));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void FirRows(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"taps", "kind"});
+    for (int taps : {51, 201}) {
+        b->Args({taps, 0});
+        b->Args({taps, 2});
+    }
+}
+
 void SignalRows(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"type", "subtype", "mode"});
@@ -738,6 +921,20 @@ BENCHMARK(SignalEvaluator)->Name("Signal")->Apply(SignalRows);
 BENCHMARK(PlainBeatLoop);
 BENCHMARK(PlainLoopLoop);
 BENCHMARK(Calculator)->Apply(CalculatorRows);
+BENCHMARK(PlainFirLoop)->Apply(FirRows);
+BENCHMARK(PlainFirDotLoop)->Apply(FirRows);
+BENCHMARK(FirEvaluator)->Apply(FirRows);
+BENCHMARK(PlainNotchLoop);
+BENCHMARK(NotchEvaluator);
+BENCHMARK(VolumeEvaluator)
+    ->ArgNames({"curve", "rate"})
+    ->Args({0, 1000})
+    ->Args({1, 1000})
+    ->Args({2, 1000})
+    ->Args({3, 1000})
+    ->Args({3, 100});
+BENCHMARK(PlainParserLoop);
+BENCHMARK(MathEvaluator);
 BENCHMARK(PlainLeadLoop)->ArgName("subtype")->Arg(3)->Arg(4);
 BENCHMARK(PlainQrsLoop);
 BENCHMARK(PlainVentilationLoop);

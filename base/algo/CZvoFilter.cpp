@@ -2,14 +2,12 @@
 
 #include "CCompChannelSettings.h"
 #include "CIIRBesselFilter.h"
+#include "ZvoDotProduct.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -87,6 +85,8 @@ void CZvoFilter::Configure(int order)
     m_response_coefficients.assign(n, 0.0);
     m_band_mode = 0;
     m_sample_count = 0;
+    m_running_average = false;
+    m_window_sum = 0.0;
 }
 
 void CZvoFilter::SetParameters(float f_s, float f_low, float f_high, int order, int type)
@@ -137,6 +137,7 @@ void CZvoFilter::SetAveraging(int n)
     m_type = 0;
     Configure(n);
     std::fill(m_coefficients.begin(), m_coefficients.end(), 1.0 / m_order);
+    m_running_average = true;
 }
 
 void CZvoFilter::FillIdealLowPass(std::vector<double>& taps, double f) const
@@ -442,88 +443,12 @@ void CZvoFilter::Push(double x)
     m_history_index = p > 0 ? p - 1 : m_order - 1;
 }
 
-namespace {
-
-// Dot products with eight partial sums, so that the adds do not wait on each other; on
-// x86-64 two doubles at a time.
-#if defined(__SSE2__)
-inline double DotProduct(const double* c, const double* h, int n)
-{
-    __m128d s0 = _mm_setzero_pd(), s1 = _mm_setzero_pd(), s2 = _mm_setzero_pd(), s3 = _mm_setzero_pd();
-    int j = 0;
-    for (; j + 8 <= n; j += 8)
-    {
-        s0 = _mm_add_pd(s0, _mm_mul_pd(_mm_loadu_pd(c + j), _mm_loadu_pd(h + j)));
-        s1 = _mm_add_pd(s1, _mm_mul_pd(_mm_loadu_pd(c + j + 2), _mm_loadu_pd(h + j + 2)));
-        s2 = _mm_add_pd(s2, _mm_mul_pd(_mm_loadu_pd(c + j + 4), _mm_loadu_pd(h + j + 4)));
-        s3 = _mm_add_pd(s3, _mm_mul_pd(_mm_loadu_pd(c + j + 6), _mm_loadu_pd(h + j + 6)));
-    }
-    double tail = 0.0;
-    for (; j < n; ++j)
-        tail += c[j] * h[j];
-    const __m128d s = _mm_add_pd(_mm_add_pd(s0, s1), _mm_add_pd(s2, s3));
-    return (_mm_cvtsd_f64(s) + _mm_cvtsd_f64(_mm_unpackhi_pd(s, s))) + tail;
-}
-
-inline void DotProduct2(const double* c1, const double* c2, const double* h, int n, double& r1, double& r2)
-{
-    __m128d a0 = _mm_setzero_pd(), a1 = _mm_setzero_pd(), b0 = _mm_setzero_pd(), b1 = _mm_setzero_pd();
-    int j = 0;
-    for (; j + 4 <= n; j += 4)
-    {
-        const __m128d h0 = _mm_loadu_pd(h + j);
-        const __m128d h1 = _mm_loadu_pd(h + j + 2);
-        a0 = _mm_add_pd(a0, _mm_mul_pd(_mm_loadu_pd(c1 + j), h0));
-        a1 = _mm_add_pd(a1, _mm_mul_pd(_mm_loadu_pd(c1 + j + 2), h1));
-        b0 = _mm_add_pd(b0, _mm_mul_pd(_mm_loadu_pd(c2 + j), h0));
-        b1 = _mm_add_pd(b1, _mm_mul_pd(_mm_loadu_pd(c2 + j + 2), h1));
-    }
-    double ta = 0.0, tb = 0.0;
-    for (; j < n; ++j)
-    {
-        ta += c1[j] * h[j];
-        tb += c2[j] * h[j];
-    }
-    const __m128d a = _mm_add_pd(a0, a1);
-    const __m128d b = _mm_add_pd(b0, b1);
-    r1 = (_mm_cvtsd_f64(a) + _mm_cvtsd_f64(_mm_unpackhi_pd(a, a))) + ta;
-    r2 = (_mm_cvtsd_f64(b) + _mm_cvtsd_f64(_mm_unpackhi_pd(b, b))) + tb;
-}
-#else
-inline double DotProduct(const double* c, const double* h, int n)
-{
-    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
-    int j = 0;
-    for (; j + 8 <= n; j += 8)
-    {
-        s0 += c[j] * h[j];
-        s1 += c[j + 1] * h[j + 1];
-        s2 += c[j + 2] * h[j + 2];
-        s3 += c[j + 3] * h[j + 3];
-        s4 += c[j + 4] * h[j + 4];
-        s5 += c[j + 5] * h[j + 5];
-        s6 += c[j + 6] * h[j + 6];
-        s7 += c[j + 7] * h[j + 7];
-    }
-    for (; j < n; ++j)
-        s0 += c[j] * h[j];
-    return ((s0 + s4) + (s1 + s5)) + ((s2 + s6) + (s3 + s7));
-}
-
-inline void DotProduct2(const double* c1, const double* c2, const double* h, int n, double& r1, double& r2)
-{
-    r1 = DotProduct(c1, h, n);
-    r2 = DotProduct(c2, h, n);
-}
-#endif
-
-}  // namespace
 
 // The N newest samples start at the slot just written, newest first.
 double CZvoFilter::Dot(const std::vector<double>& taps) const
 {
     const int newest = m_history_index + 1 == m_order ? 0 : m_history_index + 1;
-    return DotProduct(taps.data(), m_history.data() + newest, m_order);
+    return ZvoDotProduct(taps.data(), m_history.data() + newest, m_order);
 }
 
 void CZvoFilter::Dot2(double& s1, double& s2) const
@@ -532,9 +457,9 @@ void CZvoFilter::Dot2(double& s1, double& s2) const
     const double* h = m_history.data() + newest;
     switch (m_band_mode)
     {
-    case 0: s1 = DotProduct(m_coefficients.data(), h, m_order), s2 = 0.0; break;
-    case 1: s1 = 0.0, s2 = DotProduct(m_low_coefficients.data(), h, m_order); break;
-    default: DotProduct2(m_coefficients.data(), m_low_coefficients.data(), h, m_order, s1, s2); break;
+    case 0: s1 = ZvoDotProduct(m_coefficients.data(), h, m_order), s2 = 0.0; break;
+    case 1: s1 = 0.0, s2 = ZvoDotProduct(m_low_coefficients.data(), h, m_order); break;
+    default: ZvoDotProduct2(m_coefficients.data(), m_low_coefficients.data(), h, m_order, s1, s2); break;
     }
 }
 
@@ -554,6 +479,8 @@ double CZvoFilter::FilterData(double x)
     if (m_order < 1)
         return x;
     const int64_t k = m_sample_count++;
+    if (m_running_average)
+        return AverageStep(x, k);
     Push(x);
     if (k < m_order / 2)
         return x;
@@ -561,6 +488,33 @@ double CZvoFilter::FilterData(double x)
     double s2 = 0.0;
     Dot2(s1, s2);
     return BandOutput(x, s1, s2);
+}
+
+// The running average adds the newest sample and drops the one N samples old, which the ring
+// slot about to be written still holds. Once per round of the ring, and while the sum is not
+// finite, the window is summed afresh: rounding cannot pile up over a long recording, and a
+// value that is not a number or infinite leaves the average with its sample.
+double CZvoFilter::AverageStep(double x, int64_t k)
+{
+    const double oldest = m_history[static_cast<size_t>(m_history_index)];
+    Push(x);
+    if (m_history_index == m_order - 1 || !std::isfinite(m_window_sum))
+        m_window_sum = NewestSum();
+    else
+        m_window_sum += x - oldest;
+    if (k < m_order / 2)
+        return x;
+    return m_window_sum * m_coefficients[0];
+}
+
+double CZvoFilter::NewestSum() const
+{
+    const int newest = m_history_index + 1 == m_order ? 0 : m_history_index + 1;
+    const double* h = m_history.data() + newest;
+    double sum = 0.0;
+    for (int j = 0; j < m_order; ++j)
+        sum += h[j];
+    return sum;
 }
 
 double CZvoFilter::FilterHPData(double x)

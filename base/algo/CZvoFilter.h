@@ -36,7 +36,8 @@ public:
     // A design from a computed-channel definition. Raises the definition's order to the
     // minimum that its cut-offs need and writes it back (not for smoothing channels).
     void SetCompSettings(CCompChannelSettings* definition);
-    // A running average of n samples (n made odd).
+    // A running average of n samples (n made odd). Per sample it keeps the window's sum,
+    // so a sample costs the same for any n.
     void SetAveraging(int n);
     // Designs the three coefficient sets and the band mode from the members.
     void CalculateCoefficients();
@@ -88,6 +89,8 @@ private:
     void DesignResponse(const std::vector<double>& window);
     void DesignRaisedCosine();
     void Push(double x);
+    double AverageStep(double x, int64_t k);
+    double NewestSum() const;
     double Dot(const std::vector<double>& taps) const;
     void Dot2(double& s1, double& s2) const;
     double BandOutput(double aligned, double s1, double s2) const;
@@ -105,4 +108,6 @@ private:
     int m_type = 0;
     int64_t m_sample_count = 0;
     int m_band_mode = 0;
+    bool m_running_average = false; // set by SetAveraging
+    double m_window_sum = 0;        // the sum of the N newest samples, for the running average
 };

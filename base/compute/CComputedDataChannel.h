@@ -101,6 +101,11 @@ private:
     int CreatePeriodicFunction();
     int CreateEEGFunction();
     int CreateGasExchangeFunction();
+    int CreateFilterFunction();
+    int CreateSpirometerVolumeFunction();
+    // Writes the band of an EEG band signal or band power into param1 (upper edge) and
+    // param2 (lower edge); false for a subtype without a band.
+    static bool TakeEEGBand(CCompChannelSettings& definition);
     void ApplyTimingChannelDefault();
     int RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks,
                           const CGazePointData* gaze, const CAcquisitionSettings* settings);
@@ -127,6 +132,12 @@ private:
     // The windowed routines' edges: the first and the last edge samples take the value of
     // their nearest computed sample, and the channel's edge count becomes edge.
     void FlattenWindowEdges(int* edges, int64_t edge);
+    int GetFilterData(const SourceTable& sources, size_t n, int* edges);
+    int GetNotchFilterData(const SourceTable& sources, size_t n);
+    int GetArithmeticData(const SourceTable& sources, size_t n, int* edges);
+    int GetSpirometerData(const SourceTable& sources, size_t n);
+    int GetSpirometerATPSyringData(const SourceTable& sources, size_t n);
+    int GetSpirometerSTDPMixingChamberData(const SourceTable& sources, size_t n);
 
     static void ApplyPercentThresholds(CCompChannelSettings& definition);
     static void KeepSourcesInTables(CCompChannelSettings& definition);

@@ -33,10 +33,13 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return GetDerivativeData(sources, n, edges);
     case 4:
         return RunGasExchangeRoutine(sources, n, edges);
-    case 5:   // GetArithmeticData
-    case 6:   // GetArithmeticData
-    case 7:   // GetNotchFilterData (1), GetFilterData
-    case 8:   // GetFilterData
+    case 5:
+    case 6:
+        return GetArithmeticData(sources, n, edges);
+    case 7:
+        return subtype == 1 ? GetNotchFilterData(sources, n) : GetFilterData(sources, n, edges);
+    case 8:
+        return GetFilterData(sources, n, edges);
     case 9:   // GetAutoCorellationData
     case 13:  // GetGainTelegraphData
     case 14:  // GetDigitalInputData (0), GetDigitalFunctionData
@@ -62,7 +65,7 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return GetHRVData(sources, n, edges);
     case 12:
         if (subtype <= 6 || subtype == 14)
-            return ROUTINE_NOT_AVAILABLE; // GetFilterData
+            return GetFilterData(sources, n, edges);
         if (subtype == 16)
             return GetEEGPowerRatioData(sources, n, edges);
         return GetPowerData(sources, n, edges);
@@ -97,8 +100,12 @@ int CComputedDataChannel::RunGasExchangeRoutine(const SourceTable& sources, size
         return GetEnergyData(sources, n, edges);
     case 9:
         return GetSpiroVeData(sources, n, edges);
-    default: // GetSpirometerATPSyringData (1), GetSpirometerSTDPMixingChamberData (8), GetSpirometerData
-        return ROUTINE_NOT_AVAILABLE;
+    case 1:
+        return GetSpirometerATPSyringData(sources, n);
+    case 8:
+        return GetSpirometerSTDPMixingChamberData(sources, n);
+    default:
+        return GetSpirometerData(sources, n);
     }
 }
 

@@ -3,6 +3,10 @@
 #include "CChannelUnitsSettings.h"
 #include "CComputedDataChannel.h"
 #include "CEEGBands.h"
+#include "CZvoFilter.h"
+#include "CZvoFilterCalculation.h"
+#include "CZvoNotchFilterCalculation.h"
+#include "CZvoOnlineArithmeticData.h"
 #include "CZvoOnlineBaselineFn.h"
 #include "CZvoOnlineCardiacData.h"
 #include "CZvoOnlineCyclicMaxData.h"
@@ -14,6 +18,9 @@
 #include "CZvoOnlineFreqData.h"
 #include "CZvoOnlineIntegrator.h"
 #include "CZvoOnlineMOBD_ECGData.h"
+#include "CZvoOnlineMultipointCalData.h"
+#include "CZvoOnlineNLSpiroMixingChamberVol.h"
+#include "CZvoOnlineNLSpirometerVolume.h"
 #include "CZvoOnlinePeriodData.h"
 #include "CZvoOnlinePower.h"
 #include "CZvoOnlinePowerRatio.h"
@@ -24,6 +31,9 @@
 #include "CZvoOnlineTemperature.h"
 #include "CZvoOnlineV02Data.h"
 #include "CZvoOnlineVC02Data.h"
+#include "CSpirometerVolumeRules.h"
+#include "CZvoOnlineSpirometerVolume.h"
+#include "CZvoTAOnlineSpirometerVolume.h"
 #include "ZvoErrorCodes.h"
 
 #include <algorithm>
@@ -80,9 +90,14 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 3:
         m_online_fn = std::make_unique<CZvoOnlineDerivative>(&s);
         return 0;
-    case 5:   // CZvoOnlineMultipointCalData
-    case 6:   // CZvoOnlineArithmeticData
-    case 8:   // CZvoFilter coefficients in a CZvoFilterCalculation
+    case 5:
+        m_online_fn = std::make_unique<CZvoOnlineMultipointCalData>(&s);
+        return 0;
+    case 6:
+        m_online_fn = std::make_unique<CZvoOnlineArithmeticData>(&s);
+        return 0;
+    case 8:
+        return CreateFilterFunction();
     case 13:  // CZvoOnlineGainTelegraph
     case 15:  // CZvoCrossTimeChData
     case 16:  // CZvoOnlineTemplateData
@@ -101,14 +116,16 @@ int CComputedDataChannel::CreateOnlineFunction()
                 &s, s.m_parameters[0], CZvoOnlineSpiroVe::IntervalAt(s.m_parameters[0]), CZvoOnlineSpiroVe::PER_MINUTE);
             return 0;
         }
-        // any other: the spirometer volumes
-        return EVALUATOR_NOT_AVAILABLE;
+        return CreateSpirometerVolumeFunction();
     case 7:
-        // 1 CZvoNotchFilterCalculation; any other a CZvoFilterCalculation, subtypes 2 and
-        // up without the second pair of parameters.
+        if (subtype == 1) {
+            m_online_fn = std::make_unique<CZvoNotchFilterCalculation>(&s);
+            return 0;
+        }
+        // The unnamed subtypes design with the minimum order and the first window.
         if (subtype >= 2)
             s.m_parameters[3] = s.m_parameters[4] = 0;
-        return EVALUATOR_NOT_AVAILABLE;
+        return CreateFilterFunction();
     case 9:  // autocorrelation: offline only
     case 10: // power: offline only
         return 0;
@@ -211,11 +228,7 @@ int CComputedDataChannel::CreateEEGFunction()
     const int subtype = s.m_subtype;
     const bool power = CEEGBands::IsBandPower(subtype);
     s.m_parameters[3] = power ? 1 : 51;
-    const CEEGBands::Band* band = CEEGBands::Find(subtype, true);
-    if (band) {
-        s.m_parameters[1] = band->upper;
-        s.m_parameters[2] = band->lower;
-    }
+    const bool band = TakeEEGBand(s);
     if (power) {
         m_online_fn = std::make_unique<CZvoOnlinePower>(&s);
         return 0;
@@ -225,8 +238,18 @@ int CComputedDataChannel::CreateEEGFunction()
         return 0;
     }
     if (band)
-        return EVALUATOR_NOT_AVAILABLE; // CZvoFilterCalculation
+        return CreateFilterFunction();
     return 0;
+}
+
+bool CComputedDataChannel::TakeEEGBand(CCompChannelSettings& definition)
+{
+    const CEEGBands::Band* band = CEEGBands::Find(definition.m_subtype, true);
+    if (band == nullptr)
+        return false;
+    definition.m_parameters[1] = band->upper;
+    definition.m_parameters[2] = band->lower;
+    return true;
 }
 
 // Breath-by-breath uptake and output need whole breaths: their evaluators give the base
@@ -241,6 +264,34 @@ int CComputedDataChannel::CreateGasExchangeFunction()
             std::make_unique<CZvoOnlineV02Data>(&s, given ? std::max(extra[0], 1.0) : 1.0, given ? extra[1] : 0.0);
     } else if (s.m_subtype == 4) {
         m_online_fn = std::make_unique<CZvoOnlineVC02Data>(&s);
+    }
+    return 0;
+}
+
+// The FIR, smoothing and band filters: the design from the channel's copy (which may raise
+// its order there), its coefficients copied into the evaluator.
+int CComputedDataChannel::CreateFilterFunction()
+{
+    const CZvoFilter filter(&m_comp_settings);
+    m_online_fn = std::make_unique<CZvoFilterCalculation>(filter, &m_comp_settings);
+    return 0;
+}
+
+// A calibrated flowhead with its table, else the recorder's own spirometer, else a fixed
+// flowhead.
+int CComputedDataChannel::CreateSpirometerVolumeFunction()
+{
+    CCompChannelSettings* s = &m_comp_settings;
+    const std::vector<double>& extra = s->m_extra_parameters;
+    if (extra.size() >= 14 && extra[CSpirometerVolumeRules::FLOWHEAD] == CSpirometerVolumeRules::CALIBRATED_FLOWHEAD) {
+        if (s->m_subtype == CSpirometerVolumeRules::STPD_MIXING_CHAMBER)
+            m_online_fn = std::make_unique<CZvoOnlineNLSpiroMixingChamberVol>(s);
+        else
+            m_online_fn = std::make_unique<CZvoOnlineNLSpirometerVolume>(s);
+    } else if (extra.size() >= 11 && extra[CSpirometerVolumeRules::MODEL] == 1) {
+        m_online_fn = std::make_unique<CZvoTAOnlineSpirometerVolume>(s);
+    } else {
+        m_online_fn = std::make_unique<CZvoOnlineSpirometerVolume>(s);
     }
     return 0;
 }

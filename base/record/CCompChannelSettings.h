@@ -21,6 +21,9 @@ public:
     static constexpr int NUM_PARAMETERS = 5;
     // Mapped channel indices name 256 channels; a source is -1 (none) or inside them.
     static constexpr int NUM_MAPPED_CHANNELS = 256;
+    // The expiratory correction of the ambient-temperature human-body volume: exhaled air
+    // is warmer and moister than the room air the flowhead was calibrated with.
+    static constexpr double SPIRO_COMPENSATION = 0.87;
 
     CCompChannelSettings();
     CCompChannelSettings(const CCompChannelSettings& other) = default;

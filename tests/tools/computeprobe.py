@@ -34,7 +34,7 @@ class Block:
         return self
 
     def channel(self, function_type, subtype, params=(0, 0, -1, -1), sources=(0, -1, -1, -1),
-                extra=None, expression=None, calibration=None):
+                extra=None, expression=None, calibration=None, pressure=None):
         """Adds computed channel 128 + k; params are param1 to param4."""
         p = list(params) + [0] * (4 - len(params))
         s = list(sources) + [-1] * (4 - len(sources))
@@ -46,14 +46,23 @@ class Block:
             self.lines.append("expr %s" % expression)
         if calibration is not None:
             self.lines.append("cal %r %r" % (float(calibration[0]), float(calibration[1])))
+        if pressure is not None:
+            self.lines.append("pressure %d" % pressure)
         self.channels += 1
         return 128 + self.channels - 1
 
 
-def run(build_dir, block):
+    def barometric(self, mmhg):
+        """The pressure that the start of the recording stores for the online side."""
+        self.lines.append("barometric %r" % float(mmhg))
+        return self
+
+
+def run(build_dir, block, edges=False):
     """Records the block and recomputes it; returns (online, offline, codes): one float32
-    array per computed channel for each series, and the offline result codes."""
-    text = "\n".join(block.lines + ["online", "offline"]) + "\n"
+    array per computed channel for each series, and the offline result codes; with edges
+    also the edge counts of the computed channels after the recomputation."""
+    text = "\n".join(block.lines + ["online", "offline"] + (["edges"] if edges else [])) + "\n"
     result = subprocess.run([probe_path(build_dir)], input=text, capture_output=True, text=True, check=True)
     if result.stderr:
         sys.exit("probe: " + result.stderr)
@@ -67,6 +76,8 @@ def run(build_dir, block):
         fields = lines[block.channels + k].split()
         codes.append(int(fields[0]))
         offline.append(np.array(fields[1:], dtype=np.float32))
+    if edges:
+        return online, offline, codes, [int(f) for f in lines[2 * block.channels].split()]
     return online, offline, codes
 
 

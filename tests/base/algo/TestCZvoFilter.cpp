@@ -212,6 +212,51 @@ TEST(CZvoFilter, RunningAverage)
         EXPECT_NEAR(f.FilterData(i + 1), expected[i], 1e-15) << i;
 }
 
+// The running average keeps its window's sum: over a long noisy record with a large offset
+// it stays the mean of the last n inputs (no rounding piles up), and a value that is not a
+// number or infinite spoils exactly the n outputs whose window holds it.
+TEST(CZvoFilter, RunningAverageOverALongRecordAndNonFiniteValues)
+{
+    const size_t n = 121;
+    CZvoFilter f(static_cast<int>(n));
+    std::vector<double> x(400000);
+    unsigned state = 7u;
+    for (double& v : x)
+    {
+        state = state * 1103515245u + 12345u;
+        v = 1000.0 + static_cast<double>(static_cast<float>((state >> 8) & 0xffff) / 65536.0f);
+    }
+    for (size_t i = 0; i < x.size(); ++i)
+    {
+        const double y = f.FilterData(x[i]);
+        if (i < n / 2)
+        {
+            ASSERT_EQ(y, x[i]) << i;
+            continue;
+        }
+        if (i % 997 != 0 && i + 1 != x.size())
+            continue;
+        double window = 0.0;
+        for (size_t j = i + 1 >= n ? i + 1 - n : 0; j <= i; ++j)
+            window += x[j];
+        ASSERT_NEAR(y, window / static_cast<double>(n), 1e-12 * 1000.0) << i;
+    }
+    const double not_finite[] = {std::nan(""), INFINITY};
+    for (const double bad : not_finite)
+    {
+        CZvoFilter g(5);
+        const double in[] = {1, 2, 3, 4, 5, bad, 1, 1, 1, 1, 1, 1, 1, 1};
+        for (int i = 0; i < 14; ++i)
+        {
+            const double y = g.FilterData(in[i]);
+            if (i >= 5 && i <= 9)
+                EXPECT_FALSE(std::isfinite(y)) << i;
+            else if (i > 9)
+                EXPECT_NEAR(y, 1.0, 1e-15) << i;
+        }
+    }
+}
+
 TEST(CZvoFilter, HighPassSampleBySample)
 {
     CZvoFilter f;

@@ -55,18 +55,26 @@ TEST(ComputedDataChannel, OnlineTableRowsAndFallbacks)
     // over a constant input never complete a cycle: 0 as well. The first frame of an
     // integral is the integral before it; the derivative starts from a history of zeros;
     // the sensor reads 0 (scale 0) as 75.72 degrees on the 10 kOhm table; the baseline
-    // without a window is ch1 itself.
-    const Case cases[] = {
+    // without a window is ch1 itself. A fixed flowhead's first trapezoid v is half the cubic
+    // flow of 7 over fs times k = 1.3; the notch's and a one-tap smoothing's first value is the
+    // input, the expressions' default "A" copies it; a 51-tap band filter starts at 0.
+    const float v = static_cast<float>(7 * (9 - 1.05 * 49) / 2000 * 1.3);
+    const Case first_rows[] = {
         {50, 0, 0},         {-1, 0, 0},          {9, 0, 0},     {10, 3, 0}, {1, 6, 0},  {1, 12, 0},
         {1, 17, 0},         {4, 5, 0},           {4, 6, 0},     {11, 5, 0}, {11, 9, 0}, {12, 17, 0},
         {14, 7, 0},         {17, 4, 0},          {21, 3, 0},    {23, 1, 0}, {24, 1, 0}, {1, 0, 0},
         {1, 5, 0},          {1, 10, 0},          {1, 15, 0},    {1, 16, 6}, {2, 0, 0},  {4, 3, 0},
         {4, 4, 0},          {4, 9, 0},           {11, 0, 0},    {11, 4, 0}, {11, 8, 0}, {11, -2, 0},
-        {12, 7, 0},         {12, 16, 0},         {4, -1, 6},    {7, 1, 6},  {8, 0, 6},  {12, 14, 6},
-        {13, 0, 6},         {14, 6, 6},          {17, 5, 6},    {19, 4, 6}, {20, 1, 6}, {3, 0, 0, 7000.0f / 9},
-        {21, 2, 0, 75.72f}, {21, -4, 0, 31.69f}, {24, 2, 0, 7}, {22, 0, 6}, {24, 0, 6}, {102, 0, 6},
-        {103, 0, 6},        {2, 3, 0},
+        {12, 7, 0},         {12, 16, 0},         {13, 0, 6},    {14, 6, 6}, {17, 5, 6}, {19, 4, 6},
+        {20, 1, 6},         {3, 0, 0, 7000.0f / 9},             {21, 2, 0, 75.72f},     {21, -4, 0, 31.69f},
+        {24, 2, 0, 7},      {22, 0, 6},          {24, 0, 6},    {102, 0, 6},            {103, 0, 6},
+        {2, 3, 0},
     };
+    const Case filter_math_volume_rows[] = {
+        {4, -1, 0, v}, {4, 7, 0, v}, {5, 0, 0, 7}, {6, 0, 0, 7}, {7, 1, 0, 7}, {8, 0, 0, 7}, {12, 14, 0, 0},
+    };
+    std::vector<Case> cases(std::begin(first_rows), std::end(first_rows));
+    cases.insert(cases.end(), std::begin(filter_math_volume_rows), std::end(filter_math_volume_rows));
     float frame[256] = {};
     frame[0] = 7;
     for (const Case& c : cases) {
@@ -107,7 +115,7 @@ TEST(ComputedDataChannel, OnlineRowsAdjustTheChannelsDefinitionCopy)
         double p1, p2, p3, p4;
     };
     const Case cases[] = {
-        {12, 3, 3, static_cast<double>(0.1f), 51, 9},
+        {12, 3, 3, static_cast<double>(0.1f), 5000, 9}, // 51 taps raised to a period of 0.1 Hz
         {12, 10, 3, 1, 1, 9},
         {12, 14, 100, 30, 51, 9},
         {12, 13, 40, 18, 1, 9},

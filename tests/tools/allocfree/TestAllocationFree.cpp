@@ -197,15 +197,19 @@ TEST(AllocationFree, OnlineEvaluators)
 }
 
 // The integral (every rule and reset mode, with a baseline time), the derivative, the three
-// linearised sensors, the baseline correction, and the gas-exchange, cardiac and spectral
-// evaluators, each through the channel's factory; the band powers and the index over 500
-// spectra each (a window of 1000 samples every 200 frames).
+// linearised sensors, the baseline correction; the filter, smoothing, band and notch
+// channels, channel math and multi-point calibration, and the spirometer volumes (every
+// evaluator the selection can choose, with the reset modes and the measured pressure); and
+// the gas-exchange, cardiac and spectral evaluators, each through the channel's factory; the
+// band powers and the index over 500 spectra each (a window of 1000 samples every 200 frames).
 TEST(AllocationFree, SignalEvaluators)
 {
     struct Row
     {
         int type, subtype;
-        double p1, p2, p3;
+        double p1, p2, p3, p4 = 0;
+        std::vector<double> extra = {};
+        const wchar_t* expression = L"A";
     };
     std::vector<Row> rows = {{3, 0, 0, 0, 0},        {21, 0, 0, 1, 0},   {21, 1, 1, 1, 0},
                              {21, 2, 0, 2000, 9000}, {24, 2, 0.5, 0, 0}, {24, 2, 0, 0, 0}};
@@ -219,19 +223,52 @@ TEST(AllocationFree, SignalEvaluators)
         rows.push_back({11, subtype, 1, 2, 0});
     for (const int subtype : {7, 8, 9, 10, 11, 12, 13, 15, 16})
         rows.push_back({12, subtype, 1, 2, 0});
+    const std::vector<double> body = {760, 22, 9.5, 0, 34, 50, 0, 0.1, 1, 1, 0, 0, 1};
+    std::vector<double> quartic = body;
+    quartic[10] = quartic[11] = 1;
+    std::vector<double> table = body;
+    table[3] = 3;
+    table[11] = 1;
+    table.insert(table.end(), {1, 1.05, 1.1, 1.15, 1.2, 1.25});
+    rows.insert(rows.end(), {
+                                {7, 0, 60, 0, 51, 0},
+                                {7, 0, 40, 5, 201, 0},
+                                {7, 0, 30, 90, 61, 4},
+                                {7, 0, 500, 30, 61, 0},
+                                {7, 1, 50, 1, 1, 0},
+                                {7, 2, 40, 5, 0, 0},
+                                {8, 0, 0, 0, 11, 0},
+                                {8, 0, 3, 0, 15, 2},
+                                {5, 0, 0, 0, 0, 0, {}, L"2*A^2-log(A)"},
+                                {6, 0, 0, 0, 0, 0, {3, 4, 3, 4}, L"A+B*C-D/(E+1)+sqrt(abs(F))*G-H+T"},
+                                {6, 0, 0, 0, 0, 0, {}, L"not an expression"},
+                                {4, 8, 0, 0, 0.2, 0, table},
+                            });
+    for (int band : {0, 1, 2, 3, 4, 5, 6, 14})
+        rows.push_back({12, band, 0, 0, 0});
+    for (int mode = 0; mode <= 3; ++mode) {
+        rows.push_back({4, 0, 0.5, static_cast<double>(mode), 0.2, 0.1, body});
+        rows.push_back({4, 2, 0.5, static_cast<double>(mode), 0.2, 0, quartic});
+        rows.push_back({4, 7, 0.5, static_cast<double>(mode), 0.2, 0, table});
+    }
     CChannelUnitsSettings measured;
     std::vector<float> frame(256, 0.0f);
     for (const Row& row : rows) {
         CCompChannelSettings d;
         d.m_function_type = row.type;
         d.m_subtype = row.subtype;
-        d.m_source_channels[0] = 3;
-        d.m_source_channels[1] = 4;
+        for (int k = 0; k < 4; ++k)
+            d.m_source_channels[k] = 3 + k;
         d.m_source_units[0] = &measured;
         d.m_parameters[1] = row.p1;
         d.m_parameters[2] = row.p2;
         d.m_parameters[3] = row.p3;
-        d.m_extra_parameters = {70, 20.93};
+        d.m_parameters[4] = row.p4;
+        d.m_extra_parameters = row.extra;
+        d.m_expression = row.expression;
+        // The gas-exchange rows take body weight and inspired O2 from the extra parameters.
+        if (row.extra.empty())
+            d.m_extra_parameters = {70, 20.93};
         CComputedDataChannel channel(128);
         ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
         CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
@@ -241,6 +278,8 @@ TEST(AllocationFree, SignalEvaluators)
                       for (int i = 0; i < 100000; ++i) {
                           frame[3] = static_cast<float>(Sample(i));
                           frame[4] = static_cast<float>(Sample(i + 17) - 2);
+                          frame[5] = static_cast<float>(Sample(i + 33) - 1.5);
+                          frame[6] = static_cast<float>(Sample(i + 50) - 2.5);
                           sum += fn->Eval(frame.data());
                       }
                   }),

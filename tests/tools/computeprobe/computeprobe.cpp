@@ -7,10 +7,15 @@
 //   extra k e1..ek                   the extra parameters of the last computed channel
 //   expr text                        the expression of the last computed channel
 //   cal slope offset                 the calibration of the last computed channel
+//   pressure mmHg                    the barometric pressure measured at the start of the
+//                                    block, in the last computed channel's definition
+//   barometric mmHg                  the pressure the start of a recording stores for the
+//                                    online calculations and evaluators (760 at first)
 //   online                           a recording over the shortest source: one line per
 //                                    computed channel, the values it stored
 //   offline                          one pass over the stored sources: one line per computed
 //                                    channel, its result code and then its values
+//   edges                            the edge count of every computed channel, one line
 //   clear                            a new block
 // and the commands of an online calculator (CalculatorRun.h):
 //   calc type average rate           a new online-calculation record
@@ -27,6 +32,7 @@
 // Values are read with strtod ("nan" and "inf" included) and printed with 9 significant
 // digits, which reads back every float exactly.
 #include "CCompChannelSettings.h"
+#include "CZvoOnlineCalcData.h"
 #include "CalculatorRun.h"
 #include "ZvoComputeBench.h"
 #include "../ProbeLine.h"
@@ -91,6 +97,12 @@ public:
             m_last->m_expression = wxString::FromUTF8(in.Rest());
         else if (cmd == "cal" && m_last)
             Calibrate(in);
+        else if (cmd == "pressure" && m_last)
+            m_last->m_start_barometric_pressure = in.Int();
+        else if (cmd == "barometric")
+            CZvoOnlineCalcData::m_barometric_pressure = static_cast<float>(in.Number());
+        else if (cmd == "edges")
+            PrintEdges();
         else if (cmd == "online") {
             for (const auto& values : m_bench->RunOnline())
                 Print(values);
@@ -147,6 +159,16 @@ private:
         for (int& source : d.m_source_channels)
             source = in.Int();
         m_last = &m_bench->AddComputed(d);
+    }
+
+    void PrintEdges()
+    {
+        std::string line;
+        for (size_t k = 0; k < m_bench->ComputedCount(); ++k) {
+            line += k ? " " : "";
+            line += std::to_string(m_bench->edges[zvotest::ComputeBench::FIRST_COMPUTED + k]);
+        }
+        std::cout << line << '\n';
     }
 
     void Calibrate(Line& in)
