@@ -35,7 +35,13 @@ def wait_for_window(name=None, pid=None, timeout=30.0):
         if ids:
             return ids[-1]
         time.sleep(0.1)
-    raise AssertionError("no window %s appeared" % (name or pid))
+    raise AssertionError("no window %s appeared; visible: %s" % (name or pid, visible_window_names()))
+
+
+def visible_window_names():
+    """The titles of every visible window, to tell what the program showed instead."""
+    ids = xdotool("search", "--onlyvisible", "--name", "").stdout.split()
+    return [xdotool("getwindowname", w).stdout.strip() for w in ids]
 
 
 def visible_windows(pid):
