@@ -65,6 +65,18 @@ public:
     const std::deque<float>& GetDisplayData() const { return m_display_data; }
     void StopPausedData();
 
+    // ---- Sweeps of a scope display (CDisplayChannelSweeps.cpp). The display buffer holds
+    // m_num_sweeps sweeps one after another, sweep s ending at separator s.
+    // The point-by-point mean of the sweeps into the average buffer (a point counts the
+    // sweeps long enough to reach it); with replace the display buffer becomes that mean.
+    // Nothing with fewer than two sweeps or no separator. The class-wide sweep count and
+    // separators are left for OnDoneAveragingSweeps, so that every channel of a pass finds
+    // the same sweeps.
+    void AverageSweeps(bool replace);
+    // After the last channel of a pass averaged with replace: one sweep, whose separator is
+    // the point count. Nothing without replace or with fewer than two sweeps.
+    static void OnDoneAveragingSweeps(bool replace);
+
     // ---- Online binding (the block being recorded). The ring is read in place; its owner
     // keeps it fixed in size until it binds another or null.
     void SetOnlineData(const std::deque<float>* ring, int num_points, int buffer_size,
