@@ -177,20 +177,68 @@ TEST_F(BlockEdits, EachEditBlockChoiceChangesTheBlockOfTheEarlierCursor)
     const Groups same = {{0, 1, 2}, {1}, {2}};
     const Case cases[] = {
         {"rename", 11, 13, 0, 0, "Rest", {1000, 1000, 500}, {}, same, {"1", "Rest", "3"}},
-        {"delete the block", 11, 13, 1, wxYES, "", {1000, 500}, {"Delete All Data in Block2"}, {{0, 1}, {}, {1}},
+        {"delete the block",
+         11,
+         13,
+         1,
+         wxYES,
+         "",
+         {1000, 500},
+         {"Delete All Data in Block2"},
+         {{0, 1}, {}, {1}},
          {"1", "2"}},
         {"delete answered No", 11, 13, 1, wxNO, "", {1000, 1000, 500}, {}, same, {"1", "2", "3"}},
         // 1 s into the block; the second cursor 2 s later.
-        {"delete to the first cursor", 11, 13, 2, 0, "", {1000, 800, 500}, {"Crop data between cursors in Block2"},
-         same, {"1", "2", "3"}},
-        {"delete from the second cursor", 11, 13, 3, 0, "", {1000, 600, 500}, {"Crop data between cursors in Block2"},
-         same, {"1", "2", "3"}},
-        {"crop between the cursors", 11, 13, 4, 0, "", {1000, 400, 500}, {"Crop data between cursors in Block2"},
-         same, {"1", "2", "3"}},
-        {"delete between the cursors", 11, 13, 5, 0, "", {1000, 200, 400, 500},
-         {"Delete data between cursors in Block2"}, {{0, 1, 2, 3}, {1, 2}, {3}}, {"1", "2", "3", "4"}},
-        {"one cursor: delete to it", 11, -1, 2, 0, "", {1000, 800, 500}, {"Crop data between cursors in Block2"},
-         same, {"1", "2", "3"}},
+        {"delete to the first cursor",
+         11,
+         13,
+         2,
+         0,
+         "",
+         {1000, 800, 500},
+         {"Crop data between cursors in Block2"},
+         same,
+         {"1", "2", "3"}},
+        {"delete from the second cursor",
+         11,
+         13,
+         3,
+         0,
+         "",
+         {1000, 600, 500},
+         {"Crop data between cursors in Block2"},
+         same,
+         {"1", "2", "3"}},
+        {"crop between the cursors",
+         11,
+         13,
+         4,
+         0,
+         "",
+         {1000, 400, 500},
+         {"Crop data between cursors in Block2"},
+         same,
+         {"1", "2", "3"}},
+        {"delete between the cursors",
+         11,
+         13,
+         5,
+         0,
+         "",
+         {1000, 200, 400, 500},
+         {"Delete data between cursors in Block2"},
+         {{0, 1, 2, 3}, {1, 2}, {3}},
+         {"1", "2", "3", "4"}},
+        {"one cursor: delete to it",
+         11,
+         -1,
+         2,
+         0,
+         "",
+         {1000, 800, 500},
+         {"Crop data between cursors in Block2"},
+         same,
+         {"1", "2", "3"}},
         {"cancelled", 11, 13, -1, 0, "", {1000, 1000, 500}, {}, same, {"1", "2", "3"}},
     };
     for (const Case& c : cases) {
@@ -208,7 +256,8 @@ TEST_F(BlockEdits, EachEditBlockChoiceChangesTheBlockOfTheEarlierCursor)
         EXPECT_EQ(prompts.asked[0].text, "Choose the operation you would like to perform");
         EXPECT_EQ(prompts.asked[0].caption, "Edit Block");
         const size_t offered = c.t2 < 0 ? 3 : 6;
-        EXPECT_EQ(zvotest::Names(prompts.asked[0].choices), Texts(EDIT_CHOICES.begin(), EDIT_CHOICES.begin() + offered));
+        EXPECT_EQ(zvotest::Names(prompts.asked[0].choices),
+                  Texts(EDIT_CHOICES.begin(), EDIT_CHOICES.begin() + offered));
         EXPECT_EQ(Points(), c.points);
         EXPECT_EQ(Audit(), c.audit);
         EXPECT_EQ(GroupSets(), c.groups);
@@ -260,8 +309,7 @@ TEST_F(BlockEdits, DeletingBetweenTheCursorsSplitsTheBlockWithoutLosingASample)
     EXPECT_EQ(Block(2).m_block_folder, zvotest::BlockFolder(*module, 1) + "_b");
     for (size_t k = 0; k < 4; ++k)
         EXPECT_EQ(Block(k).m_block_number, static_cast<int>(k));
-    EXPECT_EQ(Block(2).m_acq_settings.m_start_time,
-              Block(1).m_acq_settings.m_start_time + wxTimeSpan::Seconds(3));
+    EXPECT_EQ(Block(2).m_acq_settings.m_start_time, Block(1).m_acq_settings.m_start_time + wxTimeSpan::Seconds(3));
     EXPECT_DOUBLE_EQ(module->GetTotalRecordedTime(), 23);
     // The halves' working folders hold what they show.
     for (size_t k : {1, 2}) {
@@ -370,10 +418,24 @@ TEST_F(BlockEdits, TheCurrentBlockIsDownSampledToASpeedBelowItsOwn)
         Texts audit;
     };
     const Case cases[] = {
-        {"the cursors' block", 11, 13, wxNO, 6, SPEEDS_BELOW_200, {100, 100, 50}, {1000, 500, 500},
+        {"the cursors' block",
+         11,
+         13,
+         wxNO,
+         6,
+         SPEEDS_BELOW_200,
+         {100, 100, 50},
+         {1000, 500, 500},
          {"Downsample Block2 to 100"}},
         // With one cursor the block at the window's left edge: the first, at 100/s.
-        {"one cursor", 11, -1, wxNO, 4, {"1", "2", "5", "10", "20", "50"}, {20, 200, 50}, {200, 1000, 500},
+        {"one cursor",
+         11,
+         -1,
+         wxNO,
+         4,
+         {"1", "2", "5", "10", "20", "50"},
+         {20, 200, 50},
+         {200, 1000, 500},
          {"Downsample Block1 to 20"}},
         {"speed not chosen", 11, 13, wxNO, -1, SPEEDS_BELOW_200, {100, 200, 50}, {1000, 1000, 500}, {}},
         {"question cancelled", 11, 13, wxCANCEL, 0, {}, {100, 200, 50}, {1000, 1000, 500}, {}},
@@ -437,8 +499,7 @@ TEST_F(BlockEdits, TheWholeFileIsDownSampledWhereItIsFasterThanTheChosenSpeed)
         EXPECT_EQ(Speeds(), c.speeds);
         EXPECT_EQ(Points(), c.points);
         EXPECT_EQ(Audit(), c.audit);
-        EXPECT_EQ(module->GetAcquisitionSettings().m_speed,
-                  CPlurimondConstants::m_speed_combo_values[c.choice]);
+        EXPECT_EQ(module->GetAcquisitionSettings().m_speed, CPlurimondConstants::m_speed_combo_values[c.choice]);
     }
 }
 
