@@ -58,6 +58,12 @@ public:
         m_display_data.push_back(value);
         ++m_display_count;
     }
+    // Appends the values first ... last - 1 in one go.
+    void AddData(std::deque<float>::const_iterator first, std::deque<float>::const_iterator last)
+    {
+        m_display_data.insert(m_display_data.end(), first, last);
+        SyncDisplayCount();
+    }
     void PadDataIfNecessary(long num_points);
     static void OnDoneAddingData(long points_added, float display_speed);
     long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_count); }
