@@ -187,8 +187,18 @@ void CPlxDocument::EmulateChosenHardware(bool notify)
         CMultipleDeviceDialog several(nullptr, CMultipleDeviceDialog::ID_MULTIPLE_DEVICE_DIALOG,
                                       _("Multiple Device Dialog"), wxDefaultPosition, wxSize(400, 300),
                                       HARDWARE_DIALOG_STYLE);
+        // The entry names no unit of its own (its list position is also the number of a real
+        // model), so a cancelled choice makes no unit at all.
         if (several.ShowModal() == wxID_OK)
             models = several.GetSelectedModels();
+        else
+            models.clear();
+    }
+    if (models.empty()) {
+        const wxString text = _("No unit could be emulated.");
+        CTraceLog::Append(wxT("CPlxDocument::FindHardware: ") + text + wxT("\n"));
+        m_ui->MessageBox(text, _("Find Hardware Dialog"), wxOK | wxICON_INFORMATION | wxCENTRE);
+        return;
     }
     wxString playback_file;
     const int code = m_data_module.CreateDummyDevice(models, playback_file, notify);

@@ -2,22 +2,44 @@
 #include "CDeviceFactory.h"
 
 #include "CZvo560Device.h"
+#include "CZvo704Device.h"
+#include "CZvo8xxDevice.h"
 #include "SimZvo560Unit.h"
+#include "SimZvo704Unit.h"
+#include "SimZvo8xxUnit.h"
 
 #include <memory>
 
 namespace {
 
-// The simulated units stand on the simulated bus (PLURIMOND_USB_HOST=sim) from start-up on,
-// before the first transport asks for its host.
-const bool simulated_units_registered = (SimZvo560Unit::RegisterSimulatedBus(), true);
+// The simulated units stand on the simulated bus (PLURIMOND_USB_HOST=sim...) from start-up
+// on, before the first transport asks for its host.
+bool RegisterSimulatedUnits()
+{
+    SimZvo560Unit::RegisterSimulatedModel();
+    SimZvo704Unit::RegisterSimulatedModels();
+    SimZvo8xxUnit::RegisterSimulatedModels();
+    SimWiredUnit::RegisterSimulatedBus();
+    return true;
+}
+
+const bool simulated_units_registered = RegisterSimulatedUnits();
+
+template <class Driver> void RegisterDriver(int model)
+{
+    CDeviceFactory::Register(
+        model, [](int index) { return std::make_unique<Driver>(index); },
+        [](int index, int emulated) { return std::make_unique<Driver>(index, emulated); });
+}
 
 } // namespace
 
 void CDeviceFactory::RegisterBuiltInDrivers()
 {
     (void)simulated_units_registered;
-    Register(
-        CZvo560Device::MODEL, [](int index) { return std::make_unique<CZvo560Device>(index); },
-        [](int index, int model) { return std::make_unique<CZvo560Device>(index, model); });
+    RegisterDriver<CZvo560Device>(CZvo560Device::MODEL);
+    for (int model : {7, 8, 9, 202, 203, 204, 206})
+        RegisterDriver<CZvo704Device>(model);
+    for (int model : {12, 13, 14, 15, 48, 49})
+        RegisterDriver<CZvo8xxDevice>(model);
 }

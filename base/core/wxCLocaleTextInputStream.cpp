@@ -1,10 +1,14 @@
 #include "wxCLocaleTextInputStream.h"
 
+#include <charconv>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <system_error>
 
 wxCLocaleTextInputStream::wxCLocaleTextInputStream(wxInputStream& stream, const wxString& separators,
                                                    const wxMBConv& conv)
@@ -196,63 +200,143 @@ bool IsAsciiDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
+bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
+}
+
+// True when the characters at p spell word (lower case) in any case.
+bool StartsWithWord(const wchar_t* p, const wchar_t* end, const char* word)
+{
+    for (; *word != 0; ++word, ++p) {
+        if (p == end || (*p | 0x20) != *word)
+            return false;
+    }
+    return true;
+}
+
+// The decimal number "digits[.fraction][e[sign]exponent]" collected as plain ASCII, the
+// form the conversion to the nearest double takes.
+class DecimalText
+{
+public:
+    void Add(char c)
+    {
+        if (m_length < SHORT)
+            m_short[m_length] = c;
+        else {
+            if (m_length == SHORT)
+                m_long.assign(m_short, SHORT);
+            m_long.push_back(c);
+        }
+        ++m_length;
+    }
+    const char* Begin() const { return m_length <= SHORT ? m_short : m_long.data(); }
+    const char* End() const { return Begin() + m_length; }
+    size_t Length() const { return m_length; }
+
+private:
+    static constexpr size_t SHORT = 64;
+    char m_short[SHORT] = {};
+    std::string m_long;
+    size_t m_length = 0;
+};
+
+// The power of ten of the first non-zero digit of a mantissa "digits[.fraction]", plus the
+// exponent: what decides whether a number out of range is too large or too small.
+long long Magnitude(const char* begin, const char* end, long long exponent)
+{
+    long long integer_digits = 0;
+    bool in_fraction = false;
+    long long position = 0;
+    for (const char* p = begin; p != end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            in_fraction = true;
+            continue;
+        }
+        if (*p != '0')
+            return (in_fraction ? -position - 1 : integer_digits - 1) + exponent;
+        if (in_fraction)
+            ++position;
+        else
+            ++integer_digits;
+    }
+    return exponent;
+}
+
 }  // namespace
 
-// Our own parser: digits are accumulated by multiplication only and scaled once by a
-// power of ten, so the result never depends on the C library's locale.
+// Reads the number the writers wrote as the double nearest to its text (correct rounding),
+// whatever the user's locale: the text is collected in the form the Standard Library's
+// conversion takes, with the given decimal separator as its point.
 double wxCLocaleTextInputStream::String2Double(const wxString& text, wchar_t separator)
 {
-    wxString s(text);
-    s.Trim(false);
-    s.Trim(true);
-    const size_t len = s.length();
-    if (len == 0)
+    const wchar_t* p = text.wc_str();
+    const wchar_t* const end = p + text.length();
+    while (p != end && IsBlank(*p))
+        ++p;
+    if (p == end)
         return 0;
 
-    size_t i = 0;
     double sign = 1.0;
-    if (s[0] == L'-') {
+    if (*p == L'-') {
         sign = -1.0;
-        ++i;
-    } else if (s[0] == L'+') {
-        ++i;
+        ++p;
+    } else if (*p == L'+') {
+        ++p;
     }
+    // The writer writes a value that is not a number as "nan.nan" and an infinite one as
+    // "inf.nan" or "-inf.nan": they read back as what was written.
+    if (StartsWithWord(p, end, "nan"))
+        return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
+    if (StartsWithWord(p, end, "inf"))
+        return sign * std::numeric_limits<double>::infinity();
 
-    double value = 0;
-    while (i < len && IsAsciiDigit(s[i])) {
-        value = value * 10 + (s[i] - L'0');
-        ++i;
+    DecimalText number;
+    bool digits = false;
+    for (; p != end && IsAsciiDigit(*p); ++p, digits = true)
+        number.Add(static_cast<char>(*p));
+    if (p != end && *p == separator) {
+        number.Add('.');
+        for (++p; p != end && IsAsciiDigit(*p); ++p, digits = true)
+            number.Add(static_cast<char>(*p));
     }
-    int fraction_digits = 0;
-    if (i < len && s[i] == separator) {
-        ++i;
-        while (i < len && IsAsciiDigit(s[i])) {
-            value = value * 10 + (s[i] - L'0');
-            ++fraction_digits;
-            ++i;
-        }
-    }
+    if (!digits)
+        return sign * 0.0;
 
-    int exponent = 0;
-    if (i < len && (s[i] == L'e' || s[i] == L'E')) {
-        ++i;
+    // Exponents beyond any double's range saturate instead of overflowing the integer.
+    long long exponent = 0;
+    if (p != end && (*p == L'e' || *p == L'E')) {
+        ++p;
         bool negative = false;
-        if (i < len && s[i] == L'-') {
-            negative = true;
-            ++i;
-        } else if (i < len && s[i] == L'+') {
-            ++i;
+        if (p != end && (*p == L'-' || *p == L'+')) {
+            negative = *p == L'-';
+            ++p;
         }
-        // Exponents beyond any double's range saturate instead of overflowing the integer.
-        while (i < len && IsAsciiDigit(s[i])) {
+        for (; p != end && IsAsciiDigit(*p); ++p) {
             if (exponent < 100000)
-                exponent = exponent * 10 + (s[i] - L'0');
-            ++i;
+                exponent = exponent * 10 + (*p - L'0');
         }
         if (negative)
             exponent = -exponent;
     }
-    return (sign * value) * std::pow(10.0, static_cast<double>(exponent - fraction_digits));
+    const size_t mantissa = number.Length();
+    if (exponent != 0) {
+        char digits_of_exponent[24];
+        const int n = std::snprintf(digits_of_exponent, sizeof digits_of_exponent, "e%lld", exponent);
+        for (int k = 0; k < n; ++k)
+            number.Add(digits_of_exponent[k]);
+    }
+
+    double value = 0;
+    const std::from_chars_result result = std::from_chars(number.Begin(), number.End(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = Magnitude(number.Begin(), number.Begin() + mantissa, exponent) > 0
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
+    else if (result.ec != std::errc())
+        value = 0;
+    return sign * value;
 }
 
 wxCLocaleTextInputStream& wxCLocaleTextInputStream::operator>>(wxString& word)

@@ -140,6 +140,11 @@ private:
                     m_block.SaveOnlineMultipleDeviceData(buffer.data(), capacity, frames, count, m_run_state, -1);
                 else
                     m_block.SaveOnlineData(buffer.data(), frames, count, m_run_state, -1);
+                // A unit's event becomes a mark at the sample of its frame, counted from
+                // the first frame of the read (frame 0 included).
+                if (event_frame >= 0 && event_frame < frames)
+                    m_block.AddOnlineMark(event_text, -1, m_block.GetSampleCount() - frames + event_frame, false,
+                                          MARK_DEVICE);
                 const int64_t saved = m_frames_saved.fetch_add(frames) + frames;
                 if (m_on_saved)
                     m_on_saved(saved);

@@ -31,3 +31,8 @@ bool CDacBlockCache::Holds(const uint8_t* data, size_t length) const
 {
     return data && length == m_length && std::memcmp(m_bytes.data(), data, length) == 0;
 }
+
+bool CDacBlockCache::HoldsPrefix(const uint8_t* block, size_t count) const
+{
+    return block && count > 0 && count <= m_length && std::memcmp(m_bytes.data(), block, count) == 0;
+}

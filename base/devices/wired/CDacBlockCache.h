@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // A copy of the parameter block (64 bytes) or custom waveform (its waveform bytes, at most
-// 1024) that the unit took last, so that an unchanged protocol is only fired again instead
-// of being sent a second time. Cleared it holds nothing: all bytes 0, length 0.
+// 1024) that the unit took last (or the part of a block that describes its protocol), so that an unchanged protocol is
+// only fired again instead of being sent a second time. Cleared it holds nothing: all bytes 0, length 0.
 class CDacBlockCache
 {
 public:
@@ -24,6 +24,8 @@ public:
     bool HoldsParameters(const uint8_t* block) const;
     // The same bytes of the same length.
     bool Holds(const uint8_t* data, size_t length) const;
+    // The first `count` bytes of a block the cache holds at least that many bytes of.
+    bool HoldsPrefix(const uint8_t* block, size_t count) const;
 
 private:
     std::array<uint8_t, CAPACITY> m_bytes{};

@@ -2,32 +2,48 @@
 
 namespace {
 
-unsigned short NextWord(const uint8_t*& raw)
+// The two word sizes of the stream, with the channels' clocking of each.
+struct Word16
 {
-    const unsigned short word = static_cast<unsigned short>(raw[0] | (raw[1] << 8));
-    raw += 2;
-    return word;
-}
+    using Type = unsigned short;
+    static constexpr int BYTES = 2;
+    static Type Read(const uint8_t* raw) { return static_cast<Type>(raw[0] | (raw[1] << 8)); }
+    template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_int16(word); }
+};
 
-} // namespace
+struct Word32
+{
+    using Type = unsigned;
+    static constexpr int BYTES = 4;
+    static Type Read(const uint8_t* raw)
+    {
+        return static_cast<Type>(raw[0]) | (static_cast<Type>(raw[1]) << 8) | (static_cast<Type>(raw[2]) << 16) |
+               (static_cast<Type>(raw[3]) << 24);
+    }
+    template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_int32(word); }
+};
 
-void CWiredFrameDecoder::Decode16(const uint8_t* raw, int frames, int oversampling,
-                                  const std::vector<CAnalogInChannel*>& analog, const std::vector<CDacChannel*>& outputs,
-                                  const std::vector<CDigInputChannel*>& digital, float* values)
+// Decodes every frame; on_analog sees each analog word with its frame before it is clocked.
+template <class Word, class OnAnalog>
+void DecodeFrames(const uint8_t* raw, int frames, int oversampling, const std::vector<CAnalogInChannel*>& analog,
+                  const std::vector<CDacChannel*>& outputs, const std::vector<CDigInputChannel*>& digital,
+                  float* values, OnAnalog on_analog)
 {
     for (int frame = 0; frame < frames; ++frame) {
         for (int sub = 0; sub < oversampling; ++sub) {
             for (CAnalogInChannel* channel : analog) {
-                unsigned short word = NextWord(raw);
-                channel->ClockDataIn_int16(word);
+                const typename Word::Type word = Word::Read(raw);
+                raw += Word::BYTES;
+                on_analog(word, frame);
+                Word::Clock(channel, word);
             }
             for (CDacChannel* channel : outputs) {
-                unsigned short word = NextWord(raw);
-                channel->ClockDataIn_int16(word);
+                Word::Clock(channel, Word::Read(raw));
+                raw += Word::BYTES;
             }
             for (CDigInputChannel* channel : digital) {
-                unsigned short word = NextWord(raw);
-                channel->ClockDataIn_int16(word);
+                Word::Clock(channel, Word::Read(raw));
+                raw += Word::BYTES;
             }
         }
         for (CAnalogInChannel* channel : analog)
@@ -37,4 +53,30 @@ void CWiredFrameDecoder::Decode16(const uint8_t* raw, int frames, int oversampli
         for (CDigInputChannel* channel : digital)
             *values++ = static_cast<float>(channel->GetCurrentDigInValue());
     }
+}
+
+} // namespace
+
+void CWiredFrameDecoder::Decode16(const uint8_t* raw, int frames, int oversampling,
+                                  const std::vector<CAnalogInChannel*>& analog,
+                                  const std::vector<CDacChannel*>& outputs,
+                                  const std::vector<CDigInputChannel*>& digital, float* values)
+{
+    DecodeFrames<Word16>(raw, frames, oversampling, analog, outputs, digital, values, [](unsigned short, int) {});
+}
+
+bool CWiredFrameDecoder::Decode32(const uint8_t* raw, int frames, int oversampling,
+                                  const std::vector<CAnalogInChannel*>& analog,
+                                  const std::vector<CDacChannel*>& outputs,
+                                  const std::vector<CDigInputChannel*>& digital, float* values, long& event_frame)
+{
+    bool set = false;
+    DecodeFrames<Word32>(raw, frames, oversampling, analog, outputs, digital, values,
+                         [&event_frame, &set](unsigned word, int frame) {
+                             if ((word & 1u) != 0 && event_frame < 0) {
+                                 event_frame = frame;
+                                 set = true;
+                             }
+                         });
+    return set;
 }

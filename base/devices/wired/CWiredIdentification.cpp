@@ -1,5 +1,11 @@
 #include "CWiredIdentification.h"
 
+#include "CDevice.h"
+#include "CDeviceSleep.h"
+#include "CUsbModelTable.h"
+
+#include <wx/intl.h>
+
 #include <climits>
 
 wxString CWiredIdentification::TextFromReply(const uint8_t* reply, size_t length)
@@ -46,4 +52,35 @@ int CWiredIdentification::FirmwareNumber(const wxString& text)
     if (f == wxNOT_FOUND)
         return 0;
     return LeadingNumber(text, static_cast<size_t>(f) + 1);
+}
+
+bool CWiredIdentification::OpenKnownUnit(CDevice& device, const std::function<bool(int model)>& known)
+{
+    if (device.m_usb.IsDeviceOpened())
+        device.m_usb.CloseUsbDev();
+    // An emulated unit has no USB: the transport would search the bus for it.
+    device.m_model = device.GetDeviceIndex() < 0
+                         ? -1
+                         : device.m_usb.OpenUsbDev(CUsbModelTable::GetCurrent().GetVendorId(), device.GetDeviceIndex());
+    if (known && known(device.m_model))
+        return true;
+    device.m_model = -1;
+    device.SetDeviceName(_("None"));
+    device.m_usb.CloseUsbDev();
+    return false;
+}
+
+bool CWiredIdentification::RequestIdentity(CDevice& device, Reply& reply)
+{
+    reply.fill(0);
+    if (!device.m_usb.UsbVendorCmdRead(REQUEST, REQUEST_VALUE, 0, REPLY_LENGTH, reply.data())) {
+        device.Stop();
+        CDeviceSleep::Milliseconds(2);
+        device.m_usb.CloseUsbDev();
+        CDeviceSleep::Milliseconds(2);
+        device.m_model = -1;
+        return false;
+    }
+    device.m_serial_number = TextFromReply(reply.data(), reply.size());
+    return true;
 }

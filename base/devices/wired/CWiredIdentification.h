@@ -1,21 +1,31 @@
-// What a wired recorder's identification reply says about the unit.
+// What a wired recorder's identification reply says about the unit, and how it is asked.
 #pragma once
 
 #include <wx/string.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
-// The wired recorders answer their identification request with a 64-byte block that carries
-// a short text, one character in every second byte from byte 4 on. The text is the unit's
-// serial text; its end holds the board number after a "B", up to an "N", and the firmware
-// number after an "F" (for example "...B12N3456F5": board 12, firmware 5).
+class CDevice;
+
+// The wired recorders answer their identification request (0, 0x0BF0, 0) with a 64-byte
+// block that carries a short text, one character in every second byte from byte 4 on. The
+// text is the unit's serial text; its end holds the board number after a "B", up to an
+// "N", and the firmware number after an "F" (for example "...B12N3456F5": board 12,
+// firmware 5).
 class CWiredIdentification
 {
 public:
+    static constexpr uint8_t REQUEST = 0;
+    static constexpr uint16_t REQUEST_VALUE = 0x0BF0;
+    static constexpr uint16_t REPLY_LENGTH = 64;
     // Characters at bytes 4, 6, ..., 28 of the reply.
     static constexpr size_t FIRST_CHARACTER = 4;
     static constexpr size_t MAX_CHARACTERS = 13;
+
+    using Reply = std::array<uint8_t, REPLY_LENGTH>;
 
     CWiredIdentification() = delete;
 
@@ -27,6 +37,15 @@ public:
     static int BoardNumber(const wxString& text);
     // The decimal number that starts right after the last "F"; 0 without one.
     static int FirmwareNumber(const wxString& text);
+
+    // The unit at the device's hardware index opened anew (closed first when it is open),
+    // with the model it reports in m_model. A model that `known` does not take, or an
+    // emulated unit (never searched for): m_model -1, the name "None", the unit closed, false.
+    static bool OpenKnownUnit(CDevice& device, const std::function<bool(int model)>& known);
+    // The identification request on the open unit. Answered: the reply, the serial text
+    // from it, true. Refused: the device stopped (its own Stop), closed, with model -1;
+    // false.
+    static bool RequestIdentity(CDevice& device, Reply& reply);
 
 private:
     // The digits from position on as a number (saturating), 0 when there are none.

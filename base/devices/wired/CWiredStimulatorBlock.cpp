@@ -6,61 +6,46 @@
 
 namespace {
 
-
-constexpr float LEVEL_OFFSET = 5.0f;
 constexpr float FULL_CODE = 65535.0f;
-constexpr double SPAN = 10.0;
 constexpr uint8_t MODE_TRIANGLE = 8;
 constexpr uint8_t MODE_SHORT_OFF_TIME = 3;
 constexpr uint16_t TIME_LEVEL_PAIRS = 0x8000;
-
-void Put16(uint8_t* at, int64_t value)
-{
-    at[0] = static_cast<uint8_t>(value & 0xFF);
-    at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
-}
-
-void Put24(uint8_t* at, int64_t value)
-{
-    Put16(at, value);
-    at[2] = static_cast<uint8_t>((value >> 16) & 0xFF);
-}
+// The level words of the ±10 V block that hold the output's resting levels.
+constexpr size_t BLOCK10V_OFF_LEVEL = 14;
+constexpr size_t BLOCK10V_HOLDING_LEVEL = 22;
+constexpr size_t BLOCK10V_HOLDING_AGAIN = 24;
+constexpr size_t BLOCK10V_DELAY_LEVEL = 32;
 
 // Whole update steps in a time (single precision, truncated).
-int64_t Steps(float seconds, float step)
+int64_t WholeSteps(float seconds, float step)
 {
     const float steps = seconds / step;
     return CWiredStimulatorBlock::Truncate(steps);
 }
 
 // The first level of the block. With a delay the unit adds the step increment once before
-// the first pulse, so the level sent is one increment lower; at or below -5 V it wraps.
-int64_t FirstLevelCode(float amplitude, float increment, bool delayed)
+// the first pulse, so the level sent is one increment lower; at or below the lowest level it
+// wraps.
+int64_t FirstLevelCode(float amplitude, float increment, bool delayed, const CWiredStimulatorBlock::Range& range)
 {
-    const float x = amplitude + LEVEL_OFFSET;
+    const float x = amplitude + range.offset;
     if (!delayed) {
         const float product = x * FULL_CODE;
-        return CWiredStimulatorBlock::Truncate(product / SPAN);
+        return CWiredStimulatorBlock::Truncate(product / range.span);
     }
     const float y = x - increment;
     if (y > 0) {
         const float product = y * FULL_CODE;
-        return CWiredStimulatorBlock::Truncate(product / SPAN);
+        return CWiredStimulatorBlock::Truncate(product / range.span);
     }
-    const float product = (y + 10.0f) * 65536.0f;
-    return CWiredStimulatorBlock::Truncate(product / SPAN + 1.0);
-}
-
-int64_t StepCode(float increment)
-{
-    const float product = 256.0f * increment * FULL_CODE;
-    return CWiredStimulatorBlock::Truncate(product / SPAN);
+    const float product = (y + 2.0f * range.offset) * 65536.0f;
+    return CWiredStimulatorBlock::Truncate(product / range.span + 1.0);
 }
 
 // Waveform level: entirely in single precision, at most 65535.
 float WaveformLevel(float volts)
 {
-    const float code = (volts + LEVEL_OFFSET) * FULL_CODE / 10.0f;
+    const float code = (volts + CWiredStimulatorBlock::RANGE_5V.offset) * FULL_CODE / 10.0f;
     return std::min(code, FULL_CODE);
 }
 
@@ -84,10 +69,28 @@ int64_t CWiredStimulatorBlock::Truncate(double value)
     return static_cast<int64_t>(value);
 }
 
-uint16_t CWiredStimulatorBlock::LevelCode(float volts)
+void CWiredStimulatorBlock::Put16(uint8_t* at, int64_t value)
 {
-    const float product = (volts + LEVEL_OFFSET) * FULL_CODE;
-    return static_cast<uint16_t>(Truncate(product / SPAN) & 0xFFFF);
+    at[0] = static_cast<uint8_t>(value & 0xFF);
+    at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+}
+
+void CWiredStimulatorBlock::Put24(uint8_t* at, int64_t value)
+{
+    Put16(at, value);
+    at[2] = static_cast<uint8_t>((value >> 16) & 0xFF);
+}
+
+uint16_t CWiredStimulatorBlock::LevelCode(float volts, const Range& range)
+{
+    const float product = (volts + range.offset) * FULL_CODE;
+    return static_cast<uint16_t>(Truncate(product / range.span) & 0xFFFF);
+}
+
+int64_t CWiredStimulatorBlock::StepCode(float increment, const Range& range)
+{
+    const float product = 256.0f * increment * FULL_CODE;
+    return Truncate(product / range.span);
 }
 
 float CWiredStimulatorBlock::UpdateStep(const CDacChannelSettings& protocol)
@@ -100,38 +103,64 @@ float CWiredStimulatorBlock::WaveformStep(const CDacChannelSettings& protocol)
     return protocol.GetDacTimeScale() * protocol.m_limits.update_period * 1000.0f;
 }
 
-CWiredStimulatorBlock::ParameterBlock CWiredStimulatorBlock::MakeParameterBlock(CDacChannelSettings& protocol,
-                                                                                 bool fire)
+float CWiredStimulatorBlock::SetStepIncrement(CDacChannelSettings& protocol)
 {
     const int steps = protocol.m_num_steps;
     protocol.m_step_increment =
         steps > 1 ? (protocol.m_amplitude2 - protocol.m_amplitude) / static_cast<float>(steps - 1) : 0.0f;
+    return protocol.m_step_increment;
+}
 
+void CWiredStimulatorBlock::FillParameterBlock(uint8_t* block, CDacChannelSettings& protocol, bool fire,
+                                               const Range& range)
+{
+    const int steps = protocol.m_num_steps;
+    const float increment = SetStepIncrement(protocol);
     const bool pulse = protocol.m_protocol == CDacChannelSettings::PROTOCOL_PULSE;
     const bool triangle = protocol.m_protocol == CDacChannelSettings::PROTOCOL_TRIANGLE;
     const float h = UpdateStep(protocol);
-    const int64_t delay_steps = Steps(protocol.m_delay, h);
-    const int64_t step_code = StepCode(protocol.m_step_increment);
+    const int64_t delay_steps = WholeSteps(protocol.m_delay, h);
+    const int64_t step_code = StepCode(increment, range);
 
-    ParameterBlock block{};
-    Put16(&block[1], std::max<int64_t>(Steps(protocol.m_on_time, h), 1));
-    Put16(&block[3], Steps(protocol.m_off_time, h));
-    const int64_t intertrain = Steps(protocol.m_intertrain_duration, h);
+    Put16(&block[1], std::max<int64_t>(WholeSteps(protocol.m_on_time, h), 1));
+    Put16(&block[3], WholeSteps(protocol.m_off_time, h));
+    const int64_t intertrain = WholeSteps(protocol.m_intertrain_duration, h);
     Put16(&block[9], pulse && intertrain == 0 ? 1 : intertrain);
-    Put16(&block[12], FirstLevelCode(protocol.m_amplitude, protocol.m_step_increment, delay_steps != 0));
-    Put16(&block[15], LevelCode(protocol.m_off_amplitude));
+    Put16(&block[12], FirstLevelCode(protocol.m_amplitude, increment, delay_steps != 0, range));
+    Put16(&block[15], LevelCode(protocol.m_off_amplitude, range));
     Put24(&block[17], step_code);
-    Put24(&block[20], triangle ? StepCode(-protocol.m_step_increment) : step_code);
-    Put16(&block[23], LevelCode(protocol.m_holding_potential));
-    Put16(&block[25], LevelCode(protocol.m_holding_potential));
+    Put24(&block[20], triangle ? StepCode(-increment, range) : step_code);
+    Put16(&block[23], LevelCode(protocol.m_holding_potential, range));
+    Put16(&block[25], LevelCode(protocol.m_holding_potential, range));
     Put16(&block[27], pulse ? protocol.m_repeat_count : steps);
     Put16(&block[29], pulse ? 1 : protocol.m_repeat_count);
     Put16(&block[31], delay_steps);
-    Put16(&block[33], LevelCode(protocol.m_delay_amplitude));
+    Put16(&block[33], LevelCode(protocol.m_delay_amplitude, range));
     const float periods = static_cast<float>(CLOCK_RATE) * h;
     Put16(&block[35], Truncate(std::ceil(periods)));
     block[37] = triangle ? MODE_TRIANGLE : (protocol.m_off_time < h ? MODE_SHORT_OFF_TIME : 0);
     block[38] = fire ? 1 : 0;
+}
+
+CWiredStimulatorBlock::ParameterBlock CWiredStimulatorBlock::MakeParameterBlock(CDacChannelSettings& protocol,
+                                                                                bool fire)
+{
+    ParameterBlock block{};
+    FillParameterBlock(block.data(), protocol, fire, RANGE_5V);
+    return block;
+}
+
+CWiredStimulatorBlock::ParameterBlock CWiredStimulatorBlock::MakeParameterBlock10V(CDacChannelSettings& protocol,
+                                                                                   bool fire)
+{
+    ParameterBlock wide{};
+    FillParameterBlock(wide.data(), protocol, fire, RANGE_10V);
+    ParameterBlock block{};
+    std::copy(wide.begin() + 1, wide.end(), block.begin());
+    if (protocol.m_protocol == CDacChannelSettings::PROTOCOL_OFF) {
+        for (size_t at : {BLOCK10V_OFF_LEVEL, BLOCK10V_HOLDING_LEVEL, BLOCK10V_HOLDING_AGAIN, BLOCK10V_DELAY_LEVEL})
+            Put16(&block[at], ZERO_VOLT_CODE);
+    }
     return block;
 }
 

@@ -1,4 +1,4 @@
-// The stimulator blocks of the wired recorders with a ±5 V output.
+// The stimulator blocks of the wired recorders whose outputs take one parameter block.
 #pragma once
 
 #include "CDacChannelSettings.h"
@@ -12,7 +12,7 @@
 // parameter block for the built-in protocols, or in a waveform block of up to 1024 bytes for
 // the custom ones. These functions turn a protocol into those bytes: times into update steps
 // of the unit (it counts 5 µs clock periods) and volts into the 16-bit code of its
-// converter (-5 V = 0, +5 V = 65535). 16-bit fields are little-endian.
+// converter (the lowest level = 0, the highest = 65535). 16-bit fields are little-endian.
 class CWiredStimulatorBlock
 {
 public:
@@ -23,6 +23,17 @@ public:
     static constexpr size_t MAX_WAVEFORM_VALUES = 512;
     // Clock periods of the unit per second.
     static constexpr double CLOCK_RATE = 200000.0;
+    // The level code of 0 V on a symmetric output.
+    static constexpr uint16_t ZERO_VOLT_CODE = 0x7FFF;
+
+    // The span of an output's converter: -offset volts give code 0, +offset volts 65535.
+    struct Range
+    {
+        float offset;
+        double span;
+    };
+    static constexpr Range RANGE_5V = {5.0f, 10.0};
+    static constexpr Range RANGE_10V = {10.0f, 20.0};
 
     using ParameterBlock = std::array<uint8_t, PARAMETER_BLOCK_SIZE>;
 
@@ -40,20 +51,38 @@ public:
 
     CWiredStimulatorBlock() = delete;
 
-    // code(v) = (v + 5) × 65535 / 10, sum and product in single precision, the division in
-    // double, truncated toward zero; the low 16 bits.
-    static uint16_t LevelCode(float volts);
+    // code(v) = (v + offset) × 65535 / span, sum and product in single precision, the
+    // division in double, truncated toward zero; the low 16 bits.
+    static uint16_t LevelCode(float volts, const Range& range = RANGE_5V);
+    // The slope of a ramp in the unit's 24-bit fields: 256 × increment × 65535 / span,
+    // product in single precision, division in double, truncated.
+    static int64_t StepCode(float increment, const Range& range);
     // Seconds per update step of the parameter block: the protocol's time scale (the power
     // of ten of its time resolution, or its millisecond step) times the output's time base.
     static float UpdateStep(const CDacChannelSettings& protocol);
     // Milliseconds per update step of the waveform block.
     static float WaveformStep(const CDacChannelSettings& protocol);
-    // Writes the protocol's step increment back into it, then builds the block.
+    // Writes the protocol's step increment back into it, then builds the block of a ±5 V
+    // output: byte 0 is 0, bytes 1 to 37 the protocol, byte 38 the fire flag.
     static ParameterBlock MakeParameterBlock(CDacChannelSettings& protocol, bool fire);
+    // The same block for a ±10 V output without the leading zero byte: bytes 0 to 36 the
+    // protocol, byte 37 the fire flag. For "Off" the off-time, holding and delay levels are
+    // 0 V, so that the output rests at 0 V.
+    static ParameterBlock MakeParameterBlock10V(CDacChannelSettings& protocol, bool fire);
     // The waveform of a "Custom_Voltage" or "Custom_Time_Voltage" protocol from at most its
     // first 512 values; no entries when it has fewer than two values.
     static Waveform MakeWaveform(const CDacChannelSettings& protocol);
 
+    // The step increment of a protocol, (second - first amplitude) / (steps - 1) from two
+    // steps on, else 0, written back into it.
+    static float SetStepIncrement(CDacChannelSettings& protocol);
     // A double truncated toward zero, saturating at the 64-bit limits; NaN gives 0.
     static int64_t Truncate(double value);
+    // The low 16 or 24 bits of a value, low byte first.
+    static void Put16(uint8_t* at, int64_t value);
+    static void Put24(uint8_t* at, int64_t value);
+
+private:
+    // The ±5 V layout in the output's range: byte 0 stays 0.
+    static void FillParameterBlock(uint8_t* block, CDacChannelSettings& protocol, bool fire, const Range& range);
 };

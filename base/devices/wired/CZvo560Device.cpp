@@ -4,8 +4,7 @@
 
 #include "CDeviceSleep.h"
 #include "CTraceLog.h"
-#include "CUsbModelTable.h"
-#include "CWiredFrameDecoder.h"
+#include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 #include "CZvoQuestionHook.h"
 
@@ -17,8 +16,6 @@
 
 namespace {
 
-constexpr uint16_t IDENTIFY_VALUE = 0x0BF0;
-constexpr uint16_t IDENTIFY_LENGTH = 64;
 constexpr uint16_t STOP_WORD = 0x8000; // stop sampling: value and index
 constexpr uint16_t HALT_WORD = 0x7FFF; // halt sampling, stimulator off
 constexpr uint16_t SYNC_REPLY_LENGTH = 8;
@@ -28,12 +25,13 @@ constexpr int FIRMWARE_OWN_LOWPASS_INDEX = 5;
 constexpr int BOARD_LAST_WITHOUT_2HZ = 49;
 
 constexpr int STREAM_WORD_BYTES = 2;
-constexpr int READ_WAIT_MS = 10;
+constexpr uint16_t REQUEST_REPLY_SPACE = 64;
 
 // Low-pass settings of the input, in hertz; the request sends the index of the first that
 // is at least the mode's low-pass.
-constexpr int input_lp_values[] = {5,   10,  20,  30,  40,  50,   60,   70,   80,   90,   100,  150,  200,  300,  400, 500,
-                                   600, 700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
+constexpr int input_lp_values[] = {5,    10,   20,   30,   40,   50,   60,   70,    80,   90,   100,
+                                   150,  200,  300,  400,  500,  600,  700,  800,   900,  1000, 2000,
+                                   3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
 
 uint16_t LowPassIndex(int low_pass, bool workaround)
 {
@@ -93,11 +91,6 @@ void Sleep(int ms)
     CDeviceSleep::Milliseconds(ms);
 }
 
-int ConfiguredVendor()
-{
-    return CUsbModelTable::GetCurrent().GetVendorId();
-}
-
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------
@@ -119,7 +112,7 @@ CZvo560Device::CZvo560Device(int device_index, int model) : CDevice(device_index
 int CZvo560Device::CommonInitialization(int model)
 {
     m_lp_index_workaround = true;
-    m_sync_family = 2;
+    m_sync_family = zvo560::SYNC_FAMILY;
     m_dac_params_sent = false;
     m_option_flag = true;
     m_inter_sample_delay = 1;
@@ -145,9 +138,9 @@ int CZvo560Device::CommonInitialization(int model)
     const Channel_Mode record = {5.0f, -5.0f, 5.0f, 65535.0f, -5.0f, 0.0f, 1, wxString(), wxString(), 0};
     output.PushChannelModeSetting(record, _("Volts"), _("Record"), -1, -1, 0, 0);
     output.SetParameters(dac_560_common_limits);
-    m_max_speed = 200000.0f;       // all analog inputs together
+    m_max_speed = 200000.0f;         // all analog inputs together
     m_single_device_rate = 10000.0f; // a unit alone oversamples to this rate
-    m_chain_rate = 100.0f;         // chained units oversample to this rate
+    m_chain_rate = 100.0f;           // chained units oversample to this rate
     m_speed_shared = true;
     return 0;
 }
@@ -173,8 +166,8 @@ void CZvo560Device::AddRecordingModes()
     };
     CAnalogInChannel& input = m_analog_channels[0];
     for (const ModeRow& row : rows) {
-        const Channel_Mode mode = {row.range,      -row.range, row.full_scale, 65535.0f, -row.full_scale,
-                                   0.0f,           row.gain,   wxString(),     wxString(), row.code};
+        const Channel_Mode mode = {row.range, -row.range, row.full_scale, 65535.0f,   -row.full_scale,
+                                   0.0f,      row.gain,   wxString(),     wxString(), row.code};
         input.PushChannelModeSetting(mode, _("mV"), wxGetTranslation(row.label), row.high_pass, row.low_pass, 0, 3);
     }
 }
@@ -183,7 +176,7 @@ void CZvo560Device::AddRecordingModes()
 
 bool CZvo560Device::Request(uint8_t request, uint16_t value, uint16_t index)
 {
-    uint8_t reply[IDENTIFY_LENGTH] = {};
+    uint8_t reply[REQUEST_REPLY_SPACE] = {};
     return Request(request, value, index, m_reply_length, reply);
 }
 
@@ -200,16 +193,9 @@ bool CZvo560Device::Request(uint8_t request, uint16_t value, uint16_t index, uin
 int CZvo560Device::InitializeDevice()
 {
     CTraceLog::Append("CZvo560Device::InitializeDevice() entered\n");
-    if (IsOpen())
-        m_usb.CloseUsbDev();
-    m_model = m_usb.OpenUsbDev(ConfiguredVendor(), m_device_index);
     m_reply_length = 0;
-    if (m_model != MODEL) {
-        m_model = -1;
-        SetDeviceName(_("None"));
-        m_usb.CloseUsbDev();
+    if (!CWiredIdentification::OpenKnownUnit(*this, [](int model) { return model == MODEL; }))
         return CODE_NO_DEVICE;
-    }
     CommonInitialization(MODEL);
     Sleep(10);
     return Identify();
@@ -217,16 +203,9 @@ int CZvo560Device::InitializeDevice()
 
 int CZvo560Device::Identify()
 {
-    uint8_t reply[IDENTIFY_LENGTH] = {};
-    if (!Request(zvo560::REQ_IDENTIFY, IDENTIFY_VALUE, 0, IDENTIFY_LENGTH, reply)) {
-        Stop();
-        Sleep(2);
-        m_usb.CloseUsbDev();
-        Sleep(2);
-        m_model = -1;
+    CWiredIdentification::Reply reply{};
+    if (!CWiredIdentification::RequestIdentity(*this, reply))
         return CODE_RESTART_HARDWARE;
-    }
-    m_serial_number = CWiredIdentification::TextFromReply(reply, sizeof reply);
     m_hw_variant = CWiredIdentification::BoardNumber(m_serial_number);
     m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
     if (m_firmware_level >= FIRMWARE_LONG_REPLIES)
@@ -351,51 +330,9 @@ int CZvo560Device::StartAcquisition(int)
 
 // ---- Reading ------------------------------------------------------------------------------------
 
-int CZvo560Device::WaitForFrames(int wanted, int frame_bytes, std::atomic<int>& run)
-{
-    int whole = m_usb.GetNumOfBytesAvailable() / frame_bytes;
-    while (whole < wanted && run.load() != 0) {
-        Sleep(READ_WAIT_MS);
-        whole = m_usb.GetNumOfBytesAvailable() / frame_bytes;
-    }
-    return whole;
-}
-
 int CZvo560Device::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>& run, wxString&)
 {
-    // One word per used channel in every sub-sample (the lists and the count agree after
-    // the set-up; the lists are what the words are handed to).
-    const int words = static_cast<int>(m_used_analog_channels.size() + m_used_dac_channels.size() +
-                                       m_used_din_channels.size());
-    const int frame_bytes = STREAM_WORD_BYTES * words * std::max(m_oversampling, 1);
-    if (words == 0) {
-        frames = 0;
-        return CODE_NO_CHANNELS;
-    }
-    int whole = m_usb.GetNumOfBytesAvailable() / frame_bytes;
-    if (frames < 1) {
-        if (whole == 0)
-            return CODE_WAITING_FOR_DATA;
-        frames = whole;
-    } else if (whole < frames) {
-        // With the run flag cleared the caller drops the read; it gets what there is.
-        whole = WaitForFrames(frames, frame_bytes, run);
-        frames = std::min(frames, whole);
-    }
-    frames = std::min(frames, std::max(capacity, 0) / words);
-    // Never more than the raw buffer of the set-up holds.
-    frames = static_cast<int>(std::min<size_t>(static_cast<size_t>(frames), m_raw_buffer_size / frame_bytes));
-    if (frames <= 0 || !values || !m_raw_buffer) {
-        frames = 0;
-        return 0;
-    }
-    if (m_usb.ReadData(m_raw_buffer.get(), frames * frame_bytes) != 0) {
-        frames = 0;
-        return CODE_INSUFFICIENT_DATA;
-    }
-    CWiredFrameDecoder::Decode16(m_raw_buffer.get(), frames, std::max(m_oversampling, 1), m_used_analog_channels,
-                                 m_used_dac_channels, m_used_din_channels, values);
-    return 0;
+    return CWiredFrameReader::Read16(*this, values, capacity, frames, run);
 }
 
 // ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------

@@ -9,8 +9,8 @@
 // Stimulator limits of the recorder's ±5 V output: one update step is 40 µs at time
 // resolution 0, protocols 0 to 6 are offered, with delay and off-time levels and a zero
 // inter-train time allowed.
-inline constexpr DAC_Common_Limits dac_560_common_limits = {0.6f,     -5.0f, 5.0f,  0.001f, 65000, 0.00004f, 1.2f,
-                                                            1.2f,     30000, 0.6f,  0,      127u,  0x36Fu};
+inline constexpr DAC_Common_Limits dac_560_common_limits = {0.6f, -5.0f, 5.0f, 0.001f, 65000, 0.00004f, 1.2f,
+                                                            1.2f, 30000, 0.6f, 0,      127u,  0x36Fu};
 
 // One analog input with five recording modes (ECG in two bandwidths, EMG, EEG, ERG), one
 // stimulator output of ±5 V and one digital input; the unit streams 16-bit words. It is the
@@ -86,7 +86,4 @@ private:
     void AddRecordingModes();
     // The code of the synchronisation role of the unit in its chain.
     uint16_t RoleCode() const;
-    // Waits while the run flag is set until the transport holds at least wanted frames of
-    // frame_bytes; the whole frames it holds.
-    int WaitForFrames(int wanted, int frame_bytes, std::atomic<int>& run);
 };

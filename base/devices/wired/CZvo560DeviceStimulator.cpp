@@ -7,6 +7,7 @@
 
 #include "CDeviceSleep.h"
 #include "CTraceLog.h"
+#include "CWiredOutputChanges.h"
 #include "CWiredStimulatorBlock.h"
 
 #include <array>
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr uint16_t OFF_WORD = 0x7FFF;
-
-
-// Each output's change word sits at its index over all devices' outputs.
-constexpr int MAX_OUTPUTS = 32;
 
 } // namespace
 
@@ -53,7 +50,8 @@ int CZvo560Device::SendDacParameters(int output, bool fire, bool custom)
         Request(zvo560::REQ_STIMULATOR_OFF, OFF_WORD, 0);
         return 0;
     }
-    if (protocol->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_VOLTAGE || protocol->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_TIME_VOLTAGE) {
+    if (protocol->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_VOLTAGE ||
+        protocol->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_TIME_VOLTAGE) {
         if (custom)
             return SendCustomDacParameters(protocol);
         Request(zvo560::REQ_FIRE, fire ? 1 : 0, 0); // the waveform the unit holds
@@ -104,34 +102,6 @@ int CZvo560Device::SendCustomDacParameters(CDacChannelSettings* protocol)
 
 int CZvo560Device::ChangeOutputSetting(const CSequenceMessage& message)
 {
-    // Both sets are collected over all outputs first, so that each output is started or
-    // stopped once.
-    unsigned start = 0;
-    unsigned stop = 0;
-    for (size_t i = 0; i < m_dac_channels.size() && i < static_cast<size_t>(MAX_OUTPUTS); ++i) {
-        const long long global = static_cast<long long>(m_first_dac) + static_cast<long long>(i);
-        if (global < 0 || global >= MAX_OUTPUTS)
-            continue;
-        const unsigned command = static_cast<unsigned>(message.m_dac_changes[static_cast<size_t>(global)].to_ulong());
-        if (command == 0)
-            continue;
-        const int change = m_dac_channels[i].ChangeDacSettings(command);
-        if (change > 0)
-            start |= 1u << i;
-        else if (change < 0)
-            stop |= 1u << i;
-    }
-    const int code = StartThenStopDacs(start, stop);
-
-    const uint32_t on = static_cast<uint32_t>(message.m_dout_on.to_ulong());
-    const uint32_t keep = static_cast<uint32_t>(message.m_dout_keep.to_ulong());
-    if (on == 0 && keep == 0xFFFFFFFFu)
-        return code;
-    const int shift = m_first_dout;
-    const uint32_t own_on = shift >= 0 && shift < 32 ? on >> shift : 0;
-    const uint32_t own_keep = shift >= 0 && shift < 32 ? keep >> shift : 0;
-    const unsigned output = ((own_on | m_dout_value) & own_keep) & 0xFFu;
-    m_dout_value = static_cast<uint8_t>(output);
-    SetDOutput(output);
-    return code;
+    return CWiredOutputChanges::Apply(*this, message,
+                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
 }

@@ -26,4 +26,7 @@ enum Request : uint8_t
 // The unit counts in 5 µs steps.
 constexpr int UNIT_CLOCK = 200000;
 
+// Units of this family chain only with each other.
+constexpr int SYNC_FAMILY = 2;
+
 } // namespace zvo560

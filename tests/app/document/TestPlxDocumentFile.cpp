@@ -69,6 +69,43 @@ std::string SettingsText(CAcquisitionSettings& settings)
     return zvotest::BytesOf(out);
 }
 
+TEST_F(PlxDocumentFile, ADataFileOpenedAndSavedAgainHoldsTheSameTextEntries)
+{
+    // Decimal values that a reader one unit in the last place off would move on every save.
+    P::m_events(saved.Module()).push_back(CEvent(1000, 1, 1, 2.7, 0.1, true, 50));
+    for (auto& block : P::m_block_list(saved.Module()))
+        for (CChannelUnitsSettings& units : block->m_acq_settings.m_ain_calibration) {
+            units.m_slope = 2.7;
+            units.m_offset = 1.0 / 3.0;
+        }
+    saved.doc.m_main_window_view.back().m_view_dspl_time = 86399.99975;
+    ASSERT_EQ(saved.doc.SaveFile(Path("first.zvodata"), false, true), 0);
+    // The first opening also settles what a load sets right (cursors inside the data, the
+    // frame's own toolbar bits, completed records); from then on a save holds what it read.
+    bool mismatch = true;
+    ASSERT_EQ(loaded.doc.LoadFile(Path("first.zvodata"), mismatch, true, false), 0);
+    ASSERT_EQ(loaded.doc.SaveFile(Path("second.zvodata"), false, true), 0);
+    Document again{dir.File("again")};
+    ASSERT_EQ(again.doc.LoadFile(Path("second.zvodata"), mismatch, true, false), 0);
+    ASSERT_EQ(again.doc.SaveFile(Path("third.zvodata"), false, true), 0);
+
+    const zvotest::Archive a = zvotest::ReadArchive(Path("second.zvodata"));
+    const zvotest::Archive b = zvotest::ReadArchive(Path("third.zvodata"));
+    ASSERT_EQ(a.Names(), b.Names());
+    int text_entries = 0;
+    for (const zvotest::ArchiveEntry& entry : a.entries) {
+        if (!entry.name.EndsWith(wxT(".txt")))
+            continue;
+        SCOPED_TRACE(entry.name);
+        ++text_entries;
+        ASSERT_NE(b.Find(entry.name), nullptr);
+        EXPECT_EQ(b.Find(entry.name)->bytes, entry.bytes);
+    }
+    EXPECT_GE(text_entries, 4);
+    const std::string events = a.Find(wxT("event.txt")) ? a.Find(wxT("event.txt"))->bytes : std::string();
+    EXPECT_NE(events.find("2.7000000000000002"), std::string::npos) << events;
+}
+
 TEST_F(PlxDocumentFile, ADataFileComesBackWithItsBlocksMarksSettingsViewsAndFiles)
 {
     const wxString path = Path("run.zvodata");

@@ -303,8 +303,8 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
          wxID_OK,
          1,
          "Not every unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
-        {45, {}, wxID_OK, 0, "No unit could be emulated.\nThis version has no driver for: zvo704"},
-        {45, {10}, wxID_CANCEL, 0, "No unit could be emulated.\nThis version has no driver for: Multiple Devices"},
+        {45, {}, wxID_OK, 1, ""},
+        {45, {10}, wxID_CANCEL, 0, "No unit could be emulated."},
     };
     CDataModule& module = document().m_data_module;
     for (const EmulationRow& row : rows) {

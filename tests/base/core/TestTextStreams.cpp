@@ -59,16 +59,18 @@ TEST(TextOutputStream, WriteDoubleTable)
         EXPECT_EQ(Written(c.value), c.text) << "value " << c.value;
 }
 
-TEST(TextOutputStream, NonFiniteValuesStayOneWordAndReadAsZero)
+TEST(TextOutputStream, NonFiniteValuesStayOneWordAndReadBackAsWritten)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(Written(nan), "nan.nan");
     EXPECT_EQ(Written(inf), "inf.nan");
     EXPECT_EQ(Written(-inf), "-inf.nan");
-    Reader r("nan.nan 5");
-    EXPECT_EQ(r.text.ReadDouble(), 0.0);
+    Reader r("nan.nan 5 inf.nan -inf.nan");
+    EXPECT_TRUE(std::isnan(r.text.ReadDouble()));
     EXPECT_EQ(r.text.ReadDouble(), 5.0);
+    EXPECT_EQ(r.text.ReadDouble(), inf);
+    EXPECT_EQ(r.text.ReadDouble(), -inf);
 }
 
 TEST(TextOutputStream, FloatOperatorWidensBeforeWriting)
@@ -132,7 +134,7 @@ TEST(TextInputStream, String2DoubleTable)
         {"0x10", L'.', 0},
         {"abc", L'.', 0},
         {"", L'.', 0},
-        {"1.2.3", L'.', 12 * std::pow(10.0, -1)},
+        {"1.2.3", L'.', 1.2},
         {"+3", L'.', 3},
         {"1e+3", L'.', 1000},
         {"-0", L'.', -0.0},

@@ -2,6 +2,7 @@
 #include "CUsbHostProvider.h"
 #include "LibusbHost.h"
 #include "UsbTestBus.h"
+#include "ZvoLogCapture.h"
 
 #include <wx/mstream.h>
 
@@ -73,32 +74,107 @@ TEST(CUsbModelTable, WithoutAVendorIdNothingIsConfigured)
 
 TEST(CUsbHostProvider, ChoiceOfTheHost)
 {
+    using Units = std::vector<CUsbHostProvider::SimulatedUnits>;
     struct Case
     {
         const char* value;
-        int units;
+        int units;       // -1: the libusb host
+        Units list;      // what the value asks for
+        const char* bad; // the item a malformed list is named by
     };
-    const Case cases[] = {{"", -1},       {"sim", 1},     {"sim:0", 0},     {"sim:3", 3},   {"sim:64", 64},
-                          {"sim:65", -1}, {"sim:", -1},   {"sim:x", -1},    {"sim:-1", -1}, {"SIM", -1},
-                          {"libusb", -1}, {"sim:2 ", -1}, {"simulated", -1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(CUsbHostProvider::ParseChoice(c.value), c.units) << c.value;
+    const Case cases[] = {
+        {"", -1, {}, ""},
+        {"sim", 1, {{17, 1}}, ""},
+        {"sim:0", 0, {}, ""},
+        {"sim:3", 3, {{17, 3}}, ""},
+        {"sim:64", 64, {{17, 64}}, ""},
+        {"sim:65", -1, {}, "sim:65"},
+        {"sim:", -1, {}, "sim:"},
+        {"sim:x", -1, {}, "x"},
+        {"sim:-1", -1, {}, "-1"},
+        {"SIM", -1, {}, ""},
+        {"libusb", -1, {}, ""},
+        {"sim:2 ", -1, {}, "2 "},
+        {"simulated", -1, {}, ""},
+        {"sim:m7x2,m16", 3, {{7, 2}, {16, 1}}, ""},
+        {"sim:m12", 1, {{12, 1}}, ""},
+        {"sim:m9x64", 64, {{9, 64}}, ""},
+        {"sim:m9x60,m17x5", -1, {}, "sim:m9x60,m17x5"}, // 65 units
+        {"sim:m7,", -1, {}, ""},                        // an empty item
+        {"sim:m7,,m8", -1, {}, ""},
+        {"sim:m7x0", -1, {}, "m7x0"},
+        {"sim:m7x", -1, {}, "m7x"},
+        {"sim:mx2", -1, {}, "mx2"},
+        {"sim:7x2", -1, {}, "7x2"},
+        {"sim:m7x2x3", -1, {}, "m7x2x3"},
+        {"sim:m 7", -1, {}, "m 7"},
+        {"sim:M7", -1, {}, "M7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(CUsbHostProvider::ParseChoice(c.value), c.units);
+        Units list;
+        wxString bad;
+        EXPECT_EQ(CUsbHostProvider::ParseUnits(c.value, list, bad), c.units >= 0);
+        EXPECT_EQ(list, c.list);
+        EXPECT_EQ(bad, c.bad);
+    }
+}
 
-    int built_with = -1;
-    CUsbHostProvider::SetSimulatedBusBuilder([&](SimUsbHost& bus, int units) {
-        built_with = units;
-        bus.AddUnit(MakeUnit(17));
-    });
-    auto sim = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:2"));
-    ASSERT_NE(sim, nullptr);
-    EXPECT_EQ(built_with, 2);
-    EXPECT_EQ(sim->GetRequestedUnits(), 2);
-    EXPECT_EQ(sim->GetNumUnits(), 1);
+// The builder the simulated units register fills the bus; a list it cannot build, or a
+// malformed one, selects the libusb host with one log line naming the culprit.
+TEST(CUsbHostProvider, SimulatedBusFromTheBuilder)
+{
+    std::vector<CUsbHostProvider::SimulatedUnits> asked;
+    CUsbHostProvider::SetSimulatedBusBuilder(
+        [&](SimUsbHost& bus, const std::vector<CUsbHostProvider::SimulatedUnits>& units, int& missing) {
+            asked = units;
+            for (const auto& entry : units) {
+                if (entry.model == 16) {
+                    missing = 16;
+                    return false;
+                }
+            }
+            bus.AddUnit(MakeUnit(17));
+            return true;
+        });
+    {
+        zvotest::LogCapture log;
+        auto sim = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:2"));
+        ASSERT_NE(sim, nullptr);
+        EXPECT_EQ(asked, (std::vector<CUsbHostProvider::SimulatedUnits>{{17, 2}}));
+        EXPECT_EQ(sim->GetRequestedUnits(), 2);
+        EXPECT_EQ(sim->GetNumUnits(), 1);
+        sim = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m7x2,m12"));
+        ASSERT_NE(sim, nullptr);
+        EXPECT_EQ(sim->GetRequestedUnits(), 3);
+        EXPECT_TRUE(log.entries.empty());
+    }
+    struct Refused
+    {
+        const char* value;
+        const char* named;
+    };
+    const Refused refused[] = {{"sim:m7,m16", "model 16"}, {"sim:m7x", "\"m7x\""}, {"sim:70", "\"sim:70\""}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.value);
+        zvotest::LogCapture log;
+        EXPECT_NE(std::dynamic_pointer_cast<LibusbHost>(CUsbHostProvider::MakeHost(r.value)), nullptr);
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_TRUE(log.entries[0].text.Contains(r.named)) << log.entries[0].text;
+        EXPECT_TRUE(log.entries[0].text.Contains("PLURIMOND_USB_HOST"));
+    }
+    {
+        // Other values select the libusb host without a word.
+        zvotest::LogCapture log;
+        EXPECT_NE(std::dynamic_pointer_cast<LibusbHost>(CUsbHostProvider::MakeHost("")), nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<LibusbHost>(CUsbHostProvider::MakeHost("simulated")), nullptr);
+        EXPECT_TRUE(log.entries.empty());
+    }
     CUsbHostProvider::SetSimulatedBusBuilder(nullptr);
-    sim = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim"));
+    auto sim = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim"));
     ASSERT_NE(sim, nullptr);
     EXPECT_EQ(sim->GetNumUnits(), 0);
-    EXPECT_NE(std::dynamic_pointer_cast<LibusbHost>(CUsbHostProvider::MakeHost("")), nullptr);
 }
 
 TEST(CUsbHostProvider, TransportsTakeTheHostSet)

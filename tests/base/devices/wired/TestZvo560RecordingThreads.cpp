@@ -13,15 +13,6 @@
 
 namespace {
 
-class HardwareErrors : public wxEvtHandler
-{
-public:
-    HardwareErrors()
-    {
-        Bind(wxEVT_ZVO_ON_HARDWARE_ERROR, [this](wxThreadEvent&) { ++count; });
-    }
-    int count = 0;
-};
 
 class Zvo560RecordingThreads : public wiredtest::Zvo560Test
 {
@@ -89,7 +80,7 @@ TEST_F(Zvo560RecordingThreads, UnplugWhileRecording)
 {
     zvotest::RecordingRun run(m_module, m_dir.File("blk0"));
     StartRecording(run);
-    HardwareErrors errors;
+    wiredtest::HardwareErrors errors;
     CUSB& usb = m_module.m_master_device->m_usb;
     usb.SetNextHandler(&errors);
     ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 100; }, 5000));

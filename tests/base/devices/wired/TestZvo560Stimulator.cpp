@@ -14,25 +14,9 @@ using wiredtest::Use;
 
 CDacChannelSettings Protocol(int type)
 {
-    CDacChannelSettings p;
-    p.m_protocol = type;
-    p.m_time_flags.reset(); // times entered, the frequency follows them
-    p.m_time_resolution = 0;
-    p.m_num_pulses = 10;
-    p.m_num_trains = 1;
-    p.m_on_time = 0.001f;
-    p.m_off_time = 0.009f;
-    p.m_amplitude = 1.0f;
-    return p;
+    return wiredtest::TestProtocol(type, 0.009f);
 }
 
-uint32_t Field(const std::vector<uint8_t>& block, size_t at, size_t bytes)
-{
-    uint32_t value = 0;
-    for (size_t k = 0; k < bytes; ++k)
-        value |= static_cast<uint32_t>(block.at(at + k)) << (8 * k);
-    return value;
-}
 
 class Zvo560Stimulator : public wiredtest::Zvo560Test
 {
@@ -155,7 +139,7 @@ TEST_F(Zvo560Stimulator, BlockFields)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Field(BlockOf(c.protocol), c.at, c.bytes), c.value);
+        EXPECT_EQ(wiredtest::BlockField(BlockOf(c.protocol), c.at, c.bytes), c.value);
     }
     // The increment the block was built with is written back into the protocol.
     BlockOf(step);
@@ -206,7 +190,7 @@ TEST_F(Zvo560Stimulator, FailedWrites)
     FailWrites(false);
     EXPECT_EQ(m_device->StartDacs(1, true, false), 0);
     EXPECT_EQ(Blocks().size(), 2u);
-    EXPECT_EQ(Field(Blocks().back(), 1, 2), 50u);
+    EXPECT_EQ(wiredtest::BlockField(Blocks().back(), 1, 2), 50u);
 
     ASSERT_EQ(Prepare(*m_device, Use{}, 1000.0), 0);
     m_device->m_dac_params_sent = false;
@@ -256,7 +240,7 @@ TEST_F(Zvo560Stimulator, CustomVoltageWaveform)
     const std::vector<uint8_t> block = Blocks()[0];
     ASSERT_EQ(block.size(), 1024u);
     for (size_t i = 0; i < 512; ++i)
-        ASSERT_EQ(Field(block, 2 * i, 2), codes[i % 6]) << i;
+        ASSERT_EQ(wiredtest::BlockField(block, 2 * i, 2), codes[i % 6]) << i;
     EXPECT_EQ(m_device->m_dac_block_cache.GetLength(), 1024u);
 
     // Again: fired only; without the custom flag the held waveform is fired as a protocol.
@@ -295,7 +279,7 @@ TEST_F(Zvo560Stimulator, CustomTimeVoltageWaveform)
     const std::vector<uint8_t> block = Blocks()[0];
     const unsigned expected[] = {25, 39321, 50, 13107, 65535, 65535};
     for (size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(Field(block, 2 * i, 2), expected[i]) << i;
+        EXPECT_EQ(wiredtest::BlockField(block, 2 * i, 2), expected[i]) << i;
     for (size_t i = 12; i < block.size(); ++i)
         ASSERT_EQ(block[i], 0) << i;
     EXPECT_EQ(m_device->m_dac_block_cache.GetLength(), 12u);

@@ -1,0 +1,134 @@
+#include "SimZvo8xxUnit.h"
+#include "Zvo8xxRequests.h"
+
+#include <bitset>
+#include <memory>
+
+// The 800- and 900-series unit: its dispatcher, its default words and what it was told.
+struct SimZvo8xxUnit::Core8xx : SimWiredUnit::Core
+{
+    explicit Core8xx(int model) : Core(model, 2) {}
+
+    bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
+    uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
+    bool StartChannels(uint16_t value, uint16_t index);
+
+    int input_count = 0;
+    State told;
+};
+
+bool SimZvo8xxUnit::Core8xx::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
+{
+    switch (setup.request) {
+    case zvo8xx::REQ_IDENTIFY:
+        WriteIdentification(data, setup.length);
+        return true;
+    case zvo8xx::REQ_CHANNEL_SETUP:
+        return StartChannels(setup.value, setup.index);
+    case zvo8xx::REQ_INTER_SAMPLE_DELAY:
+        SetDelayWord(setup.index);
+        return true;
+    case zvo8xx::REQ_STOP:
+        Halt();
+        return true;
+    default:
+        break;
+    }
+    std::lock_guard<std::mutex> guard(lock);
+    switch (setup.request) {
+    case zvo8xx::REQ_START:
+        ++told.start_requests;
+        return true;
+    case zvo8xx::REQ_DIGITAL_OUTPUTS:
+        told.digital_outputs = static_cast<uint8_t>(setup.value);
+        return true;
+    case zvo8xx::REQ_STIMULATOR_OFF:
+        told.stimulator_on = false;
+        return true;
+    case zvo8xx::REQ_FIRE:
+        told.stimulator_on = true;
+        ++told.fires;
+        return true;
+    default:
+        return false; // a request the unit does not know stalls
+    }
+}
+
+bool SimZvo8xxUnit::Core8xx::StartChannels(uint16_t value, uint16_t index)
+{
+    int inputs = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        inputs = input_count > 0 ? input_count : static_cast<int>(std::bitset<16>(index).count());
+    }
+    return StartDelayedChannels(inputs, (value & 1) != 0, (value & 2) != 0);
+}
+
+uint32_t SimZvo8xxUnit::Core8xx::DefaultWord(const Slot& slot, uint64_t sub_sample) const
+{
+    switch (slot.kind) {
+    case Kind::Analog:
+        return ANALOG_ZERO_WORD + static_cast<uint32_t>(slot.channel + 1) * ANALOG_INPUT_STEP;
+    case Kind::Output:
+        return sub_sample % static_cast<uint64_t>(frame_length) == 0 ? OUTPUT_PULSE_WORD : OUTPUT_IDLE_WORD;
+    case Kind::Digital:
+        return FrameCounter(sub_sample) & 0xFFFF;
+    default:
+        return 0;
+    }
+}
+
+// ---- The handle -------------------------------------------------------------------------------
+
+SimZvo8xxUnit::SimZvo8xxUnit(int model, uint16_t vendor, uint16_t product)
+    : SimWiredUnit(std::make_shared<Core8xx>(model), vendor,
+                   product != 0 ? product : static_cast<uint16_t>(SIM_PRODUCT_BASE + model))
+{
+}
+
+void SimZvo8xxUnit::SetInputCount(int inputs)
+{
+    Core8xx& core = static_cast<Core8xx&>(*m_core);
+    std::lock_guard<std::mutex> guard(core.lock);
+    core.input_count = std::max(inputs, 0);
+}
+
+void SimZvo8xxUnit::SetAnalogSource(ChannelSource source)
+{
+    SetSource(Kind::Analog, std::move(source));
+}
+
+void SimZvo8xxUnit::SetReadbackSource(ChannelSource source)
+{
+    SetSource(Kind::Output, std::move(source));
+}
+
+void SimZvo8xxUnit::SetDigitalSource(ChannelSource source)
+{
+    SetSource(Kind::Digital, std::move(source));
+}
+
+SimZvo8xxUnit::State SimZvo8xxUnit::GetState() const
+{
+    const Core8xx& core = static_cast<const Core8xx&>(*m_core);
+    std::lock_guard<std::mutex> guard(core.lock);
+    State state = core.told;
+    state.sampling = core.sampling;
+    state.analog_words = core.analog_words;
+    state.output_words = core.output_words;
+    state.digital_words = core.digital_words;
+    state.delay_word = core.delay_word;
+    state.sub_samples_per_second = core.RateOfDelayWord();
+    state.starts = core.starts;
+    return state;
+}
+
+void SimZvo8xxUnit::RegisterSimulatedModels()
+{
+    // The family takes no part in synchronisation: its units are never chained.
+    for (int model : {12, 13, 14, 15, 48, 49}) {
+        RegisterModel(model, -1, [](int which, uint16_t vendor, uint16_t product) {
+            return std::make_shared<SimZvo8xxUnit>(which, vendor, product);
+        });
+    }
+}

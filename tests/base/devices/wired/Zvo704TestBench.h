@@ -1,0 +1,74 @@
+// The 700-series driver against a simulated unit on the simulated bus.
+#pragma once
+
+#include "CZvo704Device.h"
+#include "SimZvo704Unit.h"
+#include "WiredTestBench.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace wiredtest {
+
+// A simulated 700-series unit at bus position 0 (invented ids), driver sleeps shortened.
+class Zvo704Test : public WiredTest
+{
+protected:
+    // A simulated unit of the model at the next bus position.
+    std::shared_ptr<SimZvo704Unit> AddSim704(int model)
+    {
+        auto sim = std::make_shared<SimZvo704Unit>(model, usbtest::VENDOR, usbtest::ProductOf(model));
+        m_bus->AddUnit(sim->GetUsbUnit());
+        return sim;
+    }
+
+    // A bus of its own with one unit of the model at position 0.
+    void NewBus(int model)
+    {
+        m_bus = std::make_shared<SimUsbHost>();
+        CUsbHostProvider::Set(m_bus);
+        m_sim = AddSim704(model);
+    }
+
+    // The driver of a new unit of the model on a bus of its own, identified; the unit's log
+    // and capture of blocks hold only what comes afterwards.
+    std::unique_ptr<CZvo704Device> Identified(int model = 7)
+    {
+        NewBus(model);
+        auto device = std::make_unique<CZvo704Device>(0);
+        ClearLog();
+        return device;
+    }
+
+    std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
+    std::vector<std::vector<uint8_t>> Blocks() const
+    {
+        std::vector<std::vector<uint8_t>> blocks = m_sim->GetUsbUnit()->GetOutCapture();
+        blocks.erase(blocks.begin(),
+                     blocks.begin() + static_cast<std::ptrdiff_t>(std::min(m_blocks_before, blocks.size())));
+        return blocks;
+    }
+    void ClearLog()
+    {
+        m_sim->GetUsbUnit()->ClearLog();
+        m_blocks_before = m_sim->GetUsbUnit()->GetOutCapture().size();
+    }
+
+    // The first inputs and outputs of the unit, at speed.
+    int Prepare(CZvo704Device& device, int inputs, int outputs, double speed, int frames = 4096)
+    {
+        Channels use;
+        for (int k = 0; k < inputs; ++k)
+            use.analog.set(static_cast<size_t>(k));
+        for (int k = 0; k < outputs; ++k)
+            use.outputs.set(static_cast<size_t>(k));
+        return PrepareAlone(device, use, speed, frames);
+    }
+
+    std::shared_ptr<SimZvo704Unit> m_sim;
+    size_t m_blocks_before = 0;
+};
+
+} // namespace wiredtest
