@@ -227,6 +227,8 @@ public:
     // The marks are taken back into the blocks afterwards, whatever the result.
     int DeleteMark(int mark_index);
     std::vector<FN_STRUCT>& GetAwinFnMap();
+    // Menu command fn_id into analysis-window column `column` (-1 removes the column's entry).
+    void AddReplaceAwinFn(int column, int fn_id);
     void SetInputMode(int raw_channel, int mode);
     std::vector<CSweepGroup> GetSweepGroupVector();
     void SetSweepGroupVector(std::vector<CSweepGroup> groups);

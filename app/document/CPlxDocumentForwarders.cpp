@@ -126,6 +126,11 @@ std::vector<FN_STRUCT>& CPlxDocument::GetAwinFnMap()
     return m_data_module.GetAwinFnMap();
 }
 
+void CPlxDocument::AddReplaceAwinFn(int column, int fn_id)
+{
+    m_data_module.AddReplaceAwinFn(fn_id, column);
+}
+
 void CPlxDocument::SetInputMode(int raw_channel, int mode)
 {
     m_data_module.SetInputMode(raw_channel, mode);

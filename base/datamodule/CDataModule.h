@@ -158,6 +158,10 @@ public:
     wxArrayString& GetBlockNameVector() { return m_block_names; }
     std::vector<CMark>& GetMarkContainer() { return m_mark_container; }
     std::vector<FN_STRUCT>& GetAwinFnMap() { return m_awin_functions; }
+    // The analysis window's menu command fn_id (a function of the catalogue) into column
+    // `column` of its list: appended for a column below 0 or past the end, else the entry there
+    // takes the function and keeps its width; fn_id -1 removes the entry at column.
+    void AddReplaceAwinFn(int fn_id, int column);
     std::vector<CMontageData>& GetEEGMontageData() { return m_eeg_montages; }
     std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
     // The IMUs of the document and the orientation display's maximum acceleration.

@@ -10,6 +10,7 @@
 #include "ZvoPromptRecorder.h"
 #include "ZvoTestSupport.h"
 #include "ZvoUiRecorder.h"
+#include "ZvoLogCapture.h"
 #include "ZvoZipTestSupport.h"
 
 #include <wx/defs.h>
@@ -29,20 +30,17 @@ using P = CDataModuleTestPeer;
 using Groups = std::vector<std::set<int32_t>>;
 using Texts = std::vector<wxString>;
 
-// What the toolkit's log receives meanwhile.
-class EditLog : public wxLog
+// What the user is shown through the toolkit's log meanwhile (its debug lines, such as an
+// event queued after an earlier test's application object went, are not shown).
+Texts ShownLog(const zvotest::LogCapture& log)
 {
-public:
-    EditLog() : m_old(wxLog::SetActiveTarget(this)) {}
-    ~EditLog() override { wxLog::SetActiveTarget(m_old); }
-    Texts messages;
-
-protected:
-    void DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) override { messages.push_back(text); }
-
-private:
-    wxLog* m_old;
-};
+    Texts texts;
+    for (const zvotest::LogCapture::Entry& entry : log.entries) {
+        if (entry.level <= wxLOG_Message)
+            texts.push_back(entry.text);
+    }
+    return texts;
+}
 
 // Three blocks with working folders: 10 s at 100/s with marks at samples 100 and 900, 5 s
 // at 200/s with marks at 100 and 900, and 10 s at 50/s; 25 s of file time. The groups
@@ -150,7 +148,7 @@ protected:
     zvotest::TempDir dir;
     zvotest::PromptRecorder prompts;
     zvotest::UiRecorder ui;
-    EditLog log;
+    zvotest::LogCapture log;
     std::unique_ptr<CDataModule> module;
 
 private:
@@ -265,7 +263,7 @@ TEST_F(BlockEdits, EachEditBlockChoiceChangesTheBlockOfTheEarlierCursor)
         const bool changed = c.points != std::vector<int64_t>{1000, 1000, 500} || *c.title;
         EXPECT_EQ(P::m_changed_flags(*module) & 1, changed ? 1 : 0);
         EXPECT_EQ(ui.busy_depth, 0);
-        EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+        EXPECT_TRUE(ShownLog(log).empty()) << ShownLog(log).front();
     }
 }
 
@@ -340,12 +338,12 @@ TEST_F(BlockEdits, AFailedBlockOperationIsShownAndLeavesTheBlockAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Rebuild();
-        log.messages.clear();
+        log.entries.clear();
         BlockPath(zvotest::BlockFolder(*module, 1) + c.blocked_suffix);
         prompts.choice_answers = {c.choice};
         Cursors(11, 13);
         EXPECT_EQ(module->EditBlock(), 0);
-        EXPECT_EQ(log.messages, Texts{"Error: Creating Folder to Save Online data"});
+        EXPECT_EQ(ShownLog(log), Texts{"Error: Creating Folder to Save Online data"});
         EXPECT_EQ(Points(), (std::vector<int64_t>{1000, 1000, 500}));
         EXPECT_EQ(Samples(1), Recorded(1, 0, 1000));
         EXPECT_EQ(MarkIndices(1), (std::vector<long>{100, 900}));
@@ -388,12 +386,12 @@ TEST_F(BlockEdits, EditsWithoutAPlaceOrWhileLiveAreRefused)
         Rebuild();
         c.prepare();
         const size_t blocks = P::m_block_list(*module).size();
-        log.messages.clear();
+        log.entries.clear();
         prompts.asked.clear();
         prompts.choice_answers = {1};
         prompts.box_answers = {wxYES};
         EXPECT_EQ(module->EditBlock(), c.result);
-        EXPECT_EQ(log.messages, c.logged);
+        EXPECT_EQ(ShownLog(log), c.logged);
         EXPECT_TRUE(prompts.asked.empty());
         EXPECT_EQ(P::m_block_list(*module).size(), blocks);
         P::m_record(*module) = 0;
@@ -522,7 +520,7 @@ TEST_F(BlockEdits, DownSamplingRefusesWithoutDataAndShowsAFailure)
     prompts.choice_answers = {6};
     Cursors(11, 13);
     EXPECT_EQ(module->DownSampleBlock(), 0);
-    EXPECT_EQ(log.messages, Texts{"Error: Opening File for Writing"});
+    EXPECT_EQ(ShownLog(log), Texts{"Error: Opening File for Writing"});
     EXPECT_EQ(Speeds(), (std::vector<double>{100, 200, 50}));
     EXPECT_EQ(Samples(1), Recorded(1, 0, 1000));
     EXPECT_TRUE(Audit().empty());
@@ -620,7 +618,7 @@ TEST_F(BlockEdits, ACropThatFailsRemovesNoBlockAndMissingCursorsChangeNothing)
     BlockPath(zvotest::BlockFolder(*module, 2) + "_c");
     Cursors(8, 18);
     EXPECT_EQ(module->CropData(), 0);
-    EXPECT_EQ(log.messages, Texts{"Error: Creating Folder to Save Online data"});
+    EXPECT_EQ(ShownLog(log), Texts{"Error: Creating Folder to Save Online data"});
     // The first block was cut and written to the audit trail; the third stays whole and no
     // block is removed.
     EXPECT_EQ(Points(), (std::vector<int64_t>{200, 1000, 500}));
@@ -628,10 +626,10 @@ TEST_F(BlockEdits, ACropThatFailsRemovesNoBlockAndMissingCursorsChangeNothing)
 
     for (const auto& [first, second] : std::vector<std::pair<double, double>>{{11, -1}, {12, 12}}) {
         Rebuild();
-        log.messages.clear();
+        log.entries.clear();
         Cursors(first, second);
         EXPECT_EQ(module->CropData(), 0);
-        EXPECT_EQ(log.messages, Texts{"Please position the cursors properly."});
+        EXPECT_EQ(ShownLog(log), Texts{"Please position the cursors properly."});
         EXPECT_EQ(Points(), (std::vector<int64_t>{1000, 1000, 500}));
     }
     Rebuild();
