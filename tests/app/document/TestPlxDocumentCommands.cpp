@@ -203,6 +203,16 @@ TEST_F(DocumentCommands, ForwardersReachTheDataModuleWithTheirBusyCursor)
         {"UpdateMarksinBlocks", true, [&] { Doc().UpdateMarksinBlocks(); }},
         {"DeleteMark", true, [&] { EXPECT_EQ(Doc().DeleteMark(99), dm.DeleteMark(99)); }},
         {"GetAwinFnMap", false, [&] { EXPECT_EQ(&Doc().GetAwinFnMap(), &dm.GetAwinFnMap()); }},
+        // The document's column comes first, the data module's function id first.
+        {"AddReplaceAwinFn", false,
+         [&] {
+             const size_t before = dm.GetAwinFnMap().size();
+             Doc().AddReplaceAwinFn(-1, 20109);
+             ASSERT_EQ(dm.GetAwinFnMap().size(), before + 1);
+             EXPECT_EQ(dm.GetAwinFnMap().back().function_name, "Mean");
+             Doc().AddReplaceAwinFn(static_cast<int>(before), -1);
+             EXPECT_EQ(dm.GetAwinFnMap().size(), before);
+         }},
         {"SetSweepGroupVector", true,
          [&] {
              CSweepGroup group;
