@@ -7,7 +7,7 @@
 // display buffers already filled; PlainSumLoop sums the same 100 x 10 000 values per channel
 // point by point from plain arrays, as a hand-written average would.
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
-#include "CChannelUnitsSettings.h"
+#include "BenchAnalogInputs.h"
 #include "CDataModule.h"
 #include "CDisplayChannel.h"
 #include "WxBenchmarkMain.h"
@@ -33,14 +33,8 @@ float SweepSample(int sweep, size_t channel, int64_t i)
 
 void UseScopeInputs(CAcquisitionSettings& s)
 {
-    s.m_speed = SWEEP_SPEED;
+    benchinputs::UseAnalogInputs(s, SWEEP_SPEED, SCOPE_CHANNELS);
     s.m_acquisition_mode = 1;
-    s.m_ain_calibration.assign(SCOPE_CHANNELS, CChannelUnitsSettings());
-    s.m_ain_used.reset();
-    for (size_t c = 0; c < SCOPE_CHANNELS; ++c) {
-        s.m_ain_calibration[c].m_mode_index = 0;
-        s.m_ain_used.set(c);
-    }
 }
 
 std::unique_ptr<CDataModule> SweepModule()

@@ -4,7 +4,8 @@
 // ScrollStep alternates the thumb between two positions, so every step shows a new
 // window; it must stay well inside one frame of a 60 Hz display (16.7 ms).
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
-#include "CChannelUnitsSettings.h"
+#include "BenchAnalogInputs.h"
+#include "BenchHourRecording.h"
 #include "CPlxDocument.h"
 #include "WxBenchmarkMain.h"
 
@@ -18,44 +19,24 @@ namespace {
 
 using P = CDataModuleTestPeer;
 
-constexpr size_t HOUR_CHANNELS = 16;
-constexpr double HOUR_SPEED = 1000;
-constexpr int64_t HOUR_POINTS = 3600 * 1000;
-
-// Quiet: the document shows nothing while measured.
-class BenchQuietUi : public CDocumentUi
-{
-public:
-    int MessageBox(const wxString&, const wxString&, long) override { return wxCANCEL; }
-    void BeginBusyCursor() override {}
-    void EndBusyCursor() override {}
-    void LogMessage(const wxString&) override {}
-};
-
 void UseHourInputs(CAcquisitionSettings& s)
 {
-    s.m_speed = HOUR_SPEED;
-    s.m_ain_calibration.assign(HOUR_CHANNELS, CChannelUnitsSettings());
-    s.m_ain_used.reset();
-    for (size_t c = 0; c < HOUR_CHANNELS; ++c) {
-        s.m_ain_calibration[c].m_mode_index = 0;
-        s.m_ain_used.set(c);
-    }
+    benchinputs::UseAnalogInputs(s, benchhour::SPEED, benchhour::CHANNELS);
 }
 
 std::unique_ptr<CPlxDocument> HourDocument()
 {
     auto doc = std::make_unique<CPlxDocument>();
-    doc->SetUi(std::make_unique<BenchQuietUi>());
+    doc->SetUi(std::make_unique<benchhour::QuietUi>(wxCANCEL));
     CDataModule& dm = doc->m_data_module;
     UseHourInputs(dm.GetAcquisitionSettings());
     auto block = std::make_unique<COnlineBlock>();
     block->m_block_number = 0;
     UseHourInputs(block->m_acq_settings);
-    block->m_acq_settings.m_num_points = HOUR_POINTS;
+    block->m_acq_settings.m_num_points = benchhour::SAMPLES;
     block->SetupDataChannels();
-    for (size_t c = 0; c < HOUR_CHANNELS; ++c) {
-        for (int64_t i = 0; i < HOUR_POINTS; ++i)
+    for (size_t c = 0; c < static_cast<size_t>(benchhour::CHANNELS); ++c) {
+        for (int64_t i = 0; i < benchhour::SAMPLES; ++i)
             block->m_analog_channels[c].AppendToOfflineDisplayData(static_cast<double>((i * (c + 1)) % 977));
     }
     P::m_block_list(dm).push_back(std::move(block));

@@ -841,6 +841,8 @@ private:
     bool FindEditPlace(EditPlace& place, bool one_cursor_at_display_start);
     // Shows a failed block operation's text; true when it succeeded.
     static bool ReportBlockResult(int code);
+    // While a worker exists a block edit refuses: true, with the code shown and in code.
+    bool RefuseBlockEdit(int& code);
     int CropBlock(COnlineBlock& block, int kind, double start, double time, const wxString& suffix);
     // Each true when the block list or a block changed.
     bool EditBlockChoice(int choice, EditPlace& place);

@@ -71,6 +71,14 @@ bool CDataModule::ReportBlockResult(int code)
     return false;
 }
 
+bool CDataModule::RefuseBlockEdit(int& code)
+{
+    if (!RefuseWhileWorker(code))
+        return false;
+    ReportBlockResult(code);
+    return true;
+}
+
 bool CDataModule::FindEditPlace(EditPlace& place, bool one_cursor_at_display_start)
 {
     long c1 = -1;
@@ -128,10 +136,8 @@ wxString CDataModule::UnusedBlockFolder(int from) const
 int CDataModule::EditBlock()
 {
     int refused = 0;
-    if (RefuseWhileWorker(refused)) {
-        ReportBlockResult(refused);
+    if (RefuseBlockEdit(refused))
         return refused;
-    }
     EditPlace place;
     if (!FindEditPlace(place, false)) {
         LogPlaceCursors();
@@ -239,10 +245,8 @@ bool CDataModule::DownSampleOne(COnlineBlock& block, int speed, const wxString& 
 int CDataModule::DownSampleBlock()
 {
     int refused = 0;
-    if (RefuseWhileWorker(refused)) {
-        ReportBlockResult(refused);
+    if (RefuseBlockEdit(refused))
         return refused;
-    }
     if (!(m_total_recorded_time.load(std::memory_order_acquire) > 0)) {
         CZvoMessageHook::ShowMessage(_("No Data has been recorded"), _("DownSample Block"), wxOK);
         return 0;
@@ -300,10 +304,8 @@ int CDataModule::DownSampleBlock()
 int CDataModule::CropData()
 {
     int refused = 0;
-    if (RefuseWhileWorker(refused)) {
-        ReportBlockResult(refused);
+    if (RefuseBlockEdit(refused))
         return refused;
-    }
     long c1 = -1;
     long c2 = -1;
     CDisplayChannel::GetCursorPosition(c1, c2);
