@@ -1,11 +1,7 @@
 // The document's display window: the display-time texts, zoom, half, double, undo, preset
 // display times with their menu and editor, the preferred time, the live pause, and the
 // sweeps of the scope modes.
-#include "CPlxDocument.h"
-
-#include "../../base/datamodule/DataModuleTestPeer.h"
-#include "../../base/datamodule/RecordedBlocks.h"
-#include "DocumentUiRecorder.h"
+#include "MemoryBlocksDocument.h"
 
 #include <wx/menu.h>
 
@@ -19,52 +15,20 @@ namespace {
 using P = CDataModuleTestPeer;
 
 // Three blocks in memory: 10 s at 100/s, 5 s at 200/s and 10 s at 50/s (25 s; the longest
-// block 10 s, the fastest 200/s).
-struct WindowDocument
+// block 10 s, the fastest 200/s); samples i.
+struct WindowDocument : zvotest::MemoryBlocksDocument
 {
     WindowDocument()
+        : MemoryBlocksDocument({{100, 1000, 0, {}, zvotest::MemoryBlock::RAMP},
+                                {200, 1000, 0, {}, zvotest::MemoryBlock::RAMP},
+                                {50, 500, 0, {}, zvotest::MemoryBlock::RAMP}},
+                               200)
     {
-        auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
-        ui = recorder.get();
-        doc.SetUi(std::move(recorder));
-        CDataModule& dm = doc.m_data_module;
-        zvotest::RecordedSettings(dm.GetAcquisitionSettings(), 200, 0, 1);
-        dm.GetAcquisitionSettings().m_ain_calibration[0].m_mode_index = 0;
-        const double speeds[] = {100, 200, 50};
-        const int64_t points[] = {1000, 1000, 500};
-        for (int b = 0; b < 3; ++b) {
-            auto block = std::make_unique<COnlineBlock>();
-            block->m_block_number = b;
-            zvotest::RecordedSettings(block->m_acq_settings, speeds[b], points[b], 1);
-            block->SetupDataChannels();
-            for (int64_t i = 0; i < points[b]; ++i)
-                block->m_analog_channels[0].AppendToOfflineDisplayData(static_cast<double>(i));
-            P::m_block_list(dm).push_back(std::move(block));
-        }
-        dm.UpdateBlockList();
-        dm.OnAcquisitionSettingsChanged(false);
-        doc.OnAcquisitionSettingsChanged();
-        ui->busy_periods = 0;
-    }
-    ~WindowDocument()
-    {
-        CDisplayChannel::m_block_separator_vector.clear();
-        CBlock::p_mark_vector = nullptr;
-        CDisplayChannel::p_mark_vector = nullptr;
-    }
-    // The window applied as the redraw applies it.
-    void Show(double start, double time)
-    {
-        doc.m_display_start = start;
-        ASSERT_EQ(doc.SetDisplayTime(time), 0);
     }
     static std::pair<long, long> Cursors()
     {
         return {CDisplayChannel::m_cursor1_point_index, CDisplayChannel::m_cursor2_point_index};
     }
-
-    CPlxDocument doc;
-    zvotest::DocumentUiRecorder* ui = nullptr;
 };
 
 class DocumentWindow : public ::testing::Test

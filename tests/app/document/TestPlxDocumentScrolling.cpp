@@ -1,10 +1,6 @@
 // Scrolling through the file with a real scroll bar, and the window and cursors placed by
 // find and go-to.
-#include "CPlxDocument.h"
-
-#include "../../base/datamodule/DataModuleTestPeer.h"
-#include "../../base/datamodule/RecordedBlocks.h"
-#include "DocumentUiRecorder.h"
+#include "MemoryBlocksDocument.h"
 
 #include <wx/frame.h>
 #include <wx/scrolbar.h>
@@ -18,60 +14,8 @@ namespace {
 
 using P = CDataModuleTestPeer;
 
-struct ScrollBlock
-{
-    double speed;
-    int64_t points;
-    double clock_start; // seconds after the first block's start
-    std::vector<std::pair<long, const char*>> marks;
-    // Samples i % 100, or 0 throughout.
-    bool flat = false;
-};
-
-// A document of blocks in memory.
-struct ScrollDocument
-{
-    explicit ScrollDocument(const std::vector<ScrollBlock>& blocks)
-    {
-        auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
-        ui = recorder.get();
-        doc.SetUi(std::move(recorder));
-        CDataModule& dm = doc.m_data_module;
-        zvotest::RecordedSettings(dm.GetAcquisitionSettings(), blocks.empty() ? 200 : blocks[0].speed, 0, 1);
-        dm.GetAcquisitionSettings().m_ain_calibration[0].m_mode_index = 0;
-        for (size_t b = 0; b < blocks.size(); ++b) {
-            auto block = std::make_unique<COnlineBlock>();
-            block->m_block_number = static_cast<int>(b);
-            zvotest::RecordedSettings(block->m_acq_settings, blocks[b].speed, blocks[b].points, 1);
-            block->m_acq_settings.m_start_time +=
-                wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(blocks[b].clock_start * 1000));
-            block->SetupDataChannels();
-            for (int64_t i = 0; i < blocks[b].points; ++i)
-                block->m_analog_channels[0].AppendToOfflineDisplayData(blocks[b].flat ? 0.0
-                                                                                      : static_cast<double>(i % 100));
-            for (const auto& [index, text] : blocks[b].marks)
-                block->AddMark(wxString::FromUTF8(text), index, -1);
-            P::m_block_list(dm).push_back(std::move(block));
-        }
-        dm.UpdateBlockList();
-        dm.OnAcquisitionSettingsChanged(false);
-        doc.OnAcquisitionSettingsChanged();
-    }
-    ~ScrollDocument()
-    {
-        CDisplayChannel::m_block_separator_vector.clear();
-        CBlock::p_mark_vector = nullptr;
-        CDisplayChannel::p_mark_vector = nullptr;
-    }
-    void Show(double start, double time)
-    {
-        doc.m_display_start = start;
-        ASSERT_EQ(doc.SetDisplayTime(time), 0);
-    }
-
-    CPlxDocument doc;
-    zvotest::DocumentUiRecorder* ui = nullptr;
-};
+using ScrollBlock = zvotest::MemoryBlock;
+using ScrollDocument = zvotest::MemoryBlocksDocument;
 
 // One block of `seconds` at 200 samples per second.
 std::vector<ScrollBlock> SecondsAt200(double seconds)
@@ -262,7 +206,7 @@ TEST_F(DocumentScrolling, AtTheEndOfABlockTheSearchGoesOnInTheNext)
 {
     // 50 s of zeros, then 50 s of a sawtooth at 10/s: the first rising crossing of 50 lies
     // in the second block.
-    const std::vector<ScrollBlock> blocks = {{10, 500, 0, {}, true}, {10, 500, 60, {}}};
+    const std::vector<ScrollBlock> blocks = {{10, 500, 0, {}, ScrollBlock::FLAT}, {10, 500, 60, {}}};
     struct Case
     {
         const char* what;
