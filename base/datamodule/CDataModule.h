@@ -829,7 +829,7 @@ private:
     void FinishBlockEdit();
     // The place of an edit: the block holding the earlier cursor's file time, the time
     // within it (in_block) and the time between the cursors (span). With one cursor span is
-    // 0; with none, false.
+    // 0. Without a cursor, or with a selection across blocks, the user is told and false.
     struct EditPlace
     {
         BlockIterator block;

@@ -84,8 +84,10 @@ bool CDataModule::FindEditPlace(EditPlace& place, bool one_cursor_at_display_sta
     long c1 = -1;
     long c2 = -1;
     CDisplayChannel::GetCursorPosition(c1, c2);
-    if (c1 < 0)
+    if (c1 < 0) {
+        LogPlaceCursors();
         return false;
+    }
     float speed = CDisplayChannel::m_current_display_speed;
     if (!(speed > 0))
         speed = DisplaySpeed();
@@ -96,11 +98,18 @@ bool CDataModule::FindEditPlace(EditPlace& place, bool one_cursor_at_display_sta
     if (place.cursors == 1 && one_cursor_at_display_start)
         t = start;
     const TimelinePoint point = PointAt(t);
-    if (point.block == m_block_list.end())
+    if (point.block == m_block_list.end()) {
+        LogPlaceCursors();
         return false;
+    }
     place.block = point.block;
     place.position = static_cast<int>(std::distance(m_block_list.begin(), point.block));
     place.in_block = point.in_block;
+    const double duration = BlockDuration(**place.block);
+    if (place.cursors == 2 && place.in_block + place.span > duration + BlockEndTolerance(duration)) {
+        wxLogMessage("%s", _("Selection across multiple Blocks."));
+        return false;
+    }
     return true;
 }
 
@@ -139,15 +148,8 @@ int CDataModule::EditBlock()
     if (RefuseBlockEdit(refused))
         return refused;
     EditPlace place;
-    if (!FindEditPlace(place, false)) {
-        LogPlaceCursors();
+    if (!FindEditPlace(place, false))
         return 0;
-    }
-    const double duration = BlockDuration(**place.block);
-    if (place.cursors == 2 && place.in_block + place.span > duration + BlockEndTolerance(duration)) {
-        wxLogMessage("%s", _("Selection across multiple Blocks."));
-        return 0;
-    }
     wxArrayString choices;
     choices.Add(_("Edit Block Name"));
     choices.Add(_("Delete All Data in Block"));
@@ -261,15 +263,8 @@ int CDataModule::DownSampleBlock()
     std::vector<int> values;
     if (answer == wxNO) {
         EditPlace place;
-        if (!FindEditPlace(place, true)) {
-            LogPlaceCursors();
+        if (!FindEditPlace(place, true))
             return 0;
-        }
-        const double duration = BlockDuration(**place.block);
-        if (place.cursors == 2 && place.in_block + place.span > duration + BlockEndTolerance(duration)) {
-            wxLogMessage("%s", _("Selection across multiple Blocks."));
-            return 0;
-        }
         SpeedsBelow((*place.block)->m_acq_settings.m_speed, texts, values);
         const int chosen =
             CZvoPromptHook::GetSingleChoice(_("Choose the new Sampling Speed"), _("DownSample Block"), texts);
