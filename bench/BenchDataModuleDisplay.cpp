@@ -10,6 +10,7 @@
 // Search: CBlock::FindAndPlaceCursors kind 5 (next maximum) over 10 M samples that form one
 // peak, against a plain loop that finds the same maximum in the same store.
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
+#include "BenchAnalogInputs.h"
 #include "CChannelUnitsSettings.h"
 #include "CDataModule.h"
 #include "CDisplayChannel.h"
@@ -33,13 +34,7 @@ constexpr double WINDOW_TIME = 150;
 
 void UseInputs(CAcquisitionSettings& s, double speed)
 {
-    s.m_speed = speed;
-    s.m_ain_calibration.assign(CHANNELS, CChannelUnitsSettings());
-    s.m_ain_used.reset();
-    for (size_t c = 0; c < CHANNELS; ++c) {
-        s.m_ain_calibration[c].m_mode_index = 0;
-        s.m_ain_used.set(c);
-    }
+    benchinputs::UseAnalogInputs(s, speed, CHANNELS);
 }
 
 std::unique_ptr<CDataModule> ThreeBlockModule()

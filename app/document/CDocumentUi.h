@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <vector>
 
 // The document never opens a window itself: it asks through here, so that the program
 // shows the toolkit's dialogs and tests answer in their place.
@@ -31,6 +32,26 @@ public:
         (void)start;
         return wxString();
     }
+    // The offset question of a baseline: "Set Mean Value between Cursors to:" with mean as
+    // the value, the four places it may apply to and "Apply units to the next recorded
+    // block". On OK true, with the entered value, the check box and the place's index 0 to
+    // 3. A user interface without windows cancels.
+    virtual bool AskOffset(double mean, double& value, bool& next_block, int& choice)
+    {
+        (void)mean;
+        (void)value;
+        (void)next_block;
+        (void)choice;
+        return false;
+    }
+    // The editor of the preset display times, filled with times. On OK true, with times the
+    // edited list (the entries that read as numbers, ascending). A user interface without
+    // windows cancels.
+    virtual bool EditDisplayTimes(std::vector<double>& times)
+    {
+        (void)times;
+        return false;
+    }
     // A progress window, modal for the application, with an abort button, shown until the
     // object goes. A user interface without windows shows none (null).
     virtual std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message, int range)
@@ -40,4 +61,17 @@ public:
         (void)range;
         return nullptr;
     }
+
+    // The busy cursor for the lifetime of the object, on every way out.
+    class Busy
+    {
+    public:
+        explicit Busy(CDocumentUi& ui) : m_ui(ui) { m_ui.BeginBusyCursor(); }
+        ~Busy() { m_ui.EndBusyCursor(); }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        CDocumentUi& m_ui;
+    };
 };

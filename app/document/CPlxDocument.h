@@ -12,11 +12,14 @@
 
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 class wxGauge;
 class wxMenu;
+class wxScrollBar;
+class wxScrollEvent;
 class wxStatusBar;
 
 // The document of the running program. It owns the data module, which holds the recorded
@@ -173,18 +176,125 @@ public:
     wxString GetDeviceExptAppendString(wxString& family);
     static wxString ExptAppendStringForModel(int model, wxString& family);
 
+    // ---- Commands carried to the data module (CPlxDocumentCommands.cpp,
+    // CPlxDocumentForwarders.cpp). Those that may take noticeable time show the busy cursor
+    // for their whole duration; result codes are the data module's, unchanged.
     // A new, empty recording that keeps the current settings; 0 or the read's code.
     int NewFile(bool save_settings_first);
+    // Starts a recording (65) or a preview (64); after "No Device Found" or a failed device
+    // command the hardware is searched once, and only when one unit is found the start is
+    // tried once more. The last start's code.
+    int StartRecording(int request);
     int StopRecording();
     void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
     void AddOnlineMark(const wxString& text, int channel, long position, MARK_TYPE kind);
+    // In a user view the channel leaves that view only; in the default view, after a Yes,
+    // it leaves the display and every view. 0, or the data module's code.
+    int HideChannel(int mapped_index);
+    // After a Yes the computed channel goes and the views are rebuilt; 0, or the data
+    // module's code.
+    int DeleteCompChannel(int ch_index);
+    // Moves the channel's baseline so that its mean between the cursors (display points)
+    // becomes the value the user enters, where the user chooses: this block, all blocks, each
+    // block by its own mean, or each channel of the current view by its own mean. 0 when
+    // cancelled; 22 for a channel without units settings; else the calibration's code.
+    int SetBaseline(const CDisplayChannel* channel, int mapped_index, long cursor1, long cursor2);
+    // True when the file holds recorded time; otherwise, with warn, the user is told.
+    bool IsThereDataInFile(bool warn);
+    // Rescales every displayed channel (the default view's) from its data, from the online
+    // data while an acquisition runs.
+    void OnAutoScaleAll();
+    CDisplayChannel* FindDsplChannelByMappedIndex(const int& mapped_index);
+    std::vector<CDisplayChannel*> GetDisplayChPointerVector();
+    float GetSamplingSpeed();
+    wxString GetTimeLabel(wxString& label, wxString& value);
+    int AddOfflineMark(const wxString& text, int channel);
+    void InvertChannel(int ch_type, int mapped_index);
+    wxArrayString& GetPresetMarksVector();
+    wxArrayString GetBlockNameVector();
+    int SetCalibrationFunction(const CChannelUnitsSettings& units, int ch_type, int ch_number, long cursor1,
+                               long cursor2, bool all_blocks, bool next_block);
+    CCompChannelSettings GetCompChannelSettings(int command_id, int source_channel, CChannelUnitsSettings* units);
+    std::vector<CMark>& GetMarkContainer();
+    std::vector<MarkValueTime>& GetMarkTimeVector(bool recompute);
+    int SetMarkPosition(int mark_index, int mapped_channel, double y_position);
+    void ResetDisplayedMarksLocation();
+    std::vector<CDacChannelSettings>& GetDacSettingsVector();
+    // The devices take the protocols; the call waits 10 ms after them.
+    void SetDacSettingsVector(std::vector<CDacChannelSettings>& settings, unsigned int mask, bool flag);
+    void GetChTitlesMap(std::map<int, wxString>& titles);
+    void UpdateMarksinBlocks();
+    // The marks are taken back into the blocks afterwards, whatever the result.
+    int DeleteMark(int mark_index);
+    std::vector<FN_STRUCT>& GetAwinFnMap();
+    // Menu command fn_id into analysis-window column `column` (-1 removes the column's entry).
+    void AddReplaceAwinFn(int column, int fn_id);
+    void SetInputMode(int raw_channel, int mode);
+    std::vector<CSweepGroup> GetSweepGroupVector();
+    void SetSweepGroupVector(std::vector<CSweepGroup> groups);
+    int AddAutomarks(CAutoMarkData& data, wxString& report);
+
+    // ---- The display window (CPlxDocumentDisplay.cpp). Most commands change only the
+    // window's numbers; the caller redraws the active window, which applies them.
+    // "Display Time: " and the text of GetDisplayTimeTextLabel.
+    wxString GetDisplayTimeLabel();
+    // The display time as milliseconds, seconds, minutes and seconds, or hours, minutes and
+    // seconds.
+    wxString GetDisplayTimeTextLabel();
+    // The span between the cursors becomes the window.
+    void OnDisplayZoom();
+    void OnDisplayHalf();
+    // Twice as wide about the same centre; in a scope mode the whole current sweep again.
+    void OnDisplayDouble();
+    // The scope window's double: twice as wide from the same start.
+    void OnScopeDisplayDouble();
+    // The window before the last zoom, half, double or preset; a second undo gives the same.
+    void OnDisplayUndo();
+    // Preset display time `index` about the same centre; nothing for an index beyond the
+    // list.
+    void OnSetDisplayFromMenu(int index);
+    // Entries 13411 to 13420 for the first ten preset times, a separator and "Manage..."
+    // (13422); the caller shows and deletes it.
+    wxMenu* CreateDisplayTimeMenu();
+    // The editor of the preset times; its list replaces the presets on OK.
+    void OnManageDisplayMenu();
+    // Back to the preferred display time (when there is one), then the window is applied.
+    void SetPreferedDisplayTime();
+    // The window then shows the last display time recorded. The data module's code.
+    int OnPauseDisplay();
+    int OnResumeDisplay();
+    // Shows a sweep (the data module may correct the number) and keeps it as the current one.
+    void SetDisplaySweep(int& sweep);
+    // The selected sweeps (one entry per block, non-zero to include) overlaid or averaged
+    // with the current one; the longest block's duration.
+    double UpdateScopeDisplayGraph(const std::vector<int>& selected, int average);
+    void SetCurrentSweepIndex(int sweep) { m_current_sweep = sweep; }
+
+    // ---- Scrolling and cursor placement (CPlxDocumentScrolling.cpp). A file of N display
+    // points scrolls in one unit per point while N is below 10000, else in 10000 units.
+    double GetMaxScrollPos();
+    void SetScrollbarPosition(wxScrollBar* bar);
+    // Line events move the window by a fifth of its width, every other event to the
+    // event's position; the start stays at 0 or above.
+    void SetScrollPosition(wxScrollEvent& event);
+    // True unless the current view is a valid user view.
+    bool IsDefaultView();
+    // One find step; the window is centred on the hit (wider when the hit is wider) and the
+    // cursors put on it. 0, or the find's code with the window as it was (after the end of a
+    // block the window shows the first result and the search goes on once).
+    int FindAndPlaceCursors(bool repeat);
+    // The window centred on the time of day `seconds` after the file start, with the cursors
+    // at a third and two thirds; nothing for a time not after the file start. Returns 0.
+    int GoToTime(long seconds);
+    // Both cursors at times of the recording; returns 0.
+    int SetCursorPosition(double time1, double time2);
     // The menu the main frame shows as "Advanced"; owned by the caller.
     wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
     // True while an acquisition runs in a scope mode.
     bool IsRecordingInScopeMode();
     // The data module has nothing to do when recorded data change.
-    void OnDataChanged() {}
+    void OnDataChanged() { m_data_module.OnDataChanged(); }
 
     // The address of the program's bug reports; empty, so no report leaves the machine
     // unless one is set.
@@ -274,6 +384,16 @@ private:
     // Hands the display window to the data module; in a scope mode a success moves the
     // sweep offset. Returns the data module's code.
     int ApplyDisplayWindow();
+    // The window before a zoom, half, double or preset is kept for one undo.
+    void SaveForUndo();
+    // Both cursors at a third and two thirds of the window's display points.
+    void CursorsAtThirds();
+    // Display points of the whole file (N) and scroll units per second of the file.
+    int64_t ScrollPointsInFile() const;
+    double ScrollUnitsPerSecond() const;
+    // The window centred on a find hit from t1 to t2 (wider when the hit is wider), the
+    // cursors on the hit.
+    void PlaceWindowOnHit(double t1, double t2);
     // Appends a copy of view `source` under the next "View n" name and makes it current.
     int AppendCopyOfView(size_t source);
     // Rebuilds view 0 from the displayed set; returns the indices of its chart entries

@@ -1,6 +1,9 @@
 #include "CWxDocumentUi.h"
 
+#include "CNotBuiltReport.h"
+
 #include <wx/dirdlg.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
@@ -54,4 +57,16 @@ std::unique_ptr<CDocumentProgress> CWxDocumentUi::ShowProgress(const wxString& t
                                                                int range)
 {
     return std::make_unique<CWxDocumentProgressDialog>(title, message, range);
+}
+
+bool CWxDocumentUi::AskOffset(double, double&, bool&, int&)
+{
+    CNotBuiltReport::Report(nullptr, wxT("CPlxDocument::SetBaseline"), _("Apply Offset to Data"), true);
+    return false;
+}
+
+bool CWxDocumentUi::EditDisplayTimes(std::vector<double>&)
+{
+    CNotBuiltReport::Report(nullptr, wxT("CPlxDocument::OnManageDisplayMenu"), _("DisplayTime Setup Dialog"), true);
+    return false;
 }

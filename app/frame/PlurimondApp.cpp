@@ -8,6 +8,8 @@
 #include "CTraceLog.h"
 #include "CUSB.h"
 #include "CzvoIMUDisplayGC.h"
+#include "CZvoMessageHook.h"
+#include "CZvoPromptHook.h"
 #include "CZvoUiHook.h"
 #include "MainFrameIds.h"
 #include "ZvoDataModuleEvents.h"
@@ -33,6 +35,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
+#include <wx/textdlg.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -192,6 +195,21 @@ void PlurimondApp::InstallEngineHooks()
     hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
     CZvoUiHook::Install(hooks);
     CKeyStateQuery::Set([](wxKeyCode key) { return wxGetKeyState(key); });
+    CZvoMessageHook::Install(
+        [](const wxString& text, const wxString& caption, long style) { return wxMessageBox(text, caption, style); });
+    CZvoPromptHook::Callbacks prompts;
+    prompts.text_entry = [](const wxString& message, const wxString& caption, wxString& value) {
+        wxTextEntryDialog dialog(nullptr, message, caption, value, wxOK | wxCANCEL | wxCENTRE);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        value = dialog.GetValue();
+        return true;
+    };
+    prompts.single_choice = [](const wxString& message, const wxString& caption, const wxArrayString& choices) {
+        wxSingleChoiceDialog dialog(nullptr, message, caption, choices);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
+    };
+    CZvoPromptHook::Install(prompts);
 }
 
 wxString PlurimondApp::InstanceLockName()

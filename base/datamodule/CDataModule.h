@@ -158,6 +158,10 @@ public:
     wxArrayString& GetBlockNameVector() { return m_block_names; }
     std::vector<CMark>& GetMarkContainer() { return m_mark_container; }
     std::vector<FN_STRUCT>& GetAwinFnMap() { return m_awin_functions; }
+    // The analysis window's menu command fn_id (a function of the catalogue) into column
+    // `column` of its list: appended for a column below 0 or past the end, else the entry there
+    // takes the function and keeps its width; fn_id -1 removes the entry at column.
+    void AddReplaceAwinFn(int fn_id, int column);
     std::vector<CMontageData>& GetEEGMontageData() { return m_eeg_montages; }
     std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
     // The IMUs of the document and the orientation display's maximum acceleration.
@@ -253,9 +257,6 @@ public:
     bool TakeStatusInfo(CStatusInfo& status);
     // Samples per channel recorded so far in the block being recorded.
     int64_t GetRecordedPointCount() const { return m_recorded_points.load(std::memory_order_acquire); }
-
-    // The display extraction of one sweep of the scope modes; 6 until built.
-    int GetSweepDataToDisplay(int& sweep, double& start, double& time);
 
     // ==== Parts of multiple recordings (CDataModuleParts.cpp) ====
     // The handler of a finished part: stops it, waits out the interval and starts the next;
@@ -407,8 +408,65 @@ public:
     void SetCurrentBackGroundColor(bool normal);
     // The Y range of the current montage.
     void UpdateCurrentEEGMontageYaxisScale(double scale);
-    // One sweep of the scope modes; 6 ("Base Class function called") until built.
+    // The preset display times of the display-time menu, in seconds.
+    const std::vector<double>& GetDisplayTimeList() const { return m_display_time_list; }
+    void SetDisplayTimeList(const std::vector<double>& times) { m_display_time_list = times; }
+
+    // ==== Sweeps and sweep groups (CDataModuleSweeps.cpp)
+    // In the scope modes every block is one sweep, numbered from 0 in list order; a sweep's
+    // start is the sum of the durations of the blocks before it. A sweep number below 0
+    // shows sweep 0 and one beyond the last shows the last; the number is written back only
+    // when it was corrected.
+
+    // One whole sweep from its start: start becomes its file time, time its duration (at
+    // least 10 points at its own speed); the display speed is the sweep's speed. In an empty
+    // file only the time changes and the sweep becomes -1. 0; 14 without display channels;
+    // 38 when the sweep's speed is 0.
+    int GetSweepDataToDisplay(int& sweep, double& start, double& time);
+    // While the live display runs only the window's size over the online rings; otherwise
+    // the whole sweep. speed becomes the display speed; a new display time marks the file
+    // changed. Returns 0.
     int SetDisplaySweep(int& sweep, double& start, double& dspl_time, float& speed);
+    // Preset display time `index` about the old window's centre, then as SetDisplaySweep
+    // (which, outside the live display, shows the whole sweep); nothing for an index beyond
+    // the list.
+    void SetDisplaySweepFromMenu(int index, int& sweep, double& start, double& dspl_time, float& speed);
+    // The shown sweep and every other sweep whose selection entry (one per block, in block
+    // order) is non-zero, each from the same start within its sweep, one after another in
+    // the display buffer with a separator after each; with average the traces become their
+    // point-by-point mean. The window is cut to the longest block. blk_start_time becomes
+    // the shown sweep's start, display_start_time its file time plus start_time_in_blk.
+    // Returns the longest block's duration.
+    double UpdateScopeDisplayGraph(bool average, int& sweep_index, double& blk_start_time, double& start_time_in_blk,
+                                   double& display_start_time, double& dspl_time, float& speed,
+                                   const std::vector<int>& selection);
+    // Asks for a new title of the sweep; nothing for a sweep that does not exist. Returns 0.
+    int EditSweepTitle(int sweep);
+    // After a Yes, removes the group. 0; -6 for no such group or another answer.
+    int DeleteSweepGroup(int group);
+    // After a Yes, removes the sweep's block; the groups forget it and the later sweeps move
+    // down by one. 0; -6 for no such sweep or another answer; 47 while a worker exists.
+    int DeleteSweep(int sweep);
+    const std::vector<CSweepGroup>& GetSweepGroupVector() const { return m_sweep_groups; }
+    // Replaces the sweep groups; they count as changed.
+    void SetSweepGroupVector(const std::vector<CSweepGroup>& groups);
+    // The duration of the longest block in seconds.
+    double GetMaxBlockTime() const { return m_max_block_time; }
+
+    // ==== Block editing (CDataModuleBlockEdits.cpp)
+    // The main frame's Edit Block, Down-sample and Crop commands, with their questions and
+    // messages; each change is written to the audit trail and the file counts as changed.
+    // The cursors give the place: the earlier one the start, the later one the end. A block
+    // operation that fails shows its code's text and leaves no audit line; no samples are
+    // lost on the way. While a worker exists each refuses with 47 and changes nothing.
+    // Otherwise 0.
+    // Rename, delete, or cut the block that holds the earlier cursor.
+    int EditBlock();
+    // Lowers the sampling speed of the current block, or of every block faster than the
+    // chosen speed.
+    int DownSampleBlock();
+    // Keeps only the span between the cursors, across blocks.
+    int CropData();
 
     // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
     // The cursors are display point indices of the shared display buffer; these turn them
@@ -749,6 +807,50 @@ private:
     // The fastest speed among the blocks from the one holding `from` up to the one holding
     // `to`; 0 when one block holds both.
     float FastestSpeedBetween(double from, double to) const;
+    // ---- Sweeps and block edits (CDataModuleSweeps.cpp, CDataModuleBlockEdits.cpp).
+    // A sweep number clamped to the blocks there are (written back only when corrected);
+    // the block and its start on the timeline.
+    BlockIterator ClampedSweep(int& sweep, double& sweep_start);
+    // The shown window's marks, swapped in under the recording block's marks mutex.
+    void TakeDisplayedMarks(std::vector<CMark>& marks);
+    // Takes block `position` out of the list and destroys it; the sweep groups forget it
+    // and count the later sweeps one lower.
+    void RemoveBlockAt(int position);
+    // A block was inserted at `position`: the groups count the sweeps from there one higher,
+    // and the new sweep joins the groups of the one before it.
+    void InsertedBlockAt(int position);
+    // Blocks and their marks take their positions as numbers, as a saved file gives them.
+    void RenumberBlocks();
+    // The working folder "blk<k>" of the block being set up (the list's last), k from `from`
+    // on, that no block before it uses: after a block was deleted the next position can
+    // name a kept block's folder.
+    wxString UnusedBlockFolder(int from) const;
+    // The block list, times, marks and display after an edit; the file counts as changed.
+    void FinishBlockEdit();
+    // The place of an edit: the block holding the earlier cursor's file time, the time
+    // within it (in_block) and the time between the cursors (span). With one cursor span is
+    // 0. Without a cursor, or with a selection across blocks, the user is told and false.
+    struct EditPlace
+    {
+        BlockIterator block;
+        int position = -1;
+        double in_block = 0;
+        double span = 0;
+        int cursors = 0;
+    };
+    bool FindEditPlace(EditPlace& place, bool one_cursor_at_display_start);
+    // Shows a failed block operation's text; true when it succeeded.
+    static bool ReportBlockResult(int code);
+    // While a worker exists a block edit refuses: true, with the code shown and in code.
+    bool RefuseBlockEdit(int& code);
+    int CropBlock(COnlineBlock& block, int kind, double start, double time, const wxString& suffix);
+    // Each true when the block list or a block changed.
+    bool EditBlockChoice(int choice, EditPlace& place);
+    bool DeleteBetweenCursors(EditPlace& place);
+    // Down-samples one block when it is faster than speed, with its audit line; true when
+    // its speed changed.
+    bool DownSampleOne(COnlineBlock& block, int speed, const wxString& speed_text);
+
     // ---- The find step (CDataModuleFind.cpp).
     // As PointAt, with a time before the file in the first block (negative within it).
     TimelinePoint FindPoint(double file_time);

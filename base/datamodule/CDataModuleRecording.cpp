@@ -69,11 +69,6 @@ void CDataModule::UpdateEEGMontageChannels()
         montage.UpdateEEGMontageChannels(&m_display_channels);
 }
 
-int CDataModule::GetSweepDataToDisplay(int&, double&, double&)
-{
-    return CODE_BASE_CLASS;
-}
-
 // The block being recorded adds its marks to the display's mark list under its marks mutex.
 void CDataModule::ClearMarkContainer()
 {
@@ -425,7 +420,7 @@ int CDataModule::StartModeFunction(int request, bool chart, bool stopwatch)
     if (!block)
         return CODE_INVALID_STATE;
     const int n = static_cast<int>(m_block_list.size());
-    const wxString folder = m_current_file_folder + wxFILE_SEP_PATH + wxString::Format("blk%d", n - 1);
+    const wxString folder = UnusedBlockFolder(n - 1);
     ShowGauge(10);
     if (stopwatch)
         m_sweep_watch.Start();

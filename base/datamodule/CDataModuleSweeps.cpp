@@ -1,7 +1,327 @@
-// Sweeps shown one at a time in the scope modes.
+// Sweeps of the scope modes: one sweep shown from its start, several overlaid or averaged,
+// and the edits of sweeps and sweep groups.
 #include "CDataModule.h"
+#include "ZvoErrorCodes.h"
 
-int CDataModule::SetDisplaySweep(int& /*sweep*/, double& /*start*/, double& /*dspl_time*/, float& /*speed*/)
+#include "CDisplayChannel.h"
+#include "CTraceLog.h"
+#include "CZvoMessageHook.h"
+#include "CZvoPromptHook.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// A sweep window has at least this many display points.
+constexpr double MIN_SWEEP_POINTS = 10.0;
+// Bits of the changed flags: data or display; preset marks or sweep groups.
+constexpr int SWEEP_DATA_CHANGED = 0x1;
+constexpr int SWEEP_GROUPS_CHANGED = 0x10;
+
+int SweepPointCount(double points)
 {
-    return BASE_CLASS_FUNCTION;
+    if (!(points > 0))
+        return 0;
+    return points >= INT_MAX ? INT_MAX : static_cast<int>(points);
+}
+
+// At least the 10-point floor at speed; the time follows the points.
+double SweepPoints(double& time, float speed)
+{
+    const double points = std::max(MIN_SWEEP_POINTS, std::isfinite(time) ? time * speed : 0.0);
+    time = points / speed;
+    return points;
+}
+
+} // namespace
+
+// ---- Helpers -------------------------------------------------------------------------------
+
+CDataModule::BlockIterator CDataModule::ClampedSweep(int& sweep, double& sweep_start)
+{
+    const int count = static_cast<int>(m_block_list.size());
+    const int clamped = std::clamp(sweep, 0, std::max(count - 1, 0));
+    if (clamped != sweep)
+        sweep = clamped;
+    sweep_start = 0.0;
+    BlockIterator block = m_block_list.begin();
+    for (int k = 0; k < clamped && block != m_block_list.end(); ++k, ++block)
+        sweep_start += BlockDuration(**block);
+    return block;
+}
+
+void CDataModule::TakeDisplayedMarks(std::vector<CMark>& marks)
+{
+    std::unique_lock<std::mutex> lock = LockDisplayedMarks();
+    m_mark_container.swap(marks);
+}
+
+// ---- One sweep ------------------------------------------------------------------------------
+
+int CDataModule::GetSweepDataToDisplay(int& sweep, double& start, double& time)
+{
+    if (!(m_total_recorded_time.load(std::memory_order_acquire) > 0)) {
+        m_current_max_speed.store(static_cast<float>(m_acquisition_settings.m_speed), std::memory_order_release);
+        SweepPoints(time, DisplaySpeed());
+        sweep = -1;
+        return 0;
+    }
+    if (m_display_channels.empty())
+        return CODE_NO_CHANNELS;
+    double sweep_start = 0.0;
+    const BlockIterator it = ClampedSweep(sweep, sweep_start);
+    if (it == m_block_list.end())
+        return CODE_NO_BLOCK_AT_START;
+    COnlineBlock& block = **it;
+    start = sweep_start;
+    time = BlockDuration(block);
+    const float speed = static_cast<float>(block.m_acq_settings.m_speed);
+    m_current_max_speed.store(speed, std::memory_order_release);
+    if (!(speed > 0))
+        return CODE_NO_BLOCK_AT_START;
+    const int points = SweepPointCount(SweepPoints(time, speed));
+
+    // Time from the file start counts the sweeps before it; the other modes count from
+    // the sweep's own start.
+    SetLabelOrigin(m_time_mode == 0 ? m_file_start_time : block.m_acq_settings.m_start_time,
+                   m_time_mode == 0 ? start : 0.0);
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.ReserveDataSize(points, 1);
+    CDisplayChannel::m_block_separator_vector.clear();
+    std::vector<CMark> marks;
+    double from = 0.0;
+    double remaining = time;
+    int64_t separator = 0;
+    block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+    block.GetDataToDisplay(from, remaining, speed, m_display_channels, marks, separator);
+    TakeDisplayedMarks(marks);
+
+    CDisplayChannel::m_current_display_speed = speed;
+    m_display_start_time.store(start, std::memory_order_release);
+    time -= remaining;
+    const double shown = static_cast<double>(speed) * time;
+    m_display_points.store(shown, std::memory_order_release);
+    // The sweep is shown from its first sample at its own speed: the marks' display indices
+    // are their sample indices, as the extraction placed them.
+    CDisplayChannel::SetNumPoints(static_cast<long>(SweepPointCount(shown)), SweepPointCount(shown));
+    return 0;
+}
+
+int CDataModule::SetDisplaySweep(int& sweep, double& start, double& dspl_time, float& speed)
+{
+    if (IsLiveDisplay()) {
+        const double own_speed = m_acquisition_settings.m_speed > 0 ? m_acquisition_settings.m_speed : 1.0;
+        double points = dspl_time * own_speed;
+        if (!(points <= static_cast<double>(m_online_buffer_length))) {
+            points = static_cast<double>(m_online_buffer_length);
+            dspl_time = points / own_speed;
+        }
+        m_display_points.store(points, std::memory_order_release);
+        CDisplayChannel::SetNumPoints(static_cast<long>(GetRecordedPointCount()), SweepPointCount(points));
+        speed = static_cast<float>(own_speed);
+    } else {
+        GetSweepDataToDisplay(sweep, start, dspl_time);
+        speed = m_current_max_speed.load(std::memory_order_acquire);
+    }
+    if (dspl_time != m_last_display_time)
+        m_changed_flags |= SWEEP_DATA_CHANGED;
+    m_last_display_time = dspl_time;
+    return 0;
+}
+
+void CDataModule::SetDisplaySweepFromMenu(int index, int& sweep, double& start, double& dspl_time, float& speed)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_display_time_list.size())
+        return;
+    const double d = m_display_time_list[static_cast<size_t>(index)];
+    start = start + dspl_time / 2 - d / 2;
+    dspl_time = d;
+    SetDisplaySweep(sweep, start, dspl_time, speed);
+}
+
+// ---- Several sweeps ---------------------------------------------------------------------------
+
+double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, double& blk_start_time,
+                                            double& start_time_in_blk, double& display_start_time, double& dspl_time,
+                                            float& speed, const std::vector<int>& selection)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(wxString::Format(
+            "CDataModule::UpdateScopeDisplayGraph:sweep_index = %d ,blk_start_time = %f, "
+            "start_time_in_blk = %f,display_start_time = %f, dspl_time = %f, speed = "
+            "%f\n",
+            sweep_index, blk_start_time, start_time_in_blk, display_start_time, dspl_time, static_cast<double>(speed)));
+    if (!(m_total_recorded_time.load(std::memory_order_acquire) > 0)) {
+        const float current = DisplaySpeed();
+        SweepPoints(dspl_time, current);
+        m_last_display_time = dspl_time;
+        speed = current;
+        return m_max_block_time;
+    }
+    if (m_display_channels.empty())
+        return m_max_block_time;
+    const BlockIterator shown = ClampedSweep(sweep_index, blk_start_time);
+    if (shown == m_block_list.end())
+        return m_max_block_time;
+    const int traces = std::max<int>(
+        1, static_cast<int>(std::count_if(selection.begin(), selection.end(), [](int entry) { return entry != 0; })));
+
+    double time = dspl_time;
+    double in_sweep = std::max(0.0, start_time_in_blk);
+    if (in_sweep + time > m_max_block_time) {
+        time = std::min(time, m_max_block_time);
+        in_sweep = m_max_block_time - time;
+    }
+    const float fastest = m_max_block_speed;
+    m_current_max_speed.store(fastest, std::memory_order_release);
+    if (!(fastest > 0))
+        return m_max_block_time;
+    const int points = SweepPointCount(SweepPoints(time, fastest));
+    start_time_in_blk = in_sweep;
+    display_start_time = blk_start_time + in_sweep;
+    dspl_time = time;
+    SetLabelOrigin(m_time_mode == 0 ? m_file_start_time : (*shown)->m_acq_settings.m_start_time,
+                   m_time_mode == 0 ? display_start_time : in_sweep);
+
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.ReserveDataSize(points, traces);
+    std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
+    separators.clear();
+    // Every sweep runs from the same start within it for the same time; only the shown
+    // sweep's marks are displayed.
+    std::vector<CMark> marks;
+    std::vector<CMark> other_marks;
+    int64_t separator = 0;
+    const auto append = [&](COnlineBlock& block, std::vector<CMark>& into) {
+        double from = in_sweep;
+        double remaining = time;
+        block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+        block.GetDataToDisplay(from, remaining, fastest, m_display_channels, into, separator);
+        separators.push_back(static_cast<long>(separator));
+    };
+    append(**shown, marks);
+    size_t k = 0;
+    for (BlockIterator it = m_block_list.begin(); it != m_block_list.end(); ++it, ++k) {
+        if (it == shown || k >= selection.size() || selection[k] == 0)
+            continue;
+        other_marks.clear();
+        append(**it, other_marks);
+    }
+    TakeDisplayedMarks(marks);
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.AverageSweeps(average);
+    CDisplayChannel::OnDoneAveragingSweeps(average);
+
+    CDisplayChannel::m_current_display_speed = fastest;
+    m_display_start_time.store(display_start_time, std::memory_order_release);
+    m_display_points.store(static_cast<double>(fastest) * time, std::memory_order_release);
+    speed = fastest;
+    if (time != m_last_display_time)
+        m_changed_flags |= SWEEP_DATA_CHANGED;
+    m_last_display_time = time;
+    return m_max_block_time;
+}
+
+// ---- Edits ------------------------------------------------------------------------------------
+
+int CDataModule::EditSweepTitle(int sweep)
+{
+    if (sweep < 0 || static_cast<size_t>(sweep) >= m_block_list.size())
+        return 0;
+    COnlineBlock& block = **std::next(m_block_list.begin(), sweep);
+    wxString title = block.GetBlockName();
+    if (!CZvoPromptHook::GetTextEntry(_("Please enter the new title"), _("Edit Sweep Title"), title))
+        return 0;
+    block.m_acq_settings.m_sweep_title = title;
+    UpdateBlockList();
+    // A new title is kept with the file.
+    m_changed_flags |= SWEEP_DATA_CHANGED;
+    return 0;
+}
+
+int CDataModule::DeleteSweepGroup(int group)
+{
+    if (group < 0 || static_cast<size_t>(group) >= m_sweep_groups.size())
+        return CODE_NO_BLOCK_DELETED;
+    const std::vector<CSweepGroup>::iterator it = m_sweep_groups.begin() + group;
+    const int answer = CZvoMessageHook::ShowMessage(_("Are you sure you want to delete ") + it->m_name + _("?"),
+                                                    _("Delete Sweep Group"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    if (answer != wxYES)
+        return CODE_NO_BLOCK_DELETED;
+    m_sweep_groups.erase(it);
+    m_changed_flags |= SWEEP_GROUPS_CHANGED;
+    return 0;
+}
+
+int CDataModule::DeleteSweep(int sweep)
+{
+    int refused = 0;
+    if (RefuseWhileWorker(refused))
+        return refused;
+    if (sweep < 0 || static_cast<size_t>(sweep) >= m_block_list.size())
+        return CODE_NO_BLOCK_DELETED;
+    const wxString name = (*std::next(m_block_list.begin(), sweep))->GetBlockName();
+    const int answer = CZvoMessageHook::ShowMessage(_("Are you sure you want to delete ") + name + _("?"),
+                                                    _("Delete Sweep"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    if (answer != wxYES)
+        return CODE_NO_BLOCK_DELETED;
+    RemoveBlockAt(sweep);
+    RenumberBlocks();
+    UpdateBlockList();
+    m_changed_flags |= SWEEP_DATA_CHANGED;
+    return 0;
+}
+
+void CDataModule::SetSweepGroupVector(const std::vector<CSweepGroup>& groups)
+{
+    m_sweep_groups = groups;
+    m_changed_flags |= SWEEP_GROUPS_CHANGED;
+}
+
+// ---- The block list under edits ----------------------------------------------------------------
+
+void CDataModule::RemoveBlockAt(int position)
+{
+    if (position < 0 || static_cast<size_t>(position) >= m_block_list.size())
+        return;
+    m_block_list.erase(std::next(m_block_list.begin(), position));
+    for (CSweepGroup& group : m_sweep_groups) {
+        std::set<int32_t> kept;
+        for (const int32_t member : group.m_sweeps) {
+            if (member != position)
+                kept.insert(member > position ? member - 1 : member);
+        }
+        group.m_sweeps.swap(kept);
+    }
+}
+
+void CDataModule::InsertedBlockAt(int position)
+{
+    for (CSweepGroup& group : m_sweep_groups) {
+        std::set<int32_t> moved;
+        for (const int32_t member : group.m_sweeps)
+            moved.insert(member >= position ? member + 1 : member);
+        if (moved.count(position - 1))
+            moved.insert(position);
+        group.m_sweeps.swap(moved);
+    }
+}
+
+void CDataModule::RenumberBlocks()
+{
+    int position = 0;
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
+        if (block->m_block_number != position) {
+            block->m_block_number = position;
+            std::lock_guard<std::mutex> lock(block->GetMarksMutex());
+            for (CMark& mark : block->m_marks)
+                mark.m_block_number = position;
+        }
+        ++position;
+    }
 }

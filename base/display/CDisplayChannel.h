@@ -58,12 +58,30 @@ public:
         m_display_data.push_back(value);
         ++m_display_count;
     }
+    // Appends the values first ... last - 1 in one go.
+    void AddData(std::deque<float>::const_iterator first, std::deque<float>::const_iterator last)
+    {
+        m_display_data.insert(m_display_data.end(), first, last);
+        SyncDisplayCount();
+    }
     void PadDataIfNecessary(long num_points);
     static void OnDoneAddingData(long points_added, float display_speed);
     long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_count); }
     // The display buffer: one value in display units per display point of the last pass.
     const std::deque<float>& GetDisplayData() const { return m_display_data; }
     void StopPausedData();
+
+    // ---- Sweeps of a scope display (CDisplayChannelSweeps.cpp). The display buffer holds
+    // m_num_sweeps sweeps one after another, sweep s ending at separator s.
+    // The point-by-point mean of the sweeps into the average buffer (a point counts the
+    // sweeps long enough to reach it); with replace the display buffer becomes that mean.
+    // Nothing with fewer than two sweeps or no separator. The class-wide sweep count and
+    // separators are left for OnDoneAveragingSweeps, so that every channel of a pass finds
+    // the same sweeps.
+    void AverageSweeps(bool replace);
+    // After the last channel of a pass averaged with replace: one sweep, whose separator is
+    // the point count. Nothing without replace or with fewer than two sweeps.
+    static void OnDoneAveragingSweeps(bool replace);
 
     // ---- Online binding (the block being recorded). The ring is read in place; its owner
     // keeps it fixed in size until it binds another or null.

@@ -31,7 +31,11 @@ public:
         answers.pop_front();
         return answer;
     }
-    void BeginBusyCursor() override { ++busy_depth; }
+    void BeginBusyCursor() override
+    {
+        if (busy_depth++ == 0)
+            ++busy_periods;
+    }
     void EndBusyCursor() override { --busy_depth; }
     void LogMessage(const wxString& text) override { messages.push_back(text); }
     wxString ChooseFolder(const wxString& message, const wxString& start) override
@@ -43,6 +47,41 @@ public:
         folder_answers.pop_front();
         return answer;
     }
+
+    // The offset question: the mean it showed; the answers come from offset_answers and
+    // run out as Cancel.
+    struct OffsetAnswer
+    {
+        double value;
+        bool next_block;
+        int choice;
+    };
+    bool AskOffset(double mean, double& value, bool& next_block, int& choice) override
+    {
+        offset_means.push_back(mean);
+        if (offset_answers.empty())
+            return false;
+        value = offset_answers.front().value;
+        next_block = offset_answers.front().next_block;
+        choice = offset_answers.front().choice;
+        offset_answers.pop_front();
+        return true;
+    }
+    // The display-time editor: the list it showed; the edited lists come from
+    // display_time_answers and run out as Cancel.
+    bool EditDisplayTimes(std::vector<double>& times) override
+    {
+        display_times_shown.push_back(times);
+        if (display_time_answers.empty())
+            return false;
+        times = display_time_answers.front();
+        display_time_answers.pop_front();
+        return true;
+    }
+    std::deque<OffsetAnswer> offset_answers;
+    std::vector<double> offset_means;
+    std::deque<std::vector<double>> display_time_answers;
+    std::vector<std::vector<double>> display_times_shown;
 
     // One progress window: what it said and every value it showed.
     struct Progress
@@ -68,6 +107,8 @@ public:
     std::vector<Box> folder_questions;
     std::vector<wxString> messages;
     int busy_depth = 0;
+    // Busy periods begun from no busy cursor.
+    int busy_periods = 0;
     std::vector<Progress> progresses;
     // The user stops the work at this update of a progress window (counted from 1); 0
     // never.

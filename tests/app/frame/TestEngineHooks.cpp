@@ -2,6 +2,8 @@
 // writes the progress label of the dialog that runs it.
 #include "CAutoMarkCalculation.h"
 #include "CECGClassifierData.h"
+#include "CZvoMessageHook.h"
+#include "CZvoPromptHook.h"
 #include "CZvoUiHook.h"
 #include "PlurimondApp.h"
 
@@ -53,4 +55,6 @@ TEST(EngineHooks, AnalysisPassWritesTheDialogsLabel)
 
     frame->Destroy();
     CZvoUiHook::Uninstall();
+    CZvoMessageHook::Uninstall();
+    CZvoPromptHook::Uninstall();
 }

@@ -1,0 +1,103 @@
+// A document whose recording is blocks in memory, one analog channel each, with a recording
+// user interface: the fixture of the display-window and scrolling tests.
+#pragma once
+
+#include "CPlxDocument.h"
+
+#include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../../base/datamodule/RecordedBlocks.h"
+#include "DocumentUiRecorder.h"
+
+#include <wx/datetime.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace zvotest {
+
+struct MemoryBlock
+{
+    // What the samples of the analog channel hold at sample i.
+    enum Samples
+    {
+        RAMP,     // i
+        SAWTOOTH, // i % 100
+        FLAT,     // 0
+    };
+
+    double speed;
+    int64_t points;
+    double clock_start = 0; // seconds after the first block's start
+    std::vector<std::pair<long, const char*>> marks = {};
+    Samples samples = SAWTOOTH;
+};
+
+struct MemoryBlocksDocument
+{
+    // The acquisition settings run at `speed`, or at the first block's (200/s without blocks)
+    // when it is 0.
+    explicit MemoryBlocksDocument(const std::vector<MemoryBlock>& blocks, double speed = 0)
+    {
+        auto recorder = std::make_unique<DocumentUiRecorder>();
+        ui = recorder.get();
+        doc.SetUi(std::move(recorder));
+        CDataModule& dm = doc.m_data_module;
+        if (!(speed > 0))
+            speed = blocks.empty() ? 200 : blocks[0].speed;
+        RecordedSettings(dm.GetAcquisitionSettings(), speed, 0, 1);
+        dm.GetAcquisitionSettings().m_ain_calibration[0].m_mode_index = 0;
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            auto block = std::make_unique<COnlineBlock>();
+            block->m_block_number = static_cast<int>(b);
+            RecordedSettings(block->m_acq_settings, blocks[b].speed, blocks[b].points, 1);
+            block->m_acq_settings.m_start_time +=
+                wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(blocks[b].clock_start * 1000));
+            block->SetupDataChannels();
+            for (int64_t i = 0; i < blocks[b].points; ++i)
+                block->m_analog_channels[0].AppendToOfflineDisplayData(Sample(blocks[b].samples, i));
+            for (const auto& [index, text] : blocks[b].marks)
+                block->AddMark(wxString::FromUTF8(text), index, -1);
+            CDataModuleTestPeer::m_block_list(dm).push_back(std::move(block));
+        }
+        dm.UpdateBlockList();
+        dm.OnAcquisitionSettingsChanged(false);
+        doc.OnAcquisitionSettingsChanged();
+        ui->busy_periods = 0;
+    }
+    ~MemoryBlocksDocument()
+    {
+        CDisplayChannel::m_block_separator_vector.clear();
+        CBlock::p_mark_vector = nullptr;
+        CDisplayChannel::p_mark_vector = nullptr;
+    }
+    MemoryBlocksDocument(const MemoryBlocksDocument&) = delete;
+    MemoryBlocksDocument& operator=(const MemoryBlocksDocument&) = delete;
+
+    // The window applied as the redraw applies it.
+    void Show(double start, double time)
+    {
+        doc.m_display_start = start;
+        ASSERT_EQ(doc.SetDisplayTime(time), 0);
+    }
+
+    static double Sample(MemoryBlock::Samples samples, int64_t i)
+    {
+        switch (samples) {
+        case MemoryBlock::RAMP:
+            return static_cast<double>(i);
+        case MemoryBlock::SAWTOOTH:
+            return static_cast<double>(i % 100);
+        default:
+            return 0.0;
+        }
+    }
+
+    CPlxDocument doc;
+    DocumentUiRecorder* ui = nullptr;
+};
+
+} // namespace zvotest

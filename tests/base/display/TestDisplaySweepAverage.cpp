@@ -1,0 +1,130 @@
+// The average of the sweeps a scope display holds: sweeps of equal and unequal lengths, the
+// replacing average over every channel of a pass, and the cases that leave it alone.
+#include "DisplayChannelTestSupport.h"
+
+#include "CDisplayChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class SweepAverage : public ::testing::Test
+{
+protected:
+    void SetUp() override { zvodisplaytest::ResetSharedState(); }
+    void TearDown() override { zvodisplaytest::ResetSharedState(); }
+
+    // Sweep s holds lengths[s] values BASE[s] + i, one after another; the display has
+    // `points` points and a separator after each sweep. The bases differ unevenly, so that
+    // a mean over the wrong sweeps shows.
+    static void Load(CDisplayChannel& channel, const std::vector<long>& lengths, int points, float scale = 1.0f)
+    {
+        channel.ReserveDataSize(points, static_cast<int>(lengths.size()));
+        CDisplayChannel::m_block_separator_vector.clear();
+        long end = 0;
+        for (size_t s = 0; s < lengths.size(); ++s) {
+            for (long i = 0; i < lengths[s]; ++i)
+                channel.AddData(scale * static_cast<float>(BASE[s % 4] + i));
+            end += lengths[s];
+            CDisplayChannel::m_block_separator_vector.push_back(end);
+        }
+    }
+    static constexpr long BASE[4] = {0, 1200, 300, 900};
+    static std::vector<float> Values(const std::deque<float>& values) { return {values.begin(), values.end()}; }
+};
+
+TEST_F(SweepAverage, EachPointAveragesTheSweepsThatReachIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<long> lengths;
+        int points;
+        std::vector<std::pair<int, float>> expected; // point, mean
+    };
+    const Case cases[] = {
+        // Point 5 of three 100-point sweeps is the mean of display indices 5, 105 and 205.
+        {"three equal sweeps", {100, 100, 100}, 100, {{0, 500}, {5, 505}, {99, 599}}},
+        // Sweep 1 is 50 points long: from point 50 on only sweeps 0 and 2 count.
+        {"a shorter sweep between", {100, 50, 100}, 100, {{10, 510}, {49, 549}, {50, 200}, {60, 210}}},
+        // A sweep longer than the display counts up to the display's last point.
+        {"a longer sweep", {4, 6}, 4, {{0, 600}, {3, 603}}},
+        // Points that no sweep reaches are 0.
+        {"sweeps shorter than the display", {2, 3}, 5, {{1, 601}, {2, 1202}, {3, 0}, {4, 0}}},
+        {"an empty sweep", {3, 0, 3}, 3, {{0, 150}, {2, 152}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDisplayChannel channel;
+        Load(channel, c.lengths, c.points);
+        const std::vector<float> before = Values(channel.GetDisplayData());
+        channel.AverageSweeps(false);
+        ASSERT_EQ(channel.m_average_data.size(), static_cast<size_t>(c.points));
+        for (const auto& [point, mean] : c.expected)
+            EXPECT_FLOAT_EQ(channel.m_average_data[static_cast<size_t>(point)], mean) << point;
+        // Overlaid: the traces and the sweep state stay.
+        EXPECT_EQ(Values(channel.GetDisplayData()), before);
+        CDisplayChannel::OnDoneAveragingSweeps(false);
+        EXPECT_EQ(CDisplayChannel::m_num_sweeps, static_cast<int>(c.lengths.size()));
+        EXPECT_EQ(CDisplayChannel::m_block_separator_vector.size(), c.lengths.size());
+    }
+}
+
+// The replacing average reaches every channel of the pass: the shared sweep count and
+// separators change once, after the last channel.
+TEST_F(SweepAverage, ReplacingAveragesEveryChannelOfThePassThenTheDisplayHoldsOneSweep)
+{
+    std::vector<CDisplayChannel> channels(3);
+    for (size_t k = 0; k < channels.size(); ++k)
+        Load(channels[k], {100, 150, 100}, 100, static_cast<float>(k + 1));
+    for (CDisplayChannel& channel : channels)
+        channel.AverageSweeps(true);
+    CDisplayChannel::OnDoneAveragingSweeps(true);
+    for (size_t k = 0; k < channels.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<float> shown = Values(channels[k].GetDisplayData());
+        ASSERT_EQ(shown.size(), 100u);
+        EXPECT_EQ(channels[k].GetNumPointsInDisplayBuffer(), 100);
+        EXPECT_FLOAT_EQ(shown[7], static_cast<float>(k + 1) * 507.0f);
+        EXPECT_TRUE(channels[k].m_average_data.empty());
+    }
+    EXPECT_EQ(CDisplayChannel::m_num_sweeps, 1);
+    EXPECT_EQ(CDisplayChannel::m_block_separator_vector, std::vector<long>{100});
+}
+
+TEST_F(SweepAverage, FewerThanTwoSweepsOrNoSeparatorLeaveTheDisplayAsItIs)
+{
+    for (bool replace : {false, true}) {
+        CDisplayChannel one;
+        Load(one, {5}, 5);
+        one.AverageSweeps(replace);
+        CDisplayChannel::OnDoneAveragingSweeps(replace);
+        EXPECT_TRUE(one.m_average_data.empty());
+        EXPECT_EQ(Values(one.GetDisplayData()), (std::vector<float>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(CDisplayChannel::m_block_separator_vector, std::vector<long>{5});
+
+        CDisplayChannel unseparated;
+        Load(unseparated, {2, 2}, 2);
+        CDisplayChannel::m_block_separator_vector.clear();
+        unseparated.AverageSweeps(replace);
+        CDisplayChannel::OnDoneAveragingSweeps(replace);
+        EXPECT_TRUE(unseparated.m_average_data.empty());
+        EXPECT_EQ(unseparated.GetNumPointsInDisplayBuffer(), 4);
+        EXPECT_EQ(CDisplayChannel::m_num_sweeps, 2);
+    }
+}
+
+// Only as many sweeps count as the display was reserved for.
+TEST_F(SweepAverage, OnlyTheReservedSweepsCount)
+{
+    CDisplayChannel channel;
+    Load(channel, {3, 3, 3}, 3);
+    CDisplayChannel::m_num_sweeps = 2;
+    channel.AverageSweeps(false);
+    ASSERT_EQ(channel.m_average_data.size(), 3u);
+    EXPECT_FLOAT_EQ(channel.m_average_data[1], 601.0f);
+}
+
+} // namespace
