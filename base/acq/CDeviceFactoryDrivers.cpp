@@ -2,9 +2,11 @@
 #include "CDeviceFactory.h"
 
 #include "CZvo560Device.h"
+#include "CZvo648Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 #include "SimZvo560Unit.h"
+#include "SimZvo648Unit.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
 
@@ -19,6 +21,7 @@ bool RegisterSimulatedUnits()
     SimZvo560Unit::RegisterSimulatedModel();
     SimZvo704Unit::RegisterSimulatedModels();
     SimZvo8xxUnit::RegisterSimulatedModels();
+    SimZvo648Unit::RegisterSimulatedModel();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
 }
@@ -42,4 +45,5 @@ void CDeviceFactory::RegisterBuiltInDrivers()
         RegisterDriver<CZvo704Device>(model);
     for (int model : {12, 13, 14, 15, 48, 49})
         RegisterDriver<CZvo8xxDevice>(model);
+    RegisterDriver<CZvo648Device>(CZvo648Device::MODEL);
 }

@@ -90,7 +90,7 @@ TEST_F(WiredSimulatedBus, SyncWiringByFamily)
 // A model without a simulated unit, and the emulated-only model 206, select the libusb host.
 TEST_F(WiredSimulatedBus, ModelsWithoutASimulatedUnit)
 {
-    for (const char* choice : {"sim:m206", "sim:m7,m16", "sim:m999"}) {
+    for (const char* choice : {"sim:m206", "sim:m7,m206", "sim:m999"}) {
         SCOPED_TRACE(choice);
         EXPECT_EQ(Choose(choice), nullptr);
     }
