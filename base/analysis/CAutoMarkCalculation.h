@@ -7,7 +7,11 @@
 #include <vector>
 
 class CECGClassifierData;
+class CMark;
+class COfflineCalcData;
+class CSpikeClassifierData;
 class wxStaticText;
+class wxString;
 
 // The numerical primitives every analysis module and block pass builds its cycle search
 // on (a smoothed derivative, an end-diastolic filter, threshold-pair searches, extreme and
@@ -190,6 +194,64 @@ public:
     // and isoelectric level, as they stand (also after the user moved them). 0.
     int CalculateECGParametersForSingleCycle(const std::deque<float>& cycle, std::vector<double>& row, float rate,
                                              const std::vector<double>& settings);
+
+    // ---- Spikes.
+
+    // Settings record positions of the spike search.
+    enum SpikeSetting
+    {
+        SPIKE_UPPER_THRESHOLD = 3,
+        SPIKE_LOWER_THRESHOLD = 4,
+        SPIKE_WINDOW_LENGTH = 5
+    };
+    // The spikes of one block over start .. stop - 1 (a negative start counts as 0, a
+    // negative stop is the end): the maxima between the thresholds of the settings record,
+    // into peaks. Every peak but the last whose window of settings[5] seconds (a tenth of a
+    // second when that is less than a sample) fits in the series gets a record of its
+    // height and half-height width and a copy of its window, peak at the middle; the
+    // recording-wide position counts time_offset seconds before the block. Ends the records
+    // with the minimum and maximum summaries, continuing those of an earlier call when the
+    // list ends with them. 0.
+    int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
+                           std::vector<CSpikeClassifierData>& records, std::vector<std::deque<float>>& waveforms,
+                           float rate, int64_t start, int64_t stop, const std::vector<double>& settings,
+                           wxStaticText* label, const double& time_offset);
+
+    // ---- Metabolic segments.
+
+    // Settings record positions of the metabolic calculations.
+    enum MetabolicSetting
+    {
+        METABOLIC_INSPIRED_O2 = 0,
+        METABOLIC_INSPIRED_CO2 = 1,
+        METABOLIC_AVERAGE_SECONDS = 2,
+        METABOLIC_BODY_WEIGHT = 3,
+        METABOLIC_ANALYZER_FLOW = 6
+    };
+    // The sizes of the breath-by-breath and mixing-chamber rows.
+    static constexpr int METABOLIC_BREATH_ROW_SIZE = 22;
+    static constexpr int METABOLIC_CHAMBER_ROW_SIZE = 21;
+
+    // One row of gas exchange and energy values per averaging segment of an exercise test,
+    // and one text of the marks inside it, appended. mode non-zero: breaths found on the
+    // CO2 trace, integrated breath by breath and averaged per segment; 0: the mixing
+    // chamber. The O2, CO2 and volume series are read over their common length; heart
+    // rate, power and respiratory rate count only when they hold as many samples. 0.
+    int CalculateMetabolicOutput(const COfflineCalcData& settings, const std::deque<float>& o2,
+                                 const std::deque<float>& co2, const std::deque<float>& volume,
+                                 const std::deque<float>& heart_rate, float rate, const std::deque<float>& power,
+                                 const std::deque<float>& respiratory_rate, std::vector<std::vector<double>>& rows,
+                                 std::vector<wxString>& texts, int mode, wxStaticText* label,
+                                 const std::vector<CMark>* marks);
+    // The mixing chamber: sample means of the gas concentrations 8 s later over fixed
+    // segments of period seconds, with the expired minute volume from the volume trace.
+    // The int is not read. 0.
+    int CalculateMixingChamberOutput(const std::deque<float>& o2, const std::deque<float>& co2,
+                                     const std::deque<float>& volume, const std::deque<float>& heart_rate,
+                                     const std::deque<float>& power, float rate, float inspired_o2, float inspired_co2,
+                                     float weight, float period, const std::deque<float>& respiratory_rate,
+                                     std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int unused,
+                                     wxStaticText* label, const std::vector<CMark>* marks);
 
 private:
     static void ReportFoundCycle(wxStaticText* label, int number);

@@ -3,6 +3,7 @@
 
 #include "CECGClassifierData.h"
 #include "CMobdStream.h"
+#include "ClassifierSummaries.h"
 #include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
 
@@ -137,13 +138,8 @@ void ClassifyWindow(const std::deque<float>& w, const CycleWindows& sizes, int i
 // they keep spanning every cycle found since, else fresh ones.
 void TakeSummaries(std::vector<CECGClassifierData>& records, CECGClassifierData& minimum, CECGClassifierData& maximum)
 {
-    if (records.size() >= 2) {
-        maximum = records.back();
-        records.pop_back();
-        minimum = records.back();
-        records.pop_back();
+    if (TakeClassifierSummaries(records, minimum, maximum))
         return;
-    }
     minimum = CECGClassifierData();
     maximum = CECGClassifierData();
     for (int k = 0; k < CECGClassifierData::NUM_CLASSIFIER_VALUES; ++k) {

@@ -1,7 +1,5 @@
 #include "CDocumentPassEngine.h"
 
-#include "ZvoErrorCodes.h"
-
 int CDocumentPassEngine::FindMinIndices(const std::deque<float>& data, const std::deque<float>& detection,
                                         std::vector<int>& indices, int count, float threshold1, float threshold2,
                                         int start, int stop)
@@ -17,10 +15,9 @@ int CDocumentPassEngine::FindMaxVctrIndices(const std::deque<float>& data, const
                                                     stop, skip, label);
 }
 
-// ---- The engine's per-cycle calculators and metabolic segments are not built yet. Until
-// they are, each calculator answers an empty row, for which the passes add nothing, and the
-// segments answer "Base Class function called" without a row. Each becomes a call of the
-// engine's member of the same name.
+// ---- The engine's per-cycle calculators are not built yet. Until they are, each answers an
+// empty row, for which the passes add nothing. Each becomes a call of the engine's member of
+// the same name.
 
 std::vector<double> CDocumentPassEngine::CalculateBPParameters(
     COfflineCalcData&, std::vector<const std::deque<float>*>&, std::vector<std::deque<float>>&,
@@ -42,11 +39,14 @@ std::vector<double> CDocumentPassEngine::CalculateLCParameters(COfflineCalcData&
     return {};
 }
 
-int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData&, const std::deque<float>&, const std::deque<float>&,
-                                                  const std::deque<float>&, const std::deque<float>&, float,
-                                                  const std::deque<float>&, const std::deque<float>&,
-                                                  std::vector<std::vector<double>>&, std::vector<wxString>&, int,
-                                                  wxStaticText*, std::vector<CMark>*)
+int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData& settings, const std::deque<float>& o2,
+                                                  const std::deque<float>& co2, const std::deque<float>& volume,
+                                                  const std::deque<float>& heart_rate, float rate,
+                                                  const std::deque<float>& power,
+                                                  const std::deque<float>& respiratory_rate,
+                                                  std::vector<std::vector<double>>& rows, std::vector<wxString>& texts,
+                                                  int mode, wxStaticText* label, std::vector<CMark>* marks)
 {
-    return CODE_BASE_CLASS;
+    return m_engine.CalculateMetabolicOutput(settings, o2, co2, volume, heart_rate, rate, power, respiratory_rate, rows,
+                                             texts, mode, label, marks);
 }

@@ -20,8 +20,7 @@ class wxStaticText;
 // makes one on its stack when its caller gives none.
 //
 // The per-cycle calculators whose rows are not built yet answer an empty row (the passes
-// then add nothing for that cycle), and the metabolic segments answer
-// CODE_BASE_CLASS with no row.
+// then add nothing for that cycle).
 class CDocumentPassEngine
 {
 public:

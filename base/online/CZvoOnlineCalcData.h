@@ -84,6 +84,13 @@ public:
     // settings store the pressure measured at the start of a recording here.
     static float m_barometric_pressure;
 
+    // The caloric equivalent of one litre of oxygen in kcal for RER 0.70, 0.71, ... 1.00.
+    static constexpr int NUM_RER_CALORIC_EQUIVALENTS = 31;
+    static const double RER_CALORIC_EQ_TABLE[NUM_RER_CALORIC_EQUIVALENTS];
+    // The table row of a RER: trunc((RER - 0.70) * 100 + 0.5), limited to 0 ... 30; 0 for a
+    // RER that is not a number, infinite or too large for the row to fit 32 bits.
+    static int RerCaloricIndex(double rer);
+
     // ---- Parameter catalogs, indexed by parameter number; a parameter's number is its
     // identity in every result row, results column, column mask and value-bar column.
     // Built once at program load with their English texts; nothing writes to them

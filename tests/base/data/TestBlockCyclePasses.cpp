@@ -2,8 +2,10 @@
 // the thresholds of the cycle searches, one row and text per pair of boundaries, blocks
 // without the channel, the ERG sweep record, and the series the metabolic engine gets.
 #include "AnalysisPassFixtures.h"
+#include "CAutoMarkCalculation.h"
 #include "CDacChannelSettings.h"
 #include "CERGClassifierData.h"
+#include "CRecordingHooks.h"
 #include "CZvoDerivative.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoPassEngineFake.h"
@@ -378,11 +380,54 @@ TEST(BlockMetabolicPass, TheEngineGetsRateModeLabelAndMarks)
     EXPECT_EQ(call.marks[0].m_text, "Lactate 2.5");
     EXPECT_EQ(call.marks[1].m_sample_index, 600);
 
-    // The engine's own segments are not there yet: "Base Class function called".
-    const MetabolicRun pending = RunMetabolic(*block, {0, 1, 2}, nullptr);
-    EXPECT_EQ(pending.code, CODE_BASE_CLASS);
-    EXPECT_TRUE(pending.rows.empty());
-    EXPECT_TRUE(pending.texts.empty());
+    // The default engine runs the real segments: CO2 rising throughout holds no breath.
+    const MetabolicRun real = RunMetabolic(*block, {0, 1, 2}, nullptr);
+    EXPECT_EQ(real.code, 0);
+    EXPECT_TRUE(real.rows.empty());
+    EXPECT_TRUE(real.texts.empty());
+}
+
+// With the real engine the pass's rows and texts are the engine's over the block's series,
+// rate and marks: a breath every 4 s at 10 samples per second, averaged over 8 s segments.
+TEST(BlockMetabolicPass, TheRealEngineOverTheBlocksBreaths)
+{
+    auto co2 = [](int64_t i) {
+        const int64_t j = ((i - 30) % 40 + 40) % 40;
+        return j == 0 ? 5.0 : j <= 20 ? 0.1 + static_cast<double>(20 - j) * 0.01 : 4.0;
+    };
+    auto block = passtest::AnalysisBlock(
+        650, 3,
+        [co2](size_t c, int64_t i) {
+            if (c == 0)
+                return 20.93 - 1.2 * co2(i - 3);
+            if (c == 1)
+                return co2(i);
+            const int64_t u = ((i - 25) % 40 + 40) % 40;
+            return u <= 25 ? static_cast<double>(u) * 0.04 : 1.0 - static_cast<double>(u - 25) / 15.0;
+        },
+        10);
+    block->AddMark(wxT("Stage 1"), 100L, -1);
+    block->AddMark(wxT("Stage 2"), 200L, -1);
+    COfflineCalcData settings = passtest::Record({0, 1, 2}, 7);
+    settings.m_parameters = {20.93, 0.03, 8, 70, 0, 0, 300};
+    CRecordingHooks::Callbacks hooks;
+    hooks.sleep = [](int) {};
+    CRecordingHooks::Install(hooks);
+    std::vector<std::vector<double>> rows;
+    std::vector<wxString> texts;
+    EXPECT_EQ(block->CalculateMetabolicOutput(settings, rows, texts, 1, nullptr), 0);
+
+    std::vector<std::vector<double>> direct_rows;
+    std::vector<wxString> direct_texts;
+    const std::deque<float> none;
+    CAutoMarkCalculation engine;
+    engine.CalculateMetabolicOutput(settings, *passtest::Store(*block, 0), *passtest::Store(*block, 1),
+                                    *passtest::Store(*block, 2), none, 10.0f, none, none, direct_rows, direct_texts, 1,
+                                    nullptr, &block->m_marks);
+    CRecordingHooks::Uninstall();
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows, direct_rows);
+    EXPECT_EQ(texts, (std::vector<wxString>{"Stage 1", "Stage 2", "", "", "", "", ""}));
 }
 
 } // namespace
