@@ -139,9 +139,10 @@ void CWiredStimulatorBlock::FillParameterBlock(uint8_t* block, CDacChannelSettin
     const bool train_changes = rules.train_changes && protocol.m_protocol == CDacChannelSettings::PROTOCOL_TRAIN;
     const float h = UpdateStep(protocol);
     int64_t delay_steps = WholeSteps(protocol.m_delay, h);
-    const bool delay_level = !rules.stepped_delay || delay_steps != 0;
     if (rules.stepped_delay && delay_steps == 0 && increment != 0)
         delay_steps = 1;
+    // The unit plays the delay level for as many steps as it delays, the added step too.
+    const bool delay_level = !rules.stepped_delay || delay_steps != 0;
     const int64_t step_code = train_changes ? 0 : StepCode(increment, range);
 
     Put16(&block[1], std::max<int64_t>(WholeSteps(protocol.m_on_time, h), 1));

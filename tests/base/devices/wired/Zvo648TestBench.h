@@ -6,6 +6,7 @@
 #include "WiredTestBench.h"
 
 #include <bitset>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -49,8 +50,13 @@ protected:
     }
 
     std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
-    std::vector<std::vector<uint8_t>> Blocks() const { return m_sim->GetUsbUnit()->GetOutCapture(); }
-    void ClearLog() { m_sim->GetUsbUnit()->ClearLog(); }
+    // The blocks the unit took since its log was last cleared.
+    std::vector<std::vector<uint8_t>> Blocks() const { return BlocksAfter(*m_sim->GetUsbUnit(), m_blocks_before); }
+    void ClearLog()
+    {
+        m_sim->GetUsbUnit()->ClearLog();
+        m_blocks_before = m_sim->GetUsbUnit()->GetOutCapture().size();
+    }
 
     int Prepare(CZvo648Device& device, const Use648& use, double speed, int frames = 4096)
     {
@@ -69,6 +75,7 @@ protected:
     }
 
     std::shared_ptr<SimZvo648Unit> m_sim;
+    size_t m_blocks_before = 0;
 };
 
 } // namespace wiredtest
