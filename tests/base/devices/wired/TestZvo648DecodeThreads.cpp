@@ -151,9 +151,9 @@ TEST_F(Zvo648DecodeThreads, InputsAndFrameCounterOverReads)
             const double count = 32768.0 + 256.0 * static_cast<double>(input + 1);
             ASSERT_NEAR(all[11 * k + input], count * 20.0 / 65535.0 - 10.0, 1e-4) << k << " " << input;
         }
-        // Output 1 holds 0 V plus one code per sub-sample, counted from the dropped first
-        // one; the frame shows its largest.
-        const double last_code = 32767.0 + static_cast<double>(k) * SUBS_648 + SUBS_648;
+        // Output 1's read-back counts sub-samples up from mid-scale (32768); the frame shows
+        // its largest.
+        const double last_code = 32768.0 + static_cast<double>(k) * SUBS_648 + (SUBS_648 - 1);
         ASSERT_NEAR(all[11 * k + 10], last_code * 20.0 / 65535.0 - 10.0, 2e-4) << k;
     }
 }
