@@ -1,7 +1,7 @@
 // The whole recording path from a simulated bio-amplifier recorder (model 16) to the buffer
 // files (WiredRecordingBench.h): all ten inputs, output 1's read-back and the current
 // output's status word at 20 000 samples per second each (12 words per frame, 240 000 values
-// per second). Unpaced, the unit is held 100 000 samples ahead of the reading; output 1's
+// per second). Unpaced, the unit is held 20 000 samples ahead of the reading; output 1's
 // read-back counts the unit's sub-samples and must have no gap.
 #include "WiredRecordingBench.h"
 
@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int64_t AHEAD_648 = 100000;
+// One second of the stream (480 000 bytes), well within the transport's ring of 1 MiB.
+constexpr int64_t AHEAD_648 = 20000;
 constexpr double SPEED_648 = 20000.0;
 
 std::vector<std::shared_ptr<SimWiredUnit>> MakeBus648(bool paced)
@@ -28,7 +29,7 @@ std::vector<std::shared_ptr<SimWiredUnit>> MakeBus648(bool paced)
     sim->GetUsbUnit()->SetLogBulkIn(false);
     sim->SetPaced(paced);
     if (!paced)
-        sim->SetSampleLimit(AHEAD_648);
+        sim->SetSampleLimit(AHEAD_648 + 1); // the first sub-sample is dropped
     bus->AddUnit(sim->GetUsbUnit());
     CUsbHostProvider::Set(bus);
     return {sim};
@@ -57,7 +58,8 @@ const wiredbench::Layout ONE_648 = {"648",
                                     12,
                                     AHEAD_648,
                                     [](bool paced) { return MakeBus648(paced); },
-                                    ReadbackCounterBreaks648};
+                                    ReadbackCounterBreaks648,
+                                    1};
 
 void TenInputsAndOutputsUnpaced(benchmark::State& state)
 {

@@ -74,6 +74,8 @@ struct Layout
     std::function<std::vector<std::shared_ptr<SimWiredUnit>>(bool paced)> make_bus;
     // Frames whose counter is not the frame's number.
     std::function<int64_t(zvotest::RecordingRun& run)> counter_breaks;
+    // Sub-samples a unit streams before its first frame, which its transport drops.
+    int64_t dropped = 0;
 };
 
 // Frames a channel lacks, bytes a unit sent that its transport lacks, and 1 for every
@@ -126,9 +128,10 @@ inline void Record(benchmark::State& state, const Layout& layout, bool paced, bo
         options.ring = ring_frames;
         if (!paced) {
             const int64_t ahead = layout.ahead;
-            run.m_on_saved = [&sims, frames_wanted, ahead](int64_t saved) {
+            const int64_t dropped = layout.dropped;
+            run.m_on_saved = [&sims, frames_wanted, ahead, dropped](int64_t saved) {
                 for (const auto& sim : sims)
-                    sim->SetSampleLimit(std::min(saved + ahead, frames_wanted));
+                    sim->SetSampleLimit(std::min(saved + ahead, frames_wanted) + dropped);
             };
         }
         if (run.Prepare(options) != 0 || run.Start() != 0) {
