@@ -116,16 +116,22 @@ void CTraceColumnRuns::AddRows(long column, double above, double below)
     m_below[c] = std::max(m_below[c], below);
 }
 
+bool CTraceColumnRuns::RowsOf(int column, int& top, int& bottom) const
+{
+    const size_t i = static_cast<size_t>(column);
+    if (!(m_above[i] < m_below[i]))
+        return false;
+    // The rows whose centre lies strictly inside the range.
+    const double first = std::max(0.0, std::floor(m_above[i]) + 1.0);
+    const double last = std::min(static_cast<double>(m_rows) - 1.0, std::ceil(m_below[i]) - 1.0);
+    if (first > last)
+        return false;
+    top = static_cast<int>(first);
+    bottom = static_cast<int>(last);
+    return true;
+}
+
 void CTraceColumnRuns::AddRectangles(wxGraphicsPath& path) const
 {
-    for (int c = 0; c < m_columns; ++c) {
-        const size_t i = static_cast<size_t>(c);
-        if (!(m_above[i] < m_below[i]))
-            continue;
-        // The rows whose centre lies strictly inside the range.
-        const double top = std::max(0.0, std::floor(m_above[i]) + 1.0);
-        const double bottom = std::min(static_cast<double>(m_rows) - 1.0, std::ceil(m_below[i]) - 1.0);
-        if (top <= bottom)
-            path.AddRectangle(c, top, 1, bottom - top + 1);
-    }
+    ForEachRun([&path](int column, int top, int bottom) { path.AddRectangle(column, top, 1, bottom - top + 1); });
 }

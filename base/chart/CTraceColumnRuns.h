@@ -25,8 +25,21 @@ public:
     void Add(double x, double y);
     // One rectangle per pixel column that holds a run.
     void AddRectangles(wxGraphicsPath& path) const;
+    // Calls run(column, top row, bottom row) for every column that holds a run, left to
+    // right, its rows inside the chart.
+    template <class Run> void ForEachRun(Run run) const
+    {
+        for (int c = 0; c < m_columns; ++c) {
+            int top = 0;
+            int bottom = 0;
+            if (RowsOf(c, top, bottom))
+                run(c, top, bottom);
+        }
+    }
 
 private:
+    // The rows of the column's run that lie inside the chart; false when it has none.
+    bool RowsOf(int column, int& top, int& bottom) const;
     // The rows within half a pixel of the segment, column by column.
     void AddSegment(double ax, double ay, double bx, double by);
     void AddRows(long column, double above, double below);

@@ -1,5 +1,7 @@
 #include "CTraceVertexPicker.h"
 
+#include "COnlineRingAccess.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -57,21 +59,13 @@ void PieceExtremes(const float* values, size_t n, float& lowest, float& highest)
     highest = hi;
 }
 
-// Where the values first equal lowest and highest; a position is looked for only when
-// asked (its flag set), and the walk stops once every asked one is found.
-void FirstPositions(const float* values, size_t n, float lowest, float highest, bool want_lowest, bool want_highest,
-                    size_t& lowest_at, size_t& highest_at)
+// Where the values first equal value (n when none does).
+size_t FirstPosition(const float* values, size_t n, float value)
 {
-    for (size_t i = 0; i < n && (want_lowest || want_highest); ++i) {
-        if (want_lowest && values[i] == lowest) {
-            lowest_at = i;
-            want_lowest = false;
-        }
-        if (want_highest && values[i] == highest) {
-            highest_at = i;
-            want_highest = false;
-        }
-    }
+    size_t i = 0;
+    while (i < n && values[i] != value)
+        ++i;
+    return i;
 }
 
 uintptr_t AddressOf(const float& value)
@@ -119,7 +113,8 @@ void CTraceVertexPicker::Begin(int64_t count, double width)
     m_count = std::max<int64_t>(count, 0);
     m_reduce = Reduces(m_count, width);
     m_index = 0;
-    m_first = m_last = m_lowest_at = m_highest_at = -1;
+    m_first = m_last = -1;
+    m_lowest = m_highest = Extreme();
     if (!m_reduce) {
         m_kept.reserve(static_cast<size_t>(m_count));
         return;
@@ -140,7 +135,8 @@ void CTraceVertexPicker::StartColumn()
     const double column = std::floor(shifted);
     const double into = shifted - column;
     m_column = static_cast<int64_t>(column);
-    m_first = m_last = m_lowest_at = m_highest_at = -1;
+    m_first = m_last = -1;
+    m_lowest = m_highest = Extreme();
     if (into < COLUMN_EDGE || into > 1.0 - COLUMN_EDGE) {
         m_column_end = m_index + 1;
         return;
@@ -151,7 +147,9 @@ void CTraceVertexPicker::StartColumn()
 
 void CTraceVertexPicker::CloseColumn()
 {
-    int64_t points[4] = {m_first, m_lowest_at, m_highest_at, m_last};
+    Resolve(m_lowest);
+    Resolve(m_highest);
+    int64_t points[4] = {m_first, m_lowest.at, m_highest.at, m_last};
     std::sort(points, points + 4);
     int64_t previous = -1;
     for (const int64_t k : points) {
@@ -161,7 +159,31 @@ void CTraceVertexPicker::CloseColumn()
     }
 }
 
-void CTraceVertexPicker::AddPiece(const float* values, int64_t n)
+// A new lowest or highest value of the open column, found in the n values of a piece: where
+// it stands is looked up now, or, when the piece stays readable, only once the column closes
+// (most pieces of a dense column hold a new extreme that a later piece beats).
+void CTraceVertexPicker::TakeExtreme(Extreme& extreme, float value, const float* values, int64_t n, bool stable)
+{
+    extreme.set = true;
+    extreme.value = value;
+    extreme.piece = values;
+    extreme.piece_start = m_index;
+    extreme.piece_length = static_cast<size_t>(n);
+    extreme.at = -1;
+    if (!stable)
+        Resolve(extreme);
+}
+
+void CTraceVertexPicker::Resolve(Extreme& extreme)
+{
+    if (!extreme.set || extreme.at >= 0)
+        return;
+    extreme.at =
+        extreme.piece_start + static_cast<int64_t>(FirstPosition(extreme.piece, extreme.piece_length, extreme.value));
+    extreme.piece = nullptr;
+}
+
+void CTraceVertexPicker::AddPiece(const float* values, int64_t n, bool stable)
 {
     if (m_first < 0)
         m_first = m_index;
@@ -170,18 +192,11 @@ void CTraceVertexPicker::AddPiece(const float* values, int64_t n)
         float lowest = NO_LOWEST;
         float highest = NO_HIGHEST;
         PieceExtremes(values, static_cast<size_t>(n), lowest, highest);
-        const bool new_lowest = lowest <= highest && (m_lowest_at < 0 || lowest < m_lowest);
-        const bool new_highest = lowest <= highest && (m_highest_at < 0 || highest > m_highest);
-        size_t lowest_at = 0;
-        size_t highest_at = 0;
-        FirstPositions(values, static_cast<size_t>(n), lowest, highest, new_lowest, new_highest, lowest_at, highest_at);
-        if (new_lowest) {
-            m_lowest = lowest;
-            m_lowest_at = m_index + static_cast<int64_t>(lowest_at);
-        }
-        if (new_highest) {
-            m_highest = highest;
-            m_highest_at = m_index + static_cast<int64_t>(highest_at);
+        if (lowest <= highest) {
+            if (!m_lowest.set || lowest < m_lowest.value)
+                TakeExtreme(m_lowest, lowest, values, n, stable);
+            if (!m_highest.set || highest > m_highest.value)
+                TakeExtreme(m_highest, highest, values, n, stable);
         }
     }
     m_index += n;
@@ -194,17 +209,33 @@ void CTraceVertexPicker::AddPiece(const float* values, int64_t n)
 
 void CTraceVertexPicker::Add(const float* values, size_t n)
 {
-    Feed(values, std::min<int64_t>(static_cast<int64_t>(n), m_count - m_index));
+    // The caller may reuse its values once this returns.
+    Feed(values, std::min<int64_t>(static_cast<int64_t>(n), m_count - m_index), false);
+}
+
+void CTraceVertexPicker::AddShared(const std::deque<float>& values, size_t first, size_t n)
+{
+    constexpr size_t CHUNK = 256;
+    float copied[CHUNK];
+    const size_t end = first + n;
+    for (size_t k = first; k < end;) {
+        const size_t run = ContiguousRun(values, k, std::min(end - k, CHUNK));
+        const float* source = &values[k];
+        for (size_t i = 0; i < run; ++i)
+            copied[i] = COnlineRingAccess::Load(source[i]);
+        Add(copied, run);
+        k += run;
+    }
 }
 
 void CTraceVertexPicker::AddMissing(int64_t n)
 {
-    Feed(nullptr, std::min(n, m_count - m_index));
+    Feed(nullptr, std::min(n, m_count - m_index), false);
 }
 
 // The next n points, column piece by column piece; their values, or none for points
 // without one.
-void CTraceVertexPicker::Feed(const float* values, int64_t n)
+void CTraceVertexPicker::Feed(const float* values, int64_t n, bool stable)
 {
     if (!m_reduce) {
         for (; n > 0; --n)
@@ -213,7 +244,7 @@ void CTraceVertexPicker::Feed(const float* values, int64_t n)
     }
     while (n > 0) {
         const int64_t piece = std::min(n, m_column_end - m_index);
-        AddPiece(values, piece);
+        AddPiece(values, piece, stable);
         if (values)
             values += piece;
         n -= piece;
@@ -229,14 +260,26 @@ const std::vector<int64_t>& CTraceVertexPicker::Finish()
 
 const std::vector<int64_t>& CTraceVertexPicker::Pick(const std::deque<float>& values, int64_t count, double width)
 {
+    return Pick(values, 0, count, width);
+}
+
+const std::vector<int64_t>& CTraceVertexPicker::Pick(const std::deque<float>& values, int64_t first, int64_t count,
+                                                     double width)
+{
     Begin(count, width);
     if (!m_reduce)
         return Finish();
-    const size_t held = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(values.size()), m_count));
-    for (size_t k = 0; k < held;) {
-        const size_t run = ContiguousRun(values, k, held - k);
-        Add(&values[k], run);
-        k += run;
+    const int64_t size = static_cast<int64_t>(values.size());
+    // Points before the buffer's start are missing too.
+    if (first < 0) {
+        AddMissing(-first);
+        first = 0;
+    }
+    const int64_t stop = std::min(size, first + (m_count - m_index));
+    for (int64_t k = first; k < stop;) {
+        const size_t run = ContiguousRun(values, static_cast<size_t>(k), static_cast<size_t>(stop - k));
+        Feed(&values[static_cast<size_t>(k)], static_cast<int64_t>(run), true);
+        k += static_cast<int64_t>(run);
     }
     return Finish();
 }
@@ -245,6 +288,6 @@ const std::vector<int64_t>& CTraceVertexPicker::Pick(const float* values, int64_
 {
     Begin(count, width);
     if (m_reduce && values)
-        Add(values, static_cast<size_t>(m_count));
+        Feed(values, m_count, true);
     return Finish();
 }

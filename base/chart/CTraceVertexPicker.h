@@ -33,6 +33,9 @@ public:
     void Begin(int64_t count, double width);
     // The next n values of the trace, in order.
     void Add(const float* values, size_t n);
+    // The next n values of the trace are values[first] … values[first + n − 1] of a ring
+    // that another thread writes meanwhile: each is read through the rings' atomic access.
+    void AddShared(const std::deque<float>& values, size_t first, size_t n);
     // The next n points have no value (they lie beyond the values held): such a point can
     // be the first or last of its column, never its lowest or highest.
     void AddMissing(int64_t n);
@@ -43,15 +46,33 @@ public:
     // A whole trace: point k is values[k], walked block by block; points beyond the
     // values held are missing.
     const std::vector<int64_t>& Pick(const std::deque<float>& values, int64_t count, double width);
+    // Point k is values[first + k].
+    const std::vector<int64_t>& Pick(const std::deque<float>& values, int64_t first, int64_t count, double width);
     const std::vector<int64_t>& Pick(const float* values, int64_t count, double width);
 
     const std::vector<int64_t>& Kept() const { return m_kept; }
 
 private:
+    // A column's lowest or highest value and where it stands: resolved (at), or still to be
+    // found in the piece of values that first held it, which stays readable.
+    struct Extreme
+    {
+        bool set = false;
+        float value = 0.0f;
+        int64_t at = -1;
+        const float* piece = nullptr;
+        int64_t piece_start = 0;
+        size_t piece_length = 0;
+    };
+
     void StartColumn();
     void CloseColumn();
-    void AddPiece(const float* values, int64_t n);
-    void Feed(const float* values, int64_t n);
+    // The next n values; values stay readable until the trace ends when stable, so that
+    // where an extreme stands is looked up only once its column closes.
+    void AddPiece(const float* values, int64_t n, bool stable);
+    void Feed(const float* values, int64_t n, bool stable);
+    void TakeExtreme(Extreme& extreme, float value, const float* values, int64_t n, bool stable);
+    static void Resolve(Extreme& extreme);
 
     std::vector<int64_t> m_kept;
     int64_t m_count = 0;
@@ -63,11 +84,9 @@ private:
     int64_t m_column = 0;
     int64_t m_column_end = 0;
     // The open column: its first and last point (-1 while empty), its lowest and highest
-    // value and where they stand (-1 while it holds no number).
+    // value and where they stand (unset while it holds no number).
     int64_t m_first = -1;
     int64_t m_last = -1;
-    int64_t m_lowest_at = -1;
-    int64_t m_highest_at = -1;
-    float m_lowest = 0.0f;
-    float m_highest = 0.0f;
+    Extreme m_lowest;
+    Extreme m_highest;
 };

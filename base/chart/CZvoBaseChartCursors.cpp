@@ -5,6 +5,7 @@
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "ZvoChartGeometry.h"
+#include "ZvoChartMouse.h"
 
 #include <wx/cursor.h>
 #include <wx/event.h>
@@ -16,26 +17,6 @@
 wxDEFINE_EVENT(wxEVT_ZVO_CHART_CURSORS_MOVE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_ZVO_CHART_OFFSET_CHANGE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, wxCommandEvent);
-
-namespace {
-
-// The grab tolerance of a chart without a display channel, and of one while the document
-// has no display settings.
-constexpr int DEFAULT_CURSOR_CLICK_WIDTH = 5;
-
-// An event with the chart's id and nothing else, delivered after the current handler.
-void QueueChartEvent(CZvoBaseChart& chart, wxEventType type)
-{
-    wxCommandEvent event(type, chart.GetId());
-    chart.GetEventHandler()->AddPendingEvent(event);
-}
-
-int CursorsInUse(const CZvoBaseChart& chart)
-{
-    return std::clamp(chart.m_num_cursors, 0, CZvoBaseChart::MAX_CURSORS);
-}
-
-} // namespace
 
 // ---- Set-up by the owner.
 
@@ -85,7 +66,7 @@ void CZvoBaseChart::GetCursorLocations(int& mode, std::vector<float>& locations,
 {
     mode = m_cursor_mode;
     num_points = static_cast<int>(m_num_points);
-    const int count = CursorsInUse(*this);
+    const int count = zvochart::CursorsInUse(*this);
     if (num_points == 0 && mode == 1) {
         // Without points the positions are only known as fractions.
         num_points = 1;
@@ -131,7 +112,7 @@ void CZvoBaseChart::MoveCursor(int step)
     const int points = CDisplayChannel::m_num_data_points;
     m_num_points = points;
     const int k = m_active_cursor;
-    if (k < 1 || k > CursorsInUse(*this))
+    if (k < 1 || k > zvochart::CursorsInUse(*this))
         return;
     float v = m_cursor_location[k - 1] + static_cast<float>(step);
     if (v < 0.0f)
@@ -148,108 +129,9 @@ void CZvoBaseChart::MoveCursor(int step)
 
 // ---- The mouse.
 
-namespace {
-
-// Both ends of polygon edge i in pixels: edge i joins point i - 1 to point i, edge 0 the
-// last point to point 0.
-void PolygonEdgeEnds(const CZvoBaseChart& chart, size_t i, float& ax, float& ay, float& bx, float& by)
-{
-    const std::vector<wxPoint2DDouble>& points = chart.m_polygon_points;
-    const wxPoint2DDouble& a = points[i == 0 ? points.size() - 1 : i - 1];
-    const wxPoint2DDouble& b = points[i];
-    const float w = static_cast<float>(chart.m_width);
-    const float h = static_cast<float>(chart.m_height);
-    ax = static_cast<float>(a.m_x) * w;
-    ay = (1.0f - static_cast<float>(a.m_y)) * h;
-    bx = static_cast<float>(b.m_x) * w;
-    by = (1.0f - static_cast<float>(b.m_y)) * h;
-}
-
-bool Within(float value, float a, float b)
-{
-    return value >= std::min(a, b) && value <= std::max(a, b);
-}
-
-// Vertical cursors (modes 1, 5 and 6) or horizontal ones (mode 2): a press within the
-// tolerance grabs a cursor (the highest-numbered hit wins), and each later event with the
-// button held moves the grabbed one to the pointer.
-void DragLineCursors(CZvoBaseChart& chart, int previous, float tolerance, int x, int y)
-{
-    const bool horizontal = chart.m_cursor_mode == 2;
-    const int pointer = horizontal ? y : x;
-    const float extent = static_cast<float>(horizontal ? chart.m_height : chart.m_width);
-    for (int i = 0; i < CursorsInUse(chart); ++i) {
-        const float p = chart.m_cursor_fraction[i] * extent;
-        if (p - tolerance < pointer && pointer < p + tolerance)
-            chart.m_active_cursor = i + 1;
-        if (i + 1 == previous) {
-            chart.m_cursor_fraction[i] =
-                static_cast<float>(std::max(pointer, 0) / (horizontal ? chart.m_height : chart.m_width));
-            chart.m_active_cursor = previous;
-            QueueChartEvent(chart, wxEVT_ZVO_CHART_CURSORS_MOVE);
-            chart.Refresh();
-        }
-        if (!horizontal)
-            chart.m_cursor_location[i] = static_cast<float>(chart.m_num_points - 1) * chart.m_cursor_fraction[i];
-    }
-    if (horizontal) {
-        for (int i = 0; i < CursorsInUse(chart); ++i)
-            chart.m_cursor_location[i] = 1.0f - 2.0f * chart.m_cursor_fraction[i];
-    }
-}
-
-// The polygon's vertical and horizontal edges can be grabbed; a horizontal edge moves up
-// and down, any other edge sideways. Sloped edges are never hit.
-void DragPolygonEdges(CZvoBaseChart& chart, int previous, float tolerance, int x, int y)
-{
-    std::vector<wxPoint2DDouble>& points = chart.m_polygon_points;
-    const float px = static_cast<float>(x);
-    const float py = static_cast<float>(y);
-    for (size_t i = 0; i < points.size(); ++i) {
-        float ax = 0, ay = 0, bx = 0, by = 0;
-        PolygonEdgeEnds(chart, i, ax, ay, bx, by);
-        const bool vertical = ax == bx;
-        const bool horizontal = ay == by;
-        if (vertical && ax - tolerance < px && px < ax + tolerance && Within(py, ay, by))
-            chart.m_active_cursor = static_cast<int>(i) + 1;
-        if (horizontal && ay - tolerance < py && py < ay + tolerance && Within(px, ax, bx))
-            chart.m_active_cursor = static_cast<int>(i) + 1;
-        if (static_cast<int>(i) + 1 != previous)
-            continue;
-        wxPoint2DDouble& a = points[i == 0 ? points.size() - 1 : i - 1];
-        wxPoint2DDouble& b = points[i];
-        if (horizontal) {
-            a.m_y = b.m_y = 1.0 - y / chart.m_height;
-        } else {
-            a.m_x = b.m_x = std::max(x, 0) / chart.m_width;
-        }
-        chart.m_active_cursor = previous;
-        QueueChartEvent(chart, wxEVT_ZVO_CHART_CURSORS_MOVE);
-        chart.Refresh();
-    }
-}
-
-// Mode 3: each event with the button held after the first one reports the vertical move
-// since the previous one, positive upwards, and the point under the pointer.
-void DragOffset(CZvoBaseChart& chart, int previous_y, int x, int y)
-{
-    chart.m_offset_drag_y = y;
-    if (previous_y < 0)
-        return;
-    chart.m_cursor_location[0] = static_cast<float>(static_cast<double>(chart.m_num_points * x) / chart.m_width);
-    chart.m_offset_step = static_cast<float>((previous_y - y) / chart.m_height);
-    if (chart.m_offset_step != 0.0f)
-        QueueChartEvent(chart, wxEVT_ZVO_CHART_OFFSET_CHANGE);
-}
-
-} // namespace
-
 void CZvoBaseChart::MouseEvent(wxMouseEvent& event)
 {
-    // The grab tolerance of a chart with a display channel is the document's live one.
-    int tolerance = DEFAULT_CURSOR_CLICK_WIDTH;
-    if (m_dspl_channel && CDisplayChannel::p_display_settings)
-        tolerance = CDisplayChannel::p_display_settings->m_cursor_click_width;
+    const int tolerance = zvochart::ChartClickWidth(*this);
     const int x = event.GetX();
     const int y = event.GetY();
     const int previous = m_active_cursor;
@@ -261,19 +143,18 @@ void CZvoBaseChart::MouseEvent(wxMouseEvent& event)
 
     if (event.LeftIsDown() && m_movable_cursors && m_cursor_mode >= 1 && m_cursor_mode <= 6) {
         const float tol = static_cast<float>(tolerance);
-        if (m_cursor_mode == 1 || m_cursor_mode == 2 || m_cursor_mode == 5 || m_cursor_mode == 6)
-            DragLineCursors(*this, previous, tol, x, y);
+        if (m_cursor_mode == 2)
+            zvochart::DragLineCursors(*this, previous, tol, x, y, zvochart::CursorLocation::VALUE);
+        else if (m_cursor_mode == 1 || m_cursor_mode == 5 || m_cursor_mode == 6)
+            zvochart::DragLineCursors(*this, previous, tol, x, y, zvochart::CursorLocation::POINT_INDEX);
         else if (m_cursor_mode == 4)
-            DragPolygonEdges(*this, previous, tol, x, y);
+            zvochart::DragPolygonEdges(*this, previous, tol, x, y);
         else
-            DragOffset(*this, previous_y, x, y);
+            zvochart::DragOffset(*this, previous_y, x, y, true);
     }
     if (event.LeftUp())
         m_offset_drag_y = -1;
-    if (event.LeftDClick()) {
-        m_dclick_x = static_cast<float>(static_cast<float>(x) / m_width);
-        m_dclick_y = static_cast<float>(1.0 - static_cast<float>(y) / m_height);
-        QueueChartEvent(*this, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK);
-    }
+    if (event.LeftDClick())
+        zvochart::ReportDoubleClick(*this, x, y);
     event.Skip();
 }

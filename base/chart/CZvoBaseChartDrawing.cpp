@@ -8,9 +8,9 @@
 #include "CDisplaySettings.h"
 #include "CMark.h"
 #include "CMultiYAxisPanel.h"
-#include "CTraceColumnRuns.h"
 #include "CTraceVertexPicker.h"
 #include "CUtilityFunctions.h"
+#include "ZvoChartDrawing.h"
 #include "ZvoChartGeometry.h"
 #include "ZvoColourConversion.h"
 
@@ -26,52 +26,20 @@
 #include <utility>
 #include <vector>
 
+using zvochart::AddHorizontalLine;
+using zvochart::AddVerticalLine;
+using zvochart::ChartBrush;
+using zvochart::ChartPen;
+using zvochart::ChartTraceVertices;
+using zvochart::ChartY;
+using zvochart::LiveDisplaySettings;
 using zvochart::PointX;
+using zvochart::StrokeWith;
 
 namespace {
 
 // The gap in pixels between a mark's line and its text.
 constexpr double MARK_TEXT_GAP = 5.0;
-// The XY waterfall style shifts each series by this many pixels right and up.
-constexpr double WATERFALL_SHIFT = 10.0;
-constexpr float WATERFALL_TOP_HUE = 240.0f;
-
-wxPen ChartPen(const wxColour& colour, int width)
-{
-    return *wxThePenList->FindOrCreatePen(colour, width, wxPENSTYLE_SOLID);
-}
-
-wxBrush ChartBrush(const wxColour& colour)
-{
-    return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
-}
-
-// The document's live display settings; the charts' copy while the document has none.
-const CDisplaySettings& LiveDisplaySettings()
-{
-    return CDisplayChannel::p_display_settings ? *CDisplayChannel::p_display_settings
-                                               : CZvoBaseChart::m_display_settings;
-}
-
-void AddVerticalLine(wxGraphicsPath& path, double x, double from, double to)
-{
-    path.MoveToPoint(x, from);
-    path.AddLineToPoint(x, to);
-}
-
-void AddHorizontalLine(wxGraphicsPath& path, double y, double width)
-{
-    path.MoveToPoint(0, y);
-    path.AddLineToPoint(width, y);
-}
-
-void StrokeWith(wxGraphicsContext* gc, wxGraphicsPath& path, const wxPen& pen)
-{
-    gc->SetPen(pen);
-    gc->StrokePath(path);
-}
-
-// ---- The grid.
 
 // Lines across the chart at fractions of its width (vertical lines) or of its height
 // from the bottom (horizontal lines).
@@ -88,106 +56,7 @@ void StrokeTickLines(wxGraphicsContext* gc, const std::vector<double>& ticks, bo
     StrokeWith(gc, path, pen);
 }
 
-// A division count beyond the pixels of its direction (a damaged settings file may hold
-// billions) draws a line on every pixel: that many lines are drawn.
-int DivisionsToDraw(int divisions, double pixels)
-{
-    return static_cast<int>(std::min<double>(divisions, std::floor(pixels)));
-}
-
-// The default grid: n lines down to the bottom edge and m lines out to the right edge,
-// none on the top or left edge.
-void StrokeDefaultGrid(wxGraphicsContext* gc, const CDisplaySettings& settings, double w, double h, const wxPen& pen)
-{
-    wxGraphicsPath path = gc->CreatePath();
-    const int n = DivisionsToDraw(settings.m_num_divisions, h);
-    if (n > 0) {
-        const float step = static_cast<float>(h / n);
-        for (int k = 1; k <= n; ++k)
-            AddHorizontalLine(path, static_cast<float>(k) * step, w);
-    }
-    const int m = DivisionsToDraw(settings.m_num_time_divisions, w);
-    if (m > 0) {
-        const float step = static_cast<float>(w / m);
-        for (int k = 1; k <= m; ++k)
-            AddVerticalLine(path, static_cast<float>(k) * step, 0, h);
-    }
-    StrokeWith(gc, path, pen);
-}
-
-// ---- Traces.
-
-float ChartY(double height, double fraction)
-{
-    return static_cast<float>(height - fraction * height);
-}
-
-// The vertices of one trace, left to right; dense when its points were reduced to their
-// columns' extremes.
-struct ChartTraceVertices
-{
-    std::vector<wxPoint2DDouble> points;
-    bool dense = false;
-};
-
-// Traces of one colour and pen, drawn once: as one stroked path through their vertices,
-// or, for dense traces and a 1-pixel pen where the toolkit puts such lines into the column
-// of their x, as the rows their path would set, filled column by column.
-void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
-                double w, double h)
-{
-    const bool dense = std::all_of(traces.begin(), traces.end(), [](const ChartTraceVertices& t) { return t.dense; });
-    wxGraphicsPath path = gc->CreatePath();
-    if (dense && width <= 1 && gc->OffsetEnabled()) {
-        CTraceColumnRuns runs;
-        for (const ChartTraceVertices& trace : traces) {
-            runs.Begin(w, h);
-            for (const wxPoint2DDouble& p : trace.points)
-                runs.Add(p.m_x, p.m_y);
-            runs.AddRectangles(path);
-        }
-        gc->SetPen(*wxTRANSPARENT_PEN);
-        gc->SetBrush(ChartBrush(colour));
-        gc->FillPath(path);
-        return;
-    }
-    for (const ChartTraceVertices& trace : traces) {
-        if (trace.points.empty())
-            continue;
-        path.MoveToPoint(trace.points.front());
-        for (size_t i = 1; i < trace.points.size(); ++i)
-            path.AddLineToPoint(trace.points[i]);
-    }
-    StrokeWith(gc, path, ChartPen(colour, width));
-}
-
-// The display-channel trace: its start, then every kept point at its x, its y from the
-// channel's scaled value (0 at the bottom, 1 at the top).
-ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h)
-{
-    ChartTraceVertices trace;
-    trace.points.emplace_back(0, ChartY(h, channel.GetScaledDataForGraph(0)));
-    trace.dense = CTraceVertexPicker::Reduces(n, w);
-    for (const int64_t k : picker.Pick(channel.GetDisplayData(), n, w)) {
-        const int j = static_cast<int>(k);
-        trace.points.emplace_back(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(j)));
-    }
-    return trace;
-}
-
-// The second channel's raw values on the first channel's range.
-ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVertexPicker& picker, int n, double w,
-                                      double h, double ymax, double ymin)
-{
-    const double span = ymax - ymin;
-    const auto y = [&](int j) { return ChartY(h, (second.GetRawData(j) - ymin) / span); };
-    ChartTraceVertices trace;
-    trace.points.emplace_back(0, y(0));
-    trace.dense = CTraceVertexPicker::Reduces(n, w);
-    for (const int64_t k : picker.Pick(second.GetDisplayData(), n, w))
-        trace.points.emplace_back(PointX(k, n, w), y(static_cast<int>(k)));
-    return trace;
-}
+// ---- Traces of float arrays and of the trace list.
 
 // One trace of a float array, each value a fraction of the height from the bottom.
 ChartTraceVertices ArrayTrace(const float* values, CTraceVertexPicker& picker, int64_t n, double w, double h)
@@ -244,94 +113,6 @@ ChartTraceVertices ListTrace(const std::deque<float>& values, CTraceVertexPicker
         trace.points.emplace_back(x, static_cast<float>((1.0 - values[static_cast<size_t>(k)]) * h));
     }
     return trace;
-}
-
-// ---- XY point series.
-
-wxPoint2DDouble XYPixel(const wxPoint2DDouble& p, double w, double h)
-{
-    return wxPoint2DDouble(p.m_x * w, (1.0 - p.m_y) * h);
-}
-
-// The colour of a waterfall segment from the y of its end point: blue at -1, green at 0,
-// red at 1.
-wxColour WaterfallColour(double y)
-{
-    float hue = WATERFALL_TOP_HUE - 120.0f * static_cast<float>(y + 1.0);
-    hue = std::clamp(hue, 0.0f, WATERFALL_TOP_HUE);
-    float r = 0, g = 0, b = 0;
-    CZvoBaseChart::HSVtoRGB(&r, &g, &b, hue, 1.0f, 1.0f);
-    return wxColour(static_cast<unsigned char>(r * 255), static_cast<unsigned char>(g * 255),
-                    static_cast<unsigned char>(b * 255));
-}
-
-void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& points, size_t series, size_t count,
-                     double w, double h)
-{
-    const double shift = WATERFALL_SHIFT * static_cast<double>(series);
-    const double area_w = w - WATERFALL_SHIFT * static_cast<double>(count);
-    const double area_h = h - WATERFALL_SHIFT * static_cast<double>(count);
-    const auto at = [&](const wxPoint2DDouble& p) {
-        return wxPoint2DDouble(p.m_x * area_w + shift, (1.0 - p.m_y) * area_h - shift);
-    };
-    for (size_t i = 1; i < points.size(); ++i) {
-        const wxPoint2DDouble a = at(points[i - 1]);
-        const wxPoint2DDouble b = at(points[i]);
-        gc->SetPen(ChartPen(WaterfallColour(points[i].m_y), 2));
-        gc->StrokeLine(a.m_x, a.m_y, b.m_x, b.m_y);
-    }
-}
-
-void FillXYArea(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& points, double w, double h,
-                const wxColour& colour)
-{
-    const size_t last = points.size() - 2;
-    wxGraphicsPath path = gc->CreatePath();
-    path.MoveToPoint(points[0].m_x * w, h);
-    for (size_t i = 0; i <= last; ++i)
-        path.AddLineToPoint(XYPixel(points[i], w, h));
-    path.AddLineToPoint(points[last].m_x * w, h);
-    path.CloseSubpath();
-    gc->SetBrush(ChartBrush(colour));
-    gc->FillPath(path, wxODDEVEN_RULE);
-}
-
-// One series in its style: 0 circles, 1 separate pairs, 2 to 13 a line of width style - 2,
-// 14 a filled area, 16 the colour-coded waterfall; anything else draws nothing.
-void DrawXYSeries(CZvoBaseChart& chart, wxGraphicsContext* gc, size_t k, const wxColour& colour, int style)
-{
-    const std::vector<wxPoint2DDouble>& points = *chart.m_xy_series[k];
-    const double w = chart.m_width;
-    const double h = chart.m_height;
-    const size_t n = points.size();
-    chart.m_num_points = static_cast<int64_t>(n);
-    gc->SetBrush(*wxTRANSPARENT_BRUSH);
-    wxGraphicsPath path = gc->CreatePath();
-    if (style == 0) {
-        for (const wxPoint2DDouble& p : points) {
-            const wxPoint2DDouble c = XYPixel(p, w, h);
-            path.AddCircle(c.m_x, c.m_y, 2);
-        }
-        StrokeWith(gc, path, ChartPen(colour, 1));
-    } else if (style == 1) {
-        for (size_t i = 0; i + 1 < n; i += 2) {
-            path.MoveToPoint(XYPixel(points[i], w, h));
-            path.AddLineToPoint(XYPixel(points[i + 1], w, h));
-        }
-        StrokeWith(gc, path, ChartPen(colour, 1));
-    } else if (n < 2) {
-        return;
-    } else if (style >= 2 && style <= 13) {
-        path.MoveToPoint(XYPixel(points[0], w, h));
-        for (size_t i = 1; i < n; ++i)
-            path.AddLineToPoint(XYPixel(points[i], w, h));
-        StrokeWith(gc, path, ChartPen(colour, style - 2));
-    } else if (style == 14) {
-        FillXYArea(gc, points, w, h, colour);
-        chart.m_num_points = static_cast<int64_t>(n - 1);
-    } else if (style == 16) {
-        StrokeWaterfall(gc, points, k, chart.m_xy_series.size(), w, h);
-    }
 }
 
 // ---- Marks.
@@ -401,7 +182,7 @@ void CZvoBaseChart::DrawBackground(wxGraphicsContext* gc)
         StrokeTickLines(gc, m_multi_y_axis_panel->m_tick_positions, false, w, h, major);
     }
     if (!m_x_axis_panel && !m_y_axis_panel && !m_multi_y_axis_panel)
-        StrokeDefaultGrid(gc, m_display_settings, w, h, major);
+        zvochart::StrokeDefaultGrid(gc, m_display_settings, w, h, major);
 }
 
 // ---- The data.
@@ -418,14 +199,15 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
             return;
         // While recording the channel trace control draws the live traces.
         if (!m_is_recording)
-            DrawTraces(gc, {ChannelTrace(*m_dspl_channel, picker, n, w, h)}, m_line_colour,
-                       m_display_settings.m_graph_line_width, w, h);
+            zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*m_dspl_channel, picker, n, w, h)}, m_line_colour,
+                                 m_display_settings.m_graph_line_width, w, h);
         const double ymax = m_dspl_channel->GetYMax();
         const double ymin = m_dspl_channel->GetYMin();
         // A range without extent would put the second trace at infinity.
         if (m_dspl_channel2 && !m_is_recording && ymax != ymin && std::isfinite(ymax - ymin)) {
-            DrawTraces(gc, {SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin)},
-                       ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings().m_graph_line_width, w, h);
+            zvochart::DrawTraces(gc, {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin)},
+                                 ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings().m_graph_line_width,
+                                 w, h);
         }
         if (!m_show_channel_bar)
             gc->DrawText(m_dspl_channel->GetTitle(), 0, 0);
@@ -437,12 +219,12 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
             FillArrayArea(gc, m_data, n, w, h, m_line_colour);
         } else if (m_graph_style == 0) {
             const int width = m_display_settings.m_graph_line_width;
-            DrawTraces(gc, {ArrayTrace(m_data, picker, n, w, h)}, m_line_colour, width, w, h);
+            zvochart::DrawTraces(gc, {ArrayTrace(m_data, picker, n, w, h)}, m_line_colour, width, w, h);
             if (m_num_traces >= 2) {
                 std::vector<ChartTraceVertices> further;
                 for (int t = 1; t < m_num_traces; ++t)
                     further.push_back(ArrayTrace(m_data + t * n, picker, n, w, h));
-                DrawTraces(gc, further, m_second_line_colour, width, w, h);
+                zvochart::DrawTraces(gc, further, m_second_line_colour, width, w, h);
             }
             if (m_marker_data)
                 StrokeArrayMarkers(gc, m_marker_data, n, w, h);
@@ -456,7 +238,7 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
             if (!m_xy_series[k] || k >= m_series_styles.size())
                 continue;
             const wxColour colour = k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour;
-            DrawXYSeries(*this, gc, k, colour, m_series_styles[k]);
+            zvochart::DrawXYSeries(*this, gc, k, colour, m_series_styles[k], zvochart::XYDotStyle{2.0, 1});
         }
         return;
     }
@@ -465,8 +247,8 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
         if (!trace || trace->size() < 2)
             continue;
         m_num_points = static_cast<int64_t>(trace->size());
-        DrawTraces(gc, {ListTrace(*trace, picker, w, h)},
-                   k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour, 1, w, h);
+        zvochart::DrawTraces(gc, {ListTrace(*trace, picker, w, h)},
+                             k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour, 1, w, h);
     }
 }
 

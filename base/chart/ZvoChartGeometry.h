@@ -28,4 +28,22 @@ inline double PointX(int64_t k, int64_t n, double width)
     return n <= 1 ? 0.0 : static_cast<double>(k) * width / static_cast<double>(n - 1);
 }
 
+// The visible online window of the rings as one paint sees it: the start and ring size
+// are read once, so that the paint draws one window whatever the recording thread does
+// meanwhile.
+struct OnlineWindow
+{
+    int64_t start;
+    int64_t size;
+    int64_t points;
+
+    // The ring position of the window's k-th sample: start + k, wrapped to the ring's
+    // start once it reaches the ring's size.
+    int64_t Position(int64_t k) const
+    {
+        const int64_t p = start + k;
+        return p >= size ? p - size : p;
+    }
+};
+
 } // namespace zvochart

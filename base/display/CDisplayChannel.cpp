@@ -357,9 +357,16 @@ void CDisplayChannel::AddTimeOffsetPoints(double points)
 {
     if (points == 0)
         return;
+    AddSharedTimeOffsetPoints(points);
+    SendDataChangedNotification();
+}
+
+void CDisplayChannel::AddSharedTimeOffsetPoints(double points)
+{
+    if (points == 0)
+        return;
     AssertGuiThread();
     m_time_offset_points += points;
-    SendDataChangedNotification();
 }
 
 double CDisplayChannel::GetTimeOffsetPoints()

@@ -73,7 +73,11 @@ public:
     // ---- Time base.
     void SetStartIndex(int start, int online_display_points, bool online, long display_start_sample);
     static void SetNumPoints(long end_sample, int num_points);
+    // Adds to the shared time offset and posts the data-changed notification through
+    // this channel; 0 does nothing.
     void AddTimeOffsetPoints(double points);
+    // The same without a channel: only the shared offset changes, nothing is posted.
+    static void AddSharedTimeOffsetPoints(double points);
     static double GetTimeOffsetPoints();
 
     // Hand-over of the online window from the recording worker: any thread may publish;

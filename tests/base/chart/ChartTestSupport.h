@@ -8,15 +8,20 @@
 #include "CDisplaySettings.h"
 #include "CMark.h"
 #include "CZvoBaseChart.h"
+#include "ZvoDataModuleEvents.h"
+#include "ZvoTestPaths.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/event.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,7 +47,13 @@ public:
           m_cursor1(CDisplayChannel::m_cursor1_point_index), m_cursor2(CDisplayChannel::m_cursor2_point_index),
           m_lock(CDisplayChannel::m_lock_cursor_separation), m_separators(CDisplayChannel::m_block_separator_vector),
           m_marks(CDisplayChannel::p_mark_vector), m_marks_mutex(CDisplayChannel::p_mark_mutex),
-          m_live_settings(CDisplayChannel::p_display_settings), m_image_marks(CMark::m_show_image_marks)
+          m_live_settings(CDisplayChannel::p_display_settings), m_image_marks(CMark::m_show_image_marks),
+          m_show_media_cursor(CZvoBaseChart::m_show_media_cursor),
+          m_buffer_start(CDisplayChannel::m_buffer_start_index), m_ring_size(CDisplayChannel::m_online_buffer_size),
+          m_online_display_points(CDisplayChannel::m_online_display_points),
+          m_auto_offset(CDisplayChannel::m_auto_offset), m_time_offset(CDisplayChannel::m_time_offset_points),
+          m_last_moved(CDisplayChannel::m_last_cursor_moved), m_media_cursor(CDisplayChannel::m_media_cursor_location),
+          m_num_sweeps(CDisplayChannel::m_num_sweeps)
     {
     }
     ~CSharedChartState()
@@ -61,6 +72,15 @@ public:
         CDisplayChannel::p_mark_mutex = m_marks_mutex;
         CDisplayChannel::p_display_settings = m_live_settings;
         CMark::m_show_image_marks = m_image_marks;
+        CZvoBaseChart::m_show_media_cursor = m_show_media_cursor;
+        CDisplayChannel::m_buffer_start_index = m_buffer_start;
+        CDisplayChannel::m_online_buffer_size = m_ring_size;
+        CDisplayChannel::m_online_display_points = m_online_display_points;
+        CDisplayChannel::m_auto_offset = m_auto_offset;
+        CDisplayChannel::m_time_offset_points = m_time_offset;
+        CDisplayChannel::m_last_cursor_moved = m_last_moved;
+        CDisplayChannel::m_media_cursor_location = m_media_cursor;
+        CDisplayChannel::m_num_sweeps = m_num_sweeps;
     }
 
 private:
@@ -78,6 +98,15 @@ private:
     std::mutex* m_marks_mutex;
     CDisplaySettings* m_live_settings;
     bool m_image_marks;
+    bool m_show_media_cursor;
+    int m_buffer_start;
+    int m_ring_size;
+    int m_online_display_points;
+    bool m_auto_offset;
+    double m_time_offset;
+    int m_last_moved;
+    float m_media_cursor;
+    int m_num_sweeps;
 };
 
 // Every control of a test stands in one frame, destroyed after the test; the fake
@@ -207,6 +236,72 @@ inline void SizeChart(CZvoBaseChart& chart, int width, int height)
     wxSizeEvent event(chart.GetSize(), chart.GetId());
     event.SetEventObject(&chart);
     chart.GetEventHandler()->ProcessEvent(event);
+}
+
+// One synthetic mouse event of a chart test: its type, pointer, left button and control
+// key.
+struct ChartMouse
+{
+    wxEventType type;
+    int x;
+    int y;
+    bool left_down = false;
+    bool control_down = false;
+};
+
+// Sends the event through the chart's event table; true when the chart skipped it.
+inline bool SendChartMouse(wxWindow& chart, const ChartMouse& mouse)
+{
+    wxMouseEvent event(mouse.type);
+    event.SetEventObject(&chart);
+    event.SetId(chart.GetId());
+    event.m_x = mouse.x;
+    event.m_y = mouse.y;
+    event.m_leftDown = mouse.left_down;
+    event.SetControlDown(mouse.control_down);
+    chart.GetEventHandler()->ProcessEvent(event);
+    return event.GetSkipped();
+}
+
+// Counts the display channels' data-changed notifications that reach the event loop
+// while it lives (those queued before are handled first, uncounted).
+class CDataChangedCount : public wxEventFilter
+{
+public:
+    CDataChangedCount()
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxEvtHandler::AddFilter(this);
+    }
+    ~CDataChangedCount() override { wxEvtHandler::RemoveFilter(this); }
+    CDataChangedCount(const CDataChangedCount&) = delete;
+    CDataChangedCount& operator=(const CDataChangedCount&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_ZVO_ON_DATA_CHANGED)
+            ++m_count;
+        return Event_Skip;
+    }
+    // Handles what is queued, then the count.
+    int Processed()
+    {
+        wxTheApp->ProcessPendingEvents();
+        return m_count;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// Keeps a picture for a look by eye: build/tests/pictures/<name>.png.
+inline void KeepPicture(const wxImage& image, const std::string& name)
+{
+    const wxString folder = wxString::FromUTF8(ZVO_TEST_BINARY_DIR) + wxT("/pictures");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+    image.SaveFile(folder + wxT("/") + wxString::FromUTF8(name) + wxT(".png"), wxBITMAP_TYPE_PNG);
 }
 
 // Hands the events queued on the controls to their parents, as the event loop's next

@@ -130,15 +130,7 @@ template <typename W> wxImage RenderPicture(W& window)
     return bitmap.ConvertToImage();
 }
 
-// Keeps a picture for a look by eye: build/tests/pictures/<name>.png.
-inline void KeepPicture(const wxImage& image, const std::string& name)
-{
-    const wxString folder = wxString::FromUTF8(ZVO_TEST_BINARY_DIR) + wxT("/pictures");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
-    image.SaveFile(folder + wxT("/") + wxString::FromUTF8(name) + wxT(".png"), wxBITMAP_TYPE_PNG);
-}
+using charttest::KeepPicture;
 
 // What a click menu offered, and the item chosen in it (0: none).
 struct CMenuAnswer

@@ -453,6 +453,12 @@ TEST_F(DisplayChannelTest, NotificationsArePostedAndReachTheApplicationLater)
     EXPECT_EQ(CDisplayChannel::GetTimeOffsetPoints(), 1.5);
     EXPECT_EQ(CDisplayChannel::GetTimeOffsetPoints(), 0);
 
+    // Without a channel only the shared offset changes: nothing is posted.
+    CDisplayChannel::AddSharedTimeOffsetPoints(256);
+    CDisplayChannel::AddSharedTimeOffsetPoints(0);
+    EXPECT_EQ(counter.Processed(), 3);
+    EXPECT_EQ(CDisplayChannel::GetTimeOffsetPoints(), 256);
+
     units.m_display_max = 20;
     units.m_display_min = 4;
     units.m_units = "kPa";

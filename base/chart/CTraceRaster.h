@@ -1,0 +1,40 @@
+// Dense traces of a chart's data image written into its pixels.
+#pragma once
+
+#include <wx/colour.h>
+
+#include <vector>
+
+class CTraceColumnRuns;
+class wxBitmap;
+class wxGraphicsContext;
+
+// The toolkit fills a path of one rectangle per pixel column slowly (about a microsecond
+// per column); the rows of a dense 1-pixel trace are known exactly (CTraceColumnRuns), so
+// a chart that draws into a bitmap of its own collects them here and writes them into the
+// bitmap's pixels, in the order the traces were drawn. Where the bitmap gives no access to
+// its pixels they are filled through a graphics context instead.
+class CTraceRaster
+{
+public:
+    // The runs of one trace in its colour, after the ones added before.
+    void Add(const CTraceColumnRuns& runs, const wxColour& colour);
+    bool IsEmpty() const { return m_runs.empty(); }
+    void Clear() { m_runs.clear(); }
+
+    // Writes every run into the bitmap (not selected into a device context); false when
+    // the bitmap's pixels cannot be reached, leaving it unchanged.
+    bool WriteInto(wxBitmap& bitmap) const;
+    // Fills every run through the context, one path per colour in order.
+    void FillThrough(wxGraphicsContext* gc) const;
+
+private:
+    struct Run
+    {
+        int column;
+        int top;
+        int bottom;
+        wxColour colour;
+    };
+    std::vector<Run> m_runs;
+};

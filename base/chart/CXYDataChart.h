@@ -1,0 +1,45 @@
+// The XY chart of the analysis, calibration and set-up dialogs.
+#pragma once
+
+#include "CZvoBaseChart.h"
+
+#include <vector>
+
+// Draws the owner's point series, already mapped to fractions of the plot area (x from the
+// left, y from the bottom), each in its colour and marker style, and lets the user drag
+// line cursors, the edges of a polygon outline or a vertical offset, and double-click a
+// point. The owner keeps every series alive and unchanged while the chart can paint. GUI
+// thread only.
+class CXYDataChart : public CZvoBaseChart
+{
+public:
+    CXYDataChart(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE, const wxString& name = wxEmptyString,
+                 int unused = 0);
+    ~CXYDataChart() override;
+
+    // ---- The base chart's slots this chart replaces, in their order.
+    // Modes 1 and 2 drag line cursors held as fractions (a move is reported at every event
+    // of a drag), mode 3 the offset, mode 4 the polygon's edges; left double clicks are
+    // reported in every mode. Always skips the event.
+    void MouseEvent(wxMouseEvent& event) override;
+    // Up to 16 cursors, each at position ÷ divisor (a divisor of 0 or less counts as 1) in
+    // every mode, with its label height (0 without one); returns the count kept.
+    int SetMultipleCursors(int mode, std::vector<float> positions, int divisor, std::vector<wxString>& labels,
+                           bool movable, std::vector<float> label_heights, wxColour colour) override;
+    // Every series that is there in its colour and style: 0 dots of radius 1 with a 2-pixel
+    // pen, 1 separate pairs, 2 to 13 a line of width style - 2, 14 a filled area, 16 the
+    // waterfall; others nothing.
+    void DrawDataGraph(wxGraphicsContext* gc) override;
+
+    // ---- Slots of its own.
+    // The cursors' fractions, in order.
+    virtual void GetOnlyCursorLocations(std::vector<float>& fractions);
+
+    // Shows the series (not owned) in their colours and styles; a missing first colour is
+    // m_line_colour and further ones m_second_line_colour; without styles the first two
+    // are dots and pairs, further ones lines of the settings' line width. Forgets the
+    // display channel, the float array and the trace list; repaints.
+    void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
+                    std::vector<int> styles);
+};

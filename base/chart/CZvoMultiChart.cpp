@@ -1,0 +1,58 @@
+#include "CZvoMultiChart.h"
+
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "CMainWinChView.h"
+#include "CTraceVertexPicker.h"
+#include "ZvoChartDrawing.h"
+#include "ZvoColourConversion.h"
+#include "ZvoOverlayCharts.h"
+
+CZvoMultiChart::CZvoMultiChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                               const wxString& name, int unused)
+    : CZvoBaseChart(parent, id, pos, size, style, name, unused)
+{
+}
+
+CZvoMultiChart::~CZvoMultiChart() = default;
+
+CDisplayChannel* CZvoMultiChart::SetDsplChannels(CMainWinChView* view)
+{
+    m_dspl_channels.clear();
+    m_dspl_channel = nullptr;
+    if (!view)
+        return nullptr;
+    for (const Dspl_Channel_info& entry : view->m_chart_channels) {
+        m_dspl_channels.push_back(entry.m_p_dspl_channel);
+        if (entry.m_p_dspl_channel)
+            m_dspl_channel = entry.m_p_dspl_channel;
+    }
+    m_redraw_background = 1;
+    return m_dspl_channel;
+}
+
+void CZvoMultiChart::DrawDataGraph(wxGraphicsContext* gc)
+{
+    const int n = CDisplayChannel::m_num_data_points;
+    m_num_points = n;
+    if (n <= 0 || m_dspl_channels.empty())
+        return;
+    const int width = m_display_settings.m_graph_line_width;
+    CTraceVertexPicker picker;
+    for (CDisplayChannel* channel : m_dspl_channels) {
+        if (!channel)
+            continue;
+        zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*channel, picker, n, m_width, m_height)},
+                             ToWxColour(channel->GetLineColor()), width, m_width, m_height);
+    }
+}
+
+void CZvoMultiChart::DrawCursors(wxGraphicsContext* gc)
+{
+    zvochart::DrawOverlayCursors(*this, gc);
+}
+
+void CZvoMultiChart::MouseEvent(wxMouseEvent& event)
+{
+    zvochart::OverlayMouseEvent(*this, event);
+}

@@ -1,0 +1,252 @@
+#include "ZvoChartDrawing.h"
+
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "CTraceColumnRuns.h"
+#include "CTraceRaster.h"
+#include "CTraceVertexPicker.h"
+#include "CZvoBaseChart.h"
+#include "ZvoChartGeometry.h"
+
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zvochart {
+
+namespace {
+
+// The XY waterfall style shifts each series by this many pixels right and up.
+constexpr double WATERFALL_SHIFT = 10.0;
+constexpr float WATERFALL_TOP_HUE = 240.0f;
+
+} // namespace
+
+wxPen ChartPen(const wxColour& colour, int width)
+{
+    return *wxThePenList->FindOrCreatePen(colour, width, wxPENSTYLE_SOLID);
+}
+
+wxBrush ChartBrush(const wxColour& colour)
+{
+    return *wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID);
+}
+
+const CDisplaySettings& LiveDisplaySettings()
+{
+    return CDisplayChannel::p_display_settings ? *CDisplayChannel::p_display_settings
+                                               : CZvoBaseChart::m_display_settings;
+}
+
+void AddVerticalLine(wxGraphicsPath& path, double x, double from, double to)
+{
+    path.MoveToPoint(x, from);
+    path.AddLineToPoint(x, to);
+}
+
+void AddHorizontalLine(wxGraphicsPath& path, double y, double width)
+{
+    path.MoveToPoint(0, y);
+    path.AddLineToPoint(width, y);
+}
+
+void StrokeWith(wxGraphicsContext* gc, wxGraphicsPath& path, const wxPen& pen)
+{
+    gc->SetPen(pen);
+    gc->StrokePath(path);
+}
+
+int DivisionsToDraw(int divisions, double pixels)
+{
+    return static_cast<int>(std::min<double>(divisions, std::floor(pixels)));
+}
+
+void StrokeDefaultGrid(wxGraphicsContext* gc, const CDisplaySettings& settings, double w, double h, const wxPen& pen)
+{
+    wxGraphicsPath path = gc->CreatePath();
+    const int n = DivisionsToDraw(settings.m_num_divisions, h);
+    if (n > 0) {
+        const float step = static_cast<float>(h / n);
+        for (int k = 1; k <= n; ++k)
+            AddHorizontalLine(path, static_cast<float>(k) * step, w);
+    }
+    const int m = DivisionsToDraw(settings.m_num_time_divisions, w);
+    if (m > 0) {
+        const float step = static_cast<float>(w / m);
+        for (int k = 1; k <= m; ++k)
+            AddVerticalLine(path, static_cast<float>(k) * step, 0, h);
+    }
+    StrokeWith(gc, path, pen);
+}
+
+// ---- Traces.
+
+void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
+                double w, double h, CTraceRaster* raster)
+{
+    const bool dense = std::all_of(traces.begin(), traces.end(), [](const ChartTraceVertices& t) { return t.dense; });
+    wxGraphicsPath path = gc->CreatePath();
+    // The toolkit puts a 1-pixel line through x into the column of x where it offsets
+    // lines by half a pixel; the column runs follow that rule.
+    if (dense && width <= 1 && gc->OffsetEnabled()) {
+        CTraceRaster filled;
+        CTraceRaster& target = raster ? *raster : filled;
+        CTraceColumnRuns runs;
+        for (const ChartTraceVertices& trace : traces) {
+            runs.Begin(w, h);
+            for (const wxPoint2DDouble& p : trace.points)
+                runs.Add(p.m_x, p.m_y);
+            target.Add(runs, colour);
+        }
+        if (!raster)
+            filled.FillThrough(gc);
+        return;
+    }
+    for (const ChartTraceVertices& trace : traces) {
+        if (trace.points.empty())
+            continue;
+        path.MoveToPoint(trace.points.front());
+        for (size_t i = 1; i < trace.points.size(); ++i)
+            path.AddLineToPoint(trace.points[i]);
+    }
+    StrokeWith(gc, path, ChartPen(colour, width));
+}
+
+ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h)
+{
+    ChartTraceVertices trace;
+    trace.points.emplace_back(0, ChartY(h, channel.GetScaledDataForGraph(0)));
+    trace.dense = CTraceVertexPicker::Reduces(n, w);
+    for (const int64_t k : picker.Pick(channel.GetDisplayData(), n, w)) {
+        const int j = static_cast<int>(k);
+        trace.points.emplace_back(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(j)));
+    }
+    return trace;
+}
+
+ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVertexPicker& picker, int n, double w,
+                                      double h, double ymax, double ymin)
+{
+    const double span = ymax - ymin;
+    const auto y = [&](int j) { return ChartY(h, (second.GetRawData(j) - ymin) / span); };
+    ChartTraceVertices trace;
+    trace.points.emplace_back(0, y(0));
+    trace.dense = CTraceVertexPicker::Reduces(n, w);
+    for (const int64_t k : picker.Pick(second.GetDisplayData(), n, w))
+        trace.points.emplace_back(PointX(k, n, w), y(static_cast<int>(k)));
+    return trace;
+}
+
+int64_t VisiblePoints(int64_t count, double dx, double w, int pen_width)
+{
+    if (!(dx > 0.0))
+        return std::min<int64_t>(count, 1);
+    // One point beyond the right edge (the segment that crosses it) and those a wide pen
+    // still reaches back from.
+    const double reach = (w + std::max(pen_width, 1) + 2.0) / dx + 2.0;
+    if (reach >= static_cast<double>(count))
+        return count;
+    return static_cast<int64_t>(reach);
+}
+
+float ScaledAt(const CDisplayChannel& channel, int64_t position)
+{
+    if (position < 0 || position > std::numeric_limits<int>::max())
+        return 0;
+    return channel.GetScaledDataForGraph(static_cast<int>(position));
+}
+
+// ---- XY point series.
+
+namespace {
+
+wxPoint2DDouble XYPixel(const wxPoint2DDouble& p, double w, double h)
+{
+    return wxPoint2DDouble(p.m_x * w, (1.0 - p.m_y) * h);
+}
+
+// The colour of a waterfall segment from the y of its end point: blue at -1, green at 0,
+// red at 1.
+wxColour WaterfallColour(double y)
+{
+    float hue = WATERFALL_TOP_HUE - 120.0f * static_cast<float>(y + 1.0);
+    hue = std::clamp(hue, 0.0f, WATERFALL_TOP_HUE);
+    float r = 0, g = 0, b = 0;
+    CZvoBaseChart::HSVtoRGB(&r, &g, &b, hue, 1.0f, 1.0f);
+    return wxColour(static_cast<unsigned char>(r * 255), static_cast<unsigned char>(g * 255),
+                    static_cast<unsigned char>(b * 255));
+}
+
+void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& points, size_t series, size_t count,
+                     double w, double h)
+{
+    const double shift = WATERFALL_SHIFT * static_cast<double>(series);
+    const double area_w = w - WATERFALL_SHIFT * static_cast<double>(count);
+    const double area_h = h - WATERFALL_SHIFT * static_cast<double>(count);
+    const auto at = [&](const wxPoint2DDouble& p) {
+        return wxPoint2DDouble(p.m_x * area_w + shift, (1.0 - p.m_y) * area_h - shift);
+    };
+    for (size_t i = 1; i < points.size(); ++i) {
+        const wxPoint2DDouble a = at(points[i - 1]);
+        const wxPoint2DDouble b = at(points[i]);
+        gc->SetPen(ChartPen(WaterfallColour(points[i].m_y), 2));
+        gc->StrokeLine(a.m_x, a.m_y, b.m_x, b.m_y);
+    }
+}
+
+void FillXYArea(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& points, double w, double h,
+                const wxColour& colour)
+{
+    const size_t last = points.size() - 2;
+    wxGraphicsPath path = gc->CreatePath();
+    path.MoveToPoint(points[0].m_x * w, h);
+    for (size_t i = 0; i <= last; ++i)
+        path.AddLineToPoint(XYPixel(points[i], w, h));
+    path.AddLineToPoint(points[last].m_x * w, h);
+    path.CloseSubpath();
+    gc->SetBrush(ChartBrush(colour));
+    gc->FillPath(path, wxODDEVEN_RULE);
+}
+
+} // namespace
+
+void DrawXYSeries(CZvoBaseChart& chart, wxGraphicsContext* gc, size_t k, const wxColour& colour, int style,
+                  const XYDotStyle& dots)
+{
+    const std::vector<wxPoint2DDouble>& points = *chart.m_xy_series[k];
+    const double w = chart.m_width;
+    const double h = chart.m_height;
+    const size_t n = points.size();
+    chart.m_num_points = static_cast<int64_t>(n);
+    gc->SetBrush(*wxTRANSPARENT_BRUSH);
+    wxGraphicsPath path = gc->CreatePath();
+    if (style == 0) {
+        for (const wxPoint2DDouble& p : points) {
+            const wxPoint2DDouble c = XYPixel(p, w, h);
+            path.AddCircle(c.m_x, c.m_y, dots.radius);
+        }
+        StrokeWith(gc, path, ChartPen(colour, dots.pen_width));
+    } else if (style == 1) {
+        for (size_t i = 0; i + 1 < n; i += 2) {
+            path.MoveToPoint(XYPixel(points[i], w, h));
+            path.AddLineToPoint(XYPixel(points[i + 1], w, h));
+        }
+        StrokeWith(gc, path, ChartPen(colour, 1));
+    } else if (n < 2) {
+        return;
+    } else if (style >= 2 && style <= 13) {
+        path.MoveToPoint(XYPixel(points[0], w, h));
+        for (size_t i = 1; i < n; ++i)
+            path.AddLineToPoint(XYPixel(points[i], w, h));
+        StrokeWith(gc, path, ChartPen(colour, style - 2));
+    } else if (style == 14) {
+        FillXYArea(gc, points, w, h, colour);
+        chart.m_num_points = static_cast<int64_t>(n - 1);
+    } else if (style == 16) {
+        StrokeWaterfall(gc, points, k, chart.m_xy_series.size(), w, h);
+    }
+}
+
+} // namespace zvochart

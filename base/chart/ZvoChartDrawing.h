@@ -1,0 +1,110 @@
+// The drawing pieces that the charts' steps share: pens and brushes from the toolkit's
+// lists, lines, the default grid, traces ordered by x and XY point series.
+#pragma once
+
+#include "CTraceVertexPicker.h"
+
+#include <wx/brush.h>
+#include <wx/colour.h>
+#include <wx/geometry.h>
+#include <wx/pen.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class CDisplayChannel;
+class CDisplaySettings;
+class CTraceRaster;
+class CZvoBaseChart;
+class wxGraphicsContext;
+class wxGraphicsPath;
+
+namespace zvochart {
+
+// A solid pen or brush of the toolkit's shared lists.
+wxPen ChartPen(const wxColour& colour, int width);
+wxBrush ChartBrush(const wxColour& colour);
+
+// The document's live display settings; the charts' copy while the document has none.
+const CDisplaySettings& LiveDisplaySettings();
+
+void AddVerticalLine(wxGraphicsPath& path, double x, double from, double to);
+void AddHorizontalLine(wxGraphicsPath& path, double y, double width);
+void StrokeWith(wxGraphicsContext* gc, wxGraphicsPath& path, const wxPen& pen);
+
+// A division count beyond the pixels of its direction (a damaged settings file may hold
+// billions) draws a line on every pixel: that many lines are drawn.
+int DivisionsToDraw(int divisions, double pixels);
+
+// The default grid of the settings' divisions: lines down to the bottom edge and out to
+// the right edge, none on the top or left edge.
+void StrokeDefaultGrid(wxGraphicsContext* gc, const CDisplaySettings& settings, double w, double h, const wxPen& pen);
+
+// The pixel row of a fraction of the height counted from the bottom.
+inline float ChartY(double height, double fraction)
+{
+    return static_cast<float>(height - fraction * height);
+}
+
+// The vertices of one trace, left to right; dense when its points were reduced to their
+// columns' extremes.
+struct ChartTraceVertices
+{
+    std::vector<wxPoint2DDouble> points;
+    bool dense = false;
+};
+
+// Traces of one colour and pen, drawn once: as one stroked path through their vertices,
+// or, for dense traces and a 1-pixel pen, as the rows their path would set, column by
+// column: written into the raster when one is given (the caller puts them into its image),
+// otherwise filled through the context.
+void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
+                double w, double h, CTraceRaster* raster = nullptr);
+
+// The display-channel trace of the display buffer: every kept point at its x, its y from
+// the channel's scaled value (0 at the bottom, 1 at the top).
+ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h);
+
+// A second channel's display-buffer values on another range (the first channel's).
+ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVertexPicker& picker, int n, double w,
+                                      double h, double ymax, double ymin);
+
+// A trace of count consecutive buffer values from first on, point j at x = j × dx, y from
+// fraction(first + j), that position's fraction of the height from the bottom.
+template <class Fraction>
+ChartTraceVertices BufferTrace(const std::deque<float>& values, int64_t first, int64_t count, double dx,
+                               CTraceVertexPicker& picker, double h, Fraction fraction)
+{
+    ChartTraceVertices trace;
+    const double width = dx * static_cast<double>(count - 1);
+    trace.dense = CTraceVertexPicker::Reduces(count, width);
+    for (const int64_t k : picker.Pick(values, first, count, width))
+        trace.points.emplace_back(static_cast<double>(k) * dx, ChartY(h, fraction(first + k)));
+    return trace;
+}
+
+// How many of a trace's count points, spaced dx apart from the left edge, a pen of the
+// width can show in a chart w pixels wide: the points beyond that change no pixel. A
+// spacing of 0 (a display of one point) shows the first point alone.
+int64_t VisiblePoints(int64_t count, double dx, double w, int pen_width);
+
+// The display-buffer value at a 64-bit position scaled to the channel's range; 0 outside
+// the buffer.
+float ScaledAt(const CDisplayChannel& channel, int64_t position);
+
+// How the dots of XY style 0 look: a circle of the radius stroked with the pen width.
+struct XYDotStyle
+{
+    double radius;
+    int pen_width;
+};
+
+// Series k of the chart's XY point series in its style: 0 dots, 1 separate pairs, 2 to 13 a
+// line of width style - 2, 14 a filled area, 16 the colour-coded waterfall; anything else
+// draws nothing. Sets the chart's point count to the series' (one less for style 14).
+void DrawXYSeries(CZvoBaseChart& chart, wxGraphicsContext* gc, size_t k, const wxColour& colour, int style,
+                  const XYDotStyle& dots);
+
+} // namespace zvochart

@@ -1,0 +1,355 @@
+// The overlay charts of the analysis and scope windows: the channels of a view in their
+// colours and ranges, the scope's sweeps and average, and the mouse and cursors both share.
+#include "BaseChartPixels.h"
+
+#include "CMainWinChView.h"
+#include "CZvoMultiChart.h"
+#include "CZvoScopeMultiChart.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace charttest;
+
+namespace {
+
+const wxColour OVERLAY_CURSOR_BLUE(0, 0, 255);
+const wxColour SWEEP_GREY(175, 175, 175);
+const wxColour AVERAGE_RED(255, 0, 0);
+
+class OverlayCharts : public BaseChartDrawingTest
+{
+protected:
+    OverlayCharts() : m_second(1, 0, &m_second_units, nullptr)
+    {
+        SetDocumentGrid(0, 0);
+        m_second_units.m_colour = ToZvoColour(SECOND_TRACE_COLOUR);
+        SetRange(m_second_units, m_second, 10, 0);
+        // The live settings and the charts' copy differ in their line width.
+        m_live.m_graph_line_width = 1;
+        CDisplayChannel::p_display_settings = &m_live;
+        m_document.GetDisplaySettings().m_graph_line_width = 3;
+        CDisplayChannel::m_num_cursors = 2;
+        CDisplayChannel::m_num_sweeps = 1;
+        CDisplayChannel::m_block_separator_vector.clear();
+        CDisplayChannel::m_last_cursor_moved = -1;
+        CZvoScopeMultiChart::m_show_average_sweep = true;
+    }
+    ~OverlayCharts() override { CZvoScopeMultiChart::m_show_average_sweep = true; }
+
+    template <class Chart> Chart& New(int width = 200, int height = 100)
+    {
+        auto* chart = new Chart(m_frame, wxID_ANY, wxDefaultPosition, wxSize(width, height));
+        SizeChart(*chart, width, height);
+        return *chart;
+    }
+
+    // A view of chart entries showing the channels (null: an entry without one).
+    static CMainWinChView ViewOf(const std::vector<CDisplayChannel*>& channels)
+    {
+        CMainWinChView view;
+        for (CDisplayChannel* channel : channels) {
+            Dspl_Channel_info entry;
+            entry.m_p_dspl_channel = channel;
+            view.m_chart_channels.push_back(entry);
+        }
+        return view;
+    }
+
+    CDisplaySettings m_live;
+    CChannelUnitsSettings m_second_units;
+    CDisplayChannel m_second;
+};
+
+// The rows of a colour in a column, as runs.
+std::vector<std::pair<int, int>> ColourRuns(const wxImage& image, int x, const wxColour& colour)
+{
+    return Runs(RowsOfColour(image, x, colour));
+}
+
+} // namespace
+
+// ---- The multi chart.
+
+TEST_F(OverlayCharts, TheLastChannelOfTheViewIsTheMainChannel)
+{
+    CZvoMultiChart& chart = New<CZvoMultiChart>();
+    struct Case
+    {
+        const char* name;
+        std::vector<CDisplayChannel*> channels;
+        CDisplayChannel* main;
+    };
+    const std::vector<Case> cases = {
+        {"the last entry has no channel", {&m_channel, &m_second, nullptr}, &m_second},
+        {"entries without channels between", {nullptr, &m_second, nullptr, &m_channel}, &m_channel},
+        {"no channel at all", {nullptr, nullptr}, nullptr},
+        {"an empty view", {}, nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        chart.m_redraw_background = 0;
+        CMainWinChView view = ViewOf(test.channels);
+        EXPECT_EQ(chart.SetDsplChannels(&view), test.main);
+        EXPECT_EQ(chart.m_dspl_channel, test.main);
+        EXPECT_EQ(chart.m_dspl_channels, test.channels);
+        EXPECT_TRUE(chart.m_redraw_background);
+    }
+    EXPECT_EQ(chart.SetDsplChannels(nullptr), nullptr);
+    EXPECT_TRUE(chart.m_dspl_channels.empty());
+}
+
+// Each channel in its own colour on its own range with the copy's line width, later ones
+// over earlier ones; the cursors' ticks at the main channel's level.
+TEST_F(OverlayCharts, TheMultiChartDrawsEachChannelOnItsOwnRange)
+{
+    // 201 points: point i at x = i. The first channel's 0.5 on -1 … 1 is row 25, the
+    // second's 2 on 0 … 10 row 80; both cross at the right where both show row 50.
+    std::vector<float> first(201, 0.5f);
+    std::vector<float> second(201, 2.0f);
+    for (int i = 150; i < 201; ++i) {
+        first[i] = 0.0f;
+        second[i] = 5.0f;
+    }
+    Show(m_channel, first);
+    Show(m_second, second);
+    CDisplayChannel::m_cursor1_point_index = 30;
+    CDisplayChannel::m_cursor2_point_index = 100;
+    CZvoMultiChart& chart = New<CZvoMultiChart>();
+    CMainWinChView view = ViewOf({&m_channel, nullptr, &m_second});
+    chart.SetDsplChannels(&view);
+    const wxImage image = Picture(chart);
+    KeepPicture(image, "overlay_multi");
+
+    const std::vector<std::pair<int, int>> top = ColourRuns(image, 60, TRACE_COLOUR);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].second - top[0].first + 1, 3);
+    EXPECT_NEAR((top[0].first + top[0].second) / 2.0, 25, 1);
+    const std::vector<std::pair<int, int>> bottom = ColourRuns(image, 60, SECOND_TRACE_COLOUR);
+    ASSERT_EQ(bottom.size(), 1u);
+    EXPECT_NEAR((bottom[0].first + bottom[0].second) / 2.0, 80, 1);
+    // Where they coincide the later channel is on top.
+    EXPECT_TRUE(ColourRuns(image, 180, TRACE_COLOUR).empty());
+    EXPECT_EQ(ColourRuns(image, 180, SECOND_TRACE_COLOUR).size(), 1u);
+    // Cursors in the chart's colour, their ticks on the main (second) channel's row.
+    EXPECT_TRUE(LinesAt(Runs(ColumnsOfColour(image, 5, OVERLAY_CURSOR_BLUE)), {30, 100}));
+    const std::vector<std::pair<int, int>> ticks = Runs(ColumnsOfColour(image, 80, OVERLAY_CURSOR_BLUE));
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_NEAR(ticks[0].first, 25, 1);
+    EXPECT_NEAR(ticks[1].second, 105, 1);
+
+    // While recording everything but the cursors.
+    CZvoBaseChart::m_is_recording = true;
+    const wxImage live = Picture(chart);
+    EXPECT_EQ(CountOfColour(live, OVERLAY_CURSOR_BLUE), 0);
+    EXPECT_EQ(ColourRuns(live, 60, TRACE_COLOUR).size(), 1u);
+}
+
+// ---- The scope chart.
+
+// The current sweep in the channel's colour, the other sweeps from the separators in grey
+// over it, the average in red at twice the live width over everything; each sweep's point
+// j at the current sweep's point j.
+TEST_F(OverlayCharts, TheScopeChartDrawsSweepsAndTheAverage)
+{
+    // The current sweep of 101 points (x = 2 j) at 0.5 (row 25); sweep 1 of 101 points at
+    // 0 (row 50), sweep 2 of 51 points at -0.5 (row 75); the average of 51 points at -0.8
+    // (row 90).
+    std::vector<float> buffer(101, 0.5f);
+    buffer.insert(buffer.end(), 101, 0.0f);
+    buffer.insert(buffer.end(), 51, -0.5f);
+    struct Case
+    {
+        const char* name;
+        int sweeps;
+        std::vector<long> separators;
+        bool average_shown;
+        size_t average_points;
+        int grey_rows;
+        bool average;
+    };
+    const std::vector<Case> cases = {
+        {"three sweeps and the average", 3, {101, 202, 253}, true, 51, 2, true},
+        {"the average switched off", 3, {101, 202, 253}, false, 51, 2, false},
+        {"an empty average", 3, {101, 202, 253}, true, 0, 2, false},
+        {"fewer sweeps than separators", 2, {101, 202, 253}, true, 0, 1, false},
+        {"only the current sweep", 1, {101, 202, 253}, true, 0, 0, false},
+        {"one separator", 3, {101}, true, 0, 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Show(m_channel, buffer);
+        CDisplayChannel::m_num_data_points = 101;
+        CDisplayChannel::m_num_sweeps = test.sweeps;
+        CDisplayChannel::m_block_separator_vector = test.separators;
+        m_channel.m_average_data.assign(test.average_points, -0.8f);
+        CZvoScopeMultiChart::m_show_average_sweep = test.average_shown;
+        CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
+        chart.SetDsplChannel(&m_channel, &m_second);
+        chart.m_num_cursors = 0;
+        const wxImage image = Picture(chart);
+        if (test.sweeps == 3 && test.average)
+            KeepPicture(image, "overlay_scope");
+        // The live width: 1 pixel for the sweeps.
+        EXPECT_TRUE(LinesAt(ColourRuns(image, 20, TRACE_COLOUR), {25}));
+        std::vector<double> grey = {50, 75};
+        grey.resize(static_cast<size_t>(test.grey_rows));
+        EXPECT_TRUE(LinesAt(ColourRuns(image, 20, SWEEP_GREY), grey));
+        // Sweep 2 and the average end at x = 100.
+        if (test.grey_rows == 2) {
+            EXPECT_FALSE(RowsOfColour(image, 98, SWEEP_GREY).size() < 2);
+            EXPECT_EQ(ColourRuns(image, 110, SWEEP_GREY).size(), 1u);
+        }
+        const std::vector<std::pair<int, int>> red = ColourRuns(image, 20, AVERAGE_RED);
+        if (test.average) {
+            ASSERT_EQ(red.size(), 1u);
+            EXPECT_EQ(red[0].second - red[0].first + 1, 2);
+            EXPECT_NEAR(red[0].first, 89.5, 1);
+            EXPECT_FALSE(RowsOfColour(image, 98, AVERAGE_RED).empty());
+            EXPECT_TRUE(RowsOfColour(image, 110, AVERAGE_RED).empty());
+        } else {
+            EXPECT_TRUE(red.empty());
+        }
+        // The second channel is never drawn.
+        EXPECT_EQ(CountOfColour(image, SECOND_TRACE_COLOUR), 0);
+        chart.Destroy();
+    }
+}
+
+// The average is drawn last: over the sweeps where they meet.
+TEST_F(OverlayCharts, TheAverageLiesOverTheSweeps)
+{
+    std::vector<float> buffer(101, 0.0f);
+    buffer.insert(buffer.end(), 101, 0.0f);
+    Show(m_channel, buffer);
+    CDisplayChannel::m_num_data_points = 101;
+    CDisplayChannel::m_num_sweeps = 2;
+    CDisplayChannel::m_block_separator_vector = {101, 202};
+    m_channel.m_average_data.assign(101, 0.0f);
+    CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
+    chart.SetDsplChannel(&m_channel, nullptr);
+    chart.m_num_cursors = 0;
+    const wxImage image = Picture(chart);
+    EXPECT_EQ(CountOfColour(image, TRACE_COLOUR), 0);
+    EXPECT_EQ(CountOfColour(image, SWEEP_GREY), 0);
+    EXPECT_TRUE(LinesAt(ColourRuns(image, 50, AVERAGE_RED), {50}));
+}
+
+// A sweep that runs past the display buffer reads 0 for the missing points (the lower
+// edge of a range from 0 up).
+TEST_F(OverlayCharts, ASweepPastTheBufferReadsZero)
+{
+    SetRange(m_units, m_channel, 10, 0);
+    std::vector<float> buffer(101, 5.0f);
+    buffer.insert(buffer.end(), 20, 5.0f);
+    Show(m_channel, buffer);
+    CDisplayChannel::m_num_data_points = 101;
+    CDisplayChannel::m_num_sweeps = 2;
+    CDisplayChannel::m_block_separator_vector = {101, 202};
+    CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
+    chart.SetDsplChannel(&m_channel, nullptr);
+    chart.m_num_cursors = 0;
+    const wxImage image = PictureWithMargin(chart, 2);
+    EXPECT_TRUE(LinesAt(ColourRuns(image, 20, SWEEP_GREY), {50}));
+    EXPECT_TRUE(LinesAt(ColourRuns(image, 150, SWEEP_GREY), {100}));
+}
+
+// ---- The mouse and the cursors of both.
+
+namespace {
+
+struct OverlayMouseStep
+{
+    const char* name;
+    ChartMouse mouse;
+    int active;
+    long cursor1;
+    long cursor2;
+    int moves;
+    double time_offset;
+    int data_changed;
+};
+
+} // namespace
+
+// 201 points across 200 pixels (point i at x = i), the chart set to one cursor: the press
+// near the shared cursor 2, which the chart does not draw, grabs it all the same.
+TEST_F(OverlayCharts, BothChartsDragTheSharedCursorsAndPanTheTime)
+{
+    const std::vector<OverlayMouseStep> steps = {
+        {"press near cursor 2, which is not drawn", {wxEVT_LEFT_DOWN, 142, 50, true}, 2, 60, 140, 0, 0, 0},
+        {"the motion drags it", {wxEVT_MOTION, 120, 50, true}, 2, 60, 120, 1, 0, 0},
+        {"again", {wxEVT_MOTION, 110, 50, true}, 2, 60, 110, 2, 0, 0},
+        {"a motion without the button forgets it", {wxEVT_MOTION, 110, 50, false}, -1, 60, 110, 2, 0, 0},
+        {"held again away from the cursors: nothing", {wxEVT_MOTION, 90, 50, true}, -1, 60, 110, 2, 0, 0},
+        {"a vertical drag: no offset", {wxEVT_MOTION, 90, 90, true}, -1, 60, 110, 2, 0, 0},
+        {"control: the pan starts", {wxEVT_MOTION, 20, 90, true, true}, -1, 60, 110, 2, 0, 0},
+        {"control: half the width", {wxEVT_MOTION, 120, 90, true, true}, -1, 60, 110, 2, 100.5, 1},
+        {"release", {wxEVT_LEFT_UP, 120, 90, false}, 0, 60, 110, 2, 100.5, 1},
+    };
+    std::vector<float> values(201, 0.0f);
+    for (const bool scope : {false, true}) {
+        SCOPED_TRACE(scope ? "scope chart" : "multi chart");
+        Show(m_channel, values);
+        CDisplayChannel::m_cursor1_point_index = 60;
+        CDisplayChannel::m_cursor2_point_index = 140;
+        CDisplayChannel::m_time_offset_points = 0;
+        CZvoBaseChart* chart = nullptr;
+        CMainWinChView view = ViewOf({&m_channel});
+        if (scope) {
+            chart = &New<CZvoScopeMultiChart>();
+            chart->SetDsplChannel(&m_channel, nullptr);
+        } else {
+            auto& multi = New<CZvoMultiChart>();
+            multi.SetDsplChannels(&view);
+            chart = &multi;
+        }
+        chart->SetNumCursors(1, false, 1, false);
+        Picture(*chart);
+        CEventCount moves(m_frame, wxEVT_ZVO_CHART_CURSORS_MOVE, chart->GetId());
+        CEventCount others(m_frame, wxEVT_ZVO_CHART_OFFSET_CHANGE, chart->GetId());
+        CEventCount clicks(m_frame, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, chart->GetId());
+        CDataChangedCount changed;
+        for (const OverlayMouseStep& step : steps) {
+            SCOPED_TRACE(step.name);
+            EXPECT_TRUE(SendChartMouse(*chart, step.mouse));
+            Deliver(*chart);
+            const wxImage image = Picture(*chart);
+            EXPECT_EQ(chart->m_active_cursor, step.active);
+            EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, step.cursor1);
+            EXPECT_EQ(CDisplayChannel::m_cursor2_point_index, step.cursor2);
+            EXPECT_EQ(moves.Count(), step.moves);
+            EXPECT_DOUBLE_EQ(CDisplayChannel::m_time_offset_points, step.time_offset);
+            EXPECT_EQ(changed.Processed(), step.data_changed);
+            // Only cursor 1 is drawn.
+            EXPECT_TRUE(LinesAt(Runs(ColumnsOfColour(image, 5, OVERLAY_CURSOR_BLUE)), {60}));
+        }
+        EXPECT_EQ(CDisplayChannel::m_last_cursor_moved, 2);
+        EXPECT_EQ(others.Count(), 0);
+        EXPECT_EQ(clicks.Count(), 0);
+        EXPECT_DOUBLE_EQ(m_channel.GetYMax(), 1);
+        chart->Destroy();
+    }
+}
+
+// Without a main channel: no cursors, and the mouse neither handled nor skipped.
+TEST_F(OverlayCharts, WithoutMainChannelNeitherCursorsNorMouse)
+{
+    Show(m_channel, std::vector<float>(201, 0.0f));
+    CDisplayChannel::m_cursor1_point_index = 60;
+    CZvoMultiChart& multi = New<CZvoMultiChart>();
+    CMainWinChView view = ViewOf({nullptr, nullptr});
+    multi.SetDsplChannels(&view);
+    CZvoScopeMultiChart& scope = New<CZvoScopeMultiChart>();
+    for (CZvoBaseChart* chart : std::vector<CZvoBaseChart*>{&multi, &scope}) {
+        chart->m_active_cursor = 1;
+        EXPECT_FALSE(SendChartMouse(*chart, {wxEVT_LEFT_DOWN, 60, 50, true}));
+        EXPECT_FALSE(SendChartMouse(*chart, {wxEVT_MOTION, 80, 50, true}));
+        EXPECT_EQ(chart->m_active_cursor, 1);
+        EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 60);
+        EXPECT_TRUE(InkBox(Picture(*chart), wxRect(0, 0, 200, 100), *wxWHITE).IsEmpty());
+    }
+}

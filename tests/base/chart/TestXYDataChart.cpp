@@ -1,0 +1,390 @@
+// The XY chart of the dialogs: what UpdateData fills in, each marker style from pixels,
+// the cursors set as fractions, and the drags of modes 1 to 4 with the events they queue.
+#include "BaseChartPixels.h"
+
+#include "CXYDataChart.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace charttest;
+
+namespace {
+
+using XYSeries = std::vector<wxPoint2DDouble>;
+
+class XYDataChartTest : public BaseChartDrawingTest
+{
+protected:
+    XYDataChartTest() { SetDocumentGrid(0, 0); }
+
+    CXYDataChart& NewXY(int width = 200, int height = 100)
+    {
+        auto* chart = new CXYDataChart(m_frame, wxID_ANY, wxDefaultPosition, wxSize(width, height));
+        SizeChart(*chart, width, height);
+        chart->m_num_cursors = 0;
+        return *chart;
+    }
+};
+
+} // namespace
+
+// ---- Loading.
+
+TEST_F(XYDataChartTest, UpdateDataFillsInColoursAndStyles)
+{
+    const wxColour red(200, 100, 100);
+    const wxColour grey(100, 100, 100);
+    const wxColour blue(0, 0, 200);
+    XYSeries a, b, c;
+    struct Case
+    {
+        const char* name;
+        std::vector<XYSeries*> series;
+        std::vector<wxColour> colours;
+        std::vector<int> styles;
+        std::vector<wxColour> expected_colours;
+        std::vector<int> expected_styles;
+    };
+    // The settings' line width is 2: further series are lines of style 4.
+    m_document.GetDisplaySettings().m_graph_line_width = 2;
+    const std::vector<Case> cases = {
+        {"three series, no colours, no styles", {&a, &b, &c}, {}, {}, {red, grey, grey}, {0, 1, 4}},
+        {"one colour and one style for two", {&a, &b}, {blue}, {7}, {blue, grey}, {7, 4}},
+        {"more colours and styles than series", {&a}, {blue, red, grey}, {3, 5}, {blue, red, grey}, {3, 5}},
+        {"a null series counts", {nullptr, &b}, {}, {}, {red, grey}, {0, 1}},
+        {"no series", {}, {}, {}, {red}, {0, 1}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CXYDataChart& chart = NewXY();
+        chart.SetDsplChannel(&m_channel, nullptr);
+        // The channel gave its colour; the defaults are the ones a new chart has.
+        chart.SetLineColor(red, grey);
+        float values[4] = {};
+        chart.m_data = values;
+        std::deque<float> trace;
+        chart.m_trace_list = {&trace};
+        chart.m_redraw_data = 0;
+        chart.m_redraw_background = 0;
+        std::vector<XYSeries*> series = test.series;
+        std::vector<wxColour> colours = test.colours;
+        chart.UpdateData(series, colours, test.styles);
+        EXPECT_EQ(chart.m_xy_series, test.series);
+        EXPECT_EQ(chart.m_series_colours, test.expected_colours);
+        EXPECT_EQ(chart.m_series_styles, test.expected_styles);
+        EXPECT_EQ(chart.m_graph_style, 6);
+        EXPECT_EQ(chart.m_dspl_channel, nullptr);
+        EXPECT_EQ(chart.m_data, nullptr);
+        EXPECT_TRUE(chart.m_trace_list.empty());
+        EXPECT_EQ(chart.m_num_points, 0);
+        EXPECT_EQ(chart.m_num_traces, 0);
+        EXPECT_TRUE(chart.m_redraw_data);
+        EXPECT_TRUE(chart.m_redraw_background);
+        // The owner's vectors stay as they were.
+        EXPECT_EQ(colours, test.colours);
+        chart.Destroy();
+    }
+}
+
+// ---- The marker styles.
+
+TEST_F(XYDataChartTest, EachMarkerStyleDrawsItsShape)
+{
+    const wxColour yellow(255, 255, 0);
+    const XYSeries two = {{0.25, 0.5}, {0.75, 0.5}};
+    const XYSeries five = {{0.1, 0.5}, {0.2, 0.5}, {0.4, 0.5}, {0.5, 0.5}, {0.7, 0.5}};
+    const XYSeries three = {{0.0, 0.5}, {0.5, 0.5}, {1.0, 0.5}};
+    const XYSeries one = {{0.5, 0.5}};
+    struct Case
+    {
+        std::string name;
+        int style;
+        const XYSeries* points;
+        // Checks the picture of a 200 × 100 chart.
+        std::function<void(const wxImage&)> check;
+        int64_t num_points;
+    };
+    const auto nothing = [](const wxImage& image) {
+        EXPECT_TRUE(InkBox(image, wxRect(0, 0, 200, 100), *wxWHITE).IsEmpty());
+    };
+    const auto line_of = [](int width) {
+        return [width](const wxImage& image) {
+            const std::vector<std::pair<int, int>> runs = Runs(RowsOfColour(image, 100, TRACE_COLOUR));
+            ASSERT_EQ(runs.size(), 1u);
+            EXPECT_EQ(runs[0].second - runs[0].first + 1, width);
+            EXPECT_NEAR((runs[0].first + runs[0].second) / 2.0, 50, 1);
+        };
+    };
+    std::vector<Case> cases = {
+        {"dots: radius 1 with a 2-pixel pen, filled to the centre", 0, &two,
+         [](const wxImage& image) {
+             for (const int centre : {50, 150}) {
+                 const wxRect dot = InkBox(image, wxRect(centre - 10, 40, 20, 20), *wxWHITE);
+                 EXPECT_LE(dot.width, 5);
+                 EXPECT_LE(dot.height, 5);
+                 EXPECT_EQ(PixelAt(image, centre, 50), TRACE_COLOUR);
+                 EXPECT_EQ(PixelAt(image, centre - 1, 49), TRACE_COLOUR);
+             }
+             EXPECT_TRUE(InkBox(image, wxRect(60, 0, 80, 100), *wxWHITE).IsEmpty());
+         },
+         2},
+        {"a dot for a single point", 0, &one,
+         [](const wxImage& image) { EXPECT_FALSE(InkBox(image, wxRect(90, 40, 20, 20), *wxWHITE).IsEmpty()); }, 1},
+        {"pairs: the fifth point stands alone", 1, &five,
+         [](const wxImage& image) {
+             const std::vector<std::pair<int, int>> runs = Runs(ColumnsOfColour(image, 50, TRACE_COLOUR));
+             ASSERT_EQ(runs.size(), 2u);
+             EXPECT_NEAR(runs[0].first, 20, 1);
+             EXPECT_NEAR(runs[0].second, 40, 1);
+             EXPECT_NEAR(runs[1].first, 80, 1);
+             EXPECT_NEAR(runs[1].second, 100, 1);
+         },
+         5},
+        {"an area under all but the last point", 14, &three,
+         [](const wxImage& image) {
+             EXPECT_EQ(PixelAt(image, 50, 75), TRACE_COLOUR);
+             EXPECT_EQ(PixelAt(image, 50, 40), *wxWHITE);
+             EXPECT_EQ(PixelAt(image, 150, 75), *wxWHITE);
+         },
+         2},
+        {"an area of two points encloses nothing", 14, &two, nothing, 1},
+        {"style 15", 15, &three, nothing, 3},
+        {"style 17", 17, &three, nothing, 3},
+        {"style -1", -1, &three, nothing, 3},
+        {"a line of one point", 5, &one, nothing, 1},
+    };
+    for (const int style : {2, 3, 5, 13})
+        cases.push_back({"line style " + std::to_string(style), style, &three, line_of(std::max(1, style - 2)), 3});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CXYDataChart& chart = NewXY();
+        std::vector<XYSeries*> series = {const_cast<XYSeries*>(test.points)};
+        std::vector<wxColour> colours = {TRACE_COLOUR};
+        chart.UpdateData(series, colours, {test.style});
+        test.check(Picture(chart));
+        EXPECT_EQ(chart.m_num_points, test.num_points);
+        chart.Destroy();
+    }
+
+    // The waterfall: the third of three series 20 pixels right and up in a 170 × 70 area;
+    // a segment ending at 0.5 is yellow; a null series is skipped but counts.
+    CXYDataChart& chart = NewXY();
+    XYSeries flat = {{0.0, 0.5}, {1.0, 0.5}};
+    std::vector<XYSeries*> series = {&flat, nullptr, &flat};
+    std::vector<wxColour> colours = {TRACE_COLOUR};
+    chart.UpdateData(series, colours, {16, 16, 16});
+    const wxImage image = Picture(chart);
+    KeepPicture(image, "xy_waterfall");
+    const std::vector<int> rows = RowsOfColour(image, 100, yellow);
+    ASSERT_EQ(Runs(rows).size(), 2u);
+    EXPECT_NEAR(Runs(rows)[0].first, 15, 1);
+    EXPECT_NEAR(Runs(rows)[1].first, 35, 1);
+    const std::vector<std::pair<int, int>> top = Runs(ColumnsOfColour(image, 15, yellow));
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_NEAR(top[0].first, 20, 2);
+    EXPECT_NEAR(top[0].second, 190, 2);
+}
+
+// ---- The cursors.
+
+TEST_F(XYDataChartTest, CursorsAreSetAsFractionsInEveryMode)
+{
+    CXYDataChart& chart = NewXY();
+    struct Case
+    {
+        const char* name;
+        int mode;
+        std::vector<float> positions;
+        int divisor;
+        std::vector<float> heights;
+        int count;
+        float fraction1;
+        float height2;
+    };
+    const std::vector<Case> cases = {
+        {"mode 1 over a divisor", 1, {10, 30}, 40, {0.5f}, 2, 0.25f, 0.0f},
+        {"mode 2 over a divisor", 2, {10, 30}, 40, {0.5f, 0.7f}, 2, 0.25f, 0.7f},
+        {"a divisor of 0 counts as 1", 1, {0.3f, 0.6f}, 0, {}, 2, 0.3f, 0.0f},
+        {"a negative divisor", 6, {0.3f, 0.6f}, -4, {}, 2, 0.3f, 0.0f},
+        {"20 positions keep 16", 1, std::vector<float>(20, 2.0f), 4, {}, 16, 0.5f, 0.0f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<wxString> labels = {"a", "b"};
+        EXPECT_EQ(
+            chart.SetMultipleCursors(test.mode, test.positions, test.divisor, labels, false, test.heights, *wxGREEN),
+            test.count);
+        EXPECT_EQ(chart.m_num_cursors, test.count);
+        EXPECT_EQ(chart.m_cursor_mode, test.mode);
+        EXPECT_EQ(chart.m_num_points, std::max(1, test.divisor));
+        EXPECT_FALSE(chart.m_movable_cursors);
+        EXPECT_EQ(chart.m_cursor_colour, *wxGREEN);
+        EXPECT_FLOAT_EQ(chart.m_cursor_fraction[0], test.fraction1);
+        EXPECT_FLOAT_EQ(chart.m_cursor_location[0], test.fraction1);
+        EXPECT_FLOAT_EQ(chart.m_cursor_label_y[1], test.height2);
+        EXPECT_EQ(chart.m_cursor_labels, labels);
+        std::vector<float> fractions = {9};
+        chart.GetOnlyCursorLocations(fractions);
+        ASSERT_EQ(fractions.size(), static_cast<size_t>(test.count));
+        for (int i = 0; i < test.count; ++i)
+            EXPECT_FLOAT_EQ(fractions[i], test.positions[i] / std::max(1, test.divisor));
+    }
+    chart.m_num_cursors = 0;
+    std::vector<float> fractions = {9};
+    chart.GetOnlyCursorLocations(fractions);
+    EXPECT_TRUE(fractions.empty());
+}
+
+namespace {
+
+// One mouse step on a 200 × 100 XY chart and what holds after it.
+struct XYMouseStep
+{
+    const char* name;
+    ChartMouse mouse;
+    int active;
+    // Fraction of cursor 1 (modes 1, 2), the offset step (mode 3) or the x of outline
+    // point 1 (mode 4, the y of point 0 when y_of_point0 is set).
+    float value;
+    int moves;
+    int offsets;
+};
+
+struct XYModeCase
+{
+    const char* name;
+    std::function<void(CXYDataChart&)> setup;
+    std::vector<XYMouseStep> steps;
+    std::function<float(const CXYDataChart&)> value;
+};
+
+} // namespace
+
+TEST_F(XYDataChartTest, DragsInModesOneToFour)
+{
+    std::vector<wxString> none;
+    std::vector<wxPoint2DDouble> square = {{0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}};
+    const auto cursor1 = [](const CXYDataChart& c) { return c.m_cursor_fraction[0]; };
+    const std::vector<XYModeCase> modes = {
+        {"mode 1: vertical cursors",
+         [&](CXYDataChart& c) {
+             c.SetMultipleCursors(1, {0.25f, 0.75f}, 1, none, true, {}, *wxBLUE);
+         },
+         {
+             {"press within the tolerance grabs", {wxEVT_LEFT_DOWN, 53, 50, true}, 1, 0.25f, 0, 0},
+             {"the motion moves it", {wxEVT_MOTION, 80, 50, true}, 1, 0.4f, 1, 0},
+             {"no move still reports", {wxEVT_MOTION, 80, 50, true}, 1, 0.4f, 2, 0},
+             {"left of the chart: 0", {wxEVT_MOTION, -10, 50, true}, 1, 0.0f, 3, 0},
+             {"past the right edge: above 1", {wxEVT_MOTION, 260, 50, true}, 1, 1.3f, 4, 0},
+             {"release", {wxEVT_LEFT_UP, 260, 50, false}, -1, 1.3f, 4, 0},
+             {"exactly the tolerance away: no grab", {wxEVT_LEFT_DOWN, 155, 50, true}, -1, 1.3f, 4, 0},
+             {"on cursor 2", {wxEVT_LEFT_DOWN, 150, 50, true}, 2, 1.3f, 4, 0},
+         },
+         cursor1},
+        {"mode 2: horizontal cursors",
+         [&](CXYDataChart& c) {
+             c.SetMultipleCursors(2, {0.3f, 0.9f}, 1, none, true, {}, *wxBLUE);
+         },
+         {
+             {"press", {wxEVT_LEFT_DOWN, 10, 32, true}, 1, 0.3f, 0, 0},
+             {"down", {wxEVT_MOTION, 10, 60, true}, 1, 0.6f, 1, 0},
+             {"above the top: 0", {wxEVT_MOTION, 10, -5, true}, 1, 0.0f, 2, 0},
+         },
+         cursor1},
+        {"mode 3: offset",
+         [&](CXYDataChart& c) { c.SetMultipleCursors(3, {0.5f}, 1, none, true, {}, *wxBLUE); },
+         {
+             {"the press reports nothing", {wxEVT_LEFT_DOWN, 10, 50, true}, -1, 0.0f, 0, 0},
+             {"up by 10 pixels", {wxEVT_MOTION, 10, 40, true}, -1, 0.1f, 0, 1},
+             {"no vertical move", {wxEVT_MOTION, 30, 40, true}, -1, 0.0f, 0, 1},
+             {"down by 20", {wxEVT_MOTION, 30, 60, true}, -1, -0.2f, 0, 2},
+             {"release", {wxEVT_LEFT_UP, 30, 60, false}, -1, -0.2f, 0, 2},
+             {"a new press", {wxEVT_LEFT_DOWN, 30, 10, true}, -1, -0.2f, 0, 2},
+         },
+         [](const CXYDataChart& c) { return c.m_offset_step; }},
+        {"mode 4: the polygon's right edge",
+         [&](CXYDataChart& c) { c.SetPolygonCursor(square, *wxBLUE); },
+         {
+             {"press on the right edge (edge 3)", {wxEVT_LEFT_DOWN, 162, 50, true}, 3, 0.8f, 0, 0},
+             {"moves sideways with both ends", {wxEVT_MOTION, 170, 30, true}, 3, 0.85f, 1, 0},
+             {"release", {wxEVT_LEFT_UP, 170, 30, false}, -1, 0.85f, 1, 0},
+         },
+         [](const CXYDataChart& c) { return static_cast<float>(c.m_polygon_points[1].m_x); }},
+        {"mode 4: the polygon's bottom edge",
+         [&](CXYDataChart& c) { c.SetPolygonCursor(square, *wxBLUE); },
+         {
+             {"press on the bottom edge (edge 2)", {wxEVT_LEFT_DOWN, 100, 78, true}, 2, 0.2f, 0, 0},
+             {"moves down, unclamped", {wxEVT_MOTION, 120, 110, true}, 2, -0.1f, 1, 0},
+         },
+         [](const CXYDataChart& c) { return static_cast<float>(c.m_polygon_points[0].m_y); }},
+        {"mode 4: sloped edges are never grabbed",
+         [&](CXYDataChart& c) {
+             std::vector<wxPoint2DDouble> triangle = {{0.2, 0.2}, {0.8, 0.2}, {0.5, 0.8}};
+             c.SetPolygonCursor(triangle, *wxBLUE);
+         },
+         {
+             {"press on a sloped edge", {wxEVT_LEFT_DOWN, 130, 50, true}, -1, 0.8f, 0, 0},
+             {"motion", {wxEVT_MOTION, 150, 50, true}, -1, 0.8f, 0, 0},
+         },
+         [](const CXYDataChart& c) { return static_cast<float>(c.m_polygon_points[1].m_x); }},
+        {"mode 6: labelled cursors cannot be dragged",
+         [&](CXYDataChart& c) { c.SetMultipleCursors(6, {0.25f}, 1, none, true, {}, *wxBLUE); },
+         {
+             {"press", {wxEVT_LEFT_DOWN, 50, 50, true}, -1, 0.25f, 0, 0},
+             {"motion", {wxEVT_MOTION, 80, 50, true}, -1, 0.25f, 0, 0},
+         },
+         cursor1},
+        {"immovable cursors",
+         [&](CXYDataChart& c) { c.SetMultipleCursors(1, {0.25f}, 1, none, false, {}, *wxBLUE); },
+         {
+             {"press", {wxEVT_LEFT_DOWN, 50, 50, true}, -1, 0.25f, 0, 0},
+             {"motion", {wxEVT_MOTION, 80, 50, true}, -1, 0.25f, 0, 0},
+         },
+         cursor1},
+    };
+    for (const XYModeCase& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        CXYDataChart& chart = NewXY();
+        mode.setup(chart);
+        const float location0 = chart.m_cursor_location[0];
+        CEventCount moves(m_frame, wxEVT_ZVO_CHART_CURSORS_MOVE, chart.GetId());
+        CEventCount offsets(m_frame, wxEVT_ZVO_CHART_OFFSET_CHANGE, chart.GetId());
+        for (const XYMouseStep& step : mode.steps) {
+            SCOPED_TRACE(step.name);
+            EXPECT_TRUE(SendChartMouse(chart, step.mouse));
+            Deliver(chart);
+            EXPECT_EQ(chart.m_active_cursor, step.active);
+            EXPECT_NEAR(mode.value(chart), step.value, 1e-6);
+            EXPECT_EQ(moves.Count(), step.moves);
+            EXPECT_EQ(offsets.Count(), step.offsets);
+        }
+        // Line cursors report their fractions as locations; the offset drag leaves them.
+        if (chart.m_cursor_mode == 1 || chart.m_cursor_mode == 2)
+            EXPECT_EQ(chart.m_cursor_location[0], chart.m_cursor_fraction[0]);
+        else if (chart.m_cursor_mode == 3)
+            EXPECT_EQ(chart.m_cursor_location[0], location0);
+        chart.Destroy();
+    }
+}
+
+// A left double click is reported in every mode, movable or not, as fractions from the
+// left and the bottom.
+TEST_F(XYDataChartTest, ADoubleClickIsReportedAsFractions)
+{
+    CXYDataChart& chart = NewXY(400, 200);
+    std::vector<wxString> none;
+    chart.SetMultipleCursors(1, {0.25f}, 1, none, false, {}, *wxBLUE);
+    CEventCount clicks(m_frame, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, chart.GetId());
+    for (const wxPoint at : {wxPoint(0, 0), wxPoint(200, 100), wxPoint(100, 150)}) {
+        EXPECT_TRUE(SendChartMouse(chart, {wxEVT_LEFT_DCLICK, at.x, at.y, true}));
+        EXPECT_FLOAT_EQ(chart.m_dclick_x, at.x / 400.0f);
+        EXPECT_FLOAT_EQ(chart.m_dclick_y, 1.0f - at.y / 200.0f);
+    }
+    EXPECT_EQ(clicks.Count(), 0);
+    Deliver(chart);
+    EXPECT_EQ(clicks.Count(), 3);
+}
