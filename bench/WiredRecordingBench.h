@@ -76,7 +76,8 @@ struct Layout
     std::function<std::vector<std::shared_ptr<SimWiredUnit>>(bool paced)> make_bus;
     // Frames whose counter is not the frame's number.
     std::function<int64_t(zvotest::RecordingRun& run)> counter_breaks;
-    // Sub-samples a unit's start takes before the first frame, unpaced streams them on top.
+    // Sub-samples a unit streams before its first frame (its start takes them or its
+    // transport drops them); unpaced, they are streamed on top.
     int64_t taken_by_start = 0;
 };
 

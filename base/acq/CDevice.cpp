@@ -442,8 +442,10 @@ void CDevice::AppendTestReport(const wxString& text)
 
 void CDevice::SetTestReport(const wxString& text)
 {
+    // A new page: the pages the application has not taken yet stay before it, so that each
+    // reaches the journal once and in order.
     std::lock_guard<std::mutex> guard(m_test_report_lock);
-    m_test_report = text;
+    m_test_report += text;
 }
 
 wxString CDevice::TakeTestReport()

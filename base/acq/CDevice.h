@@ -141,6 +141,7 @@ public:
     // ---- Self-test report: written on the recording worker, taken on the GUI thread,
     // both under the device's lock.
     void AppendTestReport(const wxString& text);
+    // Starts a new page of the report. What has not been taken yet is kept before it.
     void SetTestReport(const wxString& text);
     // The report so far; the device's report is empty afterwards.
     wxString TakeTestReport();

@@ -4,11 +4,13 @@
 #include "CZvo376Device.h"
 #include "CZvo472Device.h"
 #include "CZvo560Device.h"
+#include "CZvo648Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
+#include "SimZvo648Unit.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
 
@@ -25,6 +27,7 @@ bool RegisterSimulatedUnits()
     SimZvo8xxUnit::RegisterSimulatedModels();
     SimZvo472Unit::RegisterSimulatedModels();
     SimZvo376Unit::RegisterSimulatedModels();
+    SimZvo648Unit::RegisterSimulatedModel();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
 }
@@ -52,4 +55,5 @@ void CDeviceFactory::RegisterBuiltInDrivers()
         RegisterDriver<CZvo472Device>(model);
     for (int model : {4, 200})
         RegisterDriver<CZvo376Device>(model);
+    RegisterDriver<CZvo648Device>(CZvo648Device::MODEL);
 }

@@ -91,6 +91,12 @@ std::vector<SimUsbUnit::Interface> SimUsbUnit::GetInterfaces() const
     return m_interfaces;
 }
 
+void SimUsbUnit::SetBulkOutHandler(BulkOutHandler handler)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_bulk_out = std::move(handler);
+}
+
 void SimUsbUnit::SetControlHandler(ControlHandler handler)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -432,7 +438,7 @@ UsbBulkStatus SimUsbUnit::BulkIn(int pipe, uint8_t* data, uint32_t length, uint3
 
 UsbBulkStatus SimUsbUnit::BulkOut(int pipe, const uint8_t* data, uint32_t length, uint32_t& transferred, bool& stalled)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::unique_lock<std::mutex> guard(m_lock);
     Transaction t;
     t.op = Op::BulkOut;
     t.pipe = pipe;
@@ -446,5 +452,9 @@ UsbBulkStatus SimUsbUnit::BulkOut(int pipe, const uint8_t* data, uint32_t length
     if (written)
         m_out_capture.push_back(t.data);
     Log(std::move(t));
+    const BulkOutHandler handler = written ? m_bulk_out : BulkOutHandler();
+    guard.unlock();
+    if (handler)
+        handler(data, length);
     return written ? UsbBulkStatus::Ok : UsbBulkStatus::Failed;
 }

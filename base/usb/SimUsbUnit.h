@@ -73,6 +73,8 @@ public:
     using ControlHandler = std::function<bool(const UsbSetupPacket& setup, uint8_t* data, uint32_t& transferred)>;
     // Fills n stream bytes from stream offset offset.
     using StreamPattern = std::function<void(uint64_t offset, uint8_t* data, uint32_t n)>;
+    // Sees each bulk OUT write the unit took, after it went into the capture.
+    using BulkOutHandler = std::function<void(const uint8_t* data, uint32_t length)>;
 
     // One configuration (value 1), one interface with pipe 1 bulk IN (0x81), pipes 2 and 3
     // bulk OUT (0x02, 0x03), 512-byte packets; control requests accepted with zero-filled IN
@@ -93,6 +95,8 @@ public:
     std::vector<Interface> GetInterfaces() const;
 
     void SetControlHandler(ControlHandler handler);
+    // Called outside the unit's lock; an empty handler sees nothing.
+    void SetBulkOutHandler(BulkOutHandler handler);
     // bytes per second; 0 streams as fast as the unit is read. The pace starts again at the
     // next read, counted from the bytes streamed by then.
     void SetStreamRate(double bytes_per_second);
@@ -153,6 +157,7 @@ private:
     int m_active_configuration = 0;
     std::vector<Interface> m_interfaces;
     ControlHandler m_control;
+    BulkOutHandler m_bulk_out;
     double m_rate = 0;
     int64_t m_limit = -1;
     StreamPattern m_pattern;

@@ -4,6 +4,7 @@
 
 #include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
+#include "CDacChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "CMark.h"
 #include "COnlineBlock.h"
@@ -22,8 +23,8 @@ public:
     struct Options
     {
         double speed = 1000;
-        bool analog = true;  // every unit's analog inputs
-        bool output = false; // every unit's stimulator outputs, recorded
+        bool analog = true;   // every unit's analog inputs
+        bool output = false;  // every unit's stimulator outputs, recorded
         bool digital = false; // the digital input of the first unit
         int analog_mode = 0;
         // Frames asked for per read; 0: as many as are buffered, as the worker asks.
@@ -31,6 +32,10 @@ public:
         // Frames one read may deliver at most.
         int capacity_frames = 16384;
         unsigned ring = 100000;
+        // The outputs that start with the recording (bit per output); -1 as the settings hold.
+        int start_stimulator = -1;
+        // The protocols of the first outputs, by output number; the others stay as they are.
+        std::vector<CDacChannelSettings> protocols;
     };
 
     RecordingRun(CAcquisitionModule& module, const wxString& folder) : m_module(module), m_folder(folder)
@@ -68,6 +73,13 @@ public:
         }
         if (options.digital)
             m_settings.m_din_used.set(0);
+        for (size_t g = 0; g < options.protocols.size() && g < m_settings.m_dac_settings.size(); ++g) {
+            const DAC_Common_Limits limits = m_settings.m_dac_settings[g].m_limits;
+            m_settings.m_dac_settings[g] = options.protocols[g];
+            m_settings.m_dac_settings[g].m_limits = limits;
+        }
+        if (options.start_stimulator >= 0)
+            m_settings.m_start_stimulator = options.start_stimulator;
         code = m_module.DeviceSetup(m_settings, options.capacity_frames);
         if (code != 0)
             return code;
@@ -129,10 +141,10 @@ private:
             int frames = m_options.frames_per_read;
             long event_frame = -1;
             wxString event_text;
-            const int code = Multiple() ? m_module.ReadMultipleDeviceData(buffer.data(), capacity, frames, event_frame,
-                                                                          m_run, event_text)
-                                        : m_module.ReadData(buffer.data(), capacity, frames, event_frame, m_run,
-                                                            event_text);
+            const int code =
+                Multiple()
+                    ? m_module.ReadMultipleDeviceData(buffer.data(), capacity, frames, event_frame, m_run, event_text)
+                    : m_module.ReadData(buffer.data(), capacity, frames, event_frame, m_run, event_text);
             m_last_code.store(code);
             if (frames > 0 && m_run.load() != 0) {
                 int64_t count = 0;

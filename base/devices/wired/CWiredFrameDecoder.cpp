@@ -106,3 +106,49 @@ bool CWiredFrameDecoder::Decode16Marked(const uint8_t* raw, int frames, int over
         });
     return set;
 }
+
+bool CWiredFrameDecoder::Decode16WithStatus(const uint8_t* raw, int frames, int oversampling,
+                                            const std::vector<CAnalogInChannel*>& analog, const StatusLayout& layout,
+                                            const std::vector<CDigInputChannel*>& digital, float* values,
+                                            long& event_frame)
+{
+    bool set = false;
+    for (int frame = 0; frame < frames; ++frame) {
+        bool pulse = false;
+        for (int sub = 0; sub < oversampling; ++sub) {
+            for (CAnalogInChannel* channel : analog) {
+                Word16::Clock(channel, Word16::Read(raw));
+                raw += Word16::BYTES;
+            }
+            if (layout.voltage_output) {
+                Word16::Clock(layout.voltage_output, Word16::Read(raw));
+                raw += Word16::BYTES;
+            }
+            if (layout.current_output) {
+                const unsigned status = Word16::Read(raw);
+                raw += Word16::BYTES;
+                pulse = pulse || (status & STATUS_PULSE) != 0;
+                if (event_frame < 0 && (status & (STATUS_PULSE | STATUS_COMPLIANCE)) == STATUS_PULSE) {
+                    event_frame = frame;
+                    set = true;
+                }
+                if (!digital.empty())
+                    Word16::Clock(digital.front(), static_cast<unsigned short>(status & STATUS_DIGITAL_BITS));
+                continue;
+            }
+            for (CDigInputChannel* channel : digital) {
+                Word16::Clock(channel, static_cast<unsigned short>(Word16::Read(raw) & STATUS_DIGITAL_BITS));
+                raw += Word16::BYTES;
+            }
+        }
+        for (CAnalogInChannel* channel : analog)
+            *values++ = static_cast<float>(channel->GetCurrentValue());
+        if (layout.voltage_output)
+            *values++ = static_cast<float>(layout.voltage_output->GetCurrentValue());
+        if (layout.current_output)
+            *values++ = pulse ? layout.pulse_value : 0.0f;
+        for (CDigInputChannel* channel : digital)
+            *values++ = static_cast<float>(channel->GetCurrentDigInValue());
+    }
+    return set;
+}

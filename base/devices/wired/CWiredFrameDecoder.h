@@ -18,6 +18,24 @@
 class CWiredFrameDecoder
 {
 public:
+    // The status word of a unit with a current stimulator: its digital inputs in the low
+    // byte, the compliance bit (set while the output reaches its current) and the pulse bit
+    // (set while a pulse is delivered). A pulse without compliance is out of compliance.
+    static constexpr unsigned STATUS_DIGITAL_BITS = 0xFFu;
+    static constexpr unsigned STATUS_COMPLIANCE = 0x100u;
+    static constexpr unsigned STATUS_PULSE = 0x200u;
+
+    // What a sub-sample of such a unit holds after its analog words: the word of its voltage
+    // output when recorded, then, when its current output is recorded, the status word in
+    // place of every digital word; otherwise one word per digital input.
+    struct StatusLayout
+    {
+        CDacChannel* voltage_output = nullptr; // recorded, or null
+        CDacChannel* current_output = nullptr; // recorded (the status word streams), or null
+        // The current output's value in a frame in which a pulse was flagged; 0 otherwise.
+        float pulse_value = 0;
+    };
+
     CWiredFrameDecoder() = delete;
 
     // raw holds frames × oversampling × (number of channels) words; values receives
@@ -38,4 +56,12 @@ public:
     static bool Decode16Marked(const uint8_t* raw, int frames, int oversampling,
                                const std::vector<CAnalogInChannel*>& analog, const std::vector<CDacChannel*>& outputs,
                                const std::vector<CDigInputChannel*>& digital, float* values, long& event_frame);
+    // 16-bit words in the status layout. Digital inputs take the low byte of their word (of
+    // the status word for the first one). A frame yields the analog values, the voltage
+    // output's, the current output's and the digital inputs'. The first frame of the call
+    // with a pulse out of compliance goes to event_frame, counted from 0, when event_frame is
+    // still negative; true when this call set it.
+    static bool Decode16WithStatus(const uint8_t* raw, int frames, int oversampling,
+                                   const std::vector<CAnalogInChannel*>& analog, const StatusLayout& layout,
+                                   const std::vector<CDigInputChannel*>& digital, float* values, long& event_frame);
 };

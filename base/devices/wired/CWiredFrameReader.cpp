@@ -25,20 +25,32 @@ int WaitForWholeFrames(CUSB& usb, int wanted, int frame_bytes, std::atomic<int>&
     return whole;
 }
 
+// The used channels of a device (the lists and the count agree after the set-up; the lists
+// are what the words are handed to).
+int UsedChannels(const CDevice& device)
+{
+    return static_cast<int>(device.m_used_analog_channels.size() + device.m_used_dac_channels.size() +
+                            device.m_used_din_channels.size());
+}
+
 } // namespace
 
 int CWiredFrameReader::Take(CDevice& device, int word_bytes, const float* values, int capacity, int& frames,
                             std::atomic<int>& run)
 {
-    // One word per used channel in every sub-sample (the lists and the count agree after
-    // the set-up; the lists are what the words are handed to).
-    const int words = static_cast<int>(device.m_used_analog_channels.size() + device.m_used_dac_channels.size() +
-                                       device.m_used_din_channels.size());
-    if (words == 0) {
+    // One word per used channel in every sub-sample.
+    return Take(device, word_bytes, UsedChannels(device), values, capacity, frames, run);
+}
+
+int CWiredFrameReader::Take(CDevice& device, int word_bytes, int stream_words, const float* values, int capacity,
+                            int& frames, std::atomic<int>& run)
+{
+    const int words = UsedChannels(device);
+    if (words == 0 || stream_words < 1) {
         frames = 0;
         return CODE_NO_CHANNELS;
     }
-    const int frame_bytes = word_bytes * words * std::max(device.m_oversampling, 1);
+    const int frame_bytes = word_bytes * stream_words * std::max(device.m_oversampling, 1);
     int whole = device.m_usb.GetNumOfBytesAvailable() / frame_bytes;
     if (frames < 1) {
         if (whole == 0)

@@ -23,6 +23,11 @@ public:
     // values is only checked: without a place for them no frame is taken.
     static int Take(CDevice& device, int word_bytes, const float* values, int capacity, int& frames,
                     std::atomic<int>& run);
+    // The same for a unit whose sub-sample holds stream_words words (at least 1) for its
+    // used channels, where one word may carry several channels; capacity still counts one
+    // float per used channel.
+    static int Take(CDevice& device, int word_bytes, int stream_words, const float* values, int capacity, int& frames,
+                    std::atomic<int>& run);
     // The whole read of a unit that streams 16-bit words and signals no events: Take, then
     // the frames decoded into values.
     static int Read16(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run);

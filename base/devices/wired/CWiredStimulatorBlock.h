@@ -35,6 +35,19 @@ public:
     static constexpr Range RANGE_5V = {5.0f, 10.0};
     static constexpr Range RANGE_10V = {10.0f, 20.0};
 
+    // How a family's unit reads the parameter block beyond the layout all of them share.
+    struct BlockRules
+    {
+        Range range = RANGE_5V;
+        // "Train" carries the change of its on and off times from one pulse to the next
+        // (bytes 5 to 8, in update steps) and no slope.
+        bool train_changes = false;
+        // A protocol with a step increment takes at least one delay step (the unit adds the
+        // increment once before the first pulse), and the delay level goes out only with a
+        // delay.
+        bool stepped_delay = false;
+    };
+
     using ParameterBlock = std::array<uint8_t, PARAMETER_BLOCK_SIZE>;
 
     // What a custom protocol becomes: the waveform bytes and the values of the waveform
@@ -65,13 +78,31 @@ public:
     // Writes the protocol's step increment back into it, then builds the block of a ±5 V
     // output: byte 0 is 0, bytes 1 to 37 the protocol, byte 38 the fire flag.
     static ParameterBlock MakeParameterBlock(CDacChannelSettings& protocol, bool fire);
+    // The same layout read by the rules of a family.
+    static ParameterBlock MakeParameterBlock(CDacChannelSettings& protocol, bool fire, const BlockRules& rules);
     // The same block for a ±10 V output without the leading zero byte: bytes 0 to 36 the
     // protocol, byte 37 the fire flag. For "Off" the off-time, holding and delay levels are
     // 0 V, so that the output rests at 0 V.
     static ParameterBlock MakeParameterBlock10V(CDacChannelSettings& protocol, bool fire);
     // The waveform of a "Custom_Voltage" or "Custom_Time_Voltage" protocol from at most its
-    // first 512 values; no entries when it has fewer than two values.
-    static Waveform MakeWaveform(const CDacChannelSettings& protocol);
+    // first 512 values, for an output of the range; no entries when it has fewer than two
+    // values.
+    static Waveform MakeWaveform(const CDacChannelSettings& protocol, const Range& range = RANGE_5V);
+    // The waveform of "S1-S2-S3" from the protocol's fields: the delay when there is one,
+    // then pulses of the on time at the first amplitude separated by the off time at the
+    // off-time level (at most 125), then one pulse after the S1-S2 interval and one after the
+    // S2-S3 interval when they are set; time-and-level pairs ending at the holding level.
+    static Waveform MakeS1S2S3Waveform(const CDacChannelSettings& protocol, const Range& range);
+
+    // The block of a current stimulator that plays trains of pulses ("HV Train mA") at its
+    // own time base (the protocol's update period): byte 0 is 1 (the unit starts the train
+    // when it takes the block), pulses and trains, the amplitude code (20 mA = 4095), then
+    // 24-bit step counts of the delay, the gap after a train's last pulse (off time plus
+    // inter-train time), the on time and the off time. A reset plays one pulse of one step at
+    // 0 mA.
+    static ParameterBlock MakeCurrentTrainBlock(const CDacChannelSettings& protocol, bool reset);
+    // The amplitude code of a current: milliamperes × 4095 / 20, truncated, 0 to 4095.
+    static uint16_t CurrentCode(float milliamperes);
 
     // The step increment of a protocol, (second - first amplitude) / (steps - 1) from two
     // steps on, else 0, written back into it.
@@ -83,6 +114,6 @@ public:
     static void Put24(uint8_t* at, int64_t value);
 
 private:
-    // The ±5 V layout in the output's range: byte 0 stays 0.
-    static void FillParameterBlock(uint8_t* block, CDacChannelSettings& protocol, bool fire, const Range& range);
+    // The ±5 V layout by the family's rules: byte 0 stays 0.
+    static void FillParameterBlock(uint8_t* block, CDacChannelSettings& protocol, bool fire, const BlockRules& rules);
 };

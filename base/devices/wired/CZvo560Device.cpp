@@ -6,6 +6,7 @@
 #include "CTraceLog.h"
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
+#include "CWiredSync.h"
 #include "CZvoQuestionHook.h"
 
 #include <wx/intl.h>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr uint16_t STOP_WORD = 0x8000; // stop sampling: value and index
 constexpr uint16_t HALT_WORD = 0x7FFF; // halt sampling, stimulator off
-constexpr uint16_t SYNC_REPLY_LENGTH = 8;
 constexpr uint16_t LONG_REPLY_LENGTH = 8;
 constexpr int FIRMWARE_LONG_REPLIES = 3;
 constexpr int FIRMWARE_OWN_LOWPASS_INDEX = 5;
@@ -253,19 +253,6 @@ int CZvo560Device::SetInputMode()
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-uint16_t CZvo560Device::RoleCode() const
-{
-    if (!m_sync_enabled)
-        return 0;
-    if (m_first_device)
-        return m_chain_position == 1 ? 1 : 0;
-    if (m_chain_position == 3)
-        return 2;
-    if (m_chain_position == 2)
-        return 3;
-    return 0;
-}
-
 int CZvo560Device::PreStartSetup(wxStatusBar*)
 {
     CTraceLog::Append("CZvo560Device::PreStartSetup() entered\n");
@@ -312,7 +299,7 @@ int CZvo560Device::PreStartSetup(wxStatusBar*)
         CTraceLog::Append("CZvo560Device::PreStartSetup: Failed to Set InterSample Delay\n");
         return CODE_COMMAND_FAILED;
     }
-    const uint16_t role = RoleCode();
+    const uint16_t role = CWiredSync::RoleCode(*this);
     Sleep(100);
     Request(zvo560::REQ_SYNC_ROLE, role, 0);
     Sleep(25);
@@ -383,18 +370,7 @@ int CZvo560Device::Restart(unsigned)
 
 bool CZvo560Device::SyncStatus(bool drive, bool enable, bool query_only)
 {
-    CheckDevice();
-    if (!IsOpen())
-        return false;
-    uint16_t word = 0;
-    uint8_t reply[SYNC_REPLY_LENGTH] = {};
-    if (!query_only) {
-        word = static_cast<uint16_t>((drive ? 1 : 0) + (enable ? 2 : 0));
-        Request(zvo560::REQ_SYNC_SETUP, word, 0, SYNC_REPLY_LENGTH, reply);
-    }
-    reply[0] = 0;
-    Request(zvo560::REQ_SYNC_STATUS, word, 0, SYNC_REPLY_LENGTH, reply);
-    return reply[0] != 0;
+    return CWiredSync::Status(*this, zvo560::REQ_SYNC_SETUP, zvo560::REQ_SYNC_STATUS, drive, enable, query_only);
 }
 
 int CZvo560Device::SetDOutput(unsigned output)

@@ -84,6 +84,4 @@ private:
     bool IsOpen() { return m_usb.IsDeviceOpened(); }
     int Identify();
     void AddRecordingModes();
-    // The code of the synchronisation role of the unit in its chain.
-    uint16_t RoleCode() const;
 };

@@ -5,6 +5,7 @@
 
 #include "CAcquisitionModule.h"
 #include "CZvo560Device.h"
+#include "CZvo648Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 #include "SimUsbHost.h"
@@ -34,6 +35,7 @@ TEST_F(WiredSimulatedBus, UnitsInListOrderFoundByTheirDrivers)
         {"sim:m9x2,m17", {"ZVO716", "ZVO716", "ZVO560"}},
         {"sim:m12,m13,m14,m15,m48,m49", {"ZVO808", "ZVO816", "ZVO832", "ZVO864", "ZVO908", "ZVO916"}},
         {"sim:m202,m203,m204,m8", {"Corvan4_K9", "Corvan8_K9", "Corvan16_K9", "ZVO708"}},
+        {"sim:m16x2,m17", {"ZVO648", "ZVO648", "ZVO560"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -78,6 +80,14 @@ TEST_F(WiredSimulatedBus, SyncWiringByFamily)
     EXPECT_FALSE(third.SyncStatus(false, true, false));
     EXPECT_TRUE(fourth.SyncStatus(false, true, true));
 
+    // The bio-amplifier recorder chains with the model-17 units.
+    ASSERT_NE(Choose("sim:m17,m16"), nullptr);
+    CZvo560Device master(0);
+    CZvo648Device bio(1);
+    ASSERT_EQ(bio.m_model, 16);
+    EXPECT_FALSE(master.SyncStatus(false, true, false));
+    EXPECT_TRUE(bio.SyncStatus(false, true, true));
+
     // The 800 series takes no part: its units are never wired.
     ASSERT_NE(Choose("sim:m12x2"), nullptr);
     CZvo8xxDevice a(0);
@@ -108,7 +118,7 @@ TEST_F(WiredSimulatedBus, OlderUnitsInAList)
 // A model without a simulated unit, and the emulated-only model 206, select the libusb host.
 TEST_F(WiredSimulatedBus, ModelsWithoutASimulatedUnit)
 {
-    for (const char* choice : {"sim:m206", "sim:m7,m16", "sim:m999"}) {
+    for (const char* choice : {"sim:m206", "sim:m7,m206", "sim:m999"}) {
         SCOPED_TRACE(choice);
         EXPECT_EQ(Choose(choice), nullptr);
     }

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -53,6 +55,14 @@ inline std::vector<Req> RequestsOf(const SimUsbUnit& usb)
             requests.push_back({t.setup.request, t.setup.value, t.setup.index, t.setup.length});
     }
     return requests;
+}
+
+// The blocks a unit took on its bulk OUT pipe after the first `before` ones.
+inline std::vector<std::vector<uint8_t>> BlocksAfter(const SimUsbUnit& usb, size_t before)
+{
+    std::vector<std::vector<uint8_t>> blocks = usb.GetOutCapture();
+    blocks.erase(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(std::min(before, blocks.size())));
+    return blocks;
 }
 
 // A protocol of the type as the stimulator tests start from: times entered (the frequency

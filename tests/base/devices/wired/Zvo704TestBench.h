@@ -43,13 +43,7 @@ protected:
     }
 
     std::vector<Req> Requests() const { return RequestsOf(*m_sim->GetUsbUnit()); }
-    std::vector<std::vector<uint8_t>> Blocks() const
-    {
-        std::vector<std::vector<uint8_t>> blocks = m_sim->GetUsbUnit()->GetOutCapture();
-        blocks.erase(blocks.begin(),
-                     blocks.begin() + static_cast<std::ptrdiff_t>(std::min(m_blocks_before, blocks.size())));
-        return blocks;
-    }
+    std::vector<std::vector<uint8_t>> Blocks() const { return BlocksAfter(*m_sim->GetUsbUnit(), m_blocks_before); }
     void ClearLog()
     {
         m_sim->GetUsbUnit()->ClearLog();
