@@ -79,14 +79,16 @@ void ErpCut(const ErpBlockSource& source, int64_t a, int64_t b, std::deque<float
     const int64_t inside_end = std::min(b, n);
     if (i < inside_end) {
         auto it = source.x.begin() + i;
-        if (source.reference && static_cast<int64_t>(source.reference->size()) >= inside_end) {
+        // The reference is subtracted where it has samples.
+        const int64_t referenced =
+            source.reference ? std::min(inside_end, static_cast<int64_t>(source.reference->size())) : i;
+        if (i < referenced) {
             auto y = source.reference->begin() + i;
-            for (; i < inside_end; ++i, ++it, ++y)
+            for (; i < referenced; ++i, ++it, ++y)
                 samples.push_back(*it - *y);
-        } else {
-            for (; i < inside_end; ++i, ++it)
-                samples.push_back(source.Value(static_cast<size_t>(i)));
         }
+        for (; i < inside_end; ++i, ++it)
+            samples.push_back(*it);
     }
     const float last = samples.empty() ? first : samples.back();
     for (; i < b; ++i)
@@ -105,9 +107,15 @@ void ErpStimulusKind(const ErpBlockSource& source, const wxString& stimulus, con
         }
         std::sort(excluded.begin(), excluded.end());
     }
+    // The segments' sample stores cannot move without a copy: room for all of them first.
+    std::vector<const CMark*> stimuli;
     for (const CMark& mark : source.marks) {
-        if (mark.m_type >= MARK_ARTIFACT_BEGIN || !mark.m_text.StartsWith(stimulus))
-            continue;
+        if (mark.m_type < MARK_ARTIFACT_BEGIN && mark.m_text.StartsWith(stimulus))
+            stimuli.push_back(&mark);
+    }
+    record.m_segments.reserve(record.m_segments.size() + stimuli.size());
+    for (const CMark* stimulus_mark : stimuli) {
+        const CMark& mark = *stimulus_mark;
         const double at = static_cast<double>(mark.m_sample_index);
         const int64_t a = SaturatingCast<int64_t>(at - pre);
         const int64_t b = SaturatingCast<int64_t>(post + at);
