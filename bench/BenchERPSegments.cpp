@@ -61,8 +61,7 @@ CBlock& ErpBenchBlock()
         for (int64_t i = 0; i < kErpHour; ++i) {
             const int64_t k = (i + 500) % 1000;
             const double evoked = k < 300 ? 5.0 * std::sin(static_cast<double>(k) * 0.02) : 0.0;
-            b->m_analog_channels[0].AppendToOfflineDisplayData(10.0 * std::sin(static_cast<double>(i) * 1e-3) +
-                                                               evoked);
+            b->m_analog_channels[0].AppendToOfflineDisplayData(10.0 * std::sin(static_cast<double>(i) * 1e-3) + evoked);
         }
         CAcquisitionSettings document = s;
         b->UpdateChannelData(document, nullptr);

@@ -66,9 +66,8 @@ int CDocumentPassEngine::FindSpike_Location(const std::deque<float>& data, std::
 
 int CDocumentPassEngine::FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
                                             std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
-                                            int64_t stop, const std::vector<double>& settings,
-                                            double block_time_offset, int block_index, wxStaticText* label,
-                                            double block_start_time)
+                                            int64_t stop, const std::vector<double>& settings, double block_time_offset,
+                                            int block_index, wxStaticText* label, double block_start_time)
 {
     return m_engine.FindECG_R_Location(ecg, records, waveforms, rate, start, stop, settings, block_time_offset,
                                        block_index, label, block_start_time);

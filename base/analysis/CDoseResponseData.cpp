@@ -54,7 +54,8 @@ bool DoseStartTime(const std::vector<wxString>& fields, wxDateTime& start)
     wxString::const_iterator end;
     const wxString date_text = CRecordLine::TrimLeading(DoseField(fields, 1));
     const wxString time_text = CRecordLine::TrimLeading(DoseField(fields, 2));
-    if (!date.ParseFormat(date_text, wxT("%Y-%m-%d"), &end) || !time_of_day.ParseFormat(time_text, wxT("%H:%M:%S"), &end))
+    if (!date.ParseFormat(date_text, wxT("%Y-%m-%d"), &end) ||
+        !time_of_day.ParseFormat(time_text, wxT("%H:%M:%S"), &end))
         return false;
     wxDateTime local(date.GetDay(), date.GetMonth(), date.GetYear(), time_of_day.GetHour(), time_of_day.GetMinute(),
                      time_of_day.GetSecond(), 0);
@@ -204,8 +205,9 @@ bool CDoseResponseData::ReadFile(wxInputStream& stream)
         if (DoseLineHas(line, wxT("DRDATA_STARTTIME")))
             DoseStartTime(fields, m_start_time);
         if (DoseLineHas(line, wxT("DRDATA_BEGIN_MARK_STRING")))
-            ReadDoseList(text, stream, wxT("DRDATA_END_MARK_STRING"),
-                         [this](const wxString& mark) { m_mark_strings.push_back(CTextFields::LineEndsRestored(mark)); });
+            ReadDoseList(text, stream, wxT("DRDATA_END_MARK_STRING"), [this](const wxString& mark) {
+                m_mark_strings.push_back(CTextFields::LineEndsRestored(mark));
+            });
         if (DoseLineHas(line, wxT("DRDATA_BEGIN_MARK_INT"))) {
             for (size_t k = 1; k < fields.size(); ++k) {
                 int32_t position = 0;

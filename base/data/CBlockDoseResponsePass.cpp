@@ -49,10 +49,7 @@ class DoseSettings
 public:
     explicit DoseSettings(const COfflineCalcData& settings) : m_settings(settings) {}
 
-    double Number(size_t k) const
-    {
-        return k < m_settings.m_parameters.size() ? m_settings.m_parameters[k] : 0.0;
-    }
+    double Number(size_t k) const { return k < m_settings.m_parameters.size() ? m_settings.m_parameters[k] : 0.0; }
     wxString Text(size_t k) const
     {
         return k < m_settings.m_text_parameters.size() ? m_settings.m_text_parameters[k] : wxString();
@@ -232,7 +229,8 @@ int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selection
             if ((mark_channel >= 0 && mark_channel != channel) || !x)
                 continue;
             const int64_t entry = static_cast<int64_t>(i);
-            if (study == 1 && static_cast<double>(entry) < static_cast<double>(dose.Texts()) - DOSE_TEXTS_BESIDE_LABELS - labels)
+            if (study == 1 &&
+                static_cast<double>(entry) < static_cast<double>(dose.Texts()) - DOSE_TEXTS_BESIDE_LABELS - labels)
                 dose.Concentration(dose.Text(static_cast<size_t>(DOSE_FIRST_LABEL + DoseWhole(labels) + entry)),
                                    record.m_concentration);
             record.m_start_index = SaturatingCast<int32_t>(static_cast<double>(s));

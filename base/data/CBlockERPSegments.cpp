@@ -40,10 +40,7 @@ struct ErpBlockSource
     // order.
     std::vector<const CMark*> regions;
 
-    float Value(size_t i) const
-    {
-        return reference && i < reference->size() ? x[i] - (*reference)[i] : x[i];
-    }
+    float Value(size_t i) const { return reference && i < reference->size() ? x[i] - (*reference)[i] : x[i]; }
 };
 
 // The artifact check: a region mark inside [a, b], or a region that begins before a and
@@ -96,8 +93,8 @@ void ErpCut(const ErpBlockSource& source, int64_t a, int64_t b, std::deque<float
 }
 
 // The segments of one stimulus kind into record.
-void ErpStimulusKind(const ErpBlockSource& source, const wxString& stimulus, const wxString& exclusion,
-                     bool artifacts, double pre, double post, CERPStimulusData& record)
+void ErpStimulusKind(const ErpBlockSource& source, const wxString& stimulus, const wxString& exclusion, bool artifacts,
+                     double pre, double post, CERPStimulusData& record)
 {
     std::vector<int64_t> excluded;
     if (!exclusion.empty()) {

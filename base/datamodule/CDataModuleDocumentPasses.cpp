@@ -145,8 +145,7 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
         if (!m_block_list.empty())
             start = m_block_list.front()->m_acq_settings.m_start_time;
         WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
-            block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, status, offset,
-                                     engine);
+            block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, status, offset, engine);
             offset += BlockDuration(block);
         });
         return 0;
@@ -168,15 +167,13 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
 
 int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
                                     std::vector<std::deque<float>>& waveforms, long from, long to,
-                                    std::vector<double>& parameters, wxStaticText* status,
-                                    CDocumentPassEngine* engine)
+                                    std::vector<double>& parameters, wxStaticText* status, CDocumentPassEngine* engine)
 {
     if (SearchesEveryBlock(parameters)) {
         if (!m_block_list.empty())
             start = m_block_list.front()->m_acq_settings.m_start_time;
         WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
-            block.FindECG_R_Location(channel, cycles, waveforms, -1, -1, parameters, m_file_start_time, status,
-                                     engine);
+            block.FindECG_R_Location(channel, cycles, waveforms, -1, -1, parameters, m_file_start_time, status, engine);
         });
         return 0;
     }

@@ -232,8 +232,8 @@ public:
                            const std::vector<double>& settings, double block_time_offset, int block_index,
                            wxStaticText* label, double block_start_time) override
     {
-        event_searches.push_back({"ecg", &ecg, rate, start, stop, 0, block_time_offset, block_index,
-                                  block_start_time, label, settings});
+        event_searches.push_back(
+            {"ecg", &ecg, rate, start, stop, 0, block_time_offset, block_index, block_start_time, label, settings});
         CECGClassifierData record;
         record.m_r_index = static_cast<int64_t>(ecg.size());
         records.push_back(record);

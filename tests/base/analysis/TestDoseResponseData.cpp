@@ -196,7 +196,10 @@ TEST(DoseResponseData, RecordsReadBackAsWritten)
              r.m_start_index = -7;
              r.m_included = 0;
          }},
-        {"an empty and a blank mark text", [](CDoseResponseData& r) { r.m_mark_strings = {"", " "}; }},
+        {"an empty and a blank mark text",
+         [](CDoseResponseData& r) {
+             r.m_mark_strings = {"", " "};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,7 +249,9 @@ TEST(DoseResponseData, TextsWithLineEndsAndSeparatorsKeepTheirLines)
     record.m_mark_positions = {3};
     record.m_data = {1.5};
     const std::string text = WrittenDose(record);
-    EXPECT_NE(text.find("  DRDATA_CMPD_NAME^ Acetyl choline\x1c" "chlorid \xc3\xa4^ \n"), std::string::npos);
+    EXPECT_NE(text.find("  DRDATA_CMPD_NAME^ Acetyl choline\x1c"
+                        "chlorid \xc3\xa4^ \n"),
+              std::string::npos);
     EXPECT_NE(text.find("  DRDATA_CMPD_UNITS^ mg\x1cper L^ \n"), std::string::npos);
     EXPECT_NE(text.find("  DRDATA_RESPONSE_UNITS^ g ^ \n"), std::string::npos);
     EXPECT_NE(text.find("\nfirst\x1csecond\nx\x1cy\n"), std::string::npos);
@@ -254,8 +259,7 @@ TEST(DoseResponseData, TextsWithLineEndsAndSeparatorsKeepTheirLines)
     EXPECT_EQ(back.m_compound_name, wxString::FromUTF8("Acetyl choline\nchlorid \u00e4"));
     EXPECT_EQ(back.m_compound_units, "mg\nper L");
     EXPECT_EQ(back.m_response_units, "g ");
-    EXPECT_EQ(back.m_mark_strings,
-              (std::vector<wxString>{"first\nsecond", "x\ny", "DRDATA_BEGIN_DATA_VECTOR^ 5"}));
+    EXPECT_EQ(back.m_mark_strings, (std::vector<wxString>{"first\nsecond", "x\ny", "DRDATA_BEGIN_DATA_VECTOR^ 5"}));
     EXPECT_EQ(back.m_mark_positions, std::vector<int32_t>{3});
     EXPECT_EQ(back.m_data, std::vector<double>{1.5});
 }

@@ -65,8 +65,8 @@ TEST(BlockDoseResponsePass, SelectionsAtEachMarkHoldingTheSearchText)
     COfflineCalcData settings = DoseSettings();
     settings.m_parameters[2] = -0.05;
     const std::vector<CDoseResponseData> r =
-        RunDosePass({{"Dose 1", 1200, -1}, {"wash", 1500, -1}, {"Dose 2", 2600, -1}, {"2nd Dose", 2600, -1}},
-                    settings, zvotest::UiRecorder::Label());
+        RunDosePass({{"Dose 1", 1200, -1}, {"wash", 1500, -1}, {"Dose 2", 2600, -1}, {"2nd Dose", 2600, -1}}, settings,
+                    zvotest::UiRecorder::Label());
     ASSERT_EQ(r.size(), 2u); // the second mark at 2600 is not after the first found there
     EXPECT_EQ(r[0].m_start_index, 1150);
     EXPECT_EQ(r[1].m_start_index, 2550);
@@ -136,16 +136,16 @@ TEST(BlockDoseResponsePass, BaselineAndResponseMeasures)
          ramp_mean - (DoseRamp(1210) + DoseRamp(1229)) / 2, 1},
         {"response relative to the baseline", 2, 0.01, 0.03, 4, 0.05, 0.1, DoseRamp(1210),
          (DoseRamp(1299) - DoseRamp(1250)) * 100 / DoseRamp(1210), 1},
-        {"empty baseline window: maximum", 1, 0.02, 0.02, 0, 0.05, 0.1, DoseRamp(1220),
-         DoseRamp(1299) - DoseRamp(1220), 1},
-        {"empty baseline window: minimum", 2, 0.02, 0.01, 0, 0.05, 0.1, DoseRamp(1220),
-         DoseRamp(1299) - DoseRamp(1220), 1},
+        {"empty baseline window: maximum", 1, 0.02, 0.02, 0, 0.05, 0.1, DoseRamp(1220), DoseRamp(1299) - DoseRamp(1220),
+         1},
+        {"empty baseline window: minimum", 2, 0.02, 0.01, 0, 0.05, 0.1, DoseRamp(1220), DoseRamp(1299) - DoseRamp(1220),
+         1},
         {"empty baseline window: maximum less minimum", 3, 0.02, 0.02, 0, 0.05, 0.1, 0, DoseRamp(1299), 1},
         {"empty baseline window: mean", 4, 0.02, 0.02, 0, 0.05, 0.1, 0, DoseRamp(1299), 1},
         {"empty response window: maximum", 0, 0, 0, 0, 0.05, 0.05, 0, DoseRamp(1250), 1},
         {"empty response window: maximum less minimum", 0, 0, 0, 2, 0.05, 0.05, 0, 0, 1},
-        {"empty response window: mean is the plain sum", 2, 0.01, 0.03, 3, 0.05, 0.05, DoseRamp(1210),
-         -DoseRamp(1210), 1},
+        {"empty response window: mean is the plain sum", 2, 0.01, 0.03, 3, 0.05, 0.05, DoseRamp(1210), -DoseRamp(1210),
+         1},
         {"an unknown response kind keeps the record's response", 0, 0, 0, 5, 0.05, 0.1, 0, 0, 1},
         {"a relative response to a zero baseline", 0, 0, 0, 4, 0.05, 0.1, 0, 0, 0},
         {"a relative response to an empty mean window", 4, 0.02, 0.02, 4, 0.05, 0.1, 0, 0, 0},

@@ -189,8 +189,10 @@ TEST(BlockERPSegments, AnEmptyStimulusTextTakesEveryOrdinaryMark)
 // segments one sample apart in length.
 TEST(BlockERPSegments, SegmentSamples)
 {
-    std::unique_ptr<CBlock> block = ErpBlock(
-        {{"S1", 10, -1, ERP_ORDINARY}, {"S1", 990, -1, ERP_ORDINARY}, {"S1", 1100, -1, ERP_ORDINARY}, {"S1", 100, -1, ERP_ORDINARY}});
+    std::unique_ptr<CBlock> block = ErpBlock({{"S1", 10, -1, ERP_ORDINARY},
+                                              {"S1", 990, -1, ERP_ORDINARY},
+                                              {"S1", 1100, -1, ERP_ORDINARY},
+                                              {"S1", 100, -1, ERP_ORDINARY}});
     std::vector<CERPStimulusData> s = RunErpPass(*block, ErpSettings({0, 1}));
     ASSERT_EQ(s[0].m_segments.size(), 4u);
     const std::deque<float>& early = s[0].m_segments[0].m_samples;
@@ -209,7 +211,7 @@ TEST(BlockERPSegments, SegmentSamples)
     fractional.m_parameters[4] = 20.5;
     fractional.m_parameters[5] = 30.5;
     s = RunErpPass(*block, fractional);
-    EXPECT_EQ(s[0].m_segments[0].m_samples.size(), 50u);  // -10 .. 39
+    EXPECT_EQ(s[0].m_segments[0].m_samples.size(), 50u); // -10 .. 39
     EXPECT_EQ(s[0].m_segments[3].m_samples.size(), 51u); // 79 .. 129
     EXPECT_EQ(s[0].m_segments[3].m_samples.front(), static_cast<float>(ErpWave(0, 79)));
 }

@@ -129,12 +129,9 @@ TEST_F(EventPasses, SpikesInTheBlockUnderTheDisplayStart)
         double clock_after_block; // seconds
     };
     const Case cases[] = {
-        {12, 100, 900, 1, 2100, 2900, 10, 2},
-        {12.0005, 0, 10, 1, 2000, 2010, 10, 2.001},
-        {12, -1, 900, 1, -1, 900, 10, 0},
-        {0, 0, 0, 0, 0, 0, 0, 0},
-        {31.5, 10, 20, 2, 760, 770, 30, 1.5},
-        {9.9999, -1, -1, 0, -1, -1, 0, 0},
+        {12, 100, 900, 1, 2100, 2900, 10, 2}, {12.0005, 0, 10, 1, 2000, 2010, 10, 2.001},
+        {12, -1, 900, 1, -1, 900, 10, 0},     {0, 0, 0, 0, 0, 0, 0, 0},
+        {31.5, 10, 20, 2, 760, 770, 30, 1.5}, {9.9999, -1, -1, 0, -1, -1, 0, 0},
     };
     engine.event_result = 5;
     for (const Case& c : cases) {
@@ -149,8 +146,7 @@ TEST_F(EventPasses, SpikesInTheBlockUnderTheDisplayStart)
         EXPECT_EQ(s.start, c.start);
         EXPECT_EQ(s.stop, c.stop);
         EXPECT_DOUBLE_EQ(s.time_offset, c.offset);
-        EXPECT_DOUBLE_EQ(EventSecondsAfter(run.start, Block(c.block).m_acq_settings.m_start_time),
-                         c.clock_after_block);
+        EXPECT_DOUBLE_EQ(EventSecondsAfter(run.start, Block(c.block).m_acq_settings.m_start_time), c.clock_after_block);
         EXPECT_EQ(run.spikes.size(), 1u);
     }
     EXPECT_TRUE(ui.label_texts.empty());
@@ -196,8 +192,8 @@ TEST_F(EventPasses, RWavesInEveryBlock)
     std::vector<std::deque<float>> waveforms(1);
     std::vector<double> parameters = {2, 0.5};
     engine.event_result = 9;
-    EXPECT_EQ(module->FindECG_R_Location(start, 0, cycles, waveforms, 10, 20, parameters,
-                                         zvotest::UiRecorder::Label(), &engine),
+    EXPECT_EQ(module->FindECG_R_Location(start, 0, cycles, waveforms, 10, 20, parameters, zvotest::UiRecorder::Label(),
+                                         &engine),
               0);
     EXPECT_EQ(start, Block(0).m_acq_settings.m_start_time);
     ASSERT_EQ(engine.event_searches.size(), 2u);
@@ -301,8 +297,8 @@ TEST_F(EventPasses, DoseResponseAndERPOverEveryBlock)
     ASSERT_EQ(selections.size(), 6u);
     EXPECT_EQ(selections[2].m_mark_strings, std::vector<wxString>{"S1 dose 0"});
     EXPECT_EQ(selections[3].m_mark_strings, std::vector<wxString>{"S1 dose 1"});
-    EXPECT_TRUE(selections[3].m_start_time.IsEqualTo(Block(1).m_acq_settings.m_start_time +
-                                                     wxTimeSpan::Milliseconds(500)));
+    EXPECT_TRUE(
+        selections[3].m_start_time.IsEqualTo(Block(1).m_acq_settings.m_start_time + wxTimeSpan::Milliseconds(500)));
     EXPECT_EQ(ui.label_texts.size(), 6u);
     EXPECT_EQ(ui.label_texts.back(), "Analyzing selection corresponding to:dose");
 }
