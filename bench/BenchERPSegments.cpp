@@ -3,7 +3,6 @@
 // deques; then the stimulus average over the 3,600 segments, against a plain loop summing
 // them.
 #include "CBlock.h"
-#include "CChannelUnitsSettings.h"
 #include "CERPStimulusData.h"
 #include "COfflineCalcData.h"
 
@@ -14,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/base/data/AnalysisPassFixtures.h"
 #include "WxBenchmarkMain.h"
 
 namespace {
@@ -45,25 +45,14 @@ CBlock& ErpBenchBlock()
 {
     static std::unique_ptr<CBlock> block = [] {
         auto b = std::make_unique<CBlock>(0);
-        CAcquisitionSettings& s = b->m_acq_settings;
-        s.m_speed = kErpRate;
-        s.m_num_points = kErpHour;
-        s.m_ain_calibration.clear();
-        s.m_ain_used.reset();
-        s.m_dac_used.reset();
-        s.m_din_used.reset();
-        CChannelUnitsSettings units;
-        units.m_slope = 1;
-        units.m_offset = 0;
-        s.m_ain_calibration.push_back(units);
-        s.m_ain_used.set(0);
+        b->m_acq_settings = passtest::AnalogSettings(1, kErpRate, kErpHour);
         b->SetupDataChannels();
         for (int64_t i = 0; i < kErpHour; ++i) {
             const int64_t k = (i + 500) % 1000;
             const double evoked = k < 300 ? 5.0 * std::sin(static_cast<double>(k) * 0.02) : 0.0;
             b->m_analog_channels[0].AppendToOfflineDisplayData(10.0 * std::sin(static_cast<double>(i) * 1e-3) + evoked);
         }
-        CAcquisitionSettings document = s;
+        CAcquisitionSettings document = b->m_acq_settings;
         b->UpdateChannelData(document, nullptr);
         for (long t = 500; t < kErpHour; t += 1000)
             b->AddMark(wxT("Stim"), t, -1);

@@ -109,10 +109,18 @@ wxDateTime ClockPlusSeconds(const wxDateTime& clock, double seconds)
     return clock + wxTimeSpan::Milliseconds(wxLongLong(SaturatingCast<wxLongLong_t>(std::round(seconds * 1000.0))));
 }
 
-// The whole part of d seconds in samples at the block's rate, taken as a float.
-long ShiftInSamples(const CBlock& block, double d)
+// A selection given in display points from the display start, d seconds into the block,
+// becomes sample indices of the block: both are moved by the whole part of d in samples at
+// the block's rate (taken as a float). False, with nothing moved, for the whole block (a
+// negative from or to).
+bool ShiftSelectionIntoBlock(const CBlock& block, double d, long& from, long& to)
 {
-    return SaturatingCast<long>(d * static_cast<double>(static_cast<float>(block.m_acq_settings.m_speed)));
+    if (from < 0 || to < 0)
+        return false;
+    const long shift = SaturatingCast<long>(d * static_cast<double>(static_cast<float>(block.m_acq_settings.m_speed)));
+    from += shift;
+    to += shift;
+    return true;
 }
 
 } // namespace
@@ -155,12 +163,8 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
     if (!block)
         return 0;
     start = block->m_acq_settings.m_start_time;
-    if (from >= 0 && to >= 0) {
-        const long shift = ShiftInSamples(*block, d);
-        from += shift;
-        to += shift;
+    if (ShiftSelectionIntoBlock(*block, d, from, to))
         start = ClockPlusSeconds(start, d);
-    }
     return block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, status, offset,
                                      engine);
 }
@@ -183,14 +187,9 @@ int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<
     if (!block)
         return 0;
     start = block->m_acq_settings.m_start_time;
-    if (from >= 0 && to >= 0) {
-        const long shift = ShiftInSamples(*block, d);
-        from += shift;
-        to += shift;
-        const float rate = static_cast<float>(block->m_acq_settings.m_speed);
-        if (rate > 0)
-            start = ClockPlusSeconds(start, static_cast<double>(static_cast<float>(from) / rate));
-    }
+    const float rate = static_cast<float>(block->m_acq_settings.m_speed);
+    if (ShiftSelectionIntoBlock(*block, d, from, to) && rate > 0)
+        start = ClockPlusSeconds(start, static_cast<double>(static_cast<float>(from) / rate));
     return block->FindECG_R_Location(channel, cycles, waveforms, from, to, parameters, start, status, engine);
 }
 

@@ -15,11 +15,11 @@
 //       the average of m given segments with the selected positions sel (q = -1: all):
 //       prints the result (0 or 1), the average's length and samples, the 19 results.
 #include "CBlock.h"
-#include "CChannelUnitsSettings.h"
 #include "CDoseResponseData.h"
 #include "CERPStimulusData.h"
 #include "COfflineCalcData.h"
 
+#include "../../base/data/AnalysisPassFixtures.h"
 #include "../ProbeText.h"
 
 #include <wx/init.h>
@@ -85,22 +85,11 @@ void Dose(Line& in, Out& out)
 std::unique_ptr<CBlock> ErpProbeBlock(double rate, const std::vector<double>& x)
 {
     auto block = std::make_unique<CBlock>(0);
-    CAcquisitionSettings& s = block->m_acq_settings;
-    s.m_speed = rate;
-    s.m_num_points = static_cast<int64_t>(x.size());
-    s.m_ain_calibration.clear();
-    s.m_ain_used.reset();
-    s.m_dac_used.reset();
-    s.m_din_used.reset();
-    CChannelUnitsSettings units;
-    units.m_slope = 1;
-    units.m_offset = 0;
-    s.m_ain_calibration.push_back(units);
-    s.m_ain_used.set(0);
+    block->m_acq_settings = passtest::AnalogSettings(1, rate, static_cast<int64_t>(x.size()));
     block->SetupDataChannels();
     for (double v : x)
         block->m_analog_channels[0].AppendToOfflineDisplayData(v);
-    CAcquisitionSettings document = s;
+    CAcquisitionSettings document = block->m_acq_settings;
     block->UpdateChannelData(document, nullptr);
     return block;
 }
