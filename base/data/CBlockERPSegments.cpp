@@ -12,7 +12,7 @@
 namespace {
 
 // The ERP settings' texts: the beginnings of the stimulus and exclusion marks of each kind.
-enum ErpText
+enum ErpTextPosition
 {
     ERP_STIMULUS_1 = 0,
     ERP_EXCLUSION_1 = 1,
