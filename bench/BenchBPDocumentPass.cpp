@@ -1,8 +1,8 @@
 // The blood-pressure pass over one hour of four pressures at 1000 samples per second (3,600
 // beats, 200 marks with values, one-minute windows), against a plain loop that makes the
 // same engine calls: the derivatives, each window's boundary search and one beat row per
-// accepted beat, summed. The engine's beat rows come from a constant-row engine while the
-// real calculator is not built; the searches are the real engine's.
+// accepted beat, summed. Every pressure is taken as ventricular, so each beat fits the
+// relaxation of all four.
 #include "CBlock.h"
 #include "CChannelUnitsSettings.h"
 #include "CDocumentPassEngine.h"
@@ -23,19 +23,6 @@ namespace {
 
 constexpr int64_t kHourPoints = 3600 * 1000;
 constexpr double kBenchRate = 1000;
-
-// The real searches, and a fixed row of 148 values for every beat.
-class ConstantRowEngine : public CDocumentPassEngine
-{
-public:
-    std::vector<double> CalculateBPParameters(COfflineCalcData&, std::vector<const std::deque<float>*>&,
-                                              std::vector<std::deque<float>>&, const std::deque<float>*,
-                                              const std::deque<float>&, const std::deque<float>&, float, int64_t,
-                                              int64_t, int64_t) override
-    {
-        return std::vector<double>(148, 1.5);
-    }
-};
 
 // Four pressures beating once a second, and a mark with a value every 18 s.
 CBlock& HourBlock()
@@ -86,6 +73,12 @@ COfflineCalcData HourSettings()
     n[35] = 0;
     n[38] = 200;
     n[39] = 30;
+    for (size_t c = 0; c < 4; ++c) {
+        n[7 * c] = 5;      // fit limit above EDP
+        n[7 * c + 1] = 90; // percent recovery
+        n[7 * c + 2] = 40; // relaxation level
+        n[7 * c + 5] = 1;  // ventricular
+    }
     return settings;
 }
 
@@ -101,7 +94,7 @@ void BPDocumentPass(benchmark::State& state)
 {
     CBlock& block = HourBlock();
     COfflineCalcData settings = HourSettings();
-    ConstantRowEngine engine;
+    CDocumentPassEngine engine;
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<std::vector<double>> out;
@@ -119,7 +112,7 @@ void PlainBPLoop(benchmark::State& state)
 {
     CBlock& block = HourBlock();
     COfflineCalcData settings = HourSettings();
-    ConstantRowEngine engine;
+    CDocumentPassEngine engine;
     float speed = 0;
     std::vector<const std::deque<float>*> pressures;
     for (int c = 0; c < 4; ++c)

@@ -5,19 +5,30 @@
 //   BenchOnlineEvaluators --benchmark_filter=Periodic   the periodic measures
 //   BenchOnlineEvaluators --benchmark_filter=Signal     integral, derivative, sensor, baseline
 //   BenchOnlineEvaluators --benchmark_filter=Calculator the blood-pressure and loop calculators
+//   BenchOnlineEvaluators --benchmark_filter=Derived    leads, QRS detector, ventilation, band powers
+//   BenchOnlineEvaluators --benchmark_filter=Spectrum   a band power's spectrum beside the bare transform
+//   BenchOnlineEvaluators --benchmark_filter=Breath     the breath-by-breath calculator
 // Each row reports items_per_second in frames per second. The plain loops: "PlainThresholdLoop"
 // (absolute thresholds) and "PlainPercentLoop" (percent thresholds that follow the display
 // range every frame) for the periodic measures; "PlainIntegralLoop/mode", "PlainDerivativeLoop",
 // "PlainTemperatureLoop", "PlainBaselineLoop" for the signal evaluators; "PlainBeatLoop" and
 // "PlainLoopLoop" (the per-frame slope, crossing test and extremes of a beat, and of a loop
-// with its volume slope, power, area and ratio) for the calculators.
+// with its volume slope, power, area and ratio) for the calculators; "PlainLeadLoop/subtype"
+// (aVF and the axis written out), "PlainQrsLoop", "PlainVentilationLoop" and
+// "PlainBreathLoop" (the breath calculator's crossing test and extremes) for the derived
+// evaluators and the breath calculator; "PlainWindowedTransform" (the Blackman weighting
+// of 1000 samples and CZvoFFT::fft of them) beside "PowerSpectrum" (200 frames of the
+// alpha power at 1000 per second, which take one spectrum).
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CComputedDataChannel.h"
+#include "CSlidingSpectrum.h"
 #include "CThreeSumSlope.h"
 #include "CZvoOnlineBPCalc.h"
+#include "CZvoFFT.h"
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineGenericFn.h"
+#include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "CzvoTemperature.h"
 
@@ -452,6 +463,237 @@ void PlainLoopLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// ---- The derived evaluators: range(0) the type, range(1) the subtype; the leads read ch1
+// and ch2, the others ch1, at 1000 per second.
+void DerivedEvaluator(benchmark::State& state)
+{
+    CChannelUnitsSettings units;
+    const CCompChannelSettings d =
+        Definition(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false, &units);
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// aVF (range(0) 3) or the axis (4) of the frame's two leads, written out.
+void PlainLeadLoop(benchmark::State& state)
+{
+    const bool axis = state.range(0) == 4;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const double x = frame[MEASURED], y = frame[TIMING];
+        double v;
+        if (axis) {
+            const double divisor = x * 1.7320508;
+            v = divisor == 0 ? 0 : 57.29578 * std::atan((2 * y - x) / divisor);
+        } else {
+            v = (2 * y - x) * 0.57735;
+        }
+        benchmark::DoNotOptimize(static_cast<float>(v));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainQrsLoop(benchmark::State& state)
+{
+    float d1 = 0, d2 = 0, d3 = 0, d4 = 0, previous = 0, y = 0;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const float x = frame[MEASURED];
+        const float m = 10000.0f * d1 * d2 * d3 * d4;
+        y = static_cast<float>(static_cast<double>(m) + 0.75f * y);
+        d4 = d3;
+        d3 = d2;
+        d2 = d1;
+        d1 = std::fabs(x - previous);
+        previous = x;
+        benchmark::DoNotOptimize(y);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainVentilationLoop(benchmark::State& state)
+{
+    const int interval = static_cast<int>(15 * RATE);
+    int counter = 0;
+    double previous = 0, value = 0;
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const double v = frame[MEASURED];
+        if (++counter == interval) {
+            value = 4 * (v - previous);
+            previous = v;
+            counter = 0;
+        }
+        benchmark::DoNotOptimize(static_cast<float>(value));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The alpha power at 1000 per second: one window of 1000 samples every 200 frames.
+CCompChannelSettings AlphaPowerAtRate(CChannelUnitsSettings* units)
+{
+    return Definition(12, 7, false, units);
+}
+
+// 200 frames, which take one spectrum: the time per spectrum of the evaluator.
+void PowerSpectrum(benchmark::State& state)
+{
+    CChannelUnitsSettings units;
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(AlphaPowerAtRate(&units), RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 200; ++k) {
+            inputs.Fill(frame, i++);
+            benchmark::DoNotOptimize(fn->Eval(frame.data()));
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The bare work of one spectrum: 1000 samples weighted by the Blackman window, transformed.
+void PlainWindowedTransform(benchmark::State& state)
+{
+    constexpr int N = 1000;
+    std::vector<double> window(N), re(N), im(N);
+    for (int k = 0; k < N; ++k)
+        window[static_cast<size_t>(k)] = CSlidingSpectrum::BlackmanWeight(k, N);
+    const Inputs& inputs = Sources();
+    CZvoFFT fft;
+    size_t start = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < N; ++k) {
+            re[static_cast<size_t>(k)] =
+                inputs.measured[(start + static_cast<size_t>(k)) & (TABLE - 1)] * window[static_cast<size_t>(k)];
+            im[static_cast<size_t>(k)] = 0;
+        }
+        fft.fft(re.data(), im.data(), N);
+        benchmark::DoNotOptimize(re.data());
+        start += 200;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// ---- The breath-by-breath calculator: breaths of 2048 frames (about 30 a minute) in CO2, O2
+// and volume; range(0) the breaths per row, range(1) 1 for percent thresholds.
+struct Breaths
+{
+    Breaths() : co2(TABLE), o2(TABLE), volume(TABLE)
+    {
+        for (size_t i = 0; i < TABLE; ++i) {
+            const double phase = static_cast<double>(i % 2048) / 2048;
+            co2[i] = static_cast<float>(phase > 0.5 ? 0.04 + 5 * std::sin(M_PI * (phase - 0.5) * 2) : 0.04);
+            o2[i] = static_cast<float>(20.9 - co2[i]);
+            volume[i] = static_cast<float>(0.6 * std::sin(M_PI * phase));
+        }
+    }
+    void Fill(std::array<float, 256>& frame, size_t i) const
+    {
+        frame[MEASURED] = o2[i & (TABLE - 1)];
+        frame[TIMING] = co2[i & (TABLE - 1)];
+        frame[5] = volume[i & (TABLE - 1)];
+    }
+    std::vector<float> co2, o2, volume;
+};
+
+const Breaths& BreathSources()
+{
+    static const Breaths breaths;
+    return breaths;
+}
+
+void BreathCalculator(benchmark::State& state)
+{
+    CChannelUnitsSettings units;
+    units.m_display_min = 0;
+    units.m_display_max = 8;
+    CZvoOnlineCalcData record;
+    record.m_type = CZvoOnlineCalcData::TYPE_METABOLIC;
+    record.m_sampling_rate = RATE;
+    record.m_channels = {MEASURED, TIMING, 5};
+    const bool percent = state.range(1) != 0;
+    record.m_params = {percent ? 1.0 : 0.0,
+                       percent ? 40.0 : 3.0,
+                       percent ? 15.0 : 1.0,
+                       20.93,
+                       0.03,
+                       70,
+                       static_cast<double>(state.range(0))};
+    record.m_units1 = &units;
+    CZvoOnlineMBCartCalc calculator(&record);
+    std::array<float, 256> frame{};
+    const Breaths& breaths = BreathSources();
+    size_t i = 0;
+    for (auto _ : state) {
+        breaths.Fill(frame, i++);
+        benchmark::DoNotOptimize(calculator.Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The breath calculator's per-frame part: the crossing test and the six extremes.
+void PlainBreathLoop(benchmark::State& state)
+{
+    const double upper = 3, lower = 1;
+    double co2max = 0, co2min = 10, o2max = 0, o2min = 100, vmax = 0, vmin = 10000;
+    int threshold_state = 0;
+    int64_t frame_index = 0, last = 0, breaths = 0;
+    std::array<float, 256> frame{};
+    const Breaths& inputs = BreathSources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const double co2 = frame[TIMING], o2 = frame[MEASURED], v = frame[5];
+        if (threshold_state == 1 && co2 > upper) {
+            breaths += frame_index - last;
+            last = frame_index;
+            co2max = 0, co2min = 10, o2max = 0, o2min = 100, vmax = 0, vmin = 10000;
+        }
+        threshold_state = co2 < lower ? 1 : (co2 > upper ? 2 : threshold_state);
+        co2max = co2 > co2max ? co2 : co2max;
+        co2min = co2 < co2min ? co2 : co2min;
+        o2max = o2 > o2max ? o2 : o2max;
+        o2min = o2 < o2min ? o2 : o2min;
+        vmax = v > vmax ? v : vmax;
+        vmin = v < vmin ? v : vmin;
+        ++frame_index;
+        benchmark::DoNotOptimize(co2max + co2min + o2max + o2min + vmax + vmin);
+    }
+    benchmark::DoNotOptimize(breaths);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void DerivedRows(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"type", "subtype"});
+    for (int subtype : {0, 3, 4, 8})
+        b->Args({11, subtype});
+    b->Args({4, 9});
+    b->Args({12, 7});
+    b->Args({12, 16});
+}
+
 void SignalRows(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"type", "subtype", "mode"});
@@ -496,5 +738,13 @@ BENCHMARK(SignalEvaluator)->Name("Signal")->Apply(SignalRows);
 BENCHMARK(PlainBeatLoop);
 BENCHMARK(PlainLoopLoop);
 BENCHMARK(Calculator)->Apply(CalculatorRows);
+BENCHMARK(PlainLeadLoop)->ArgName("subtype")->Arg(3)->Arg(4);
+BENCHMARK(PlainQrsLoop);
+BENCHMARK(PlainVentilationLoop);
+BENCHMARK(DerivedEvaluator)->Name("Derived")->Apply(DerivedRows);
+BENCHMARK(PlainWindowedTransform);
+BENCHMARK(PowerSpectrum);
+BENCHMARK(PlainBreathLoop);
+BENCHMARK(BreathCalculator)->ArgNames({"breaths", "percent"})->Args({1, 0})->Args({4, 0})->Args({1, 1});
 
 BENCHMARK_MAIN();

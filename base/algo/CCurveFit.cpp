@@ -113,25 +113,15 @@ std::string CCurveFit::BuildExpression(int model, const std::vector<double>& c)
     }
 }
 
-int CCurveFit::FitData(int model, const std::vector<double>& x, const std::vector<double>& y, double& r, double& sse,
-                       std::vector<double>& coefficients, int degree)
+int CCurveFit::FitLeastSquares(int model, const std::vector<double>& x, const std::vector<double>& y, double& r,
+                               std::vector<double>& coefficients)
 {
     coefficients.clear();
     const size_t m = std::min(x.size(), y.size());
     if (m < 2)
         return FIT_TOO_FEW_PAIRS;
-    double sy = 0, syy = 0;
-    for (size_t i = 0; i < m; ++i) {
-        sy += y[i];
-        syy += y[i] * y[i];
-    }
-    r = 0;
-    sse = 0;
-    const double n = static_cast<double>(m);
     auto xi = [&x](size_t i) { return x[i]; };
     auto yi = [&y](size_t i) { return y[i]; };
-
-    int poly_code = FIT_OK;
     switch (model) {
     case MODEL_LINE: {
         const LineFit fit = FitLine(m, xi, yi);
@@ -158,6 +148,12 @@ int CCurveFit::FitData(int model, const std::vector<double>& x, const std::vecto
     }
     case MODEL_EXPONENTIAL_CONST: {
         // The constant from the sums and the two end values, before the exponential is fitted.
+        double sy = 0, syy = 0;
+        for (size_t i = 0; i < m; ++i) {
+            sy += y[i];
+            syy += y[i] * y[i];
+        }
+        const double n = static_cast<double>(m);
         const double ends = (y[0] + y[m - 1]) / 2;
         const double constant = (syy - sy * ends) / (sy - n * ends);
         if (std::any_of(y.begin(), y.begin() + m, [constant](double v) { return !(v - constant > 0); }))
@@ -167,16 +163,33 @@ int CCurveFit::FitData(int model, const std::vector<double>& x, const std::vecto
         r = fit.r;
         break;
     }
-    case MODEL_POLYNOMIAL_L1: {
+    default:
+        break;
+    }
+    return FIT_OK;
+}
+
+int CCurveFit::FitData(int model, const std::vector<double>& x, const std::vector<double>& y, double& r, double& sse,
+                       std::vector<double>& coefficients, int degree)
+{
+    coefficients.clear();
+    const size_t m = std::min(x.size(), y.size());
+    if (m < 2)
+        return FIT_TOO_FEW_PAIRS;
+    r = 0;
+    sse = 0;
+
+    int poly_code = FIT_OK;
+    if (model == MODEL_POLYNOMIAL_L1) {
         const int d = std::min(degree, static_cast<int>(m) - 2);
         std::vector<double> c(static_cast<size_t>(std::max(d + 2, 1)), 0.0);
         poly_code = polfit(x, y, d, c.data());
         if (d >= 0)
             coefficients.assign(c.begin(), c.begin() + d + 1);
-        break;
-    }
-    default:
-        break;
+    } else {
+        const int code = FitLeastSquares(model, x, y, r, coefficients);
+        if (code != FIT_OK)
+            return code;
     }
 
     const std::string expression = BuildExpression(model, coefficients);

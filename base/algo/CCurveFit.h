@@ -41,6 +41,12 @@ public:
     int FitData(int model, const std::vector<double>& x, const std::vector<double>& y, double& r, double& sse,
                 std::vector<double>& coefficients, int degree);
 
+    // The coefficients (and r) of the least-squares models (line, logarithmic, exponential,
+    // exponential plus constant) as FitData finds them, without the expression and its sse;
+    // no coefficients for another model. 0, 3 or 20 as FitData.
+    static int FitLeastSquares(int model, const std::vector<double>& x, const std::vector<double>& y, double& r,
+                               std::vector<double>& coefficients);
+
     // The fitted curve as an expression over the variable A, each coefficient printed with
     // six decimals ("%f"); "A" for an unknown model.
     static std::string BuildExpression(int model, const std::vector<double>& coefficients);

@@ -90,6 +90,247 @@ public:
         ECG_ROW_SIZE = 48
     };
 
+    // ---- Per-cycle rows of the cycle waveform modules. Each row starts with the columns of
+    // its module's parameter catalog and ends with the sample positions of the cycle's
+    // landmarks (as doubles). A value whose condition is never met stays 0; fitted time
+    // constants and landmarks not found are -1.
+
+    // The beat row: eight beat values, 26 values per pressure channel c = 1..4 from
+    // BP_ROW_CHANNEL + BP_ROW_CHANNEL_SIZE * (c - 1) (BPChannelColumn), the mark columns
+    // that the callers fill, one unused value and the landmarks of channel 1.
+    enum BPRow
+    {
+        BP_ROW_BEAT = 0,
+        BP_ROW_TIME = 1,
+        BP_ROW_HEART_RATE = 2,
+        BP_ROW_SYSTOLIC_DURATION = 3,
+        BP_ROW_DIASTOLIC_DURATION = 4,
+        BP_ROW_CYCLE_DURATION = 5,
+        BP_ROW_FILL_TIME = 6,
+        BP_ROW_ES_TO_NEXT_ED = 7,
+        BP_ROW_CHANNEL = 8,
+        BP_ROW_CHANNEL_SIZE = 26,
+        BP_ROW_MARKS = 112,
+        BP_ROW_NUM_CATALOG_COLUMNS = 138,
+        BP_ROW_ES = 139,
+        BP_ROW_ED = 140,
+        BP_ROW_MAX_DPDT = 141,
+        BP_ROW_MIN_DPDT = 142,
+        BP_ROW_PEAK = 143,
+        BP_ROW_START = 144,
+        BP_ROW_NOTCH = 145,
+        BP_ROW_FILL_END = 146,
+        BP_ROW_NEXT_ED = 147,
+        BP_ROW_SIZE = 148
+    };
+    enum BPChannelColumn
+    {
+        BP_MAX_PRESSURE,
+        BP_MIN_PRESSURE,
+        BP_MAX_DPDT,
+        BP_MIN_DPDT,
+        BP_MEAN_PRESSURE,
+        BP_MAP,
+        BP_CONTRACTILITY_INDEX,
+        BP_RELAXATION_INDEX,
+        BP_PULSE_HEIGHT,
+        BP_END_SYSTOLIC_PRESSURE,
+        BP_END_DIASTOLIC_PRESSURE,
+        BP_DEVELOPED_PRESSURE,
+        BP_LVEDP,
+        BP_NOTCH_PRESSURE,
+        BP_TAU_WEISS,
+        BP_TAU_LOGISTIC,
+        BP_TAU_GLANTZ,
+        BP_TAU_MIRSKY,
+        BP_TIME_TO_PEAK,
+        BP_EJECTION_TIME,
+        BP_PCT_RECOVERY,
+        BP_TENSION_TIME_INDEX,
+        BP_RELAXATION_TIME,
+        BP_DPDT_A,
+        BP_DPDT_B,
+        BP_ISOVOLUMETRIC_TIME
+    };
+    // The blood-pressure settings record: seven values per pressure channel from
+    // BP_CHANNEL_SETTINGS * (c - 1), and the ECG choice.
+    enum BPSetting
+    {
+        BP_FIT_LIMIT = 0,        // mmHg above EDP
+        BP_RECOVERY_LEVEL = 1,   // %
+        BP_RELAXATION_LEVEL = 2, // % of min dP/dt
+        BP_LEVEL_A = 3,          // mmHg
+        BP_LEVEL_B = 4,          // mmHg
+        BP_PRESSURE_TYPE = 5,    // 0 arterial, 1 ventricular
+        BP_CHANNEL_SETTINGS = 7,
+        BP_USE_ECG_FOR_ED = 33
+    };
+    static constexpr int BP_NUM_PRESSURES = 4;
+
+    // The loop row: the 31 catalog columns, the two areas and the landmarks.
+    enum PVLoopRow
+    {
+        PV_ROW_BEAT = 0,
+        PV_ROW_TIME = 1,
+        PV_ROW_HEART_RATE = 2,
+        PV_ROW_ESP = 3,
+        PV_ROW_EDP = 4,
+        PV_ROW_MAX_PRESSURE = 5,
+        PV_ROW_MIN_PRESSURE = 6,
+        PV_ROW_MAX_DPDT = 7,
+        PV_ROW_MIN_DPDT = 8,
+        PV_ROW_MAX_VOLUME = 9,
+        PV_ROW_MIN_VOLUME = 10,
+        PV_ROW_ESV = 11,
+        PV_ROW_EDV = 12,
+        PV_ROW_STROKE_VOLUME = 13,
+        PV_ROW_CARDIAC_OUTPUT = 14,
+        PV_ROW_EJECTION_FRACTION = 15,
+        PV_ROW_STROKE_WORK = 16,
+        PV_ROW_MAX_POWER = 17,
+        PV_ROW_PRELOAD_ADJUSTED_POWER = 18,
+        PV_ROW_ARTERIAL_ELASTANCE = 19,
+        PV_ROW_PVA = 20,
+        PV_ROW_POTENTIAL_ENERGY = 21,
+        PV_ROW_EFFICIENCY = 22,
+        PV_ROW_TAU_WEISS = 23,
+        PV_ROW_TAU_LOGISTIC = 24,
+        PV_ROW_TAU_GLANTZ = 25,
+        PV_ROW_TAU_MIRSKY = 26,
+        PV_ROW_P_AT_MAX_DPDT = 27,
+        PV_ROW_P_AT_MAX_DVDT = 28,
+        PV_ROW_P_AT_MIN_DPDT = 29,
+        PV_ROW_P_AT_MIN_DVDT = 30,
+        PV_ROW_NUM_CATALOG_COLUMNS = 31,
+        PV_ROW_EJECTION_AREA = 31,
+        PV_ROW_LOOP_AREA = 32,
+        PV_ROW_ES = 33,
+        PV_ROW_ED = 34,
+        PV_ROW_MAX_DPDT_INDEX = 35,
+        PV_ROW_MIN_DPDT_INDEX = 36,
+        PV_ROW_PEAK = 37,
+        PV_ROW_MIN_PRESSURE_INDEX = 38,
+        PV_ROW_MAX_VOLUME_INDEX = 39,
+        PV_ROW_MIN_VOLUME_INDEX = 40,
+        PV_ROW_LAST_FIT_SAMPLE = 41,
+        PV_ROW_SIZE = 43
+    };
+    // Where the loop's end-systolic point is taken.
+    enum PVLoopESAlgorithm
+    {
+        PV_ES_MAX_PV_RATIO = 0,
+        PV_ES_MAX_PRESSURE = 1,
+        PV_ES_MIN_DPDT = 2,
+        PV_ES_MAX_DPDT = 3
+    };
+
+    enum APRow
+    {
+        AP_ROW_TIME = 1,
+        AP_ROW_PERIOD = 2,
+        AP_ROW_FREQUENCY = 3,
+        AP_ROW_MAX = 4,
+        AP_ROW_MIN = 5,
+        AP_ROW_EDV = 6,
+        AP_ROW_PLATEAU = 7,
+        AP_ROW_MAX_DADT = 8,
+        AP_ROW_MIN_DADT = 9,
+        AP_ROW_AMP = 10,
+        AP_ROW_REC1 = 11, // Rec2, Rec3 follow
+        AP_ROW_RISE_TIME = 14,
+        AP_ROW_DURATION = 15,
+        AP_ROW_NUM_CATALOG_COLUMNS = 16,
+        AP_ROW_START = 17,
+        AP_ROW_MAX_DADT_INDEX = 18,
+        AP_ROW_PEAK = 19,
+        AP_ROW_MIN_DADT_INDEX = 20,
+        AP_ROW_UPSTROKE = 21,
+        AP_ROW_REC1_INDEX = 22, // Rec2, Rec3 follow
+        AP_ROW_DURATION_END = 25,
+        AP_ROW_SIZE = 26
+    };
+    static constexpr int AP_REC1_SETTING = 2; // %; Rec2 and Rec3 follow
+
+    enum CARow
+    {
+        CA_ROW_CYCLE = 0,
+        CA_ROW_TIME = 1,
+        CA_ROW_FREQUENCY = 2,
+        CA_ROW_MAX = 3,
+        CA_ROW_MIN = 4,
+        CA_ROW_MAX_SLOPE = 5,
+        CA_ROW_MIN_SLOPE = 6,
+        CA_ROW_MEAN = 7,
+        CA_ROW_PULSE_AMPLITUDE = 8,
+        CA_ROW_RISE_TIME = 9,
+        CA_ROW_FALL_TIME = 10,
+        CA_ROW_CYCLE_DURATION = 11,
+        CA_ROW_AREA = 12,
+        CA_ROW_TAU_WEISS = 13,
+        CA_ROW_TAU_LOGISTIC = 14,
+        CA_ROW_TAU_GLANTZ = 15,
+        CA_ROW_TAU_MIRSKY = 16,
+        CA_ROW_DPDT_A = 17,
+        CA_ROW_DPDT_B = 18,
+        CA_ROW_NUM_CATALOG_COLUMNS = 19,
+        CA_ROW_START = 20,
+        CA_ROW_MAX_SLOPE_INDEX = 21,
+        CA_ROW_PEAK = 22,
+        CA_ROW_MIN_SLOPE_INDEX = 23,
+        CA_ROW_SIZE = 24
+    };
+
+    enum LCRow
+    {
+        LC_ROW_TIME = 1,
+        LC_ROW_PERIOD = 2,
+        LC_ROW_INST_FREQ = 3,
+        LC_ROW_SYSTOLE = 4,
+        LC_ROW_DIASTOLE = 5,
+        LC_ROW_CYCLE_DURATION = 6,
+        LC_ROW_AMP = 7,
+        LC_ROW_MAX_DFDT = 8,
+        LC_ROW_MIN_DFDT = 9,
+        LC_ROW_AMP_FREQ = 10,
+        LC_ROW_SYSTOLIC_AREA = 11,
+        LC_ROW_DIASTOLIC_AREA = 12,
+        LC_ROW_NUM_CATALOG_COLUMNS = 13,
+        LC_ROW_MAX_DFDT_INDEX = 14,
+        LC_ROW_PEAK = 15,
+        LC_ROW_MIN_DFDT_INDEX = 16,
+        LC_ROW_START = 17,
+        LC_ROW_NEXT_START = 18,
+        LC_ROW_SIZE = 19
+    };
+    static constexpr int LC_BASELINE_SETTING = 2; // seconds before the contraction start
+
+    enum RESPRow
+    {
+        RESP_ROW_CYCLE = 0,
+        RESP_ROW_TIME = 1,
+        RESP_ROW_RATE = 2,
+        RESP_ROW_MINUTE_VOLUME = 3,
+        RESP_ROW_TIDAL_VOLUME = 4,
+        RESP_ROW_PEAK_INSPIRATORY_FLOW = 5,
+        RESP_ROW_PEAK_EXPIRATORY_FLOW = 6,
+        RESP_ROW_INSPIRATION_TIME = 7,
+        RESP_ROW_EXPIRATION_TIME = 8,
+        RESP_ROW_FRACTIONAL_INSPIRATORY_TIME = 9,
+        RESP_ROW_APNEIC_TIME = 10,
+        RESP_ROW_COMPLIANCE = 11,
+        RESP_ROW_RESISTANCE = 12,
+        RESP_ROW_CONDUCTANCE = 13,
+        RESP_ROW_NUM_CATALOG_COLUMNS = 14,
+        RESP_ROW_FIRST_ISOVOLUME = 15,
+        RESP_ROW_SECOND_ISOVOLUME = 16,
+        RESP_ROW_SIZE = 17
+    };
+    enum RESPSetting
+    {
+        RESP_APNEIC_LEVEL = 0,   // % of the breath's largest volume
+        RESP_ISOVOLUME_LEVEL = 1 // % of the tidal volume above the smallest volume
+    };
+
     // The shared error code of a request with too few points.
     static constexpr int TOO_FEW_POINTS = 20;
 
@@ -194,6 +435,50 @@ public:
     // and isoelectric level, as they stand (also after the user moved them). 0.
     int CalculateECGParametersForSingleCycle(const std::deque<float>& cycle, std::vector<double>& row, float rate,
                                              const std::vector<double>& settings);
+
+    // ---- Per-cycle rows of the cycle waveform modules, for the cycle [start, end) found by
+    // the searches above. Each reads its inputs only and returns its row, all 0 when the
+    // cycle is shorter than two samples or an index lies outside a series it must read.
+    // Derivatives are the smoothed derivative per second over the whole channel (edge 3,
+    // tail 0, the second and fourth derivatives chained with edges 6, 9 and 12).
+
+    // The beat of up to four pressures (entry 0 required; an entry that is null or shorter
+    // than the beat, or whose derivative is, is left out: its 26 columns stay 0). Landmarks
+    // (end-systolic and end-diastolic points, LVEDP, notch, fill end) come from channel 1,
+    // the end-diastolic points from the ECG's R waves when the record asks for it and the
+    // ECG reaches past end. next_end closes the search for the next beat's peak.
+    static std::vector<double> CalculateBPParameters(const COfflineCalcData& settings,
+                                                     const std::vector<const std::deque<float>*>& pressures,
+                                                     const std::vector<std::deque<float>>& derivatives,
+                                                     const std::deque<float>* ecg, const std::deque<float>& second,
+                                                     const std::deque<float>& fourth, float rate, int64_t start,
+                                                     int64_t end, int64_t next_end);
+    // The loop of a ventricular pressure and a volume, with derivatives of its own; the ECG
+    // (empty when not used) gives the end-diastolic point when it reaches past end. The end-
+    // systolic and end-diastolic points with their offsets stay inside the cycle.
+    static std::vector<double> CalculatePVLoopParameters(const std::deque<float>& pressure,
+                                                         const std::deque<float>& volume, const std::deque<float>& ecg,
+                                                         float rate, int64_t start, int64_t end, float fit_limit,
+                                                         int es_offset, int es_algorithm, int ed_offset, int unused);
+    static std::vector<double> CalculateAPParameters(const COfflineCalcData& settings, const std::deque<float>& data,
+                                                     const std::deque<float>& derivative, float rate, int64_t start,
+                                                     int64_t end);
+    // fit_limit: the fits use samples while the signal stays above Min plus it.
+    static std::vector<double> CalculateCAParameters(const std::deque<float>& data, const std::deque<float>& derivative,
+                                                     float rate, int64_t start, int64_t end, float fit_limit,
+                                                     float level_a, float level_b);
+    // The contraction whose peak is peak, searched from previous (the peak before, 0 for the
+    // first) to next (the next peak, inside the series).
+    static std::vector<double> CalculateLCParameters(const COfflineCalcData& settings, const std::deque<float>& force,
+                                                     const std::deque<float>& derivative, float rate, int64_t previous,
+                                                     int64_t peak, int64_t next);
+    // The breath [start, end) with the apnoea searched up to search_end (inside the volume
+    // series); the pressure is used only when it holds the breath.
+    static std::vector<double> CalculateRESPParametersForCycle(const COfflineCalcData& settings,
+                                                               const std::deque<float>& volume,
+                                                               const std::deque<float>& flow,
+                                                               const std::deque<float>& pressure, float rate,
+                                                               int64_t start, int64_t end, int64_t search_end);
 
     // ---- Spikes.
 

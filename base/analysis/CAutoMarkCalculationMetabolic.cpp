@@ -65,11 +65,7 @@ struct MetabolicEnergy
     {
         if (rer_allowed)
             rer = vco2 / vo2;
-        fat = (1.0 - rer) * 100.0 / 0.3;
-        if (fat < 0)
-            fat = 0;
-        if (fat > 100)
-            fat = 100;
+        fat = CZvoOnlineCalcData::FatShare(rer);
         carbs = 100.0 - fat;
         kcal_per_litre = CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[CZvoOnlineCalcData::RerCaloricIndex(rer)];
     }

@@ -18,28 +18,30 @@ int CDocumentPassEngine::FindMaxVctrIndices(const std::deque<float>& data, const
                                                     stop, skip, label);
 }
 
-// ---- The engine's per-cycle calculators are not built yet. Until they are, each answers an
-// empty row, for which the passes add nothing. Each becomes a call of the engine's member of
-// the same name.
-
-std::vector<double> CDocumentPassEngine::CalculateBPParameters(
-    COfflineCalcData&, std::vector<const std::deque<float>*>&, std::vector<std::deque<float>>&,
-    const std::deque<float>*, const std::deque<float>&, const std::deque<float>&, float, int64_t, int64_t, int64_t)
+std::vector<double>
+CDocumentPassEngine::CalculateBPParameters(COfflineCalcData& settings, std::vector<const std::deque<float>*>& pressures,
+                                           std::vector<std::deque<float>>& derivatives, const std::deque<float>* ecg,
+                                           const std::deque<float>& second, const std::deque<float>& fourth, float rate,
+                                           int64_t start, int64_t end, int64_t next_end)
 {
-    return {};
+    return CAutoMarkCalculation::CalculateBPParameters(settings, pressures, derivatives, ecg, second, fourth, rate,
+                                                       start, end, next_end);
 }
 
-std::vector<double> CDocumentPassEngine::CalculateAPParameters(COfflineCalcData&, const std::deque<float>&,
-                                                               const std::deque<float>&, float, int64_t, int64_t)
+std::vector<double> CDocumentPassEngine::CalculateAPParameters(COfflineCalcData& settings,
+                                                               const std::deque<float>& data,
+                                                               const std::deque<float>& derivative, float rate,
+                                                               int64_t start, int64_t end)
 {
-    return {};
+    return CAutoMarkCalculation::CalculateAPParameters(settings, data, derivative, rate, start, end);
 }
 
-std::vector<double> CDocumentPassEngine::CalculateLCParameters(COfflineCalcData&, const std::deque<float>&,
-                                                               const std::deque<float>&, float, int64_t, int64_t,
-                                                               int64_t)
+std::vector<double> CDocumentPassEngine::CalculateLCParameters(COfflineCalcData& settings,
+                                                               const std::deque<float>& data,
+                                                               const std::deque<float>& derivative, float rate,
+                                                               int64_t previous, int64_t start, int64_t end)
 {
-    return {};
+    return CAutoMarkCalculation::CalculateLCParameters(settings, data, derivative, rate, previous, start, end);
 }
 
 int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData& settings, const std::deque<float>& o2,

@@ -20,9 +20,6 @@ class wxStaticText;
 // so that a pass can be run against another engine (a test's recording one). This one
 // hands every call to a CAutoMarkCalculation of its own, which keeps no state; a pass
 // makes one on its stack when its caller gives none.
-//
-// The per-cycle calculators whose rows are not built yet answer an empty row (the passes
-// then add nothing for that cycle).
 class CDocumentPassEngine
 {
 public:

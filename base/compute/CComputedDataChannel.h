@@ -100,6 +100,7 @@ private:
     int CreateOnlineFunction();
     int CreatePeriodicFunction();
     int CreateEEGFunction();
+    int CreateGasExchangeFunction();
     void ApplyTimingChannelDefault();
     int RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks,
                           const CGazePointData* gaze, const CAcquisitionSettings* settings);
@@ -111,6 +112,21 @@ private:
     int GetDerivativeData(const SourceTable& sources, size_t n, int* edges);
     int GetTemperatureData(const SourceTable& sources, size_t n);
     int GetBaselineData(const SourceTable& sources, size_t n);
+    // Gas exchange.
+    int RunGasExchangeRoutine(const SourceTable& sources, size_t n, int* edges);
+    int GetVO2_VCO2Data(const SourceTable& sources, size_t n);
+    int GetRERData(const SourceTable& sources, size_t n, int* edges);
+    int GetEnergyData(const SourceTable& sources, size_t n, int* edges);
+    int GetSpiroVeData(const SourceTable& sources, size_t n, int* edges);
+    // Cardiac, spectral power and the EEG index.
+    int GetCardiacData(const SourceTable& sources, size_t n, int* edges);
+    int GetCardiacMOBDData(const SourceTable& sources, size_t n, int* edges);
+    int GetHRVData(const SourceTable& sources, size_t n, int* edges);
+    int GetPowerData(const SourceTable& sources, size_t n, int* edges);
+    int GetEEGPowerRatioData(const SourceTable& sources, size_t n, int* edges);
+    // The windowed routines' edges: the first and the last edge samples take the value of
+    // their nearest computed sample, and the channel's edge count becomes edge.
+    void FlattenWindowEdges(int* edges, int64_t edge);
 
     static void ApplyPercentThresholds(CCompChannelSettings& definition);
     static void KeepSourcesInTables(CCompChannelSettings& definition);

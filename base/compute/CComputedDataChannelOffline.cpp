@@ -31,15 +31,13 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return GetIntegralData(sources, n);
     case 3:
         return GetDerivativeData(sources, n, edges);
-    case 4:   // the spirometer, gas-exchange, RER, energy and ventilation routines
+    case 4:
+        return RunGasExchangeRoutine(sources, n, edges);
     case 5:   // GetArithmeticData
     case 6:   // GetArithmeticData
     case 7:   // GetNotchFilterData (1), GetFilterData
     case 8:   // GetFilterData
     case 9:   // GetAutoCorellationData
-    case 10:  // GetPowerData
-    case 11:  // GetCardiacData, GetCardiacMOBDData, GetHRVData
-    case 12:  // GetFilterData, GetEEGPowerRatioData, GetPowerData
     case 13:  // GetGainTelegraphData
     case 14:  // GetDigitalInputData (0), GetDigitalFunctionData
     case 15:  // GetCrossTimeChData, with the marks
@@ -54,6 +52,20 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
     case 102: // GetMBToolbarData
     case 103: // GetMCToolbarData
         return ROUTINE_NOT_AVAILABLE;
+    case 10:
+        return GetPowerData(sources, n, edges);
+    case 11:
+        if (subtype <= 4)
+            return GetCardiacData(sources, n, edges);
+        if (subtype == 8)
+            return GetCardiacMOBDData(sources, n, edges);
+        return GetHRVData(sources, n, edges);
+    case 12:
+        if (subtype <= 6 || subtype == 14)
+            return ROUTINE_NOT_AVAILABLE; // GetFilterData
+        if (subtype == 16)
+            return GetEEGPowerRatioData(sources, n, edges);
+        return GetPowerData(sources, n, edges);
     case 21: // the linearised sensors; no other is known
         if (subtype <= 2)
             return GetTemperatureData(sources, n);
@@ -68,6 +80,25 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
     default: // no such function
         EmptyStore();
         return 0;
+    }
+}
+
+// Uptake and output per breath, the exchange ratio, the energy estimate and the minute
+// ventilation; the other subtypes are the spirometer volumes.
+int CComputedDataChannel::RunGasExchangeRoutine(const SourceTable& sources, size_t n, int* edges)
+{
+    switch (m_comp_settings.m_subtype) {
+    case 3:
+    case 4:
+        return GetVO2_VCO2Data(sources, n);
+    case 5:
+        return GetRERData(sources, n, edges);
+    case 6:
+        return GetEnergyData(sources, n, edges);
+    case 9:
+        return GetSpiroVeData(sources, n, edges);
+    default: // GetSpirometerATPSyringData (1), GetSpirometerSTDPMixingChamberData (8), GetSpirometerData
+        return ROUTINE_NOT_AVAILABLE;
     }
 }
 

@@ -2,7 +2,9 @@
 // function type and subtype to the evaluator.
 #include "CChannelUnitsSettings.h"
 #include "CComputedDataChannel.h"
+#include "CEEGBands.h"
 #include "CZvoOnlineBaselineFn.h"
+#include "CZvoOnlineCardiacData.h"
 #include "CZvoOnlineCyclicMaxData.h"
 #include "CZvoOnlineCyclicMaxMinData.h"
 #include "CZvoOnlineCyclicMeanData.h"
@@ -11,54 +13,26 @@
 #include "CZvoOnlineDutyCycleData.h"
 #include "CZvoOnlineFreqData.h"
 #include "CZvoOnlineIntegrator.h"
+#include "CZvoOnlineMOBD_ECGData.h"
 #include "CZvoOnlinePeriodData.h"
+#include "CZvoOnlinePower.h"
+#include "CZvoOnlinePowerRatio.h"
 #include "CZvoOnlineRMSData.h"
 #include "CZvoOnlineRateData.h"
 #include "CZvoOnlineRawData.h"
+#include "CZvoOnlineSpiroVe.h"
 #include "CZvoOnlineTemperature.h"
+#include "CZvoOnlineV02Data.h"
+#include "CZvoOnlineVC02Data.h"
 #include "ZvoErrorCodes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
 // The function's evaluator is not available: the base evaluator stands in for it.
 constexpr int EVALUATOR_NOT_AVAILABLE = CODE_BASE_CLASS;
-
-// Upper and lower band edges in Hz of the EEG band signals and band powers.
-struct EEGBand
-{
-    int subtype;
-    double upper, lower;
-};
-
-const EEGBand EEG_BANDS[] = {
-    {0, 12, 8},                        // alpha
-    {1, 40, 12},                       // beta
-    {2, 7, 4},                         // theta
-    {3, 3, static_cast<double>(0.1f)}, // delta, with the single-precision 0.1
-    {4, 15, 12},                       // beta low
-    {5, 18, 15},                       // beta mid
-    {6, 40, 18},                       // beta high
-    {7, 12, 8},                        // alpha power
-    {8, 40, 12},                       // beta power
-    {9, 7, 4},                         // theta power
-    {10, 3, 1},                        // delta power
-    {11, 15, 12},                      // beta low power
-    {12, 18, 15},                      // beta mid power
-    {13, 40, 18},                      // beta high power
-    {14, 100, 30},                     // gamma
-    {15, 100, 30},                     // gamma power
-};
-
-const EEGBand* BandOf(int subtype)
-{
-    for (const EEGBand& band : EEG_BANDS) {
-        if (band.subtype == subtype)
-            return &band;
-    }
-    return nullptr;
-}
 
 // The online-calculation record a value-bar feed takes, with the bounds test that throws
 // std::out_of_range when the list is shorter (or not attached).
@@ -120,9 +94,15 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 103: // CZvoOnlineMCToolBar
         return EVALUATOR_NOT_AVAILABLE;
     case 4:
-        // 3 CZvoOnlineV02Data, 4 CZvoOnlineVC02Data, 9 CZvoOnlineSpiroVe, any other the
-        // spirometer volumes; 5 and 6 have none.
-        return subtype == 5 || subtype == 6 ? 0 : EVALUATOR_NOT_AVAILABLE;
+        if (subtype >= 3 && subtype <= 6)
+            return CreateGasExchangeFunction();
+        if (subtype == 9) {
+            m_online_fn = std::make_unique<CZvoOnlineSpiroVe>(
+                &s, s.m_parameters[0], CZvoOnlineSpiroVe::IntervalAt(s.m_parameters[0]), CZvoOnlineSpiroVe::PER_MINUTE);
+            return 0;
+        }
+        // any other: the spirometer volumes
+        return EVALUATOR_NOT_AVAILABLE;
     case 7:
         // 1 CZvoNotchFilterCalculation; any other a CZvoFilterCalculation, subtypes 2 and
         // up without the second pair of parameters.
@@ -132,8 +112,12 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 9:  // autocorrelation: offline only
     case 10: // power: offline only
         return 0;
-    case 11: // 4 and below CZvoOnlineCardiacData, 8 CZvoOnlineMOBD_ECGData
-        return subtype <= 4 || subtype == 8 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 11: // the heart-rate variability bands are offline only
+        if (subtype <= 4)
+            m_online_fn = std::make_unique<CZvoOnlineCardiacData>(&s);
+        else if (subtype == 8)
+            m_online_fn = std::make_unique<CZvoOnlineMOBD_ECGData>(&s);
+        return 0;
     case 12:
         return CreateEEGFunction();
     case 14: // 0 CZvoOnlineDigitalInputData, 1 to 5 the line timings, 6 CZvoOnlineDinCountData
@@ -218,20 +202,45 @@ void CComputedDataChannel::ApplyTimingChannelDefault()
     }
 }
 
-// The band signals filter to their band with 51 taps, the band powers measure it, the
-// power ratio works on 51 taps; every other subtype has 51 taps and no evaluator.
+// The band signals filter to their band with 51 taps, the band powers measure it over
+// windows of one second, the index works on 51 taps; every other subtype has 51 taps and
+// no evaluator.
 int CComputedDataChannel::CreateEEGFunction()
 {
     CCompChannelSettings& s = m_comp_settings;
     const int subtype = s.m_subtype;
-    const bool power = (subtype >= 7 && subtype <= 13) || subtype == 15;
+    const bool power = CEEGBands::IsBandPower(subtype);
     s.m_parameters[3] = power ? 1 : 51;
-    const EEGBand* band = BandOf(subtype);
+    const CEEGBands::Band* band = CEEGBands::Find(subtype, true);
     if (band) {
         s.m_parameters[1] = band->upper;
         s.m_parameters[2] = band->lower;
     }
-    if (band || subtype == 16)
-        return EVALUATOR_NOT_AVAILABLE; // CZvoFilterCalculation, CZvoOnlinePower, CZvoOnlinePowerRatio
+    if (power) {
+        m_online_fn = std::make_unique<CZvoOnlinePower>(&s);
+        return 0;
+    }
+    if (subtype == 16) {
+        m_online_fn = std::make_unique<CZvoOnlinePowerRatio>(&s);
+        return 0;
+    }
+    if (band)
+        return EVALUATOR_NOT_AVAILABLE; // CZvoFilterCalculation
+    return 0;
+}
+
+// Breath-by-breath uptake and output need whole breaths: their evaluators give the base
+// value while recording, as the RER and the energy estimate, which have none.
+int CComputedDataChannel::CreateGasExchangeFunction()
+{
+    CCompChannelSettings& s = m_comp_settings;
+    if (s.m_subtype == 3) {
+        const std::vector<double>& extra = s.m_extra_parameters;
+        const bool given = extra.size() >= 2;
+        m_online_fn =
+            std::make_unique<CZvoOnlineV02Data>(&s, given ? std::max(extra[0], 1.0) : 1.0, given ? extra[1] : 0.0);
+    } else if (s.m_subtype == 4) {
+        m_online_fn = std::make_unique<CZvoOnlineVC02Data>(&s);
+    }
     return 0;
 }

@@ -90,6 +90,10 @@ public:
     // The table row of a RER: trunc((RER - 0.70) * 100 + 0.5), limited to 0 ... 30; 0 for a
     // RER that is not a number, infinite or too large for the row to fit 32 bits.
     static int RerCaloricIndex(double rer);
+    // The share of fat in the energy in percent at a RER: (1 - RER) * 100 / 0.3 limited to
+    // 0 ... 100 by two comparisons, so that a RER that is not a number gives one; the
+    // carbohydrates' share is 100 minus it.
+    static double FatShare(double rer);
 
     // ---- Parameter catalogs, indexed by parameter number; a parameter's number is its
     // identity in every result row, results column, column mask and value-bar column.

@@ -1,5 +1,5 @@
 // The caloric equivalents of oxygen that the metabolic calculations turn oxygen uptake into
-// energy with.
+// energy with, and the share of fat in that energy at a RER.
 #include "CZvoOnlineCalcData.h"
 
 #include <cmath>
@@ -23,4 +23,14 @@ int CZvoOnlineCalcData::RerCaloricIndex(double rer)
     if (i < 0)
         return 0;
     return i > NUM_RER_CALORIC_EQUIVALENTS - 1 ? NUM_RER_CALORIC_EQUIVALENTS - 1 : i;
+}
+
+double CZvoOnlineCalcData::FatShare(double rer)
+{
+    double fat = (1.0 - rer) * 100.0 / 0.3;
+    if (fat < 0)
+        fat = 0;
+    if (fat > 100)
+        fat = 100;
+    return fat;
 }

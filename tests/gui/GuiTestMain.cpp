@@ -2,6 +2,7 @@
 // every test runs on the GUI thread with a display (xvfb in CI). The start-up sequence is
 // not run here; the start-up tests call it themselves.
 #include "PlurimondApp.h"
+#include "RealModalRuns.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -9,6 +10,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -30,10 +32,32 @@ class CUnexpectedDialogHook : public wxModalDialogHook
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (zvotest::RealModalRuns::Allowed()) {
+            EndRunThatNothingEnds(dialog);
+            return wxID_NONE;
+        }
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle() << "\"";
         return wxID_CANCEL;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog*) override { m_watchdog.Stop(); }
+
+public:
+    CUnexpectedDialogHook()
+    {
+        m_watchdog.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            ADD_FAILURE() << "modal run of \"" << m_running->GetTitle() << "\" was not ended";
+            m_running->EndModal(zvotest::RealModalRuns::TIMED_OUT);
+        });
+    }
+
+private:
+    void EndRunThatNothingEnds(wxDialog* dialog)
+    {
+        m_running = dialog;
+        m_watchdog.StartOnce(20000);
+    }
+    wxTimer m_watchdog;
+    wxDialog* m_running = nullptr;
 };
 
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)

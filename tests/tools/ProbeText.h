@@ -35,4 +35,15 @@ private:
     std::string m_line;
 };
 
+// Hands every line of standard input to command, flushing each answer. 0.
+template <class Command> int ServeLines(Command command)
+{
+    std::string text;
+    while (std::getline(std::cin, text)) {
+        command(text);
+        std::cout.flush();
+    }
+    return 0;
+}
+
 } // namespace probe

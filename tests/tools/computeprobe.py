@@ -116,3 +116,24 @@ def calculate(build_dir, calculation):
         elif fields[0] == "values":
             values = np.array(numbers)
     return params, rows, ends, values
+
+
+def completed_thresholds(params):
+    """A calculator's parameters after construction: a list of fewer than three becomes
+    percent thresholds at 60 and 50 %, a lower threshold above the upper one trades places
+    with it."""
+    params = [float(p) for p in params]
+    if len(params) < 3:
+        return [1.0, 60.0, 50.0]
+    if params[2] > params[1]:
+        params[1], params[2] = params[2], params[1]
+    return params
+
+
+def percent_thresholds(params, display):
+    """The upper and lower threshold: percentages of the display range (low, high) when
+    parameter 0 is not 0 and a range is known, else parameters 1 and 2 as they are."""
+    if params[0] != 0 and display is not None:
+        low, high = display
+        return low + (high - low) * params[1] / 100, low + (high - low) * params[2] / 100
+    return params[1], params[2]

@@ -7,6 +7,7 @@ import sys
 import numpy as np
 
 from computeprobe import Calculation, calculate
+from computeprobe import completed_thresholds as completed, percent_thresholds as thresholds
 from zvoprobe import Checks
 
 build = sys.argv[1]
@@ -76,22 +77,6 @@ def divide(a, b):
     """IEEE division: a pressure of 0 at a dP/dt extreme gives an infinite index."""
     with np.errstate(all="ignore"):
         return float(np.float64(a) / np.float64(b))
-
-
-def completed(params):
-    params = [float(p) for p in params]
-    if len(params) < 3:
-        return [1.0, 60.0, 50.0]
-    if params[2] > params[1]:
-        params[1], params[2] = params[2], params[1]
-    return params
-
-
-def thresholds(params, display):
-    if params[0] != 0 and display is not None:
-        low, high = display
-        return low + (high - low) * params[1] / 100, low + (high - low) * params[2] / 100
-    return params[1], params[2]
 
 
 def bp_steps(pressure, rate, params, average, ranges):

@@ -508,21 +508,30 @@ TEST(BlockBPDocumentPass, ARecordShorterThanItsNumbers)
 
 // The engine's own calculator is not there yet: its empty rows add nothing, while the
 // windows are searched and shown as usual.
-TEST(BlockBPDocumentPass, TheEnginesEmptyRowsAddNothing)
+TEST(BlockBPDocumentPass, TheRealEngineMeasuresBeatsOfKnownRate)
 {
     auto block = passtest::AnalysisBlock(20000, 1, BPWave);
     COfflineCalcData settings = BPRecord();
     settings.m_parameters[35] = 0;
     zvotest::UiRecorder ui;
     const BPRun run = RunBP(*block, settings, nullptr, passtest::ClockStart(), zvotest::UiRecorder::Label());
-    EXPECT_TRUE(run.rows.empty());
-    EXPECT_TRUE(run.texts.empty());
-    // The band of the window [0, 10 s) is 60 to 100.
+    // The band of the window [0, 10 s) is 60 to 100: its beats run from minimum to minimum.
     std::vector<int> minima;
     CAutoMarkCalculation::FindMinIndices(*passtest::Store(*block, 0), *passtest::Store(*block, 0), minima, 20000, 100,
                                          60, 0, 10000);
     ASSERT_GE(minima.size(), 9u);
     EXPECT_EQ(ui.label_texts.front(), wxString::Format(": Sel#: 1  #cycles= %zu", minima.size() - 1));
+    ASSERT_EQ(run.rows.size(), 1u);
+    ASSERT_EQ(run.texts.size(), 1u);
+    const std::vector<double>& row = run.rows[0];
+    ASSERT_EQ(row.size(), BP_ROW_SIZE);
+    EXPECT_NEAR(row[CAutoMarkCalculation::BP_ROW_HEART_RATE], 60.0, 0.01);
+    EXPECT_NEAR(row[CAutoMarkCalculation::BP_ROW_CHANNEL + CAutoMarkCalculation::BP_MAX_PRESSURE], 120.0, 1e-4);
+    EXPECT_NEAR(row[CAutoMarkCalculation::BP_ROW_CHANNEL + CAutoMarkCalculation::BP_MIN_PRESSURE], 40.0, 1e-4);
+    EXPECT_NEAR(row[CAutoMarkCalculation::BP_ROW_CHANNEL + CAutoMarkCalculation::BP_MEAN_PRESSURE], 80.0, 1e-3);
+    // The steepest rise of 40 cos(2 pi t) is 80 pi per second; the derivative's smoothing over
+    // 6 samples of a 1000-sample period lowers it by about 1e-4 of that.
+    EXPECT_NEAR(row[CAutoMarkCalculation::BP_ROW_CHANNEL + CAutoMarkCalculation::BP_MAX_DPDT], 80 * M_PI, 0.2);
 }
 
 // The texts the pass searches for and shows go through the message catalog when it runs.

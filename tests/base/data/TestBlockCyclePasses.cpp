@@ -194,19 +194,33 @@ TEST(BlockCyclePasses, FewerThanTwoBoundariesOrNoChannel)
     }
 }
 
-// The engine's own calculators are not there yet: the real searches find the cycles, and
-// their empty rows add nothing.
-TEST(BlockCyclePasses, TheEnginesEmptyRowsAddNothing)
+// The engine's own calculators over a train of two cycles a second: the real searches find
+// the cycles 500 samples apart and each row measures them.
+TEST(BlockCyclePasses, TheRealEngineMeasuresCyclesOfKnownRate)
 {
     auto block = passtest::AnalysisBlock(5000, 1, CycleTrainWave);
     for (CyclePass pass : {CyclePass::ActionPotential, CyclePass::Lymphatic}) {
         SCOPED_TRACE(CyclePassName(pass));
-        COfflineCalcData settings = passtest::Record({0}, 2);
+        COfflineCalcData settings = passtest::Record({0}, 5);
         settings.m_parameters[1] = 4;
         const CyclePassRun run = RunCyclePass(pass, *block, settings, nullptr);
         EXPECT_EQ(run.code, 0);
-        EXPECT_TRUE(run.rows.empty());
-        EXPECT_TRUE(run.texts.empty());
+        ASSERT_GE(run.rows.size(), 7u);
+        EXPECT_EQ(run.texts.size(), run.rows.size());
+        for (const std::vector<double>& row : run.rows) {
+            if (pass == CyclePass::ActionPotential) {
+                ASSERT_EQ(row.size(), static_cast<size_t>(CAutoMarkCalculation::AP_ROW_SIZE));
+                EXPECT_NEAR(row[CAutoMarkCalculation::AP_ROW_PERIOD], 0.5, 1e-6);
+                EXPECT_NEAR(row[CAutoMarkCalculation::AP_ROW_FREQUENCY], 120.0, 1e-4);
+                EXPECT_EQ(row[CAutoMarkCalculation::AP_ROW_MAX], 20.0);
+                EXPECT_EQ(row[CAutoMarkCalculation::AP_ROW_MIN], -80.0);
+            } else {
+                ASSERT_EQ(row.size(), static_cast<size_t>(CAutoMarkCalculation::LC_ROW_SIZE));
+                EXPECT_NEAR(row[CAutoMarkCalculation::LC_ROW_PERIOD], 0.5, 1e-6);
+                EXPECT_NEAR(row[CAutoMarkCalculation::LC_ROW_INST_FREQ], 120.0, 1e-4);
+                EXPECT_NEAR(row[CAutoMarkCalculation::LC_ROW_AMP], 100.0, 1e-4);
+            }
+        }
     }
 }
 

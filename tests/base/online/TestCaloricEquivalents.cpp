@@ -1,8 +1,9 @@
-// The caloric equivalents of oxygen and the row a RER takes.
+// The caloric equivalents of oxygen, the row a RER takes and the share of fat at a RER.
 #include "CZvoOnlineCalcData.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 TEST(CaloricEquivalents, TheTableForRer070To100)
@@ -32,4 +33,17 @@ TEST(CaloricEquivalents, TheRowOfARer)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CZvoOnlineCalcData::RerCaloricIndex(c.rer), c.row) << c.rer;
+}
+
+// (1 - RER) * 100 / 0.3 within 0 ... 100; a RER that is not a number gives none.
+TEST(CaloricEquivalents, TheShareOfFatAtARer)
+{
+    struct Case
+    {
+        double rer, fat;
+    };
+    const Case cases[] = {{0.7, 100}, {0.85, 50}, {1.0, 0}, {1.2, 0}, {0.5, 100}, {-1e300, 100}, {1e300, 0}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(CZvoOnlineCalcData::FatShare(c.rer), c.fat, 1e-9) << c.rer;
+    EXPECT_TRUE(std::isnan(CZvoOnlineCalcData::FatShare(std::numeric_limits<double>::quiet_NaN())));
 }

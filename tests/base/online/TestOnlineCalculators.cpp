@@ -1,7 +1,6 @@
 // The online calculator base and the calculators built on it.
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineGenericCalcFn.h"
-#include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlineMixingChamberCalc.h"
 #include "CZvoOnlineOSBCalc.h"
 
@@ -47,7 +46,6 @@ TEST(OnlineCalculators, CalculatorsNotBuiltYetKeepTheirRecordAndCompleteNoCycle)
     using Make = std::function<std::unique_ptr<CZvoOnlineGenericCalcFn>(CZvoOnlineCalcData*)>;
     const Make makers[] = {
         [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineGenericCalcFn>(r); },
-        [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineMBCartCalc>(r); },
         [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineMixingChamberCalc>(r); },
         [](CZvoOnlineCalcData* r) { return std::make_unique<CZvoOnlineOSBCalc>(r); },
     };

@@ -286,12 +286,6 @@ struct Probe
 
 int main()
 {
-    Probe probe;
-    std::string text;
-    while (std::getline(std::cin, text))
-    {
-        probe.Command(text);
-        std::cout.flush();
-    }
-    return 0;
+    Probe algo;
+    return probe::ServeLines([&algo](const std::string& text) { algo.Command(text); });
 }

@@ -7,6 +7,7 @@
 #include "CZvoFilter.h"
 #include "CZvoOnlineBPCalc.h"
 #include "CZvoOnlineCalcData.h"
+#include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "MovingAverageFilter.h"
 
@@ -196,7 +197,9 @@ TEST(AllocationFree, OnlineEvaluators)
 }
 
 // The integral (every rule and reset mode, with a baseline time), the derivative, the three
-// linearised sensors and the baseline correction, each through the channel's factory.
+// linearised sensors, the baseline correction, and the gas-exchange, cardiac and spectral
+// evaluators, each through the channel's factory; the band powers and the index over 500
+// spectra each (a window of 1000 samples every 200 frames).
 TEST(AllocationFree, SignalEvaluators)
 {
     struct Row
@@ -210,6 +213,12 @@ TEST(AllocationFree, SignalEvaluators)
         for (int mode = 0; mode <= 5; ++mode)
             rows.push_back({2, rule, 0.05, static_cast<double>(mode), 0.5});
     }
+    for (const int subtype : {3, 4, 5, 6, 9})
+        rows.push_back({4, subtype, 1, 2, 0});
+    for (const int subtype : {0, 1, 2, 3, 4, 8})
+        rows.push_back({11, subtype, 1, 2, 0});
+    for (const int subtype : {7, 8, 9, 10, 11, 12, 13, 15, 16})
+        rows.push_back({12, subtype, 1, 2, 0});
     CChannelUnitsSettings measured;
     std::vector<float> frame(256, 0.0f);
     for (const Row& row : rows) {
@@ -222,6 +231,7 @@ TEST(AllocationFree, SignalEvaluators)
         d.m_parameters[1] = row.p1;
         d.m_parameters[2] = row.p2;
         d.m_parameters[3] = row.p3;
+        d.m_extra_parameters = {70, 20.93};
         CComputedDataChannel channel(128);
         ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
         CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
@@ -276,6 +286,42 @@ TEST(AllocationFree, OnlineCalculators)
                     << type << " " << average << " " << percent;
                 EXPECT_GT(beats, 100) << type << " " << average << " " << percent;
             }
+        }
+    }
+}
+
+// The breath-by-breath calculator over breaths of 700 frames, one and four breaths a row,
+// absolute and percent thresholds.
+TEST(AllocationFree, MetabolicCalculator)
+{
+    CChannelUnitsSettings co2;
+    co2.m_display_min = 0;
+    co2.m_display_max = 8;
+    std::vector<float> frame(256, 0.0f);
+    for (const double breaths : {1.0, 4.0}) {
+        for (const double percent : {0.0, 1.0}) {
+            CZvoOnlineCalcData record;
+            record.m_type = CZvoOnlineCalcData::TYPE_METABOLIC;
+            record.m_sampling_rate = 1000;
+            record.m_channels = {3, 4, 5};
+            record.m_params = {percent, percent != 0 ? 40.0 : 3.0, percent != 0 ? 15.0 : 1.0, 20.93, 0.03, 70, breaths};
+            record.m_units1 = &co2;
+            record.PresetData(13);
+            CZvoOnlineMBCartCalc calculator(&record);
+            int rows = 0;
+            EXPECT_EQ(AllocationsOf([&] {
+                          for (int i = 0; i < 100000; ++i) {
+                              const double phase = (i % 700) / 700.0;
+                              frame[4] =
+                                  static_cast<float>(phase > 0.5 ? 5 * std::sin(M_PI * (phase - 0.5) * 2) : 0.04);
+                              frame[3] = static_cast<float>(20.9 - frame[4]);
+                              frame[5] = static_cast<float>(0.6 * std::sin(M_PI * phase));
+                              rows += calculator.Eval(frame.data()) ? 1 : 0;
+                          }
+                      }),
+                      0)
+                << breaths << " " << percent;
+            EXPECT_GT(rows, 20) << breaths << " " << percent;
         }
     }
 }

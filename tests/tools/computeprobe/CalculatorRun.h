@@ -6,10 +6,13 @@
 #include "CZvoOnlineBPCalc.h"
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineGenericCalcFn.h"
+#include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "../ProbeLine.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -77,6 +80,8 @@ private:
             return std::make_unique<CZvoOnlinePVLoopCalc>(&m_record);
         if (type >= CZvoOnlineCalcData::TYPE_BP_FIRST && type <= CZvoOnlineCalcData::TYPE_BP_LAST)
             return std::make_unique<CZvoOnlineBPCalc>(&m_record);
+        if (type == CZvoOnlineCalcData::TYPE_METABOLIC)
+            return std::make_unique<CZvoOnlineMBCartCalc>(&m_record);
         return std::make_unique<CZvoOnlineGenericCalcFn>(&m_record);
     }
 
@@ -103,7 +108,7 @@ private:
                 ends.push_back(static_cast<double>(t));
             const int count = m_record.ReadPublishedRow(row, CZvoPublishedRow::CAPACITY);
             std::vector<double> published(row, row + count);
-            if (published != last) {
+            if (!SameRow(published, last)) {
                 published.insert(published.begin(), static_cast<double>(t));
                 Print("row", published);
                 published.erase(published.begin());
@@ -113,6 +118,13 @@ private:
         Print("ends", ends);
         Print("values", m_record.m_values);
         std::cout << "done\n";
+    }
+
+    // Rows with NaN in the same places count as the same row.
+    static bool SameRow(const std::vector<double>& a, const std::vector<double>& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); });
     }
 
     static void Print(const char* what, const std::vector<double>& values)

@@ -134,6 +134,11 @@ private:
 
     void AddChannel(Line& in)
     {
+        // Computed channels take the mapped indices 128 to 255.
+        if (m_bench->ComputedCount() >= zvotest::ComputeBench::NUM_MAPPED - zvotest::ComputeBench::FIRST_COMPUTED) {
+            std::cerr << "no room for another computed channel\n";
+            return;
+        }
         CCompChannelSettings d;
         d.m_function_type = in.Int();
         d.m_subtype = in.Int();

@@ -105,10 +105,5 @@ void Command(const std::string& text)
 
 int main()
 {
-    std::string text;
-    while (std::getline(std::cin, text)) {
-        Command(text);
-        std::cout.flush();
-    }
-    return 0;
+    return probe::ServeLines(Command);
 }

@@ -108,10 +108,5 @@ int main()
     CRecordingHooks::Callbacks hooks;
     hooks.sleep = [](int) {};
     CRecordingHooks::Install(hooks);
-    std::string text;
-    while (std::getline(std::cin, text)) {
-        Command(text);
-        std::cout.flush();
-    }
-    return 0;
+    return probe::ServeLines(Command);
 }

@@ -1,0 +1,3 @@
+#include "CZvoOnlineMOBD_ECGData.h"
+
+CZvoOnlineMOBD_ECGData::CZvoOnlineMOBD_ECGData(CCompChannelSettings* settings) : CZvoOnlineGenericFn(settings) {}

@@ -1,0 +1,617 @@
+"""The per-cycle rows of the cycle waveform calculators (blood-pressure beats, pressure-volume
+loops, action potentials, calcium transients, lymphatic contractions and breaths) against a
+numpy transcription of each, in float32 where the rows take single-precision steps, over
+families of synthetic cycles (sums of Gaussian and exponential pieces, with noise); and the
+three relaxation fits against numpy.polyfit on the same transformed samples."""
+import math
+import sys
+
+import numpy as np
+
+from zvoprobe import Checks, counted, run
+
+build = sys.argv[1]
+check = Checks()
+f32 = np.float32
+rng = np.random.default_rng(76)
+
+
+def probe(commands):
+    return run(build, commands, "cyclerowprobe")
+
+
+def series(values):
+    return counted(values) if values is not None else "0"
+
+
+def gauss(t, centre, width):
+    return np.exp(-((t - centre) / width) ** 2)
+
+
+def first_max(x, first, end):
+    """The first index of the largest sample of [first, end) clamped to x; first when empty."""
+    first = max(first, 0)
+    end = min(end, len(x))
+    if first >= end:
+        return first
+    return first + int(np.argmax(x[first:end]))
+
+
+def smoothed(x, rate, edge):
+    return probe(["deriv %r %d %s" % (rate, edge, counted(x))])[0].astype(f32)
+
+
+def compare(what, got, expected, index_columns):
+    """Values to 1e-6 of their size (at least 1), sample indices exactly."""
+    expected = np.asarray(expected, dtype=float)
+    if got.shape != expected.shape:
+        check.true("%s: %d values, expected %d" % (what, got.size, expected.size), False)
+        return
+    for k in range(len(expected)):
+        if k in index_columns:
+            check.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]), got[k] == expected[k])
+        else:
+            scale = max(abs(expected[k]), 1.0)
+            check.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]),
+                       abs(got[k] - expected[k]) <= 1e-6 * scale)
+
+
+# ---- The relaxation fits.
+
+
+def relaxation(x, d, rate, minimum, first, end, floor, origin=0):
+    """The collected samples and their three time constants (-1 when not fitted)."""
+    shift = 2 * abs(minimum) if minimum < 0 else 0.0
+    values, slopes = [], []
+    s = max(first, origin)
+    last = -1
+    while s < end and s < len(x) and s - origin < len(d) and float(x[s]) > floor:
+        values.append(float(x[s]) + shift)
+        slopes.append(float(d[s - origin]) / 1000)
+        last = s
+        s += 1
+    t = np.arange(1, len(values) + 1) * 1000.0 / float(rate)
+    y = np.array(values)
+    taus = [-1.0, -1.0, -1.0]
+    if len(y) >= 2:
+        if np.all(y > 0):
+            taus[0] = -1 / np.polyfit(t, np.log(y), 1)[0]
+        ends = (y[0] + y[-1]) / 2
+        c = (np.sum(y * y) - np.sum(y) * ends) / (np.sum(y) - len(y) * ends)
+        if np.all(y - c > 0):
+            taus[1] = -1 / np.polyfit(t, np.log(y - c), 1)[0]
+        taus[2] = -1 / np.polyfit(y, np.array(slopes), 1)[0]
+    taus = [v if math.isfinite(v) else -1.0 for v in taus]
+    return last, len(values), taus
+
+
+commands, cases = [], []
+for tau, rate, amplitude, offset, noise in [(30.0, 1000.0, 100.0, 0.0, 0.0), (12.0, 2000.0, 60.0, -20.0, 0.05),
+                                            (80.0, 400.0, 5.0, 0.5, 0.002)]:
+    n = int(6 * tau * rate / 1000)
+    k = np.arange(n)
+    x = (amplitude * np.exp(-k * 1000 / rate / tau) + offset + noise * rng.standard_normal(n)).astype(f32)
+    d = (-(amplitude / tau) * 1000 * np.exp(-k * 1000 / rate / tau)).astype(f32)
+    minimum = float(min(x))
+    floor = offset + amplitude / 20
+    commands.append("taus %r %r 3 %d %r %s %s" % (rate, minimum, n, floor, counted(x), counted(d)))
+    cases.append((x, d, rate, minimum, 3, n, floor, tau, noise))
+for (x, d, rate, minimum, first, end, floor, tau, noise), got in zip(cases, probe(commands)):
+    last, count, taus = relaxation(x, d, rate, minimum, first, end, floor)
+    what = "relaxation tau %g" % tau
+    check.near(what + " samples", got[:2], [last, count], 0)
+    check.near(what + " taus", got[2:], taus, 1e-6, relative=True)
+    if noise == 0:
+        check.near(what + " Weiss on an exact decay", got[2] - 0, tau, 1e-6 * tau)
+
+# ---- Blood-pressure beats: a ventricular pressure, the same shifted below 0, an arterial
+# pressure with a dicrotic notch, and an ECG, at two rates.
+
+
+def setting(s, n):
+    return s[n] if n < len(s) else 0.0
+
+
+def bp_row(s, pressures, derivatives, ecg, d2, d4, rate, start, end, next_end):
+    row = np.zeros(148)
+    p = pressures[0]
+    n = end - start
+    if n < 2 or p is None or len(p) < end:
+        return row
+    r = f32(rate)
+    use_ecg = ecg is not None and setting(s, 33) > 0 and len(ecg) > end
+    d = derivatives[0]
+    seg = p[start:end].astype(float)
+    peak = start + int(np.argmax(seg))
+    pmax, pmin, total = float(seg.max()), float(p[start]), float(np.sum(seg))
+    dseg = d[start:end].astype(float)
+    max_dp = max(0.0, float(dseg.max()))
+    max_i = start + int(np.argmax(dseg)) if dseg.max() > 0 else start
+    min_dp = min(0.0, float(dseg.min()))
+    min_i = start + int(np.argmin(dseg)) if dseg.min() < 0 else start
+    i_cand = first_max(d2, start, min(peak, len(d2)))
+    c = first_max(p, end, min(next_end, len(p)))
+    j_cand = first_max(d2, end, min(c, len(d2)))
+    f = first_max(d4, peak, min(min_i, len(d4)))
+    m = (f + peak) // 2
+    es = f
+    if f > m:
+        k = f - 1
+        while d4[k] > 0 and k > m:
+            k -= 1
+        es = k
+
+    def ed_before(k):
+        while k > start and k < len(d4) and d4[k] < 0:
+            k -= 1
+        return k + 1
+
+    if use_ecg:
+        ed = start + int(np.argmax(ecg[start:end]))
+        next_ed, best = j_cand, ecg[end]
+        for k in range(end, min(c, len(ecg))):
+            if ecg[k] > best:
+                best, next_ed = ecg[k], k
+    else:
+        ed, next_ed = ed_before(i_cand), ed_before(j_cand)
+    lvedp = max(i_cand, ed)
+    esp, edp = float(p[es]), float(p[ed])
+    i = end
+    while i > peak and i < len(d2) and d2[i] > 0:
+        i -= 1
+    notch = first_max(d2, peak, min(i, len(d2)))
+    notch_p = float(p[notch])
+    if setting(s, 5) == 0:
+        level = notch_p
+        k, lowest, low = notch - 1, notch, level
+        while k > peak and p[k] <= level:
+            if k == notch - 1 or p[k] < low:
+                low, lowest = float(p[k]), k
+            k -= 1
+        k, highest, high = notch + 1, notch, level
+        while k < i and p[k] >= level:
+            if k == notch + 1 or p[k] > high:
+                high, highest = float(p[k]), k
+            k += 1
+        es, esp, notch, notch_p = lowest, low, highest, high
+    fill = next_ed
+    for k in range(es, end):
+        if p[k] <= edp:
+            fill = k
+            break
+    ms = lambda samples: samples * 1000.0 / float(r)
+    row[0] = 1
+    row[1] = f32(start) / r
+    row[2] = f32(60.0 * float(r) / n)
+    row[3], row[4], row[5] = ms(min_i - lvedp), ms(j_cand - min_i), ms(j_cand - lvedp)
+    row[6], row[7] = ms(fill - es), ms(next_ed - es)
+
+    def shared(ch, pc, dc, b, esp_c, edp_c):
+        base = 8 + 26 * ch
+        peak_c, pmax_c, pmin_c, total_c, max_c, max_ic, min_c, min_ic = b
+        row[base + 0], row[base + 1], row[base + 2], row[base + 3] = pmax_c, pmin_c, max_c, min_c
+        row[base + 4] = total_c / n
+        row[base + 5] = (pmax_c + 2 * pmin_c) / 3
+        if pc[max_ic] != 0:
+            row[base + 6] = max_c / float(pc[max_ic])
+        if pc[min_ic] != 0:
+            row[base + 7] = min_c / float(pc[min_ic])
+        row[base + 8] = pmax_c - pmin_c
+        row[base + 9], row[base + 10] = esp_c, edp_c
+        row[base + 11] = float(f32(esp_c) - f32(edp_c)) if ch == 0 else esp_c - edp_c
+        found_a = found_b = False
+        k = peak_c - 1
+        while k > start and not (found_a and found_b):
+            if not found_a and pc[k] <= setting(s, 7 * ch + 3):
+                row[base + 23], found_a = float(dc[k]), True
+            if not found_b and pc[k] <= setting(s, 7 * ch + 4):
+                row[base + 24], found_b = float(dc[k]), True
+            k -= 1
+        taus = [-1.0, -1.0, -1.0]
+        if setting(s, 7 * ch + 5) == 1:
+            taus = relaxation(pc, dc, r, pmin_c, max(1, min_ic), end, edp_c + setting(s, 7 * ch))[2]
+        row[base + 14:base + 17] = taus
+
+    shared(0, p, d, (peak, pmax, pmin, total, max_dp, max_i, min_dp, min_i), esp, edp)
+    row[8 + 12], row[8 + 13] = float(p[lvedp]), notch_p
+    row[8 + 18], row[8 + 19], row[8 + 25] = ms(peak - ed), ms(min_i - ed), ms(max_i - lvedp)
+    row[8 + 21] = float(np.sum(p[lvedp:max_i].astype(float))) if max_i > lvedp else 0.0
+    if min_i + 1 < end:
+        relax_level = float(d[min_i]) * setting(s, 2) / 100
+        mirsky = f32((float(p[min_i]) - pmin) * 0.5 + pmin)
+        relaxed = halved = False
+        for k in range(1, end - min_i):
+            if not relaxed and d[min_i + k] > relax_level:
+                row[8 + 22], relaxed = ms(k), True
+            if not halved and p[min_i + k] < mirsky:
+                row[8 + 17], halved = ms(k), True
+    recovery = pmin + (pmax - pmin) * setting(s, 1) / 100
+    k = peak + 1
+    while k < end and p[k] > recovery:
+        k += 1
+    row[8 + 20] = ms(k - ed)
+    for ch in (1, 2, 3):
+        pc = pressures[ch]
+        if pc is None or len(pc) < end or len(derivatives[ch]) < end:
+            continue
+        dc = derivatives[ch]
+        segc, dsegc = pc[start:end].astype(float), dc[start:end].astype(float)
+        pk = start + int(np.argmax(segc))
+        # Extremes of the derivative from the sample at start, strictly.
+        mx = start + int(np.argmax(dsegc))
+        mn = start + int(np.argmin(dsegc))
+        shared(ch, pc, dc, (pk, float(segc.max()), float(segc.min()), float(np.sum(segc)), float(dsegc.max()), mx,
+                            float(dsegc.min()), mn), float(pc[es]), float(pc[ed]))
+    row[139:148] = [es, ed, max_i, min_i, peak, start, notch, fill, next_ed]
+    return row
+
+
+BP_INDEX_COLUMNS = set(range(139, 148))
+
+
+def ventricular(t, period):
+    """Filling, an atrial kick and a systolic wave whose fall is the relaxation."""
+    phase = (t % period) / period
+    return 5 + 1.5 * (1 - np.cos(2 * np.pi * phase)) + 4 * gauss(phase, 0.12, 0.04) + 110 * gauss(phase, 0.3, 0.08)
+
+
+def arterial(t, period):
+    """A systolic wave, a dicrotic wave after the notch, and the diastolic run-off."""
+    phase = (t % period) / period
+    return 78 + 45 * gauss(phase, 0.18, 0.07) + 9 * gauss(phase, 0.42, 0.035) + 6 * np.cos(2 * np.pi * phase)
+
+
+def ecg_train(t, period):
+    phase = (t % period) / period
+    return gauss(phase, 0.06, 0.01) - 0.1 * gauss(phase, 0.3, 0.05)
+
+
+for rate, period, use_ecg in [(1000.0, 0.8, 0), (500.0, 0.65, 1)]:
+    beats = 6
+    n = int(beats * period * rate) + 40
+    t = np.arange(n) / rate
+    p1 = (ventricular(t, period) + 0.05 * rng.standard_normal(n)).astype(f32)
+    p2 = (ventricular(t, period) - 30 + 0.05 * rng.standard_normal(n)).astype(f32)  # Pmin below 0
+    p3 = (arterial(t, period) + 0.05 * rng.standard_normal(n)).astype(f32)
+    e = (ecg_train(t, period) + 0.01 * rng.standard_normal(n)).astype(f32)
+    d1, d2c, d3 = smoothed(p1, rate, 3), smoothed(p2, rate, 3), smoothed(p3, rate, 3)
+    second = smoothed(d1, rate, 6)
+    fourth = smoothed(smoothed(second, rate, 9), rate, 12)
+    s = [0.0] * 34
+    for ch, values in enumerate([(5, 90, 40, 40, 20, 1), (5, 80, 50, 10, -10, 1), (0, 70, 30, 100, 90, 0)]):
+        s[7 * ch:7 * ch + 6] = values
+    s[33] = use_ecg
+    starts = [int(k * period * rate) + 5 for k in range(beats)] + [n - 1]
+    commands, expected = [], []
+    pressures = [p1, p2, p3, None]
+    derivatives = [d1, d2c, d3, np.zeros(0, f32)]
+    for b in range(beats - 1):
+        start, end, next_end = starts[b], starts[b + 1], starts[b + 2]
+        for variant in ("all", "first"):
+            ps = pressures if variant == "all" else [p1, None, None, None]
+            commands.append("bp %r %d %d %d %s %s %s %s %s %s %s %s %s %s %s %s" % (
+                rate, start, end, next_end, counted(s), counted(e), counted(ps[0]), series(ps[1]), series(ps[2]),
+                series(ps[3]), counted(derivatives[0]), counted(derivatives[1]), counted(derivatives[2]),
+                counted(derivatives[3]), counted(second), counted(fourth)))
+            expected.append(bp_row(s, ps, derivatives, e, second, fourth, rate, start, end, next_end))
+    got = probe(commands)
+    for k, (g, x) in enumerate(zip(got, expected)):
+        compare("bp %g/s beat %d" % (rate, k), g, x, BP_INDEX_COLUMNS)
+    taus = np.array([g[8 + 14] for g in got])
+    check.true("bp %g/s: the ventricular taus are fitted" % rate, np.all(taus > 0))
+    check.true("bp %g/s: channel 4 stays 0" % rate, all(np.all(g[86:112] == 0) for g in got))
+
+# ---- Pressure-volume loops: pressure and volume as Gaussian and exponential pieces, with
+# an ECG, under each end-systolic rule and offsets.
+
+
+def pv_row(p, v, e, rate, start, end, limit, es_offset, es_rule, ed_offset):
+    row = np.zeros(43)
+    r = f32(rate)
+    use_ecg = len(e) > end
+    ps, vs = p[start:end].astype(float), v[start:end].astype(float)
+    pmax, pmin, vmax, vmin = ps.max(), ps.min(), vs.max(), vs.min()
+    ed_cand = start + int(np.argmax(e[start:end])) if use_ecg else start
+    ratio_es = ratio_ed = start
+    if pmax != pmin and vmax != vmin:
+        a, b = 1 / (pmax - pmin), 1 / (vmax - vmin)
+        dd = b * vs + (2 - vmax * b)
+        ratio = np.where(dd > 0, (a * ps + (2 - pmax * a)) / np.where(dd > 0, dd, 1), np.nan)
+        best, lowest = 0.0, 10000.0
+        for k in range(len(ratio)):
+            if dd[k] > 0:
+                if ratio[k] > best:
+                    best, ratio_es = ratio[k], start + k
+                if ratio[k] < lowest:
+                    lowest, ratio_ed = ratio[k], start + k
+    k9 = float(f32(r) / f32(9))
+
+    def slope(x):
+        padded = np.concatenate([np.full(5, x[0]), x])
+        return (((padded[3:-2] + padded[4:-1]) + padded[5:]) - ((padded[:-5] + padded[1:-4]) + padded[2:-3])) * k9
+
+    dp, dv = slope(ps), slope(vs)
+
+    def extreme(values, greater):
+        best, at = 0.0, start
+        for k, value in enumerate(values):
+            if (value > best) if greater else (value < best):
+                best, at = value, start + k
+        return best, at
+
+    max_dp, max_dpi = extreme(dp, True)
+    min_dp, min_dpi = extreme(dp, False)
+    _, max_dvi = extreme(dv, True)
+    _, min_dvi = extreme(dv, False)
+    power, _ = extreme(ps * dv, True)
+    area = np.sum((vs[:-1] - vs[1:]) * (ps[:-1] + ps[1:]) / 2) + (vs[-1] - vs[0]) * (ps[0] + ps[-1]) / 2
+    inside = lambda k: min(max(k, start), end - 1)
+    max_dpi, min_dpi = inside(max_dpi - 3), inside(min_dpi - 3)
+    es = {1: start + int(np.argmax(ps)), 2: min_dpi, 3: max_dpi}.get(es_rule, ratio_es - 1)
+    es = inside(es + es_offset)
+    ed = inside((ed_cand if use_ecg else ratio_ed) + ed_offset + (0 if use_ecg else 1))
+    esp, edp, esv, edv = f32(p[es]), f32(p[ed]), f32(v[es]), f32(v[ed])
+    hr = f32(60.0 * float(r) / (end - start))
+    sv = abs(esv - edv)
+    pwr = power * 0.000133
+    row[0:20] = [1, (start + int(np.argmax(ps))) / float(r), hr, esp, edp, pmax, pmin, max_dp, min_dp, vmax, vmin,
+                 esv, edv, sv, float(hr) * float(sv), float(sv) * 100.0 / float(edv) if edv != 0 else 0,
+                 abs(area) * 0.000133, pwr, pwr / float(edv * edv) if edv * edv != 0 else 0,
+                 float(esp) / float(sv) if sv != 0 else 0]
+    row[26] = -1
+    for k in range(es + 1, end):
+        if p[k] <= esp * f32(0.5):
+            row[26] = f32(k - es) * f32(1000) / r
+            break
+    last, _, taus = relaxation(p, dp, r, pmin, min_dpi, end, float(f32(edp + f32(limit))), origin=start)
+    row[23:26] = taus
+    row[27:31] = [p[max_dpi], p[inside(max_dvi - 3)], p[min_dpi], p[inside(min_dvi - 3)]]
+    if es > ed:
+        seg_p, seg_v = p[ed:es + 1].astype(float), v[ed:es + 1].astype(float)
+        row[31] = abs(np.sum((seg_v[:-1] - seg_v[1:]) * (seg_p[:-1] + seg_p[1:]) / 2))
+    row[32] = abs(area)
+    row[33:42] = [es, ed, max_dpi, min_dpi, start + int(np.argmax(ps)), start + int(np.argmin(ps)),
+                  start + int(np.argmax(vs)), start + int(np.argmin(vs)), max(last, 0)]
+    return row
+
+
+PV_INDEX_COLUMNS = set(range(33, 42))
+rate, period = 1000.0, 0.5
+n = 6 * int(period * rate) + 50
+t = np.arange(n) / rate
+phase = (t % period) / period
+pressure = (6 + 100 * gauss(phase, 0.35, 0.1) + 4 * phase + 0.1 * rng.standard_normal(n)).astype(f32)
+volume = (70 - 35 * (1 - np.exp(-np.clip(phase - 0.25, 0, None) / 0.06)) * (phase < 0.55)
+          - 35 * np.exp(-np.clip(phase - 0.55, 0, None) / 0.08) * (phase >= 0.55) + 0.05 * rng.standard_normal(n))
+volume = volume.astype(f32)
+ecg = (gauss(phase, 0.05, 0.01) + 0.01 * rng.standard_normal(n)).astype(f32)
+commands, expected = [], []
+for b in range(5):
+    start, end = b * 500 + 10, (b + 1) * 500 + 10
+    for rule, es_offset, ed_offset, with_ecg in [(0, 0, 0, False), (1, 2, -1, True), (2, -3, 4, False),
+                                                 (3, 0, 0, True), (0, 900, -900, False)]:
+        e = ecg if with_ecg else np.zeros(0, f32)
+        commands.append("pv %r %d %d 5 %d %d %d %s %s %s" % (rate, start, end, es_offset, rule, ed_offset,
+                                                             counted(pressure), counted(volume), series(e)))
+        expected.append(pv_row(pressure, volume, e, rate, start, end, 5.0, es_offset, rule, ed_offset))
+for k, (g, x) in enumerate(zip(probe(commands), expected)):
+    compare("pv loop %d rule %d" % (k // 5, k % 5), g, x, PV_INDEX_COLUMNS)
+
+# ---- Action potentials and calcium transients.
+
+
+def ap_row(s, x, d, rate, start, end):
+    row = np.zeros(26)
+    r = f32(rate)
+    seg, dseg = x[start:end].astype(float), d[start:end].astype(float)
+    peak = start + int(np.argmax(seg))
+    top = float(seg.max())
+    max_i = start + int(np.argmax(dseg))
+    max_d = float(dseg.max())
+    up = max_i
+    while up > start and d[up] > 0:
+        up -= 1
+    edv = float(x[up])
+    level10 = edv + (top - edv) / 10
+    min_d, min_i = max_d, start
+    k = peak
+    while k < end and x[k] > level10:
+        if d[k] < min_d:
+            min_d, min_i = float(d[k]), k
+        k += 1
+    rep = min_i
+    while rep < end and d[rep] < 0:
+        rep += 1
+    rep = min(rep, end - 1)
+    plateau = float(x[rep:end].max())
+    levels = [edv + (100 - setting(s, 2 + j)) * (top - edv) / 100 for j in range(3)]
+    rec, back_edv, back_10 = [-1, -1, -1], -1, -1
+    for k in range(peak, end):
+        for j in range(3):
+            if rec[j] < 0 and x[k] <= levels[j]:
+                rec[j] = k
+        if back_edv < 0 and x[k] <= edv:
+            back_edv = k
+        if back_10 < 0 and x[k] <= level10:
+            back_10 = k
+    dur_end = back_edv
+    if dur_end < 0 and back_10 >= 0:
+        dur_end = back_10
+        while dur_end < end and d[dur_end] < 0:
+            dur_end += 1
+    ms = lambda samples: samples * 1000.0 / float(r)
+    row[1:11] = [f32(start) / r, f32(end - start) / r, 60.0 * float(r) / (end - start), top, x[start], edv, plateau,
+                 max_d, min_d, plateau - edv]
+    for j in range(3):
+        row[11 + j] = ms(rec[j] - up) if rec[j] >= 0 else 0
+        row[22 + j] = rec[j]
+    row[14] = ms(peak - up)
+    row[15] = f32((dur_end - up) * 1000) / r if dur_end >= 0 else 0
+    row[17:22] = [start, max_i, peak, min_i, up]
+    row[25] = dur_end
+    return row
+
+
+def ca_row(x, d, rate, start, end, limit, level_a, level_b):
+    row = np.zeros(24)
+    r = f32(rate)
+    seg, dseg = x[start:end].astype(float), d[start:end].astype(float)
+    peak = start + int(np.argmax(seg))
+    lo = float(x[start])
+    max_d = max(0.0, dseg.max())
+    max_i = start + int(np.argmax(dseg)) if dseg.max() > 0 else start
+    min_d = min(0.0, dseg.min())
+    min_i = start + int(np.argmin(dseg)) if dseg.min() < 0 else start
+    interval = float(f32(1) / r)
+    trapezoid = 0.0
+    for k in range(start + 1, end):
+        trapezoid += (float(x[k - 1]) + float(x[k])) * 0.5 * interval
+    chord = (f32(x[start]) + f32(x[end - 1])) * f32(end - start) / (f32(2) * r)
+    found_a = found_b = False
+    for k in range(peak + 1, end):
+        if not found_a and x[k] <= f32(level_a):
+            row[17], found_a = d[k], True
+        if not found_b and x[k] <= f32(level_b):
+            row[18], found_b = d[k], True
+    if min_i + 1 < end:
+        half = f32((float(x[min_i]) - lo) * 0.5 + lo)
+        for k in range(1, end - min_i):
+            if x[min_i + k] < half:
+                row[16] = k * 1000.0 / float(r)
+                break
+    taus = relaxation(x, d, r, lo, min_i, end, lo + float(f32(limit)))[2]
+    ms = lambda samples: samples * 1000.0 / float(r)
+    row[0:16] = [1, f32(start) / r, 60.0 * float(r) / (end - start), seg.max(), lo, max_d, min_d,
+                 np.sum(seg) / (end - start), seg.max() - lo, ms(peak - start), ms(end - peak), ms(end - start),
+                 trapezoid - float(chord)] + taus
+    row[20:24] = [start, max_i, peak, min_i]
+    return row
+
+
+rate = 1000.0
+n = 4000
+t = np.arange(n) / rate
+cycle = 0.4
+phase = (t % cycle) / cycle
+ap = (-80 + 110 * np.clip((phase - 0.1) / 0.02, 0, 1) * (phase < 0.12)
+      + (phase >= 0.12) * (30 * np.exp(-(phase - 0.12) / 0.05) + 80 * gauss(phase, 0.12, 0.45) * (phase < 0.75))
+      + 0.2 * rng.standard_normal(n)).astype(f32)
+ap_d = smoothed(ap, rate, 3)
+calcium = (100 + 300 * (1 - np.exp(-np.clip(phase - 0.1, 0, None) / 0.02)) * np.exp(-np.clip(phase - 0.1, 0, None)
+                                                                                       / 0.12)
+           + 0.5 * rng.standard_normal(n)).astype(f32)
+ca_d = smoothed(calcium, rate, 3)
+commands, expected = [], []
+for b in range(8):
+    start, end = int(b * cycle * rate) + 20, int((b + 1) * cycle * rate) + 20
+    s = [0, 0, 20 + 5 * b, 50 + 3 * b, 90]
+    commands.append("ap %r %d %d %s %s %s" % (rate, start, end, counted(s), counted(ap), counted(ap_d)))
+    expected.append(("ap %d" % b, ap_row(s, ap, ap_d, rate, start, end), set(range(17, 26))))
+    limit, level_a, level_b = 10.0 + 5 * b, 250.0, 150.0
+    commands.append("ca %r %d %d %r %r %r %s %s" % (rate, start, end, limit, level_a, level_b, counted(calcium),
+                                                   counted(ca_d)))
+    expected.append(("ca %d" % b, ca_row(calcium, ca_d, rate, start, end, limit, level_a, level_b),
+                     set(range(20, 24))))
+for g, (what, x, indices) in zip(probe(commands), expected):
+    compare(what, g, x, indices)
+
+# ---- Lymphatic contractions and breaths.
+
+
+def lc_row(s, f, d, rate, previous, peak, nxt):
+    row = np.zeros(19)
+    r = f32(rate)
+    trough, h = peak, float(f[peak])
+    for k in range(previous, peak):
+        if f[k] < h:
+            h, trough = float(f[k]), k
+    top = float(f[peak])
+    level = (top - h) / 10
+
+    def begin(p, bound, fallback):
+        k = p - 1
+        while k > bound and float(f[k]) - h > level:
+            k -= 1
+        for j in range(k - 1, bound, -1):
+            if d[j] < 0:
+                return j
+        return fallback
+
+    cs, ns = begin(peak, trough, trough), begin(nxt, peak, nxt)
+    dseg = d[cs:ns].astype(float)
+    samples = max(int(float(r) * setting(s, 2)), 0)
+    first = max(0, cs - min(samples, cs))
+    baseline = float(np.mean(f[first:cs + 1].astype(float)))
+    sys_area = (np.sum(f[cs:peak].astype(float)) + (float(f[peak]) - float(f[cs])) / 2) / float(r)
+    dias_area = (np.sum(f[peak:ns].astype(float)) + (float(f[ns]) - float(f[peak])) / 2) / float(r)
+    period = float(f32(ns - cs) / r)
+    amp = top - baseline
+    row[1:13] = [f32(cs) / r, period, 60 / period, (peak - cs) / float(r), (ns - peak) / float(r), period, amp,
+                 dseg.max(), dseg.min(), amp * 60 / period, sys_area, dias_area]
+    row[14:19] = [cs + int(np.argmax(dseg)), peak, cs + int(np.argmin(dseg)), cs, ns]
+    return row
+
+
+def resp_row(s, v, q, p, rate, start, end, search_end):
+    row = np.zeros(17)
+    r = f32(rate)
+    vs, qs = v[start:end].astype(float), q[start:end].astype(float)
+    peak = start + int(np.argmax(vs))
+    tidal = vs.max() - vs.min()
+    breath_rate = 60.0 * float(r) / (end - start)
+    insp = f32(peak - start) / r
+    level = vs.max() * setting(s, 0) / 100
+    fallen = next((k for k in range(peak, end) if v[k] < level), -1)
+    risen = next((k for k in range(end, search_end) if v[k] > level), -1)
+    row[0:11] = [1, f32(start) / r, breath_rate, breath_rate * tidal, tidal, qs.min(), qs.max(), insp,
+                 f32(end - peak) / r, float(insp) * float(r) / (end - start),
+                 f32(risen - fallen) / r if fallen >= 0 and risen >= 0 else 0]
+    if len(p) < end:
+        return row
+    change = float(p[peak]) - float(p[start])
+    row[11] = tidal / change if change != 0 else 0
+    iso = vs.min() + setting(s, 1) * tidal / 100
+    first = next((k for k in range(start, end) if v[k] > iso), -1)
+    second = next((k for k in range(first + 1, end) if v[k] < iso), -1) if first >= 0 else -1
+    row[15], row[16] = first, second
+    if first >= 0 and second >= 0:
+        dp, dq = float(p[second]) - float(p[first]), float(q[second]) - float(q[first])
+        row[12] = dp / dq if dq != 0 else 0
+        row[13] = dq / dp if dp != 0 else 0
+    return row
+
+
+rate = 100.0
+n = 3000
+t = np.arange(n) / rate
+interval = 4.0
+phase = (t % interval) / interval
+force = (2 + 10 * gauss(phase, 0.3, 0.06) + 1.5 * np.exp(-np.clip(phase - 0.3, 0, None) / 0.2) * (phase > 0.3)
+         + 0.02 * rng.standard_normal(n)).astype(f32)
+force_d = smoothed(force, rate, 3)
+peaks = [int((k * interval + 0.3 * interval) * rate) for k in range(7)]
+breath = 5.0
+bphase = (t % breath) / breath
+vol = (0.6 * np.sin(np.pi * np.clip(bphase / 0.7, 0, 1)) ** 2 + 0.01 * rng.standard_normal(n)).astype(f32)
+flow = (-smoothed(vol, rate, 3)).astype(f32)
+pres = (4 + 8 * vol + 0.05 * rng.standard_normal(n)).astype(f32)
+commands, expected = [], []
+previous = 0
+for k in range(len(peaks) - 1):
+    s = [0, 0, 0.4 + 0.3 * k]
+    commands.append("lc %r %d %d %d %s %s %s" % (rate, previous, peaks[k], peaks[k + 1], counted(s),
+                                                 counted(force), counted(force_d)))
+    expected.append(("lc %d" % k, lc_row(s, force, force_d, rate, previous, peaks[k], peaks[k + 1]),
+                     set(range(14, 19))))
+    previous = peaks[k]
+for k in range(5):
+    start, end = int(k * breath * rate), int((k + 1) * breath * rate)
+    s = [8 + 4 * k, 30 + 10 * k]
+    for p in (pres, pres[:end - 1]):
+        commands.append("resp %r %d %d %d %s %s %s %s" % (rate, start, end, min(end + 500, n), counted(s),
+                                                          counted(vol), counted(flow), series(p)))
+        expected.append(("resp %d" % k, resp_row(s, vol, flow, p, rate, start, end, min(end + 500, n)), {15, 16}))
+for g, (what, x, indices) in zip(probe(commands), expected):
+    compare(what, g, x, indices)
+
+check.finish()
