@@ -1,5 +1,8 @@
 #include "CDocumentPassEngine.h"
 
+#include "CECGClassifierData.h"
+#include "CSpikeClassifierData.h"
+
 int CDocumentPassEngine::FindMinIndices(const std::deque<float>& data, const std::deque<float>& detection,
                                         std::vector<int>& indices, int count, float threshold1, float threshold2,
                                         int start, int stop)
@@ -51,4 +54,23 @@ int CDocumentPassEngine::CalculateMetabolicOutput(COfflineCalcData& settings, co
 {
     return m_engine.CalculateMetabolicOutput(settings, o2, co2, volume, heart_rate, rate, power, respiratory_rate, rows,
                                              texts, mode, label, marks);
+}
+
+int CDocumentPassEngine::FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
+                                            std::vector<CSpikeClassifierData>& records,
+                                            std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
+                                            int64_t stop, const std::vector<double>& settings, wxStaticText* label,
+                                            double& time_offset)
+{
+    return m_engine.FindSpike_Location(data, peaks, records, waveforms, rate, start, stop, settings, label,
+                                       time_offset);
+}
+
+int CDocumentPassEngine::FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
+                                            std::vector<std::deque<float>>& waveforms, float rate, int64_t start,
+                                            int64_t stop, const std::vector<double>& settings, double block_time_offset,
+                                            int block_index, wxStaticText* label, double block_start_time)
+{
+    return m_engine.FindECG_R_Location(ecg, records, waveforms, rate, start, stop, settings, block_time_offset,
+                                       block_index, label, block_start_time);
 }

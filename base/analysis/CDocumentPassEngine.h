@@ -9,12 +9,14 @@
 #include <deque>
 #include <vector>
 
+class CECGClassifierData;
 class CMark;
 class COfflineCalcData;
+class CSpikeClassifierData;
 class wxStaticText;
 
 // The cycle searches and per-cycle calculations that the blood-pressure, action-potential,
-// lymphatic-contraction and metabolic passes over a document's blocks call, in one place,
+// lymphatic-contraction, metabolic, spike and ECG passes over a document's blocks call, in one place,
 // so that a pass can be run against another engine (a test's recording one). This one
 // hands every call to a CAutoMarkCalculation of its own, which keeps no state; a pass
 // makes one on its stack when its caller gives none.
@@ -60,6 +62,18 @@ public:
                                          const std::deque<float>& power, const std::deque<float>& respiratory_rate,
                                          std::vector<std::vector<double>>& rows, std::vector<wxString>& texts, int mode,
                                          wxStaticText* label, std::vector<CMark>* marks);
+
+    // The engine's spike search over one block's series, time_offset seconds of recording
+    // before the block.
+    virtual int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
+                                   std::vector<CSpikeClassifierData>& records,
+                                   std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,
+                                   const std::vector<double>& settings, wxStaticText* label, double& time_offset);
+    // The engine's R-wave search over one block's series.
+    virtual int FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
+                                   std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,
+                                   const std::vector<double>& settings, double block_time_offset, int block_index,
+                                   wxStaticText* label, double block_start_time);
 
 private:
     CAutoMarkCalculation m_engine;

@@ -24,8 +24,12 @@ class CChannelUnitsSettings;
 class CDisplayChannel;
 class CDisplaySettings;
 class CDocumentPassEngine;
+class CDoseResponseData;
+class CECGClassifierData;
 class CERGClassifierData;
+class CERPStimulusData;
 class COfflineCalcData;
+class CSpikeClassifierData;
 class wxDateTime;
 class wxStaticText;
 class wxGauge;
@@ -201,6 +205,37 @@ public:
     int CalculateMetabolicOutput(COfflineCalcData& settings, std::vector<std::vector<double>>& rows,
                                  std::vector<wxString>& texts, int mode, wxStaticText* status,
                                  CDocumentPassEngine* engine = nullptr);
+
+    // ---- Spike, R-wave, dose-response and ERP passes over this block
+    // (CBlockEventPasses.cpp, CBlockDoseResponsePass.cpp, CBlockERPSegments.cpp). As above,
+    // the series are those of the last UpdateChannelData.
+
+    // The engine's spike search on channel over from .. to (negative: the whole block),
+    // offset seconds of recording before this block: its result; 0 for a channel outside 0
+    // to 255 or without a series; 47 while the block is being recorded and not held.
+    int FindSpike_Location(int channel, std::vector<int>& positions, std::vector<CSpikeClassifierData>& spikes,
+                           std::vector<std::deque<float>>& waveforms, long from, long to,
+                           std::vector<double>& parameters, wxStaticText* status, double& offset,
+                           CDocumentPassEngine* engine = nullptr);
+    // The engine's R-wave search likewise. With parameter 0 equal to 2 (every block) the
+    // records count this block's start in seconds after reference, else from 0; they also
+    // carry the block's number and its start offset in the file.
+    int FindECG_R_Location(int channel, std::vector<CECGClassifierData>& cycles,
+                           std::vector<std::deque<float>>& waveforms, long from, long to,
+                           std::vector<double>& parameters, wxDateTime& reference, wxStaticText* status,
+                           CDocumentPassEngine* engine = nullptr);
+    // One record per mark whose text holds the search text and per channel entry: the
+    // selection cut at the mark with its concentration, baseline and response, appended to
+    // selections. A selection whose measured windows start past the channel's end gives no
+    // record. Returns 0 (47, adding nothing, while the block is being recorded and not held).
+    int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
+                                   wxStaticText* status);
+    // The segments around the stimulus marks of both kinds, appended to records 0 and 1 of
+    // stimuli (made when missing), the accepted ones' positions to their selected lists.
+    // 0; 41 without the series of channel entry 0; 47 while the block is being recorded and
+    // not held. reference and status are not used.
+    int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxDateTime& reference,
+                        wxStaticText* status);
 
     // ---- Display data.
     // Appends this block's share of the display window (start seconds into the block, time

@@ -59,7 +59,11 @@
 
 class CDataModuleThread;
 class CDocumentPassEngine;
+class CDoseResponseData;
+class CECGClassifierData;
 class CERGClassifierData;
+class CERPStimulusData;
+class CSpikeClassifierData;
 class wxStaticText;
 class wxGauge;
 class wxZipEntry;
@@ -612,6 +616,35 @@ public:
                                  std::vector<wxString>& texts, wxDateTime& start, int mode, wxStaticText* status,
                                  CDocumentPassEngine* engine = nullptr);
 
+    // ==== Spike, R-wave, dose-response and ERP passes (CDataModuleDocumentPasses.cpp) ====
+    // Parameter 0 of the spike and ECG settings chooses the range: 2 every block of the
+    // document (each shown as "Analyzing Block: %d" and brought up to date, searched whole,
+    // result 0); otherwise the block under the display start, not refreshed, searched
+    // between from and to (display points from the display start) or whole when either is
+    // negative, with the block pass's result. start becomes the first block's start, or the
+    // clock time of the first sample searched; with the display start past the last block
+    // nothing is searched, start stays and the result is 0.
+
+    // Empties the three outputs first; the final argument is not used. Each block's records
+    // count their place from the total duration of the blocks before it.
+    int FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
+                           std::vector<CSpikeClassifierData>& spikes, std::vector<std::deque<float>>& waveforms,
+                           long from, long to, std::vector<double>& parameters, wxStaticText* status, double unused,
+                           CDocumentPassEngine* engine = nullptr);
+    // Appends to the outputs (the caller empties them). Every block: the records count each
+    // block's start after the reference start time.
+    int FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
+                           std::vector<std::deque<float>>& waveforms, long from, long to,
+                           std::vector<double>& parameters, wxStaticText* status,
+                           CDocumentPassEngine* engine = nullptr);
+    // The dose-response selections of every block in order, as the blocks' series stand.
+    // Returns 0.
+    int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
+                                   wxStaticText* status);
+    // The ERP segments of every block in order, each brought up to date first; the caller
+    // empties stimuli. No text is shown. Returns 0.
+    int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxStaticText* status);
+
     // ==== Document-wide entries of data and settings files (CDataModuleFileEntries.cpp) ====
     // The piece numbers: which document-wide entry a piece writes and reads.
     enum FilePiece : int
@@ -871,6 +904,9 @@ private:
     // blocks walked. Used in CDataModuleDocumentPasses.cpp only.
     template <typename BlockPass>
     int WalkBlocksForAnalysis(wxStaticText* status, const wxString& format, BlockPass pass);
+    // The block under the display start, with the display start's seconds into it and the
+    // total duration of the blocks before it; null past the last block.
+    CBlock* BlockUnderDisplayStart(double& into, double& before);
 
     // ---- Start-up helpers.
     wxString PreferencesPath() const;

@@ -1,12 +1,20 @@
-// The analysis modules' passes over the document: which blocks they visit, the progress
-// texts of the walk, and the times the block passes count from.
+// The analysis modules' passes over the document: which blocks they visit (every block, or
+// the one under the display), the progress texts of the walk, and the times the block
+// passes count from.
 #include "CDataModule.h"
 
 #include "CDocumentPassEngine.h"
+#include "CDoseResponseData.h"
+#include "CECGClassifierData.h"
 #include "CERGClassifierData.h"
+#include "CERPStimulusData.h"
+#include "CSpikeClassifierData.h"
 #include "CZvoUiHook.h"
+#include "ZvoSaturatingCast.h"
 
 #include <wx/intl.h>
+
+#include <cmath>
 
 template <typename BlockPass>
 int CDataModule::WalkBlocksForAnalysis(wxStaticText* status, const wxString& format, BlockPass pass)
@@ -79,6 +87,126 @@ int CDataModule::CalculateMetabolicOutput(COfflineCalcData& settings, std::vecto
         }
         start = block->m_acq_settings.m_start_time;
         return block->CalculateMetabolicOutput(settings, rows, texts, mode, status, engine);
+    }
+    return 0;
+}
+
+namespace {
+
+// Parameter 0 of the spike and ECG settings: 2 searches every block of the document.
+constexpr double SEARCH_EVERY_BLOCK = 2;
+
+bool SearchesEveryBlock(const std::vector<double>& parameters)
+{
+    return !parameters.empty() && parameters[0] == SEARCH_EVERY_BLOCK;
+}
+
+// A clock time plus seconds, to the nearest millisecond.
+wxDateTime ClockPlusSeconds(const wxDateTime& clock, double seconds)
+{
+    if (!clock.IsValid())
+        return clock;
+    return clock + wxTimeSpan::Milliseconds(wxLongLong(SaturatingCast<wxLongLong_t>(std::round(seconds * 1000.0))));
+}
+
+// A selection given in display points from the display start, d seconds into the block,
+// becomes sample indices of the block: both are moved by the whole part of d in samples at
+// the block's rate (taken as a float). False, with nothing moved, for the whole block (a
+// negative from or to).
+bool ShiftSelectionIntoBlock(const CBlock& block, double d, long& from, long& to)
+{
+    if (from < 0 || to < 0)
+        return false;
+    const long shift = SaturatingCast<long>(d * static_cast<double>(static_cast<float>(block.m_acq_settings.m_speed)));
+    from += shift;
+    to += shift;
+    return true;
+}
+
+} // namespace
+
+CBlock* CDataModule::BlockUnderDisplayStart(double& into, double& before)
+{
+    into = m_display_start_time.load(std::memory_order_acquire);
+    before = 0;
+    for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
+        const double duration = BlockDuration(*block);
+        if (into < duration)
+            return block.get();
+        into -= duration;
+        before += duration;
+    }
+    return nullptr;
+}
+
+int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<int>& positions,
+                                    std::vector<CSpikeClassifierData>& spikes,
+                                    std::vector<std::deque<float>>& waveforms, long from, long to,
+                                    std::vector<double>& parameters, wxStaticText* status, double,
+                                    CDocumentPassEngine* engine)
+{
+    positions.clear();
+    spikes.clear();
+    waveforms.clear();
+    double offset = 0;
+    if (SearchesEveryBlock(parameters)) {
+        if (!m_block_list.empty())
+            start = m_block_list.front()->m_acq_settings.m_start_time;
+        WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
+            block.FindSpike_Location(channel, positions, spikes, waveforms, -1, -1, parameters, status, offset, engine);
+            offset += BlockDuration(block);
+        });
+        return 0;
+    }
+    double d = 0;
+    CBlock* block = BlockUnderDisplayStart(d, offset);
+    if (!block)
+        return 0;
+    start = block->m_acq_settings.m_start_time;
+    if (ShiftSelectionIntoBlock(*block, d, from, to))
+        start = ClockPlusSeconds(start, d);
+    return block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, status, offset,
+                                     engine);
+}
+
+int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
+                                    std::vector<std::deque<float>>& waveforms, long from, long to,
+                                    std::vector<double>& parameters, wxStaticText* status, CDocumentPassEngine* engine)
+{
+    if (SearchesEveryBlock(parameters)) {
+        if (!m_block_list.empty())
+            start = m_block_list.front()->m_acq_settings.m_start_time;
+        WalkBlocksForAnalysis(status, _("Analyzing Block: %d"), [&](CBlock& block) {
+            block.FindECG_R_Location(channel, cycles, waveforms, -1, -1, parameters, m_file_start_time, status, engine);
+        });
+        return 0;
+    }
+    double d = 0;
+    double before = 0;
+    CBlock* block = BlockUnderDisplayStart(d, before);
+    if (!block)
+        return 0;
+    start = block->m_acq_settings.m_start_time;
+    const float rate = static_cast<float>(block->m_acq_settings.m_speed);
+    if (ShiftSelectionIntoBlock(*block, d, from, to) && rate > 0)
+        start = ClockPlusSeconds(start, static_cast<double>(static_cast<float>(from) / rate));
+    return block->FindECG_R_Location(channel, cycles, waveforms, from, to, parameters, start, status, engine);
+}
+
+int CDataModule::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
+                                            wxStaticText* status)
+{
+    for (std::unique_ptr<COnlineBlock>& block : m_block_list)
+        block->FindDoseResponseSelections(selections, settings, status);
+    return 0;
+}
+
+int CDataModule::FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli,
+                                 wxStaticText* status)
+{
+    for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
+        block->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        block->FindERPSegments(settings, stimuli, m_file_start_time, status);
     }
     return 0;
 }

@@ -34,3 +34,23 @@ wxString CTextFields::Blanked(const wxString& text, const wxString& characters)
         out.Replace(wxString(c), wxT(" "));
     return out;
 }
+
+wxString CTextFields::LineEndsMarked(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (size_t i = 0; i < text.length(); ++i) {
+        const wxUniChar c = text[i];
+        if (c == '\r' && i + 1 < text.length() && text[i + 1] == '\n')
+            continue;
+        out += (c == '\r' || c == '\n') ? LINE_END_MARK : c;
+    }
+    return out;
+}
+
+wxString CTextFields::LineEndsRestored(const wxString& text)
+{
+    wxString out(text);
+    out.Replace(wxString(LINE_END_MARK), wxT("\n"));
+    return out;
+}

@@ -46,4 +46,11 @@ public:
     static wxString Blanked(const wxString& text, const wxString& characters);
     // The text with its line breaks (CR and LF) as blanks, fit for a one-line field.
     static wxString OneLine(const wxString& text) { return Blanked(text, wxT("\r\n")); }
+
+    // The free-text rule of records read line by line: a line end inside a text (CR, LF or
+    // CR LF) is written as 0x1C, so that the text stays on its line, and read back as a line
+    // feed.
+    inline static const wxUniChar LINE_END_MARK{0x1C};
+    static wxString LineEndsMarked(const wxString& text);
+    static wxString LineEndsRestored(const wxString& text);
 };

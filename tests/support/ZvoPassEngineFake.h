@@ -4,8 +4,10 @@
 #pragma once
 
 #include "CDocumentPassEngine.h"
+#include "CECGClassifierData.h"
 #include "CMark.h"
 #include "COfflineCalcData.h"
+#include "CSpikeClassifierData.h"
 
 #include <wx/string.h>
 
@@ -72,6 +74,22 @@ public:
         std::vector<CMark> marks;
     };
 
+    // A spike or R-wave search: what the block pass handed over.
+    struct EventSearch
+    {
+        std::string kind; // "spike" or "ecg"
+        const std::deque<float>* data;
+        float rate;
+        int64_t start;
+        int64_t stop;
+        double time_offset;       // spike: seconds of recording before the block
+        double block_time_offset; // ecg: the block's start after the reference
+        int block_index;          // ecg
+        double block_start;       // ecg: the block's start offset in the file
+        wxStaticText* label;
+        std::vector<double> settings;
+    };
+
     // The value of column k of the row of the cycle [start, end) with next index next:
     // whole numbers, so that sums and means come out exact.
     static double Encoded(int64_t start, int64_t end, int64_t next, size_t k)
@@ -105,6 +123,8 @@ public:
     std::vector<Search> searches;
     std::vector<Cycle> cycles;
     std::vector<Metabolic> metabolic_calls;
+    std::vector<EventSearch> event_searches;
+    int event_result = 0;
 
     // The scripted boundaries in [start, stop) of a search.
     static std::function<std::vector<int>(const Search&)> Script(std::vector<int> at)
@@ -187,6 +207,38 @@ public:
         rows.push_back({static_cast<double>(o2.size()), static_cast<double>(mode)});
         texts.push_back(wxT("segment"));
         return metabolic_result;
+    }
+
+    // A spike search answers the series' length and the start as its peaks (the engine's
+    // search empties them first), and one record and one waveform, the record's block index
+    // the series' length and its position the offset in samples.
+    int FindSpike_Location(const std::deque<float>& data, std::vector<int>& peaks,
+                           std::vector<CSpikeClassifierData>& records, std::vector<std::deque<float>>& waveforms,
+                           float rate, int64_t start, int64_t stop, const std::vector<double>& settings,
+                           wxStaticText* label, double& time_offset) override
+    {
+        event_searches.push_back({"spike", &data, rate, start, stop, time_offset, 0, 0, 0, label, settings});
+        peaks = {static_cast<int>(data.size()), static_cast<int>(start)};
+        CSpikeClassifierData record;
+        record.m_block_index = static_cast<int64_t>(data.size());
+        record.m_position = static_cast<int64_t>(time_offset * rate);
+        records.push_back(record);
+        waveforms.push_back(std::deque<float>(1, static_cast<float>(data.size())));
+        return event_result;
+    }
+    // An R-wave search appends one record (its R index the series' length) and one waveform.
+    int FindECG_R_Location(const std::deque<float>& ecg, std::vector<CECGClassifierData>& records,
+                           std::vector<std::deque<float>>& waveforms, float rate, int64_t start, int64_t stop,
+                           const std::vector<double>& settings, double block_time_offset, int block_index,
+                           wxStaticText* label, double block_start_time) override
+    {
+        event_searches.push_back(
+            {"ecg", &ecg, rate, start, stop, 0, block_time_offset, block_index, block_start_time, label, settings});
+        CECGClassifierData record;
+        record.m_r_index = static_cast<int64_t>(ecg.size());
+        records.push_back(record);
+        waveforms.push_back(std::deque<float>(1, static_cast<float>(ecg.size())));
+        return event_result;
     }
 
 private:
