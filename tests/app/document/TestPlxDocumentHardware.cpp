@@ -295,7 +295,8 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
 {
     const EmulationRow rows[] = {
         {zvotest::EMULATED_UNIT_WITH_DRIVER, {}, 0, 1, ""},
-        {-1, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: zvo472"},
+        // A cancelled choice takes the first entry, the older four-input unit, which has a driver.
+        {-1, {}, 0, 1, ""},
         {18, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
         {45, {10, 10, 23, 23}, wxID_OK, 2, ""},
         {45,
