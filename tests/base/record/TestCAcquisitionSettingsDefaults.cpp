@@ -198,15 +198,10 @@ TEST(AcquisitionSettingsDefaults, WithoutAnalogRecordsADefaultRecordStandsIn)
     EXPECT_EQ(settings.m_parameters[0], 200);
 }
 
-// The online tables are read by subtype, entry [n] only while the table holds it.
-TEST(AcquisitionSettingsDefaults, OnlineTablesAreReadBySubtypeWhenTheyHoldIt)
+// A value-bar feed channel is titled by its calculation's short label of the subtype and
+// takes that row's unit, blanks included.
+TEST(AcquisitionSettingsDefaults, OnlineFeedChannelsAreTitledFromTheCatalogs)
 {
-    auto& labels = CZvoOnlineCalcData::Online_MC_Short_Labels;
-    auto& units_table = CZvoOnlineCalcData::Online_MC_Units;
-    ASSERT_TRUE(labels.empty());
-    ASSERT_TRUE(units_table.empty());
-    labels = {wxT(""), wxT("VO2"), wxT("VCO2")};
-    units_table = {wxT("#"), wxT("ml/min"), wxT("ml/min")};
     const CAcquisitionSettings s = Sources();
     struct Case
     {
@@ -215,7 +210,11 @@ TEST(AcquisitionSettingsDefaults, OnlineTablesAreReadBySubtypeWhenTheyHoldIt)
         const char* units;
     };
     const Case cases[] = {
-        {22265, "VO2(Pressure)", "ml/min"}, {22266, "VCO2(Pressure)", "ml/min"}, {22267, "(Pressure)", ""}};
+        {22233, "Time(Pressure)", "sec"},      {22234, "HR(Pressure)", "bpm"},
+        {22248, "P1:PH(Pressure)", "mmHg"},   {22251, " Time (Pressure)", "sec"},
+        {22265, " Time (Pressure)", "sec"},    {22266, "VO2(Pressure)", "L/min"},
+        {22271, "  REE   (Pressure)", "kcal/day"}, {22282, "Lactate(Pressure)", "#"},
+    };
     for (const Case& c : cases) {
         CChannelUnitsSettings units;
         const CCompChannelSettings settings = s.GetCompChannelSettings(c.id, 0, &units);
@@ -223,6 +222,4 @@ TEST(AcquisitionSettingsDefaults, OnlineTablesAreReadBySubtypeWhenTheyHoldIt)
         EXPECT_EQ(units.m_units, c.units) << c.id;
         EXPECT_EQ(units.m_default_units, c.units) << c.id;
     }
-    labels.clear();
-    units_table.clear();
 }
