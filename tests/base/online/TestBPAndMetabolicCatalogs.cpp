@@ -21,11 +21,11 @@ struct CatalogRow
 };
 
 // Compared as bytes in brackets, so that every blank counts and shows in a failure.
-std::string Bracketed(const wxString& text)
+std::string CatalogBytes(const wxString& text)
 {
     return "[" + text.utf8_string() + "]";
 }
-std::string Bracketed(const char* text)
+std::string CatalogBytes(const char* text)
 {
     return "[" + std::string(text) + "]";
 }
@@ -79,14 +79,14 @@ const CatalogRow BP_TELLING_ROWS[] = {
     {137, "Mark", "Mark", "-", 3},
 };
 
-void ExpectRow(const std::vector<wxString>& long_labels, const std::vector<wxString>& short_labels,
+void ExpectCatalogRow(const std::vector<wxString>& long_labels, const std::vector<wxString>& short_labels,
                const std::vector<wxString>& units, const std::vector<int32_t>& decimals, const CatalogRow& r)
 {
     SCOPED_TRACE(r.row);
     const size_t i = static_cast<size_t>(r.row);
-    EXPECT_EQ(Bracketed(long_labels[i]), Bracketed(r.long_label));
-    EXPECT_EQ(Bracketed(short_labels[i]), Bracketed(r.short_label));
-    EXPECT_EQ(Bracketed(units[i]), Bracketed(r.unit));
+    EXPECT_EQ(CatalogBytes(long_labels[i]), CatalogBytes(r.long_label));
+    EXPECT_EQ(CatalogBytes(short_labels[i]), CatalogBytes(r.short_label));
+    EXPECT_EQ(CatalogBytes(units[i]), CatalogBytes(r.unit));
     EXPECT_EQ(decimals[i], r.decimals);
 }
 
@@ -100,7 +100,7 @@ TEST(BPAndMetabolicCatalogs, BloodPressureRowsAndTheirChannelBlocks)
     ASSERT_EQ(C::Online_BP_Units.size(), 138u);
     ASSERT_EQ(C::BP_Decimal_Resolution.size(), 138u);
     for (const CatalogRow& r : BP_TELLING_ROWS)
-        ExpectRow(C::Online_BP_Long_Labels, C::Online_BP_Short_Labels, C::Online_BP_Units, C::BP_Decimal_Resolution,
+        ExpectCatalogRow(C::Online_BP_Long_Labels, C::Online_BP_Short_Labels, C::Online_BP_Units, C::BP_Decimal_Resolution,
                   r);
     // Rows 34 to 111 repeat rows 8 to 33 with the channel number changed in both labels.
     for (int channel = 2; channel <= 4; ++channel) {
@@ -163,7 +163,7 @@ TEST(BPAndMetabolicCatalogs, BreathByBreathRows)
     ASSERT_EQ(C::Online_MB_Units.size(), 21u);
     ASSERT_EQ(C::MB_Decimal_Resolution.size(), 21u);
     for (const CatalogRow& r : rows)
-        ExpectRow(C::Online_MB_Long_Labels, C::Online_MB_Short_Labels, C::Online_MB_Units, C::MB_Decimal_Resolution,
+        ExpectCatalogRow(C::Online_MB_Long_Labels, C::Online_MB_Short_Labels, C::Online_MB_Units, C::MB_Decimal_Resolution,
                   r);
 }
 
@@ -205,7 +205,7 @@ TEST(BPAndMetabolicCatalogs, MixingChamberRowsAndGraphRanges)
     ASSERT_EQ(C::Online_MC_YMAX.size(), 20u);
     ASSERT_EQ(C::Online_MC_YMIN.size(), 20u);
     for (const McRow& r : rows) {
-        ExpectRow(C::Online_MC_Long_Labels, C::Online_MC_Short_Labels, C::Online_MC_Units, C::MC_Decimal_Resolution,
+        ExpectCatalogRow(C::Online_MC_Long_Labels, C::Online_MC_Short_Labels, C::Online_MC_Units, C::MC_Decimal_Resolution,
                   r.text);
         EXPECT_EQ(C::Online_MC_YMAX[static_cast<size_t>(r.text.row)], r.top) << r.text.row;
         EXPECT_EQ(C::Online_MC_YMIN[static_cast<size_t>(r.text.row)], r.bottom) << r.text.row;
