@@ -22,6 +22,15 @@ class Block:
         self.lines = ["clear", "rate %r" % float(rate)]
         self.channels = 0
 
+    def before(self, calculation):
+        """The records a calculation stored, placed before the block's channels."""
+        self.lines = calculation.lines + self.lines
+        return self
+
+    def pressure(self, mmHg):
+        self.lines.append("pressure %d" % int(mmHg))
+        return self
+
     def source(self, index, values, display=None):
         values = np.asarray(values, dtype=np.float32)
         self.lines.append("source %d %d %s" % (index, len(values), _numbers(values)))
@@ -82,6 +91,19 @@ class Calculation:
             self.lines.append("calcvalues %d" % values)
         if units is not None:
             self.lines.append("calcunits %r %r" % (float(units[0]), float(units[1])))
+
+    def units2(self, low, high):
+        self.lines.append("calcunits2 %r %r" % (float(low), float(high)))
+        return self
+
+    def pressure(self, mmHg):
+        self.lines.append("calcpressure %r" % float(mmHg))
+        return self
+
+    def store(self, number):
+        """Keeps the record as number k of the document's list, for the feed channels."""
+        self.lines.append("calcstore %d" % number)
+        return self
 
     def input(self, index, values):
         values = np.asarray(values, dtype=np.float32)
