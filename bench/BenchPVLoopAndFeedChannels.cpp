@@ -82,9 +82,8 @@ void RecomputeHour(benchmark::State& state, CCompChannelSettings d)
     std::vector<int> edges(256, 0);
     CComputedDataChannel channel(128);
     for (auto _ : state) {
-        const int code = channel.GetCompDisplayDataVector(d, &settings, sources, changed,
-                                                          static_cast<int64_t>(FEED_HOUR), edges.data(), true,
-                                                          nullptr, nullptr);
+        const int code = channel.GetCompDisplayDataVector(
+            d, &settings, sources, changed, static_cast<int64_t>(FEED_HOUR), edges.data(), true, nullptr, nullptr);
         benchmark::DoNotOptimize(code);
     }
     state.counters["samples"] = static_cast<double>(channel.GetNumPointsInChannel());

@@ -39,8 +39,9 @@ constexpr size_t MC_OPTIONAL_ENTRIES[] = {3, 4, 8};
 
 // The stored series the copy's inputs name, renumbered 0, 1, 2 in the copy; false when
 // the record lacks an input or one names no stored data.
-bool TakeFeedInputs(CZvoOnlineCalcData& copy, const FeedRecipe& recipe, const CComputedDataChannel::SourceTable& sources,
-                    std::array<const std::deque<float>*, 3>& inputs, size_t& count)
+bool TakeFeedInputs(CZvoOnlineCalcData& copy, const FeedRecipe& recipe,
+                    const CComputedDataChannel::SourceTable& sources, std::array<const std::deque<float>*, 3>& inputs,
+                    size_t& count)
 {
     if (copy.m_channels.size() < recipe.inputs)
         return false;
@@ -62,8 +63,7 @@ bool TakeFeedInputs(CZvoOnlineCalcData& copy, const FeedRecipe& recipe, const CC
 // subtype is out of range, the record is missing or incomplete, or an input has no data.
 template <class MakeCalculator>
 void ReRunFeed(const CCompChannelSettings& definition, const FeedRecipe& recipe,
-               const CComputedDataChannel::SourceTable& sources, size_t n, std::deque<float>& out,
-               MakeCalculator make)
+               const CComputedDataChannel::SourceTable& sources, size_t n, std::deque<float>& out, MakeCalculator make)
 {
     const int result = definition.m_subtype;
     if (result < 0 || result > recipe.highest || definition.m_online_calc_list == nullptr)

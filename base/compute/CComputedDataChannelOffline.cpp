@@ -33,19 +33,19 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return GetDerivativeData(sources, n, edges);
     case 4:
         return RunGasExchangeRoutine(sources, n, edges);
-    case 5:   // GetArithmeticData
-    case 6:   // GetArithmeticData
-    case 7:   // GetNotchFilterData (1), GetFilterData
-    case 8:   // GetFilterData
-    case 9:   // GetAutoCorellationData
-    case 13:  // GetGainTelegraphData
-    case 14:  // GetDigitalInputData (0), GetDigitalFunctionData
-    case 15:  // GetCrossTimeChData, with the marks
-    case 16:  // GetTemplateData
-    case 18:  // GetTimeShiftData
-    case 19:  // GetCorrectResponseData (4), with the marks; GetEventMarkerData
-    case 20:  // GetSonomicrometryData
-    case 22:  // GetPulseOximetryData
+    case 5:  // GetArithmeticData
+    case 6:  // GetArithmeticData
+    case 7:  // GetNotchFilterData (1), GetFilterData
+    case 8:  // GetFilterData
+    case 9:  // GetAutoCorellationData
+    case 13: // GetGainTelegraphData
+    case 14: // GetDigitalInputData (0), GetDigitalFunctionData
+    case 15: // GetCrossTimeChData, with the marks
+    case 16: // GetTemplateData
+    case 18: // GetTimeShiftData
+    case 19: // GetCorrectResponseData (4), with the marks; GetEventMarkerData
+    case 20: // GetSonomicrometryData
+    case 22: // GetPulseOximetryData
         return ROUTINE_NOT_AVAILABLE;
     case 17:
         return RunPVLoopRoutine(sources, n);

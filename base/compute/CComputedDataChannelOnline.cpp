@@ -91,16 +91,16 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 3:
         m_online_fn = std::make_unique<CZvoOnlineDerivative>(&s);
         return 0;
-    case 5:   // CZvoOnlineMultipointCalData
-    case 6:   // CZvoOnlineArithmeticData
-    case 8:   // CZvoFilter coefficients in a CZvoFilterCalculation
-    case 13:  // CZvoOnlineGainTelegraph
-    case 15:  // CZvoCrossTimeChData
-    case 16:  // CZvoOnlineTemplateData
-    case 18:  // CZvoOnlineTimeShiftData
-    case 19:  // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
-    case 20:  // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
-    case 22:  // CZvoOnlinePulseOximetryData
+    case 5:  // CZvoOnlineMultipointCalData
+    case 6:  // CZvoOnlineArithmeticData
+    case 8:  // CZvoFilter coefficients in a CZvoFilterCalculation
+    case 13: // CZvoOnlineGainTelegraph
+    case 15: // CZvoCrossTimeChData
+    case 16: // CZvoOnlineTemplateData
+    case 18: // CZvoOnlineTimeShiftData
+    case 19: // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
+    case 20: // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
+    case 22: // CZvoOnlinePulseOximetryData
         return EVALUATOR_NOT_AVAILABLE;
     case 4:
         if (subtype >= 3 && subtype <= 6)

@@ -32,8 +32,7 @@ constexpr float WATER_VAPOUR_PRESSURE = 47.0f;
 
 } // namespace
 
-CZvoOnlineMixingChamberCalc::CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record)
-    : CZvoOnlineGenericCalcFn(record)
+CZvoOnlineMixingChamberCalc::CZvoOnlineMixingChamberCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record)
 {
     m_period_frames = CSampleIndex::Truncated32(ParameterOrZero(PERIOD_SECONDS) * m_rate);
     m_inspired_o2 = ParameterOrZero(MC_INSPIRED_O2);
@@ -121,7 +120,8 @@ void CZvoOnlineMixingChamberCalc::EndPeriod(double volume)
         r[RER] = r[VCO2] / r[VO2];
     r[FAT_SHARE] = CZvoOnlineCalcData::FatShare(r[RER]);
     r[CARBOHYDRATE_SHARE] = 100 - r[FAT_SHARE];
-    r[ENERGY_PER_MINUTE] = CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[CZvoOnlineCalcData::RerCaloricIndex(r[RER])] * r[VO2];
+    r[ENERGY_PER_MINUTE] =
+        CZvoOnlineCalcData::RER_CALORIC_EQ_TABLE[CZvoOnlineCalcData::RerCaloricIndex(r[RER])] * r[VO2];
     r[METS] = r[VO2_PER_KG] * 10 / 35;
     r[REE] = (r[VCO2] * 1.1 + r[VO2] * 3.94) * 1.44;
     m_previous_volume = volume;

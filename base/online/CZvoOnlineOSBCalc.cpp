@@ -97,7 +97,8 @@ bool CZvoOnlineOSBCalc::Eval(const float* frame)
     FollowBreaths(static_cast<double>(frame[m_co2_channel]));
     FollowBeats(static_cast<double>(frame[m_pulse_channel]));
     // The series holds the latest difference between beat intervals.
-    m_real[static_cast<size_t>(k)] = (m_latest_beat_interval - m_previous_beat_interval) * m_window[static_cast<size_t>(k)];
+    m_real[static_cast<size_t>(k)] =
+        (m_latest_beat_interval - m_previous_beat_interval) * m_window[static_cast<size_t>(k)];
     m_imaginary[static_cast<size_t>(k)] = 0;
     if (m_frames_in_window < m_window_frames)
         return false;

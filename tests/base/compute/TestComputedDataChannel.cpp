@@ -194,8 +194,8 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
         {3, 0, 0, {}}, // too short for the derivative's edges
         {23, 0, NOT_AVAILABLE, {}},
         {100, 0, 0, zeros}, // no online-calculation list: nothing written
-        {17, 0, 0, zeros}, // volume = conductance x 0 - 0
-        {17, 5, 0, {}}, // no diameter or thickness
+        {17, 0, 0, zeros},  // volume = conductance x 0 - 0
+        {17, 5, 0, {}},     // no diameter or thickness
         {17, -1, 0, {}},
     };
     for (const Case& c : cases) {

@@ -80,7 +80,7 @@ const CatalogRow BP_TELLING_ROWS[] = {
 };
 
 void ExpectCatalogRow(const std::vector<wxString>& long_labels, const std::vector<wxString>& short_labels,
-               const std::vector<wxString>& units, const std::vector<int32_t>& decimals, const CatalogRow& r)
+                      const std::vector<wxString>& units, const std::vector<int32_t>& decimals, const CatalogRow& r)
 {
     SCOPED_TRACE(r.row);
     const size_t i = static_cast<size_t>(r.row);
@@ -100,8 +100,8 @@ TEST(BPAndMetabolicCatalogs, BloodPressureRowsAndTheirChannelBlocks)
     ASSERT_EQ(C::Online_BP_Units.size(), 138u);
     ASSERT_EQ(C::BP_Decimal_Resolution.size(), 138u);
     for (const CatalogRow& r : BP_TELLING_ROWS)
-        ExpectCatalogRow(C::Online_BP_Long_Labels, C::Online_BP_Short_Labels, C::Online_BP_Units, C::BP_Decimal_Resolution,
-                  r);
+        ExpectCatalogRow(C::Online_BP_Long_Labels, C::Online_BP_Short_Labels, C::Online_BP_Units,
+                         C::BP_Decimal_Resolution, r);
     // Rows 34 to 111 repeat rows 8 to 33 with the channel number changed in both labels.
     for (int channel = 2; channel <= 4; ++channel) {
         const std::string from = "P1:";
@@ -163,8 +163,8 @@ TEST(BPAndMetabolicCatalogs, BreathByBreathRows)
     ASSERT_EQ(C::Online_MB_Units.size(), 21u);
     ASSERT_EQ(C::MB_Decimal_Resolution.size(), 21u);
     for (const CatalogRow& r : rows)
-        ExpectCatalogRow(C::Online_MB_Long_Labels, C::Online_MB_Short_Labels, C::Online_MB_Units, C::MB_Decimal_Resolution,
-                  r);
+        ExpectCatalogRow(C::Online_MB_Long_Labels, C::Online_MB_Short_Labels, C::Online_MB_Units,
+                         C::MB_Decimal_Resolution, r);
 }
 
 TEST(BPAndMetabolicCatalogs, MixingChamberRowsAndGraphRanges)
@@ -205,8 +205,8 @@ TEST(BPAndMetabolicCatalogs, MixingChamberRowsAndGraphRanges)
     ASSERT_EQ(C::Online_MC_YMAX.size(), 20u);
     ASSERT_EQ(C::Online_MC_YMIN.size(), 20u);
     for (const McRow& r : rows) {
-        ExpectCatalogRow(C::Online_MC_Long_Labels, C::Online_MC_Short_Labels, C::Online_MC_Units, C::MC_Decimal_Resolution,
-                  r.text);
+        ExpectCatalogRow(C::Online_MC_Long_Labels, C::Online_MC_Short_Labels, C::Online_MC_Units,
+                         C::MC_Decimal_Resolution, r.text);
         EXPECT_EQ(C::Online_MC_YMAX[static_cast<size_t>(r.text.row)], r.top) << r.text.row;
         EXPECT_EQ(C::Online_MC_YMIN[static_cast<size_t>(r.text.row)], r.bottom) << r.text.row;
     }

@@ -66,8 +66,8 @@ TEST(MixingChamberCalc, PeriodRowsByTheHaldaneTransformation)
     record.m_values[McOut::HEART_RATE] = -7;
     CZvoOnlineMixingChamberCalc calculator(&record);
     const size_t frames = 3000;
-    const CalcRun run = RunChamber(calculator, record, Series(frames, 16.5f), Series(frames, 4.5f),
-                                   RisingVolume(frames, 60));
+    const CalcRun run =
+        RunChamber(calculator, record, Series(frames, 16.5f), Series(frames, 4.5f), RisingVolume(frames, 60));
     EXPECT_TRUE(run.ends.empty()); // Eval is false at every frame
     ASSERT_EQ(run.RowFrames(), (std::vector<int64_t>{1499, 2999}));
     EXPECT_EQ(run.Column(McOut::ROW), (std::vector<double>{1, 2}));
@@ -144,7 +144,9 @@ TEST(MixingChamberCalc, RerKeptWhenVo2IsZeroAndTheFatShareLimited)
     // Period 1: RER about 0.74; period 2: no volume; period 3: 0.5 % CO2.
     Series o2(300, 16.5f), co2(300, 3.5f), volume(300);
     for (size_t t = 0; t < 300; ++t) {
-        volume[t] = t < 100 ? static_cast<float>(t + 1) / 100 : t < 200 ? 1.0f : 1.0f + static_cast<float>(t - 199) / 100;
+        volume[t] = t < 100   ? static_cast<float>(t + 1) / 100
+                    : t < 200 ? 1.0f
+                              : 1.0f + static_cast<float>(t - 199) / 100;
         if (t >= 200)
             co2[t] = 0.5f;
     }
@@ -209,12 +211,9 @@ TEST(MixingChamberCalc, NoRowsWithoutAWholeFramePeriodOrWithAChannelOutsideTheFr
         std::vector<int32_t> channels;
     };
     const Case cases[] = {
-        {{0.005, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME}},
-        {{0, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME}},
-        {{-2, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME}},
-        {{}, {MC_O2, MC_CO2, MC_VOLUME}},
-        {{1, 20.93, 0.03, 70}, {MC_O2, 256, MC_VOLUME}},
-        {{1, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME, 300}},
+        {{0.005, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME}}, {{0, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME}},
+        {{-2, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME}},    {{}, {MC_O2, MC_CO2, MC_VOLUME}},
+        {{1, 20.93, 0.03, 70}, {MC_O2, 256, MC_VOLUME}},        {{1, 20.93, 0.03, 70}, {MC_O2, MC_CO2, MC_VOLUME, 300}},
     };
     for (const Case& c : cases) {
         CZvoOnlineCalcData record = ChamberRecord(c.params, c.channels);

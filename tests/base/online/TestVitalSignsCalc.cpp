@@ -141,8 +141,8 @@ TEST(VitalSignsCalc, WindowLengthsItCannotUse)
         CZvoOnlineOSBCalc calculator(&bench.record);
         const size_t window = static_cast<size_t>(calculator.GetWindowFrames());
         const size_t frames = 3 * window;
-        const CalcRun run = bench.Run(calculator, SineWave(frames, 0, 0.9, 0.37, rate), Series(frames, 1),
-                                      Series(frames, 96));
+        const CalcRun run =
+            bench.Run(calculator, SineWave(frames, 0, 0.9, 0.37, rate), Series(frames, 1), Series(frames, 96));
         ASSERT_EQ(run.rows.size(), 3u) << rate;
         for (const auto& row : run.rows) {
             EXPECT_EQ(row.second[OsbOut::LOW_BAND_POWER], -4);
