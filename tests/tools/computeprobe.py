@@ -1,5 +1,6 @@
 """Runs the compute probe (tests/tools/computeprobe) for the outside checks of computed
 channels: sources and definitions in, the online and offline series out."""
+import math
 import os
 import subprocess
 import sys
@@ -159,3 +160,22 @@ def percent_thresholds(params, display):
         low, high = display
         return low + (high - low) * params[1] / 100, low + (high - low) * params[2] / 100
     return params[1], params[2]
+
+
+# The caloric equivalents of a litre of O2 for RER 0.70 to 1.00, and the row of a RER.
+CALORIC_EQUIVALENTS = [4.686, 4.690, 4.702, 4.714, 4.727, 4.739, 4.751, 4.764, 4.776, 4.788, 4.801, 4.813, 4.825,
+                       4.838, 4.850, 4.862, 4.875, 4.887, 4.899, 4.911, 4.924, 4.936, 4.948, 4.961, 4.973, 4.985,
+                       4.998, 5.010, 5.022, 5.035, 5.047]
+
+
+def caloric_row(rer):
+    position = (rer - 0.70) * 100 + 0.5
+    if not math.isfinite(position) or not -2 ** 31 - 1 < position < 2 ** 31:
+        return 0
+    return min(max(int(position), 0), 30)
+
+
+def divide(a, b):
+    """a / b in double precision as the calculators divide: infinities and NaN, no error."""
+    with np.errstate(all="ignore"):
+        return float(np.float64(a) / np.float64(b))

@@ -9,7 +9,7 @@ import sys
 
 import numpy as np
 
-from computeprobe import Block, Calculation, calculate, run
+from computeprobe import CALORIC_EQUIVALENTS as CALORIC, Block, Calculation, calculate, caloric_row, divide, run
 from zvoprobe import Checks
 
 build = sys.argv[1]
@@ -18,23 +18,6 @@ rng = np.random.default_rng(6011)
 F32 = np.float32
 
 MIXING, VITALS = 11, 12
-CALORIC = [4.686, 4.690, 4.702, 4.714, 4.727, 4.739, 4.751, 4.764, 4.776, 4.788, 4.801, 4.813, 4.825, 4.838, 4.850,
-           4.862, 4.875, 4.887, 4.899, 4.911, 4.924, 4.936, 4.948, 4.961, 4.973, 4.985, 4.998, 5.010, 5.022, 5.035,
-           5.047]
-
-
-def caloric_row(rer):
-    position = (rer - 0.70) * 100 + 0.5
-    if not math.isfinite(position) or not -2 ** 31 - 1 < position < 2 ** 31:
-        return 0
-    return min(max(int(position), 0), 30)
-
-
-def divide(a, b):
-    with np.errstate(all="ignore"):
-        return float(np.float64(a) / np.float64(b))
-
-
 def pressure_factor(pb):
     pb = F32(pb if pb > 0 else 760.0)
     return float(pb / (pb - F32(47.0)))
