@@ -10,6 +10,9 @@
 //   BenchOnlineEvaluators --benchmark_filter=Derived    leads, QRS detector, ventilation, band powers
 //   BenchOnlineEvaluators --benchmark_filter=Spectrum   a band power's spectrum beside the bare transform
 //   BenchOnlineEvaluators --benchmark_filter=Breath     the breath-by-breath calculator
+//   BenchOnlineEvaluators --benchmark_filter=Chamber    the mixing-chamber calculator
+//   BenchOnlineEvaluators --benchmark_filter=Vital      the vital-signs calculator and its window transform
+//   BenchOnlineEvaluators --benchmark_filter='Stress|Feed'  the wall stress and the value-bar feeds
 // Each row reports items_per_second in frames per second. The plain loops: "PlainThresholdLoop"
 // (absolute thresholds) and "PlainPercentLoop" (percent thresholds that follow the display
 // range every frame) for the periodic measures; "PlainIntegralLoop/mode", "PlainDerivativeLoop",
@@ -25,6 +28,14 @@
 // the other) and "PlainFirDotLoop/taps/kind" (the same through the filters' dot products),
 // "PlainNotchLoop" (two second-order sections) and "PlainParserLoop" (the expression engine
 // alone on the nine values) for the filters and channel math.
+// "PlainChamberLoop" (the five
+// sums of a mixing-chamber period and its end test) beside "ChamberCalculator/optional";
+// "PlainVitalsLoop" (both crossing tests with their extremes and the windowed interval
+// series) beside "VitalSignsCalculator", whose rows leave out the frame that ends each
+// window of 60 000 frames (one minute at 1000 per second) and with it the window's
+// transform, reported as "VitalSignsWindowTransform" (CZvoFFT::fft of the same 60 000
+// points); "PlainStressLoop" beside "StressEvaluator", "PlainFeedLoop" beside "FeedEvaluator"
+// (the pressure-volume loop feed reading its live record).
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CComputedDataChannel.h"
@@ -35,6 +46,8 @@
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineGenericFn.h"
 #include "CZvoOnlineMBCartCalc.h"
+#include "CZvoOnlineMixingChamberCalc.h"
+#include "CZvoOnlineOSBCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "CzvoTemperature.h"
 #include "FunctionParser.h"
@@ -696,6 +709,222 @@ void PlainBreathLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// ---- The mixing chamber: gases, a cumulative volume and three optional channels from
+// tables; periods of 15 s. range(0) 1 with the optional channels.
+void ChamberCalculator(benchmark::State& state)
+{
+    CZvoOnlineCalcData record;
+    record.m_type = CZvoOnlineCalcData::TYPE_MIXING_CHAMBER;
+    record.m_sampling_rate = RATE;
+    record.m_channels = {MEASURED, TIMING, 5};
+    if (state.range(0) != 0)
+        record.m_channels = {MEASURED, TIMING, 5, 6, 7, 0, 0, 0, 8};
+    record.m_params = {15, 20.93, 0.03, 70};
+    CZvoOnlineMixingChamberCalc calculator(&record);
+    std::array<float, 256> frame{};
+    const Breaths& inputs = BreathSources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i);
+        frame[6] = frame[7] = frame[8] = frame[MEASURED];
+        frame[5] = static_cast<float>(i++) * 1e-3f;
+        benchmark::DoNotOptimize(calculator.Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainChamberLoop(benchmark::State& state)
+{
+    double o2 = 0, co2 = 0, hr = 0, work = 0, resp = 0;
+    int frames = 0;
+    std::array<float, 256> frame{};
+    const Breaths& inputs = BreathSources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        frame[6] = frame[7] = frame[8] = frame[MEASURED];
+        o2 += frame[MEASURED];
+        co2 += frame[TIMING];
+        hr += frame[6];
+        work += frame[7];
+        resp += frame[8];
+        if (++frames >= 15000) {
+            frames = 0;
+            benchmark::DoNotOptimize(o2 + co2 + hr + work + resp);
+            o2 = co2 = hr = work = resp = 0;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// ---- The vital signs: a pulse of 433 frames and breaths of 2100 frames, windows of one
+// minute at 1000 per second.
+constexpr int VITALS_WINDOW = 60000;
+
+void FillVitals(std::array<float, 256>& frame, size_t i)
+{
+    const Inputs& inputs = Sources();
+    frame[MEASURED] = (i % 433) < 40 ? 0.9f : -0.8f;
+    frame[TIMING] = (i % 2100) < 900 ? 5.0f : 0.3f;
+    frame[5] = inputs.measured[i & (TABLE - 1)] + 95;
+}
+
+void VitalSignsCalculator(benchmark::State& state)
+{
+    CChannelUnitsSettings pulse, co2;
+    pulse.m_display_min = -1;
+    pulse.m_display_max = 1;
+    co2.m_display_min = 0;
+    co2.m_display_max = 8;
+    CZvoOnlineCalcData record;
+    record.m_type = CZvoOnlineCalcData::TYPE_VITAL_SIGNS;
+    record.m_sampling_rate = RATE;
+    record.m_channels = {MEASURED, TIMING, 5};
+    record.m_params = {0, 50, 10, 0};
+    record.m_units1 = &pulse;
+    record.m_units2 = &co2;
+    CZvoOnlineOSBCalc calculator(&record);
+    std::array<float, 256> frame{};
+    size_t i = 0;
+    for (auto _ : state) {
+        FillVitals(frame, i);
+        if (++i % VITALS_WINDOW == 0) {
+            // The frame that ends the window transforms it: measured on its own below.
+            state.PauseTiming();
+            benchmark::DoNotOptimize(calculator.Eval(frame.data()));
+            state.ResumeTiming();
+        } else {
+            benchmark::DoNotOptimize(calculator.Eval(frame.data()));
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainVitalsLoop(benchmark::State& state)
+{
+    std::vector<double> series(VITALS_WINDOW + 10, 0.0), window(VITALS_WINDOW + 10, 0.5);
+    int co2_state = 0, pulse_state = 0;
+    int64_t total = 0, last_beat = 0;
+    double interval = 0, previous = 0, co2max = 0, pmax = -1, pmin = 1, spo2 = 0;
+    size_t k = 0, i = 0;
+    std::array<float, 256> frame{};
+    for (auto _ : state) {
+        FillVitals(frame, i++);
+        ++total;
+        spo2 += frame[5];
+        const double x = frame[TIMING], y = frame[MEASURED];
+        if (co2_state == 1 && x > 4.8)
+            co2max = 0;
+        co2_state = x < 3.2 ? 1 : (x > 4.8 ? 2 : co2_state);
+        co2max = x > co2max ? x : co2max;
+        if (pulse_state == 1 && y > 0.2) {
+            previous = interval;
+            interval = static_cast<double>(total - last_beat) / RATE;
+            last_beat = total;
+            pmax = -1, pmin = 1;
+        }
+        pulse_state = y < -0.2 ? 1 : (y > 0.2 ? 2 : pulse_state);
+        pmax = y > pmax ? y : pmax;
+        pmin = y < pmin ? y : pmin;
+        series[k] = (interval - previous) * window[k];
+        k = k + 1 == VITALS_WINDOW ? 0 : k + 1;
+        benchmark::DoNotOptimize(co2max + pmax + pmin + spo2);
+    }
+    benchmark::DoNotOptimize(series.data());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void VitalSignsWindowTransform(benchmark::State& state)
+{
+    std::vector<double> re(VITALS_WINDOW + 10), im(VITALS_WINDOW + 10);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int j = 0; j < VITALS_WINDOW; ++j) {
+            re[static_cast<size_t>(j)] = 0.01 * std::sin(j * 0.001);
+            im[static_cast<size_t>(j)] = 0;
+        }
+        state.ResumeTiming();
+        CZvoFFT transform;
+        benchmark::DoNotOptimize(transform.fft(re.data(), im.data(), VITALS_WINDOW));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// ---- Wall stress and the value-bar feeds through the channel's factory.
+void StressEvaluator(benchmark::State& state)
+{
+    CCompChannelSettings d;
+    d.m_function_type = 17;
+    d.m_subtype = 5;
+    d.m_source_channels[0] = MEASURED;
+    d.m_source_channels[1] = TIMING;
+    d.m_source_channels[2] = 5;
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.FillBeat(frame, i++);
+        frame[5] = 1.5f;
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainStressLoop(benchmark::State& state)
+{
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.FillBeat(frame, i++);
+        frame[5] = 1.5f;
+        const float product = frame[MEASURED] * frame[TIMING];
+        benchmark::DoNotOptimize(static_cast<float>(static_cast<double>(product) * 0.5 / frame[5]));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void FeedEvaluator(benchmark::State& state)
+{
+    CZvoOnlineCalcData record;
+    record.m_values.assign(20, 0.0);
+    std::vector<CZvoOnlineCalcData*> list = {&record};
+    CCompChannelSettings d;
+    d.m_function_type = 100;
+    d.m_subtype = 13;
+    d.m_source_channels[0] = MEASURED;
+    d.m_online_calc_list = &list;
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.FillBeat(frame, i);
+        record.m_values[13] = static_cast<double>(i++ & 1023);
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainFeedLoop(benchmark::State& state)
+{
+    std::vector<double> values(20, 0.0);
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.FillBeat(frame, i);
+        values[13] = static_cast<double>(i++ & 1023);
+        benchmark::DoNotOptimize(static_cast<float>(values[13]));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void DerivedRows(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"type", "subtype"});
@@ -943,5 +1172,14 @@ BENCHMARK(PlainWindowedTransform);
 BENCHMARK(PowerSpectrum);
 BENCHMARK(PlainBreathLoop);
 BENCHMARK(BreathCalculator)->ArgNames({"breaths", "percent"})->Args({1, 0})->Args({4, 0})->Args({1, 1});
+BENCHMARK(PlainChamberLoop);
+BENCHMARK(ChamberCalculator)->ArgName("optional")->Arg(0)->Arg(1);
+BENCHMARK(PlainVitalsLoop);
+BENCHMARK(VitalSignsCalculator);
+BENCHMARK(VitalSignsWindowTransform)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainStressLoop);
+BENCHMARK(StressEvaluator);
+BENCHMARK(PlainFeedLoop);
+BENCHMARK(FeedEvaluator);
 
 BENCHMARK_MAIN();

@@ -129,6 +129,17 @@ private:
     int GetHRVData(const SourceTable& sources, size_t n, int* edges);
     int GetPowerData(const SourceTable& sources, size_t n, int* edges);
     int GetEEGPowerRatioData(const SourceTable& sources, size_t n, int* edges);
+    // Pressure-volume loop: catheter volumes and conductances, wall stress.
+    int RunPVLoopRoutine(const SourceTable& sources, size_t n);
+    int GetPVLoopVolData(const SourceTable& sources, size_t n);
+    int GetPVLoopAdVolData(const SourceTable& sources, size_t n);
+    int GetPVLoopStressData(const SourceTable& sources, size_t n);
+    // The value-bar feeds: an online calculation re-run over the stored samples.
+    int RunValueBarFeed(const SourceTable& sources, size_t n);
+    int GetPVLoopToolbarData(const SourceTable& sources, size_t n);
+    int GetBPToolbarData(const SourceTable& sources, size_t n);
+    int GetMBToolbarData(const SourceTable& sources, size_t n);
+    int GetMCToolbarData(const SourceTable& sources, size_t n);
     // The windowed routines' edges: the first and the last edge samples take the value of
     // their nearest computed sample, and the channel's edge count becomes edge.
     void FlattenWindowEdges(int* edges, int64_t edge);

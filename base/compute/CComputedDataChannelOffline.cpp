@@ -40,21 +40,23 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return subtype == 1 ? GetNotchFilterData(sources, n) : GetFilterData(sources, n, edges);
     case 8:
         return GetFilterData(sources, n, edges);
-    case 9:   // GetAutoCorellationData
-    case 13:  // GetGainTelegraphData
-    case 14:  // GetDigitalInputData (0), GetDigitalFunctionData
-    case 15:  // GetCrossTimeChData, with the marks
-    case 16:  // GetTemplateData
-    case 17:  // GetPVLoopVolData, GetPVLoopAdVolData, GetPVLoopStressData
-    case 18:  // GetTimeShiftData
-    case 19:  // GetCorrectResponseData (4), with the marks; GetEventMarkerData
-    case 20:  // GetSonomicrometryData
-    case 22:  // GetPulseOximetryData
-    case 100: // GetPVLoopToolbarData
-    case 101: // GetBPToolbarData
-    case 102: // GetMBToolbarData
-    case 103: // GetMCToolbarData
+    case 9:  // GetAutoCorellationData
+    case 13: // GetGainTelegraphData
+    case 14: // GetDigitalInputData (0), GetDigitalFunctionData
+    case 15: // GetCrossTimeChData, with the marks
+    case 16: // GetTemplateData
+    case 18: // GetTimeShiftData
+    case 19: // GetCorrectResponseData (4), with the marks; GetEventMarkerData
+    case 20: // GetSonomicrometryData
+    case 22: // GetPulseOximetryData
         return ROUTINE_NOT_AVAILABLE;
+    case 17:
+        return RunPVLoopRoutine(sources, n);
+    case 100:
+    case 101:
+    case 102:
+    case 103:
+        return RunValueBarFeed(sources, n);
     case 10:
         return GetPowerData(sources, n, edges);
     case 11:

@@ -7,6 +7,7 @@
 #include "CZvoFilterCalculation.h"
 #include "CZvoNotchFilterCalculation.h"
 #include "CZvoOnlineArithmeticData.h"
+#include "CZvoOnlineBPToolBar.h"
 #include "CZvoOnlineBaselineFn.h"
 #include "CZvoOnlineCardiacData.h"
 #include "CZvoOnlineCyclicMaxData.h"
@@ -17,10 +18,14 @@
 #include "CZvoOnlineDutyCycleData.h"
 #include "CZvoOnlineFreqData.h"
 #include "CZvoOnlineIntegrator.h"
+#include "CZvoOnlineMBToolBar.h"
+#include "CZvoOnlineMCToolBar.h"
 #include "CZvoOnlineMOBD_ECGData.h"
 #include "CZvoOnlineMultipointCalData.h"
 #include "CZvoOnlineNLSpiroMixingChamberVol.h"
 #include "CZvoOnlineNLSpirometerVolume.h"
+#include "CZvoOnlinePVLStressData.h"
+#include "CZvoOnlinePVLoopToolBar.h"
 #include "CZvoOnlinePeriodData.h"
 #include "CZvoOnlinePower.h"
 #include "CZvoOnlinePowerRatio.h"
@@ -46,11 +51,17 @@ constexpr int EVALUATOR_NOT_AVAILABLE = CODE_BASE_CLASS;
 
 // The online-calculation record a value-bar feed takes, with the bounds test that throws
 // std::out_of_range when the list is shorter (or not attached).
-void RequireOnlineRecord(const CCompChannelSettings& settings, size_t position)
+const CZvoOnlineCalcData* RequireOnlineRecord(const CCompChannelSettings& settings, size_t position)
 {
     if (settings.m_online_calc_list == nullptr)
         throw std::out_of_range("value-bar feed without an online-calculation list");
-    settings.m_online_calc_list->at(position);
+    return settings.m_online_calc_list->at(position);
+}
+
+// The result a value-bar feed follows: the subtype up to the highest, else 0.
+int FeedIndex(int subtype, int highest)
+{
+    return subtype <= highest ? subtype : 0;
 }
 
 } // namespace
@@ -98,15 +109,13 @@ int CComputedDataChannel::CreateOnlineFunction()
         return 0;
     case 8:
         return CreateFilterFunction();
-    case 13:  // CZvoOnlineGainTelegraph
-    case 15:  // CZvoCrossTimeChData
-    case 16:  // CZvoOnlineTemplateData
-    case 18:  // CZvoOnlineTimeShiftData
-    case 19:  // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
-    case 20:  // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
-    case 22:  // CZvoOnlinePulseOximetryData
-    case 102: // CZvoOnlineMBToolBar
-    case 103: // CZvoOnlineMCToolBar
+    case 13: // CZvoOnlineGainTelegraph
+    case 15: // CZvoCrossTimeChData
+    case 16: // CZvoOnlineTemplateData
+    case 18: // CZvoOnlineTimeShiftData
+    case 19: // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
+    case 20: // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
+    case 22: // CZvoOnlinePulseOximetryData
         return EVALUATOR_NOT_AVAILABLE;
     case 4:
         if (subtype >= 3 && subtype <= 6)
@@ -139,8 +148,10 @@ int CComputedDataChannel::CreateOnlineFunction()
         return CreateEEGFunction();
     case 14: // 0 CZvoOnlineDigitalInputData, 1 to 5 the line timings, 6 CZvoOnlineDinCountData
         return subtype >= 0 && subtype <= 6 ? EVALUATOR_NOT_AVAILABLE : 0;
-    case 17: // 5 and up CZvoOnlinePVLStressData
-        return subtype >= 5 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 17: // the volumes and conductances are offline only
+        if (subtype >= 5)
+            m_online_fn = std::make_unique<CZvoOnlinePVLStressData>(&s);
+        return 0;
     case 21: // the linearised sensors; no other is known
         if (subtype <= 2)
             m_online_fn = std::make_unique<CZvoOnlineTemperature>(&s);
@@ -151,12 +162,18 @@ int CComputedDataChannel::CreateOnlineFunction()
         if (subtype == 2)
             m_online_fn = std::make_unique<CZvoOnlineBaselineFn>(&s);
         return subtype == 0 ? EVALUATOR_NOT_AVAILABLE : 0;
-    case 100: // CZvoOnlinePVLoopToolBar over the first online-calculation record
-        RequireOnlineRecord(s, 0);
-        return EVALUATOR_NOT_AVAILABLE;
-    case 101: // CZvoOnlineBPToolBar over the second record
-        RequireOnlineRecord(s, 1);
-        return EVALUATOR_NOT_AVAILABLE;
+    case 100: // over the first online-calculation record
+        m_online_fn = std::make_unique<CZvoOnlinePVLoopToolBar>(&s, RequireOnlineRecord(s, 0), FeedIndex(subtype, 19));
+        return 0;
+    case 101: // over the second record
+        m_online_fn = std::make_unique<CZvoOnlineBPToolBar>(&s, RequireOnlineRecord(s, 1), FeedIndex(subtype, 16));
+        return 0;
+    case 102:
+        m_online_fn = std::make_unique<CZvoOnlineMBToolBar>(&s);
+        return 0;
+    case 103:
+        m_online_fn = std::make_unique<CZvoOnlineMCToolBar>(&s);
+        return 0;
     default:
         return 0;
     }

@@ -142,14 +142,30 @@ public:
     static const std::vector<wxString> Online_RESP_Units;
     static const std::vector<int32_t> RESP_Decimal_Resolution;
 
-    // Short labels and units of the blood pressure (BP), breath-by-breath (MB) and
-    // mixing-chamber (MC) outputs, by output number (entry 0 is a placeholder). Their
-    // catalogs are not filled yet, so the tables are empty: a reader takes entry [n] only
-    // when the table holds it.
-    static std::vector<wxString> Online_BP_Short_Labels;
-    static std::vector<wxString> Online_BP_Units;
-    static std::vector<wxString> Online_MB_Short_Labels;
-    static std::vector<wxString> Online_MB_Units;
-    static std::vector<wxString> Online_MC_Short_Labels;
-    static std::vector<wxString> Online_MC_Units;
+    // The blood-pressure analysis: 138 per-beat parameters, of which 0 to 16 are the outputs
+    // of the online blood-pressure calculation. Rows 8 to 33 measure pressure channel 1,
+    // the three blocks after them channels 2 to 4; rows 112 to 136 are values taken at
+    // marks and row 137 the mark.
+    static constexpr int NUM_BP_PARAMETERS = 138;
+    static const std::vector<wxString> Online_BP_Long_Labels;
+    static const std::vector<wxString> Online_BP_Short_Labels;
+    static const std::vector<wxString> Online_BP_Units;
+    static const std::vector<int32_t> BP_Decimal_Resolution;
+
+    // The breath-by-breath (MB) and mixing-chamber (MC) metabolic calculations; the last row
+    // of each is the mark, whose unit is empty. The MC catalog also gives the default top
+    // and bottom of each parameter's Y axis in the online graphs.
+    static constexpr int NUM_MB_PARAMETERS = 21;
+    static const std::vector<wxString> Online_MB_Long_Labels;
+    static const std::vector<wxString> Online_MB_Short_Labels;
+    static const std::vector<wxString> Online_MB_Units;
+    static const std::vector<int32_t> MB_Decimal_Resolution;
+
+    static constexpr int NUM_MC_PARAMETERS = 20;
+    static const std::vector<wxString> Online_MC_Long_Labels;
+    static const std::vector<wxString> Online_MC_Short_Labels;
+    static const std::vector<wxString> Online_MC_Units;
+    static const std::vector<int32_t> MC_Decimal_Resolution;
+    static const std::vector<float> Online_MC_YMAX;
+    static const std::vector<float> Online_MC_YMIN;
 };

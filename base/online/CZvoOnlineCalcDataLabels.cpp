@@ -346,12 +346,3 @@ const std::vector<int32_t> CZvoOnlineCalcData::LC_Decimal_Resolution = {
 };
 
 // clang-format on
-
-// ---- The other online calculations: empty until their catalogs are filled.
-
-std::vector<wxString> CZvoOnlineCalcData::Online_BP_Short_Labels;
-std::vector<wxString> CZvoOnlineCalcData::Online_BP_Units;
-std::vector<wxString> CZvoOnlineCalcData::Online_MB_Short_Labels;
-std::vector<wxString> CZvoOnlineCalcData::Online_MB_Units;
-std::vector<wxString> CZvoOnlineCalcData::Online_MC_Short_Labels;
-std::vector<wxString> CZvoOnlineCalcData::Online_MC_Units;

@@ -79,6 +79,11 @@ int32_t CZvoOnlineGenericCalcFn::InputChannel(size_t k, size_t count)
     return channel;
 }
 
+double CZvoOnlineGenericCalcFn::ParameterOrZero(size_t k) const
+{
+    return m_data && m_data->m_params.size() > k ? m_data->m_params[k] : 0.0;
+}
+
 void CZvoOnlineGenericCalcFn::AddCycle(const double* values, int64_t frame)
 {
     for (int k = 0; k < m_outputs; ++k) {

@@ -62,6 +62,8 @@ protected:
     // The channel that list entry k names, or 0 when the list holds fewer than count
     // entries; a channel outside the frame makes the calculator inert.
     int32_t InputChannel(size_t k, size_t count);
+    // Parameter k of the record, 0 when its list does not reach it.
+    double ParameterOrZero(size_t k) const;
 
     // ---- On the recording worker.
     // In percent mode, before each frame: the thresholds at their percentages of the

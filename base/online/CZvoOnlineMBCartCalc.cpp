@@ -21,12 +21,6 @@ enum MetabolicParameter
     BREATHS_PER_ROW = 6,
 };
 
-// Parameter k of the record, 0 when its list does not reach it.
-double MetabolicParameterAt(const CZvoOnlineCalcData* record, size_t k)
-{
-    return record && record->m_params.size() > k ? record->m_params[k] : 0.0;
-}
-
 } // namespace
 
 CZvoOnlineMBCartCalc::CZvoOnlineMBCartCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record)
@@ -35,10 +29,10 @@ CZvoOnlineMBCartCalc::CZvoOnlineMBCartCalc(CZvoOnlineCalcData* record) : CZvoOnl
     m_o2_channel = InputChannel(0, 3);
     m_co2_channel = InputChannel(1, 3);
     m_volume_channel = InputChannel(2, 3);
-    m_inspired_o2 = MetabolicParameterAt(record, INSPIRED_O2);
-    m_inspired_co2 = MetabolicParameterAt(record, INSPIRED_CO2);
-    m_weight = MetabolicParameterAt(record, BODY_WEIGHT);
-    m_breaths_per_row = CSampleIndex::Truncated32(MetabolicParameterAt(record, BREATHS_PER_ROW));
+    m_inspired_o2 = ParameterOrZero(INSPIRED_O2);
+    m_inspired_co2 = ParameterOrZero(INSPIRED_CO2);
+    m_weight = ParameterOrZero(BODY_WEIGHT);
+    m_breaths_per_row = CSampleIndex::Truncated32(ParameterOrZero(BREATHS_PER_ROW));
     m_breaths_left = m_breaths_per_row;
     ResetExtremes();
     PrepareOutputs(NUM_OUTPUTS);

@@ -1,5 +1,6 @@
 """Runs the compute probe (tests/tools/computeprobe) for the outside checks of computed
 channels: sources and definitions in, the online and offline series out."""
+import math
 import os
 import subprocess
 import sys
@@ -21,6 +22,15 @@ class Block:
     def __init__(self, rate=1000.0):
         self.lines = ["clear", "rate %r" % float(rate)]
         self.channels = 0
+
+    def before(self, calculation):
+        """The records a calculation stored, placed before the block's channels."""
+        self.lines = calculation.lines + self.lines
+        return self
+
+    def pressure(self, mmHg):
+        self.lines.append("pressure %d" % int(mmHg))
+        return self
 
     def source(self, index, values, display=None):
         values = np.asarray(values, dtype=np.float32)
@@ -94,6 +104,19 @@ class Calculation:
         if units is not None:
             self.lines.append("calcunits %r %r" % (float(units[0]), float(units[1])))
 
+    def units2(self, low, high):
+        self.lines.append("calcunits2 %r %r" % (float(low), float(high)))
+        return self
+
+    def pressure(self, mmHg):
+        self.lines.append("calcpressure %r" % float(mmHg))
+        return self
+
+    def store(self, number):
+        """Keeps the record as number k of the document's list, for the feed channels."""
+        self.lines.append("calcstore %d" % number)
+        return self
+
     def input(self, index, values):
         values = np.asarray(values, dtype=np.float32)
         self.lines.append("calcinput %d %d %s" % (index, len(values), _numbers(values)))
@@ -148,3 +171,22 @@ def percent_thresholds(params, display):
         low, high = display
         return low + (high - low) * params[1] / 100, low + (high - low) * params[2] / 100
     return params[1], params[2]
+
+
+# The caloric equivalents of a litre of O2 for RER 0.70 to 1.00, and the row of a RER.
+CALORIC_EQUIVALENTS = [4.686, 4.690, 4.702, 4.714, 4.727, 4.739, 4.751, 4.764, 4.776, 4.788, 4.801, 4.813, 4.825,
+                       4.838, 4.850, 4.862, 4.875, 4.887, 4.899, 4.911, 4.924, 4.936, 4.948, 4.961, 4.973, 4.985,
+                       4.998, 5.010, 5.022, 5.035, 5.047]
+
+
+def caloric_row(rer):
+    position = (rer - 0.70) * 100 + 0.5
+    if not math.isfinite(position) or not -2 ** 31 - 1 < position < 2 ** 31:
+        return 0
+    return min(max(int(position), 0), 30)
+
+
+def divide(a, b):
+    """a / b in double precision as the calculators divide: infinities and NaN, no error."""
+    with np.errstate(all="ignore"):
+        return float(np.float64(a) / np.float64(b))

@@ -6,7 +6,8 @@ import sys
 
 import numpy as np
 
-from computeprobe import Calculation, calculate, completed_thresholds, percent_thresholds
+from computeprobe import CALORIC_EQUIVALENTS as CALORIC, Calculation, calculate, caloric_row, completed_thresholds
+from computeprobe import divide, percent_thresholds
 from zvoprobe import Checks
 
 build = sys.argv[1]
@@ -16,9 +17,6 @@ rng = np.random.default_rng(5914)
 METABOLIC = 10
 OUTPUTS = 20
 O2, CO2, VOLUME = 3, 4, 5  # frame slots
-CALORIC = [4.686, 4.690, 4.702, 4.714, 4.727, 4.739, 4.751, 4.764, 4.776, 4.788, 4.801, 4.813, 4.825, 4.838, 4.850,
-           4.862, 4.875, 4.887, 4.899, 4.911, 4.924, 4.936, 4.948, 4.961, 4.973, 4.985, 4.998, 5.010, 5.022, 5.035,
-           5.047]
 
 
 def truncated(value):
@@ -26,18 +24,6 @@ def truncated(value):
     if math.isnan(value):
         return 0
     return int(max(min(value, 2 ** 31 - 1), -2 ** 31))
-
-
-def caloric_row(rer):
-    position = (rer - 0.70) * 100 + 0.5
-    if not math.isfinite(position) or not -2 ** 31 - 1 < position < 2 ** 31:
-        return 0
-    return min(max(int(position), 0), 30)
-
-
-def divide(a, b):
-    with np.errstate(all="ignore"):
-        return float(np.float64(a) / np.float64(b))
 
 
 def mb_steps(o2, co2, volume, rate, params, ranges):

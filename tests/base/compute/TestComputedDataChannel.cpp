@@ -77,12 +77,12 @@ TEST(ComputedDataChannel, OnlineTableRowsAndFallbacks)
         {11, 8, 0},         {11, -2, 0},
         {12, 7, 0},         {12, 16, 0},
         {13, 0, 6},         {14, 6, 6},
-        {17, 5, 6},         {19, 4, 6},
+        {17, 5, 0},         {19, 4, 6},
         {20, 1, 6},         {3, 0, 0, 7000.0f / 9},
         {21, 2, 0, 75.72f}, {21, -4, 0, 31.69f},
         {24, 2, 0, 7},      {22, 0, 6},
-        {24, 0, 6},         {102, 0, 6},
-        {103, 0, 6},        {2, 3, 0},
+        {24, 0, 6},         {102, 0, 0},
+        {103, 0, 0},        {2, 3, 0},
     };
     const Case filter_math_volume_rows[] = {
         {4, -1, 0, v}, {4, 7, 0, v}, {5, 0, 0, 7}, {6, 0, 0, 7}, {7, 1, 0, 7}, {8, 0, 0, 7}, {12, 14, 0, 0},
@@ -176,7 +176,7 @@ TEST(ComputedDataChannel, ValueBarFeedWithoutItsRecordFailsWithTheBaseEvaluatorI
     ASSERT_TRUE(channel.HasOnlineFunction());
     EXPECT_EQ(channel.WriteCompDataToOnlineBuffer(frame, 0), 4.0f);
     d.m_function_type = 100;
-    EXPECT_EQ(channel.SetOnlineCompChannelSettings(d, 100, nullptr), NOT_AVAILABLE);
+    EXPECT_EQ(channel.SetOnlineCompChannelSettings(d, 100, nullptr), 0);
     d.m_online_calc_list = nullptr;
     EXPECT_THROW(channel.SetOnlineCompChannelSettings(d, 100, nullptr), std::out_of_range);
     channel.DeleteOnlineCircularBuffer();
@@ -213,7 +213,10 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
         {24, 2, 0, {5, 7, 9, 11, 13}},
         {3, 0, 0, {}}, // too short for the derivative's edges
         {23, 0, NOT_AVAILABLE, {}},
-        {100, 0, NOT_AVAILABLE, {}},
+        {100, 0, 0, zeros}, // no online-calculation list: nothing written
+        {17, 0, 0, zeros},  // volume = conductance x 0 - 0
+        {17, 5, 0, {}},     // no diameter or thickness
+        {17, -1, 0, {}},
     };
     for (const Case& c : cases) {
         zvotest::UiRecorder ui;

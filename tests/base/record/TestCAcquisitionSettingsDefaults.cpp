@@ -117,16 +117,18 @@ const DefaultCase DEFAULT_CASES[] = {
     {22263, 0, -1, 0, "(Pressure)", "mmHg", "mmHg", NONE, {}},
     {22264, 0, -1, 0, "(Pressure)", "mmHg", "mmHg", NONE, {}},
     {22283, 0, -1, 0, "(Pressure)", "mmHg", "mmHg", NONE, {}},
-    // Both edges of the online ranges: the pressure-volume loop's from its catalog, the
-    // others with their tables still empty.
+    // Both edges of the online ranges, titled and united from their catalogs' short labels
+    // and units, blanks included.
     {22212, 0, 100, 1, "Time(Pressure)", "sec", "sec", NONE, {}},
     {22230, 0, 100, 19, "  EA   (Pressure)", "mmHg/uL", "mmHg/uL", NONE, {}},
-    {22233, 0, 101, 1, "(Pressure)", "", "", NONE, {}},
-    {22248, 0, 101, 16, "(Pressure)", "", "", NONE, {}},
-    {22251, 0, 102, 1, "(Pressure)", "", "", NONE, {}},
-    {22262, 0, 102, 12, "(Pressure)", "", "", NONE, {}},
-    {22265, 0, 103, 1, "(Pressure)", "", "", NONE, {}},
-    {22282, 0, 103, 18, "(Pressure)", "", "", NONE, {}},
+    {22233, 0, 101, 1, "Time(Pressure)", "sec", "sec", NONE, {}},
+    {22248, 0, 101, 16, "P1:PH(Pressure)", "mmHg", "mmHg", NONE, {}},
+    {22251, 0, 102, 1, " Time (Pressure)", "sec", "sec", NONE, {}},
+    {22262, 0, 102, 12, " RR (Pressure)", "bpm", "bpm", NONE, {}},
+    {22265, 0, 103, 1, " Time (Pressure)", "sec", "sec", NONE, {}},
+    {22266, 0, 103, 2, "VO2(Pressure)", "L/min", "L/min", NONE, {}},
+    {22271, 0, 103, 7, "  REE   (Pressure)", "kcal/day", "kcal/day", NONE, {}},
+    {22282, 0, 103, 18, "Lactate(Pressure)", "#", "#", NONE, {}},
     // Sources of every category, and those that name no record.
     {20000, 65, 0, 0, "Raw(Stim)", "mA", "mA", NONE, {}},
     {20000, 129, 0, 0, "Raw(Area)", "V.s", "V.s", NONE, {}},
@@ -196,33 +198,4 @@ TEST(AcquisitionSettingsDefaults, WithoutAnalogRecordsADefaultRecordStandsIn)
     EXPECT_EQ(units.m_units, wxT("Volt.s"));
     EXPECT_EQ(settings.m_source_channels[0], 3);
     EXPECT_EQ(settings.m_parameters[0], 200);
-}
-
-// The online tables are read by subtype, entry [n] only while the table holds it.
-TEST(AcquisitionSettingsDefaults, OnlineTablesAreReadBySubtypeWhenTheyHoldIt)
-{
-    auto& labels = CZvoOnlineCalcData::Online_MC_Short_Labels;
-    auto& units_table = CZvoOnlineCalcData::Online_MC_Units;
-    ASSERT_TRUE(labels.empty());
-    ASSERT_TRUE(units_table.empty());
-    labels = {wxT(""), wxT("VO2"), wxT("VCO2")};
-    units_table = {wxT("#"), wxT("ml/min"), wxT("ml/min")};
-    const CAcquisitionSettings s = Sources();
-    struct Case
-    {
-        int id;
-        const char* title;
-        const char* units;
-    };
-    const Case cases[] = {
-        {22265, "VO2(Pressure)", "ml/min"}, {22266, "VCO2(Pressure)", "ml/min"}, {22267, "(Pressure)", ""}};
-    for (const Case& c : cases) {
-        CChannelUnitsSettings units;
-        const CCompChannelSettings settings = s.GetCompChannelSettings(c.id, 0, &units);
-        EXPECT_EQ(settings.m_title, c.title) << c.id;
-        EXPECT_EQ(units.m_units, c.units) << c.id;
-        EXPECT_EQ(units.m_default_units, c.units) << c.id;
-    }
-    labels.clear();
-    units_table.clear();
 }

@@ -8,6 +8,8 @@
 #include "CZvoOnlineBPCalc.h"
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineMBCartCalc.h"
+#include "CZvoOnlineMixingChamberCalc.h"
+#include "CZvoOnlineOSBCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "MovingAverageFilter.h"
 
@@ -363,6 +365,83 @@ TEST(AllocationFree, MetabolicCalculator)
             EXPECT_GT(rows, 20) << breaths << " " << percent;
         }
     }
+}
+
+// The mixing-chamber calculator with and without its optional channels, periods of 0.7 s;
+// the vital-signs calculator over windows of one minute at 500 per second, which transforms
+// each window in place.
+TEST(AllocationFree, MixingChamberAndVitalSignsCalculators)
+{
+    std::vector<float> frame(256, 0.0f);
+    for (const std::vector<int32_t>& channels :
+         {std::vector<int32_t>{3, 4, 5}, std::vector<int32_t>{3, 4, 5, 6, 7, 0, 0, 0, 8}}) {
+        CZvoOnlineCalcData record;
+        record.m_type = CZvoOnlineCalcData::TYPE_MIXING_CHAMBER;
+        record.m_sampling_rate = 1000;
+        record.m_channels = channels;
+        record.m_params = {0.7, 20.93, 0.03, 70};
+        CZvoOnlineMixingChamberCalc calculator(&record);
+        EXPECT_EQ(AllocationsOf([&] {
+                      for (int i = 0; i < 100000; ++i) {
+                          frame[3] = static_cast<float>(16.5 + 0.1 * Sample(i));
+                          frame[4] = static_cast<float>(4.2 + 0.1 * Sample(i + 3));
+                          frame[5] = static_cast<float>(i) * 0.001f;
+                          frame[6] = frame[7] = frame[8] = static_cast<float>(Sample(i + 9));
+                          calculator.Eval(frame.data());
+                      }
+                  }),
+                  0)
+            << channels.size();
+        EXPECT_EQ(record.m_values[0], 142);
+    }
+    CChannelUnitsSettings pulse, co2;
+    pulse.m_display_min = -1;
+    pulse.m_display_max = 1;
+    co2.m_display_min = 0;
+    co2.m_display_max = 8;
+    CZvoOnlineCalcData record;
+    record.m_type = CZvoOnlineCalcData::TYPE_VITAL_SIGNS;
+    record.m_sampling_rate = 500;
+    record.m_channels = {3, 4, 5};
+    record.m_params = {0, 50, 10, 0};
+    record.m_units1 = &pulse;
+    record.m_units2 = &co2;
+    CZvoOnlineOSBCalc calculator(&record);
+    int windows = 0;
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (int i = 0; i < 100000; ++i) {
+                      frame[3] = (i % 433) < 40 ? 0.9f : -0.8f;
+                      frame[4] = (i % 2100) < 900 ? 5.0f : 0.3f;
+                      frame[5] = 97;
+                      windows += calculator.Eval(frame.data()) ? 1 : 0;
+                  }
+              }),
+              0);
+    EXPECT_EQ(windows, 3);
+}
+
+// The wall-stress evaluator through the channel's factory.
+TEST(AllocationFree, WallStressEvaluator)
+{
+    CCompChannelSettings d;
+    d.m_function_type = 17;
+    d.m_subtype = 5;
+    d.m_source_channels[0] = 3;
+    d.m_source_channels[1] = 4;
+    d.m_source_channels[2] = 5;
+    CComputedDataChannel channel(128);
+    ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::vector<float> frame(256, 1.0f);
+    double sum = 0;
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (int i = 0; i < 100000; ++i) {
+                      frame[3] = static_cast<float>(100 + Sample(i));
+                      sum += fn->Eval(frame.data());
+                  }
+              }),
+              0);
+    EXPECT_TRUE(std::isfinite(sum));
 }
 
 TEST(AllocationFree, CountingSeesAnAllocation)

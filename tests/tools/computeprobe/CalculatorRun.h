@@ -7,6 +7,8 @@
 #include "CZvoOnlineCalcData.h"
 #include "CZvoOnlineGenericCalcFn.h"
 #include "CZvoOnlineMBCartCalc.h"
+#include "CZvoOnlineMixingChamberCalc.h"
+#include "CZvoOnlineOSBCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
 #include "../ProbeLine.h"
 
@@ -47,6 +49,19 @@ public:
             m_record.m_units1 = &m_units;
             const double low = in.Number();
             SetRange(low, in.Number());
+        } else if (cmd == "calcunits2") {
+            m_record.m_units2 = &m_units2;
+            m_units2.m_display_min = in.Number();
+            m_units2.m_display_max = in.Number();
+        } else if (cmd == "calcpressure") {
+            CZvoOnlineCalcData::m_barometric_pressure = static_cast<float>(in.Number());
+        } else if (cmd == "calcstore") {
+            // The record becomes number k of the document's list that feed channels read.
+            const int number = in.Int();
+            if (number >= 1 && number <= static_cast<int>(m_document.size()))
+                m_document[static_cast<size_t>(number - 1)] = m_record;
+            else
+                std::cerr << "no record number " << number << '\n';
         } else if (cmd == "calcrange") {
             const long frame = static_cast<long>(in.Number());
             const double low = in.Number();
@@ -66,6 +81,15 @@ public:
         return true;
     }
 
+    // The document's list of twelve records, numbered from 1.
+    std::vector<CZvoOnlineCalcData*>* Document()
+    {
+        m_document_list.clear();
+        for (CZvoOnlineCalcData& record : m_document)
+            m_document_list.push_back(&record);
+        return &m_document_list;
+    }
+
 private:
     void SetRange(double low, double high)
     {
@@ -82,6 +106,10 @@ private:
             return std::make_unique<CZvoOnlineBPCalc>(&m_record);
         if (type == CZvoOnlineCalcData::TYPE_METABOLIC)
             return std::make_unique<CZvoOnlineMBCartCalc>(&m_record);
+        if (type == CZvoOnlineCalcData::TYPE_MIXING_CHAMBER)
+            return std::make_unique<CZvoOnlineMixingChamberCalc>(&m_record);
+        if (type == CZvoOnlineCalcData::TYPE_VITAL_SIGNS)
+            return std::make_unique<CZvoOnlineOSBCalc>(&m_record);
         return std::make_unique<CZvoOnlineGenericCalcFn>(&m_record);
     }
 
@@ -139,7 +167,9 @@ private:
     }
 
     CZvoOnlineCalcData m_record;
-    CChannelUnitsSettings m_units;
+    CChannelUnitsSettings m_units, m_units2;
+    std::array<CZvoOnlineCalcData, 12> m_document;
+    std::vector<CZvoOnlineCalcData*> m_document_list;
     std::map<long, std::pair<double, double>> m_ranges;
     std::map<int, std::vector<float>> m_inputs;
 };

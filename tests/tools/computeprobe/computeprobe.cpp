@@ -25,6 +25,11 @@
 //   calcunits min max                its first units record, with this display range
 //   calcrange frame min max          the display range changes before that frame
 //   calcinput idx n v1..vn           the values of frame slot idx, frame by frame
+//   calcunits2 min max               its second units record, with this display range
+//   calcpressure mmHg                the barometric pressure shared by the calculations
+//   calcstore k                      copies the record into number k of the document's list
+//                                    (1 to 12), which computed channels take as theirs
+//   pressure mmHg                    the block's measured barometric pressure
 //   calcrun                          builds the calculator and runs the frames: "params"
 //                                    the parameters after construction, "row t v..." for
 //                                    each row published at frame t, "ends t..." the frames
@@ -91,6 +96,8 @@ public:
             Range(in);
         else if (cmd == "channel")
             AddChannel(in);
+        else if (cmd == "pressure")
+            m_pressure = in.Int();
         else if (cmd == "extra" && m_last)
             m_last->m_extra_parameters = in.Counted();
         else if (cmd == "expr" && m_last)
@@ -158,6 +165,8 @@ private:
             d.m_parameters[i] = in.Number();
         for (int& source : d.m_source_channels)
             source = in.Int();
+        d.m_online_calc_list = m_calculator.Document();
+        d.m_start_barometric_pressure = m_pressure;
         m_last = &m_bench->AddComputed(d);
     }
 
@@ -182,6 +191,7 @@ private:
 
     std::unique_ptr<zvotest::ComputeBench> m_bench;
     CCompChannelSettings* m_last = nullptr;
+    int m_pressure = -1;
     probe::CalculatorRun m_calculator;
 };
 

@@ -1,0 +1,3 @@
+#include "CZvoOnlineBPToolBar.h"
+
+CZvoOnlineBPToolBar::~CZvoOnlineBPToolBar() = default;

@@ -1,0 +1,3 @@
+#include "CZvoOnlineMBToolBar.h"
+
+CZvoOnlineMBToolBar::~CZvoOnlineMBToolBar() = default;

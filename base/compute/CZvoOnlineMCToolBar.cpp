@@ -1,0 +1,3 @@
+#include "CZvoOnlineMCToolBar.h"
+
+CZvoOnlineMCToolBar::~CZvoOnlineMCToolBar() = default;

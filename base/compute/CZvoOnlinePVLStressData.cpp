@@ -1,0 +1,3 @@
+#include "CZvoOnlinePVLStressData.h"
+
+CZvoOnlinePVLStressData::~CZvoOnlinePVLStressData() = default;

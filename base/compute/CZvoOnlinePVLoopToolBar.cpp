@@ -1,0 +1,3 @@
+#include "CZvoOnlinePVLoopToolBar.h"
+
+CZvoOnlinePVLoopToolBar::~CZvoOnlinePVLoopToolBar() = default;

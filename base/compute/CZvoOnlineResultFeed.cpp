@@ -1,0 +1,3 @@
+#include "CZvoOnlineResultFeed.h"
+
+CZvoOnlineResultFeed::~CZvoOnlineResultFeed() = default;

@@ -1,0 +1,10 @@
+#include "CZvoOnlineBioFeedbackCalc.h"
+
+CZvoOnlineBioFeedbackCalc::CZvoOnlineBioFeedbackCalc(CZvoOnlineCalcData* record) : CZvoOnlineGenericCalcFn(record) {}
+
+CZvoOnlineBioFeedbackCalc::~CZvoOnlineBioFeedbackCalc() = default;
+
+bool CZvoOnlineBioFeedbackCalc::Eval(const float*)
+{
+    return false;
+}
