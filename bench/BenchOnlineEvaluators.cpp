@@ -8,6 +8,8 @@
 //   BenchOnlineEvaluators --benchmark_filter=Derived    leads, QRS detector, ventilation, band powers
 //   BenchOnlineEvaluators --benchmark_filter=Spectrum   a band power's spectrum beside the bare transform
 //   BenchOnlineEvaluators --benchmark_filter=Breath     the breath-by-breath calculator
+//   BenchOnlineEvaluators --benchmark_filter=Template   the template match beside its plain loop
+//   BenchOnlineEvaluators --benchmark_filter=TimeShift  the time-shifted copy
 // Each row reports items_per_second in frames per second. The plain loops: "PlainThresholdLoop"
 // (absolute thresholds) and "PlainPercentLoop" (percent thresholds that follow the display
 // range every frame) for the periodic measures; "PlainIntegralLoop/mode", "PlainDerivativeLoop",
@@ -18,7 +20,10 @@
 // "PlainBreathLoop" (the breath calculator's crossing test and extremes) for the derived
 // evaluators and the breath calculator; "PlainWindowedTransform" (the Blackman weighting
 // of 1000 samples and CZvoFFT::fft of them) beside "PowerSpectrum" (200 frames of the
-// alpha power at 1000 per second, which take one spectrum).
+// alpha power at 1000 per second, which take one spectrum); "PlainTemplateLoop/points" (the
+// doubled history and the band test of every window value written out) beside
+// "Template/points", over a band that the sine always lies in, so that every frame tests
+// all its points.
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CComputedDataChannel.h"
@@ -30,6 +35,7 @@
 #include "CZvoOnlineGenericFn.h"
 #include "CZvoOnlineMBCartCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
+#include "CZvoOnlineTemplateData.h"
 #include "CzvoTemperature.h"
 
 #include <benchmark/benchmark.h>
@@ -723,6 +729,92 @@ void PeriodicRows(benchmark::internal::Benchmark* b)
     }
 }
 
+// ---- Template match and time shift.
+
+// A template of points values whose band, -3.5 to 3.5 at every point, holds the sine of ch1.
+CCompChannelSettings TemplateBenchDefinition(int points)
+{
+    CCompChannelSettings d;
+    d.m_function_type = 16;
+    d.m_source_channels[0] = MEASURED;
+    d.m_parameters[2] = points;
+    const size_t n = static_cast<size_t>(points);
+    d.m_extra_parameters.assign(n, 0.0);
+    d.m_extra_parameters.insert(d.m_extra_parameters.end(), n, 3.5);
+    d.m_extra_parameters.insert(d.m_extra_parameters.end(), n, -3.5);
+    return d;
+}
+
+// The template evaluator made by the channel's factory: range(0) the points.
+void TemplateEvaluator(benchmark::State& state)
+{
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(TemplateBenchDefinition(static_cast<int>(state.range(0))), RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same history, written twice, and the same test of every window value against its
+// point's limits, with no call between.
+void PlainTemplateLoop(benchmark::State& state)
+{
+    const int points = static_cast<int>(state.range(0));
+    const size_t n = static_cast<size_t>(points);
+    const std::vector<double> upper(n, 3.5), lower(n, -3.5);
+    std::vector<double> history(2 * n, 0.0);
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    int position = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const double x = frame[MEASURED];
+        history[static_cast<size_t>(position)] = x;
+        history[static_cast<size_t>(position + points)] = x;
+        const double* window = &history[static_cast<size_t>(position + 1)];
+        double highest = window[0];
+        for (int k = 0; k < points; ++k) {
+            const double w = window[k];
+            if (!(w <= upper[static_cast<size_t>(k)] && w >= lower[static_cast<size_t>(k)])) {
+                highest = 0;
+                break;
+            }
+            if (w > highest)
+                highest = w;
+        }
+        if (++position == points)
+            position = 0;
+        benchmark::DoNotOptimize(static_cast<float>(highest));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void TimeShiftEvaluator(benchmark::State& state)
+{
+    CCompChannelSettings d;
+    d.m_function_type = 18;
+    d.m_source_channels[0] = MEASURED;
+    d.m_parameters[1] = 0.5;
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(PlainThresholdLoop);
@@ -746,5 +838,9 @@ BENCHMARK(PlainWindowedTransform);
 BENCHMARK(PowerSpectrum);
 BENCHMARK(PlainBreathLoop);
 BENCHMARK(BreathCalculator)->ArgNames({"breaths", "percent"})->Args({1, 0})->Args({4, 0})->Args({1, 1});
+
+BENCHMARK(PlainTemplateLoop)->ArgName("points")->Arg(10)->Arg(200);
+BENCHMARK(TemplateEvaluator)->Name("Template")->ArgName("points")->Arg(10)->Arg(200);
+BENCHMARK(TimeShiftEvaluator)->Name("TimeShift");
 
 BENCHMARK_MAIN();

@@ -159,8 +159,8 @@ namespace {
 
 // The alignment of record with the block, false when nothing can be placed: no samples, no
 // positions to fill, or a start time unset.
-bool AlignGaze(const wxDateTime& block_start, const CGazePointData* record, double rate, int& count,
-               size_t stored, GazeAlignment& at)
+bool AlignGaze(const wxDateTime& block_start, const CGazePointData* record, double rate, int& count, size_t stored,
+               GazeAlignment& at)
 {
     count = std::min<int64_t>(count, static_cast<int64_t>(stored));
     if (record == nullptr || record->m_gaze_data.empty() || count <= 0)

@@ -12,8 +12,7 @@
 class CZvoOnlineTimeShiftData final : public CZvoOnlineRawData
 {
 public:
-    CZvoOnlineTimeShiftData(CCompChannelSettings* settings, int64_t shift)
-        : CZvoOnlineRawData(settings), m_shift(shift)
+    CZvoOnlineTimeShiftData(CCompChannelSettings* settings, int64_t shift) : CZvoOnlineRawData(settings), m_shift(shift)
     {
     }
     ~CZvoOnlineTimeShiftData() override;

@@ -65,7 +65,7 @@ TEST(ComputedDataChannel, OnlineTableRowsAndFallbacks)
         {12, 7, 0},         {12, 16, 0},         {4, -1, 6},    {7, 1, 6},  {8, 0, 6},  {12, 14, 6},
         {13, 0, 6},         {14, 6, 6},          {17, 5, 6},    {19, 4, 6}, {20, 1, 6}, {3, 0, 0, 7000.0f / 9},
         {21, 2, 0, 75.72f}, {21, -4, 0, 31.69f}, {24, 2, 0, 7}, {22, 0, 6}, {24, 0, 6}, {102, 0, 6},
-        {103, 0, 6},        {2, 3, 0},           {16, 0, 0},    {18, 0, 0, 7},
+        {103, 0, 6},        {2, 3, 0},
     };
     float frame[256] = {};
     frame[0] = 7;
@@ -192,9 +192,7 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
         {21, 2, 0, std::vector<float>(5, static_cast<float>(75.72f * 2.0 + 3))},
         {24, 2, 0, {5, 7, 9, 11, 13}},
         {3, 0, 0, {}}, // too short for the derivative's edges
-        {23, 0, 0, zeros}, // no gaze samples: the zeros stay
-        {16, 0, 0, {}},    // no template
-        {18, 0, 0, {5, 7, 9, 11, 13}},
+        {23, 0, 0, zeros},
         {100, 0, NOT_AVAILABLE, {}},
     };
     for (const Case& c : cases) {

@@ -126,8 +126,8 @@ TEST(EyeTrackingChannels, RecordsStartingBeforeTheBlockAndRunningPastIt)
 TEST(EyeTrackingChannels, VelocityOfTheBestPointOfGaze)
 {
     GazeBlock block;
-    const float points[][3] = {{2.0f, 0.1f, 0.1f}, {2.5f, 0.4f, 0.5f}, {3.0f, 0.4f, 0.5f}, {3.0f, 0.9f, 0.9f},
-                               {4.0f, 0.4f, 0.5f}};
+    const float points[][3] = {
+        {2.0f, 0.1f, 0.1f}, {2.5f, 0.4f, 0.5f}, {3.0f, 0.4f, 0.5f}, {3.0f, 0.9f, 0.9f}, {4.0f, 0.4f, 0.5f}};
     for (const auto& p : points) {
         CEyeTrackingData s = GazeSample(p[0]);
         s.m_bpog_x = p[1];
@@ -167,14 +167,14 @@ TEST(EyeTrackingChannels, AreasOfInterestRelativeToTheImageOnShow)
         s.m_fpog_y = y;
         block.gaze.m_gaze_data.push_back(s);
     };
-    add(2.0f, 0.3f, 0.4f, "IMAGE:300:150:/pics/a.png"); // never evaluated itself
-    add(2.25f, 0.3f, 0.4f, "");                          // no image known yet
-    add(2.5f, 0.3f, 0.4f, "IMAGE:300:150:/pics/a.png");  // (100, 100): a corner
-    add(2.75f, 0.4f, 0.4f, "");                          // (200, 100): the far edge
-    add(3.0f, 0.41f, 0.4f, "");                          // (210, 100)
+    add(2.0f, 0.3f, 0.4f, "IMAGE:300:150:/pics/a.png");   // never evaluated itself
+    add(2.25f, 0.3f, 0.4f, "");                           // no image known yet
+    add(2.5f, 0.3f, 0.4f, "IMAGE:300:150:/pics/a.png");   // (100, 100): a corner
+    add(2.75f, 0.4f, 0.4f, "");                           // (200, 100): the far edge
+    add(3.0f, 0.41f, 0.4f, "");                           // (210, 100)
     add(3.25f, 0.41f, 0.4f, "IMAGE:400:150:/pics/b.png"); // the image moved: (110, 100)
-    add(3.5f, 0.3f, 0.4f, "IMAGE:400:150:/pics/b.png");  // (0, 100)
-    add(3.75f, 0.1f, 0.2f, "IMAGE:50:20:/pics/c.png");   // above and left of the screen
+    add(3.5f, 0.3f, 0.4f, "IMAGE:400:150:/pics/b.png");   // (0, 100)
+    add(3.75f, 0.1f, 0.2f, "IMAGE:50:20:/pics/c.png");    // above and left of the screen
     EyeTrackingAOI& area = CGazePointData::m_user_settings.m_aoi[2];
     area.m_kind = 2;
     area.m_x1 = 100;

@@ -223,9 +223,9 @@ TEST(TimeShiftChannels, ShiftsAtAndBeyondTheLengthAndFromDamagedFiles)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {0.4, input.front(), 40},  {-0.4, input.back(), 40},        {0.45, input.front(), 45},
-        {-5, input.back(), 500},   {1e300, input.front(), INT_MAX}, {-1e300, input.back(), INT_MAX},
-        {nan, std::nanf(""), 0},   {1e7, input.front(), 1000000000},
+        {0.4, input.front(), 40}, {-0.4, input.back(), 40},         {0.45, input.front(), 45},
+        {-5, input.back(), 500},  {1e300, input.front(), INT_MAX},  {-1e300, input.back(), INT_MAX},
+        {nan, std::nanf(""), 0},  {1e7, input.front(), 1000000000},
     };
     for (const Case& c : cases) {
         ComputeBench bench(100);
@@ -249,4 +249,25 @@ TEST(TimeShiftChannels, ShiftsAtAndBeyondTheLengthAndFromDamagedFiles)
     fn = dynamic_cast<const CZvoOnlineTimeShiftData*>(channel.GetOnlineFunction());
     ASSERT_NE(fn, nullptr);
     EXPECT_EQ(fn->GetShift(), 257);
+}
+
+// The factory's rows: their own evaluators, set up without a result code; the eye-tracking
+// rows keep the base evaluator, whose value is 0.
+TEST(TemplateMatchChannels, FactoryRowsOfTheTemplateTimeShiftAndEyeTracking)
+{
+    float frame[256] = {};
+    frame[0] = 0.25f;
+    struct Case
+    {
+        int type, subtype;
+        float value;
+    };
+    for (const Case c :
+         {Case{TEMPLATE_MATCH, 0, 0.25f}, Case{TIME_SHIFT, 3, 0.25f}, Case{23, 0, 0}, Case{23, 1, 0}, Case{23, 2, 0}}) {
+        CCompChannelSettings d = ComputedDefinition(c.type, c.subtype, 0);
+        d.m_parameters[2] = 1; // the one-point template
+        CComputedDataChannel channel(128);
+        EXPECT_EQ(channel.SetOnlineCompChannelSettings(d, 100, nullptr), 0) << c.type << "/" << c.subtype;
+        EXPECT_EQ(channel.GetOnlineFunction()->Eval(frame), c.value) << c.type << "/" << c.subtype;
+    }
 }

@@ -143,35 +143,16 @@ const std::vector<WaveformCatalog>& WaveformCatalogs()
          &C::Online_ERG_Units,
          &C::ERG_Decimal_Resolution,
          {
-             {nullptr, "Sel #(#)", "#", 0},
-             {nullptr, "B-wave", "uV", 3},
-             {nullptr, "T(B)", "ms", 3},
-             {nullptr, "A-wave", "uV", 3},
-             {nullptr, "T(A)", "ms", 3},
-             {nullptr, "Delay BS", "ms", 3},
-             {nullptr, "Notes", "", 0},
-             {nullptr, "P1", "uV", 3},
-             {nullptr, "T(P1)", "ms", 3},
-             {nullptr, "N2", "uV", 3},
-             {nullptr, "T(N2)", "ms", 3},
-             {nullptr, "P3", "uV", 3},
-             {nullptr, "T(P3)", "ms", 3},
-             {nullptr, "N4", "uV", 3},
-             {nullptr, "T(N4)", "ms", 3},
-             {nullptr, "P5", "uV", 3},
-             {nullptr, "T(P5)", "ms", 3},
-             {nullptr, "N6", "uV", 3},
-             {nullptr, "T(N6)", "ms", 3},
-             {nullptr, "P7", "uV", 3},
-             {nullptr, "T(P7)", "ms", 3},
-             {nullptr, "N8", "uV", 3},
-             {nullptr, "T(N8)", "ms", 3},
-             {nullptr, "P9", "uV", 3},
-             {nullptr, "T(P9)", "ms", 3},
-             {nullptr, "N10", "uV", 3},
-             {nullptr, "T(N10)", "ms", 3},
-             {nullptr, "P11", "uV", 3},
-             {nullptr, "T(P11)", "ms", 3},
+             {nullptr, "Sel #(#)", "#", 0}, {nullptr, "B-wave", "uV", 3}, {nullptr, "T(B)", "ms", 3},
+             {nullptr, "A-wave", "uV", 3},  {nullptr, "T(A)", "ms", 3},   {nullptr, "Delay BS", "ms", 3},
+             {nullptr, "Notes", "", 0},     {nullptr, "P1", "uV", 3},     {nullptr, "T(P1)", "ms", 3},
+             {nullptr, "N2", "uV", 3},      {nullptr, "T(N2)", "ms", 3},  {nullptr, "P3", "uV", 3},
+             {nullptr, "T(P3)", "ms", 3},   {nullptr, "N4", "uV", 3},     {nullptr, "T(N4)", "ms", 3},
+             {nullptr, "P5", "uV", 3},      {nullptr, "T(P5)", "ms", 3},  {nullptr, "N6", "uV", 3},
+             {nullptr, "T(N6)", "ms", 3},   {nullptr, "P7", "uV", 3},     {nullptr, "T(P7)", "ms", 3},
+             {nullptr, "N8", "uV", 3},      {nullptr, "T(N8)", "ms", 3},  {nullptr, "P9", "uV", 3},
+             {nullptr, "T(P9)", "ms", 3},   {nullptr, "N10", "uV", 3},    {nullptr, "T(N10)", "ms", 3},
+             {nullptr, "P11", "uV", 3},     {nullptr, "T(P11)", "ms", 3},
          }},
     };
     return catalogs;
@@ -209,9 +190,12 @@ TEST(WaveformModuleCatalogs, EveryEntryOfEveryTable)
         const size_t n = catalog.entries.size();
         ASSERT_EQ(static_cast<size_t>(catalog.count), n);
         ASSERT_EQ(catalog.decimals->size(), n);
-        ExpectWaveformTable(catalog.long_labels, [](const WaveformCatalogEntry& e) { return e.long_label; }, catalog);
-        ExpectWaveformTable(catalog.short_labels, [](const WaveformCatalogEntry& e) { return e.short_label; }, catalog);
-        ExpectWaveformTable(catalog.units, [](const WaveformCatalogEntry& e) { return e.unit; }, catalog);
+        ExpectWaveformTable(
+            catalog.long_labels, [](const WaveformCatalogEntry& e) { return e.long_label; }, catalog);
+        ExpectWaveformTable(
+            catalog.short_labels, [](const WaveformCatalogEntry& e) { return e.short_label; }, catalog);
+        ExpectWaveformTable(
+            catalog.units, [](const WaveformCatalogEntry& e) { return e.unit; }, catalog);
         for (size_t i = 0; i < n; ++i)
             EXPECT_EQ((*catalog.decimals)[i], catalog.entries[i].decimals) << i;
     }

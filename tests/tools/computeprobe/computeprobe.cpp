@@ -193,9 +193,9 @@ private:
             const int k = in.Int();
             const std::vector<double> v = in.Numbers(5);
             if (k >= 0 && k < UserEyeTrackingSettings::NUM_AOI)
-                CGazePointData::m_user_settings.m_aoi[k] = EyeTrackingAOI{static_cast<int32_t>(v[0]), static_cast<float>(v[1]),
-                                                                          static_cast<float>(v[2]), static_cast<float>(v[3]),
-                                                                          static_cast<float>(v[4])};
+                CGazePointData::m_user_settings.m_aoi[k] =
+                    EyeTrackingAOI{static_cast<int32_t>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+                                   static_cast<float>(v[3]), static_cast<float>(v[4])};
         } else if (cmd == "gazesample") {
             const std::vector<double> v = in.Numbers(7);
             CEyeTrackingData s;
