@@ -15,10 +15,10 @@ using zvotest::ComputedDefinition;
 namespace {
 
 constexpr int EYE_TRACKING = 23;
-constexpr int VELOCITY = 0, AOI = 1, PUPIL = 2;
+constexpr int GAZE_SPEED = 0, GAZE_AREA = 1, GAZE_PUPIL = 2;
 using Series = std::vector<float>;
 
-wxDateTime Millis(int64_t ms)
+wxDateTime GazeMillis(int64_t ms)
 {
     return wxDateTime(wxLongLong(ms));
 }
@@ -40,8 +40,8 @@ struct GazeBlock : ComputeBench
     explicit GazeBlock(size_t count = 12, int64_t record_delay = 500) : ComputeBench(4)
     {
         AddSource(0, Series(count, 0.0f));
-        settings.m_start_time = Millis(1000);
-        gaze.m_start_time = Millis(1000 + record_delay);
+        settings.m_start_time = GazeMillis(1000);
+        gaze.m_start_time = GazeMillis(1000 + record_delay);
     }
     // The channel of subtype with param1 to param3, computed offline.
     Series Compute(int subtype, double p1 = 0, double p2 = 0, const char* filter = "")
@@ -63,7 +63,7 @@ struct GazeBlock : ComputeBench
 // is of subtype with param1, at 4 samples per second.
 struct NinesChannel
 {
-    explicit NinesChannel(int count, int subtype = PUPIL, double p1 = 0) : channel(ComputeBench::FIRST_COMPUTED)
+    explicit NinesChannel(int count, int subtype = GAZE_PUPIL, double p1 = 0) : channel(ComputeBench::FIRST_COMPUTED)
     {
         CCompChannelSettings d = ComputedDefinition(EYE_TRACKING, subtype, -1);
         d.m_parameters[1] = p1;
@@ -95,15 +95,15 @@ TEST(EyeTrackingChannels, PupilValuesFillUpToTheirPositions)
     for (const auto& [time, left, right] : std::vector<std::tuple<float, float, float>>{
              {2.0f, 1, 10}, {2.5f, 2, 20}, {3.0f, 3, 0}, {3.0f, 4, 40}, {4.0f, 5, 50}})
         block.gaze.m_gaze_data.push_back(GazeSample(time, left, right));
-    EXPECT_EQ(block.Compute(PUPIL, 0), (Series{2, 2, 2, 2, 3, 3, 5, 5, 5, 5, 0, 0}));
-    EXPECT_EQ(block.Compute(PUPIL, 1), (Series{20, 20, 20, 20, 0, 0, 50, 50, 50, 50, 0, 0}));
+    EXPECT_EQ(block.Compute(GAZE_PUPIL, 0), (Series{2, 2, 2, 2, 3, 3, 5, 5, 5, 5, 0, 0}));
+    EXPECT_EQ(block.Compute(GAZE_PUPIL, 1), (Series{20, 20, 20, 20, 0, 0, 50, 50, 50, 50, 0, 0}));
     // One eye invalid (its value 0): half the other.
-    EXPECT_EQ(block.Compute(PUPIL, 2), (Series{11, 11, 11, 11, 1.5f, 1.5f, 27.5f, 27.5f, 27.5f, 27.5f, 0, 0}));
-    EXPECT_EQ(block.Compute(PUPIL, 3), Series(12, 0.0f));
-    EXPECT_EQ(block.Compute(PUPIL, -1), Series(12, 0.0f));
+    EXPECT_EQ(block.Compute(GAZE_PUPIL, 2), (Series{11, 11, 11, 11, 1.5f, 1.5f, 27.5f, 27.5f, 27.5f, 27.5f, 0, 0}));
+    EXPECT_EQ(block.Compute(GAZE_PUPIL, 3), Series(12, 0.0f));
+    EXPECT_EQ(block.Compute(GAZE_PUPIL, -1), Series(12, 0.0f));
     // The shared time offset moves every sample later: 2.5 s now lands at 5.
     CGazePointData::m_user_settings.m_time_offset = 0.25f;
-    EXPECT_EQ(block.Compute(PUPIL, 0), (Series{2, 2, 2, 2, 2, 3, 3, 5, 5, 5, 5, 0}));
+    EXPECT_EQ(block.Compute(GAZE_PUPIL, 0), (Series{2, 2, 2, 2, 2, 3, 3, 5, 5, 5, 5, 0}));
     CGazePointData::m_user_settings.Reset();
 }
 
@@ -114,11 +114,11 @@ TEST(EyeTrackingChannels, RecordsStartingBeforeTheBlockAndRunningPastIt)
     GazeBlock early(8, -1000); // positions (t - 3.0) * 4
     for (const float t : {2.0f, 2.5f, 3.0f, 4.0f, 4.5f})
         early.gaze.m_gaze_data.push_back(GazeSample(t, t * 10));
-    EXPECT_EQ(early.Compute(PUPIL, 0), (Series{40, 40, 40, 40, 45, 45, 0, 0}));
+    EXPECT_EQ(early.Compute(GAZE_PUPIL, 0), (Series{40, 40, 40, 40, 45, 45, 0, 0}));
     GazeBlock late(5);
     for (const float t : {2.0f, 2.5f, 3.0f, 4.0f, 9.0f})
         late.gaze.m_gaze_data.push_back(GazeSample(t, t * 10));
-    EXPECT_EQ(late.Compute(PUPIL, 0), (Series{25, 25, 25, 25, 30}));
+    EXPECT_EQ(late.Compute(GAZE_PUPIL, 0), (Series{25, 25, 25, 25, 30}));
 }
 
 // The speed of the best point of gaze over the interval from the sample before; samples at
@@ -134,7 +134,7 @@ TEST(EyeTrackingChannels, VelocityOfTheBestPointOfGaze)
         s.m_bpog_y = p[2];
         block.gaze.m_gaze_data.push_back(s);
     }
-    const Series v = block.Compute(VELOCITY);
+    const Series v = block.Compute(GAZE_SPEED);
     ASSERT_EQ(v.size(), 12u);
     for (const float x : v)
         EXPECT_TRUE(std::isfinite(x));
@@ -146,8 +146,8 @@ TEST(EyeTrackingChannels, VelocityOfTheBestPointOfGaze)
     // One sample alone: 0 everywhere, also for the other subtypes.
     GazeBlock single;
     single.gaze.m_gaze_data.push_back(GazeSample(2.0f, 3));
-    EXPECT_EQ(single.Compute(VELOCITY), Series(12, 0.0f));
-    EXPECT_EQ(single.Compute(PUPIL), Series(12, 0.0f));
+    EXPECT_EQ(single.Compute(GAZE_SPEED), Series(12, 0.0f));
+    EXPECT_EQ(single.Compute(GAZE_PUPIL), Series(12, 0.0f));
 }
 
 // Screen corner (100, 50), 1000 by 500 pixels; an image at desktop (300, 150) is at
@@ -181,14 +181,14 @@ TEST(EyeTrackingChannels, AreasOfInterestRelativeToTheImageOnShow)
     area.m_y1 = 100;
     area.m_x2 = 200;
     area.m_y2 = 200;
-    EXPECT_EQ(block.Compute(AOI, 2), (Series{0, 0, 0, 1, 1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(block.Compute(GAZE_AREA, 2), (Series{0, 0, 0, 1, 1, 0, 1, 0, 0, 0}));
     // Only the samples whose text holds the filter; the others are outside and their image
     // positions are not read.
-    EXPECT_EQ(block.Compute(AOI, 2, 1, "a.png"), (Series{0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(block.Compute(AOI, 2, 1, "b.png"), (Series{0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(block.Compute(AOI, 2, 1, ""), block.Compute(AOI, 2, 0));
-    EXPECT_EQ(block.Compute(AOI, 2, 2), Series(10, 0.0f));
-    EXPECT_EQ(block.Compute(AOI, 1), Series(10, 0.0f)); // area 1 is off
+    EXPECT_EQ(block.Compute(GAZE_AREA, 2, 1, "a.png"), (Series{0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(block.Compute(GAZE_AREA, 2, 1, "b.png"), (Series{0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(block.Compute(GAZE_AREA, 2, 1, ""), block.Compute(GAZE_AREA, 2, 0));
+    EXPECT_EQ(block.Compute(GAZE_AREA, 2, 2), Series(10, 0.0f));
+    EXPECT_EQ(block.Compute(GAZE_AREA, 1), Series(10, 0.0f)); // area 1 is off
     // A circle around image pixel (150, 100) of radius 50 holds (100, 100) and (200, 100)
     // on its edge.
     area.m_kind = 1;
@@ -196,20 +196,20 @@ TEST(EyeTrackingChannels, AreasOfInterestRelativeToTheImageOnShow)
     area.m_y1 = 100;
     area.m_x2 = 50;
     area.m_y2 = -7; // a circle ignores it
-    EXPECT_EQ(block.Compute(AOI, 2), (Series{0, 0, 0, 1, 1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(block.Compute(GAZE_AREA, 2), (Series{0, 0, 0, 1, 1, 0, 1, 0, 0, 0}));
     area.m_x2 = 49.5f;
-    EXPECT_EQ(block.Compute(AOI, 2), (Series{0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(block.Compute(GAZE_AREA, 2), (Series{0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
     // Another shape holds nothing.
     area.m_kind = 5;
-    EXPECT_EQ(block.Compute(AOI, 2), Series(10, 0.0f));
+    EXPECT_EQ(block.Compute(GAZE_AREA, 2), Series(10, 0.0f));
     // An area that is off, or a number outside 0 to 3, writes nothing.
     area = EyeTrackingAOI{2, 100, 100, 200, 200};
     for (const double number : {1.0, 4.0, -1.0, 1e30}) {
-        NinesChannel untouched(10, AOI, number);
+        NinesChannel untouched(10, GAZE_AREA, number);
         untouched.channel.GetEyeTrackingAOIData(block.settings.m_start_time, &block.gaze, 10);
         EXPECT_EQ(untouched.Values(), Series(10, 9.0f)) << number;
     }
-    NinesChannel written(10, AOI, 2);
+    NinesChannel written(10, GAZE_AREA, 2);
     written.channel.GetEyeTrackingAOIData(block.settings.m_start_time, &block.gaze, 10);
     EXPECT_EQ(written.Values(), (Series{0, 0, 0, 1, 1, 0, 1, 0, 0, 0}));
     CGazePointData::m_user_settings.Reset();
@@ -226,11 +226,11 @@ TEST(EyeTrackingChannels, NothingWrittenWithoutARecordSamplesPositionsOrStartTim
     CGazePointData unset = block.gaze;
     unset.m_start_time = wxDateTime();
     const wxDateTime start = block.settings.m_start_time;
-    for (int subtype : {VELOCITY, PUPIL}) {
+    for (int subtype : {GAZE_SPEED, GAZE_PUPIL}) {
         NinesChannel c(12, subtype);
         auto run = [&](const wxDateTime& at, const CGazePointData* record, int count) {
-            return subtype == VELOCITY ? c.channel.GetEyeTrackingVelocityData(at, record, count)
-                                       : c.channel.GetEyeTrackingPupilDiameterData(at, record, count);
+            return subtype == GAZE_SPEED ? c.channel.GetEyeTrackingVelocityData(at, record, count)
+                                         : c.channel.GetEyeTrackingPupilDiameterData(at, record, count);
         };
         EXPECT_EQ(run(start, nullptr, 12), 0);
         EXPECT_EQ(run(start, &empty, 12), 0);
@@ -247,8 +247,8 @@ TEST(EyeTrackingChannels, NothingWrittenWithoutARecordSamplesPositionsOrStartTim
     GazeBlock unset_block;
     unset_block.gaze.m_gaze_data = block.gaze.m_gaze_data;
     unset_block.settings.m_start_time = wxDateTime();
-    EXPECT_EQ(unset_block.Compute(PUPIL), Series(12, 0.0f));
-    EXPECT_EQ(block.Compute(PUPIL), (Series{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0}));
+    EXPECT_EQ(unset_block.Compute(GAZE_PUPIL), Series(12, 0.0f));
+    EXPECT_EQ(block.Compute(GAZE_PUPIL), (Series{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0}));
     // Subtypes beyond the three compute nothing.
     EXPECT_EQ(block.Compute(3), Series(12, 0.0f));
 }
@@ -272,10 +272,10 @@ TEST(EyeTrackingChannels, TimeOffsetOfTheRecordAgainstTheBlock)
     };
     CGazePointData record;
     record.m_gaze_data.push_back(GazeSample(0));
-    const wxDateTime block_start = Millis(1765000000000);
+    const wxDateTime block_start = GazeMillis(1765000000000);
     for (const Case& c : cases) {
         record.m_gaze_data.front().m_time = c.first_time;
-        record.m_start_time = Millis(1765000000000 + c.record_minus_block_ms);
+        record.m_start_time = GazeMillis(1765000000000 + c.record_minus_block_ms);
         CGazePointData::m_user_settings.m_time_offset = c.user_offset;
         EXPECT_EQ(record.GetTimeOffsetwrtBlock(block_start), c.expected) << c.record_minus_block_ms;
     }

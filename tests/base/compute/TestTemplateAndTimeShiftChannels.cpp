@@ -59,7 +59,7 @@ TemplateRun RunTemplate(const CCompChannelSettings& d, const Series& input, int 
     return run;
 }
 
-Series Ramp(size_t n)
+Series ShiftTestRamp(size_t n)
 {
     Series s(n);
     for (size_t i = 0; i < n; ++i)
@@ -214,7 +214,7 @@ TEST(TimeShiftChannels, DelayRepeatsTheFirstSampleAndAdvanceTheLast)
 // sample; shifts read from a damaged file saturate, and their edge at the int range.
 TEST(TimeShiftChannels, ShiftsAtAndBeyondTheLengthAndFromDamagedFiles)
 {
-    const Series input = Ramp(40);
+    const Series input = ShiftTestRamp(40);
     struct Case
     {
         double seconds;
