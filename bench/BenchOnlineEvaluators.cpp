@@ -13,6 +13,8 @@
 //   BenchOnlineEvaluators --benchmark_filter=Chamber    the mixing-chamber calculator
 //   BenchOnlineEvaluators --benchmark_filter=Vital      the vital-signs calculator and its window transform
 //   BenchOnlineEvaluators --benchmark_filter='Stress|Feed'  the wall stress and the value-bar feeds
+//   BenchOnlineEvaluators --benchmark_filter=Template   the template match beside its plain loop
+//   BenchOnlineEvaluators --benchmark_filter=TimeShift  the time-shifted copy
 // Each row reports items_per_second in frames per second. The plain loops: "PlainThresholdLoop"
 // (absolute thresholds) and "PlainPercentLoop" (percent thresholds that follow the display
 // range every frame) for the periodic measures; "PlainIntegralLoop/mode", "PlainDerivativeLoop",
@@ -27,15 +29,18 @@
 // (the ring writes and the 2N multiply-adds of the FIR evaluator written out, one sum after
 // the other) and "PlainFirDotLoop/taps/kind" (the same through the filters' dot products),
 // "PlainNotchLoop" (two second-order sections) and "PlainParserLoop" (the expression engine
-// alone on the nine values) for the filters and channel math.
-// "PlainChamberLoop" (the five
-// sums of a mixing-chamber period and its end test) beside "ChamberCalculator/optional";
+// alone on the nine values) for the filters and channel math; "PlainChamberLoop" (the five sums
+// of a mixing-chamber period and its end test) beside "ChamberCalculator/optional";
 // "PlainVitalsLoop" (both crossing tests with their extremes and the windowed interval
 // series) beside "VitalSignsCalculator", whose rows leave out the frame that ends each
 // window of 60 000 frames (one minute at 1000 per second) and with it the window's
 // transform, reported as "VitalSignsWindowTransform" (CZvoFFT::fft of the same 60 000
 // points); "PlainStressLoop" beside "StressEvaluator", "PlainFeedLoop" beside "FeedEvaluator"
 // (the pressure-volume loop feed reading its live record).
+// "PlainTemplateLoop/points" (the
+// doubled history and the band test of every window value written out) beside
+// "Template/points", over a band that the sine always lies in, so that every frame tests
+// all its points.
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CComputedDataChannel.h"
@@ -49,6 +54,7 @@
 #include "CZvoOnlineMixingChamberCalc.h"
 #include "CZvoOnlineOSBCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
+#include "CZvoOnlineTemplateData.h"
 #include "CzvoTemperature.h"
 #include "FunctionParser.h"
 #include "ZvoDotProduct.h"
@@ -1135,6 +1141,92 @@ void PeriodicRows(benchmark::internal::Benchmark* b)
     }
 }
 
+// ---- Template match and time shift.
+
+// A template of points values whose band, -3.5 to 3.5 at every point, holds the sine of ch1.
+CCompChannelSettings TemplateBenchDefinition(int points)
+{
+    CCompChannelSettings d;
+    d.m_function_type = 16;
+    d.m_source_channels[0] = MEASURED;
+    d.m_parameters[2] = points;
+    const size_t n = static_cast<size_t>(points);
+    d.m_extra_parameters.assign(n, 0.0);
+    d.m_extra_parameters.insert(d.m_extra_parameters.end(), n, 3.5);
+    d.m_extra_parameters.insert(d.m_extra_parameters.end(), n, -3.5);
+    return d;
+}
+
+// The template evaluator made by the channel's factory: range(0) the points.
+void TemplateEvaluator(benchmark::State& state)
+{
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(TemplateBenchDefinition(static_cast<int>(state.range(0))), RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same history, written twice, and the same test of every window value against its
+// point's limits, with no call between.
+void PlainTemplateLoop(benchmark::State& state)
+{
+    const int points = static_cast<int>(state.range(0));
+    const size_t n = static_cast<size_t>(points);
+    const std::vector<double> upper(n, 3.5), lower(n, -3.5);
+    std::vector<double> history(2 * n, 0.0);
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    int position = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        const double x = frame[MEASURED];
+        history[static_cast<size_t>(position)] = x;
+        history[static_cast<size_t>(position + points)] = x;
+        const double* window = &history[static_cast<size_t>(position + 1)];
+        double highest = window[0];
+        for (int k = 0; k < points; ++k) {
+            const double w = window[k];
+            if (!(w <= upper[static_cast<size_t>(k)] && w >= lower[static_cast<size_t>(k)])) {
+                highest = 0;
+                break;
+            }
+            if (w > highest)
+                highest = w;
+        }
+        if (++position == points)
+            position = 0;
+        benchmark::DoNotOptimize(static_cast<float>(highest));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void TimeShiftEvaluator(benchmark::State& state)
+{
+    CCompChannelSettings d;
+    d.m_function_type = 18;
+    d.m_source_channels[0] = MEASURED;
+    d.m_parameters[1] = 0.5;
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i++);
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(PlainThresholdLoop);
@@ -1181,5 +1273,9 @@ BENCHMARK(PlainStressLoop);
 BENCHMARK(StressEvaluator);
 BENCHMARK(PlainFeedLoop);
 BENCHMARK(FeedEvaluator);
+
+BENCHMARK(PlainTemplateLoop)->ArgName("points")->Arg(10)->Arg(200);
+BENCHMARK(TemplateEvaluator)->Name("Template")->ArgName("points")->Arg(10)->Arg(200);
+BENCHMARK(TimeShiftEvaluator)->Name("TimeShift");
 
 BENCHMARK_MAIN();

@@ -5,6 +5,8 @@
 #include "CDataChannel.h"
 #include "CZvoOnlineGenericFn.h"
 
+#include <wx/datetime.h>
+
 #include <bitset>
 #include <cstdint>
 #include <deque>
@@ -90,6 +92,15 @@ public:
     // n: a routine that reads them computes no further. A channel without data holds none.
     static size_t SmallestSourceCount(const SourceTable& sources, size_t n, std::initializer_list<int> channels);
 
+    // ---- Eye tracking: the gaze speed (subtype 0), the area-of-interest hits (1) and the
+    // pupil value (2) of the block's eye-tracker record at positions 0 to count - 1 of the
+    // store, the record's samples placed by their times after block_start. Nothing is
+    // written without samples, without a usable count or when either start time is unset.
+    // Always 0.
+    int GetEyeTrackingVelocityData(wxDateTime block_start, const CGazePointData* record, int count);
+    int GetEyeTrackingAOIData(wxDateTime block_start, const CGazePointData* record, int count);
+    int GetEyeTrackingPupilDiameterData(wxDateTime block_start, const CGazePointData* record, int count);
+
 private:
     float Evaluate(const float* frame) { return m_online_fn ? m_online_fn->Eval(frame) : 0.0f; }
     int Recompute(const SourceTable& sources, int64_t points, int* edges, const std::vector<CMark>* marks,
@@ -140,6 +151,10 @@ private:
     int GetBPToolbarData(const SourceTable& sources, size_t n);
     int GetMBToolbarData(const SourceTable& sources, size_t n);
     int GetMCToolbarData(const SourceTable& sources, size_t n);
+    // Template match and time shift.
+    int GetTemplateData(const SourceTable& sources, size_t n, int* edges);
+    int GetTimeShiftData(const SourceTable& sources, size_t n, int* edges);
+    int RunEyeTrackingRoutine(const CAcquisitionSettings* settings, const CGazePointData* gaze, size_t n);
     // The windowed routines' edges: the first and the last edge samples take the value of
     // their nearest computed sample, and the channel's edge count becomes edge.
     void FlattenWindowEdges(int* edges, int64_t edge);

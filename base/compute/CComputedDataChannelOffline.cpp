@@ -18,7 +18,7 @@ constexpr int ROUTINE_NOT_AVAILABLE = CODE_BASE_CLASS;
 // The store holds n zeros on entry; a routine overwrites them in place. A positive result
 // is a condition to report, and the caller then empties the channel.
 int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>*,
-                                            const CGazePointData*, const CAcquisitionSettings*)
+                                            const CGazePointData* gaze, const CAcquisitionSettings* settings)
 {
     const int subtype = m_comp_settings.m_subtype;
     switch (m_comp_settings.m_function_type) {
@@ -44,8 +44,6 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
     case 13: // GetGainTelegraphData
     case 14: // GetDigitalInputData (0), GetDigitalFunctionData
     case 15: // GetCrossTimeChData, with the marks
-    case 16: // GetTemplateData
-    case 18: // GetTimeShiftData
     case 19: // GetCorrectResponseData (4), with the marks; GetEventMarkerData
     case 20: // GetSonomicrometryData
     case 22: // GetPulseOximetryData
@@ -76,8 +74,12 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
             return GetTemperatureData(sources, n);
         EmptyStore();
         return 0;
-    case 23: // GetEyeTrackingVelocityData, GetEyeTrackingAOIData, GetEyeTrackingPupilDiameterData
-        return subtype >= 0 && subtype <= 2 ? ROUTINE_NOT_AVAILABLE : 0;
+    case 16:
+        return GetTemplateData(sources, n, edges);
+    case 18:
+        return GetTimeShiftData(sources, n, edges);
+    case 23:
+        return RunEyeTrackingRoutine(settings, gaze, n);
     case 24: // 0 GetBioFeedbackScoreData
         if (subtype == 2)
             return GetBaselineData(sources, n);

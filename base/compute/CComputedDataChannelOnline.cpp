@@ -34,6 +34,8 @@
 #include "CZvoOnlineRawData.h"
 #include "CZvoOnlineSpiroVe.h"
 #include "CZvoOnlineTemperature.h"
+#include "CZvoOnlineTemplateData.h"
+#include "CZvoOnlineTimeShiftData.h"
 #include "CZvoOnlineV02Data.h"
 #include "CZvoOnlineVC02Data.h"
 #include "CSpirometerVolumeRules.h"
@@ -111,8 +113,6 @@ int CComputedDataChannel::CreateOnlineFunction()
         return CreateFilterFunction();
     case 13: // CZvoOnlineGainTelegraph
     case 15: // CZvoCrossTimeChData
-    case 16: // CZvoOnlineTemplateData
-    case 18: // CZvoOnlineTimeShiftData
     case 19: // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
     case 20: // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
     case 22: // CZvoOnlinePulseOximetryData
@@ -155,6 +155,12 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 21: // the linearised sensors; no other is known
         if (subtype <= 2)
             m_online_fn = std::make_unique<CZvoOnlineTemperature>(&s);
+        return 0;
+    case 16:
+        m_online_fn = std::make_unique<CZvoOnlineTemplateData>(&s);
+        return 0;
+    case 18:
+        m_online_fn = std::make_unique<CZvoOnlineTimeShiftData>(&s, CZvoOnlineTimeShiftData::ShiftInSamples(s));
         return 0;
     case 23: // eye tracking: offline only
         return 0;

@@ -168,4 +168,28 @@ public:
     static const std::vector<int32_t> MC_Decimal_Resolution;
     static const std::vector<float> Online_MC_YMAX;
     static const std::vector<float> Online_MC_YMIN;
+
+    // The calcium-transient (CA), ECG, evoked-potential (ERP) and electroretinogram (ERG)
+    // catalogs. ERP has only long labels and ERG only short labels: those modules use the
+    // one list for both roles. ECG and ERP have no units.
+    static constexpr int NUM_CA_PARAMETERS = 19;
+    static const std::vector<wxString> Online_CA_Long_Labels;
+    static const std::vector<wxString> Online_CA_Short_Labels;
+    static const std::vector<wxString> Online_CA_Units;
+    static const std::vector<int32_t> CA_Decimal_Resolution;
+
+    static constexpr int NUM_ECG_PARAMETERS = 36;
+    static const std::vector<wxString> Online_ECG_Long_Labels;
+    static const std::vector<wxString> Online_ECG_Short_Labels;
+    static const std::vector<int32_t> ECG_Decimal_Resolution;
+
+    static constexpr int NUM_ERP_PARAMETERS = 18;
+    static const std::vector<wxString> Online_ERP_Long_Labels;
+    static const std::vector<int32_t> ERP_Decimal_Resolution;
+
+    static constexpr int NUM_ERG_PARAMETERS = 29;
+    static const std::vector<wxString> Online_ERG_Short_Labels;
+    static const std::vector<wxString> Online_ERG_Units;
+    static const std::vector<int32_t> ERG_Decimal_Resolution;
+
 };

@@ -1,5 +1,8 @@
 #include "CGazePointData.h"
 
+#include <cstdint>
+#include <limits>
+
 UserEyeTrackingSettings CGazePointData::m_user_settings;
 
 CGazePointData::CGazePointData()
@@ -49,4 +52,20 @@ bool CGazePointData::HaveGazePointSettingsChanged()
     m_user_settings.m_settings_changed = false;
     m_new_data = false;
     return changed;
+}
+
+float CGazePointData::GetTimeOffsetwrtBlock(const wxDateTime& block_start) const
+{
+    if (m_gaze_data.empty())
+        return 0.0f;
+    if (!m_start_time.IsValid() || !block_start.IsValid())
+        return std::numeric_limits<float>::quiet_NaN();
+    const int64_t record_ms = m_start_time.GetValue().GetValue();
+    const int64_t block_ms = block_start.GetValue().GetValue();
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(record_ms, block_ms, &difference))
+        return std::numeric_limits<float>::quiet_NaN();
+    const double seconds = static_cast<double>(difference) / 1000.0;
+    const float since_block = static_cast<float>(static_cast<double>(m_user_settings.m_time_offset) + seconds);
+    return m_gaze_data.front().m_time - since_block;
 }

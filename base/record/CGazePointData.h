@@ -27,6 +27,14 @@ public:
     // clears both marks.
     bool HaveGazePointSettingsChanged();
 
+    // The tracker time in seconds at the block's first sample: the first sample's time
+    // minus (the shared time offset plus the start of this record after block_start), the
+    // millisecond difference taken in 64 bits and divided in double precision, the sum
+    // rounded to float and subtracted in float. 0 for a record without samples; not a
+    // number when this record's or the block's start time is unset, since nothing then
+    // places the samples in the block.
+    float GetTimeOffsetwrtBlock(const wxDateTime& block_start) const;
+
     static UserEyeTrackingSettings m_user_settings;
 
     wxDateTime m_start_time; // local time; invalid until set

@@ -47,10 +47,10 @@ def entry_lines(lines, name):
     return None
 
 
-def referenced_lines(xgettext):
+def referenced_lines(xgettext, source=SOURCE):
     env = dict(os.environ, LC_ALL="C.UTF-8")
     po = subprocess.run([xgettext, "--keyword=_", "--language=C++", "--from-code=UTF-8", "--omit-header",
-                         "--no-wrap", "-o", "-", SOURCE], capture_output=True, text=True, check=True, env=env).stdout
+                         "--no-wrap", "-o", "-", source], capture_output=True, text=True, check=True, env=env).stdout
     refs = set()
     for line in po.split("\n"):
         if line.startswith("#:"):
@@ -58,16 +58,18 @@ def referenced_lines(xgettext):
     return refs
 
 
-def main():
+def check(source, tables):
+    """Exits with 1 after listing every table entry of source that does not go through the
+    catalog as tables say (name -> (entries, indices stored without the lookup))."""
     failures = []
     xgettext = shutil.which("xgettext")
     if xgettext is None:
         print("FAIL xgettext is not installed (tools/install-deps.sh installs gettext)")
         sys.exit(1)
-    with open(SOURCE, encoding="utf-8") as source:
-        lines = source.read().split("\n")
-    refs = referenced_lines(xgettext)
-    for name, (count, fixed) in TABLES.items():
+    with open(source, encoding="utf-8") as text:
+        lines = text.read().split("\n")
+    refs = referenced_lines(xgettext, source)
+    for name, (count, fixed) in tables.items():
         at = entry_lines(lines, name)
         if at is None:
             failures.append("%s: no definition found" % name)
@@ -84,6 +86,10 @@ def main():
     for failure in failures:
         print("FAIL", failure)
     sys.exit(1 if failures else 0)
+
+
+def main():
+    check(SOURCE, TABLES)
 
 
 if __name__ == "__main__":

@@ -212,7 +212,7 @@ TEST(ComputedDataChannel, OfflineTableRowsAndFallbacks)
         {21, 2, 0, std::vector<float>(5, static_cast<float>(75.72f * 2.0 + 3))},
         {24, 2, 0, {5, 7, 9, 11, 13}},
         {3, 0, 0, {}}, // too short for the derivative's edges
-        {23, 0, NOT_AVAILABLE, {}},
+        {23, 0, 0, zeros},
         {100, 0, 0, zeros}, // no online-calculation list: nothing written
         {17, 0, 0, zeros},  // volume = conductance x 0 - 0
         {17, 5, 0, {}},     // no diameter or thickness

@@ -127,9 +127,12 @@ TEST(BlockRecompute, RemovedDefinitionDropsItsChannelAndForcesTheRest)
 TEST(BlockRecompute, ResultIsTheFirstNewPositiveCode)
 {
     CAcquisitionSettings document = Document({0});
-    document.m_comp_settings[0].m_function_type = 16; // its routine is not available: 6
+    // A lead that no formula names: 11, "Device does not support this function".
+    document.m_comp_settings[0].m_function_type = 11;
+    document.m_comp_settings[0].m_subtype = -1;
+    document.m_comp_settings[0].m_source_channels[1] = 1;
     CBlock block = ReadBlock();
-    EXPECT_EQ(block.UpdateChannelData(document, nullptr), 6);
+    EXPECT_EQ(block.UpdateChannelData(document, nullptr), 11);
     EXPECT_EQ(block.m_display_data[128], nullptr);
     // Forced again by a change of the eye-tracking settings, the same code is passed over.
     CGazePointData::m_user_settings.m_settings_changed = true;
@@ -140,7 +143,7 @@ TEST(BlockRecompute, ResultIsTheFirstNewPositiveCode)
     EXPECT_TRUE(block.m_comp_channels.empty());
     float speed = 0;
     EXPECT_EQ(block.GetConstDataVector(0, speed), nullptr); // the table waits for the next pass
-    EXPECT_EQ(block.UpdateChannelData(document, nullptr), 6);
+    EXPECT_EQ(block.UpdateChannelData(document, nullptr), 11);
 }
 
 TEST(BlockRecompute, CalibrationChangesRewriteTheStore)

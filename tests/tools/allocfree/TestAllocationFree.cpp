@@ -442,6 +442,36 @@ TEST(AllocationFree, WallStressEvaluator)
               }),
               0);
     EXPECT_TRUE(std::isfinite(sum));
+
+// The template match at 10 and 200 points, over a signal that matches it now and then, and
+// the time-shifted copy.
+TEST(AllocationFree, TemplateAndTimeShiftEvaluators)
+{
+    std::vector<float> frame(256, 0.0f);
+    for (const int length : {10, 200, 0}) {
+        CCompChannelSettings d;
+        d.m_function_type = length > 0 ? 16 : 18;
+        d.m_source_channels[0] = 3;
+        d.m_parameters[1] = 0.25;
+        d.m_parameters[2] = length;
+        d.m_extra_parameters.assign(static_cast<size_t>(length), 2.0);
+        d.m_extra_parameters.insert(d.m_extra_parameters.end(), static_cast<size_t>(length), 3.5);
+        d.m_extra_parameters.insert(d.m_extra_parameters.end(), static_cast<size_t>(length), 0.5);
+        CComputedDataChannel channel(128);
+        ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, nullptr), 0);
+        CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+        ASSERT_NE(fn, nullptr);
+        int hits = 0;
+        EXPECT_EQ(AllocationsOf([&] {
+                      for (int i = 0; i < 100000; ++i) {
+                          frame[3] = static_cast<float>(Sample(i / 3) + (i % 5000 < 4000 ? 0.0 : 5.0));
+                          hits += fn->Eval(frame.data()) != 0.0f;
+                      }
+                  }),
+                  0)
+            << length;
+        EXPECT_GT(hits, 1000) << length;
+    }
 }
 
 TEST(AllocationFree, CountingSeesAnAllocation)

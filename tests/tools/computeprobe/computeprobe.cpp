@@ -17,6 +17,14 @@
 //                                    channel, its result code and then its values
 //   edges                            the edge count of every computed channel, one line
 //   clear                            a new block
+// and of the block's eye-tracker record:
+//   blockstart ms | unset            the block's start time, milliseconds since 1970
+//   gazestart ms | unset             the record's start time
+//   gazescreen left top width height the watched screen
+//   gazeuser offset                  the shared time offset, seconds
+//   gazeaoi k kind a b c d           shared area of interest k
+//   gazesample t fx fy bx by lp rp [user text]   the next gaze sample
+//   gazealign                        prints the record's time offset against the block
 // and the commands of an online calculator (CalculatorRun.h):
 //   calc type average rate           a new online-calculation record
 //   calcchannels k c1..ck            its channel list
@@ -37,6 +45,7 @@
 // Values are read with strtod ("nan" and "inf" included) and printed with 9 significant
 // digits, which reads back every float exactly.
 #include "CCompChannelSettings.h"
+#include "CGazePointData.h"
 #include "CZvoOnlineCalcData.h"
 #include "CalculatorRun.h"
 #include "ZvoComputeBench.h"
@@ -84,7 +93,7 @@ public:
     {
         Line in(text);
         const std::string cmd = in.Word();
-        if (m_calculator.Command(cmd, in)) {
+        if (m_calculator.Command(cmd, in) || GazeCommand(cmd, in)) {
             std::cout.flush();
             return;
         }
@@ -187,6 +196,54 @@ private:
         units.m_slope = in.Number();
         units.m_offset = in.Number();
         m_bench->Channel(m_bench->ComputedCount() - 1).SetCalibrationFunction(units, index);
+    }
+
+    static wxDateTime Millis(Line& in)
+    {
+        const std::string word = in.Word();
+        if (word == "unset")
+            return wxDateTime();
+        return wxDateTime(wxLongLong(static_cast<wxLongLong_t>(std::strtod(word.c_str(), nullptr))));
+    }
+
+    bool GazeCommand(const std::string& cmd, Line& in)
+    {
+        CGazePointData& gaze = m_bench->gaze;
+        if (cmd == "blockstart")
+            m_bench->settings.m_start_time = Millis(in);
+        else if (cmd == "gazestart")
+            gaze.m_start_time = Millis(in);
+        else if (cmd == "gazescreen") {
+            gaze.m_screen_left = static_cast<float>(in.Number());
+            gaze.m_screen_top = static_cast<float>(in.Number());
+            gaze.m_screen_width = static_cast<float>(in.Number());
+            gaze.m_screen_height = static_cast<float>(in.Number());
+        } else if (cmd == "gazeuser")
+            CGazePointData::m_user_settings.m_time_offset = static_cast<float>(in.Number());
+        else if (cmd == "gazeaoi") {
+            const int k = in.Int();
+            const std::vector<double> v = in.Numbers(5);
+            if (k >= 0 && k < UserEyeTrackingSettings::NUM_AOI)
+                CGazePointData::m_user_settings.m_aoi[k] =
+                    EyeTrackingAOI{static_cast<int32_t>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+                                   static_cast<float>(v[3]), static_cast<float>(v[4])};
+        } else if (cmd == "gazesample") {
+            const std::vector<double> v = in.Numbers(7);
+            CEyeTrackingData s;
+            s.m_time = static_cast<float>(v[0]);
+            s.m_fpog_x = static_cast<float>(v[1]);
+            s.m_fpog_y = static_cast<float>(v[2]);
+            s.m_bpog_x = static_cast<float>(v[3]);
+            s.m_bpog_y = static_cast<float>(v[4]);
+            s.m_left_pupil = static_cast<float>(v[5]);
+            s.m_right_pupil = static_cast<float>(v[6]);
+            s.m_user_data = wxString::FromUTF8(in.Rest());
+            gaze.m_gaze_data.push_back(s);
+        } else if (cmd == "gazealign")
+            Print({gaze.GetTimeOffsetwrtBlock(m_bench->settings.m_start_time)});
+        else
+            return false;
+        return true;
     }
 
     std::unique_ptr<zvotest::ComputeBench> m_bench;
