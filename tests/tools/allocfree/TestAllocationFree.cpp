@@ -442,6 +442,7 @@ TEST(AllocationFree, WallStressEvaluator)
               }),
               0);
     EXPECT_TRUE(std::isfinite(sum));
+}
 
 // The template match at 10 and 200 points, over a signal that matches it now and then, and
 // the time-shifted copy.
