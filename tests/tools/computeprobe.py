@@ -57,7 +57,7 @@ class Block:
         if calibration is not None:
             self.lines.append("cal %r %r" % (float(calibration[0]), float(calibration[1])))
         if pressure is not None:
-            self.lines.append("pressure %d" % pressure)
+            self.lines.append("chpressure %d" % pressure)
         self.channels += 1
         return 128 + self.channels - 1
 

@@ -35,7 +35,9 @@ def wait_for_window(name=None, pid=None, timeout=30.0):
         if ids:
             return ids[-1]
         time.sleep(0.1)
-    raise AssertionError("no window %s appeared; visible: %s" % (name or pid, visible_window_names()))
+    shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
+    subprocess.run(["import", "-window", "root", shot], timeout=30)
+    raise AssertionError("no window %s appeared; visible: %s; screen in %s" % (name or pid, visible_window_names(), shot))
 
 
 def visible_window_names():

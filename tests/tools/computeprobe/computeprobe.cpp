@@ -7,7 +7,7 @@
 //   extra k e1..ek                   the extra parameters of the last computed channel
 //   expr text                        the expression of the last computed channel
 //   cal slope offset                 the calibration of the last computed channel
-//   pressure mmHg                    the barometric pressure measured at the start of the
+//   chpressure mmHg                  the barometric pressure measured at the start of the
 //                                    block, in the last computed channel's definition
 //   barometric mmHg                  the pressure the start of a recording stores for the
 //                                    online calculations and evaluators (760 at first)
@@ -37,7 +37,8 @@
 //   calcpressure mmHg                the barometric pressure shared by the calculations
 //   calcstore k                      copies the record into number k of the document's list
 //                                    (1 to 12), which computed channels take as theirs
-//   pressure mmHg                    the block's measured barometric pressure
+//   pressure mmHg                    the block's measured barometric pressure, for the
+//                                    computed channels added after it
 //   calcrun                          builds the calculator and runs the frames: "params"
 //                                    the parameters after construction, "row t v..." for
 //                                    each row published at frame t, "ends t..." the frames
@@ -113,7 +114,7 @@ public:
             m_last->m_expression = wxString::FromUTF8(in.Rest());
         else if (cmd == "cal" && m_last)
             Calibrate(in);
-        else if (cmd == "pressure" && m_last)
+        else if (cmd == "chpressure" && m_last)
             m_last->m_start_barometric_pressure = in.Int();
         else if (cmd == "barometric")
             CZvoOnlineCalcData::m_barometric_pressure = static_cast<float>(in.Number());
