@@ -17,7 +17,7 @@ constexpr int ROUTINE_NOT_AVAILABLE = CODE_BASE_CLASS;
 
 // The store holds n zeros on entry; a routine overwrites them in place. A positive result
 // is a condition to report, and the caller then empties the channel.
-int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>*,
+int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks,
                                             const CGazePointData*, const CAcquisitionSettings*)
 {
     const int subtype = m_comp_settings.m_subtype;
@@ -37,21 +37,22 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
     case 6:   // GetArithmeticData
     case 7:   // GetNotchFilterData (1), GetFilterData
     case 8:   // GetFilterData
-    case 9:   // GetAutoCorellationData
     case 13:  // GetGainTelegraphData
-    case 14:  // GetDigitalInputData (0), GetDigitalFunctionData
-    case 15:  // GetCrossTimeChData, with the marks
     case 16:  // GetTemplateData
     case 17:  // GetPVLoopVolData, GetPVLoopAdVolData, GetPVLoopStressData
     case 18:  // GetTimeShiftData
-    case 19:  // GetCorrectResponseData (4), with the marks; GetEventMarkerData
-    case 20:  // GetSonomicrometryData
-    case 22:  // GetPulseOximetryData
     case 100: // GetPVLoopToolbarData
     case 101: // GetBPToolbarData
     case 102: // GetMBToolbarData
     case 103: // GetMCToolbarData
         return ROUTINE_NOT_AVAILABLE;
+    case 9:  // autocorrelation
+    case 14: // digital inputs
+    case 15: // cross-time
+    case 19: // event markers and correct responses
+    case 20: // sonomicrometry
+    case 22: // pulse oximetry
+        return RunEventAndSensorRoutine(sources, n, edges, marks);
     case 10:
         return GetPowerData(sources, n, edges);
     case 11:
@@ -73,10 +74,12 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return 0;
     case 23: // GetEyeTrackingVelocityData, GetEyeTrackingAOIData, GetEyeTrackingPupilDiameterData
         return subtype >= 0 && subtype <= 2 ? ROUTINE_NOT_AVAILABLE : 0;
-    case 24: // 0 GetBioFeedbackScoreData
+    case 24:
+        if (subtype == 0) // the biofeedback score
+            return RunEventAndSensorRoutine(sources, n, edges, marks);
         if (subtype == 2)
             return GetBaselineData(sources, n);
-        return subtype == 0 ? ROUTINE_NOT_AVAILABLE : 0;
+        return 0;
     default: // no such function
         EmptyStore();
         return 0;

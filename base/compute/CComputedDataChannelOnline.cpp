@@ -46,7 +46,7 @@ void RequireOnlineRecord(const CCompChannelSettings& settings, size_t position)
 } // namespace
 
 int CComputedDataChannel::SetOnlineCompChannelSettings(const CCompChannelSettings& definition, double rate,
-                                                       const std::vector<CMark>* marks)
+                                                       const std::vector<CMark>* marks, std::mutex* marks_mutex)
 {
     m_online_fn.reset();
     m_comp_settings = definition;
@@ -58,6 +58,7 @@ int CComputedDataChannel::SetOnlineCompChannelSettings(const CCompChannelSetting
     m_online_fn->SetMarkPointer(marks);
     const int result = CreateOnlineFunction();
     m_online_fn->SetMarkPointer(marks);
+    GiveMarksMutex(marks_mutex);
     return result;
 }
 
@@ -84,12 +85,8 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 6:   // CZvoOnlineArithmeticData
     case 8:   // CZvoFilter coefficients in a CZvoFilterCalculation
     case 13:  // CZvoOnlineGainTelegraph
-    case 15:  // CZvoCrossTimeChData
     case 16:  // CZvoOnlineTemplateData
     case 18:  // CZvoOnlineTimeShiftData
-    case 19:  // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
-    case 20:  // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
-    case 22:  // CZvoOnlinePulseOximetryData
     case 102: // CZvoOnlineMBToolBar
     case 103: // CZvoOnlineMCToolBar
         return EVALUATOR_NOT_AVAILABLE;
@@ -120,8 +117,12 @@ int CComputedDataChannel::CreateOnlineFunction()
         return 0;
     case 12:
         return CreateEEGFunction();
-    case 14: // 0 CZvoOnlineDigitalInputData, 1 to 5 the line timings, 6 CZvoOnlineDinCountData
-        return subtype >= 0 && subtype <= 6 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 14: // digital inputs
+    case 15: // cross-time
+    case 19: // event markers and correct responses
+    case 20: // sonomicrometry
+    case 22: // pulse oximetry
+        return CreateEventAndSensorFunction();
     case 17: // 5 and up CZvoOnlinePVLStressData
         return subtype >= 5 ? EVALUATOR_NOT_AVAILABLE : 0;
     case 21: // the linearised sensors; no other is known
@@ -130,10 +131,12 @@ int CComputedDataChannel::CreateOnlineFunction()
         return 0;
     case 23: // eye tracking: offline only
         return 0;
-    case 24: // 0 CZvoOnlineBioFeedbackScoreFn
+    case 24:
+        if (subtype == 0) // the biofeedback score
+            return CreateEventAndSensorFunction();
         if (subtype == 2)
             m_online_fn = std::make_unique<CZvoOnlineBaselineFn>(&s);
-        return subtype == 0 ? EVALUATOR_NOT_AVAILABLE : 0;
+        return 0;
     case 100: // CZvoOnlinePVLoopToolBar over the first online-calculation record
         RequireOnlineRecord(s, 0);
         return EVALUATOR_NOT_AVAILABLE;
@@ -181,9 +184,8 @@ int CComputedDataChannel::CreatePeriodicFunction()
     case 15:
         m_online_fn = std::make_unique<CZvoOnlineDutyCycleData>(s);
         break;
-    case 16: // CZvoOnlineEnvelopeData
-        ApplyTimingChannelDefault();
-        return EVALUATOR_NOT_AVAILABLE;
+    case 16: // the envelope
+        return CreateEventAndSensorFunction();
     default:
         return 0;
     }

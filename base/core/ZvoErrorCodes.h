@@ -25,6 +25,7 @@ constexpr int ERROR_OPENING_BUFFER_FOR_READING = 29;  // "Error: Opening Buffer 
 constexpr int ERROR_CREATING_SEQUENCE_FILE = 30;      // "Error: Creating a Sequence File"
 constexpr int CODE_DAC_SETTINGS = 31;                 // "Error: Downloading Dac Settings ..."
 constexpr int CODE_SPEED_TOO_SLOW = 35;               // "Error: Sampling Speed too Slow to perform the requested ..."
+constexpr int CODE_PARSING_FUNCTION = 36;             // "Error: Parsing function string "
 constexpr int ERROR_INVALID_BLOCK = 37;               // "Error: Invalid Block Selected"
 constexpr int CODE_NO_BLOCK_AT_START = 38;            // "Error: Invalid Start Time, No valid Block found"
 constexpr int CODE_INVALID_CHANNEL = 41;              // "Error: Invalid Channel Selected"
