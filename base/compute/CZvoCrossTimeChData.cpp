@@ -3,6 +3,7 @@
 #include "CSampleIndex.h"
 
 #include <algorithm>
+#include <cmath>
 
 CZvoCrossTimeChData::Window CZvoCrossTimeChData::WindowOf(double start_seconds, double end_seconds, double fs)
 {
@@ -11,6 +12,8 @@ CZvoCrossTimeChData::Window CZvoCrossTimeChData::WindowOf(double start_seconds, 
 
 int CZvoCrossTimeChData::TriggerSource(double param3)
 {
+    if (std::isnan(param3))
+        return -2;
     const int32_t channel = CSampleIndex::Truncated32(param3);
     return channel >= -1 && channel <= 255 ? channel : -2;
 }
@@ -67,7 +70,34 @@ void CZvoCrossTimeChData::OpenSelection(const float* frame)
     for (Measure& m : m_measures) {
         m.open = m_frame + m.window.start;
         m.close = m_frame + m.window.end;
-        m.accumulator = m.kind == MEAN || m.channel < 0 ? 0.0f : frame[m.channel];
+        m.accumulator = 0;
+        m.has_value = false;
+        // The other kinds hold the value at the event.
+        if (m.channel >= 0 && m.kind != MEAN && m.kind != MAXIMUM && m.kind != MINIMUM) {
+            m.accumulator = frame[m.channel];
+            m.has_value = true;
+        }
+    }
+    Accumulate(frame);
+}
+
+// The frame counts for every bound measure whose window holds it; the first value of a
+// window starts its extreme.
+void CZvoCrossTimeChData::Accumulate(const float* frame)
+{
+    for (Measure& m : m_measures) {
+        if (m.channel < 0 || m.open > m_frame || m.close <= m_frame)
+            continue;
+        const float v = frame[m.channel];
+        if (m.kind == MEAN) {
+            m.accumulator += v;
+        } else if (m.kind == MAXIMUM || m.kind == MINIMUM) {
+            if (!m.has_value)
+                m.accumulator = v;
+            else
+                m.accumulator = m.kind == MAXIMUM ? std::max(m.accumulator, v) : std::min(m.accumulator, v);
+            m.has_value = true;
+        }
     }
 }
 
@@ -76,7 +106,7 @@ void CZvoCrossTimeChData::CloseSelection()
     double values[NUM_MEASURES] = {};
     for (size_t k = 0; k < m_measures.size(); ++k) {
         const Measure& m = m_measures[k];
-        if (m.channel < 0 || m.window.Length() <= 0)
+        if (m.channel < 0 || m.window.Length() <= 0 || (m.kind != MEAN && !m.has_value))
             continue;
         values[k] = m.kind == MEAN ? m.accumulator / static_cast<float>(m.window.Length()) : m.accumulator;
     }
@@ -92,17 +122,7 @@ float CZvoCrossTimeChData::Eval(const float* frame)
     if (m_frame < m_gate || m_trigger_channel < 0)
         return m_output;
     if (m_active && m_frame < m_selection_end) {
-        for (Measure& m : m_measures) {
-            if (m.channel < 0 || m.open > m_frame || m.close <= m_frame)
-                continue;
-            const float v = frame[m.channel];
-            if (m.kind == MEAN)
-                m.accumulator += v;
-            else if (m.kind == MAXIMUM)
-                m.accumulator = std::max(m.accumulator, v);
-            else if (m.kind == MINIMUM)
-                m.accumulator = std::min(m.accumulator, v);
-        }
+        Accumulate(frame);
         return m_output;
     }
     if (m_active)

@@ -18,8 +18,10 @@
 // expression over A, B, C, D gives the value, which is held until the next selection ends.
 //
 // Online, triggering by marks and the times to the extremes (kinds 3 and 4) do not exist:
-// kinds 3 and 4 hold their source's value at the event. A trigger channel outside 0 to 255
-// gives no events. A measure whose window is empty is 0.
+// kinds 3 and 4 hold their source's value at the event. Online a window holds only the
+// frames from the event to the selection's end, and the mean still divides by the full
+// window length. A trigger channel outside 0 to 255 gives no events. A measure whose
+// window holds no sample is 0.
 class CZvoCrossTimeChData final : public CZvoOnlineGenericFn
 {
 public:
@@ -58,11 +60,13 @@ private:
         Window window{0, 0};
         int channel = -1; // -1 when not used
         float accumulator = 0;
+        bool has_value = false; // an extreme has seen a sample of its window
         int64_t open = 0;
         int64_t close = 0;
     };
     bool Fires(float t);
     void OpenSelection(const float* frame);
+    void Accumulate(const float* frame);
     void CloseSelection();
 
     std::array<Measure, NUM_MEASURES> m_measures;
