@@ -55,9 +55,8 @@ void AutocorrelationHour(benchmark::State& state)
     d.m_extra_parameters = PulseTemplate();
     for (auto _ : state) {
         CComputedDataChannel channel(128);
-        benchmark::DoNotOptimize(channel.GetCompDisplayDataVector(d, &settings, sources, changed,
-                                                                  static_cast<int64_t>(TEMPLATE_HOUR), edges.data(),
-                                                                  true, nullptr, nullptr));
+        benchmark::DoNotOptimize(channel.GetCompDisplayDataVector(
+            d, &settings, sources, changed, static_cast<int64_t>(TEMPLATE_HOUR), edges.data(), true, nullptr, nullptr));
         benchmark::DoNotOptimize(channel.GetNumPointsInChannel());
     }
     const double positions = static_cast<double>(TEMPLATE_HOUR - TEMPLATE_LENGTH + 1);

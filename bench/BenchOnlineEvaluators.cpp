@@ -785,10 +785,9 @@ void EventAndSensorEvaluator(benchmark::State& state)
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
-    const std::vector<float>& first =
-        type == 14 || (type == 19 && state.range(1) == 4) ? EventSources().words
-        : type == 19                                      ? EventSources().volts
-                                                          : inputs.measured;
+    const std::vector<float>& first = type == 14 || (type == 19 && state.range(1) == 4) ? EventSources().words
+                                      : type == 19                                      ? EventSources().volts
+                                                                                        : inputs.measured;
     size_t i = 0;
     for (auto _ : state) {
         inputs.Fill(frame, i);

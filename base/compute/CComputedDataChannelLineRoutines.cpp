@@ -133,8 +133,7 @@ int CComputedDataChannel::GetEventMarkerData(const SourceTable& sources, size_t 
     return 0;
 }
 
-int CComputedDataChannel::GetCorrectResponseData(const SourceTable& sources, size_t n,
-                                                 const std::vector<CMark>* marks)
+int CComputedDataChannel::GetCorrectResponseData(const SourceTable& sources, size_t n, const std::vector<CMark>* marks)
 {
     CZvoOnlineCorrectResponse response(&m_comp_settings);
     response.SetMarkPointer(marks);

@@ -17,8 +17,9 @@ constexpr int ROUTINE_NOT_AVAILABLE = CODE_BASE_CLASS;
 
 // The store holds n zeros on entry; a routine overwrites them in place. A positive result
 // is a condition to report, and the caller then empties the channel.
-int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks,
-                                            const CGazePointData*, const CAcquisitionSettings*)
+int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges,
+                                            const std::vector<CMark>* marks, const CGazePointData*,
+                                            const CAcquisitionSettings*)
 {
     const int subtype = m_comp_settings.m_subtype;
     switch (m_comp_settings.m_function_type) {

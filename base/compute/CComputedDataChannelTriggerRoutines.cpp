@@ -178,8 +178,9 @@ int CComputedDataChannel::GetCrossTimeChData(const SourceTable& sources, size_t 
                 continue;
             const size_t base = static_cast<size_t>(3 * k);
             const CZvoCrossTimeChData::Window w = CZvoCrossTimeChData::WindowOf(extra[base + 1], extra[base + 2], fs);
-            measures[k] = CrossTimeMeasure(*sources[static_cast<size_t>(bound[k])], CSampleIndex::Truncated32(extra[base]),
-                                           e + w.start, std::min<int64_t>(e + w.end, count), e, fs);
+            measures[k] =
+                CrossTimeMeasure(*sources[static_cast<size_t>(bound[k])], CSampleIndex::Truncated32(extra[base]),
+                                 e + w.start, std::min<int64_t>(e + w.end, count), e, fs);
         }
         const double result = parser.Eval(measures);
         value = static_cast<float>(result);

@@ -21,9 +21,8 @@ int CZvoCrossTimeChData::TriggerSource(double param3)
 CZvoCrossTimeChData::CZvoCrossTimeChData(CCompChannelSettings* settings)
     : CZvoOnlineGenericFn(settings), m_trigger_channel(TriggerSource(settings->m_parameters[3])),
       m_start_level(static_cast<float>(settings->m_parameters[4])), m_trigger_level(0), m_rising(true),
-      m_selection_length(0), m_selection_end(0), m_gate(0), m_frame(-1), m_output(0), m_waiting(true),
-      m_active(false), m_usable(settings->m_extra_parameters.size() >= NUM_EXTRA_VALUES),
-      m_expression(settings->m_expression)
+      m_selection_length(0), m_selection_end(0), m_gate(0), m_frame(-1), m_output(0), m_waiting(true), m_active(false),
+      m_usable(settings->m_extra_parameters.size() >= NUM_EXTRA_VALUES), m_expression(settings->m_expression)
 {
     const double fs = settings->m_parameters[0];
     const std::vector<double>& extra = settings->m_extra_parameters;
@@ -38,7 +37,8 @@ CZvoCrossTimeChData::CZvoCrossTimeChData(CCompChannelSettings* settings)
             m.kind = CSampleIndex::Truncated32(extra[static_cast<size_t>(3 * k)]);
             m.window = WindowOf(extra[static_cast<size_t>(3 * k + 1)], extra[static_cast<size_t>(3 * k + 2)], fs);
             const int channel = settings->m_source_channels[k];
-            m.channel = channel >= 0 && m_expression.find(static_cast<wchar_t>('A' + k)) != wxString::npos ? channel : -1;
+            m.channel =
+                channel >= 0 && m_expression.find(static_cast<wchar_t>('A' + k)) != wxString::npos ? channel : -1;
         }
     }
     m_rising = !(m_start_level > m_trigger_level);

@@ -30,9 +30,9 @@ struct MeasureSpec
 
 // Measures A to D on sources 0 to 3, trigger on channel 4 unless given: rising from 1 to
 // 2, selection 0.1 s, no delay.
-CCompChannelSettings CrossDefinition(const wxString& expression, std::vector<MeasureSpec> measures,
-                                     double trigger = 4, double selection = 0.1, double delay = 0,
-                                     double start_level = 1, double trigger_level = 2)
+CCompChannelSettings CrossDefinition(const wxString& expression, std::vector<MeasureSpec> measures, double trigger = 4,
+                                     double selection = 0.1, double delay = 0, double start_level = 1,
+                                     double trigger_level = 2)
 {
     CCompChannelSettings d = ComputedDefinition(CROSS_TIME, 0, 0, 1);
     d.m_source_channels[2] = 2;
@@ -181,7 +181,8 @@ TEST(CrossTimeChannel, ErrorsAndUnusableDefinitions)
 {
     const Series trigger = Steps(200, {{20, 3}, {60, 0}, {100, 3}});
     const Series b = Steps(200, {{0, 2}, {100, 0}}); // B is 0 in the second selection
-    const CrossRun divide = RunCross(CrossDefinition(wxT("A/B"), {{1, 0, 0.05}, {1, 0, 0.05}}), {Ramp(200), b}, trigger);
+    const CrossRun divide =
+        RunCross(CrossDefinition(wxT("A/B"), {{1, 0, 0.05}, {1, 0, 0.05}}), {Ramp(200), b}, trigger);
     EXPECT_EQ(divide.code, 1);
     EXPECT_TRUE(divide.offline.empty());
     EXPECT_FLOAT_EQ(divide.online[30], 12.5f);

@@ -88,9 +88,9 @@ TEST(DigitalInputChannels, TimingMeasuresOfAPulseTrainOnlineAndOffline)
     };
     // Line 2 taken as it is (25 on, 75 off at 1000/s), and inverted (75 on, 25 off).
     const Case cases[] = {
-        {1, 4, 0, 10.0f, 110},  {2, 4, 0, 0.1f, 110},  {3, 4, 0, 0.025f, 35}, {4, 4, 0, 0.075f, 110},
-        {5, 4, 0, 25.0f, 110},  {1, 0, 4, 10.0f, 135}, {3, 0, 4, 0.075f, 110}, {4, 0, 4, 0.025f, 35},
-        {5, 0, 4, 75.0f, 135},
+        {1, 4, 0, 10.0f, 110},  {2, 4, 0, 0.1f, 110},  {3, 4, 0, 0.025f, 35},
+        {4, 4, 0, 0.075f, 110}, {5, 4, 0, 25.0f, 110}, {1, 0, 4, 10.0f, 135},
+        {3, 0, 4, 0.075f, 110}, {4, 0, 4, 0.025f, 35}, {5, 0, 4, 75.0f, 135},
     };
     for (const Case& c : cases) {
         const Both both = RunBoth(DigitalDefinition(c.subtype, c.selection, c.complement), words);
@@ -173,10 +173,11 @@ TEST(EventMarkerChannels, EventNumberAtAndAroundEveryBound)
         int number;
     };
     const Case cases[] = {
-        {0.0f, 0},   {0.2f, 1},   {0.3f, 1},  {0.4f, 0},    {0.45f, 0},  {0.5f, 0},   {0.50001f, 2}, {0.625f, 2},
-        {0.8f, 3},   {1.0f, 3},   {1.25f, 4}, {1.55f, 5},   {1.7f, 6},   {2.0f, 6},   {2.05f, 7},    {2.3f, 7},
-        {2.5f, 8},   {2.8f, 9},   {3.1f, 10}, {3.45f, 11},  {3.75f, 12}, {4.05f, 13}, {4.35f, 14},   {4.5f, 14},
-        {4.75f, 15}, {5.0f, 15},  {5.2f, 0},  {-0.3f, 0},   {1e30f, 0},  {std::numeric_limits<float>::quiet_NaN(), 0},
+        {0.0f, 0},     {0.2f, 1},   {0.3f, 1},   {0.4f, 0},   {0.45f, 0},  {0.5f, 0},
+        {0.50001f, 2}, {0.625f, 2}, {0.8f, 3},   {1.0f, 3},   {1.25f, 4},  {1.55f, 5},
+        {1.7f, 6},     {2.0f, 6},   {2.05f, 7},  {2.3f, 7},   {2.5f, 8},   {2.8f, 9},
+        {3.1f, 10},    {3.45f, 11}, {3.75f, 12}, {4.05f, 13}, {4.35f, 14}, {4.5f, 14},
+        {4.75f, 15},   {5.0f, 15},  {5.2f, 0},   {-0.3f, 0},  {1e30f, 0},  {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     // 0.2f, 0.8f and 1.7f lie above their decimal once widened; 2.3f lies below 2.3.
     for (const Case& c : cases)

@@ -99,8 +99,8 @@ TEST(PulseOximeterChannel, PaO2FromTheTable)
     {
         float spo2, pao2;
     };
-    const Case cases[] = {{90, 60},   {90.5f, 61}, {98.5f, 128.5f}, {99, 145},      {99.3f, 145}, {100, 145},
-                          {70, 44},   {80, 44},    {79.5f, 43.5f},  {79.0f, 44},    {85.25f, 50.5f}};
+    const Case cases[] = {{90, 60}, {90.5f, 61}, {98.5f, 128.5f}, {99, 145},   {99.3f, 145},   {100, 145},
+                          {70, 44}, {80, 44},    {79.5f, 43.5f},  {79.0f, 44}, {85.25f, 50.5f}};
     Series input;
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(CPulseOximeterData::PaO2(c.spo2), c.pao2) << c.spo2;

@@ -210,7 +210,7 @@ TEST(AllocationFree, EventAndSensorEvaluators)
         double p1, p2, p3, p4;
     };
     std::vector<Row> rows = {{1, 16, 0.5, -0.5, -1, -1}, {1, 16, 0.5, -0.5, 50, 20}, {15, 0, 0.05, 0.01, 4, -1},
-                             {20, 0, 0, 0, 0, 0},        {20, 1, 0, 0, 0, 0},       {22, 0, 0, 0, 0, 0},
+                             {20, 0, 0, 0, 0, 0},        {20, 1, 0, 0, 0, 0},        {22, 0, 0, 0, 0, 0},
                              {24, 0, 0.5, 0, 0.1, 1}};
     for (int subtype = 0; subtype <= 6; ++subtype)
         rows.push_back({14, subtype, 5, 2, subtype % 2 ? 1.0 : 0.0, 0.2});
