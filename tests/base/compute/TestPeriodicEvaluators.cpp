@@ -95,7 +95,7 @@ TEST(PeriodicEvaluators, FactoryRows)
         {14, false, 30, 5, typeid(CZvoOnlineDutyCycleData), 0, true, 3},
         {15, true, -1, -1, typeid(CZvoOnlineDutyCycleData), 0, false, 5},
         {16, false, 50, 20, typeid(CZvoOnlineEnvelopeData), 0, true, 3},
-        {6, false, -1, -1, BASE, 0, false, 5},  // offline only: no timing default
+        {6, false, -1, -1, BASE, 0, false, 5}, // offline only: no timing default
         {11, false, -1, -1, BASE, 0, false, 5},
         {12, true, -1, -1, BASE, 0, false, 5},
     };
