@@ -15,6 +15,7 @@
 //   BenchOnlineEvaluators --benchmark_filter='Stress|Feed'  the wall stress and the value-bar feeds
 //   BenchOnlineEvaluators --benchmark_filter=Template   the template match beside its plain loop
 //   BenchOnlineEvaluators --benchmark_filter=TimeShift  the time-shifted copy
+//   BenchOnlineEvaluators --benchmark_filter=Event      envelope, digital inputs, cross-time, events, sensors
 // Each row reports items_per_second in frames per second. The plain loops: "PlainThresholdLoop"
 // (absolute thresholds) and "PlainPercentLoop" (percent thresholds that follow the display
 // range every frame) for the periodic measures; "PlainIntegralLoop/mode", "PlainDerivativeLoop",
@@ -44,6 +45,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CComputedDataChannel.h"
+#include "CMark.h"
 #include "CSlidingSpectrum.h"
 #include "CThreeSumSlope.h"
 #include "CZvoOnlineBPCalc.h"
@@ -65,6 +67,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -1222,7 +1225,116 @@ void TimeShiftEvaluator(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         inputs.Fill(frame, i++);
+// ---- Envelope, digital inputs, cross-time, event markers, correct response and sensors.
+// "EventAndSensor" rows: range(0) the type, range(1) the subtype; ch1 steps through the
+// line words 0 to 7 (digital inputs, responses) or the event voltages (event markers), or
+// is the sine; ch2 the square wave, which is also the cross-time trigger.
+// "PlainEventLoop" is the line word, masks and edge test of a digital-input period with no
+// call between.
+struct EventInputs
+{
+    EventInputs() : words(TABLE), volts(TABLE)
+    {
+        for (size_t i = 0; i < TABLE; ++i) {
+            words[i] = static_cast<float>((i / 13) % 8);
+            volts[i] = static_cast<float>((i / 13) % 8) * 0.65f;
+        }
+    }
+    std::vector<float> words, volts;
+};
+
+const EventInputs& EventSources()
+{
+    static const EventInputs inputs;
+    return inputs;
+}
+
+void EventAndSensorEvaluator(benchmark::State& state)
+{
+    const int type = static_cast<int>(state.range(0));
+    CChannelUnitsSettings units;
+    CCompChannelSettings d = Definition(type, static_cast<int>(state.range(1)), false, &units);
+    d.m_source_channels[2] = MEASURED;
+    if (type == 14) {
+        d.m_parameters[1] = 5;
+        d.m_parameters[2] = 2;
+        d.m_parameters[3] = 0;
+        d.m_parameters[4] = 0.5;
+    } else if (type == 15) {
+        d.m_parameters[1] = 0.05;
+        d.m_parameters[2] = 0;
+        d.m_parameters[3] = TIMING;
+        d.m_parameters[4] = -0.5;
+        d.m_extra_parameters = {0, 0, 0.02, 1, 0, 0.01, 2, 0, 0.03, 0, 0, 0, 0.5};
+        d.m_expression = wxT("A+B-C");
+        d.m_source_channels[1] = MEASURED;
+    } else if (type == 19) {
+        d.m_parameters[1] = 500;
+        d.m_parameters[2] = 20;
+        d.m_expression = wxString(wxT("Left")) + wxUniChar(0x1D) + wxT("Right") + wxUniChar(0x1D);
+    } else if (type == 24) {
+        d.m_parameters[1] = 0.5;
+        d.m_parameters[3] = 1;
+        d.m_parameters[4] = 1;
+    }
+    std::vector<CMark> marks = {CMark(wxT("Right"), 0, 10, -1, true, MARK_EVENT)};
+    std::mutex marks_mutex;
+    CComputedDataChannel channel(128);
+    channel.SetOnlineCompChannelSettings(d, RATE, &marks, &marks_mutex);
+    CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    const std::vector<float>& first = type == 14 || (type == 19 && state.range(1) == 4) ? EventSources().words
+                                      : type == 19                                      ? EventSources().volts
+                                                                                        : inputs.measured;
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i);
+        frame[MEASURED] = first[i++ & (TABLE - 1)];
         benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void EventAndSensorRows(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"type", "subtype"});
+    b->Args({1, 16});
+    for (int subtype = 0; subtype <= 6; ++subtype)
+        b->Args({14, subtype});
+    b->Args({15, 0});
+    for (int subtype = 0; subtype <= 4; ++subtype)
+        b->Args({19, subtype});
+    b->Args({20, 0});
+    b->Args({20, 1});
+    b->Args({22, 0});
+    b->Args({24, 0});
+}
+
+// The line word, the masks and the rising-edge test of the period, written out.
+void PlainEventLoop(benchmark::State& state)
+{
+    std::array<float, 256> frame{};
+    const Inputs& inputs = Sources();
+    const std::vector<float>& words = EventSources().words;
+    int level_state = 0;
+    long long counter = 0, last = 0;
+    double value = 0;
+    size_t i = 0;
+    for (auto _ : state) {
+        inputs.Fill(frame, i);
+        frame[MEASURED] = words[i++ & (TABLE - 1)];
+        ++counter;
+        const uint32_t w = static_cast<uint32_t>(static_cast<int64_t>(frame[MEASURED]));
+        const uint32_t x = (5u & w) | (2u & ~w);
+        const int level = x >= 1 ? 2 : 1;
+        if (level_state == 1 && level == 2) {
+            if (last > 0)
+                value = static_cast<double>(counter - last) / RATE;
+            last = counter;
+        }
+        level_state = level;
+        benchmark::DoNotOptimize(static_cast<float>(value));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -1277,5 +1389,8 @@ BENCHMARK(FeedEvaluator);
 BENCHMARK(PlainTemplateLoop)->ArgName("points")->Arg(10)->Arg(200);
 BENCHMARK(TemplateEvaluator)->Name("Template")->ArgName("points")->Arg(10)->Arg(200);
 BENCHMARK(TimeShiftEvaluator)->Name("TimeShift");
+
+BENCHMARK(PlainEventLoop);
+BENCHMARK(EventAndSensorEvaluator)->Name("EventAndSensor")->Apply(EventAndSensorRows);
 
 BENCHMARK_MAIN();

@@ -222,7 +222,7 @@ void COnlineBlock::SetupComputedChannel(int i, const std::vector<CDisplayChannel
     m_channel_index[m_num_real_ch + i] = channel.GetChannelIndex();
     CCompChannelSettings& definition = m_acq_settings.m_comp_settings[static_cast<size_t>(i)];
     definition.m_online_calc_list = &m_online_calc_data;
-    channel.SetOnlineCompChannelSettings(definition, m_acq_settings.m_speed, &m_marks);
+    channel.SetOnlineCompChannelSettings(definition, m_acq_settings.m_speed, &m_marks, &GetMarksMutex());
     PreloadFromDisplays(channel, displays);
     channel.GetOnlineDisplayDataVector(m_online_buffers.data(), m_display_data);
     ShowStatus(m_status_bar,

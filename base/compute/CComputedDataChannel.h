@@ -12,6 +12,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CAcquisitionSettings;
@@ -53,8 +54,9 @@ public:
     // creates the evaluator its function names. 0, or 6 when that evaluator is not
     // available. For the value-bar feeds whose online-calculation record is missing the
     // standard out-of-range error leaves here, with the base evaluator installed.
+    // marks_mutex guards the marks while the GUI may change them (null when nothing does).
     int SetOnlineCompChannelSettings(const CCompChannelSettings& definition, double rate,
-                                     const std::vector<CMark>* marks);
+                                     const std::vector<CMark>* marks, std::mutex* marks_mutex = nullptr);
 
     // ---- On the recording worker: evaluate one online frame and store the value.
     float WriteCompDataToOnlineBuffer(const float* frame, const int& pos)
@@ -164,6 +166,21 @@ private:
     int GetSpirometerData(const SourceTable& sources, size_t n);
     int GetSpirometerATPSyringData(const SourceTable& sources, size_t n);
     int GetSpirometerSTDPMixingChamberData(const SourceTable& sources, size_t n);
+
+    // Envelope, autocorrelation, digital inputs, cross-time, event markers, correct
+    // responses and the sensors.
+    int CreateEventAndSensorFunction();
+    void GiveMarksMutex(std::mutex* marks_mutex);
+    int RunEventAndSensorRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks);
+    int GetCrossTimeChData(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>* marks);
+    int GetAutoCorellationData(const SourceTable& sources, size_t n, int* edges);
+    int GetDigitalInputData(const SourceTable& sources, size_t n);
+    int GetDigitalFunctionData(const SourceTable& sources, size_t n);
+    int GetEventMarkerData(const SourceTable& sources, size_t n);
+    int GetCorrectResponseData(const SourceTable& sources, size_t n, const std::vector<CMark>* marks);
+    int GetSonomicrometryData(const SourceTable& sources, size_t n);
+    int GetPulseOximetryData(const SourceTable& sources, size_t n);
+    int GetBioFeedbackScoreData(const SourceTable& sources, size_t n);
 
     static void ApplyPercentThresholds(CCompChannelSettings& definition);
     static void KeepSourcesInTables(CCompChannelSettings& definition);

@@ -17,8 +17,9 @@ constexpr int ROUTINE_NOT_AVAILABLE = CODE_BASE_CLASS;
 
 // The store holds n zeros on entry; a routine overwrites them in place. A positive result
 // is a condition to report, and the caller then empties the channel.
-int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges, const std::vector<CMark>*,
-                                            const CGazePointData* gaze, const CAcquisitionSettings* settings)
+int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges,
+                                            const std::vector<CMark>* marks, const CGazePointData* gaze,
+                                            const CAcquisitionSettings* settings)
 {
     const int subtype = m_comp_settings.m_subtype;
     switch (m_comp_settings.m_function_type) {
@@ -40,14 +41,15 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return subtype == 1 ? GetNotchFilterData(sources, n) : GetFilterData(sources, n, edges);
     case 8:
         return GetFilterData(sources, n, edges);
-    case 9:  // GetAutoCorellationData
     case 13: // GetGainTelegraphData
-    case 14: // GetDigitalInputData (0), GetDigitalFunctionData
-    case 15: // GetCrossTimeChData, with the marks
-    case 19: // GetCorrectResponseData (4), with the marks; GetEventMarkerData
-    case 20: // GetSonomicrometryData
-    case 22: // GetPulseOximetryData
         return ROUTINE_NOT_AVAILABLE;
+    case 9:  // autocorrelation
+    case 14: // digital inputs
+    case 15: // cross-time
+    case 19: // event markers and correct responses
+    case 20: // sonomicrometry
+    case 22: // pulse oximetry
+        return RunEventAndSensorRoutine(sources, n, edges, marks);
     case 17:
         return RunPVLoopRoutine(sources, n);
     case 100:
@@ -80,10 +82,12 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return GetTimeShiftData(sources, n, edges);
     case 23:
         return RunEyeTrackingRoutine(settings, gaze, n);
-    case 24: // 0 GetBioFeedbackScoreData
+    case 24:
+        if (subtype == 0) // the biofeedback score
+            return RunEventAndSensorRoutine(sources, n, edges, marks);
         if (subtype == 2)
             return GetBaselineData(sources, n);
-        return subtype == 0 ? ROUTINE_NOT_AVAILABLE : 0;
+        return 0;
     default: // no such function
         EmptyStore();
         return 0;

@@ -69,7 +69,7 @@ int FeedIndex(int subtype, int highest)
 } // namespace
 
 int CComputedDataChannel::SetOnlineCompChannelSettings(const CCompChannelSettings& definition, double rate,
-                                                       const std::vector<CMark>* marks)
+                                                       const std::vector<CMark>* marks, std::mutex* marks_mutex)
 {
     m_online_fn.reset();
     m_comp_settings = definition;
@@ -81,6 +81,7 @@ int CComputedDataChannel::SetOnlineCompChannelSettings(const CCompChannelSetting
     m_online_fn->SetMarkPointer(marks);
     const int result = CreateOnlineFunction();
     m_online_fn->SetMarkPointer(marks);
+    GiveMarksMutex(marks_mutex);
     return result;
 }
 
@@ -112,10 +113,6 @@ int CComputedDataChannel::CreateOnlineFunction()
     case 8:
         return CreateFilterFunction();
     case 13: // CZvoOnlineGainTelegraph
-    case 15: // CZvoCrossTimeChData
-    case 19: // CZvoOnlineCorrectResponse (4), CZvoOnlineEventMarketData
-    case 20: // CZvoOnlineSonoMicrometryData (0), CZvoOnlineSonoMicrometryOutliersData
-    case 22: // CZvoOnlinePulseOximetryData
         return EVALUATOR_NOT_AVAILABLE;
     case 4:
         if (subtype >= 3 && subtype <= 6)
@@ -146,8 +143,12 @@ int CComputedDataChannel::CreateOnlineFunction()
         return 0;
     case 12:
         return CreateEEGFunction();
-    case 14: // 0 CZvoOnlineDigitalInputData, 1 to 5 the line timings, 6 CZvoOnlineDinCountData
-        return subtype >= 0 && subtype <= 6 ? EVALUATOR_NOT_AVAILABLE : 0;
+    case 14: // digital inputs
+    case 15: // cross-time
+    case 19: // event markers and correct responses
+    case 20: // sonomicrometry
+    case 22: // pulse oximetry
+        return CreateEventAndSensorFunction();
     case 17: // the volumes and conductances are offline only
         if (subtype >= 5)
             m_online_fn = std::make_unique<CZvoOnlinePVLStressData>(&s);
@@ -164,10 +165,12 @@ int CComputedDataChannel::CreateOnlineFunction()
         return 0;
     case 23: // eye tracking: offline only
         return 0;
-    case 24: // 0 CZvoOnlineBioFeedbackScoreFn
+    case 24:
+        if (subtype == 0) // the biofeedback score
+            return CreateEventAndSensorFunction();
         if (subtype == 2)
             m_online_fn = std::make_unique<CZvoOnlineBaselineFn>(&s);
-        return subtype == 0 ? EVALUATOR_NOT_AVAILABLE : 0;
+        return 0;
     case 100: // over the first online-calculation record
         m_online_fn = std::make_unique<CZvoOnlinePVLoopToolBar>(&s, RequireOnlineRecord(s, 0), FeedIndex(subtype, 19));
         return 0;
@@ -221,9 +224,8 @@ int CComputedDataChannel::CreatePeriodicFunction()
     case 15:
         m_online_fn = std::make_unique<CZvoOnlineDutyCycleData>(s);
         break;
-    case 16: // CZvoOnlineEnvelopeData
-        ApplyTimingChannelDefault();
-        return EVALUATOR_NOT_AVAILABLE;
+    case 16: // the envelope
+        return CreateEventAndSensorFunction();
     default:
         return 0;
     }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace zvotest {
@@ -104,7 +105,8 @@ public:
         int result = 0;
         for (size_t k = 0; k < m_channels.size(); ++k) {
             m_channels[k].CreateOnlineCircularBuffer(m_ring, 1);
-            const int code = m_channels[k].SetOnlineCompChannelSettings(m_definitions[k], settings.m_speed, &marks);
+            const int code =
+                m_channels[k].SetOnlineCompChannelSettings(m_definitions[k], settings.m_speed, &marks, &marks_mutex);
             if (result == 0)
                 result = code;
         }
@@ -210,6 +212,7 @@ public:
     std::bitset<NUM_MAPPED> changed;
     std::vector<int> edges;
     std::vector<CMark> marks;
+    std::mutex marks_mutex; // taken by the evaluators that read the marks, and by tests changing them
     CGazePointData gaze;
 
 private:

@@ -7,6 +7,7 @@
 #include "CZvoOnlineCyclicMeanData.h"
 #include "CZvoOnlineCyclicMinData.h"
 #include "CZvoOnlineDutyCycleData.h"
+#include "CZvoOnlineEnvelopeData.h"
 #include "CZvoOnlineFreqData.h"
 #include "CZvoOnlinePeriodData.h"
 #include "CZvoOnlineRMSData.h"
@@ -93,8 +94,8 @@ TEST(PeriodicEvaluators, FactoryRows)
         {13, true, -1, -1, typeid(CZvoOnlineDutyCycleData), 0, false, 5},
         {14, false, 30, 5, typeid(CZvoOnlineDutyCycleData), 0, true, 3},
         {15, true, -1, -1, typeid(CZvoOnlineDutyCycleData), 0, false, 5},
-        {16, false, -1, -1, BASE, 6, false, 3}, // the envelope's evaluator comes later
-        {6, false, -1, -1, BASE, 0, false, 5},  // offline only: no timing default
+        {16, false, 50, 20, typeid(CZvoOnlineEnvelopeData), 0, true, 3},
+        {6, false, -1, -1, BASE, 0, false, 5}, // offline only: no timing default
         {11, false, -1, -1, BASE, 0, false, 5},
         {12, true, -1, -1, BASE, 0, false, 5},
     };

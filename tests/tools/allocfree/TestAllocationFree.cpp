@@ -3,6 +3,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CComputedDataChannel.h"
 #include "CIIRBesselFilter.h"
+#include "CMark.h"
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
 #include "CZvoOnlineBPCalc.h"
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -195,6 +197,65 @@ TEST(AllocationFree, OnlineEvaluators)
                 << row.type << "/" << row.subtype << " level " << level;
             EXPECT_TRUE(std::isfinite(sum));
         }
+    }
+}
+
+// The envelope, digital inputs, cross-time, event markers and correct response (reading
+// the marks under their mutex), sonomicrometry, pulse oximetry and the score, through the
+// channel's factory, over 100 000 frames: a pulse word in ch1 for the digital inputs,
+// voltages that step through the event numbers for the event markers.
+TEST(AllocationFree, EventAndSensorEvaluators)
+{
+    struct Row
+    {
+        int type, subtype;
+        double p1, p2, p3, p4;
+    };
+    std::vector<Row> rows = {{1, 16, 0.5, -0.5, -1, -1}, {1, 16, 0.5, -0.5, 50, 20}, {15, 0, 0.05, 0.01, 4, -1},
+                             {20, 0, 0, 0, 0, 0},        {20, 1, 0, 0, 0, 0},        {22, 0, 0, 0, 0, 0},
+                             {24, 0, 0.5, 0, 0.1, 1}};
+    for (int subtype = 0; subtype <= 6; ++subtype)
+        rows.push_back({14, subtype, 5, 2, subtype % 2 ? 1.0 : 0.0, 0.2});
+    for (int subtype = 0; subtype <= 4; ++subtype)
+        rows.push_back({19, subtype, 500, 20, 0, 0});
+    CChannelUnitsSettings measured, timing;
+    std::vector<CMark> marks = {CMark(wxT("Left"), 0, 10, -1, true, MARK_EVENT),
+                                CMark(wxT("Right"), 0, 20, -1, true, MARK_EVENT)};
+    std::mutex marks_mutex;
+    std::vector<float> frame(256, 0.0f);
+    for (const Row& row : rows) {
+        CCompChannelSettings d;
+        d.m_function_type = row.type;
+        d.m_subtype = row.subtype;
+        d.m_source_channels[0] = 3;
+        d.m_source_channels[1] = 4;
+        d.m_source_channels[2] = 5;
+        d.m_source_units[0] = &measured;
+        d.m_source_units[1] = &timing;
+        d.m_parameters[1] = row.p1;
+        d.m_parameters[2] = row.p2;
+        d.m_parameters[3] = row.p3;
+        d.m_parameters[4] = row.p4;
+        d.m_extra_parameters = {0, 0, 0.02, 1, 0, 0.01, 2, -0.01, 0.02, 0, 0, 0, 1};
+        d.m_expression = row.type == 19 ? wxString(wxT("Left")) + wxUniChar(0x1D) + wxT("Right") + wxUniChar(0x1D)
+                                        : wxString(wxT("A+B/C"));
+        CComputedDataChannel channel(128);
+        ASSERT_EQ(channel.SetOnlineCompChannelSettings(d, 1000, &marks, &marks_mutex), 0);
+        CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
+        ASSERT_NE(fn, nullptr);
+        double sum = 0;
+        EXPECT_EQ(AllocationsOf([&] {
+                      for (int i = 0; i < 100000; ++i) {
+                          const float x = static_cast<float>(Sample(i));
+                          frame[3] = row.type == 14 || row.type == 19 ? static_cast<float>((i / 7) % 8) * 0.65f : x;
+                          frame[4] = (i / 37) % 2 ? 4.0f : -4.0f;
+                          frame[5] = x + 1;
+                          sum += fn->Eval(frame.data());
+                      }
+                  }),
+                  0)
+            << row.type << "/" << row.subtype;
+        EXPECT_TRUE(std::isfinite(sum)) << row.type << "/" << row.subtype;
     }
 }
 
