@@ -8,6 +8,7 @@
 //   BenchOnlineEvaluators --benchmark_filter='Fir|Notch|Volume|Math|Parser' the filters, the
 //                         spirometer volumes and channel math
 //   BenchOnlineEvaluators --benchmark_filter=Derived    leads, QRS detector, ventilation, band powers
+//   BenchOnlineEvaluators --benchmark_filter=Event      envelope, digital inputs, cross-time, events, sensors
 //   BenchOnlineEvaluators --benchmark_filter=Spectrum   a band power's spectrum beside the bare transform
 //   BenchOnlineEvaluators --benchmark_filter=Breath     the breath-by-breath calculator
 //   BenchOnlineEvaluators --benchmark_filter=Chamber    the mixing-chamber calculator
@@ -15,7 +16,6 @@
 //   BenchOnlineEvaluators --benchmark_filter='Stress|Feed'  the wall stress and the value-bar feeds
 //   BenchOnlineEvaluators --benchmark_filter=Template   the template match beside its plain loop
 //   BenchOnlineEvaluators --benchmark_filter=TimeShift  the time-shifted copy
-//   BenchOnlineEvaluators --benchmark_filter=Event      envelope, digital inputs, cross-time, events, sensors
 // Each row reports items_per_second in frames per second. The plain loops: "PlainThresholdLoop"
 // (absolute thresholds) and "PlainPercentLoop" (percent thresholds that follow the display
 // range every frame) for the periodic measures; "PlainIntegralLoop/mode", "PlainDerivativeLoop",
@@ -1225,6 +1225,11 @@ void TimeShiftEvaluator(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         inputs.Fill(frame, i++);
+        benchmark::DoNotOptimize(fn->Eval(frame.data()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // ---- Envelope, digital inputs, cross-time, event markers, correct response and sensors.
 // "EventAndSensor" rows: range(0) the type, range(1) the subtype; ch1 steps through the
 // line words 0 to 7 (digital inputs, responses) or the event voltages (event markers), or
