@@ -1,5 +1,7 @@
 #include "PlurimondApp.h"
 
+#include "AppResources.h"
+#include "CAxisPanel.h"
 #include "CDevice.h"
 #include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
@@ -192,6 +194,7 @@ void PlurimondApp::InstallEngineHooks()
     hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
     CZvoUiHook::Install(hooks);
     CKeyStateQuery::Set([](wxKeyCode key) { return wxGetKeyState(key); });
+    CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
 }
 
 wxString PlurimondApp::InstanceLockName()
