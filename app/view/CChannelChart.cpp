@@ -225,6 +225,8 @@ void CChannelChart::CreateAnalysisBar(wxSizer* bar_sizer)
     bar_sizer->Add(m_title_text, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_fn_grid = new wxGrid(m_channel_bar, ID_FN_GRID, wxDefaultPosition, wxSize(-1, b), 0, wxT("wxSheet"));
     bar_sizer->Add(m_fn_grid, 1, wxALIGN_CENTER_VERTICAL | wxALL, 0);
+    // Shown once it has its columns (UpdateFnGrid).
+    m_fn_grid->Hide();
 }
 
 // ---- Channels.
@@ -277,11 +279,11 @@ void CChannelChart::UpdateCh()
     wxString title = m_p_display_channel->GetTitleAndPrefix();
     if (m_p_second_channel)
         title += wxT(" & ") + m_p_second_channel->GetTitleAndPrefix();
-    m_title_text->SetLabel(title);
+    m_title_text->SetLabelText(title);
     const wxColour line = ToWxColour(m_p_display_channel->GetLineColor());
     m_title_text->SetForegroundColour(line);
     if (m_host_type == 0) {
-        m_mode_text->SetLabel(m_p_display_channel->m_fn_raw_ch_info);
+        m_mode_text->SetLabelText(m_p_display_channel->m_fn_raw_ch_info);
         m_units_text->SetForegroundColour(line);
         m_chart->UpdateGraphData();
         m_channel_bar->Layout();
@@ -363,7 +365,7 @@ void CChannelChart::OnCursorsChange()
         return;
     }
     if (m_ch_graph->m_num_cursors >= 1) {
-        m_units_text->SetLabel(m_p_display_channel->GetValueUnitsString(false));
+        m_units_text->SetLabelText(m_p_display_channel->GetValueUnitsString(false));
         m_chart->Refresh();
     }
 }
@@ -401,7 +403,10 @@ void CChannelChart::UpdateOnlineGraphData()
 {
     if (m_host_type != 0 || !m_p_display_channel)
         return;
-    m_units_text->SetLabel(m_p_display_channel->GetValueUnitsString(true));
+    // An unchanged text is not handed to the toolkit, which would redraw the label.
+    const wxString text = m_p_display_channel->GetValueUnitsString(true);
+    if (text != m_units_text->GetLabelText())
+        m_units_text->SetLabelText(text);
     m_chart->m_redraw_data = 1;
 }
 

@@ -18,6 +18,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
+#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -198,7 +199,7 @@ void CChannelChart::OnChangeTitle(wxCommandEvent&)
         return;
     m_p_display_channel->SetTitle(dialog.GetValue());
     // Only this channel's title; a second channel's comes back with the next UpdateCh.
-    m_title_text->SetLabel(m_p_display_channel->GetTitleAndPrefix());
+    m_title_text->SetLabelText(m_p_display_channel->GetTitleAndPrefix());
     if (m_host_type == 0) {
         m_channel_bar->Layout();
         Refresh();
@@ -293,6 +294,9 @@ void CChannelChart::OnOffsetChange(wxCommandEvent&)
 
 void CChannelChart::OnCopyGraph(wxCommandEvent&)
 {
+    // The clipboard carries images as PNG.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     if (!wxTheClipboard->Open())
         return;
     wxTheClipboard->SetData(new wxBitmapDataObject(CopyToBitmap()));
