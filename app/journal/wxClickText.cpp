@@ -2,6 +2,8 @@
 
 #include <wx/event.h>
 
+wxIMPLEMENT_CLASS(wxClickText, wxStaticText);
+
 namespace {
 // How much lighter the background is under the pointer (wxColour::ChangeLightness).
 constexpr int CLICK_TEXT_HOVER_LIGHTNESS = 150;

@@ -24,4 +24,6 @@ private:
 
     wxColour m_normal_background;
     bool m_hovered = false;
+
+    wxDECLARE_CLASS(wxClickText);
 };

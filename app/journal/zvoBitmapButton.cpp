@@ -5,6 +5,8 @@
 #include <wx/event.h>
 #include <wx/settings.h>
 
+wxIMPLEMENT_CLASS(zvoBitmapButton, wxControl);
+
 zvoBitmapButton::zvoBitmapButton(wxWindow* parent, wxWindowID id, wxBitmap bitmap, const wxPoint& pos,
                                  const wxSize& size, long style)
     : wxControl(parent, id, pos, size, style | wxBORDER_NONE), m_bitmap(bitmap)

@@ -34,4 +34,6 @@ private:
     wxBitmap m_bitmap;
     wxBitmap m_disabled_bitmap;
     bool m_hovered = false;
+
+    wxDECLARE_CLASS(zvoBitmapButton);
 };

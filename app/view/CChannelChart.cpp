@@ -449,13 +449,13 @@ void CChannelChart::DrawParts(wxDC& dc)
             if (!child->IsShown())
                 continue;
             const wxPoint at = bar.GetPosition() + child->GetPosition();
-            if (zvoBitmapButton* button = wxDynamicCast(child, zvoBitmapButton)) {
+            if (zvoBitmapButton* button = dynamic_cast<zvoBitmapButton*>(child)) {
                 dc.SetDeviceOrigin(at.x, at.y);
                 button->Render(dc);
                 dc.SetDeviceOrigin(0, 0);
-            } else if (wxStaticText* label = wxDynamicCast(child, wxStaticText)) {
+            } else if (wxStaticText* label = dynamic_cast<wxStaticText*>(child)) {
                 StripDrawLabel(dc, *label, at);
-            } else if (wxGrid* grid = wxDynamicCast(child, wxGrid)) {
+            } else if (wxGrid* grid = dynamic_cast<wxGrid*>(child)) {
                 StripDrawGridLabels(dc, *grid, at);
             }
         }

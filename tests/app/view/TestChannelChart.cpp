@@ -25,6 +25,17 @@ wxColour StripPixel(const wxBitmap& bitmap, int x, int y)
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
+// Whether the rectangle of the image holds a pixel of the text colour (red here).
+bool StripHasRedText(const wxBitmap& bitmap, const wxRect& rect)
+{
+    const wxImage image = bitmap.ConvertToImage();
+    for (int y = rect.y; y < rect.GetBottom(); ++y)
+        for (int x = rect.x; x < rect.GetRight(); ++x)
+            if (image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 90 && image.GetBlue(x, y) < 90)
+                return true;
+    return false;
+}
+
 wxSize StripChildSize(CChannelChart& strip, int id)
 {
     wxWindow* child = strip.FindWindow(id);
@@ -111,6 +122,8 @@ TEST_F(StripFixture, StripsOfTheThreeHosts)
         EXPECT_EQ(StripPixel(strip->CopyToBitmap(), 2, 0), wxColour(200, 255, 200));
         EXPECT_EQ(strip->m_title_text->GetLabelText(), computed.GetTitleAndPrefix());
         EXPECT_EQ(strip->m_title_text->GetForegroundColour(), wxColour(200, 0, 0));
+        // The image shows the title in the channel's colour.
+        EXPECT_TRUE(StripHasRedText(strip->CopyToBitmap(), strip->m_title_text->GetRect()));
         CDisplayChannel& stimulator = AddChannel(0, 1, wxT("Out"));
         strip->SetDsplChannel(&stimulator, nullptr);
         EXPECT_EQ(StripPixel(strip->CopyToBitmap(), 2, 0), wxColour(240, 220, 200));
