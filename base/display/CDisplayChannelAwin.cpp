@@ -18,6 +18,8 @@ namespace {
 // Integral(Area), NIBP.
 constexpr int AWIN_NUM_CATEGORIES = 4;
 constexpr int AWIN_CATEGORY_SIZES[AWIN_NUM_CATEGORIES] = {22, 5, 6, 3};
+// A power of two.
+constexpr long AWIN_SQUARE_BLOCK = 64;
 
 // The measures of one region scan.
 struct AwinRegion
@@ -60,14 +62,16 @@ double AwinBaseline(const std::deque<float>& data, long c1, float seconds, float
     return sum / static_cast<float>(c1 - first);
 }
 
-// The scan from cursor 1 to cursor 2 (inclusive), never past `last`.
+// The scan from cursor 1 to cursor 2 (inclusive), never past `last`. The slopes are
+// tracked as differences of three-point sums and scaled once at the end (the scale is
+// positive, so the extremes are the same points); their sum telescopes to the last three
+// sums less the three seeded ones.
 void AwinScan(const std::deque<float>& data, long c1, long last, float speed, AwinRegion& r)
 {
     r.maximum = r.baseline;
     r.minimum = r.baseline;
     if (last < c1)
         return;
-    // Three-point sums of the last three steps, seeded with the value at cursor 1.
     const double seed = data[static_cast<size_t>(c1)];
     double prev1 = seed;
     double prev2 = seed;
@@ -75,40 +79,64 @@ void AwinScan(const std::deque<float>& data, long c1, long last, float speed, Aw
     double s2 = 3 * seed;
     double s3 = 3 * seed;
     bool positive = true;
-    const double slope_factor = static_cast<double>(speed) / 9.0;
+    int crossings = 0;
+    double max_delta = -std::numeric_limits<double>::infinity();
+    double min_delta = std::numeric_limits<double>::infinity();
+    double maximum = r.maximum;
+    double minimum = r.minimum;
+    long imax = 0;
+    long imin = 0;
+    double sum = 0;
+    double abs_sum = 0;
+    // The squares (exact in double, the values being floats) are summed in double over
+    // blocks of AWIN_SQUARE_BLOCK points, and the blocks in extended precision: as close
+    // as summing every square in extended precision, without its slow arithmetic per point.
+    long double square_sum = 0;
+    double square_block = 0;
     long j = 0;
     for (auto it = data.begin() + c1, end = data.begin() + last + 1; it != end; ++it, ++j) {
         const double v = *it;
-        if (v > r.maximum) {
-            r.maximum = v;
-            r.imax = j;
+        if (v > maximum) {
+            maximum = v;
+            imax = j;
         }
-        if (v < r.minimum) {
-            r.minimum = v;
-            r.imin = j;
+        if (v < minimum) {
+            minimum = v;
+            imin = j;
         }
-        r.sum += v;
-        r.abs_sum += std::fabs(v);
-        r.square_sum += static_cast<long double>(v) * v;
-        if (v > 0) {
-            if (!positive)
-                ++r.zero_crossings;
-            positive = true;
-        } else {
-            positive = false;
+        sum += v;
+        abs_sum += std::fabs(v);
+        square_block += v * v;
+        if ((j & (AWIN_SQUARE_BLOCK - 1)) == AWIN_SQUARE_BLOCK - 1) {
+            square_sum += square_block;
+            square_block = 0;
         }
+        const bool now_positive = v > 0;
+        crossings += static_cast<int>(now_positive && !positive);
+        positive = now_positive;
         const double s = v + prev1 + prev2;
-        const double slope = (s - s3) * slope_factor;
-        r.max_slope = std::max(r.max_slope, slope);
-        r.min_slope = std::min(r.min_slope, slope);
-        r.slope_sum += slope;
+        const double delta = s - s3;
+        max_delta = std::max(max_delta, delta);
+        min_delta = std::min(min_delta, delta);
         s3 = s2;
         s2 = s1;
         s1 = s;
         prev2 = prev1;
         prev1 = v;
     }
+    const double factor = static_cast<double>(speed) / 9.0;
+    r.maximum = maximum;
+    r.minimum = minimum;
+    r.imax = imax;
+    r.imin = imin;
+    r.sum = sum;
+    r.abs_sum = abs_sum;
+    r.square_sum = square_sum + square_block;
+    r.zero_crossings = crossings;
     r.n = j;
+    r.max_slope = std::max(r.max_slope, factor >= 0 ? max_delta * factor : min_delta * factor);
+    r.min_slope = std::min(r.min_slope, factor >= 0 ? min_delta * factor : max_delta * factor);
+    r.slope_sum = (s1 + s2 + s3 - 9 * seed) * factor;
 }
 
 // What one analysis-window function shows: a number, or a text given already.
