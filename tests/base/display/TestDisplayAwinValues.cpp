@@ -133,11 +133,13 @@ TEST_F(AwinValuesTest, BaselineWindowSeedsMaximumAndMinimum)
 TEST_F(AwinValuesTest, ZeroCrossingsAndSmoothedSlope)
 {
     std::vector<FN_STRUCT> crossings = AwinTestList({{0, 14}});
-    const std::pair<std::initializer_list<float>, const char*> cases[] = {
+    const std::pair<std::vector<float>, const char*> cases[] = {
         {{-1, 1, -1, 1}, "2.000"}, {{1, 2, 3}, "0.000"}, {{-1, -2}, "0.000"}, {{0, 1, 0, 2}, "2.000"}};
     for (const auto& c : cases) {
         CDisplayChannel channel(0, 0, &m_units, nullptr);
-        Fill(channel, c.first);
+        channel.ReserveDataSize(static_cast<int>(c.first.size()), 1);
+        for (float v : c.first)
+            channel.AddData(v);
         EXPECT_EQ(Row(channel, crossings, 0, static_cast<long>(c.first.size()) - 1)[0], c.second);
     }
 
