@@ -30,14 +30,25 @@ AppResources::PopupMenuHook& AppResourcesPopupHook()
 
 // The online values of the mixing-chamber and blood-pressure toolbars, from entry 2 of
 // their catalogues.
-const wxString APP_BP_TOOLBAR_LABELS[] = {
-    "Heart Rate (HR)",      "Systolic Duration",      "Diastolic Duration",     "Cycle Duration",
-    "Fill Time",            "Time:ESP-EDP",           "P1:Max Pressure (Pmax)", "P1:Min Pressure (Pmin)",
-    "P1:Max dP/dt (dPmax)", "P1:Min dP/dt (dPmin)",   "P1:Mean Pressure",       "P1:MAP",
-    "P1:Contractility Index", "P1:Relaxation Index",  "P1:Pulse Height"};
-const wxString APP_MC_TOOLBAR_LABELS[] = {
-    "Abs.VO2", "Abs.VCO2", "Rel.VO2",     "Rel.VCO2",     "RER",         "REE",   "METS",            "%Fat",     "%Carbs",
-    "Calories", "Min O2 conc", "Max CO2 conc", "Expired Vol.", "Watts", "Heart Rate (HR)", "Resp Rate", "Lactate"};
+const wxString APP_BP_TOOLBAR_LABELS[] = {"Heart Rate (HR)",
+                                          "Systolic Duration",
+                                          "Diastolic Duration",
+                                          "Cycle Duration",
+                                          "Fill Time",
+                                          "Time:ESP-EDP",
+                                          "P1:Max Pressure (Pmax)",
+                                          "P1:Min Pressure (Pmin)",
+                                          "P1:Max dP/dt (dPmax)",
+                                          "P1:Min dP/dt (dPmin)",
+                                          "P1:Mean Pressure",
+                                          "P1:MAP",
+                                          "P1:Contractility Index",
+                                          "P1:Relaxation Index",
+                                          "P1:Pulse Height"};
+const wxString APP_MC_TOOLBAR_LABELS[] = {"Abs.VO2",     "Abs.VCO2",     "Rel.VO2",      "Rel.VCO2", "RER",
+                                          "REE",         "METS",         "%Fat",         "%Carbs",   "Calories",
+                                          "Min O2 conc", "Max CO2 conc", "Expired Vol.", "Watts",    "Heart Rate (HR)",
+                                          "Resp Rate",   "Lactate"};
 constexpr int APP_FIRST_ONLINE_ENTRY = 2;
 constexpr int APP_LAST_PVLOOP_ENTRY = 19;
 
@@ -75,12 +86,12 @@ void AppendFunctionCategory(wxMenu* target, int category)
     target->AppendSubMenu(sub, pieces.empty() ? text : pieces[0])->SetId(first_id);
 }
 
-}  // namespace
+} // namespace
 
 // ---- Channel menus.
 
-void AppResources::CreateChannelMenu(wxMenu* menu, int channel_kind, bool without_chart_items, bool inverted,
-                                     bool full, bool channel_bar_shown, CDisplaySettings* display_settings)
+void AppResources::CreateChannelMenu(wxMenu* menu, int channel_kind, bool without_chart_items, bool inverted, bool full,
+                                     bool channel_bar_shown, CDisplaySettings* display_settings)
 {
     if (!channel_bar_shown) {
         menu->Append(ID_AUTOSCALE, _("AutoScale"));

@@ -7,10 +7,10 @@ wxIMPLEMENT_CLASS(wxClickText, wxStaticText);
 namespace {
 // How much lighter the background is under the pointer (wxColour::ChangeLightness).
 constexpr int CLICK_TEXT_HOVER_LIGHTNESS = 150;
-}  // namespace
+} // namespace
 
-wxClickText::wxClickText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                         const wxSize& size, int style, const wxString& name)
+wxClickText::wxClickText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
+                         int style, const wxString& name)
     : wxStaticText(parent, id, label, pos, size, style, name)
 {
     Bind(wxEVT_LEFT_DOWN, &wxClickText::OnLeftDown, this);

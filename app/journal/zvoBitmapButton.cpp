@@ -50,8 +50,7 @@ void zvoBitmapButton::Render(wxDC& dc) const
     if (!picture.IsOk())
         return;
     const int shift = hovered ? 1 : 0;
-    dc.DrawBitmap(picture, (size.x - picture.GetWidth()) / 2 + shift, (size.y - picture.GetHeight()) / 2 + shift,
-                  true);
+    dc.DrawBitmap(picture, (size.x - picture.GetWidth()) / 2 + shift, (size.y - picture.GetHeight()) / 2 + shift, true);
 }
 
 void zvoBitmapButton::OnPaint(wxPaintEvent&)

@@ -14,7 +14,7 @@
 namespace {
 // A few empty rows below the points, for new ones.
 constexpr int NORMALIZATION_SPARE_ROWS = 5;
-}  // namespace
+} // namespace
 
 CNormalizationDialog::CNormalizationDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                            const wxSize& size, long style)

@@ -89,7 +89,7 @@ void StripDrawGridLabels(wxDC& dc, wxGrid& grid, const wxPoint& at)
     }
 }
 
-}  // namespace
+} // namespace
 
 CChannelChart::CChannelChart() = default;
 
@@ -138,7 +138,7 @@ void CChannelChart::CreateControls()
     m_channel_bar->SetSizer(bar_sizer);
 
     const char* const* const images[STRIP_NUM_ICONS] = {down_btn_xpm, Zoomin_small_xpm, autoscale_xpm,
-                                                         Zoomout_small_xpm, fx_icon_xpm};
+                                                        Zoomout_small_xpm, fx_icon_xpm};
     const int b = BarUnit();
     wxBitmap icons[STRIP_NUM_ICONS];
     for (int k = 0; k < STRIP_NUM_ICONS; ++k) {
@@ -147,8 +147,8 @@ void CChannelChart::CreateControls()
             image.Rescale(b, b, wxIMAGE_QUALITY_NORMAL);
         icons[k] = wxBitmap(image);
     }
-    bar_sizer->Add(new zvoBitmapButton(m_channel_bar, ID_MENU_BUTTON, icons[0], wxDefaultPosition, wxSize(b, b), 0),
-                   0, wxALIGN_CENTER_VERTICAL, 0);
+    bar_sizer->Add(new zvoBitmapButton(m_channel_bar, ID_MENU_BUTTON, icons[0], wxDefaultPosition, wxSize(b, b), 0), 0,
+                   wxALIGN_CENTER_VERTICAL, 0);
     if (m_host_type == 0)
         CreateHostZeroBar(bar_sizer, icons);
     else
@@ -209,9 +209,9 @@ void CChannelChart::CreateHostZeroBar(wxSizer* bar_sizer, const wxBitmap* icons)
             m_new_fn_button = button;
     }
     bar_sizer->AddStretchSpacer(1);
-    m_units_text = new wxClickText(m_channel_bar, ID_UNITS_TEXT, wxT("V2-V1 = 5.0000"), wxDefaultPosition,
-                                   wxSize(200, b), wxTAB_TRAVERSAL | wxALIGN_RIGHT | wxST_NO_AUTORESIZE,
-                                   wxT("staticText"));
+    m_units_text =
+        new wxClickText(m_channel_bar, ID_UNITS_TEXT, wxT("V2-V1 = 5.0000"), wxDefaultPosition, wxSize(200, b),
+                        wxTAB_TRAVERSAL | wxALIGN_RIGHT | wxST_NO_AUTORESIZE, wxT("staticText"));
     m_units_text->SetHelpText(_("Set Units..."));
     m_units_text->SetToolTip(_("Set Units..."));
     bar_sizer->Add(m_units_text, 0, wxALIGN_CENTER_VERTICAL, 0);

@@ -43,42 +43,48 @@ bool StripFileHasData()
     return document && document->IsThereDataInFile(true);
 }
 
-}  // namespace
+} // namespace
 
-wxBEGIN_EVENT_TABLE(CChannelChart, wxPanel)
-    EVT_MENU(ID_NORMALIZE_ADD_POINT, CChannelChart::OnNormalizeAddPoint)
-    EVT_MENU(ID_NORMALIZE_CALCULATE, CChannelChart::OnNormalizeSetup)
-    EVT_MENU(ID_NORMALIZE_HELP, CChannelChart::OnNormalizeHelp)
-    EVT_BUTTON(CChannelChart::ID_NEW_FN_BUTTON, CChannelChart::OnChButtonNewFnClick)
-    EVT_BUTTON(CChannelChart::ID_MODE_TEXT, CChannelChart::OnChangeFnClick)
-    EVT_MENU_RANGE(ID_READOUT_FIRST, ID_READOUT_LAST_RECEIVED, CChannelChart::OnCursorFnChanged)
-    EVT_MENU(ID_ADD_METER, CChannelChart::OnVoltmeterShow)
-    EVT_BUTTON(CChannelChart::ID_UNITS_TEXT, CChannelChart::OnUnitClick)
-    EVT_CHAR(CChannelChart::OnChar)
-    EVT_BUTTON(CChannelChart::ID_MENU_BUTTON, CChannelChart::OnChButtonMainMenuClick)
-    EVT_COMMAND(CChannelChart::ID_CHART, wxEVT_ZVO_CHART_OFFSET_CHANGE, CChannelChart::OnOffsetChange)
-    EVT_MENU(ID_CH_COLOR, CChannelChart::OnChangeColor)
-    EVT_MENU(ID_CH_TITLE, CChannelChart::OnChangeTitle)
-    EVT_BUTTON(CChannelChart::ID_TITLE_TEXT, CChannelChart::OnChangeTitle)
-    EVT_COMMAND(CChannelChart::ID_Y_AXIS, wxEVT_ZVO_AXIS_AUTOSCALE, CChannelChart::OnChButtonAutoscaleClick)
-    EVT_BUTTON(CChannelChart::ID_AUTOSCALE_BUTTON, CChannelChart::OnChButtonAutoscaleClick)
-    EVT_MENU(ID_AUTOSCALE, CChannelChart::OnChButtonAutoscaleClick)
-    EVT_MENU(ID_AUTOSCALE_BETWEEN_CURSORS, CChannelChart::OnAutoscaleBetweenCursors)
-    EVT_COMMAND(CChannelChart::ID_Y_AXIS, wxEVT_ZVO_AXIS_CHANGESCALE, CChannelChart::OnAxisScaleChanged)
-    EVT_BUTTON(CChannelChart::ID_ZOOM_IN_BUTTON, CChannelChart::OnChButtonZoominClick)
-    EVT_MENU(ID_ZOOM_IN, CChannelChart::OnChButtonZoominClick)
-    EVT_BUTTON(CChannelChart::ID_ZOOM_OUT_BUTTON, CChannelChart::OnChButtonZoomoutClick)
-    EVT_MENU(ID_ZOOM_OUT, CChannelChart::OnChButtonZoomoutClick)
-    EVT_MENU(ID_SET_SCALE, CChannelChart::OnChSetScale)
-    EVT_MENU(ID_PREFERRED_SCALE, CChannelChart::OnChPreferedScale)
-    EVT_CONTEXT_MENU(CChannelChart::OnContextMenu)
-    EVT_MENU(ID_COPY_GRAPH, CChannelChart::OnCopyGraph)
-    EVT_GRID_LABEL_LEFT_CLICK(CChannelChart::OnLeftDownFnGrid)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CChannelChart, wxPanel) EVT_MENU(ID_NORMALIZE_ADD_POINT, CChannelChart::OnNormalizeAddPoint)
+    EVT_MENU(ID_NORMALIZE_CALCULATE, CChannelChart::OnNormalizeSetup) EVT_MENU(ID_NORMALIZE_HELP,
+                                                                               CChannelChart::OnNormalizeHelp)
+        EVT_BUTTON(CChannelChart::ID_NEW_FN_BUTTON,
+                   CChannelChart::OnChButtonNewFnClick) EVT_BUTTON(CChannelChart::ID_MODE_TEXT,
+                                                                   CChannelChart::OnChangeFnClick)
+            EVT_MENU_RANGE(ID_READOUT_FIRST, ID_READOUT_LAST_RECEIVED,
+                           CChannelChart::OnCursorFnChanged) EVT_MENU(ID_ADD_METER, CChannelChart::OnVoltmeterShow)
+                EVT_BUTTON(CChannelChart::ID_UNITS_TEXT, CChannelChart::OnUnitClick) EVT_CHAR(CChannelChart::OnChar)
+                    EVT_BUTTON(CChannelChart::ID_MENU_BUTTON, CChannelChart::OnChButtonMainMenuClick) EVT_COMMAND(
+                        CChannelChart::ID_CHART, wxEVT_ZVO_CHART_OFFSET_CHANGE,
+                        CChannelChart::OnOffsetChange) EVT_MENU(ID_CH_COLOR, CChannelChart::OnChangeColor)
+                        EVT_MENU(ID_CH_TITLE, CChannelChart::OnChangeTitle) EVT_BUTTON(CChannelChart::ID_TITLE_TEXT,
+                                                                                       CChannelChart::OnChangeTitle)
+                            EVT_COMMAND(CChannelChart::ID_Y_AXIS, wxEVT_ZVO_AXIS_AUTOSCALE,
+                                        CChannelChart::OnChButtonAutoscaleClick)
+                                EVT_BUTTON(CChannelChart::ID_AUTOSCALE_BUTTON, CChannelChart::OnChButtonAutoscaleClick)
+                                    EVT_MENU(ID_AUTOSCALE, CChannelChart::OnChButtonAutoscaleClick)
+                                        EVT_MENU(ID_AUTOSCALE_BETWEEN_CURSORS, CChannelChart::OnAutoscaleBetweenCursors)
+                                            EVT_COMMAND(CChannelChart::ID_Y_AXIS, wxEVT_ZVO_AXIS_CHANGESCALE,
+                                                        CChannelChart::OnAxisScaleChanged)
+                                                EVT_BUTTON(CChannelChart::ID_ZOOM_IN_BUTTON,
+                                                           CChannelChart::OnChButtonZoominClick)
+                                                    EVT_MENU(ID_ZOOM_IN, CChannelChart::OnChButtonZoominClick)
+                                                        EVT_BUTTON(CChannelChart::ID_ZOOM_OUT_BUTTON,
+                                                                   CChannelChart::OnChButtonZoomoutClick)
+                                                            EVT_MENU(ID_ZOOM_OUT, CChannelChart::OnChButtonZoomoutClick)
+                                                                EVT_MENU(ID_SET_SCALE, CChannelChart::OnChSetScale)
+                                                                    EVT_MENU(ID_PREFERRED_SCALE,
+                                                                             CChannelChart::OnChPreferedScale)
+                                                                        EVT_CONTEXT_MENU(CChannelChart::OnContextMenu)
+                                                                            EVT_MENU(ID_COPY_GRAPH,
+                                                                                     CChannelChart::OnCopyGraph)
+                                                                                EVT_GRID_LABEL_LEFT_CLICK(
+                                                                                    CChannelChart::OnLeftDownFnGrid)
+                                                                                    wxEND_EVENT_TABLE()
 
-// ---- Menus.
+    // ---- Menus.
 
-void CChannelChart::AppendJournalItems(wxMenu& menu)
+    void CChannelChart::AppendJournalItems(wxMenu& menu)
 {
     menu.Append(ID_ADD_CH_DATA_TO_JOURNAL, _("Add Ch. Data to Journal"));
     menu.Append(ID_ADD_TITLE_TO_JOURNAL, _("Add Title to Journal \tCtrl+T"));
@@ -142,9 +148,9 @@ void CChannelChart::OnChangeFnClick(wxCommandEvent& event)
         return;
     m_current_ch_id = GetId();
     m_ch_fn_add = 0;
-    wxMenu* menu = AppResources::CreateModeMenu(m_p_display_channel->m_comp_settings,
-                                                m_p_display_channel->m_units_settings,
-                                                CDisplayChannel::p_display_settings);
+    wxMenu* menu =
+        AppResources::CreateModeMenu(m_p_display_channel->m_comp_settings, m_p_display_channel->m_units_settings,
+                                     CDisplayChannel::p_display_settings);
     AppResources::ShowPopupMenu(this, *menu);
     delete menu;
 }

@@ -64,7 +64,7 @@ protected:
     wxFrame* m_frame = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ClickControlsTest, ClickTextPostsOneButtonEventAndLightensUnderThePointer)
 {

@@ -67,7 +67,7 @@ void StripSettle()
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(StripFixture, StripsOfTheThreeHosts)
 {

@@ -72,7 +72,8 @@ void StripChooseColour(wxColourDialog& dialog, const wxColour& colour)
     // The toolkit's colour selection dialog holds the colour in its selection widget.
     using GetSelection = void* (*)(void*);
     using SetRgba = void (*)(void*, const StripRgba*);
-    const auto get = reinterpret_cast<GetSelection>(dlsym(RTLD_DEFAULT, "gtk_color_selection_dialog_get_color_selection"));
+    const auto get =
+        reinterpret_cast<GetSelection>(dlsym(RTLD_DEFAULT, "gtk_color_selection_dialog_get_color_selection"));
     const auto set = reinterpret_cast<SetRgba>(dlsym(RTLD_DEFAULT, "gtk_color_selection_set_current_rgba"));
     const StripRgba rgba{colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, 1.0};
     if (get && set && dialog.m_widget)
@@ -120,7 +121,7 @@ protected:
     CPlxDocument* m_document = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(StripCommandTest, TitleOfAStripWithTwoChannels)
 {
@@ -273,7 +274,8 @@ TEST_F(StripCommandTest, FunctionGridMenuAndForeignCommands)
     answer.picks = {ID_CH_HIDE, ID_ARTIFACT_ADD, ID_CALC_ECG, ID_ADD_METER, ID_CH_INVERT};
     for (int k = 0; k < 5; ++k)
         CommandFrom(*analysis, CChannelChart::ID_MENU_BUTTON, wxEVT_BUTTON, CChannelChart::ID_MENU_BUTTON);
-    EXPECT_EQ(m_panel->commands, (std::vector<int>{ID_CH_HIDE, ID_ARTIFACT_ADD, ID_CALC_ECG, ID_ADD_METER, ID_CH_INVERT}));
+    EXPECT_EQ(m_panel->commands,
+              (std::vector<int>{ID_CH_HIDE, ID_ARTIFACT_ADD, ID_CALC_ECG, ID_ADD_METER, ID_CH_INVERT}));
     EXPECT_EQ(CChannelChart::m_current_ch_id, 9040);
     // The do-nothing normalization help id stops at the strip.
     StripMenu(*analysis, ID_NORMALIZE_HELP);
@@ -319,8 +321,8 @@ TEST_F(StripCommandTest, NormalizationPoints)
     wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_ADD_POINT), ExpectBox(&record, wxOK));
     wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_CALCULATE), ExpectBox(&record, wxOK));
     EXPECT_EQ(points.m_micrometer.size(), 2u);
-    EXPECT_EQ(record.messages, (std::vector<wxString>{"Please Select a region with 2 cursors",
-                                                      "Warning!!!. No data recorded in file.",
-                                                      "Warning!!!. No data recorded in file."}));
+    EXPECT_EQ(record.messages,
+              (std::vector<wxString>{"Please Select a region with 2 cursors", "Warning!!!. No data recorded in file.",
+                                     "Warning!!!. No data recorded in file."}));
     EXPECT_EQ(record.captions, (std::vector<wxString>{"Message", "Message", "Message"}));
 }

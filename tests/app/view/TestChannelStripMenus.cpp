@@ -28,7 +28,7 @@ std::vector<int> MenuJoin(std::initializer_list<std::vector<int>> parts)
     return all;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(StripFixture, ContextMenuTable)
 {
@@ -179,9 +179,8 @@ TEST_F(StripFixture, BarLabelMenusAndTheReadOutFunction)
     CChannelChart::m_ch_fn_add = 1;
     strip->OnUnitClick(*std::make_unique<wxCommandEvent>(wxEVT_BUTTON, CChannelChart::ID_UNITS_TEXT));
     ASSERT_EQ(answer.menus.size(), 1u);
-    EXPECT_EQ(answer.menus[0].ids,
-              (std::vector<int>{11232, 11233, 11234, 11235, 11236, 11237, 11238, 11503, SEP, 11225, 11208, 11209,
-                                11210, 11211}));
+    EXPECT_EQ(answer.menus[0].ids, (std::vector<int>{11232, 11233, 11234, 11235, 11236, 11237, 11238, 11503, SEP, 11225,
+                                                     11208, 11209, 11210, 11211}));
     EXPECT_EQ(CChannelChart::m_ch_fn_add, 0);
     EXPECT_EQ(channel.m_units_settings->m_cursor_value_type, 3);
     EXPECT_TRUE(strip->m_units_text->GetLabelText().StartsWith("Max"));

@@ -13,8 +13,7 @@ namespace {
 
 // Answers the scale dialog: records what it shows, types the two texts and ends with the
 // result.
-ExpectDriven<CSetScaleDlg> ScaleAnswer(const wxString& max, const wxString& min, int result,
-                                       wxString* shown = nullptr)
+ExpectDriven<CSetScaleDlg> ScaleAnswer(const wxString& max, const wxString& min, int result, wxString* shown = nullptr)
 {
     return ExpectDriven<CSetScaleDlg>([=](CSetScaleDlg& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Set Scale Dialog");
@@ -29,7 +28,7 @@ ExpectDriven<CSetScaleDlg> ScaleAnswer(const wxString& max, const wxString& min,
     });
 }
 
-}  // namespace
+} // namespace
 
 TEST(SetScaleDialog, ChannelScaleThroughTheDialog)
 {
@@ -68,12 +67,9 @@ TEST(SetScaleDialog, LimitsKeptAndPassedOnAsTyped)
     // The minimum does not survive six decimals: a field left empty keeps it exactly.
     const double min = -3.14159265358979;
     const Case cases[] = {
-        {"50", "", wxID_OK, true, 50, min},
-        {"10", "abc", wxID_OK, true, 10, min},
-        {"1", "5", wxID_OK, true, 1, 5},
-        {"4", "4", wxID_OK, true, 4, 4},
-        {"1e400", "-2", wxID_OK, true, 8, -2},
-        {"9", "9", wxID_CANCEL, false, 8, min},
+        {"50", "", wxID_OK, true, 50, min},    {"10", "abc", wxID_OK, true, 10, min},
+        {"1", "5", wxID_OK, true, 1, 5},       {"4", "4", wxID_OK, true, 4, 4},
+        {"1e400", "-2", wxID_OK, true, 8, -2}, {"9", "9", wxID_CANCEL, false, 8, min},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.max_text);
