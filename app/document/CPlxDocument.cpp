@@ -6,6 +6,7 @@
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 CPlxDocument::CPlxDocument() : m_ui(std::make_unique<CWxDocumentUi>())
@@ -124,4 +125,13 @@ void CPlxDocument::SetAcquisitionSettings(const CAcquisitionSettings& settings, 
 void CPlxDocument::SetUi(std::unique_ptr<CDocumentUi> ui)
 {
     m_ui = ui ? std::move(ui) : std::make_unique<CWxDocumentUi>();
+}
+
+bool CPlxDocument::IsThereDataInFile(bool show_warning)
+{
+    if (GetTotalTimeInFile() > 0)
+        return true;
+    if (show_warning)
+        m_ui->MessageBox(_("Warning!!!. No data recorded in file."), _("Message"), wxOK | wxCENTRE);
+    return false;
 }

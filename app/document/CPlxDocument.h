@@ -291,6 +291,14 @@ public:
     // The menu the main frame shows as "Advanced"; owned by the caller.
     wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
+    // Whether the document holds recorded data; when it does not and show_warning is set,
+    // the user is told first.
+    bool IsThereDataInFile(bool show_warning);
+    // The analysis-window row of a channel between the analysis-window cursors.
+    int GetAwinValueVector(CDisplayChannel* channel, wxArrayString& values)
+    {
+        return m_data_module.GetAwinValueVector(channel, values);
+    }
     // True while an acquisition runs in a scope mode.
     bool IsRecordingInScopeMode();
     // The data module has nothing to do when recorded data change.

@@ -57,6 +57,9 @@ public:
                long style);
     ~CMainFrame() override;
 
+    // Adds a meter tile for the channel (mapped index) to the current view.
+    void AddVoltmeter(int mapped_index);
+
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
 

@@ -238,6 +238,12 @@ void CMainFrame::ReportNotBuilt(const wxString& handler, const wxString& label, 
     CNotBuiltReport::Report(this, wxT("CMainFrame::") + handler, label, every_time);
 }
 
+void CMainFrame::AddVoltmeter(int mapped_index)
+{
+    (void)mapped_index;
+    ReportNotBuilt(wxT("AddVoltmeter"), _("Add Meter"));
+}
+
 void CMainFrame::ReportNotBuilt(const wxString& handler, wxCommandEvent& event)
 {
     ReportNotBuilt(handler, GetCommandLabel(event.GetId()));

@@ -1,5 +1,7 @@
 #include "PlurimondApp.h"
 
+#include "AppResources.h"
+#include "CAxisPanel.h"
 #include "CDevice.h"
 #include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
@@ -210,6 +212,7 @@ void PlurimondApp::InstallEngineHooks()
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
     CZvoPromptHook::Install(prompts);
+    CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
 }
 
 wxString PlurimondApp::InstanceLockName()

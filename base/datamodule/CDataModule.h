@@ -492,6 +492,9 @@ public:
     // The point's time from the file start in seconds, gaps between blocks included.
     double GetTimeAtCursor(long point_index);
     wxString GetFileTimeAtCursor(long point_index);
+    // The analysis-window row of the channel between the analysis-window cursors, their
+    // times counted from the file start; returns 0.
+    int GetAwinValueVector(CDisplayChannel* channel, wxArrayString& values);
     // Both cursors at file times (seconds); returns 0.
     int SetCursorPosition(double time1, double time2);
     // The file time of a time of day given as seconds after the file start; a time between

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // A display point index from a count of display points, truncated (long is 64-bit here).
 long PointIndex(double points)
 {
@@ -147,6 +146,24 @@ wxString CDataModule::GetFileTimeAtCursor(long point_index)
     double t = 0;
     const wxDateTime block_start = LocatePoint(point_index, t);
     return CUtilityFunctions::MyFormatTime(t, false, &block_start, m_time_mode, TimeDecimals());
+}
+
+int CDataModule::GetAwinValueVector(CDisplayChannel* channel, wxArrayString& values)
+{
+    if (!channel)
+        return 0;
+    long c1 = -1;
+    long c2 = -1;
+    CDisplayChannel::CheckandGetAwindowCursorPositions(c1, c2);
+    // Each cursor's time within its block, moved by the block's start from the file start.
+    double t1 = 0;
+    double t2 = 0;
+    const wxDateTime b1 = LocatePoint(c1, t1);
+    const wxDateTime b2 = LocatePoint(c2, t2);
+    t1 += ClockOffset(b1);
+    t2 += ClockOffset(b2);
+    channel->GetAwinValueVector(t1, t2, m_time_mode, &m_file_start_time, values);
+    return 0;
 }
 
 int CDataModule::SetCursorPosition(double time1, double time2)

@@ -9,6 +9,7 @@
 
 #include <wx/datetime.h>
 #include <wx/event.h>
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <atomic>
@@ -188,6 +189,17 @@ public:
 
     // ---- Display preferences and analysis-window functions for all channels.
     static void SetDisplayAndAwinSettings(CDisplaySettings* settings, std::vector<FN_STRUCT>* functions);
+    // Appends one text per function of the analysis-window list, measured over the display
+    // points from cursor 1 to cursor 2; t1 and t2 are the cursors' file times in seconds,
+    // the time mode and start time go to the time formatter. Nothing when cursor 1 lies
+    // outside the values held.
+    void GetAwinValueVector(double t1, double t2, int time_mode, const wxDateTime* start_time,
+                            wxArrayString& texts) const;
+    // Whether display points first .. last of this channel touch an artifact region.
+    bool DoesRegionContainArtifact(long first, long last) const;
+    // The maxima of the cycles of the visible data, the thresholds given as fractions of
+    // the displayed range.
+    void FindMaxIndices(float lower, float upper, std::vector<int>* indices) const;
 
     // ---- Per-channel members.
     wxString m_fn_raw_ch_info;

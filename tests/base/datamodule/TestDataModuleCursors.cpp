@@ -4,6 +4,7 @@
 
 #include "CRecordingHooks.h"
 #include "CUtilityFunctions.h"
+#include "FN_STRUCT.h"
 
 namespace {
 
@@ -203,6 +204,30 @@ TEST_F(CursorTimes, PointsLocateInTheirBlocksAndClampToTheFileEnd)
     // Beyond the file: the last block's start and its whole length.
     EXPECT_EQ(module->GetTimeAtCursor(t, 50000), ClockStart(60));
     EXPECT_DOUBLE_EQ(t, 20);
+}
+
+TEST_F(CursorTimes, AnalysisRowTakesTheCursorsFileTimes)
+{
+    ShowWindow(12, 5);
+    std::vector<FN_STRUCT> list(3);
+    list[0].subtype_index = 2;
+    list[1].subtype_index = 3;
+    list[2].subtype_index = 5;
+    CDisplayChannel::p_awin_fn_struct_vector = &list;
+    CDisplayChannel::m_value_format_str = "%.3f";
+    module->SetTimeMode(1);
+    // Cursor 1 in the second block, cursor 2 in the third, which starts 60 s after the file.
+    Cursors(1000, 4000);
+    wxArrayString row;
+    EXPECT_EQ(module->GetAwinValueVector(&Displays()[0], row), 0);
+    const int decimals = CDisplayChannel::m_current_display_speed >= 1000 ? 4 : 3;
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row[0], Format(13, 1, timeline::FileStart(), decimals));
+    EXPECT_EQ(row[1], Format(61, 1, timeline::FileStart(), decimals));
+    EXPECT_EQ(row[2], wxString::Format("%.3f", 3000 / CDisplayChannel::m_current_display_speed));
+    EXPECT_EQ(module->GetAwinValueVector(nullptr, row), 0);
+    EXPECT_EQ(row.size(), 3u);
+    CDisplayChannel::p_awin_fn_struct_vector = nullptr;
 }
 
 TEST_F(CursorTimes, CursorsArePlacedFromFileTimes)

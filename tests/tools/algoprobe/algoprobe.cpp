@@ -18,7 +18,12 @@
 //   powerratio fs c d p4 k e1..ek count x..   GetPowerRatio
 //   erf n x..                         CUtilityFunctions::erf
 //   spline n yp1 ypn x1..xn y1..yn m t1..tm   y2[1..n], then the spline at t1..tm
+//   awin speed baseline c1 c2 n x..   the analysis-window row over the display values x:
+//                                     every numeric function of the catalogue in order
+#include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
+#include "CDisplayChannel.h"
+#include "FN_STRUCT.h"
 #include "CIIRBesselFilter.h"
 #include "CUtilityFunctions.h"
 #include "CZvoFFT.h"
@@ -128,6 +133,42 @@ struct Probe
         {
             float v = 0.0f;
             CUtilityFunctions::splint(x.data(), y.data(), y2.data(), n, static_cast<float>(t), &v);
+            out << v;
+        }
+    }
+
+    void AnalysisRow(Line& in)
+    {
+        CDisplayChannel::m_current_display_speed = static_cast<float>(in.Number());
+        CDisplayChannel::m_awin_baseline = static_cast<float>(in.Number());
+        CDisplayChannel::m_cursor1_point_index = in.Int();
+        CDisplayChannel::m_cursor2_point_index = in.Int();
+        const std::vector<double> x = in.Counted();
+        CChannelUnitsSettings units;
+        CDisplayChannel channel(0, 0, &units, nullptr);
+        channel.ReserveDataSize(static_cast<int>(x.size()), 1);
+        for (double v : x)
+            channel.AddData(static_cast<float>(v));
+        // The text functions (times, marks, units) are left out.
+        const int sizes[] = {22, 5, 6, 3};
+        std::vector<FN_STRUCT> list;
+        for (int c = 0; c < 4; ++c)
+            for (int f = 0; f < sizes[c]; ++f)
+                if (c != 0 || (f != 2 && f != 3 && f != 10 && f != 11 && f != 15 && f != 16)) {
+                    FN_STRUCT fn;
+                    fn.category_index = c;
+                    fn.subtype_index = f;
+                    list.push_back(fn);
+                }
+        CDisplayChannel::p_awin_fn_struct_vector = &list;
+        CDisplayChannel::m_value_format_str = "%.17g";
+        wxArrayString texts;
+        channel.GetAwinValueVector(0, 0, 0, nullptr, texts);
+        CDisplayChannel::p_awin_fn_struct_vector = nullptr;
+        Out out;
+        for (const wxString& t : texts) {
+            double v = std::nan("");
+            t.ToCDouble(&v);
             out << v;
         }
     }
@@ -277,6 +318,8 @@ struct Probe
         }
         else if (cmd == "spline")
             Spline(in);
+        else if (cmd == "awin")
+            AnalysisRow(in);
         else
             Out() << std::nan("");
     }

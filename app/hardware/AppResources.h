@@ -1,0 +1,67 @@
+// The channel pop-up menus and the small dialog launchers that every chart window shares.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+
+#include <functional>
+
+class CChannelUnitsSettings;
+class CCompChannelSettings;
+class CDisplayChannel;
+class CDisplaySettings;
+class wxMenu;
+class wxPanel;
+class wxWindow;
+
+// Static functions only. The menu builders return a new menu that the caller owns, or
+// append to the caller's menu; the windows that pop the menus up handle their commands.
+// Every menu is shown through ShowPopupMenu, which tests replace to pick an item. GUI
+// thread only.
+class AppResources
+{
+public:
+    AppResources() = delete;
+
+    // Shows the menu over the window; the chosen item arrives there as a menu event.
+    using PopupMenuHook = std::function<void(wxWindow* window, wxMenu& menu, const wxPoint& position)>;
+
+    // ---- Channel menus.
+    // The context menu of a chart channel: "AutoScale" and "Add Function" (with display
+    // settings) when the channel bar is not shown; "Invert"; the chart items unless
+    // without_chart_items; "Scale"; with full and the chart items, "Normalization" and
+    // "Artifact".
+    static void CreateChannelMenu(wxMenu* menu, int channel_kind, bool without_chart_items, bool inverted, bool full,
+                                  bool channel_bar_shown, CDisplaySettings* display_settings);
+    // The read-out kinds and "Add Meter" (unless without_value_kinds), then the
+    // calibration items.
+    static wxMenu* CreateUnitsMenu(bool inverted, bool without_value_kinds);
+    static wxMenu* CreateScaleMenu(bool between_cursors);
+    static wxMenu* CreateNormalizationMenu();
+    static wxMenu* CreateArtifactMenu();
+    // The computed functions: the categories the display settings show, then the hidden
+    // ones and the online values under "...".
+    static void CreateFunctionMenu(wxMenu* menu, CDisplaySettings* display_settings);
+    // The function menu popped up at the mouse over the window.
+    static void ShowFunctionMenu(wxWindow* window, CDisplaySettings* display_settings);
+    // A computed channel's "Setup Function" and functions, or a hardware channel's input
+    // modes; empty with neither.
+    static wxMenu* CreateModeMenu(CCompChannelSettings* computed, CChannelUnitsSettings* units,
+                                  CDisplaySettings* display_settings);
+
+    // ---- Helpers and dialogs.
+    // The bar colour of the channel's kind; (200, 200, 255) without a channel.
+    static void SetChBarBackgroundColour(wxPanel* bar, CDisplayChannel* channel);
+    // The colour dialog "Choose the color": the chosen colour, or `colour` when cancelled.
+    static wxColour ChangeColor(wxWindow* parent, wxColour colour);
+    // The "Set Scale Dialog" on the channel's range; true when confirmed and applied.
+    static bool SetChannelScale(wxWindow* parent, CDisplayChannel* channel);
+    // The "Set Scale Dialog" on any pair of limits, changed in place when confirmed.
+    static bool SetScaleWithDialog(wxWindow* parent, double& maximum, double& minimum);
+
+    // ---- Pop-up menus.
+    // At the mouse when position is wxDefaultPosition.
+    static void ShowPopupMenu(wxWindow* window, wxMenu& menu, const wxPoint& position = wxDefaultPosition);
+    // Replaces the toolkit's pop-up (tests answer the menu); an empty hook restores it.
+    static void InstallPopupMenuHook(PopupMenuHook hook);
+};

@@ -1,0 +1,29 @@
+// A static text that acts as a button.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/stattext.h>
+
+class wxMouseEvent;
+
+// Posts wxEVT_BUTTON with its own id when clicked, and shows a lighter background while the
+// pointer is over it. GUI thread only.
+class wxClickText : public wxStaticText
+{
+public:
+    wxClickText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, int style = 0, const wxString& name = wxStaticTextNameStr);
+
+    // Whether the pointer is over the text (its background is lightened meanwhile).
+    bool IsHovered() const { return m_hovered; }
+
+private:
+    void OnLeftDown(wxMouseEvent& event);
+    void OnEnter(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+
+    wxColour m_normal_background;
+    bool m_hovered = false;
+
+    wxDECLARE_CLASS(wxClickText);
+};

@@ -1,0 +1,148 @@
+// One channel strip of a chart panel: the channel bar over the Y axis and the chart.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/panel.h>
+
+class CAxisPanel;
+class CDisplayChannel;
+class CZvoBaseChart;
+class CZvoScopeMultiChart;
+class CzvoChGraph;
+class wxClickText;
+class wxContextMenuEvent;
+class wxDC;
+class wxGrid;
+class wxGridEvent;
+class wxKeyEvent;
+class wxMenu;
+class wxSizer;
+class zvoBitmapButton;
+
+// Shows one display channel (and optionally a second one in the same chart) for one of the
+// three host windows: 0 the main recording window (menu button, title, function label,
+// zoom and autoscale buttons, new-function button and read-out label; trace graph),
+// 1 the analysis window and 2 the scope window (menu button, title and the function grid
+// of the analysis-window values; trace graph or sweep chart). The strip points at its
+// channels, which the data module owns; the chart panel attaches and detaches them.
+//
+// Commands of its menus that act on the look of its channel are handled here; every other
+// command travels on up the window tree to the chart panel, the host and the main frame.
+// GUI thread only.
+class CChannelChart : public wxPanel
+{
+public:
+    // Window ids of the strip's children; every strip uses the same ones.
+    enum
+    {
+        ID_CHANNEL_BAR = 13426,
+        ID_MENU_BUTTON = 13427,
+        ID_TITLE_TEXT = 13428,
+        ID_MODE_TEXT = 13430,
+        ID_ZOOM_IN_BUTTON = 13431,
+        ID_AUTOSCALE_BUTTON = 13432,
+        ID_ZOOM_OUT_BUTTON = 13433,
+        ID_NEW_FN_BUTTON = 13434,
+        ID_UNITS_TEXT = 13435,
+        ID_Y_AXIS = 13436,
+        ID_CHART = 13440,
+        ID_FN_GRID = 13293
+    };
+
+    CChannelChart();
+    CChannelChart(int host_type, wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    void CreateControls();
+    static bool ShowToolTips() { return true; }
+
+    // ---- Called by the chart panel.
+    int SetDsplChannel(CDisplayChannel* channel, CDisplayChannel* second);
+    void ShowChannelBar(bool show);
+    void UpdateCh();
+    void UpdateYAxisLabels();
+    void UpdateFnGrid(int first);
+    void OnCursorsChange();
+    void SetDualCursors();
+    void MoveCursor(int step);
+    void ShowMediaCursor(bool show);
+    void ShowAverageSweep(bool show);
+    void UpdateOfflineGraphData();
+    // The recording path: only the read-out text and the chart's data flag; no layout and
+    // no repaint (the panel refreshes once for all strips).
+    void UpdateOnlineGraphData();
+    void OnRecordingStarted();
+    void OnRecordingStopped();
+    void OnFileChanged();
+    // The strip as shown, as a 24-bit bitmap of its client size.
+    wxBitmap CopyToBitmap();
+
+    // ---- Menus.
+    void ShowContextMenu(bool from_keyboard);
+    void OnKeyboardChMenu();
+
+    // ---- Handlers of the event table.
+    void OnNormalizeAddPoint(wxCommandEvent& event);
+    void OnNormalizeSetup(wxCommandEvent& event);
+    void OnNormalizeHelp(wxCommandEvent& event);
+    void OnChButtonNewFnClick(wxCommandEvent& event);
+    void OnChangeFnClick(wxCommandEvent& event);
+    void OnCursorFnChanged(wxCommandEvent& event);
+    void OnVoltmeterShow(wxCommandEvent& event);
+    void OnUnitClick(wxCommandEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnChButtonMainMenuClick(wxCommandEvent& event);
+    void OnOffsetChange(wxCommandEvent& event);
+    void OnChangeColor(wxCommandEvent& event);
+    void OnChangeTitle(wxCommandEvent& event);
+    void OnChButtonAutoscaleClick(wxCommandEvent& event);
+    void OnAutoscaleBetweenCursors(wxCommandEvent& event);
+    void OnAxisScaleChanged(wxCommandEvent& event);
+    void OnChButtonZoominClick(wxCommandEvent& event);
+    void OnChButtonZoomoutClick(wxCommandEvent& event);
+    void OnChSetScale(wxCommandEvent& event);
+    void OnChPreferedScale(wxCommandEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnCopyGraph(wxCommandEvent& event);
+    void OnLeftDownFnGrid(wxGridEvent& event);
+
+    // ---- Members, in the order the panel knows them.
+    wxGrid* m_fn_grid = nullptr;
+    wxPanel* m_channel_bar = nullptr;
+    wxClickText* m_title_text = nullptr;
+    CAxisPanel* m_y_axis = nullptr;
+    CzvoChGraph* m_ch_graph = nullptr;
+    CZvoBaseChart* m_chart = nullptr;
+    CZvoScopeMultiChart* m_scope_chart = nullptr;
+    CDisplayChannel* m_p_display_channel = nullptr;
+    CDisplayChannel* m_p_second_channel = nullptr;
+    int m_title_height = 16;
+    int m_host_type = 0;
+    wxClickText* m_units_text = nullptr;
+    zvoBitmapButton* m_new_fn_button = nullptr;
+    wxClickText* m_mode_text = nullptr;
+    bool m_recording = false;
+
+    // ---- Class-wide, shared by the strips of all hosts.
+    static int m_current_ch_id;
+    static int m_ch_fn_add;
+    static int m_grid_fn_start_pos;
+    static bool m_show_channel_bar;
+
+private:
+    // The bar unit: 22 pixels at the display scaling 1.
+    static int BarUnit();
+    void CreateHostZeroBar(wxSizer* bar_sizer, const wxBitmap* icons);
+    void CreateAnalysisBar(wxSizer* bar_sizer);
+    // Shows the grid with one column per analysis-window function, first ones hidden.
+    void BuildFnGrid(int num_functions, int first);
+    // The journal items of the analysis and scope strips' menus.
+    static void AppendJournalItems(wxMenu& menu);
+    // Draws the bar's controls, the axis and the chart into the DC at their places.
+    void DrawParts(wxDC& dc);
+
+    wxDECLARE_DYNAMIC_CLASS(CChannelChart);
+    wxDECLARE_EVENT_TABLE();
+};
