@@ -127,11 +127,3 @@ void CPlxDocument::SetUi(std::unique_ptr<CDocumentUi> ui)
     m_ui = ui ? std::move(ui) : std::make_unique<CWxDocumentUi>();
 }
 
-bool CPlxDocument::IsThereDataInFile(bool show_warning)
-{
-    if (GetTotalTimeInFile() > 0)
-        return true;
-    if (show_warning)
-        m_ui->MessageBox(_("Warning!!!. No data recorded in file."), _("Message"), wxOK | wxCENTRE);
-    return false;
-}

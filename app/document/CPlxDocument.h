@@ -291,9 +291,6 @@ public:
     // The menu the main frame shows as "Advanced"; owned by the caller.
     wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
-    // Whether the document holds recorded data; when it does not and show_warning is set,
-    // the user is told first.
-    bool IsThereDataInFile(bool show_warning);
     // The analysis-window row of a channel between the analysis-window cursors.
     int GetAwinValueVector(CDisplayChannel* channel, wxArrayString& values)
     {
