@@ -3,6 +3,7 @@
 #include "../frame/FrameTestSupport.h"
 #include "ChannelStripTestSupport.h"
 
+#include "CAcquisitionSettings.h"
 #include "CMainChartPanel.h"
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
@@ -28,7 +29,9 @@ protected:
         m_doc = wxGetApp().GetDocument();
         m_saved_views = m_doc->m_main_window_view;
         m_saved_current = m_doc->m_current_view;
-        m_doc->m_main_window_view.clear();
+        // One empty view, so that the document does not build one from its channels.
+        m_doc->m_main_window_view.assign(1, CMainWinChView());
+        m_doc->m_current_view = 0;
         m_frame->SetClientSize(900, 600);
     }
     void TearDown() override
@@ -299,14 +302,28 @@ TEST_F(MainChartPanel, ScreenBitmapHoldsEachStripsImage)
 
 TEST_F(MainChartPanel, RebuiltChannelsAreAttachedBeforeThePaint)
 {
-    // The document's own channels: four analog inputs in the default view.
-    m_doc->GetAcquisitionSettings().m_ain_calibration.resize(4);
+    // The document's own channels in its default view.
+    CAcquisitionSettings& settings = m_doc->GetAcquisitionSettings();
+    const CAcquisitionSettings saved(settings);
+    if (settings.m_ain_calibration.size() < 4)
+        settings.m_ain_calibration.resize(4);
     m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
     m_doc->OnAcquisitionSettingsChanged();
+    m_doc->m_current_view = 0;
+    const int entries = static_cast<int>(m_doc->GetCurrentView().m_chart_channels.size());
+    ASSERT_GE(entries, 1);
     CMainChartPanel* panel = NewPanel();
     panel->ChangeView();
-    ASSERT_EQ(panel->GetNumChannels(), 4);
-    EXPECT_EQ(panel->GetChannelChart(0)->m_p_display_channel, m_doc->m_data_module.FindDsplChannelByMappedIndex(0));
+    ASSERT_EQ(panel->GetNumChannels(), entries);
+    const auto expect_linked = [&] {
+        for (int i = 0; i < entries; ++i) {
+            const int index = m_doc->GetCurrentView().m_chart_channels[static_cast<size_t>(i)].m_ch_index;
+            EXPECT_EQ(panel->GetChannelChart(i)->m_p_display_channel,
+                      m_doc->m_data_module.FindDsplChannelByMappedIndex(index))
+                << i;
+        }
+    };
+    expect_linked();
 
     zvotest::TraceFile trace(wxFileName::CreateTempFileName(wxT("panel_rebuild")));
     // A settings change rebuilds the channels; the view still holds the old links.
@@ -316,9 +333,9 @@ TEST_F(MainChartPanel, RebuiltChannelsAreAttachedBeforeThePaint)
     for (int k = 0; k < 5 && !trace.Holds("ChangeView() entered"); ++k)
         wxYield();
     EXPECT_TRUE(trace.Holds("ChangeView() entered"));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(panel->GetChannelChart(i)->m_p_display_channel, m_doc->m_data_module.FindDsplChannelByMappedIndex(i));
+    expect_linked();
     wxRemoveFile(log_filename);
-    m_doc->GetAcquisitionSettings().m_ain_calibration.clear();
+    settings = saved;
     m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    m_doc->OnAcquisitionSettingsChanged();
 }
