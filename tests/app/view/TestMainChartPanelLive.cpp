@@ -34,22 +34,6 @@ uint16_t LiveTriangleWord(uint64_t sub_sample)
     return static_cast<uint16_t>(20000 + 30 * rise);
 }
 
-struct LivePaintCounter
-{
-    explicit LivePaintCounter(wxWindow* window) : m_window(window)
-    {
-        m_window->Bind(wxEVT_PAINT, &LivePaintCounter::OnPaint, this);
-    }
-    ~LivePaintCounter() { m_window->Unbind(wxEVT_PAINT, &LivePaintCounter::OnPaint, this); }
-    void OnPaint(wxPaintEvent& event)
-    {
-        ++count;
-        event.Skip();
-    }
-    wxWindow* m_window;
-    int count = 0;
-};
-
 class MainChartPanelLive : public zvotest::StripFixture
 {
 protected:
@@ -127,9 +111,9 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
     m_panel->Layout();
     panel->ChangeView();
     ASSERT_EQ(panel->GetNumChannels(), 3);
-    std::vector<std::unique_ptr<LivePaintCounter>> paints;
+    std::vector<std::unique_ptr<zvotest::PaintCounter>> paints;
     for (int i = 0; i < 3; ++i)
-        paints.push_back(std::make_unique<LivePaintCounter>(panel->GetChannelChart(i)->m_chart));
+        paints.push_back(std::make_unique<zvotest::PaintCounter>(panel->GetChannelChart(i)->m_chart));
 
     int passes = 0;
     int passes_with_one_paint_each = 0;
