@@ -437,6 +437,54 @@ TEST_F(CalculationsDialogBaseTest, ModuleWithoutGridOrCycleListStillWorks)
     EXPECT_EQ(own->m_results_table->GetColLabelValue(0), "Sel");
 }
 
+// A dialog without a module: the base's own handlers of what later work builds tell the
+// user so, and its parameter loading says that it is not implemented.
+TEST_F(CalculationsDialogBaseTest, BaseWithoutModuleReportsWhatIsNotBuilt)
+{
+    auto* dialog = new CCalculationsDialogBase(frame, Base::FIRST_DIALOG_ID, wxT("Base"), wxDefaultPosition,
+                                               wxSize(800, 600), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog->UpdateBaseDialogWithData(&document.doc, 0);
+    EXPECT_EQ(dialog->GetTitle(), "rat 12 baseline.v2");
+    struct Row
+    {
+        wxEventType type;
+        int id;
+        const char* label;
+    };
+    const std::vector<Row> rows = {
+        {wxEVT_BUTTON, Base::ID_COPY, "Copy"},
+        {wxEVT_BUTTON, Base::ID_EXPORT, "Export"},
+        {wxEVT_BUTTON, Base::ID_ALGORITHMS, "Algorithms"},
+        {wxEVT_BUTTON, Base::ID_LOAD_TEMPLATE, "Load Template"},
+        {wxEVT_BUTTON, Base::ID_SAVE_TEMPLATE, "Save Template"},
+        {wxEVT_BUTTON, Base::ID_SYNC, "Sync"},
+        {wxEVT_MENU, Base::ID_TABLE_SELECT_ALL, "Select All"},
+        {wxEVT_MENU, Base::ID_TABLE_AUTOSIZE, "AutoSize"},
+        {wxEVT_MENU, Base::ID_TABLE_COPY_SELECTION, "Copy Selection"},
+        {wxEVT_MENU, Base::ID_COPY_GRAPH, "Copy Graph"},
+        {wxEVT_MENU, Base::ID_EXPORT_AVG_DATA, "Export Avg. Data"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        zvotest::DialogRecord boxes;
+        wxCommandEvent event(row.type, row.id);
+        wxTEST_DIALOG(dialog->ProcessWindowEvent(event), zvotest::ExpectBox(&boxes, wxOK));
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        EXPECT_EQ(boxes.messages[0], wxString(row.label) + " is not built yet.");
+    }
+    zvotest::DialogRecord boxes;
+    wxTEST_DIALOG(dialog->LoadParameterData(), zvotest::ExpectBox(&boxes, wxOK));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "Not Yet Implemented\n");
+    EXPECT_EQ(boxes.captions[0], "Message");
+
+    // Its close stores the record of type 0 as it stands.
+    dialog->m_calc_data.m_parameters = {3.0};
+    dialog->Close();
+    EXPECT_EQ(document.Module().GetAdvAnalysisTableSettings(0).m_parameters, std::vector<double>{3.0});
+    zvotest::Settle();
+}
+
 // ---- The options dialog.
 
 using Mask = OptionsDialog::Mask;
