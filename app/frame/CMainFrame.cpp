@@ -184,6 +184,35 @@ void CMainFrame::CloseAdvancedDialogs()
         m_document->m_toolbar_visibility &= ~uint64_t(0x900);
 }
 
+int CMainFrame::AnalysisDialogSlot(int type)
+{
+    // The slots in the order of the launchers: PV loop, blood pressure, calcium, action
+    // potential, ECG, dose response, respiratory, metabolic, mixing chamber, ERP,
+    // lymphatic, spikes.
+    static constexpr int slot_of_type[15] = {0, 1, 4, 7, 8, 5, 2, 3, -1, 6, 9, -1, 10, 11, -1};
+    if (type < 0 || type >= 15)
+        return -1;
+    return slot_of_type[type];
+}
+
+wxWindow* CMainFrame::GetAnalysisDialog(int type) const
+{
+    int slot = AnalysisDialogSlot(type);
+    return slot < 0 ? nullptr : m_analysis_dialogs[slot];
+}
+
+void CMainFrame::SetAnalysisDialog(int type, wxWindow* dialog)
+{
+    int slot = AnalysisDialogSlot(type);
+    if (slot >= 0)
+        m_analysis_dialogs[slot] = dialog;
+}
+
+void CMainFrame::AdvancedDialogClosed(int type)
+{
+    SetAnalysisDialog(type, nullptr);
+}
+
 void CMainFrame::StopMacro(bool update_toolbar)
 {
     if (m_macro_timer) {

@@ -65,6 +65,15 @@ public:
 
     // ---- Lifecycle.
     void CloseAdvancedDialogs();
+    // An offline analysis dialog of that type closed: its slot forgets it. Types without a
+    // slot (8, 11, 14 and any outside 0 to 14) change nothing.
+    void AdvancedDialogClosed(int type);
+    // The slot of an analysis type, or -1 for a type without one.
+    static int AnalysisDialogSlot(int type);
+    // The open dialog of an analysis type, or null.
+    wxWindow* GetAnalysisDialog(int type) const;
+    // Keeps the open dialog of an analysis type with a slot; the launchers fill the slots.
+    void SetAnalysisDialog(int type, wxWindow* dialog);
     void StopMacro(bool update_toolbar);
 
     // ---- Files.
