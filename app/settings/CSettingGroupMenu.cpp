@@ -11,6 +11,17 @@
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 
+namespace {
+
+// The toolkit takes an item without a label for a stock item of its own and refuses it;
+// an empty category or name shows as one blank.
+wxString SettingsMenuLabel(const wxString& text)
+{
+    return text.empty() ? wxString(wxT(" ")) : text;
+}
+
+} // namespace
+
 wxMenu* CSettingGroup::GetSettingsMenu()
 {
     auto* menu = new wxMenu;
@@ -31,7 +42,7 @@ wxMenu* CSettingGroup::GetSettingsMenu()
     m_root_index = -1;
     auto close_submenu = [&](const wxString& label) {
         if (submenu)
-            menu->Append(ID_SETTING_CATEGORY_FIRST + submenus++, label, submenu, wxString());
+            menu->Append(ID_SETTING_CATEGORY_FIRST + submenus++, SettingsMenuLabel(label), submenu, wxString());
         submenu = nullptr;
     };
     for (size_t i = 0; i < m_settings.size() && i < offered; ++i) {
@@ -46,8 +57,8 @@ wxMenu* CSettingGroup::GetSettingsMenu()
                 current = menu;
             }
         }
-        current->Append(ID_SETTING_FIRST + static_cast<int>(i), wxFileName(entry.m_path).GetName(), entry.m_help,
-                        wxITEM_NORMAL);
+        current->Append(ID_SETTING_FIRST + static_cast<int>(i), SettingsMenuLabel(wxFileName(entry.m_path).GetName()),
+                        entry.m_help, wxITEM_NORMAL);
         previous = entry.m_category;
     }
     close_submenu(previous);
