@@ -3,29 +3,56 @@
 
 #include "CSettingInfo.h"
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <string>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
 
-// The names a folder lists of one kind (files or folders, hidden ones left out), sorted
-// so that a group reads the same on every machine.
-wxArrayString SortedFolderNames(const wxString& folder, int kind)
+// The visible files and sub-folders of a folder, each sorted by name so that a group reads
+// the same on every machine. The listing's own entry kinds spare a status call per file;
+// links and entries of unknown kind are asked about what they lead to.
+struct GroupFolderListing
 {
-    wxArrayString names;
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, kind); more; more = dir.GetNext(&name))
-        names.Add(name);
-    names.Sort();
-    return names;
+    wxArrayString files;
+    wxArrayString folders;
+};
+
+GroupFolderListing ListGroupFolder(const wxString& folder)
+{
+    GroupFolderListing listing;
+    const wxCharBuffer native = folder.fn_str();
+    DIR* dir = opendir(native.data());
+    if (!dir)
+        return listing;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        bool is_file = entry->d_type == DT_REG;
+        bool is_folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status;
+            const std::string path = std::string(native.data()) + "/" + entry->d_name;
+            if (stat(path.c_str(), &status) == 0) {
+                is_file = S_ISREG(status.st_mode);
+                is_folder = S_ISDIR(status.st_mode);
+            }
+        }
+        const wxString name = wxString(entry->d_name, *wxConvFileName);
+        if (is_file)
+            listing.files.Add(name);
+        else if (is_folder)
+            listing.folders.Add(name);
+    }
+    closedir(dir);
+    listing.files.Sort();
+    listing.folders.Sort();
+    return listing;
 }
 
 } // namespace
@@ -58,10 +85,11 @@ void CSettingGroup::AddFolder(const wxString& path, std::set<FolderId>& entered)
     if (!entered.insert(FolderId(status.st_dev, status.st_ino)).second)
         return;
 
+    const GroupFolderListing listing = ListGroupFolder(folder);
     std::vector<wxString> bases;
-    for (const wxString& name : SortedFolderNames(folder, wxDIR_FILES)) {
+    for (const wxString& name : listing.files) {
         wxFileName file(folder, name);
-        if (!file.FileExists() || file.GetExt().CmpNoCase(wxT("zvoset")) != 0)
+        if (file.GetExt().CmpNoCase(wxT("zvoset")) != 0)
             continue;
         const wxString base = file.GetName().BeforeFirst(wxT('_'));
         if (std::find(bases.begin(), bases.end(), base) != bases.end())
@@ -80,7 +108,7 @@ void CSettingGroup::AddFolder(const wxString& path, std::set<FolderId>& entered)
             entry.m_help = help->second;
         m_settings.push_back(entry);
     }
-    for (const wxString& name : SortedFolderNames(folder, wxDIR_DIRS))
+    for (const wxString& name : listing.folders)
         AddFolder(folder + wxFileName::GetPathSeparator() + name, entered);
 }
 
