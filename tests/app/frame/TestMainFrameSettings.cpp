@@ -161,6 +161,13 @@ TEST_F(MainFrameSettings, ThePageCommandsOpenTheirDocuments)
         Command(row.id);
         EXPECT_EQ(Launched(), row.opened);
     }
+    // The introduction is any file naming it after its first character, never a file
+    // whose name begins with it, though that one comes first in the listing.
+    wxRemoveFile(Exercise(wxT("Heart_Introduction.pdf")));
+    wxRemoveFile(Exercise(wxT("Heart_Introduction2.pdf")));
+    Files({"Lab_Introduction.pdf"});
+    Command(ID_EXPT_INTRO);
+    EXPECT_EQ(Launched(), Names{"Lab_Introduction.pdf"});
 }
 
 TEST_F(MainFrameSettings, TheSaveQuestionComesFirstEvenForAnEmptyEntry)

@@ -1,13 +1,13 @@
 // Small settings files and group files in a temporary tree, for the setting-group tests.
 #pragma once
 
+#include "ZvoScopedEnv.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace zvotest {
@@ -34,34 +34,6 @@ inline wxString WriteTextFixture(const wxString& folder, const wxString& relativ
     file.Write(bytes.data(), bytes.size());
     return path;
 }
-
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const wxString& value) : m_name(name)
-    {
-        const char* old = std::getenv(name);
-        m_had = old != nullptr;
-        if (m_had)
-            m_old = old;
-        setenv(name, value.fn_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            setenv(m_name.c_str(), m_old.c_str(), 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string m_name;
-    std::string m_old;
-    bool m_had = false;
-};
 
 // Works in folder for the lifetime of the object.
 class ScopedWorkingFolder
