@@ -160,15 +160,20 @@ void CMainFrame::SetMemberDefaults()
 
 void CMainFrame::ShowTipOfTheDayAtStartUp()
 {
+    if (m_document->m_data_module.GetDisplaySettings().m_show_tips_at_startup)
+        ShowTips();
+}
+
+void CMainFrame::ShowTips()
+{
+    if (!wxFileExists(wxT("Tips.txt")))
+        return;
     CDataModule& data_module = m_document->m_data_module;
     CDisplaySettings settings = data_module.GetDisplaySettings();
-    if (settings.m_show_tips_at_startup && wxFileExists(wxT("Tips.txt"))) {
-        wxTipProvider* tips =
-            wxCreateFileTipProvider(wxT("Tips.txt"), static_cast<size_t>(settings.m_startup_tip_index));
-        settings.m_show_tips_at_startup = wxShowTip(this, tips, true);
-        settings.m_startup_tip_index = static_cast<long>(tips->GetCurrentTip());
-        delete tips;
-    }
+    wxTipProvider* tips = wxCreateFileTipProvider(wxT("Tips.txt"), static_cast<size_t>(settings.m_startup_tip_index));
+    settings.m_show_tips_at_startup = wxShowTip(this, tips, true);
+    settings.m_startup_tip_index = static_cast<long>(tips->GetCurrentTip());
+    delete tips;
     data_module.GetDisplaySettings() = settings;
 }
 
