@@ -44,6 +44,7 @@
 #include <wx/datetime.h>
 #include <wx/event.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -308,6 +309,26 @@ public:
     bool WriteAuditData(int category, wxString text);
     // The current-file folder's "audit.txt"; also kept as the audit file name.
     wxString GetAuditFilename();
+    // The trail as the audit file holds it, re-read when a line was written since the last read.
+    CAuditData* GetAuditTrail();
+
+    // ==== Journal pieces and file properties (CDataModuleJournal.cpp) ====
+    // The journal panel's working files in the user folder.
+    wxString GetJournalFilename() const;
+    wxString GetJournalTableFilename() const;
+    // Copies all of in to out; 0.
+    int CopyJournalFile(wxInputStream& in, wxOutputStream& out);
+    // A header piece of a window's functions (kind 1 or 2 analysis, 3 XY, 4 FFT): for the
+    // analysis window part 0 leads with "Title", part 2 repeats text once per function,
+    // any other part gives the names. Each field ends with the data separator, no line end.
+    wxString OnAddTitleToJournal(int kind, wxString text, int part);
+    // The channel's title and, for kinds 1 to 3, its analysis-window row and a line end;
+    // empty when no displayed channel has the mapped index.
+    wxString OnAddChDataToJournal(int mapped_index, int kind);
+    // Appends the whole file's properties and the devices' (block -1), or block's own.
+    void GetGeneralProperties(wxString& text, int block);
+    void GetERGProperties(wxString& text);
+    void SetLanguage(wxLanguage language);
 
     // ---- Start-up and working folders.
     // Prepares the user folder and its current-file folder "cur_file" (emptied), reads the
