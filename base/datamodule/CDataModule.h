@@ -167,6 +167,18 @@ public:
     // `column` of its list: appended for a column below 0 or past the end, else the entry there
     // takes the function and keeps its width; fn_id -1 removes the entry at column.
     void AddReplaceAwinFn(int fn_id, int column);
+    // The same for the XY, online XY and FFT windows' lists over their catalogues.
+    void AddReplaceXYwinFn(int fn_id, int column);
+    void AddReplaceOnlineXYwinFn(int fn_id, int column);
+    void AddReplaceFFTwinFn(int fn_id, int column);
+    // The XY window's row between the cursors, one text per XY function, from the stored
+    // display data of x (horizontal) and y (vertical); valid until the next XY query.
+    wxArrayString& GetXYwinValueVector(CDisplayChannel* x, CDisplayChannel* y);
+    // The same over the online XY list, the live cursors and the channels' online rings.
+    wxArrayString& GetOnlineXYwinValueVector(CDisplayChannel* x, CDisplayChannel* y);
+    // The FFT window's row of one power value per frequency bin between bins first and end
+    // (clamped to the last bin), one text per FFT function; valid until the next FFT query.
+    wxArrayString& GetFFTwinValueVector(CDisplayChannel* channel, std::vector<double>& spectrum, long first, long end);
     std::vector<CMontageData>& GetEEGMontageData() { return m_eeg_montages; }
     std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
     // The IMUs of the document and the orientation display's maximum acceleration.
