@@ -167,6 +167,21 @@ public:
     // `column` of its list: appended for a column below 0 or past the end, else the entry there
     // takes the function and keeps its width; fn_id -1 removes the entry at column.
     void AddReplaceAwinFn(int fn_id, int column);
+    // ---- Rows for the journal (CDataModuleDataStrings.cpp): each field followed by the data
+    // separator and the row by "\n", after a line of the outputs' short labels when the
+    // record asks for a header (its m_enabled 1, which becomes 2).
+    // The pressure-volume loop's row ("%g"); while it exports to its file the row, with ", "
+    // between fields and numbers in the C locale, is appended there and the result is empty.
+    wxString GetPVLoopDataString();
+    // Blood-pressure bar 0 to 7 ("%f"); empty for any other bar.
+    wxString GetBPDataString(int bar);
+    // Breath-by-breath and mixing-chamber metabolic, and vital signs ("%f").
+    wxString GetMBDataString();
+    wxString GetMCDataString();
+    wxString GetOSBDataString();
+    // The last XY and FFT rows as their queries left them.
+    wxString GetXYDataString();
+    wxString GetFFTDataString();
     // The same for the XY, online XY and FFT windows' lists over their catalogues.
     void AddReplaceXYwinFn(int fn_id, int column);
     void AddReplaceOnlineXYwinFn(int fn_id, int column);
@@ -835,6 +850,8 @@ private:
     static double BlockDuration(const CBlock& block);
     // The display speed, never below a positive value.
     float DisplaySpeed() const;
+    // A value bar's latest row of results by output number.
+    std::vector<double> ValueBarValues(const CZvoOnlineCalcData& record);
     // The file time of a display point of the current window.
     double CursorFileTime(long point_index) const;
     // The block with start A and duration D for which A <= t < A + D; the last block also
