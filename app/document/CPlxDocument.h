@@ -291,6 +291,16 @@ public:
     // The menu the main frame shows as "Advanced"; owned by the caller.
     wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
+    // ---- Journal texts from the current view (CPlxDocumentJournal.cpp). A window kind is
+    // 0 the main window, 1 analysis, 2 scope, 3 XY, 4 FFT; forced (AutoFind) and the row
+    // layout option put every channel into one row.
+    // The header: the channels' titles (kind 0), or the window's function names, once or
+    // under each channel's title.
+    wxString OnAddTitleToJournal(int kind, bool forced);
+    // Each channel's title and value at the cursor (kind 0), or its analysis row (1, 2).
+    wxString OnAddAllDataToJournal(int kind, bool forced);
+    // The title and analysis row of the channel last picked from its strip menu.
+    wxString OnAddChDataToJournal(int kind);
     // The analysis-window row of a channel between the analysis-window cursors.
     int GetAwinValueVector(CDisplayChannel* channel, wxArrayString& values)
     {
