@@ -65,6 +65,12 @@ public:
     // created or written, 16 when a file that belongs in it cannot be read: path is then
     // untouched and nothing else changes.
     int SaveFile(wxString path, bool settings_only, bool with_sequences);
+    // Saves the span on screen (display start and time) as a data file of its own, whose
+    // time starts at 0; the open document stays as it is, its change flags included. As
+    // SaveFile: the old file stays until the new one is whole, and only a saved file goes
+    // into the file history. 0; 15 when the file cannot be written; 16 when a file of a
+    // block cannot be read.
+    int SaveSelection(wxString& path);
     // Writes the output-sequence file at path: a zip archive whose only entry is
     // "out_seq.txt", without comment, through a temporary file beside path. 0, or 15 when
     // the file cannot be created or written: path and the change flags then stay as they
@@ -329,8 +335,11 @@ private:
 
     // ---- Helpers of the data file.
     struct CFileLoad;
-    int WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum);
-    int WriteViews(wxZipOutputStream& zip, unsigned int& sum);
+    // A selection archive holds the span on screen: its views start at 0 and it has no
+    // voltmeter panel size, no text-import record and only the span's block folders.
+    int WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum,
+                     bool selection = false);
+    int WriteViews(wxZipOutputStream& zip, unsigned int& sum, bool selection = false);
     // Hands one entry to its reader, by its name: the code of a block entry that could not
     // be read into the current-file folder, else 0.
     int ReadEntry(CFileLoad& load, wxString name, bool is_folder);

@@ -519,6 +519,10 @@ public:
     int DownSampleBlock();
     // Keeps only the span between the cursors, across blocks.
     int CropData();
+    // The block folders of a selection file ("blk0/", "blk1/", ... in selection order): the
+    // time seconds from file time start, across blocks; a negative time is the whole file.
+    // Every entry's CRC-32 is added to checksum. 0, or the first block writer's code.
+    int SaveSelectionBlockData(wxZipOutputStream& zip, unsigned int& checksum, double start, double time);
 
     // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
     // The cursors are display point indices of the shared display buffer; these turn them
