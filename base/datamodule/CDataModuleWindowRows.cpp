@@ -33,20 +33,35 @@ struct XYWalkSums
     long walked = 0;
 };
 
-template <typename XValue, typename YValue> XYWalkSums WalkXYPoints(long c1, long c2, const XValue& x, const YValue& y)
+// The points of a channel read one by one through its accessor: the walk's way through an
+// online ring, or over a span that reaches past the values held.
+template <typename Value> class XYIndexedPoints
 {
-    XYWalkSums s;
-    s.x1 = x(c1);
-    s.x2 = x(c2);
-    s.y1 = y(c1);
-    s.y2 = y(c2);
+public:
+    XYIndexedPoints(const Value& value, long index) : m_value(value), m_index(index) {}
+    double operator*() const { return m_value(m_index); }
+    XYIndexedPoints& operator++()
+    {
+        ++m_index;
+        return *this;
+    }
+
+private:
+    const Value& m_value;
+    long m_index;
+};
+
+// Walks count points from the first cursor on; xs and ys stand at the first cursor's point.
+// The sums start from the cursors' own points, which the caller has set.
+template <typename XPoints, typename YPoints> void WalkXYPoints(long count, XPoints xs, YPoints ys, XYWalkSums& s)
+{
     s.min_x = s.max_x = s.x1;
     s.min_y = s.max_y = s.y1;
     double x_prev = s.x1, y_prev = s.y1;
     double x_last = s.x1, y_last = s.y1;
-    for (long p = c1, j = 0; p < c2; ++p, ++j) {
-        const double xp = x(p);
-        const double yp = y(p);
+    for (long j = 0; j < count; ++j, ++xs, ++ys) {
+        const double xp = *xs;
+        const double yp = *ys;
         // The segment from the first walked point to the second does not count.
         if (j >= 2) {
             const double dx = xp - x_prev;
@@ -75,10 +90,29 @@ template <typename XValue, typename YValue> XYWalkSums WalkXYPoints(long c1, lon
         s.max_y = std::max(s.max_y, yp);
         s.sum_x += xp;
         s.sum_y += yp;
-        ++s.walked;
         x_prev = xp;
         y_prev = yp;
     }
+    s.walked = std::max(count, 0L);
+}
+
+// The cursors' own points, read one by one.
+template <typename XValue, typename YValue>
+XYWalkSums XYCursorPoints(long c1, long c2, const XValue& x, const YValue& y)
+{
+    XYWalkSums s;
+    s.x1 = x(c1);
+    s.x2 = x(c2);
+    s.y1 = y(c1);
+    s.y2 = y(c2);
+    return s;
+}
+
+// Walks the span through the accessors alone.
+template <typename XValue, typename YValue> XYWalkSums WalkXYByIndex(long c1, long c2, const XValue& x, const YValue& y)
+{
+    XYWalkSums s = XYCursorPoints(c1, c2, x, y);
+    WalkXYPoints(c2 - c1, XYIndexedPoints<XValue>(x, c1), XYIndexedPoints<YValue>(y, c1), s);
     return s;
 }
 
@@ -95,9 +129,8 @@ wxString CursorSlopeText(double x0, double y0, double x1, double y1)
 
 template <typename XValue, typename YValue>
 void FillXYRow(const std::vector<FN_STRUCT>& functions, long c1, long c2, const XValue& x, const YValue& y,
-               wxArrayString& out)
+               const XYWalkSums& s, wxArrayString& out)
 {
-    const XYWalkSums s = WalkXYPoints(c1, c2, x, y);
     const long n = s.walked;
     const double mean_x = n > 0 ? s.sum_x / static_cast<double>(n) : 0;
     const double mean_y = n > 0 ? s.sum_y / static_cast<double>(n) : 0;
@@ -139,6 +172,12 @@ void FillXYRow(const std::vector<FN_STRUCT>& functions, long c1, long c2, const 
         }
         out.Add(text);
     }
+}
+
+// How many points from the display start GetOfflineValueAtCursor answers with a held value.
+long OfflineXYValuesHeld(const CDisplayChannel& channel)
+{
+    return std::min(static_cast<long>(CDisplayChannel::m_num_data_points), channel.GetNumPointsInDisplayBuffer());
 }
 
 void FillNoWindowValues(size_t count, wxArrayString& out)
@@ -214,9 +253,17 @@ wxArrayString& CDataModule::GetXYwinValueVector(CDisplayChannel* x, CDisplayChan
         FillNoWindowValues(m_xy_functions.size(), m_xy_values);
         return m_xy_values;
     }
-    FillXYRow(
-        m_xy_functions, c1, c2, [x](long i) { return x->GetOfflineValueAtCursor(i); },
-        [y](long i) { return y->GetOfflineValueAtCursor(i); }, m_xy_values);
+    const auto x_value = [x](long i) { return x->GetOfflineValueAtCursor(i); };
+    const auto y_value = [y](long i) { return y->GetOfflineValueAtCursor(i); };
+    XYWalkSums sums;
+    if (c1 < c2 && c2 <= OfflineXYValuesHeld(*x) && c2 <= OfflineXYValuesHeld(*y)) {
+        // The whole span is held: the walk reads the display buffers in place.
+        sums = XYCursorPoints(c1, c2, x_value, y_value);
+        WalkXYPoints(c2 - c1, x->GetDisplayData().begin() + c1, y->GetDisplayData().begin() + c1, sums);
+    } else {
+        sums = WalkXYByIndex(c1, c2, x_value, y_value);
+    }
+    FillXYRow(m_xy_functions, c1, c2, x_value, y_value, sums, m_xy_values);
     return m_xy_values;
 }
 
@@ -233,9 +280,10 @@ wxArrayString& CDataModule::GetOnlineXYwinValueVector(CDisplayChannel* x, CDispl
         FillNoWindowValues(m_online_xy_functions.size(), m_online_xy_values);
         return m_online_xy_values;
     }
-    FillXYRow(
-        m_online_xy_functions, c1, c2, [x](long i) { return x->GetOnlineValueAtCursor(i); },
-        [y](long i) { return y->GetOnlineValueAtCursor(i); }, m_online_xy_values);
+    const auto x_value = [x](long i) { return x->GetOnlineValueAtCursor(i); };
+    const auto y_value = [y](long i) { return y->GetOnlineValueAtCursor(i); };
+    FillXYRow(m_online_xy_functions, c1, c2, x_value, y_value, WalkXYByIndex(c1, c2, x_value, y_value),
+              m_online_xy_values);
     return m_online_xy_values;
 }
 

@@ -123,6 +123,34 @@ TEST_F(WindowRows, XYRowWithoutCursorsOrChannels)
     EXPECT_TRUE(module->GetXYwinValueVector(&x, nullptr).empty());
 }
 
+// Points past the display's point count or past a channel's buffer read 0, in the walk as at
+// the cursors: the row equals that of the same points with zeros there.
+TEST_F(WindowRows, XYSpanPastTheHeldPoints)
+{
+    const auto whole_row = [this] {
+        std::vector<std::string> row = XYRow(0, 15);
+        for (int category = 1; category <= 2; ++category) {
+            const std::vector<std::string> more = XYRow(category, 5);
+            row.insert(row.end(), more.begin(), more.end());
+        }
+        return row;
+    };
+    Cursors(1, 5);
+    Points({0, 1, 2, 3, 0, 0}, {2, 3, 6, 11, 0, 0});
+    const std::vector<std::string> zeros_after_four = whole_row();
+    Points({0, 1, 2, 3, 0, 0}, {2, 3, 6, 11, 18, 27});
+    const std::vector<std::string> x_zeros_after_four = whole_row();
+    ASSERT_NE(zeros_after_four, x_zeros_after_four);
+
+    Points({0, 1, 2, 3, 4, 5}, {2, 3, 6, 11, 18, 27});
+    CDisplayChannel::m_num_data_points = 4;
+    EXPECT_EQ(whole_row(), zeros_after_four);
+    zvodisplaytest::Fill(y, {2, 3, 6, 11, 18, 27});
+    zvodisplaytest::Fill(x, {0, 1, 2, 3});
+    CDisplayChannel::m_num_data_points = 6;
+    EXPECT_EQ(whole_row(), x_zeros_after_four);
+}
+
 // The online row reads the rings from their oldest point on, across the ring's end.
 TEST_F(WindowRows, OnlineXYRowFromAWrappedRing)
 {
