@@ -64,8 +64,7 @@ enum WindowKind
 // The separator text of the journal rows.
 wxString SeparatorText(const CDisplaySettings& display)
 {
-    const int k = display.m_data_separator;
-    return CPlurimondConstants::Data_Separator_String[k >= 0 && k < 5 ? k : 1];
+    return display.DataSeparatorText();
 }
 
 double Setting(const std::vector<double>& settings, size_t element)
