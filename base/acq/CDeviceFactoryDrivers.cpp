@@ -5,6 +5,7 @@
 #include "CZvo472Device.h"
 #include "CZvo560Device.h"
 #include "CZvo560ZDevice.h"
+#include "CZvo570ZDevice.h"
 #include "CZvo648Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
@@ -12,6 +13,7 @@
 #include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
 #include "SimZvo560ZUnit.h"
+#include "SimZvo570ZUnit.h"
 #include "SimZvo648Unit.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
@@ -31,6 +33,7 @@ bool RegisterSimulatedUnits()
     SimZvo376Unit::RegisterSimulatedModels();
     SimZvo648Unit::RegisterSimulatedModel();
     SimZvo560ZUnit::RegisterSimulatedModel();
+    SimZvo570ZUnit::RegisterSimulatedModel();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
 }
@@ -60,4 +63,5 @@ void CDeviceFactory::RegisterBuiltInDrivers()
         RegisterDriver<CZvo376Device>(model);
     RegisterDriver<CZvo648Device>(CZvo648Device::MODEL);
     RegisterDriver<CZvo560ZDevice>(CZvo560ZDevice::MODEL);
+    RegisterDriver<CZvo570ZDevice>(CZvo570ZDevice::MODEL);
 }

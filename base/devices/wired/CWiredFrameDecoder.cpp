@@ -11,6 +11,14 @@ struct Word16
     template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_int16(word); }
 };
 
+struct Word16Signed
+{
+    using Type = short;
+    static constexpr int BYTES = 2;
+    static Type Read(const uint8_t* raw) { return static_cast<Type>(static_cast<uint16_t>(raw[0] | (raw[1] << 8))); }
+    template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_Signed_int16(word); }
+};
+
 struct Word32
 {
     using Type = unsigned;
@@ -70,6 +78,12 @@ void CWiredFrameDecoder::Decode16(const uint8_t* raw, int frames, int oversampli
                                   const std::vector<CDigInputChannel*>& digital, float* values)
 {
     DecodeFrames<Word16>(raw, frames, oversampling, analog, outputs, digital, values, [](unsigned short, int) {});
+}
+
+void CWiredFrameDecoder::Decode16Signed(const uint8_t* raw, int frames, int oversampling,
+                                        const std::vector<CAnalogInChannel*>& analog, float* values)
+{
+    DecodeFrames<Word16Signed>(raw, frames, oversampling, analog, {}, {}, values, [](short, int) {});
 }
 
 bool CWiredFrameDecoder::Decode32(const uint8_t* raw, int frames, int oversampling,
