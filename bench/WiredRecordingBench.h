@@ -79,6 +79,9 @@ struct Layout
     // Sub-samples a unit streams before its first frame (its start takes them or its
     // transport drops them); unpaced, they are streamed on top.
     int64_t taken_by_start = 0;
+    // Bytes a unit's preparation reads from its data pipe itself, which its transport never
+    // receives.
+    int64_t drained_bytes = 0;
 };
 
 // One unit of the model on a bus of its own, with the model table that names it, set as the
@@ -104,7 +107,7 @@ template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeBusOfOne(int
 // Frames a channel lacks, bytes a unit sent that its transport lacks, and 1 for every
 // transport that ended its stream.
 inline int64_t LostOnTheWay(CAcquisitionModule& module, const std::vector<std::shared_ptr<SimWiredUnit>>& sims,
-                            zvotest::RecordingRun& run)
+                            zvotest::RecordingRun& run, int64_t drained_bytes)
 {
     int64_t lost = 0;
     for (const CDataChannel* channel : run.m_block.m_all_channels)
@@ -112,7 +115,8 @@ inline int64_t LostOnTheWay(CAcquisitionModule& module, const std::vector<std::s
     for (size_t k = 0; k < module.m_current_devices.size() && k < sims.size(); ++k) {
         const CUSB& usb = module.m_current_devices[k]->m_usb;
         lost += usb.GetThreadError() != 0 ? 1 : 0;
-        lost += static_cast<int64_t>(sims[k]->GetUsbUnit()->GetBytesStreamed() - usb.GetBytesReceived());
+        lost +=
+            static_cast<int64_t>(sims[k]->GetUsbUnit()->GetBytesStreamed() - usb.GetBytesReceived()) - drained_bytes;
     }
     return lost;
 }
@@ -178,7 +182,7 @@ inline void Record(benchmark::State& state, const Layout& layout, bool paced, bo
         state.PauseTiming();
         values += run.FramesSaved() * layout.values_per_frame;
         run.Stop();
-        lost += LostOnTheWay(module, sims, run);
+        lost += LostOnTheWay(module, sims, run, layout.drained_bytes);
         if (layout.counter_breaks)
             lost += layout.counter_breaks(run);
 
