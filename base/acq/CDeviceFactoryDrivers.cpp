@@ -6,6 +6,7 @@
 #include "CZvo560Device.h"
 #include "CZvo560ZDevice.h"
 #include "CZvo570ZDevice.h"
+#include "CZvoKFL560Device.h"
 #include "CZvo648Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
@@ -14,6 +15,7 @@
 #include "SimZvo560Unit.h"
 #include "SimZvo560ZUnit.h"
 #include "SimZvo570ZUnit.h"
+#include "SimZvoKFL560Unit.h"
 #include "SimZvo648Unit.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
@@ -34,6 +36,7 @@ bool RegisterSimulatedUnits()
     SimZvo648Unit::RegisterSimulatedModel();
     SimZvo560ZUnit::RegisterSimulatedModel();
     SimZvo570ZUnit::RegisterSimulatedModel();
+    SimZvoKFL560Unit::RegisterSimulatedModel();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
 }
@@ -64,4 +67,5 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     RegisterDriver<CZvo648Device>(CZvo648Device::MODEL);
     RegisterDriver<CZvo560ZDevice>(CZvo560ZDevice::MODEL);
     RegisterDriver<CZvo570ZDevice>(CZvo570ZDevice::MODEL);
+    RegisterDriver<CZvoKFL560Device>(CZvoKFL560Device::MODEL);
 }

@@ -121,6 +121,17 @@ bool CWiredFrameDecoder::Decode16Marked(const uint8_t* raw, int frames, int over
     return set;
 }
 
+void CWiredFrameDecoder::Decode16ReadBack12(const uint8_t* raw, int frames, int oversampling,
+                                            const std::vector<CAnalogInChannel*>& analog,
+                                            const std::vector<CDacChannel*>& outputs,
+                                            const std::vector<CDigInputChannel*>& digital, float* values)
+{
+    constexpr unsigned short LEVEL_BITS = 0x0FFF;
+    DecodeFrames<Word16>(
+        raw, frames, oversampling, analog, outputs, digital, values, [](unsigned short, int) {},
+        [](unsigned short word, int) { return static_cast<unsigned short>(word & LEVEL_BITS); });
+}
+
 bool CWiredFrameDecoder::Decode16WithStatus(const uint8_t* raw, int frames, int oversampling,
                                             const std::vector<CAnalogInChannel*>& analog, const StatusLayout& layout,
                                             const std::vector<CDigInputChannel*>& digital, float* values,

@@ -59,6 +59,12 @@ public:
     static bool Decode16Marked(const uint8_t* raw, int frames, int oversampling,
                                const std::vector<CAnalogInChannel*>& analog, const std::vector<CDacChannel*>& outputs,
                                const std::vector<CDigInputChannel*>& digital, float* values, long& event_frame);
+    // 16-bit words whose stimulator read-backs carry a 12-bit level: the top four bits are
+    // cleared before the word is clocked.
+    static void Decode16ReadBack12(const uint8_t* raw, int frames, int oversampling,
+                                   const std::vector<CAnalogInChannel*>& analog,
+                                   const std::vector<CDacChannel*>& outputs,
+                                   const std::vector<CDigInputChannel*>& digital, float* values);
     // 16-bit words in the status layout. Digital inputs take the low byte of their word (of
     // the status word for the first one). A frame yields the analog values, the voltage
     // output's, the current output's and the digital inputs'. The first frame of the call

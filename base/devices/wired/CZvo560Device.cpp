@@ -214,7 +214,7 @@ CZvo560Family CZvo560Device::Family()
 {
     static const CZvo560Family::Profile profile = {"CZvo560Device", FullScale, false};
     return CZvo560Family(
-        *this, {m_reply_length, m_channel_setup_value, m_channel_setup_index, m_dac_block_cache, m_dac_params_sent},
+        *this, {&m_reply_length, m_channel_setup_value, m_channel_setup_index, m_dac_block_cache, m_dac_params_sent},
         profile);
 }
 

@@ -25,7 +25,8 @@ void CZvo560Family::Trace(const wxString& text) const
 bool CZvo560Family::Request(uint8_t request, uint16_t value, uint16_t index)
 {
     uint8_t reply[zvo560::REQUEST_REPLY_SPACE] = {};
-    return Request(request, value, index, m_members.reply_length, reply);
+    const uint16_t length = m_members.reply_length ? *m_members.reply_length : m_profile.fixed_reply_length;
+    return Request(request, value, index, length, reply);
 }
 
 bool CZvo560Family::Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply)
@@ -144,9 +145,10 @@ int CZvo560Family::Stop()
     m_device.m_usb.StopRecording();
     CDeviceSleep::Milliseconds(100);
     if (IsOpen()) {
-        if (!Request(zvo560::REQ_STOP, zvo560::STOP_WORD, zvo560::STOP_WORD))
+        if (!Request(zvo560::REQ_STOP, m_profile.words.stop_value, m_profile.words.stop_index))
             return CODE_COMMAND_FAILED;
-        SyncStatus(false, false, false);
+        if (m_profile.synchronises)
+            SyncStatus(false, false, false);
     }
     m_members.dac_block_cache.Clear();
     m_device.m_raw_buffer.reset();
@@ -160,7 +162,7 @@ int CZvo560Family::StopADConly()
     m_members.dac_block_cache.Clear();
     if (!IsOpen())
         return 0;
-    return Request(zvo560::REQ_STOP, zvo560::STOP_WORD, zvo560::STOP_WORD) ? 1 : 0;
+    return Request(zvo560::REQ_STOP, m_profile.words.stop_value, m_profile.words.stop_index) ? 1 : 0;
 }
 
 int CZvo560Family::Pause()
@@ -168,7 +170,7 @@ int CZvo560Family::Pause()
     if (IsOpen()) {
         m_device.m_usb.Pause();
         CDeviceSleep::Milliseconds(1);
-        Request(zvo560::REQ_STOP, zvo560::HALT_WORD, 0);
+        Request(zvo560::REQ_STOP, m_profile.words.pause_value, 0);
     }
     return 0;
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "CDacBlockCache.h"
+#include "Zvo560Requests.h"
 
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 
 class CDacChannelSettings;
 class CDevice;
@@ -14,26 +16,46 @@ class CDevice;
 // words and run the same stimulator protocol; their drivers derive from CDevice each, hold
 // the same members and hand their operations to this helper, made for one call over the
 // driver and its members. A driver's profile names it in the trace lines and gives the
-// full scale of its input by gain number and the polarity of its calibration.
+// full scale of its input by gain number and the polarity of its calibration. The flow
+// recorder (model 23) takes the same starting, stopping, pausing and digital-output
+// requests with its own stop words and reply length; it prepares itself and has its own
+// stimulator table.
 class CZvo560Family
 {
 public:
     // The members of a driver that the operations read and set.
     struct Members
     {
-        uint16_t& reply_length;
+        // null: every request has the profile's fixed reply length.
+        uint16_t* reply_length;
         uint16_t& channel_setup_value;
         uint16_t& channel_setup_index;
         CDacBlockCache& dac_block_cache;
         bool& dac_params_sent;
     };
+    // The words a unit takes for stopping, pausing and switching its stimulator off.
+    struct StopWords
+    {
+        uint16_t stop_value;
+        uint16_t stop_index;
+        uint16_t pause_value;
+        uint16_t off_value;
+    };
+    static constexpr StopWords MODEL_17_WORDS = {zvo560::STOP_WORD, zvo560::STOP_WORD, zvo560::HALT_WORD,
+                                                 zvo560::OFF_WORD};
     struct Profile
     {
         const char* class_name;
         float (*full_scale)(int gain);
         // An inverted input: plus full scale at raw count 0.
         bool reversed;
+        StopWords words = MODEL_17_WORDS;
+        // Stop releases the synchronisation lines.
+        bool synchronises = true;
+        uint16_t fixed_reply_length = 0;
     };
+    // Sends one output's protocol: output, fire, custom.
+    using Sender = std::function<int(int, bool, bool)>;
 
     CZvo560Family(CDevice& device, const Members& members, const Profile& profile);
 
@@ -56,6 +78,8 @@ public:
     int SetDOutput(unsigned output);
 
     int StartDacs(unsigned outputs, bool fire, bool custom);
+    // The same with a driver's own sender of the first output's protocol.
+    int StartDacs(unsigned outputs, bool fire, bool custom, const Sender& send);
     int StopDacs(unsigned outputs);
     int SendDacParameters(int output, bool fire, bool custom);
     int SendCustomDacParameters(CDacChannelSettings* protocol);

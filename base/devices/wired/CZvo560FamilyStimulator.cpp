@@ -15,11 +15,18 @@
 
 int CZvo560Family::StartDacs(unsigned outputs, bool fire, bool custom)
 {
+    return StartDacs(outputs, fire, custom, [this](int output, bool fire_it, bool custom_it) {
+        return SendDacParameters(output, fire_it, custom_it);
+    });
+}
+
+int CZvo560Family::StartDacs(unsigned outputs, bool fire, bool custom, const Sender& send)
+{
     if (!IsOpen())
         return 0;
     int code = 0;
     if (outputs & 1u)
-        code = SendDacParameters(0, fire, custom);
+        code = send(0, fire, custom);
     if (CTraceLog::IsEnabled())
         Trace(wxString::Format("::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
     return code;
@@ -29,7 +36,7 @@ int CZvo560Family::StopDacs(unsigned outputs)
 {
     if (!IsOpen() || !(outputs & 1u))
         return 0;
-    Request(zvo560::REQ_STIMULATOR_OFF, zvo560::OFF_WORD, 0);
+    Request(zvo560::REQ_STIMULATOR_OFF, m_profile.words.off_value, 0);
     m_members.dac_block_cache.Clear();
     return 0;
 }

@@ -184,7 +184,7 @@ CZvo560Family CZvo560ZDevice::Family()
 {
     static const CZvo560Family::Profile profile = {"CZvo560ZDevice", ZebrafishFullScale, true};
     return CZvo560Family(
-        *this, {m_reply_length, m_channel_setup_value, m_channel_setup_index, m_dac_block_cache, m_dac_params_sent},
+        *this, {&m_reply_length, m_channel_setup_value, m_channel_setup_index, m_dac_block_cache, m_dac_params_sent},
         profile);
 }
 
