@@ -44,9 +44,12 @@ int CZvoKFL560Device::SendDacParameters(int output, bool fire, bool)
         return 0;
     }
 
+    // A table that did not reach the unit is not sent: the next preparation tries again.
     CFlowSegmentTable table;
-    if (!table.Build(protocol))
+    if (!table.Build(protocol)) {
+        m_dac_params_sent = false;
         return CODE_DAC_SETTINGS;
+    }
     const int segments = table.GetSegmentCount();
     CFlowSegmentTable::Block block = table.Encode();
     const TableWords words = {table.GetDelayLevelWord(), table.GetDelayCount(), table.GetHoldingLevelWord(),
@@ -55,8 +58,10 @@ int CZvoKFL560Device::SendDacParameters(int output, bool fire, bool)
         m_dac_block_cache.HoldsPrefix(block.data(), zvokfl560::ENTRY_BYTES * segments) && words == m_table_words;
     if (segments > 0 && !unchanged) {
         Request(zvokfl560::REQ_TABLE_HEADER, words.delay_level, words.delay_count);
-        if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data()))
+        if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data())) {
+            m_dac_params_sent = false;
             return CODE_DAC_SETTINGS;
+        }
         m_dac_block_cache.Store(block.data(), block.size());
         m_table_words = words;
         Request(zvokfl560::REQ_TABLE_END, words.holding_level, words.end_index);
