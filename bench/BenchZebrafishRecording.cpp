@@ -21,35 +21,6 @@ constexpr int64_t AHEAD_ZEBRAFISH = 100000;
 // The ZV-560F's drain read before its start takes 64 words of the stream.
 constexpr int64_t DRAINED_570Z = 64;
 
-// One unit of the model on a bus of its own, as wiredbench::MakeBusOfOne puts it there.
-template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeZebrafishBus(int model, bool paced)
-{
-    CUsbModelTable table;
-    table.SetVendorId(SimWiredUnit::SIM_VENDOR);
-    table.SetProductId(model, Sim::SIM_PRODUCT);
-    CUsbModelTable::SetCurrent(table);
-    auto bus = std::make_shared<SimUsbHost>(1);
-    auto sim = std::make_shared<Sim>();
-    sim->GetUsbUnit()->SetLogBulkIn(false);
-    sim->SetPaced(paced);
-    if (!paced)
-        sim->SetSampleLimit(AHEAD_ZEBRAFISH);
-    bus->AddUnit(sim->GetUsbUnit());
-    CUsbHostProvider::Set(bus);
-    return {sim};
-}
-
-int64_t DigitalCounterBreaks560Z(zvotest::RecordingRun& run)
-{
-    if (run.m_block.m_din_channels.empty())
-        return 1;
-    const CDataChannel& digital = run.m_block.m_din_channels[0];
-    int64_t breaks = 0;
-    for (uint64_t i = 0; i < digital.GetNumPointsInChannel(); ++i)
-        breaks += digital.GetData(static_cast<long>(i)) != static_cast<float>(i % 65536) ? 1 : 0;
-    return breaks;
-}
-
 // The counter as a signed word in "ZebraFish" (-5000/65535 µV per count), after the
 // words of the drain read.
 int64_t AnalogCounterBreaks570Z(zvotest::RecordingRun& run)
@@ -66,26 +37,28 @@ int64_t AnalogCounterBreaks570Z(zvotest::RecordingRun& run)
     return breaks;
 }
 
-const wiredbench::Layout ZVO560Z = {"560z",
-                                    1,
-                                    200000.0,
-                                    true,
-                                    true,
-                                    3,
-                                    AHEAD_ZEBRAFISH,
-                                    [](bool paced) { return MakeZebrafishBus<SimZvo560ZUnit>(30, paced); },
-                                    DigitalCounterBreaks560Z};
-const wiredbench::Layout ZV560F = {"560f",
-                                   1,
-                                   100000.0,
-                                   false,
-                                   false,
-                                   1,
-                                   AHEAD_ZEBRAFISH,
-                                   [](bool paced) { return MakeZebrafishBus<SimZvo570ZUnit>(31, paced); },
-                                   AnalogCounterBreaks570Z,
-                                   DRAINED_570Z,
-                                   2 * DRAINED_570Z};
+const wiredbench::Layout ZVO560Z = {
+    "560z",
+    1,
+    200000.0,
+    true,
+    true,
+    3,
+    AHEAD_ZEBRAFISH,
+    [](bool paced) { return wiredbench::MakeBusOfOne<SimZvo560ZUnit>(30, paced, AHEAD_ZEBRAFISH); },
+    wiredbench::DigitalCounterBreaks};
+const wiredbench::Layout ZV560F = {
+    "560f",
+    1,
+    100000.0,
+    false,
+    false,
+    1,
+    AHEAD_ZEBRAFISH,
+    [](bool paced) { return wiredbench::MakeBusOfOne<SimZvo570ZUnit>(31, paced, AHEAD_ZEBRAFISH); },
+    AnalogCounterBreaks570Z,
+    DRAINED_570Z,
+    2 * DRAINED_570Z};
 
 void Zvo560ZUnpaced(benchmark::State& state)
 {

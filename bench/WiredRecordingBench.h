@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <unistd.h>
@@ -93,8 +94,13 @@ template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeBusOfOne(int
     table.SetProductId(model, static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
     CUsbModelTable::SetCurrent(table);
     auto bus = std::make_shared<SimUsbHost>(1);
-    auto sim = std::make_shared<Sim>(model, SimWiredUnit::SIM_VENDOR,
-                                     static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
+    const auto product = static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model);
+    std::shared_ptr<Sim> sim;
+    // A unit of a family with several models takes its model; the others know theirs.
+    if constexpr (std::is_constructible_v<Sim, int, uint16_t, uint16_t>)
+        sim = std::make_shared<Sim>(model, SimWiredUnit::SIM_VENDOR, product);
+    else
+        sim = std::make_shared<Sim>(SimWiredUnit::SIM_VENDOR, product);
     sim->GetUsbUnit()->SetLogBulkIn(false);
     sim->SetPaced(paced);
     if (!paced)
@@ -102,6 +108,18 @@ template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeBusOfOne(int
     bus->AddUnit(sim->GetUsbUnit());
     CUsbHostProvider::Set(bus);
     return {sim};
+}
+
+// Breaks of the first unit's frame counter in its digital input, counting modulo 65536.
+inline int64_t DigitalCounterBreaks(zvotest::RecordingRun& run)
+{
+    if (run.m_block.m_din_channels.empty())
+        return 1;
+    const CDataChannel& digital = run.m_block.m_din_channels[0];
+    int64_t breaks = 0;
+    for (uint64_t i = 0; i < digital.GetNumPointsInChannel(); ++i)
+        breaks += digital.GetData(static_cast<long>(i)) != static_cast<float>(i % 65536) ? 1 : 0;
+    return breaks;
 }
 
 // Frames a channel lacks, bytes a unit sent that its transport lacks, and 1 for every
