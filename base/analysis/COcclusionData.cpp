@@ -5,6 +5,7 @@
 #include "wxCLocaleTextInputStream.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 
 namespace {
@@ -108,24 +109,24 @@ void COcclusionData::Reset()
         *value = NOT_SET;
 }
 
-void COcclusionData::ReadKeyLine(const wxString& line, bool& raw, bool& average, bool& has_espvr, bool& has_other)
+bool COcclusionData::ReadKeyLine(const wxString& line, bool& raw, bool& average, bool& has_espvr, bool& has_other)
 {
     // The display text comes first: it may hold the other keys.
     if (line.Contains(OCCLUSION_DISPLAY)) {
         m_display_text = OcclusionDisplayText(line);
         has_other = true;
-        return;
+        return true;
     }
     const std::vector<wxString> fields = CRecordLine::SplitFields(line);
     if (line.Contains(L"ESPVR")) {
         m_espvr_text = OcclusionEquation(fields);
         has_espvr = true;
-        return;
+        return false;
     }
     if (line.Contains(L"EDPVR")) {
         m_edpvr_text = OcclusionEquation(fields);
         has_other = true;
-        return;
+        return false;
     }
     struct KeyedNumbers
     {
@@ -148,12 +149,13 @@ void COcclusionData::ReadKeyLine(const wxString& line, bool& raw, bool& average,
         CTextFields::ReadLeadingDecimal(OcclusionField(fields, 1), *keyed.first);
         if (keyed.second)
             CTextFields::ReadLeadingDecimal(OcclusionField(fields, 2), *keyed.second);
-        return;
+        return false;
     }
     if (line.Contains(OCCLUSION_RAW_BEGIN))
         raw = true;
     else if (line.Contains(OCCLUSION_AVERAGE_BEGIN))
         average = true;
+    return false;
 }
 
 bool COcclusionData::ReadFile(const wxString& path)
@@ -162,6 +164,8 @@ bool COcclusionData::ReadFile(const wxString& path)
     Reset();
     if (!wxFileName::FileExists(path))
         return false;
+    // A file that cannot be opened reads as an empty one; the caller tells the user.
+    wxLogNull quiet;
     wxFFileInputStream file(path, wxT("rb"));
     if (!file.IsOk())
         return false;
@@ -178,13 +182,16 @@ bool COcclusionData::ReadFile(const wxString& path)
             raw = false;
         if (line.Contains(OCCLUSION_AVERAGE_END))
             average = false;
+        bool display_line = false;
         if (raw)
             ReadOcclusionPoint(line, m_raw_pressure, m_raw_volume);
         else if (average)
             ReadOcclusionPoint(line, m_avg_pressure, m_avg_volume);
         else
-            ReadKeyLine(line, raw, average, has_espvr, has_other);
-        if (line.Contains(OCCLUSION_END))
+            display_line = ReadKeyLine(line, raw, average, has_espvr, has_other);
+        // The summary text is the user's to read, not a key: the end key inside it ends
+        // nothing, so the loops after it are not lost.
+        if (!display_line && line.Contains(OCCLUSION_END))
             break;
     }
     return has_espvr && has_other;

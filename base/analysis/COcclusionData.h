@@ -62,6 +62,7 @@ public:
     double m_pvaedv_offset = NOT_SET;
 
 private:
-    // Handles one line outside the point blocks; the found flags of ReadFile.
-    void ReadKeyLine(const wxString& line, bool& raw, bool& average, bool& has_espvr, bool& has_other);
+    // Handles one line outside the point blocks; the found flags of ReadFile. True for the
+    // display text's line.
+    bool ReadKeyLine(const wxString& line, bool& raw, bool& average, bool& has_espvr, bool& has_other);
 };
