@@ -83,6 +83,12 @@ TEST(BlockAutomarks, WindowsFoundByTheirStartAndStopKinds)
         {"from each rise to 0.05 s before the next fall", 2, 0, 3, -0.05, {20, 120, 220, 320, 420}},
         {"from the marks, back 0.5 s, to 0.2 s after that", 0, -0.5, 4, 0.2, {60, 260}},
         {"a window that would end at the end of the block is not measured", 2, 0, 4, 0.8, {20, 120, 220, 320}},
+        // Windows that end before their starts: the walk would find the same start again
+        // and again if the next start search began where the window ended.
+        {"a negative stop offset at the window start", 0, 0, 4, -0.5, {0, 0}},
+        {"a negative start offset with a stop at the window start", 0, -0.6, 4, 0.2, {50, 250}},
+        {"crossings with a stop before the start", 2, 0, 4, -0.05, {0, 0, 0, 0, 0}},
+        {"a negative stop offset after the next mark", 0, 0, 0, -2.5, {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,40 +157,6 @@ TEST(BlockAutomarks, AWindowEndingBeforeItsStartCannotRepeat)
     CAutoMarkData stay = AutomarkSettings(7, 0, 4, -0.5);
     other->AddMaxRespAutomarks(stay, report, 50, 500, CDisplaySettings(), flag);
     EXPECT_EQ(stay.m_peak_number, 2);
-}
-
-TEST(BlockAutomarks, WindowsEndingBeforeTheirStartsMakeProgress)
-{
-    // Each case would find its start again and again if the next start search began
-    // where the window ended.
-    struct Case
-    {
-        const char* what;
-        int start_kind;
-        double start_offset;
-        int stop_kind;
-        double stop_offset;
-        std::vector<int64_t> maxima;
-    };
-    const Case cases[] = {
-        {"a negative stop offset at the window start", 0, 0, 4, -0.5, {0, 0, 0}},
-        {"a negative start offset with a stop at the window start", 0, -0.6, 4, 0.2, {40, 190, 340}},
-        {"crossings with a stop before the start", 2, 0, 4, -0.05, {0, 0, 0, 0, 0}},
-        {"a negative stop offset after the next mark", 0, 0, 0, -2, {0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<CBlock> block = PulseBlock();
-        for (long at : {100L, 250L, 400L})
-            block->AddMark(wxT("S"), at, -1);
-        CAutoMarkData data = AutomarkSettings(c.start_kind, c.start_offset, c.stop_kind, c.stop_offset);
-        data.m_selection_texts = wxT("S^^S");
-        wxString report;
-        bool flag = false;
-        block->AddMaxRespAutomarks(data, report, 0, 500, CDisplaySettings(), flag);
-        EXPECT_EQ(MarksAt(*block, "Peak_Max#"), c.maxima);
-        EXPECT_EQ(data.m_peak_number, 1 + static_cast<int>(c.maxima.size()));
-    }
 }
 
 TEST(BlockAutomarks, ReportValuesForEachSeparatorAndPrecision)

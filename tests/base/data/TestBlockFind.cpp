@@ -37,6 +37,14 @@ const std::vector<float> EARLY_DIP = {0, 6, 0, 8, 0, 0, 0, 0};
 // The same dip 6 samples after the start: it ends the peak.
 const std::vector<float> LATE_DIP = {0, 0, 0, 0, 0, 6, 0, 8, 0};
 
+const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+// A peak at 3 with gaps (not a number) inside it and before its rise, another at 8 and 9.
+const std::vector<float> GAPS = {0, 0, NOT_A_NUMBER, 8, 7, NOT_A_NUMBER, 0, 0, 9, 9, NOT_A_NUMBER, 0};
+// Flat signals at and between the levels high 5 and low 1.
+const std::vector<float> AT_LOW(8, 1);
+const std::vector<float> AT_HIGH(8, 5);
+const std::vector<float> BETWEEN(8, 3);
+
 TEST(BlockFind, SearchesFindTheirSamples)
 {
     struct Case
@@ -73,37 +81,6 @@ TEST(BlockFind, SearchesFindTheirSamples)
         {"previous negative crossing with none before", &TROUGHS, 12, 1, true, 0},
         {"kind 4 is no sample search", &PEAKS, 4, 2, false, 2},
         {"kind 13 neither", &PEAKS, 13, 2, false, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<CBlock> block = BlockOf(*c.signal);
-        const bool troughs = c.signal == &TROUGHS;
-        double time = c.from;
-        EXPECT_EQ(block->FindAndPlaceCursors(time, 0, c.kind, troughs ? 9.0f : 5.0f, troughs ? 5.0f : 1.0f), c.found);
-        EXPECT_DOUBLE_EQ(time, c.at);
-    }
-}
-
-const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
-// A peak at 3 with gaps (not a number) inside it and before its rise, another at 8 and 9.
-const std::vector<float> GAPS = {0, 0, NOT_A_NUMBER, 8, 7, NOT_A_NUMBER, 0, 0, 9, 9, NOT_A_NUMBER, 0};
-const std::vector<float> AT_LOW(8, 1);
-const std::vector<float> AT_HIGH(8, 5);
-const std::vector<float> BETWEEN(8, 3);
-
-TEST(BlockFind, SearchesAtEdgesFlatSignalsAndGaps)
-{
-    struct Case
-    {
-        const char* what;
-        const std::vector<float>* signal;
-        int kind;
-        double from;
-        bool found;
-        double at;
-    };
-    // Every case with high 5 and low 1.
-    const Case cases[] = {
         {"a gap before the rise is no positive crossing", &GAPS, 9, 0, true, 3},
         {"a gap after the fall is no negative crossing", &GAPS, 10, 3, true, 6},
         {"a gap inside a peak neither ends it nor wins", &GAPS, 5, 0, true, 3},
@@ -143,8 +120,9 @@ TEST(BlockFind, SearchesAtEdgesFlatSignalsAndGaps)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CBlock> block = BlockOf(*c.signal);
+        const bool troughs = c.signal == &TROUGHS;
         double time = c.from;
-        EXPECT_EQ(block->FindAndPlaceCursors(time, 0, c.kind, 5.0f, 1.0f), c.found);
+        EXPECT_EQ(block->FindAndPlaceCursors(time, 0, c.kind, troughs ? 9.0f : 5.0f, troughs ? 5.0f : 1.0f), c.found);
         EXPECT_DOUBLE_EQ(time, c.at);
     }
 }

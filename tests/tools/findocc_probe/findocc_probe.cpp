@@ -139,10 +139,5 @@ void Command(const std::string& text)
 int main(int argc, char** argv)
 {
     wxInitializer wx(argc, argv);
-    std::string text;
-    while (std::getline(std::cin, text)) {
-        Command(text);
-        std::cout.flush();
-    }
-    return 0;
+    return probe::ServeLines(Command);
 }
