@@ -2,6 +2,7 @@
 #pragma once
 
 #include "COfflineCalcData.h"
+#include "CResultsTableBody.h"
 
 #include <wx/colour.h>
 #include <wx/dialog.h>
@@ -24,6 +25,7 @@ class wxButton;
 class wxCheckListBox;
 class wxCloseEvent;
 class wxContextMenuEvent;
+class wxDC;
 class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
@@ -132,6 +134,18 @@ public:
     bool UpdateBaseDialogWithData(CPlxDocument* doc, int type);
     // Rebuilds the results grid's columns from the catalog and the column mask.
     void OnUpdateTableColumns();
+    // Rewrites the cycle rows without statistics rows.
+    void RefreshTable();
+    // The header line of the shown parameters and every cell in the grid text form with
+    // tabs; leaves the whole grid selected.
+    wxString GetTableString();
+    // The title line, the information text, "Sel" and the table text, two line feeds, the
+    // results text box and the footer: what "Copy" and the text export hand out.
+    wxString GetResultsText();
+    // The results table as HTML; with n of 1 or less under a "Results Table" heading.
+    wxString GetTableHTMLString(int n);
+    // The graph panel as the screen shows it: axes, graph-menu button and XY chart.
+    wxBitmap CopyGraph();
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
 
@@ -242,6 +256,15 @@ private:
     void CreateGraphPanel();
     void CreateButtonRow(wxSizer* top);
     void ReportNotBuilt(const wxString& handler, const wxString& label);
+    // What the fill reads of the dialog, the check marks of the cycle list among it.
+    CResultsTableBody::Source ResultsSource() const;
+    void FillResultsTable(bool with_statistics);
+    // The short label of every shown parameter, parameter 0 first.
+    std::vector<wxString> ShownShortLabels() const;
+    // Selects every cell without telling the handlers.
+    void SelectWholeTable();
+    void DrawGraphPanelParts(wxDC& dc);
+    void ShowTableMenu();
 
     wxDECLARE_DYNAMIC_CLASS(CCalculationsDialogBase);
     wxDECLARE_EVENT_TABLE();

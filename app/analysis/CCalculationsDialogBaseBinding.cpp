@@ -209,12 +209,6 @@ bool CCalculationsDialogBase::Validate()
 
 // ---- The module's operations: the base does nothing, or reports what is not built.
 
-void CCalculationsDialogBase::CalculateMeanSd()
-{
-    m_update_statistics = false;
-    CTraceLog::Append(wxT("CCalculationsDialogBase::CalculateMeanSd: the statistics are not built yet\n"));
-}
-
 void CCalculationsDialogBase::OnGraphMenu(wxCommandEvent&) {}
 void CCalculationsDialogBase::CreateSetupPanelControls() {}
 void CCalculationsDialogBase::OnChChanged() {}
@@ -256,54 +250,4 @@ void CCalculationsDialogBase::OnSaveTemplate(wxCommandEvent&)
 void CCalculationsDialogBase::OnSyncMainWindow(wxCommandEvent&)
 {
     ReportNotBuilt(wxT("OnSyncMainWindow"), _("Sync"));
-}
-
-void CCalculationsDialogBase::OnTableSelectAll(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnTableSelectAll"), _("Select All"));
-}
-
-void CCalculationsDialogBase::OnMenuAutoSizeClick(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnMenuAutoSizeClick"), _("AutoSize"));
-}
-
-void CCalculationsDialogBase::OnTableRightClickMenu(wxGridEvent&)
-{
-    ReportNotBuilt(wxT("OnTableRightClickMenu"), _("The table menu"));
-}
-
-void CCalculationsDialogBase::OnMenuCopySelection(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnMenuCopySelection"), _("Copy Selection"));
-}
-
-void CCalculationsDialogBase::OnTableMenu(wxGridEvent&)
-{
-    ReportNotBuilt(wxT("OnTableMenu"), _("The table menu"));
-}
-
-void CCalculationsDialogBase::OnDataCopy(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnDataCopy"), _("Copy"));
-}
-
-void CCalculationsDialogBase::OnExport(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnExport"), _("Export"));
-}
-
-void CCalculationsDialogBase::OnDisplayTableCellSelected(wxGridEvent&)
-{
-    ReportNotBuilt(wxT("OnDisplayTableCellSelected"), _("The colour of a display row"));
-}
-
-void CCalculationsDialogBase::OnCopyGraph(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnCopyGraph"), _("Copy Graph"));
-}
-
-void CCalculationsDialogBase::OnExportAvgData(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnExportAvgData"), _("Export Avg. Data"));
 }
