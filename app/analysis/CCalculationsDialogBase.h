@@ -1,6 +1,7 @@
 // The dialog every offline analysis module derives from.
 #pragma once
 
+#include "CGridTextForm.h"
 #include "COfflineCalcData.h"
 #include "CResultsTableBody.h"
 
@@ -11,6 +12,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -142,6 +144,9 @@ public:
     // The title line, the information text, "Sel" and the table text, two line feeds, the
     // results text box and the footer: what "Copy" and the text export hand out.
     wxString GetResultsText();
+    // The same with every tab turned into a comma and a blank, as the comma-separated export
+    // writes it.
+    wxString GetResultsCsvText();
     // The results table as HTML; with n of 1 or less under a "Results Table" heading.
     wxString GetTableHTMLString(int n);
     // The graph panel as the screen shows it: axes, graph-menu button and XY chart.
@@ -261,6 +266,13 @@ private:
     void FillResultsTable(bool with_statistics);
     // The short label of every shown parameter, parameter 0 first.
     std::vector<wxString> ShownShortLabels() const;
+    // Appends the table text with the separator, and tabs inside the cells (and the header)
+    // replaced unless the replacement is empty.
+    void AppendTableText(wxString& out, const wxString& separator, const wxString& tab_replacement);
+    // The cells of a block of the results grid in order; the texts of a table other than the
+    // results table are copied into copies, which must outlive the references.
+    std::vector<CGridTextCellRef> GridCellRefs(int top, int left, int bottom, int right,
+                                               std::deque<wxString>& copies) const;
     // Selects every cell without telling the handlers.
     void SelectWholeTable();
     void DrawGraphPanelParts(wxDC& dc);

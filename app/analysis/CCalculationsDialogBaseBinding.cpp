@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 #include "CNotBuiltReport.h"
 #include "COfflineCalculationsOptionsDialog.h"
+#include "CResultsGridTable.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 
@@ -53,7 +54,7 @@ void CCalculationsDialogBase::OnUpdateTableColumns()
         wxGrid* grid = m_results_table;
         grid->BeginBatch();
         // A fresh table drops the old cells; the grid makes its own table only once.
-        grid->SetTable(new wxGridStringTable(1, int(m_display_mask.count())), true, wxGrid::wxGridSelectCells);
+        grid->SetTable(new CResultsGridTable(1, int(m_display_mask.count())), true, wxGrid::wxGridSelectCells);
         grid->SetRowLabelSize(50);
         grid->SetColSize(0, 20);
         grid->SetCornerLabelValue(_("*"));

@@ -22,6 +22,11 @@
 #include <wx/panel.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <vector>
+
 namespace {
 
 // The export kinds by filter index of the "Export" file dialog.
@@ -144,7 +149,7 @@ void CCalculationsDialogBase::OnExport(wxCommandEvent&)
     wxBusyCursor busy;
     switch (ResultsExportKindOf(filter_index)) {
     case ResultsExportKind::Csv:
-        WriteResultsTextFile(path, CResultsText::ToCsv(GetResultsText()));
+        WriteResultsTextFile(path, GetResultsCsvText());
         break;
     case ResultsExportKind::Txt:
         WriteResultsTextFile(path, GetResultsText());
@@ -255,22 +260,23 @@ void CCalculationsDialogBase::OnMenuCopySelection(wxCommandEvent&)
         return;
     const wxGrid* grid = m_results_table;
     wxString text;
-    std::vector<CGridTextCell> cells;
+    std::deque<wxString> copies;
+    std::vector<CGridTextCellRef> cells;
     const wxGridBlocks blocks = grid->GetSelectedBlocks();
     bool first = true;
     for (const wxGridBlockCoords& block : blocks) {
         if (first)
             text = CResultsText::SelectionHeader(ShownShortLabels(), block.GetLeftCol(), block.GetRightCol());
         first = false;
-        for (int r = block.GetTopRow(); r <= block.GetBottomRow(); ++r)
-            for (int c = block.GetLeftCol(); c <= block.GetRightCol(); ++c)
-                cells.push_back({r, c, grid->GetCellValue(r, c)});
+        std::vector<CGridTextCellRef> part =
+            GridCellRefs(block.GetTopRow(), block.GetLeftCol(), block.GetBottomRow(), block.GetRightCol(), copies);
+        cells.insert(cells.end(), part.begin(), part.end());
     }
     const int row = grid->GetGridCursorRow();
     const int column = grid->GetGridCursorCol();
     if (first && row >= 0 && column >= 0 && row < grid->GetNumberRows() && column < grid->GetNumberCols())
-        cells.push_back({row, column, grid->GetCellValue(row, column)});
-    CGridTextForm::Append(text, cells, wxT('\t'));
+        cells = GridCellRefs(row, column, row, column, copies);
+    CGridTextForm::AppendRefs(text, cells, wxT("\t"), wxString());
     text += wxT('\n');
     wxTheClipboard->SetData(new wxTextDataObject(text));
 }

@@ -2,6 +2,7 @@
 #include "CCalculationsDialogBase.h"
 
 #include "CGridTextForm.h"
+#include "CResultsGridTable.h"
 #include "CResultsHtmlTable.h"
 #include "CResultsTableBody.h"
 #include "CResultsText.h"
@@ -10,6 +11,10 @@
 #include <wx/event.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
 
 void CCalculationsDialogBase::CalculateMeanSd()
 {
@@ -60,11 +65,14 @@ void CCalculationsDialogBase::FillResultsTable(bool with_statistics)
         grid->AppendRows(body.m_rows - rows);
     else if (rows > body.m_rows)
         grid->DeleteRows(body.m_rows, rows - body.m_rows);
-    wxGridTableBase* table = grid->GetTable();
-    const int columns = std::min(body.m_columns, grid->GetNumberCols());
-    for (int r = 0; r < body.m_rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            table->SetValue(r, c, body.Cell(r, c));
+    // The columns' own table takes the cells whole; any other table cell by cell.
+    auto* own = dynamic_cast<CResultsGridTable*>(grid->GetTable());
+    if (!own || grid->GetNumberCols() != body.m_columns || !own->TakeCells(body.m_cells)) {
+        const int columns = std::min(body.m_columns, grid->GetNumberCols());
+        for (int r = 0; r < body.m_rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                grid->GetTable()->SetValue(r, c, body.Cell(r, c));
+    }
     // A label the fill does not write keeps the grid's own.
     for (size_t r = 0; r < body.m_row_labels.size(); ++r)
         if (!body.m_row_labels[r].empty())
@@ -94,26 +102,70 @@ void CCalculationsDialogBase::SelectWholeTable()
 
 wxString CCalculationsDialogBase::GetTableString()
 {
-    wxString text = CResultsText::TableHeader(ShownShortLabels());
-    if (!m_results_table)
-        return text;
-    SelectWholeTable();
-    const wxGrid* grid = m_results_table;
-    const int rows = grid->GetNumberRows();
-    const int columns = grid->GetNumberCols();
-    std::vector<CGridTextCell> cells;
-    cells.reserve(size_t(rows) * size_t(columns));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            cells.push_back({r, c, grid->GetCellValue(r, c)});
-    CGridTextForm::Append(text, cells, wxT('\t'));
+    wxString text;
+    AppendTableText(text, wxT("\t"), wxString());
     return text;
 }
 
+void CCalculationsDialogBase::AppendTableText(wxString& out, const wxString& separator,
+                                              const wxString& tab_replacement)
+{
+    const wxString header = CResultsText::TableHeader(ShownShortLabels());
+    out += tab_replacement.empty() ? header : CResultsText::ToCsv(header);
+    if (!m_results_table)
+        return;
+    SelectWholeTable();
+    std::deque<wxString> copies;
+    std::vector<CGridTextCellRef> cells = GridCellRefs(0, 0, m_results_table->GetNumberRows() - 1,
+                                                       m_results_table->GetNumberCols() - 1, copies);
+    CGridTextForm::AppendRefs(out, cells, separator, tab_replacement);
+}
+
+std::vector<CGridTextCellRef> CCalculationsDialogBase::GridCellRefs(int top, int left, int bottom, int right,
+                                                                     std::deque<wxString>& copies) const
+{
+    std::vector<CGridTextCellRef> cells;
+    if (top > bottom || left > right)
+        return cells;
+    const size_t count = size_t(bottom - top + 1) * size_t(right - left + 1);
+    cells.reserve(count);
+    // The results table is read in place; another table gives copies that must stay put.
+    if (auto* own = dynamic_cast<CResultsGridTable*>(m_results_table->GetTable())) {
+        for (int r = top; r <= bottom; ++r)
+            for (int c = left; c <= right; ++c)
+                cells.push_back({r, c, &own->CellText(r, c)});
+        return cells;
+    }
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) {
+            copies.push_back(m_results_table->GetCellValue(r, c));
+            cells.push_back({r, c, &copies.back()});
+        }
+    return cells;
+}
+
+// Head, table and tail go into one string: the table is the bulk of the text.
 wxString CCalculationsDialogBase::GetResultsText()
 {
     const wxString results = m_results_text ? m_results_text->GetValue() : wxString();
-    return CResultsText::Compose(GetTitle(), m_info_text, _("Sel"), GetTableString(), results, m_footer_text);
+    wxString text;
+    CResultsText::AppendHead(text, GetTitle(), m_info_text, _("Sel"));
+    AppendTableText(text, wxT("\t"), wxString());
+    CResultsText::AppendTail(text, results, m_footer_text);
+    return text;
+}
+
+// The comma-separated results text, made in one pass instead of converting the whole text.
+wxString CCalculationsDialogBase::GetResultsCsvText()
+{
+    const wxString results = m_results_text ? m_results_text->GetValue() : wxString();
+    const wxString comma = wxT(", ");
+    wxString text;
+    CResultsText::AppendHead(text, CResultsText::ToCsv(GetTitle()), CResultsText::ToCsv(m_info_text),
+                             CResultsText::ToCsv(_("Sel")));
+    AppendTableText(text, comma, comma);
+    CResultsText::AppendTail(text, CResultsText::ToCsv(results), CResultsText::ToCsv(m_footer_text));
+    return text;
 }
 
 wxString CCalculationsDialogBase::GetTableHTMLString(int n)

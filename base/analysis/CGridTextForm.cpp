@@ -5,25 +5,42 @@
 
 namespace {
 
-bool GridCellBefore(const CGridTextCell& a, const CGridTextCell& b)
+bool GridCellBefore(const CGridTextCellRef& a, const CGridTextCellRef& b)
 {
     return a.row != b.row ? a.row < b.row : a.column < b.column;
 }
 
-bool SameGridCell(const CGridTextCell& a, const CGridTextCell& b)
+bool SameGridCell(const CGridTextCellRef& a, const CGridTextCellRef& b)
 {
     return a.row == b.row && a.column == b.column;
 }
 
-// Drops the empty cells and the later copies of a cell; the cells stay in order.
-void KeepWrittenGridCells(std::vector<CGridTextCell>& cells)
+bool GridCellWritten(const CGridTextCellRef& cell)
 {
-    cells.erase(std::remove_if(cells.begin(), cells.end(), [](const CGridTextCell& c) { return c.text.empty(); }),
-                cells.end());
-    // The grid hands its cells over in order; only an unordered set needs the sort.
-    if (!std::is_sorted(cells.begin(), cells.end(), GridCellBefore))
-        std::stable_sort(cells.begin(), cells.end(), GridCellBefore);
-    cells.erase(std::unique(cells.begin(), cells.end(), SameGridCell), cells.end());
+    return cell.text && !cell.text->empty();
+}
+
+// Short texts go in character by character, which is cheaper than a copy of a string.
+void AppendGridSeparator(wxString& out, const wxString& separator)
+{
+    for (wxUniChar c : separator)
+        out += c;
+}
+
+void AppendGridCellText(wxString& out, const wxString& text, const wxString& tab_replacement)
+{
+    size_t tab = tab_replacement.empty() ? wxString::npos : text.find(wxT('\t'));
+    if (tab == wxString::npos) {
+        out += text;
+        return;
+    }
+    size_t from = 0;
+    for (; tab != wxString::npos; tab = text.find(wxT('\t'), from)) {
+        out.append(text, from, tab - from);
+        AppendGridSeparator(out, tab_replacement);
+        from = tab + 1;
+    }
+    out.append(text, from, wxString::npos);
 }
 
 } // namespace
@@ -35,28 +52,51 @@ wxString CGridTextForm::Write(std::vector<CGridTextCell> cells, wxChar separator
     return out;
 }
 
-void CGridTextForm::Append(wxString& out, std::vector<CGridTextCell>& cells, wxChar separator)
+void CGridTextForm::Append(wxString& out, const std::vector<CGridTextCell>& cells, wxChar separator)
 {
-    KeepWrittenGridCells(cells);
-    if (cells.empty())
-        return;
-    int leftmost = cells.front().column;
+    std::vector<CGridTextCellRef> refs;
+    refs.reserve(cells.size());
+    for (const CGridTextCell& cell : cells)
+        refs.push_back({cell.row, cell.column, &cell.text});
+    AppendRefs(out, refs, wxString(separator), wxString());
+}
+
+void CGridTextForm::AppendRefs(wxString& out, std::vector<CGridTextCellRef>& cells, const wxString& separator,
+                               const wxString& tab_replacement)
+{
+    // The grid hands its cells over in order; only an unordered set needs the sort.
+    if (!std::is_sorted(cells.begin(), cells.end(), GridCellBefore))
+        std::stable_sort(cells.begin(), cells.end(), GridCellBefore);
+    const CGridTextCellRef* first = nullptr;
+    int leftmost = 0;
     size_t length = 0;
-    for (const CGridTextCell& cell : cells) {
-        leftmost = std::min(leftmost, cell.column);
-        length += cell.text.length() + 1;
+    for (const CGridTextCellRef& cell : cells) {
+        if (!GridCellWritten(cell))
+            continue;
+        if (!first || cell.column < leftmost)
+            leftmost = cell.column;
+        if (!first)
+            first = &cell;
+        length += cell.text->length() + separator.length();
     }
-    out.reserve(out.length() + length + size_t(cells.back().row - cells.front().row) + cells.size());
-    int row = cells.front().row;
+    if (!first)
+        return;
+    out.reserve(out.length() + length + size_t(cells.back().row - first->row));
+    const CGridTextCellRef* previous = nullptr;
+    int row = first->row;
     int column = leftmost;
-    for (const CGridTextCell& cell : cells) {
+    for (const CGridTextCellRef& cell : cells) {
+        // Empty cells are dropped, and a cell copied twice is written once.
+        if (!GridCellWritten(cell) || (previous && SameGridCell(*previous, cell)))
+            continue;
+        previous = &cell;
         if (cell.row != row) {
             out.append(size_t(cell.row - row), wxT('\n'));
             row = cell.row;
             column = leftmost;
         }
-        out.append(size_t(cell.column - column), separator);
-        out += cell.text;
-        column = cell.column;
+        for (; column < cell.column; ++column)
+            AppendGridSeparator(out, separator);
+        AppendGridCellText(out, *cell.text, tab_replacement);
     }
 }

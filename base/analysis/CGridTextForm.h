@@ -13,6 +13,14 @@ struct CGridTextCell
     wxString text;
 };
 
+// A copied cell whose text stays where it is (in the grid's table) while the form is made.
+struct CGridTextCellRef
+{
+    int row = 0;
+    int column = 0;
+    const wxString* text = nullptr;
+};
+
 // Turns copied cells into text: empty cells are dropped; the rows that still hold a cell
 // follow in ascending order, apart by as many line feeds as their row numbers differ; every
 // row starts at the leftmost column that holds text in any row, and each cell is preceded by
@@ -23,6 +31,11 @@ class CGridTextForm
 {
 public:
     static wxString Write(std::vector<CGridTextCell> cells, wxChar separator);
-    // Appends the form to out; cells are sorted in place.
-    static void Append(wxString& out, std::vector<CGridTextCell>& cells, wxChar separator);
+    // Appends the form to out.
+    static void Append(wxString& out, const std::vector<CGridTextCell>& cells, wxChar separator);
+    // The same with the separator a text, and every tab inside a cell's text replaced by
+    // tab_replacement unless that is empty: with ", " for both, the comma-separated form of
+    // the tab-separated one. The cells are sorted in place.
+    static void AppendRefs(wxString& out, std::vector<CGridTextCellRef>& cells, const wxString& separator,
+                           const wxString& tab_replacement);
 };

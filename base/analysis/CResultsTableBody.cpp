@@ -78,17 +78,71 @@ void CResultsTableBody::Fill(const Source& source, bool with_statistics)
     if (with_statistics)
         WriteStatisticsLabels(m_units_row + safe.num_cycles);
     // The Sel texts and row labels come with the parameter columns after the time.
-    if (shown.size() > 1 && shown.back() >= 2)
-        WriteSelColumn(safe);
-    const int text_parameter = TextParameter(safe.analysis_type);
-    for (size_t k = 1; k < shown.size(); ++k) {
-        const int i = shown[k];
-        if (i == 1)
-            WriteTimeColumn(safe);
-        else if (i == text_parameter)
-            WriteTextColumn(safe, int(k));
-        else
-            WriteParameterColumn(safe, i, int(k), with_statistics);
+    const bool with_sel = shown.size() > 1 && shown.back() >= 2;
+    const std::vector<ResultsColumn> columns = ColumnsOf(safe, shown);
+    // Row by row, so that the texts of a row lie together for the copy and the export.
+    const wxString yes = _("Yes");
+    const wxString no = _("No");
+    for (int j = 0; j < safe.num_cycles; ++j) {
+        if (with_sel) {
+            At(m_units_row + j, 0) = safe.checked[size_t(j)] ? yes : no;
+            m_row_labels[size_t(m_units_row + j)] = wxString::Format(wxT("%d"), j + 1);
+        }
+        for (size_t k = 1; k < columns.size(); ++k)
+            WriteCycleCell(safe, columns[k], j, int(k));
+    }
+    if (with_statistics)
+        for (size_t k = 1; k < columns.size(); ++k)
+            if (columns[k].kind == ResultsColumn::NUMBER)
+                WriteStatistics(safe, columns[k], int(k));
+}
+
+std::vector<CResultsTableBody::ResultsColumn> CResultsTableBody::ColumnsOf(const Source& source,
+                                                                          const std::vector<int>& shown) const
+{
+    const int text_parameter = TextParameter(source.analysis_type);
+    std::vector<ResultsColumn> columns;
+    for (int i : shown) {
+        ResultsColumn column;
+        column.parameter = i;
+        column.decimals = Decimals(source, i);
+        column.no_value = source.no_value_mask.test(size_t(i));
+        column.kind = i == 0 ? ResultsColumn::SEL
+                             : i == 1 ? ResultsColumn::TIME
+                                      : i == text_parameter ? ResultsColumn::TEXT : ResultsColumn::NUMBER;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+void CResultsTableBody::WriteCycleCell(const Source& source, const ResultsColumn& column, int cycle, int k)
+{
+    wxString& cell = At(m_units_row + cycle, k);
+    if (column.kind == ResultsColumn::TEXT) {
+        if (size_t(cycle) < source.texts->size())
+            cell = (*source.texts)[size_t(cycle)];
+        return;
+    }
+    const double* v = ResultsValueOf(source, cycle, column.parameter);
+    if (!v)
+        return;
+    if (column.kind == ResultsColumn::TIME)
+        cell = CResultsTimeText::Format(*v, source.time_display_mode, source.start_date_time, column.decimals);
+    else if (!CResultsStatistics::IsNoValue(*v, column.no_value))
+        CFixedPointText::Append(cell, *v, column.decimals);
+}
+
+void CResultsTableBody::WriteStatistics(const Source& source, const ResultsColumn& column, int k)
+{
+    const CResultsStatistics statistics =
+        CResultsStatistics::Compute(*source.values, size_t(column.parameter), source.checked, column.no_value);
+    const int first = m_units_row + source.num_cycles;
+    At(first + 1, k) = wxString::Format(wxT("%d"), statistics.m_count);
+    At(first + 2, k) = CFixedPointText::Format(statistics.m_mean, column.decimals);
+    At(first + 3, k) = CFixedPointText::Format(statistics.m_sd, column.decimals);
+    if (statistics.m_has_extremes) {
+        At(first + 4, k) = CFixedPointText::Format(statistics.m_max, column.decimals);
+        At(first + 5, k) = CFixedPointText::Format(statistics.m_min, column.decimals);
     }
 }
 
@@ -107,55 +161,4 @@ void CResultsTableBody::WriteStatisticsLabels(int first)
     At(first + 3, 0) = _("SD");
     At(first + 4, 0) = _("Max");
     At(first + 5, 0) = _("Min");
-}
-
-void CResultsTableBody::WriteTimeColumn(const Source& source)
-{
-    const int decimals = Decimals(source, 1);
-    for (int j = 0; j < source.num_cycles; ++j)
-        if (const double* t = ResultsValueOf(source, j, 1))
-            At(m_units_row + j, 1) =
-                CResultsTimeText::Format(*t, source.time_display_mode, source.start_date_time, decimals);
-}
-
-void CResultsTableBody::WriteSelColumn(const Source& source)
-{
-    const wxString yes = _("Yes");
-    const wxString no = _("No");
-    for (int j = 0; j < source.num_cycles; ++j) {
-        const int row = m_units_row + j;
-        At(row, 0) = source.checked[size_t(j)] ? yes : no;
-        m_row_labels[size_t(row)] = wxString::Format(wxT("%d"), j + 1);
-    }
-}
-
-void CResultsTableBody::WriteParameterColumn(const Source& source, int parameter, int column, bool with_statistics)
-{
-    const int decimals = Decimals(source, parameter);
-    const bool no_value_parameter = source.no_value_mask.test(size_t(parameter));
-    for (int j = 0; j < source.num_cycles; ++j) {
-        const int row = m_units_row + j;
-        const double* v = ResultsValueOf(source, j, parameter);
-        if (v && !CResultsStatistics::IsNoValue(*v, no_value_parameter))
-            CFixedPointText::Append(At(row, column), *v, decimals);
-    }
-    if (!with_statistics)
-        return;
-    const CResultsStatistics statistics =
-        CResultsStatistics::Compute(*source.values, size_t(parameter), source.checked, no_value_parameter);
-    const int first = m_units_row + source.num_cycles;
-    At(first + 1, column) = wxString::Format(wxT("%d"), statistics.m_count);
-    At(first + 2, column) = CFixedPointText::Format(statistics.m_mean, decimals);
-    At(first + 3, column) = CFixedPointText::Format(statistics.m_sd, decimals);
-    if (statistics.m_has_extremes) {
-        At(first + 4, column) = CFixedPointText::Format(statistics.m_max, decimals);
-        At(first + 5, column) = CFixedPointText::Format(statistics.m_min, decimals);
-    }
-}
-
-void CResultsTableBody::WriteTextColumn(const Source& source, int column)
-{
-    const size_t count = std::min(size_t(source.num_cycles), source.texts->size());
-    for (size_t j = 0; j < count; ++j)
-        At(m_units_row + int(j), column) = (*source.texts)[j];
 }

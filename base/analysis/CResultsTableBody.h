@@ -58,12 +58,27 @@ public:
     std::vector<wxString> m_row_labels;
 
 private:
+    // What a column shows and how its numbers are written.
+    struct ResultsColumn
+    {
+        enum Kind
+        {
+            SEL,
+            TIME,
+            NUMBER,
+            TEXT
+        };
+        Kind kind = NUMBER;
+        int parameter = 0;
+        int decimals = 0;
+        bool no_value = false;
+    };
+
     wxString& At(int row, int column) { return m_cells[size_t(row) * size_t(m_columns) + size_t(column)]; }
+    std::vector<ResultsColumn> ColumnsOf(const Source& source, const std::vector<int>& shown) const;
     void WriteUnitsRow(const Source& source, const std::vector<int>& shown);
     void WriteStatisticsLabels(int first);
-    void WriteTimeColumn(const Source& source);
-    void WriteSelColumn(const Source& source);
-    void WriteParameterColumn(const Source& source, int parameter, int column, bool with_statistics);
-    void WriteTextColumn(const Source& source, int column);
+    void WriteCycleCell(const Source& source, const ResultsColumn& column, int cycle, int k);
+    void WriteStatistics(const Source& source, const ResultsColumn& column, int k);
     int Decimals(const Source& source, int parameter) const;
 };

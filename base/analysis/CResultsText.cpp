@@ -32,8 +32,20 @@ wxString CResultsText::Compose(const wxString& title, const wxString& info, cons
     wxString text;
     text.reserve(title.length() + info.length() + sel.length() + table.length() + results.length() +
                  footer.length() + 3);
-    text << title << wxT('\n') << info << sel << table << wxT("\n\n") << results << footer;
+    AppendHead(text, title, info, sel);
+    text += table;
+    AppendTail(text, results, footer);
     return text;
+}
+
+void CResultsText::AppendHead(wxString& out, const wxString& title, const wxString& info, const wxString& sel)
+{
+    out << title << wxT('\n') << info << sel;
+}
+
+void CResultsText::AppendTail(wxString& out, const wxString& results, const wxString& footer)
+{
+    out << wxT("\n\n") << results << footer;
 }
 
 wxString CResultsText::ToCsv(const wxString& text)

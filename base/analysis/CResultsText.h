@@ -20,6 +20,10 @@ public:
     // the results text and the footer.
     static wxString Compose(const wxString& title, const wxString& info, const wxString& sel, const wxString& table,
                             const wxString& results, const wxString& footer);
+    // The parts before and after the table text, appended to out: Compose is head, table,
+    // tail.
+    static void AppendHead(wxString& out, const wxString& title, const wxString& info, const wxString& sel);
+    static void AppendTail(wxString& out, const wxString& results, const wxString& footer);
     // Every tab of the text becomes a comma and one blank; nothing is quoted.
     static wxString ToCsv(const wxString& text);
 };

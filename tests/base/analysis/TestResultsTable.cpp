@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -56,6 +57,14 @@ TEST(ResultsGridTextForm, CellsBecomeRowsAndFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CGridTextForm::Write(c.cells, c.separator), wxString::FromUTF8(c.text));
+        // With ", " as separator and for the tabs inside the texts: the comma-separated form
+        // of the tab-separated text, made in one pass.
+        std::vector<CGridTextCellRef> refs;
+        for (const CGridTextCell& cell : c.cells)
+            refs.push_back({cell.row, cell.column, &cell.text});
+        wxString csv = "head\t";
+        CGridTextForm::AppendRefs(csv, refs, ", ", ", ");
+        EXPECT_EQ(csv, "head\t" + CResultsText::ToCsv(CGridTextForm::Write(c.cells, '\t')));
     }
     // Appending keeps what was there.
     wxString out = "Sel\tA\n";
@@ -161,6 +170,28 @@ TEST(ResultsNumberText, FixedPointWithAPointInEveryLocale)
         CFixedPointText::Append(appended, c.value, c.decimals);
         EXPECT_EQ(appended, wxString("x") + c.text);
     }
+}
+
+// The short path for the usual values must give the C library's own text, ties and values
+// next to a half included.
+TEST(ResultsNumberText, SameTextAsTheCLibraryInTheCLocale)
+{
+    const std::vector<double> specials = {0.0,    -0.0,    0.5,     1.5,    2.5,   0.125, 0.375,  1.005,
+                                          2.675,  1e15,    4.5e15,  1e16,   1e300, -1e-300, 5e-324, 0.045,
+                                          1.0 / 3, -2.0 / 3, 123456.789, 9.995, 99.95, 0.0005, 7.0e-7};
+    std::vector<double> values = specials;
+    for (int k = 0; k < 20000; ++k) {
+        values.push_back(k * 0.001);
+        values.push_back(-k * 0.0125);
+        values.push_back(k / 7.0 + k * 1e-9);
+        values.push_back(std::nextafter(k * 0.005 + 0.0025, 1e9));
+    }
+    char expected[512];
+    for (double v : values)
+        for (int d : {0, 1, 2, 3, 5, 9, 15, 17}) {
+            std::snprintf(expected, sizeof(expected), "%.*f", d, v);
+            ASSERT_EQ(CFixedPointText::Format(v, d), expected) << "value " << v << " with " << d << " decimals";
+        }
 }
 
 // ---- Time texts.
