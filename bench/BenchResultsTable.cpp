@@ -43,9 +43,9 @@ struct ResultsBench
             decimals.push_back(i % 4);
         }
         frame = new wxFrame(nullptr, wxID_ANY, "results", wxDefaultPosition, wxSize(1200, 900));
-        dialog = new CCalculationsDialogBase(frame, CCalculationsDialogBase::FIRST_DIALOG_ID + 2, "bench",
-                                             wxDefaultPosition, wxSize(1200, 900),
-                                             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        dialog =
+            new CCalculationsDialogBase(frame, CCalculationsDialogBase::FIRST_DIALOG_ID + 2, "bench", wxDefaultPosition,
+                                        wxSize(1200, 900), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         dialog->m_num_parameters = RESULTS_BENCH_PARAMETERS;
         dialog->m_short_labels = labels.data();
         dialog->m_long_labels = labels.data();

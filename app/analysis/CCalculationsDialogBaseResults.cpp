@@ -107,8 +107,7 @@ wxString CCalculationsDialogBase::GetTableString()
     return text;
 }
 
-void CCalculationsDialogBase::AppendTableText(wxString& out, const wxString& separator,
-                                              const wxString& tab_replacement)
+void CCalculationsDialogBase::AppendTableText(wxString& out, const wxString& separator, const wxString& tab_replacement)
 {
     const wxString header = CResultsText::TableHeader(ShownShortLabels());
     out += tab_replacement.empty() ? header : CResultsText::ToCsv(header);
@@ -116,13 +115,13 @@ void CCalculationsDialogBase::AppendTableText(wxString& out, const wxString& sep
         return;
     SelectWholeTable();
     std::deque<wxString> copies;
-    std::vector<CGridTextCellRef> cells = GridCellRefs(0, 0, m_results_table->GetNumberRows() - 1,
-                                                       m_results_table->GetNumberCols() - 1, copies);
+    std::vector<CGridTextCellRef> cells =
+        GridCellRefs(0, 0, m_results_table->GetNumberRows() - 1, m_results_table->GetNumberCols() - 1, copies);
     CGridTextForm::AppendRefs(out, cells, separator, tab_replacement);
 }
 
 std::vector<CGridTextCellRef> CCalculationsDialogBase::GridCellRefs(int top, int left, int bottom, int right,
-                                                                     std::deque<wxString>& copies) const
+                                                                    std::deque<wxString>& copies) const
 {
     std::vector<CGridTextCellRef> cells;
     if (top > bottom || left > right)

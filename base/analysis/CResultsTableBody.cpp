@@ -98,7 +98,7 @@ void CResultsTableBody::Fill(const Source& source, bool with_statistics)
 }
 
 std::vector<CResultsTableBody::ResultsColumn> CResultsTableBody::ColumnsOf(const Source& source,
-                                                                          const std::vector<int>& shown) const
+                                                                           const std::vector<int>& shown) const
 {
     const int text_parameter = TextParameter(source.analysis_type);
     std::vector<ResultsColumn> columns;
@@ -107,9 +107,10 @@ std::vector<CResultsTableBody::ResultsColumn> CResultsTableBody::ColumnsOf(const
         column.parameter = i;
         column.decimals = Decimals(source, i);
         column.no_value = source.no_value_mask.test(size_t(i));
-        column.kind = i == 0 ? ResultsColumn::SEL
-                             : i == 1 ? ResultsColumn::TIME
-                                      : i == text_parameter ? ResultsColumn::TEXT : ResultsColumn::NUMBER;
+        column.kind = i == 0                ? ResultsColumn::SEL
+                      : i == 1              ? ResultsColumn::TIME
+                      : i == text_parameter ? ResultsColumn::TEXT
+                                            : ResultsColumn::NUMBER;
         columns.push_back(column);
     }
     return columns;

@@ -46,7 +46,10 @@ public:
     // Rebuilds every cell; with_statistics adds the six statistics rows under the cycles.
     void Fill(const Source& source, bool with_statistics);
 
-    const wxString& Cell(int row, int column) const { return m_cells[size_t(row) * size_t(m_columns) + size_t(column)]; }
+    const wxString& Cell(int row, int column) const
+    {
+        return m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
+    }
 
     int m_units_row = 0;
     int m_rows = 0;

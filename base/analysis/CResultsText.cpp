@@ -26,12 +26,12 @@ wxString CResultsText::SelectionHeader(const std::vector<wxString>& shown_labels
     return header;
 }
 
-wxString CResultsText::Compose(const wxString& title, const wxString& info, const wxString& sel,
-                               const wxString& table, const wxString& results, const wxString& footer)
+wxString CResultsText::Compose(const wxString& title, const wxString& info, const wxString& sel, const wxString& table,
+                               const wxString& results, const wxString& footer)
 {
     wxString text;
-    text.reserve(title.length() + info.length() + sel.length() + table.length() + results.length() +
-                 footer.length() + 3);
+    text.reserve(title.length() + info.length() + sel.length() + table.length() + results.length() + footer.length() +
+                 3);
     AppendHead(text, title, info, sel);
     text += table;
     AppendTail(text, results, footer);

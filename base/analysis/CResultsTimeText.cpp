@@ -37,8 +37,8 @@ wxString CResultsTimeText::Elapsed(double t)
     const int64_t sec = s - 60 * m;
     if (m > -60 && m < 60)
         return wxString::Format(wxT("%02lld:%02lld"), static_cast<long long>(m), static_cast<long long>(sec));
-    return wxString::Format(wxT("%02lld:%02lld:%02lld"), static_cast<long long>(m / 60),
-                            static_cast<long long>(m % 60), static_cast<long long>(sec));
+    return wxString::Format(wxT("%02lld:%02lld:%02lld"), static_cast<long long>(m / 60), static_cast<long long>(m % 60),
+                            static_cast<long long>(sec));
 }
 
 wxString CResultsTimeText::TimeOfDay(double t, int64_t start_date_time)

@@ -581,8 +581,19 @@ TEST_F(CalculationsDialogBaseTest, ScreenshotOfTheDialog)
     if (!path)
         GTEST_SKIP() << "no screenshot asked for";
     AnalysisModuleProbe* dialog = Open(ECG_TYPE);
-    dialog->m_cycle_list->Append(wxT("Cycle 1"));
-    dialog->m_cycle_list->Check(0);
+    dialog->m_units.assign(CZvoOnlineCalcData::Online_PVLOOP_Units.begin(),
+                           CZvoOnlineCalcData::Online_PVLOOP_Units.end());
+    dialog->OnUpdateTableColumns();
+    for (int j = 0; j < 12; ++j) {
+        dialog->m_cycle_list->Append(wxString::Format(wxT("Cycle %d"), j + 1));
+        dialog->m_cycle_list->Check(unsigned(j), j % 5 != 2);
+        std::vector<double> row(size_t(dialog->m_num_parameters));
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = i == 1 ? 0.8 * j : 10.0 * double(i) + 0.37 * j;
+        dialog->m_cycle_values.push_back(row);
+    }
+    dialog->m_num_cycles = 12;
+    dialog->CalculateMeanSd();
     dialog->SetSize(0, 0, 800, 600);
     dialog->Show();
     const wxLongLong end = wxGetLocalTimeMillis() + 6000;

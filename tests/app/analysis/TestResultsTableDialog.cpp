@@ -14,9 +14,12 @@
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -333,8 +336,8 @@ TEST_F(ResultsDialogTest, TableMenuFromCellsAndTheCornerOnly)
     zvotest::MenuAnswer answer;
     EXPECT_TRUE(SendGridEvent(grid, wxEVT_GRID_CELL_RIGHT_CLICK, 2, 2));
     ASSERT_EQ(answer.menus.size(), 1u);
-    EXPECT_EQ(answer.menus[0].ids, (std::vector<int>{Base::ID_TABLE_SELECT_ALL, Base::ID_TABLE_AUTOSIZE,
-                                                     Base::ID_TABLE_COPY_SELECTION}));
+    EXPECT_EQ(answer.menus[0].ids,
+              (std::vector<int>{Base::ID_TABLE_SELECT_ALL, Base::ID_TABLE_AUTOSIZE, Base::ID_TABLE_COPY_SELECTION}));
     EXPECT_EQ(answer.menus[0].labels, (std::vector<wxString>{"Select All", "AutoSize", "Copy Selection"}));
     EXPECT_EQ(answer.menus[0].window, dialog);
 
@@ -401,6 +404,46 @@ TEST_F(ResultsDialogTest, DisplayTableDoubleClickChangesTheRowColour)
     SendGridEvent(*table, wxEVT_GRID_CELL_LEFT_DCLICK, 2, 0);
     EXPECT_FALSE(dialog->m_update_graph);
     EXPECT_EQ(dialog->Count("SaveParameterData"), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Clicks through the display server: the grid's own handling of a label click is left out,
+// so a column label selects nothing, and the corner opens the table menu.
+TEST_F(ResultsDialogTest, RealLabelClicksSelectNothing)
+{
+    dialog->Show();
+    dialog->SetSize(0, 0, 800, 600);
+    zvotest::Settle();
+    wxGrid& grid = Grid();
+    zvotest::MenuAnswer answer;
+    auto click = [](wxWindow* window, wxPoint at) {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(window->ClientToScreen(at));
+        zvotest::Settle();
+        mouse.MouseClick();
+        zvotest::Settle();
+    };
+    auto wait_for = [](const std::function<bool()>& done) {
+        const wxLongLong until = wxGetLocalTimeMillis() + 5000;
+        while (!done() && wxGetLocalTimeMillis() < until) {
+            wxTheApp->Yield(true);
+            zvotest::Settle();
+            wxMilliSleep(10);
+        }
+    };
+    const int label_height = grid.GetColLabelSize();
+    const wxRect cell = grid.CellToRect(0, 2);
+    const wxPoint column_two(cell.GetLeft() + cell.GetWidth() / 2, label_height / 2);
+    click(grid.GetGridColLabelWindow(), column_two);
+    click(grid.GetGridCornerLabelWindow(), wxPoint(grid.GetRowLabelSize() / 2, label_height / 2));
+    wait_for([&] { return !answer.menus.empty(); });
+    ASSERT_EQ(answer.menus.size(), 1u) << "the clicks did not arrive";
+    EXPECT_TRUE(grid.GetSelectedCols().IsEmpty());
+    EXPECT_FALSE(grid.IsInSelection(0, 2));
+    EXPECT_FALSE(grid.IsInSelection(5, 2));
 }
 
 } // namespace

@@ -50,8 +50,7 @@ TEST(ResultsGridTextForm, CellsBecomeRowsAndFields)
         {"empty leading cells do not move the left edge", {{0, 0, ""}, {0, 1, "a"}, {1, 2, "b"}}, '\t', "a\n\tb"},
         {"another separator", {{0, 0, "1.5"}, {0, 2, "x"}}, ',', "1.5,,x"},
         {"several blocks out of order", {{5, 3, "x"}, {0, 1, "a"}, {0, 0, "b"}}, '\t', "b\ta\n\n\n\n\n\t\t\tx"},
-        {"overlapping blocks copy a cell once", {{0, 0, "a"}, {0, 1, "b"}, {0, 1, "b"}, {1, 0, "c"}}, '\t',
-         "a\tb\nc"},
+        {"overlapping blocks copy a cell once", {{0, 0, "a"}, {0, 1, "b"}, {0, 1, "b"}, {1, 0, "c"}}, '\t', "a\tb\nc"},
         {"texts with line feeds and tabs stay as they are", {{0, 0, "a\tb"}, {0, 1, "c\nd"}}, '\t', "a\tb\tc\nd"},
     };
     for (const Case& c : cases) {
@@ -102,18 +101,50 @@ TEST(ResultsStatistics, CountingRuleAndFigures)
         {"none checked", rows({1, 2}), {false, false}, false, 0, 0, 0, false, 0, 0},
         {"unchecked cycles are left out", rows({1, 100, 3}), {true, false, true}, false, 2, 2, 1, true, 3, 1},
         {"no-value entry of a flagged parameter", rows({-1, 2, 4}), {true, true, true}, true, 2, 3, 1, true, 4, 2},
-        {"-1 of an unflagged parameter counts", rows({-1, 2, 5}), {true, true, true}, false, 3, 2, std::sqrt(6.0),
-         true, 5, -1},
+        {"-1 of an unflagged parameter counts",
+         rows({-1, 2, 5}),
+         {true, true, true},
+         false,
+         3,
+         2,
+         std::sqrt(6.0),
+         true,
+         5,
+         -1},
         {"only no-value entries", rows({-1, -1}), {true, true}, true, 0, 0, 0, false, 0, 0},
         {"-1.5 is a value even when flagged", rows({-1.5}), {true}, true, 1, -1.5, 0, true, -1.5, -1.5},
         {"all above the old minimum start", rows({2e8, 3e8}), {true, true}, false, 2, 2.5e8, 0.5e8, true, 3e8, 2e8},
-        {"all below the old maximum start", rows({-2e7, -3e7}), {true, true}, false, 2, -2.5e7, 0.5e6 * 10, true,
-         -2e7, -3e7},
-        {"a short row is not counted", {{1, 0, 4}, {2, 0}, {3}, {4, 0, 6}}, {true, true, true, true}, false, 2, 5, 1,
-         true, 6, 4},
+        {"all below the old maximum start",
+         rows({-2e7, -3e7}),
+         {true, true},
+         false,
+         2,
+         -2.5e7,
+         0.5e6 * 10,
+         true,
+         -2e7,
+         -3e7},
+        {"a short row is not counted",
+         {{1, 0, 4}, {2, 0}, {3}, {4, 0, 6}},
+         {true, true, true, true},
+         false,
+         2,
+         5,
+         1,
+         true,
+         6,
+         4},
         {"cycles beyond the check marks are not counted", rows({1, 3, 50}), {true, true}, false, 2, 2, 1, true, 3, 1},
-        {"descending values find both extremes", rows({4, 3, 1, 2}), {true, true, true, true}, false, 4, 2.5,
-         std::sqrt(1.25), true, 4, 1},
+        {"descending values find both extremes",
+         rows({4, 3, 1, 2}),
+         {true, true, true, true},
+         false,
+         4,
+         2.5,
+         std::sqrt(1.25),
+         true,
+         4,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,9 +190,16 @@ TEST(ResultsNumberText, FixedPointWithAPointInEveryLocale)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {2.0 / 3, 2, "0.67"},   {1234567.891, 1, "1234567.9"}, {-0.004, 2, "-0.00"}, {12.5, 0, "12"},
-        {13.5, 0, "14"},        {3.0, -2, "3"},                {kResultsNaN, 2, "nan"},      {-INFINITY, 3, "-inf"},
-        {1e20, 2, "100000000000000000000.00"}, {0.1, 20, "0.10000000000000000555"},
+        {2.0 / 3, 2, "0.67"},
+        {1234567.891, 1, "1234567.9"},
+        {-0.004, 2, "-0.00"},
+        {12.5, 0, "12"},
+        {13.5, 0, "14"},
+        {3.0, -2, "3"},
+        {kResultsNaN, 2, "nan"},
+        {-INFINITY, 3, "-inf"},
+        {1e20, 2, "100000000000000000000.00"},
+        {0.1, 20, "0.10000000000000000555"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -176,9 +214,9 @@ TEST(ResultsNumberText, FixedPointWithAPointInEveryLocale)
 // next to a half included.
 TEST(ResultsNumberText, SameTextAsTheCLibraryInTheCLocale)
 {
-    const std::vector<double> specials = {0.0,    -0.0,    0.5,     1.5,    2.5,   0.125, 0.375,  1.005,
-                                          2.675,  1e15,    4.5e15,  1e16,   1e300, -1e-300, 5e-324, 0.045,
-                                          1.0 / 3, -2.0 / 3, 123456.789, 9.995, 99.95, 0.0005, 7.0e-7};
+    const std::vector<double> specials = {0.0,     -0.0,     0.5,        1.5,   2.5,   0.125,   0.375,  1.005,
+                                          2.675,   1e15,     4.5e15,     1e16,  1e300, -1e-300, 5e-324, 0.045,
+                                          1.0 / 3, -2.0 / 3, 123456.789, 9.995, 99.95, 0.0005,  7.0e-7};
     std::vector<double> values = specials;
     for (int k = 0; k < 20000; ++k) {
         values.push_back(k * 0.001);
@@ -199,8 +237,7 @@ TEST(ResultsNumberText, SameTextAsTheCLibraryInTheCLocale)
 int64_t ResultsLocalMilliseconds(int year, wxDateTime::Month month, int day, int hour, int minute, int second, int ms)
 {
     return wxDateTime(wxDateTime::wxDateTime_t(day), month, year, wxDateTime::wxDateTime_t(hour),
-                      wxDateTime::wxDateTime_t(minute), wxDateTime::wxDateTime_t(second),
-                      wxDateTime::wxDateTime_t(ms))
+                      wxDateTime::wxDateTime_t(minute), wxDateTime::wxDateTime_t(second), wxDateTime::wxDateTime_t(ms))
         .GetValue()
         .GetValue();
 }
@@ -262,8 +299,7 @@ ResultsMask ResultsShownBits(std::initializer_list<size_t> bits)
 // Six parameters: number, time (3 decimals), then four parameters of 2, 1, 0 and 2 decimals.
 struct ResultsBodyFixture
 {
-    std::vector<std::vector<double>> values = {
-        {1, 0.5, 1, 10, -1, 7}, {2, 1.25, 2, 20, 3, 8}, {3, 2.0, 4, 30, -1, 9}};
+    std::vector<std::vector<double>> values = {{1, 0.5, 1, 10, -1, 7}, {2, 1.25, 2, 20, 3, 8}, {3, 2.0, 4, 30, -1, 9}};
     std::vector<wxString> texts;
     std::vector<wxString> units;
     std::vector<int32_t> decimals = {0, 3, 2, 1, 0, 2};
@@ -309,16 +345,16 @@ TEST(ResultsTableBody, CycleRowsAndStatisticsRows)
     CResultsTableBody body = f.Fill();
     EXPECT_EQ(body.m_units_row, 0);
     EXPECT_EQ(ResultsBodyRows(body), (std::vector<std::string>{
-                                  "Yes|0.500|1.00|10.0||7.00",
-                                  "No|1.250|2.00|20.0|3|8.00",
-                                  "Yes|2.000|4.00|30.0||9.00",
-                                  "|||||",
-                                  "#||2|2|0|2",
-                                  "Mean||2.50|20.0|0|8.00",
-                                  "SD||1.50|10.0|0|1.00",
-                                  "Max||4.00|30.0||9.00",
-                                  "Min||1.00|10.0||7.00",
-                              }));
+                                         "Yes|0.500|1.00|10.0||7.00",
+                                         "No|1.250|2.00|20.0|3|8.00",
+                                         "Yes|2.000|4.00|30.0||9.00",
+                                         "|||||",
+                                         "#||2|2|0|2",
+                                         "Mean||2.50|20.0|0|8.00",
+                                         "SD||1.50|10.0|0|1.00",
+                                         "Max||4.00|30.0||9.00",
+                                         "Min||1.00|10.0||7.00",
+                                     }));
     EXPECT_EQ(zvotest::Names(wxArrayString(body.m_row_labels.size(), body.m_row_labels.data())),
               (std::vector<wxString>{"1", "2", "3"}));
 
@@ -370,7 +406,12 @@ TEST(ResultsTableBody, ShapesOverMasksUnitsAndCycleCounts)
          1,
          {"|s|mV", "Yes|0.500|10.0", "||", "#||1", "Mean||10.0", "SD||0.0", "Max||10.0", "Min||10.0"},
          {"units", "1"}},
-        {"no cycles without units", ResultsShownBits({2}), 0, 0, {"|", "#|0", "Mean|0.00", "SD|0.00", "Max|", "Min|"}, {}},
+        {"no cycles without units",
+         ResultsShownBits({2}),
+         0,
+         0,
+         {"|", "#|0", "Mean|0.00", "SD|0.00", "Max|", "Min|"},
+         {}},
         {"no cycles with units",
          ResultsShownBits({2}),
          6,
@@ -426,8 +467,8 @@ TEST(ResultsTableBody, TextColumnIsTheTextParametersOwn)
         source.decimals = decimals.data();
         source.analysis_type = c.type;
         const int other = c.text_parameter == c.num_parameters - 1 ? 2 : c.num_parameters - 1;
-        source.display_mask = ResultsShownBits({size_t(std::min(other, c.text_parameter)) , size_t(c.text_parameter),
-                                         size_t(std::max(other, c.text_parameter))});
+        source.display_mask = ResultsShownBits({size_t(std::min(other, c.text_parameter)), size_t(c.text_parameter),
+                                                size_t(std::max(other, c.text_parameter))});
         if (other == 2)
             source.display_mask = ResultsShownBits({2, size_t(c.text_parameter)});
         CResultsTableBody body;
@@ -460,17 +501,17 @@ TEST(ResultsTableBody, ShortRowsAndMissingTextsAreEmptyCells)
     f.source.analysis_type = 8; // text parameter 6 lies beyond this catalog of six
     CResultsTableBody body = f.Fill();
     EXPECT_EQ(ResultsBodyRows(body), (std::vector<std::string>{
-                                  "Yes|0.500|1.00|10.0|2|7.00",
-                                  "Yes|1.000|2.00|||",
-                                  "Yes|||||",
-                                  "Yes|||||",
-                                  "|||||",
-                                  "#||2|1|1|1",
-                                  "Mean||1.50|10.0|2|7.00",
-                                  "SD||0.50|0.0|0|0.00",
-                                  "Max||2.00|10.0|2|7.00",
-                                  "Min||1.00|10.0|2|7.00",
-                              }));
+                                         "Yes|0.500|1.00|10.0|2|7.00",
+                                         "Yes|1.000|2.00|||",
+                                         "Yes|||||",
+                                         "Yes|||||",
+                                         "|||||",
+                                         "#||2|1|1|1",
+                                         "Mean||1.50|10.0|2|7.00",
+                                         "SD||0.50|0.0|0|0.00",
+                                         "Max||2.00|10.0|2|7.00",
+                                         "Min||1.00|10.0|2|7.00",
+                                     }));
 
     // A blood-pressure table with fewer texts than cycles.
     std::vector<std::vector<double>> values(3, std::vector<double>(138, 1.0));
@@ -487,8 +528,8 @@ TEST(ResultsTableBody, ShortRowsAndMissingTextsAreEmptyCells)
     source.display_mask = ResultsShownBits({137});
     CResultsTableBody bp;
     bp.Fill(source, true);
-    EXPECT_EQ(ResultsBodyRows(bp), (std::vector<std::string>{"Yes|only one", "Yes|", "Yes|", "|", "#|", "Mean|", "SD|",
-                                                      "Max|", "Min|"}));
+    EXPECT_EQ(ResultsBodyRows(bp),
+              (std::vector<std::string>{"Yes|only one", "Yes|", "Yes|", "|", "#|", "Mean|", "SD|", "Max|", "Min|"}));
 }
 
 TEST(ResultsTableBody, NumbersKeepThePointUnderAGermanLocale)

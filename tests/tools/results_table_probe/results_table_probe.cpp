@@ -81,13 +81,12 @@ int Write(const wxString& folder)
     CGridTextForm::Append(table, cells, wxT('\t'));
     const wxString text =
         CResultsText::Compose("Probe Calculations : rat 12", "Channel: ECG\n", "Sel", table, "HR 62.5\tbpm\n", "end");
-    const bool written = WriteProbeFile(folder + "/grid.txt", grid) &&
-                         WriteProbeFile(folder + "/results.txt", text) &&
-                         WriteProbeFile(folder + "/results.csv", CResultsText::ToCsv(text)) &&
-                         WriteProbeFile(folder + "/results.html",
-                                        CResultsHtmlTable::Write(labels, body.m_cells, false, "Results Table")) &&
-                         WriteProbeFile(folder + "/heading.html",
-                                        CResultsHtmlTable::Write(labels, body.m_cells, true, "Results Table"));
+    const bool written =
+        WriteProbeFile(folder + "/grid.txt", grid) && WriteProbeFile(folder + "/results.txt", text) &&
+        WriteProbeFile(folder + "/results.csv", CResultsText::ToCsv(text)) &&
+        WriteProbeFile(folder + "/results.html",
+                       CResultsHtmlTable::Write(labels, body.m_cells, false, "Results Table")) &&
+        WriteProbeFile(folder + "/heading.html", CResultsHtmlTable::Write(labels, body.m_cells, true, "Results Table"));
     return written ? 0 : 1;
 }
 
