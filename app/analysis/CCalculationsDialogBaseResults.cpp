@@ -56,6 +56,10 @@ void CCalculationsDialogBase::FillResultsTable(bool with_statistics)
     CResultsTableBody body;
     body.Fill(ResultsSource(), with_statistics);
     m_units_row = body.m_units_row;
+    // The number format of the last parameter column written stays for the module.
+    const std::vector<int> shown = CResultsTableBody::ShownParameters(m_display_mask, m_num_parameters);
+    if (m_decimals && shown.back() >= 2)
+        m_value_format = wxString::Format(wxT("%%.%df"), m_decimals[shown.back()]);
     if (!m_results_table)
         return;
     wxGrid* grid = m_results_table;

@@ -138,6 +138,8 @@ TEST_F(ResultsDialogTest, FillFollowsTheCheckMarksAndHiddenColumnsShiftAlike)
     EXPECT_EQ(grid.GetCellValue(3, 2), "2");
     EXPECT_EQ(grid.GetCellValue(4, 2), "1.50");
     EXPECT_FALSE(dialog->m_update_statistics);
+    // The format of the last parameter written (Area, two decimals) is the dialog's.
+    EXPECT_EQ(dialog->m_value_format, "%.2f");
 
     // Showing parameter 3 shifts QT and Area one column on; the refresh has no statistics.
     dialog->m_calc_data.m_column_mask.set(3);
