@@ -133,10 +133,14 @@ std::vector<CGridTextCellRef> CCalculationsDialogBase::GridCellRefs(int top, int
     const size_t count = size_t(bottom - top + 1) * size_t(right - left + 1);
     cells.reserve(count);
     // The results table is read in place; another table gives copies that must stay put.
-    if (auto* own = dynamic_cast<CResultsGridTable*>(m_results_table->GetTable())) {
-        for (int r = top; r <= bottom; ++r)
+    auto* own = dynamic_cast<CResultsGridTable*>(m_results_table->GetTable());
+    if (own && top >= 0 && left >= 0 && bottom < own->GetNumberRows() && right < own->GetNumberCols()) {
+        for (int r = top; r <= bottom; ++r) {
+            // The cells of a row stand side by side in the table.
+            const wxString* text = &own->CellText(r, left);
             for (int c = left; c <= right; ++c)
-                cells.push_back({r, c, &own->CellText(r, c)});
+                cells.push_back({r, c, text++});
+        }
         return cells;
     }
     for (int r = top; r <= bottom; ++r)

@@ -23,24 +23,31 @@ bool GridCellWritten(const CGridTextCellRef& cell)
 // Short texts go in character by character, which is cheaper than a copy of a string.
 void AppendGridSeparator(wxString& out, const wxString& separator)
 {
-    for (wxUniChar c : separator)
-        out += c;
+    const wxChar* text = separator.wx_str();
+    for (size_t i = 0, n = separator.length(); i < n; ++i)
+        out += text[i];
 }
 
 void AppendGridCellText(wxString& out, const wxString& text, const wxString& tab_replacement)
 {
-    size_t tab = tab_replacement.empty() ? wxString::npos : text.find(wxT('\t'));
-    if (tab == wxString::npos) {
-        out += text;
-        return;
+    const wxChar* begin = text.wx_str();
+    const wxChar* end = begin + text.length();
+    if (!tab_replacement.empty()) {
+        // Cells are short: a plain scan finds their tabs sooner than a library call.
+        for (const wxChar* from = begin; from != end;) {
+            const wxChar* tab = std::find(from, end, wxT('\t'));
+            if (tab == end && from == begin)
+                break;
+            out.append(from, size_t(tab - from));
+            if (tab == end)
+                return;
+            AppendGridSeparator(out, tab_replacement);
+            from = tab + 1;
+            if (from == end)
+                return;
+        }
     }
-    size_t from = 0;
-    for (; tab != wxString::npos; tab = text.find(wxT('\t'), from)) {
-        out.append(text, from, tab - from);
-        AppendGridSeparator(out, tab_replacement);
-        from = tab + 1;
-    }
-    out.append(text, from, wxString::npos);
+    out.append(begin, size_t(end - begin));
 }
 
 } // namespace
@@ -64,20 +71,29 @@ void CGridTextForm::Append(wxString& out, const std::vector<CGridTextCell>& cell
 void CGridTextForm::AppendRefs(wxString& out, std::vector<CGridTextCellRef>& cells, const wxString& separator,
                                const wxString& tab_replacement)
 {
-    // The grid hands its cells over in order; only an unordered set needs the sort.
-    if (!std::is_sorted(cells.begin(), cells.end(), GridCellBefore))
-        std::stable_sort(cells.begin(), cells.end(), GridCellBefore);
+    // The grid hands its cells over in order; only an unordered set needs the sort, after
+    // which the measures are taken again.
     const CGridTextCellRef* first = nullptr;
     int leftmost = 0;
     size_t length = 0;
-    for (const CGridTextCellRef& cell : cells) {
-        if (!GridCellWritten(cell))
-            continue;
-        if (!first || cell.column < leftmost)
-            leftmost = cell.column;
-        if (!first)
-            first = &cell;
-        length += cell.text->length() + separator.length();
+    for (bool sorted = false; !sorted;) {
+        sorted = true;
+        first = nullptr;
+        length = 0;
+        for (size_t k = 0; k < cells.size() && sorted; ++k) {
+            const CGridTextCellRef& cell = cells[k];
+            if (k > 0 && GridCellBefore(cell, cells[k - 1]))
+                sorted = false;
+            if (!GridCellWritten(cell))
+                continue;
+            if (!first || cell.column < leftmost)
+                leftmost = cell.column;
+            if (!first)
+                first = &cell;
+            length += cell.text->length() + separator.length();
+        }
+        if (!sorted)
+            std::stable_sort(cells.begin(), cells.end(), GridCellBefore);
     }
     if (!first)
         return;
