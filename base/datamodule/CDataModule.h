@@ -520,6 +520,9 @@ public:
     CDisplayChannel* FindDsplChannel(int ch_type, int ch_index);
     std::bitset<CAcquisitionSettings::NUM_MAPPED_CHANNELS> GetDisplayedChannelsIndices() const;
     std::vector<CDisplayChannel*> GetDisplayChPointerVector();
+    // Counts the rebuilds of the display channels: a window that keeps pointers to them
+    // attaches again when the count has moved since it last attached.
+    unsigned GetDisplayChannelRebuilds() const { return m_display_channel_rebuilds; }
     // The display channels of the input labelled "Cz" and of the montages' reference
     // channel, as mapped indices; -1 for none.
     void FindReferenceChannel(int& cz_channel, int& reference_channel);
@@ -1098,6 +1101,7 @@ private:
     std::atomic<double> m_total_recorded_time{0.0};
     double m_last_block_start = 0.0;
     std::vector<CDisplayChannel> m_display_channels;
+    unsigned m_display_channel_rebuilds = 0;
     // The recording worker while one exists.
     std::unique_ptr<CDataModuleThread> m_thread;
     // State bits the GUI thread asks for; the worker merges them at its next pass.
