@@ -290,6 +290,8 @@ TEST_F(ResultsDialogTest, ExportWritesWhatTheFilterSays)
     const wxString missing = folder.File("no such folder") + "/f.csv";
     wxTEST_DIALOG(Press(Base::ID_EXPORT), ResultsFileAnswer(missing, 0));
     EXPECT_FALSE(wxFileExists(missing));
+    ASSERT_FALSE(environment.log->messages.empty());
+    EXPECT_EQ(environment.log->messages.back(), "Cannot create the file \"" + missing + "\".");
     EXPECT_EQ(dialog->GetTableString(), RESULTS_TABLE_TEXT);
     EXPECT_TRUE(dialog->IsShown());
 
