@@ -10,6 +10,7 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CStimToolBarPanel.h"
+#include "CTraceLog.h"
 #include "CZvoBaseChart.h"
 #include "MainFramePictures.h"
 #include "PlurimondApp.h"
@@ -423,6 +424,46 @@ void CProMainWindow::OnTextInput(wxKeyEvent& event)
     m_mark_text_combo->SetInsertionPointEnd();
 }
 
+// ---- Views, settings and files.
+
+// The strips follow the current view. The view's panel flags wait for the value bars and
+// the stimulator strip, the sweep grid for its own work.
+void CProMainWindow::OnViewChanged()
+{
+    CTraceLog::Append(wxT("CProMainWindow::OnViewChanged() entered \n"));
+    m_chart_panel->ChangeView();
+    CTraceLog::Append(wxT("CProMainWindow::OnViewChanged:SetDisplayTimeLabel \n"));
+    SetDisplayTimeLabel(true);
+    SetSpeedLabel(m_document->GetSamplingSpeed());
+    CTraceLog::Append(wxT("CProMainWindow::OnViewChanged:UpdateSweepGrid \n"));
+    UpdateSweepGrid();
+    CTraceLog::Append(wxT("CProMainWindow::OnViewChanged: after UpdateSweepGrid \n"));
+    const int mode = m_document->m_data_module.GetTimeMode();
+    if (mode >= 0 && mode < 3)
+        m_time_mode_button->SetLabel(wxGetTranslation(CPlurimondConstants::TimeModeStrings[mode]));
+    Layout();
+    Refresh();
+    CTraceLog::Append(wxT("CProMainWindow::OnViewChanged() exit \n"));
+}
+
+void CProMainWindow::OnAcqSettingsChanged()
+{
+    CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() entered \n"));
+    m_mark_container = &m_document->GetMarkContainer();
+    OnViewChanged();
+    CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() : exited \n"));
+}
+
+void CProMainWindow::OnFileChanged(bool)
+{
+    CTraceLog::Append(wxT("CProMainWindow::OnFileChanged entered \n"));
+    m_selected_sweep = -1;
+    m_menu_sweep = -1;
+    OnAcqSettingsChanged();
+    m_chart_panel->OnFileChanged();
+    CTraceLog::Append(wxT("CProMainWindow::OnFileChanged exited\n"));
+}
+
 // ---- Small handlers of this window.
 
 void CProMainWindow::OnChDelete(wxCommandEvent&)
@@ -739,9 +780,6 @@ void CProMainWindow::DrawGraph(bool) {}
 void CProMainWindow::UpdateGraph(bool) {}
 void CProMainWindow::OnDataAcquired() {}
 void CProMainWindow::OnDataChanged() {}
-void CProMainWindow::OnViewChanged() {}
-void CProMainWindow::OnFileChanged(bool) {}
-void CProMainWindow::OnAcqSettingsChanged() {}
 void CProMainWindow::ActivateWindow() {}
 void CProMainWindow::UpdatePresetMarkDropdown() {}
 void CProMainWindow::DisplayMarks() {}
