@@ -65,6 +65,9 @@ public:
     static constexpr int NUM_METER_TILES = 32;
     static wxString MeterPaneName(int k);
     static constexpr const wchar_t* TIME_PANE_NAME = L"Time";
+    // A loaded layout brings the captions of the language it was saved in: the translated
+    // captions of the toolbar, meter and time panes in the running language again.
+    void ApplyPaneCaptions();
 
     // The three playback engines in the order they are tried.
     static const wxString MEDIA_BACKENDS[3];

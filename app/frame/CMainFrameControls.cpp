@@ -555,6 +555,22 @@ void CMainFrame::CreateMeterTiles()
     zvoVoltText::m_button_id = ID_METER_TILE_FIRST;
 }
 
+void CMainFrame::ApplyPaneCaptions()
+{
+    const std::pair<wxWindow*, wxString> toolbars[] = {
+        {m_main_toolbar, _("Toolbar")}, {m_views_toolbar, _("Views bar")}, {m_macro_toolbar, _("Macro bar")}};
+    for (const auto& [toolbar, caption] : toolbars) {
+        if (toolbar)
+            m_aui_manager.GetPane(toolbar).Caption(caption);
+    }
+    for (int k = 0; k < NUM_METER_TILES; ++k) {
+        if (m_meter_tiles[k])
+            m_aui_manager.GetPane(m_meter_tiles[k]).Caption(wxString::Format(_("Volt %d"), k));
+    }
+    if (m_time_tile)
+        m_aui_manager.GetPane(m_time_tile).Caption(_("Time"));
+}
+
 // The time tile floats only; the time-window command shows it near the pointer.
 void CMainFrame::CreateTimeTile()
 {
