@@ -43,6 +43,7 @@ void mmMultiButton::SetLabel(const wxString& label)
 
 void mmMultiButton::FitToLabel()
 {
+    SetMinSize(wxDefaultSize);
     InvalidateBestSize();
     const wxSize best = GetBestSize();
     SetMinSize(best);
@@ -124,7 +125,8 @@ void mmMultiButton::OnLeftDown(wxMouseEvent& event)
     if (!IsEnabled())
         return;
     m_pressed = true;
-    if (!HasCapture())
+    // A release outside the button still reaches it; a hidden button gets no capture.
+    if (!HasCapture() && IsShownOnScreen())
         CaptureMouse();
     Refresh();
     event.Skip();

@@ -563,3 +563,39 @@ TEST_F(ProMainWindow, ViewChangeBuildsTheStripsAndLabels)
 }
 
 } // namespace
+
+namespace {
+
+// Starts the program as a first run with the emulated unit and shows it for a while when
+// ZVO_MAIN_WINDOW_SCREENSHOT is set, so that the screen can be taken meanwhile.
+TEST(ProMainWindowStarted, ScreenshotOfTheStartedProgram)
+{
+    if (!std::getenv("ZVO_MAIN_WINDOW_SCREENSHOT"))
+        GTEST_SKIP() << "no screenshot asked for";
+    AppEnvironment environment;
+    DialogRecord answers;
+    wxArrayString args;
+    args.Add(environment.Cwd() + wxT("/bin/plurimond"));
+    bool started = false;
+    wxTEST_DIALOG(started = wxGetApp().StartUp(args),
+                  zvotest::ExpectChoice(&answers, 0).Describe("Configuration").Optional(),
+                  ExpectBox(&answers, wxOK).Describe("Loaded Settings Group").Optional(),
+                  zvotest::ExpectChoice(&answers, 0).Describe("Language").Optional(),
+                  zvotest::ExpectChoice(&answers, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware"),
+                  ExpectBox(&answers, wxOK).Optional(), ExpectBox(&answers, wxOK).Optional());
+    ASSERT_TRUE(started);
+    ASSERT_NE(m_frame, nullptr);
+    m_frame->SetSize(0, 0, 1280, 900);
+    std::printf("strips: %d\n", m_frame->GetMainWindow()->GetChartPanel()->GetNumChannels());
+    const wxLongLong end = wxGetLocalTimeMillis() + 8000;
+    while (wxGetLocalTimeMillis() < end) {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    m_frame->Destroy();
+    zvotest::Settle();
+    wxGetApp().ShutDown();
+    log_filename.clear();
+}
+
+} // namespace
