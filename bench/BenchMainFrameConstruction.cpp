@@ -32,7 +32,7 @@ void BM_MainFrameConstruction(benchmark::State& state)
         m_frame = frame;
         delete frame;
         wxTheApp->ProcessPendingEvents();
-        wxTheApp->DeletePendingObjects();
+        wxTheApp->ProcessIdle();
     }
 }
 BENCHMARK(BM_MainFrameConstruction)->Unit(benchmark::kMillisecond)->MinTime(2.0);
