@@ -398,3 +398,28 @@ TEST_F(MainChartPanelCommands, InputManagerReportsAndAppliesTheModeAgain)
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Input Manager is not built yet."}));
     EXPECT_EQ(A1Units().m_mode_index, 0);
 }
+
+// The advanced conversion takes the cursors only with recorded time, applies on OK and
+// stops at the panel.
+TEST_F(MainChartPanelCommands, AdvancedUnitsApplyTheDialogsLineOnOk)
+{
+    Open(true);
+    const auto answer = [](int result) {
+        return ExpectDriven<CAdvancedUnitsConversionDialog>([=](CAdvancedUnitsConversionDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Advanced Units Conversion Dialog");
+            EXPECT_EQ(dialog.GetId(), 10484);
+            // Raw 0 is 1 unit, raw 10 is 21 units: slope 2, offset 1.
+            dialog.m_left_raw_spin->SetValue(0);
+            dialog.m_left_units_spin->SetValue(1);
+            dialog.m_right_raw_spin->SetValue(10);
+            dialog.m_right_units_spin->SetValue(21);
+            dialog.m_all_blocks_checkbox->SetValue(true);
+            return result;
+        });
+    };
+    wxTEST_DIALOG(EXPECT_FALSE(Choose(0, ID_UNITS_ADVANCED)), answer(wxID_CANCEL));
+    EXPECT_EQ(Shown(0)->m_units_settings->m_slope, 1.0);
+    wxTEST_DIALOG(EXPECT_FALSE(Choose(0, ID_UNITS_ADVANCED)), answer(wxID_OK));
+    EXPECT_DOUBLE_EQ(Shown(0)->m_units_settings->m_slope, 2.0);
+    EXPECT_DOUBLE_EQ(Shown(0)->m_units_settings->m_offset, 1.0);
+}
