@@ -66,6 +66,10 @@ void CArtifactMarkingDialog::CreateControls()
     m_upper_limit = new wxSpinCtrlDouble(this, ID_UPPER_LIMIT, "0", wxDefaultPosition, wxSize(75, -1), spin_style,
                                          -100000, 100000, 0, 1);
     row->Add(m_upper_limit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // An increment of 1 alone would show, and read back, whole numbers only: the limits
+    // of a channel shown between -1.25 and 2.5 would become -1 and 3.
+    m_lower_limit->SetDigits(ARTIFACT_LIMIT_DIGITS);
+    m_upper_limit->SetDigits(ARTIFACT_LIMIT_DIGITS);
     wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));

@@ -25,6 +25,9 @@ public:
         ID_VALID_AMPLITUDE_TEXT = 10449,
     };
 
+    // Decimals the limits show and keep.
+    static constexpr unsigned ARTIFACT_LIMIT_DIGITS = 6;
+
     CArtifactMarkingDialog();
     CArtifactMarkingDialog(wxWindow* parent, wxWindowID id = ID_ARTIFACT_MARKING_DIALOG,
                            const wxString& caption = _("Artifact Marking Dialog"),

@@ -3,9 +3,13 @@
 #include "CArtifactMarkingDialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -23,6 +27,8 @@ TEST(ArtifactMarkingDialog, LimitsGiveBothControlsOneSymmetricRange)
         {5, -3, 100000},
         {200000, -50, 400000},
         {-10, -300000, 600000},
+        // Fractions of a channel's range come back as they were given.
+        {2.5f, -1.25f, 100000},
     };
     for (const ArtifactDialogRanges& c : cases) {
         SCOPED_TRACE(c.upper);
@@ -66,6 +72,22 @@ TEST(ArtifactMarkingDialog, ShowsLowerLimitTextUpperLimitWithTheirStartingRanges
     float upper = 0, lower = 0;
     dialog.GetArtifactLimits(upper, lower);
     EXPECT_EQ(upper, 100000);
+}
+
+// Shown for a while, so that a screenshot of the display can be taken meanwhile.
+TEST(ArtifactMarkingDialog, ScreenshotOfTheDialog)
+{
+    if (!std::getenv("ZVO_ARTIFACT_DIALOG_SCREENSHOT"))
+        GTEST_SKIP() << "no screenshot asked for";
+    CArtifactMarkingDialog dialog(nullptr);
+    dialog.SetArtifactLimits(2.5f, -1.25f);
+    dialog.Move(0, 0);
+    dialog.Show();
+    const wxLongLong end = wxGetLocalTimeMillis() + 5000;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(50);
+    }
 }
 
 } // namespace
