@@ -27,20 +27,17 @@
 
 namespace {
 
-constexpr int FIRST_COMPUTED_CHANNEL = 128;
+constexpr int PANEL_FIRST_COMPUTED_CHANNEL = 128;
 // The function menu's ids: the computed functions and the online-value items.
-constexpr int FIRST_FUNCTION_ID = 20001;
-constexpr int LAST_FUNCTION_ID = 20098;
-constexpr int FIRST_ONLINE_FUNCTION_ID = 22211;
-constexpr int LAST_ONLINE_FUNCTION_ID = 22293;
-constexpr int LAST_INPUT_MODE_ID = 11539;
-constexpr int ID_SIMPLE_UNITS_DIALOG = 16534;
-constexpr int ID_ADVANCED_UNITS_DIALOG = 10484;
-constexpr int ID_ARTIFACT_MARKING_DIALOG = 10663;
-constexpr long CHANNEL_COMMAND_DIALOG_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+constexpr int PANEL_FIRST_FUNCTION_ID = 20001;
+constexpr int PANEL_LAST_FUNCTION_ID = 20098;
+constexpr int PANEL_FIRST_ONLINE_FUNCTION_ID = 22211;
+constexpr int PANEL_LAST_ONLINE_FUNCTION_ID = 22293;
+constexpr int PANEL_LAST_INPUT_MODE_ID = 11539;
+constexpr long PANEL_COMMAND_DIALOG_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
 
 // The index of a channel within its kind: the mapped index less the kind's first index.
-int IndexInKind(const CDisplayChannel& channel)
+int PanelChannelIndexInKind(const CDisplayChannel& channel)
 {
     const int kind = std::clamp(channel.m_ch_type, 0, 3);
     return channel.m_mapped_index - CPlurimondConstants::CHANNEL_START_INDEX[kind];
@@ -50,8 +47,9 @@ int IndexInKind(const CDisplayChannel& channel)
 
 void CMainChartPanel::BindChannelCommands()
 {
-    Bind(wxEVT_MENU, &CMainChartPanel::AddNewFunction, this, FIRST_FUNCTION_ID, LAST_FUNCTION_ID);
-    Bind(wxEVT_MENU, &CMainChartPanel::AddNewFunction, this, FIRST_ONLINE_FUNCTION_ID, LAST_ONLINE_FUNCTION_ID);
+    Bind(wxEVT_MENU, &CMainChartPanel::AddNewFunction, this, PANEL_FIRST_FUNCTION_ID, PANEL_LAST_FUNCTION_ID);
+    Bind(wxEVT_MENU, &CMainChartPanel::AddNewFunction, this, PANEL_FIRST_ONLINE_FUNCTION_ID,
+         PANEL_LAST_ONLINE_FUNCTION_ID);
     Bind(wxEVT_MENU, &CMainChartPanel::OnFnSetup, this, ID_SETUP_FUNCTION);
     Bind(wxEVT_MENU, &CMainChartPanel::OnChDelete, this, ID_CH_DELETE);
     Bind(wxEVT_MENU, &CMainChartPanel::OnChHide, this, ID_CH_HIDE);
@@ -62,7 +60,7 @@ void CMainChartPanel::BindChannelCommands()
     Bind(wxEVT_MENU, &CMainChartPanel::OnUnitsAdvanced, this, ID_UNITS_ADVANCED);
     Bind(wxEVT_MENU, &CMainChartPanel::OnOffsetChannel, this, ID_UNITS_SET_OFFSET);
     Bind(wxEVT_MENU, &CMainChartPanel::OnUnitsOffAllBlocks, this, ID_UNITS_OFF);
-    Bind(wxEVT_MENU, &CMainChartPanel::SetInputMode, this, ID_INPUT_MODE_FIRST, LAST_INPUT_MODE_ID);
+    Bind(wxEVT_MENU, &CMainChartPanel::SetInputMode, this, ID_INPUT_MODE_FIRST, PANEL_LAST_INPUT_MODE_ID);
     Bind(wxEVT_MENU, &CMainChartPanel::OnCustomInputMode, this, ID_INPUT_MANAGER);
     Bind(wxEVT_MENU, &CMainChartPanel::OnAddChDataToJournal, this, ID_ADD_CH_DATA_TO_JOURNAL);
     Bind(wxEVT_MENU, &CMainChartPanel::OnCalcData, this, ID_CALC_SPIRO, ID_CALC_PEAK);
@@ -109,8 +107,8 @@ void CMainChartPanel::GetCommandCursors(long& first, long& second)
 bool CMainChartPanel::ApplyCalibration(const CChannelUnitsSettings& units, const CDisplayChannel& channel, long cursor1,
                                        long cursor2, bool all_blocks, bool new_data)
 {
-    const int code = m_document->SetCalibrationFunction(units, channel.m_ch_type, IndexInKind(channel), cursor1,
-                                                        cursor2, all_blocks, new_data);
+    const int code = m_document->SetCalibrationFunction(units, channel.m_ch_type, PanelChannelIndexInKind(channel),
+                                                        cursor1, cursor2, all_blocks, new_data);
     // A refused calibration (no cursors over a block, no such channel) is not applied:
     // the user is told instead of seeing the old units as if they were the new ones.
     if (code != 0) {
@@ -137,7 +135,7 @@ void CMainChartPanel::AddNewFunction(wxCommandEvent& event)
     CAcquisitionSettings copy = m_document->GetAcquisitionSettings();
     if (CChannelChart::m_ch_fn_add == 0) {
         // The strip's computed channel takes the chosen function on its first source.
-        const int j = a - FIRST_COMPUTED_CHANNEL;
+        const int j = a - PANEL_FIRST_COMPUTED_CHANNEL;
         if (j < 0 || static_cast<size_t>(j) >= copy.m_comp_settings.size() ||
             static_cast<size_t>(j) >= copy.m_comp_calibration.size())
             return;
@@ -158,7 +156,7 @@ void CMainChartPanel::AddNewFunction(wxCommandEvent& event)
     m_p_current_view = &m_document->GetCurrentView();
     m_view_channels = &m_p_current_view->m_chart_channels;
     const int k = static_cast<int>(copy.m_comp_calibration.size());
-    const int added = FIRST_COMPUTED_CHANNEL + k;
+    const int added = PANEL_FIRST_COMPUTED_CHANNEL + k;
     if (added >= CAcquisitionSettings::NUM_MAPPED_CHANNELS)
         return;
     CChannelUnitsSettings units;
@@ -215,8 +213,8 @@ void CMainChartPanel::OnFnSetup(wxCommandEvent&)
 void CMainChartPanel::OnChDelete(wxCommandEvent& event)
 {
     const int a = CurrentStripChannel();
-    if (m_document && a >= FIRST_COMPUTED_CHANNEL)
-        m_document->DeleteCompChannel(a - FIRST_COMPUTED_CHANNEL);
+    if (m_document && a >= PANEL_FIRST_COMPUTED_CHANNEL)
+        m_document->DeleteCompChannel(a - PANEL_FIRST_COMPUTED_CHANNEL);
     event.Skip();
 }
 
@@ -272,8 +270,8 @@ void CMainChartPanel::OnUnitsSimple(wxCommandEvent& event)
     if (m_document->GetTotalTimeInFile() == 0)
         c1 = c2 = -1;
     CChannelUnitsSettings units = *channel.m_units_settings;
-    CSimpleUnitsDlg dialog(this, &channel, c1, c2, ID_SIMPLE_UNITS_DIALOG, _("Simple Units Conversion"),
-                           wxDefaultPosition, wxSize(400, 300), CHANNEL_COMMAND_DIALOG_STYLE);
+    CSimpleUnitsDlg dialog(this, &channel, c1, c2, CSimpleUnitsDlg::ID_CSIMPLEUNITSDLG, _("Simple Units Conversion"),
+                           wxDefaultPosition, wxSize(400, 300), PANEL_COMMAND_DIALOG_STYLE);
     if (dialog.ShowModal() != wxID_OK)
         return;
     dialog.ReadDataFromDialog(false);
@@ -295,8 +293,9 @@ void CMainChartPanel::OnUnitsAdvanced(wxCommandEvent&)
     if (m_document->GetTotalTimeInFile() == 0)
         c1 = c2 = -1;
     CChannelUnitsSettings units = *channel.m_units_settings;
-    CAdvancedUnitsConversionDialog dialog(this, ID_ADVANCED_UNITS_DIALOG, _("Advanced Units Conversion Dialog"),
-                                          wxDefaultPosition, wxSize(400, 300), CHANNEL_COMMAND_DIALOG_STYLE);
+    CAdvancedUnitsConversionDialog dialog(this, CAdvancedUnitsConversionDialog::ID_CADVANCEDUNITSCONVERSIONDIALOG,
+                                          _("Advanced Units Conversion Dialog"), wxDefaultPosition, wxSize(400, 300),
+                                          PANEL_COMMAND_DIALOG_STYLE);
     dialog.SetDialogParameters(&channel, c1, c2);
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -445,8 +444,9 @@ void CMainChartPanel::OnAddChAutoArtifactRegion(wxCommandEvent& event)
         return;
     float upper = static_cast<float>(entry->m_p_dspl_channel->GetYMax());
     float lower = static_cast<float>(entry->m_p_dspl_channel->GetYMin());
-    CArtifactMarkingDialog dialog(this, ID_ARTIFACT_MARKING_DIALOG, _("Artifact Marking Dialog"), wxDefaultPosition,
-                                  wxSize(400, 300), CHANNEL_COMMAND_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    CArtifactMarkingDialog dialog(this, CArtifactMarkingDialog::ID_ARTIFACT_MARKING_DIALOG,
+                                  _("Artifact Marking Dialog"), wxDefaultPosition, wxSize(400, 300),
+                                  PANEL_COMMAND_DIALOG_STYLE | wxTAB_TRAVERSAL);
     dialog.SetArtifactLimits(upper, lower);
     if (dialog.ShowModal() != wxID_OK)
         return;

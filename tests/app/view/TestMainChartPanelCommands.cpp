@@ -124,7 +124,7 @@ public:
     std::unique_ptr<CAcquisitionSettings> m_saved_settings;
 };
 
-int FunctionId(int category, int subtype = 0)
+int PanelFunctionMenuId(int category, int subtype = 0)
 {
     return CPlurimondConstants::m_Comp_fn_MENU_ID_START[category] + subtype;
 }
@@ -201,7 +201,7 @@ TEST_F(MainChartPanelCommands, AddingAFunctionMakesComputedChannelOneWithItsStri
     DialogRecord boxes;
     {
         zvotest::MenuAnswer answer;
-        answer.picks = {FunctionId(1)};
+        answer.picks = {PanelFunctionMenuId(1)};
         wxCommandEvent click(wxEVT_BUTTON, CChannelChart::ID_NEW_FN_BUTTON);
         wxTEST_DIALOG(strip->OnChButtonNewFnClick(click), ExpectBox(&boxes, wxOK));
     }
@@ -231,7 +231,7 @@ TEST_F(MainChartPanelCommands, AddingAFunctionMakesComputedChannelOneWithItsStri
     CChannelChart::m_current_ch_id = CMainChartPanel::FIRST_STRIP_ID + added;
     const CCompChannelSettings before = settings.m_comp_settings[0];
     boxes = DialogRecord();
-    wxCommandEvent same(wxEVT_MENU, FunctionId(1));
+    wxCommandEvent same(wxEVT_MENU, PanelFunctionMenuId(1));
     wxTEST_DIALOG(panel.ProcessWindowEvent(same), ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(m_doc->GetAcquisitionSettings().m_comp_settings.size(), 1u);
