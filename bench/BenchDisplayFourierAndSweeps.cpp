@@ -1,4 +1,4 @@
-// The spectrum of a 1,000,000-point selection in segments of 1000 points, against the bare
+// The Fourier magnitudes of a 1,000,000-point selection in segments of 1000 points, against the bare
 // transforms of the same windowed segments; and the average of 16 channels of 100 sweeps
 // of 1000 points, against a plain summing loop over the same deques.
 #include "CChannelUnitsSettings.h"
@@ -48,12 +48,12 @@ void BM_CalculateFFT(benchmark::State& state)
 {
     FourierDisplay& display = TheFourierDisplay();
     CDisplayChannel::m_current_display_speed = static_cast<float>(SEGMENT);
-    std::vector<double> spectrum;
+    std::vector<double> magnitudes;
     for (auto _ : state) {
         CDisplayChannel::m_cursor1_point_index = 0;
         CDisplayChannel::m_cursor2_point_index = FOURIER_POINTS - 1;
-        benchmark::DoNotOptimize(display.channel.CalculateFFT(spectrum, 1.0f, false, false, false));
-        benchmark::DoNotOptimize(spectrum.data());
+        benchmark::DoNotOptimize(display.channel.CalculateFFT(magnitudes, 1.0f, false, false, false));
+        benchmark::DoNotOptimize(magnitudes.data());
     }
 }
 

@@ -91,7 +91,7 @@ public:
     // cursors are first moved into the display, and stay there. False when nothing could
     // be computed: a segment of fewer than 2 points, an empty selection, fewer display
     // points than a segment, or a segment length the transform cannot factor.
-    bool CalculateFFT(std::vector<double>& spectrum, float resolution, bool warn, bool power, bool normalize);
+    bool CalculateFFT(std::vector<double>& fourier_bins, float resolution, bool warn, bool power, bool normalize);
 
     // ---- Online binding (the block being recorded). The ring is read in place; its owner
     // keeps it fixed in size until it binds another or null.

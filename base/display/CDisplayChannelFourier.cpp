@@ -24,13 +24,13 @@ void FillPeriodicBlackman(std::vector<double>& window, int n)
 
 } // namespace
 
-bool CDisplayChannel::CalculateFFT(std::vector<double>& spectrum, float resolution, bool warn, bool power,
+bool CDisplayChannel::CalculateFFT(std::vector<double>& fourier_bins, float resolution, bool warn, bool power,
                                    bool normalize)
 {
     AssertGuiThread();
     const int n = static_cast<int>(std::trunc(resolution * m_current_display_speed));
     const int half = std::max(n / 2, 0);
-    spectrum.resize(static_cast<size_t>(half), 0.0);
+    fourier_bins.resize(static_cast<size_t>(half), 0.0);
     // A segment of one point has no frequency above 0, and none at all gives no segment
     // count: nothing to compute.
     if (n < 2)
@@ -57,7 +57,7 @@ bool CDisplayChannel::CalculateFFT(std::vector<double>& spectrum, float resoluti
     FillPeriodicBlackman(window, n);
     std::vector<double> re(static_cast<size_t>(n));
     std::vector<double> im(static_cast<size_t>(n));
-    std::fill(spectrum.begin(), spectrum.end(), 0.0);
+    std::fill(fourier_bins.begin(), fourier_bins.end(), 0.0);
     CZvoFFT engine;
     // The values past the display buffer's end (a pass that filled fewer points than the
     // display shows) count as 0, as everywhere else.
@@ -72,26 +72,26 @@ bool CDisplayChannel::CalculateFFT(std::vector<double>& spectrum, float resoluti
         std::fill(re.begin() + filled, re.end(), 0.0);
         std::fill(im.begin(), im.end(), 0.0);
         // A length with a prime factor the transform has no pass for leaves the segment
-        // untransformed: its values are no spectrum.
+        // untransformed: its values are no transform.
         if (engine.fft(re.data(), im.data(), n) != 0) {
-            std::fill(spectrum.begin(), spectrum.end(), 0.0);
+            std::fill(fourier_bins.begin(), fourier_bins.end(), 0.0);
             return false;
         }
-        double* bins = spectrum.data();
+        double* sums = fourier_bins.data();
         for (int j = 0; j < half; ++j) {
             const double squared = re[static_cast<size_t>(j)] * re[static_cast<size_t>(j)] +
                                    im[static_cast<size_t>(j)] * im[static_cast<size_t>(j)];
-            bins[j] += power ? squared * 0.5 : std::sqrt(squared);
+            sums[j] += power ? squared * 0.5 : std::sqrt(squared);
         }
     }
 
     double largest = 0.0;
-    for (double& bin : spectrum) {
+    for (double& bin : fourier_bins) {
         bin /= static_cast<double>(segments);
         largest = std::max(largest, bin);
     }
     if (normalize && largest > 0.0)
-        for (double& bin : spectrum)
+        for (double& bin : fourier_bins)
             bin /= largest;
     return true;
 }

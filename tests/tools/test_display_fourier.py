@@ -1,4 +1,4 @@
-"""A display channel's spectrum of the selection between the cursors against numpy: periodic
+"""A display channel's Fourier magnitudes of the selection between the cursors against numpy: periodic
 Blackman window, segments laid end to end with the last one padded with zeros, the
 transform scaled by 2 / n, magnitude or half the squared magnitude, the mean over the
 segments and the optional peak normalisation."""
@@ -34,8 +34,8 @@ def expected(x, resolution, speed, points, c1, c2, power, normalize):
         last = min(first + n, c2, len(x))
         if last > first:
             seg[:last - first] = x[first:last]
-        spec = np.fft.fft(seg * w) * 2.0 / n
-        m2 = np.abs(spec[:h]) ** 2
+        transform = np.fft.fft(seg * w) * 2.0 / n
+        m2 = np.abs(transform[:h]) ** 2
         total += m2 * 0.5 if power else np.sqrt(m2)
     total /= segments
     if normalize and total.max() > 0:

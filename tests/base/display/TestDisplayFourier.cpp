@@ -1,4 +1,4 @@
-// The spectrum of a display channel's selection: segment and bin counts, the short-selection
+// The Fourier magnitudes of a display channel's selection: segment and bin counts, the short-selection
 // message, the cases that compute nothing, power and normalisation, and the cursors that are
 // moved into the display. The values themselves are checked against numpy in
 // tests/tools/test_display_fourier.py.

@@ -20,7 +20,7 @@
 //   spline n yp1 ypn x1..xn y1..yn m t1..tm   y2[1..n], then the spline at t1..tm
 //   awin speed baseline c1 c2 n x..   the analysis-window row over the display values x:
 //                                     every numeric function of the catalogue in order
-//   dsplfft res speed points c1 c2 power normalize n x..   a display channel's spectrum of
+//   dsplfft res speed points c1 c2 power normalize n x..   a display channel's Fourier magnitudes of
 //                                     the selection: ok, c1, c2 afterwards, then the bins
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
