@@ -67,8 +67,9 @@ bool CWxDocumentUi::AskOffset(double mean, double& value, bool& next_block, int&
     dialog.UpdateDialogData(mean);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    // A value box that holds no number gives 0, as the opener's preset.
-    value = 0.0;
+    // A value box that holds no number keeps the mean: the data stay where they are
+    // instead of moving to 0.
+    value = mean;
     next_block = true;
     choice = COffsetUnitsDlg::APPLY_THIS_BLOCK;
     dialog.GetDialogData(value, next_block, choice);

@@ -6,10 +6,12 @@
 
 #include <functional>
 
+class CAcquisitionSettings;
 class CChannelUnitsSettings;
 class CCompChannelSettings;
 class CDisplayChannel;
 class CDisplaySettings;
+class CPlxDocument;
 class wxMenu;
 class wxPanel;
 class wxWindow;
@@ -58,6 +60,18 @@ public:
     static bool SetChannelScale(wxWindow* parent, CDisplayChannel* channel);
     // The "Set Scale Dialog" on any pair of limits, changed in place when confirmed.
     static bool SetScaleWithDialog(wxWindow* parent, double& maximum, double& minimum);
+
+    // ---- Set-up of computed channels and input modes (AppResourcesFnSetup.cpp).
+    // Opens the set-up dialog of computed channel mapped_index (128 + j) of the working
+    // copy, chosen by its function and subtype; only OK writes the dialog's settings into
+    // the copy, which the caller commits. The sampling speed of the copy is always taken
+    // into the channel's definition. document may be null (no source trace then).
+    static void OnFnSetup(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent,
+                          CPlxDocument* document);
+    // The input manager of a hardware channel's custom input modes, for the channel's
+    // mode type; preset_holder is the channel whose list of presets is edited.
+    static void CustomInputMode(wxWindow* parent, int mode_type, CChannelUnitsSettings* channel,
+                                CChannelUnitsSettings* preset_holder);
 
     // ---- Pop-up menus.
     // At the mouse when position is wxDefaultPosition.

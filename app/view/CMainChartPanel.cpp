@@ -43,6 +43,7 @@ bool CMainChartPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     if (m_document)
         m_attached_rebuilds = m_document->m_data_module.GetDisplayChannelRebuilds();
     CreateControls();
+    BindChannelCommands();
     Centre();
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/panel.h>
 
@@ -10,8 +11,10 @@
 #include <vector>
 
 class CChannelChart;
+class CChannelUnitsSettings;
 class CMainWinChView;
 class CPlxDocument;
+class CDisplayChannel;
 class Dspl_Channel_info;
 class wxSashEvent;
 class wxSashLayoutWindow;
@@ -88,6 +91,30 @@ public:
     void OnSashwindowSashDragged(wxSashEvent& event);
     void OnChar(wxKeyEvent& event);
 
+    // ---- Channel commands of the strips (CMainChartPanelCommands.cpp), for the strip
+    // CChannelChart::m_current_ch_id names.
+    void AddNewFunction(wxCommandEvent& event);
+    void OnFnSetup(wxCommandEvent& event);
+    void OnChDelete(wxCommandEvent& event);
+    void OnChHide(wxCommandEvent& event);
+    void OnChMinimise(wxCommandEvent& event);
+    void OnChRestoreSize(wxCommandEvent& event);
+    void OnInvert(wxCommandEvent& event);
+    void OnUnitsSimple(wxCommandEvent& event);
+    void OnUnitsAdvanced(wxCommandEvent& event);
+    void OnOffsetChannel(wxCommandEvent& event);
+    void OnUnitsOffAllBlocks(wxCommandEvent& event);
+    void SetInputMode(wxCommandEvent& event);
+    void OnCustomInputMode(wxCommandEvent& event);
+    void OnAddChDataToJournal(wxCommandEvent& event);
+    void OnCalcData(wxCommandEvent& event);
+    void OnAddArtifactRegion(wxCommandEvent& event);
+    void OnRemoveArtifactRegion(wxCommandEvent& event);
+    void OnAddAllChArtifactRegion(wxCommandEvent& event);
+    void OnRemoveAllChArtifactRegion(wxCommandEvent& event);
+    void OnAddChAutoArtifactRegion(wxCommandEvent& event);
+    void OnRemoveAllArtifacts(wxCommandEvent& event);
+
     int GetHostType() const { return m_host_type; }
     int GetNumChannels() const { return m_num_channels; }
     CChannelChart* GetChannelChart(int i) const;
@@ -97,6 +124,20 @@ public:
     static constexpr int MAX_CHANNELS = 256;
 
 private:
+    void BindChannelCommands();
+    // The strip m_current_ch_id names, and its entry of the current view; null when the
+    // id names no strip of this panel.
+    CChannelChart* CurrentStrip() const;
+    Dspl_Channel_info* CurrentEntry() const;
+    // The mapped index of the current strip's display channel; -1 without one.
+    int CurrentStripChannel() const;
+    // The shared cursors as strip 0's chart reads them; -1 where it reads none.
+    void GetCommandCursors(long& first, long& second);
+    // Hands a calibrated record to the document; a refusal is shown and gives false.
+    bool ApplyCalibration(const CChannelUnitsSettings& units, const CDisplayChannel& channel, long cursor1,
+                          long cursor2, bool all_blocks, bool new_data);
+    // After a changed calibration: the channel's range cache and the strip's axis.
+    void OnCalibrationApplied(CDisplayChannel& channel);
     void CreateStrip(int k);
     // How many entries of the current view have a strip (at most 256); 0 without a view.
     int ShownEntries() const;

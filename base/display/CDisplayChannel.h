@@ -84,6 +84,15 @@ public:
     // the point count. Nothing without replace or with fewer than two sweeps.
     static void OnDoneAveragingSweeps(bool replace);
 
+    // ---- Fourier transform of the selection (CDisplayChannelFourier.cpp). The amplitude
+    // (or, with power, half the squared amplitude) of the display values from cursor 1 up
+    // to cursor 2, averaged over segments of resolution seconds under a periodic Blackman
+    // window, the last segment padded with zeros; element j is at j / resolution Hz. The
+    // cursors are first moved into the display, and stay there. False when nothing could
+    // be computed: a segment of fewer than 2 points, an empty selection, fewer display
+    // points than a segment, or a segment length the transform cannot factor.
+    bool CalculateFFT(std::vector<double>& fourier_bins, float resolution, bool warn, bool power, bool normalize);
+
     // ---- Online binding (the block being recorded). The ring is read in place; its owner
     // keeps it fixed in size until it binds another or null.
     void SetOnlineData(const std::deque<float>* ring, int num_points, int buffer_size,

@@ -36,36 +36,56 @@ struct MemoryBlock
     Samples samples = SAWTOOTH;
 };
 
+// What the samples of a block hold at sample i.
+inline double MemoryBlockSample(MemoryBlock::Samples samples, int64_t i)
+{
+    switch (samples) {
+    case MemoryBlock::RAMP:
+        return static_cast<double>(i);
+    case MemoryBlock::SAWTOOTH:
+        return static_cast<double>(i % 100);
+    default:
+        return 0.0;
+    }
+}
+
+// Gives the document's data module the blocks, one analog channel each, with acquisition
+// settings at `speed` (the first block's, 200/s without blocks, when it is 0), and builds
+// its display channels and views.
+inline void FillMemoryBlocks(CPlxDocument& doc, const std::vector<MemoryBlock>& blocks, double speed = 0)
+{
+    CDataModule& dm = doc.m_data_module;
+    if (!(speed > 0))
+        speed = blocks.empty() ? 200 : blocks[0].speed;
+    RecordedSettings(dm.GetAcquisitionSettings(), speed, 0, 1);
+    dm.GetAcquisitionSettings().m_ain_calibration[0].m_mode_index = 0;
+    CDataModuleTestPeer::m_block_list(dm).clear();
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        auto block = std::make_unique<COnlineBlock>();
+        block->m_block_number = static_cast<int>(b);
+        RecordedSettings(block->m_acq_settings, blocks[b].speed, blocks[b].points, 1);
+        block->m_acq_settings.m_start_time +=
+            wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(blocks[b].clock_start * 1000));
+        block->SetupDataChannels();
+        for (int64_t i = 0; i < blocks[b].points; ++i)
+            block->m_analog_channels[0].AppendToOfflineDisplayData(MemoryBlockSample(blocks[b].samples, i));
+        for (const auto& [index, text] : blocks[b].marks)
+            block->AddMark(wxString::FromUTF8(text), index, -1);
+        CDataModuleTestPeer::m_block_list(dm).push_back(std::move(block));
+    }
+    dm.UpdateBlockList();
+    dm.OnAcquisitionSettingsChanged(false);
+    doc.OnAcquisitionSettingsChanged();
+}
+
 struct MemoryBlocksDocument
 {
-    // The acquisition settings run at `speed`, or at the first block's (200/s without blocks)
-    // when it is 0.
     explicit MemoryBlocksDocument(const std::vector<MemoryBlock>& blocks, double speed = 0)
     {
         auto recorder = std::make_unique<DocumentUiRecorder>();
         ui = recorder.get();
         doc.SetUi(std::move(recorder));
-        CDataModule& dm = doc.m_data_module;
-        if (!(speed > 0))
-            speed = blocks.empty() ? 200 : blocks[0].speed;
-        RecordedSettings(dm.GetAcquisitionSettings(), speed, 0, 1);
-        dm.GetAcquisitionSettings().m_ain_calibration[0].m_mode_index = 0;
-        for (size_t b = 0; b < blocks.size(); ++b) {
-            auto block = std::make_unique<COnlineBlock>();
-            block->m_block_number = static_cast<int>(b);
-            RecordedSettings(block->m_acq_settings, blocks[b].speed, blocks[b].points, 1);
-            block->m_acq_settings.m_start_time +=
-                wxTimeSpan::Milliseconds(static_cast<wxLongLong_t>(blocks[b].clock_start * 1000));
-            block->SetupDataChannels();
-            for (int64_t i = 0; i < blocks[b].points; ++i)
-                block->m_analog_channels[0].AppendToOfflineDisplayData(Sample(blocks[b].samples, i));
-            for (const auto& [index, text] : blocks[b].marks)
-                block->AddMark(wxString::FromUTF8(text), index, -1);
-            CDataModuleTestPeer::m_block_list(dm).push_back(std::move(block));
-        }
-        dm.UpdateBlockList();
-        dm.OnAcquisitionSettingsChanged(false);
-        doc.OnAcquisitionSettingsChanged();
+        FillMemoryBlocks(doc, blocks, speed);
         ui->busy_periods = 0;
     }
     ~MemoryBlocksDocument()
@@ -84,17 +104,7 @@ struct MemoryBlocksDocument
         ASSERT_EQ(doc.SetDisplayTime(time), 0);
     }
 
-    static double Sample(MemoryBlock::Samples samples, int64_t i)
-    {
-        switch (samples) {
-        case MemoryBlock::RAMP:
-            return static_cast<double>(i);
-        case MemoryBlock::SAWTOOTH:
-            return static_cast<double>(i % 100);
-        default:
-            return 0.0;
-        }
-    }
+    static double Sample(MemoryBlock::Samples samples, int64_t i) { return MemoryBlockSample(samples, i); }
 
     CPlxDocument doc;
     DocumentUiRecorder* ui = nullptr;

@@ -112,7 +112,7 @@ TEST(EnginePrompts, TheDocumentsUnbuiltDialogsReportAndCancel)
 }
 
 // The offset question of a baseline is the offset dialog, filled with the mean; only OK
-// hands its answers on, and a value box without a number gives 0.
+// hands its answers on, and a value box without a number keeps the mean.
 TEST(EnginePrompts, OffsetQuestionThroughTheOffsetDialog)
 {
     CWxDocumentUi ui;
@@ -135,7 +135,7 @@ TEST(EnginePrompts, OffsetQuestionThroughTheOffsetDialog)
     EXPECT_FALSE(next_block);
     EXPECT_EQ(choice, 3);
     wxTEST_DIALOG(EXPECT_TRUE(ui.AskOffset(2.5, value, next_block, choice)), answer("none", 1, true, wxID_OK));
-    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(value, 2.5);
     EXPECT_TRUE(next_block);
     EXPECT_EQ(choice, 1);
     value = 4.5;

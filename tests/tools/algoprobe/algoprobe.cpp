@@ -20,6 +20,8 @@
 //   spline n yp1 ypn x1..xn y1..yn m t1..tm   y2[1..n], then the spline at t1..tm
 //   awin speed baseline c1 c2 n x..   the analysis-window row over the display values x:
 //                                     every numeric function of the catalogue in order
+//   dsplfft res speed points c1 c2 power normalize n x..   a display channel's Fourier magnitudes of
+//                                     the selection: ok, c1, c2 afterwards, then the bins
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
@@ -173,6 +175,29 @@ struct Probe
         }
     }
 
+    static void DisplayFourier(Line& in)
+    {
+        const float resolution = static_cast<float>(in.Number());
+        CDisplayChannel::m_current_display_speed = static_cast<float>(in.Number());
+        const int points = in.Int();
+        const long c1 = in.Int(), c2 = in.Int();
+        const bool power = in.Int() != 0;
+        const bool normalize = in.Int() != 0;
+        const std::vector<double> x = in.Counted();
+        CChannelUnitsSettings units;
+        CDisplayChannel channel(0, 0, &units, nullptr);
+        channel.ReserveDataSize(points, 1);
+        for (double v : x)
+            channel.AddData(static_cast<float>(v));
+        CDisplayChannel::m_cursor1_point_index = c1;
+        CDisplayChannel::m_cursor2_point_index = c2;
+        std::vector<double> bins;
+        const bool ok = channel.CalculateFFT(bins, resolution, false, power, normalize);
+        Out out;
+        out << (ok ? 1 : 0) << CDisplayChannel::m_cursor1_point_index << CDisplayChannel::m_cursor2_point_index;
+        out.All(bins);
+    }
+
     void Command(const std::string& text)
     {
         Line in(text);
@@ -320,6 +345,8 @@ struct Probe
             Spline(in);
         else if (cmd == "awin")
             AnalysisRow(in);
+        else if (cmd == "dsplfft")
+            DisplayFourier(in);
         else
             Out() << std::nan("");
     }

@@ -10,7 +10,10 @@
 //   lm <hill|expc> <n_par> <par...> <m> <t...> <y...> <ftol> <xtol> <gtol> <epsilon> <stepbound> <patience>
 //   <scale_diag>
 //       -> <outcome> <nfev> <fnorm> <par...>
+//   mpcal <form> <order> <n> <x cell...> <y cell...>   (cells as words, read as the table reads them)
+//       -> <outcome> <r shown> <order set> <r> <sse> <n> <fitted...> <equation text>
 #include "CCurveFit.h"
+#include "CMultiPointCalFit.h"
 #include "FunctionParser.h"
 #include "LevenbergMarquardt.h"
 
@@ -132,6 +135,33 @@ void Lm(std::istream& in)
         Write(v);
 }
 
+void MultiPointFit(std::istream& in)
+{
+    int form = 0, n = 0;
+    double order = 0;
+    in >> form >> order >> n;
+    std::vector<std::pair<wxString, wxString>> rows(static_cast<size_t>(std::max(n, 0)));
+    for (auto& row : rows) {
+        std::string word;
+        in >> word;
+        row.first = wxString::FromUTF8(word);
+    }
+    for (auto& row : rows) {
+        std::string word;
+        in >> word;
+        row.second = wxString::FromUTF8(word);
+    }
+    CMultiPointCalFit fit;
+    const int outcome = fit.Fit(rows, form, order);
+    std::printf("%d %d %d", outcome, fit.m_r_shown ? 1 : 0, fit.m_order_set);
+    Write(fit.m_r);
+    Write(fit.m_sse);
+    std::printf(" %d", static_cast<int>(fit.m_fitted.size()));
+    for (float f : fit.m_fitted)
+        Write(f);
+    std::printf(" %s", fit.m_equation_text.empty() ? "-" : fit.m_equation_text.utf8_str().data());
+}
+
 } // namespace
 
 int main()
@@ -149,6 +179,8 @@ int main()
             Lad(in);
         else if (command == "lm")
             Lm(in);
+        else if (command == "mpcal")
+            MultiPointFit(in);
         else
             std::printf("unknown request");
         std::printf("\n");
