@@ -48,35 +48,36 @@ wxBEGIN_EVENT_TABLE(CSettingManagerDlg, wxDialog)
     EVT_BUTTON(ID_SETMAN_REMOVE_FOLDER, CSettingManagerDlg::OnRemoveFolder)
     EVT_BUTTON(wxID_OK, CSettingManagerDlg::OnOK)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
-
-// A folder's entries as the listing gives them, hidden ones included, each with whether it
-// is a folder (links asked about what they lead to).
-std::vector<std::pair<wxString, bool>> ListLibraryFolder(const wxString& folder, bool& opened)
+    namespace
 {
-    std::vector<std::pair<wxString, bool>> entries;
-    const wxCharBuffer native = folder.fn_str();
-    DIR* dir = opendir(native.data());
-    opened = dir != nullptr;
-    if (!dir)
-        return entries;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        bool is_folder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat status;
-            is_folder = stat((std::string(native.data()) + "/" + name).c_str(), &status) == 0 &&
-                        S_ISDIR(status.st_mode);
+
+    // A folder's entries as the listing gives them, hidden ones included, each with whether it
+    // is a folder (links asked about what they lead to).
+    std::vector<std::pair<wxString, bool>> ListLibraryFolder(const wxString& folder, bool& opened)
+    {
+        std::vector<std::pair<wxString, bool>> entries;
+        const wxCharBuffer native = folder.fn_str();
+        DIR* dir = opendir(native.data());
+        opened = dir != nullptr;
+        if (!dir)
+            return entries;
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            bool is_folder = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+                struct stat status;
+                is_folder =
+                    stat((std::string(native.data()) + "/" + name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+            }
+            entries.emplace_back(wxString(name.c_str(), *wxConvFileName), is_folder);
         }
-        entries.emplace_back(wxString(name.c_str(), *wxConvFileName), is_folder);
+        closedir(dir);
+        return entries;
     }
-    closedir(dir);
-    return entries;
-}
 
 } // namespace
 
@@ -136,22 +137,22 @@ void CSettingManagerDlg::CreateControls()
     auto* add = new wxButton(this, ID_SETMAN_ADD_SETTING, wxT("=>"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     add->SetDefault();
     middle->Add(add, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    middle->Add(new wxButton(this, ID_SETMAN_REMOVE_SETTING, wxT("  X  "), wxDefaultPosition, wxDefaultSize,
-                             wxBU_EXACTFIT),
-                0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    middle->Add(
+        new wxButton(this, ID_SETMAN_REMOVE_SETTING, wxT("  X  "), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
+        wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* right = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Current Setting Group")), wxVERTICAL);
     halves->Add(right, 0, wxEXPAND, 0);
     auto* files = new wxBoxSizer(wxHORIZONTAL);
     right->Add(files, 0, 0);
-    auto* new_group = new wxButton(this, ID_SETMAN_NEW_GROUP, _("New"), wxDefaultPosition, wxDefaultSize,
-                                   wxBU_EXACTFIT);
+    auto* new_group =
+        new wxButton(this, ID_SETMAN_NEW_GROUP, _("New"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     new_group->SetDefault();
     files->Add(new_group, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    files->Add(new wxButton(this, ID_SETMAN_LOAD_GROUP, _("Load"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
-               1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    files->Add(new wxButton(this, ID_SETMAN_SAVE_GROUP, _("&Save"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
-               1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    files->Add(new wxButton(this, ID_SETMAN_LOAD_GROUP, _("Load"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 1,
+               wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    files->Add(new wxButton(this, ID_SETMAN_SAVE_GROUP, _("&Save"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 1,
+               wxALIGN_CENTER_VERTICAL | wxALL, 5);
     right->Add(new wxButton(this, ID_SETMAN_ADD_CATEGORY, _("Add Category")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
     m_group_tree = new wxTreeCtrl(this, ID_SETMAN_GROUP_TREE, wxDefaultPosition, wxSize(150, 100),
                                   wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
@@ -175,8 +176,7 @@ void CSettingManagerDlg::CreateControls()
     ClearGroupTree();
 }
 
-void CSettingManagerDlg::SetDialogParameters(const wxArrayString& folders, const wxString& group_file,
-                                             wxString suffix)
+void CSettingManagerDlg::SetDialogParameters(const wxArrayString& folders, const wxString& group_file, wxString suffix)
 {
     m_hardware_suffix = suffix;
     m_library_folders = folders;
@@ -222,10 +222,9 @@ void CSettingManagerDlg::UpdateAvailableSettings()
             ++i;
             continue;
         }
-        wxMessageDialog question(nullptr,
-                                 wxString::Format(_("Invalid path:%s\n Would you like to Remove it from the list"),
-                                                  folder),
-                                 _("Invalid Path Message"), wxYES_NO);
+        wxMessageDialog question(
+            nullptr, wxString::Format(_("Invalid path:%s\n Would you like to Remove it from the list"), folder),
+            _("Invalid Path Message"), wxYES_NO);
         if (question.ShowModal() == wxID_YES)
             m_library_folders.RemoveAt(i);
         else
@@ -256,9 +255,8 @@ void CSettingManagerDlg::AddFolderItems(wxTreeListItem parent, const wxString& f
     const auto entries = ListLibraryFolder(folder, opened);
     if (!opened)
         return;
-    const wxTreeListItem item =
-        m_available_tree->AppendItem(parent, wxFileName(folder).GetName(), -1, -1,
-                                     new CSettingTreeItemData(wxString(), wxString()));
+    const wxTreeListItem item = m_available_tree->AppendItem(parent, wxFileName(folder).GetName(), -1, -1,
+                                                             new CSettingTreeItemData(wxString(), wxString()));
     for (const auto& entry : entries) {
         const wxString path = folder + wxFileName::GetPathSeparator() + entry.first;
         const wxString ext = wxFileName(path).GetExt();
@@ -268,8 +266,7 @@ void CSettingManagerDlg::AddFolderItems(wxTreeListItem parent, const wxString& f
                 delete data;
                 continue;
             }
-            const wxTreeListItem setting =
-                m_available_tree->AppendItem(item, wxFileName(path).GetName(), -1, -1, data);
+            const wxTreeListItem setting = m_available_tree->AppendItem(item, wxFileName(path).GetName(), -1, -1, data);
             m_available_tree->SetItemText(setting, 1, wxString::Format(wxT("%d"), data->m_info.m_difficulty));
         } else if (ext.empty() && entry.second) {
             AddFolderItems(item, path, entered);

@@ -52,8 +52,8 @@ class CSettingManagerDlg : public wxDialog
 
 public:
     CSettingManagerDlg();
-    CSettingManagerDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style);
+    CSettingManagerDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);

@@ -13,7 +13,9 @@
 #include <wx/textdlg.h>
 #include <wx/treectrl.h>
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,37 @@ size_t GroupItemPosition(const wxTreeCtrl* tree, const wxTreeItemId& item)
          child = tree->GetNextChild(parent, cookie))
         ++position;
     return position;
+}
+
+// Counts the settings items shown before item, walking the tree in the order it is shown;
+// false once item is reached.
+bool CountSettingsShownBefore(const wxTreeCtrl* tree, const wxTreeItemId& from, const wxTreeItemId& item, size_t& count)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+         child = tree->GetNextChild(from, cookie)) {
+        if (child == item)
+            return false;
+        const auto* data = dynamic_cast<const CSettingTreeItemData*>(tree->GetItemData(child));
+        if (data && !data->m_path.empty())
+            ++count;
+        if (!CountSettingsShownBefore(tree, child, item, count))
+            return false;
+    }
+    return true;
+}
+
+// The group appends an entry given to a category at its very end; it moves to the place
+// the tree shows its new item at, so that the saved group holds what the user saw.
+void PlaceAddedEntryAsShown(const wxTreeCtrl* tree, const wxTreeItemId& item, std::vector<CSettingMapInfo>& settings)
+{
+    size_t at = 0;
+    CountSettingsShownBefore(tree, tree->GetRootItem(), item, at);
+    if (settings.empty() || at + 1 >= settings.size())
+        return;
+    const CSettingMapInfo added = settings.back();
+    settings.pop_back();
+    settings.insert(settings.begin() + static_cast<std::ptrdiff_t>(at), added);
 }
 
 // Exchanges two records whole, the read flag included, which a copy does not carry.
@@ -57,8 +90,7 @@ void CSettingManagerDlg::AskToSaveGroup()
 {
     if (!m_modified)
         return;
-    wxMessageDialog question(nullptr, _("Do you want to save the current Group?"), _("Save Current Group"),
-                             wxYES_NO);
+    wxMessageDialog question(nullptr, _("Do you want to save the current Group?"), _("Save Current Group"), wxYES_NO);
     if (question.ShowModal() == wxID_YES) {
         wxCommandEvent save(wxEVT_BUTTON, ID_SETMAN_SAVE_GROUP);
         OnSaveGroup(save);
@@ -175,7 +207,8 @@ wxString CSettingManagerDlg::GroupPathOf(const wxString& path) const
 unsigned CSettingManagerDlg::AddSettingsToGroup(wxPoint point)
 {
     unsigned available = 0;
-    for (wxTreeListItem item = m_available_tree->GetFirstItem(); item.IsOk(); item = m_available_tree->GetNextItem(item))
+    for (wxTreeListItem item = m_available_tree->GetFirstItem(); item.IsOk();
+         item = m_available_tree->GetNextItem(item))
         ++available;
     if (available == 0)
         return 0;
@@ -215,8 +248,8 @@ unsigned CSettingManagerDlg::AddSettingsToGroup(wxPoint point)
 }
 
 // The new item stands where the group put the entry: at the end of the top level for the
-// root or a top-level setting, at the end of a category item, or just before a setting
-// inside a category.
+// root or a top-level setting, or just before a setting inside a category. Given to a
+// category item, it goes at the end of that item and the entry follows it.
 void CSettingManagerDlg::InsertGroupItem(const wxTreeItemId& target, const wxString& name, const wxString& path,
                                          const wxString& category)
 {
@@ -228,7 +261,8 @@ void CSettingManagerDlg::InsertGroupItem(const wxTreeItemId& target, const wxStr
         return;
     }
     if (target_data->m_path.empty()) {
-        m_group_tree->AppendItem(target, name, -1, -1, data);
+        const wxTreeItemId added = m_group_tree->AppendItem(target, name, -1, -1, data);
+        PlaceAddedEntryAsShown(m_group_tree, added, m_group.GetSettings());
         m_group_tree->Expand(target);
         return;
     }
@@ -267,8 +301,7 @@ void CSettingManagerDlg::MoveSetting(bool up)
     CSettingTreeItemData* data = GroupItemData(m_group_tree, item);
     if (!data)
         return;
-    const wxTreeItemId neighbour =
-        up ? m_group_tree->GetPrevSibling(item) : m_group_tree->GetNextSibling(item);
+    const wxTreeItemId neighbour = up ? m_group_tree->GetPrevSibling(item) : m_group_tree->GetNextSibling(item);
     CSettingTreeItemData* other = GroupItemData(m_group_tree, neighbour);
     if (!other)
         return;
