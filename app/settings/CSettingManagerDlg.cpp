@@ -98,6 +98,9 @@ bool CSettingManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxString&
     m_device_check = nullptr;
     m_category_count = 1;
     m_modified = false;
+    // A group file named without a usable path is looked for where the Settings menu
+    // looks for it.
+    m_group.SetAppSupportFolder(wxGetApp().GetAppSupportFolder());
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
@@ -255,7 +258,11 @@ void CSettingManagerDlg::AddFolderItems(wxTreeListItem parent, const wxString& f
     const auto entries = ListLibraryFolder(folder, opened);
     if (!opened)
         return;
-    const wxTreeListItem item = m_available_tree->AppendItem(parent, wxFileName(folder).GetName(), -1, -1,
+    // A folder named with a closing separator still shows its own name.
+    wxString named = folder;
+    while (named.length() > 1 && named.EndsWith(wxFileName::GetPathSeparator()))
+        named.RemoveLast();
+    const wxTreeListItem item = m_available_tree->AppendItem(parent, wxFileName(named).GetName(), -1, -1,
                                                              new CSettingTreeItemData(wxString(), wxString()));
     for (const auto& entry : entries) {
         const wxString path = folder + wxFileName::GetPathSeparator() + entry.first;

@@ -359,6 +359,10 @@ TEST(SettingManagerDlg, FoldersAreAddedToAndRemovedFromTheLibrary)
     wxTEST_DIALOG(manager.Click(ID_SETMAN_ADD_FOLDER), ChooseFolder(week));
     EXPECT_EQ(AvailableLines(manager), (std::vector<std::string>{"Week1", "  Lab3_XY 4", "  XY_Lab4 4"}));
     wxTEST_DIALOG(manager.Click(ID_SETMAN_ADD_FOLDER), ChooseFolder(library.lib));
+    // A folder named with a closing separator shows its own name.
+    manager.dlg->AddPathToTree(manager.Available().GetRootItem(), week + "/");
+    const std::vector<std::string> listed = AvailableLines(manager);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "Week1"), 2);
     DialogRecord choices;
     wxTEST_DIALOG(manager.Click(ID_SETMAN_REMOVE_FOLDER), ExpectChoice(&choices, 0));
     EXPECT_EQ(choices.captions, std::vector<wxString>{"Settings Library Manager Dialog"});
