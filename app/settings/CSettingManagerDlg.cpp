@@ -327,7 +327,10 @@ void CSettingManagerDlg::OnSaveSetting(wxCommandEvent&)
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (chooser.ShowModal() != wxID_OK)
         return;
+    // A choice without a file name would put a hidden ".zvoset" wherever the chooser stood.
     wxFileName path(chooser.GetPath());
+    if (path.GetName().empty())
+        return;
     path.SetExt(wxT("zvoset"));
     const int result = wxGetApp().GetDocument()->SaveFile(path.GetFullPath(), true, false);
     if (result != 0)

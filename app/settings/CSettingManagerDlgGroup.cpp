@@ -136,7 +136,10 @@ void CSettingManagerDlg::OnSaveGroup(wxCommandEvent&)
                          _("Settings Group(*.zvogrp)|*.zvogrp"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (chooser.ShowModal() != wxID_OK)
         return;
+    // A choice without a file name would put a hidden ".zvogrp" wherever the chooser stood.
     wxFileName path(chooser.GetPath());
+    if (path.GetName().empty())
+        return;
     path.SetExt(wxT("zvogrp"));
     const int result = m_group.WriteFile(path.GetFullPath(), true);
     SyncRootCategories();

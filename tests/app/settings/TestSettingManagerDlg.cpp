@@ -681,6 +681,15 @@ TEST(SettingManagerDlg, FilesThatCannotBeWrittenAreReportedInTheProgramsWords)
     if (!read_only)
         GTEST_SKIP() << why_not;
 
+    // A choice without a file name writes nothing, in the working folder neither.
+    {
+        zvotest::ScopedWorkingFolder here(library.root.Path());
+        wxTEST_DIALOG(manager.Click(ID_SETMAN_SAVE_GROUP), ChooseFile(wxString()));
+        wxTEST_DIALOG(manager.Click(ID_SETMAN_SAVE_SETTING), ChooseFile(wxString()));
+        EXPECT_FALSE(wxFileName::FileExists(library.root.File(".zvogrp")));
+        EXPECT_FALSE(wxFileName::FileExists(library.root.File(".zvoset")));
+        EXPECT_TRUE(manager.dlg->IsModified());
+    }
     DialogRecord boxes;
     wxTEST_DIALOG(manager.Click(ID_SETMAN_SAVE_GROUP), ChooseFile(locked + "/g.zvogrp"), ExpectBox(&boxes, wxOK));
     EXPECT_TRUE(manager.dlg->IsModified());
