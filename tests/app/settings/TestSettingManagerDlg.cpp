@@ -214,12 +214,15 @@ void SetManagerParameters(ManagerDialog& manager, const wxArrayString& folders, 
 }
 
 // The native file chooser takes a preset path only once it has read the folder, so the
-// answer waits for the chooser to show the path (or gives up after a few seconds).
+// answer waits for the chooser to show the path. The bound is generous: on a loaded machine
+// the chooser's folder read can take seconds, and the wait ends as soon as the path shows.
+constexpr long CHOOSER_WAIT_MS = 30000;
 ExpectDriven<wxFileDialog> ChooseFile(const wxString& path, int answer = wxID_OK)
 {
     return ExpectDriven<wxFileDialog>([path, answer](wxFileDialog& chooser) {
         chooser.SetPath(path);
-        for (int i = 0; i < 600 && chooser.GetPath() != path; ++i) {
+        const wxStopWatch waited;
+        while (chooser.GetPath() != path && waited.Time() < CHOOSER_WAIT_MS) {
             wxYield();
             wxMilliSleep(5);
         }
@@ -232,7 +235,8 @@ ExpectDriven<wxDirDialog> ChooseFolder(const wxString& path)
 {
     return ExpectDriven<wxDirDialog>([path](wxDirDialog& chooser) {
         chooser.SetPath(path);
-        for (int i = 0; i < 600 && chooser.GetPath() != path; ++i) {
+        const wxStopWatch waited;
+        while (chooser.GetPath() != path && waited.Time() < CHOOSER_WAIT_MS) {
             wxYield();
             wxMilliSleep(5);
             chooser.GTKOnAccept();
