@@ -76,6 +76,22 @@ public:
     // first, keeping the order within each, and numbers the entries.
     void SortSettingsVector();
 
+    // ---- Editing (CSettingGroupEdit.cpp).
+    // Adds the settings file path under category, before the entry of that category whose
+    // path is beforePath, else at the end of the group. A root category becomes the next
+    // numbered root category, handed back through category. Always 0.
+    int AddSetting(wxString& category, wxString path, wxString beforePath);
+    // With an empty path, deletes every entry of category (true); otherwise the first entry
+    // of category with that path, any root entry matching a root category (false when
+    // none matched).
+    bool DeleteSettings(wxString category, wxString path);
+    // Moves the setting path of category one place up or down within its category (1; 0
+    // when it would leave the category or is the last entry of the group), or, for a
+    // category node (empty path) or a root entry or neighbour, puts the whole block of
+    // category before (up) or behind (down) the block of neighbourCategory (2). No entry
+    // is ever lost or doubled.
+    int MoveSettings(wxString neighbourCategory, wxString category, wxString path, bool up);
+
     // ---- The group shown (CSettingGroupMenu.cpp).
     // A new menu, owned by the caller: "Load Group...", "Manage Settings...",
     // "Default Setting" and a separator, then the group's settings, one submenu per run of
