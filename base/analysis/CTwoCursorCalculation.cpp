@@ -111,44 +111,55 @@ bool CTwoCursorCalculation::Run(long start, long end, const std::vector<double>&
 }
 
 // d(i) = (S(i) - S(i-3)) * r / 9 with S(i) the sum of three points ending at i, the points
-// before 0 equal to point 0. Kept as a running sum so that a long buffer costs one pass.
-std::vector<float> CTwoCursorCalculation::SlopesFromStart() const
+// before 0 equal to point 0. Over a contiguous copy, so that a long buffer costs one
+// tight pass.
+std::vector<float> CTwoCursorCalculation::SlopesFromStart(const std::vector<float>& x) const
 {
-    std::vector<float> d(static_cast<size_t>(m_count), 0.0f);
-    if (m_count == 0)
-        return d;
+    const size_t n = x.size();
+    std::vector<float> d(n, 0.0f);
     const float scale = m_rate / 9.0f;
-    const float first = m_data[0];
-    float window[6] = {first, first, first, first, first, first}; // x(i-5) .. x(i)
-    long i = 0;
-    for (auto it = m_data.begin(); i < m_count; ++it, ++i) {
-        std::copy(window + 1, window + 6, window);
-        window[5] = *it;
-        const float recent = window[3] + window[4] + window[5];
-        const float older = window[0] + window[1] + window[2];
-        d[static_cast<size_t>(i)] = (recent - older) * scale;
-    }
+    auto at = [&x](size_t i, size_t back) { return i >= back ? x[i - back] : x[0]; };
+    const size_t edge = std::min<size_t>(n, 5);
+    for (size_t i = 0; i < edge; ++i)
+        d[i] = ((at(i, 2) + at(i, 1) + x[i]) - (at(i, 5) + at(i, 4) + at(i, 3))) * scale;
+    const float* v = x.data();
+    for (size_t i = edge; i < n; ++i)
+        d[i] = ((v[i - 2] + v[i - 1] + v[i]) - (v[i - 5] + v[i - 4] + v[i - 3])) * scale;
     return d;
 }
 
 bool CTwoCursorCalculation::Spirometry(long start, long end)
 {
-    const std::vector<float> d = SlopesFromStart();
+    const std::vector<float> values(m_data.begin(), m_data.begin() + m_count);
+    const std::vector<float> d = SlopesFromStart(values);
     auto slope = [&d](long i) { return i >= 0 && static_cast<size_t>(i) < d.size() ? d[static_cast<size_t>(i)] : 0; };
-    float maximum = X(start);
-    float minimum = X(start);
+    auto vol = [&values](long i) {
+        return i >= 0 && static_cast<size_t>(i) < values.size() ? values[static_cast<size_t>(i)] : 0.0f;
+    };
+    float maximum = vol(start);
+    float minimum = vol(start);
     long imax = start;
     float most = 0;
     float least = 0;
-    for (long i = start; i < end; ++i) {
-        const float v = X(i);
+    const long inside = std::min(end, m_count);
+    for (long i = std::max(start, 0L); i < inside; ++i) {
+        const float v = values[static_cast<size_t>(i)];
+        const float di = d[static_cast<size_t>(i)];
         if (v > maximum) {
             maximum = v;
             imax = i;
         }
         minimum = std::min(minimum, v);
-        most = std::max(most, slope(i));
-        least = std::min(least, slope(i));
+        most = std::max(most, di);
+        least = std::min(least, di);
+    }
+    // Points beyond those held read as 0, and so does their slope.
+    if (end > inside) {
+        minimum = std::min(minimum, 0.0f);
+        if (0.0f > maximum) {
+            maximum = 0;
+            imax = inside;
+        }
     }
     if (imax <= start)
         return false;
@@ -164,15 +175,15 @@ bool CTwoCursorCalculation::Spirometry(long start, long end)
         return false;
     long trough = k;
     for (long i = k; i < imax; ++i)
-        if (X(i) < X(trough))
+        if (vol(i) < vol(trough))
             trough = i;
     long peak = k;
     for (long i = start; i < trough; ++i)
-        if (X(i) > X(peak))
+        if (vol(i) > vol(peak))
             peak = i;
-    const double tv = static_cast<double>(X(peak)) - X(trough);
-    const double irv = static_cast<double>(maximum) - X(peak);
-    const double erv = static_cast<double>(X(trough)) - minimum;
+    const double tv = static_cast<double>(vol(peak)) - vol(trough);
+    const double irv = static_cast<double>(maximum) - vol(peak);
+    const double erv = static_cast<double>(vol(trough)) - minimum;
     SetNumber(0, tv);
     SetNumber(1, irv);
     SetNumber(2, erv);
@@ -182,9 +193,9 @@ bool CTwoCursorCalculation::Spirometry(long start, long end)
     m_texts[3] = m_texts[4] = TWO_CURSOR_NO_VALUE;
     m_values[3] = m_values[4] = 0;
     if (one_second < m_count)
-        SetNumber(3, static_cast<double>(maximum) - X(one_second));
+        SetNumber(3, static_cast<double>(maximum) - vol(one_second));
     if (three_seconds < m_count)
-        SetNumber(4, static_cast<double>(maximum) - X(three_seconds));
+        SetNumber(4, static_cast<double>(maximum) - vol(three_seconds));
     SetNumber(5, static_cast<double>(maximum) - minimum);
     SetNumber(6, least);
     SetNumber(7, most);
@@ -280,7 +291,9 @@ bool CTwoCursorCalculation::Ecg(long start, long end)
 
 bool CTwoCursorCalculation::BloodPressure(long start, long end)
 {
-    const std::deque<float>& D = m_data;
+    // Contiguous copies let the engine's array forms run over a long buffer in tight loops.
+    const std::vector<float> D(m_data.begin(), m_data.begin() + m_count);
+    const int n_points = static_cast<int>(m_count);
     // Slopes, extremes and the mean of the region in double precision, the points before
     // start counted as equal to it.
     const double first = X(start);
@@ -293,10 +306,15 @@ bool CTwoCursorCalculation::BloodPressure(long start, long end)
     long im = start;
     double sum = 0;
     long n = 0;
+    const double scale = m_rate / 9.0;
     for (long i = start; i < end; ++i) {
-        std::copy(window + 1, window + 6, window);
-        window[5] = X(i);
-        const double d = ((window[3] + window[4] + window[5]) - (window[0] + window[1] + window[2])) * m_rate / 9.0;
+        window[0] = window[1];
+        window[1] = window[2];
+        window[2] = window[3];
+        window[3] = window[4];
+        window[4] = window[5];
+        window[5] = i >= 0 && i < m_count ? D[static_cast<size_t>(i)] : 0.0f;
+        const double d = ((window[3] + window[4] + window[5]) - (window[0] + window[1] + window[2])) * scale;
         if (d > most) {
             most = d;
             id = i;
@@ -312,12 +330,15 @@ bool CTwoCursorCalculation::BloodPressure(long start, long end)
         sum += window[5];
         ++n;
     }
-    std::deque<float> E(static_cast<size_t>(m_count) + 10, 0.0f);
-    CAutoMarkCalculation::CalcLVEDPData(D, E, static_cast<int>(m_count), 0);
+    // The end-diastolic transform over the points held, never the final one.
+    std::vector<float> E(static_cast<size_t>(m_count) + 10, 0.0f);
+    if (n_points > 1)
+        CAutoMarkCalculation::CalcLVEDPData(D.data(), E.data(), n_points - 1);
     const float hi = static_cast<float>(first + 0.7 * (maximum - first));
     const float lo = static_cast<float>(first + 0.5 * (maximum - first));
     std::vector<int> mins;
-    CAutoMarkCalculation::FindMinIndices(D, D, mins, static_cast<int>(m_count), hi, lo, 0, static_cast<int>(m_count));
+    if (n_points > 0)
+        CAutoMarkCalculation::FindMinIndices(D.data(), D.data(), mins, n_points, hi, lo, 0, n_points);
     long m0 = -1;
     long m1 = -1;
     for (size_t k = 0; k + 1 < mins.size(); ++k)
@@ -327,13 +348,17 @@ bool CTwoCursorCalculation::BloodPressure(long start, long end)
         }
     if (m0 < 0)
         return false;
+    const long e_size = static_cast<long>(E.size());
     auto e = [&E](long i) { return i >= 0 && static_cast<size_t>(i) < E.size() ? E[static_cast<size_t>(i)] : 0.0f; };
-    const long lv = static_cast<long>(CAutoMarkCalculation::FindMaxIndex(m0, im, E));
-    const long lv2 = static_cast<long>(CAutoMarkCalculation::FindMaxIndex(m1, end, E));
+    auto max_e = [&E, e_size](long from, long to) {
+        return static_cast<long>(CAutoMarkCalculation::FindMaxIndex(from, std::min(to, e_size), E.data()));
+    };
+    const long lv = max_e(m0, im);
+    const long lv2 = max_e(m1, end);
     long g = m1;
     while (im < g && e(g) > 0)
         --g;
-    const long nt = static_cast<long>(CAutoMarkCalculation::FindMaxIndex(im, g, E));
+    const long nt = max_e(im, g);
     const double rate = m_rate;
     auto at = [rate](long i) { return i / rate; };
     SetNumber(0, X(lv));
@@ -366,9 +391,11 @@ bool CTwoCursorCalculation::BloodPressure(long start, long end)
 
 bool CTwoCursorCalculation::Peak(long start, long end, const std::vector<double>& setup)
 {
-    std::deque<float> window;
-    for (long i = start; i < end; ++i)
-        window.push_back(X(i));
+    const long first = std::clamp(start, 0L, m_count);
+    const long last = std::clamp(end, first, m_count);
+    std::deque<float> window(m_data.begin() + first, m_data.begin() + last);
+    window.insert(window.begin(), static_cast<size_t>(std::max(0L, std::min(end, 0L) - start)), 0.0f);
+    window.resize(static_cast<size_t>(std::max(0L, end - start)), 0.0f);
     const CZvoPeakParameters peak(window, static_cast<int>(end - start), &setup, m_rate, 0);
     const double r = m_rate;
     SetNumber(0, peak.m_max_amplitude);

@@ -65,8 +65,8 @@ private:
     float X(long i) const { return i >= 0 && i < m_count ? m_data[static_cast<size_t>(i)] : 0.0f; }
     void SetNumber(int j, double value);
     void SetClock(int j, long point, double value);
-    // The smoothed slope at every point held, the pass starting at point 0.
-    std::vector<float> SlopesFromStart() const;
+    // The smoothed slope at every point of x, the pass starting at point 0.
+    std::vector<float> SlopesFromStart(const std::vector<float>& x) const;
     bool EcgLandmarks(long start, long end, long* points) const;
 
     // The values beyond count cut off, when the buffer holds more than count.
