@@ -95,14 +95,21 @@ double PictureBeat(double p)
            bump(0.6, 0.06, 0.2);
 }
 
-void DrawEcg(wxDC& dc, const wxSize& size)
+// Three periods of a shape given as a y fraction at the phase from 0 to 1; the area drawn.
+wxRect PictureThreePeriods(wxDC& dc, const wxSize& size, double (*shape)(double))
 {
     std::vector<double> y;
     const int n = 600;
     for (int i = 0; i < n; ++i)
-        y.push_back(PictureBeat(std::fmod(3.0 * i / n, 1.0)));
+        y.push_back(shape(std::fmod(3.0 * i / n, 1.0)));
     const wxRect area(10, 10, size.x - 20, size.y - 20);
     PictureTrace(dc, y, area);
+    return area;
+}
+
+void DrawEcg(wxDC& dc, const wxSize& size)
+{
+    const wxRect area = PictureThreePeriods(dc, size, PictureBeat);
     const double beat = area.width / 3.0;
     PictureCursor(dc, area.x + static_cast<int>(beat * 1.08), size.y, "1");
     PictureCursor(dc, area.x + static_cast<int>(beat * 1.72), size.y, "2");
@@ -125,12 +132,7 @@ double PicturePulse(double p)
 
 void DrawBloodPressure(wxDC& dc, const wxSize& size)
 {
-    std::vector<double> y;
-    const int n = 600;
-    for (int i = 0; i < n; ++i)
-        y.push_back(PicturePulse(std::fmod(3.0 * i / n, 1.0)));
-    const wxRect area(10, 10, size.x - 20, size.y - 20);
-    PictureTrace(dc, y, area);
+    const wxRect area = PictureThreePeriods(dc, size, PicturePulse);
     const double pulse = area.width / 3.0;
     PictureCursor(dc, area.x + static_cast<int>(pulse), size.y, "1");
     PictureCursor(dc, area.x + static_cast<int>(2 * pulse), size.y, "2");
