@@ -114,12 +114,28 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
     StrokeWith(gc, path, ChartPen(colour, width));
 }
 
-ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h)
+namespace {
+
+// The kept points of a display buffer: through the summary when it has one and the trace
+// is reduced.
+const std::vector<int64_t>& PickDisplayPoints(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n,
+                                              double w, CTraceExtremesSummary* summary)
+{
+    if (!summary || !CTraceVertexPicker::Reduces(n, w))
+        return picker.Pick(channel.GetDisplayData(), n, w);
+    summary->Summarize(channel.GetDisplayData(), channel.GetDisplayStamp());
+    return picker.Pick(*summary, n, w);
+}
+
+} // namespace
+
+ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h,
+                                CTraceExtremesSummary* summary)
 {
     ChartTraceVertices trace;
     trace.points.emplace_back(0, ChartY(h, channel.GetScaledDataForGraph(0)));
     trace.dense = CTraceVertexPicker::Reduces(n, w);
-    for (const int64_t k : picker.Pick(channel.GetDisplayData(), n, w)) {
+    for (const int64_t k : PickDisplayPoints(channel, picker, n, w, summary)) {
         const int j = static_cast<int>(k);
         trace.points.emplace_back(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(j)));
     }
@@ -127,14 +143,14 @@ ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPick
 }
 
 ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVertexPicker& picker, int n, double w,
-                                      double h, double ymax, double ymin)
+                                      double h, double ymax, double ymin, CTraceExtremesSummary* summary)
 {
     const double span = ymax - ymin;
     const auto y = [&](int j) { return ChartY(h, (second.GetRawData(j) - ymin) / span); };
     ChartTraceVertices trace;
     trace.points.emplace_back(0, y(0));
     trace.dense = CTraceVertexPicker::Reduces(n, w);
-    for (const int64_t k : picker.Pick(second.GetDisplayData(), n, w))
+    for (const int64_t k : PickDisplayPoints(second, picker, n, w, summary))
         trace.points.emplace_back(PointX(k, n, w), y(static_cast<int>(k)));
     return trace;
 }

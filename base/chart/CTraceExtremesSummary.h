@@ -1,0 +1,93 @@
+// The lowest and highest value of a trace's values, kept per block at several levels, so
+// that a dense trace's columns find their extremes without reading every value.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+// Level 0 holds per block of BLOCK values (positions b × BLOCK onwards) their lowest and
+// highest number; each higher level holds the same per FANOUT blocks of the level below,
+// up to a level of one block. The extremes of a range of positions are read from the
+// largest whole blocks inside it and from the values at its ends, left to right, so they
+// and the first position of each are exactly what a walk through every value finds.
+//
+// A summary reads its values in place through the rings' atomic access: the same summary
+// serves a channel's stored display values (Summarize, made once per change of the values)
+// and a live ring that the recording worker writes meanwhile (Follow, which summarizes
+// the blocks that entered the window since the last one). It costs 8 bytes per BLOCK
+// values at level 0 and FANOUT − 1 times less at each level above: with 32 and 8, 1/14 of
+// the values' own memory. Values that are not numbers are never a lowest or highest.
+class CTraceExtremesSummary
+{
+public:
+    static constexpr int64_t BLOCK = 32;
+    static constexpr int64_t FANOUT = 8;
+
+    // A range's lowest and highest number and the first position of each; positions -1
+    // while the range holds no number.
+    struct Extremes
+    {
+        float lowest = 0.0f;
+        int64_t lowest_at = -1;
+        float highest = 0.0f;
+        int64_t highest_at = -1;
+    };
+
+    // Summarizes values[0 … size) anew, unless it summarizes these values under this stamp
+    // already (a stamp names one state of the values and is never given to another).
+    void Summarize(const std::deque<float>& values, uint64_t stamp);
+
+    // Follows a ring of held values whose binding the stamp names: from now on the window
+    // of points positions from start on is read, wrapping to position 0 at wrap (the
+    // ring's size; positions from held on are not read). The
+    // blocks of the window not wholly inside the window followed before are summarized
+    // anew: a value enters the window once it is written and stays until it leaves.
+    // Another ring, size or stamp starts the summary afresh.
+    void Follow(const std::deque<float>& ring, int64_t held, uint64_t stamp, int64_t start, int64_t points,
+                int64_t wrap);
+
+    // Forgets the values (a later Summarize or Follow starts afresh).
+    void Clear();
+
+    // The extremes of positions from … to − 1 (clipped to the values held).
+    Extremes Find(int64_t from, int64_t to) const;
+    // The extremes of positions from … to − 1 merged into those of an earlier range: a
+    // value replaces the earlier one only when it is lower (higher).
+    void Merge(int64_t from, int64_t to, Extremes& into) const;
+
+    int64_t Size() const { return m_size; }
+    // Bytes held for the blocks.
+    size_t MemoryBytes() const;
+
+private:
+    // A candidate extreme: a value at a position, or the first such value inside a block.
+    struct Candidate
+    {
+        int level = -1;
+        int64_t index = -1;
+    };
+
+    void Bind(const std::deque<float>* values, int64_t size, uint64_t stamp);
+    // Summarizes every block that holds one of positions from … to − 1, and the blocks
+    // above them.
+    void Refresh(int64_t from, int64_t to);
+    void RefreshLevel(int level, int64_t first, int64_t last);
+    float Value(int64_t position) const;
+    // The first position in the block whose value equals the block's lowest (highest).
+    int64_t Locate(Candidate candidate, bool lowest, float value) const;
+    void WalkValues(int64_t from, int64_t to, Extremes& into) const;
+    static bool HasNumber(float lowest, float highest) { return lowest <= highest; }
+
+    const std::deque<float>* m_values = nullptr;
+    int64_t m_size = 0;
+    uint64_t m_stamp = 0;
+    bool m_bound = false;
+    // Per level the blocks' lowest and highest (+inf and −inf where a block holds no
+    // number).
+    std::vector<std::vector<float>> m_lowest;
+    std::vector<std::vector<float>> m_highest;
+    // The window followed last: up to two ranges of ring positions [first, second).
+    std::vector<std::pair<int64_t, int64_t>> m_followed;
+};
