@@ -44,7 +44,11 @@ void CTraceExtremesSummary::Clear()
     m_bound = false;
     m_lowest.clear();
     m_highest.clear();
+    m_lowest_at.clear();
+    m_highest_at.clear();
     m_followed.clear();
+    m_following = false;
+    m_wrap = 0;
 }
 
 void CTraceExtremesSummary::Bind(const std::deque<float>* values, int64_t size, uint64_t stamp)
@@ -54,22 +58,25 @@ void CTraceExtremesSummary::Bind(const std::deque<float>* values, int64_t size, 
     m_stamp = stamp;
     m_bound = true;
     m_followed.clear();
+    m_following = false;
     m_lowest.clear();
     m_highest.clear();
-    int64_t blocks = (m_size + BLOCK - 1) / BLOCK;
+    int64_t blocks = (m_size + BLOCK - 1) >> BLOCK_SHIFT;
+    m_lowest_at.assign(static_cast<size_t>(blocks), 0);
+    m_highest_at.assign(static_cast<size_t>(blocks), 0);
     while (blocks > 0) {
         m_lowest.emplace_back(static_cast<size_t>(blocks), SUMMARY_NO_LOWEST);
         m_highest.emplace_back(static_cast<size_t>(blocks), SUMMARY_NO_HIGHEST);
         if (blocks == 1)
             break;
-        blocks = (blocks + FANOUT - 1) / FANOUT;
+        blocks = (blocks + FANOUT - 1) >> FANOUT_SHIFT;
     }
 }
 
 void CTraceExtremesSummary::Summarize(const std::deque<float>& values, uint64_t stamp)
 {
     const int64_t size = static_cast<int64_t>(values.size());
-    if (m_bound && m_values == &values && m_size == size && m_stamp == stamp && m_followed.empty())
+    if (m_bound && m_values == &values && m_size == size && m_stamp == stamp && !m_following)
         return;
     Bind(&values, size, stamp);
     Refresh(0, m_size);
@@ -79,25 +86,45 @@ void CTraceExtremesSummary::Follow(const std::deque<float>& ring, int64_t held, 
                                    int64_t points, int64_t wrap)
 {
     held = std::min<int64_t>(held, static_cast<int64_t>(ring.size()));
-    if (!m_bound || m_values != &ring || m_size != held || m_stamp != stamp)
+    if (!m_bound || m_values != &ring || m_size != held || m_stamp != stamp || m_wrap != wrap)
         Bind(&ring, held, stamp);
-    std::vector<SummaryRange> window;
-    const auto add = [&](int64_t first, int64_t end) {
-        first = std::max<int64_t>(first, 0);
-        end = std::min(end, m_size);
-        if (first < end)
-            window.emplace_back(first, end);
+    m_wrap = wrap;
+    if (wrap <= 0)
+        return;
+    // The ranges of ring positions from first on for count positions, wrapping at wrap.
+    const auto ranges = [&](int64_t first, int64_t count) {
+        std::vector<SummaryRange> into;
+        const auto add = [&](int64_t a, int64_t b) {
+            a = std::max<int64_t>(a, 0);
+            b = std::min(b, m_size);
+            if (a < b)
+                into.emplace_back(a, b);
+        };
+        add(first, std::min(first + count, wrap));
+        if (first + count > wrap)
+            add(0, std::min(first + count - wrap, wrap));
+        return into;
     };
-    add(start, std::min(start + points, wrap));
-    if (start + points > wrap)
-        add(0, std::min(start + points - wrap, wrap));
+    const std::vector<SummaryRange> window = ranges(start, points);
+    const int64_t end = (start + points) % wrap;
+    // The samples new since the last window: from its end up to this one's. The rest of
+    // the window are samples it held already, unless the window jumped by a window or more.
+    std::vector<SummaryRange> kept;
+    if (m_following) {
+        const int64_t added = ((end - m_followed_end) % wrap + wrap) % wrap;
+        if (added < points) {
+            const std::vector<SummaryRange> fresh = ranges(m_followed_end, added);
+            for (const SummaryRange& range : m_followed)
+                for (const SummaryRange& part : SummaryRangeOutside(range, fresh))
+                    kept.push_back(part);
+        }
+    }
     for (const SummaryRange& range : window)
-        for (const SummaryRange& part : SummaryRangeOutside(range, m_followed))
+        for (const SummaryRange& part : SummaryRangeOutside(range, kept))
             Refresh(part.first, part.second);
-    // Marked as followed even when empty, so that Summarize starts afresh.
-    if (window.empty())
-        window.emplace_back(0, 0);
     m_followed = window;
+    m_followed_end = end;
+    m_following = true;
 }
 
 size_t CTraceExtremesSummary::MemoryBytes() const
@@ -105,12 +132,7 @@ size_t CTraceExtremesSummary::MemoryBytes() const
     size_t bytes = 0;
     for (size_t l = 0; l < m_lowest.size(); ++l)
         bytes += (m_lowest[l].size() + m_highest[l].size()) * sizeof(float);
-    return bytes;
-}
-
-float CTraceExtremesSummary::Value(int64_t position) const
-{
-    return COnlineRingAccess::Load((*m_values)[static_cast<size_t>(position)]);
+    return bytes + m_lowest_at.size() + m_highest_at.size();
 }
 
 void CTraceExtremesSummary::Refresh(int64_t from, int64_t to)
@@ -119,27 +141,38 @@ void CTraceExtremesSummary::Refresh(int64_t from, int64_t to)
     to = std::min(to, m_size);
     if (from >= to || m_lowest.empty())
         return;
-    int64_t first = from / BLOCK;
-    int64_t last = (to - 1) / BLOCK;
+    int64_t first = from >> BLOCK_SHIFT;
+    int64_t last = (to - 1) >> BLOCK_SHIFT;
     std::vector<float>& lowest = m_lowest[0];
     std::vector<float>& highest = m_highest[0];
     auto value = m_values->begin() + static_cast<std::ptrdiff_t>(first * BLOCK);
     for (int64_t b = first; b <= last; ++b) {
         float lo = SUMMARY_NO_LOWEST;
         float hi = SUMMARY_NO_HIGHEST;
-        const int64_t end = std::min(m_size, (b + 1) * BLOCK);
-        for (int64_t p = b * BLOCK; p < end; ++p, ++value) {
+        int lo_at = -1;
+        int hi_at = -1;
+        const int length = static_cast<int>(std::min(m_size, (b + 1) * BLOCK) - b * BLOCK);
+        for (int i = 0; i < length; ++i, ++value) {
             const float v = COnlineRingAccess::Load(*value);
             // Comparisons with a value that is not a number are false.
-            lo = v < lo ? v : lo;
-            hi = v > hi ? v : hi;
+            if (v < lo || (lo_at < 0 && v == lo)) {
+                lo = v;
+                lo_at = i;
+            }
+            if (v > hi || (hi_at < 0 && v == hi)) {
+                hi = v;
+                hi_at = i;
+            }
         }
-        lowest[static_cast<size_t>(b)] = lo;
-        highest[static_cast<size_t>(b)] = hi;
+        const size_t at = static_cast<size_t>(b);
+        lowest[at] = lo;
+        highest[at] = hi;
+        m_lowest_at[at] = static_cast<uint8_t>(std::max(lo_at, 0));
+        m_highest_at[at] = static_cast<uint8_t>(std::max(hi_at, 0));
     }
     for (int level = 1; level < static_cast<int>(m_lowest.size()); ++level) {
-        first /= FANOUT;
-        last /= FANOUT;
+        first >>= FANOUT_SHIFT;
+        last >>= FANOUT_SHIFT;
         RefreshLevel(level, first, last);
     }
 }
@@ -152,8 +185,8 @@ void CTraceExtremesSummary::RefreshLevel(int level, int64_t first, int64_t last)
     for (int64_t b = first; b <= last; ++b) {
         float lo = SUMMARY_NO_LOWEST;
         float hi = SUMMARY_NO_HIGHEST;
-        const int64_t end = std::min(below, (b + 1) * FANOUT);
-        for (int64_t c = b * FANOUT; c < end; ++c) {
+        const int64_t end = std::min(below, (b + 1) << FANOUT_SHIFT);
+        for (int64_t c = b << FANOUT_SHIFT; c < end; ++c) {
             const size_t i = static_cast<size_t>(c);
             if (!HasNumber(below_lowest[i], below_highest[i]))
                 continue;
@@ -174,8 +207,9 @@ CTraceExtremesSummary::Extremes CTraceExtremesSummary::Find(int64_t from, int64_
 
 void CTraceExtremesSummary::WalkValues(int64_t from, int64_t to, Extremes& into) const
 {
-    for (int64_t p = from; p < to; ++p) {
-        const float v = Value(p);
+    auto value = m_values->begin() + static_cast<std::ptrdiff_t>(from);
+    for (int64_t p = from; p < to; ++p, ++value) {
+        const float v = COnlineRingAccess::Load(*value);
         if (std::isnan(v))
             continue;
         if (into.lowest_at < 0 || v < into.lowest) {
@@ -189,37 +223,55 @@ void CTraceExtremesSummary::WalkValues(int64_t from, int64_t to, Extremes& into)
     }
 }
 
+// Whether a candidate replaces the extreme found so far: one that comes earlier wins a tie.
+bool CTraceExtremesSummary::Beats(float value, bool lowest, bool earlier, int64_t found_at, float found)
+{
+    if (found_at < 0)
+        return true;
+    if (lowest)
+        return earlier ? value <= found : value < found;
+    return earlier ? value >= found : value > found;
+}
+
 void CTraceExtremesSummary::Merge(int64_t from, int64_t to, Extremes& into) const
 {
     from = std::max<int64_t>(from, 0);
     to = std::min(to, m_size);
     if (from >= to)
         return;
-    // The range's own extremes, left to right; a block's position is found once the walk
-    // is done, for the one block that holds each.
+    // The whole blocks inside the range first, then the parts of a block at either end:
+    // a part reads its values only where its block's extreme lies outside it and could
+    // still beat what the rest of the range holds.
+    const int64_t head_end = std::min(to, ((from + BLOCK - 1) >> BLOCK_SHIFT) << BLOCK_SHIFT);
+    const int64_t tail_start = to == m_size ? to : std::max(head_end, (to >> BLOCK_SHIFT) << BLOCK_SHIFT);
+    Extremes found = WholeBlocks(head_end, tail_start);
+    PartOfBlock(from, head_end, true, found);
+    PartOfBlock(tail_start, to, false, found);
+    if (found.lowest_at >= 0 && Beats(found.lowest, true, false, into.lowest_at, into.lowest)) {
+        into.lowest = found.lowest;
+        into.lowest_at = found.lowest_at;
+    }
+    if (found.highest_at >= 0 && Beats(found.highest, false, false, into.highest_at, into.highest)) {
+        into.highest = found.highest;
+        into.highest_at = found.highest_at;
+    }
+}
+
+CTraceExtremesSummary::Extremes CTraceExtremesSummary::WholeBlocks(int64_t from, int64_t to) const
+{
     Extremes found;
     Candidate lowest_block;
     Candidate highest_block;
     const int levels = static_cast<int>(m_lowest.size());
-    int64_t p = from;
-    while (p < to) {
-        if (p % BLOCK != 0 || std::min(p + BLOCK, m_size) > to) {
-            const int64_t end = std::min(to, (p / BLOCK + 1) * BLOCK);
-            WalkValues(p, end, found);
-            if (found.lowest_at >= p && found.lowest_at < end)
-                lowest_block = Candidate();
-            if (found.highest_at >= p && found.highest_at < end)
-                highest_block = Candidate();
-            p = end;
-            continue;
-        }
+    for (int64_t p = from; p < to;) {
         int level = 0;
         int64_t span = BLOCK;
-        while (level + 1 < levels && p % (span * FANOUT) == 0 && std::min(p + span * FANOUT, m_size) <= to) {
+        while (level + 1 < levels && (p & ((span << FANOUT_SHIFT) - 1)) == 0 &&
+               std::min(p + (span << FANOUT_SHIFT), m_size) <= to) {
             ++level;
-            span *= FANOUT;
+            span <<= FANOUT_SHIFT;
         }
-        const int64_t index = p / span;
+        const int64_t index = p >> (BLOCK_SHIFT + FANOUT_SHIFT * level);
         const float lo = m_lowest[static_cast<size_t>(level)][static_cast<size_t>(index)];
         const float hi = m_highest[static_cast<size_t>(level)][static_cast<size_t>(index)];
         if (HasNumber(lo, hi)) {
@@ -236,13 +288,46 @@ void CTraceExtremesSummary::Merge(int64_t from, int64_t to, Extremes& into) cons
         }
         p = std::min(p + span, m_size);
     }
-    if (found.lowest_at >= 0 && (into.lowest_at < 0 || found.lowest < into.lowest)) {
-        into.lowest = found.lowest;
-        into.lowest_at = lowest_block.level < 0 ? found.lowest_at : Locate(lowest_block, true, found.lowest);
+    if (found.lowest_at >= 0)
+        found.lowest_at = Locate(lowest_block, true, found.lowest);
+    if (found.highest_at >= 0)
+        found.highest_at = Locate(highest_block, false, found.highest);
+    return found;
+}
+
+void CTraceExtremesSummary::PartOfBlock(int64_t from, int64_t to, bool earlier, Extremes& found) const
+{
+    if (from >= to)
+        return;
+    const size_t block = static_cast<size_t>(from >> BLOCK_SHIFT);
+    const float lo = m_lowest[0][block];
+    const float hi = m_highest[0][block];
+    if (!HasNumber(lo, hi))
+        return;
+    const int64_t start = static_cast<int64_t>(block) << BLOCK_SHIFT;
+    const int64_t lo_at = start + m_lowest_at[block];
+    const int64_t hi_at = start + m_highest_at[block];
+    const bool lo_inside = lo_at >= from && lo_at < to;
+    const bool hi_inside = hi_at >= from && hi_at < to;
+    // The block's extreme bounds the part's: a part whose bound cannot win needs no look.
+    const bool lo_wins = Beats(lo, true, earlier, found.lowest_at, found.lowest);
+    const bool hi_wins = Beats(hi, false, earlier, found.highest_at, found.highest);
+    Extremes part;
+    if ((lo_wins && !lo_inside) || (hi_wins && !hi_inside)) {
+        WalkValues(from, to, part);
+    } else {
+        part.lowest = lo;
+        part.lowest_at = lo_inside ? lo_at : -1;
+        part.highest = hi;
+        part.highest_at = hi_inside ? hi_at : -1;
     }
-    if (found.highest_at >= 0 && (into.highest_at < 0 || found.highest > into.highest)) {
-        into.highest = found.highest;
-        into.highest_at = highest_block.level < 0 ? found.highest_at : Locate(highest_block, false, found.highest);
+    if (part.lowest_at >= 0 && Beats(part.lowest, true, earlier, found.lowest_at, found.lowest)) {
+        found.lowest = part.lowest;
+        found.lowest_at = part.lowest_at;
+    }
+    if (part.highest_at >= 0 && Beats(part.highest, false, earlier, found.highest_at, found.highest)) {
+        found.highest = part.highest;
+        found.highest_at = part.highest_at;
     }
 }
 
@@ -253,8 +338,8 @@ int64_t CTraceExtremesSummary::Locate(Candidate candidate, bool lowest, float va
     while (level > 0) {
         const std::vector<float>& below_lowest = m_lowest[static_cast<size_t>(level - 1)];
         const std::vector<float>& below_highest = m_highest[static_cast<size_t>(level - 1)];
-        const int64_t end = std::min(static_cast<int64_t>(below_lowest.size()), (index + 1) * FANOUT);
-        int64_t child = index * FANOUT;
+        const int64_t end = std::min(static_cast<int64_t>(below_lowest.size()), (index + 1) << FANOUT_SHIFT);
+        int64_t child = index << FANOUT_SHIFT;
         for (int64_t c = child; c < end; ++c) {
             const size_t i = static_cast<size_t>(c);
             if (HasNumber(below_lowest[i], below_highest[i]) &&
@@ -266,12 +351,6 @@ int64_t CTraceExtremesSummary::Locate(Candidate candidate, bool lowest, float va
         index = child;
         --level;
     }
-    const int64_t first = index * BLOCK;
-    const int64_t end = std::min(m_size, first + BLOCK);
-    for (int64_t p = first; p < end; ++p) {
-        if (Value(p) == value)
-            return p;
-    }
-    // The ring changed under a block since it was summarized: its first position stands.
-    return first;
+    const size_t block = static_cast<size_t>(index);
+    return (index << BLOCK_SHIFT) + (lowest ? m_lowest_at[block] : m_highest_at[block]);
 }

@@ -16,14 +16,17 @@
 // A summary reads its values in place through the rings' atomic access: the same summary
 // serves a channel's stored display values (Summarize, made once per change of the values)
 // and a live ring that the recording worker writes meanwhile (Follow, which summarizes
-// the blocks that entered the window since the last one). It costs 8 bytes per BLOCK
-// values at level 0 and FANOUT − 1 times less at each level above: with 32 and 8, 1/14 of
-// the values' own memory. Values that are not numbers are never a lowest or highest.
+// the blocks that entered the window since the last one). It costs 10 bytes per BLOCK
+// values at level 0 (the extremes and where in the block each first stands) and 8 bytes
+// per block above, FANOUT times fewer at each level: with 32 and 8, 1/11 of the values'
+// own memory. Values that are not numbers are never a lowest or highest.
 class CTraceExtremesSummary
 {
 public:
-    static constexpr int64_t BLOCK = 32;
-    static constexpr int64_t FANOUT = 8;
+    static constexpr int BLOCK_SHIFT = 5;
+    static constexpr int FANOUT_SHIFT = 3;
+    static constexpr int64_t BLOCK = int64_t{1} << BLOCK_SHIFT;
+    static constexpr int64_t FANOUT = int64_t{1} << FANOUT_SHIFT;
 
     // A range's lowest and highest number and the first position of each; positions -1
     // while the range holds no number.
@@ -41,10 +44,11 @@ public:
 
     // Follows a ring of held values whose binding the stamp names: from now on the window
     // of points positions from start on is read, wrapping to position 0 at wrap (the
-    // ring's size; positions from held on are not read). The
-    // blocks of the window not wholly inside the window followed before are summarized
-    // anew: a value enters the window once it is written and stays until it leaves.
-    // Another ring, size or stamp starts the summary afresh.
+    // ring's size; positions from held on are not read). A window
+    // ends at the newest sample: the blocks that hold samples new since the last window
+    // (from its end to this one's) or positions that window did not show are summarized
+    // anew; a sample written stays until it leaves the window. A jump by a window or more,
+    // another ring, size, wrap or stamp starts the summary afresh.
     void Follow(const std::deque<float>& ring, int64_t held, uint64_t stamp, int64_t start, int64_t points,
                 int64_t wrap);
 
@@ -74,10 +78,17 @@ private:
     // above them.
     void Refresh(int64_t from, int64_t to);
     void RefreshLevel(int level, int64_t first, int64_t last);
-    float Value(int64_t position) const;
-    // The first position in the block whose value equals the block's lowest (highest).
+    // The first position in the block where its lowest (highest) value stands.
     int64_t Locate(Candidate candidate, bool lowest, float value) const;
     void WalkValues(int64_t from, int64_t to, Extremes& into) const;
+    // The extremes of the whole blocks from … to − 1 (from on a block's start, to on one's
+    // start or at the end of the values).
+    Extremes WholeBlocks(int64_t from, int64_t to) const;
+    // Merges the extremes of positions from … to − 1, inside one block, into those found in
+    // the rest of the range, which the part precedes (earlier) or follows.
+    void PartOfBlock(int64_t from, int64_t to, bool earlier, Extremes& found) const;
+    static bool Beats(float value, bool lowest, bool earlier, int64_t found_at, float found);
+    static int64_t Span(int level) { return int64_t{1} << (BLOCK_SHIFT + FANOUT_SHIFT * level); }
     static bool HasNumber(float lowest, float highest) { return lowest <= highest; }
 
     const std::deque<float>* m_values = nullptr;
@@ -88,6 +99,13 @@ private:
     // number).
     std::vector<std::vector<float>> m_lowest;
     std::vector<std::vector<float>> m_highest;
-    // The window followed last: up to two ranges of ring positions [first, second).
+    // Per level-0 block where in it its lowest and highest first stand.
+    std::vector<uint8_t> m_lowest_at;
+    std::vector<uint8_t> m_highest_at;
+    // The window followed last: up to two ranges of ring positions [first, second), the
+    // position after its last sample and the ring's size it wraps at.
     std::vector<std::pair<int64_t, int64_t>> m_followed;
+    int64_t m_followed_end = 0;
+    int64_t m_wrap = 0;
+    bool m_following = false;
 };
