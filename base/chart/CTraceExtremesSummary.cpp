@@ -127,6 +127,15 @@ void CTraceExtremesSummary::Follow(const std::deque<float>& ring, int64_t held, 
     m_following = true;
 }
 
+void CTraceExtremesSummary::Prefetch(int64_t position) const
+{
+    // The values of the block before the position, and of its own block.
+    for (const int64_t p : {position - BLOCK / 2, position + BLOCK / 2}) {
+        if (p >= 0 && p < m_size)
+            __builtin_prefetch(&(*m_values)[static_cast<size_t>(p)]);
+    }
+}
+
 size_t CTraceExtremesSummary::MemoryBytes() const
 {
     size_t bytes = 0;

@@ -145,6 +145,10 @@ void CTraceVertexPicker::StartColumn()
 
 void CTraceVertexPicker::CloseColumn()
 {
+    if (m_first == m_last && m_first >= 0) {
+        m_kept.push_back(m_first);
+        return;
+    }
     Resolve(m_lowest);
     Resolve(m_highest);
     int64_t points[4] = {m_first, m_lowest.at, m_highest.at, m_last};
@@ -213,9 +217,26 @@ void CTraceVertexPicker::AddSummarized(const CTraceExtremesSummary& summary, int
         Feed(nullptr, n, false);
         return;
     }
+    // Columns ahead whose boundary values are fetched while this one is read.
+    constexpr double PREFETCH_COLUMNS = 6.0;
+    const int64_t ahead = static_cast<int64_t>(PREFETCH_COLUMNS * m_points_per_pixel);
+    int64_t fetched = first;
     while (n > 0) {
         const int64_t piece = std::min(n, m_column_end - m_index);
+        // Once per column: its interior is the one piece longer than the boundary's points.
+        if (first + ahead > fetched && piece > 1) {
+            fetched = first + ahead;
+            if (fetched < first + n)
+                summary.Prefetch(fetched);
+        }
         OpenPiece(piece);
+        // A column of one point keeps that point whatever its value.
+        if (m_first == m_last) {
+            ClosePiece(piece);
+            first += piece;
+            n -= piece;
+            continue;
+        }
         const CTraceExtremesSummary::Extremes found = summary.Find(first, first + piece);
         // Where the piece starts among the points.
         const int64_t shift = m_index - first;
