@@ -129,11 +129,8 @@ void CTraceExtremesSummary::Follow(const std::deque<float>& ring, int64_t held, 
 
 void CTraceExtremesSummary::Prefetch(int64_t position) const
 {
-    // The values of the block before the position, and of its own block.
-    for (const int64_t p : {position - BLOCK / 2, position + BLOCK / 2}) {
-        if (p >= 0 && p < m_size)
-            __builtin_prefetch(&(*m_values)[static_cast<size_t>(p)]);
-    }
+    if (position >= 0 && position < m_size)
+        __builtin_prefetch(&(*m_values)[static_cast<size_t>(position)]);
 }
 
 size_t CTraceExtremesSummary::MemoryBytes() const

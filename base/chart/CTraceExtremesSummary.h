@@ -61,9 +61,9 @@ public:
     // value replaces the earlier one only when it is lower (higher).
     void Merge(int64_t from, int64_t to, Extremes& into) const;
 
-    // Asks the processor to fetch the values around the position into its cache, ahead of
-    // a Find that reads them (a dense trace reads a few values at every column boundary,
-    // far apart in memory).
+    // Asks the processor to fetch the value at the position into its cache, ahead of a
+    // read (a dense trace reads a few values at every column boundary, far apart in
+    // memory).
     void Prefetch(int64_t position) const;
 
     int64_t Size() const { return m_size; }

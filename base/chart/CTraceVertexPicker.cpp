@@ -217,18 +217,8 @@ void CTraceVertexPicker::AddSummarized(const CTraceExtremesSummary& summary, int
         Feed(nullptr, n, false);
         return;
     }
-    // Columns ahead whose boundary values are fetched while this one is read.
-    constexpr double PREFETCH_COLUMNS = 6.0;
-    const int64_t ahead = static_cast<int64_t>(PREFETCH_COLUMNS * m_points_per_pixel);
-    int64_t fetched = first;
     while (n > 0) {
         const int64_t piece = std::min(n, m_column_end - m_index);
-        // Once per column: its interior is the one piece longer than the boundary's points.
-        if (first + ahead > fetched && piece > 1) {
-            fetched = first + ahead;
-            if (fetched < first + n)
-                summary.Prefetch(fetched);
-        }
         OpenPiece(piece);
         // A column of one point keeps that point whatever its value.
         if (m_first == m_last) {

@@ -89,7 +89,15 @@ ChartTraceVertices OnlineTrace(const OnlineTraceRing& source, const OnlineWindow
 {
     ChartTraceVertices trace;
     trace.dense = CTraceVertexPicker::Reduces(window.points, w);
-    for (const int64_t k : PickOnlineWindow(picker, source, window, w)) {
+    const std::vector<int64_t>& kept = PickOnlineWindow(picker, source, window, w);
+    trace.points.reserve(kept.size());
+    // The values of kept points a few ahead are fetched while this one is read: they lie
+    // far apart in the ring.
+    constexpr size_t ahead = 12;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i + ahead < kept.size())
+            source.summary.Prefetch(window.Position(kept[i + ahead]));
+        const int64_t k = kept[i];
         const int position = static_cast<int>(window.Position(k));
         trace.points.emplace_back(zvochart::PointX(k, window.points, w), ChartY(h, fraction(position)));
     }

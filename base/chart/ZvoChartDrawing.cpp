@@ -21,6 +21,8 @@ namespace {
 // The XY waterfall style shifts each series by this many pixels right and up.
 constexpr double WATERFALL_SHIFT = 10.0;
 constexpr float WATERFALL_TOP_HUE = 240.0f;
+// How many kept points ahead a trace's values are fetched while it builds its vertices.
+constexpr size_t VERTEX_PREFETCH = 12;
 
 } // namespace
 
@@ -135,9 +137,13 @@ ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPick
     ChartTraceVertices trace;
     trace.points.emplace_back(0, ChartY(h, channel.GetScaledDataForGraph(0)));
     trace.dense = CTraceVertexPicker::Reduces(n, w);
-    for (const int64_t k : PickDisplayPoints(channel, picker, n, w, summary)) {
-        const int j = static_cast<int>(k);
-        trace.points.emplace_back(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(j)));
+    const std::vector<int64_t>& kept = PickDisplayPoints(channel, picker, n, w, summary);
+    trace.points.reserve(kept.size() + 1);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (summary && i + VERTEX_PREFETCH < kept.size())
+            summary->Prefetch(kept[i + VERTEX_PREFETCH]);
+        const int64_t k = kept[i];
+        trace.points.emplace_back(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(static_cast<int>(k))));
     }
     return trace;
 }
