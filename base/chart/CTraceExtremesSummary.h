@@ -2,6 +2,7 @@
 // that a dense trace's columns find their extremes without reading every value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <utility>
