@@ -6,6 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr float SUMMARY_NO_LOWEST = std::numeric_limits<float>::infinity();
@@ -34,6 +38,42 @@ std::vector<SummaryRange> SummaryRangeOutside(const SummaryRange& range, const s
     return parts;
 }
 
+// The lowest and highest number among the BLOCK values; +inf and −inf when none is one.
+void SummaryBlockExtremes(const float* values, float& lowest, float& highest)
+{
+    float lo = SUMMARY_NO_LOWEST;
+    float hi = SUMMARY_NO_HIGHEST;
+    constexpr int count = static_cast<int>(CTraceExtremesSummary::BLOCK);
+#if defined(__SSE2__)
+    __m128 lo0 = _mm_set1_ps(SUMMARY_NO_LOWEST);
+    __m128 lo1 = lo0;
+    __m128 hi0 = _mm_set1_ps(SUMMARY_NO_HIGHEST);
+    __m128 hi1 = hi0;
+    for (int i = 0; i < count; i += 8) {
+        const __m128 a = _mm_loadu_ps(values + i);
+        const __m128 b = _mm_loadu_ps(values + i + 4);
+        // Where the first operand is not a number the second one is kept.
+        lo0 = _mm_min_ps(a, lo0);
+        lo1 = _mm_min_ps(b, lo1);
+        hi0 = _mm_max_ps(a, hi0);
+        hi1 = _mm_max_ps(b, hi1);
+    }
+    alignas(16) float lanes_lo[4];
+    alignas(16) float lanes_hi[4];
+    _mm_store_ps(lanes_lo, _mm_min_ps(lo0, lo1));
+    _mm_store_ps(lanes_hi, _mm_max_ps(hi0, hi1));
+    lo = std::min(std::min(lanes_lo[0], lanes_lo[1]), std::min(lanes_lo[2], lanes_lo[3]));
+    hi = std::max(std::max(lanes_hi[0], lanes_hi[1]), std::max(lanes_hi[2], lanes_hi[3]));
+#else
+    for (int i = 0; i < count; ++i) {
+        lo = values[i] < lo ? values[i] : lo;
+        hi = values[i] > hi ? values[i] : hi;
+    }
+#endif
+    lowest = lo;
+    highest = hi;
+}
+
 } // namespace
 
 void CTraceExtremesSummary::Clear()
@@ -51,9 +91,10 @@ void CTraceExtremesSummary::Clear()
     m_wrap = 0;
 }
 
-void CTraceExtremesSummary::Bind(const std::deque<float>* values, int64_t size, uint64_t stamp)
+void CTraceExtremesSummary::Bind(const std::deque<float>* values, int64_t size, uint64_t stamp, bool shared)
 {
     m_values = values;
+    m_shared = shared;
     m_size = std::max<int64_t>(size, 0);
     m_stamp = stamp;
     m_bound = true;
@@ -78,8 +119,21 @@ void CTraceExtremesSummary::Summarize(const std::deque<float>& values, uint64_t 
     const int64_t size = static_cast<int64_t>(values.size());
     if (m_bound && m_values == &values && m_size == size && m_stamp == stamp && !m_following)
         return;
-    Bind(&values, size, stamp);
+    Bind(&values, size, stamp, false);
     Refresh(0, m_size);
+}
+
+bool CTraceExtremesSummary::Offer(const std::deque<float>& values, uint64_t stamp)
+{
+    if (m_bound && m_values == &values && m_size == static_cast<int64_t>(values.size()) && m_stamp == stamp &&
+        !m_following)
+        return true;
+    if (m_offered != stamp) {
+        m_offered = stamp;
+        return false;
+    }
+    Summarize(values, stamp);
+    return true;
 }
 
 void CTraceExtremesSummary::Follow(const std::deque<float>& ring, int64_t held, uint64_t stamp, int64_t start,
@@ -87,7 +141,7 @@ void CTraceExtremesSummary::Follow(const std::deque<float>& ring, int64_t held, 
 {
     held = std::min<int64_t>(held, static_cast<int64_t>(ring.size()));
     if (!m_bound || m_values != &ring || m_size != held || m_stamp != stamp || m_wrap != wrap)
-        Bind(&ring, held, stamp);
+        Bind(&ring, held, stamp, true);
     m_wrap = wrap;
     if (wrap <= 0)
         return;
@@ -149,15 +203,36 @@ void CTraceExtremesSummary::Refresh(int64_t from, int64_t to)
         return;
     int64_t first = from >> BLOCK_SHIFT;
     int64_t last = (to - 1) >> BLOCK_SHIFT;
-    std::vector<float>& lowest = m_lowest[0];
-    std::vector<float>& highest = m_highest[0];
-    auto value = m_values->begin() + static_cast<std::ptrdiff_t>(first * BLOCK);
-    for (int64_t b = first; b <= last; ++b) {
-        float lo = SUMMARY_NO_LOWEST;
-        float hi = SUMMARY_NO_HIGHEST;
-        int lo_at = -1;
-        int hi_at = -1;
-        const int length = static_cast<int>(std::min(m_size, (b + 1) * BLOCK) - b * BLOCK);
+    for (int64_t b = first; b <= last; ++b)
+        SummarizeBlock(b);
+    for (int level = 1; level < static_cast<int>(m_lowest.size()); ++level) {
+        first >>= FANOUT_SHIFT;
+        last >>= FANOUT_SHIFT;
+        RefreshLevel(level, first, last);
+    }
+}
+
+void CTraceExtremesSummary::SummarizeBlock(int64_t block)
+{
+    const int64_t start = block << BLOCK_SHIFT;
+    const int length = static_cast<int>(std::min(m_size, start + BLOCK) - start);
+    float lo = SUMMARY_NO_LOWEST;
+    float hi = SUMMARY_NO_HIGHEST;
+    int lo_at = -1;
+    int hi_at = -1;
+    const float* run = &(*m_values)[static_cast<size_t>(start)];
+    // Stored values that no other thread writes, one after the other in memory: four
+    // lanes at a time (where a value is not a number the lane keeps its extreme).
+    if (!m_shared && length == BLOCK && &(*m_values)[static_cast<size_t>(start + BLOCK - 1)] == run + BLOCK - 1) {
+        SummaryBlockExtremes(run, lo, hi);
+        for (int i = 0; i < BLOCK && (lo_at < 0 || hi_at < 0); ++i) {
+            if (lo_at < 0 && run[i] == lo)
+                lo_at = i;
+            if (hi_at < 0 && run[i] == hi)
+                hi_at = i;
+        }
+    } else {
+        auto value = m_values->begin() + static_cast<std::ptrdiff_t>(start);
         for (int i = 0; i < length; ++i, ++value) {
             const float v = COnlineRingAccess::Load(*value);
             // Comparisons with a value that is not a number are false.
@@ -170,17 +245,12 @@ void CTraceExtremesSummary::Refresh(int64_t from, int64_t to)
                 hi_at = i;
             }
         }
-        const size_t at = static_cast<size_t>(b);
-        lowest[at] = lo;
-        highest[at] = hi;
-        m_lowest_at[at] = static_cast<uint8_t>(std::max(lo_at, 0));
-        m_highest_at[at] = static_cast<uint8_t>(std::max(hi_at, 0));
     }
-    for (int level = 1; level < static_cast<int>(m_lowest.size()); ++level) {
-        first >>= FANOUT_SHIFT;
-        last >>= FANOUT_SHIFT;
-        RefreshLevel(level, first, last);
-    }
+    const size_t at = static_cast<size_t>(block);
+    m_lowest[0][at] = lo;
+    m_highest[0][at] = hi;
+    m_lowest_at[at] = static_cast<uint8_t>(std::max(lo_at, 0));
+    m_highest_at[at] = static_cast<uint8_t>(std::max(hi_at, 0));
 }
 
 void CTraceExtremesSummary::RefreshLevel(int level, int64_t first, int64_t last)

@@ -42,6 +42,10 @@ public:
     // Summarizes values[0 … size) anew, unless it summarizes these values under this stamp
     // already (a stamp names one state of the values and is never given to another).
     void Summarize(const std::deque<float>& values, uint64_t stamp);
+    // The same once the values are offered a second time under one stamp: a picture drawn
+    // once, as a scroll step's, walks its values faster than it would summarize them.
+    // True when the summary holds these values.
+    bool Offer(const std::deque<float>& values, uint64_t stamp);
 
     // Follows a ring of held values whose binding the stamp names: from now on the window
     // of points positions from start on is read, wrapping to position 0 at wrap (the
@@ -79,11 +83,14 @@ private:
         int64_t index = -1;
     };
 
-    void Bind(const std::deque<float>* values, int64_t size, uint64_t stamp);
+    // Shared values are written by another thread meanwhile and read one by one through
+    // the rings' atomic access.
+    void Bind(const std::deque<float>* values, int64_t size, uint64_t stamp, bool shared);
     // Summarizes every block that holds one of positions from … to − 1, and the blocks
     // above them.
     void Refresh(int64_t from, int64_t to);
     void RefreshLevel(int level, int64_t first, int64_t last);
+    void SummarizeBlock(int64_t block);
     // The first position in the block where its lowest (highest) value stands.
     int64_t Locate(Candidate candidate, bool lowest, float value) const;
     void WalkValues(int64_t from, int64_t to, Extremes& into) const;
@@ -101,6 +108,9 @@ private:
     int64_t m_size = 0;
     uint64_t m_stamp = 0;
     bool m_bound = false;
+    bool m_shared = false;
+    // The stamp offered last while not summarized (0 for none).
+    uint64_t m_offered = 0;
     // Per level the blocks' lowest and highest (+inf and −inf where a block holds no
     // number).
     std::vector<std::vector<float>> m_lowest;

@@ -118,14 +118,14 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
 
 namespace {
 
-// The kept points of a display buffer: through the summary when it has one and the trace
-// is reduced.
+// The kept points of a display buffer: through the summary when it has one, the trace is
+// reduced and the values are drawn a second time.
 const std::vector<int64_t>& PickDisplayPoints(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n,
                                               double w, CTraceExtremesSummary* summary)
 {
-    if (!summary || !CTraceVertexPicker::Reduces(n, w))
+    if (!summary || !CTraceVertexPicker::Reduces(n, w) ||
+        !summary->Offer(channel.GetDisplayData(), channel.GetDisplayStamp()))
         return picker.Pick(channel.GetDisplayData(), n, w);
-    summary->Summarize(channel.GetDisplayData(), channel.GetDisplayStamp());
     return picker.Pick(*summary, n, w);
 }
 

@@ -66,7 +66,7 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
 
 // The display-channel trace of the display buffer: every kept point at its x, its y from
 // the channel's scaled value (0 at the bottom, 1 at the top). With a summary, a dense
-// trace reads its columns' extremes from it (made anew when the values changed).
+// trace reads its columns' extremes from it (made when values are drawn a second time).
 ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h,
                                 CTraceExtremesSummary* summary = nullptr);
 

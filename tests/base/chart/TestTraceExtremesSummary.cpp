@@ -208,8 +208,9 @@ TEST(TraceExtremesSummary, AFollowedRingKeepsThePointsOfTheFullWalkAsItWraps)
     EXPECT_EQ(summarized_window(start, 2), walk_window(start));
 }
 
-// A chart's trace through its summary: made anew when the display buffer changes, and the
-// picture it draws is the picture of the full walk in every pixel.
+// A chart's trace through its summary: made once the display buffer's values are drawn a
+// second time, made anew when they change, and the picture it draws is the picture of the
+// full walk in every pixel.
 TEST(TraceExtremesSummary, AChartTraceThroughTheSummaryDrawsThePixelsOfTheFullWalk)
 {
     const int saved_points = CDisplayChannel::m_num_data_points;
@@ -244,7 +245,12 @@ TEST(TraceExtremesSummary, AChartTraceThroughTheSummaryDrawsThePixelsOfTheFullWa
     const int n = static_cast<int>(values.size());
     const uint64_t stamp = channel.GetDisplayStamp();
     EXPECT_EQ(channel.GetDisplayStamp(), stamp);
+    // Drawn once, the values are walked; drawn again, through their summary.
+    const wxImage walked = picture(&summary, n);
+    EXPECT_EQ(summary.Size(), 0);
     const wxImage through_summary = picture(&summary, n);
+    ASSERT_EQ(summary.Size(), n);
+    EXPECT_TRUE(same_pixels(through_summary, walked));
     EXPECT_TRUE(same_pixels(through_summary, picture(nullptr, n)));
     // The spike's column holds the spike's row.
     const int spike_x = static_cast<int>(std::lround(60001.0 * w / (n - 1)));
@@ -258,7 +264,9 @@ TEST(TraceExtremesSummary, AChartTraceThroughTheSummaryDrawsThePixelsOfTheFullWa
         v = -0.5f * v;
     show(values);
     EXPECT_NE(channel.GetDisplayStamp(), stamp);
-    EXPECT_TRUE(same_pixels(picture(&summary, n), picture(nullptr, n)));
-    EXPECT_FALSE(same_pixels(picture(&summary, n), through_summary));
+    const wxImage changed = picture(nullptr, n);
+    EXPECT_FALSE(same_pixels(changed, through_summary));
+    EXPECT_TRUE(same_pixels(picture(&summary, n), changed));
+    EXPECT_TRUE(same_pixels(picture(&summary, n), changed));
     CDisplayChannel::m_num_data_points = saved_points;
 }
