@@ -2,8 +2,9 @@
 // (the painting pipeline without data, then the full redraw with one display channel of
 // 300,000 or 1,000,000 points each), sixteen axis panels rebuilt after a resize, as the
 // strips of a main window with sixteen channels need each frame; beside them the column
-// reduction of the traces alone and a plain per-column minimum and maximum over the same
-// values for reference. Then sixteen channel-trace strips of 1,000,000 display points and
+// reduction of the traces alone (walking every value, and through the traces' extremes
+// summaries, with the cost of making those once) and a plain per-column minimum and
+// maximum over the same values for reference. Then sixteen channel-trace strips of 1,000,000 display points and
 // 1,000,000-value rings: the full stored redraw (data image and cursors), the repaint of a
 // cursor drag (cached image and cursors) and the live redraw of a 300,000-sample window
 // that wraps round the rings' end, with the plain column loop over that window. Needs a
