@@ -2,8 +2,9 @@
 // (the painting pipeline without data, then the full redraw with one display channel of
 // 300,000 or 1,000,000 points each), sixteen axis panels rebuilt after a resize, as the
 // strips of a main window with sixteen channels need each frame; beside them the column
-// reduction of the traces alone and a plain per-column minimum and maximum over the same
-// values for reference. Then sixteen channel-trace strips of 1,000,000 display points and
+// reduction of the traces alone (walking every value, and through the traces' extremes
+// summaries, with the cost of making those once) and a plain per-column minimum and
+// maximum over the same values for reference. Then sixteen channel-trace strips of 1,000,000 display points and
 // 1,000,000-value rings: the full stored redraw (data image and cursors), the repaint of a
 // cursor drag (cached image and cursors) and the live redraw of a 300,000-sample window
 // that wraps round the rings' end, with the plain column loop over that window. Needs a
@@ -11,6 +12,7 @@
 #include "CAxisPanel.h"
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
+#include "CTraceExtremesSummary.h"
 #include "CTraceVertexPicker.h"
 #include "CZvoBaseChart.h"
 #include "CzvoChGraph.h"
@@ -155,6 +157,29 @@ public:
         }
     }
 
+    // The same through the traces' extremes summaries, made once.
+    void PickSummarizedVertices()
+    {
+        if (m_summaries.empty()) {
+            m_summaries.resize(m_channels.size());
+            for (size_t i = 0; i < m_channels.size(); ++i)
+                m_summaries[i].Summarize(m_channels[i]->GetDisplayData(), m_channels[i]->GetDisplayStamp());
+        }
+        for (const CTraceExtremesSummary& summary : m_summaries) {
+            const std::vector<int64_t>& kept = m_picker.Pick(summary, m_points, CHART_WIDTH);
+            benchmark::DoNotOptimize(kept.data());
+        }
+    }
+
+    // The summaries made anew, as after a new extraction of the display data.
+    void SummarizeTraces()
+    {
+        std::vector<CTraceExtremesSummary> summaries(m_channels.size());
+        for (size_t i = 0; i < m_channels.size(); ++i)
+            summaries[i].Summarize(m_channels[i]->GetDisplayData(), i + 1);
+        benchmark::DoNotOptimize(summaries.data());
+    }
+
     // The lowest and highest value of every column of every trace, the plain way.
     void PlainColumnLoop()
     {
@@ -188,6 +213,7 @@ private:
     std::vector<std::vector<float>> m_plain;
     std::vector<CZvoBaseChart*> m_charts;
     CTraceVertexPicker m_picker;
+    std::vector<CTraceExtremesSummary> m_summaries;
     int64_t m_points = 0;
 };
 
@@ -404,6 +430,24 @@ void SixteenTracesReducedToTheirColumns(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
 }
 BENCHMARK(SixteenTracesReducedToTheirColumns)->Arg(1000000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+void SixteenTracesReducedThroughTheirSummaries(benchmark::State& state)
+{
+    CTracedStrips& strips = TracedStrips(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        strips.PickSummarizedVertices();
+    state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
+}
+BENCHMARK(SixteenTracesReducedThroughTheirSummaries)->Arg(1000000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+void SixteenTraceSummariesMade(benchmark::State& state)
+{
+    CTracedStrips& strips = TracedStrips(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        strips.SummarizeTraces();
+    state.SetItemsProcessed(state.iterations() * STRIPS * state.range(0));
+}
+BENCHMARK(SixteenTraceSummariesMade)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void PlainColumnMinMaxOfSixteenTraces(benchmark::State& state)
 {

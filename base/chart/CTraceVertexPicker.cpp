@@ -1,7 +1,5 @@
 #include "CTraceVertexPicker.h"
 
-#include "COnlineRingAccess.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -147,6 +145,10 @@ void CTraceVertexPicker::StartColumn()
 
 void CTraceVertexPicker::CloseColumn()
 {
+    if (m_first == m_last && m_first >= 0) {
+        m_kept.push_back(m_first);
+        return;
+    }
     Resolve(m_lowest);
     Resolve(m_highest);
     int64_t points[4] = {m_first, m_lowest.at, m_highest.at, m_last};
@@ -183,11 +185,64 @@ void CTraceVertexPicker::Resolve(Extreme& extreme)
     extreme.piece = nullptr;
 }
 
-void CTraceVertexPicker::AddPiece(const float* values, int64_t n, bool stable)
+void CTraceVertexPicker::OpenPiece(int64_t n)
 {
     if (m_first < 0)
         m_first = m_index;
     m_last = m_index + n - 1;
+}
+
+void CTraceVertexPicker::ClosePiece(int64_t n)
+{
+    m_index += n;
+    if (m_index == m_column_end) {
+        CloseColumn();
+        if (m_index < m_count)
+            StartColumn();
+    }
+}
+
+void CTraceVertexPicker::TakeFound(Extreme& extreme, float value, int64_t at)
+{
+    extreme = Extreme();
+    extreme.set = true;
+    extreme.value = value;
+    extreme.at = at;
+}
+
+void CTraceVertexPicker::AddSummarized(const CTraceExtremesSummary& summary, int64_t first, int64_t n)
+{
+    n = std::min(n, m_count - m_index);
+    if (!m_reduce) {
+        Feed(nullptr, n, false);
+        return;
+    }
+    while (n > 0) {
+        const int64_t piece = std::min(n, m_column_end - m_index);
+        OpenPiece(piece);
+        // A column of one point keeps that point whatever its value.
+        if (m_first == m_last) {
+            ClosePiece(piece);
+            first += piece;
+            n -= piece;
+            continue;
+        }
+        const CTraceExtremesSummary::Extremes found = summary.Find(first, first + piece);
+        // Where the piece starts among the points.
+        const int64_t shift = m_index - first;
+        if (found.lowest_at >= 0 && (!m_lowest.set || found.lowest < m_lowest.value))
+            TakeFound(m_lowest, found.lowest, found.lowest_at + shift);
+        if (found.highest_at >= 0 && (!m_highest.set || found.highest > m_highest.value))
+            TakeFound(m_highest, found.highest, found.highest_at + shift);
+        ClosePiece(piece);
+        first += piece;
+        n -= piece;
+    }
+}
+
+void CTraceVertexPicker::AddPiece(const float* values, int64_t n, bool stable)
+{
+    OpenPiece(n);
     if (values) {
         float lowest = NO_LOWEST;
         float highest = NO_HIGHEST;
@@ -199,33 +254,13 @@ void CTraceVertexPicker::AddPiece(const float* values, int64_t n, bool stable)
                 TakeExtreme(m_highest, highest, values, n, stable);
         }
     }
-    m_index += n;
-    if (m_index == m_column_end) {
-        CloseColumn();
-        if (m_index < m_count)
-            StartColumn();
-    }
+    ClosePiece(n);
 }
 
 void CTraceVertexPicker::Add(const float* values, size_t n)
 {
     // The caller may reuse its values once this returns.
     Feed(values, std::min<int64_t>(static_cast<int64_t>(n), m_count - m_index), false);
-}
-
-void CTraceVertexPicker::AddShared(const std::deque<float>& values, size_t first, size_t n)
-{
-    constexpr size_t CHUNK = 256;
-    float copied[CHUNK];
-    const size_t end = first + n;
-    for (size_t k = first; k < end;) {
-        const size_t run = ContiguousRun(values, k, std::min(end - k, CHUNK));
-        const float* source = &values[k];
-        for (size_t i = 0; i < run; ++i)
-            copied[i] = COnlineRingAccess::Load(source[i]);
-        Add(copied, run);
-        k += run;
-    }
 }
 
 void CTraceVertexPicker::AddMissing(int64_t n)
@@ -289,5 +324,13 @@ const std::vector<int64_t>& CTraceVertexPicker::Pick(const float* values, int64_
     Begin(count, width);
     if (m_reduce && values)
         Feed(values, m_count, true);
+    return Finish();
+}
+
+const std::vector<int64_t>& CTraceVertexPicker::Pick(const CTraceExtremesSummary& summary, int64_t count, double width)
+{
+    Begin(count, width);
+    if (m_reduce)
+        AddSummarized(summary, 0, m_count);
     return Finish();
 }

@@ -1,6 +1,8 @@
 // The points of a trace ordered by x that its path needs at the width it is drawn in.
 #pragma once
 
+#include "CTraceExtremesSummary.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -33,12 +35,13 @@ public:
     void Begin(int64_t count, double width);
     // The next n values of the trace, in order.
     void Add(const float* values, size_t n);
-    // The next n values of the trace are values[first] … values[first + n − 1] of a ring
-    // that another thread writes meanwhile: each is read through the rings' atomic access.
-    void AddShared(const std::deque<float>& values, size_t first, size_t n);
     // The next n points have no value (they lie beyond the values held): such a point can
     // be the first or last of its column, never its lowest or highest.
     void AddMissing(int64_t n);
+    // The next n points are positions first … first + n − 1 of the summarized values (points
+    // beyond the values held are missing): each column piece reads its extremes from the
+    // summary instead of from every value.
+    void AddSummarized(const CTraceExtremesSummary& summary, int64_t first, int64_t n);
     // Ends the trace (points not given yet count as missing); the kept point indices,
     // ascending.
     const std::vector<int64_t>& Finish();
@@ -49,6 +52,8 @@ public:
     // Point k is values[first + k].
     const std::vector<int64_t>& Pick(const std::deque<float>& values, int64_t first, int64_t count, double width);
     const std::vector<int64_t>& Pick(const float* values, int64_t count, double width);
+    // Point k is position k of the summarized values.
+    const std::vector<int64_t>& Pick(const CTraceExtremesSummary& summary, int64_t count, double width);
 
     const std::vector<int64_t>& Kept() const { return m_kept; }
 
@@ -70,6 +75,10 @@ private:
     // The next n values; values stay readable until the trace ends when stable, so that
     // where an extreme stands is looked up only once its column closes.
     void AddPiece(const float* values, int64_t n, bool stable);
+    // The next n points join the open column; the column closes once they reach its end.
+    void OpenPiece(int64_t n);
+    void ClosePiece(int64_t n);
+    void TakeFound(Extreme& extreme, float value, int64_t at);
     void Feed(const float* values, int64_t n, bool stable);
     void TakeExtreme(Extreme& extreme, float value, const float* values, int64_t n, bool stable);
     static void Resolve(Extreme& extreme);

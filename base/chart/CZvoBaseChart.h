@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDisplaySettings.h"
+#include "CTraceExtremesSummary.h"
 
 #include <wx/colour.h>
 #include <wx/control.h>
@@ -166,6 +167,10 @@ public:
     CMultiYAxisPanel* m_multi_y_axis_panel = nullptr;
     CDisplayChannel* m_dspl_channel = nullptr;
     CDisplayChannel* m_dspl_channel2 = nullptr;
+    // The extremes of the main and the second trace's values (stored or live), kept from
+    // paint to paint so that a dense trace does not read every value each time.
+    CTraceExtremesSummary m_trace_summary;
+    CTraceExtremesSummary m_second_trace_summary;
     // Raised whenever the data, the channel, the size or the colours change; charts that
     // cache their drawing lower them once they redrew. Raised until the first size change,
     // so that such a chart draws its first picture.

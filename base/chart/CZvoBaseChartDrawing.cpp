@@ -199,15 +199,16 @@ void CZvoBaseChart::DrawDataGraph(wxGraphicsContext* gc)
             return;
         // While recording the channel trace control draws the live traces.
         if (!m_is_recording)
-            zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*m_dspl_channel, picker, n, w, h)}, m_line_colour,
-                                 m_display_settings.m_graph_line_width, w, h);
+            zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*m_dspl_channel, picker, n, w, h, &m_trace_summary)},
+                                 m_line_colour, m_display_settings.m_graph_line_width, w, h);
         const double ymax = m_dspl_channel->GetYMax();
         const double ymin = m_dspl_channel->GetYMin();
         // A range without extent would put the second trace at infinity.
         if (m_dspl_channel2 && !m_is_recording && ymax != ymin && std::isfinite(ymax - ymin)) {
-            zvochart::DrawTraces(gc, {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin)},
-                                 ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings().m_graph_line_width,
-                                 w, h);
+            zvochart::DrawTraces(
+                gc,
+                {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin, &m_second_trace_summary)},
+                ToWxColour(m_dspl_channel2->GetLineColor()), LiveDisplaySettings().m_graph_line_width, w, h);
         }
         if (!m_show_channel_bar)
             gc->DrawText(m_dspl_channel->GetTitle(), 0, 0);

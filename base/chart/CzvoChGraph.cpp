@@ -39,16 +39,29 @@ wxColour MinorGridColour(const wxColour& grid)
     return wxColour(lighter(grid.Red()), lighter(grid.Green()), lighter(grid.Blue()), grid.Alpha());
 }
 
+// The ring a live trace reads, its binding's stamp and the summary of its extremes that
+// follows the window.
+struct OnlineTraceRing
+{
+    const std::deque<float>* ring;
+    uint64_t stamp;
+    CTraceExtremesSummary& summary;
+};
+
 // Feeds the picker the window's samples of the ring: from the start position up to the
-// ring's end, then from the ring's start on. Positions outside the values the ring holds
-// (none bound, a window beyond the ring) count as missing.
-const std::vector<int64_t>& PickOnlineWindow(CTraceVertexPicker& picker, const std::deque<float>* ring,
+// ring's end, then from the ring's start on, their extremes read from the ring's summary
+// once it has taken in the samples new to the window. Positions outside the values the
+// ring holds (none bound, a window beyond the ring) count as missing.
+const std::vector<int64_t>& PickOnlineWindow(CTraceVertexPicker& picker, const OnlineTraceRing& source,
                                              const OnlineWindow& window, double w)
 {
     picker.Begin(window.points, w);
     if (!CTraceVertexPicker::Reduces(window.points, w))
         return picker.Finish();
+    const std::deque<float>* ring = source.ring;
     const int64_t held = ring ? std::min<int64_t>(window.size, static_cast<int64_t>(ring->size())) : 0;
+    if (ring)
+        source.summary.Follow(*ring, held, source.stamp, window.start, window.points, window.size);
     for (int64_t k = 0; k < window.points;) {
         const int64_t p = window.Position(k);
         const int64_t run = p < window.size ? std::min(window.points - k, window.size - p) : window.points - k;
@@ -61,7 +74,7 @@ const std::vector<int64_t>& PickOnlineWindow(CTraceVertexPicker& picker, const s
             k += run;
         } else {
             const int64_t valid = std::min(run, held - p);
-            picker.AddShared(*ring, static_cast<size_t>(p), static_cast<size_t>(valid));
+            picker.AddSummarized(source.summary, p, valid);
             k += valid;
         }
     }
@@ -71,12 +84,20 @@ const std::vector<int64_t>& PickOnlineWindow(CTraceVertexPicker& picker, const s
 // A live trace: the kept samples of the window at their x, y from the fraction the
 // position's value gives.
 template <class Fraction>
-ChartTraceVertices OnlineTrace(const std::deque<float>* ring, const OnlineWindow& window, CTraceVertexPicker& picker,
+ChartTraceVertices OnlineTrace(const OnlineTraceRing& source, const OnlineWindow& window, CTraceVertexPicker& picker,
                                double w, double h, Fraction fraction)
 {
     ChartTraceVertices trace;
     trace.dense = CTraceVertexPicker::Reduces(window.points, w);
-    for (const int64_t k : PickOnlineWindow(picker, ring, window, w)) {
+    const std::vector<int64_t>& kept = PickOnlineWindow(picker, source, window, w);
+    trace.points.reserve(kept.size());
+    // The values of kept points a few ahead are fetched while this one is read: they lie
+    // far apart in the ring.
+    constexpr size_t ahead = 12;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i + ahead < kept.size())
+            source.summary.Prefetch(window.Position(kept[i + ahead]));
+        const int64_t k = kept[i];
         const int position = static_cast<int>(window.Position(k));
         trace.points.emplace_back(zvochart::PointX(k, window.points, w), ChartY(h, fraction(position)));
     }
@@ -250,14 +271,15 @@ void CzvoChGraph::DrawOfflineData(wxGraphicsContext* gc)
     const double h = m_height;
     const int width = zvochart::LiveDisplaySettings().m_graph_line_width;
     CTraceVertexPicker picker;
-    zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*m_dspl_channel, picker, n, w, h)}, m_line_colour, width, w, h,
-                         m_image_raster);
+    zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*m_dspl_channel, picker, n, w, h, &m_trace_summary)},
+                         m_line_colour, width, w, h, m_image_raster);
     const double ymax = m_dspl_channel->GetYMax();
     const double ymin = m_dspl_channel->GetYMin();
     // A range without extent would put the second trace at infinity.
     if (m_dspl_channel2 && DrawableRange(ymax, ymin)) {
-        zvochart::DrawTraces(gc, {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin)},
-                             ToWxColour(m_dspl_channel2->GetLineColor()), width, w, h, m_image_raster);
+        zvochart::DrawTraces(
+            gc, {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin, &m_second_trace_summary)},
+            ToWxColour(m_dspl_channel2->GetLineColor()), width, w, h, m_image_raster);
     }
     if (m_show_channel_bar)
         return;
@@ -286,8 +308,8 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
     CTraceVertexPicker picker;
     const CDisplayChannel& main = *m_dspl_channel;
     zvochart::DrawTraces(gc,
-                         {OnlineTrace(main.m_online_data, window, picker, w, h,
-                                      [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
+                         {OnlineTrace({main.m_online_data, main.GetOnlineStamp(), m_trace_summary}, window, picker, w,
+                                      h, [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
                          m_line_colour, width, w, h, m_image_raster);
     const double ymax = main.GetYMax();
     const double ymin = main.GetYMin();
@@ -295,10 +317,11 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
         return;
     const CDisplayChannel& second = *m_dspl_channel2;
     const double span = ymax - ymin;
-    zvochart::DrawTraces(gc,
-                         {OnlineTrace(second.m_online_data, window, picker, w, h,
-                                      [&](int position) { return (second.GetOnlineRawData(position) - ymin) / span; })},
-                         ToWxColour(second.GetLineColor()), width, w, h, m_image_raster);
+    zvochart::DrawTraces(
+        gc,
+        {OnlineTrace({second.m_online_data, second.GetOnlineStamp(), m_second_trace_summary}, window, picker, w, h,
+                     [&](int position) { return (second.GetOnlineRawData(position) - ymin) / span; })},
+        ToWxColour(second.GetLineColor()), width, w, h, m_image_raster);
 }
 
 // ---- Cursors.

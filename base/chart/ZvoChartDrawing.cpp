@@ -21,6 +21,8 @@ namespace {
 // The XY waterfall style shifts each series by this many pixels right and up.
 constexpr double WATERFALL_SHIFT = 10.0;
 constexpr float WATERFALL_TOP_HUE = 240.0f;
+// How many kept points ahead a trace's values are fetched while it builds its vertices.
+constexpr size_t VERTEX_PREFETCH = 12;
 
 } // namespace
 
@@ -114,27 +116,47 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
     StrokeWith(gc, path, ChartPen(colour, width));
 }
 
-ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h)
+namespace {
+
+// The kept points of a display buffer: through the summary when it has one, the trace is
+// reduced and the values are drawn a second time.
+const std::vector<int64_t>& PickDisplayPoints(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n,
+                                              double w, CTraceExtremesSummary* summary)
+{
+    if (!summary || !CTraceVertexPicker::Reduces(n, w) ||
+        !summary->Offer(channel.GetDisplayData(), channel.GetDisplayStamp()))
+        return picker.Pick(channel.GetDisplayData(), n, w);
+    return picker.Pick(*summary, n, w);
+}
+
+} // namespace
+
+ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h,
+                                CTraceExtremesSummary* summary)
 {
     ChartTraceVertices trace;
     trace.points.emplace_back(0, ChartY(h, channel.GetScaledDataForGraph(0)));
     trace.dense = CTraceVertexPicker::Reduces(n, w);
-    for (const int64_t k : picker.Pick(channel.GetDisplayData(), n, w)) {
-        const int j = static_cast<int>(k);
-        trace.points.emplace_back(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(j)));
+    const std::vector<int64_t>& kept = PickDisplayPoints(channel, picker, n, w, summary);
+    trace.points.reserve(kept.size() + 1);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (summary && i + VERTEX_PREFETCH < kept.size())
+            summary->Prefetch(kept[i + VERTEX_PREFETCH]);
+        const int64_t k = kept[i];
+        trace.points.emplace_back(PointX(k, n, w), ChartY(h, channel.GetScaledDataForGraph(static_cast<int>(k))));
     }
     return trace;
 }
 
 ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVertexPicker& picker, int n, double w,
-                                      double h, double ymax, double ymin)
+                                      double h, double ymax, double ymin, CTraceExtremesSummary* summary)
 {
     const double span = ymax - ymin;
     const auto y = [&](int j) { return ChartY(h, (second.GetRawData(j) - ymin) / span); };
     ChartTraceVertices trace;
     trace.points.emplace_back(0, y(0));
     trace.dense = CTraceVertexPicker::Reduces(n, w);
-    for (const int64_t k : picker.Pick(second.GetDisplayData(), n, w))
+    for (const int64_t k : PickDisplayPoints(second, picker, n, w, summary))
         trace.points.emplace_back(PointX(k, n, w), y(static_cast<int>(k)));
     return trace;
 }

@@ -2,6 +2,7 @@
 // lists, lines, the default grid, traces ordered by x and XY point series.
 #pragma once
 
+#include "CTraceExtremesSummary.h"
 #include "CTraceVertexPicker.h"
 
 #include <wx/brush.h>
@@ -64,12 +65,14 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
                 double w, double h, CTraceRaster* raster = nullptr);
 
 // The display-channel trace of the display buffer: every kept point at its x, its y from
-// the channel's scaled value (0 at the bottom, 1 at the top).
-ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h);
+// the channel's scaled value (0 at the bottom, 1 at the top). With a summary, a dense
+// trace reads its columns' extremes from it (made when values are drawn a second time).
+ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPicker& picker, int n, double w, double h,
+                                CTraceExtremesSummary* summary = nullptr);
 
 // A second channel's display-buffer values on another range (the first channel's).
 ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVertexPicker& picker, int n, double w,
-                                      double h, double ymax, double ymin);
+                                      double h, double ymax, double ymin, CTraceExtremesSummary* summary = nullptr);
 
 // A trace of count consecutive buffer values from first on, point j at x = j × dx, y from
 // fraction(first + j), that position's fraction of the height from the bottom.

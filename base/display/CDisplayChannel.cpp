@@ -10,6 +10,7 @@
 #include <wx/thread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 // ---- Class-wide state.
@@ -52,6 +53,14 @@ const wxString RESET_UNITS = "Volts ";
 const wxString RESET_FUNCTION_TEXT = "Raw (Channel 1)";
 constexpr size_t RESET_DISPLAY_POINTS = 10;
 constexpr size_t COPY_DISPLAY_POINTS = 2;
+
+// Stamps of display buffers and ring bindings: one count for all channels, so that no two
+// states ever share one. 0 is never given.
+uint64_t NextDisplayChannelStamp()
+{
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 } // namespace
 
@@ -250,6 +259,13 @@ void CDisplayChannel::StopPausedData()
     SetStartIndex(m_buffer_start_index, -1, true, m_buffer_start_index);
 }
 
+uint64_t CDisplayChannel::GetDisplayStamp() const
+{
+    if (m_display_stamp == 0)
+        m_display_stamp = NextDisplayChannelStamp();
+    return m_display_stamp;
+}
+
 // ---- Online binding.
 
 void CDisplayChannel::SetOnlineData(const std::deque<float>* ring, int num_points, int buffer_size,
@@ -257,6 +273,7 @@ void CDisplayChannel::SetOnlineData(const std::deque<float>* ring, int num_point
 {
     AssertGuiThread();
     m_online_data = ring;
+    m_online_stamp = NextDisplayChannelStamp();
     m_online_average_data = average;
     m_online_buffer_size = buffer_size;
     m_online_num_data_points = num_points;

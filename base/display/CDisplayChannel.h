@@ -58,6 +58,7 @@ public:
     {
         m_display_data.push_back(value);
         ++m_display_count;
+        m_display_stamp = 0;
     }
     // Appends the values first ... last - 1 in one go.
     void AddData(std::deque<float>::const_iterator first, std::deque<float>::const_iterator last)
@@ -70,6 +71,10 @@ public:
     long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_count); }
     // The display buffer: one value in display units per display point of the last pass.
     const std::deque<float>& GetDisplayData() const { return m_display_data; }
+    // A number that names the display buffer's present values: it changes whenever they
+    // change and is never given to another state or another channel, so a chart can keep
+    // what it derived from the values until the stamp moves on.
+    uint64_t GetDisplayStamp() const;
     void StopPausedData();
 
     // ---- Sweeps of a scope display (CDisplayChannelSweeps.cpp). The display buffer holds
@@ -97,6 +102,8 @@ public:
     // keeps it fixed in size until it binds another or null.
     void SetOnlineData(const std::deque<float>* ring, int num_points, int buffer_size,
                        const std::deque<float>* average);
+    // A number that names the ring bound last (a new one for every binding, never reused).
+    uint64_t GetOnlineStamp() const { return m_online_stamp; }
 
     // ---- Time base.
     void SetStartIndex(int start, int online_display_points, bool online, long display_start_sample);
@@ -270,7 +277,14 @@ private:
     // hand: the charts' per-point accessors bound every read by it.
     std::deque<float> m_display_data;
     size_t m_display_count = 0;
-    void SyncDisplayCount() { m_display_count = m_display_data.size(); }
+    void SyncDisplayCount()
+    {
+        m_display_count = m_display_data.size();
+        m_display_stamp = 0;
+    }
+    // 0 while the values changed since the last stamp was taken.
+    mutable uint64_t m_display_stamp = 0;
+    uint64_t m_online_stamp = 0;
 
     // The online window that the worker published last, guarded by a sequence count
     // (odd while a publisher writes).
