@@ -7,7 +7,25 @@
 #include <wx/cmndata.h>
 #include <wx/dc.h>
 
+#include <wx/paper.h>
+
 #include <algorithm>
+
+namespace {
+
+// The record's paper width, or that of its printer paper when the record holds no size yet
+// (before the first page set-up); 0 when neither is known, and the page then counts 11
+// device units per millimetre.
+float PaperWidthMillimetres(const wxPageSetupDialogData& setup)
+{
+    if (setup.GetPaperSize().x > 0)
+        return static_cast<float>(setup.GetPaperSize().x);
+    const wxPrintPaperType* type =
+        wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(setup.GetPrintData().GetPaperId()) : nullptr;
+    return type ? static_cast<float>(type->GetWidth()) / 10.0f : 0.0f;
+}
+
+} // namespace
 
 void CMainFrame::GetPageInfo(int* min_page, int* max_page, int* first_page, int* last_page)
 {
@@ -41,7 +59,7 @@ bool CMainFrame::PrintPage(wxDC* dc, const wxBitmap& image, int page)
         top = static_cast<float>(setup->GetMarginTopLeft().y);
         right = static_cast<float>(setup->GetMarginBottomRight().x);
         bottom = static_cast<float>(setup->GetMarginBottomRight().y);
-        const float paper = static_cast<float>(setup->GetPaperSize().x);
+        const float paper = PaperWidthMillimetres(*setup);
         const bool landscape = setup->GetPrintData().GetOrientation() == wxLANDSCAPE;
         if (paper > 0)
             per_mm = (landscape ? h : w) / paper;
