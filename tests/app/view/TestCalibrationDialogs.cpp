@@ -13,6 +13,8 @@
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
 
+#include "ZvoDialogPicture.h"
+
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -556,4 +558,30 @@ TEST(TransducerCalDialog, TableLookupAgreesWithPython)
     EXPECT_EQ(code, 0) << out;
     EXPECT_EQ(CTempResistanceData::TM_560_voltage[51], 0.0);
     EXPECT_EQ(CTempResistanceData::TM_570_voltage[51], 0.0);
+}
+
+// Each dialog shown in turn and saved as a picture into the folder the variable names, so
+// that its layout can be looked at.
+TEST(MultiPointCalDialog, ScreenshotsOfTheDialogs)
+{
+    const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "no screenshot asked for";
+    const auto save = [&](wxDialog& dialog, const char* name) {
+        zvotest::SaveDialogPicture(dialog, wxString(folder) + "/" + name + ".png");
+    };
+    CalSourceChannel source(1000, [](long i) { return std::sin(static_cast<double>(i) / 60.0) * 5.0; });
+    {
+        CMultiPointCalDlg dialog(nullptr);
+        CCompChannelSettings definition = MpcalDefinition(0, {1, 2, 4, 3, 5, 9}, "A");
+        dialog.SetDialogParameters(&definition, source.Get());
+        Click(dialog, CMultiPointCalDlg::ID_MPCAL_FIT_BUTTON);
+        save(dialog, "multipoint");
+    }
+    {
+        CCompChannelSettings definition;
+        CTransducerCalDialog dialog(nullptr);
+        dialog.SetDialogParameters(&definition, source.Get());
+        save(dialog, "transducer");
+    }
 }

@@ -3,11 +3,15 @@
 #include "CDisplayTimeSetupDialog.h"
 #include "CGoToTimeDialog.h"
 
+#include "ZvoDialogPicture.h"
+
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
+#include <wx/utils.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -130,4 +134,19 @@ TEST(DisplayTimeSetupDialog, DeleteRemovesTheSelectedLineOnly)
     // Filling again replaces the lines.
     dialog.SetDsplTimeVector({2});
     EXPECT_EQ(DisplayTimeLines(dialog), (std::vector<wxString>{"2.000000"}));
+}
+
+TEST(DisplayTimeSetupDialog, ScreenshotsOfTheTimeDialogs)
+{
+    const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "no screenshot asked for";
+    const auto save = [&](wxDialog& dialog, const char* name) {
+        zvotest::SaveDialogPicture(dialog, wxString(folder) + "/" + name + ".png");
+    };
+    CGoToTimeDialog go_to(nullptr);
+    save(go_to, "gototime");
+    CDisplayTimeSetupDialog times(nullptr);
+    times.SetDsplTimeVector({1, 10, 60});
+    save(times, "displaytime");
 }
