@@ -1,6 +1,6 @@
 #include "CWxDocumentUi.h"
 
-#include "CNotBuiltReport.h"
+#include "CDisplayTimeSetupDialog.h"
 #include "COffsetUnitsDlg.h"
 
 #include <wx/dirdlg.h>
@@ -76,8 +76,14 @@ bool CWxDocumentUi::AskOffset(double mean, double& value, bool& next_block, int&
     return true;
 }
 
-bool CWxDocumentUi::EditDisplayTimes(std::vector<double>&)
+bool CWxDocumentUi::EditDisplayTimes(std::vector<double>& times)
 {
-    CNotBuiltReport::Report(nullptr, wxT("CPlxDocument::OnManageDisplayMenu"), _("DisplayTime Setup Dialog"), true);
-    return false;
+    CDisplayTimeSetupDialog dialog(nullptr, CDisplayTimeSetupDialog::ID_CDISPLAYTIMESETUPDIALOG,
+                                   _("DisplayTime Setup Dialog"), wxDefaultPosition, wxDefaultSize,
+                                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.SetDsplTimeVector(times);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    times = dialog.GetDsplTimeVector();
+    return true;
 }

@@ -34,6 +34,8 @@ class CMacroSequence;
 class CMainWinChView;
 class CPlxDocument;
 class CProMainWindow;
+class wxBitmap;
+class wxDC;
 class wxGauge;
 class wxHtmlEasyPrinting;
 class wxPageSetupDialogData;
@@ -78,6 +80,12 @@ public:
     CMainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                long style);
     ~CMainFrame() override;
+
+    // ---- Printing of the shown window's image (one page).
+    // Page range of the printout: one page, 1 to 1.
+    void GetPageInfo(int* min_page, int* max_page, int* first_page, int* last_page);
+    // The image scaled into the printable area (aspect kept); "PAGE %d" without an image.
+    bool PrintPage(wxDC* dc, const wxBitmap& image, int page);
 
     // Adds a meter tile for the channel (mapped index) to the current view.
     void AddVoltmeter(int mapped_index);

@@ -4,8 +4,10 @@
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDigInputSetupDlg.h"
+#include "CMultiPointCalDlg.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
+#include "CTransducerCalDialog.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -25,6 +27,8 @@ enum class FnSetupAction
     NOT_BUILT,       // its dialog is not in the program yet
     DIGITAL_INPUTS,
     TIME_SHIFT,
+    MULTI_POINT,
+    TRANSDUCER,
 };
 
 struct FnSetupRow
@@ -76,8 +80,11 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         if (subtype == 9)
             return {};
         return FnSetupUnbuilt(wxTRANSLATE("Spirometer Calibration Dialog"), true);
-    case 5:
-        return FnSetupUnbuilt(wxTRANSLATE("Multipoint Units Conversion Dialog"), true);
+    case 5: {
+        FnSetupRow row = FnSetupBuilt(FnSetupAction::MULTI_POINT, wxTRANSLATE("Multipoint Units Conversion Dialog"));
+        row.needs_source = true;
+        return row;
+    }
     case 6:
         return FnSetupUnbuilt(wxTRANSLATE("Channel Math Setup Dialog"));
     case 7:
@@ -118,7 +125,7 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return subtype == 0 ? FnSetupUnbuilt(wxTRANSLATE("Sonometry Dialog")) : FnSetupRow();
     case 21:
         if (subtype == 0 || subtype == 1) {
-            FnSetupRow row = FnSetupUnbuilt(wxTRANSLATE("Transducer Calibration Dialog"));
+            FnSetupRow row = FnSetupBuilt(FnSetupAction::TRANSDUCER, wxTRANSLATE("Transducer Calibration Dialog"));
             row.silent_without_source = true;
             return row;
         }
@@ -207,6 +214,27 @@ void AppResources::OnFnSetup(CAcquisitionSettings* settings, int mapped_index, w
     case FnSetupAction::TIME_SHIFT:
         EditFnTimeShift(entry);
         return;
+    case FnSetupAction::MULTI_POINT: {
+        CMultiPointCalDlg dialog(parent, CMultiPointCalDlg::ID_CMULTIPOINTCALDLG,
+                                 _("Multipoint Units Conversion Dialog"), wxDefaultPosition, wxSize(600, 600),
+                                 wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMINIMIZE_BOX);
+        const CChannelUnitsSettings* units = static_cast<size_t>(j) < settings->m_comp_calibration.size()
+                                                 ? &settings->m_comp_calibration[static_cast<size_t>(j)]
+                                                 : nullptr;
+        dialog.SetDialogParameters(&entry, source, units);
+        if (dialog.ShowModal() == wxID_OK)
+            dialog.GetSettings(settings, j);
+        return;
+    }
+    case FnSetupAction::TRANSDUCER: {
+        CTransducerCalDialog dialog(parent, CTransducerCalDialog::ID_CTRANSDUCERCALDIALOG,
+                                    _("Transducer Calibration Dialog"), wxDefaultPosition, wxSize(400, 300),
+                                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        dialog.SetDialogParameters(&entry, source);
+        if (dialog.ShowModal() == wxID_OK)
+            dialog.GetDialogParameters(&entry);
+        return;
+    }
     }
 }
 

@@ -2,6 +2,7 @@
 // hooks; the document's offset and display-time dialogs answer Cancel until they are built.
 #include "FrameTestSupport.h"
 
+#include "CDisplayTimeSetupDialog.h"
 #include "COffsetUnitsDlg.h"
 #include "CWxDocumentUi.h"
 #include "CZvoMessageHook.h"
@@ -9,6 +10,7 @@
 #include "CZvoUiHook.h"
 
 #include <wx/checkbox.h>
+#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -98,17 +100,29 @@ TEST(EnginePrompts, WithoutTheApplicationsHooksEveryQuestionIsCancelled)
     EXPECT_EQ(CZvoPromptHook::GetSingleChoice(wxT("Choose"), wxT("DownSample Block"), one), -1);
 }
 
-// The display-time editor says it is not built yet and cancels, so that nothing changes.
-TEST(EnginePrompts, TheDocumentsUnbuiltDialogsReportAndCancel)
+// The display-time editor is the display-time dialog over a copy of the list: Cancel keeps
+// the list, OK hands back the dialog's sorted lines.
+TEST(EnginePrompts, DisplayTimesEditedThroughTheDisplayTimeDialog)
 {
-    zvotest::CNotBuiltReportShownReset();
     CWxDocumentUi ui;
-    DialogRecord record;
-    std::vector<double> times{1, 10};
-    wxTEST_DIALOG(EXPECT_FALSE(ui.EditDisplayTimes(times)), ExpectBox(&record, wxOK));
-    EXPECT_EQ(record.messages, (std::vector<wxString>{wxT("DisplayTime Setup Dialog is not built yet.")}));
-    EXPECT_EQ(record.captions, (std::vector<wxString>{wxT("Warning Dialog")}));
-    EXPECT_EQ(times, (std::vector<double>{1, 10}));
+    const auto answer = [](const char* added, int result) {
+        return ExpectDriven<CDisplayTimeSetupDialog>([=](CDisplayTimeSetupDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "DisplayTime Setup Dialog");
+            EXPECT_EQ(dialog.m_time_list->GetCount(), 2u);
+            dialog.m_time_text->SetValue(added);
+            wxCommandEvent add(wxEVT_BUTTON, CDisplayTimeSetupDialog::ID_DSPL_ADD_BUTTON);
+            dialog.ProcessWindowEvent(add);
+            return result;
+        });
+    };
+    std::vector<double> times{10, 1};
+    bool confirmed = true;
+    wxTEST_DIALOG(confirmed = ui.EditDisplayTimes(times), answer("5", wxID_CANCEL));
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(times, (std::vector<double>{10, 1}));
+    wxTEST_DIALOG(confirmed = ui.EditDisplayTimes(times), answer("5", wxID_OK));
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(times, (std::vector<double>{1, 5, 10}));
 }
 
 // The offset question of a baseline is the offset dialog, filled with the mean; only OK

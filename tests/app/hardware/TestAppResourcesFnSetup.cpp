@@ -1,17 +1,24 @@
 // The set-up dispatcher of computed channels: which function opens what, the sampling speed
 // it always takes over, the missing source trace, the digital-input dialog and the number
 // box of the time shift; and the input manager.
+#include "../document/MemoryBlocksDocument.h"
 #include "../frame/FrameTestSupport.h"
 
 #include "AppResources.h"
 #include "CAcquisitionSettings.h"
 #include "CDigInputSetupDlg.h"
+#include "CMultiPointCalDlg.h"
+#include "CTempResistanceData.h"
+#include "CTransducerCalDialog.h"
+#include "CZvoBaseChart.h"
 #include "CNotBuiltReport.h"
 #include "ZvoLogCapture.h"
 
 #include <gtest/gtest.h>
 #include <wx/numdlg.h>
+#include <wx/combobox.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/testing.h>
 
 #include <vector>
@@ -165,3 +172,41 @@ TEST(AppResourcesFnSetup, InputManagerIsNotBuiltYet)
 }
 
 } // namespace
+
+// With the source displayed, the multi-point and the probe calibration open their dialogs
+// on the channel's definition; only OK writes.
+TEST(AppResourcesFnSetup, CalibrationDialogsOpenOnTheSourceAndOnlyOkWrites)
+{
+    zvotest::MemoryBlocksDocument memory({{200, 2000}});
+    ASSERT_NE(memory.doc.FindDsplChannelByMappedIndex(0), nullptr);
+    for (int result : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(result);
+        CAcquisitionSettings settings = FnSetupSettings(5, 0);
+        settings.m_comp_settings[0].m_extra_parameters = {1, 2, 10, 20};
+        settings.m_comp_settings[0].m_expression = "A";
+        settings.m_comp_calibration[0].m_units = "kPa";
+        wxTEST_DIALOG(AppResources::OnFnSetup(&settings, 128, nullptr, &memory.doc),
+                      ExpectDriven<CMultiPointCalDlg>([=](CMultiPointCalDlg& dialog) {
+                          EXPECT_EQ(dialog.GetTitle(), "Multipoint Units Conversion Dialog");
+                          EXPECT_EQ(dialog.GetId(), 10000);
+                          EXPECT_EQ(dialog.m_units_ctrl->GetValue(), "kPa");
+                          EXPECT_TRUE(dialog.m_trace_chart->IsShown());
+                          dialog.m_units_ctrl->SetValue("mmHg");
+                          dialog.m_form_combo->SetSelection(1);
+                          return result;
+                      }));
+        EXPECT_EQ(settings.m_comp_calibration[0].m_units, result == wxID_OK ? "mmHg" : "kPa");
+        EXPECT_EQ(settings.m_comp_settings[0].m_subtype, result == wxID_OK ? 102 : 0);
+
+        CAcquisitionSettings probe = FnSetupSettings(21, 1);
+        probe.m_comp_settings[0].m_parameters[2] = 3;
+        wxTEST_DIALOG(AppResources::OnFnSetup(&probe, 128, nullptr, &memory.doc),
+                      ExpectDriven<CTransducerCalDialog>([=](CTransducerCalDialog& dialog) {
+                          EXPECT_EQ(dialog.GetTitle(), "Transducer Calibration Dialog");
+                          EXPECT_EQ(dialog.GetId(), 10484);
+                          EXPECT_EQ(dialog.m_table, CTempResistanceData::TM_570_voltage);
+                          return result;
+                      }));
+        EXPECT_EQ(probe.m_comp_settings[0].m_parameters[2], result == wxID_OK ? 1.0 : 3.0);
+    }
+}

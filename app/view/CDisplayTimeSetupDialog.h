@@ -1,0 +1,54 @@
+// Edits the list of preset display times (seconds) offered by the display-time menu.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/string.h>
+#include <wx/translation.h>
+
+#include <vector>
+
+class wxListBox;
+class wxTextCtrl;
+
+// Modal, on the opener's stack; edits only its own lines, which the opener reads back
+// with GetDsplTimeVector after OK.
+class CDisplayTimeSetupDialog : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(CDisplayTimeSetupDialog);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    enum
+    {
+        ID_CDISPLAYTIMESETUPDIALOG = 10320,
+        ID_DSPL_TIME_TEXT = 10321,
+        ID_DSPL_ADD_BUTTON = 10322,
+        ID_DSPL_LIST = 10323,
+        ID_DSPL_DELETE_BUTTON = 10000,
+    };
+    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+
+    CDisplayTimeSetupDialog();
+    CDisplayTimeSetupDialog(wxWindow* parent, wxWindowID id = ID_CDISPLAYTIMESETUPDIALOG,
+                            const wxString& caption = _("DisplayTime Setup Dialog"),
+                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                            long style = SYMBOL_STYLE);
+    void Init();
+    bool Create(wxWindow* parent, wxWindowID id = ID_CDISPLAYTIMESETUPDIALOG,
+                const wxString& caption = _("DisplayTime Setup Dialog"), const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
+    void CreateControls();
+    static bool ShowToolTips() { return true; }
+
+    void SetDsplTimeVector(std::vector<double> times);
+    std::vector<double> GetDsplTimeVector() const;
+
+    // A text that is one finite number as a whole (leading blanks allowed).
+    static bool ReadPreset(const wxString& text, double& value);
+
+    void OnDsplAddButtonClick(wxCommandEvent& event);
+    void OnDsplDeleteButtonClick(wxCommandEvent& event);
+
+    wxTextCtrl* m_time_text = nullptr;
+    wxListBox* m_time_list = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "CZvoPrintout.h"
+
+#include "CMainFrame.h"
+
+CZvoPrintout::CZvoPrintout(const wxString& title, CPlxDocument* document, const wxBitmap& image)
+    : wxPrintout(title), m_document(document), m_image(image)
+{
+}
+
+CZvoPrintout::~CZvoPrintout()
+{
+    m_image = wxNullBitmap;
+}
+
+bool CZvoPrintout::OnPrintPage(int page)
+{
+    wxDC* dc = GetDC();
+    if (!dc || !m_frame)
+        return false;
+    m_frame->PrintPage(dc, m_image, page);
+    return true;
+}
+
+bool CZvoPrintout::OnBeginDocument(int start_page, int end_page)
+{
+    return wxPrintout::OnBeginDocument(start_page, end_page);
+}
+
+void CZvoPrintout::GetPageInfo(int* min_page, int* max_page, int* first_page, int* last_page)
+{
+    if (m_frame)
+        m_frame->GetPageInfo(&m_min_page, &m_max_page, &m_first_page, &m_last_page);
+    if (min_page)
+        *min_page = m_min_page;
+    if (max_page)
+        *max_page = m_max_page;
+    if (first_page)
+        *first_page = m_first_page;
+    if (last_page)
+        *last_page = m_last_page;
+}
+
+bool CZvoPrintout::HasPage(int page)
+{
+    return m_min_page <= page && page <= m_max_page;
+}
