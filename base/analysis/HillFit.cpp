@@ -98,10 +98,8 @@ HillFitOutcome FitHill(const std::vector<HillPoint>& points, const HillParameter
     }
     lmcurve_fit(HILL_PARAMETER_COUNT, outcome.p.data(), static_cast<int>(points.size()), x.data(), y.data(),
                 HillEquation, &control, &outcome.status);
-    const bool finite =
-        std::all_of(outcome.p.begin(), outcome.p.end(), [](double v) { return std::isfinite(v); });
-    outcome.fitted =
-        outcome.status.outcome != LM_INVALID_INPUT && outcome.status.outcome != LM_STOPPED && finite;
+    const bool finite = std::all_of(outcome.p.begin(), outcome.p.end(), [](double v) { return std::isfinite(v); });
+    outcome.fitted = outcome.status.outcome != LM_INVALID_INPUT && outcome.status.outcome != LM_STOPPED && finite;
     if (!outcome.fitted)
         outcome.p = start;
     return outcome;
@@ -168,8 +166,7 @@ std::vector<HillChartPoint> HillCurve(const HillFitOutcome& outcome, double log_
     return out;
 }
 
-std::vector<double> HillResidues(const HillFitOutcome& outcome, const std::vector<HillPoint>& points,
-                                 size_t row_count)
+std::vector<double> HillResidues(const HillFitOutcome& outcome, const std::vector<HillPoint>& points, size_t row_count)
 {
     std::vector<double> residues(row_count, 0.0);
     if (!outcome.fitted)

@@ -108,5 +108,4 @@ std::vector<HillChartPoint> HillCurve(const HillFitOutcome& outcome, double log_
 
 // The residue of every results row (row_count of them): fitted minus measured for the rows
 // of the points, 0 for the other rows and for every row of a fit without result.
-std::vector<double> HillResidues(const HillFitOutcome& outcome, const std::vector<HillPoint>& points,
-                                 size_t row_count);
+std::vector<double> HillResidues(const HillFitOutcome& outcome, const std::vector<HillPoint>& points, size_t row_count);
