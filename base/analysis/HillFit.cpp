@@ -130,17 +130,17 @@ bool HillDrawableRange(double min, double max)
 
 namespace {
 
-HillChartPoint HillNormalised(double x, double y, double x_min, double x_max, double y_min, double y_max)
+DoseResponseChartPoint HillNormalised(double x, double y, double x_min, double x_max, double y_min, double y_max)
 {
     return {(x - x_min) / (x_max - x_min), (y - y_min) / (y_max - y_min)};
 }
 
 } // namespace
 
-std::vector<HillChartPoint> HillChartPoints(const std::vector<HillPoint>& points, double log_conc_min,
-                                            double log_conc_max, double resp_min, double resp_max)
+std::vector<DoseResponseChartPoint> HillMeasuredPoints(const std::vector<HillPoint>& points, double log_conc_min,
+                                                       double log_conc_max, double resp_min, double resp_max)
 {
-    std::vector<HillChartPoint> out;
+    std::vector<DoseResponseChartPoint> out;
     if (!HillDrawableRange(log_conc_min, log_conc_max) || !HillDrawableRange(resp_min, resp_max))
         return out;
     out.reserve(points.size());
@@ -149,10 +149,10 @@ std::vector<HillChartPoint> HillChartPoints(const std::vector<HillPoint>& points
     return out;
 }
 
-std::vector<HillChartPoint> HillCurve(const HillFitOutcome& outcome, double log_conc_min, double log_conc_max,
-                                      double resp_min, double resp_max)
+std::vector<DoseResponseChartPoint> HillCurve(const HillFitOutcome& outcome, double log_conc_min, double log_conc_max,
+                                              double resp_min, double resp_max)
 {
-    std::vector<HillChartPoint> out;
+    std::vector<DoseResponseChartPoint> out;
     if (!outcome.fitted || !HillDrawableRange(log_conc_min, log_conc_max) || !HillDrawableRange(resp_min, resp_max))
         return out;
     constexpr int kHillCurvePoints = 100;

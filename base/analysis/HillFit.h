@@ -4,6 +4,7 @@
 // run the same code.
 #pragma once
 
+#include "DoseResponseChartPoint.h"
 #include "LevenbergMarquardt.h"
 
 #include <array>
@@ -36,14 +37,6 @@ struct HillPoint
     double response = 0;
     // The results row (and concentration) the point comes from.
     size_t row = 0;
-};
-
-// A point of a series handed to a chart, both coordinates normalised to 0 ... 1 within the
-// axis ranges shown.
-struct HillChartPoint
-{
-    double x = 0;
-    double y = 0;
 };
 
 // The concentrations that can be fitted: above 0 and finite, with a results row holding a
@@ -97,14 +90,14 @@ std::string HillFitMessage(const HillFitOutcome& outcome, size_t point_count);
 bool HillDrawableRange(double min, double max);
 
 // The measured points normalised to the view's ranges; empty when a range cannot be drawn.
-std::vector<HillChartPoint> HillChartPoints(const std::vector<HillPoint>& points, double log_conc_min,
-                                            double log_conc_max, double resp_min, double resp_max);
+std::vector<DoseResponseChartPoint> HillMeasuredPoints(const std::vector<HillPoint>& points, double log_conc_min,
+                                                       double log_conc_max, double resp_min, double resp_max);
 
 // 100 points of the fitted curve from log_conc_min in steps of a hundredth of the range (so
 // the last lies at 99 % of it), normalised; empty for a fit without result or a range that
 // cannot be drawn.
-std::vector<HillChartPoint> HillCurve(const HillFitOutcome& outcome, double log_conc_min, double log_conc_max,
-                                      double resp_min, double resp_max);
+std::vector<DoseResponseChartPoint> HillCurve(const HillFitOutcome& outcome, double log_conc_min, double log_conc_max,
+                                              double resp_min, double resp_max);
 
 // The residue of every results row (row_count of them): fitted minus measured for the rows
 // of the points, 0 for the other rows and for every row of a fit without result.

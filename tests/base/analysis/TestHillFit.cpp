@@ -130,7 +130,7 @@ TEST(HillFit, ExactPointsFitBackWithCurveAndResidues)
         EXPECT_NEAR(fit.p[k], truth[k], 1e-6 * std::max(1.0, std::abs(truth[k]))) << k;
     EXPECT_TRUE(HillFitMessage(fit, points.size()).empty());
 
-    const std::vector<HillChartPoint> curve = HillCurve(fit, -3, 4, 0, 100);
+    const std::vector<DoseResponseChartPoint> curve = HillCurve(fit, -3, 4, 0, 100);
     ASSERT_EQ(curve.size(), 100u);
     EXPECT_DOUBLE_EQ(curve.front().x, 0.0);
     EXPECT_NEAR(curve.back().x, 0.99, 1e-12);
@@ -142,7 +142,7 @@ TEST(HillFit, ExactPointsFitBackWithCurveAndResidues)
     for (const HillPoint& point : points)
         EXPECT_NEAR(residues[point.row], HillEquation(point.log_conc, fit.p.data()) - point.response, 1e-12);
 
-    const std::vector<HillChartPoint> shown = HillChartPoints(points, -3, 4, 0, 100);
+    const std::vector<DoseResponseChartPoint> shown = HillMeasuredPoints(points, -3, 4, 0, 100);
     ASSERT_EQ(shown.size(), points.size());
     EXPECT_DOUBLE_EQ(shown[0].x, 1.0 / 7);
 }
@@ -189,7 +189,7 @@ TEST(HillFit, UndrawableRangesGiveNoSeries)
     } cases[] = {{2, 2, 0, 1}, {0, 1, 5, 5}, {-inf, 3, 0, 1}, {0, 1, 0, std::nan("")}, {-1e308, 1e308, 0, 1}};
     for (const Case& c : cases) {
         EXPECT_TRUE(HillCurve(fit, c.x_min, c.x_max, c.y_min, c.y_max).empty()) << c.x_min << " " << c.y_max;
-        EXPECT_TRUE(HillChartPoints(points, c.x_min, c.x_max, c.y_min, c.y_max).empty());
+        EXPECT_TRUE(HillMeasuredPoints(points, c.x_min, c.x_max, c.y_min, c.y_max).empty());
     }
     EXPECT_FALSE(HillDrawableRange(1, 1));
     EXPECT_TRUE(HillDrawableRange(3, -1)) << "a reversed range still has a width";
