@@ -7,11 +7,6 @@
 
 namespace {
 
-bool TimeCourseRangeDrawable(double min, double max)
-{
-    return std::isfinite(min) && std::isfinite(max) && std::isfinite(max - min) && max != min;
-}
-
 // The first sample, the end and the number of samples D of the shown range for one record;
 // false when the range holds no sample.
 bool TimeCourseSamples(const CDoseResponseData& record, const DoseResponseTimeCourseView& view, int64_t& first,
@@ -40,7 +35,7 @@ void BuildDoseResponseTimeCourse(const std::vector<CDoseResponseData>& records, 
     out.average.clear();
     size_t used = 0;
     const auto nothing = [&out] { out = DoseResponseTimeCourse(); };
-    if (!TimeCourseRangeDrawable(view.x_min, view.x_max) || !TimeCourseRangeDrawable(view.y_min, view.y_max))
+    if (!DoseResponseRangeDrawable(view.x_min, view.x_max) || !DoseResponseRangeDrawable(view.y_min, view.y_max))
         return nothing();
     const double y_span = view.y_max - view.y_min;
     std::vector<double> sums;

@@ -123,11 +123,6 @@ std::string HillFitMessage(const HillFitOutcome& outcome, size_t point_count)
     return {};
 }
 
-bool HillDrawableRange(double min, double max)
-{
-    return std::isfinite(min) && std::isfinite(max) && std::isfinite(max - min) && max != min;
-}
-
 namespace {
 
 DoseResponseChartPoint HillNormalised(double x, double y, double x_min, double x_max, double y_min, double y_max)
@@ -141,7 +136,7 @@ std::vector<DoseResponseChartPoint> HillMeasuredPoints(const std::vector<HillPoi
                                                        double log_conc_max, double resp_min, double resp_max)
 {
     std::vector<DoseResponseChartPoint> out;
-    if (!HillDrawableRange(log_conc_min, log_conc_max) || !HillDrawableRange(resp_min, resp_max))
+    if (!DoseResponseRangeDrawable(log_conc_min, log_conc_max) || !DoseResponseRangeDrawable(resp_min, resp_max))
         return out;
     out.reserve(points.size());
     for (const HillPoint& point : points)
@@ -153,7 +148,8 @@ std::vector<DoseResponseChartPoint> HillCurve(const HillFitOutcome& outcome, dou
                                               double resp_min, double resp_max)
 {
     std::vector<DoseResponseChartPoint> out;
-    if (!outcome.fitted || !HillDrawableRange(log_conc_min, log_conc_max) || !HillDrawableRange(resp_min, resp_max))
+    if (!outcome.fitted || !DoseResponseRangeDrawable(log_conc_min, log_conc_max) ||
+        !DoseResponseRangeDrawable(resp_min, resp_max))
         return out;
     constexpr int kHillCurvePoints = 100;
     out.reserve(kHillCurvePoints);

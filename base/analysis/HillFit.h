@@ -86,9 +86,6 @@ HillFitOutcome FitHill(const std::vector<HillPoint>& points, const HillParameter
 // that converged.
 std::string HillFitMessage(const HillFitOutcome& outcome, size_t point_count);
 
-// True when min ... max is a finite range of non-zero width.
-bool HillDrawableRange(double min, double max);
-
 // The measured points normalised to the view's ranges; empty when a range cannot be drawn.
 std::vector<DoseResponseChartPoint> HillMeasuredPoints(const std::vector<HillPoint>& points, double log_conc_min,
                                                        double log_conc_max, double resp_min, double resp_max);

@@ -191,6 +191,6 @@ TEST(HillFit, UndrawableRangesGiveNoSeries)
         EXPECT_TRUE(HillCurve(fit, c.x_min, c.x_max, c.y_min, c.y_max).empty()) << c.x_min << " " << c.y_max;
         EXPECT_TRUE(HillMeasuredPoints(points, c.x_min, c.x_max, c.y_min, c.y_max).empty());
     }
-    EXPECT_FALSE(HillDrawableRange(1, 1));
-    EXPECT_TRUE(HillDrawableRange(3, -1)) << "a reversed range still has a width";
+    EXPECT_FALSE(DoseResponseRangeDrawable(1, 1));
+    EXPECT_TRUE(DoseResponseRangeDrawable(3, -1)) << "a reversed range still has a width";
 }
