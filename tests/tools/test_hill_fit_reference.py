@@ -75,14 +75,18 @@ def allowed(p, x, y):
 
 def fit_cases(rng):
     out = []
+    # Concentrations around 1, where the automatic LogEC50 of 0 starts near the truth, and
+    # molar ones, where the fit starts six decades away.
     for count in range(4, 13):
         for noisy in (False, True):
-            truth = [rng.uniform(0.6, 2.0), rng.uniform(80, 120), rng.uniform(-5, 15), rng.uniform(-6.5, -5.5)]
-            conc = 10.0 ** np.linspace(-8.0, -4.0, count)
-            resp = hill(np.log10(conc), *truth)
-            if noisy:
-                resp = resp + np.array([rng.gauss(0, 2.0) for _ in conc])
-            out.append(("%d %s" % (count, "noisy" if noisy else "clean"), conc, resp))
+            for centre in (0.0, -6.0):
+                truth = [rng.uniform(0.6, 2.0), rng.uniform(80, 120), rng.uniform(-5, 15),
+                         centre + rng.uniform(-0.5, 0.5)]
+                conc = 10.0 ** np.linspace(centre - 2.0, centre + 2.0, count)
+                resp = hill(np.log10(conc), *truth)
+                if noisy:
+                    resp = resp + np.array([rng.gauss(0, 2.0) for _ in conc])
+                out.append(("%d %s around 1e%g" % (count, "noisy" if noisy else "clean", centre), conc, resp))
     return out
 
 
