@@ -12,9 +12,14 @@
 //       -> <outcome> <nfev> <fnorm> <par...>
 //   mpcal <form> <order> <n> <x cell...> <y cell...>   (cells as words, read as the table reads them)
 //       -> <outcome> <r shown> <order set> <r> <sse> <n> <fitted...> <equation text>
+//   hill <m> <concentration...> <mean response...> <guess cell per parameter, "_" for empty>
+//       -> <fitted> <outcome> <nfev> <fnorm> <start values...> <parameters...> <residue per row...>
+//   (the dose-response fit as the module runs it, without its progress lines on standard
+//   output, which would mix with the answers)
 #include "CCurveFit.h"
 #include "CMultiPointCalFit.h"
 #include "FunctionParser.h"
+#include "HillFit.h"
 #include "LevenbergMarquardt.h"
 
 #include <cmath>
@@ -25,11 +30,6 @@
 #include <vector>
 
 namespace {
-
-double HillEquation(double x, const double* p)
-{
-    return p[2] + (p[1] - p[2]) / (std::pow(10.0, (p[3] - x) * p[0]) + 1.0);
-}
 
 double ExponentialEquationWithConstant(double v, const double* p)
 {
@@ -162,6 +162,34 @@ void MultiPointFit(std::istream& in)
     std::printf(" %s", fit.m_equation_text.empty() ? "-" : fit.m_equation_text.utf8_str().data());
 }
 
+void Hill(std::istream& in)
+{
+    int m = 0;
+    in >> m;
+    const std::vector<double> concentrations = ReadDoubles(in, m);
+    const std::vector<double> responses = ReadDoubles(in, m);
+    std::vector<std::string> guesses(HILL_PARAMETER_COUNT);
+    for (std::string& cell : guesses) {
+        in >> cell;
+        if (cell == "_")
+            cell.clear();
+    }
+    const std::vector<HillPoint> points = HillFitPoints(concentrations, responses);
+    HillParameters start = HillStartValues(points);
+    ApplyHillGuesses(start, guesses);
+    lm_control_struct control = HillFitControl();
+    control.printflags = 0;
+    const HillFitOutcome outcome = FitHill(points, start, control);
+    std::printf("%d %d %d", outcome.fitted ? 1 : 0, outcome.status.outcome, outcome.status.nfev);
+    Write(outcome.status.fnorm);
+    for (double v : start)
+        Write(v);
+    for (double v : outcome.p)
+        Write(v);
+    for (double v : HillResidues(outcome, points, concentrations.size()))
+        Write(v);
+}
+
 } // namespace
 
 int main()
@@ -177,6 +205,8 @@ int main()
             Fit(in);
         else if (command == "lad")
             Lad(in);
+        else if (command == "hill")
+            Hill(in);
         else if (command == "lm")
             Lm(in);
         else if (command == "mpcal")
