@@ -124,6 +124,24 @@ TEST_F(DataModuleDevices, DisplayChannelsFollowTheSettings)
     EXPECT_EQ(CDisplayChannel::p_mark_vector, &module->GetMarkContainer());
 }
 
+// The display channels share the module's preferences and marks through class-wide pointers:
+// a module that goes away takes them back, so that no chart reads a freed module.
+TEST_F(DataModuleDevices, AModuleThatGoesAwayLeavesNoSharedPointerToItself)
+{
+    CAcquisitionSettings& s = module->GetAcquisitionSettings();
+    s.m_ain_calibration.assign(1, CChannelUnitsSettings());
+    s.m_ain_calibration[0].m_mode_index = 0;
+    module->OnAcquisitionSettingsChanged(false);
+    ASSERT_EQ(CDisplayChannel::p_display_settings, &module->GetDisplaySettings());
+    ASSERT_NE(CDisplayChannel::p_awin_fn_struct_vector, nullptr);
+
+    module.reset();
+    EXPECT_EQ(CDisplayChannel::p_display_settings, nullptr);
+    EXPECT_EQ(CDisplayChannel::p_awin_fn_struct_vector, nullptr);
+    EXPECT_EQ(CDisplayChannel::p_mark_vector, nullptr);
+    module = std::make_unique<CDataModule>();
+}
+
 // The hardware texts go into the settings; only a real name becomes the last used hardware.
 TEST_F(DataModuleDevices, HardwareInfoAndTheLastUsedHardware)
 {
