@@ -1,21 +1,33 @@
 // Saving and opening a data file of one hour of 16 channels at 1000 samples per second
-// (57.6 million samples, 576 MB of channel files). The archive stays behind as
+// (57.6 million samples, 576 MB of channel files), with the measures the save is held
+// against in the same run: zlib's raw deflate of the channel files on one thread, the
+// same deflated on every core the process may use (run it under taskset to choose them)
+// and, when built with it, libdeflate's whole-buffer deflate. The archive stays behind as
 // $TMPDIR/zvobench_datafile.zvodata, so that bench/bench_datafile_python.py can time
 // python3's zipfile reading the same entries and zlib deflating the same bytes.
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
 #include "BenchHourRecording.h"
 #include "CChannelUnitsSettings.h"
+#include "CParallelDeflate.h"
 #include "CPlxDocument.h"
+#include "ZvoErrorCodes.h"
 #include "PlurimondDefines.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+#ifdef ZVO_BENCH_WITH_LIBDEFLATE
+#include <libdeflate.h>
+#endif
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -126,6 +138,96 @@ void OpenDataFile(benchmark::State& state)
 }
 BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+wxArrayString ChannelFiles()
+{
+    Recording& recording = Recording::Get();
+    wxArrayString files;
+    const wxString block_folder = CDataModuleTestPeer::m_current_file_folder(recording.doc.m_data_module) + "/blk0";
+    wxDir::GetAllFiles(block_folder, &files, "*.dat", wxDIR_FILES);
+    return files;
+}
+
+// The largest resident size this process has had so far.
+double PeakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void DeflateChannelFilesZlib(benchmark::State& state)
+{
+    const wxArrayString files = ChannelFiles();
+    size_t deflated = 0;
+    for (auto _ : state)
+        deflated = benchhour::ZlibDeflateFiles(files);
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["deflated_MB"] = static_cast<double>(deflated) / 1e6;
+}
+BENCHMARK(DeflateChannelFilesZlib)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// One pool for all the files, as one save uses one for all its entries.
+void DeflateChannelFilesParallel(benchmark::State& state)
+{
+    const wxArrayString files = ChannelFiles();
+    CParallelDeflate deflater;
+    uint64_t deflated = 0;
+    for (auto _ : state) {
+        deflated = 0;
+        for (const wxString& path : files) {
+            wxFFile file(path, "rb");
+            auto source = [&file](unsigned char* buffer, size_t capacity, size_t& got) {
+                got = file.Read(buffer, capacity);
+                return file.Error() ? ERROR_OPENING_FOR_READING : 0;
+            };
+            auto sink = [](const unsigned char*, size_t) { return 0; };
+            CParallelDeflate::Sizes sizes;
+            if (deflater.Deflate(source, sink, sizes) != 0)
+                state.SkipWithError("a channel file was not deflated");
+            deflated += sizes.deflated;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["deflated_MB"] = static_cast<double>(deflated) / 1e6;
+    state.counters["threads"] = deflater.GetThreadCount();
+    state.counters["peak_RSS_MB"] = PeakResidentMB();
+}
+BENCHMARK(DeflateChannelFilesParallel)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+#ifdef ZVO_BENCH_WITH_LIBDEFLATE
+// libdeflate at zlib's default level 6, each file whole in memory, on one thread.
+void DeflateChannelFilesLibdeflate(benchmark::State& state)
+{
+    const wxArrayString files = ChannelFiles();
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::vector<unsigned char> in;
+    std::vector<unsigned char> out;
+    size_t deflated = 0;
+    for (auto _ : state) {
+        deflated = 0;
+        for (const wxString& path : files) {
+            wxFFile file(path, "rb");
+            in.resize(static_cast<size_t>(file.Length()));
+            file.Read(in.data(), in.size());
+            out.resize(libdeflate_deflate_compress_bound(compressor, in.size()));
+            deflated += libdeflate_deflate_compress(compressor, in.data(), in.size(), out.data(), out.size());
+        }
+    }
+    libdeflate_free_compressor(compressor);
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["deflated_MB"] = static_cast<double>(deflated) / 1e6;
+}
+BENCHMARK(DeflateChannelFilesLibdeflate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+#endif
+
+void PrintRatio(const benchhour::RealSecondsReporter& reporter, const char* what, const char* name)
+{
+    const double seconds = reporter.Seconds(name);
+    const double zlib_seconds = reporter.Seconds("DeflateChannelFilesZlib");
+    if (seconds > 0 && zlib_seconds > 0)
+        std::printf("%s / zlib deflate of the channel files on one thread: %.3f\n", what, seconds / zlib_seconds);
+}
+
 class BenchApp : public wxAppConsole
 {
 public:
@@ -140,8 +242,12 @@ int main(int argc, char** argv)
     BenchApp app;
     wxAppConsole::SetInstance(&app);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchhour::RealSecondsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    PrintRatio(reporter, "save", "SaveDataFile");
+    PrintRatio(reporter, "deflate on every core", "DeflateChannelFilesParallel");
+    PrintRatio(reporter, "libdeflate", "DeflateChannelFilesLibdeflate");
     std::printf("archive: %s\n", static_cast<const char*>(ArchivePath().utf8_str()));
     wxAppConsole::SetInstance(nullptr);
     return 0;
