@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -106,7 +107,12 @@ struct CParallelDeflate::Pool
             DeflateSegmentJob* job = queue.front();
             queue.pop_front();
             lock.unlock();
-            const int code = DeflateSegment(*job);
+            int code = ERROR_OPENING_FOR_WRITING;
+            try {
+                code = DeflateSegment(*job);
+            } catch (const std::bad_alloc&) {
+                // No memory for the segment's output: the save ends with its code.
+            }
             lock.lock();
             job->code = code;
             job->done = true;
@@ -180,11 +186,21 @@ unsigned CParallelDeflate::AvailableCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// Whatever ends a call (a code or an allocation failure on the calling thread), no worker
+// is left holding one of its segments.
+struct CParallelDeflate::InFlight
+{
+    Pool& pool;
+    std::deque<std::unique_ptr<DeflateSegmentJob>> jobs;
+    ~InFlight() { pool.Abandon(jobs); }
+};
+
 int CParallelDeflate::Deflate(const Source& source, const Sink& sink, Sizes& sizes)
 {
     sizes = Sizes();
     const size_t most_in_flight = 2 * static_cast<size_t>(GetThreadCount());
-    std::deque<std::unique_ptr<DeflateSegmentJob>> in_flight;
+    InFlight guard{*m_pool, {}};
+    std::deque<std::unique_ptr<DeflateSegmentJob>>& in_flight = guard.jobs;
     std::vector<unsigned char> window;
     bool input_ended = false;
     int code = 0;
@@ -224,6 +240,5 @@ int CParallelDeflate::Deflate(const Source& source, const Sink& sink, Sizes& siz
         sizes.deflated += oldest.output.size();
         in_flight.pop_front();
     }
-    m_pool->Abandon(in_flight);
     return code;
 }

@@ -57,5 +57,6 @@ public:
 
 private:
     struct Pool;
+    struct InFlight;
     std::unique_ptr<Pool> m_pool;
 };

@@ -42,7 +42,7 @@ struct ZipRecordBytes
 };
 
 // The MS-DOS date and time of the zip headers, in local time (two-second steps, from 1980).
-void DosDateTime(const wxDateTime& date, uint16_t& dos_time, uint16_t& dos_date)
+void ZipDosDateTime(const wxDateTime& date, uint16_t& dos_time, uint16_t& dos_date)
 {
     if (!date.IsValid() || date.GetYear() < 1980) {
         dos_time = 0;
@@ -53,7 +53,7 @@ void DosDateTime(const wxDateTime& date, uint16_t& dos_time, uint16_t& dos_date)
     dos_date = static_cast<uint16_t>(((date.GetYear() - 1980) << 9) | ((date.GetMonth() + 1) << 5) | date.GetDay());
 }
 
-bool IsPlainAscii(const wxString& text)
+bool ZipNameIsPlainAscii(const wxString& text)
 {
     for (wxUniChar c : text)
         if (c.GetValue() > 0x7F)
@@ -87,8 +87,8 @@ bool CZipArchiveWriter::BeginEntry(const wxString& name, const wxDateTime& date,
     Entry entry;
     const wxScopedCharBuffer utf8 = name.utf8_str();
     entry.name.assign(utf8.data(), utf8.data() + utf8.length());
-    entry.utf8 = !IsPlainAscii(name);
-    DosDateTime(date, entry.dos_time, entry.dos_date);
+    entry.utf8 = !ZipNameIsPlainAscii(name);
+    ZipDosDateTime(date, entry.dos_time, entry.dos_date);
     entry.offset = m_offset;
     // A deflated stream can come out slightly larger than its input: leave room for that.
     entry.zip64_local = raw_size_hint >= m_zip64_limit - m_zip64_limit / 64;

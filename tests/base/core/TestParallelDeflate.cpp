@@ -58,7 +58,8 @@ CParallelDeflate::Source SourceOver(const Bytes& bytes, size_t step = SIZE_MAX)
     auto position = std::make_shared<size_t>(0);
     return [&bytes, step, position](unsigned char* buffer, size_t capacity, size_t& got) {
         got = std::min({capacity, step, bytes.size() - *position});
-        std::memcpy(buffer, bytes.data() + *position, got);
+        if (got > 0)
+            std::memcpy(buffer, bytes.data() + *position, got);
         *position += got;
         return 0;
     };
