@@ -7,6 +7,7 @@
 #include "ZvoCrampedOutput.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
+#include "ZvoZipWriterEntry.h"
 
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -67,29 +68,9 @@ bool WriteDeflated(wxOutputStream& out, const ZipEntries& entries, const wxDateT
     CParallelDeflate deflater(2, 65536);
     CZipArchiveWriter zip(out);
     zip.SetZip64Limit(zip64_limit);
-    for (const auto& [name, bytes] : entries) {
-        size_t position = 0;
-        auto source = [&bytes = bytes, &position](unsigned char* buffer, size_t capacity, size_t& got) {
-            got = std::min(capacity, bytes.size() - position);
-            std::memcpy(buffer, bytes.data() + position, got);
-            position += got;
-            return 0;
-        };
-        std::string deflated;
-        auto sink = [&deflated](const unsigned char* data, size_t size) {
-            deflated.append(reinterpret_cast<const char*>(data), size);
-            return 0;
-        };
-        CParallelDeflate::Sizes sizes;
-        if (deflater.Deflate(source, sink, sizes) != 0)
+    for (const auto& [name, bytes] : entries)
+        if (!zvotest::WriteZipEntry(deflater, zip, name, date, bytes))
             return false;
-        const bool store = CZipArchiveWriter::StoresSmallEntry(sizes.raw, sizes.deflated);
-        const std::string& data = store ? bytes : deflated;
-        if (!zip.BeginEntry(name, date, bytes.size(),
-                            store ? CZipArchiveWriter::METHOD_STORE : CZipArchiveWriter::METHOD_DEFLATE) ||
-            !zip.WriteData(data.data(), data.size()) || !zip.EndEntry(sizes.crc, sizes.raw, data.size()))
-            return false;
-    }
     return zip.Close(comment);
 }
 
