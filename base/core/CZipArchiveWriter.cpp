@@ -73,12 +73,6 @@ bool CZipArchiveWriter::Put(const std::vector<unsigned char>& bytes)
     return m_ok;
 }
 
-bool CZipArchiveWriter::Zip64(const Entry& entry) const
-{
-    return entry.zip64_local || entry.raw >= m_zip64_limit || entry.deflated >= m_zip64_limit ||
-           entry.offset >= m_zip64_limit;
-}
-
 bool CZipArchiveWriter::BeginEntry(const wxString& name, const wxDateTime& date, uint64_t raw_size_hint,
                                    uint16_t method)
 {
@@ -180,41 +174,54 @@ bool CZipArchiveWriter::PatchLocalHeader(const Entry& entry)
     return m_ok;
 }
 
+// A field that cannot hold its value is set to its maximum and the value goes into the
+// zip64 extra field; only those fields appear there, in their fixed order.
 void CZipArchiveWriter::WriteCentralHeader(const Entry& entry)
 {
-    const bool zip64 = Zip64(entry);
+    const bool wide_raw = entry.zip64_local || entry.raw >= m_zip64_limit;
+    const bool wide_deflated = entry.zip64_local || entry.deflated >= m_zip64_limit;
+    const bool wide_offset = entry.offset >= m_zip64_limit;
     ZipRecordBytes extra;
-    if (zip64) {
-        extra.U16(ZIP64_EXTRA_TAG).U16(24).U64(entry.raw).U64(entry.deflated).U64(entry.offset);
-    }
+    if (wide_raw)
+        extra.U64(entry.raw);
+    if (wide_deflated)
+        extra.U64(entry.deflated);
+    if (wide_offset)
+        extra.U64(entry.offset);
+    ZipRecordBytes tagged;
+    if (!extra.bytes.empty())
+        tagged.U16(ZIP64_EXTRA_TAG).U16(extra.bytes.size());
+    tagged.bytes.insert(tagged.bytes.end(), extra.bytes.begin(), extra.bytes.end());
     ZipRecordBytes header;
     header.U32(CENTRAL_HEADER_SIGNATURE)
         .U16(MADE_BY)
-        .U16(zip64 ? VERSION_ZIP64 : VERSION_DEFLATE)
+        .U16(extra.bytes.empty() ? VERSION_DEFLATE : VERSION_ZIP64)
         .U16(entry.flags)
         .U16(entry.method)
         .U16(entry.dos_time)
         .U16(entry.dos_date)
         .U32(entry.crc)
-        .U32(zip64 ? FIELD_FULL : entry.deflated)
-        .U32(zip64 ? FIELD_FULL : entry.raw)
+        .U32(wide_deflated ? FIELD_FULL : entry.deflated)
+        .U32(wide_raw ? FIELD_FULL : entry.raw)
         .U16(entry.name.size())
-        .U16(extra.bytes.size())
+        .U16(tagged.bytes.size())
         .U16(0)
         .U16(0)
         .U16(0)
         .U32(0)
-        .U32(zip64 ? FIELD_FULL : entry.offset)
+        .U32(wide_offset ? FIELD_FULL : entry.offset)
         .Raw(entry.name);
-    header.bytes.insert(header.bytes.end(), extra.bytes.begin(), extra.bytes.end());
+    header.bytes.insert(header.bytes.end(), tagged.bytes.begin(), tagged.bytes.end());
     Put(header.bytes);
 }
 
 void CZipArchiveWriter::WriteEnd(uint64_t directory_offset, uint64_t directory_size, const wxString& comment)
 {
     const uint64_t count = m_entries.size();
-    const bool zip64 = count >= COUNT_FULL || directory_offset >= m_zip64_limit || directory_size >= m_zip64_limit;
-    if (zip64) {
+    const bool wide_count = count >= COUNT_FULL;
+    const bool wide_offset = directory_offset >= m_zip64_limit;
+    const bool wide_size = directory_size >= m_zip64_limit;
+    if (wide_count || wide_offset || wide_size) {
         const uint64_t record_offset = m_offset;
         ZipRecordBytes record;
         record.U32(ZIP64_END_SIGNATURE)
@@ -235,10 +242,10 @@ void CZipArchiveWriter::WriteEnd(uint64_t directory_offset, uint64_t directory_s
     end.U32(END_SIGNATURE)
         .U16(0)
         .U16(0)
-        .U16(zip64 ? COUNT_FULL : count)
-        .U16(zip64 ? COUNT_FULL : count)
-        .U32(zip64 ? FIELD_FULL : directory_size)
-        .U32(zip64 ? FIELD_FULL : directory_offset)
+        .U16(wide_count ? COUNT_FULL : count)
+        .U16(wide_count ? COUNT_FULL : count)
+        .U32(wide_size ? FIELD_FULL : directory_size)
+        .U32(wide_offset ? FIELD_FULL : directory_offset)
         .U16(text.length())
         .Raw(std::vector<char>(text.data(), text.data() + text.length()));
     Put(end.bytes);

@@ -80,7 +80,6 @@ private:
 
     bool Put(const std::vector<unsigned char>& bytes);
     bool PatchLocalHeader(const Entry& entry);
-    bool Zip64(const Entry& entry) const;
     void WriteCentralHeader(const Entry& entry);
     void WriteEnd(uint64_t directory_offset, uint64_t directory_size, const wxString& comment);
 
