@@ -46,7 +46,7 @@
 #include "CCompChannelSettings.h"
 #include "CComputedDataChannel.h"
 #include "CMark.h"
-#include "CSlidingSpectrum.h"
+#include "CSlidingFourierWindow.h"
 #include "CThreeSumSlope.h"
 #include "CZvoOnlineBPCalc.h"
 #include "CZvoFFT.h"
@@ -612,7 +612,7 @@ void PlainWindowedTransform(benchmark::State& state)
     constexpr int N = 1000;
     std::vector<double> window(N), re(N), im(N);
     for (int k = 0; k < N; ++k)
-        window[static_cast<size_t>(k)] = CSlidingSpectrum::BlackmanWeight(k, N);
+        window[static_cast<size_t>(k)] = CSlidingFourierWindow::BlackmanWeight(k, N);
     const Inputs& inputs = Sources();
     CZvoFFT fft;
     size_t start = 0;

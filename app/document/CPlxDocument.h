@@ -343,6 +343,7 @@ public:
     wxString m_user_folder;
     // Full path of the open file.
     wxString m_filename;
+    const wxString& GetFileName() const { return m_filename; }
     CTextImportParameters m_text_import_parameters;
     // The display window, in seconds, and its display points per second.
     double m_display_start = 0.0;

@@ -160,15 +160,20 @@ void CMainFrame::SetMemberDefaults()
 
 void CMainFrame::ShowTipOfTheDayAtStartUp()
 {
+    if (m_document->m_data_module.GetDisplaySettings().m_show_tips_at_startup)
+        ShowTips();
+}
+
+void CMainFrame::ShowTips()
+{
+    if (!wxFileExists(wxT("Tips.txt")))
+        return;
     CDataModule& data_module = m_document->m_data_module;
     CDisplaySettings settings = data_module.GetDisplaySettings();
-    if (settings.m_show_tips_at_startup && wxFileExists(wxT("Tips.txt"))) {
-        wxTipProvider* tips =
-            wxCreateFileTipProvider(wxT("Tips.txt"), static_cast<size_t>(settings.m_startup_tip_index));
-        settings.m_show_tips_at_startup = wxShowTip(this, tips, true);
-        settings.m_startup_tip_index = static_cast<long>(tips->GetCurrentTip());
-        delete tips;
-    }
+    wxTipProvider* tips = wxCreateFileTipProvider(wxT("Tips.txt"), static_cast<size_t>(settings.m_startup_tip_index));
+    settings.m_show_tips_at_startup = wxShowTip(this, tips, true);
+    settings.m_startup_tip_index = static_cast<long>(tips->GetCurrentTip());
+    delete tips;
     data_module.GetDisplaySettings() = settings;
 }
 
@@ -182,6 +187,35 @@ void CMainFrame::CloseAdvancedDialogs()
     }
     if (m_document)
         m_document->m_toolbar_visibility &= ~uint64_t(0x900);
+}
+
+int CMainFrame::AnalysisDialogSlot(int type)
+{
+    // The slots in the order of the launchers: PV loop, blood pressure, calcium, action
+    // potential, ECG, dose response, respiratory, metabolic, mixing chamber, ERP,
+    // lymphatic, spikes.
+    static constexpr int slot_of_type[15] = {0, 1, 4, 7, 8, 5, 2, 3, -1, 6, 9, -1, 10, 11, -1};
+    if (type < 0 || type >= 15)
+        return -1;
+    return slot_of_type[type];
+}
+
+wxWindow* CMainFrame::GetAnalysisDialog(int type) const
+{
+    int slot = AnalysisDialogSlot(type);
+    return slot < 0 ? nullptr : m_analysis_dialogs[slot];
+}
+
+void CMainFrame::SetAnalysisDialog(int type, wxWindow* dialog)
+{
+    int slot = AnalysisDialogSlot(type);
+    if (slot >= 0)
+        m_analysis_dialogs[slot] = dialog;
+}
+
+void CMainFrame::AdvancedDialogClosed(int type)
+{
+    SetAnalysisDialog(type, nullptr);
 }
 
 void CMainFrame::StopMacro(bool update_toolbar)

@@ -7,6 +7,7 @@
 #include "CStatusInfo.h"
 #include "CTextImportParameters.h"
 
+#include <wx/arrstr.h>
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
 #include <wx/mediactrl.h>
@@ -65,6 +66,15 @@ public:
 
     // ---- Lifecycle.
     void CloseAdvancedDialogs();
+    // An offline analysis dialog of that type closed: its slot forgets it. Types without a
+    // slot (8, 11, 14 and any outside 0 to 14) change nothing.
+    void AdvancedDialogClosed(int type);
+    // The slot of an analysis type, or -1 for a type without one.
+    static int AnalysisDialogSlot(int type);
+    // The open dialog of an analysis type, or null.
+    wxWindow* GetAnalysisDialog(int type) const;
+    // Keeps the open dialog of an analysis type with a slot; the launchers fill the slots.
+    void SetAnalysisDialog(int type, wxWindow* dialog);
     void StopMacro(bool update_toolbar);
 
     // ---- Files.
@@ -85,6 +95,12 @@ public:
     void OpenNewFile(bool save_settings_first);
     void UpdateRecentFilesMenu();
     bool SaveExistingFileIfNeeded(bool save_without_asking);
+    // Opens the file with the system's default application (the launcher tests replace).
+    void OpenHelperFile(const wxString& path);
+    // The group behind the Settings menu.
+    CSettingGroup& GetSettingGroup() { return m_setting_group; }
+    const wxString& GetExperimentFileName() const { return m_experiment_file_name; }
+    bool AreExperimentPagesAvailable() const { return m_experiment_pages_available; }
 
     // ---- Title, menus and refresh.
     void UpdateTitle();
@@ -194,6 +210,16 @@ private:
     void RecordToolBarSizes();
     void CreateAcceleratorTable();
     void ShowTipOfTheDayAtStartUp();
+    // Shows the next tip of "Tips.txt" in the working folder, if there is that file, and
+    // keeps whether to show tips at start-up and where the next tip begins.
+    void ShowTips();
+    // ---- Settings selection and exercise pages (CMainFrameSettings.cpp).
+    wxString ResolveSettingPath(const wxString& path) const;
+    void OpenSettingCompanions(const wxString& folder, const wxString& name, const wxString& full_name,
+                               const wxString& setup_prefix);
+    // Opens every file of the folder of the chosen exercise that begins with the first of
+    // the page prefixes (name, "_", page word, suffix) that any file begins with.
+    void OpenExperimentPages(const wxArrayString& prefixes);
     void SetToolBarPaneBestSizes();
     void SetToolPicture(int id, const char* const* xpm);
     void SetStatusField0(const wxString& text);

@@ -132,6 +132,7 @@ void CMainFrame::UpdateSettingsMenu()
         CTraceLog::Append(group + wxT(" \n"));
         wxString family;
         const wxString suffix = m_document->GetDeviceExptAppendString(family);
+        m_setting_group.SetAppSupportFolder(m_app_support_folder);
         m_setting_group.LoadFile(group, suffix);
         CTraceLog::Append(wxT("CMainFrame::UpdateSettingsMenu GetMenu \n"));
         wxMenu* menu = m_setting_group.GetSettingsMenu();

@@ -1,13 +1,13 @@
 // The online evaluator of the EEG index: the power of some EEG bands over that of others.
 #pragma once
 
-#include "CSlidingSpectrum.h"
+#include "CSlidingFourierWindow.h"
 #include "CZvoOnlineGenericFn.h"
 
 #include <cstdint>
 
 // Over windows of N = fs samples (the single-precision rate, truncated), every N / 5
-// frames (CSlidingSpectrum): the four band sums of the spectrum, each bin adding half its
+// frames (CSlidingFourierWindow): the four band sums of the spectrum, each bin adding half its
 // re^2 + im^2 (bins 1 Hz apart at N = fs): alpha 8 to 11, beta 12 to 39, theta 4 to 6 and
 // delta 1 to 2. Bit k of the numerator mask (trunc(param1), lowest four bits) and of the
 // denominator mask (trunc(param2)) selects band k in that order; the index is the
@@ -49,7 +49,7 @@ public:
 private:
     float Index();
 
-    CSlidingSpectrum m_spectrum;
+    CSlidingFourierWindow m_spectrum;
     int64_t m_numerator_mask, m_denominator_mask;
     float m_bands[NUM_BANDS] = {0, 0, 0, 0};
     float m_numerator = 0, m_denominator = 0;

@@ -9,6 +9,7 @@
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/wfstream.h>
 
@@ -117,7 +118,17 @@ int CSettingInfo::ReadZipFile(wxString path)
     for (entry.reset(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
         if (entry->GetName().Contains(INFO_FILE)) {
             m_file_name = path;
-            return ReadFile(zip);
+            // The entry is read at once and parsed from memory: the archive's stream
+            // costs a decompression call for every byte the text reader asks for.
+            wxMemoryOutputStream entry_bytes;
+            zip.Read(entry_bytes);
+            if (entry_bytes.GetSize() == 0) {
+                // An empty entry is an entry without a record: the reset one was read.
+                m_info_read = true;
+                return 0;
+            }
+            wxMemoryInputStream entry_text(entry_bytes);
+            return ReadFile(entry_text);
         }
     }
     return ERROR_OPENING_FOR_READING;

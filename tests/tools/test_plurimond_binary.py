@@ -126,7 +126,9 @@ def drive(build):
             first.kill()
 
     # The next start asks only for the unit, the one used last chosen already; the time to
-    # that question is the start-up.
+    # that question is the start-up. Control held at start asks for a factory reset, so the
+    # Ctrl+Q that closed the first program must be over on the display before it.
+    xdotool("keyup", "ctrl")
     started = time.monotonic()
     again = subprocess.Popen([program(build)], cwd=work, env=env)
     try:

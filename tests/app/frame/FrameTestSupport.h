@@ -10,7 +10,10 @@
 #include "ZvoTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/choicdlg.h>
+#include <wx/dialog.h>
+#include <wx/intl.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -106,6 +109,31 @@ private:
     DialogRecord* m_record;
     int m_choice;
     int* m_preselected;
+};
+
+// Ticks the tip dialog's check box as told and closes the dialog.
+class ExpectTip : public wxExpectModalBase<wxDialog, ExpectTip>
+{
+public:
+    ExpectTip(bool show_at_startup, bool* seen) : m_show(show_at_startup), m_seen(seen) {}
+
+protected:
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        if (dialog->GetTitle() != _("Tip of the Day"))
+            return wxID_NONE;
+        for (wxWindow* child : dialog->GetChildren()) {
+            if (auto* box = wxDynamicCast(child, wxCheckBox))
+                box->SetValue(m_show);
+        }
+        *m_seen = true;
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return wxT("tip of the day"); }
+
+private:
+    bool m_show;
+    bool* m_seen;
 };
 
 // Answers a dialog of type Dialog by driving it: the function works the dialog's controls

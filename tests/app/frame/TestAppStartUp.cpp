@@ -22,32 +22,8 @@ using zvotest::AppEnvironment;
 using zvotest::DialogRecord;
 using zvotest::ExpectBox;
 using zvotest::ExpectChoice;
+using zvotest::ExpectTip;
 using zvotest::TraceFile;
-
-// Ticks the tip dialog's check box as told and closes the dialog.
-class ExpectTip : public wxExpectModalBase<wxDialog, ExpectTip>
-{
-public:
-    ExpectTip(bool show_at_startup, bool* seen) : m_show(show_at_startup), m_seen(seen) {}
-
-protected:
-    int OnInvoked(wxDialog* dialog) const override
-    {
-        if (dialog->GetTitle() != _("Tip of the Day"))
-            return wxID_NONE;
-        for (wxWindow* child : dialog->GetChildren()) {
-            if (auto* box = wxDynamicCast(child, wxCheckBox))
-                box->SetValue(m_show);
-        }
-        *m_seen = true;
-        return wxID_OK;
-    }
-    wxString GetDefaultDescription() const override { return wxT("tip of the day"); }
-
-private:
-    bool m_show;
-    bool* m_seen;
-};
 
 class AppStartUp : public ::testing::Test
 {

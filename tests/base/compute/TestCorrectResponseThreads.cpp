@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -33,15 +34,20 @@ TEST(CorrectResponseThreads, MarksEditedWhileFramesRun)
     });
     // The GUI inserts and removes marks before the last one; each change may move the list.
     long edits = 0;
+    // The lock is let go between edits, as the GUI's event loop does, so that the worker's
+    // frames are not starved by a loop that takes it back at once.
     while (!done.load()) {
-        std::lock_guard<std::mutex> lock(bench.marks_mutex);
-        bench.marks.insert(bench.marks.begin(), CMark(wxT("Note"), 0, 5L, -1, true, MARK_ORDINARY));
-        bench.marks.shrink_to_fit();
-        if (bench.marks.size() > 8) {
-            bench.marks.erase(bench.marks.begin(), bench.marks.end() - 1);
+        {
+            std::lock_guard<std::mutex> lock(bench.marks_mutex);
+            bench.marks.insert(bench.marks.begin(), CMark(wxT("Note"), 0, 5L, -1, true, MARK_ORDINARY));
             bench.marks.shrink_to_fit();
+            if (bench.marks.size() > 8) {
+                bench.marks.erase(bench.marks.begin(), bench.marks.end() - 1);
+                bench.marks.shrink_to_fit();
+            }
+            ++edits;
         }
-        ++edits;
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     worker.join();
     EXPECT_GT(edits, 0);

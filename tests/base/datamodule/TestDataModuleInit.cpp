@@ -5,6 +5,7 @@
 
 #include "PlurimondDefines.h"
 #include "ZvoReadOnlyFolder.h"
+#include "ZvoScopedEnv.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/dir.h>
@@ -59,31 +60,7 @@ wxArrayString Names(std::initializer_list<const char*> names)
     return list;
 }
 
-// An environment variable set for the lifetime of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const wxString& value) : m_name(name)
-    {
-        const char* old = std::getenv(name);
-        m_had = old != nullptr;
-        if (old)
-            m_old = old;
-        setenv(name, value.utf8_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            setenv(m_name.c_str(), m_old.c_str(), 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-
-private:
-    std::string m_name;
-    std::string m_old;
-    bool m_had = false;
-};
+using zvotest::ScopedEnv;
 
 // Collects the toolkit's log messages while it lives.
 class LogCollector : public wxLog

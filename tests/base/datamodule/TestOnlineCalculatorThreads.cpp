@@ -66,27 +66,31 @@ TEST_F(OnlineCalculatorThreads, RowsReachTheGuiWholeAndEditsWaitForTheStop)
     edited.m_export_file = wxT("edited.csv");
     edited.m_values = {-1, -2, -3};
 
-    reader.PushFrames(97, 600); // about 1160 beats, in reads that end anywhere in a beat
-    int rows_read = 0;
+    // About 1160 beats in all, in reads that end anywhere in a beat. The edit is stored
+    // once the first part's rows have come, whatever the pace of the two threads.
+    reader.PushFrames(97, 60);
+    ASSERT_TRUE(WaitFor([&] { return reader.ScriptEmpty(); }) && WaitForPasses(reader, 1));
     double row[CZvoPublishedRow::CAPACITY];
-    double last_beat = 0;
-    bool edited_stored = false;
+    ASSERT_EQ(record.ReadPublishedRow(row, CZvoPublishedRow::CAPACITY), 17);
+    ExpectWholeBeatRow(row);
+    double last_beat = row[Out::BEAT];
+    ASSERT_GE(last_beat, 3);
+    int rows_read = 1;
+    module->SetOnlineData(edited, CZvoOnlineCalcData::TYPE_BP_FIRST);
+    // The settings are the edit's; the results keep their size and storage.
+    EXPECT_EQ(record.m_params, edited.m_params);
+    EXPECT_EQ(record.m_channels, edited.m_channels);
+    EXPECT_EQ(record.m_export_file, edited.m_export_file);
+    EXPECT_EQ(record.m_values.size(), 17u);
+    EXPECT_EQ(record.m_values.data(), results);
+
+    reader.PushFrames(97, 540);
     while (!reader.ScriptEmpty()) {
         if (record.ReadPublishedRow(row, CZvoPublishedRow::CAPACITY) == 17) {
             ExpectWholeBeatRow(row);
             EXPECT_GE(row[Out::BEAT], last_beat) << "rows arrive in order";
             last_beat = row[Out::BEAT];
             ++rows_read;
-        }
-        if (!edited_stored && last_beat >= 3) {
-            module->SetOnlineData(edited, CZvoOnlineCalcData::TYPE_BP_FIRST);
-            edited_stored = true;
-            // The settings are the edit's; the results keep their size and storage.
-            EXPECT_EQ(record.m_params, edited.m_params);
-            EXPECT_EQ(record.m_channels, edited.m_channels);
-            EXPECT_EQ(record.m_export_file, edited.m_export_file);
-            EXPECT_EQ(record.m_values.size(), 17u);
-            EXPECT_EQ(record.m_values.data(), results);
         }
         app.ProcessPendingEvents();
     }
@@ -98,7 +102,6 @@ TEST_F(OnlineCalculatorThreads, RowsReachTheGuiWholeAndEditsWaitForTheStop)
     ASSERT_EQ(record.ReadPublishedRow(row, CZvoPublishedRow::CAPACITY), 17);
     EXPECT_EQ(row[Out::BEAT], last);
     ExpectWholeBeatRow(row);
-    EXPECT_TRUE(edited_stored);
     EXPECT_GT(rows_read, 0);
 
     ASSERT_EQ(module->Stop(true), 0);

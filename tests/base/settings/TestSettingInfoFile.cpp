@@ -157,4 +157,27 @@ TEST(SettingInfoFile, AZipFileIsReadForItsInformationEntryAlone)
     }
 }
 
+// The entry is read whole before it is parsed: an empty entry is still an entry read, and
+// a long one is read to its end.
+TEST(SettingInfoFile, AnEmptyOrLongInformationEntryIsReadAsItStands)
+{
+    zvotest::TempDir dir;
+    WriteZip(dir.File("empty.zvoset"), {{"info.txt", ""}, {"acq_setting.txt", "y"}});
+    std::string aim;
+    for (int i = 0; i < 5000; ++i)
+        aim += "line " + std::to_string(i) + "\n";
+    WriteZip(dir.File("long.zvoset"),
+             {{"info.txt", "BEGIN_DOC_INFO \nBEGIN_AIM\n" + aim + "END_AIM\nDIFFICULTY^ 5\nEND_DOC_INFO \n"}});
+    CSettingInfo record;
+    record.m_author = "old";
+    EXPECT_EQ(record.ReadZipFile(dir.File("empty.zvoset")), 0);
+    EXPECT_TRUE(record.m_info_read);
+    EXPECT_EQ(record.m_author, "");
+    EXPECT_EQ(record.m_difficulty, 3);
+    EXPECT_EQ(record.m_file_name, dir.File("empty.zvoset"));
+    EXPECT_EQ(record.ReadZipFile(dir.File("long.zvoset")), 0);
+    EXPECT_EQ(zvotest::Utf8(record.m_aim), aim);
+    EXPECT_EQ(record.m_difficulty, 5);
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "CSlidingSpectrum.h"
+#include "CSlidingFourierWindow.h"
 
 #include <climits>
 #include <cmath>
@@ -10,7 +10,7 @@ constexpr int SPECTRUM_HOPS_PER_WINDOW = 5;
 
 } // namespace
 
-CSlidingSpectrum::CSlidingSpectrum(int64_t window_length)
+CSlidingFourierWindow::CSlidingFourierWindow(int64_t window_length)
 {
     if (window_length < 2 || window_length > INT_MAX / SPECTRUM_RING_WINDOWS)
         return;
@@ -34,12 +34,12 @@ CSlidingSpectrum::CSlidingSpectrum(int64_t window_length)
         m_window[static_cast<size_t>(k)] = BlackmanWeight(k, n);
 }
 
-double CSlidingSpectrum::BlackmanWeight(int k, int n)
+double CSlidingFourierWindow::BlackmanWeight(int k, int n)
 {
     return 0.42 - 0.5 * std::cos(6.283185307179586 * k / n) + 0.08 * std::cos(12.566370614359172 * k / n);
 }
 
-void CSlidingSpectrum::Transform()
+void CSlidingFourierWindow::Transform()
 {
     const float* ring = m_ring.data();
     const double* window = m_window.data();

@@ -1,6 +1,6 @@
 // The spectral power channels: the Power function, the EEG band powers and the EEG index,
 // online and offline, with their windows, bins, edges and rate limits.
-#include "CSlidingSpectrum.h"
+#include "CSlidingFourierWindow.h"
 #include "CZvoOnlinePower.h"
 #include "CZvoOnlinePowerRatio.h"
 #include "ZvoComputeBench.h"

@@ -5,10 +5,10 @@
 // block brings its channels up to date; "PlainSlidingTransforms/window" is the bare work of
 // the same windows: the Blackman weighting and CZvoFFT::fft of each.
 //
-//   BenchOfflineSpectralChannels --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   BenchOfflinePowerChannels --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "CAcquisitionSettings.h"
 #include "CComputedDataChannel.h"
-#include "CSlidingSpectrum.h"
+#include "CSlidingFourierWindow.h"
 #include "CZvoFFT.h"
 
 #include <benchmark/benchmark.h>
@@ -87,7 +87,7 @@ void PlainSlidingTransforms(benchmark::State& state)
     const std::deque<float>& x = HourOfBeats();
     std::vector<double> window(static_cast<size_t>(n)), re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k)
-        window[static_cast<size_t>(k)] = CSlidingSpectrum::BlackmanWeight(k, n);
+        window[static_cast<size_t>(k)] = CSlidingFourierWindow::BlackmanWeight(k, n);
     CZvoFFT fft;
     for (auto _ : state) {
         for (size_t start = 0; start + static_cast<size_t>(n) <= HOUR; start += hop) {

@@ -15,10 +15,10 @@
 //
 // All storage is allocated at construction; Push allocates nothing. A window of fewer than
 // two samples, or one whose length the transform refuses, gives no spectrum.
-class CSlidingSpectrum
+class CSlidingFourierWindow
 {
 public:
-    explicit CSlidingSpectrum(int64_t window_length);
+    explicit CSlidingFourierWindow(int64_t window_length);
 
     bool HasSpectra() const { return m_usable; }
     int Length() const { return m_length; }

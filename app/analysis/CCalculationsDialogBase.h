@@ -1,0 +1,248 @@
+// The dialog every offline analysis module derives from.
+#pragma once
+
+#include "COfflineCalcData.h"
+
+#include <wx/colour.h>
+#include <wx/dialog.h>
+#include <wx/geometry.h>
+#include <wx/string.h>
+
+#include <bitset>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+class CAxisPanel;
+class CMultiYAxisPanel;
+class CPlxDocument;
+class CXYDataChart;
+class CZvoBaseChart;
+class wxBitmap;
+class wxBitmapButton;
+class wxButton;
+class wxCheckListBox;
+class wxCloseEvent;
+class wxContextMenuEvent;
+class wxGrid;
+class wxGridEvent;
+class wxIdleEvent;
+class wxPanel;
+class wxSplitterEvent;
+class wxSplitterWindow;
+class wxTextCtrl;
+
+// Lays out the module's set-up panel, the raw-data chart with two cursors, the XY chart with
+// its axes and graph-menu button, the results grid and the button row; binds the dialog to
+// a document and the stored settings record of its analysis type; defers the module's
+// redraws and recalculations to idle time; stores the record back when the dialog is
+// confirmed or closed. A module runs the default constructor, its own Init, then Create,
+// so that CreateSetupPanelControls reaches the module. GUI thread only.
+class CCalculationsDialogBase : public wxDialog
+{
+public:
+    // The dialog of analysis type t has the window id FIRST_DIALOG_ID + t.
+    static constexpr int FIRST_DIALOG_ID = 11028;
+    static constexpr int NUM_ANALYSIS_TYPES = 15;
+
+    enum
+    {
+        ID_DATA_SPLITTER = 10001,
+        ID_DATA_PANE = 10002,
+        ID_MAIN_PANEL = 10003,
+        ID_DATA_CHART = 10004,
+        ID_COPY = 10005,
+        ID_EXPORT = 10006,
+        ID_ALGORITHMS = 10007,
+        ID_TABLE_OPTIONS = 10008,
+        ID_CYCLE_LIST = 10009,
+        ID_UPPER_PANEL = 10010,
+        ID_SETUP_PANEL = 10011,
+        ID_GRAPH_PANEL = 10012,
+        ID_Y_AXIS = 10013,
+        ID_MULTI_Y_AXIS = 10014,
+        ID_GRAPH_MENU = 10015,
+        ID_XY_CHART = 10016,
+        ID_X_AXIS = 10017,
+        ID_RESULTS_TABLE = 10021,
+        ID_SET_X_SCALE = 10022,
+        ID_SET_Y_SCALE = 10023,
+        ID_AUTOSCALE_X = 10024,
+        ID_AUTOSCALE_Y = 10025,
+        ID_EXPORT_AVG_DATA = 10026,
+        ID_LOAD_TEMPLATE = 10027,
+        ID_SAVE_TEMPLATE = 10028,
+        ID_COPY_GRAPH = 10029,
+        ID_DISPLAY_TABLE = 10031,
+        ID_OPTIONS_DIALOG = 10443,
+        ID_SYNC = 11158,
+        ID_TABLE_AUTOSIZE = 13086,
+        ID_TABLE_SELECT_ALL = 13088,
+        ID_TABLE_COPY_SELECTION = 13089,
+        ID_TABLE_SPLITTER = 13310,
+        ID_SETUP_SPLITTER = 16696,
+    };
+
+    CCalculationsDialogBase();
+    // For a dialog without a module: the defaults, then Create.
+    CCalculationsDialogBase(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                            long style);
+    ~CCalculationsDialogBase() override;
+
+    // ---- The operations the modules replace, in this order.
+    // Runs the requested operations once each, then lets the event go on.
+    virtual void OnIdle(wxIdleEvent& event);
+    virtual void CalculateMeanSd();
+    virtual void OnGraphMenu(wxCommandEvent& event);
+    virtual void OnGroupChecked(wxCommandEvent& event);
+    // Asks for a graph redraw on the next idle pass.
+    virtual void ShowCyclesInCurrentGroup();
+    virtual void CreateSetupPanelControls();
+    virtual void OnChChanged();
+    virtual void OnRawDataChanged();
+    virtual void UpdateGraph();
+    virtual void LoadParameterData();
+    virtual void SaveParameterData();
+    virtual void OnAlgorithms(wxCommandEvent& event);
+    virtual void OnSetXScale(wxCommandEvent& event);
+    virtual void OnSetYScale(wxCommandEvent& event);
+    virtual void OnAutoScaleXAxis(wxCommandEvent& event);
+    virtual void OnAutoScaleYAxis(wxCommandEvent& event);
+    virtual void OnLoadTemplate(wxCommandEvent& event);
+    virtual void OnSaveTemplate(wxCommandEvent& event);
+    virtual void OnSyncMainWindow(wxCommandEvent& event);
+    virtual void OnYAxisScaleChanged(wxCommandEvent& event);
+    virtual void OnXAxisScaleChanged(wxCommandEvent& event);
+    // Highlights the cycle of the clicked row and asks for a redraw.
+    virtual void OnTableCellSelected(wxGridEvent& event);
+    virtual void ExportAvgData(wxString& path);
+
+    // OK: stores the record and tells the frame, as the close box does; true.
+    bool Validate() override;
+
+    // ---- Construction.
+    void Init();
+    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
+    void CreateControls();
+    static bool ShowToolTips() { return true; }
+
+    // ---- Binding and the table.
+    // Takes the document, its file name, the value format and the stored record of the
+    // type, rebuilds the columns and takes the document's display window as sync range.
+    bool UpdateBaseDialogWithData(CPlxDocument* doc, int type);
+    // Rebuilds the results grid's columns from the catalog and the column mask.
+    void OnUpdateTableColumns();
+    // A handler a module binds to its own controls: asks for a graph redraw.
+    void OnUpdateGraph(wxCommandEvent& event);
+
+    // ---- Handlers of the base.
+    void OnClose(wxCloseEvent& event);
+    void OnSplitterChange(wxSplitterEvent& event);
+    void OnCursorsChange(wxCommandEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnGroupSelected(wxCommandEvent& event);
+    void OnTableOptions(wxCommandEvent& event);
+    void OnTableSelectAll(wxCommandEvent& event);
+    void OnMenuAutoSizeClick(wxCommandEvent& event);
+    void OnTableRightClickMenu(wxGridEvent& event);
+    void OnMenuCopySelection(wxCommandEvent& event);
+    void OnTableMenu(wxGridEvent& event);
+    void OnDataCopy(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+    void OnDisplayTableCellSelected(wxGridEvent& event);
+    void OnCopyGraph(wxCommandEvent& event);
+    void OnExportAvgData(wxCommandEvent& event);
+
+    // The graph-menu button's down arrow, 16 x 16 pixels.
+    static wxBitmap DownArrowBitmap();
+
+    // ---- Members, in the order the modules know them. Child windows belong to the
+    // toolkit's window tree.
+    wxBitmapButton* m_graph_menu_button = nullptr;
+    CAxisPanel* m_x_axis_panel = nullptr;
+    wxPanel* m_graph_panel = nullptr;
+    wxPanel* m_upper_panel = nullptr;
+    wxPanel* m_setup_panel = nullptr;
+    CZvoBaseChart* m_data_chart = nullptr;
+    wxTextCtrl* m_results_text = nullptr;
+    wxCheckListBox* m_cycle_list = nullptr;
+    CXYDataChart* m_xy_chart = nullptr;
+    wxSplitterWindow* m_data_splitter = nullptr;
+    wxGrid* m_results_table = nullptr;
+    CAxisPanel* m_y_axis_panel = nullptr;
+    CMultiYAxisPanel* m_multi_y_axis_panel = nullptr;
+    wxSplitterWindow* m_table_splitter = nullptr;
+    wxSplitterWindow* m_setup_splitter = nullptr;
+    wxGrid* m_display_table = nullptr;
+    wxButton* m_table_options_button = nullptr;
+    bool m_show_template_buttons = true;
+    bool m_show_sync_button = false;
+    bool m_show_table_options = true;
+    // Rows above the first result row: 1 with a units row.
+    int m_units_row = 0;
+    wxString m_file_name;
+    wxString m_title_prefix;
+    std::vector<wxColour> m_display_colours;
+    std::vector<wxString> m_marker_texts;
+    std::vector<float> m_marker_x;
+    std::vector<float> m_marker_y;
+    const wxString* m_algorithms_page = nullptr;
+    int m_autosize_count = 2;
+    std::bitset<COfflineCalcData::NUM_COLUMN_BITS> m_no_value_mask;
+    double m_selection_length = 0.0;
+    // Milliseconds since the epoch at time 0 of the analysed data; the smallest value while
+    // unknown.
+    int64_t m_start_date_time = std::numeric_limits<int64_t>::min();
+    // 0 seconds from the start, 1 time of day, 2 elapsed minutes and seconds.
+    int m_time_display_mode = 0;
+    double m_sync_start = -1.0;
+    double m_sync_end = -1.0;
+    int m_axis_width = 60;
+    int m_analysis_type = 0;
+    std::vector<int> m_cycle_starts;
+    wxString m_info_text;
+    wxString m_footer_text;
+    bool m_show_data_chart = true;
+    bool m_hide_results_table = false;
+    int m_num_parameters = 0;
+    const wxString* m_short_labels = nullptr;
+    const wxString* m_long_labels = nullptr;
+    const int32_t* m_decimals = nullptr;
+    CPlxDocument* m_document = nullptr;
+    wxString m_value_format;
+    bool m_update_graph = false;
+    bool m_raw_data_changed = false;
+    bool m_update_statistics = false;
+    std::vector<std::vector<double>> m_cycle_values;
+    std::vector<wxString> m_cycle_texts;
+    std::vector<wxString> m_units;
+    std::vector<std::vector<wxPoint2DDouble>*> m_graph_series;
+    std::vector<wxColour> m_graph_colours;
+    std::vector<int> m_graph_markers;
+    int m_graph_view = 0;
+    int m_num_cycles = 0;
+    double m_x_max = 1.0;
+    double m_x_min = 0.0;
+    double m_y_max = 1.0;
+    double m_y_min = 0.0;
+    // Three floats per data point of the analysed channel, filled by the module.
+    std::vector<float> m_trace_buffer;
+    int64_t m_trace_points = 0;
+    wxString m_data_name;
+    COfflineCalcData m_calc_data;
+    std::bitset<COfflineCalcData::NUM_COLUMN_BITS> m_display_mask;
+
+private:
+    // The close box and OK: the module's controls into the record, the record into the data
+    // module under the type of the window id, the frame told.
+    void StoreSettings();
+    // Hides a closed dialog; a modeless one is destroyed afterwards, as the frame forgot it.
+    void FinishClosing(int result);
+    void CreateDataPane(wxSizer* top);
+    void CreateGraphPanel();
+    void CreateButtonRow(wxSizer* top);
+    void ReportNotBuilt(const wxString& handler, const wxString& label);
+
+    wxDECLARE_DYNAMIC_CLASS(CCalculationsDialogBase);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,309 @@
+// Binding to a document, idle requests, storing on close, the columns and the small
+// handlers of the analysis dialog base.
+#include "CCalculationsDialogBase.h"
+
+#include "CDisplaySettings.h"
+#include "CMainFrame.h"
+#include "CNotBuiltReport.h"
+#include "COfflineCalculationsOptionsDialog.h"
+#include "CPlxDocument.h"
+#include "CTraceLog.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/checklst.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/splitter.h>
+
+#include <algorithm>
+
+bool CCalculationsDialogBase::UpdateBaseDialogWithData(CPlxDocument* doc, int type)
+{
+    CTraceLog::Append(wxT("CCalculationsDialogBase::UpdateBaseDialogWithData entered\n"));
+    m_document = doc;
+    m_file_name = doc->GetFileName();
+    wxString name;
+    if (!m_file_name.empty())
+        wxFileName::SplitPath(m_file_name, nullptr, &name, nullptr);
+    SetTitle(m_title_prefix + name);
+    m_analysis_type = type;
+    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
+    m_calc_data = doc->m_data_module.GetAdvAnalysisTableSettings(type);
+    m_calc_data.m_analysis_type = type;
+    OnUpdateTableColumns();
+    m_sync_start = doc->m_display_start;
+    m_sync_end = doc->m_display_start + doc->m_display_time;
+    return true;
+}
+
+void CCalculationsDialogBase::OnUpdateTableColumns()
+{
+    CTraceLog::Append(wxT("CCalculationsDialogBase::OnUpdateTableColumns entered\n"));
+    m_display_mask = m_calc_data.m_column_mask;
+    for (size_t i = size_t(std::max(m_num_parameters, 0)); i < COfflineCalcData::NUM_COLUMN_BITS; ++i)
+        m_display_mask.reset(i);
+    m_display_mask.set(0);
+    if (int(m_units.size()) >= m_num_parameters)
+        m_units_row = 1;
+    // A module that made no grid has no columns to rebuild.
+    if (m_results_table) {
+        wxGrid* grid = m_results_table;
+        grid->BeginBatch();
+        // A fresh table drops the old cells; the grid makes its own table only once.
+        grid->SetTable(new wxGridStringTable(1, int(m_display_mask.count())), true, wxGrid::wxGridSelectCells);
+        grid->SetRowLabelSize(50);
+        grid->SetColSize(0, 20);
+        grid->SetCornerLabelValue(_("*"));
+        grid->SetColLabelValue(0, _("Sel"));
+        int k = 0;
+        for (int i = 1; i < m_num_parameters; ++i) {
+            if (!m_display_mask.test(size_t(i)))
+                continue;
+            ++k;
+            grid->SetColLabelValue(k, m_short_labels[i]);
+            if (m_units_row == 1)
+                grid->SetCellValue(0, k, m_units[size_t(i)]);
+        }
+        grid->AutoSizeColumns(true);
+        grid->EndBatch();
+        grid->ForceRefresh();
+    }
+    CTraceLog::Append(wxT("CCalculationsDialogBase::OnUpdateTableColumns exit\n"));
+}
+
+void CCalculationsDialogBase::OnTableOptions(wxCommandEvent&)
+{
+    std::bitset<COfflineCalcData::NUM_COLUMN_BITS>& mask = m_calc_data.m_column_mask;
+    mask.set(COfflineCalcData::NUM_COLUMN_BITS - 1, m_time_display_mode != 0);
+    COfflineCalculationsOptionsDialog dialog(
+        this, m_long_labels, m_num_parameters, mask, ID_OPTIONS_DIALOG, _("Offline Calculations Options Dialog"),
+        wxDefaultPosition, wxSize(400, 600),
+        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.UpdateSelection();
+    mask = dialog.m_selection;
+    m_time_display_mode = mask.test(COfflineCalcData::NUM_COLUMN_BITS - 1) ? 1 : 0;
+    OnUpdateTableColumns();
+    CalculateMeanSd();
+}
+
+// ---- Idle requests.
+
+void CCalculationsDialogBase::OnIdle(wxIdleEvent& event)
+{
+    if (m_raw_data_changed)
+        OnRawDataChanged();
+    if (m_update_graph)
+        UpdateGraph();
+    if (m_update_statistics) {
+        m_update_statistics = false;
+        CalculateMeanSd();
+    }
+    event.Skip();
+}
+
+void CCalculationsDialogBase::OnUpdateGraph(wxCommandEvent&)
+{
+    m_update_graph = true;
+}
+
+void CCalculationsDialogBase::OnCursorsChange(wxCommandEvent&)
+{
+    m_raw_data_changed = true;
+}
+
+void CCalculationsDialogBase::OnGroupSelected(wxCommandEvent&)
+{
+    ShowCyclesInCurrentGroup();
+}
+
+void CCalculationsDialogBase::OnGroupChecked(wxCommandEvent&)
+{
+    ShowCyclesInCurrentGroup();
+}
+
+void CCalculationsDialogBase::ShowCyclesInCurrentGroup()
+{
+    m_update_graph = true;
+}
+
+void CCalculationsDialogBase::OnRawDataChanged()
+{
+    m_raw_data_changed = false;
+}
+
+void CCalculationsDialogBase::OnTableCellSelected(wxGridEvent& event)
+{
+    int row = event.GetRow() - m_units_row;
+    // Without a cycle list no row stands for a cycle.
+    if (!m_cycle_list || row < 0 || row >= int(m_cycle_list->GetCount()))
+        return;
+    m_cycle_list->SetSelection(row);
+    ShowCyclesInCurrentGroup();
+}
+
+void CCalculationsDialogBase::OnContextMenu(wxContextMenuEvent& event)
+{
+    if (event.GetId() != ID_XY_CHART)
+        return;
+    wxCommandEvent command(wxEVT_BUTTON, ID_XY_CHART);
+    command.SetEventObject(event.GetEventObject());
+    OnGraphMenu(command);
+}
+
+void CCalculationsDialogBase::OnSplitterChange(wxSplitterEvent&)
+{
+    if (!m_graph_panel)
+        return;
+    m_graph_panel->Layout();
+    m_graph_panel->Refresh();
+    if (m_graph_menu_button)
+        m_graph_menu_button->Refresh();
+}
+
+// ---- Storing the settings.
+
+void CCalculationsDialogBase::StoreSettings()
+{
+    int type = GetId() - FIRST_DIALOG_ID;
+    SaveParameterData();
+    // The data module ignores types outside 0 to 14, the frame types without a slot.
+    if (m_document)
+        m_document->m_data_module.SetAdvAnalysisTableSettings(type, m_calc_data);
+    if (CMainFrame* frame = wxDynamicCast(GetParent(), CMainFrame))
+        frame->AdvancedDialogClosed(type);
+}
+
+void CCalculationsDialogBase::FinishClosing(int result)
+{
+    if (IsModal()) {
+        EndModal(result);
+        return;
+    }
+    Hide();
+    CallAfter([this] { Destroy(); });
+}
+
+void CCalculationsDialogBase::OnClose(wxCloseEvent&)
+{
+    StoreSettings();
+    // The toolkit would emulate the OK button next and store a second time; the dialog
+    // closes here instead.
+    FinishClosing(wxID_CANCEL);
+}
+
+bool CCalculationsDialogBase::Validate()
+{
+    if (!wxDialog::Validate())
+        return false;
+    StoreSettings();
+    // The toolkit hides the dialog after this; the frame has forgotten a modeless one.
+    if (!IsModal())
+        CallAfter([this] { Destroy(); });
+    return true;
+}
+
+// ---- The module's operations: the base does nothing, or reports what is not built.
+
+void CCalculationsDialogBase::CalculateMeanSd()
+{
+    m_update_statistics = false;
+    CTraceLog::Append(wxT("CCalculationsDialogBase::CalculateMeanSd: the statistics are not built yet\n"));
+}
+
+void CCalculationsDialogBase::OnGraphMenu(wxCommandEvent&) {}
+void CCalculationsDialogBase::CreateSetupPanelControls() {}
+void CCalculationsDialogBase::OnChChanged() {}
+void CCalculationsDialogBase::UpdateGraph() {}
+void CCalculationsDialogBase::SaveParameterData() {}
+void CCalculationsDialogBase::OnSetXScale(wxCommandEvent&) {}
+void CCalculationsDialogBase::OnSetYScale(wxCommandEvent&) {}
+void CCalculationsDialogBase::OnAutoScaleXAxis(wxCommandEvent&) {}
+void CCalculationsDialogBase::OnAutoScaleYAxis(wxCommandEvent&) {}
+void CCalculationsDialogBase::OnYAxisScaleChanged(wxCommandEvent&) {}
+void CCalculationsDialogBase::OnXAxisScaleChanged(wxCommandEvent&) {}
+void CCalculationsDialogBase::ExportAvgData(wxString&) {}
+
+void CCalculationsDialogBase::LoadParameterData()
+{
+    wxMessageBox(_("Not Yet Implemented\n"), _("Message"), wxOK | wxCENTRE, this);
+}
+
+void CCalculationsDialogBase::ReportNotBuilt(const wxString& handler, const wxString& label)
+{
+    CNotBuiltReport::Report(this, wxT("CCalculationsDialogBase::") + handler, label, true);
+}
+
+void CCalculationsDialogBase::OnAlgorithms(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnAlgorithms"), _("Algorithms"));
+}
+
+void CCalculationsDialogBase::OnLoadTemplate(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnLoadTemplate"), _("Load Template"));
+}
+
+void CCalculationsDialogBase::OnSaveTemplate(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnSaveTemplate"), _("Save Template"));
+}
+
+void CCalculationsDialogBase::OnSyncMainWindow(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnSyncMainWindow"), _("Sync"));
+}
+
+void CCalculationsDialogBase::OnTableSelectAll(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnTableSelectAll"), _("Select All"));
+}
+
+void CCalculationsDialogBase::OnMenuAutoSizeClick(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnMenuAutoSizeClick"), _("AutoSize"));
+}
+
+void CCalculationsDialogBase::OnTableRightClickMenu(wxGridEvent&)
+{
+    ReportNotBuilt(wxT("OnTableRightClickMenu"), _("The table menu"));
+}
+
+void CCalculationsDialogBase::OnMenuCopySelection(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnMenuCopySelection"), _("Copy Selection"));
+}
+
+void CCalculationsDialogBase::OnTableMenu(wxGridEvent&)
+{
+    ReportNotBuilt(wxT("OnTableMenu"), _("The table menu"));
+}
+
+void CCalculationsDialogBase::OnDataCopy(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnDataCopy"), _("Copy"));
+}
+
+void CCalculationsDialogBase::OnExport(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnExport"), _("Export"));
+}
+
+void CCalculationsDialogBase::OnDisplayTableCellSelected(wxGridEvent&)
+{
+    ReportNotBuilt(wxT("OnDisplayTableCellSelected"), _("The colour of a display row"));
+}
+
+void CCalculationsDialogBase::OnCopyGraph(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnCopyGraph"), _("Copy Graph"));
+}
+
+void CCalculationsDialogBase::OnExportAvgData(wxCommandEvent&)
+{
+    ReportNotBuilt(wxT("OnExportAvgData"), _("Export Avg. Data"));
+}

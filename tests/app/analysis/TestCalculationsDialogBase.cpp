@@ -1,0 +1,601 @@
+// The analysis dialog base through a module that records its operations: the layout by
+// option, the binding to a document, the idle requests, the routed events, the store on
+// OK and on the close box, and the table options.
+#include "AnalysisModuleProbe.h"
+#include "../document/DataFileDocument.h"
+#include "../frame/FrameTestSupport.h"
+
+#include "CAxisPanel.h"
+#include "CMainFrame.h"
+#include "CMultiYAxisPanel.h"
+#include "CXYDataChart.h"
+#include "COfflineCalculationsOptionsDialog.h"
+#include "CZvoBaseChart.h"
+#include "CZvoOnlineCalcData.h"
+#include "MainFrameIds.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+using zvotest::AnalysisModuleProbe;
+using zvotest::ProbeLayout;
+using Base = CCalculationsDialogBase;
+using OptionsDialog = COfflineCalculationsOptionsDialog;
+
+constexpr int ECG_TYPE = 2;
+
+class CalculationsDialogBaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        zvotest::AddRecordedBlock(document.Module(), 0, 1000, 3000, 2, {});
+        zvotest::AddRecordedBlock(document.Module(), 1, 250, 700, 3, {});
+        document.Module().UpdateBlockList();
+        document.doc.m_filename = wxT("/lab data/second year/rat 12 baseline.v2.zvo");
+        document.doc.m_display_start = 2.0;
+        document.doc.m_display_time = 10.0;
+    }
+    void TearDown() override
+    {
+        // The frame takes its dialogs with it.
+        delete frame;
+        zvotest::Settle();
+    }
+    AnalysisModuleProbe* Open(int type, const ProbeLayout& layout = {}, bool* destroyed = nullptr)
+    {
+        auto* dialog = new AnalysisModuleProbe(frame, Base::FIRST_DIALOG_ID + type, layout, destroyed);
+        dialogs.insert(dialog);
+        frame->SetAnalysisDialog(type, dialog);
+        dialog->UpdateBaseDialogWithData(&document.doc, type);
+        return dialog;
+    }
+    // Closed dialogs destroy themselves; the fixture forgets them.
+    void Forget(wxWindow* dialog) { dialogs.erase(dialog); }
+
+    zvotest::AppEnvironment environment;
+    zvotest::TraceFile trace{environment.Cwd() + wxT("/trace.log")};
+    zvotest::TestDocument document{environment.UserFolder()};
+    CMainFrame* frame = nullptr;
+    std::set<wxWindow*> dialogs;
+};
+
+// The labels of the button row in order, the OK button's last.
+std::vector<wxString> ButtonRowLabels(wxDialog& dialog)
+{
+    std::vector<wxString> labels;
+    wxSizer* row = dialog.GetSizer()->GetItem(dialog.GetSizer()->GetItemCount() - 1)->GetSizer();
+    for (wxSizerItem* item : row->GetChildren()) {
+        if (item->GetWindow())
+            labels.push_back(static_cast<wxButton*>(item->GetWindow())->GetLabel());
+        else if (item->GetSizer())
+            for (wxSizerItem* inner : item->GetSizer()->GetChildren())
+                if (auto* button = wxDynamicCast(inner->GetWindow(), wxButton))
+                    labels.push_back(button->GetLabel());
+    }
+    return labels;
+}
+
+TEST_F(CalculationsDialogBaseTest, LayoutFollowsTheModulesOptions)
+{
+    struct Row
+    {
+        ProbeLayout layout;
+        std::vector<wxString> buttons;
+    };
+    const std::vector<Row> rows = {
+        {{}, {"Copy", "Export", "Algorithms", "Table Options", "Load Template", "Save Template", "&OK"}},
+        {{false, true, false, false, true, true}, {"Copy", "Export", "Algorithms", "Sync", "&OK"}},
+        {{true, false, true, false, false}, {"Copy", "Export", "Algorithms", "Table Options", "&OK"}},
+        {{false, false, false, true, false}, {"Copy", "Export", "Algorithms", "Load Template", "Save Template", "&OK"}},
+    };
+    for (const Row& row : rows) {
+        const ProbeLayout& layout = row.layout;
+        SCOPED_TRACE(::testing::Message()
+                     << "data " << layout.show_data_chart << " hidden table " << layout.hide_results_table);
+        AnalysisModuleProbe* dialog = Open(ECG_TYPE, layout);
+        dialog->SetSize(800, 600);
+        dialog->Layout();
+        zvotest::Settle();
+
+        EXPECT_EQ(dialog->Count("CreateSetupPanelControls"), 1);
+        EXPECT_FALSE(dialog->setup_had_graph); // the set-up panel comes before the graph side
+        EXPECT_EQ(dialog->FindWindow(Base::ID_DATA_SPLITTER) != nullptr, layout.show_data_chart);
+        EXPECT_EQ(dialog->FindWindow(Base::ID_DATA_PANE) != nullptr, layout.show_data_chart);
+        EXPECT_EQ(dialog->m_data_chart != nullptr, layout.show_data_chart);
+        EXPECT_EQ(dialog->FindWindow(Base::ID_DATA_CHART) != nullptr, layout.show_data_chart);
+        wxWindow* hint = wxWindow::FindWindowByLabel(_("Using the 2 cursors, select a region to analyse"), dialog);
+        EXPECT_EQ(hint != nullptr, layout.show_data_chart);
+        for (int id : {Base::ID_MAIN_PANEL, Base::ID_UPPER_PANEL, Base::ID_SETUP_PANEL, Base::ID_GRAPH_PANEL,
+                       Base::ID_Y_AXIS, Base::ID_MULTI_Y_AXIS, Base::ID_GRAPH_MENU, Base::ID_XY_CHART, Base::ID_X_AXIS,
+                       Base::ID_TABLE_SPLITTER, Base::ID_SETUP_SPLITTER})
+            EXPECT_NE(dialog->FindWindow(id), nullptr) << id;
+        EXPECT_FALSE(dialog->m_multi_y_axis_panel->IsShown());
+        EXPECT_EQ(dialog->FindWindow(Base::ID_RESULTS_TABLE) != nullptr, !layout.hide_results_table);
+        EXPECT_EQ(dialog->m_table_options_button != nullptr, layout.show_table_options);
+        EXPECT_EQ(ButtonRowLabels(*dialog), row.buttons);
+
+        EXPECT_TRUE(dialog->m_setup_splitter->IsSplit());
+        EXPECT_EQ(dialog->m_setup_splitter->GetSplitMode(), wxSPLIT_VERTICAL);
+        EXPECT_EQ(dialog->m_setup_splitter->GetWindow1(), dialog->m_setup_panel);
+        EXPECT_EQ(dialog->m_setup_splitter->GetWindow2(), dialog->m_graph_panel);
+        EXPECT_DOUBLE_EQ(dialog->m_setup_splitter->GetSashGravity(), 0.5);
+        EXPECT_EQ(dialog->m_table_splitter->IsSplit(), !layout.hide_results_table);
+        EXPECT_EQ(dialog->m_table_splitter->GetWindow1(), dialog->m_upper_panel);
+        if (!layout.hide_results_table) {
+            EXPECT_EQ(dialog->m_table_splitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
+            EXPECT_EQ(dialog->m_table_splitter->GetWindow2(), dialog->m_results_table);
+            EXPECT_DOUBLE_EQ(dialog->m_table_splitter->GetSashGravity(), 1.0);
+        }
+        if (layout.show_data_chart) {
+            EXPECT_EQ(dialog->m_data_splitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
+            EXPECT_EQ(dialog->m_data_splitter->GetWindow1()->GetId(), Base::ID_DATA_PANE);
+            EXPECT_EQ(dialog->m_data_splitter->GetWindow2()->GetId(), Base::ID_MAIN_PANEL);
+            EXPECT_EQ(dialog->m_data_splitter->GetSashPosition(), 100);
+            EXPECT_DOUBLE_EQ(dialog->m_data_splitter->GetSashGravity(), 0.0);
+        }
+        // The XY chart draws point series without cursors on the dialog's axes.
+        EXPECT_EQ(dialog->m_xy_chart->m_num_cursors, 0);
+        EXPECT_EQ(dialog->m_xy_chart->m_x_axis_panel, dialog->m_x_axis_panel);
+        EXPECT_EQ(dialog->m_xy_chart->m_y_axis_panel, dialog->m_y_axis_panel);
+        EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+        EXPECT_EQ(dialog->GetName(), "dialog");
+        frame->SetAnalysisDialog(ECG_TYPE, nullptr);
+        Forget(dialog);
+        delete dialog;
+    }
+}
+
+TEST_F(CalculationsDialogBaseTest, DefaultsBeforeBindingAreThePressureVolumeCatalog)
+{
+    CCalculationsDialogBase dialog;
+    EXPECT_EQ(dialog.m_num_parameters, 31);
+    EXPECT_EQ(dialog.m_short_labels, CZvoOnlineCalcData::Online_PVLOOP_Short_Labels.data());
+    EXPECT_EQ(dialog.m_long_labels, CZvoOnlineCalcData::Online_PVLOOP_Long_Labels.data());
+    EXPECT_EQ(dialog.m_decimals, CZvoOnlineCalcData::PVLOOP_Decimal_Resolution.data());
+    EXPECT_EQ(dialog.m_data_name, "PVLoop Data");
+    EXPECT_EQ(dialog.m_start_date_time, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(dialog.m_sync_start, -1.0);
+    EXPECT_EQ(dialog.m_autosize_count, 2);
+    EXPECT_EQ(dialog.m_axis_width, 60);
+    EXPECT_EQ(dialog.m_document, nullptr);
+    EXPECT_TRUE(CCalculationsDialogBase::ShowToolTips());
+    EXPECT_STREQ(dialog.GetClassInfo()->GetClassName(), L"CCalculationsDialogBase");
+    EXPECT_NE(wxCreateDynamicObject("COfflineCalculationsOptionsDialog"), nullptr);
+}
+
+TEST_F(CalculationsDialogBaseTest, BindingTakesTitleFormatRecordColumnsAndSyncRange)
+{
+    CDataModule& dm = document.Module();
+    dm.GetDisplaySettings().m_data_precision = 5;
+    COfflineCalcData stored;
+    stored.m_parameters = {1.5, 2.5};
+    stored.m_column_mask.reset();
+    for (size_t bit : {1, 3, 30, 31, 40, 254, 255})
+        stored.m_column_mask.set(bit);
+    dm.SetAdvAnalysisTableSettings(ECG_TYPE, stored);
+    dm.GetAdvAnalysisTableSettings(ECG_TYPE).m_analysis_type = 9;
+
+    AnalysisModuleProbe* dialog = Open(ECG_TYPE);
+    EXPECT_EQ(dialog->GetTitle(), "Probe Calculations : rat 12 baseline.v2");
+    EXPECT_EQ(dialog->m_file_name, document.doc.m_filename);
+    EXPECT_EQ(dialog->m_value_format, "%.5f");
+    EXPECT_EQ(dialog->m_analysis_type, ECG_TYPE);
+    EXPECT_EQ(dialog->m_calc_data.m_analysis_type, ECG_TYPE); // the copy carries the dialog's type
+    EXPECT_EQ(dialog->m_calc_data.m_parameters, stored.m_parameters);
+    EXPECT_DOUBLE_EQ(dialog->m_sync_start, 2.0);
+    EXPECT_DOUBLE_EQ(dialog->m_sync_end, 12.0);
+    EXPECT_TRUE(trace.Holds("CCalculationsDialogBase::UpdateBaseDialogWithData entered\n"));
+    EXPECT_TRUE(trace.Holds("CCalculationsDialogBase::OnUpdateTableColumns exit\n"));
+
+    // Bit 0 always; bits from N = 31 cleared, bit 255 included.
+    std::bitset<256> expected;
+    for (size_t bit : {0, 1, 3, 30})
+        expected.set(bit);
+    EXPECT_EQ(dialog->m_display_mask, expected);
+    wxGrid* grid = dialog->m_results_table;
+    ASSERT_EQ(grid->GetNumberCols(), 4);
+    EXPECT_EQ(grid->GetNumberRows(), 1);
+    EXPECT_EQ(grid->GetCornerLabelValue(), "*");
+    EXPECT_EQ(grid->GetColLabelValue(0), "Sel");
+    EXPECT_EQ(grid->GetColLabelValue(1), CZvoOnlineCalcData::Online_PVLOOP_Short_Labels[1]);
+    EXPECT_EQ(grid->GetColLabelValue(2), CZvoOnlineCalcData::Online_PVLOOP_Short_Labels[3]);
+    EXPECT_EQ(grid->GetColLabelValue(3), CZvoOnlineCalcData::Online_PVLOOP_Short_Labels[30]);
+    EXPECT_EQ(grid->GetRowLabelSize(), 50);
+    EXPECT_EQ(dialog->m_units_row, 0);
+
+    // With a units entry per parameter the first row shows them, below the shown labels.
+    dialog->m_units.assign(31, wxString());
+    dialog->m_units[3] = wxT("mmHg");
+    dialog->m_units[30] = wxT("ml/s");
+    dialog->OnUpdateTableColumns();
+    EXPECT_EQ(dialog->m_units_row, 1);
+    EXPECT_EQ(grid->GetCellValue(0, 2), "mmHg");
+    EXPECT_EQ(grid->GetCellValue(0, 3), "ml/s");
+
+    // Binding again drops the choices made since: the stored record comes back.
+    dialog->m_calc_data.m_column_mask.set(5);
+    dialog->m_calc_data.m_parameters.clear();
+    dialog->UpdateBaseDialogWithData(&document.doc, ECG_TYPE);
+    EXPECT_EQ(dialog->m_calc_data.m_parameters, stored.m_parameters);
+    EXPECT_FALSE(dialog->m_display_mask.test(5));
+    EXPECT_EQ(grid->GetNumberCols(), 4);
+
+    // A document without a file gives the prefix alone.
+    document.doc.m_filename.clear();
+    dialog->UpdateBaseDialogWithData(&document.doc, ECG_TYPE);
+    EXPECT_EQ(dialog->GetTitle(), "Probe Calculations : ");
+}
+
+TEST_F(CalculationsDialogBaseTest, BurstsBetweenIdlePassesRunEachOperationOnce)
+{
+    AnalysisModuleProbe* dialog = Open(ECG_TYPE);
+    wxIdleEvent idle;
+    dialog->ProcessWindowEvent(idle);
+    dialog->calls.clear();
+    for (int i = 0; i < 5; ++i) {
+        wxCommandEvent moved(wxEVT_ZVO_CHART_CURSORS_MOVE, Base::ID_DATA_CHART);
+        dialog->m_data_chart->ProcessWindowEvent(moved); // travels up from the chart
+        wxCommandEvent selected(wxEVT_LISTBOX, Base::ID_CYCLE_LIST);
+        dialog->m_cycle_list->ProcessWindowEvent(selected);
+        wxCommandEvent update(wxEVT_CHECKBOX, 1);
+        dialog->OnUpdateGraph(update);
+    }
+    dialog->m_update_statistics = true;
+    EXPECT_EQ(dialog->Count("OnRawDataChanged") + dialog->Count("UpdateGraph"), 0);
+    dialog->ProcessWindowEvent(idle);
+    EXPECT_EQ(dialog->Count("OnRawDataChanged"), 1);
+    EXPECT_EQ(dialog->Count("UpdateGraph"), 1);
+    EXPECT_EQ(dialog->Count("CalculateMeanSd"), 1);
+    EXPECT_FALSE(dialog->m_update_statistics);
+    EXPECT_TRUE(trace.Holds("CCalculationsDialogBase::CalculateMeanSd"));
+    dialog->ProcessWindowEvent(idle);
+    EXPECT_EQ(dialog->Count("OnRawDataChanged"), 1);
+    EXPECT_EQ(dialog->Count("UpdateGraph"), 1);
+    EXPECT_EQ(dialog->Count("CalculateMeanSd"), 1);
+}
+
+TEST_F(CalculationsDialogBaseTest, EachRoutedEventReachesItsOperation)
+{
+    struct Row
+    {
+        wxEventType type;
+        int id;
+        std::string operation;
+    };
+    const std::vector<Row> rows = {
+        {wxEVT_BUTTON, Base::ID_GRAPH_MENU, "OnGraphMenu"},
+        {wxEVT_BUTTON, Base::ID_ALGORITHMS, "OnAlgorithms"},
+        {wxEVT_BUTTON, Base::ID_LOAD_TEMPLATE, "OnLoadTemplate"},
+        {wxEVT_BUTTON, Base::ID_SAVE_TEMPLATE, "OnSaveTemplate"},
+        {wxEVT_BUTTON, Base::ID_SYNC, "OnSyncMainWindow"},
+        {wxEVT_MENU, Base::ID_SET_X_SCALE, "OnSetXScale"},
+        {wxEVT_MENU, Base::ID_SET_Y_SCALE, "OnSetYScale"},
+        {wxEVT_MENU, Base::ID_AUTOSCALE_X, "OnAutoScaleXAxis"},
+        {wxEVT_MENU, Base::ID_AUTOSCALE_Y, "OnAutoScaleYAxis"},
+        {wxEVT_ZVO_AXIS_AUTOSCALE, Base::ID_Y_AXIS, "OnAutoScaleYAxis"},
+        {wxEVT_ZVO_AXIS_AUTOSCALE, Base::ID_X_AXIS, "OnAutoScaleXAxis"},
+        {wxEVT_ZVO_AXIS_CHANGESCALE, Base::ID_Y_AXIS, "OnYAxisScaleChanged"},
+        {wxEVT_ZVO_AXIS_CHANGESCALE, Base::ID_X_AXIS, "OnXAxisScaleChanged"},
+        {wxEVT_CHECKLISTBOX, Base::ID_CYCLE_LIST, "OnGroupChecked"},
+        {wxEVT_LISTBOX, Base::ID_CYCLE_LIST, "ShowCyclesInCurrentGroup"},
+        {wxEVT_LISTBOX_DCLICK, Base::ID_CYCLE_LIST, "ShowCyclesInCurrentGroup"},
+    };
+    AnalysisModuleProbe* dialog = Open(ECG_TYPE);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation + " " + std::to_string(row.id));
+        dialog->calls.clear();
+        wxCommandEvent event(row.type, row.id);
+        dialog->ProcessWindowEvent(event);
+        EXPECT_EQ(dialog->Count(row.operation), 1);
+    }
+
+    // The XY chart's context menu opens the graph menu; any other window's opens nothing.
+    dialog->calls.clear();
+    wxContextMenuEvent from_graph(wxEVT_CONTEXT_MENU, Base::ID_XY_CHART);
+    dialog->ProcessWindowEvent(from_graph);
+    wxContextMenuEvent from_table(wxEVT_CONTEXT_MENU, Base::ID_RESULTS_TABLE);
+    dialog->ProcessWindowEvent(from_table);
+    EXPECT_EQ(dialog->Count("OnGraphMenu"), 1);
+
+    // A cell click highlights the cycle of its row, below the units row.
+    dialog->m_cycle_list->Append(wxArrayString(3, std::vector<wxString>{"1", "2", "3"}.data()));
+    dialog->m_cycle_list->Check(1);
+    dialog->m_units_row = 1;
+    dialog->calls.clear();
+    wxGridEvent cell(Base::ID_RESULTS_TABLE, wxEVT_GRID_SELECT_CELL, dialog->m_results_table, 3, 1);
+    dialog->ProcessWindowEvent(cell);
+    EXPECT_EQ(dialog->Count("OnTableCellSelected"), 1);
+    EXPECT_EQ(dialog->m_cycle_list->GetSelection(), 2);
+    EXPECT_EQ(dialog->Count("ShowCyclesInCurrentGroup"), 1);
+    for (int row : {0, 4}) { // the units row and a statistics row
+        wxGridEvent outside(Base::ID_RESULTS_TABLE, wxEVT_GRID_SELECT_CELL, dialog->m_results_table, row, 1);
+        dialog->ProcessWindowEvent(outside);
+    }
+    EXPECT_EQ(dialog->Count("ShowCyclesInCurrentGroup"), 1);
+    EXPECT_TRUE(dialog->m_cycle_list->IsChecked(1));
+}
+
+TEST_F(CalculationsDialogBaseTest, CommandEventsStopAtTheDialog)
+{
+    AnalysisModuleProbe* dialog = Open(ECG_TYPE);
+    int reached_frame = 0;
+    frame->Bind(
+        wxEVT_BUTTON, [&](wxCommandEvent&) { ++reached_frame; }, 12345);
+    wxCommandEvent event(wxEVT_BUTTON, 12345);
+    event.SetEventObject(dialog->m_setup_panel);
+    dialog->m_setup_panel->ProcessWindowEvent(event);
+    EXPECT_EQ(reached_frame, 0);
+}
+
+TEST_F(CalculationsDialogBaseTest, CloseBoxAndOkStoreTheRecordUnderTheType)
+{
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "close box");
+        bool destroyed = false;
+        AnalysisModuleProbe* dialog = Open(ECG_TYPE, {}, &destroyed);
+        dialog->Show();
+        dialog->saved_value = ok ? 7.0 : 8.0;
+        dialog->m_calc_data.m_column_mask.reset(4);
+        ASSERT_EQ(frame->GetAnalysisDialog(ECG_TYPE), dialog);
+        if (ok) {
+            wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+            press.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->ProcessWindowEvent(press);
+        } else {
+            dialog->Close();
+        }
+        EXPECT_EQ(dialog->Count("SaveParameterData"), 1);
+        EXPECT_FALSE(dialog->IsShown());
+        const COfflineCalcData& stored = document.Module().GetAdvAnalysisTableSettings(ECG_TYPE);
+        EXPECT_EQ(stored.m_parameters, std::vector<double>{dialog->saved_value});
+        EXPECT_FALSE(stored.m_column_mask.test(4));
+        EXPECT_EQ(stored.m_analysis_type, ECG_TYPE);
+        EXPECT_EQ(frame->GetAnalysisDialog(ECG_TYPE), nullptr);
+        zvotest::Settle();
+        EXPECT_TRUE(destroyed); // the frame forgot it, so it goes
+        Forget(dialog);
+
+        // The next launch starts from what was stored.
+        AnalysisModuleProbe* next = Open(ECG_TYPE);
+        EXPECT_EQ(next->m_calc_data.m_parameters, std::vector<double>{ok ? 7.0 : 8.0});
+        EXPECT_FALSE(next->m_display_mask.test(4));
+        frame->SetAnalysisDialog(ECG_TYPE, nullptr);
+        Forget(next);
+        delete next;
+    }
+}
+
+TEST_F(CalculationsDialogBaseTest, DialogOutsideTheAnalysisIdsStoresNothing)
+{
+    auto* erg = new AnalysisModuleProbe(frame, 10038);
+    dialogs.insert(erg);
+    erg->UpdateBaseDialogWithData(&document.doc, 8);
+    AnalysisModuleProbe* ecg = Open(ECG_TYPE);
+    std::vector<COfflineCalcData> before;
+    for (int type = 0; type < Base::NUM_ANALYSIS_TYPES; ++type)
+        before.push_back(document.Module().GetAdvAnalysisTableSettings(type));
+    erg->Close();
+    EXPECT_EQ(erg->Count("SaveParameterData"), 1);
+    for (int type = 0; type < Base::NUM_ANALYSIS_TYPES; ++type)
+        EXPECT_EQ(document.Module().GetAdvAnalysisTableSettings(type).m_parameters, before[size_t(type)].m_parameters);
+    EXPECT_EQ(frame->GetAnalysisDialog(ECG_TYPE), ecg);
+    zvotest::Settle();
+    Forget(erg);
+}
+
+TEST_F(CalculationsDialogBaseTest, FrameSlotsFollowTheAnalysisTypes)
+{
+    std::set<int> slots;
+    for (int type = -1; type <= 15; ++type) {
+        int slot = CMainFrame::AnalysisDialogSlot(type);
+        bool has_slot = type >= 0 && type <= 13 && type != 8 && type != 11;
+        EXPECT_EQ(slot >= 0, has_slot) << type;
+        if (has_slot)
+            EXPECT_TRUE(slots.insert(slot).second) << type;
+    }
+    EXPECT_EQ(slots.size(), 12u);
+    frame->AdvancedDialogClosed(8);
+    frame->AdvancedDialogClosed(99);
+}
+
+// A module that made neither a grid nor a cycle list binds, fills and closes.
+TEST_F(CalculationsDialogBaseTest, ModuleWithoutGridOrCycleListStillWorks)
+{
+    ProbeLayout layout;
+    layout.hide_results_table = true;
+    layout.make_cycle_list = false;
+    AnalysisModuleProbe* dialog = Open(ECG_TYPE, layout);
+    EXPECT_EQ(dialog->m_results_table, nullptr);
+    EXPECT_TRUE(dialog->m_display_mask.test(0));
+    dialog->m_update_statistics = true;
+    wxIdleEvent idle;
+    dialog->ProcessWindowEvent(idle);
+    wxGridEvent cell(Base::ID_RESULTS_TABLE, wxEVT_GRID_SELECT_CELL, dialog, 0, 0);
+    dialog->OnTableCellSelected(cell);
+    EXPECT_EQ(dialog->Count("ShowCyclesInCurrentGroup"), 0);
+    dialog->Close();
+    EXPECT_EQ(document.Module().GetAdvAnalysisTableSettings(ECG_TYPE).m_parameters, std::vector<double>{42.5});
+    zvotest::Settle();
+    Forget(dialog);
+
+    // One whose own grid stands in the set-up panel gets its columns there.
+    layout.make_own_grid = true;
+    AnalysisModuleProbe* own = Open(ECG_TYPE, layout);
+    ASSERT_NE(own->m_results_table, nullptr);
+    EXPECT_EQ(own->m_results_table->GetParent(), own->m_setup_panel);
+    EXPECT_EQ(own->m_results_table->GetColLabelValue(0), "Sel");
+}
+
+// A dialog without a module: the base's own handlers of what later work builds tell the
+// user so, and its parameter loading says that it is not implemented.
+TEST_F(CalculationsDialogBaseTest, BaseWithoutModuleReportsWhatIsNotBuilt)
+{
+    auto* dialog = new CCalculationsDialogBase(frame, Base::FIRST_DIALOG_ID, wxT("Base"), wxDefaultPosition,
+                                               wxSize(800, 600), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog->UpdateBaseDialogWithData(&document.doc, 0);
+    EXPECT_EQ(dialog->GetTitle(), "rat 12 baseline.v2");
+    struct Row
+    {
+        wxEventType type;
+        int id;
+        const char* label;
+    };
+    const std::vector<Row> rows = {
+        {wxEVT_BUTTON, Base::ID_COPY, "Copy"},
+        {wxEVT_BUTTON, Base::ID_EXPORT, "Export"},
+        {wxEVT_BUTTON, Base::ID_ALGORITHMS, "Algorithms"},
+        {wxEVT_BUTTON, Base::ID_LOAD_TEMPLATE, "Load Template"},
+        {wxEVT_BUTTON, Base::ID_SAVE_TEMPLATE, "Save Template"},
+        {wxEVT_BUTTON, Base::ID_SYNC, "Sync"},
+        {wxEVT_MENU, Base::ID_TABLE_SELECT_ALL, "Select All"},
+        {wxEVT_MENU, Base::ID_TABLE_AUTOSIZE, "AutoSize"},
+        {wxEVT_MENU, Base::ID_TABLE_COPY_SELECTION, "Copy Selection"},
+        {wxEVT_MENU, Base::ID_COPY_GRAPH, "Copy Graph"},
+        {wxEVT_MENU, Base::ID_EXPORT_AVG_DATA, "Export Avg. Data"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        zvotest::DialogRecord boxes;
+        wxCommandEvent event(row.type, row.id);
+        wxTEST_DIALOG(dialog->ProcessWindowEvent(event), zvotest::ExpectBox(&boxes, wxOK));
+        ASSERT_EQ(boxes.messages.size(), 1u);
+        EXPECT_EQ(boxes.messages[0], wxString(row.label) + " is not built yet.");
+    }
+    zvotest::DialogRecord boxes;
+    wxTEST_DIALOG(dialog->LoadParameterData(), zvotest::ExpectBox(&boxes, wxOK));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "Not Yet Implemented\n");
+    EXPECT_EQ(boxes.captions[0], "Message");
+
+    // Its close stores the record of type 0 as it stands.
+    dialog->m_calc_data.m_parameters = {3.0};
+    dialog->Close();
+    EXPECT_EQ(document.Module().GetAdvAnalysisTableSettings(0).m_parameters, std::vector<double>{3.0});
+    zvotest::Settle();
+}
+
+// ---- The options dialog.
+
+using Mask = OptionsDialog::Mask;
+
+Mask MaskOf(std::initializer_list<size_t> bits)
+{
+    Mask mask;
+    for (size_t bit : bits)
+        mask.set(bit);
+    return mask;
+}
+
+std::vector<int> SelectedEntries(const OptionsDialog& dialog)
+{
+    wxArrayInt selections;
+    dialog.m_parameter_list->GetSelections(selections);
+    return std::vector<int>(selections.begin(), selections.end());
+}
+
+TEST_F(CalculationsDialogBaseTest, OptionsDialogListsTheCatalogFromEntryOne)
+{
+    const std::vector<wxString>& labels = CZvoOnlineCalcData::Online_PVLOOP_Long_Labels;
+    Mask passed = MaskOf({0, 2, 5, 30, 31, 100, 255});
+    OptionsDialog dialog(frame, labels.data(), 31, passed, Base::ID_OPTIONS_DIALOG, wxT("Options"), wxDefaultPosition,
+                         wxSize(400, 600), wxDEFAULT_DIALOG_STYLE);
+    ASSERT_EQ(dialog.m_parameter_list->GetCount(), 30u);
+    EXPECT_EQ(dialog.m_parameter_list->GetString(0), labels[1]);
+    EXPECT_EQ(dialog.m_parameter_list->GetString(29), labels[30]);
+    EXPECT_EQ(SelectedEntries(dialog), (std::vector<int>{1, 4, 29})); // bits from N ignored
+    EXPECT_TRUE(dialog.m_parameter_list->HasFlag(wxLB_EXTENDED));
+    EXPECT_EQ(dialog.m_time_choice->GetSelection(), 1);
+    EXPECT_EQ(dialog.m_time_choice->GetCount(), 2u);
+    EXPECT_TRUE(dialog.m_time_choice->HasFlag(wxCB_READONLY));
+    EXPECT_EQ(dialog.m_parameter_list->GetId(), OptionsDialog::ID_PARAMETER_LIST);
+    EXPECT_EQ(dialog.m_time_choice->GetId(), OptionsDialog::ID_TIME_CHOICE);
+    EXPECT_TRUE(dialog.HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+    EXPECT_EQ(passed, MaskOf({0, 2, 5, 30, 31, 100, 255})); // the caller's set is not touched
+
+    dialog.m_parameter_list->DeselectAll();
+    dialog.UpdateSelection();
+    EXPECT_EQ(dialog.m_selection, MaskOf({0, 255}));
+    dialog.m_parameter_list->SetSelection(0);
+    dialog.m_parameter_list->SetSelection(3);
+    dialog.m_time_choice->SetSelection(0);
+    dialog.UpdateSelection();
+    EXPECT_EQ(dialog.m_selection, MaskOf({0, 1, 4}));
+}
+
+TEST_F(CalculationsDialogBaseTest, TableOptionsStoresTheChoiceOnOkOnly)
+{
+    AnalysisModuleProbe* dialog = Open(ECG_TYPE);
+    dialog->m_calc_data.m_column_mask = MaskOf({1, 2, 40, 200});
+    dialog->m_time_display_mode = 2; // elapsed minutes and seconds
+    int preselected_time = -1;
+    std::vector<int> preselected;
+    auto answer = [&](int result) {
+        return zvotest::ExpectDriven<OptionsDialog>([&, result](OptionsDialog& options) {
+            preselected_time = options.m_time_choice->GetSelection();
+            preselected = SelectedEntries(options);
+            EXPECT_EQ(options.GetId(), Base::ID_OPTIONS_DIALOG);
+            EXPECT_EQ(options.GetTitle(), "Offline Calculations Options Dialog");
+            options.m_parameter_list->DeselectAll();
+            options.m_parameter_list->SetSelection(4);
+            return result;
+        });
+    };
+    wxCommandEvent press(wxEVT_BUTTON, Base::ID_TABLE_OPTIONS);
+
+    // Cancel: only bit 255 follows the time display in use.
+    wxTEST_DIALOG(dialog->ProcessWindowEvent(press), answer(wxID_CANCEL));
+    EXPECT_EQ(preselected_time, 1);
+    EXPECT_EQ(preselected, (std::vector<int>{0, 1}));
+    EXPECT_EQ(dialog->m_calc_data.m_column_mask, MaskOf({1, 2, 40, 200, 255}));
+    EXPECT_EQ(dialog->m_time_display_mode, 2);
+    EXPECT_EQ(dialog->Count("CalculateMeanSd"), 0);
+
+    // OK: bit 0 set, bits from N cleared, bit 255 from the choice; the elapsed display
+    // becomes the time of day; the columns and the table are rebuilt.
+    wxTEST_DIALOG(dialog->ProcessWindowEvent(press), answer(wxID_OK));
+    EXPECT_EQ(dialog->m_calc_data.m_column_mask, MaskOf({0, 5, 255}));
+    EXPECT_EQ(dialog->m_time_display_mode, 1);
+    EXPECT_EQ(dialog->Count("CalculateMeanSd"), 1);
+    ASSERT_EQ(dialog->m_results_table->GetNumberCols(), 2);
+    EXPECT_EQ(dialog->m_results_table->GetColLabelValue(1), CZvoOnlineCalcData::Online_PVLOOP_Short_Labels[5]);
+
+    // The seconds display clears bit 255 and gives mode 0.
+    dialog->m_time_display_mode = 0;
+    wxTEST_DIALOG(dialog->ProcessWindowEvent(press),
+                  zvotest::ExpectDriven<OptionsDialog>([](OptionsDialog&) { return wxID_OK; }));
+    EXPECT_EQ(dialog->m_time_display_mode, 0);
+    EXPECT_FALSE(dialog->m_calc_data.m_column_mask.test(255));
+}
+
+// Shows a dialog for a while when ZVO_ANALYSIS_SCREENSHOT is set, so that the screen can be
+// taken meanwhile; the dialog's own picture is written to the named file.
+TEST_F(CalculationsDialogBaseTest, ScreenshotOfTheDialog)
+{
+    const char* path = std::getenv("ZVO_ANALYSIS_SCREENSHOT");
+    if (!path)
+        GTEST_SKIP() << "no screenshot asked for";
+    AnalysisModuleProbe* dialog = Open(ECG_TYPE);
+    dialog->m_cycle_list->Append(wxT("Cycle 1"));
+    dialog->m_cycle_list->Check(0);
+    dialog->SetSize(0, 0, 800, 600);
+    dialog->Show();
+    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->Yield(true);
+        zvotest::Settle();
+        wxMilliSleep(50);
+    }
+}
+
+} // namespace
