@@ -21,6 +21,10 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -100,9 +104,29 @@ struct Recording
 // Whether this run has written the archive that OpenDataFile opens.
 bool g_archive_saved = false;
 
+// A field of the process's status in MB ("VmRSS:", "VmHWM:"); 0 when it cannot be read.
+double ProcStatusMB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(field)) / 1024.0;
+    }
+    return 0;
+}
+
+// From here on "VmHWM:" is the peak of what follows.
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void SaveDataFile(benchmark::State& state)
 {
     Recording& recording = Recording::Get();
+    const double resident_before = ProcStatusMB("VmRSS:");
+    ResetPeakResident();
     for (auto _ : state) {
         if (recording.doc.SaveFile(ArchivePath(), false, false) != 0)
             state.SkipWithError("the save failed");
@@ -111,6 +135,10 @@ void SaveDataFile(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
     state.counters["archive_MB"] = static_cast<double>(wxFileName::GetSize(ArchivePath()).GetValue()) / 1e6;
+    state.counters["threads"] = CParallelDeflate::AvailableCores();
+    // The save's own memory is the rise of the peak over what the recording holds before.
+    state.counters["RSS_before_MB"] = resident_before;
+    state.counters["peak_RSS_MB"] = ProcStatusMB("VmHWM:");
 }
 BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class CZipArchiveOutput;
 class wxGauge;
 class wxMenu;
 class wxScrollBar;
@@ -319,8 +320,10 @@ private:
 
     // ---- Helpers of the data file.
     struct CFileLoad;
-    int WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum);
-    int WriteViews(wxZipOutputStream& zip, unsigned int& sum);
+    int WriteArchive(CZipArchiveOutput& zip, bool settings_only, bool with_sequences, unsigned int& sum);
+    int WriteViews(CZipArchiveOutput& zip, unsigned int& sum);
+    // The bytes of the media and macro-sheet files a save stores.
+    uint64_t SavedFolderBytes() const;
     // Hands one entry to its reader, by its name: the code of a block entry that could not
     // be read into the current-file folder, else 0.
     int ReadEntry(CFileLoad& load, wxString name, bool is_folder);

@@ -35,7 +35,7 @@ class wxStaticText;
 class wxGauge;
 class wxInputStream;
 class wxStatusBar;
-class wxZipOutputStream;
+class CZipArchiveOutput;
 
 // A block: the settings it was recorded with, its raw channels (analog inputs, stimulator
 // outputs, digital inputs), its computed channels, its marks, its eye-tracker and video
@@ -276,8 +276,11 @@ public:
     // to checksum_sum. 0; 15 when the archive cannot be written; 16 when a file cannot be
     // read, or when a raw channel that holds samples has no channel file (the archive then
     // lacks data and must not replace a saved file).
-    int WriteDataToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, wxGauge* gauge,
+    int WriteDataToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, wxGauge* gauge,
                               unsigned int& checksum_sum);
+    // The bytes of the working folder's files that WriteDataToZippedFile stores whole
+    // (channel files or the text data, the video), for the progress of a save.
+    uint64_t GetZippedFileBytes() const;
     // Takes one entry of the block's folder in a data file: working_folder (created when
     // missing) becomes the working folder, the entry is placed there under its own name and
     // loaded: the settings (which build the channel objects), the marks, the text data, a
@@ -385,9 +388,9 @@ private:
     bool ReloadChannels(size_t count, const wxString& folder, const std::vector<uint64_t>& sizes);
     int ReadTextData(const wxString& folder, wxGauge* gauge);
     // ---- Block folder entries.
-    int WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
-    int WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
-    int WriteVideoEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
+    int WriteChannelEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
+    int WriteMarksEntry(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
+    int WriteVideoEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
     void ReadSettingsEntry(wxInputStream& entry);
     int ReadMarksEntry(wxInputStream& entry);
     int ReadTextDataEntry(wxInputStream& entry, wxGauge* gauge, wxStatusBar* bar);

@@ -4,6 +4,7 @@
 #include "CZipArchiveReader.h"
 #include "CZipArchiveWriter.h"
 
+#include "ZvoTestBytes.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
 #include "ZvoZipWriterEntry.h"
@@ -26,21 +27,11 @@ namespace {
 
 using zvotest::ZipEntries;
 
-std::string ReaderWaveBytes(size_t count)
-{
-    std::string bytes(count * sizeof(double), '\0');
-    for (size_t i = 0; i < count; ++i) {
-        const double value = std::round(5000 * std::sin(0.004 * static_cast<double>(i)) + (i * 31 % 13));
-        std::memcpy(&bytes[i * sizeof(double)], &value, sizeof(double));
-    }
-    return bytes;
-}
-
 ZipEntries ReaderEntries()
 {
     return {{wxT("info.txt"), "BEGIN_INFO\nEND_INFO\n"},
             {wxT("journal.xml"), ""},
-            {wxT("blk0//CH000.dat"), ReaderWaveBytes(30000)},
+            {wxT("blk0//CH000.dat"), zvotest::WaveBytes(30000)},
             {wxT("Media/Gr\u00fc\u00dfe.png"), std::string(5000, '\x89')},
             {wxT("met_graphdata.txt"), "x"}};
 }

@@ -1,10 +1,12 @@
 // The archive written from entries deflated on every core: what the toolkit's zip stream
 // writes for the same entries, and a failing output.
 #include "CParallelDeflate.h"
+#include "CToolkitZipOutput.h"
 #include "CZipArchiveWriter.h"
 #include "CZipEntryOutput.h"
 
 #include "ZvoCrampedOutput.h"
+#include "ZvoTestBytes.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
 #include "ZvoZipWriterEntry.h"
@@ -22,30 +24,9 @@
 
 namespace {
 
+using zvotest::NoiseBytes;
+using zvotest::WaveBytes;
 using zvotest::ZipEntries;
-
-// Bytes that deflate cannot shrink.
-std::string NoiseBytes(size_t count)
-{
-    std::string bytes(count, '\0');
-    uint32_t state = 12345;
-    for (char& byte : bytes) {
-        state = state * 1664525u + 1013904223u;
-        byte = static_cast<char>(state >> 24);
-    }
-    return bytes;
-}
-
-// Channel-like bytes: a slow wave of doubles.
-std::string WaveBytes(size_t count)
-{
-    std::string bytes(count * sizeof(double), '\0');
-    for (size_t i = 0; i < count; ++i) {
-        const double value = std::round(8000 * std::sin(0.003 * static_cast<double>(i)) + (i * 7919 % 97));
-        std::memcpy(&bytes[i * sizeof(double)], &value, sizeof(double));
-    }
-    return bytes;
-}
 
 ZipEntries SampleEntries()
 {
@@ -78,9 +59,10 @@ void WriteWithToolkit(const wxString& path, const ZipEntries& entries, const wxD
 {
     wxFFileOutputStream file(path, "wb");
     wxZipOutputStream zip(file, -1, wxConvUTF8);
+    CToolkitZipOutput output(zip);
     unsigned int sum = 0;
     for (const auto& [name, bytes] : entries) {
-        CZipEntryOutput entry(zip);
+        CZipEntryOutput entry(output);
         ASSERT_TRUE(entry.Open(name, date));
         zip.Write(bytes.data(), bytes.size());
         ASSERT_TRUE(entry.Close(sum));
