@@ -259,6 +259,24 @@ TEST_F(PlxDocumentFile, EntriesComeInTheWritersOrderWithTheSumOfTheirChecksumsAs
     EXPECT_TRUE(archive.Find("Media/" + zvotest::MediaName())->bytes == zvotest::MEDIA_BYTES);
 }
 
+// A document without a block still writes every document-wide entry, in the writer's
+// order, with the sum of their checksums; the data file opens again.
+TEST_F(PlxDocumentFile, ADataFileWithoutABlockHoldsTheDocumentWideEntries)
+{
+    const wxString path = Path("empty.zvodata");
+    ASSERT_EQ(loaded.doc.SaveFile(path, false, true), 0);
+    const zvotest::Archive archive = zvotest::ReadArchive(path);
+    ASSERT_TRUE(archive.readable);
+    EXPECT_EQ(archive.Names(), Strings({"info.txt", "Views.txt", "import.txt", "acq_setting.txt", "journal.xml",
+                                        "jrnl_table.txt", "audit.txt", "out_seq.txt", "eeg_montage.txt",
+                                        "metabolic_protocol.txt", "macro.txt", "event.txt", "met_graphdata.txt"}));
+    EXPECT_EQ(archive.comment, wxString::Format("%u", archive.CrcSum()));
+    bool mismatch = true;
+    EXPECT_EQ(saved.doc.LoadFile(path, mismatch, true, false), 0);
+    EXPECT_FALSE(mismatch);
+    EXPECT_TRUE(P::m_block_list(saved.Module()).empty());
+}
+
 TEST_F(PlxDocumentFile, ASettingsFileHoldsNoBlockAuditOrJournalTableEntry)
 {
     struct Case
