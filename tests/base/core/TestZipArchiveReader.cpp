@@ -120,6 +120,25 @@ TEST_F(ZipArchiveReaderTest, ReadsEveryEntryOfPlainAndZip64Archives)
 
 // A damaged zip64 archive: a changed byte in the channel's data fails its CRC-32 at the
 // end of the entry; a file cut short or without its locator has no directory.
+// The toolkit's reader gives a plain archive cut inside its end record no entries and no
+// error; that is a damaged archive, not an empty one.
+TEST_F(ZipArchiveReaderTest, APlainArchiveCutShortHasNoDirectory)
+{
+    const wxString path = Path(wxT("plain.zip"));
+    WriteReaderArchive(path, CZipArchiveWriter::ZIP64_LIMIT);
+    const std::string raw = zvotest::FileBytes(path);
+    for (size_t cut : {size_t{1}, size_t{5}, size_t{30}}) {
+        SCOPED_TRACE(cut);
+        {
+            std::ofstream out(Path(wxT("cut.zip")).fn_str(), std::ios::binary);
+            out.write(raw.data(), static_cast<std::streamsize>(raw.size() - cut));
+        }
+        CZipArchiveReader archive(Path(wxT("cut.zip")), wxConvUTF8);
+        EXPECT_FALSE(archive.ReadDirectory());
+        EXPECT_TRUE(archive.GetEntries().empty());
+    }
+}
+
 TEST_F(ZipArchiveReaderTest, DamagedZip64ArchivesAreReported)
 {
     const wxString path = Path(wxT("wide.zip"));
