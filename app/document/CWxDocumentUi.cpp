@@ -1,6 +1,7 @@
 #include "CWxDocumentUi.h"
 
 #include "CNotBuiltReport.h"
+#include "COffsetUnitsDlg.h"
 
 #include <wx/dirdlg.h>
 #include <wx/intl.h>
@@ -59,10 +60,19 @@ std::unique_ptr<CDocumentProgress> CWxDocumentUi::ShowProgress(const wxString& t
     return std::make_unique<CWxDocumentProgressDialog>(title, message, range);
 }
 
-bool CWxDocumentUi::AskOffset(double, double&, bool&, int&)
+bool CWxDocumentUi::AskOffset(double mean, double& value, bool& next_block, int& choice)
 {
-    CNotBuiltReport::Report(nullptr, wxT("CPlxDocument::SetBaseline"), _("Apply Offset to Data"), true);
-    return false;
+    COffsetUnitsDlg dialog(nullptr, COffsetUnitsDlg::ID_COFFSETUNITSDLG, _("Apply Offset to Data"), wxDefaultPosition,
+                           wxSize(400, 300));
+    dialog.UpdateDialogData(mean);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    // A value box that holds no number gives 0, as the opener's preset.
+    value = 0.0;
+    next_block = true;
+    choice = COffsetUnitsDlg::APPLY_THIS_BLOCK;
+    dialog.GetDialogData(value, next_block, choice);
+    return true;
 }
 
 bool CWxDocumentUi::EditDisplayTimes(std::vector<double>&)

@@ -9,6 +9,7 @@
 #include "CVideoCaptureData.h"
 #include "MarkValueTime.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <array>
@@ -281,6 +282,15 @@ public:
     // The bytes of the working folder's files that WriteDataToZippedFile stores whole
     // (channel files or the text data, the video), for the progress of a save.
     uint64_t GetZippedFileBytes() const;
+    // Stores the block's share of a selection under folder_prefix: from start_offset seconds
+    // into the block for at most length seconds, as "blk_setting.txt" (the share's point
+    // count and start time), "marks.txt" (positions from the share's first sample, earlier
+    // marks left out) and the cut channel files of the working folder (or, without any, its
+    // cut text data file). length becomes what is left for the next block and start_offset
+    // 0; every entry's CRC-32 is added to checksum_sum. The block itself is left as it is.
+    // 0; 15 when the archive cannot be written; 16 when a file of the folder cannot be read.
+    int WriteSelectionToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, double& start_offset, double& length,
+                                   unsigned int& checksum_sum);
     // Takes one entry of the block's folder in a data file: working_folder (created when
     // missing) becomes the working folder, the entry is placed there under its own name and
     // loaded: the settings (which build the channel objects), the marks, the text data, a
@@ -389,7 +399,14 @@ private:
     int ReadTextData(const wxString& folder, wxGauge* gauge);
     // ---- Block folder entries.
     int WriteChannelEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
-    int WriteMarksEntry(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
+    // The channel files of the working folder, in the order the listing gives them.
+    wxArrayString ChannelFileNames() const;
+    // The marks from sample first on, their positions counted from it.
+    int WriteMarksEntry(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum, int64_t first = 0);
+    int WriteSelectedChannelFile(CZipArchiveOutput& zip, const wxString& prefix, const wxString& name, int64_t first,
+                                 int64_t count, unsigned int& sum);
+    int WriteSelectedTextData(CZipArchiveOutput& zip, const wxString& prefix, int64_t first, int64_t count,
+                              unsigned int& sum);
     int WriteVideoEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
     void ReadSettingsEntry(wxInputStream& entry);
     int ReadMarksEntry(wxInputStream& entry);

@@ -61,6 +61,11 @@ void ShowStatus(wxStatusBar* bar, const wxString& text)
 
 // ---- Writing.
 
+wxArrayString CBlock::ChannelFileNames() const
+{
+    return PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
+}
+
 int CBlock::WriteDataToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, wxGauge*, unsigned int& checksum_sum)
 {
     const wxString prefix = folder_prefix + wxT("/");
@@ -88,7 +93,7 @@ int CBlock::WriteChannelEntries(CZipArchiveOutput& zip, const wxString& prefix, 
 {
     wxArrayString files;
     if (!m_block_folder.empty()) {
-        files = PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
+        files = ChannelFileNames();
         if (files.empty() && wxFileExists(FileIn(DATA_FILE)))
             return CZipEntryOutput::StoreFile(zip, prefix + DATA_FILE, FileIn(DATA_FILE), sum);
     }
@@ -111,7 +116,7 @@ uint64_t CBlock::GetZippedFileBytes() const
 {
     if (m_block_folder.empty())
         return 0;
-    wxArrayString files = PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
+    wxArrayString files = ChannelFileNames();
     if (files.empty())
         files.Add(DATA_FILE);
     files.Add(VIDEOCAPTURE_FILE);
@@ -125,7 +130,7 @@ uint64_t CBlock::GetZippedFileBytes() const
     return bytes;
 }
 
-int CBlock::WriteMarksEntry(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum)
+int CBlock::WriteMarksEntry(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum, int64_t first)
 {
     CZipEntryOutput entry(zip);
     if (!entry.Open(prefix + MARK_FILE))
@@ -136,7 +141,7 @@ int CBlock::WriteMarksEntry(CZipArchiveOutput& zip, const wxString& prefix, unsi
         wxCLocaleTextOutputStream text(zip, wxEOL_NATIVE, wxConvUTF8);
         CMark().WriteHeader(text);
         for (const CMark& mark : m_marks)
-            mark.WriteMark(text, 0, 1);
+            mark.WriteMark(text, static_cast<long>(first), 1);
     }
     return entry.Close(sum) ? 0 : ERROR_OPENING_FOR_WRITING;
 }

@@ -225,6 +225,7 @@ void CDataModule::SetInputMode(int channel, int mode)
 void CDataModule::BuildDisplayChannels()
 {
     CAcquisitionSettings& s = m_acquisition_settings;
+    ++m_display_channel_rebuilds;
     m_display_channels.clear();
     m_display_channels.reserve(s.m_ain_used.count() + s.m_dac_used.count() + s.m_din_used.count() +
                                s.m_comp_settings.size());

@@ -2,11 +2,15 @@
 // hooks; the document's offset and display-time dialogs answer Cancel until they are built.
 #include "FrameTestSupport.h"
 
+#include "COffsetUnitsDlg.h"
 #include "CWxDocumentUi.h"
 #include "CZvoMessageHook.h"
 #include "CZvoPromptHook.h"
 #include "CZvoUiHook.h"
 
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
 #include <vector>
@@ -94,23 +98,48 @@ TEST(EnginePrompts, WithoutTheApplicationsHooksEveryQuestionIsCancelled)
     EXPECT_EQ(CZvoPromptHook::GetSingleChoice(wxT("Choose"), wxT("DownSample Block"), one), -1);
 }
 
-// The offset dialog and the display-time editor say they are not built yet and cancel, so
-// that nothing changes.
+// The display-time editor says it is not built yet and cancels, so that nothing changes.
 TEST(EnginePrompts, TheDocumentsUnbuiltDialogsReportAndCancel)
 {
     zvotest::CNotBuiltReportShownReset();
     CWxDocumentUi ui;
     DialogRecord record;
-    double value = 4.5;
-    bool next_block = false;
-    int choice = -1;
-    wxTEST_DIALOG(EXPECT_FALSE(ui.AskOffset(2.5, value, next_block, choice)), ExpectBox(&record, wxOK));
     std::vector<double> times{1, 10};
     wxTEST_DIALOG(EXPECT_FALSE(ui.EditDisplayTimes(times)), ExpectBox(&record, wxOK));
-    EXPECT_EQ(record.messages, (std::vector<wxString>{wxT("Apply Offset to Data is not built yet."),
-                                                      wxT("DisplayTime Setup Dialog is not built yet.")}));
-    EXPECT_EQ(record.captions, (std::vector<wxString>{wxT("Warning Dialog"), wxT("Warning Dialog")}));
-    EXPECT_EQ(value, 4.5);
-    EXPECT_EQ(choice, -1);
+    EXPECT_EQ(record.messages, (std::vector<wxString>{wxT("DisplayTime Setup Dialog is not built yet.")}));
+    EXPECT_EQ(record.captions, (std::vector<wxString>{wxT("Warning Dialog")}));
     EXPECT_EQ(times, (std::vector<double>{1, 10}));
+}
+
+// The offset question of a baseline is the offset dialog, filled with the mean; only OK
+// hands its answers on, and a value box without a number gives 0.
+TEST(EnginePrompts, OffsetQuestionThroughTheOffsetDialog)
+{
+    CWxDocumentUi ui;
+    const auto answer = [](const char* text, int apply, bool check, int result) {
+        return ExpectDriven<COffsetUnitsDlg>([=](COffsetUnitsDlg& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Apply Offset to Data");
+            EXPECT_EQ(dialog.GetId(), 10267);
+            EXPECT_EQ(dialog.m_value_text->GetValue(), "2.500000");
+            dialog.m_value_text->ChangeValue(text);
+            dialog.m_apply_radiobox->SetSelection(apply);
+            dialog.m_next_block_checkbox->SetValue(check);
+            return result;
+        });
+    };
+    double value = 4.5;
+    bool next_block = true;
+    int choice = -1;
+    wxTEST_DIALOG(EXPECT_TRUE(ui.AskOffset(2.5, value, next_block, choice)), answer("1.75", 3, false, wxID_OK));
+    EXPECT_EQ(value, 1.75);
+    EXPECT_FALSE(next_block);
+    EXPECT_EQ(choice, 3);
+    wxTEST_DIALOG(EXPECT_TRUE(ui.AskOffset(2.5, value, next_block, choice)), answer("none", 1, true, wxID_OK));
+    EXPECT_EQ(value, 0.0);
+    EXPECT_TRUE(next_block);
+    EXPECT_EQ(choice, 1);
+    value = 4.5;
+    wxTEST_DIALOG(EXPECT_FALSE(ui.AskOffset(2.5, value, next_block, choice)), answer("9", 2, false, wxID_CANCEL));
+    EXPECT_EQ(value, 4.5);
+    EXPECT_EQ(choice, 1);
 }

@@ -98,6 +98,25 @@ public:
     std::vector<int> picks;
 };
 
+// Counts the paints of a window while it lives.
+struct PaintCounter
+{
+    explicit PaintCounter(wxWindow* window) : m_window(window)
+    {
+        m_window->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
+    }
+    ~PaintCounter() { m_window->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, this); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+    void OnPaint(wxPaintEvent& event)
+    {
+        ++count;
+        event.Skip();
+    }
+    wxWindow* m_window;
+    int count = 0;
+};
+
 // Holds the Control key down while it lives.
 class HoldControl
 {

@@ -42,23 +42,6 @@ wxSize StripChildSize(CChannelChart& strip, int id)
     return child ? child->GetSize() : wxSize(-1, -1);
 }
 
-// Counts the paints of a window while it lives.
-struct StripPaintCounter
-{
-    explicit StripPaintCounter(wxWindow* window) : m_window(window)
-    {
-        m_window->Bind(wxEVT_PAINT, &StripPaintCounter::OnPaint, this);
-    }
-    ~StripPaintCounter() { m_window->Unbind(wxEVT_PAINT, &StripPaintCounter::OnPaint, this); }
-    void OnPaint(wxPaintEvent& event)
-    {
-        ++count;
-        event.Skip();
-    }
-    wxWindow* m_window;
-    int count = 0;
-};
-
 void StripSettle()
 {
     for (int k = 0; k < 5; ++k) {
@@ -260,9 +243,9 @@ TEST_F(StripFixture, OnlineUpdateOnlySetsTheReadOutAndTheDataFlag)
     empty->m_chart->m_redraw_data = 0;
     empty->m_units_text->SetLabelText("none");
     const wxRect bar = strip->m_channel_bar->GetRect();
-    StripPaintCounter strip_paints(strip);
-    StripPaintCounter chart_paints(strip->m_chart);
-    StripPaintCounter bar_paints(strip->m_channel_bar);
+    zvotest::PaintCounter strip_paints(strip);
+    zvotest::PaintCounter chart_paints(strip->m_chart);
+    zvotest::PaintCounter bar_paints(strip->m_channel_bar);
     for (int pass = 0; pass < 16; ++pass) {
         strip->UpdateOnlineGraphData();
         empty->UpdateOnlineGraphData();

@@ -1,0 +1,126 @@
+// The stack of channel strips that shows the current view in the main recording, analysis
+// and scope windows.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+#include <wx/panel.h>
+
+#include <array>
+#include <vector>
+
+class CChannelChart;
+class CMainWinChView;
+class CPlxDocument;
+class Dspl_Channel_info;
+class wxSashEvent;
+class wxSashLayoutWindow;
+
+// Each entry of the current view gets a strip (a CChannelChart) inside a sash window whose
+// bottom edge shares the height with the strip below; the heights follow the weights of
+// the view. Strips are created once and kept: a new view attaches other channels to them,
+// hides the surplus and detaches it. Host type 0 is the main recording window, 1 the
+// analysis window, 2 the scope window; each strip is built for it. GUI thread only.
+class CMainChartPanel : public wxPanel
+{
+    wxDECLARE_DYNAMIC_CLASS(CMainChartPanel);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    enum
+    {
+        ID_MAIN_RECORDING_PANEL = 13312,
+        ID_ANALYSIS_PANEL = 13287,
+        ID_SCOPE_PANEL = 14998,
+        // Strip i has the id FIRST_STRIP_ID + i, its sash window FIRST_SASH_ID + i.
+        FIRST_STRIP_ID = 13442,
+        FIRST_SASH_ID = 13698,
+    };
+    // GetChannelAtPoint when no strip lies under the point.
+    static constexpr int NO_CHANNEL_AT_POINT = 41;
+
+    CMainChartPanel();
+    CMainChartPanel(int host_type, wxWindow* parent, wxWindowID id = ID_MAIN_RECORDING_PANEL,
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                    long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id = ID_MAIN_RECORDING_PANEL, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    void CreateControls();
+    static bool ShowToolTips() { return true; }
+
+    // Builds the stack for the document's current view and lays it out.
+    void ChangeView();
+    // Lays the shown strips out from the weights of the view.
+    void ResizeChannels();
+    // Every entry back to the normal size.
+    void OnChSizeReset();
+    // 0 with the mapped index of the channel under the point (panel coordinates) and where
+    // the point lies in its trace area; 41 when no strip lies under it.
+    int GetChannelAtPoint(wxPoint point, int& channel, double& fraction);
+    // The whole panel as shown, each strip drawn from its own image.
+    wxBitmap GetScreenBitmap();
+    // Opens the pop-up menu of strip number - 1; other numbers do nothing.
+    void OnKeyboardChMenu(int number);
+    void GetCursorPosition(long& first, long& second);
+    bool IsChannelBarShown() const;
+
+    // ---- News passed on to every created strip, hidden ones included.
+    void OnCursorsChange();
+    void MoveCursor(int step);
+    void SetNumCursors(int count, bool unused, bool online);
+    void SetDualCursors();
+    void UpdateYAxisLabels();
+    void UpdateFnGrid(int first);
+    void UpdateOfflineGraphData();
+    void UpdateOnlineGraphData();
+    void OnRecordingStarted();
+    void OnRecordingStopped();
+    void OnFileChanged();
+    void ShowChannelBar(bool show);
+    // -1 turns the bar over, above 0 shows it, else hides it; returns the new state (true
+    // with no strips).
+    bool OnShowChannelBar(int mode);
+    // On strip 0 only.
+    void ShowMediaCursor(bool show);
+    void ShowAverageSweep(bool show);
+
+    void OnSize(wxSizeEvent& event);
+    void OnSashwindowSashDragged(wxSashEvent& event);
+    void OnChar(wxKeyEvent& event);
+
+    int GetHostType() const { return m_host_type; }
+    int GetNumChannels() const { return m_num_channels; }
+    CChannelChart* GetChannelChart(int i) const;
+    wxSashLayoutWindow* GetSashWindow(int i) const;
+    int GetChannelHeight(int i) const;
+
+    static constexpr int MAX_CHANNELS = 256;
+
+private:
+    void CreateStrip(int k);
+    // How many entries of the current view have a strip (at most 256); 0 without a view.
+    int ShownEntries() const;
+    // The display channels were rebuilt since the strips were attached: attach again.
+    void AttachIfChannelsRebuilt();
+    void OnStripPaint(wxPaintEvent& event);
+    void BindPaintCheck(wxWindow* window);
+    // Calls the strip operation on every created strip, after attaching again when the
+    // display channels were rebuilt.
+    template <class Operation> void ForEachStrip(Operation operation)
+    {
+        AttachIfChannelsRebuilt();
+        for (int i = 0; i < m_num_channels; ++i)
+            operation(*m_channel_charts[static_cast<size_t>(i)]);
+    }
+
+    CPlxDocument* m_document = nullptr;
+    std::array<wxSashLayoutWindow*, MAX_CHANNELS> m_sash_windows{};
+    std::array<CChannelChart*, MAX_CHANNELS> m_channel_charts{};
+    std::array<int, MAX_CHANNELS> m_channel_heights{};
+    int m_num_channels = 0;
+    CMainWinChView* m_p_current_view = nullptr;
+    std::vector<Dspl_Channel_info>* m_view_channels = nullptr;
+    int m_host_type = 0;
+    // The data module's rebuild count when the strips were last attached.
+    unsigned m_attached_rebuilds = 0;
+};

@@ -1,0 +1,102 @@
+// The news that the hosts pass on to every strip of the panel.
+#include "CChannelChart.h"
+#include "CDisplayChannel.h"
+#include "CMainChartPanel.h"
+#include "CTraceLog.h"
+
+void CMainChartPanel::OnCursorsChange()
+{
+    ForEachStrip([](CChannelChart& strip) { strip.OnCursorsChange(); });
+}
+
+void CMainChartPanel::MoveCursor(int step)
+{
+    CDisplayChannel::MoveCursor(step);
+    OnCursorsChange();
+}
+
+void CMainChartPanel::SetNumCursors(int count, bool /*unused*/, bool online)
+{
+    CDisplayChannel::SetNumCursors(count, online);
+    OnCursorsChange();
+}
+
+void CMainChartPanel::SetDualCursors()
+{
+    ForEachStrip([](CChannelChart& strip) { strip.SetDualCursors(); });
+}
+
+void CMainChartPanel::UpdateYAxisLabels()
+{
+    ForEachStrip([](CChannelChart& strip) { strip.UpdateYAxisLabels(); });
+}
+
+void CMainChartPanel::UpdateFnGrid(int first)
+{
+    ForEachStrip([first](CChannelChart& strip) { strip.UpdateFnGrid(first); });
+    Refresh();
+}
+
+void CMainChartPanel::UpdateOfflineGraphData()
+{
+    ForEachStrip([](CChannelChart& strip) { strip.UpdateOfflineGraphData(); });
+    Refresh();
+}
+
+void CMainChartPanel::UpdateOnlineGraphData()
+{
+    ForEachStrip([](CChannelChart& strip) { strip.UpdateOnlineGraphData(); });
+    Refresh();
+}
+
+void CMainChartPanel::OnRecordingStarted()
+{
+    ForEachStrip([](CChannelChart& strip) { strip.OnRecordingStarted(); });
+}
+
+void CMainChartPanel::OnRecordingStopped()
+{
+    ForEachStrip([](CChannelChart& strip) { strip.OnRecordingStopped(); });
+    Refresh();
+}
+
+void CMainChartPanel::OnFileChanged()
+{
+    CTraceLog::Append(wxT("CMainChartPanel::OnFileChanged enter\t"));
+    ForEachStrip([](CChannelChart& strip) { strip.OnFileChanged(); });
+    OnCursorsChange();
+    CTraceLog::Append(wxT("OFC exited\n"));
+}
+
+void CMainChartPanel::ShowChannelBar(bool show)
+{
+    ForEachStrip([show](CChannelChart& strip) { strip.ShowChannelBar(show); });
+    ResizeChannels();
+    Refresh();
+}
+
+bool CMainChartPanel::OnShowChannelBar(int mode)
+{
+    if (m_num_channels == 0) {
+        Refresh();
+        return true;
+    }
+    const bool state = mode == -1 ? !CChannelChart::m_show_channel_bar : mode > 0;
+    ForEachStrip([state](CChannelChart& strip) { strip.ShowChannelBar(state); });
+    Refresh();
+    return state;
+}
+
+void CMainChartPanel::ShowMediaCursor(bool show)
+{
+    AttachIfChannelsRebuilt();
+    if (m_num_channels > 0)
+        m_channel_charts[0]->ShowMediaCursor(show);
+}
+
+void CMainChartPanel::ShowAverageSweep(bool show)
+{
+    AttachIfChannelsRebuilt();
+    if (m_num_channels > 0)
+        m_channel_charts[0]->ShowAverageSweep(show);
+}

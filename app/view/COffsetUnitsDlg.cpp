@@ -1,0 +1,108 @@
+#include "COffsetUnitsDlg.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+
+wxIMPLEMENT_DYNAMIC_CLASS(COffsetUnitsDlg, wxDialog);
+
+wxBEGIN_EVENT_TABLE(COffsetUnitsDlg, wxDialog)
+    EVT_RADIOBOX(ID_OFFSET_UNITS_APPLY_RADIOBOX, COffsetUnitsDlg::OnApplyTypeUpdated) wxEND_EVENT_TABLE()
+
+        COffsetUnitsDlg::COffsetUnitsDlg() = default;
+
+COffsetUnitsDlg::COffsetUnitsDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                 const wxSize& size, long style)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool COffsetUnitsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                             const wxSize& size, long style)
+{
+    m_next_block_checkbox = nullptr;
+    m_value_label = nullptr;
+    m_value_text = nullptr;
+    m_apply_radiobox = nullptr;
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre();
+    return true;
+}
+
+void COffsetUnitsDlg::CreateControls()
+{
+    wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+
+    wxBoxSizer* value_row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(value_row, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 5);
+    m_value_label = new wxStaticText(this, ID_OFFSET_UNITS_LABEL, _("Set Mean Value between Cursors to:"));
+    value_row->Add(m_value_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_value_text = new wxTextCtrl(this, ID_OFFSET_UNITS_VALUE_TEXTCTRL, wxEmptyString);
+    value_row->Add(m_value_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    const wxString choices[] = {
+        _("Apply the calculated offset only to this block"),
+        _("Apply the calculated offset for this block to all blocks"),
+        _("Calculate offset for each block using the locations of the cursors."),
+        _("Calculate offset for each Channel displayed using the locations of the cursors."),
+    };
+    m_apply_radiobox = new wxRadioBox(this, ID_OFFSET_UNITS_APPLY_RADIOBOX, wxEmptyString, wxDefaultPosition,
+                                      wxDefaultSize, 4, choices, 1, wxRA_SPECIFY_COLS);
+    m_apply_radiobox->SetSelection(APPLY_THIS_BLOCK);
+    top->Add(m_apply_radiobox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    m_next_block_checkbox =
+        new wxCheckBox(this, ID_OFFSET_UNITS_NEXT_BLOCK_CHECKBOX, _("Apply units to the next recorded block"));
+    m_next_block_checkbox->SetValue(true);
+    top->Add(m_next_block_checkbox, 0, wxALIGN_LEFT | wxALL, 5);
+
+    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
+    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+void COffsetUnitsDlg::UpdateDialogData(double mean)
+{
+    m_value_text->ChangeValue(wxString::Format(wxT("%f"), mean));
+}
+
+void COffsetUnitsDlg::GetDialogData(double& value, bool& next_block, int& choice) const
+{
+    // ToDouble stores a leading number and nothing else; a non-finite one is no offset.
+    double read = value;
+    m_value_text->GetValue().ToDouble(&read);
+    if (std::isfinite(read))
+        value = read;
+    next_block = m_next_block_checkbox->GetValue();
+    choice = m_apply_radiobox->GetSelection();
+}
+
+void COffsetUnitsDlg::OnApplyTypeUpdated(wxCommandEvent& /*event*/)
+{
+    // No new layout: the check box's place stays empty while it is hidden.
+    m_next_block_checkbox->Show(m_apply_radiobox->GetSelection() != APPLY_EACH_BLOCK);
+}
+
+wxBitmap COffsetUnitsDlg::GetBitmapResource(const wxString& /*name*/)
+{
+    return wxNullBitmap;
+}
+
+wxIcon COffsetUnitsDlg::GetIconResource(const wxString& /*name*/)
+{
+    return wxNullIcon;
+}

@@ -1,0 +1,341 @@
+// The main chart panel: the stack it builds for a view, the strips it keeps, hides and
+// detaches, its sash drags, points, image, and the news it passes on to every strip.
+#include "../frame/FrameTestSupport.h"
+#include "ChannelStripTestSupport.h"
+
+#include "CAcquisitionSettings.h"
+#include "CMainChartPanel.h"
+#include "CMainWinChView.h"
+#include "CPlxDocument.h"
+#include "Dspl_Channel_info.h"
+#include "PlurimondApp.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/laywin.h>
+
+#include <vector>
+
+namespace {
+
+class MainChartPanel : public zvotest::StripFixture
+{
+protected:
+    void SetUp() override
+    {
+        StripFixture::SetUp();
+        m_doc = wxGetApp().GetDocument();
+        m_saved_views = m_doc->m_main_window_view;
+        m_saved_current = m_doc->m_current_view;
+        // One empty view, so that the document does not build one from its channels.
+        m_doc->m_main_window_view.assign(1, CMainWinChView());
+        m_doc->m_current_view = 0;
+        m_frame->SetClientSize(900, 600);
+    }
+    void TearDown() override
+    {
+        StripFixture::TearDown();
+        m_doc->m_main_window_view = m_saved_views;
+        m_doc->m_current_view = m_saved_current;
+    }
+
+    // A view of n entries over channels of its own, made current.
+    CMainWinChView& AddView(int n)
+    {
+        CMainWinChView view;
+        for (int i = 0; i < n; ++i) {
+            CDisplayChannel& channel =
+                AddChannel(i, 0, wxString::Format(wxT("A%d"), static_cast<int>(m_channels.size()) + 1), 50);
+            channel.m_mapped_index = i;
+            Dspl_Channel_info entry(i);
+            entry.m_p_dspl_channel = &channel;
+            view.m_chart_channels.push_back(entry);
+        }
+        m_doc->m_main_window_view.push_back(view);
+        m_doc->m_current_view = static_cast<int>(m_doc->m_main_window_view.size()) - 1;
+        return m_doc->m_main_window_view.back();
+    }
+
+    CMainChartPanel* NewPanel(int host = 0)
+    {
+        CMainChartPanel* panel =
+            new CMainChartPanel(host, m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL, wxDefaultPosition,
+                                wxSize(880, 500), wxTAB_TRAVERSAL | wxWANTS_CHARS);
+        m_sizer->Add(panel, 1, wxEXPAND);
+        m_panel->Layout();
+        return panel;
+    }
+
+    std::vector<int> ShownHeights(CMainChartPanel& panel) const
+    {
+        std::vector<int> heights;
+        for (int i = 0; i < panel.GetNumChannels(); ++i)
+            if (panel.GetSashWindow(i)->IsShown())
+                heights.push_back(panel.GetSashWindow(i)->GetSize().GetHeight());
+        return heights;
+    }
+
+    CPlxDocument* m_doc = nullptr;
+    std::vector<CMainWinChView> m_saved_views;
+    int m_saved_current = 0;
+};
+
+} // namespace
+
+TEST_F(MainChartPanel, ViewsOfTenThenFourEntries)
+{
+    CMainChartPanel* panel = NewPanel();
+    EXPECT_EQ(panel->GetNumChannels(), 0);
+    AddView(10);
+    panel->ChangeView();
+    ASSERT_EQ(panel->GetNumChannels(), 10);
+    const int height = panel->GetClientSize().GetHeight();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(panel->GetChannelChart(i)->GetId(), 13442 + i);
+        EXPECT_EQ(panel->GetSashWindow(i)->GetId(), 13698 + i);
+        EXPECT_EQ(panel->GetChannelChart(i)->GetParent(), panel->GetSashWindow(i));
+        EXPECT_EQ(panel->GetChannelChart(i)->m_p_display_channel, m_channels[static_cast<size_t>(i)].get());
+        EXPECT_EQ(panel->GetSashWindow(i)->GetSashVisible(wxSASH_BOTTOM), i < 9);
+        EXPECT_EQ(panel->GetChannelHeight(i), (height - 230) / 10 + 23);
+    }
+
+    CMainWinChView& four = AddView(4);
+    four.m_chart_channels[2].m_height_weight = 0;
+    panel->ChangeView();
+    EXPECT_EQ(panel->GetNumChannels(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(panel->GetSashWindow(i)->IsShown(), i < 4);
+        if (i >= 4)
+            EXPECT_EQ(panel->GetChannelChart(i)->m_p_display_channel, nullptr);
+    }
+    EXPECT_EQ(panel->GetChannelChart(3)->m_p_display_channel, m_channels[13].get());
+    EXPECT_FALSE(panel->GetSashWindow(3)->GetSashVisible(wxSASH_BOTTOM));
+    EXPECT_TRUE(panel->GetSashWindow(2)->GetSashVisible(wxSASH_BOTTOM));
+    const int spare = height - 4 * 23;
+    const int normal = static_cast<int>(1.0f / 3.0f * static_cast<float>(spare) + 23.0f);
+    EXPECT_EQ(ShownHeights(*panel), (std::vector<int>{normal, normal, 23, normal}));
+    EXPECT_EQ(panel->GetSashWindow(3)->GetPosition().y, 2 * normal + 23);
+
+    // Reset brings the minimised strip back to the normal size.
+    panel->OnChSizeReset();
+    EXPECT_EQ(m_doc->GetCurrentView().m_chart_channels[2].m_height_weight, 1.0f);
+    EXPECT_EQ(panel->GetSashWindow(2)->GetSize().GetHeight(), spare / 4 + 23);
+}
+
+TEST_F(MainChartPanel, EmptyViewAndTooManyEntries)
+{
+    CMainChartPanel* panel = NewPanel();
+    AddView(3);
+    panel->ChangeView();
+    AddView(0);
+    panel->ChangeView();
+    EXPECT_TRUE(ShownHeights(*panel).empty());
+    int channel = 5;
+    double fraction = 0;
+    EXPECT_EQ(panel->GetChannelAtPoint(wxPoint(10, 100), channel, fraction), 41);
+    EXPECT_EQ(channel, -1);
+
+    // 300 entries: 256 strips, the rest not shown, and no endless ChangeView and ResizeChannels.
+    CMainWinChView& many = AddView(0);
+    for (int i = 0; i < 300; ++i) {
+        Dspl_Channel_info entry(i % 3);
+        entry.m_p_dspl_channel = m_channels[static_cast<size_t>(i % 3)].get();
+        many.m_chart_channels.push_back(entry);
+    }
+    panel->ChangeView();
+    EXPECT_EQ(panel->GetNumChannels(), 256);
+    EXPECT_EQ(ShownHeights(*panel).size(), 256u);
+    panel->ResizeChannels();
+    EXPECT_FALSE(panel->GetSashWindow(255)->GetSashVisible(wxSASH_BOTTOM));
+}
+
+TEST_F(MainChartPanel, TraceLinesOfChangeViewAndFileChanged)
+{
+    CMainChartPanel* panel = NewPanel();
+    AddView(2);
+    zvotest::TraceFile trace(wxFileName::CreateTempFileName(wxT("panel_trace")));
+    panel->ChangeView();
+    panel->OnFileChanged();
+    EXPECT_EQ(trace.Text(), "CMainChartPanel::ChangeView() entered \n"
+                            "CMainChartPanel::ChangeView():p_current_view1 \n"
+                            "CMainChartPanel::ChangeView():p_current_view2 \n"
+                            "CMainChartPanel::ChangeView():OnCursorsChange \n"
+                            "CMainChartPanel::ChangeView():ResizeChannels \n"
+                            "CMainChartPanel::ChangeView(): Exit \n"
+                            "CMainChartPanel::OnFileChanged enter\tOFC exited\n");
+    wxRemoveFile(log_filename);
+}
+
+TEST_F(MainChartPanel, NewsReachHiddenStripsToo)
+{
+    CMainChartPanel* panel = NewPanel();
+    AddView(6);
+    panel->ChangeView();
+    AddView(2);
+    panel->ChangeView();
+    panel->OnRecordingStarted();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(panel->GetChannelChart(i)->m_recording) << i;
+    panel->OnRecordingStopped();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(panel->GetChannelChart(i)->m_recording) << i;
+}
+
+TEST_F(MainChartPanel, ChannelBarTurnsOverAndBack)
+{
+    CMainChartPanel* panel = NewPanel();
+    EXPECT_TRUE(panel->OnShowChannelBar(-1));
+    EXPECT_TRUE(panel->IsChannelBarShown());
+    AddView(3);
+    panel->ChangeView();
+    const bool first = panel->IsChannelBarShown();
+    EXPECT_EQ(panel->OnShowChannelBar(-1), !first);
+    EXPECT_EQ(panel->GetChannelChart(2)->m_channel_bar->IsShown(), !first);
+    EXPECT_EQ(panel->OnShowChannelBar(-1), first);
+    EXPECT_EQ(panel->IsChannelBarShown(), first);
+    EXPECT_FALSE(panel->OnShowChannelBar(0));
+    EXPECT_TRUE(panel->OnShowChannelBar(2));
+}
+
+TEST_F(MainChartPanel, KeyboardMenuOnlyForShownStrips)
+{
+    CMainChartPanel* panel = NewPanel();
+    AddView(3);
+    panel->ChangeView();
+    zvotest::MenuAnswer menus;
+    menus.picks = {0, 0, 0, 0};
+    panel->OnKeyboardChMenu(0);
+    panel->OnKeyboardChMenu(4);
+    panel->OnKeyboardChMenu(-1);
+    EXPECT_TRUE(menus.menus.empty());
+    panel->OnKeyboardChMenu(3);
+    ASSERT_EQ(menus.menus.size(), 1u);
+    EXPECT_EQ(menus.menus[0].window, panel->GetChannelChart(2));
+}
+
+TEST_F(MainChartPanel, SashDragsBecomeWeights)
+{
+    CMainChartPanel* panel = NewPanel();
+    AddView(3);
+    panel->ChangeView();
+    const int height = panel->GetClientSize().GetHeight();
+    const int before = panel->GetSashWindow(0)->GetSize().GetHeight();
+    const auto drag = [&](int id, int dragged, wxSashDragStatus status) {
+        wxSashEvent event(id, wxSASH_BOTTOM);
+        event.SetEventObject(panel);
+        event.SetDragRect(wxRect(0, 0, 880, dragged));
+        event.SetDragStatus(status);
+        panel->GetEventHandler()->ProcessEvent(event);
+    };
+    drag(13698, before + 40, wxSASH_STATUS_OK);
+    std::vector<int> heights = ShownHeights(*panel);
+    EXPECT_NEAR(heights[0], before + 40, 1);
+    EXPECT_NEAR(heights[1], before - 40, 1);
+    EXPECT_NEAR(heights[2], before, 1);
+    // Out of range: the strip keeps 23 pixels, strip 1 takes the rest.
+    drag(13698, 300, wxSASH_STATUS_OUT_OF_RANGE);
+    heights = ShownHeights(*panel);
+    EXPECT_EQ(heights[0], 23);
+    EXPECT_NEAR(heights[1], height - 23 - before, 1);
+    const std::vector<float> weights = {m_doc->GetCurrentView().m_chart_channels[0].m_height_weight,
+                                        m_doc->GetCurrentView().m_chart_channels[1].m_height_weight,
+                                        m_doc->GetCurrentView().m_chart_channels[2].m_height_weight};
+    EXPECT_EQ(weights[0], 0.0f);
+    // The last sash and a foreign id change no weight.
+    drag(13700, 50, wxSASH_STATUS_OK);
+    drag(13953, 50, wxSASH_STATUS_OK);
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(m_doc->GetCurrentView().m_chart_channels[k].m_height_weight, weights[k]);
+}
+
+TEST_F(MainChartPanel, PointToChannel)
+{
+    CMainChartPanel* panel = NewPanel();
+    AddView(2);
+    m_channels[0]->m_mapped_index = 5;
+    m_channels[1]->m_mapped_index = 66;
+    panel->ChangeView();
+    const wxRect second = panel->GetSashWindow(1)->GetRect();
+    int channel = 0;
+    double fraction = -1;
+    EXPECT_EQ(panel->GetChannelAtPoint(wxPoint(100, 10), channel, fraction), 41);
+    EXPECT_EQ(channel, -1);
+    EXPECT_EQ(panel->GetChannelAtPoint(wxPoint(100, second.y + 10), channel, fraction), 0);
+    EXPECT_EQ(channel, 5);
+    EXPECT_GT(fraction, 0.5);
+    EXPECT_EQ(panel->GetChannelAtPoint(wxPoint(100, second.y + 30), channel, fraction), 0);
+    EXPECT_EQ(channel, 66);
+    const CChannelChart* strip = panel->GetChannelChart(1);
+    const int top = second.y + strip->GetPosition().y + strip->m_chart->GetPosition().y;
+    const int y = top + strip->m_chart->GetSize().GetHeight() / 2;
+    ASSERT_EQ(panel->GetChannelAtPoint(wxPoint(100, y), channel, fraction), 0);
+    EXPECT_NEAR(fraction, 0.5, 1.0 / strip->m_chart->GetSize().GetHeight());
+}
+
+TEST_F(MainChartPanel, ScreenBitmapHoldsEachStripsImage)
+{
+    CMainChartPanel* panel = NewPanel();
+    AddView(3);
+    panel->ChangeView();
+    panel->UpdateOfflineGraphData();
+    m_frame->Update();
+    const wxImage screen = panel->GetScreenBitmap().ConvertToImage();
+    ASSERT_EQ(screen.GetSize(), panel->GetClientSize());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const wxImage strip = panel->GetChannelChart(i)->CopyToBitmap().ConvertToImage();
+        const wxPoint at = panel->GetSashWindow(i)->GetPosition();
+        int differing = 0;
+        for (int y = 0; y < strip.GetHeight(); ++y)
+            for (int x = 0; x < strip.GetWidth(); ++x)
+                if (screen.GetRed(at.x + x, at.y + y) != strip.GetRed(x, y) ||
+                    screen.GetGreen(at.x + x, at.y + y) != strip.GetGreen(x, y) ||
+                    screen.GetBlue(at.x + x, at.y + y) != strip.GetBlue(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(MainChartPanel, RebuiltChannelsAreAttachedBeforeThePaint)
+{
+    // The document's own channels in its default view.
+    CAcquisitionSettings& settings = m_doc->GetAcquisitionSettings();
+    const CAcquisitionSettings saved(settings);
+    if (settings.m_ain_calibration.size() < 4)
+        settings.m_ain_calibration.resize(4);
+    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    m_doc->OnAcquisitionSettingsChanged();
+    m_doc->m_current_view = 0;
+    const int entries = static_cast<int>(m_doc->GetCurrentView().m_chart_channels.size());
+    ASSERT_GE(entries, 1);
+    CMainChartPanel* panel = NewPanel();
+    panel->ChangeView();
+    ASSERT_EQ(panel->GetNumChannels(), entries);
+    const auto expect_linked = [&] {
+        for (int i = 0; i < entries; ++i) {
+            const int index = m_doc->GetCurrentView().m_chart_channels[static_cast<size_t>(i)].m_ch_index;
+            EXPECT_EQ(panel->GetChannelChart(i)->m_p_display_channel,
+                      m_doc->m_data_module.FindDsplChannelByMappedIndex(index))
+                << i;
+        }
+    };
+    expect_linked();
+
+    zvotest::TraceFile trace(wxFileName::CreateTempFileName(wxT("panel_rebuild")));
+    // A settings change rebuilds the channels; the view still holds the old links.
+    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    EXPECT_FALSE(trace.Holds("ChangeView() entered"));
+    panel->Refresh();
+    for (int k = 0; k < 5 && !trace.Holds("ChangeView() entered"); ++k)
+        wxYield();
+    EXPECT_TRUE(trace.Holds("ChangeView() entered"));
+    expect_linked();
+    wxRemoveFile(log_filename);
+    settings = saved;
+    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    m_doc->OnAcquisitionSettingsChanged();
+}
