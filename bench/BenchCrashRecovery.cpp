@@ -21,10 +21,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 #include <unistd.h>
-#include <zlib.h>
 
 namespace {
 
@@ -80,9 +78,6 @@ wxString LeaveACrash()
     return user;
 }
 
-double g_zip_seconds = 0;
-double g_deflate_seconds = 0;
-
 void ZipWorkingCopy(benchmark::State& state)
 {
     const wxString user = LeaveACrash();
@@ -109,31 +104,9 @@ void DeflateWorkingCopy(benchmark::State& state)
 {
     wxArrayString files;
     wxDir::GetAllFiles(HourBlock::Get().folder, &files, wxEmptyString, wxDIR_FILES);
-    std::vector<unsigned char> in(1 << 16);
-    std::vector<unsigned char> out(1 << 17);
     size_t deflated = 0;
-    for (auto _ : state) {
-        deflated = 0;
-        for (const wxString& path : files) {
-            wxFFileInputStream file(path, "rb");
-            z_stream z{};
-            deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-            int flush = Z_NO_FLUSH;
-            do {
-                file.Read(in.data(), in.size());
-                z.next_in = in.data();
-                z.avail_in = static_cast<uInt>(file.LastRead());
-                flush = file.Eof() || file.LastRead() == 0 ? Z_FINISH : Z_NO_FLUSH;
-                do {
-                    z.next_out = out.data();
-                    z.avail_out = static_cast<uInt>(out.size());
-                    deflate(&z, flush);
-                    deflated += out.size() - z.avail_out;
-                } while (z.avail_out == 0);
-            } while (flush != Z_FINISH);
-            deflateEnd(&z);
-        }
-    }
+    for (auto _ : state)
+        deflated = benchhour::ZlibDeflateFiles(files);
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
     state.counters["deflated_MB"] = static_cast<double>(deflated) / 1e6;
 }
@@ -185,23 +158,6 @@ void OpenCrashDataFile(benchmark::State& state)
 }
 BENCHMARK(OpenCrashDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Keeps the real time per iteration of the zip and the deflate for their ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const double seconds = run.GetAdjustedRealTime() / 1e3;
-            if (run.benchmark_name().rfind("ZipWorkingCopy", 0) == 0)
-                g_zip_seconds = seconds;
-            if (run.benchmark_name().rfind("DeflateWorkingCopy", 0) == 0)
-                g_deflate_seconds = seconds;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 class BenchApp : public wxAppConsole
 {
 public:
@@ -220,11 +176,13 @@ int main(int argc, char** argv)
     wxGetEnv("HOME", &home);
     wxSetEnv("HOME", Folder("home"));
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchhour::RealSecondsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (g_zip_seconds > 0 && g_deflate_seconds > 0)
-        std::printf("zip of the working copy / zlib deflate of its bytes: %.3f\n", g_zip_seconds / g_deflate_seconds);
+    const double zip_seconds = reporter.Seconds("ZipWorkingCopy");
+    const double deflate_seconds = reporter.Seconds("DeflateWorkingCopy");
+    if (zip_seconds > 0 && deflate_seconds > 0)
+        std::printf("zip of the working copy / zlib deflate of its bytes: %.3f\n", zip_seconds / deflate_seconds);
     log_filename.clear();
     wxFileName::Rmdir(Folder("home"), wxPATH_RMDIR_RECURSIVE);
     wxSetEnv("HOME", home);

@@ -1,24 +1,40 @@
 // Saving and opening a data file of one hour of 16 channels at 1000 samples per second
-// (57.6 million samples, 576 MB of channel files); the hour opened again is saved whole and
-// as a selection of the whole hour, which cuts every channel file on its way into the
-// archive. The archive stays behind as $TMPDIR/zvobench_datafile.zvodata, so that
-// bench/bench_datafile_python.py can time python3's zipfile reading the same entries and
-// zlib deflating the same bytes.
+// (57.6 million samples, 576 MB of channel files), with the measures the save is held
+// against in the same run: zlib's raw deflate of the channel files on one thread, the
+// same deflated on every core the process may use (run it under taskset to choose them)
+// and, when built with it, libdeflate's whole-buffer deflate. The hour opened again is
+// saved whole and as a selection of the whole hour, which cuts every channel file on its
+// way into the archive. The archive stays behind as $TMPDIR/zvobench_datafile.zvodata, so
+// that bench/bench_datafile_python.py can time python3's zipfile reading the same entries
+// and zlib deflating the same bytes.
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
 #include "BenchHourRecording.h"
 #include "CChannelUnitsSettings.h"
+#include "CParallelDeflate.h"
 #include "CPlxDocument.h"
+#include "ZvoErrorCodes.h"
 #include "PlurimondDefines.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <memory>
+#include <vector>
 
+#ifdef ZVO_BENCH_WITH_LIBDEFLATE
+#include <libdeflate.h>
+#endif
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -96,9 +112,29 @@ struct Recording
 // Whether this run has written the archive that OpenDataFile opens.
 bool g_archive_saved = false;
 
+// A field of the process's status in MB ("VmRSS:", "VmHWM:"); 0 when it cannot be read.
+double ProcStatusMB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(field)) / 1024.0;
+    }
+    return 0;
+}
+
+// From here on "VmHWM:" is the peak of what follows.
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void SaveDataFile(benchmark::State& state)
 {
     Recording& recording = Recording::Get();
+    const double resident_before = ProcStatusMB("VmRSS:");
+    ResetPeakResident();
     for (auto _ : state) {
         if (recording.doc.SaveFile(ArchivePath(), false, false) != 0)
             state.SkipWithError("the save failed");
@@ -107,6 +143,10 @@ void SaveDataFile(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
     state.counters["archive_MB"] = static_cast<double>(wxFileName::GetSize(ArchivePath()).GetValue()) / 1e6;
+    state.counters["threads"] = CParallelDeflate::AvailableCores();
+    // The save's own memory is the rise of the peak over what the recording holds before.
+    state.counters["RSS_before_MB"] = resident_before;
+    state.counters["peak_RSS_MB"] = ProcStatusMB("VmHWM:");
 }
 BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -139,6 +179,96 @@ void OpenDataFile(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
 }
 BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+wxArrayString ChannelFiles()
+{
+    Recording& recording = Recording::Get();
+    wxArrayString files;
+    const wxString block_folder = CDataModuleTestPeer::m_current_file_folder(recording.doc.m_data_module) + "/blk0";
+    wxDir::GetAllFiles(block_folder, &files, "*.dat", wxDIR_FILES);
+    return files;
+}
+
+// The largest resident size this process has had so far.
+double PeakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void DeflateChannelFilesZlib(benchmark::State& state)
+{
+    const wxArrayString files = ChannelFiles();
+    size_t deflated = 0;
+    for (auto _ : state)
+        deflated = benchhour::ZlibDeflateFiles(files);
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["deflated_MB"] = static_cast<double>(deflated) / 1e6;
+}
+BENCHMARK(DeflateChannelFilesZlib)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// One pool for all the files, as one save uses one for all its entries.
+void DeflateChannelFilesParallel(benchmark::State& state)
+{
+    const wxArrayString files = ChannelFiles();
+    CParallelDeflate deflater;
+    uint64_t deflated = 0;
+    for (auto _ : state) {
+        deflated = 0;
+        for (const wxString& path : files) {
+            wxFFile file(path, "rb");
+            auto source = [&file](unsigned char* buffer, size_t capacity, size_t& got) {
+                got = file.Read(buffer, capacity);
+                return file.Error() ? ERROR_OPENING_FOR_READING : 0;
+            };
+            auto sink = [](const unsigned char*, size_t) { return 0; };
+            CParallelDeflate::Sizes sizes;
+            if (deflater.Deflate(source, sink, sizes) != 0)
+                state.SkipWithError("a channel file was not deflated");
+            deflated += sizes.deflated;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["deflated_MB"] = static_cast<double>(deflated) / 1e6;
+    state.counters["threads"] = deflater.GetThreadCount();
+    state.counters["peak_RSS_MB"] = PeakResidentMB();
+}
+BENCHMARK(DeflateChannelFilesParallel)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+#ifdef ZVO_BENCH_WITH_LIBDEFLATE
+// libdeflate at zlib's default level 6, each file whole in memory, on one thread.
+void DeflateChannelFilesLibdeflate(benchmark::State& state)
+{
+    const wxArrayString files = ChannelFiles();
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::vector<unsigned char> in;
+    std::vector<unsigned char> out;
+    size_t deflated = 0;
+    for (auto _ : state) {
+        deflated = 0;
+        for (const wxString& path : files) {
+            wxFFile file(path, "rb");
+            in.resize(static_cast<size_t>(file.Length()));
+            file.Read(in.data(), in.size());
+            out.resize(libdeflate_deflate_compress_bound(compressor, in.size()));
+            deflated += libdeflate_deflate_compress(compressor, in.data(), in.size(), out.data(), out.size());
+        }
+    }
+    libdeflate_free_compressor(compressor);
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["deflated_MB"] = static_cast<double>(deflated) / 1e6;
+}
+BENCHMARK(DeflateChannelFilesLibdeflate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+#endif
+
+void PrintRatio(const benchhour::RealSecondsReporter& reporter, const char* what, const char* name)
+{
+    const double seconds = reporter.Seconds(name);
+    const double zlib_seconds = reporter.Seconds("DeflateChannelFilesZlib");
+    if (seconds > 0 && zlib_seconds > 0)
+        std::printf("%s / zlib deflate of the channel files on one thread: %.3f\n", what, seconds / zlib_seconds);
+}
 
 // The hour opened from the archive, as a user has it who saves a span of a file: its channels
 // know their point counts, which the cut of a selection goes by.
@@ -208,8 +338,12 @@ int main(int argc, char** argv)
     BenchApp app;
     wxAppConsole::SetInstance(&app);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchhour::RealSecondsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    PrintRatio(reporter, "save", "SaveDataFile");
+    PrintRatio(reporter, "deflate on every core", "DeflateChannelFilesParallel");
+    PrintRatio(reporter, "libdeflate", "DeflateChannelFilesLibdeflate");
     std::printf("archive: %s\n", static_cast<const char*>(ArchivePath().utf8_str()));
     wxAppConsole::SetInstance(nullptr);
     return 0;

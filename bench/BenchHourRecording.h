@@ -7,12 +7,18 @@
 #include "CDataChannel.h"
 #include "CDocumentUi.h"
 
+#include <benchmark/benchmark.h>
+#include <wx/arrstr.h>
 #include <wx/filename.h>
 #include <wx/wfstream.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace benchhour {
 
@@ -56,5 +62,58 @@ inline void WriteBlockFolder(const wxString& block_folder)
     for (int c = 0; c < CHANNELS; ++c)
         WriteChannelFile(CDataChannel::GetBufferFileName(block_folder, c), c);
 }
+
+// zlib's raw deflate at the default level over each of files on one thread, read in steps
+// of 64 KiB: the measure the archive writers are held against. Returns the deflated bytes.
+inline size_t ZlibDeflateFiles(const wxArrayString& files)
+{
+    std::vector<unsigned char> in(1 << 16);
+    std::vector<unsigned char> out(1 << 17);
+    size_t deflated = 0;
+    for (const wxString& path : files) {
+        wxFFileInputStream file(path, "rb");
+        z_stream z{};
+        deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        int flush = Z_NO_FLUSH;
+        do {
+            file.Read(in.data(), in.size());
+            z.next_in = in.data();
+            z.avail_in = static_cast<uInt>(file.LastRead());
+            flush = file.Eof() || file.LastRead() == 0 ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                z.next_out = out.data();
+                z.avail_out = static_cast<uInt>(out.size());
+                deflate(&z, flush);
+                deflated += out.size() - z.avail_out;
+            } while (z.avail_out == 0);
+        } while (flush != Z_FINISH);
+        deflateEnd(&z);
+    }
+    return deflated;
+}
+
+// The console report, keeping the real seconds per iteration of every benchmark by its
+// name, for the ratios a program prints at its end.
+class RealSecondsReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // 0 when the benchmark whose name begins with prefix did not run.
+    double Seconds(const std::string& prefix) const
+    {
+        for (const auto& [name, seconds] : m_seconds)
+            if (name.rfind(prefix, 0) == 0)
+                return seconds;
+        return 0;
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
 
 } // namespace benchhour

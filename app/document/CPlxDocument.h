@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class CZipArchiveOutput;
 class wxGauge;
 class wxMenu;
 class wxScrollBar;
@@ -337,9 +338,11 @@ private:
     struct CFileLoad;
     // A selection archive holds the span on screen: its views start at 0 and it has no
     // voltmeter panel size, no text-import record and only the span's block folders.
-    int WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum,
+    int WriteArchive(CZipArchiveOutput& zip, bool settings_only, bool with_sequences, unsigned int& sum,
                      bool selection = false);
-    int WriteViews(wxZipOutputStream& zip, unsigned int& sum, bool selection = false);
+    int WriteViews(CZipArchiveOutput& zip, unsigned int& sum, bool selection = false);
+    // The bytes of the media and macro-sheet files a save stores.
+    uint64_t SavedFolderBytes() const;
     // Hands one entry to its reader, by its name: the code of a block entry that could not
     // be read into the current-file folder, else 0.
     int ReadEntry(CFileLoad& load, wxString name, bool is_folder);

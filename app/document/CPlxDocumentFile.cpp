@@ -2,17 +2,25 @@
 #include "CPlxDocument.h"
 #include "ZvoErrorCodes.h"
 
+#include "CDocumentProgress.h"
+#include "CParallelZipOutput.h"
 #include "CSafeFileSave.h"
+#include "CToolkitZipOutput.h"
+#include "CZipArchiveOutput.h"
 #include "CZipEntryOutput.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/ffile.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -30,7 +38,7 @@ int SaveOutcome(int code)
 }
 
 // One entry whose body writes it; 15 when the archive fails, else the body's outcome.
-template <class Body> int WriteEntry(wxZipOutputStream& zip, const wxString& name, unsigned int& sum, Body body)
+template <class Body> int WriteEntry(CZipArchiveOutput& zip, const wxString& name, unsigned int& sum, Body body)
 {
     CZipEntryOutput entry(zip);
     if (!entry.Open(name))
@@ -44,7 +52,7 @@ template <class Body> int WriteEntry(wxZipOutputStream& zip, const wxString& nam
 // Each plain file directly in folder (no folders, no hidden files), in listing order, as
 // the entry prefix "/" name. A file that cannot be opened (a dangling link, say) adds no
 // entry: one lost picture does not keep the recording from being saved.
-int WriteFolderFiles(wxZipOutputStream& zip, const wxString& folder, const wxString& prefix, unsigned int& sum)
+int WriteFolderFiles(CZipArchiveOutput& zip, const wxString& folder, const wxString& prefix, unsigned int& sum)
 {
     wxLogNull quiet;
     if (!wxDirExists(folder))
@@ -64,8 +72,31 @@ int WriteFolderFiles(wxZipOutputStream& zip, const wxString& folder, const wxStr
     return 0;
 }
 
+// The bytes of the plain files directly in folder, as WriteFolderFiles stores them.
+uint64_t FolderFileBytes(const wxString& folder)
+{
+    wxLogNull quiet;
+    uint64_t bytes = 0;
+    if (folder.empty() || !wxDirExists(folder))
+        return 0;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxString(), wxDIR_FILES); more; more = dir.GetNext(&name)) {
+        const wxULongLong size = wxFileName::GetSize(folder + wxFILE_SEP_PATH + name);
+        if (size != wxInvalidSize)
+            bytes += size.GetValue();
+    }
+    return bytes;
+}
+
+// The steps of the save's progress window.
+constexpr int SAVE_PROGRESS_RANGE = 1000;
+
 } // namespace
 
+// The files stored whole (channel files, media, macro sheets) are nearly all of a data
+// file's bytes: the progress window shows the share of them read, after every deflated
+// segment written, which keeps the window answering while the workers deflate.
 int CPlxDocument::SaveFile(wxString path, bool settings_only, bool with_sequences)
 {
     CSafeFileSave save(path);
@@ -75,13 +106,24 @@ int CPlxDocument::SaveFile(wxString path, bool settings_only, bool with_sequence
     const int flags_before = m_data_module.GetChangedFlags();
     int result = 0;
     {
-        wxZipOutputStream zip(save.GetStream(), -1, wxConvUTF8);
+        CParallelZipOutput zip(save.GetStream());
+        std::unique_ptr<CDocumentProgress> progress;
+        if (!settings_only) {
+            const uint64_t expected = m_data_module.GetBlockFileBytes() + SavedFolderBytes();
+            if (expected > 0)
+                progress = m_ui->ShowProgress(_("Save File"), _("Saving ") + path, SAVE_PROGRESS_RANGE);
+            if (progress)
+                zip.SetProgress([&progress, expected](uint64_t read) {
+                    progress->Update(
+                        static_cast<int>(std::min<uint64_t>(read, expected) * SAVE_PROGRESS_RANGE / expected));
+                });
+        }
         unsigned int sum = 0;
         result = WriteArchive(zip, settings_only, with_sequences, sum);
-        zip.SetComment(wxString::Format(wxT("%u"), sum));
-        const bool closed = zip.Close();
-        if (result == 0 && !closed)
+        if (result == 0 && !zip.Close(wxString::Format(wxT("%u"), sum)))
             result = ERROR_OPENING_FOR_WRITING;
+        if (result == 0 && progress)
+            progress->Update(SAVE_PROGRESS_RANGE);
     }
     if (result == 0 && !save.Commit())
         result = ERROR_OPENING_FOR_WRITING;
@@ -105,11 +147,10 @@ int CPlxDocument::SaveSelection(wxString& path)
         CSafeFileSave save(path);
         if (save.IsOk()) {
             {
-                wxZipOutputStream zip(save.GetStream(), -1, wxConvUTF8);
+                CParallelZipOutput zip(save.GetStream());
                 unsigned int sum = 0;
                 result = WriteArchive(zip, false, true, sum, true);
-                zip.SetComment(wxString::Format(wxT("%u"), sum));
-                if (!zip.Close() && result == 0)
+                if (result == 0 && !zip.Close(wxString::Format(wxT("%u"), sum)))
                     result = ERROR_OPENING_FOR_WRITING;
             }
             if (result == 0 && !save.Commit())
@@ -133,9 +174,10 @@ int CPlxDocument::SaveOutputSeqFile(wxString path)
             {
                 // No comment: an output-sequence file carries no checksum.
                 wxZipOutputStream zip(save.GetStream(), -1, wxConvUTF8);
+                CToolkitZipOutput entries(zip);
                 unsigned int sum = 0;
-                result = WriteEntry(zip, OUT_SEQ_FILE, sum, [&] {
-                    return m_data_module.SaveFilePieces(zip, sum, CDataModule::PIECE_OUTPUT_SEQUENCES, false);
+                result = WriteEntry(entries, OUT_SEQ_FILE, sum, [&] {
+                    return m_data_module.SaveFilePieces(entries, sum, CDataModule::PIECE_OUTPUT_SEQUENCES, false);
                 });
                 if (!zip.Close() && result == 0)
                     result = ERROR_OPENING_FOR_WRITING;
@@ -150,6 +192,13 @@ int CPlxDocument::SaveOutputSeqFile(wxString path)
     return result;
 }
 
+uint64_t CPlxDocument::SavedFolderBytes() const
+{
+    if (m_data_module.GetUserFolder().empty())
+        return 0;
+    return FolderFileBytes(m_data_module.GetMediaFolder()) + FolderFileBytes(m_data_module.GetMacroSheetFolder());
+}
+
 void CPlxDocument::RestoreChangedFlags(int flags)
 {
     m_data_module.ClearChangedFlag(~0);
@@ -157,7 +206,7 @@ void CPlxDocument::RestoreChangedFlags(int flags)
 }
 
 // The entries in their order; the first failure ends the archive.
-int CPlxDocument::WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum,
+int CPlxDocument::WriteArchive(CZipArchiveOutput& zip, bool settings_only, bool with_sequences, unsigned int& sum,
                                bool selection)
 {
     CDataModule& dm = m_data_module;
@@ -209,7 +258,7 @@ int CPlxDocument::WriteArchive(wxZipOutputStream& zip, bool settings_only, bool 
 
 // "Views.txt": the values kept with the views, the views, then the preferences piece and
 // the text-import record.
-int CPlxDocument::WriteViews(wxZipOutputStream& zip, unsigned int& sum, bool selection)
+int CPlxDocument::WriteViews(CZipArchiveOutput& zip, unsigned int& sum, bool selection)
 {
     {
         wxCLocaleTextOutputStream text(zip, wxEOL_NATIVE, wxConvUTF8);

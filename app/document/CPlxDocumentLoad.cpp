@@ -5,6 +5,7 @@
 #include "CPlurimondConstants.h"
 #include "CSafeFileSave.h"
 #include "CStreamCopy.h"
+#include "CZipArchiveReader.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextInputStream.h"
 
@@ -174,7 +175,8 @@ bool EntryDamaged(const wxInputStream& zip)
 // The state of one load, walked entry by entry.
 struct CPlxDocument::CFileLoad
 {
-    wxZipInputStream& zip;
+    // The entry being read.
+    wxZipInputStream* zip;
     bool load_journal;
     bool import_settings;
     bool unknown_reported = false;
@@ -184,20 +186,13 @@ struct CPlxDocument::CFileLoad
 int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_journal, bool import_settings)
 {
     WriteAuditData(0, wxGetTranslation("Load File: ") + path);
-    std::vector<std::unique_ptr<wxZipEntry>> entries;
-    std::unique_ptr<wxFFileInputStream> file;
-    std::unique_ptr<wxZipInputStream> zip;
+    CZipArchiveReader archive(path, wxConvLocal);
     {
         wxLogNull quiet;
-        file = std::make_unique<wxFFileInputStream>(path, wxT("rb"));
-        if (!file->IsOk())
-            return ERROR_OPENING_FOR_READING;
-        zip = std::make_unique<wxZipInputStream>(*file, wxConvLocal);
-        for (wxZipEntry* entry = zip->GetNextEntry(); entry; entry = zip->GetNextEntry())
-            entries.emplace_back(entry);
-        if (EntryDamaged(*zip))
+        if (!archive.IsOpened() || !archive.ReadDirectory())
             return ERROR_OPENING_FOR_READING;
     }
+    const std::vector<std::unique_ptr<wxZipEntry>>& entries = archive.GetEntries();
     unsigned int received = 0;
     for (const std::unique_ptr<wxZipEntry>& entry : entries)
         received += static_cast<unsigned int>(entry->GetCrc());
@@ -209,8 +204,8 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
     }
     m_ui->BeginBusyCursor();
     checksum_mismatch = false;
-    const wxString comment = zip->GetComment();
-    CFileLoad load{*zip, load_journal, import_settings, false, {}};
+    const wxString comment = archive.GetComment();
+    CFileLoad load{nullptr, load_journal, import_settings, false, {}};
     int failure = 0;
     // The channel files, by far the largest entries, are read after the others, several at
     // a time; their blocks' settings have come by then, wherever they stand in the file.
@@ -222,12 +217,13 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
                 channel_files.push_back(entry.get());
                 continue;
             }
-            if (!zip->OpenEntry(*entry)) {
+            load.zip = archive.OpenEntry(*entry);
+            if (!load.zip) {
                 failure = ERROR_OPENING_FOR_READING;
                 break;
             }
             const int read = ReadEntry(load, entry->GetName(), entry->IsDir());
-            if (EntryDamaged(*zip) || !CStreamCopy::Drain(*zip)) {
+            if (EntryDamaged(*load.zip) || !CStreamCopy::Drain(*load.zip)) {
                 failure = ERROR_OPENING_FOR_READING;
                 break;
             }
@@ -280,7 +276,7 @@ int CPlxDocument::ReadEntry(CFileLoad& load, wxString name, bool is_folder)
 {
     CDataModule& dm = m_data_module;
     const bool importing = load.import_settings;
-    auto piece = [&](int number) { dm.LoadFilePiece(load.zip, number, name, importing); };
+    auto piece = [&](int number) { dm.LoadFilePiece(*load.zip, number, name, importing); };
     switch (ClassifyEntry(name, is_folder)) {
     case EntryKind::FOLDER:
         break;
@@ -291,11 +287,11 @@ int CPlxDocument::ReadEntry(CFileLoad& load, wxString name, bool is_folder)
         break;
     case EntryKind::MEDIA:
         if (!importing && !dm.GetUserFolder().empty())
-            ExtractInto(load.zip, name, dm.GetMediaFolder());
+            ExtractInto(*load.zip, name, dm.GetMediaFolder());
         break;
     case EntryKind::MACRO_SHEET:
         if (!dm.GetUserFolder().empty())
-            ExtractInto(load.zip, name, dm.GetMacroSheetFolder());
+            ExtractInto(*load.zip, name, dm.GetMacroSheetFolder());
         break;
     case EntryKind::PLAYBACK:
         piece(CDataModule::PIECE_PLAYBACK_FILE);
@@ -305,17 +301,17 @@ int CPlxDocument::ReadEntry(CFileLoad& load, wxString name, bool is_folder)
             piece(CDataModule::PIECE_INFO);
         break;
     case EntryKind::VIEWS:
-        ReadViews(load.zip, importing);
+        ReadViews(*load.zip, importing);
         break;
     case EntryKind::TEXT_IMPORT:
         if (!importing)
-            m_text_import_parameters.ReadFile(load.zip);
+            m_text_import_parameters.ReadFile(*load.zip);
         break;
     case EntryKind::BLOCK:
         // A block whose files cannot be made in the current-file folder would stay short
         // without a word: the load ends with the block's code.
         if (!importing)
-            return dm.LoadFilePiece(load.zip, CDataModule::PIECE_BLOCKS, name, importing);
+            return dm.LoadFilePiece(*load.zip, CDataModule::PIECE_BLOCKS, name, importing);
         break;
     case EntryKind::ACQ_SETTINGS:
         piece(CDataModule::PIECE_ACQ_SETTINGS);

@@ -1,41 +1,30 @@
 #include "CZipEntryOutput.h"
-#include "ZvoErrorCodes.h"
 
-#include "CStreamCopy.h"
-
-#include <wx/zipstrm.h>
+#include "CZipArchiveOutput.h"
 
 bool CZipEntryOutput::Open(const wxString& name, const wxDateTime& date)
 {
-    if (!m_zip.IsOk())
-        return false;
-    auto* entry = new wxZipEntry(name, date);
-    entry->SetMethod(wxZIP_METHOD_DEFLATE);
-    if (!m_zip.PutNextEntry(entry))
-        return false;
-    m_entry = entry;
-    return true;
+    m_open = m_zip.OpenEntry(name, date);
+    return m_open;
 }
 
 bool CZipEntryOutput::Close(unsigned int& sum)
 {
-    if (!m_entry)
+    if (!m_open)
         return false;
-    const bool closed = m_zip.CloseEntry() && m_zip.IsOk();
-    // The zip stream has set the entry's CRC-32 from the bytes written.
-    if (closed)
-        sum += static_cast<unsigned int>(m_entry->GetCrc());
-    m_entry = nullptr;
-    return closed;
+    m_open = false;
+    uint32_t crc = 0;
+    if (!m_zip.CloseEntry(crc))
+        return false;
+    sum += crc;
+    return true;
 }
 
-int CZipEntryOutput::StoreFile(wxZipOutputStream& zip, const wxString& name, const wxString& path, unsigned int& sum)
+int CZipEntryOutput::StoreFile(CZipArchiveOutput& zip, const wxString& name, const wxString& path, unsigned int& sum)
 {
-    CZipEntryOutput entry(zip);
-    if (!entry.Open(name))
-        return ERROR_OPENING_FOR_WRITING;
-    const int copied = CStreamCopy::CopyFileInto(path, zip);
-    if (!entry.Close(sum))
-        return ERROR_OPENING_FOR_WRITING;
-    return copied;
+    uint32_t crc = 0;
+    const int stored = zip.StoreFile(name, path, crc);
+    if (stored == 0)
+        sum += crc;
+    return stored;
 }

@@ -4,13 +4,11 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
-class wxZipEntry;
-class wxZipOutputStream;
+class CZipArchiveOutput;
 
 // Creates the entries of the program's archives: each is deflated at the default level,
-// dated when it is created, and named with "/" as
-// separator. Closing an entry adds its CRC-32, which the zip stream computes with zlib as
-// the bytes go in, to the archive's checksum sum:
+// dated when it is created, and named with "/" as separator. Closing an entry adds its
+// CRC-32 to the archive's checksum sum:
 //
 //     CZipEntryOutput entry(zip);
 //     if (!entry.Open(name)) return 15;
@@ -19,7 +17,7 @@ class wxZipOutputStream;
 class CZipEntryOutput
 {
 public:
-    explicit CZipEntryOutput(wxZipOutputStream& zip) : m_zip(zip) {}
+    explicit CZipEntryOutput(CZipArchiveOutput& zip) : m_zip(zip) {}
     CZipEntryOutput(const CZipEntryOutput&) = delete;
     CZipEntryOutput& operator=(const CZipEntryOutput&) = delete;
 
@@ -30,10 +28,9 @@ public:
 
     // An entry holding the whole file at path, its CRC-32 added to sum: 0; 15 when the
     // archive failed; 16 when the file cannot be opened or read to its end.
-    static int StoreFile(wxZipOutputStream& zip, const wxString& name, const wxString& path, unsigned int& sum);
+    static int StoreFile(CZipArchiveOutput& zip, const wxString& name, const wxString& path, unsigned int& sum);
 
 private:
-    wxZipOutputStream& m_zip;
-    // Owned by the zip stream, which keeps it for its central directory until it goes.
-    wxZipEntry* m_entry = nullptr;
+    CZipArchiveOutput& m_zip;
+    bool m_open = false;
 };

@@ -36,7 +36,7 @@ class wxStaticText;
 class wxGauge;
 class wxInputStream;
 class wxStatusBar;
-class wxZipOutputStream;
+class CZipArchiveOutput;
 
 // A block: the settings it was recorded with, its raw channels (analog inputs, stimulator
 // outputs, digital inputs), its computed channels, its marks, its eye-tracker and video
@@ -277,8 +277,11 @@ public:
     // to checksum_sum. 0; 15 when the archive cannot be written; 16 when a file cannot be
     // read, or when a raw channel that holds samples has no channel file (the archive then
     // lacks data and must not replace a saved file).
-    int WriteDataToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, wxGauge* gauge,
+    int WriteDataToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, wxGauge* gauge,
                               unsigned int& checksum_sum);
+    // The bytes of the working folder's files that WriteDataToZippedFile stores whole
+    // (channel files or the text data, the video), for the progress of a save.
+    uint64_t GetZippedFileBytes() const;
     // Stores the block's share of a selection under folder_prefix: from start_offset seconds
     // into the block for at most length seconds, as "blk_setting.txt" (the share's point
     // count and start time), "marks.txt" (positions from the share's first sample, earlier
@@ -286,7 +289,7 @@ public:
     // cut text data file). length becomes what is left for the next block and start_offset
     // 0; every entry's CRC-32 is added to checksum_sum. The block itself is left as it is.
     // 0; 15 when the archive cannot be written; 16 when a file of the folder cannot be read.
-    int WriteSelectionToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, double& start_offset, double& length,
+    int WriteSelectionToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, double& start_offset, double& length,
                                    unsigned int& checksum_sum);
     // Takes one entry of the block's folder in a data file: working_folder (created when
     // missing) becomes the working folder, the entry is placed there under its own name and
@@ -395,16 +398,16 @@ private:
     bool ReloadChannels(size_t count, const wxString& folder, const std::vector<uint64_t>& sizes);
     int ReadTextData(const wxString& folder, wxGauge* gauge);
     // ---- Block folder entries.
-    int WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
+    int WriteChannelEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
     // The channel files of the working folder, in the order the listing gives them.
     wxArrayString ChannelFileNames() const;
     // The marks from sample first on, their positions counted from it.
-    int WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum, int64_t first = 0);
-    int WriteSelectedChannelFile(wxZipOutputStream& zip, const wxString& prefix, const wxString& name, int64_t first,
+    int WriteMarksEntry(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum, int64_t first = 0);
+    int WriteSelectedChannelFile(CZipArchiveOutput& zip, const wxString& prefix, const wxString& name, int64_t first,
                                  int64_t count, unsigned int& sum);
-    int WriteSelectedTextData(wxZipOutputStream& zip, const wxString& prefix, int64_t first, int64_t count,
+    int WriteSelectedTextData(CZipArchiveOutput& zip, const wxString& prefix, int64_t first, int64_t count,
                               unsigned int& sum);
-    int WriteVideoEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
+    int WriteVideoEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
     void ReadSettingsEntry(wxInputStream& entry);
     int ReadMarksEntry(wxInputStream& entry);
     int ReadTextDataEntry(wxInputStream& entry, wxGauge* gauge, wxStatusBar* bar);

@@ -5,12 +5,12 @@
 #include "CBufferFileStream.h"
 #include "CSampleIndex.h"
 #include "CTextDataReader.h"
+#include "CZipArchiveOutput.h"
 #include "CZipEntryOutput.h"
 #include "PlurimondDefines.h"
 
 #include <wx/ffile.h>
 #include <wx/log.h>
-#include <wx/zipstrm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +38,14 @@ wxDateTime SelectionStartTime(const wxDateTime& start, double offset)
     return start + wxTimeSpan::Milliseconds(ms);
 }
 
-bool WriteAllToZip(wxZipOutputStream& zip, const char* bytes, size_t length)
+bool WriteAllToZip(CZipArchiveOutput& zip, const char* bytes, size_t length)
 {
     return length == 0 || zip.Write(bytes, length).LastWrite() == length;
 }
 
 } // namespace
 
-int CBlock::WriteSelectionToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, double& start_offset,
+int CBlock::WriteSelectionToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, double& start_offset,
                                        double& length, unsigned int& checksum_sum)
 {
     const int64_t points = std::max<int64_t>(m_acq_settings.m_num_points, 0);
@@ -90,7 +90,7 @@ int CBlock::WriteSelectionToZippedFile(wxZipOutputStream& zip, wxString folder_p
 
 // The header as it stands, then the values of samples first ... first + count - 1; a value
 // that stands for several samples is kept when it covers one of them.
-int CBlock::WriteSelectedChannelFile(wxZipOutputStream& zip, const wxString& prefix, const wxString& name,
+int CBlock::WriteSelectedChannelFile(CZipArchiveOutput& zip, const wxString& prefix, const wxString& name,
                                      int64_t first, int64_t count, unsigned int& sum)
 {
     wxLogNull quiet;
@@ -128,7 +128,7 @@ int CBlock::WriteSelectedChannelFile(wxZipOutputStream& zip, const wxString& pre
 
 // The header lines up to the one holding "END_HEADER", the point count line stating the
 // share's count, then rows first ... first + count - 1.
-int CBlock::WriteSelectedTextData(wxZipOutputStream& zip, const wxString& prefix, int64_t first, int64_t count,
+int CBlock::WriteSelectedTextData(CZipArchiveOutput& zip, const wxString& prefix, int64_t first, int64_t count,
                                   unsigned int& sum)
 {
     CZipEntryOutput entry(zip);

@@ -3,6 +3,7 @@
 #include "ZvoErrorCodes.h"
 
 #include "CStreamCopy.h"
+#include "CZipArchiveOutput.h"
 #include "CZipEntryOutput.h"
 #include "CZvoUiHook.h"
 #include "PlurimondDefines.h"
@@ -65,7 +66,7 @@ wxArrayString CBlock::ChannelFileNames() const
     return PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
 }
 
-int CBlock::WriteDataToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, wxGauge*, unsigned int& checksum_sum)
+int CBlock::WriteDataToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, wxGauge*, unsigned int& checksum_sum)
 {
     const wxString prefix = folder_prefix + wxT("/");
     CZipEntryOutput settings(zip);
@@ -88,7 +89,7 @@ int CBlock::WriteDataToZippedFile(wxZipOutputStream& zip, wxString folder_prefix
 // one. A raw channel with samples needs its channel file, unless the text data file holds
 // the samples; a block without a working folder is stored without samples, so it must
 // hold none.
-int CBlock::WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum)
+int CBlock::WriteChannelEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum)
 {
     wxArrayString files;
     if (!m_block_folder.empty()) {
@@ -111,7 +112,25 @@ int CBlock::WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, 
     return 0;
 }
 
-int CBlock::WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum, int64_t first)
+uint64_t CBlock::GetZippedFileBytes() const
+{
+    if (m_block_folder.empty())
+        return 0;
+    wxArrayString files = ChannelFileNames();
+    if (files.empty())
+        files.Add(DATA_FILE);
+    files.Add(VIDEOCAPTURE_FILE);
+    wxLogNull quiet;
+    uint64_t bytes = 0;
+    for (const wxString& name : files) {
+        const wxULongLong size = wxFileName::GetSize(FileIn(name));
+        if (size != wxInvalidSize)
+            bytes += size.GetValue();
+    }
+    return bytes;
+}
+
+int CBlock::WriteMarksEntry(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum, int64_t first)
 {
     CZipEntryOutput entry(zip);
     if (!entry.Open(prefix + MARK_FILE))
@@ -127,7 +146,7 @@ int CBlock::WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsi
     return entry.Close(sum) ? 0 : ERROR_OPENING_FOR_WRITING;
 }
 
-int CBlock::WriteVideoEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum)
+int CBlock::WriteVideoEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum)
 {
     if (m_block_folder.empty() || !wxFileExists(FileIn(VIDEOCAPTURE_FILE)))
         return 0;

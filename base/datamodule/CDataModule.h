@@ -60,6 +60,7 @@
 
 class CDataModuleThread;
 class CDocumentPassEngine;
+class CZipArchiveOutput;
 class CDoseResponseData;
 class CECGClassifierData;
 class CERGClassifierData;
@@ -522,7 +523,7 @@ public:
     // The block folders of a selection file ("blk0/", "blk1/", ... in selection order): the
     // time seconds from file time start, across blocks; a negative time is the whole file.
     // Every entry's CRC-32 is added to checksum. 0, or the first block writer's code.
-    int SaveSelectionBlockData(wxZipOutputStream& zip, unsigned int& checksum, double start, double time);
+    int SaveSelectionBlockData(CZipArchiveOutput& zip, unsigned int& checksum, double start, double time);
 
     // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
     // The cursors are display point indices of the shared display buffer; these turn them
@@ -731,7 +732,9 @@ public:
     // be written; 16 when a file the piece copies is there but cannot be read, or a block
     // lacks samples it holds; 6 ("Base Class function called") for a piece whose records
     // are not written yet: its entry stays empty.
-    int SaveFilePieces(wxZipOutputStream& zip, unsigned int& checksum, int piece, bool default_cursors);
+    int SaveFilePieces(CZipArchiveOutput& zip, unsigned int& checksum, int piece, bool default_cursors);
+    // The bytes of every block's files that the blocks piece stores whole.
+    uint64_t GetBlockFileBytes() const;
     // Reads one piece from the entry at which the zip stream stands. entry_name is the
     // entry's full name; the blocks piece cuts it to begin at its "blk". import_settings
     // keeps the recorded blocks when the acquisition settings are read. 0; the block
@@ -1259,10 +1262,10 @@ private:
     std::unique_ptr<CUserFolderLock> m_folder_lock;
 
     // ---- File pieces.
-    int SaveAcquisitionSettingsPiece(wxZipOutputStream& zip, bool default_cursors);
-    int SaveBlocksPiece(wxZipOutputStream& zip, unsigned int& checksum);
-    int SaveJournalPiece(wxZipOutputStream& zip);
-    void SavePlaybackListPiece(wxZipOutputStream& zip);
+    int SaveAcquisitionSettingsPiece(CZipArchiveOutput& zip, bool default_cursors);
+    int SaveBlocksPiece(CZipArchiveOutput& zip, unsigned int& checksum);
+    int SaveJournalPiece(CZipArchiveOutput& zip);
+    void SavePlaybackListPiece(CZipArchiveOutput& zip);
     void LoadAcquisitionSettingsPiece(wxZipInputStream& zip, bool import_settings);
     int LoadBlockPiece(wxZipInputStream& zip, wxString& entry_name);
     void LoadPlaybackListPiece(wxZipInputStream& zip);

@@ -4,10 +4,10 @@
 #include "ZvoErrorCodes.h"
 
 #include "CStreamCopy.h"
+#include "CZipArchiveReader.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
@@ -37,23 +37,25 @@ struct ReadQueue
     std::vector<ChannelFiles>& groups;
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
-    // Making a zip stream and opening an entry set entry dates, which the toolkit converts
+    // Reading the directory and opening an entry set entry dates, which the toolkit converts
     // through the C library's time zone state; one thread at a time does it. The
     // inflating, the copies and the samples, nearly all of the time, run side by side.
     std::mutex opening;
 };
 
 // Every entry of the group to its end, so that its CRC-32 is checked.
-bool ReadGroup(wxZipInputStream& zip, ChannelFiles& group, std::mutex& opening)
+bool ReadGroup(CZipArchiveReader& archive, ChannelFiles& group, std::mutex& opening)
 {
     for (auto& entry : group.entries) {
+        wxZipInputStream* zip = nullptr;
         {
             std::lock_guard<std::mutex> lock(opening);
-            if (!zip.OpenEntry(*entry.second))
-                return false;
+            zip = archive.OpenEntry(*entry.second);
         }
-        const int read = group.block->ReadChannelFileEntry(zip, entry.first);
-        if (read != 0 || zip.GetLastError() == wxSTREAM_READ_ERROR || !CStreamCopy::Drain(zip))
+        if (!zip)
+            return false;
+        const int read = group.block->ReadChannelFileEntry(*zip, entry.first);
+        if (read != 0 || zip->GetLastError() == wxSTREAM_READ_ERROR || !CStreamCopy::Drain(*zip))
             return false;
     }
     return true;
@@ -65,18 +67,13 @@ void ReadGroups(wxString path, ReadQueue& queue)
 {
     try {
         wxLogNull quiet; // on this thread: the toolkit's messages of a damaged entry stay unshown
-        wxFFileInputStream file(path, wxT("rb"));
-        if (!file.IsOk()) {
+        CZipArchiveReader archive(path, wxConvUTF8);
+        if (!archive.IsOpened()) {
             queue.failed = true;
             return;
         }
-        std::unique_ptr<wxZipInputStream> zip;
-        {
-            std::lock_guard<std::mutex> lock(queue.opening);
-            zip = std::make_unique<wxZipInputStream>(file, wxConvUTF8);
-        }
         for (size_t g = queue.next++; g < queue.groups.size() && !queue.failed; g = queue.next++) {
-            if (!ReadGroup(*zip, queue.groups[g], queue.opening))
+            if (!ReadGroup(archive, queue.groups[g], queue.opening))
                 queue.failed = true;
         }
     } catch (const std::exception&) {

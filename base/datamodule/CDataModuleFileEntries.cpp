@@ -5,6 +5,7 @@
 
 #include "CSafeFileSave.h"
 #include "CStreamCopy.h"
+#include "CZipArchiveOutput.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -64,7 +65,7 @@ void ReplaceFileWithEntry(wxInputStream& entry, const wxString& path)
 
 // ---- Saving.
 
-int CDataModule::SaveFilePieces(wxZipOutputStream& zip, unsigned int& checksum, int piece, bool default_cursors)
+int CDataModule::SaveFilePieces(CZipArchiveOutput& zip, unsigned int& checksum, int piece, bool default_cursors)
 {
     switch (piece) {
     case PIECE_ACQ_SETTINGS:
@@ -102,7 +103,7 @@ int CDataModule::SaveFilePieces(wxZipOutputStream& zip, unsigned int& checksum, 
     }
 }
 
-int CDataModule::SaveAcquisitionSettingsPiece(wxZipOutputStream& zip, bool default_cursors)
+int CDataModule::SaveAcquisitionSettingsPiece(CZipArchiveOutput& zip, bool default_cursors)
 {
     const double display_time = m_last_display_time;
     long cursor1 = static_cast<long>(display_time / 3);
@@ -113,7 +114,7 @@ int CDataModule::SaveAcquisitionSettingsPiece(wxZipOutputStream& zip, bool defau
 }
 
 // One folder per block, numbered by its place in the list; the first failure ends it.
-int CDataModule::SaveBlocksPiece(wxZipOutputStream& zip, unsigned int& checksum)
+int CDataModule::SaveBlocksPiece(CZipArchiveOutput& zip, unsigned int& checksum)
 {
     int n = 0;
     for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
@@ -126,7 +127,15 @@ int CDataModule::SaveBlocksPiece(wxZipOutputStream& zip, unsigned int& checksum)
     return 0;
 }
 
-int CDataModule::SaveJournalPiece(wxZipOutputStream& zip)
+uint64_t CDataModule::GetBlockFileBytes() const
+{
+    uint64_t bytes = 0;
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list)
+        bytes += block->GetZippedFileBytes();
+    return bytes;
+}
+
+int CDataModule::SaveJournalPiece(CZipArchiveOutput& zip)
 {
     if (m_user_folder.empty())
         return 0;
@@ -136,7 +145,7 @@ int CDataModule::SaveJournalPiece(wxZipOutputStream& zip)
     return CopyExistingFile(path, zip);
 }
 
-void CDataModule::SavePlaybackListPiece(wxZipOutputStream& zip)
+void CDataModule::SavePlaybackListPiece(CZipArchiveOutput& zip)
 {
     {
         wxCLocaleTextOutputStream text(zip, wxEOL_NATIVE, wxConvUTF8);

@@ -3,11 +3,9 @@
 
 #include "PlurimondDefines.h"
 
-#include <wx/zipstrm.h>
-
 #include <vector>
 
-int CDataModule::SaveSelectionBlockData(wxZipOutputStream& zip, unsigned int& checksum, double start, double time)
+int CDataModule::SaveSelectionBlockData(CZipArchiveOutput& zip, unsigned int& checksum, double start, double time)
 {
     if (time < 0) {
         start = 0;

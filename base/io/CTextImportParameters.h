@@ -34,7 +34,7 @@ public:
     static constexpr int NOT_AVAILABLE = 6;
     // The record in the current entry of a data file. Its text comes with the text import;
     // until then nothing is written or read, and both give 6.
-    int WriteFile(wxZipOutputStream& /*zip*/) const { return NOT_AVAILABLE; }
+    int WriteFile(wxOutputStream& /*out*/) const { return NOT_AVAILABLE; }
     int ReadFile(wxZipInputStream& /*zip*/) { return NOT_AVAILABLE; }
 
     int32_t m_import_mode = NEW_FILE;

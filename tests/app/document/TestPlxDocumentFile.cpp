@@ -2,6 +2,9 @@
 // what it does with damaged files and failed saves.
 #include "CPlxDocument.h"
 
+#include "CParallelZipOutput.h"
+#include "CZipArchiveReader.h"
+
 #include "../../base/datamodule/PreferencesTables.h"
 #include "AnalysisSettingsFill.h"
 #include "DataFileDocument.h"
@@ -13,6 +16,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/wfstream.h>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +257,24 @@ TEST_F(PlxDocumentFile, EntriesComeInTheWritersOrderWithTheSumOfTheirChecksumsAs
     EXPECT_EQ(archive.Find("blk1//marks.txt")->bytes, "MarkValue,\tBlockNumber,\tDatapointIndex,\tChannel,\tPosition,"
                                                       "\tWidth,\n");
     EXPECT_TRUE(archive.Find("Media/" + zvotest::MediaName())->bytes == zvotest::MEDIA_BYTES);
+}
+
+// A document without a block still writes every document-wide entry, in the writer's
+// order, with the sum of their checksums; the data file opens again.
+TEST_F(PlxDocumentFile, ADataFileWithoutABlockHoldsTheDocumentWideEntries)
+{
+    const wxString path = Path("empty.zvodata");
+    ASSERT_EQ(loaded.doc.SaveFile(path, false, true), 0);
+    const zvotest::Archive archive = zvotest::ReadArchive(path);
+    ASSERT_TRUE(archive.readable);
+    EXPECT_EQ(archive.Names(), Strings({"info.txt", "Views.txt", "import.txt", "acq_setting.txt", "journal.xml",
+                                        "jrnl_table.txt", "audit.txt", "out_seq.txt", "eeg_montage.txt",
+                                        "metabolic_protocol.txt", "macro.txt", "event.txt", "met_graphdata.txt"}));
+    EXPECT_EQ(archive.comment, wxString::Format("%u", archive.CrcSum()));
+    bool mismatch = true;
+    EXPECT_EQ(saved.doc.LoadFile(path, mismatch, true, false), 0);
+    EXPECT_FALSE(mismatch);
+    EXPECT_TRUE(P::m_block_list(saved.Module()).empty());
 }
 
 TEST_F(PlxDocumentFile, ASettingsFileHoldsNoBlockAuditOrJournalTableEntry)
@@ -562,6 +584,51 @@ TEST_F(PlxDocumentFile, ChannelFilesBeforeTheirSettingsAreLoadedOnceTheLastEntry
     ASSERT_EQ(loaded.doc.LoadFile(reordered, mismatch, true, false), 0);
     EXPECT_FALSE(mismatch);
     ExpectSameBlocks(saved.Module(), loaded.Module(), true);
+}
+
+// A data file past 4 GiB has its directory only in the zip64 end record, which the
+// toolkit's reader does not follow: a lowered limit gives a small file the same records,
+// and it opens with every sample, mark and the checksum as it was saved.
+TEST_F(PlxDocumentFile, AnArchiveWithZip64RecordsOpensWithEverySample)
+{
+    const wxString path = Path("run.zvodata");
+    ASSERT_EQ(saved.doc.SaveFile(path, false, true), 0);
+    const zvotest::Archive archive = zvotest::ReadArchive(path);
+    const wxString wide = Path("wide.zvodata");
+    {
+        wxFFileOutputStream file(wide, "wb");
+        CParallelZipOutput zip(file, 2);
+        zip.SetZip64Limit(10000);
+        for (const zvotest::ArchiveEntry& entry : archive.entries) {
+            uint32_t crc = 0;
+            ASSERT_TRUE(zip.OpenEntry(entry.name, wxDateTime::Now()));
+            zip.Write(entry.bytes.data(), entry.bytes.size());
+            ASSERT_TRUE(zip.CloseEntry(crc));
+        }
+        ASSERT_TRUE(zip.Close(archive.comment));
+    }
+    CZipArchiveReader reader(wide, wxConvUTF8);
+    ASSERT_TRUE(reader.ReadDirectory());
+    ASSERT_TRUE(reader.IsZip64Directory());
+    bool mismatch = true;
+    ASSERT_EQ(loaded.doc.LoadFile(wide, mismatch, true, false), 0);
+    EXPECT_FALSE(mismatch);
+    ExpectSameBlocks(saved.Module(), loaded.Module(), true);
+}
+
+// The save's progress window follows the bytes of the files stored whole, up to its end,
+// and is gone when the save returns.
+TEST_F(PlxDocumentFile, TheSaveShowsItsProgressUpToTheEnd)
+{
+    ASSERT_EQ(saved.doc.SaveFile(Path("run.zvodata"), false, true), 0);
+    ASSERT_EQ(saved.ui->progresses.size(), 1u);
+    const zvotest::DocumentUiRecorder::Progress& shown = saved.ui->progresses[0];
+    EXPECT_FALSE(shown.open);
+    ASSERT_FALSE(shown.values.empty());
+    EXPECT_TRUE(std::is_sorted(shown.values.begin(), shown.values.end()));
+    EXPECT_EQ(shown.values.back(), shown.range);
+    EXPECT_EQ(saved.doc.SaveFile(Path("settings.zvoset"), true, true), 0);
+    EXPECT_EQ(saved.ui->progresses.size(), 1u) << "a settings file is saved without a progress window";
 }
 
 // The crash data file is the current-file folder stored as a tree ("cur_file/blk0/...",

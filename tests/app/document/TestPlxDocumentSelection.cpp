@@ -3,6 +3,7 @@
 
 #include "CBufferFileStream.h"
 #include "CSafeFileSave.h"
+#include "CToolkitZipOutput.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
@@ -183,8 +184,9 @@ TEST_F(PlxDocumentSelection, ANegativeTimeIsTheWholeFile)
     unsigned int sum = 0;
     {
         wxZipOutputStream zip(out, -1, wxConvUTF8);
-        EXPECT_EQ(saved.Module().SaveSelectionBlockData(zip, sum, 4, -1), 0);
-        EXPECT_EQ(saved.Module().SaveSelectionBlockData(zip, sum, 1, 0), 0);
+        CToolkitZipOutput entries(zip);
+        EXPECT_EQ(saved.Module().SaveSelectionBlockData(entries, sum, 4, -1), 0);
+        EXPECT_EQ(saved.Module().SaveSelectionBlockData(entries, sum, 1, 0), 0);
         zip.Close();
     }
     const std::string bytes = zvotest::BytesOf(out);

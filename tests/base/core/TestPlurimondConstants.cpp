@@ -128,12 +128,9 @@ TEST(FunctionCategories, NamedIdsAndPieces)
         const char* piece;
     };
     const Case cases[] = {
-        {&TABLES[0], 20022, 3, 0, "Derivative"},
-        {&TABLES[0], 20017, 1, 16, "Envelop"},
-        {&TABLES[0], 20018, 2, 0, "Standard"},
-        {&TABLES[0], 20013, 1, 12, " Delta P-P"},
-        {&TABLES[2], 20101, 0, 0, "Value1"},
-        {&TABLES[2], 20122, 0, 21, " Baseline"},
+        {&TABLES[0], 20022, 3, 0, "Derivative"}, {&TABLES[0], 20017, 1, 16, "Envelop"},
+        {&TABLES[0], 20018, 2, 0, "Standard"},   {&TABLES[0], 20013, 1, 12, " Delta P-P"},
+        {&TABLES[2], 20101, 0, 0, "Value1"},     {&TABLES[2], 20122, 0, 21, " Baseline"},
         {&TABLES[2], 20202, 1, 0, "dV1/dt"},
     };
     for (const Case& c : cases) {
@@ -154,7 +151,7 @@ TEST(FunctionCategories, NamedIdsAndPieces)
 TEST(FunctionCategories, RowSplitting)
 {
     const wxArrayString derivative = C::SplitCategoryRow(C::A_fn_Categories[1]);
-    ASSERT_EQ(derivative.size(), 6u);  // the trailing comma adds no subtype
+    ASSERT_EQ(derivative.size(), 6u); // the trailing comma adds no subtype
     EXPECT_EQ(derivative[0], "Derivative");
     EXPECT_EQ(derivative[5], "Mean dV/dt");
     const wxArrayString empty_inside = C::SplitCategoryRow("A;x,,y");
@@ -171,7 +168,7 @@ TEST(ProgramTables, GraphColours)
     EXPECT_EQ(*C::GetGraphColour(32), CZvoColour(0, 0, 255));
     EXPECT_EQ(*C::GetGraphColour(1000), CZvoColour(0, 0, 255));
     EXPECT_EQ(C::GetGraphColour(5)->Alpha(), 255);
-    EXPECT_EQ(C::GetGraphColour(40), C::GetGraphColour(41));  // one stock colour, never null
+    EXPECT_EQ(C::GetGraphColour(40), C::GetGraphColour(41)); // one stock colour, never null
 }
 
 TEST(ProgramTables, NamesSpeedsAndSeparators)
@@ -200,20 +197,20 @@ TEST(ProgramTables, VapourPressure)
         double temperature;
         double pressure;
     };
-    const Case cases[] = {{14.9, 0.0}, {15.0, 12.8}, {15.99, 12.8}, {16.0, 13.6}, {40.0, 55.3},
-                          {40.99, 55.3}, {45.0, 55.3}, {-3.0, 0.0}};
+    const Case cases[] = {{14.9, 0.0},  {15.0, 12.8},  {15.99, 12.8}, {16.0, 13.6},
+                          {40.0, 55.3}, {40.99, 55.3}, {45.0, 55.3},  {-3.0, 0.0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(C::GetVapourPressure(c.temperature), c.pressure) << c.temperature;
 }
 
 TEST(HeaderConstants, NoEntryNameContainsAnother)
 {
-    const std::vector<wxString> document = {INFO_FILE,        VIEWS_FILE,       ACQ_SETTING_FILE, JOURNAL_FILE,
-                                            JOURNAL_TABLE_FILE, AUDIT_FILE,     OUT_SEQ_FILE,     EEG_MONTAGE_FILE,
-                                            MET_PROTOCOL_FILE, MET_ONLINE_GRAPH_DATA_FILE, MACRO_DATA_FILE,
-                                            EVENT_FILE,       ERG_STIMULATOR_FILE, PLAYBACK_FILE};
-    const std::vector<wxString> block = {BLK_SETTING_FILE, MARK_FILE, DATA_FILE, CH_DATA_FILE_EXT,
-                                         VIDEOCAPTURE_FILE, VIDEOCAPTURE_DATA_FILE};
+    const std::vector<wxString> document = {
+        INFO_FILE,       VIEWS_FILE,   ACQ_SETTING_FILE,    JOURNAL_FILE,      JOURNAL_TABLE_FILE,
+        AUDIT_FILE,      OUT_SEQ_FILE, EEG_MONTAGE_FILE,    MET_PROTOCOL_FILE, MET_ONLINE_GRAPH_DATA_FILE,
+        MACRO_DATA_FILE, EVENT_FILE,   ERG_STIMULATOR_FILE, PLAYBACK_FILE};
+    const std::vector<wxString> block = {BLK_SETTING_FILE, MARK_FILE,         DATA_FILE,
+                                         CH_DATA_FILE_EXT, VIDEOCAPTURE_FILE, VIDEOCAPTURE_DATA_FILE};
     for (const auto* set : {&document, &block}) {
         for (const wxString& a : *set) {
             for (const wxString& b : *set) {
@@ -232,4 +229,4 @@ TEST(HeaderConstants, NoEntryNameContainsAnother)
     EXPECT_EQ(Online_OSB_Short_Labels[9], "HRV High (mWatt)");
 }
 
-}  // namespace
+} // namespace

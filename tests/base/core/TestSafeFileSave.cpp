@@ -87,8 +87,7 @@ TEST(SafeFileSave, EveryFailureLeavesTheOldFileAsItWas)
     const Case cases[] = {
         {"the writer gives up before the commit", [] {},
          [](CSafeFileSave& save) { Put(save.GetStream(), "half a reco"); }, 1},
-        {"the temporary name is taken by a folder",
-         [&] { wxFileName::Mkdir(CSafeFileSave::TemporaryPath(path)); },
+        {"the temporary name is taken by a folder", [&] { wxFileName::Mkdir(CSafeFileSave::TemporaryPath(path)); },
          [](CSafeFileSave& save) {
              EXPECT_FALSE(save.IsOk());
              EXPECT_FALSE(save.Commit());

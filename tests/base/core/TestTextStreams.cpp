@@ -27,7 +27,7 @@ struct Reader
         : bytes(text_bytes), memory(bytes.data(), bytes.size()), text(memory, " \t", wxConvUTF8)
     {
     }
-    std::string bytes;  // the memory stream reads this buffer in place
+    std::string bytes; // the memory stream reads this buffer in place
     wxMemoryInputStream memory;
     wxCLocaleTextInputStream text;
 };
@@ -125,24 +125,15 @@ struct ParseCase
 TEST(TextInputStream, String2DoubleTable)
 {
     const ParseCase cases[] = {
-        {"  7.25  ", L'.', 7.25},
-        {"-.5", L'.', -0.5},
-        {"2E-2", L'.', 0.02},
-        {"1e", L'.', 1},
-        {"1,5", L'.', 1},
-        {"1,5", L',', 1.5},
-        {"0x10", L'.', 0},
-        {"abc", L'.', 0},
-        {"", L'.', 0},
-        {"1.2.3", L'.', 1.2},
-        {"+3", L'.', 3},
-        {"1e+3", L'.', 1000},
-        {"-0", L'.', -0.0},
-        {"12kg", L'.', 12},
-        {"1e999999999", L'.', HUGE_VAL},
+        {"  7.25  ", L'.', 7.25}, {"-.5", L'.', -0.5}, {"2E-2", L'.', 0.02},
+        {"1e", L'.', 1},          {"1,5", L'.', 1},    {"1,5", L',', 1.5},
+        {"0x10", L'.', 0},        {"abc", L'.', 0},    {"", L'.', 0},
+        {"1.2.3", L'.', 1.2},     {"+3", L'.', 3},     {"1e+3", L'.', 1000},
+        {"-0", L'.', -0.0},       {"12kg", L'.', 12},  {"1e999999999", L'.', HUGE_VAL},
     };
     for (const ParseCase& c : cases)
-        EXPECT_EQ(wxCLocaleTextInputStream::String2Double(c.text, c.separator), c.expected) << "text '" << c.text << "'";
+        EXPECT_EQ(wxCLocaleTextInputStream::String2Double(c.text, c.separator), c.expected)
+            << "text '" << c.text << "'";
 }
 
 TEST(TextInputStream, WrittenDoublesReadBackClosely)
@@ -164,11 +155,11 @@ TEST(TextInputStream, IntegerReads)
     EXPECT_EQ(i, 12);
     r.text >> i;
     EXPECT_EQ(i, 0);
-    EXPECT_EQ(r.text.Read32S(), 0);          // does not fit 64 bits
-    EXPECT_EQ(r.text.Read32(), 1u);          // low 32 bits of 2^32 + 1
+    EXPECT_EQ(r.text.Read32S(), 0); // does not fit 64 bits
+    EXPECT_EQ(r.text.Read32(), 1u); // low 32 bits of 2^32 + 1
     EXPECT_EQ(r.text.Read16(), 70000 & 0xFFFF);
     EXPECT_EQ(r.text.Read8S(), static_cast<int8_t>(-129));
-    EXPECT_EQ(r.text.Read32(), 0u);          // end of stream
+    EXPECT_EQ(r.text.Read32(), 0u); // end of stream
     EXPECT_EQ(r.text.ReadDouble(), 0.0);
 }
 
@@ -221,7 +212,7 @@ TEST(TextInputStream, CharacterOperators)
     r.text >> c;
     EXPECT_EQ(c, 'x');
     r.text >> c;
-    EXPECT_EQ(c, '\n');  // CR LF gives one line feed
+    EXPECT_EQ(c, '\n'); // CR LF gives one line feed
     r.text >> c;
     EXPECT_EQ(c, 'y');
     wchar_t w = 0;
@@ -245,7 +236,8 @@ TEST(TextInputStream, Utf8AndLatin1Fallback)
     }
     // 0xE9 starts no valid sequence: it reads as U+00E9 and reading goes on after it.
     {
-        Reader r("\xe9" "abcdefghij");
+        Reader r("\xe9"
+                 "abcdefghij");
         EXPECT_EQ(r.text.ReadLine(), wxString(L"\u00e9abcdefghij"));
     }
     // Near the end of the stream the undecodable byte and the bytes after it survive.
@@ -292,7 +284,7 @@ TEST(TextStreams, DecimalCommaLocaleChangesNothing)
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     char probe[16];
     std::snprintf(probe, sizeof(probe), "%.1f", 0.5);
-    ASSERT_STREQ(probe, "0,5");  // the C library does use the decimal comma now
+    ASSERT_STREQ(probe, "0,5"); // the C library does use the decimal comma now
     for (const DoubleCase& c : WRITE_CASES)
         EXPECT_EQ(Written(c.value), c.text) << "value " << c.value;
     wxMemoryOutputStream out;
@@ -305,4 +297,4 @@ TEST(TextStreams, DecimalCommaLocaleChangesNothing)
     EXPECT_EQ(r.text.ReadDouble(), -0.125);
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,7 @@
 // A block's folder in a data file: the entries the writer makes from the working folder,
 // and the reader placing and loading them entry by entry.
 #include "BlockFolderFixtures.h"
+#include "CToolkitZipOutput.h"
 #include "CBlock.h"
 #include "ZvoTestSupport.h"
 #include "ZvoZipTestSupport.h"
@@ -47,7 +48,8 @@ WrittenBlock WriteBlock(CBlock& block, const wxString& path)
     {
         wxFileOutputStream file(path);
         wxZipOutputStream zip(file);
-        written.result = block.WriteDataToZippedFile(zip, "blk0/", nullptr, written.sum);
+        CToolkitZipOutput entries(zip);
+        written.result = block.WriteDataToZippedFile(entries, "blk0/", nullptr, written.sum);
     }
     const zvotest::Archive archive = zvotest::ReadArchive(path);
     written.entries = zvotest::EntriesOf(archive);

@@ -1,6 +1,7 @@
 // The channel files of a data file, read after its other entries by several threads, each
 // through a stream of its own.
 #include "DataModuleTestPeer.h"
+#include "CToolkitZipOutput.h"
 #include "RecordedBlocks.h"
 
 #include "PlurimondDefines.h"
@@ -26,8 +27,9 @@ void SaveBlocks(CDataModule& module, const wxString& path)
 {
     wxFileOutputStream file(path);
     wxZipOutputStream zip(file);
+    CToolkitZipOutput entries(zip);
     unsigned int sum = 0;
-    ASSERT_EQ(module.SaveFilePieces(zip, sum, CDataModule::PIECE_BLOCKS, false), 0);
+    ASSERT_EQ(module.SaveFilePieces(entries, sum, CDataModule::PIECE_BLOCKS, false), 0);
 }
 
 // As the document reads a file: every other entry through its piece, in order, then the

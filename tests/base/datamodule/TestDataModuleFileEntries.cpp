@@ -1,6 +1,8 @@
 // The document-wide entries of data files: what each writes and reads, the block folders
 // and their numbers, and the working folder around a load.
 #include "DataModuleTestPeer.h"
+#include "CToolkitZipOutput.h"
+#include "CZipArchiveOutput.h"
 #include "RecordedBlocks.h"
 
 #include "PlurimondDefines.h"
@@ -34,13 +36,14 @@ void WriteFileBytes(const wxString& path, const std::string& bytes)
 }
 
 // An archive whose entries the writer fills, each opened here; the entries read back.
-Entries SavePieces(const wxString& path, const std::function<void(wxZipOutputStream&, unsigned int&)>& write)
+Entries SavePieces(const wxString& path, const std::function<void(CZipArchiveOutput&, unsigned int&)>& write)
 {
     {
         wxFileOutputStream file(path);
         wxZipOutputStream zip(file);
+        CToolkitZipOutput entries(zip);
         unsigned int sum = 0;
-        write(zip, sum);
+        write(entries, sum);
     }
     return zvotest::EntriesOf(zvotest::ReadArchive(path));
 }
@@ -48,10 +51,11 @@ Entries SavePieces(const wxString& path, const std::function<void(wxZipOutputStr
 // One piece as the whole of an entry named name.
 Entries SaveOnePiece(CDataModule& module, const wxString& path, const wxString& name, int piece, int& result)
 {
-    return SavePieces(path, [&](wxZipOutputStream& zip, unsigned int& sum) {
-        zip.PutNextEntry(name);
+    return SavePieces(path, [&](CZipArchiveOutput& zip, unsigned int& sum) {
+        uint32_t crc = 0;
+        zip.OpenEntry(name, wxDateTime::Now());
         result = module.SaveFilePieces(zip, sum, piece, false);
-        zip.CloseEntry();
+        zip.CloseEntry(crc);
     });
 }
 
@@ -99,7 +103,7 @@ TEST_F(FileEntries, BlockFoldersAreNumberedByPlaceAndReadBackByTheirNumber)
     zvotest::AddRecordedBlock(saved, 5, 100, 40, 1, {});
     int result = -1;
     unsigned int checksum = 0;
-    const Entries entries = SavePieces(dir.File("a.zip"), [&](wxZipOutputStream& zip, unsigned int& sum) {
+    const Entries entries = SavePieces(dir.File("a.zip"), [&](CZipArchiveOutput& zip, unsigned int& sum) {
         result = saved.SaveFilePieces(zip, sum, CDataModule::PIECE_BLOCKS, false);
         checksum = sum;
     });
@@ -124,7 +128,7 @@ TEST_F(FileEntries, BlockFoldersAreNumberedByPlaceAndReadBackByTheirNumber)
     EXPECT_EQ(blocks.front()->m_all_channels[1]->GetData(299), static_cast<float>(zvotest::RecordedRaw(2, 1, 299)));
     EXPECT_EQ(blocks.back()->m_all_channels[0]->GetNumPointsInChannel(), 40u);
     // Saved again they are blk0/ and blk1/.
-    const Entries again = SavePieces(dir.File("c.zip"), [&](wxZipOutputStream& zip, unsigned int& sum) {
+    const Entries again = SavePieces(dir.File("c.zip"), [&](CZipArchiveOutput& zip, unsigned int& sum) {
         loaded.SaveFilePieces(zip, sum, CDataModule::PIECE_BLOCKS, false);
     });
     EXPECT_EQ(again.front().first, "blk0//blk_setting.txt");
@@ -134,13 +138,13 @@ TEST_F(FileEntries, BlockFoldersAreNumberedByPlaceAndReadBackByTheirNumber)
 TEST_F(FileEntries, WithoutBlocksNoBlockEntryIsWrittenAndAMissingChannelFileFailsTheSave)
 {
     int result = -1;
-    EXPECT_TRUE(SavePieces(dir.File("a.zip"), [&](wxZipOutputStream& zip, unsigned int& sum) {
+    EXPECT_TRUE(SavePieces(dir.File("a.zip"), [&](CZipArchiveOutput& zip, unsigned int& sum) {
                     result = saved.SaveFilePieces(zip, sum, CDataModule::PIECE_BLOCKS, false);
                 }).empty());
     EXPECT_EQ(result, 0);
     zvotest::AddRecordedBlock(saved, 0, 100, 10, 2, {});
     wxRemoveFile(zvotest::BlockFolder(saved, 0) + SEP + "CH001.dat");
-    SavePieces(dir.File("b.zip"), [&](wxZipOutputStream& zip, unsigned int& sum) {
+    SavePieces(dir.File("b.zip"), [&](CZipArchiveOutput& zip, unsigned int& sum) {
         result = saved.SaveFilePieces(zip, sum, CDataModule::PIECE_BLOCKS, false);
     });
     EXPECT_EQ(result, 16);

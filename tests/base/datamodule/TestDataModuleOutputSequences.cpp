@@ -2,6 +2,7 @@
 // reading, the lists it replaces, its change-flag bit and damaged texts.
 #include "DataModuleTestPeer.h"
 
+#include "ZvoCrampedOutput.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/mstream.h>
@@ -18,24 +19,7 @@ namespace {
 using P = CDataModuleTestPeer;
 using StateRow = std::tuple<int, wxString, wxString, int>;
 
-// Takes `room` bytes, then fails every write.
-class CrampedOutput : public wxOutputStream
-{
-public:
-    explicit CrampedOutput(size_t room) : m_room(room) {}
-
-private:
-    size_t OnSysWrite(const void*, size_t size) override
-    {
-        if (size > m_room) {
-            m_lasterror = wxSTREAM_WRITE_ERROR;
-            return 0;
-        }
-        m_room -= size;
-        return size;
-    }
-    size_t m_room;
-};
+using zvotest::CrampedOutput;
 
 std::string Entry(CDataModule& module, int* result = nullptr)
 {

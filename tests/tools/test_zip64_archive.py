@@ -1,0 +1,56 @@
+"""Outside check of an archive past 4 GiB: a deflated channel entry, a stored channel entry
+of more than 4 GiB that takes the archive and the offsets after it past 4 GiB, and a small
+entry. python3's zipfile and unzip read every entry with its CRC-32, and the program's own
+reader finds the directory through the zip64 end record and reads every entry back. The
+archive is a sparse file, so it takes a few megabytes of disk; without room for the whole
+of it (a file system without holes) the check is skipped."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+import zipcheck
+
+FOUR_GIB = 1 << 32
+ROOM_NEEDED = 10 * (1 << 30)
+
+
+def main():
+    probe = zipcheck.probe(sys.argv[1], "zip64_probe")
+    if probe is None:
+        return
+    folder_root = tempfile.gettempdir()
+    if shutil.disk_usage(folder_root).free < ROOM_NEEDED:
+        print("less than 10 GiB free in %s: skipped" % folder_root)
+        return
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)
+        lines = written.stdout.splitlines()
+        path = os.path.join(folder, "big.zip")
+        if os.path.getsize(path) <= FOUR_GIB:
+            failures.append("archive of %d bytes is not past 4 GiB" % os.path.getsize(path))
+        with zipfile.ZipFile(path) as archive:
+            infos = archive.infolist()
+            listed = ["%s|%d|%d" % (i.filename, i.file_size, i.CRC) for i in infos]
+            if listed != lines:
+                failures.append("entries %s, written %s" % (listed, lines))
+            if infos[1].file_size <= FOUR_GIB or infos[-1].header_offset <= FOUR_GIB:
+                failures.append("channel of %d bytes, last entry at %d" % (infos[1].file_size,
+                                                                           infos[-1].header_offset))
+            bad = archive.testzip()
+            if bad is not None:
+                failures.append("damaged entry %s" % bad)
+            if archive.comment != b"31337":
+                failures.append("comment %r" % archive.comment)
+        zipcheck.unzip_test(path, failures)
+        read = subprocess.run([probe, "read", path, folder], capture_output=True, text=True, check=True)
+        if read.stdout.splitlines() != ["readable 1", "zip64 1", "comment 31337"] + lines:
+            failures.append("program's reader: %s" % read.stdout)
+    zipcheck.finish(failures)
+
+
+if __name__ == "__main__":
+    main()
