@@ -137,6 +137,8 @@ public:
 
     // ---- Drawing and refresh.
     void DrawGraph(bool cursor_only);
+    // A redraw waits for the next idle event.
+    bool IsRedrawPending() const { return m_redraw; }
     void UpdateGraph(bool now);
     void OnDataAcquired();
     void OnDataChanged();
