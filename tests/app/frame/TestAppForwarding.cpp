@@ -133,6 +133,8 @@ TEST_F(AppForwarding, RecordingStateNewsSwitchTheFrame)
     Post(wxEVT_ZVO_ON_FILEDEVICE_LOADED);
     EXPECT_FALSE(frame->IsRecording());
     EXPECT_TRUE(boxes.messages.empty());
+    // The thread's own end left the main window waiting for the ordinary stopped news.
+    Post(wxEVT_ZVO_ON_RECORDING_STOPPED);
 }
 
 TEST_F(AppForwarding, MetabolicCartAnalysisButtonOpensTheCalculations)
@@ -154,6 +156,9 @@ TEST_F(AppForwarding, ExitingDropsStoppedAndAcquiredNewsOnly)
     EXPECT_FALSE(frame->GetMainWindow()->IsRedrawPending());
     Post(wxEVT_ZVO_ON_HARDWARE_ERROR);
     EXPECT_FALSE(frame->IsRecording());
+    // The windows leave the run they were told of.
+    wxGetApp().SetExiting(false);
+    Post(wxEVT_ZVO_ON_RECORDING_STOPPED);
 }
 
 TEST_F(AppForwarding, NothingReachesADestroyedFrame)
