@@ -77,7 +77,7 @@ protected:
     // stimulator output and digital input.
     void AttachOneUnit()
     {
-        auto bus = std::make_shared<SimUsbHost>();
+        bus = std::make_shared<SimUsbHost>();
         SimZvo560Unit::BuildBus(*bus, 1);
         CUsbHostProvider::Set(bus);
         CDataModule& module = m_doc->m_data_module;
@@ -146,6 +146,7 @@ protected:
 
     zvotest::AppEnvironment environment;
     zvotest::TempDir m_dir;
+    std::shared_ptr<SimUsbHost> bus;
     CPlxDocument* m_doc = nullptr;
     std::vector<CMainWinChView> m_saved_views;
     double m_saved_display_time = 0;
@@ -201,6 +202,65 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
         const long step = (static_cast<long>(counter[k]) - static_cast<long>(counter[k - 1]) + 65536) % 65536;
         ASSERT_EQ(step, 1) << "sample " << k << ": " << counter[k - 1] << " then " << counter[k];
     }
+}
+
+// A unit lost in a run the Record tool started is recorded again once it is back, after the
+// restart delay counted on the window's steady clock; the samples read before stay.
+TEST_F(MainWindowRecording, ALostUnitRestartsTheRecordingOnceItIsBack)
+{
+    auto now = std::chrono::steady_clock::now();
+    CProMainWindow::SetRestartClock([&] { return now; });
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 300; }));
+
+    bus->Unplug(0);
+    ASSERT_TRUE(PumpUntil([&] {
+        return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0;
+    }));
+    zvotest::Settle();
+    EXPECT_EQ(RecordLabel(), "ReStarting");
+    EXPECT_EQ(Peer::RestartDelay(*window), 1);
+    EXPECT_GE(NewestBlockValues(0).size(), 300u);
+
+    // The unit is back; the delay has not passed on the window's clock, whatever the time.
+    auto spare = std::make_shared<SimUsbHost>();
+    SimZvo560Unit::BuildBus(*spare, 1);
+    bus->AddUnit(spare->GetUnit(0));
+    now += std::chrono::milliseconds(1900);
+    for (int k = 0; k < 20; ++k)
+        zvotest::Settle();
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    EXPECT_EQ(Peer::RestartDelay(*window), 1);
+
+    now += std::chrono::milliseconds(200);
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }));
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
+    EXPECT_EQ(RecordLabel(), "Stop");
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 100; }));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 0; }));
+}
+
+// No restart after the thread's own end of a run the Record tool did not start.
+TEST_F(MainWindowRecording, RestartsOnlyForOneUnitStartedByTheRecordTool)
+{
+    MakeFrame();
+    Peer::SetRecordingState(*window, 2);
+    window->OnRecordingStopped(true, false);
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
+    EXPECT_EQ(RecordLabel(), "Record");
+    EXPECT_EQ(Peer::RecordingState(*window), 2); // until the ordinary stopped news
+    window->OnRecordingStopped(false, false);
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    // A stop this window asked for is the ordinary stop, whoever ends the thread.
+    Peer::SetRecordingState(*window, 3);
+    window->OnRecordingStopped(true, true);
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
 }
 
 // Any number of data news between two idle events give one redraw.
