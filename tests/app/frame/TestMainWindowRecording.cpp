@@ -46,6 +46,8 @@ class MainWindowRecording : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The news reach the frame only while the program is not exiting.
+        wxGetApp().SetExiting(false);
         m_doc = wxGetApp().GetDocument();
         m_saved_views = m_doc->m_main_window_view;
         m_saved_display_time = m_doc->m_display_time;
@@ -145,6 +147,7 @@ protected:
     }
 
     zvotest::AppEnvironment environment;
+    zvotest::DialogRecord choices;
     zvotest::TempDir m_dir;
     std::shared_ptr<SimUsbHost> bus;
     CPlxDocument* m_doc = nullptr;
@@ -175,7 +178,9 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
     const auto picture_after = [&](int64_t samples) {
         const unsigned long draws = Peer::DrawCount(*window);
         EXPECT_TRUE(PumpUntil(
-            [&] { return module.GetRecordedPointCount() >= samples && Peer::DrawCount(*window) > draws + 1; }));
+            [&] { return module.GetRecordedPointCount() >= samples && Peer::DrawCount(*window) > draws + 1; }))
+            << module.GetRecordedPointCount() << " samples, " << Peer::DrawCount(*window) - draws << " redraws, shown "
+            << window->IsShownOnScreen();
         return window->GetChartPanel()->GetScreenBitmap().ConvertToImage();
     };
     const wxImage first = picture_after(300);
@@ -318,17 +323,29 @@ TEST_F(MainWindowRecording, SaveModeShowsLabelsAndColours)
 TEST_F(MainWindowRecording, RefusedStartsShowTheCodeAndWaitingIgnoresRequests)
 {
     MakeFrame();
-    zvotest::DialogRecord boxes;
-    wxTEST_DIALOG(window->StartRecording(true), zvotest::ExpectBox(&boxes, wxOK));
-    ASSERT_FALSE(boxes.captions.empty());
-    EXPECT_EQ(boxes.captions.back(), "Error Dialog");
+    // Whatever the document finds (no unit: its hardware question and box come first),
+    // the start is refused and the window's box, titled by the code's sign, is the last.
+    std::vector<wxString> captions;
+    bool started_during_box = false;
+    const auto answer = [&](wxMessageDialog& box) {
+        captions.push_back(box.GetCaption());
+        if (started_during_box && box.GetCaption() == "Error Dialog")
+            window->OnRecordingStarted(true);
+        return wxID_OK;
+    };
+    const auto refused_start = [&] {
+        wxTEST_DIALOG(window->StartRecording(true), zvotest::ExpectChoice(&choices, -1).Optional(),
+                      zvotest::ExpectDriven<wxMessageDialog>(answer).Optional(),
+                      zvotest::ExpectDriven<wxMessageDialog>(answer).Optional());
+    };
+    refused_start();
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.back(), "Error Dialog");
     EXPECT_EQ(Peer::RecordingState(*window), 0);
 
     // The started news handled while the start's box is open keeps its state.
-    wxTEST_DIALOG(window->StartRecording(true), zvotest::ExpectDriven<wxMessageDialog>([&](wxMessageDialog&) {
-                      window->OnRecordingStarted(true);
-                      return wxID_OK;
-                  }));
+    started_during_box = true;
+    refused_start();
     EXPECT_EQ(Peer::RecordingState(*window), 2);
     EXPECT_EQ(RecordLabel(), "Stop");
 
