@@ -24,8 +24,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int FIRST_TIME_MODE_ID = 11504;

@@ -111,8 +111,9 @@ void CProMainWindow::OnStart(wxCommandEvent&)
     SetRecordLabelNow(_("Wait"));
     const int state = m_recording_state;
     m_recording_state = RECORDING_STATE_WAITING;
-    const int code = state != 0 ? m_document->StopRecording()
-                                : m_document->StartRecording(m_save_data ? START_RECORD_REQUEST : START_PREVIEW_REQUEST);
+    const int code = state != 0
+                         ? m_document->StopRecording()
+                         : m_document->StartRecording(m_save_data ? START_RECORD_REQUEST : START_PREVIEW_REQUEST);
     if (code != 0) {
         m_recording_state = state;
         m_record_button->SetLabel(label);

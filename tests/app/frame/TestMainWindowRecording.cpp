@@ -169,18 +169,18 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
     PressRecordTool();
     ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5))
         << Peer::RecordingState(*window) << " flags " << module.GetRecordFlags() << " label " << RecordLabel()
-        << " log " << (environment.log->messages.empty() ? wxString() : environment.log->messages.back())
-        << " devices " << module.GetDevicesCount() << " dummy " << module.GetAcquisitionModule().IsDummyDevice();
+        << " log " << (environment.log->messages.empty() ? wxString() : environment.log->messages.back()) << " devices "
+        << module.GetDevicesCount() << " dummy " << module.GetAcquisitionModule().IsDummyDevice();
     EXPECT_EQ(RecordLabel(), "Stop");
     EXPECT_TRUE(module.GetRecordFlags() & CDataModule::RECORD_SAVING);
 
     // Two pictures of the strips, half a second of samples apart, each after a redraw.
     const auto picture_after = [&](int64_t samples) {
         const unsigned long draws = Peer::DrawCount(*window);
-        EXPECT_TRUE(PumpUntil(
-            [&] { return module.GetRecordedPointCount() >= samples && Peer::DrawCount(*window) > draws + 1; }))
-            << module.GetRecordedPointCount() << " samples, " << Peer::DrawCount(*window) - draws << " redraws, shown "
-            << window->IsShownOnScreen();
+        EXPECT_TRUE(PumpUntil([&] {
+            return module.GetRecordedPointCount() >= samples && Peer::DrawCount(*window) > draws + 1;
+        })) << module.GetRecordedPointCount()
+            << " samples, " << Peer::DrawCount(*window) - draws << " redraws, shown " << window->IsShownOnScreen();
         return window->GetChartPanel()->GetScreenBitmap().ConvertToImage();
     };
     const wxImage first = picture_after(300);
@@ -194,8 +194,8 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
         wxExecute(wxT("import -window root /tmp/e35-recording.png"), wxEXEC_SYNC);
 
     PressRecordTool();
-    ASSERT_TRUE(PumpUntil([&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) &&
-                                       Peer::RecordingState(*window) == 0; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
     zvotest::Settle();
     EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
     EXPECT_NEAR(m_doc->m_display_start + m_doc->m_display_time, m_doc->GetTotalTimeInFile(), 0.01);
@@ -223,9 +223,8 @@ TEST_F(MainWindowRecording, ALostUnitRestartsTheRecordingOnceItIsBack)
     ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 300; }));
 
     bus->Unplug(0);
-    ASSERT_TRUE(PumpUntil([&] {
-        return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0;
-    }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
     zvotest::Settle();
     EXPECT_EQ(RecordLabel(), "ReStarting");
     EXPECT_EQ(Peer::RestartDelay(*window), 1);
@@ -322,9 +321,14 @@ TEST_F(MainWindowRecording, SaveModeShowsLabelsAndColours)
 // does nothing.
 TEST_F(MainWindowRecording, RefusedStartsShowTheCodeAndWaitingIgnoresRequests)
 {
+    // No unit on the bus: the document's start asks for the hardware, shows its box, and
+    // refuses; the window's box, titled by the code's sign, is the last.
+    bus = std::make_shared<SimUsbHost>();
+    CUsbHostProvider::Set(bus);
+    int count = -1;
+    m_doc->m_data_module.FindDevices(count, false);
+    ASSERT_EQ(count, 0);
     MakeFrame();
-    // Whatever the document finds (no unit: its hardware question and box come first),
-    // the start is refused and the window's box, titled by the code's sign, is the last.
     std::vector<wxString> captions;
     bool started_during_box = false;
     const auto answer = [&](wxMessageDialog& box) {
@@ -348,6 +352,8 @@ TEST_F(MainWindowRecording, RefusedStartsShowTheCodeAndWaitingIgnoresRequests)
     refused_start();
     EXPECT_EQ(Peer::RecordingState(*window), 2);
     EXPECT_EQ(RecordLabel(), "Stop");
+    EXPECT_FALSE(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    window->OnRecordingStopped(false, false);
 
     Peer::SetRecordingState(*window, 3);
     window->StartRecording(false);
@@ -364,9 +370,8 @@ TEST(MainWindowDisplayTimeText, EntryTextsGiveSeconds)
         double seconds;
     };
     const Row rows[] = {
-        {"5", 5},       {"0:45", 45},     {"1:0:0", 3600}, {"1::5", 3605},   {"2:", 2},
-        {"1:30", 90},   {"1:02:03.5", 3723.5}, {"abc", 0}, {"x:10", 10},     {"1:2:3:4", 3723},
-        {"2.5", 2.5},   {"", 0},          {" 7", 7},
+        {"5", 5},   {"0:45", 45}, {"1:0:0", 3600},   {"1::5", 3605}, {"2:", 2}, {"1:30", 90}, {"1:02:03.5", 3723.5},
+        {"abc", 0}, {"x:10", 10}, {"1:2:3:4", 3723}, {"2.5", 2.5},   {"", 0},   {" 7", 7},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -378,5 +383,19 @@ TEST(MainWindowDisplayTimeText, EntryTextsGiveSeconds)
         EXPECT_DOUBLE_EQ(CProMainWindow::ParseDisplayTimeText(wxT("1:02:03.5")), 3723.5);
         EXPECT_DOUBLE_EQ(CProMainWindow::ParseDisplayTimeText(wxT("2,5")), 2);
         std::setlocale(LC_NUMERIC, old_numeric.c_str());
+    }
+}
+
+TEST(MainFrameRecordTimer, PeriodFollowsTheSpeedAndNeverGoesBelowATenthOfASecond)
+{
+    struct Row
+    {
+        float speed;
+        int period_ms;
+    };
+    const Row rows[] = {{5, 200}, {3, 333}, {10, 100}, {50, 100}, {100000, 100}, {0.5f, 2000}, {0, 100}, {-4, 100}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.speed);
+        EXPECT_EQ(CMainFrame::RecordTimerPeriod(row.speed), row.period_ms);
     }
 }
