@@ -64,12 +64,16 @@ protected:
         if (m_frame == frame)
             delete frame;
         frame = nullptr;
+        // The blocks recorded here go: a stored file would bound the next display times.
+        module.OnNewFile();
         P::m_current_file_folder(module) = m_saved_folder;
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
         m_doc->m_main_window_view = m_saved_views;
         m_doc->m_display_time = m_saved_display_time;
         m_doc->OnAcquisitionSettingsChanged();
+        // The display of an empty file leaves the separators of the blocks recorded here.
+        CDisplayChannel::m_block_separator_vector.clear();
         CProMainWindow::SetRestartClock(nullptr);
         CUsbHostProvider::Set(nullptr);
         zvotest::Settle();
