@@ -451,16 +451,27 @@ void CProMainWindow::OnAcqSettingsChanged()
     CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() entered \n"));
     m_mark_container = &m_document->GetMarkContainer();
     OnViewChanged();
+    CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() : DrawGraph \n"));
+    DrawGraph(false);
+    StartServer();
     CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() : exited \n"));
 }
 
-void CProMainWindow::OnFileChanged(bool)
+void CProMainWindow::OnFileChanged(bool reload)
 {
     CTraceLog::Append(wxT("CProMainWindow::OnFileChanged entered \n"));
     m_selected_sweep = -1;
     m_menu_sweep = -1;
+    UpdatePresetMarkDropdown();
+    if (reload)
+        CPVLoopBarPanel::m_setup_dialog_open = true;
     OnAcqSettingsChanged();
+    SetNumCursors(2);
     m_chart_panel->OnFileChanged();
+    if (m_mc_panel->IsShown())
+        m_mc_panel->OnFileChanged();
+    if (reload)
+        CPVLoopBarPanel::m_setup_dialog_open = false;
     CTraceLog::Append(wxT("CProMainWindow::OnFileChanged exited\n"));
 }
 
