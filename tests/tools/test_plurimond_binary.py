@@ -158,15 +158,27 @@ def record_with_simulated_unit(build):
         press(main, "ctrl+r")
         time.sleep(1.5)
         before = chart_area("plurimond_chart_1.rgb")
-        time.sleep(0.5)
-        after = chart_area("plurimond_chart_2.rgb")
+        # Half a second later the chart has moved; a loaded machine may take longer to draw.
+        deadline = time.monotonic() + 10.0
+        after = before
+        while after == before and time.monotonic() < deadline:
+            time.sleep(0.5)
+            after = chart_area("plurimond_chart_2.rgb")
         subprocess.run(["import", "-window", "root", os.path.join(build, "plurimond_recording.png")], timeout=30)
         assert before != after, "the chart area did not move while recording"
         press(main, "ctrl+r")
         time.sleep(1.0)
+        # The stop is over once the block's files no longer grow.
         block = newest_block([work, home])
         files = sorted(glob.glob(os.path.join(block, "CH*.dat")))
-        counts = {os.path.basename(f): len(buffer_values(f)) for f in files}
+        counts = {}
+        deadline = time.monotonic() + 10.0
+        while time.monotonic() < deadline:
+            now = {os.path.basename(f): len(buffer_values(f)) for f in files}
+            if now == counts:
+                break
+            counts = now
+            time.sleep(0.5)
         assert len(set(counts.values())) == 1, counts
         # At least a second of the program's 100 samples a second.
         assert min(counts.values()) >= 100, counts
