@@ -271,6 +271,21 @@ TEST_F(MainWindowRecording, RestartsOnlyForOneUnitStartedByTheRecordTool)
     EXPECT_EQ(Peer::RestartDelay(*window), -1);
 }
 
+// The frame's cursor commands in the main recording window set the strips' cursors and
+// ask for a redraw.
+TEST_F(MainWindowRecording, CursorCommandsOfTheFrameReachTheStrips)
+{
+    MakeFrame();
+    for (const auto& [id, cursors] : {std::pair<int, int>{ID_SET_ONE_CURSOR, 1}, {ID_SET_TWO_CURSORS, 2}}) {
+        SCOPED_TRACE(id);
+        window->DrawGraph(false);
+        wxCommandEvent command(wxEVT_MENU, id);
+        EXPECT_TRUE(frame->ProcessWindowEvent(command));
+        EXPECT_EQ(CDisplayChannel::m_num_cursors, cursors);
+        EXPECT_TRUE(window->IsRedrawPending());
+    }
+}
+
 // Any number of data news between two idle events give one redraw.
 TEST_F(MainWindowRecording, DataNewsBetweenIdleEventsGiveOneRedraw)
 {
