@@ -1,6 +1,7 @@
 // The document's choice of hardware: the units found, or the emulated ones the user picks.
 #include "CPlxDocument.h"
 
+#include "CDevice.h"
 #include "CDeviceFactory.h"
 #include "CHardwareSelDlg.h"
 #include "CMultipleDeviceDialog.h"
@@ -244,11 +245,19 @@ void CPlxDocument::ReportUnitsNotMade(const std::vector<int>& models)
 
 // Without an acquisition module there is no recording unit: recording is refused, as on
 // an emulated unit.
+// Recording needs a real unit and a program not limited to analysis; an emulated unit is
+// explained to the user when asked.
 bool CPlxDocument::IsRecordingEnabled(bool show_reason)
 {
-    const bool emulated = true;
-    if (emulated && show_reason)
-        m_ui->LogMessage(_("No Recording Hardware connected: Please check the Recording Hardware."));
+    const CAcquisitionModule& acquisition = m_data_module.GetAcquisitionModule();
+    const bool emulated = acquisition.IsDummyDevice();
+    if (emulated && show_reason) {
+        if (acquisition.m_master_device && acquisition.m_master_device->m_is_wireless)
+            m_ui->LogMessage(_("Drevo Wireless device not found: \nPlease check that.\n  The USB dongle is "
+                               "connected\n  The wireless recording device is awake\n "));
+        else
+            m_ui->LogMessage(_("No Recording Hardware connected: Please check the Recording Hardware."));
+    }
     return !emulated && !m_analysis_only;
 }
 

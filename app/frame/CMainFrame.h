@@ -158,6 +158,13 @@ public:
     void UpdateToolBar() {}
 
     // ---- Recording state.
+    // The Record tool's start: false when the document refuses (it told the user why).
+    bool StartRecording();
+    // The external-device timer's period for a sampling speed: 1000 / speed ms, never
+    // below 100 ms.
+    static int RecordTimerPeriod(float sampling_speed);
+    // The Record tool while acquiring: stops a recording, turns a preview into one.
+    void StopRecording();
     void OnRecordingStarted(bool record);
     void OnRecordingStopped(bool thread_stopped);
     void SetPreviewSaveDataMode(bool save);
@@ -432,6 +439,8 @@ private:
     void OnPreview(wxCommandEvent& event);
     void OnEditMacro(wxCommandEvent& event);
     void OnRunMacro(wxCommandEvent& event);
+    void OnCursorsChange(wxCommandEvent& event);
+    void OnEEGCursorsChange(wxCommandEvent& event);
     void OnPresetMarkFire(wxCommandEvent& event);
     void OnKeyboardChMenu(wxCommandEvent& event);
     void OnKeyLeft(wxCommandEvent& event);
@@ -535,6 +544,9 @@ private:
     wxString m_app_support_folder;
     wxString m_last_folder;
     wxString m_file_name;
+    // The name and part counter under which the parts of a multiple-chart recording are saved.
+    wxString m_multiple_chart_base_name;
+    int m_multiple_chart_part = 0;
     wxString m_settings_file_name;
     wxString m_experiment_file_name;
     wxString m_record_file_name;

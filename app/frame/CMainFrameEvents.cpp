@@ -4,6 +4,7 @@
 
 #include "CMainFrameCommands.h"
 #include "CNotBuiltReport.h"
+#include "CZvoBaseChart.h"
 #include "MainFrameIds.h"
 
 #include <wx/aui/auibar.h>
@@ -221,8 +222,10 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(ID_SHOW_TIME_WINDOW, CMainFrame::OnShowTimeWindow)
     EVT_BUTTON(ID_METER_TILE_FIRST, CMainFrame::EditMeter)
 
-    // Window-level events. The chart controls' cursor events (13440, 13441) and the
-    // multi-button's drop toggle (11546) join when those controls exist.
+    // Window-level events. The multi-button's drop toggle (11546) joins when that control
+    // exists.
+    EVT_COMMAND(ID_CHART_CURSORS, wxEVT_ZVO_CHART_CURSORS_MOVE, CMainFrame::OnCursorsChange)
+    EVT_COMMAND(ID_EEG_CHART_CURSORS, wxEVT_ZVO_CHART_CURSORS_MOVE, CMainFrame::OnEEGCursorsChange)
     EVT_AUI_PANE_CLOSE(CMainFrame::OnPaneClose)
     EVT_COMMAND_SCROLL(ID_TIME_SCROLLBAR, CMainFrame::OnScroll)
     EVT_SIZE(CMainFrame::OnSize)
@@ -323,14 +326,8 @@ ZVO_NOT_BUILT_COMMAND(OnMarksAdd)
 ZVO_NOT_BUILT_COMMAND(ResetMarkLocation)
 ZVO_NOT_BUILT_COMMAND(DisplayImageMarks)
 ZVO_NOT_BUILT_COMMAND(OnResetChSize)
-ZVO_NOT_BUILT_COMMAND(OnDisplayHalf)
-ZVO_NOT_BUILT_COMMAND(OnDisplayZoom)
-ZVO_NOT_BUILT_COMMAND(OnDisplayDouble)
-ZVO_NOT_BUILT_COMMAND(OnDisplayZoomUndo)
 ZVO_NOT_BUILT_COMMAND(AutoScaleAll)
 ZVO_NOT_BUILT_COMMAND(AutoOffsetAll)
-ZVO_NOT_BUILT_COMMAND(OnSetTwoCursors)
-ZVO_NOT_BUILT_COMMAND(OnSetOneCursor)
 ZVO_NOT_BUILT_COMMAND(OnToolbarClick)
 ZVO_NOT_BUILT_COMMAND(OnViewLabelClick)
 ZVO_NOT_BUILT_COMMAND(OnViewEdit)
@@ -352,7 +349,6 @@ ZVO_NOT_BUILT_COMMAND(OnAddMeterDataToJournal)
 ZVO_NOT_BUILT_COMMAND(OnAddMeterTitleToJournal)
 ZVO_NOT_BUILT_COMMAND(OnAddFFTTitleToJournal)
 ZVO_NOT_BUILT_COMMAND(OnAddFFTDataToJournal)
-ZVO_NOT_BUILT_COMMAND(OnFindHardware)
 ZVO_NOT_BUILT_COMMAND(OnFind)
 ZVO_NOT_BUILT_COMMAND(OnFindNext)
 ZVO_NOT_BUILT_COMMAND(OnAutoFind)
@@ -415,11 +411,8 @@ ZVO_NOT_BUILT_COMMAND(OnReportBug)
 ZVO_NOT_BUILT_COMMAND(OnCheckUpdate)
 ZVO_NOT_BUILT_COMMAND(OnSetConfiguration)
 ZVO_NOT_BUILT_COMMAND(DeleteUserPreferences)
-ZVO_NOT_BUILT_COMMAND(OnStart)
-ZVO_NOT_BUILT_COMMAND(OnPreview)
 ZVO_NOT_BUILT_COMMAND(OnEditMacro)
 ZVO_NOT_BUILT_COMMAND(OnRunMacro)
-ZVO_NOT_BUILT_COMMAND(OnPresetMarkFire)
 ZVO_NOT_BUILT_COMMAND(OnKeyboardChMenu)
 ZVO_NOT_BUILT_COMMAND(OnKeyLeft)
 ZVO_NOT_BUILT_COMMAND(OnKeyRight)
@@ -441,23 +434,6 @@ ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineBPMenu)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineMCMenu)
 ZVO_NOT_BUILT_UPDATE(OnExtDevMenuEnableUpdate)
 
-// Timers never run before their commands are built; a tick that comes anyway is reported
-// once and traced.
-void CMainFrame::OnExtDevRecordTimer(wxTimerEvent&)
-{
-    ReportNotBuilt(wxT("OnExtDevRecordTimer"), GetCommandLabel(ID_EXT_DEVICE_TIMER), false);
-}
-
-void CMainFrame::OnPlayBackTimer(wxTimerEvent&)
-{
-    ReportNotBuilt(wxT("OnPlayBackTimer"), GetCommandLabel(ID_PLAYBACK_TIMER), false);
-}
-
-void CMainFrame::OnMacroTimer(wxTimerEvent&)
-{
-    ReportNotBuilt(wxT("OnMacroTimer"), GetCommandLabel(ID_MACRO_TIMER), false);
-}
-
 void CMainFrame::OnScroll(wxScrollEvent& event)
 {
     ReportNotBuilt(wxT("OnScroll"), GetCommandLabel(event.GetId()), false);
@@ -475,11 +451,6 @@ void CMainFrame::OnPaneClose(wxAuiManagerEvent& event)
 void CMainFrame::OnEventDetected(int event_index)
 {
     ReportNotBuilt(wxString::Format(wxT("OnEventDetected(%d)"), event_index), _("Detected Event"), false);
-}
-
-void CMainFrame::OnDataAcquired()
-{
-    ReportNotBuilt(wxT("OnDataAcquired"), _("Data Acquired"), false);
 }
 
 // New acquisition settings reach the main recording window, then the views follow them.

@@ -171,7 +171,7 @@ void CProMainWindow::SetInitialMembers()
     m_cursor_redraw = false;
     m_last_display_time = -1.0;
     m_restart_delay = -1;
-    m_stop_time = wxDateTime();
+    m_stop_time = std::chrono::steady_clock::time_point();
     m_time_meter = nullptr;
     m_mark_ch_index = -1;
     m_mark_ch_suffix.clear();
@@ -451,16 +451,27 @@ void CProMainWindow::OnAcqSettingsChanged()
     CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() entered \n"));
     m_mark_container = &m_document->GetMarkContainer();
     OnViewChanged();
+    CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() : DrawGraph \n"));
+    DrawGraph(false);
+    StartServer();
     CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() : exited \n"));
 }
 
-void CProMainWindow::OnFileChanged(bool)
+void CProMainWindow::OnFileChanged(bool reload)
 {
     CTraceLog::Append(wxT("CProMainWindow::OnFileChanged entered \n"));
     m_selected_sweep = -1;
     m_menu_sweep = -1;
+    UpdatePresetMarkDropdown();
+    if (reload)
+        CPVLoopBarPanel::m_setup_dialog_open = true;
     OnAcqSettingsChanged();
+    SetNumCursors(2);
     m_chart_panel->OnFileChanged();
+    if (m_mc_panel->IsShown())
+        m_mc_panel->OnFileChanged();
+    if (reload)
+        CPVLoopBarPanel::m_setup_dialog_open = false;
     CTraceLog::Append(wxT("CProMainWindow::OnFileChanged exited\n"));
 }
 
@@ -638,16 +649,10 @@ ZVO_MAIN_WINDOW_NOT_BUILT(OnMCpanelButtonSetupClick, _("Setup"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMcPanelMark, _("Mark"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnAddLactateMark, _("Add Lactate"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimEdit, _("Edit Stimulator"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnDsplTimeTextChanged, _("Display Time"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnTimeTypeClicked, _("Time Mode"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChClicked, _("Mark Channel"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChChanged, _("Mark Channel"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnTimeModeChanged, _("Time Mode"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnCursorTimeFnChanged, _("Cursor Time"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMark, _("Mark"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkMenu, _("Marks Menu"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnStart, _("Record"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnPreviewStart, _("Preview"))
 ZVO_MAIN_WINDOW_NOT_BUILT(AddToPresetMarks, _("Add to Preset Marks"))
 ZVO_MAIN_WINDOW_NOT_BUILT(DeleteFromPresetMarks, _("Delete from Preset Marks"))
 ZVO_MAIN_WINDOW_NOT_BUILT(ResetMarkLocation, _("Reset Location of Displayed Marks"))
@@ -655,7 +660,6 @@ ZVO_MAIN_WINDOW_NOT_BUILT(FilterMarkList, _("Marks filter"))
 ZVO_MAIN_WINDOW_NOT_BUILT(EditMarkText, _("Edit Mark"))
 ZVO_MAIN_WINDOW_NOT_BUILT(DeleteMark, _("Delete Mark"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnGoToMark, _("Go To Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnSetDisplayTimeFromMenu, _("Display Time"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApply, _("Apply"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimStop, _("Stop"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyAll, _("Apply All"))
@@ -664,22 +668,9 @@ ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyNow, _("Apply Now"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyAllNow, _("Apply All Now"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnDeleteSweep, _("Delete Sweep"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnEditSweep, _("Sweep Title"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnClickDisplayTime, _("Display Time"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnManageDisplayTimeMenu, _("Manage Display Times"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnClickTimeLabel, _("Cursor Time"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnKeyReturn, _("Mark"))
 
 #undef ZVO_MAIN_WINDOW_NOT_BUILT
-
-void CProMainWindow::StartRecording(bool save)
-{
-    Report(wxT("StartRecording"), save ? _("Record") : _("Preview"));
-}
-
-void CProMainWindow::StopRecording(bool)
-{
-    Report(wxT("StopRecording"), _("Stop"));
-}
 
 bool CProMainWindow::AddMark(wxString&)
 {
@@ -728,32 +719,6 @@ void CProMainWindow::UpdateMetabolicPanelsize()
     Report(wxT("UpdateMetabolicPanelsize"), _("Metabolic Cart Panel"));
 }
 
-void CProMainWindow::SetNumCursors(int)
-{
-    Report(wxT("SetNumCursors"), _("Cursors"));
-}
-
-void CProMainWindow::OnMoveCursor(int, wxWindow*)
-{
-    Report(wxT("OnMoveCursor"), _("Move Cursor"));
-}
-
-void CProMainWindow::GoToLocation(double)
-{
-    Report(wxT("GoToLocation"), _("Go To Time"));
-}
-
-void CProMainWindow::ShowErrorOrWarning(int code)
-{
-    Report(wxT("ShowErrorOrWarning"), wxString::Format(_("Message %d"), code));
-}
-
-wxBitmap CProMainWindow::GetScreenBitmap()
-{
-    CNotBuiltReport::Report(this, wxT("CProMainWindow::GetScreenBitmap"), _("Screen Image"), false);
-    return wxNullBitmap;
-}
-
 // News of the recording loop and the frame: the box shows once, the trace every time.
 void CProMainWindow::OnAcquiredSweep()
 {
@@ -771,16 +736,7 @@ void CProMainWindow::OnStimChangedBySeq()
 }
 
 // Called on every start, refresh and layout pass of the frame: they change nothing until
-// recording and drawing are built.
-void CProMainWindow::RestartRecording() {}
-void CProMainWindow::OnRecordingStarted(bool) {}
-void CProMainWindow::OnRecordingStopped(bool, bool) {}
-void CProMainWindow::SetPreviewSaveDataMode(bool) {}
-void CProMainWindow::DrawGraph(bool) {}
-void CProMainWindow::UpdateGraph(bool) {}
-void CProMainWindow::OnDataAcquired() {}
-void CProMainWindow::OnDataChanged() {}
-void CProMainWindow::ActivateWindow() {}
+// the sweep grid, the marks and the marking server are built.
 void CProMainWindow::UpdatePresetMarkDropdown() {}
 void CProMainWindow::DisplayMarks() {}
 void CProMainWindow::StartServer() {}
@@ -790,15 +746,7 @@ void CProMainWindow::SetToolbarVisibility() {}
 // Events that no command causes.
 void CProMainWindow::OnSocketEvent(wxSocketEvent&) {}
 void CProMainWindow::OnServerEvent(wxSocketEvent&) {}
-void CProMainWindow::OnIdle(wxIdleEvent& event)
-{
-    event.Skip();
-}
 void CProMainWindow::OnMouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
-}
-void CProMainWindow::OnScroll(wxScrollEvent& event)
 {
     event.Skip();
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <wx/bitmap.h>
-#include <wx/datetime.h>
 #include <wx/gdicmn.h>
 #include <wx/panel.h>
 #include <wx/string.h>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -112,7 +113,11 @@ public:
     void SetDisplayTimeLabel(bool relayout);
     // The text SetSpeedLabel shows for a speed.
     static wxString SpeedText(float speed);
+    // Seconds of a display-time entry: "s", "m:s" or "h:m:s"; 0 for a text without a number.
+    static double ParseDisplayTimeText(const wxString& text);
     void SetNumCursors(int count);
+    // The charts' cursors moved: the strips follow, and the next idle event redraws.
+    void OnCursorsChange(wxCommandEvent& event);
     void OnMoveCursor(int step, wxWindow* focus);
     void GoToLocation(double seconds);
 
@@ -125,9 +130,15 @@ public:
     void SetPreviewSaveDataMode(bool save);
     void SetSaveToDiskButtonIcon(int mode);
     void ShowErrorOrWarning(int code);
+    // The clock the automatic restart counts its delay on; tests set their own (null: the
+    // steady clock of the system).
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+    static void SetRestartClock(SteadyClock clock);
 
     // ---- Drawing and refresh.
     void DrawGraph(bool cursor_only);
+    // A redraw waits for the next idle event.
+    bool IsRedrawPending() const { return m_redraw; }
     void UpdateGraph(bool now);
     void OnDataAcquired();
     void OnDataChanged();
@@ -202,6 +213,11 @@ private:
     void CreateBottomRow(wxSizer* sizer);
     int Scaled(int pixels) const;
     void Report(const wxString& handler, const wxString& label);
+    void PublishValueBars();
+    void SetRecordLabelNow(const wxString& label);
+    void CheckRestartTimer();
+    void UpdateValueBars(const wxString& second_time);
+    static std::chrono::steady_clock::time_point RestartClockNow();
 
     // ---- Handlers of the static event table.
     void OnMCpanelButtonSetupClick(wxCommandEvent& event);
@@ -224,7 +240,6 @@ private:
     void OnPreviewStart(wxCommandEvent& event);
     void OnPauseDisplay(wxCommandEvent& event);
     void OnChDelete(wxCommandEvent& event);
-    void OnCursorsChange(wxCommandEvent& event);
     void OnScroll(wxScrollEvent& event);
     void AddToPresetMarks(wxCommandEvent& event);
     void DeleteFromPresetMarks(wxCommandEvent& event);
@@ -265,9 +280,11 @@ private:
     bool m_save_data = true;
     bool m_redraw = true;
     bool m_cursor_redraw = false;
+    // Redraws done on a shown window, for the frame's diagnostics and the tests.
+    unsigned long m_draw_count = 0;
     double m_last_display_time = -1.0;
     int m_restart_delay = -1;
-    wxDateTime m_stop_time;
+    std::chrono::steady_clock::time_point m_stop_time;
 
     // ---- Control row, bottom row and time axis.
     wxStaticText* m_speed_label = nullptr;

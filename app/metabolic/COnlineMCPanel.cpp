@@ -41,3 +41,13 @@ void COnlineMCPanel::CreateControls()
     lactate_row->Add(m_lactate_value, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     lactate_row->Add(new wxStaticText(this, wxID_STATIC, _("mmol/L")), 0, wxALIGN_CENTER_VERTICAL, 5);
 }
+
+void COnlineMCPanel::OnRecordingStarted(bool)
+{
+    m_run_active = true;
+}
+
+void COnlineMCPanel::OnRecordingStopped(bool)
+{
+    m_run_active = false;
+}

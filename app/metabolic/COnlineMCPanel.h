@@ -31,8 +31,17 @@ public:
     wxComboBox* m_mark_combo = nullptr;
     wxButton* m_setup_button = nullptr;
 
+    // The run's news: the panel's record controls follow them once they exist; until then
+    // the panel only keeps whether a run is active.
+    void OnRecordingStarted(bool save);
+    void OnRecordingStopped(bool thread_stopped);
+    void OnFileChanged() {}
+    void UpdateMetabolicMCValues(const wxString&) {}
+    bool IsRunActive() const { return m_run_active; }
+
 private:
     void CreateControls();
+    bool m_run_active = false;
 
     wxDECLARE_CLASS(COnlineMCPanel);
 };

@@ -12,6 +12,8 @@ public:
                 const wxSize& size = wxDefaultSize, long style = 0);
 
     int GetBar() const { return m_bar; }
+    // The bar has no value grid yet: there is nothing to bring up to date.
+    void UpdateBPValues() {}
 
 private:
     int m_bar = 0;

@@ -10,6 +10,8 @@ class CMetabolicBarPanel : public wxPanel
 public:
     CMetabolicBarPanel(wxWindow* parent, int online_data, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxDefaultSize, long style = 0);
+    // The bar has no value grid yet: there is nothing to bring up to date.
+    void UpdateMetabolicBYBValues() {}
 
     int GetOnlineData() const { return m_online_data; }
 

@@ -9,6 +9,8 @@ class COSBBarPanel : public wxPanel
 public:
     COSBBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = 0);
+    // The bar has no value grid yet: there is nothing to bring up to date.
+    void UpdateOSBValues() {}
 
 private:
     wxDECLARE_CLASS(COSBBarPanel);

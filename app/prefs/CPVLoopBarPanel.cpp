@@ -6,3 +6,5 @@ CPVLoopBarPanel::CPVLoopBarPanel(wxWindow* parent, wxWindowID id, const wxPoint&
     : wxPanel(parent, id, pos, size, style, wxT("panel"))
 {
 }
+
+bool CPVLoopBarPanel::m_setup_dialog_open = false;

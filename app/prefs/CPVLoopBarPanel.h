@@ -10,6 +10,11 @@ public:
     CPVLoopBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                     const wxSize& size = wxDefaultSize, long style = 0);
 
+    // Set while a file is taken over: the bar's set-up then only rebuilds its grid.
+    static bool m_setup_dialog_open;
+    // The bar has no value grid yet: there is nothing to bring up to date.
+    void UpdatePVLoopValues() {}
+
 private:
     wxDECLARE_CLASS(CPVLoopBarPanel);
 };

@@ -11,6 +11,12 @@ public:
     CStimToolBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                       const wxSize& size = wxDefaultSize, long style = 0);
 
+    // Recording: the apply button fires the outputs at once. The strip keeps the mode for
+    // the button its own work adds.
+    void ChangeRecordingMode(bool recording) { m_recording_mode = recording; }
+    bool IsRecordingMode() const { return m_recording_mode; }
+
 private:
+    bool m_recording_mode = false;
     wxDECLARE_CLASS(CStimToolBarPanel);
 };

@@ -1,6 +1,7 @@
 // The analysis window, one of the four windows of the main frame's centre pane.
 #pragma once
 
+#include <wx/event.h>
 #include <wx/panel.h>
 
 // The frame creates it hidden and shows it in place of the main recording window; its
@@ -10,6 +11,10 @@ class CAnalysisWindow : public wxPanel
 public:
     CAnalysisWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                     const wxSize& size = wxDefaultSize, long style = 0);
+
+    // The window has no charts yet: cursor commands have nothing to move.
+    void OnCursorsChange(wxCommandEvent&) {}
+    void SetDualCursors() {}
 
 private:
     wxDECLARE_CLASS(CAnalysisWindow);

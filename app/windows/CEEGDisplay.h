@@ -11,6 +11,9 @@ public:
     CEEGDisplay(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0);
 
+    // The display has no montage chart yet: a cursor move has nothing to follow.
+    void OnCursorsChange() {}
+
 private:
     wxDECLARE_CLASS(CEEGDisplay);
 };

@@ -1,6 +1,7 @@
 // The scope window, one of the four windows of the main frame's centre pane.
 #pragma once
 
+#include <wx/event.h>
 #include <wx/panel.h>
 
 // The frame creates it hidden; its sweep display and commands come with its own work. GUI
@@ -10,6 +11,9 @@ class CScopeWindow : public wxPanel
 public:
     CScopeWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = 0);
+
+    // The window has no sweep chart yet: a cursor move has nothing to follow.
+    void OnCursorsChange(wxCommandEvent&) {}
 
 private:
     wxDECLARE_CLASS(CScopeWindow);

@@ -128,6 +128,13 @@ public:
     void SetStatusInfo(const wxString& text, int progress, bool show);
     // The recording state word: 0x10 while an acquisition runs, 0x01 while it saves data.
     int GetRecordFlags() const { return m_record; }
+    // The recording hardware: the windows ask it about the master unit and its record timer.
+    CAcquisitionModule& GetAcquisitionModule() { return m_acquisition_module; }
+    const CAcquisitionModule& GetAcquisitionModule() const { return m_acquisition_module; }
+    // Which cursor times the time label shows: 0 both and their difference, 1 the
+    // difference, 2 the first, 3 the second.
+    int GetCursorTimeFunction() const { return m_cursor_time_function; }
+    void SetCursorTimeFunction(int function) { m_cursor_time_function = function; }
     // The setting group file behind the Settings menu.
     const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }

@@ -4,8 +4,12 @@
 Without a display it says so in one line and fails. Under a virtual display (xvfb-run -a)
 xdotool answers the first-run questions and the hardware choice, a second start is refused
 while the first runs, and Ctrl+Q ends the program with exit code 0 and a log that marks
-the clean exit.
+the clean exit. With one simulated unit on the bus Ctrl+R records: the chart area moves,
+a second Ctrl+R stops, and the block's channel buffer files hold every frame of the unit's
+counter.
 """
+import glob
+import math
 import os
 import subprocess
 import sys
@@ -93,6 +97,111 @@ def close_and_check(process, main_window, home):
         assert log.read() == "0", "the log does not mark a clean exit"
 
 
+def chart_area(name):
+    """The raw RGB bytes of the screen's chart area (below the control row, above the
+    bottom row)."""
+    path = os.path.join(tempfile.gettempdir(), name)
+    subprocess.run(["import", "-window", "root", "-crop", "900x500+80+120", "+repage", "rgb:" + path],
+                   check=True, timeout=30)
+    with open(path, "rb") as raw:
+        data = raw.read()
+    os.remove(path)
+    return data
+
+
+def buffer_values(path):
+    """The values of a channel buffer file: 80-bit extended numbers, most significant byte
+    first, behind a 128-byte header."""
+    with open(path, "rb") as f:
+        data = f.read()[128:]
+    values = []
+    for at in range(0, len(data) - 9, 10):
+        field = int.from_bytes(data[at:at + 2], "big")
+        significand = int.from_bytes(data[at + 2:at + 10], "big")
+        sign = -1.0 if field & 0x8000 else 1.0
+        exponent = field & 0x7FFF
+        values.append(0.0 if exponent == 0 and significand == 0 else
+                      sign * math.ldexp(float(significand), exponent - 16383 - 63))
+    return values
+
+
+def newest_block(roots):
+    blocks = []
+    for root in roots:
+        for folder, _, names in os.walk(root):
+            if os.path.basename(folder).startswith("blk"):
+                blocks += [os.path.join(folder, n) for n in names if n.startswith("CH") and n.endswith(".dat")]
+    assert blocks, "no channel buffer file under %s" % roots
+    newest = max(blocks, key=os.path.getmtime)
+    return os.path.dirname(newest)
+
+
+def record_with_simulated_unit(build):
+    """One simulated unit: Ctrl+R records, the chart moves, Ctrl+R stops; the block's
+    files are read while the program still runs."""
+    home = tempfile.mkdtemp(prefix="plurimond_home_")
+    work = tempfile.mkdtemp(prefix="plurimond_work_")
+    env = dict(os.environ, HOME=home, PLURIMOND_USB_HOST="sim", LANG="C.UTF-8")
+    xdotool("keyup", "ctrl")
+    process = subprocess.Popen([program(build)], cwd=work, env=env)
+    try:
+        press(wait_for_window(name="^Configuration$"), "Return")
+        press(answer_until(process.pid, "^Language$"), "Return")
+        main = answer_until(process.pid, "Plurimond$")
+        # The unit found is announced in a box of its own.
+        deadline = time.monotonic() + 3.0
+        while time.monotonic() < deadline:
+            for window in visible_windows(process.pid):
+                if not xdotool("getwindowname", window).stdout.strip().endswith("Plurimond"):
+                    press(window, "Return")
+            time.sleep(0.3)
+        press(main, "ctrl+r")
+        time.sleep(1.5)
+        before = chart_area("plurimond_chart_1.rgb")
+        # Half a second later the chart has moved; a loaded machine may take longer to draw.
+        deadline = time.monotonic() + 10.0
+        after = before
+        while after == before and time.monotonic() < deadline:
+            time.sleep(0.5)
+            after = chart_area("plurimond_chart_2.rgb")
+        subprocess.run(["import", "-window", "root", os.path.join(build, "plurimond_recording.png")], timeout=30)
+        assert before != after, "the chart area did not move while recording"
+        press(main, "ctrl+r")
+        time.sleep(1.0)
+        # The stop is over once the block's files no longer grow.
+        block = newest_block([work, home])
+        files = sorted(glob.glob(os.path.join(block, "CH*.dat")))
+        counts = {}
+        deadline = time.monotonic() + 10.0
+        while time.monotonic() < deadline:
+            now = {os.path.basename(f): len(buffer_values(f)) for f in files}
+            if now == counts:
+                break
+            counts = now
+            time.sleep(0.5)
+        assert len(set(counts.values())) == 1, counts
+        # At least a second of the program's 100 samples a second.
+        assert min(counts.values()) >= 100, counts
+        digital = os.path.join(block, "CH096.dat")
+        if os.path.exists(digital):
+            counter = buffer_values(digital)
+            steps = {(int(b) - int(a)) % 65536 for a, b in zip(counter, counter[1:])}
+            assert steps == {1}, "the unit's counter skipped or repeated: steps %s" % sorted(steps)
+        print("recorded %d frames in %s" % (min(counts.values()), ", ".join(counts)))
+        # The recorded block is not kept: the question about saving it is answered No.
+        press(main, "ctrl+q")
+        deadline = time.monotonic() + 30
+        while process.poll() is None and time.monotonic() < deadline:
+            for window in visible_windows(process.pid):
+                if window != main:
+                    press(window, "alt+n")
+            time.sleep(0.3)
+        assert process.wait(timeout=30) == 0, "the program did not end cleanly"
+    finally:
+        if process.poll() is None:
+            process.kill()
+
+
 def drive(build):
     """Runs inside xvfb-run: starts the program, answers it and closes it, twice."""
     home = tempfile.mkdtemp(prefix="plurimond_home_")
@@ -140,6 +249,8 @@ def drive(build):
     finally:
         if again.poll() is None:
             again.kill()
+
+    record_with_simulated_unit(build)
 
 
 def main():

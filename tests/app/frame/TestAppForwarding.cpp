@@ -8,6 +8,7 @@
 #include "CDevice.h"
 #include "COnlineBlock.h"
 #include "CUSB.h"
+#include "CProMainWindow.h"
 #include "MainFrameIds.h"
 #include "ZvoDataModuleEvents.h"
 #include "ZvoIndependentDeviceEvents.h"
@@ -76,7 +77,6 @@ TEST_F(AppForwarding, EachEntryReachesItsFrameMemberWithItsArgument)
 {
     const NewsRow rows[] = {
         {wxEVT_ZVO_DATA_EVENT_DETECTED, 3, 0, "", "CMainFrame::OnEventDetected(3):"},
-        {wxEVT_ZVO_ON_DATA_ACQUIRED, -1, 0, "", "CMainFrame::OnDataAcquired:"},
         {wxEVT_ZVO_ON_STIM_CHANGED, -1, 0, "", "CMainFrame::OnStimChangedBySeq:"},
         {wxEVT_ZVO_ON_PVLOOP_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlinePVLoopDataToJournal:"},
         {wxEVT_ZVO_ON_BPDATA_CHANGED, -1, 2, "", "CMainFrame::OnAddOnlineBPDataToJournal(2):"},
@@ -133,6 +133,8 @@ TEST_F(AppForwarding, RecordingStateNewsSwitchTheFrame)
     Post(wxEVT_ZVO_ON_FILEDEVICE_LOADED);
     EXPECT_FALSE(frame->IsRecording());
     EXPECT_TRUE(boxes.messages.empty());
+    // The thread's own end left the main window waiting for the ordinary stopped news.
+    Post(wxEVT_ZVO_ON_RECORDING_STOPPED);
 }
 
 TEST_F(AppForwarding, MetabolicCartAnalysisButtonOpensTheCalculations)
@@ -149,10 +151,14 @@ TEST_F(AppForwarding, ExitingDropsStoppedAndAcquiredNewsOnly)
     wxGetApp().SetExiting(true);
     Post(wxEVT_ZVO_ON_RECORDING_STOPPED);
     EXPECT_TRUE(frame->IsRecording());
+    frame->GetMainWindow()->DrawGraph(false);
     Post(wxEVT_ZVO_ON_DATA_ACQUIRED);
-    EXPECT_FALSE(trace.Holds("CMainFrame::OnDataAcquired"));
+    EXPECT_FALSE(frame->GetMainWindow()->IsRedrawPending());
     Post(wxEVT_ZVO_ON_HARDWARE_ERROR);
     EXPECT_FALSE(frame->IsRecording());
+    // The windows leave the run they were told of.
+    wxGetApp().SetExiting(false);
+    Post(wxEVT_ZVO_ON_RECORDING_STOPPED);
 }
 
 TEST_F(AppForwarding, NothingReachesADestroyedFrame)

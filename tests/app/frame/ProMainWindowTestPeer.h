@@ -1,0 +1,71 @@
+// Reads and sets the main recording window's private members in the GUI tests.
+#pragma once
+
+#include "CProMainWindow.h"
+
+#include <wx/event.h>
+
+#include <cmath>
+#include <vector>
+
+class CProMainWindowTestPeer
+{
+public:
+    struct Row
+    {
+        wxEventType type;
+        int id;
+        wxObjectEventFunction handler;
+        const char* name;
+    };
+
+    static wxStaticText* SpeedLabel(CProMainWindow& w) { return w.m_speed_label; }
+    static wxTextCtrl* DisplayTimeText(CProMainWindow& w) { return w.m_display_time_text; }
+    static wxComboBox* MarkText(CProMainWindow& w) { return w.m_mark_text_combo; }
+    static wxSplitterWindow* Splitter(CProMainWindow& w) { return w.m_splitter; }
+    static wxPanel* ChartHost(CProMainWindow& w) { return w.m_chart_host_panel; }
+    static COnlineMCPanel* MCPanel(CProMainWindow& w) { return w.m_mc_panel; }
+    static wxButton* RecordButton(CProMainWindow& w) { return w.m_record_button; }
+    static int RecordingState(CProMainWindow& w) { return w.m_recording_state; }
+    static bool Redraw(CProMainWindow& w) { return w.m_redraw; }
+    static void SetState(CProMainWindow& w, int recording_state, bool save, int selected_sweep)
+    {
+        w.m_recording_state = recording_state;
+        w.m_save_data = save;
+        w.m_selected_sweep = selected_sweep;
+        w.m_first_sweep_col = 4;
+        w.m_redraw = false;
+        w.m_drag_state = 2;
+        w.m_selected_mark = 3;
+    }
+    static bool IsReset(CProMainWindow& w)
+    {
+        return w.m_recording_state == 0 && w.m_save_data && w.m_selected_sweep == -1 && w.m_first_sweep_col == 0 &&
+               w.m_redraw && w.m_drag_state == 0 && w.m_selected_mark == -1 && w.m_drag_image == nullptr;
+    }
+    static unsigned long DrawCount(CProMainWindow& w) { return w.m_draw_count; }
+    static int RestartDelay(CProMainWindow& w) { return w.m_restart_delay; }
+    static bool SaveData(CProMainWindow& w) { return w.m_save_data; }
+    static void SetRecordingState(CProMainWindow& w, int state) { w.m_recording_state = state; }
+    static bool CursorRedraw(CProMainWindow& w) { return w.m_cursor_redraw; }
+    static double LastDisplayTime(CProMainWindow& w) { return w.m_last_display_time; }
+    static void ForgetDisplayTime(CProMainWindow& w) { w.m_last_display_time = std::nan(""); }
+
+    // The handler of the first entry of the table that takes the event: the order in which
+    // the toolkit searches the entries of one event type.
+    static wxObjectEventFunction FirstHandler(wxEventType type, int id)
+    {
+        for (const wxEventTableEntry* entry = CProMainWindow::sm_eventTableEntries; entry->m_fn; ++entry) {
+            if (entry->m_eventType != type)
+                continue;
+            const bool any = entry->m_id == wxID_ANY;
+            const bool single = entry->m_lastId == wxID_ANY && entry->m_id == id;
+            const bool range = entry->m_lastId != wxID_ANY && id >= entry->m_id && id <= entry->m_lastId;
+            if (any || single || range)
+                return static_cast<wxObjectEventFunctor*>(entry->m_fn)->GetEvtMethod();
+        }
+        return nullptr;
+    }
+
+    static std::vector<Row> Rows();
+};

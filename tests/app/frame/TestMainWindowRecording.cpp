@@ -1,0 +1,420 @@
+// The main road through the real frame and window: the Record tool starts a recording of
+// the simulated unit, the strips scroll, the tool stops it, and the block holds every frame.
+// Also the window's state machine, its coalesced redraws and its display-time entry.
+#include "../../base/data/BufferFileBytes.h"
+#include "../../base/datamodule/DataModuleTestPeer.h"
+#include "FrameTestSupport.h"
+#include "ProMainWindowTestPeer.h"
+
+#include "CAcquisitionSettings.h"
+#include "CDataChannel.h"
+#include "CDisplayChannel.h"
+#include "CMainChartPanel.h"
+#include "CMainFrame.h"
+#include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "CUsbHostProvider.h"
+#include "MainFrameIds.h"
+#include "PlurimondApp.h"
+#include "SimUsbHost.h"
+#include "SimZvo560Unit.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/dir.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstring>
+#include <string>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using P = CDataModuleTestPeer;
+using Peer = CProMainWindowTestPeer;
+
+// The frame as the program builds it, with the document's settings put back afterwards.
+class MainWindowRecording : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The news reach the frame only while the program is not exiting.
+        wxGetApp().SetExiting(false);
+        m_doc = wxGetApp().GetDocument();
+        m_saved_views = m_doc->m_main_window_view;
+        m_saved_display_time = m_doc->m_display_time;
+        m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
+        m_saved_folder = P::m_current_file_folder(m_doc->m_data_module);
+        P::m_current_file_folder(m_doc->m_data_module) = m_dir.File("cur_file");
+    }
+    void TearDown() override
+    {
+        CDataModule& module = m_doc->m_data_module;
+        if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
+            module.Stop(false);
+        zvotest::Settle();
+        if (m_frame == frame)
+            delete frame;
+        frame = nullptr;
+        // The blocks recorded here go: a stored file would bound the next display times.
+        module.OnNewFile();
+        P::m_current_file_folder(module) = m_saved_folder;
+        module.GetAcquisitionSettings() = *m_saved_settings;
+        module.OnAcquisitionSettingsChanged(false);
+        m_doc->m_main_window_view = m_saved_views;
+        m_doc->m_display_time = m_saved_display_time;
+        m_doc->OnAcquisitionSettingsChanged();
+        // The display of an empty file leaves the separators of the blocks recorded here.
+        CDisplayChannel::m_block_separator_vector.clear();
+        CProMainWindow::SetRestartClock(nullptr);
+        CUsbHostProvider::Set(nullptr);
+        zvotest::Settle();
+    }
+
+    // One simulated unit on the bus, found; recorded at 1000 samples a second with its
+    // stimulator output and digital input.
+    void AttachOneUnit()
+    {
+        bus = std::make_shared<SimUsbHost>();
+        SimZvo560Unit::BuildBus(*bus, 1);
+        CUsbHostProvider::Set(bus);
+        CDataModule& module = m_doc->m_data_module;
+        int count = 0;
+        module.FindDevices(count, false);
+        ASSERT_EQ(count, 1);
+        CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+        settings.m_speed = 1000;
+        settings.m_acquisition_mode = 0;
+        ASSERT_FALSE(settings.m_dac_calibration.empty());
+        ASSERT_FALSE(settings.m_din_calibration.empty());
+        settings.m_dac_calibration[0].m_mode_index = 0;
+        settings.m_din_calibration[0].m_mode_index = 0;
+        module.OnAcquisitionSettingsChanged(false);
+        m_doc->m_main_window_view.clear();
+        m_doc->OnAcquisitionSettingsChanged();
+        m_doc->m_current_view = 0;
+    }
+    void MakeFrame()
+    {
+        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1100, 760),
+                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        m_frame = frame;
+        window = frame->GetMainWindow();
+        frame->Show();
+        frame->OnAcqSettingsChanged();
+        m_doc->m_display_time = 1.0;
+        zvotest::Settle();
+    }
+    // Lets the toolkit deliver the worker's news and run its idle events until `done`.
+    bool PumpUntil(const std::function<bool()>& done, int seconds = 30)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+            wxTheApp->ProcessIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void PressRecordTool()
+    {
+        wxCommandEvent tool(wxEVT_TOOL, ID_START);
+        frame->ProcessWindowEvent(tool);
+    }
+    wxString RecordLabel() const
+    {
+        return wxWindow::FindWindowById(CProMainWindow::ID_RECORD_BUTTON, window)->GetLabel();
+    }
+    // The values of one channel of the newest block, from its buffer file.
+    std::vector<double> NewestBlockValues(int mapped_index) const
+    {
+        const wxString folder = P::m_current_file_folder(m_doc->m_data_module);
+        std::vector<double> newest;
+        for (int k = 0; k < 64; ++k) {
+            const wxString block = folder + wxFILE_SEP_PATH + wxString::Format(wxT("blk%d"), k);
+            const wxString file = CDataChannel::GetBufferFileName(block, mapped_index);
+            if (wxFileExists(file))
+                newest = zvotest::FileValues(zvotest::FileBytes(file));
+        }
+        return newest;
+    }
+
+    zvotest::AppEnvironment environment;
+    zvotest::DialogRecord choices;
+    zvotest::TempDir m_dir;
+    std::shared_ptr<SimUsbHost> bus;
+    CPlxDocument* m_doc = nullptr;
+    std::vector<CMainWinChView> m_saved_views;
+    double m_saved_display_time = 0;
+    std::unique_ptr<CAcquisitionSettings> m_saved_settings;
+    wxString m_saved_folder;
+    CMainFrame* frame = nullptr;
+    CProMainWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5))
+        << Peer::RecordingState(*window) << " flags " << module.GetRecordFlags() << " label " << RecordLabel()
+        << " log " << (environment.log->messages.empty() ? wxString() : environment.log->messages.back()) << " devices "
+        << module.GetDevicesCount() << " dummy " << module.GetAcquisitionModule().IsDummyDevice();
+    EXPECT_EQ(RecordLabel(), "Stop");
+    EXPECT_TRUE(module.GetRecordFlags() & CDataModule::RECORD_SAVING);
+
+    // Two pictures of the strips, half a second of samples apart, each after a redraw.
+    const auto picture_after = [&](int64_t samples) {
+        const unsigned long draws = Peer::DrawCount(*window);
+        EXPECT_TRUE(PumpUntil([&] {
+            return module.GetRecordedPointCount() >= samples && Peer::DrawCount(*window) > draws + 1;
+        })) << module.GetRecordedPointCount()
+            << " samples, " << Peer::DrawCount(*window) - draws << " redraws, shown " << window->IsShownOnScreen();
+        return window->GetChartPanel()->GetScreenBitmap().ConvertToImage();
+    };
+    const wxImage first = picture_after(300);
+    const wxImage second = picture_after(module.GetRecordedPointCount() + 500);
+    ASSERT_TRUE(first.IsOk() && second.IsOk());
+    ASSERT_EQ(first.GetSize(), second.GetSize());
+    EXPECT_NE(0, memcmp(first.GetData(), second.GetData(), size_t(first.GetWidth()) * first.GetHeight() * 3))
+        << "the traces did not move";
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 1200; }));
+    if (wxGetEnv(wxT("ZVO_MAIN_WINDOW_SCREENSHOT"), nullptr))
+        wxExecute(wxT("import -window root /tmp/e35-recording.png"), wxEXEC_SYNC);
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    EXPECT_NEAR(m_doc->m_display_start + m_doc->m_display_time, m_doc->GetTotalTimeInFile(), 0.01);
+    EXPECT_GE(m_doc->GetTotalTimeInFile(), 1.0);
+
+    const std::vector<double> counter = NewestBlockValues(CAcquisitionSettings::FIRST_DIGITAL_INDEX);
+    ASSERT_GE(counter.size(), 1000u);
+    for (size_t k = 1; k < counter.size(); ++k) {
+        const long step = (static_cast<long>(counter[k]) - static_cast<long>(counter[k - 1]) + 65536) % 65536;
+        ASSERT_EQ(step, 1) << "sample " << k << ": " << counter[k - 1] << " then " << counter[k];
+    }
+}
+
+// A unit lost in a run the Record tool started is recorded again once it is back, after the
+// restart delay counted on the window's steady clock; the samples read before stay.
+TEST_F(MainWindowRecording, ALostUnitRestartsTheRecordingOnceItIsBack)
+{
+    auto now = std::chrono::steady_clock::now();
+    CProMainWindow::SetRestartClock([&] { return now; });
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 300; }));
+
+    bus->Unplug(0);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    EXPECT_EQ(RecordLabel(), "ReStarting");
+    EXPECT_EQ(Peer::RestartDelay(*window), 1);
+    EXPECT_GE(NewestBlockValues(0).size(), 300u);
+
+    // The unit is back; the delay has not passed on the window's clock, whatever the time.
+    auto spare = std::make_shared<SimUsbHost>();
+    SimZvo560Unit::BuildBus(*spare, 1);
+    bus->AddUnit(spare->GetUnit(0));
+    now += std::chrono::milliseconds(1900);
+    for (int k = 0; k < 20; ++k)
+        zvotest::Settle();
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    EXPECT_EQ(Peer::RestartDelay(*window), 1);
+
+    now += std::chrono::milliseconds(200);
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }));
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
+    EXPECT_EQ(RecordLabel(), "Stop");
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 100; }));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 0; }));
+}
+
+// No restart after the thread's own end of a run the Record tool did not start.
+TEST_F(MainWindowRecording, RestartsOnlyForOneUnitStartedByTheRecordTool)
+{
+    MakeFrame();
+    Peer::SetRecordingState(*window, 2);
+    window->OnRecordingStopped(true, false);
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
+    EXPECT_EQ(RecordLabel(), "Record");
+    EXPECT_EQ(Peer::RecordingState(*window), 2); // until the ordinary stopped news
+    window->OnRecordingStopped(false, false);
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    // A stop this window asked for is the ordinary stop, whoever ends the thread.
+    Peer::SetRecordingState(*window, 3);
+    window->OnRecordingStopped(true, true);
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
+}
+
+// The frame's cursor commands in the main recording window set the strips' cursors and
+// ask for a redraw.
+TEST_F(MainWindowRecording, CursorCommandsOfTheFrameReachTheStrips)
+{
+    MakeFrame();
+    for (const auto& [id, cursors] : {std::pair<int, int>{ID_SET_ONE_CURSOR, 1}, {ID_SET_TWO_CURSORS, 2}}) {
+        SCOPED_TRACE(id);
+        window->DrawGraph(false);
+        wxCommandEvent command(wxEVT_MENU, id);
+        EXPECT_TRUE(frame->ProcessWindowEvent(command));
+        EXPECT_EQ(CDisplayChannel::m_num_cursors, cursors);
+        EXPECT_TRUE(window->IsRedrawPending());
+    }
+}
+
+// Any number of data news between two idle events give one redraw.
+TEST_F(MainWindowRecording, DataNewsBetweenIdleEventsGiveOneRedraw)
+{
+    MakeFrame();
+    window->DrawGraph(false);
+    const unsigned long draws = Peer::DrawCount(*window);
+    for (int k = 0; k < 50; ++k)
+        frame->OnDataAcquired();
+    EXPECT_TRUE(window->IsRedrawPending());
+    wxIdleEvent idle;
+    window->ProcessWindowEvent(idle);
+    EXPECT_EQ(Peer::DrawCount(*window), draws + 1);
+    window->ProcessWindowEvent(idle);
+    EXPECT_EQ(Peer::DrawCount(*window), draws + 1);
+    // A hidden window drops the request.
+    window->Hide();
+    frame->OnDataAcquired();
+    window->ProcessWindowEvent(idle);
+    EXPECT_FALSE(window->IsRedrawPending());
+    EXPECT_EQ(Peer::DrawCount(*window), draws + 1);
+}
+
+// The record button's label, background and the charts' background by state and mode.
+TEST_F(MainWindowRecording, SaveModeShowsLabelsAndColours)
+{
+    MakeFrame();
+    struct Row
+    {
+        int state;
+        bool save;
+        const char* label;
+        wxColour background;
+    };
+    const Row rows[] = {
+        {2, true, "Stop", wxColour(200, 255, 200)},
+        {1, false, "Stop", wxColour(255, 200, 200)},
+        {0, true, "Record", wxColour(200, 255, 200)},
+        {0, false, "Preview", wxColour(255, 200, 200)},
+    };
+    auto* button = static_cast<wxButton*>(wxWindow::FindWindowById(CProMainWindow::ID_RECORD_BUTTON, window));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Peer::SetRecordingState(*window, row.state);
+        window->SetPreviewSaveDataMode(row.save);
+        EXPECT_EQ(button->GetLabel(), row.label);
+        EXPECT_EQ(button->GetBackgroundColour(), row.background);
+    }
+    Peer::SetRecordingState(*window, 0);
+}
+
+// A start the document refuses shows its code's message; a second request while one waits
+// does nothing.
+TEST_F(MainWindowRecording, RefusedStartsShowTheCodeAndWaitingIgnoresRequests)
+{
+    // No unit on the bus: the document's start asks for the hardware, shows its box, and
+    // refuses; the window's box, titled by the code's sign, is the last.
+    bus = std::make_shared<SimUsbHost>();
+    CUsbHostProvider::Set(bus);
+    int count = -1;
+    m_doc->m_data_module.FindDevices(count, false);
+    ASSERT_EQ(count, 0);
+    MakeFrame();
+    std::vector<wxString> captions;
+    bool started_during_box = false;
+    const auto answer = [&](wxMessageDialog& box) {
+        captions.push_back(box.GetCaption());
+        if (started_during_box && box.GetCaption() == "Error Dialog")
+            window->OnRecordingStarted(true);
+        return wxID_OK;
+    };
+    const auto refused_start = [&] {
+        wxTEST_DIALOG(window->StartRecording(true), zvotest::ExpectChoice(&choices, -1).Optional(),
+                      zvotest::ExpectDriven<wxMessageDialog>(answer).Optional(),
+                      zvotest::ExpectDriven<wxMessageDialog>(answer).Optional());
+    };
+    refused_start();
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.back(), "Error Dialog");
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+
+    // The started news handled while the start's box is open keeps its state.
+    started_during_box = true;
+    refused_start();
+    EXPECT_EQ(Peer::RecordingState(*window), 2);
+    EXPECT_EQ(RecordLabel(), "Stop");
+    EXPECT_FALSE(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    window->OnRecordingStopped(false, false);
+
+    Peer::SetRecordingState(*window, 3);
+    window->StartRecording(false);
+    EXPECT_EQ(Peer::RecordingState(*window), 3);
+    EXPECT_TRUE(Peer::SaveData(*window) == false);
+    Peer::SetRecordingState(*window, 0);
+}
+
+TEST(MainWindowDisplayTimeText, EntryTextsGiveSeconds)
+{
+    struct Row
+    {
+        const char* text;
+        double seconds;
+    };
+    const Row rows[] = {
+        {"5", 5},   {"0:45", 45}, {"1:0:0", 3600},   {"1::5", 3605}, {"2:", 2}, {"1:30", 90}, {"1:02:03.5", 3723.5},
+        {"abc", 0}, {"x:10", 10}, {"1:2:3:4", 3723}, {"2.5", 2.5},   {"", 0},   {" 7", 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_DOUBLE_EQ(CProMainWindow::ParseDisplayTimeText(wxString::FromUTF8(row.text)), row.seconds);
+    }
+    // The point is read whatever the number format of the running language.
+    const std::string old_numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        EXPECT_DOUBLE_EQ(CProMainWindow::ParseDisplayTimeText(wxT("1:02:03.5")), 3723.5);
+        EXPECT_DOUBLE_EQ(CProMainWindow::ParseDisplayTimeText(wxT("2,5")), 2);
+        std::setlocale(LC_NUMERIC, old_numeric.c_str());
+    }
+}
+
+TEST(MainFrameRecordTimer, PeriodFollowsTheSpeedAndNeverGoesBelowATenthOfASecond)
+{
+    struct Row
+    {
+        float speed;
+        int period_ms;
+    };
+    const Row rows[] = {{5, 200}, {3, 333}, {10, 100}, {50, 100}, {100000, 100}, {0.5f, 2000}, {0, 100}, {-4, 100}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.speed);
+        EXPECT_EQ(CMainFrame::RecordTimerPeriod(row.speed), row.period_ms);
+    }
+}
