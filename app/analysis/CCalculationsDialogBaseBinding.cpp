@@ -238,26 +238,6 @@ void CCalculationsDialogBase::ReportNotBuilt(const wxString& handler, const wxSt
     CNotBuiltReport::Report(this, wxT("CCalculationsDialogBase::") + handler, label, true);
 }
 
-void CCalculationsDialogBase::OnAlgorithms(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnAlgorithms"), _("Algorithms"));
-}
-
-void CCalculationsDialogBase::OnLoadTemplate(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnLoadTemplate"), _("Load Template"));
-}
-
-void CCalculationsDialogBase::OnSaveTemplate(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnSaveTemplate"), _("Save Template"));
-}
-
-void CCalculationsDialogBase::OnSyncMainWindow(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnSyncMainWindow"), _("Sync"));
-}
-
 void CCalculationsDialogBase::OnTableSelectAll(wxCommandEvent&)
 {
     ReportNotBuilt(wxT("OnTableSelectAll"), _("Select All"));

@@ -1,6 +1,7 @@
 // The analysis dialog base through a module that records its operations: the layout by
 // option, the binding to a document, the idle requests, the routed events, the store on
 // OK and on the close box, and the table options.
+#include "AnalysisDialogFixture.h"
 #include "AnalysisModuleProbe.h"
 #include "../document/DataFileDocument.h"
 #include "../frame/FrameTestSupport.h"
@@ -32,43 +33,7 @@ using OptionsDialog = COfflineCalculationsOptionsDialog;
 
 constexpr int ECG_TYPE = 2;
 
-class CalculationsDialogBaseTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        zvotest::AddRecordedBlock(document.Module(), 0, 1000, 3000, 2, {});
-        zvotest::AddRecordedBlock(document.Module(), 1, 250, 700, 3, {});
-        document.Module().UpdateBlockList();
-        document.doc.m_filename = wxT("/lab data/second year/rat 12 baseline.v2.zvo");
-        document.doc.m_display_start = 2.0;
-        document.doc.m_display_time = 10.0;
-    }
-    void TearDown() override
-    {
-        // The frame takes its dialogs with it.
-        delete frame;
-        zvotest::Settle();
-    }
-    AnalysisModuleProbe* Open(int type, const ProbeLayout& layout = {}, bool* destroyed = nullptr)
-    {
-        auto* dialog = new AnalysisModuleProbe(frame, Base::FIRST_DIALOG_ID + type, layout, destroyed);
-        dialogs.insert(dialog);
-        frame->SetAnalysisDialog(type, dialog);
-        dialog->UpdateBaseDialogWithData(&document.doc, type);
-        return dialog;
-    }
-    // Closed dialogs destroy themselves; the fixture forgets them.
-    void Forget(wxWindow* dialog) { dialogs.erase(dialog); }
-
-    zvotest::AppEnvironment environment;
-    zvotest::TraceFile trace{environment.Cwd() + wxT("/trace.log")};
-    zvotest::TestDocument document{environment.UserFolder()};
-    CMainFrame* frame = nullptr;
-    std::set<wxWindow*> dialogs;
-};
+using CalculationsDialogBaseTest = zvotest::AnalysisDialogFixture;
 
 // The labels of the button row in order, the OK button's last.
 std::vector<wxString> ButtonRowLabels(wxDialog& dialog)
@@ -454,10 +419,6 @@ TEST_F(CalculationsDialogBaseTest, BaseWithoutModuleReportsWhatIsNotBuilt)
     const std::vector<Row> rows = {
         {wxEVT_BUTTON, Base::ID_COPY, "Copy"},
         {wxEVT_BUTTON, Base::ID_EXPORT, "Export"},
-        {wxEVT_BUTTON, Base::ID_ALGORITHMS, "Algorithms"},
-        {wxEVT_BUTTON, Base::ID_LOAD_TEMPLATE, "Load Template"},
-        {wxEVT_BUTTON, Base::ID_SAVE_TEMPLATE, "Save Template"},
-        {wxEVT_BUTTON, Base::ID_SYNC, "Sync"},
         {wxEVT_MENU, Base::ID_TABLE_SELECT_ALL, "Select All"},
         {wxEVT_MENU, Base::ID_TABLE_AUTOSIZE, "AutoSize"},
         {wxEVT_MENU, Base::ID_TABLE_COPY_SELECTION, "Copy Selection"},
