@@ -1,7 +1,9 @@
 // Saving and opening a data file of one hour of 16 channels at 1000 samples per second
-// (57.6 million samples, 576 MB of channel files). The archive stays behind as
-// $TMPDIR/zvobench_datafile.zvodata, so that bench/bench_datafile_python.py can time
-// python3's zipfile reading the same entries and zlib deflating the same bytes.
+// (57.6 million samples, 576 MB of channel files); the hour opened again is saved whole and
+// as a selection of the whole hour, which cuts every channel file on its way into the
+// archive. The archive stays behind as $TMPDIR/zvobench_datafile.zvodata, so that
+// bench/bench_datafile_python.py can time python3's zipfile reading the same entries and
+// zlib deflating the same bytes.
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
 #include "BenchHourRecording.h"
 #include "CChannelUnitsSettings.h"
@@ -10,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -34,6 +37,11 @@ wxString Folder(const wxString& name)
 wxString ArchivePath()
 {
     return wxFileName::GetTempDir() + "/zvobench_datafile.zvodata";
+}
+
+wxString SelectionPath()
+{
+    return wxFileName::GetTempDir() + wxString::Format("/zvobench_selection_%d.zvodata", static_cast<int>(getpid()));
 }
 
 void UseUserFolder(CPlxDocument& doc, const wxString& folder)
@@ -102,15 +110,21 @@ void SaveDataFile(benchmark::State& state)
 }
 BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// Run alone, a benchmark that opens the archive has it saved first (untimed).
+bool ArchiveSaved()
+{
+    if (!g_archive_saved && Recording::Get().doc.SaveFile(ArchivePath(), false, false) != 0)
+        return false;
+    g_archive_saved = true;
+    return true;
+}
+
 void OpenDataFile(benchmark::State& state)
 {
-    Recording& recording = Recording::Get();
-    // Run alone, it opens an archive of the recording saved for it first (untimed).
-    if (!g_archive_saved && recording.doc.SaveFile(ArchivePath(), false, false) != 0) {
+    if (!ArchiveSaved()) {
         state.SkipWithError("the save failed");
         return;
     }
-    g_archive_saved = true;
     CPlxDocument target;
     UseUserFolder(target, Folder("target"));
     for (auto _ : state) {
@@ -125,6 +139,60 @@ void OpenDataFile(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
 }
 BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The hour opened from the archive, as a user has it who saves a span of a file: its channels
+// know their point counts, which the cut of a selection goes by.
+struct Reopened
+{
+    Reopened()
+    {
+        UseUserFolder(doc, Folder("reopened"));
+        bool mismatch = true;
+        ok = ArchiveSaved() && doc.LoadFile(ArchivePath(), mismatch, true, false) == 0 && !mismatch;
+    }
+    ~Reopened() { wxFileName::Rmdir(Folder("reopened"), wxPATH_RMDIR_RECURSIVE); }
+    static Reopened& Get()
+    {
+        static Reopened reopened;
+        return reopened;
+    }
+
+    CPlxDocument doc;
+    bool ok = false;
+};
+
+// SaveFile of the opened hour: the measure the selection save is held against.
+void SaveOpenedFile(benchmark::State& state)
+{
+    Reopened& opened = Reopened::Get();
+    wxString path = SelectionPath();
+    for (auto _ : state) {
+        if (!opened.ok || opened.doc.SaveFile(path, false, false) != 0)
+            state.SkipWithError("the save failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["archive_MB"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1e6;
+    wxRemoveFile(path);
+}
+BENCHMARK(SaveOpenedFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The span on screen is the whole opened hour: the same samples as SaveOpenedFile, each
+// channel file cut to the span while it is deflated.
+void SaveWholeHourSelection(benchmark::State& state)
+{
+    Reopened& opened = Reopened::Get();
+    opened.doc.m_display_start = 0;
+    opened.doc.m_display_time = static_cast<double>(SAMPLES) / SPEED;
+    wxString path = SelectionPath();
+    for (auto _ : state) {
+        if (!opened.ok || opened.doc.SaveSelection(path) != 0)
+            state.SkipWithError("the selection save failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(CHANNEL_BYTES) * state.iterations());
+    state.counters["archive_MB"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1e6;
+    wxRemoveFile(path);
+}
+BENCHMARK(SaveWholeHourSelection)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 class BenchApp : public wxAppConsole
 {

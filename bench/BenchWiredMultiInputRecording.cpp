@@ -31,17 +31,6 @@ int64_t ReadbackCounterBreaks(zvotest::RecordingRun& run)
     return breaks;
 }
 
-int64_t DigitalCounterBreaks8xx(zvotest::RecordingRun& run)
-{
-    if (run.m_block.m_din_channels.empty())
-        return 1;
-    const CDataChannel& digital = run.m_block.m_din_channels[0];
-    int64_t breaks = 0;
-    for (uint64_t i = 0; i < digital.GetNumPointsInChannel(); ++i)
-        breaks += digital.GetData(static_cast<long>(i)) != static_cast<float>(i % 65536) ? 1 : 0;
-    return breaks;
-}
-
 const wiredbench::Layout ZVO716 = {"716",
                                    1,
                                    5000.0,
@@ -59,7 +48,8 @@ std::vector<std::shared_ptr<SimWiredUnit>> MakeBus864(bool paced)
     return sims;
 }
 
-const wiredbench::Layout ZVO864 = {"864", 1, 100000.0 / 64, false, true, 65, 1563, MakeBus864, DigitalCounterBreaks8xx};
+const wiredbench::Layout ZVO864 = {
+    "864", 1, 100000.0 / 64, false, true, 65, 1563, MakeBus864, wiredbench::DigitalCounterBreaks};
 
 void Zvo716Unpaced(benchmark::State& state)
 {

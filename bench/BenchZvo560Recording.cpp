@@ -42,18 +42,6 @@ std::vector<std::shared_ptr<SimWiredUnit>> MakeBus560(int units, bool paced)
     return sims;
 }
 
-// Breaks of the one unit's frame counter in its digital input.
-int64_t DigitalCounterBreaks(zvotest::RecordingRun& run)
-{
-    int64_t breaks = 0;
-    if (run.m_block.m_din_channels.empty())
-        return 1;
-    const CDataChannel& digital = run.m_block.m_din_channels[0];
-    for (uint64_t i = 0; i < digital.GetNumPointsInChannel(); ++i)
-        breaks += digital.GetData(static_cast<long>(i)) != static_cast<float>(i % 65536) ? 1 : 0;
-    return breaks;
-}
-
 const wiredbench::Layout ONE_UNIT = {"560",
                                      1,
                                      200000.0,
@@ -62,7 +50,7 @@ const wiredbench::Layout ONE_UNIT = {"560",
                                      3,
                                      AHEAD_560,
                                      [](bool paced) { return MakeBus560(1, paced); },
-                                     DigitalCounterBreaks};
+                                     wiredbench::DigitalCounterBreaks};
 const wiredbench::Layout SIXTEEN_UNITS = {
     "560", 16, 100000.0, false, false, 16, AHEAD_560, [](bool paced) { return MakeBus560(16, paced); }, nullptr};
 

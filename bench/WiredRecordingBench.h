@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <unistd.h>
@@ -79,6 +80,9 @@ struct Layout
     // Sub-samples a unit streams before its first frame (its start takes them or its
     // transport drops them); unpaced, they are streamed on top.
     int64_t taken_by_start = 0;
+    // Bytes a unit's preparation reads from its data pipe itself, which its transport never
+    // receives.
+    int64_t drained_bytes = 0;
 };
 
 // One unit of the model on a bus of its own, with the model table that names it, set as the
@@ -90,8 +94,13 @@ template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeBusOfOne(int
     table.SetProductId(model, static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
     CUsbModelTable::SetCurrent(table);
     auto bus = std::make_shared<SimUsbHost>(1);
-    auto sim = std::make_shared<Sim>(model, SimWiredUnit::SIM_VENDOR,
-                                     static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model));
+    const auto product = static_cast<uint16_t>(SimWiredUnit::SIM_PRODUCT_BASE + model);
+    std::shared_ptr<Sim> sim;
+    // A unit of a family with several models takes its model; the others know theirs.
+    if constexpr (std::is_constructible_v<Sim, int, uint16_t, uint16_t>)
+        sim = std::make_shared<Sim>(model, SimWiredUnit::SIM_VENDOR, product);
+    else
+        sim = std::make_shared<Sim>(SimWiredUnit::SIM_VENDOR, product);
     sim->GetUsbUnit()->SetLogBulkIn(false);
     sim->SetPaced(paced);
     if (!paced)
@@ -101,10 +110,22 @@ template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeBusOfOne(int
     return {sim};
 }
 
+// Breaks of the first unit's frame counter in its digital input, counting modulo 65536.
+inline int64_t DigitalCounterBreaks(zvotest::RecordingRun& run)
+{
+    if (run.m_block.m_din_channels.empty())
+        return 1;
+    const CDataChannel& digital = run.m_block.m_din_channels[0];
+    int64_t breaks = 0;
+    for (uint64_t i = 0; i < digital.GetNumPointsInChannel(); ++i)
+        breaks += digital.GetData(static_cast<long>(i)) != static_cast<float>(i % 65536) ? 1 : 0;
+    return breaks;
+}
+
 // Frames a channel lacks, bytes a unit sent that its transport lacks, and 1 for every
 // transport that ended its stream.
 inline int64_t LostOnTheWay(CAcquisitionModule& module, const std::vector<std::shared_ptr<SimWiredUnit>>& sims,
-                            zvotest::RecordingRun& run)
+                            zvotest::RecordingRun& run, int64_t drained_bytes)
 {
     int64_t lost = 0;
     for (const CDataChannel* channel : run.m_block.m_all_channels)
@@ -112,7 +133,8 @@ inline int64_t LostOnTheWay(CAcquisitionModule& module, const std::vector<std::s
     for (size_t k = 0; k < module.m_current_devices.size() && k < sims.size(); ++k) {
         const CUSB& usb = module.m_current_devices[k]->m_usb;
         lost += usb.GetThreadError() != 0 ? 1 : 0;
-        lost += static_cast<int64_t>(sims[k]->GetUsbUnit()->GetBytesStreamed() - usb.GetBytesReceived());
+        lost +=
+            static_cast<int64_t>(sims[k]->GetUsbUnit()->GetBytesStreamed() - usb.GetBytesReceived()) - drained_bytes;
     }
     return lost;
 }
@@ -178,7 +200,7 @@ inline void Record(benchmark::State& state, const Layout& layout, bool paced, bo
         state.PauseTiming();
         values += run.FramesSaved() * layout.values_per_frame;
         run.Stop();
-        lost += LostOnTheWay(module, sims, run);
+        lost += LostOnTheWay(module, sims, run, layout.drained_bytes);
         if (layout.counter_breaks)
             lost += layout.counter_breaks(run);
 

@@ -11,6 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales gettext python3 unzip
   python3-numpy python3-scipy libfftw3-dev
+  libreoffice-calc-nogui
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // The dialog every offline analysis module derives from.
 #pragma once
 
+#include "CGridTextForm.h"
 #include "COfflineCalcData.h"
+#include "CResultsTableBody.h"
 
 #include <wx/colour.h>
 #include <wx/dialog.h>
@@ -10,6 +12,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -24,6 +27,7 @@ class wxButton;
 class wxCheckListBox;
 class wxCloseEvent;
 class wxContextMenuEvent;
+class wxDC;
 class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
@@ -132,6 +136,21 @@ public:
     bool UpdateBaseDialogWithData(CPlxDocument* doc, int type);
     // Rebuilds the results grid's columns from the catalog and the column mask.
     void OnUpdateTableColumns();
+    // Rewrites the cycle rows without statistics rows.
+    void RefreshTable();
+    // The header line of the shown parameters and every cell in the grid text form with
+    // tabs; leaves the whole grid selected.
+    wxString GetTableString();
+    // The title line, the information text, "Sel" and the table text, two line feeds, the
+    // results text box and the footer: what "Copy" and the text export hand out.
+    wxString GetResultsText();
+    // The same with every tab turned into a comma and a blank, as the comma-separated export
+    // writes it.
+    wxString GetResultsCsvText();
+    // The results table as HTML; with n of 1 or less under a "Results Table" heading.
+    wxString GetTableHTMLString(int n);
+    // The graph panel as the screen shows it: axes, graph-menu button and XY chart.
+    wxBitmap CopyGraph();
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
 
@@ -241,7 +260,22 @@ private:
     void CreateDataPane(wxSizer* top);
     void CreateGraphPanel();
     void CreateButtonRow(wxSizer* top);
-    void ReportNotBuilt(const wxString& handler, const wxString& label);
+    // What the fill reads of the dialog, the check marks of the cycle list among it.
+    CResultsTableBody::Source ResultsSource() const;
+    void FillResultsTable(bool with_statistics);
+    // The short label of every shown parameter, parameter 0 first.
+    std::vector<wxString> ShownShortLabels() const;
+    // Appends the table text with the separator, and tabs inside the cells (and the header)
+    // replaced unless the replacement is empty.
+    void AppendTableText(wxString& out, const wxString& separator, const wxString& tab_replacement);
+    // The cells of a block of the results grid in order; the texts of a table other than the
+    // results table are copied into copies, which must outlive the references.
+    std::vector<CGridTextCellRef> GridCellRefs(int top, int left, int bottom, int right,
+                                               std::deque<wxString>& copies) const;
+    // Selects every cell without telling the handlers.
+    void SelectWholeTable();
+    void DrawGraphPanelParts(wxDC& dc);
+    void ShowTableMenu();
 
     wxDECLARE_DYNAMIC_CLASS(CCalculationsDialogBase);
     wxDECLARE_EVENT_TABLE();

@@ -4,8 +4,8 @@
 
 #include "CDisplaySettings.h"
 #include "CMainFrame.h"
-#include "CNotBuiltReport.h"
 #include "COfflineCalculationsOptionsDialog.h"
+#include "CResultsGridTable.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 
@@ -53,7 +53,7 @@ void CCalculationsDialogBase::OnUpdateTableColumns()
         wxGrid* grid = m_results_table;
         grid->BeginBatch();
         // A fresh table drops the old cells; the grid makes its own table only once.
-        grid->SetTable(new wxGridStringTable(1, int(m_display_mask.count())), true, wxGrid::wxGridSelectCells);
+        grid->SetTable(new CResultsGridTable(1, int(m_display_mask.count())), true, wxGrid::wxGridSelectCells);
         grid->SetRowLabelSize(50);
         grid->SetColSize(0, 20);
         grid->SetCornerLabelValue(_("*"));
@@ -207,13 +207,7 @@ bool CCalculationsDialogBase::Validate()
     return true;
 }
 
-// ---- The module's operations: the base does nothing, or reports what is not built.
-
-void CCalculationsDialogBase::CalculateMeanSd()
-{
-    m_update_statistics = false;
-    CTraceLog::Append(wxT("CCalculationsDialogBase::CalculateMeanSd: the statistics are not built yet\n"));
-}
+// ---- The module's operations: the base does nothing.
 
 void CCalculationsDialogBase::OnGraphMenu(wxCommandEvent&) {}
 void CCalculationsDialogBase::CreateSetupPanelControls() {}
@@ -231,59 +225,4 @@ void CCalculationsDialogBase::ExportAvgData(wxString&) {}
 void CCalculationsDialogBase::LoadParameterData()
 {
     wxMessageBox(_("Not Yet Implemented\n"), _("Message"), wxOK | wxCENTRE, this);
-}
-
-void CCalculationsDialogBase::ReportNotBuilt(const wxString& handler, const wxString& label)
-{
-    CNotBuiltReport::Report(this, wxT("CCalculationsDialogBase::") + handler, label, true);
-}
-
-void CCalculationsDialogBase::OnTableSelectAll(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnTableSelectAll"), _("Select All"));
-}
-
-void CCalculationsDialogBase::OnMenuAutoSizeClick(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnMenuAutoSizeClick"), _("AutoSize"));
-}
-
-void CCalculationsDialogBase::OnTableRightClickMenu(wxGridEvent&)
-{
-    ReportNotBuilt(wxT("OnTableRightClickMenu"), _("The table menu"));
-}
-
-void CCalculationsDialogBase::OnMenuCopySelection(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnMenuCopySelection"), _("Copy Selection"));
-}
-
-void CCalculationsDialogBase::OnTableMenu(wxGridEvent&)
-{
-    ReportNotBuilt(wxT("OnTableMenu"), _("The table menu"));
-}
-
-void CCalculationsDialogBase::OnDataCopy(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnDataCopy"), _("Copy"));
-}
-
-void CCalculationsDialogBase::OnExport(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnExport"), _("Export"));
-}
-
-void CCalculationsDialogBase::OnDisplayTableCellSelected(wxGridEvent&)
-{
-    ReportNotBuilt(wxT("OnDisplayTableCellSelected"), _("The colour of a display row"));
-}
-
-void CCalculationsDialogBase::OnCopyGraph(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnCopyGraph"), _("Copy Graph"));
-}
-
-void CCalculationsDialogBase::OnExportAvgData(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnExportAvgData"), _("Export Avg. Data"));
 }

@@ -65,6 +65,12 @@ public:
     // created or written, 16 when a file that belongs in it cannot be read: path is then
     // untouched and nothing else changes.
     int SaveFile(wxString path, bool settings_only, bool with_sequences);
+    // Saves the span on screen (display start and time) as a data file of its own, whose
+    // time starts at 0; the open document stays as it is, its change flags included. As
+    // SaveFile: the old file stays until the new one is whole, and only a saved file goes
+    // into the file history. 0; 15 when the file cannot be written; 16 when a file of a
+    // block cannot be read.
+    int SaveSelection(wxString& path);
     // Writes the output-sequence file at path: a zip archive whose only entry is
     // "out_seq.txt", without comment, through a temporary file beside path. 0, or 15 when
     // the file cannot be created or written: path and the change flags then stay as they
@@ -291,6 +297,16 @@ public:
     // The menu the main frame shows as "Advanced"; owned by the caller.
     wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
+    // ---- Journal texts from the current view (CPlxDocumentJournal.cpp). A window kind is
+    // 0 the main window, 1 analysis, 2 scope, 3 XY, 4 FFT; forced (AutoFind) and the row
+    // layout option put every channel into one row.
+    // The header: the channels' titles (kind 0), or the window's function names, once or
+    // under each channel's title.
+    wxString OnAddTitleToJournal(int kind, bool forced);
+    // Each channel's title and value at the cursor (kind 0), or its analysis row (1, 2).
+    wxString OnAddAllDataToJournal(int kind, bool forced);
+    // The title and analysis row of the channel last picked from its strip menu.
+    wxString OnAddChDataToJournal(int kind);
     // The analysis-window row of a channel between the analysis-window cursors.
     int GetAwinValueVector(CDisplayChannel* channel, wxArrayString& values)
     {
@@ -319,8 +335,11 @@ private:
 
     // ---- Helpers of the data file.
     struct CFileLoad;
-    int WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum);
-    int WriteViews(wxZipOutputStream& zip, unsigned int& sum);
+    // A selection archive holds the span on screen: its views start at 0 and it has no
+    // voltmeter panel size, no text-import record and only the span's block folders.
+    int WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum,
+                     bool selection = false);
+    int WriteViews(wxZipOutputStream& zip, unsigned int& sum, bool selection = false);
     // Hands one entry to its reader, by its name: the code of a block entry that could not
     // be read into the current-file folder, else 0.
     int ReadEntry(CFileLoad& load, wxString name, bool is_folder);

@@ -95,6 +95,33 @@ int CPlxDocument::SaveFile(wxString path, bool settings_only, bool with_sequence
     return 0;
 }
 
+int CPlxDocument::SaveSelection(wxString& path)
+{
+    CDocumentUi::Busy busy(*m_ui);
+    // Writing the pieces clears their change bits; this file is not the document's.
+    const int flags_before = m_data_module.GetChangedFlags();
+    int result = ERROR_OPENING_FOR_WRITING;
+    {
+        CSafeFileSave save(path);
+        if (save.IsOk()) {
+            {
+                wxZipOutputStream zip(save.GetStream(), -1, wxConvUTF8);
+                unsigned int sum = 0;
+                result = WriteArchive(zip, false, true, sum, true);
+                zip.SetComment(wxString::Format(wxT("%u"), sum));
+                if (!zip.Close() && result == 0)
+                    result = ERROR_OPENING_FOR_WRITING;
+            }
+            if (result == 0 && !save.Commit())
+                result = ERROR_OPENING_FOR_WRITING;
+        }
+    }
+    RestoreChangedFlags(flags_before);
+    if (result == 0)
+        m_data_module.AddtoFileHistory(path);
+    return result;
+}
+
 int CPlxDocument::SaveOutputSeqFile(wxString path)
 {
     m_ui->BeginBusyCursor();
@@ -130,7 +157,8 @@ void CPlxDocument::RestoreChangedFlags(int flags)
 }
 
 // The entries in their order; the first failure ends the archive.
-int CPlxDocument::WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum)
+int CPlxDocument::WriteArchive(wxZipOutputStream& zip, bool settings_only, bool with_sequences, unsigned int& sum,
+                               bool selection)
 {
     CDataModule& dm = m_data_module;
     auto piece = [&](int number) {
@@ -145,8 +173,8 @@ int CPlxDocument::WriteArchive(wxZipOutputStream& zip, bool settings_only, bool 
     const wxString sheets = dm.GetUserFolder().empty() ? wxString() : dm.GetMacroSheetFolder();
     const Step steps[] = {
         {true, [&] { return WriteEntry(zip, INFO_FILE, sum, piece(CDataModule::PIECE_INFO)); }},
-        {true, [&] { return WriteEntry(zip, VIEWS_FILE, sum, [&] { return WriteViews(zip, sum); }); }},
-        {true,
+        {true, [&] { return WriteEntry(zip, VIEWS_FILE, sum, [&] { return WriteViews(zip, sum, selection); }); }},
+        {!selection,
          [&] {
              return WriteEntry(zip, wxT("import.txt"), sum, [&] { return m_text_import_parameters.WriteFile(zip); });
          }},
@@ -158,7 +186,9 @@ int CPlxDocument::WriteArchive(wxZipOutputStream& zip, bool settings_only, bool 
         {with_sequences,
          [&] { return WriteEntry(zip, OUT_SEQ_FILE, sum, piece(CDataModule::PIECE_OUTPUT_SEQUENCES)); }},
         {true, [&] { return WriteEntry(zip, EEG_MONTAGE_FILE, sum, piece(CDataModule::PIECE_EEG_MONTAGES)); }},
-        {!settings_only, [&] { return SaveOutcome(dm.SaveFilePieces(zip, sum, CDataModule::PIECE_BLOCKS, false)); }},
+        {!settings_only && !selection,
+         [&] { return SaveOutcome(dm.SaveFilePieces(zip, sum, CDataModule::PIECE_BLOCKS, false)); }},
+        {selection, [&] { return SaveOutcome(dm.SaveSelectionBlockData(zip, sum, m_display_start, m_display_time)); }},
         {!media.empty(), [&] { return WriteFolderFiles(zip, media, MEDIA, sum); }},
         {true, [&] { return WriteEntry(zip, MET_PROTOCOL_FILE, sum, piece(CDataModule::PIECE_METABOLIC_PROTOCOLS)); }},
         {true, [&] { return WriteEntry(zip, MACRO_DATA_FILE, sum, piece(CDataModule::PIECE_MACROS)); }},
@@ -179,15 +209,16 @@ int CPlxDocument::WriteArchive(wxZipOutputStream& zip, bool settings_only, bool 
 
 // "Views.txt": the values kept with the views, the views, then the preferences piece and
 // the text-import record.
-int CPlxDocument::WriteViews(wxZipOutputStream& zip, unsigned int& sum)
+int CPlxDocument::WriteViews(wxZipOutputStream& zip, unsigned int& sum, bool selection)
 {
     {
         wxCLocaleTextOutputStream text(zip, wxEOL_NATIVE, wxConvUTF8);
-        text << wxT("DISPLAY_START: ") << m_display_start << wxT("\n");
+        text << wxT("DISPLAY_START: ") << (selection ? 0.0 : m_display_start) << wxT("\n");
         text << wxT("TOOLBAR_VISIBLE_SETTINGS: ") << static_cast<unsigned int>(m_toolbar_visibility & LOW_32_BITS)
              << wxT("\n");
-        text << wxT("VOLTMETER_PANEL_SIZE: ") << static_cast<unsigned int>(m_voltmeter_panel_size & LOW_32_BITS)
-             << wxT("\n");
+        if (!selection)
+            text << wxT("VOLTMETER_PANEL_SIZE: ") << static_cast<unsigned int>(m_voltmeter_panel_size & LOW_32_BITS)
+                 << wxT("\n");
         text << wxT("SPIRO_CAL_EXPORT_INDICES: ") << static_cast<unsigned int>(m_spiro_export_indices & LOW_32_BITS)
              << wxT("\n");
         text << wxT("ECG_CAL_EXPORT_INDICES: ") << static_cast<unsigned int>(m_ecg_export_indices & LOW_32_BITS)
@@ -209,6 +240,7 @@ int CPlxDocument::WriteViews(wxZipOutputStream& zip, unsigned int& sum)
     const int preferences = SaveOutcome(m_data_module.SaveFilePieces(zip, sum, CDataModule::PIECE_PREFERENCES, false));
     if (preferences != 0)
         return preferences;
-    m_text_import_parameters.WriteFile(zip);
+    if (!selection)
+        m_text_import_parameters.WriteFile(zip);
     return zip.IsOk() ? 0 : ERROR_OPENING_FOR_WRITING;
 }

@@ -25,7 +25,6 @@ namespace {
 constexpr uint64_t TOOLBARS_ALWAYS_SHOWN = 0x3C000;
 // No more views than this are reserved ahead of reading them.
 constexpr int32_t VIEWS_RESERVED_AT_MOST = 1024;
-const wxString BLOCK_FOLDER_PREFIX = wxT("blk");
 
 const char* const LATER_VERSION_WARNING =
     "Warning!!! This File was created by a later version of the software.\n All data in the file may not have "

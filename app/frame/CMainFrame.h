@@ -17,7 +17,19 @@
 #include <functional>
 #include <map>
 
+class CAnalysisWindow;
+class CBioFeedbackDisplay;
+class CEEGDisplay;
+class CFFTWindow;
 class CHtmlMsgDialog;
+class CJournalPanel;
+class COnlineXYpanel;
+class CScopeWindow;
+class CVideoPlaybackPanel;
+class CzvoEyeTrackingDisplay;
+class CzvoIMUDisplayGC;
+class zvoImageDisplay;
+class zvoVoltText;
 class CMacroSequence;
 class CMainWinChView;
 class CPlxDocument;
@@ -47,6 +59,15 @@ public:
     static void SetMediaInitializer(MediaInitializer initializer);
     static void SetLauncher(Launcher launcher);
     static bool LaunchDefaultApplication(const wxString& path);
+
+    // The number of meter tiles and the name of meter pane k: fixed English names, so that a
+    // layout saved in one language is read in every other.
+    static constexpr int NUM_METER_TILES = 32;
+    static wxString MeterPaneName(int k);
+    static constexpr const wchar_t* TIME_PANE_NAME = L"Time";
+    // A loaded layout brings the captions of the language it was saved in: the translated
+    // captions of the toolbar, meter and time panes in the running language again.
+    void ApplyPaneCaptions();
 
     // The three playback engines in the order they are tried.
     static const wxString MEDIA_BACKENDS[3];
@@ -161,6 +182,12 @@ public:
 
     // ---- Read access for other windows and the tests.
     CProMainWindow* GetMainWindow() const { return m_main_window; }
+    CAnalysisWindow* GetAnalysisWindow() const { return m_analysis_window; }
+    CScopeWindow* GetScopeWindow() const { return m_scope_window; }
+    CFFTWindow* GetFFTWindow() const { return m_fft_window; }
+    wxPanel* GetMainPanel() const { return m_main_panel; }
+    zvoVoltText* GetMeterTile(int k) const;
+    zvoVoltText* GetTimeTile() const { return m_time_tile; }
     wxAuiManager& GetAuiManager() { return m_aui_manager; }
     wxAuiToolBar* GetMainToolBar() const { return m_main_toolbar; }
     wxAuiToolBar* GetViewsToolBar() const { return m_views_toolbar; }
@@ -205,8 +232,14 @@ private:
                                       int first_choice, const wxString& choice);
     void AddToolBarPane(wxAuiToolBar* toolbar, const wxString& name, const wxString& caption, int position, bool fixed);
     void CreateMainPanel();
+    void CreateCentreWindows();
+    void CreateSideWindows();
     void CreateMediaControl();
     void AddWindowPanes();
+    void AddSidePane(wxWindow* window, const wxString& name, int direction, int layer, const wxSize& floating,
+                     bool floats);
+    void CreateMeterTiles();
+    void CreateTimeTile();
     void RecordToolBarSizes();
     void CreateAcceleratorTable();
     void ShowTipOfTheDayAtStartUp();
@@ -442,6 +475,19 @@ private:
     wxMediaCtrl* m_media_ctrl = nullptr;
     // Stands in the "Media" pane when no playback engine could be started.
     wxWindow* m_media_placeholder = nullptr;
+    CAnalysisWindow* m_analysis_window = nullptr;
+    CScopeWindow* m_scope_window = nullptr;
+    CFFTWindow* m_fft_window = nullptr;
+    COnlineXYpanel* m_online_xy_panel = nullptr;
+    CJournalPanel* m_journal_panel = nullptr;
+    CEEGDisplay* m_eeg_display = nullptr;
+    zvoImageDisplay* m_image_display = nullptr;
+    CzvoEyeTrackingDisplay* m_eye_tracking_display = nullptr;
+    CBioFeedbackDisplay* m_biofeedback_display = nullptr;
+    CzvoIMUDisplayGC* m_imu_display = nullptr;
+    CVideoPlaybackPanel* m_video_playback_panel = nullptr;
+    zvoVoltText* m_meter_tiles[NUM_METER_TILES] = {};
+    zvoVoltText* m_time_tile = nullptr;
     wxPanel* m_main_panel = nullptr;
     wxBoxSizer* m_main_sizer = nullptr;
     int m_advanced_menu_index = -1;

@@ -2,7 +2,21 @@
 // panel with the main recording window, the media control, the panes and the keys.
 #include "CMainFrame.h"
 
+#include "CAnalysisWindow.h"
+#include "CBioFeedbackDisplay.h"
+#include "CEEGDisplay.h"
+#include "CFFTWindow.h"
+#include "CJournalPanel.h"
 #include "CMediaEngineProbe.h"
+#include "COnlineXYpanel.h"
+#include "CScopeWindow.h"
+#include "CVideoPlaybackPanel.h"
+#include "CzvoEyeTrackingDisplay.h"
+#include "CzvoIMUDisplayGC.h"
+#include "PlurimondApp.h"
+#include "zvoImageDisplay.h"
+#include "mmMultiButton.h"
+#include "zvoVoltText.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
@@ -61,10 +75,15 @@ void CMainFrame::CreateControls()
     m_stop_tool_xpm = stop_xpm;
     CreateToolBars();
     CreateMainPanel();
+    CreateCentreWindows();
+    CreateSideWindows();
     CreateMediaControl();
+    m_video_playback_panel = new CVideoPlaybackPanel(m_document, this, ID_VIDEO_PLAYBACK_PANEL);
     AddWindowPanes();
     m_eeg_pane_shown = m_image_pane_shown = m_eye_tracking_pane_shown = false;
     m_video_playback_pane_shown = m_biofeedback_pane_shown = m_imu_pane_shown = false;
+    CreateMeterTiles();
+    CreateTimeTile();
     m_aui_manager.Update();
     RecordToolBarSizes();
     m_document->SetStatusUpdateControls(m_status_bar, m_progress_gauge);
@@ -338,7 +357,7 @@ void CMainFrame::CreateMainToolBar()
         tb->EnableTool(ID_START, false);
     }
     tb->Realize();
-    AddToolBarPane(tb, _("Main Toolbar"), _("Toolbar"), 1, true);
+    AddToolBarPane(tb, wxT("Main Toolbar"), _("Toolbar"), 1, true);
 }
 
 // The views and macro toolbars: a label tool that opens their menu or editor, then radio
@@ -358,14 +377,14 @@ void CMainFrame::CreateViewsToolBar()
 {
     m_views_toolbar = CreateChoiceToolBar(ID_VIEWS_TOOLBAR, ID_VIEW_LABEL_TOOL, view_xpm, _("Views:"), ID_VIEW_FIRST,
                                           _("Default View"));
-    AddToolBarPane(m_views_toolbar, _("Viewbar"), _("Views bar"), 2, false);
+    AddToolBarPane(m_views_toolbar, wxT("Viewbar"), _("Views bar"), 2, false);
 }
 
 void CMainFrame::CreateMacroToolBar()
 {
     m_macro_toolbar =
         CreateChoiceToolBar(ID_MACRO_TOOLBAR, ID_EDIT_MACRO, macro3_24_xpm, _("Macros:"), ID_MACRO_OFF, _("Off"));
-    AddToolBarPane(m_macro_toolbar, _("Macro bar"), _("Macro bar"), 3, false);
+    AddToolBarPane(m_macro_toolbar, wxT("Macro bar"), _("Macro bar"), 3, false);
 }
 
 void CMainFrame::AddToolBarPane(wxAuiToolBar* toolbar, const wxString& name, const wxString& caption, int position,
@@ -437,22 +456,134 @@ void CMainFrame::CreateMediaControl()
     m_media_placeholder = placeholder;
 }
 
+// Every window of the centre panel but the main recording window starts hidden; the
+// window-switching commands show one of the four at a time.
+void CMainFrame::CreateCentreWindows()
+{
+    m_analysis_window = new CAnalysisWindow(m_main_panel, ID_ANALYSIS_WINDOW);
+    m_analysis_window->Hide();
+    m_main_sizer->Add(m_analysis_window, 1, wxEXPAND, 0);
+    m_scope_window = new CScopeWindow(m_main_panel, ID_SCOPE_WINDOW);
+    m_scope_window->Hide();
+    m_main_sizer->Add(m_scope_window, 1, wxEXPAND, 0);
+    m_fft_window = new CFFTWindow(m_main_panel, ID_FFT_WINDOW);
+    m_fft_window->Hide();
+    m_main_sizer->Add(m_fft_window, 1, wxEXPAND, 0);
+}
+
+void CMainFrame::CreateSideWindows()
+{
+    m_online_xy_panel = new COnlineXYpanel(this, ID_ONLINE_XY_WINDOW);
+    m_journal_panel = new CJournalPanel(this, ID_JOURNAL_PANEL);
+    m_eeg_display = new CEEGDisplay(this, ID_EEG_DISPLAY);
+    m_image_display = new zvoImageDisplay(this, ID_IMAGE_DISPLAY, wxNullBitmap);
+    m_eye_tracking_display =
+        new CzvoEyeTrackingDisplay(&wxGetApp().GetChartDocument(), this, ID_EYE_TRACKING_DISPLAY, wxNullBitmap);
+    m_biofeedback_display = new CBioFeedbackDisplay(this, ID_BIOFEEDBACK_DISPLAY);
+    m_imu_display = new CzvoIMUDisplayGC(this, ID_IMU_DISPLAY_WINDOW, wxDefaultPosition, wxDefaultSize, 0,
+                                         _("Accelerometer Display"));
+}
+
+// A side pane: caption as name, no pane border, best width 500, minimize and maximize
+// buttons, hidden.
+void CMainFrame::AddSidePane(wxWindow* window, const wxString& name, int direction, int layer, const wxSize& floating,
+                             bool floats)
+{
+    wxAuiPaneInfo pane;
+    pane.Name(name).Direction(direction).Layer(layer).BestSize(500, -1).FloatingSize(floating);
+    pane.MinimizeButton(true).MaximizeButton(true).PaneBorder(false).Hide();
+    if (floats)
+        pane.Float();
+    m_aui_manager.AddPane(window, pane);
+}
+
+// The names and captions of these panes are fixed texts, so that saved layouts refer to
+// them in every language.
 void CMainFrame::AddWindowPanes()
 {
     m_aui_manager.AddPane(m_main_panel, wxAuiPaneInfo().Name(wxT("Main")).CenterPane().PaneBorder(false));
     wxWindow* media = m_media_ctrl ? static_cast<wxWindow*>(m_media_ctrl) : m_media_placeholder;
-    m_aui_manager.AddPane(media, wxAuiPaneInfo()
-                                     .Name(wxT("Media"))
-                                     .Caption(wxT("Media Display"))
-                                     .Left()
-                                     .Layer(0)
-                                     .BestSize(500, -1)
-                                     .FloatingSize(500, 700)
-                                     .MinimizeButton(true)
-                                     .MaximizeButton(true)
-                                     .PaneBorder(false)
-                                     .Float()
-                                     .Hide());
+    const struct
+    {
+        wxWindow* window;
+        const wchar_t* name;
+        const wchar_t* caption;
+        int direction;
+        int layer;
+        wxSize floating;
+        bool floats;
+    } panes[] = {
+        {m_online_xy_panel, L"XY", L"XY", wxAUI_DOCK_RIGHT, 1, wxSize(500, 700), false},
+        {m_journal_panel, L"Journal", L"Journal", wxAUI_DOCK_RIGHT, 2, wxSize(500, 700), false},
+        {m_eeg_display, L"EEG", L"EEG Montage", wxAUI_DOCK_LEFT, 1, wxSize(500, 700), false},
+        {m_image_display, L"Image", L"Image Display", wxAUI_DOCK_LEFT, 0, wxSize(500, 700), true},
+        {media, L"Media", L"Media Display", wxAUI_DOCK_LEFT, 0, wxSize(500, 700), true},
+        {m_eye_tracking_display, L"EyeTracking", L"EyeTracking", wxAUI_DOCK_LEFT, 0, wxSize(500, 700), true},
+        {m_biofeedback_display, L"Biofeedback", L"BioFeedback Display", wxAUI_DOCK_LEFT, 0, wxSize(240, 500), true},
+        {m_imu_display, L"IMU Display", L"IMU Display", wxAUI_DOCK_LEFT, 0, wxSize(240, 500), true},
+        {m_video_playback_panel, L"Video Playback", L"Video Playback", wxAUI_DOCK_LEFT, 0, wxSize(640, 480), true},
+    };
+    for (const auto& row : panes) {
+        AddSidePane(row.window, row.name, row.direction, row.layer, row.floating, row.floats);
+        m_aui_manager.GetPane(row.window).Caption(row.caption);
+    }
+}
+
+wxString CMainFrame::MeterPaneName(int k)
+{
+    return wxString::Format(wxT("Volt %d"), k);
+}
+
+zvoVoltText* CMainFrame::GetMeterTile(int k) const
+{
+    return k >= 0 && k < NUM_METER_TILES ? m_meter_tiles[k] : nullptr;
+}
+
+// Tiles 0 to 7 stand in layer 4, 8 to 15 in layer 3, and so on, each at its place in the
+// layer; every tile starts hidden and floating. The caption is translated, the name not.
+void CMainFrame::CreateMeterTiles()
+{
+    for (int k = 0; k < NUM_METER_TILES; ++k) {
+        auto* tile = new zvoVoltText(m_main_panel, ID_METER_TILE_FIRST + k, wxT("0.000 "));
+        tile->SetOwnBackgroundColour(*wxWHITE);
+        m_meter_tiles[k] = tile;
+        wxAuiPaneInfo pane;
+        pane.Name(MeterPaneName(k)).Caption(wxString::Format(_("Volt %d"), k)).PaneBorder(false);
+        pane.BestSize(150, 50).FloatingSize(200, 100).Left().Layer(4 - k / 8).Position(k % 8).Hide().Float();
+        m_aui_manager.AddPane(tile, pane);
+    }
+    zvoVoltText::m_button_id = ID_METER_TILE_FIRST;
+}
+
+void CMainFrame::ApplyPaneCaptions()
+{
+    const std::pair<wxWindow*, wxString> toolbars[] = {
+        {m_main_toolbar, _("Toolbar")}, {m_views_toolbar, _("Views bar")}, {m_macro_toolbar, _("Macro bar")}};
+    for (const auto& [toolbar, caption] : toolbars) {
+        if (toolbar)
+            m_aui_manager.GetPane(toolbar).Caption(caption);
+    }
+    for (int k = 0; k < NUM_METER_TILES; ++k) {
+        if (m_meter_tiles[k])
+            m_aui_manager.GetPane(m_meter_tiles[k]).Caption(wxString::Format(_("Volt %d"), k));
+    }
+    if (m_time_tile)
+        m_aui_manager.GetPane(m_time_tile).Caption(_("Time"));
+}
+
+// The time tile floats only; the time-window command shows it near the pointer.
+void CMainFrame::CreateTimeTile()
+{
+    m_time_tile = new zvoVoltText(m_main_panel, ID_TIME_TILE, wxT("Time 2 - Time 1 = time in msec"));
+    m_time_tile->SetOwnBackgroundColour(*wxWHITE);
+    m_time_tile->m_display_style = zvoVoltText::METER_TIME;
+    m_time_tile->SizeChanged();
+    m_time_tile->Refresh();
+    wxAuiPaneInfo pane;
+    pane.Name(TIME_PANE_NAME).Caption(_("Time")).PaneBorder(false).BestSize(450, 100).FloatingSize(450, 100);
+    pane.Right().Row(1).Hide().Float();
+    pane.TopDockable(false).BottomDockable(false).LeftDockable(false).RightDockable(false);
+    m_aui_manager.AddPane(m_time_tile, pane);
 }
 
 // ---- Keys.

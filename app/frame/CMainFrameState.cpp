@@ -324,6 +324,7 @@ void CMainFrame::ViewChanged()
     if (m_window_mode == 0 && m_main_window)
         m_main_window->OnViewChanged();
     m_aui_manager.LoadPerspective(view.m_voltmeter_perspective, false);
+    ApplyPaneCaptions();
     SetToolBarPaneBestSizes();
     UpdateToolBarsVisibility();
     UpdateVoltmeterVisibility();

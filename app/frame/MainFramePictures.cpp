@@ -2,6 +2,8 @@
 #include "MainFramePictures.h"
 
 #include "pictures/File_new.xpm"
+#include "pictures/Record_nosave.xpm"
+#include "pictures/Record_save.xpm"
 #include "pictures/a_window.xpm"
 #include "pictures/autoscale_24.xpm"
 #include "pictures/big_mountain.xpm"

@@ -2,6 +2,8 @@
 #pragma once
 
 extern const char* const File_new_xpm[];
+extern const char* const Record_nosave_xpm[];
+extern const char* const Record_save_xpm[];
 extern const char* const a_window_xpm[];
 extern const char* const autoscale_24_xpm[];
 extern const char* const big_mountain_xpm[];

@@ -37,6 +37,8 @@ public:
     void ShutDown();
 
     CPlxDocument* GetDocument() { return &m_document; }
+    // The document as the chart windows see it.
+    CPlxChartDocument& GetChartDocument() { return m_chart_document; }
     wxRichTextStyleSheet* GetStyleSheet() const { return m_style_sheet; }
     wxRichTextPrinting* GetPrinting() const { return m_printing; }
     const wxLocale* GetLocale() const { return m_locale.get(); }

@@ -4,12 +4,18 @@
 #include "CZvo376Device.h"
 #include "CZvo472Device.h"
 #include "CZvo560Device.h"
+#include "CZvo560ZDevice.h"
+#include "CZvo570ZDevice.h"
+#include "CZvoKFL560Device.h"
 #include "CZvo648Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
+#include "SimZvo560ZUnit.h"
+#include "SimZvo570ZUnit.h"
+#include "SimZvoKFL560Unit.h"
 #include "SimZvo648Unit.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
@@ -28,6 +34,9 @@ bool RegisterSimulatedUnits()
     SimZvo472Unit::RegisterSimulatedModels();
     SimZvo376Unit::RegisterSimulatedModels();
     SimZvo648Unit::RegisterSimulatedModel();
+    SimZvo560ZUnit::RegisterSimulatedModel();
+    SimZvo570ZUnit::RegisterSimulatedModel();
+    SimZvoKFL560Unit::RegisterSimulatedModel();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
 }
@@ -56,4 +65,7 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     for (int model : {4, 200})
         RegisterDriver<CZvo376Device>(model);
     RegisterDriver<CZvo648Device>(CZvo648Device::MODEL);
+    RegisterDriver<CZvo560ZDevice>(CZvo560ZDevice::MODEL);
+    RegisterDriver<CZvo570ZDevice>(CZvo570ZDevice::MODEL);
+    RegisterDriver<CZvoKFL560Device>(CZvoKFL560Device::MODEL);
 }

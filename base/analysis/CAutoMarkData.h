@@ -24,8 +24,7 @@ public:
         STOP_FOUND = 1u << 30,  // the stop mark was met: later blocks are not visited
         START_FOUND = 1u << 31, // the start mark was met (or marking begins at the start)
     };
-    // Bits of m_parameter_mask. Time at Max Slope shares its bit with Low Width and Time
-    // at Min Slope with Mid Width: either of a pair reports both.
+    // Bits of m_parameter_mask, one for each reported parameter.
     enum Parameter : uint32_t
     {
         MAX_AMPLITUDE = 1,
@@ -42,8 +41,8 @@ public:
         LOW_WIDTH = 2048,
         MID_WIDTH = 4096,
         TOP_WIDTH = 8192,
-        TIME_AT_MAX_SLOPE = LOW_WIDTH,
-        TIME_AT_MIN_SLOPE = MID_WIDTH,
+        TIME_AT_MAX_SLOPE = 16384,
+        TIME_AT_MIN_SLOPE = 32768,
     };
     // Elements of m_selection_settings; 4 to 8 are read by the peak measurement.
     enum Selection : size_t

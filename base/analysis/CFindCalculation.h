@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+class wxInputStream;
+class wxOutputStream;
+
 // Where one find step puts each of the two cursors (a search kind, a channel, two
 // threshold levels, a time offset and a mark text per cursor), how often AutoFind
 // repeats, the marks added at the cursors, the export file and the Find dialog's page.
@@ -22,6 +25,18 @@ public:
     void assign(const CFindCalculation& other);
     // Every field but the running count back to its default.
     void Reset();
+
+    // The find settings block from "BEGIN_FIND_SETTING" to "END_FIND_SETTING", UTF-8,
+    // numbers with 16 fraction digits whatever the locale; the whole content of a find
+    // settings file. The running count is not written, nor a mark line whose flag is clear
+    // or whose text is empty. A line break inside a text is written as a blank, so that no
+    // text can make a line of its own. Always true.
+    bool WriteFile(wxOutputStream& stream) const;
+    // Resets the record, then reads a block up to its end line, or to the end of the
+    // stream. Lines may come in any order; a keyword met twice takes its last values; a
+    // number that does not parse keeps the default; a text reads up to its first colon.
+    // Always true.
+    bool ReadFile(wxInputStream& stream);
 
     int32_t m_find_cur1_ch = 0;
     float m_find_cur1_high = 0;

@@ -36,6 +36,9 @@ inline const wxString CURRENT_TEMP_FILE_FOLDER = wxT("cur_file");
 inline const wxString MEDIA = wxT("Media");
 inline const wxString MACROFILE = wxT("MacroFile");
 
+// A block folder of a data file is named "blk" and the block's position from 0.
+inline const wxString BLOCK_FOLDER_PREFIX = wxT("blk");
+
 // Entries of a block folder, tested in this order by the block reader.
 inline const wxString BLK_SETTING_FILE = wxT("blk_setting.txt");
 inline const wxString MARK_FILE = wxT("marks.txt");

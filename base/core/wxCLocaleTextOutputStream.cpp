@@ -36,7 +36,7 @@ char* FormatWhole(double value, int width, char* out)
     return out + count;
 }
 
-}  // namespace
+} // namespace
 
 wxCLocaleTextOutputStream::wxCLocaleTextOutputStream(wxOutputStream& stream, wxEOL mode, const wxMBConv& conv)
     : m_output(stream), m_mode(wxEOL_UNIX), m_conv(conv.Clone())
@@ -75,6 +75,21 @@ wxString wxCLocaleTextOutputStream::FormatDouble(double d)
 {
     char text[MAX_DOUBLE_TEXT];
     return wxString::FromAscii(text, FormatDouble(d, text));
+}
+
+wxString wxCLocaleTextOutputStream::FormatFixed(double d, int decimals)
+{
+    char text[MAX_DOUBLE_TEXT];
+    const int precision = decimals < 0 ? 0 : (decimals > MAX_FIXED_DECIMALS ? MAX_FIXED_DECIMALS : decimals);
+    const std::to_chars_result end = std::to_chars(text, text + sizeof(text), d, std::chars_format::fixed, precision);
+    return wxString::FromAscii(text, static_cast<size_t>(end.ptr - text));
+}
+
+wxString wxCLocaleTextOutputStream::FormatGeneral(double d)
+{
+    char text[MAX_DOUBLE_TEXT];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof(text), d, std::chars_format::general, 6);
+    return wxString::FromAscii(text, static_cast<size_t>(end.ptr - text));
 }
 
 void wxCLocaleTextOutputStream::WriteDouble(double d)

@@ -4,7 +4,7 @@
 #include <wx/stream.h>
 #include <wx/string.h>
 #include <wx/strconv.h>
-#include <wx/txtstrm.h>  // wxEOL
+#include <wx/txtstrm.h> // wxEOL
 
 #include <memory>
 
@@ -28,6 +28,11 @@ public:
     // number of characters written (no terminating zero).
     static constexpr size_t MAX_DOUBLE_TEXT = 400;
     static size_t FormatDouble(double d, char* text);
+    // What printf writes in the C locale for "%.<decimals>f" (decimals held to 0 to 20)
+    // and for "%g", whatever the user's locale.
+    static constexpr int MAX_FIXED_DECIMALS = 20;
+    static wxString FormatFixed(double d, int decimals);
+    static wxString FormatGeneral(double d);
 
     void SetMode(wxEOL mode);
     wxEOL GetMode() const { return m_mode; }

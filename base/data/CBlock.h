@@ -9,6 +9,7 @@
 #include "CVideoCaptureData.h"
 #include "MarkValueTime.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <array>
@@ -278,6 +279,15 @@ public:
     // lacks data and must not replace a saved file).
     int WriteDataToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, wxGauge* gauge,
                               unsigned int& checksum_sum);
+    // Stores the block's share of a selection under folder_prefix: from start_offset seconds
+    // into the block for at most length seconds, as "blk_setting.txt" (the share's point
+    // count and start time), "marks.txt" (positions from the share's first sample, earlier
+    // marks left out) and the cut channel files of the working folder (or, without any, its
+    // cut text data file). length becomes what is left for the next block and start_offset
+    // 0; every entry's CRC-32 is added to checksum_sum. The block itself is left as it is.
+    // 0; 15 when the archive cannot be written; 16 when a file of the folder cannot be read.
+    int WriteSelectionToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, double& start_offset, double& length,
+                                   unsigned int& checksum_sum);
     // Takes one entry of the block's folder in a data file: working_folder (created when
     // missing) becomes the working folder, the entry is placed there under its own name and
     // loaded: the settings (which build the channel objects), the marks, the text data, a
@@ -386,7 +396,14 @@ private:
     int ReadTextData(const wxString& folder, wxGauge* gauge);
     // ---- Block folder entries.
     int WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
-    int WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
+    // The channel files of the working folder, in the order the listing gives them.
+    wxArrayString ChannelFileNames() const;
+    // The marks from sample first on, their positions counted from it.
+    int WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum, int64_t first = 0);
+    int WriteSelectedChannelFile(wxZipOutputStream& zip, const wxString& prefix, const wxString& name, int64_t first,
+                                 int64_t count, unsigned int& sum);
+    int WriteSelectedTextData(wxZipOutputStream& zip, const wxString& prefix, int64_t first, int64_t count,
+                              unsigned int& sum);
     int WriteVideoEntries(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum);
     void ReadSettingsEntry(wxInputStream& entry);
     int ReadMarksEntry(wxInputStream& entry);

@@ -6,6 +6,7 @@
 #include "CPlurimondConstants.h"
 #include "CSampleIndex.h"
 #include "CZvoPeakParameters.h"
+#include "wxCLocaleTextOutputStream.h"
 
 #include <wx/intl.h>
 
@@ -25,7 +26,8 @@ struct ReportedParameter
     double (*value)(const CZvoPeakParameters& peak, double rate);
 };
 
-// In report order. Times are seconds; the slope times count from the window's first sample.
+// In report order. Times are seconds; the slope times count from the window's first
+// sample in every block, the one holding the start mark included.
 const ReportedParameter REPORTED[] = {
     {"Max Amplitude", CAutoMarkData::MAX_AMPLITUDE,
      [](const CZvoPeakParameters& p, double) { return p.m_max_amplitude; }},
@@ -64,8 +66,7 @@ enum WindowKind
 // The separator text of the journal rows.
 wxString SeparatorText(const CDisplaySettings& display)
 {
-    const int k = display.m_data_separator;
-    return CPlurimondConstants::Data_Separator_String[k >= 0 && k < 5 ? k : 1];
+    return display.DataSeparatorText();
 }
 
 double Setting(const std::vector<double>& settings, size_t element)
@@ -158,6 +159,17 @@ int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long firs
                                 const CDisplaySettings& display, bool& flag)
 {
     flag = false;
+    const wxString separator = SeparatorText(display);
+    const uint32_t mask = data.m_parameter_mask;
+    if (mask != 0) {
+        report += _("Peak#") + separator;
+        for (const ReportedParameter& p : REPORTED) {
+            if (mask & p.bit)
+                report += wxGetTranslation(p.label) + separator;
+        }
+        report += "\n";
+    }
+
     const int channel = data.m_channel;
     const Store* store = channel >= 0 && static_cast<size_t>(channel) < m_display_data.size()
                              ? m_display_data[static_cast<size_t>(channel)]
@@ -169,25 +181,14 @@ int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long firs
     const float rate = static_cast<float>(m_acq_settings.m_speed);
     if (!(rate > 0))
         return 0;
-    const wxString separator = SeparatorText(display);
-    const wxString format = wxString::Format("%%.%df ", display.m_data_precision) + separator;
+    const int precision = display.m_data_precision;
     const wxString start_text = data.m_selection_texts.BeforeFirst('^');
     const wxString stop_text = data.m_selection_texts.AfterLast('^');
     const std::vector<double>& settings = data.m_selection_settings;
-    const int start_kind = static_cast<int>(Setting(settings, CAutoMarkData::START_KIND));
-    const int stop_kind = static_cast<int>(Setting(settings, CAutoMarkData::STOP_KIND));
+    const int start_kind = CSampleIndex::Truncated32(Setting(settings, CAutoMarkData::START_KIND));
+    const int stop_kind = CSampleIndex::Truncated32(Setting(settings, CAutoMarkData::STOP_KIND));
     const double start_offset = Setting(settings, CAutoMarkData::START_OFFSET) * rate;
     const double stop_offset = Setting(settings, CAutoMarkData::STOP_OFFSET) * rate;
-    const uint32_t mask = data.m_parameter_mask;
-
-    if (mask != 0) {
-        report += _("Peak#") + separator;
-        for (const ReportedParameter& p : REPORTED) {
-            if (mask & p.bit)
-                report += wxGetTranslation(p.label) + separator;
-        }
-        report += "\n";
-    }
 
     int64_t pos = first;
     bool last = false;
@@ -214,8 +215,9 @@ int CBlock::AddMaxRespAutomarks(CAutoMarkData& data, wxString& report, long firs
         if (mask != 0) {
             report += wxString::Format("%d", data.m_peak_number) + separator;
             for (const ReportedParameter& p : REPORTED) {
+                // "%.<precision>f " and the separator, in the C locale whatever the user's.
                 if (mask & p.bit)
-                    report += wxString::Format(format, p.value(peak, rate));
+                    report += wxCLocaleTextOutputStream::FormatFixed(p.value(peak, rate), precision) + " " + separator;
             }
             report += "\n";
         }
@@ -236,7 +238,7 @@ void CBlock::AddLactateMarks(std::map<float, float>& lactate)
     for (const std::pair<const float, float>& entry : lactate) {
         const int64_t index = CSampleIndex::Truncated(static_cast<double>(entry.first) * speed);
         const wxString text =
-            _("Lactate") + wxString::Format(" = %g ", static_cast<double>(entry.second)) + _("mmol/L");
+            _("Lactate") + " = " + wxCLocaleTextOutputStream::FormatGeneral(entry.second) + " " + _("mmol/L");
         AddMark(text, static_cast<long>(index), -1);
     }
 }

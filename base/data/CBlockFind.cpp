@@ -26,14 +26,18 @@ enum Kind
 constexpr int64_t HYSTERESIS_SAMPLES = 5;
 
 // The comparisons of a maximum search; a minimum search swaps the levels and the order.
+// A sample that is not a number is neither beyond a level nor at or short of it: it keeps
+// no skip going, ends no peak and is never found as a crossing.
 struct Above
 {
     static bool Beyond(float v, float level) { return v > level; } // keeps the search going
+    static bool AtOrShort(float v, float level) { return v <= level; }
     static bool Better(float v, float best) { return v > best; }
 };
 struct Below
 {
     static bool Beyond(float v, float level) { return v < level; }
+    static bool AtOrShort(float v, float level) { return v >= level; }
     static bool Better(float v, float best) { return v < best; }
 };
 
@@ -42,7 +46,7 @@ struct Below
 // within the hysteresis after i1). -1 for none. Above: exit = low, enter = high.
 template <typename Order> int64_t NextExtreme(const Store& s, int64_t n, int64_t N, float exit, float enter)
 {
-    if (n >= N)
+    if (n < 0 || n >= N)
         return -1;
     Iterator it = s.begin() + n;
     int64_t i = n;
@@ -62,7 +66,7 @@ template <typename Order> int64_t NextExtreme(const Store& s, int64_t n, int64_t
     const int64_t guard = i1 + HYSTERESIS_SAMPLES;
     for (; i < N; ++i, ++it) {
         const float v = *it;
-        if (i >= guard && !Order::Beyond(v, exit))
+        if (i >= guard && Order::AtOrShort(v, exit))
             break;
         if (Order::Better(v, running)) {
             best = i;
@@ -93,7 +97,7 @@ template <typename Order> int64_t PreviousExtreme(const Store& s, int64_t n, int
     const int64_t guard = i1 - HYSTERESIS_SAMPLES;
     for (Iterator it = s.begin() + i; i >= 1; --i, --it) {
         const float v = *it;
-        if (i <= guard && !Order::Beyond(v, exit))
+        if (i <= guard && Order::AtOrShort(v, exit))
             break;
         if (Order::Better(v, running)) {
             best = i;
@@ -107,7 +111,7 @@ template <typename Order> int64_t PreviousExtreme(const Store& s, int64_t n, int
 // `enter`. -1 for none. Above: a positive crossing (exit = low, enter = high).
 template <typename Order> int64_t NextCrossing(const Store& s, int64_t n, int64_t N, float exit, float enter)
 {
-    if (n >= N)
+    if (n < 0 || n >= N)
         return -1;
     Iterator it = s.begin() + n;
     int64_t i = n;
@@ -116,7 +120,7 @@ template <typename Order> int64_t NextCrossing(const Store& s, int64_t n, int64_
         ++it;
     }
     for (; i < N; ++i, ++it) {
-        if (!Order::Beyond(enter, *it))
+        if (Order::AtOrShort(enter, *it))
             return i;
     }
     return -1;
@@ -133,7 +137,7 @@ template <typename Order> int64_t PreviousCrossing(const Store& s, int64_t n, in
     while (i >= 1 && Order::Beyond(s[static_cast<size_t>(i)], exit))
         --i;
     for (; i >= 1; --i) {
-        if (!Order::Beyond(enter, s[static_cast<size_t>(i)]))
+        if (Order::AtOrShort(enter, s[static_cast<size_t>(i)]))
             return i;
     }
     return 0;

@@ -60,6 +60,11 @@ void ShowStatus(wxStatusBar* bar, const wxString& text)
 
 // ---- Writing.
 
+wxArrayString CBlock::ChannelFileNames() const
+{
+    return PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
+}
+
 int CBlock::WriteDataToZippedFile(wxZipOutputStream& zip, wxString folder_prefix, wxGauge*, unsigned int& checksum_sum)
 {
     const wxString prefix = folder_prefix + wxT("/");
@@ -87,7 +92,7 @@ int CBlock::WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, 
 {
     wxArrayString files;
     if (!m_block_folder.empty()) {
-        files = PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
+        files = ChannelFileNames();
         if (files.empty() && wxFileExists(FileIn(DATA_FILE)))
             return CZipEntryOutput::StoreFile(zip, prefix + DATA_FILE, FileIn(DATA_FILE), sum);
     }
@@ -106,7 +111,7 @@ int CBlock::WriteChannelEntries(wxZipOutputStream& zip, const wxString& prefix, 
     return 0;
 }
 
-int CBlock::WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum)
+int CBlock::WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsigned int& sum, int64_t first)
 {
     CZipEntryOutput entry(zip);
     if (!entry.Open(prefix + MARK_FILE))
@@ -117,7 +122,7 @@ int CBlock::WriteMarksEntry(wxZipOutputStream& zip, const wxString& prefix, unsi
         wxCLocaleTextOutputStream text(zip, wxEOL_NATIVE, wxConvUTF8);
         CMark().WriteHeader(text);
         for (const CMark& mark : m_marks)
-            mark.WriteMark(text, 0, 1);
+            mark.WriteMark(text, static_cast<long>(first), 1);
     }
     return entry.Close(sum) ? 0 : ERROR_OPENING_FOR_WRITING;
 }

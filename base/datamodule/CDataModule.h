@@ -44,6 +44,7 @@
 #include <wx/datetime.h>
 #include <wx/event.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -166,6 +167,33 @@ public:
     // `column` of its list: appended for a column below 0 or past the end, else the entry there
     // takes the function and keeps its width; fn_id -1 removes the entry at column.
     void AddReplaceAwinFn(int fn_id, int column);
+    // ---- Rows for the journal (CDataModuleDataStrings.cpp): each field followed by the data
+    // separator and the row by "\n", after a line of the outputs' short labels when the
+    // record asks for a header (its m_enabled 1, which becomes 2).
+    // The pressure-volume loop's row ("%g"); while it exports to its file the row, with ", "
+    // between fields and numbers in the C locale, is appended there and the result is empty.
+    wxString GetPVLoopDataString();
+    // Blood-pressure bar 0 to 7 ("%f"); empty for any other bar.
+    wxString GetBPDataString(int bar);
+    // Breath-by-breath and mixing-chamber metabolic, and vital signs ("%f").
+    wxString GetMBDataString();
+    wxString GetMCDataString();
+    wxString GetOSBDataString();
+    // The last XY and FFT rows as their queries left them.
+    wxString GetXYDataString();
+    wxString GetFFTDataString();
+    // The same for the XY, online XY and FFT windows' lists over their catalogues.
+    void AddReplaceXYwinFn(int fn_id, int column);
+    void AddReplaceOnlineXYwinFn(int fn_id, int column);
+    void AddReplaceFFTwinFn(int fn_id, int column);
+    // The XY window's row between the cursors, one text per XY function, from the stored
+    // display data of x (horizontal) and y (vertical); valid until the next XY query.
+    wxArrayString& GetXYwinValueVector(CDisplayChannel* x, CDisplayChannel* y);
+    // The same over the online XY list, the live cursors and the channels' online rings.
+    wxArrayString& GetOnlineXYwinValueVector(CDisplayChannel* x, CDisplayChannel* y);
+    // The FFT window's row of one power value per frequency bin between bins first and end
+    // (clamped to the last bin), one text per FFT function; valid until the next FFT query.
+    wxArrayString& GetFFTwinValueVector(CDisplayChannel* channel, std::vector<double>& spectrum, long first, long end);
     std::vector<CMontageData>& GetEEGMontageData() { return m_eeg_montages; }
     std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
     // The IMUs of the document and the orientation display's maximum acceleration.
@@ -308,6 +336,26 @@ public:
     bool WriteAuditData(int category, wxString text);
     // The current-file folder's "audit.txt"; also kept as the audit file name.
     wxString GetAuditFilename();
+    // The trail as the audit file holds it, re-read when a line was written since the last read.
+    CAuditData* GetAuditTrail();
+
+    // ==== Journal pieces and file properties (CDataModuleJournal.cpp) ====
+    // The journal panel's working files in the user folder.
+    wxString GetJournalFilename() const;
+    wxString GetJournalTableFilename() const;
+    // Copies all of in to out; 0.
+    int CopyJournalFile(wxInputStream& in, wxOutputStream& out);
+    // A header piece of a window's functions (kind 1 or 2 analysis, 3 XY, 4 FFT): for the
+    // analysis window part 0 leads with "Title", part 2 repeats text once per function,
+    // any other part gives the names. Each field ends with the data separator, no line end.
+    wxString OnAddTitleToJournal(int kind, wxString text, int part);
+    // The channel's title and, for kinds 1 to 3, its analysis-window row and a line end;
+    // empty when no displayed channel has the mapped index.
+    wxString OnAddChDataToJournal(int mapped_index, int kind);
+    // Appends the whole file's properties and the devices' (block -1), or block's own.
+    void GetGeneralProperties(wxString& text, int block);
+    void GetERGProperties(wxString& text);
+    void SetLanguage(wxLanguage language);
 
     // ---- Start-up and working folders.
     // Prepares the user folder and its current-file folder "cur_file" (emptied), reads the
@@ -471,6 +519,10 @@ public:
     int DownSampleBlock();
     // Keeps only the span between the cursors, across blocks.
     int CropData();
+    // The block folders of a selection file ("blk0/", "blk1/", ... in selection order): the
+    // time seconds from file time start, across blocks; a negative time is the whole file.
+    // Every entry's CRC-32 is added to checksum. 0, or the first block writer's code.
+    int SaveSelectionBlockData(wxZipOutputStream& zip, unsigned int& checksum, double start, double time);
 
     // ==== Cursors, time labels, go-to and find (CDataModuleCursors.cpp, CDataModuleFind.cpp)
     // The cursors are display point indices of the shared display buffer; these turn them
@@ -805,6 +857,8 @@ private:
     static double BlockDuration(const CBlock& block);
     // The display speed, never below a positive value.
     float DisplaySpeed() const;
+    // A value bar's latest row of results by output number.
+    std::vector<double> ValueBarValues(const CZvoOnlineCalcData& record);
     // The file time of a display point of the current window.
     double CursorFileTime(long point_index) const;
     // The block with start A and duration D for which A <= t < A + D; the last block also

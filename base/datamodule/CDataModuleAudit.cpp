@@ -84,3 +84,14 @@ bool CDataModule::WriteAuditData(int category, wxString text)
     m_audit_reload = true;
     return true;
 }
+
+CAuditData* CDataModule::GetAuditTrail()
+{
+    if (m_audit_reload) {
+        if (m_audit_filename.empty())
+            GetAuditFilename();
+        m_audit_trail.ReadAuditDataFile(m_audit_filename);
+        m_audit_reload = false;
+    }
+    return &m_audit_trail;
+}

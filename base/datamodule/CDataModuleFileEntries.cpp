@@ -17,8 +17,6 @@
 
 namespace {
 
-const wxString BLOCK_FOLDER_PREFIX = wxT("blk");
-
 using datamodule_path::Join;
 
 // The blank rich-text document a new journal starts from.

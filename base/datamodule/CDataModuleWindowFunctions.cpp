@@ -64,3 +64,27 @@ void CDataModule::AddReplaceAwinFn(int fn_id, int column)
                             CPlurimondConstants::NUM_A_FN_CATEGORIES);
     AddReplaceWindowFunction(m_awin_functions, entry, fn_id, column);
 }
+
+void CDataModule::AddReplaceXYwinFn(int fn_id, int column)
+{
+    const FN_STRUCT entry =
+        WindowFunctionEntry(fn_id, CPlurimondConstants::XY_fn_Categories, CPlurimondConstants::XY_fn_MENU_ID_START,
+                            CPlurimondConstants::NUM_XY_FN_CATEGORIES);
+    AddReplaceWindowFunction(m_xy_functions, entry, fn_id, column);
+}
+
+void CDataModule::AddReplaceOnlineXYwinFn(int fn_id, int column)
+{
+    const FN_STRUCT entry =
+        WindowFunctionEntry(fn_id, CPlurimondConstants::XY_fn_Categories, CPlurimondConstants::XY_fn_MENU_ID_START,
+                            CPlurimondConstants::NUM_XY_FN_CATEGORIES);
+    AddReplaceWindowFunction(m_online_xy_functions, entry, fn_id, column);
+}
+
+void CDataModule::AddReplaceFFTwinFn(int fn_id, int column)
+{
+    const FN_STRUCT entry =
+        WindowFunctionEntry(fn_id, CPlurimondConstants::FFT_fn_Categories, CPlurimondConstants::FFT_fn_MENU_ID_START,
+                            CPlurimondConstants::NUM_FFT_FN_CATEGORIES);
+    AddReplaceWindowFunction(m_fft_functions, entry, fn_id, column);
+}

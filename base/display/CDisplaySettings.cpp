@@ -1,5 +1,7 @@
 #include "CDisplaySettings.h"
 
+#include "CPlurimondConstants.h"
+
 #include "CKeyLine.h"
 #include "CTextFields.h"
 #include "wxCLocaleTextInputStream.h"
@@ -70,7 +72,7 @@ wxString VisibleFunctionBits(const std::bitset<CDisplaySettings::NUM_VISIBLE_FUN
 }
 
 // A stored name must stay on its one line.
-}  // namespace
+} // namespace
 
 // Applies one key line of the block to the record.
 class CDisplaySettings::CReader
@@ -152,7 +154,7 @@ void CDisplaySettings::CReader::VisibleFunctions() const
     for (size_t i = 0; i < length; ++i) {
         const wxUniChar c = text[length - 1 - i];
         if (c != '0' && c != '1')
-            return;  // not a bit text: the set stays as it is
+            return; // not a bit text: the set stays as it is
         bits.set(i, c == '1');
     }
     m_s.m_visible_functions = bits;
@@ -419,4 +421,10 @@ void CDisplaySettings::SetCurrentBackGroundColor(bool normal)
 {
     m_current_background_color =
         normal ? &CDisplaySettings::m_graph_background_color : &CDisplaySettings::m_graph_disabled_background_color;
+}
+
+wxString CDisplaySettings::DataSeparatorText() const
+{
+    const int k = m_data_separator;
+    return CPlurimondConstants::Data_Separator_String[k >= 0 && k < 5 ? k : 1];
 }

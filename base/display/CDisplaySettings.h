@@ -75,6 +75,8 @@ public:
     int m_data_precision = 3;
     std::bitset<NUM_VISIBLE_FUNCTIONS> m_visible_functions;
     int m_data_separator = 1;
+    // The text between the fields of a journal row; an index outside the table gives the tab.
+    wxString DataSeparatorText() const;
     int m_graph_line_width = 1;
     long m_max_display_length = 300000;
     long m_max_online_display_length = 300000;

@@ -27,6 +27,30 @@ bool CTextFields::ReadDecimal(const wxString& text, float& field)
     return true;
 }
 
+bool CTextFields::ReadLeadingDecimal(const wxString& text, double& field)
+{
+    size_t i = 0;
+    while (i < text.length() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    if (i < text.length() && text[i] == '.')
+        ++i;
+    if (i >= text.length() || text[i] < '0' || text[i] > '9')
+        return false;
+    field = wxCLocaleTextInputStream::String2Double(text, '.');
+    return true;
+}
+
+bool CTextFields::ReadLeadingDecimal(const wxString& text, float& field)
+{
+    double value = field;
+    if (!ReadLeadingDecimal(text, value))
+        return false;
+    field = static_cast<float>(value);
+    return true;
+}
+
 wxString CTextFields::Blanked(const wxString& text, const wxString& characters)
 {
     wxString out = text;

@@ -39,6 +39,10 @@ public:
     // holds no digit at all.
     static bool ReadDecimal(const wxString& text, double& field);
     static bool ReadDecimal(const wxString& text, float& field);
+    // field = the decimal number (a point as separator) at the start of text, after blanks
+    // and tabs, whatever follows it; unchanged when text does not begin with a number.
+    static bool ReadLeadingDecimal(const wxString& text, double& field);
+    static bool ReadLeadingDecimal(const wxString& text, float& field);
 
     static bool HasDigit(const wxString& text);
 

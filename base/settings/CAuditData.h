@@ -36,5 +36,9 @@ public:
     // English words.
     static const wxString m_audit_categories[NUM_CATEGORIES];
 
+    // Replaces the entries by the lines of the audit file: false only for an empty name; a
+    // file that cannot be read gives true and no entries.
+    bool ReadAuditDataFile(const wxString& filename);
+
     std::vector<CAuditDataItem> m_items;
 };

@@ -11,6 +11,14 @@ struct Word16
     template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_int16(word); }
 };
 
+struct Word16Signed
+{
+    using Type = short;
+    static constexpr int BYTES = 2;
+    static Type Read(const uint8_t* raw) { return static_cast<Type>(static_cast<uint16_t>(raw[0] | (raw[1] << 8))); }
+    template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_Signed_int16(word); }
+};
+
 struct Word32
 {
     using Type = unsigned;
@@ -72,6 +80,12 @@ void CWiredFrameDecoder::Decode16(const uint8_t* raw, int frames, int oversampli
     DecodeFrames<Word16>(raw, frames, oversampling, analog, outputs, digital, values, [](unsigned short, int) {});
 }
 
+void CWiredFrameDecoder::Decode16Signed(const uint8_t* raw, int frames, int oversampling,
+                                        const std::vector<CAnalogInChannel*>& analog, float* values)
+{
+    DecodeFrames<Word16Signed>(raw, frames, oversampling, analog, {}, {}, values, [](short, int) {});
+}
+
 bool CWiredFrameDecoder::Decode32(const uint8_t* raw, int frames, int oversampling,
                                   const std::vector<CAnalogInChannel*>& analog,
                                   const std::vector<CDacChannel*>& outputs,
@@ -105,6 +119,17 @@ bool CWiredFrameDecoder::Decode16Marked(const uint8_t* raw, int frames, int over
             return static_cast<unsigned short>(word & ~MARKER);
         });
     return set;
+}
+
+void CWiredFrameDecoder::Decode16ReadBack12(const uint8_t* raw, int frames, int oversampling,
+                                            const std::vector<CAnalogInChannel*>& analog,
+                                            const std::vector<CDacChannel*>& outputs,
+                                            const std::vector<CDigInputChannel*>& digital, float* values)
+{
+    constexpr unsigned short LEVEL_BITS = 0x0FFF;
+    DecodeFrames<Word16>(
+        raw, frames, oversampling, analog, outputs, digital, values, [](unsigned short, int) {},
+        [](unsigned short word, int) { return static_cast<unsigned short>(word & LEVEL_BITS); });
 }
 
 bool CWiredFrameDecoder::Decode16WithStatus(const uint8_t* raw, int frames, int oversampling,

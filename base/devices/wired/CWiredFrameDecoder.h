@@ -43,6 +43,9 @@ public:
     static void Decode16(const uint8_t* raw, int frames, int oversampling, const std::vector<CAnalogInChannel*>& analog,
                          const std::vector<CDacChannel*>& outputs, const std::vector<CDigInputChannel*>& digital,
                          float* values);
+    // The same for a unit that streams only analog words, each a signed count.
+    static void Decode16Signed(const uint8_t* raw, int frames, int oversampling,
+                               const std::vector<CAnalogInChannel*>& analog, float* values);
     // The same with 32-bit words, whose bit 0 on an analog input is the unit's trigger
     // line (the word is converted with it). The first frame of the call in which an analog
     // word has that bit set goes to event_frame, counted from 0, when event_frame is still
@@ -56,6 +59,12 @@ public:
     static bool Decode16Marked(const uint8_t* raw, int frames, int oversampling,
                                const std::vector<CAnalogInChannel*>& analog, const std::vector<CDacChannel*>& outputs,
                                const std::vector<CDigInputChannel*>& digital, float* values, long& event_frame);
+    // 16-bit words whose stimulator read-backs carry a 12-bit level: the top four bits are
+    // cleared before the word is clocked.
+    static void Decode16ReadBack12(const uint8_t* raw, int frames, int oversampling,
+                                   const std::vector<CAnalogInChannel*>& analog,
+                                   const std::vector<CDacChannel*>& outputs,
+                                   const std::vector<CDigInputChannel*>& digital, float* values);
     // 16-bit words in the status layout. Digital inputs take the low byte of their word (of
     // the status word for the first one). A frame yields the analog values, the voltage
     // output's, the current output's and the digital inputs'. The first frame of the call

@@ -85,6 +85,28 @@ int CWiredFrameReader::Read16(CDevice& device, float* values, int capacity, int&
     return 0;
 }
 
+int CWiredFrameReader::Read16Signed(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run)
+{
+    const int code = Take(device, READER_WORD16_BYTES, values, capacity, frames, run);
+    if (code != 0 || frames == 0)
+        return code;
+    CWiredFrameDecoder::Decode16Signed(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
+                                       device.m_used_analog_channels, values);
+    return 0;
+}
+
+int CWiredFrameReader::Read16ReadBack12(CDevice& device, float* values, int capacity, int& frames,
+                                        std::atomic<int>& run)
+{
+    const int code = Take(device, READER_WORD16_BYTES, values, capacity, frames, run);
+    if (code != 0 || frames == 0)
+        return code;
+    CWiredFrameDecoder::Decode16ReadBack12(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
+                                           device.m_used_analog_channels, device.m_used_dac_channels,
+                                           device.m_used_din_channels, values);
+    return 0;
+}
+
 int CWiredFrameReader::Read16Marked(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run,
                                     long& event_frame, bool& marked)
 {

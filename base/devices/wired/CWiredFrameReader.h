@@ -31,6 +31,11 @@ public:
     // The whole read of a unit that streams 16-bit words and signals no events: Take, then
     // the frames decoded into values.
     static int Read16(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run);
+    // The same for a unit that streams only analog words, each a signed count.
+    static int Read16Signed(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run);
+    // The same for a unit whose stimulator read-backs carry a 12-bit level
+    // (CWiredFrameDecoder::Decode16ReadBack12).
+    static int Read16ReadBack12(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run);
     // The same for the units whose read-back words carry a marker in their top bit
     // (CWiredFrameDecoder::Decode16Marked); marked tells whether this read set event_frame.
     static int Read16Marked(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run,

@@ -10,11 +10,16 @@
 
 wxString CWiredIdentification::TextFromReply(const uint8_t* reply, size_t length)
 {
+    return TextFromReply(reply, length, FIRST_CHARACTER, MAX_CHARACTERS);
+}
+
+wxString CWiredIdentification::TextFromReply(const uint8_t* reply, size_t length, size_t first, size_t characters)
+{
     wxString text;
     if (!reply)
         return text;
-    for (size_t k = 0; k < MAX_CHARACTERS; ++k) {
-        const size_t at = FIRST_CHARACTER + 2 * k;
+    for (size_t k = 0; k < characters; ++k) {
+        const size_t at = first + 2 * k;
         if (at >= length || reply[at] == 0)
             break;
         text += wxUniChar(static_cast<unsigned>(reply[at]));

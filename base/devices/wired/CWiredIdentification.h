@@ -32,6 +32,8 @@ public:
     // Up to 13 characters (each byte a character code 0 to 255), ending early at a zero byte
     // or at the end of the reply.
     static wxString TextFromReply(const uint8_t* reply, size_t length);
+    // The same for a unit whose text starts at byte first and holds up to characters.
+    static wxString TextFromReply(const uint8_t* reply, size_t length, size_t first, size_t characters);
     // The decimal number that starts right after the last "B", when a "N" follows that "B"
     // later in the text; 0 without such a number.
     static int BoardNumber(const wxString& text);

@@ -6,65 +6,13 @@
 #include "CTraceLog.h"
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
-#include "CWiredSync.h"
 #include "CZvoQuestionHook.h"
 
 #include <wx/intl.h>
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-
 namespace {
 
-constexpr uint16_t STOP_WORD = 0x8000; // stop sampling: value and index
-constexpr uint16_t HALT_WORD = 0x7FFF; // halt sampling, stimulator off
-constexpr uint16_t LONG_REPLY_LENGTH = 8;
-constexpr int FIRMWARE_LONG_REPLIES = 3;
 constexpr int FIRMWARE_OWN_LOWPASS_INDEX = 5;
-constexpr int BOARD_LAST_WITHOUT_2HZ = 49;
-
-constexpr int STREAM_WORD_BYTES = 2;
-constexpr uint16_t REQUEST_REPLY_SPACE = 64;
-
-// Low-pass settings of the input, in hertz; the request sends the index of the first that
-// is at least the mode's low-pass.
-constexpr int input_lp_values[] = {5,    10,   20,   30,   40,   50,   60,   70,    80,   90,   100,
-                                   150,  200,  300,  400,  500,  600,  700,  800,   900,  1000, 2000,
-                                   3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
-
-uint16_t LowPassIndex(int low_pass, bool workaround)
-{
-    const int* found = std::find_if(std::begin(input_lp_values), std::end(input_lp_values),
-                                    [low_pass](int entry) { return entry >= low_pass; });
-    if (found == std::end(input_lp_values))
-        return 0xFFFF;
-    int index = static_cast<int>(found - std::begin(input_lp_values));
-    // Firmware before 5 takes indices 5 and 13 for the next setting.
-    if (workaround && (index == 5 || index == 13))
-        ++index;
-    return static_cast<uint16_t>(index);
-}
-
-uint16_t HighPassBits(int high_pass, int board)
-{
-    if (board <= BOARD_LAST_WITHOUT_2HZ && high_pass == 2000)
-        return 0x20; // these boards have no 2 Hz setting: 0.5 Hz
-    switch (high_pass) {
-    case 500:
-        return 0x20;
-    case 2000:
-        return 0xE0;
-    case 5000:
-        return 0x60;
-    case 30000:
-        return 0xA0;
-    case 100000:
-        return 0xE0;
-    default:
-        return 0x00;
-    }
-}
 
 float FullScale(int gain)
 {
@@ -127,7 +75,7 @@ int CZvo560Device::CommonInitialization(int model)
     m_din_channels.resize(1);
     m_num_din_lines = 1;
     m_num_dout_lines = 0;
-    m_bytes_per_sample = STREAM_WORD_BYTES;
+    m_bytes_per_sample = zvo560::STREAM_WORD_BYTES;
     SetDeviceName("ZVO560");
     m_analog_channels.resize(1);
     m_analog_channels[0].SetNumChModes(5, 0);
@@ -172,22 +120,6 @@ void CZvo560Device::AddRecordingModes()
     }
 }
 
-// ---- Requests -----------------------------------------------------------------------------------
-
-bool CZvo560Device::Request(uint8_t request, uint16_t value, uint16_t index)
-{
-    uint8_t reply[REQUEST_REPLY_SPACE] = {};
-    return Request(request, value, index, m_reply_length, reply);
-}
-
-bool CZvo560Device::Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply)
-{
-    // An emulated unit has no USB: the transport would search the bus for it.
-    if (m_device_index < 0)
-        return false;
-    return m_usb.UsbVendorCmdRead(request, value, index, length, reply);
-}
-
 // ---- Identification -----------------------------------------------------------------------------
 
 int CZvo560Device::InitializeDevice()
@@ -208,8 +140,8 @@ int CZvo560Device::Identify()
         return CODE_RESTART_HARDWARE;
     m_hw_variant = CWiredIdentification::BoardNumber(m_serial_number);
     m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
-    if (m_firmware_level >= FIRMWARE_LONG_REPLIES)
-        m_reply_length = LONG_REPLY_LENGTH;
+    if (m_firmware_level >= zvo560::FIRMWARE_LONG_REPLIES)
+        m_reply_length = zvo560::LONG_REPLY_LENGTH;
     if (m_firmware_level >= FIRMWARE_OWN_LOWPASS_INDEX)
         m_lp_index_workaround = false;
     m_analog_used = 0xFF;
@@ -217,8 +149,8 @@ int CZvo560Device::Identify()
 
     // Halted, stimulator off, gain and filters of the first mode; the unit is closed until a
     // recording checks it again.
-    Request(zvo560::REQ_STOP, HALT_WORD, 0);
-    Request(zvo560::REQ_STIMULATOR_OFF, HALT_WORD, 0);
+    Request(zvo560::REQ_STOP, zvo560::HALT_WORD, 0);
+    Request(zvo560::REQ_STIMULATOR_OFF, zvo560::HALT_WORD, 0);
     SetInputMode();
     Request(zvo560::REQ_GAIN_FILTER, 12, 60);
     Sleep(10);
@@ -228,157 +160,67 @@ int CZvo560Device::Identify()
 
 int CZvo560Device::SetInputMode()
 {
-    CTraceLog::Append("CZvo560Device::SetInputMode() entered\n");
-    if (m_analog_channels.empty())
-        return ERROR_CHANNEL_INFORMATION;
-    CAnalogInChannel& input = m_analog_channels[0];
-    int high_pass = 0;
-    int low_pass = 0;
-    int gain = 0;
-    unsigned options = 0;
-    if (input.GetCurrentValues(high_pass, low_pass, gain, options) != 0)
-        return ERROR_CHANNEL_INFORMATION;
-    const uint16_t lp_index = LowPassIndex(low_pass, m_lp_index_workaround);
-    const uint16_t bits = static_cast<uint16_t>(HighPassBits(high_pass, m_hw_variant) | (4 * gain + 4));
-    Sleep(15);
-    if (!Request(zvo560::REQ_GAIN_FILTER, lp_index, bits)) {
-        CTraceLog::Append("CZvo560Device::SetInputMode : Failed to Set Filter Values. \n");
-        return CODE_COMMAND_FAILED;
-    }
-    Sleep(15);
-    const float full_scale = FullScale(gain);
-    input.SetCurrentSlopeOffset(-1, full_scale, 65535.0f, -full_scale, 0.0f);
-    return 0;
+    return Family().SetInputMode(m_lp_index_workaround);
 }
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
 int CZvo560Device::PreStartSetup(wxStatusBar*)
 {
-    CTraceLog::Append("CZvo560Device::PreStartSetup() entered\n");
-    m_dout_value = 0;
-    // The hardware rate per channel; a rate below one sample per second cannot be set up,
-    // and nothing is sent for it.
-    const double rate = std::floor(static_cast<double>(m_oversampling) * static_cast<double>(m_speed));
-    if (!(rate >= 1.0 && rate <= static_cast<double>(INT32_MAX)))
-        return CODE_COMMAND_FAILED;
-    const int hardware_rate = static_cast<int>(rate);
-
-    const int checked = CheckDevice();
-    if (checked != 0)
-        return checked;
-    if (!Request(zvo560::REQ_STOP, STOP_WORD, STOP_WORD)) {
-        CTraceLog::Append("CZvo560Device::PreStartSetup: Failed to Stop Recording\n");
-        return CODE_COMMAND_FAILED;
-    }
-    Sleep(25);
-    m_channel_setup_index = m_analog_used[0] ? 1 : 0;
-    m_channel_setup_value = static_cast<uint16_t>((m_dac_used[0] ? 1 : 0) + (m_din_used[0] ? 2 : 0));
-    const int inputs = static_cast<int>(m_analog_used.count());
-    // Negative (two's complement) whenever the unit must wait longer than one step per input.
-    m_inter_sample_delay = static_cast<uint16_t>(inputs - zvo560::UNIT_CLOCK / hardware_rate);
-
-    if (!m_dac_params_sent) {
-        for (size_t output = 0; output < m_dac_channels.size(); ++output) {
-            const int sent = SendDacParameters(static_cast<int>(output), true, true);
-            Sleep(25);
-            // The recording does not start without the protocol the user set.
-            if (sent != 0)
-                return sent;
-        }
-    }
-    m_bytes_per_sec = hardware_rate * inputs * m_bytes_per_sample;
-    SetInputMode();
-    Sleep(25);
-    if (!Request(zvo560::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index)) {
-        CTraceLog::Append("CZvo560Device::PreStartSetup: Failed to Setup Hardware Channels\n");
-        return CODE_COMMAND_FAILED;
-    }
-    Sleep(25);
-    if (!Request(zvo560::REQ_INTER_SAMPLE_DELAY, 0, m_inter_sample_delay)) {
-        CTraceLog::Append("CZvo560Device::PreStartSetup: Failed to Set InterSample Delay\n");
-        return CODE_COMMAND_FAILED;
-    }
-    const uint16_t role = CWiredSync::RoleCode(*this);
-    Sleep(100);
-    Request(zvo560::REQ_SYNC_ROLE, role, 0);
-    Sleep(25);
-    return 0;
+    return Family().PreStartSetup(m_lp_index_workaround);
 }
 
 int CZvo560Device::StartAcquisition(int)
 {
-    CTraceLog::Append("CZvo560Device::StartAcquisition() entered\n");
-    const int checked = CheckDevice();
-    if (checked != 0)
-        return checked;
-    return m_usb.StartRecordingDataFromDevice(m_bytes_per_sec, 0);
+    return Family().StartAcquisition();
 }
-
-// ---- Reading ------------------------------------------------------------------------------------
 
 int CZvo560Device::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>& run, wxString&)
 {
     return CWiredFrameReader::Read16(*this, values, capacity, frames, run);
 }
 
-// ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------
-
 int CZvo560Device::Stop()
 {
-    CTraceLog::Append("CZvo560Device::Stop() entered\n");
-    m_usb.StopRecording();
-    Sleep(100);
-    if (IsOpen()) {
-        if (!Request(zvo560::REQ_STOP, STOP_WORD, STOP_WORD))
-            return CODE_COMMAND_FAILED;
-        SyncStatus(false, false, false);
-    }
-    m_dac_block_cache.Clear();
-    m_raw_buffer.reset();
-    m_raw_buffer_size = 0;
-    m_dac_params_sent = false;
-    return 0;
+    return Family().Stop();
 }
 
 int CZvo560Device::StopADConly()
 {
-    m_dac_block_cache.Clear();
-    if (!IsOpen())
-        return 0;
-    return Request(zvo560::REQ_STOP, STOP_WORD, STOP_WORD) ? 1 : 0;
+    return Family().StopADConly();
 }
 
 int CZvo560Device::Pause()
 {
-    if (IsOpen()) {
-        m_usb.Pause();
-        Sleep(1);
-        Request(zvo560::REQ_STOP, HALT_WORD, 0);
-    }
-    return 0;
+    return Family().Pause();
 }
 
 int CZvo560Device::Restart(unsigned)
 {
-    if (IsOpen()) {
-        Request(zvo560::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index);
-        m_usb.ReStart();
-    }
-    return 0;
+    return Family().Restart();
 }
 
 bool CZvo560Device::SyncStatus(bool drive, bool enable, bool query_only)
 {
-    return CWiredSync::Status(*this, zvo560::REQ_SYNC_SETUP, zvo560::REQ_SYNC_STATUS, drive, enable, query_only);
+    return Family().SyncStatus(drive, enable, query_only);
 }
 
 int CZvo560Device::SetDOutput(unsigned output)
 {
-    if (!IsOpen())
-        return CODE_NOT_OPENED;
-    m_dout_value = static_cast<uint8_t>(output & 0xFF);
-    return Request(zvo560::REQ_DIGITAL_OUTPUTS, m_dout_value, 0) ? 0 : CODE_COMMAND_FAILED;
+    return Family().SetDOutput(output);
+}
+
+CZvo560Family CZvo560Device::Family()
+{
+    static const CZvo560Family::Profile profile = {"CZvo560Device", FullScale, false};
+    return CZvo560Family(
+        *this, {&m_reply_length, m_channel_setup_value, m_channel_setup_index, m_dac_block_cache, m_dac_params_sent},
+        profile);
+}
+
+bool CZvo560Device::Request(uint8_t request, uint16_t value, uint16_t index)
+{
+    return Family().Request(request, value, index);
 }
 
 // ---- Factory test -------------------------------------------------------------------------------

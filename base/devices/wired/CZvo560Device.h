@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDacBlockCache.h"
+#include "CZvo560Family.h"
 #include "CDevice.h"
 
 #include <cstdint>
@@ -80,8 +81,8 @@ private:
     // One vendor request with the driver's reply length (or the length given); true when the
     // unit accepted it.
     bool Request(uint8_t request, uint16_t value, uint16_t index);
-    bool Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply);
-    bool IsOpen() { return m_usb.IsDeviceOpened(); }
+    // The shared operations over this driver and its members.
+    CZvo560Family Family();
     int Identify();
     void AddRecordingModes();
 };

@@ -1,103 +1,27 @@
 // The stimulator output of CZvo560Device: protocols sent as a parameter block or a custom
 // waveform, cached, fired again and stopped; output changes of a recording.
 #include "CZvo560Device.h"
-#include "CDacChannelSettings.h"
-#include "Zvo560Requests.h"
-#include "ZvoErrorCodes.h"
 
-#include "CDeviceSleep.h"
-#include "CTraceLog.h"
 #include "CWiredOutputChanges.h"
-#include "CWiredStimulatorBlock.h"
-
-#include <array>
-
-namespace {
-
-constexpr uint16_t OFF_WORD = 0x7FFF;
-
-} // namespace
 
 int CZvo560Device::StartDacs(unsigned outputs, bool fire, bool custom)
 {
-    if (!IsOpen())
-        return 0;
-    int code = 0;
-    if (outputs & 1u)
-        code = SendDacParameters(0, fire, custom);
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format("CZvo560Device::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
-    return code;
+    return Family().StartDacs(outputs, fire, custom);
 }
 
 int CZvo560Device::StopDacs(unsigned outputs)
 {
-    if (!IsOpen() || !(outputs & 1u))
-        return 0;
-    Request(zvo560::REQ_STIMULATOR_OFF, OFF_WORD, 0);
-    m_dac_block_cache.Clear();
-    return 0;
+    return Family().StopDacs(outputs);
 }
 
 int CZvo560Device::SendDacParameters(int output, bool fire, bool custom)
 {
-    CTraceLog::Append("CZvo560Device::SendDacParameters \n");
-    if (output < 0 || static_cast<size_t>(output) >= m_dac_channels.size())
-        return CODE_INVALID_CHANNEL;
-    CDacChannelSettings* protocol = m_dac_channels[static_cast<size_t>(output)].GetDacParameters();
-    m_dac_params_sent = true;
-    if (protocol->m_protocol == CDacChannelSettings::PROTOCOL_OFF) {
-        Request(zvo560::REQ_STIMULATOR_OFF, OFF_WORD, 0);
-        return 0;
-    }
-    if (protocol->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_VOLTAGE ||
-        protocol->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_TIME_VOLTAGE) {
-        if (custom)
-            return SendCustomDacParameters(protocol);
-        Request(zvo560::REQ_FIRE, fire ? 1 : 0, 0); // the waveform the unit holds
-        return 0;
-    }
-
-    CWiredStimulatorBlock::ParameterBlock block = CWiredStimulatorBlock::MakeParameterBlock(*protocol, fire);
-    if (m_dac_block_cache.HoldsParameters(block.data())) {
-        // The unit holds this protocol already: it only fires it again.
-        if (!Request(zvo560::REQ_FIRE, fire ? 1 : 0, 0))
-            CTraceLog::Append("CZvo560Device::SendDacParameters: Error Refiring DAC\n");
-        CDeviceSleep::Milliseconds(20);
-        return 0;
-    }
-    if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data())) {
-        CTraceLog::Append("CZvo560Device::SendDacParameters: Error Sending Dac Parameters\n");
-        return CODE_DAC_SETTINGS;
-    }
-    m_dac_block_cache.Store(block.data(), block.size());
-    CDeviceSleep::Milliseconds(100);
-    return 0;
+    return Family().SendDacParameters(output, fire, custom);
 }
 
 int CZvo560Device::SendCustomDacParameters(CDacChannelSettings* protocol)
 {
-    if (!protocol)
-        return CODE_DAC_SETTINGS;
-    const CWiredStimulatorBlock::Waveform waveform = CWiredStimulatorBlock::MakeWaveform(*protocol);
-    if (waveform.entries == 0) {
-        // Fewer than two values make no waveform: the output goes off.
-        Request(zvo560::REQ_STIMULATOR_OFF, OFF_WORD, 0);
-        m_dac_block_cache.Clear();
-        return 0;
-    }
-    if (m_dac_block_cache.Holds(waveform.bytes.data(), waveform.bytes.size())) {
-        Request(zvo560::REQ_FIRE, 1, 1);
-        return 0;
-    }
-    Request(zvo560::REQ_WAVEFORM_HEADER, waveform.header_value, waveform.clock_periods);
-    std::array<uint8_t, CWiredStimulatorBlock::WAVEFORM_BLOCK_SIZE> block{};
-    std::copy(waveform.bytes.begin(), waveform.bytes.end(), block.begin());
-    if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data()))
-        return CODE_DAC_SETTINGS;
-    m_dac_block_cache.Store(waveform.bytes.data(), waveform.bytes.size());
-    Request(zvo560::REQ_WAVEFORM_START, 1, waveform.last_level_code);
-    return 0;
+    return Family().SendCustomDacParameters(protocol);
 }
 
 int CZvo560Device::ChangeOutputSetting(const CSequenceMessage& message)

@@ -94,6 +94,11 @@ bool SimWiredUnit::Core::Control(const UsbSetupPacket& setup, uint8_t* data, uin
 
 void SimWiredUnit::Core::WriteIdentification(uint8_t* data, uint32_t length)
 {
+    WriteIdentification(data, length, CWiredIdentification::FIRST_CHARACTER, CWiredIdentification::MAX_CHARACTERS);
+}
+
+void SimWiredUnit::Core::WriteIdentification(uint8_t* data, uint32_t length, size_t first, size_t characters)
+{
     std::string text;
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -101,8 +106,8 @@ void SimWiredUnit::Core::WriteIdentification(uint8_t* data, uint32_t length)
     }
     if (!data)
         return;
-    for (size_t k = 0; k < text.size() && k < CWiredIdentification::MAX_CHARACTERS; ++k) {
-        const size_t at = CWiredIdentification::FIRST_CHARACTER + 2 * k;
+    for (size_t k = 0; k < text.size() && k < characters; ++k) {
+        const size_t at = first + 2 * k;
         if (at < length)
             data[at] = static_cast<uint8_t>(text[k]);
     }

@@ -124,6 +124,8 @@ protected:
         bool Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t& transferred);
         void Pattern(uint64_t offset, uint8_t* data, uint32_t n);
         void WriteIdentification(uint8_t* data, uint32_t length);
+        // The text from byte first on, up to characters of it.
+        void WriteIdentification(uint8_t* data, uint32_t length, size_t first, size_t characters);
         // Sampling from the next streamed byte on, with these words per sub-sample at this
         // rate (sub-samples per second; 0 or less streams nothing).
         bool StartSampling(std::vector<Slot> slots, double rate);

@@ -8,7 +8,7 @@
 // The model-17 unit: its dispatcher, its default words and what it was told.
 struct SimZvo560Unit::Core560 : SimWiredUnit::Core
 {
-    Core560() : Core(MODEL, 2) {}
+    explicit Core560(int model) : Core(model, 2) {}
 
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
@@ -90,7 +90,12 @@ uint32_t SimZvo560Unit::Core560::DefaultWord(const Slot& slot, uint64_t sub_samp
 // ---- The handle -------------------------------------------------------------------------------
 
 SimZvo560Unit::SimZvo560Unit(uint16_t vendor, uint16_t product)
-    : SimWiredUnit(std::make_shared<Core560>(), vendor, product)
+    : SimWiredUnit(std::make_shared<Core560>(MODEL), vendor, product)
+{
+}
+
+SimZvo560Unit::SimZvo560Unit(int model, uint16_t vendor, uint16_t product)
+    : SimWiredUnit(std::make_shared<Core560>(model), vendor, product)
 {
 }
 

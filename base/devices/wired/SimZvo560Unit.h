@@ -69,6 +69,10 @@ public:
     // Makes model 17 a simulated model of the host selection's bus.
     static void RegisterSimulatedModel();
 
+protected:
+    // A unit of the family with another model code, which identifies it on the bus.
+    SimZvo560Unit(int model, uint16_t vendor, uint16_t product);
+
 private:
     struct Core560;
 };

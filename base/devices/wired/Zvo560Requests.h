@@ -23,6 +23,15 @@ enum Request : uint8_t
     REQ_SYNC_SETUP = 14,
 };
 
+constexpr uint16_t STOP_WORD = 0x8000; // stop sampling: value and index
+constexpr uint16_t HALT_WORD = 0x7FFF; // halt sampling, stimulator off
+constexpr uint16_t OFF_WORD = 0x7FFF;  // stimulator off
+// Replies of 8 bytes from firmware 3 on.
+constexpr uint16_t LONG_REPLY_LENGTH = 8;
+constexpr int FIRMWARE_LONG_REPLIES = 3;
+constexpr int STREAM_WORD_BYTES = 2;
+constexpr uint16_t REQUEST_REPLY_SPACE = 64;
+
 // The unit counts in 5 µs steps.
 constexpr int UNIT_CLOCK = 200000;
 

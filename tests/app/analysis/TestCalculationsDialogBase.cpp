@@ -223,7 +223,9 @@ TEST_F(CalculationsDialogBaseTest, BurstsBetweenIdlePassesRunEachOperationOnce)
     EXPECT_EQ(dialog->Count("UpdateGraph"), 1);
     EXPECT_EQ(dialog->Count("CalculateMeanSd"), 1);
     EXPECT_FALSE(dialog->m_update_statistics);
-    EXPECT_TRUE(trace.Holds("CCalculationsDialogBase::CalculateMeanSd"));
+    // The base's fill ran: the statistics rows of no cycles stand in the grid.
+    EXPECT_EQ(dialog->m_results_table->GetNumberRows(), 6);
+    EXPECT_EQ(dialog->m_results_table->GetCellValue(1, 0), "#");
     dialog->ProcessWindowEvent(idle);
     EXPECT_EQ(dialog->Count("OnRawDataChanged"), 1);
     EXPECT_EQ(dialog->Count("UpdateGraph"), 1);
@@ -402,37 +404,14 @@ TEST_F(CalculationsDialogBaseTest, ModuleWithoutGridOrCycleListStillWorks)
     EXPECT_EQ(own->m_results_table->GetColLabelValue(0), "Sel");
 }
 
-// A dialog without a module: the base's own handlers of what later work builds tell the
-// user so, and its parameter loading says that it is not implemented.
-TEST_F(CalculationsDialogBaseTest, BaseWithoutModuleReportsWhatIsNotBuilt)
+// A dialog without a module: its parameter loading says that it is not implemented, and
+// its close stores the record as it stands.
+TEST_F(CalculationsDialogBaseTest, BaseWithoutModuleSaysParameterLoadingIsNotImplemented)
 {
     auto* dialog = new CCalculationsDialogBase(frame, Base::FIRST_DIALOG_ID, wxT("Base"), wxDefaultPosition,
                                                wxSize(800, 600), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     dialog->UpdateBaseDialogWithData(&document.doc, 0);
     EXPECT_EQ(dialog->GetTitle(), "rat 12 baseline.v2");
-    struct Row
-    {
-        wxEventType type;
-        int id;
-        const char* label;
-    };
-    const std::vector<Row> rows = {
-        {wxEVT_BUTTON, Base::ID_COPY, "Copy"},
-        {wxEVT_BUTTON, Base::ID_EXPORT, "Export"},
-        {wxEVT_MENU, Base::ID_TABLE_SELECT_ALL, "Select All"},
-        {wxEVT_MENU, Base::ID_TABLE_AUTOSIZE, "AutoSize"},
-        {wxEVT_MENU, Base::ID_TABLE_COPY_SELECTION, "Copy Selection"},
-        {wxEVT_MENU, Base::ID_COPY_GRAPH, "Copy Graph"},
-        {wxEVT_MENU, Base::ID_EXPORT_AVG_DATA, "Export Avg. Data"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.label);
-        zvotest::DialogRecord boxes;
-        wxCommandEvent event(row.type, row.id);
-        wxTEST_DIALOG(dialog->ProcessWindowEvent(event), zvotest::ExpectBox(&boxes, wxOK));
-        ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_EQ(boxes.messages[0], wxString(row.label) + " is not built yet.");
-    }
     zvotest::DialogRecord boxes;
     wxTEST_DIALOG(dialog->LoadParameterData(), zvotest::ExpectBox(&boxes, wxOK));
     ASSERT_EQ(boxes.messages.size(), 1u);
@@ -547,8 +526,19 @@ TEST_F(CalculationsDialogBaseTest, ScreenshotOfTheDialog)
     if (!path)
         GTEST_SKIP() << "no screenshot asked for";
     AnalysisModuleProbe* dialog = Open(ECG_TYPE);
-    dialog->m_cycle_list->Append(wxT("Cycle 1"));
-    dialog->m_cycle_list->Check(0);
+    dialog->m_units.assign(CZvoOnlineCalcData::Online_PVLOOP_Units.begin(),
+                           CZvoOnlineCalcData::Online_PVLOOP_Units.end());
+    dialog->OnUpdateTableColumns();
+    for (int j = 0; j < 12; ++j) {
+        dialog->m_cycle_list->Append(wxString::Format(wxT("Cycle %d"), j + 1));
+        dialog->m_cycle_list->Check(unsigned(j), j % 5 != 2);
+        std::vector<double> row(size_t(dialog->m_num_parameters));
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = i == 1 ? 0.8 * j : 10.0 * double(i) + 0.37 * j;
+        dialog->m_cycle_values.push_back(row);
+    }
+    dialog->m_num_cycles = 12;
+    dialog->CalculateMeanSd();
     dialog->SetSize(0, 0, 800, 600);
     dialog->Show();
     const wxLongLong end = wxGetLocalTimeMillis() + 6000;

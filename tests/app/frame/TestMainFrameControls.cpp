@@ -7,6 +7,7 @@
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "MainFrameIds.h"
+#include "mmMultiButton.h"
 
 #include <wx/accel.h>
 #include <wx/aui/auibar.h>
@@ -455,7 +456,7 @@ TEST_F(MainFrameControls, FrameHoldsItsStartStateAndClearsTheGlobalWhenDestroyed
     EXPECT_FALSE(frame->IsRecording());
     EXPECT_EQ(frame->GetTitle(), "Untitled - None - None - Plurimond");
     EXPECT_EQ(frame->GetAppSupportFolder(), wxGetApp().GetAppSupportFolder());
-    EXPECT_EQ(frame->GetDefaultItem(), frame->GetMainWindow()->m_add_mark_button);
+    EXPECT_EQ(frame->GetDefaultItem(), static_cast<wxWindow*>(frame->GetMainWindow()->m_add_mark_button));
     EXPECT_TRUE(frame->GetRecentFilesMenu() && frame->GetRecentFilesMenu()->GetMenuItemCount() == 0);
     ASSERT_EQ(m_frame, frame);
     DestroyFrame();

@@ -1,4 +1,5 @@
 #include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../frame/ColourDialogAnswer.h"
 #include "../frame/FrameTestSupport.h"
 #include "CAxisPanel.h"
 #include "CChannelChart.h"
@@ -12,9 +13,7 @@
 #include "zvoBitmapButton.h"
 
 #include <gtest/gtest.h>
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
+
 #include <wx/clipbrd.h>
 #include <wx/colordlg.h>
 #include <wx/image.h>
@@ -57,29 +56,6 @@ wxString StripDialogMessage(wxWindow& dialog)
             text += StripDialogMessage(*child);
     }
     return text;
-}
-
-// Picks a colour in the colour dialog as the user does. The native dialog reads its colour
-// back from its own widget after OK, so the colour goes there too when the dialog has one.
-void StripChooseColour(wxColourDialog& dialog, const wxColour& colour)
-{
-    dialog.GetColourData().SetColour(colour);
-#ifdef __WXGTK__
-    struct StripRgba
-    {
-        double red, green, blue, alpha;
-    };
-    // The toolkit's colour selection dialog holds the colour in its selection widget.
-    using GetSelection = void* (*)(void*);
-    using SetRgba = void (*)(void*, const StripRgba*);
-    const auto get =
-        reinterpret_cast<GetSelection>(dlsym(RTLD_DEFAULT, "gtk_color_selection_dialog_get_color_selection"));
-    const auto set = reinterpret_cast<SetRgba>(dlsym(RTLD_DEFAULT, "gtk_color_selection_set_current_rgba"));
-    const StripRgba rgba{colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, 1.0};
-    if (get && set && dialog.m_widget)
-        if (void* selection = get(dialog.m_widget))
-            set(selection, &rgba);
-#endif
 }
 
 // Answers the title prompt with the text, or cancels it.
@@ -151,7 +127,7 @@ TEST_F(StripCommandTest, ColourChosenAndCancelled)
     strip->SetDsplChannel(&channel, nullptr);
     wxTEST_DIALOG(StripMenu(*strip, ID_CH_COLOR), ExpectDriven<wxColourDialog>([](wxColourDialog& dialog) {
                       EXPECT_EQ(dialog.GetColourData().GetColour(), wxColour(200, 0, 0));
-                      StripChooseColour(dialog, wxColour(0, 128, 255));
+                      zvotest::ChooseColourInDialog(dialog, wxColour(0, 128, 255));
                       return wxID_OK;
                   }));
     EXPECT_EQ(ToWxColour(channel.GetLineColor()), wxColour(0, 128, 255));

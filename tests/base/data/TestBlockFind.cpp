@@ -1,10 +1,12 @@
 // The sample searches of Find on short synthetic signals: hysteresis between the two
-// levels, equal peaks, and searches that start at either end.
+// levels, equal peaks, searches that start at either end or outside the block, flat
+// signals at each level and gaps in the samples.
 #include "BlockFixtures.h"
 #include "CBlock.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,14 @@ const std::vector<float> TROUGHS = {10, 10, 4, 2, 3, 10, 10, 1, 1, 7, 10, 10};
 const std::vector<float> EARLY_DIP = {0, 6, 0, 8, 0, 0, 0, 0};
 // The same dip 6 samples after the start: it ends the peak.
 const std::vector<float> LATE_DIP = {0, 0, 0, 0, 0, 6, 0, 8, 0};
+
+const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+// A peak at 3 with gaps (not a number) inside it and before its rise, another at 8 and 9.
+const std::vector<float> GAPS = {0, 0, NOT_A_NUMBER, 8, 7, NOT_A_NUMBER, 0, 0, 9, 9, NOT_A_NUMBER, 0};
+// Flat signals at and between the levels high 5 and low 1.
+const std::vector<float> AT_LOW(8, 1);
+const std::vector<float> AT_HIGH(8, 5);
+const std::vector<float> BETWEEN(8, 3);
 
 TEST(BlockFind, SearchesFindTheirSamples)
 {
@@ -71,6 +81,41 @@ TEST(BlockFind, SearchesFindTheirSamples)
         {"previous negative crossing with none before", &TROUGHS, 12, 1, true, 0},
         {"kind 4 is no sample search", &PEAKS, 4, 2, false, 2},
         {"kind 13 neither", &PEAKS, 13, 2, false, 2},
+        {"a gap before the rise is no positive crossing", &GAPS, 9, 0, true, 3},
+        {"a gap after the fall is no negative crossing", &GAPS, 10, 3, true, 6},
+        {"a gap inside a peak neither ends it nor wins", &GAPS, 5, 0, true, 3},
+        {"previous max over a gap: the latest of the equal tops", &GAPS, 6, 11, true, 9},
+        {"previous positive crossing over a gap", &GAPS, 11, 11, true, 9},
+        {"previous negative crossing", &GAPS, 12, 9, true, 7},
+        {"flat at low: no peak", &AT_LOW, 5, 0, false, 0},
+        {"flat at low: no rising crossing", &AT_LOW, 9, 0, false, 0},
+        {"flat at low: no falling crossing", &AT_LOW, 10, 0, false, 0},
+        {"flat at low: the previous rise falls back to sample 0", &AT_LOW, 11, 5, true, 0},
+        {"flat at low: the previous fall falls back to sample 0", &AT_LOW, 12, 5, true, 0},
+        {"flat at low: no previous max", &AT_LOW, 6, 5, false, 5},
+        {"flat at high: no peak", &AT_HIGH, 5, 0, false, 0},
+        {"flat at high: no trough", &AT_HIGH, 7, 0, false, 0},
+        {"flat at high: no falling crossing", &AT_HIGH, 10, 0, false, 0},
+        {"flat at high: no previous min", &AT_HIGH, 8, 7, false, 7},
+        {"flat at high: the previous rise falls back to sample 0", &AT_HIGH, 11, 7, true, 0},
+        {"flat between the levels: no peak", &BETWEEN, 5, 0, false, 0},
+        {"flat between the levels: no trough", &BETWEEN, 7, 0, false, 0},
+        {"flat between the levels: no previous max", &BETWEEN, 6, 7, false, 7},
+        {"next max from N", &PEAKS, 5, 12, false, 12},
+        {"next min from beyond N", &PEAKS, 7, 20, false, 20},
+        {"next positive crossing from N", &PEAKS, 9, 12, false, 12},
+        {"next negative crossing from beyond N", &PEAKS, 10, 13, false, 13},
+        {"previous max from N", &PEAKS, 6, 12, true, 8},
+        {"previous max from beyond N", &PEAKS, 6, 40, true, 8},
+        {"previous positive crossing from beyond N", &PEAKS, 11, 40, true, 8},
+        {"previous negative crossing from N", &PEAKS, 12, 12, true, 6},
+        {"next max from time 0", &PEAKS, 5, 0, true, 3},
+        {"previous min from time 0", &PEAKS, 8, 0, false, 0},
+        {"previous negative crossing from time 0", &PEAKS, 12, 0, true, 0},
+        {"a time before the block: next max", &PEAKS, 5, -1, false, -1},
+        {"a time before the block: next crossing", &PEAKS, 9, -1, false, -1},
+        {"a time before the block: previous crossing", &PEAKS, 11, -1, false, -1},
+        {"a time before the block: previous max", &PEAKS, 6, -1, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

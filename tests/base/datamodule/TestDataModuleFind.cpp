@@ -201,6 +201,30 @@ TEST_F(FindStep, RepeatModeNumberEndsAfterTheNumber)
     EXPECT_EQ(count, 4);
 }
 
+TEST_F(FindStep, HandingInSettingsRestartsTheCycleCount)
+{
+    find.m_find_cur1_option = 5;
+    find.m_find_cur1_high = PULSE_HIGH;
+    find.m_find_cur1_low = PULSE_LOW;
+    find.m_find_cur2_offset = 0.05f;
+    find.m_find_repeat_count = 1;
+    module->SetFindCalcData(find);
+    Cursors(0, 10);
+    ASSERT_EQ(module->FindAndPlaceCursors(true, t1, t2), 0);
+    module->SetCursorPosition(t1, t2);
+    EXPECT_EQ(module->FindAndPlaceCursors(true, t1, t2), 54);
+    EXPECT_EQ(P::m_find_calculation(*module).m_find_count, 2);
+    // Settings handed in, as the Find dialog does, count from 0 again, whatever count the
+    // record handed in holds.
+    CFindCalculation again = find;
+    again.m_find_count = 5;
+    module->SetFindCalcData(again);
+    EXPECT_EQ(P::m_find_calculation(*module).m_find_count, 0);
+    Cursors(150, 300);
+    EXPECT_EQ(module->FindAndPlaceCursors(true, t1, t2), 0);
+    EXPECT_NEAR(t1, 2.2, 1e-6);
+}
+
 TEST_F(FindStep, TheFirstTimeModeFindLeavesOutCursorOnesOffset)
 {
     find.m_find_dialog_mode = 0;

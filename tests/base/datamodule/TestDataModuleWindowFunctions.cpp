@@ -1,5 +1,6 @@
 // The analysis window's function list under the menu's add, replace and remove commands.
 #include "CDataModule.h"
+#include "DataModuleTestPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,18 @@ struct AwinEntry
     std::string name;
 };
 
-std::vector<AwinEntry> AwinEntries(CDataModule& module)
+std::vector<AwinEntry> ListEntries(const std::vector<FN_STRUCT>& list)
 {
     std::vector<AwinEntry> entries;
-    for (const FN_STRUCT& entry : module.GetAwinFnMap())
+    for (const FN_STRUCT& entry : list)
         entries.push_back(
             {entry.category_index, entry.subtype_index, entry.column_width, entry.function_name.utf8_string()});
     return entries;
 }
 
-void ExpectAwinEntries(CDataModule& module, const std::vector<AwinEntry>& expected)
+void ExpectListEntries(const std::vector<FN_STRUCT>& list, const std::vector<AwinEntry>& expected)
 {
-    const std::vector<AwinEntry> entries = AwinEntries(module);
+    const std::vector<AwinEntry> entries = ListEntries(list);
     ASSERT_EQ(entries.size(), expected.size());
     for (size_t k = 0; k < entries.size(); ++k) {
         SCOPED_TRACE(k);
@@ -36,6 +37,11 @@ void ExpectAwinEntries(CDataModule& module, const std::vector<AwinEntry>& expect
         EXPECT_EQ(entries[k].width, expected[k].width);
         EXPECT_EQ(entries[k].name, expected[k].name);
     }
+}
+
+void ExpectAwinEntries(CDataModule& module, const std::vector<AwinEntry>& expected)
+{
+    ExpectListEntries(module.GetAwinFnMap(), expected);
 }
 
 } // namespace
@@ -81,4 +87,78 @@ TEST(AwinFunctions, AColumnIsReplacedKeepingItsWidthAppendedOrRemoved)
     ExpectAwinEntries(module, {{2, 0, 120, "Area"}, {0, 7, 70, "Min"}});
     module.AddReplaceAwinFn(-1, 0);
     ExpectAwinEntries(module, {{0, 7, 70, "Min"}});
+}
+
+// The XY, online XY and FFT lists over their own catalogues: each category's first and last
+// command id, ids in no range, names with leading blanks, then replace, append and remove.
+TEST(WindowFunctionLists, EachListTakesItsCatalogue)
+{
+    using P = CDataModuleTestPeer;
+    using Adder = void (CDataModule::*)(int, int);
+    struct IdCase
+    {
+        int fn_id;
+        AwinEntry entry;
+    };
+    const std::vector<IdCase> xy = {
+        {20805, {0, 0, 70, "Y1"}},
+        {20812, {0, 7, 70, " MinY"}},
+        {20819, {0, 14, 70, "Length"}},
+        {20905, {0, 100, 70, "Length"}},
+        {20906, {1, 0, 70, " dy1/dx1"}},
+        {21005, {1, 99, 70, "Mean dy/dx"}},
+        {21006, {2, 0, 70, "Area wrt Ymin"}},
+        {21506, {2, 500, 70, "Area Loop"}},
+        {20804, {-1, 0, 70, ""}},
+        {21507, {-1, 0, 70, ""}},
+    };
+    const std::vector<IdCase> fft = {
+        {21509, {0, 0, 70, "Power1"}},
+        {21516, {0, 7, 70, " Min Power"}},
+        {21523, {0, 14, 70, "Dispersion"}},
+        {21709, {0, 200, 70, "Dispersion"}},
+        {21710, {1, 0, 70, "Power between Cursors"}},
+        {22210, {1, 500, 70, "Power between Cursors"}},
+        {21508, {-1, 0, 70, ""}},
+        {22211, {-1, 0, 70, ""}},
+    };
+    const struct
+    {
+        const char* what;
+        Adder add;
+        std::vector<FN_STRUCT>& (*list)(CDataModule&);
+        const std::vector<IdCase>& ids;
+    } lists[] = {
+        {"xy", &CDataModule::AddReplaceXYwinFn, &P::m_xy_functions, xy},
+        {"online xy", &CDataModule::AddReplaceOnlineXYwinFn, &P::m_online_xy_functions, xy},
+        {"fft", &CDataModule::AddReplaceFFTwinFn, &P::m_fft_functions, fft},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.what);
+        CDataModule module;
+        std::vector<FN_STRUCT>& list = l.list(module);
+        list.clear();
+        std::vector<AwinEntry> expected;
+        for (const IdCase& c : l.ids) {
+            (module.*l.add)(c.fn_id, -1);
+            expected.push_back(c.entry);
+        }
+        ExpectListEntries(list, expected);
+        // The other lists are left alone.
+        for (const auto& other : lists) {
+            if (other.list != l.list)
+                EXPECT_TRUE(other.list(module).empty()) << other.what;
+        }
+        list.resize(3);
+        list[1].column_width = 90;
+        (module.*l.add)(l.ids[1].fn_id, 1);
+        EXPECT_EQ(ListEntries(list)[1].name, l.ids[1].entry.name);
+        EXPECT_EQ(list[1].column_width, 90);
+        (module.*l.add)(l.ids[0].fn_id, 3);
+        ASSERT_EQ(list.size(), 4u);
+        (module.*l.add)(-1, 0);
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[0].column_width, 90);
+        EXPECT_EQ(ListEntries(list)[2].name, l.ids[0].entry.name);
+    }
 }

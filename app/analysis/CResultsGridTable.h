@@ -1,0 +1,52 @@
+// The cells of an analysis results grid, kept as one block that a fill hands over whole.
+#pragma once
+
+#include <wx/grid.h>
+
+#include <vector>
+
+// A grid table of texts in rows of equal length, with row, column and corner labels. A
+// label that was never set (or set empty for a row) is the grid's default. The fill of the
+// results table replaces all cells at once, and the copy and export read them in place.
+class CResultsGridTable : public wxGridTableBase
+{
+public:
+    CResultsGridTable(int rows, int columns);
+
+    int GetNumberRows() override { return m_rows; }
+    int GetNumberCols() override { return m_columns; }
+    wxString GetValue(int row, int col) override;
+    void SetValue(int row, int col, const wxString& value) override;
+    bool IsEmptyCell(int row, int col) override;
+    void Clear() override;
+    bool InsertRows(size_t pos, size_t count) override;
+    bool AppendRows(size_t count) override;
+    bool DeleteRows(size_t pos, size_t count) override;
+    bool InsertCols(size_t pos, size_t count) override;
+    bool AppendCols(size_t count) override;
+    bool DeleteCols(size_t pos, size_t count) override;
+    void SetRowLabelValue(int row, const wxString& label) override;
+    void SetColLabelValue(int col, const wxString& label) override;
+    void SetCornerLabelValue(const wxString& label) override;
+    wxString GetRowLabelValue(int row) override;
+    wxString GetColLabelValue(int col) override;
+    wxString GetCornerLabelValue() const override;
+
+    // The text of a cell inside the table, without a copy.
+    const wxString& CellText(int row, int col) const;
+    // Takes rows x columns texts, row after row, for the table's present size; false (and
+    // nothing taken) when the count differs.
+    bool TakeCells(std::vector<wxString>& cells);
+
+private:
+    bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < m_rows && col < m_columns; }
+    void Notify(int message, int first, int second);
+    void AddEmptyColumns(size_t pos, size_t count);
+
+    int m_rows;
+    int m_columns;
+    std::vector<wxString> m_cells;
+    std::vector<wxString> m_row_labels;
+    std::vector<wxString> m_col_labels;
+    wxString m_corner_label;
+};

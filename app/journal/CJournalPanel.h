@@ -1,0 +1,31 @@
+// The journal, the lab notebook in the main frame's "Journal" pane.
+#pragma once
+
+#include <wx/panel.h>
+
+class CPlxDocument;
+class wxGrid;
+class wxNotebook;
+class wxRichTextCtrl;
+
+// A notebook with the pages "Table" (the journal table, no rows yet) and "Editor" (a
+// rich-text editor that formats with the application's style sheet). Sending data to the
+// journal, the redirect file, the formatting toolbar and printing come with their own
+// work. GUI thread only.
+class CJournalPanel : public wxPanel
+{
+public:
+    CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize, long style = 0);
+
+    wxNotebook* m_notebook = nullptr;
+    wxGrid* m_sheet = nullptr;
+    wxRichTextCtrl* m_editor = nullptr;
+
+private:
+    void CreateControls();
+
+    CPlxDocument* m_document = nullptr;
+
+    wxDECLARE_CLASS(CJournalPanel);
+};

@@ -1,0 +1,43 @@
+#include "COnlineMCPanel.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+wxIMPLEMENT_CLASS(COnlineMCPanel, wxPanel);
+
+COnlineMCPanel::COnlineMCPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style, wxT("panel"))
+{
+    CreateControls();
+}
+
+void COnlineMCPanel::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+
+    auto* setup_row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(setup_row, 0, wxEXPAND | wxALL, 0);
+    m_setup_button = new wxButton(this, ID_SETUP_BUTTON, _("Setup"));
+    setup_row->Add(m_setup_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* mark_row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(mark_row, 0, wxEXPAND | wxALL, 0);
+    mark_row->Add(new wxButton(this, ID_MARK_BUTTON, _("Mark")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM,
+                  2);
+    m_mark_combo = new wxComboBox(this, ID_MARK_COMBO, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                  wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    mark_row->Add(m_mark_combo, 1, wxALIGN_CENTER_VERTICAL, 2);
+
+    auto* lactate_row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(lactate_row, 0, wxALL, 5);
+    lactate_row->Add(new wxButton(this, ID_ADD_LACTATE_BUTTON, _("Add Lactate")), 0,
+                     wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 2);
+    m_lactate_value = new wxSpinCtrlDouble(this, ID_LACTATE_VALUE, wxT("0"), wxDefaultPosition, wxSize(60, -1),
+                                           wxSP_ARROW_KEYS, 0, 500, 0, 1);
+    lactate_row->Add(m_lactate_value, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    lactate_row->Add(new wxStaticText(this, wxID_STATIC, _("mmol/L")), 0, wxALIGN_CENTER_VERTICAL, 5);
+}

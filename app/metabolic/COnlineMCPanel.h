@@ -1,0 +1,38 @@
+// The metabolic-cart panel, the left pane of the main recording window's chart splitter.
+#pragma once
+
+#include <wx/panel.h>
+
+class wxButton;
+class wxComboBox;
+class wxSpinCtrlDouble;
+
+// Holds the controls whose commands rise to the main recording window: the set-up button
+// (11961), the "Mark" button (11959) with its mark box (11960), and the "Add Lactate"
+// button (11958) with the lactate field in mmol/L (10005, 0 when nothing was entered).
+// Its mixing-chamber values, online graph and set-up come with its own work. GUI thread
+// only.
+class COnlineMCPanel : public wxPanel
+{
+public:
+    enum
+    {
+        ID_LACTATE_VALUE = 10005,
+        ID_ADD_LACTATE_BUTTON = 11958,
+        ID_MARK_BUTTON = 11959,
+        ID_MARK_COMBO = 11960,
+        ID_SETUP_BUTTON = 11961,
+    };
+
+    COnlineMCPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize, long style = 0);
+
+    wxSpinCtrlDouble* m_lactate_value = nullptr;
+    wxComboBox* m_mark_combo = nullptr;
+    wxButton* m_setup_button = nullptr;
+
+private:
+    void CreateControls();
+
+    wxDECLARE_CLASS(COnlineMCPanel);
+};

@@ -1,0 +1,16 @@
+// The scope window, one of the four windows of the main frame's centre pane.
+#pragma once
+
+#include <wx/panel.h>
+
+// The frame creates it hidden; its sweep display and commands come with its own work. GUI
+// thread only.
+class CScopeWindow : public wxPanel
+{
+public:
+    CScopeWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxDefaultSize, long style = 0);
+
+private:
+    wxDECLARE_CLASS(CScopeWindow);
+};

@@ -1,0 +1,9 @@
+#include "CVideoPlaybackPanel.h"
+
+wxIMPLEMENT_CLASS(CVideoPlaybackPanel, wxPanel);
+
+CVideoPlaybackPanel::CVideoPlaybackPanel(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                         const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style, wxT("panel")), m_document(document)
+{
+}

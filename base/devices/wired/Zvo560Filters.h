@@ -1,0 +1,53 @@
+// The gain-and-filter words of the model-17 input, shared by the drivers of its family.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+namespace zvo560 {
+
+// Low-pass settings of the input, in hertz; the request sends the index of the first that
+// is at least the mode's low-pass.
+inline constexpr int input_lp_values[] = {5,    10,   20,   30,   40,   50,   60,   70,    80,   90,   100,
+                                          150,  200,  300,  400,  500,  600,  700,  800,   900,  1000, 2000,
+                                          3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
+
+constexpr int BOARD_LAST_WITHOUT_2HZ = 49;
+
+// workaround: firmware that takes indices 5 and 13 for the next setting; 0xFFFF when no
+// setting reaches low_pass.
+inline uint16_t LowPassIndex(int low_pass, bool workaround)
+{
+    const int* found = std::find_if(std::begin(input_lp_values), std::end(input_lp_values),
+                                    [low_pass](int entry) { return entry >= low_pass; });
+    if (found == std::end(input_lp_values))
+        return 0xFFFF;
+    int index = static_cast<int>(found - std::begin(input_lp_values));
+    if (workaround && (index == 5 || index == 13))
+        ++index;
+    return static_cast<uint16_t>(index);
+}
+
+// high_pass in thousandths of a hertz.
+inline uint16_t HighPassBits(int high_pass, int board)
+{
+    if (board <= BOARD_LAST_WITHOUT_2HZ && high_pass == 2000)
+        return 0x20; // these boards have no 2 Hz setting: 0.5 Hz
+    switch (high_pass) {
+    case 500:
+        return 0x20;
+    case 2000:
+        return 0xE0;
+    case 5000:
+        return 0x60;
+    case 30000:
+        return 0xA0;
+    case 100000:
+        return 0xE0;
+    default:
+        return 0x00;
+    }
+}
+
+} // namespace zvo560

@@ -1,0 +1,150 @@
+// The model-30 stream through the transport's reader thread: constant counts in the
+// reversed calibration and the digital word per frame; one recording end to end from the
+// host selection's list form, and a unit unplugged while it records.
+#include "Zvo560ZTestBench.h"
+
+#include "../../data/BufferFileBytes.h"
+#include "CAcquisitionModule.h"
+#include "CAcquisitionSettings.h"
+#include "ZvoRecordingRun.h"
+
+#include <wx/app.h>
+
+#include <atomic>
+
+namespace {
+
+class Zvo560ZRecordingThreads : public wiredtest::Zvo560ZTest
+{
+protected:
+    void TearDown() override
+    {
+        SimZvo560ZUnit::RegisterSimulatedModel();
+        wiredtest::Zvo560ZTest::TearDown();
+    }
+
+    // Prepares and starts the driver on an unpaced unit streaming `sub_samples` sub-samples
+    // of the analog and digital words; waits until the transport holds them all.
+    void Record(CZvo560ZDevice& device, int64_t sub_samples)
+    {
+        ASSERT_EQ(Prepare(device, true, 1000.0), 0);
+        m_sim->SetPaced(false);
+        m_sim->SetSampleLimit(sub_samples);
+        ASSERT_EQ(device.PreStartSetup(nullptr), 0);
+        ASSERT_EQ(device.StartAcquisition(0), 0);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return device.m_usb.GetNumOfBytesAvailable() >= 4 * sub_samples; }));
+    }
+
+    // The unit the list form makes, kept for the test; found and recording at 1000 samples
+    // per second (oversampled ten times) with the digital input.
+    void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run)
+    {
+        SimWiredUnit::RegisterModel(30, 2, [this](int, uint16_t vendor, uint16_t product) {
+            m_listed = std::make_shared<SimZvo560ZUnit>(vendor, product);
+            return m_listed;
+        });
+        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m30"));
+        ASSERT_NE(m_bus, nullptr);
+        CUsbHostProvider::Set(m_bus);
+        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+        ASSERT_EQ(module.GetDevicesCount(), 1);
+        EXPECT_EQ(module.GetDeviceName(), "ZVO560Z");
+        zvotest::RecordingRun::Options options;
+        options.digital = true;
+        ASSERT_EQ(run.Prepare(options), 0);
+        EXPECT_EQ(module.m_master_device->m_oversampling, 10);
+        ASSERT_EQ(run.Start(), 0);
+    }
+
+    std::vector<double> ValuesOf(const zvotest::TempDir& dir, int mapped_index) const
+    {
+        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), mapped_index)));
+    }
+
+    std::atomic<int> m_run{1};
+    std::shared_ptr<SimZvo560ZUnit> m_listed;
+};
+
+// A count comes out reversed: +500 µV at 0, -500 µV at 65535; the digital word is the
+// frame's first; a read that asks for nothing takes nothing.
+TEST_F(Zvo560ZRecordingThreads, DecodeThroughTheReader)
+{
+    const struct
+    {
+        uint16_t count;
+        float microvolts;
+    } cases[] = {{0, 500.0f}, {65535, -500.0f}, {32768, 500.0f - 32768.0f * 1000.0f / 65535.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        auto device = Identified();
+        const uint16_t count = c.count;
+        m_sim->SetAnalogSource([count](uint64_t) { return count; });
+        m_sim->SetDigitalSource([](uint64_t sub_sample) { return static_cast<uint16_t>(sub_sample / 10 + 5); });
+        Record(*device, 10 * 40);
+
+        std::vector<float> values(1024);
+        int frames = 0;
+        long event_frame = -1;
+        wxString event_text;
+        EXPECT_EQ(device->ReadData(values.data(), 0, frames, event_frame, m_run, event_text), 0);
+        EXPECT_EQ(frames, 0);
+        EXPECT_EQ(device->m_usb.GetNumOfBytesAvailable(), 4 * 400);
+
+        EXPECT_EQ(
+            device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text),
+            0);
+        ASSERT_EQ(frames, 40);
+        ASSERT_EQ(device->m_num_channels_used, 2);
+        for (int k = 0; k < frames; ++k) {
+            ASSERT_NEAR(values[2 * k], c.microvolts, 1e-2f) << k;
+            ASSERT_EQ(values[2 * k + 1], static_cast<float>(k + 5)) << k;
+        }
+        EXPECT_EQ(device->Stop(), 0);
+    }
+}
+
+TEST_F(Zvo560ZRecordingThreads, ListedUnitToBufferFiles)
+{
+    CAcquisitionModule module;
+    zvotest::RecordingRun run(module, m_dir.File("blk0"));
+    StartFromList(module, run);
+    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 400; }, 5000));
+    run.Stop();
+    EXPECT_FALSE(m_listed->GetState().sampling);
+
+    const std::vector<double> analog = ValuesOf(m_dir, 0);
+    const std::vector<double> digital = ValuesOf(m_dir, CAcquisitionSettings::FIRST_DIGITAL_INDEX);
+    ASSERT_EQ(static_cast<int64_t>(analog.size()), run.FramesSaved());
+    ASSERT_EQ(digital.size(), analog.size());
+    const double microvolts = 500.0 - 40000.0 * 1000.0 / 65535.0;
+    for (size_t k = 0; k < analog.size(); ++k) {
+        ASSERT_NEAR(analog[k], microvolts, 1e-2) << k;
+        ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
+    }
+}
+
+TEST_F(Zvo560ZRecordingThreads, UnplugWhileRecording)
+{
+    CAcquisitionModule module;
+    zvotest::RecordingRun run(module, m_dir.File("blk0"));
+    StartFromList(module, run);
+    wiredtest::HardwareErrors errors;
+    CUSB& usb = module.m_master_device->m_usb;
+    usb.SetNextHandler(&errors);
+    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 100; }, 5000));
+    m_bus->Unplug(0);
+    ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
+    EXPECT_EQ(usb.GetThreadError(), 17);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
+    EXPECT_EQ(errors.count, 1);
+    run.Stop();
+    usb.SetNextHandler(nullptr);
+    const std::vector<double> digital = ValuesOf(m_dir, CAcquisitionSettings::FIRST_DIGITAL_INDEX);
+    EXPECT_EQ(static_cast<int64_t>(digital.size()), run.FramesSaved());
+    for (size_t k = 0; k < digital.size(); ++k)
+        ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
+}
+
+} // namespace

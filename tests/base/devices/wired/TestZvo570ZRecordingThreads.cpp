@@ -1,0 +1,148 @@
+// The model-31 stream through the transport's reader thread: signed counts per frame after
+// the drain read; one recording end to end from the host selection's list form at 10000
+// samples per second with the frame counter in the analog word, and an unplugged unit.
+#include "Zvo570ZTestBench.h"
+
+#include "../../data/BufferFileBytes.h"
+#include "CAcquisitionModule.h"
+#include "ZvoRecordingRun.h"
+
+#include <wx/app.h>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+// The drain read before a start takes 128 bytes of the stream: 64 analog words.
+constexpr int64_t IMPEDANCE_DRAINED_WORDS = 64;
+
+class Zvo570ZRecordingThreads : public wiredtest::Zvo570ZTest
+{
+protected:
+    void TearDown() override
+    {
+        SimZvo570ZUnit::RegisterSimulatedModel();
+        wiredtest::Zvo570ZTest::TearDown();
+    }
+
+    // The unit of the list form found and recording its input at 10000 samples per second
+    // (no oversampling), the counter moving every sub-sample.
+    void StartFromList(CAcquisitionModule& module, zvotest::RecordingRun& run)
+    {
+        SimWiredUnit::RegisterModel(31, -1, [this](int, uint16_t vendor, uint16_t product) {
+            m_listed = std::make_shared<SimZvo570ZUnit>(vendor, product);
+            return m_listed;
+        });
+        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m31"));
+        ASSERT_NE(m_bus, nullptr);
+        CUsbHostProvider::Set(m_bus);
+        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+        ASSERT_EQ(module.GetDevicesCount(), 1);
+        EXPECT_EQ(module.GetDeviceName(), "ZV-560F");
+        m_listed->SetFrameLength(1);
+        zvotest::RecordingRun::Options options;
+        options.speed = 10000;
+        ASSERT_EQ(run.Prepare(options), 0);
+        EXPECT_EQ(module.m_master_device->m_oversampling, 1);
+        ASSERT_EQ(run.Start(), 0);
+    }
+
+    // The counts of the saved "ZebraFish" values (-5000/65535 µV per count).
+    std::vector<double> SavedCounts(const zvotest::TempDir& dir) const
+    {
+        std::vector<double> counts =
+            zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), 0)));
+        for (double& v : counts)
+            v = std::round(v * 65535.0 / -5000.0);
+        return counts;
+    }
+
+    std::atomic<int> m_run{1};
+    std::shared_ptr<SimZvo570ZUnit> m_listed;
+};
+
+TEST_F(Zvo570ZRecordingThreads, SignedWordsThroughTheReader)
+{
+    const struct
+    {
+        int mode;
+        uint16_t word;
+        float value;
+    } cases[] = {{0, 0x8000, 2500.04f},
+                 {0, 0x7FFF, -2499.96f},
+                 {2, 0xFFFF, 5000.0f / 65535.0f},
+                 {1, 0, 10398484.0f / 16777216.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        auto device = Identified();
+        ASSERT_EQ(device->m_analog_channels[0].SetCurrentChannelMode(c.mode), 0);
+        const uint16_t word = c.word;
+        m_sim->SetAnalogSource([word](uint64_t) { return word; });
+        ASSERT_EQ(Prepare(*device, true, 1000.0), 0);
+        m_sim->SetPaced(false);
+        m_sim->SetSampleLimit(IMPEDANCE_DRAINED_WORDS + 10 * 40);
+        ASSERT_EQ(device->PreStartSetup(nullptr), 0);
+        ASSERT_EQ(device->StartAcquisition(0), 0);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return device->m_usb.GetNumOfBytesAvailable() >= 2 * 400; }));
+
+        std::vector<float> values(64);
+        int frames = 0;
+        long event_frame = -1;
+        wxString event_text;
+        EXPECT_EQ(device->ReadData(values.data(), 0, frames, event_frame, m_run, event_text), 0);
+        EXPECT_EQ(frames, 0);
+        EXPECT_EQ(
+            device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, m_run, event_text),
+            0);
+        ASSERT_EQ(frames, 40);
+        for (int k = 0; k < frames; ++k)
+            ASSERT_NEAR(values[k], c.value, 0.01f) << k;
+        EXPECT_EQ(device->Stop(), 0);
+    }
+}
+
+TEST_F(Zvo570ZRecordingThreads, ListedUnitToBufferFiles)
+{
+    CAcquisitionModule module;
+    zvotest::RecordingRun run(module, m_dir.File("blk0"));
+    StartFromList(module, run);
+    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 3000; }, 5000));
+    run.Stop();
+    EXPECT_FALSE(m_listed->GetState().sampling);
+
+    const std::vector<double> counts = SavedCounts(m_dir);
+    ASSERT_EQ(static_cast<int64_t>(counts.size()), run.FramesSaved());
+    ASSERT_FALSE(counts.empty());
+    // The drain took the first words of the stream; from there on every frame is there.
+    EXPECT_GE(counts[0], 0.0);
+    EXPECT_LE(counts[0], static_cast<double>(IMPEDANCE_DRAINED_WORDS));
+    for (size_t k = 0; k < counts.size(); ++k)
+        ASSERT_EQ(counts[k], counts[0] + static_cast<double>(k)) << k;
+}
+
+TEST_F(Zvo570ZRecordingThreads, UnplugWhileRecording)
+{
+    CAcquisitionModule module;
+    zvotest::RecordingRun run(module, m_dir.File("blk0"));
+    StartFromList(module, run);
+    wiredtest::HardwareErrors errors;
+    CUSB& usb = module.m_master_device->m_usb;
+    usb.SetNextHandler(&errors);
+    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 500; }, 5000));
+    m_bus->Unplug(0);
+    ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
+    EXPECT_EQ(usb.GetThreadError(), 17);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
+    EXPECT_EQ(errors.count, 1);
+    run.Stop();
+    usb.SetNextHandler(nullptr);
+    const std::vector<double> counts = SavedCounts(m_dir);
+    EXPECT_EQ(static_cast<int64_t>(counts.size()), run.FramesSaved());
+    for (size_t k = 0; k < counts.size(); ++k)
+        ASSERT_EQ(counts[k], counts[0] + static_cast<double>(k)) << k;
+}
+
+} // namespace
