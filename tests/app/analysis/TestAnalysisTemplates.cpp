@@ -6,6 +6,7 @@
 
 #include "CHtmlDialog.h"
 #include "CPlurimondConstants.h"
+#include "CResultsTimeText.h"
 #include "CZvoOnlineCalcData.h"
 #include "ZvoErrorCodes.h"
 
@@ -96,7 +97,8 @@ TEST_F(AnalysisTemplatesTest, SavedFileHoldsTheRecordAfterTheControls)
 
     // Cancel writes nothing; the record keeps what the controls gave it.
     dialog->saved_value = 9.0;
-    wxTEST_DIALOG(Press(dialog, Base::ID_SAVE_TEMPLATE), wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    wxTEST_DIALOG(Press(dialog, Base::ID_SAVE_TEMPLATE),
+                  wxExpectModal<wxFileDialog>(Path(wxT("unused.zvoatf")), wxID_CANCEL));
     EXPECT_EQ(dialog->Count("SaveParameterData"), 2);
     EXPECT_EQ(dialog->m_calc_data.m_parameters, std::vector<double>{9.0});
     EXPECT_EQ(zvotest::FileBytes(path).find("9.0000000000000000"), std::string::npos);
@@ -144,6 +146,18 @@ TEST_F(AnalysisTemplatesTest, LoadedTemplateRestoresTheRecordTimeDisplayAndColum
         EXPECT_EQ(grid->GetColLabelValue(4), dialog->m_short_labels[9]);
         EXPECT_EQ(grid->GetNumberRows(), 1);
         EXPECT_EQ(dialog->Count("CalculateMeanSd"), 0);
+        // The next fill writes the time column in the template's time display.
+        const int64_t start = 1700000000000;
+        dialog->m_start_date_time = start;
+        dialog->m_cycle_values = {std::vector<double>(size_t(dialog->m_num_parameters), 1.0)};
+        dialog->m_cycle_values[0][1] = 2.5;
+        dialog->m_num_cycles = 1;
+        dialog->CalculateMeanSd();
+        const int time_column = 1;
+        ASSERT_EQ(grid->GetColLabelValue(time_column), dialog->m_short_labels[1]);
+        EXPECT_EQ(grid->GetCellValue(0, time_column),
+                  time_of_day ? CResultsTimeText::TimeOfDay(2.5, start)
+                              : CResultsTimeText::Format(2.5, CResultsTimeText::SECONDS, start, dialog->m_decimals[1]));
         dialog->Destroy();
         Forget(dialog);
     }
@@ -194,7 +208,8 @@ TEST_F(AnalysisTemplatesTest, TemplateThatDoesNotFitChangesNothing)
     // Cancel reads nothing.
     AnalysisModuleProbe* dialog = OpenWithBaseButtons(TEMPLATE_ECG_TYPE);
     const std::string before = zvotest::WrittenText(dialog->m_calc_data);
-    wxTEST_DIALOG(Press(dialog, Base::ID_LOAD_TEMPLATE), wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    wxTEST_DIALOG(Press(dialog, Base::ID_LOAD_TEMPLATE),
+                  wxExpectModal<wxFileDialog>(Path(wxT("unused.zvoatf")), wxID_CANCEL));
     EXPECT_EQ(zvotest::WrittenText(dialog->m_calc_data), before);
     EXPECT_EQ(dialog->Count("LoadParameterData"), 0);
 }
