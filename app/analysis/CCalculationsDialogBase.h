@@ -260,7 +260,6 @@ private:
     void CreateDataPane(wxSizer* top);
     void CreateGraphPanel();
     void CreateButtonRow(wxSizer* top);
-    void ReportNotBuilt(const wxString& handler, const wxString& label);
     // What the fill reads of the dialog, the check marks of the cycle list among it.
     CResultsTableBody::Source ResultsSource() const;
     void FillResultsTable(bool with_statistics);

@@ -4,7 +4,6 @@
 
 #include "CDisplaySettings.h"
 #include "CMainFrame.h"
-#include "CNotBuiltReport.h"
 #include "COfflineCalculationsOptionsDialog.h"
 #include "CResultsGridTable.h"
 #include "CPlxDocument.h"
@@ -208,7 +207,7 @@ bool CCalculationsDialogBase::Validate()
     return true;
 }
 
-// ---- The module's operations: the base does nothing, or reports what is not built.
+// ---- The module's operations: the base does nothing.
 
 void CCalculationsDialogBase::OnGraphMenu(wxCommandEvent&) {}
 void CCalculationsDialogBase::CreateSetupPanelControls() {}
@@ -226,29 +225,4 @@ void CCalculationsDialogBase::ExportAvgData(wxString&) {}
 void CCalculationsDialogBase::LoadParameterData()
 {
     wxMessageBox(_("Not Yet Implemented\n"), _("Message"), wxOK | wxCENTRE, this);
-}
-
-void CCalculationsDialogBase::ReportNotBuilt(const wxString& handler, const wxString& label)
-{
-    CNotBuiltReport::Report(this, wxT("CCalculationsDialogBase::") + handler, label, true);
-}
-
-void CCalculationsDialogBase::OnAlgorithms(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnAlgorithms"), _("Algorithms"));
-}
-
-void CCalculationsDialogBase::OnLoadTemplate(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnLoadTemplate"), _("Load Template"));
-}
-
-void CCalculationsDialogBase::OnSaveTemplate(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnSaveTemplate"), _("Save Template"));
-}
-
-void CCalculationsDialogBase::OnSyncMainWindow(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnSyncMainWindow"), _("Sync"));
 }

@@ -519,6 +519,8 @@ void CMainFrame::OnMediaLoaded(wxMediaEvent&)
 // recording window is there to redraw.
 void CMainFrame::UpdateGraph(bool now)
 {
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(now ? wxT("CMainFrame::UpdateGraph now\n") : wxT("CMainFrame::UpdateGraph on idle\n"));
     if (m_window_mode == 0 && m_main_window) {
         m_main_window->ShowMediaCursor(m_image_pane_shown || m_eye_tracking_pane_shown || m_video_playback_pane_shown);
         m_main_window->UpdateGraph(now);

@@ -192,4 +192,19 @@ public:
     static const std::vector<wxString> Online_ERG_Units;
     static const std::vector<int32_t> ERG_Decimal_Resolution;
 
+    // ---- The algorithm description pages: one whole HTML document per analysis module,
+    // shown by the module's "Algorithms" button; English in every interface language.
+    static const wxString ECG_Algorithms;
+    static const wxString PV_Algorithms;
+    static const wxString AP_Algorithms;
+    static const wxString ERG_Algorithms;
+    static const wxString MB_Algorithms; // breath by breath
+    static const wxString MC_Algorithms; // mixing chamber
+    static const wxString DR_Algorithms; // an empty body
+    static const wxString SPIKE_Algorithms;
+    static const wxString CA_Algorithms;
+    static const wxString RESP_Algorithms;
+    static const wxString BP_Algorithms;
+    static const wxString ERP_Algorithms;
+    static const wxString LC_Algorithms;
 };

@@ -109,14 +109,35 @@ public:
         ++calls["SaveParameterData"];
         m_calc_data.m_parameters = {saved_value};
     }
-    void OnAlgorithms(wxCommandEvent&) override { ++calls["OnAlgorithms"]; }
+    // The four buttons of the base run the base's handlers when base_buttons is set.
+    void OnAlgorithms(wxCommandEvent& event) override
+    {
+        ++calls["OnAlgorithms"];
+        if (base_buttons)
+            CCalculationsDialogBase::OnAlgorithms(event);
+    }
     void OnSetXScale(wxCommandEvent&) override { ++calls["OnSetXScale"]; }
     void OnSetYScale(wxCommandEvent&) override { ++calls["OnSetYScale"]; }
     void OnAutoScaleXAxis(wxCommandEvent&) override { ++calls["OnAutoScaleXAxis"]; }
     void OnAutoScaleYAxis(wxCommandEvent&) override { ++calls["OnAutoScaleYAxis"]; }
-    void OnLoadTemplate(wxCommandEvent&) override { ++calls["OnLoadTemplate"]; }
-    void OnSaveTemplate(wxCommandEvent&) override { ++calls["OnSaveTemplate"]; }
-    void OnSyncMainWindow(wxCommandEvent&) override { ++calls["OnSyncMainWindow"]; }
+    void OnLoadTemplate(wxCommandEvent& event) override
+    {
+        ++calls["OnLoadTemplate"];
+        if (base_buttons)
+            CCalculationsDialogBase::OnLoadTemplate(event);
+    }
+    void OnSaveTemplate(wxCommandEvent& event) override
+    {
+        ++calls["OnSaveTemplate"];
+        if (base_buttons)
+            CCalculationsDialogBase::OnSaveTemplate(event);
+    }
+    void OnSyncMainWindow(wxCommandEvent& event) override
+    {
+        ++calls["OnSyncMainWindow"];
+        if (base_buttons)
+            CCalculationsDialogBase::OnSyncMainWindow(event);
+    }
     void OnYAxisScaleChanged(wxCommandEvent&) override { ++calls["OnYAxisScaleChanged"]; }
     void OnXAxisScaleChanged(wxCommandEvent&) override { ++calls["OnXAxisScaleChanged"]; }
     void OnTableCellSelected(wxGridEvent& event) override
@@ -128,6 +149,7 @@ public:
 
     std::map<std::string, int> calls;
     double saved_value = 42.5;
+    bool base_buttons = false;
     bool setup_had_graph = false;
 
 private:

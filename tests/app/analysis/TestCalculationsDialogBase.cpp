@@ -1,6 +1,7 @@
 // The analysis dialog base through a module that records its operations: the layout by
 // option, the binding to a document, the idle requests, the routed events, the store on
 // OK and on the close box, and the table options.
+#include "AnalysisDialogFixture.h"
 #include "AnalysisModuleProbe.h"
 #include "../document/DataFileDocument.h"
 #include "../frame/FrameTestSupport.h"
@@ -32,43 +33,7 @@ using OptionsDialog = COfflineCalculationsOptionsDialog;
 
 constexpr int ECG_TYPE = 2;
 
-class CalculationsDialogBaseTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        zvotest::AddRecordedBlock(document.Module(), 0, 1000, 3000, 2, {});
-        zvotest::AddRecordedBlock(document.Module(), 1, 250, 700, 3, {});
-        document.Module().UpdateBlockList();
-        document.doc.m_filename = wxT("/lab data/second year/rat 12 baseline.v2.zvo");
-        document.doc.m_display_start = 2.0;
-        document.doc.m_display_time = 10.0;
-    }
-    void TearDown() override
-    {
-        // The frame takes its dialogs with it.
-        delete frame;
-        zvotest::Settle();
-    }
-    AnalysisModuleProbe* Open(int type, const ProbeLayout& layout = {}, bool* destroyed = nullptr)
-    {
-        auto* dialog = new AnalysisModuleProbe(frame, Base::FIRST_DIALOG_ID + type, layout, destroyed);
-        dialogs.insert(dialog);
-        frame->SetAnalysisDialog(type, dialog);
-        dialog->UpdateBaseDialogWithData(&document.doc, type);
-        return dialog;
-    }
-    // Closed dialogs destroy themselves; the fixture forgets them.
-    void Forget(wxWindow* dialog) { dialogs.erase(dialog); }
-
-    zvotest::AppEnvironment environment;
-    zvotest::TraceFile trace{environment.Cwd() + wxT("/trace.log")};
-    zvotest::TestDocument document{environment.UserFolder()};
-    CMainFrame* frame = nullptr;
-    std::set<wxWindow*> dialogs;
-};
+using CalculationsDialogBaseTest = zvotest::AnalysisDialogFixture;
 
 // The labels of the button row in order, the OK button's last.
 std::vector<wxString> ButtonRowLabels(wxDialog& dialog)
@@ -439,34 +404,14 @@ TEST_F(CalculationsDialogBaseTest, ModuleWithoutGridOrCycleListStillWorks)
     EXPECT_EQ(own->m_results_table->GetColLabelValue(0), "Sel");
 }
 
-// A dialog without a module: the base's own handlers of what later work builds (the
-// algorithm page, templates and sync) tell the user so, and its parameter loading says that it is not implemented.
-TEST_F(CalculationsDialogBaseTest, BaseWithoutModuleReportsWhatIsNotBuilt)
+// A dialog without a module: its parameter loading says that it is not implemented, and
+// its close stores the record as it stands.
+TEST_F(CalculationsDialogBaseTest, BaseWithoutModuleSaysParameterLoadingIsNotImplemented)
 {
     auto* dialog = new CCalculationsDialogBase(frame, Base::FIRST_DIALOG_ID, wxT("Base"), wxDefaultPosition,
                                                wxSize(800, 600), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     dialog->UpdateBaseDialogWithData(&document.doc, 0);
     EXPECT_EQ(dialog->GetTitle(), "rat 12 baseline.v2");
-    struct Row
-    {
-        wxEventType type;
-        int id;
-        const char* label;
-    };
-    const std::vector<Row> rows = {
-        {wxEVT_BUTTON, Base::ID_ALGORITHMS, "Algorithms"},
-        {wxEVT_BUTTON, Base::ID_LOAD_TEMPLATE, "Load Template"},
-        {wxEVT_BUTTON, Base::ID_SAVE_TEMPLATE, "Save Template"},
-        {wxEVT_BUTTON, Base::ID_SYNC, "Sync"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.label);
-        zvotest::DialogRecord boxes;
-        wxCommandEvent event(row.type, row.id);
-        wxTEST_DIALOG(dialog->ProcessWindowEvent(event), zvotest::ExpectBox(&boxes, wxOK));
-        ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_EQ(boxes.messages[0], wxString(row.label) + " is not built yet.");
-    }
     zvotest::DialogRecord boxes;
     wxTEST_DIALOG(dialog->LoadParameterData(), zvotest::ExpectBox(&boxes, wxOK));
     ASSERT_EQ(boxes.messages.size(), 1u);

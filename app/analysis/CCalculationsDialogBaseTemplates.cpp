@@ -1,0 +1,115 @@
+// The template buttons, the algorithm page and Sync of the analysis dialog base.
+#include "CCalculationsDialogBase.h"
+
+#include "CHtmlDialog.h"
+#include "CMainFrame.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CSafeFileSave.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/wfstream.h>
+
+namespace {
+
+wxString AnalysisTemplateWildcard()
+{
+    return _("Zarvo Analysis Template file (*.zvoatf)|*.zvoatf");
+}
+
+// Writes the record alone into path, whole or not at all: a failed write keeps the file
+// that was there. False when anything failed.
+bool WriteAnalysisTemplate(const wxString& path, const COfflineCalcData& record)
+{
+    CSafeFileSave save(path);
+    if (!save.IsOk())
+        return false;
+    record.WriteHeader(save.GetStream());
+    return save.Commit();
+}
+
+// The record a template file holds; type -1 when the file cannot be read or holds no
+// whole record, which no dialog's type matches.
+COfflineCalcData ReadAnalysisTemplate(const wxString& path)
+{
+    COfflineCalcData record;
+    record.m_analysis_type = -1;
+    wxLogNull quiet; // a file that cannot be opened is told in the dialog's own words
+    wxFFileInputStream stream(path, wxT("rb"));
+    if (!stream.IsOk())
+        return record;
+    wxString line;
+    if (!record.ReadHeader(stream, line))
+        record.m_analysis_type = -1;
+    return record;
+}
+
+// The chosen file: the native dialogs of some platforms give the whole path only while
+// they are shown, the folder and the name always.
+wxString ChosenTemplatePath(const wxFileDialog& dialog)
+{
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
+} // namespace
+
+void CCalculationsDialogBase::OnSaveTemplate(wxCommandEvent&)
+{
+    SaveParameterData();
+    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, m_data_name, AnalysisTemplateWildcard(),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    if (!WriteAnalysisTemplate(ChosenTemplatePath(dialog), m_calc_data))
+        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING), _("Message"), wxOK | wxCENTRE, this);
+}
+
+void CCalculationsDialogBase::OnLoadTemplate(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, wxEmptyString, AnalysisTemplateWildcard(),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const COfflineCalcData record = ReadAnalysisTemplate(ChosenTemplatePath(dialog));
+    if (record.m_analysis_type != m_calc_data.m_analysis_type) {
+        wxMessageBox(_("Error Loading Analysis Template file: \n\t Analysis types do not match.\n"), _("Message"),
+                     wxOK | wxCENTRE, this);
+        return;
+    }
+    m_calc_data = record;
+    LoadParameterData();
+    m_time_display_mode = m_calc_data.m_column_mask.test(COfflineCalcData::NUM_COLUMN_BITS - 1) ? 1 : 0;
+    // The columns of the template's mask, without the rows of the last calculation: the
+    // module fills them when it next calculates.
+    OnUpdateTableColumns();
+}
+
+void CCalculationsDialogBase::OnAlgorithms(wxCommandEvent&)
+{
+    CHtmlDialog dialog(this, CHtmlDialog::ID_CHTMLDIALOG, _("Html Dialog"), wxDefaultPosition, wxSize(800, 600),
+                       CHtmlDialog::SYMBOL_STYLE);
+    dialog.SetTitle(_("Algorithms"));
+    dialog.SetHtmlString(m_algorithms_page ? *m_algorithms_page : wxString());
+    dialog.ShowModal();
+}
+
+void CCalculationsDialogBase::OnSyncMainWindow(wxCommandEvent&)
+{
+    double start = m_sync_start;
+    if (start < 0.0) {
+        start = 0.0;
+        m_sync_start = 0.0;
+    }
+    const double end = m_sync_end;
+    // No region is known yet.
+    if (end <= 0.0 || !m_document)
+        return;
+    m_document->m_display_time = end - start;
+    m_document->m_display_start = (end + start) / 2.0 - (end - start) / 2.0;
+    if (CMainFrame* frame = wxDynamicCast(GetParent(), CMainFrame))
+        frame->UpdateGraph(true);
+}
