@@ -13,6 +13,8 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/ffile.h>
+#include <wx/tokenzr.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/notebook.h>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -535,6 +538,48 @@ TEST_F(ECGDialogTest, FrameCommandMakesOneDialogAndANewOneAfterClosing)
     dm.UpdateBlockList();
     dm.SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, COfflineCalcData());
     app_document.m_filename = file_name;
+}
+
+// Shows the dialog on the first ten seconds of a real two-lead recording for a while when
+// ZVO_ECG_SCREENSHOT is set, so that the screen can be taken meanwhile; its value is the
+// set-up page shown.
+TEST_F(ECGDialogTest, ScreenshotOnARealRecording)
+{
+    const char* page = std::getenv("ZVO_ECG_SCREENSHOT");
+    if (!page)
+        GTEST_SKIP() << "no screenshot asked for";
+    std::vector<std::vector<float>> leads(2);
+    {
+        wxFFile file(wxString(ZVO_TEST_SOURCE_DIR) + wxT("/data/ecg/mitbih-100-0-10min.csv"), wxT("r"));
+        ASSERT_TRUE(file.IsOpened());
+        wxString text;
+        file.ReadAll(&text);
+        wxStringTokenizer lines(text, wxT("\n"));
+        lines.GetNextToken(); // the column names
+        while (lines.HasMoreTokens() && leads[0].size() < 3600) {
+            wxStringTokenizer fields(lines.GetNextToken(), wxT(","));
+            double t = 0, a = 0, b = 0;
+            if (!fields.GetNextToken().ToCDouble(&t) || !fields.GetNextToken().ToCDouble(&a) ||
+                !fields.GetNextToken().ToCDouble(&b))
+                break;
+            leads[0].push_back(float(a));
+            leads[1].push_back(float(b));
+        }
+    }
+    ASSERT_EQ(leads[0].size(), 3600u);
+    AddEcgRecording(
+        document.doc, 360, 3600, {wxT("MLII ECG"), wxT("V5 ECG")},
+        [&](size_t c, int64_t i) { return leads[c][size_t(i)]; }, 10.0);
+    Dialog* d = Open();
+    d->SetSize(0, 0, 1024, 700);
+    wxDynamicCast(d->FindWindow(Dialog::ID_NOTEBOOK), wxNotebook)->SetSelection(size_t(std::atoi(page)) % 5);
+    d->Show();
+    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->Yield(true);
+        zvotest::Settle();
+        wxMilliSleep(50);
+    }
 }
 
 } // namespace
