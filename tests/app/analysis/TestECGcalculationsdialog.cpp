@@ -582,4 +582,23 @@ TEST_F(ECGDialogTest, ScreenshotOnARealRecording)
     }
 }
 
+// For the outside check of the data file: when ZVO_ECG_SAVED_FILE names a path, the dialog's
+// record, with a few controls changed, is closed into the document, which is saved there.
+TEST_F(ECGDialogTest, SavedFileForTheOutsideCheck)
+{
+    const char* path = std::getenv("ZVO_ECG_SAVED_FILE");
+    if (!path)
+        GTEST_SKIP() << "no saved file asked for";
+    zvotest::FillDocument(document.doc, environment.UserFolder());
+    Dialog* d = Open();
+    d->m_average_unit_combo->SetSelection(1);
+    d->m_average_spin->SetValue(10);
+    d->m_data_range_combo->SetSelection(2);
+    d->m_t_amp_max_spin->SetValue(2500);
+    d->m_q_begin_method_combo->SetSelection(2);
+    d->Close();
+    zvotest::Settle();
+    ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
+}
+
 } // namespace
