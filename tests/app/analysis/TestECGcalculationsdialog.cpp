@@ -509,6 +509,9 @@ TEST_F(ECGDialogTest, FrameCommandMakesOneDialogAndANewOneAfterClosing)
         EXPECT_EQ(frame->GetAnalysisDialog(Dialog::ANALYSIS_TYPE), nullptr);
     }
 
+    const CAcquisitionSettings settings = dm.GetAcquisitionSettings();
+    const wxString user_folder = CDataModuleTestPeer::m_user_folder(dm);
+    const wxString file_folder = CDataModuleTestPeer::m_current_file_folder(dm);
     zvotest::UseUserFolder(dm, environment.UserFolder());
     app_document.m_filename = wxT("/lab/rat 7.zvo");
     AddEcgRecording(app_document, 1000, 3000, {wxT("ECG")}, EcgTestWave, 2.0);
@@ -537,6 +540,9 @@ TEST_F(ECGDialogTest, FrameCommandMakesOneDialogAndANewOneAfterClosing)
     CDataModuleTestPeer::m_block_list(dm).clear();
     dm.UpdateBlockList();
     dm.SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, COfflineCalcData());
+    dm.SetAcquisitionSettings(settings, false);
+    CDataModuleTestPeer::m_user_folder(dm) = user_folder;
+    CDataModuleTestPeer::m_current_file_folder(dm) = file_folder;
     app_document.m_filename = file_name;
 }
 
