@@ -366,6 +366,8 @@ public:
     // Full path of the open file.
     wxString m_filename;
     const wxString& GetFileName() const { return m_filename; }
+    // The open file's name without folder and extension.
+    wxString GetFileNameOnly() const;
     CTextImportParameters m_text_import_parameters;
     // The display window, in seconds, and its display points per second.
     double m_display_start = 0.0;

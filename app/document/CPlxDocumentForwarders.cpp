@@ -1,6 +1,7 @@
 // Document commands that pass straight to the data module, some with the busy cursor.
 #include "CPlxDocument.h"
 
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 namespace {
@@ -152,4 +153,12 @@ int CPlxDocument::AddAutomarks(CAutoMarkData& data, wxString& report)
 {
     CDocumentUi::Busy busy(*m_ui);
     return m_data_module.AddAutomarks(data, report);
+}
+
+wxString CPlxDocument::GetFileNameOnly() const
+{
+    wxString name;
+    if (!m_filename.empty())
+        wxFileName::SplitPath(m_filename, nullptr, &name, nullptr);
+    return name;
 }

@@ -149,7 +149,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_BP_PANEL_FIRST, ID_BP_PANEL_FIRST, U, "OnUpdateOnlineBPMenu", "OnUpdateOnlineBPMenu", "Online Toolbar", false},
     {ID_OFFLINE_BP_CALC, ID_OFFLINE_BP_CALC, M, "OnOfflineBPCalc", nullptr, "Offline Calculations", false},
     {ID_BIOFEEDBACK_CALC, ID_BIOFEEDBACK_CALC, M, "OnBioFeedbackCalc", nullptr, "Bio Feedback", false},
-    {ID_OFFLINE_ECG_CALC, ID_OFFLINE_ECG_CALC, M, "OnOfflineECGCalc", nullptr, "Offline Calculations", false},
+    {ID_OFFLINE_ECG_CALC, ID_OFFLINE_ECG_CALC, M, "OnOfflineECGCalc", nullptr, "Offline Calculations", true},
     {ID_EXPORT_RR_INTERVAL, ID_EXPORT_RR_INTERVAL, M, "OnExportRRInterval", nullptr, "Export RR Intervals...", false},
     {ID_OFFLINE_CA_CALC, ID_OFFLINE_CA_CALC, M, "OnOfflineCACalc", nullptr, "Offline Calculations", false},
     {ID_OFFLINE_ACTION_POTENTIAL_CALC, ID_OFFLINE_ACTION_POTENTIAL_CALC, M, "OnOfflineActionPotentialCalc", nullptr,

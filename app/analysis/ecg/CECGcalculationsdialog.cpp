@@ -1,0 +1,230 @@
+// Construction, binding, the settings record and the channel of the ECG analysis dialog.
+#include "CECGcalculationsdialog.h"
+
+#include "CAxisPanel.h"
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "CMobdStream.h"
+#include "CPlxDocument.h"
+#include "CZvoBaseChart.h"
+#include "CZvoDerivative.h"
+#include "CZvoOnlineCalcData.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/splitter.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CECGcalculationsdialog, CCalculationsDialogBase);
+
+// The handlers of the set-up controls join this table with the ECG commands.
+wxBEGIN_EVENT_TABLE(CECGcalculationsdialog, CCalculationsDialogBase) wxEND_EVENT_TABLE()
+
+    CECGcalculationsdialog::CECGcalculationsdialog()
+{
+    Init();
+}
+
+CECGcalculationsdialog::CECGcalculationsdialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                                               const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+CECGcalculationsdialog::~CECGcalculationsdialog() = default;
+
+void CECGcalculationsdialog::Init()
+{
+    m_num_parameters = CZvoOnlineCalcData::NUM_ECG_PARAMETERS;
+    m_long_labels = CZvoOnlineCalcData::Online_ECG_Long_Labels.data();
+    m_short_labels = CZvoOnlineCalcData::Online_ECG_Short_Labels.data();
+    m_decimals = CZvoOnlineCalcData::ECG_Decimal_Resolution.data();
+    m_data_name = _("ECG Data");
+    m_title_prefix = _("ECG Calculations : ");
+    m_show_sync_button = true;
+    m_units.clear();
+    m_units_row = 0;
+    // Amplitudes and heights may be -1; every other parameter is missing at -1.
+    m_no_value_mask.reset();
+    for (int i = 0; i < m_num_parameters; ++i)
+        if (i < 14 || i > 20)
+            m_no_value_mask.set(size_t(i));
+    m_ecg_autoscale_x = true;
+    m_ecg_autoscale_y = true;
+    m_artifact_autoscale_x = true;
+    m_artifact_autoscale_y = true;
+    m_classifier_changed = true;
+    m_sample_rate = 100.0f;
+}
+
+bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                                    const wxSize& size, long style)
+{
+    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Maximize(true);
+    if (m_x_axis_panel)
+        m_x_axis_panel->m_enable_menu = true;
+    if (m_y_axis_panel)
+        m_y_axis_panel->m_enable_menu = true;
+    if (m_setup_splitter)
+        m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+    return true;
+}
+
+bool CECGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
+{
+    m_document = doc;
+    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
+    UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
+    LoadParameterData();
+    return true;
+}
+
+// ---- The settings record.
+
+void CECGcalculationsdialog::FillChannelList()
+{
+    std::map<int, wxString> titles;
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
+    m_ecg_channel_combo->Clear();
+    if (m_calc_data.m_channels.empty())
+        m_calc_data.m_channels.push_back(0);
+    const int wanted = m_calc_data.m_channels[0];
+    const wxString ecg = _("ECG");
+    const wxString ekg = _("EKG");
+    int selected = wxNOT_FOUND;
+    int last_ecg = wxNOT_FOUND;
+    for (const auto& [index, title] : titles) {
+        const int item = m_ecg_channel_combo->Append(title, reinterpret_cast<void*>(intptr_t(index)));
+        if (index == wanted) {
+            selected = item;
+            m_ecg_channel_combo->SetSelection(item);
+        }
+        if (title.Contains(ecg) || title.Contains(ekg))
+            last_ecg = item;
+    }
+    if (selected == wxNOT_FOUND && !titles.empty())
+        m_ecg_channel_combo->SetSelection(last_ecg != wxNOT_FOUND ? last_ecg : 0);
+}
+
+void CECGcalculationsdialog::LoadParameterData()
+{
+    FillChannelList();
+    CECGSetupValues values = GetSetupValues();
+    if (values.Load(m_calc_data.m_parameters)) {
+        SetSetupValues(values);
+        CheckArtifactData(values);
+    } else {
+        m_data_range_combo->SetSelection(0);
+    }
+    OnChChanged();
+}
+
+void CECGcalculationsdialog::CheckArtifactData(CECGSetupValues& values)
+{
+    values.OrderLimits();
+    for (size_t i = 0; i < m_limit_spins.size(); ++i)
+        for (size_t j = 0; j < 2; ++j)
+            m_limit_spins[i][j]->SetValue(values.limits[i][j]);
+}
+
+void CECGcalculationsdialog::SaveParameterData()
+{
+    const CECGSetupValues values = GetSetupValues();
+    values.Store(m_calc_data.m_parameters);
+    if (m_calc_data.m_text_parameters.size() != 3)
+        m_calc_data.m_text_parameters.resize(3);
+    const std::vector<double>& s = m_calc_data.m_parameters;
+    m_avg_window_start = -(s[6] + s[7]) / 1000.0;
+    m_avg_window_end = double(float(s[36] / 1000.0)) + m_avg_window_start;
+    if (m_ecg_autoscale_x) {
+        m_x_min = m_avg_window_start;
+        m_x_max = m_avg_window_end;
+    }
+    if (!m_ecg_display_channel)
+        return;
+    const bool has_start = m_start_date_time != std::numeric_limits<int64_t>::min();
+    m_info_text =
+        values.SettingsText(m_ecg_display_channel->GetTitle(), has_start, m_start_date_time, m_selection_length);
+    m_calc_data.m_text_parameters[0] = CECGSetupValues::SelectionText(has_start, m_start_date_time, m_selection_length);
+}
+
+// ---- The channel.
+
+void CECGcalculationsdialog::OnChChanged()
+{
+    const int item = m_ecg_channel_combo->GetSelection();
+    m_ecg_display_channel = nullptr;
+    if (item == wxNOT_FOUND || !m_document)
+        return;
+    m_ecg_channel = int(reinterpret_cast<intptr_t>(m_ecg_channel_combo->GetClientData(unsigned(item))));
+    m_data_name =
+        m_document->GetFileNameOnly() + wxT("_") + m_ecg_channel_combo->GetString(unsigned(item)) + wxT(".csv");
+    if (m_calc_data.m_channels.empty())
+        m_calc_data.m_channels.push_back(0);
+    m_calc_data.m_channels[0] = m_ecg_channel;
+    m_ecg_display_channel = m_document->FindDsplChannelByMappedIndex(m_ecg_channel);
+    if (!m_ecg_display_channel)
+        return;
+    ReadDisplayedChannel();
+    if (m_ecg_autoscale_y) {
+        m_y_max = m_ch_y_max;
+        m_y_min = m_ch_y_min;
+    }
+    const int n = int(m_trace_points);
+    m_data_chart->SetNumCursors(2, true, 1, false);
+    m_data_chart->UpdateData(m_trace_buffer.data(), n, 1, nullptr);
+    long first = -1;
+    long second = -1;
+    CDisplayChannel::GetCursorPosition(first, second);
+    m_data_chart->SetCursors(float(first), float(second));
+    m_classifier_changed = true;
+    m_raw_data_changed = true;
+}
+
+void CECGcalculationsdialog::ReadDisplayedChannel()
+{
+    const CDisplayChannel& channel = *m_ecg_display_channel;
+    const wxDateTime& start = CDisplayChannel::m_data_start_time;
+    m_start_date_time = start.IsValid() ? start.GetValue().GetValue() : std::numeric_limits<int64_t>::min();
+    m_sample_rate = CDisplayChannel::m_current_display_speed;
+    if (const CDisplaySettings* settings = CDisplayChannel::p_display_settings) {
+        for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {
+            if (!panel)
+                continue;
+            panel->m_num_minor_divisions = settings->m_num_minor_divisions;
+            panel->m_lock_minor_divisions = true;
+        }
+    }
+    m_ch_y_max = channel.GetYMax();
+    m_ch_y_min = channel.GetYMin();
+
+    const int n = std::max(CDisplayChannel::m_num_data_points, 0);
+    m_trace_points = n;
+    m_trace_buffer.assign(size_t(n), 0.0f);
+    m_r_markers.assign(size_t(n), 0.0f);
+    m_ecg_data.clear();
+    m_mobd_max = 0.0;
+    CMobdStream mobd;
+    for (int i = 0; i < n; ++i) {
+        m_trace_buffer[size_t(i)] = channel.GetScaledDataForGraph(i);
+        const float value = float(channel.GetOfflineValueAtCursor(i));
+        m_ecg_data.push_back(value);
+        m_mobd_max = std::max(m_mobd_max, double(mobd.Consume(value)));
+    }
+    m_ecg_derivative.assign(size_t(n), 0.0f);
+    CZvoDerivative derivative;
+    derivative.CalcDerivative(m_ecg_data, m_ecg_derivative, m_sample_rate, 3, unsigned(n), 0);
+    m_deriv_max = derivative.m_max_derivative;
+    m_deriv_min = derivative.m_min_derivative;
+}

@@ -1,0 +1,226 @@
+// The ECG analysis module's dialog.
+#pragma once
+
+#include "CCalculationsDialogBase.h"
+#include "CECGClassifierData.h"
+#include "CECGSetupValues.h"
+
+#include <wx/arrstr.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class CDisplayChannel;
+class wxCheckBox;
+class wxComboBox;
+class wxSpinCtrl;
+class wxSpinCtrlDouble;
+class wxStaticText;
+
+// Analysis type 2: finds the R waves of the displayed ECG channel, sorts the cycles into
+// groups and measures each group's averaged cycle. This class keeps the ECG settings record
+// in step with its set-up panel, reads the chosen channel's displayed values with their
+// derivative and the threshold maximum, and writes the settings lines that head the exports.
+// GUI thread only.
+class CECGcalculationsdialog : public CCalculationsDialogBase
+{
+public:
+    static constexpr int ANALYSIS_TYPE = 2;
+    static constexpr int DIALOG_ID = 11030;
+
+    enum
+    {
+        ID_ECG_CHANNEL = 10039,
+        ID_OUTLIERS = 10040,
+        ID_SETTINGS_PAGE = 10042,
+        ID_DETECTION_PAGE = 10043,
+        ID_ARTIFACT_PAGE = 10044,
+        ID_NOTEBOOK = 10045,
+        ID_CHANNELS_PAGE = 10046,
+        ID_DATA_RANGE = 10047,
+        ID_AVERAGE_UNIT = 10048,
+        ID_AVERAGE = 10049,
+        ID_QRS_WIDTH = 10050,
+        ID_PRE_P_BASELINE = 10051,
+        ID_MAX_PR = 10052,
+        // Maximum R-T and cycle duration share one id and its handler.
+        ID_MAX_RT = 10053,
+        ID_MIN_RT = 10054,
+        ID_QTC_TYPE = 10055,
+        ID_ST_POINT = 10056,
+        ID_SENSITIVITY = 10057,
+        ID_ISOELECTRIC = 10058,
+        ID_RATE_MIN = 10059,
+        ID_RATE_MAX = 10060,
+        ID_R_AMP_MIN = 10061,
+        ID_R_AMP_MAX = 10062,
+        ID_NOISE_MIN = 10063,
+        ID_NOISE_MAX = 10064,
+        ID_MINIMUM_MIN = 10065,
+        ID_MINIMUM_MAX = 10066,
+        ID_ACTIVITY_MIN = 10067,
+        ID_ACTIVITY_MAX = 10068,
+        ID_P_AMP_MIN = 10069,
+        ID_P_AMP_MAX = 10070,
+        ID_T_AMP_MIN = 10071,
+        ID_T_AMP_MAX = 10072,
+        ID_ARTIFACT_PLOT = 10073,
+        ID_ARTIFACT_Y = 10074,
+        ID_ARTIFACT_X = 10075,
+        ID_CALCULATE = 10076,
+        ID_RESET_PARAMETERS = 10077,
+        ID_GET_P_BEGIN = 10078,
+        ID_GET_P_END = 10079,
+        ID_GET_T_BEGIN = 10080,
+        ID_GET_T_END = 10081,
+        ID_GET_Q_BEGIN = 10082,
+        ID_GET_S_END = 10083,
+        ID_STATUS = 10084,
+        ID_CYCLES_IN_GROUP = 10085,
+        ID_P_BEGIN_METHOD = 10087,
+        ID_P_END_METHOD = 10088,
+        ID_T_BEGIN_METHOD = 10089,
+        ID_T_END_METHOD = 10090,
+        ID_Q_BEGIN_METHOD = 10091,
+        ID_S_END_METHOD = 10092,
+        ID_P_BEGIN_PERCENT = 10093,
+        ID_P_END_PERCENT = 10094,
+        ID_T_BEGIN_PERCENT = 10095,
+        ID_T_END_PERCENT = 10096,
+        ID_Q_BEGIN_PERCENT = 10097,
+        ID_S_END_PERCENT = 10098,
+        ID_LOAD_PRESETS = 10103,
+        // Both check boxes of the settings page.
+        ID_WAVE_CHECKS = 10104,
+        ID_IGNORE_FIRST = 10106,
+        ID_ARTIFACT_NOTE = 10107,
+    };
+
+    CECGcalculationsdialog();
+    CECGcalculationsdialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                           long style);
+    ~CECGcalculationsdialog() override;
+
+    void Init();
+    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
+    // Binds the dialog to the document: format, stored record of type 2, the controls; true.
+    bool UpdateDialogWithData(CPlxDocument* doc);
+
+    void CreateSetupPanelControls() override;
+    // Takes the chosen channel and reads its displayed values again.
+    void OnChChanged() override;
+    // The settings record into the controls, then the channel.
+    void LoadParameterData() override;
+    // The controls into the settings record, the average window and the settings lines.
+    void SaveParameterData() override;
+    // Orders each artifact limit pair of the values and shows them in the limit controls.
+    void CheckArtifactData(CECGSetupValues& values);
+
+    // What the controls show, as plain values.
+    CECGSetupValues GetSetupValues() const;
+    void SetSetupValues(const CECGSetupValues& values);
+
+    // ---- The set-up controls, in the order they are made.
+    wxComboBox* m_ecg_channel_combo = nullptr;
+    wxComboBox* m_data_range_combo = nullptr;
+    wxSpinCtrl* m_average_spin = nullptr;
+    wxComboBox* m_average_unit_combo = nullptr;
+    wxSpinCtrl* m_qrs_width_spin = nullptr;
+    wxSpinCtrl* m_pre_p_baseline_spin = nullptr;
+    wxSpinCtrl* m_max_pr_spin = nullptr;
+    wxSpinCtrl* m_min_rt_spin = nullptr;
+    wxSpinCtrl* m_max_rt_spin = nullptr;
+    wxSpinCtrl* m_cycle_duration_spin = nullptr;
+    wxComboBox* m_qtc_type_combo = nullptr;
+    wxSpinCtrl* m_st_point_spin = nullptr;
+    wxComboBox* m_isoelectric_combo = nullptr;
+    wxCheckBox* m_p_larger_than_r_check = nullptr;
+    wxCheckBox* m_inverted_t_check = nullptr;
+    wxSpinCtrl* m_ignore_first_spin = nullptr;
+    wxSpinCtrl* m_threshold_sensitivity_spin = nullptr;
+    // Minimum and maximum of each artifact limit, in the order of CECGSetupValues::Limit.
+    std::array<std::array<wxSpinCtrlDouble*, 2>, CECGSetupValues::NUM_LIMITS> m_limit_spins = {};
+    wxSpinCtrlDouble*& m_rate_min_spin = m_limit_spins[0][0];
+    wxSpinCtrlDouble*& m_rate_max_spin = m_limit_spins[0][1];
+    wxSpinCtrlDouble*& m_r_amp_min_spin = m_limit_spins[1][0];
+    wxSpinCtrlDouble*& m_r_amp_max_spin = m_limit_spins[1][1];
+    wxSpinCtrlDouble*& m_activity_min_spin = m_limit_spins[2][0];
+    wxSpinCtrlDouble*& m_activity_max_spin = m_limit_spins[2][1];
+    wxSpinCtrlDouble*& m_noise_min_spin = m_limit_spins[3][0];
+    wxSpinCtrlDouble*& m_noise_max_spin = m_limit_spins[3][1];
+    wxSpinCtrlDouble*& m_minimum_min_spin = m_limit_spins[4][0];
+    wxSpinCtrlDouble*& m_minimum_max_spin = m_limit_spins[4][1];
+    wxSpinCtrlDouble*& m_p_amp_min_spin = m_limit_spins[5][0];
+    wxSpinCtrlDouble*& m_p_amp_max_spin = m_limit_spins[5][1];
+    wxSpinCtrlDouble*& m_t_amp_min_spin = m_limit_spins[6][0];
+    wxSpinCtrlDouble*& m_t_amp_max_spin = m_limit_spins[6][1];
+    wxComboBox* m_artifact_y_combo = nullptr;
+    wxComboBox* m_artifact_x_combo = nullptr;
+    wxTextCtrl* m_artifact_note_text = nullptr;
+    // Method list and percentage of each wave point, in the order of CECGSetupValues::WavePoint.
+    std::array<wxComboBox*, CECGSetupValues::NUM_WAVE_POINTS> m_method_combos = {};
+    std::array<wxSpinCtrlDouble*, CECGSetupValues::NUM_WAVE_POINTS> m_percent_spins = {};
+    wxComboBox*& m_p_begin_method_combo = m_method_combos[0];
+    wxComboBox*& m_p_end_method_combo = m_method_combos[1];
+    wxComboBox*& m_q_begin_method_combo = m_method_combos[2];
+    wxComboBox*& m_s_end_method_combo = m_method_combos[3];
+    wxComboBox*& m_t_begin_method_combo = m_method_combos[4];
+    wxComboBox*& m_t_end_method_combo = m_method_combos[5];
+    wxSpinCtrlDouble*& m_p_begin_percent_spin = m_percent_spins[0];
+    wxSpinCtrlDouble*& m_p_end_percent_spin = m_percent_spins[1];
+    wxSpinCtrlDouble*& m_q_begin_percent_spin = m_percent_spins[2];
+    wxSpinCtrlDouble*& m_s_end_percent_spin = m_percent_spins[3];
+    wxSpinCtrlDouble*& m_t_begin_percent_spin = m_percent_spins[4];
+    wxSpinCtrlDouble*& m_t_end_percent_spin = m_percent_spins[5];
+    wxStaticText* m_status_text = nullptr;
+    wxCheckListBox* m_cycles_list = nullptr;
+    // The names of the artifact plot lists, also the artifact graph's axis titles.
+    wxArrayString m_artifact_param_names;
+
+    // ---- The analysed channel and its cycles.
+    int m_ecg_channel = 0;
+    CDisplayChannel* m_ecg_display_channel = nullptr;
+    float m_sample_rate = 100.0f;
+    std::deque<float> m_ecg_data;
+    std::deque<float> m_ecg_derivative;
+    double m_deriv_max = 0.0;
+    double m_deriv_min = 0.0;
+    // 1 at the display points of a found R wave.
+    std::vector<float> m_r_markers;
+    double m_mobd_max = 0.0;
+    float m_mobd_upper = 0.0f;
+    float m_mobd_lower = 0.0f;
+    int64_t m_sel_start = 0;
+    int64_t m_sel_end = 0;
+    std::vector<CECGClassifierData> m_classifier_data;
+    std::vector<std::deque<float>> m_cycle_waveforms;
+    std::vector<int> m_group_starts;
+    std::vector<std::deque<float>> m_average_cycles;
+    std::deque<float> m_average_work;
+    double m_avg_window_start = 0.0;
+    double m_avg_window_end = 0.0;
+    double m_ch_y_max = 0.0;
+    double m_ch_y_min = 0.0;
+    bool m_classifier_changed = true;
+    bool m_groups_changed = false;
+    bool m_remember_manual = false;
+    bool m_ecg_autoscale_x = true;
+    bool m_ecg_autoscale_y = true;
+    bool m_artifact_autoscale_x = true;
+    bool m_artifact_autoscale_y = true;
+
+private:
+    void CreateChannelsPage(wxWindow* notebook);
+    void CreateSettingsPage(wxWindow* notebook);
+    void CreateArtifactPage(wxWindow* notebook);
+    void CreateDetectionPage(wxWindow* notebook);
+    // The channel combo from the document's titles, the stored channel or an ECG title chosen.
+    void FillChannelList();
+    // The channel's displayed values, their derivative and the threshold maximum.
+    void ReadDisplayedChannel();
+
+    wxDECLARE_DYNAMIC_CLASS(CECGcalculationsdialog);
+    wxDECLARE_EVENT_TABLE();
+};
