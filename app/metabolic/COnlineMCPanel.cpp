@@ -1,5 +1,9 @@
 #include "COnlineMCPanel.h"
 
+#include "CPlxDocument.h"
+#include "CValueBarSetup.h"
+#include "PlurimondApp.h"
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -50,4 +54,14 @@ void COnlineMCPanel::OnRecordingStarted(bool)
 void COnlineMCPanel::OnRecordingStopped(bool)
 {
     m_run_active = false;
+}
+
+bool COnlineMCPanel::SetupMetabolicBar(bool rebuild_only)
+{
+    if (!CValueBarSetup::Run(this, wxT("COnlineMCPanel::SetupMetabolicBar"), _("Metabolic Cart Setup"), rebuild_only))
+        return false;
+    const COnlineMCGraphSetupData& graph = wxGetApp().GetDocument()->m_data_module.GetMetabolicGraphSetup();
+    m_graph_width = graph.m_graph_width;
+    m_show_online_graph = !graph.m_yaxes.empty();
+    return true;
 }
