@@ -649,8 +649,6 @@ void CProMainWindow::Report(const wxString& handler, const wxString& label)
         Report(wxT(#name), label);                                                                                     \
     }
 
-ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMcPanelMark, _("Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnAddLactateMark, _("Add Lactate"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChClicked, _("Mark Channel"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChChanged, _("Mark Channel"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMark, _("Mark"))

@@ -3,6 +3,7 @@
 // and of the document's toolbar-visibility word.
 #include "CProMainWindow.h"
 
+#include "CAddLactateDataDialog.h"
 #include "CBPBarPanel.h"
 #include "CKeyStateQuery.h"
 #include "CMainChartPanel.h"
@@ -17,7 +18,13 @@
 #include "CTraceLog.h"
 #include "MarkType.h"
 
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
 #include <wx/splitter.h>
+#include <wx/textdlg.h>
+
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -258,4 +265,46 @@ void CProMainWindow::SetToolbarVisibility()
     ShowPVLoopPanelQuietly((word & 0x8) != 0);
     LayoutPanels();
     m_chart_panel->OnShowChannelBar((word & 0x10) != 0 ? 0 : 1);
+}
+
+// ---- Marks from the metabolic-cart panel.
+
+// The panel's box as it stands, without a channel suffix; the box keeps its text.
+void CProMainWindow::OnAddMcPanelMark(wxCommandEvent&)
+{
+    wxString text = m_mc_panel->m_mark_combo->GetValue();
+    CTraceLog::Append(wxT("CProMainWindow::OnAddMcPanelMark: ") + text + wxT("\n"));
+    AddMark(text);
+}
+
+// A value in the panel's field is marked at once; without one a running recording asks for
+// it, and an idle window takes a table of values for the recorded test.
+void CProMainWindow::OnAddLactateMark(wxCommandEvent&)
+{
+    const double value = m_mc_panel->m_lactate_value->GetValue();
+    if (value != 0 || std::isnan(value)) {
+        wxString text = _("Lactate") + wxString::Format(wxT(" = %g"), value) + _(" mmol/L");
+        CTraceLog::Append(wxT("CProMainWindow::OnAddLactateMark: ") + text + wxT("\n"));
+        AddMark(text);
+        return;
+    }
+    if (m_recording_state != 0) {
+        wxTextEntryDialog entry(nullptr, _("Please enter the Lactate Value in mmol/L"), _("Set Lactate"), wxString(),
+                                wxOK | wxCENTRE);
+        if (entry.ShowModal() != wxID_OK)
+            return;
+        wxString text = _("Lactate") + wxT(" = ") + entry.GetValue() + _(" mmol/L");
+        CTraceLog::Append(wxT("CProMainWindow::OnAddLactateMark: ") + text + wxT("\n"));
+        AddMark(text);
+        return;
+    }
+    CAddLactateDataDialog dialog(this, 10000, _("Add Lactate Data Dialog"), wxDefaultPosition, wxSize(400, 300),
+                                 wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    std::map<float, float> values = dialog.GetDialogParameters();
+    if (values.empty())
+        return;
+    m_document->m_data_module.AddLactateMarks(values);
+    m_redraw = true;
 }

@@ -42,6 +42,8 @@ void COnlineMCPanel::CreateControls()
                      wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 2);
     m_lactate_value = new wxSpinCtrlDouble(this, ID_LACTATE_VALUE, wxT("0"), wxDefaultPosition, wxSize(60, -1),
                                            wxSP_ARROW_KEYS, 0, 500, 0, 1);
+    // Lactate is read to a hundredth of a mmol/L.
+    m_lactate_value->SetDigits(2);
     lactate_row->Add(m_lactate_value, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     lactate_row->Add(new wxStaticText(this, wxID_STATIC, _("mmol/L")), 0, wxALIGN_CENTER_VERTICAL, 5);
 }

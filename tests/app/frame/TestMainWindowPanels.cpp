@@ -5,6 +5,7 @@
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/MemoryBlocksDocument.h"
+#include "CAddLactateDataDialog.h"
 #include "CBPBarPanel.h"
 #include "CChannelChart.h"
 #include "CKeyStateQuery.h"
@@ -19,6 +20,10 @@
 #include "MainFrameIds.h"
 
 #include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
+#include <wx/textdlg.h>
 #include <wx/splitter.h>
 
 #include <memory>
@@ -348,6 +353,82 @@ TEST_F(MainWindowPanels, ViewFlagsAndTheToolbarWordDecideThePanels)
     doc->m_toolbar_visibility = 0x4;
     window->UpdateToolbarVisibility();
     EXPECT_EQ(doc->m_toolbar_visibility, 0x4u | 0x1u);
+}
+
+// Presses the metabolic-cart panel's button as the user does: the event rises to the window.
+void PressPanelButton(COnlineMCPanel& panel, int id)
+{
+    wxWindow* button = wxWindow::FindWindowById(id, &panel);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent press(wxEVT_BUTTON, id);
+    press.SetEventObject(button);
+    button->ProcessWindowEvent(press);
+}
+
+TEST_F(MainWindowPanels, PanelMarksGoToAddMarkWithThePanelsText)
+{
+    COnlineMCPanel& panel = *Peer::MCPanel(*window);
+    panel.m_mark_combo->SetValue(wxT("Warm up"));
+    DialogRecord boxes;
+    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_MARK_BUTTON), ExpectBox(&boxes, wxOK));
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, COnlineMCPanel::ID_MARK_COMBO);
+    enter.SetEventObject(panel.m_mark_combo);
+    wxTEST_DIALOG(panel.m_mark_combo->ProcessWindowEvent(enter), ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(Count("CProMainWindow::OnAddMcPanelMark: Warm up\n"), 2u);
+    EXPECT_EQ(panel.m_mark_combo->GetValue(), wxT("Warm up"));
+    EXPECT_EQ(Count("CProMainWindow::AddMark: "), 2u);
+}
+
+TEST_F(MainWindowPanels, LactateButtonByFieldValueAndState)
+{
+    COnlineMCPanel& panel = *Peer::MCPanel(*window);
+    DialogRecord boxes;
+    // A value in the field is marked at once.
+    panel.m_lactate_value->SetValue(4.2);
+    Peer::SetRecordingState(*window, 2);
+    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON), ExpectBox(&boxes, wxOK));
+    EXPECT_TRUE(trace.Holds("CProMainWindow::OnAddLactateMark: Lactate = 4.2 mmol/L\n"));
+
+    // Without one a running recording asks; the answer stays as typed.
+    panel.m_lactate_value->SetValue(0);
+    wxString caption;
+    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON),
+                  zvotest::ExpectDriven<wxTextEntryDialog>([&](wxTextEntryDialog& dialog) {
+                      caption = dialog.GetTitle();
+                      dialog.SetValue(wxT("3,5"));
+                      return wxID_OK;
+                  }),
+                  ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(caption, wxT("Set Lactate"));
+    EXPECT_TRUE(trace.Holds("CProMainWindow::OnAddLactateMark: Lactate = 3,5 mmol/L\n"));
+
+    // While idle the table's rows become marks at their times in the last block.
+    Peer::SetRecordingState(*window, 0);
+    zvotest::FillMemoryBlocks(*doc, {{100, 20000}}, 100);
+    auto& marks = DM::m_block_list(doc->m_data_module).back()->m_marks;
+    const size_t before = marks.size();
+    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON),
+                  zvotest::ExpectDriven<CAddLactateDataDialog>([](CAddLactateDataDialog& dialog) {
+                      dialog.m_grid->SetCellValue(0, 0, wxT("1"));
+                      dialog.m_grid->SetCellValue(0, 1, wxT("30"));
+                      dialog.m_grid->SetCellValue(0, 2, wxT("4.5"));
+                      dialog.m_grid->SetCellValue(1, 1, wxT("20"));
+                      dialog.m_grid->SetCellValue(1, 2, wxT("2"));
+                      return wxID_OK;
+                  }));
+    ASSERT_EQ(marks.size(), before + 2);
+    EXPECT_EQ(marks[before].m_text, wxT("Lactate = 2 mmol/L"));
+    EXPECT_EQ(marks[before].m_sample_index, 2000);
+    EXPECT_EQ(marks[before + 1].m_text, wxT("Lactate = 4.5 mmol/L"));
+    EXPECT_EQ(marks[before + 1].m_sample_index, 9000);
+
+    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON),
+                  zvotest::ExpectDriven<CAddLactateDataDialog>([](CAddLactateDataDialog& dialog) {
+                      dialog.m_grid->SetCellValue(0, 1, wxT("40"));
+                      dialog.m_grid->SetCellValue(0, 2, wxT("3"));
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(marks.size(), before + 2);
 }
 
 } // namespace
