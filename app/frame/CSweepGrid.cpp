@@ -31,17 +31,26 @@ void CSweepGrid::SetColumnLabels(const wxArrayString& labels)
     EndBatch();
 }
 
-std::vector<int> CSweepGrid::LabelWidths(const wxArrayString& labels, int min_width) const
+std::vector<int> CSweepGrid::LabelWidths(const wxArrayString& labels, int min_width)
 {
+    const wxFont font = GetLabelFont();
+    if (!m_measured_font.IsSameAs(font)) {
+        m_text_widths.clear();
+        m_measured_font = font;
+    }
     std::vector<int> widths;
     widths.reserve(labels.size());
     wxClientDC dc(GetGridColLabelWindow());
-    dc.SetFont(GetLabelFont());
+    dc.SetFont(font);
     for (const wxString& label : labels) {
-        wxCoord width = 0;
-        wxCoord height = 0;
-        dc.GetMultiLineTextExtent(label, &width, &height);
-        widths.push_back(std::max(min_width, int(width) + SWEEP_LABEL_MARGIN));
+        auto known = m_text_widths.find(label);
+        if (known == m_text_widths.end()) {
+            wxCoord width = 0;
+            wxCoord height = 0;
+            dc.GetMultiLineTextExtent(label, &width, &height);
+            known = m_text_widths.emplace(label, int(width)).first;
+        }
+        widths.push_back(std::max(min_width, known->second + SWEEP_LABEL_MARGIN));
     }
     return widths;
 }

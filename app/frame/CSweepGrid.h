@@ -2,8 +2,10 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/font.h>
 #include <wx/grid.h>
 
+#include <unordered_map>
 #include <vector>
 
 // A grid without rows whose column labels carry the block names. A rebuild for every
@@ -17,11 +19,16 @@ public:
 
     // Replaces the columns by one per label, without rows.
     void SetColumnLabels(const wxArrayString& labels);
-    // Widths that fit each label in the label font, at least min_width pixels.
-    std::vector<int> LabelWidths(const wxArrayString& labels, int min_width) const;
+    // Widths that fit each label in the label font, at least min_width pixels. A label
+    // measured before in the same font is not measured again.
+    std::vector<int> LabelWidths(const wxArrayString& labels, int min_width);
     // One width per column, in column order.
     void SetColumnWidths(const std::vector<int>& widths);
     // The right edge of a column in pixels from the first column's left edge.
     int ColumnRight(int col) const { return GetColRight(col); }
     int ColumnWidth(int col) const { return GetColWidth(col); }
+
+private:
+    std::unordered_map<wxString, int> m_text_widths;
+    wxFont m_measured_font;
 };
