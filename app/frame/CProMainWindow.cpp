@@ -454,6 +454,9 @@ void CProMainWindow::OnAcqSettingsChanged()
 {
     CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() entered \n"));
     m_mark_container = &m_document->GetMarkContainer();
+    // The strip takes the new outputs; whether it is shown stays as it is.
+    m_stim_toolbar_panel->SetDacSettings(m_document->GetDacSettingsVector(),
+                                         m_document->GetAcquisitionSettings().m_dac_calibration);
     OnViewChanged();
     CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() : DrawGraph \n"));
     DrawGraph(false);

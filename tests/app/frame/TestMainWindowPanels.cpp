@@ -355,6 +355,42 @@ TEST_F(MainWindowPanels, ViewFlagsAndTheToolbarWordDecideThePanels)
     EXPECT_EQ(doc->m_toolbar_visibility, 0x4u | 0x1u);
 }
 
+// A start publishes the shown bars: their calculations run, the others' do not.
+TEST_F(MainWindowPanels, ShownBarsDecideWhichCalculationsRun)
+{
+    CDataModule& module = doc->m_data_module;
+    std::vector<int> saved;
+    for (int n = 0; n < 12; ++n)
+        saved.push_back(module.GetOnlineData(n + 1).m_enabled);
+    module.GetDisplaySettings().m_metabolic_analysis_type = 1;
+    window->OnShowPVLoopPanel(true, true);
+    window->OnShowBPPanel(2, true, true);
+    window->OnShowMetabolicPanel(true, true);
+    // A start already under way: the window publishes the bars and asks for nothing more.
+    // The records are asked for by type: the PV loop 1, blood pressure 2 to 9, breath by
+    // breath 10, the metabolic cart 11, vital signs 12.
+    Peer::SetRecordingState(*window, 3);
+    window->StartRecording(false);
+    Peer::SetRecordingState(*window, 0);
+    const struct
+    {
+        int online_data;
+        int enabled;
+    } rows[] = {{1, 1}, {2, 0}, {4, 1}, {9, 0}, {10, 1}, {11, 0}, {12, 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(module.GetOnlineData(row.online_data).m_enabled, row.enabled) << row.online_data;
+
+    window->OnShowPVLoopPanel(false, true);
+    window->OnShowOSBPanel(true, true);
+    Peer::SetRecordingState(*window, 3);
+    window->StartRecording(false);
+    Peer::SetRecordingState(*window, 0);
+    EXPECT_EQ(module.GetOnlineData(1).m_enabled, 0);
+    EXPECT_EQ(module.GetOnlineData(12).m_enabled, 1);
+    for (int n = 0; n < 12; ++n)
+        module.GetOnlineData(n + 1).m_enabled = saved[size_t(n)];
+}
+
 // Presses the metabolic-cart panel's button as the user does: the event rises to the window.
 void PressPanelButton(COnlineMCPanel& panel, int id)
 {
