@@ -15,6 +15,8 @@ CSweepGrid::CSweepGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
                        const wxString& name)
     : wxGrid(parent, id, pos, size, style, name)
 {
+    // The window's own sweep scroll bar moves the columns.
+    ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
 }
 
 void CSweepGrid::SetColumnLabels(const wxArrayString& labels)

@@ -20,6 +20,7 @@
 #include <wx/scrolbar.h>
 #include <wx/textdlg.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "ProMainWindowTestPeer.h"
@@ -297,6 +298,22 @@ TEST_F(MainWindowSweepStrip, TheHighlightedLabelIsDrawnLightGreen)
     dc.SelectObject(wxNullBitmap);
     const wxImage image = picture.ConvertToImage();
     EXPECT_EQ(wxColour(image.GetRed(20, 8), image.GetGreen(20, 8), image.GetBlue(20, 8)), wxColour(100, 255, 100));
+}
+
+// Shows a strip of many sweeps for a while when ZVO_SWEEP_STRIP_SCREENSHOT is set, so that
+// the screen can be taken meanwhile.
+TEST_F(MainWindowSweepStrip, ScreenshotOfTheStrip)
+{
+    if (!std::getenv("ZVO_SWEEP_STRIP_SCREENSHOT"))
+        GTEST_SKIP() << "no screenshot asked for";
+    Record(120, SCOPE_MULTIPLE);
+    ClickLabel(110, false);
+    frame->Raise();
+    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
+    while (wxGetLocalTimeMillis() < end) {
+        wxYield();
+        wxMilliSleep(20);
+    }
 }
 
 } // namespace
