@@ -303,9 +303,11 @@ TEST_F(MainFrameWindows, ToolbarTogglesKeepTheirBitAndCheckMarkInStep)
         uint64_t bit;
     };
     const Row rows[] = {{ID_TOOLBAR_MAIN, &CMainFrame::GetMainToolBar, 0x4000},
-                        {ID_TOOLBAR_VIEWS, &CMainFrame::GetViewsToolBar, 0x8000}};
+                        {ID_TOOLBAR_VIEWS, &CMainFrame::GetViewsToolBar, 0x8000},
+                        {ID_TOOLBAR_MACRO, &CMainFrame::GetMacroToolBar, 0x20000}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
+        ASSERT_NE((frame->*row.toolbar)(), nullptr);
         wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane((frame->*row.toolbar)());
         for (int k = 0; k < 2; ++k) {
             const bool was_shown = pane.IsShown();

@@ -24,6 +24,7 @@
 #include <wx/msgdlg.h>
 #include <wx/dir.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <chrono>
@@ -417,4 +418,43 @@ TEST(MainFrameRecordTimer, PeriodFollowsTheSpeedAndNeverGoesBelowATenthOfASecond
         SCOPED_TRACE(row.speed);
         EXPECT_EQ(CMainFrame::RecordTimerPeriod(row.speed), row.period_ms);
     }
+}
+
+// The analysis window during a recording: the live display pauses, the Advanced menu opens
+// and the strips take two cursors, while the recording goes on; the views label offers
+// nothing while the run lasts, and the main window closes the Advanced menu again.
+TEST_F(MainWindowRecording, AnalysisDuringARecordingPausesOnlyTheDisplay)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
+    wxMenuBar* bar = frame->GetMenuBar();
+    bar->EnableTop(5, false);
+    CDisplayChannel::m_num_cursors = 1;
+
+    wxCommandEvent analysis(wxEVT_MENU, ID_ANALYSIS_CLICK);
+    frame->ProcessWindowEvent(analysis);
+    EXPECT_EQ(frame->GetWindowMode(), 1);
+    EXPECT_TRUE(P::m_display_paused(module).load());
+    EXPECT_TRUE(bar->IsEnabledTop(5));
+    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    const int64_t paused_at = module.GetRecordedPointCount();
+    EXPECT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= paused_at + 200; }))
+        << "the recording stopped with the display";
+    EXPECT_TRUE(module.GetRecordFlags() & CDataModule::RECORD_SAVING);
+    std::unique_ptr<wxMenu> label_menu(frame->CreateViewLabelMenu());
+    EXPECT_EQ(label_menu->GetMenuItemCount(), 0u);
+
+    wxCommandEvent main_window(wxEVT_MENU, ID_MAIN_WINDOW_CLICK);
+    frame->ProcessWindowEvent(main_window);
+    EXPECT_EQ(frame->GetWindowMode(), 0);
+    EXPECT_FALSE(bar->IsEnabledTop(5));
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
 }
