@@ -6,11 +6,13 @@
 #include "FrameTestSupport.h"
 #include "ProMainWindowTestPeer.h"
 
+#include "AppResources.h"
 #include "CAcquisitionSettings.h"
 #include "CDataChannel.h"
 #include "CDisplayChannel.h"
 #include "CMainChartPanel.h"
 #include "CMainFrame.h"
+#include "CMainWinChView.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "CUsbHostProvider.h"
@@ -457,4 +459,36 @@ TEST_F(MainWindowRecording, AnalysisDuringARecordingPausesOnlyTheDisplay)
     ASSERT_TRUE(PumpUntil(
         [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
     zvotest::Settle();
+}
+
+// Reset Channel Size and the keyboard channel menu reach the main window's strips only
+// while the main window is shown.
+TEST_F(MainWindowRecording, WindowCommandsReachTheStripsOnlyInTheMainWindow)
+{
+    AttachOneUnit();
+    MakeFrame();
+    std::vector<Dspl_Channel_info>& entries = m_doc->GetCurrentView().m_chart_channels;
+    ASSERT_FALSE(entries.empty());
+    int menus = 0;
+    AppResources::InstallPopupMenuHook([&menus](wxWindow*, wxMenu&, const wxPoint&) { ++menus; });
+    const auto send = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    };
+    for (Dspl_Channel_info& entry : entries)
+        entry.m_height_weight = 3.0f;
+
+    send(ID_ANALYSIS_CLICK);
+    send(ID_RESET_CH_SIZE);
+    send(ID_KEYBOARD_CH_MENU_FIRST + 1);
+    EXPECT_EQ(entries.front().m_height_weight, 3.0f);
+    EXPECT_EQ(menus, 0);
+
+    send(ID_MAIN_WINDOW_CLICK);
+    send(ID_RESET_CH_SIZE);
+    send(ID_KEYBOARD_CH_MENU_FIRST + 1);
+    AppResources::InstallPopupMenuHook(nullptr);
+    for (const Dspl_Channel_info& entry : entries)
+        EXPECT_EQ(entry.m_height_weight, 1.0f);
+    EXPECT_EQ(menus, 1);
 }
