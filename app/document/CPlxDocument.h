@@ -22,6 +22,7 @@ class wxMenu;
 class wxScrollBar;
 class wxScrollEvent;
 class wxStatusBar;
+class wxWindow;
 
 // The document of the running program. It owns the data module, which holds the recorded
 // data and every document-wide settings table, and adds what belongs to the main window:
@@ -169,6 +170,9 @@ public:
     // True only with a real recording unit outside analysis-only mode; with show_reason
     // the user is told why not.
     bool IsRecordingEnabled(bool show_reason);
+    // Two-point calibration of the oxygen and carbon-dioxide channels of online calculation
+    // `online_type`. Not built yet: reports so and changes no channel.
+    void CalibrateGasChannels(int online_type, wxWindow* parent);
 
     // The interface language as the toolkit's language identifier; on a first run, or
     // with ask, the user is asked first. The preferences keep the language's code.

@@ -345,6 +345,9 @@ private:
     void OnOnlineXYPanel(wxCommandEvent& event);
     void OnJournalClick(wxCommandEvent& event);
     void OnMarksClick(wxCommandEvent& event);
+    // Moves the display to the marks dialog's go-to times (CMainFrameDialogCommands.cpp);
+    // false when it stays as it was.
+    static bool GoToMarkTimes(CPlxDocument& document, double start, double end);
     void OnMarksAdd(wxCommandEvent& event);
     void ResetMarkLocation(wxCommandEvent& event);
     void DisplayImageMarks(wxCommandEvent& event);

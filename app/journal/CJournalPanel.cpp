@@ -1,5 +1,6 @@
 #include "CJournalPanel.h"
 
+#include "CNotBuiltReport.h"
 #include "PlurimondApp.h"
 
 #include <wx/grid.h>
@@ -30,4 +31,9 @@ void CJournalPanel::CreateControls()
     if (wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet())
         m_editor->SetStyleSheet(sheet);
     m_notebook->AddPage(m_editor, _("Editor"));
+}
+
+void CJournalPanel::AddToJournal(const wxString&)
+{
+    CNotBuiltReport::Report(this, wxT("CJournalPanel::AddToJournal"), _("Sending Text to the Journal"), true);
 }

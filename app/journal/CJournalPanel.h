@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/string.h>
 
 class CPlxDocument;
 class wxGrid;
@@ -17,6 +18,9 @@ class CJournalPanel : public wxPanel
 public:
     CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = 0);
+
+    // Appends text to the journal. Not built yet: reports so and leaves the journal as it is.
+    void AddToJournal(const wxString& text);
 
     wxNotebook* m_notebook = nullptr;
     wxGrid* m_sheet = nullptr;

@@ -6,3 +6,5 @@ CEEGDisplay::CEEGDisplay(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     : wxPanel(parent, id, pos, size, style, wxT("panel"))
 {
 }
+
+void CEEGDisplay::GetTableString(wxString&, wxString, int) {}

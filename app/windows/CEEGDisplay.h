@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/string.h>
 
 // Created hidden with the frame; its montage and band-power table come with its own work.
 // GUI thread only.
@@ -13,6 +14,9 @@ public:
 
     // The display has no montage chart yet: a cursor move has nothing to follow.
     void OnCursorsChange() {}
+    // Appends the band-power table from `first_row` on (-1 the column labels), each cell
+    // followed by `separator`. The display has no table yet: nothing is appended.
+    void GetTableString(wxString& text, wxString separator, int first_row);
 
 private:
     wxDECLARE_CLASS(CEEGDisplay);

@@ -168,6 +168,12 @@ public:
     std::vector<CDacChannelSettings>& GetDacSettingsVector();
     wxArrayString& GetPresetMarksVector() { return m_preset_marks; }
     void SetPresetMarksVector(const wxArrayString& marks) { m_preset_marks = marks; }
+    // The author, aim, notes and difficulty of the open document, saved as its "info.txt".
+    CSettingInfo& GetSettingInfo() { return m_setting_info; }
+    // The start of the file, the origin of the marks' times of day.
+    const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
+    // The segment export's settings, kept between exports.
+    CSegmentExportData& GetSegmentExportData() { return m_segment_export_data; }
     wxArrayString& GetBlockNameVector() { return m_block_names; }
     std::vector<CMark>& GetMarkContainer() { return m_mark_container; }
     std::vector<FN_STRUCT>& GetAwinFnMap() { return m_awin_functions; }
@@ -346,6 +352,11 @@ public:
     wxString GetAuditFilename();
     // The trail as the audit file holds it, re-read when a line was written since the last read.
     CAuditData* GetAuditTrail();
+
+    // ==== Eye-tracking and EEG segment exports (CDataModuleExports.cpp) ====
+    // Not built yet: both write nothing, change nothing and answer CODE_BASE_CLASS.
+    int ExportEyeTrackingData(wxString& file_name);
+    int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
 
     // ==== Journal pieces and file properties (CDataModuleJournal.cpp) ====
     // The journal panel's working files in the user folder.

@@ -88,6 +88,35 @@ TEST_F(DataModuleAudit, FreeTextStaysInItsField)
     EXPECT_EQ(lines[0][3], "one" + sep + "two" + sep + "three four" + sep + "five");
 }
 
+// What the module writes its trail reads back field for field, a line end in a text
+// included; the trail is read again only after a line was written.
+TEST_F(DataModuleAudit, WrittenLinesReadBackFieldForField)
+{
+    const wxString texts[] = {wxT("Load File: /lab/a.zvodata"),
+                              wxString::FromUTF8("Added Mark: 37 \xc2\xb0"
+                                                 "C"),
+                              wxT("Added Mark: one\ntwo")};
+    for (const wxString& text : texts)
+        ASSERT_TRUE(module->WriteAuditData(&text == &texts[0] ? 0 : 3, text));
+    const std::vector<wxArrayString> lines = Lines();
+    CAuditData* trail = module->GetAuditTrail();
+    ASSERT_EQ(trail->m_items.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const CAuditDataItem& item = trail->m_items[k];
+        EXPECT_EQ(item.m_user_name, lines[k][0]);
+        EXPECT_EQ(item.m_time_text, lines[k][1]);
+        EXPECT_EQ(item.m_category, k == 0 ? "File" : "Mark");
+        EXPECT_EQ(item.m_message, lines[k][3]);
+    }
+    EXPECT_EQ(trail->m_items[2].m_message, wxString(wxT("Added Mark: one")) + wxChar(0x1C) + wxT("two"));
+    wxRemoveFile(dir.File(AUDIT_FILE));
+    EXPECT_EQ(module->GetAuditTrail()->m_items.size(), 3u);
+    ASSERT_TRUE(module->WriteAuditData(3, wxT("Added Mark: x")));
+    EXPECT_EQ(module->GetAuditTrail()->m_items.size(), 1u);
+}
+
 TEST_F(DataModuleAudit, LinesThatCannotBeWrittenAreDropped)
 {
     EXPECT_FALSE(module->WriteAuditData(5, "x"));

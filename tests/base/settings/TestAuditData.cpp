@@ -68,6 +68,13 @@ TEST(AuditDataRead, LinesSplitIntoFourFieldsAsWritten)
              GS + "t\n",
          {{"Ada", "t", "", ""}}},
         {"bytes that are not UTF-8 read as Latin-1", "J\xf6rg" + GS + "t\n", {{"J\xc3\xb6rg", "t", "", ""}}},
+        {"a line end written inside a message stays in the field",
+         "Ada" + GS + "t" + GS + "Mark" + GS + "one\x1Ctwo\n",
+         {{"Ada", "t", "Mark", "one\x1Ctwo"}}},
+        {"a long line",
+         "Ada" + GS + "t" + GS + "Mark" + GS + std::string(200000, 'x') + "\n",
+         {{"Ada", "t", "Mark", std::string(200000, 'x')}}},
+        {"a line of separators only", GS + GS + GS + "\n", {{"", "", "", ""}}},
         {"empty file", "", {}},
     };
     for (const auto& c : cases) {

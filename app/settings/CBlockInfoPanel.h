@@ -1,0 +1,20 @@
+// An empty panel of block information; nothing in the program shows it yet.
+#pragma once
+
+#include <wx/panel.h>
+
+class CBlockInfoPanel : public wxPanel
+{
+    wxDECLARE_DYNAMIC_CLASS(CBlockInfoPanel);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    CBlockInfoPanel() = default;
+    CBlockInfoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                    const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    void CreateControls();
+    static bool ShowToolTips() { return true; }
+};

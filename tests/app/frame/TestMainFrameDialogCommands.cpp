@@ -1,0 +1,238 @@
+// The frame commands that open a dialog and pass its answer on: the marks dialog's go-to
+// times and presets, the preferences sequence, and the dialogs and exports that are not
+// built yet, which change nothing and say so.
+#include "FrameTestSupport.h"
+
+#include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../document/MemoryBlocksDocument.h"
+#include "CFlowHeadCalDlg.h"
+#include "CMarksDialog.h"
+#include "CPlxDocument.h"
+#include "CPrefDialog.h"
+#include "CSegmentsExportDialog.h"
+#include "MainFrameIds.h"
+#include "../../gui/RealModalRuns.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using zvotest::AppEnvironment;
+using zvotest::DialogRecord;
+using zvotest::ExpectDriven;
+
+class MainFrameDialogCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc = wxGetApp().GetDocument();
+        saved_settings = std::make_unique<CAcquisitionSettings>(doc->m_data_module.GetAcquisitionSettings());
+        saved_presets = doc->m_data_module.GetPresetMarksVector();
+        saved_views = doc->m_main_window_view;
+        saved_view = doc->m_current_view;
+        saved_toolbars = doc->m_toolbar_visibility;
+        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1000, 700),
+                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        m_frame = frame;
+        // A minute of recording, so that every go-to time lies inside the file.
+        zvotest::FillMemoryBlocks(*doc, {{1000, 60000}}, 1000);
+        doc->m_display_start = 20;
+        ASSERT_EQ(doc->SetDisplayTime(10), 0);
+    }
+    void TearDown() override
+    {
+        delete frame;
+        frame = nullptr;
+        m_frame = nullptr;
+        CDataModule& module = doc->m_data_module;
+        CDataModuleTestPeer::m_block_list(module).clear();
+        module.UpdateBlockList();
+        module.GetAcquisitionSettings() = *saved_settings;
+        module.OnAcquisitionSettingsChanged(false);
+        doc->OnAcquisitionSettingsChanged();
+        module.SetPresetMarksVector(saved_presets);
+        doc->m_main_window_view = saved_views;
+        doc->m_current_view = saved_view;
+        doc->m_toolbar_visibility = saved_toolbars;
+        doc->m_display_start = 0;
+        CDisplayChannel::m_block_separator_vector.clear();
+        CDisplayChannel::p_mark_vector = nullptr;
+        CBlock::p_mark_vector = nullptr;
+        zvotest::Settle();
+    }
+    void Command(int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+    }
+
+    AppEnvironment environment;
+    DialogRecord boxes;
+    CPlxDocument* doc = nullptr;
+    CMainFrame* frame = nullptr;
+    std::unique_ptr<CAcquisitionSettings> saved_settings;
+    wxArrayString saved_presets;
+    std::vector<CMainWinChView> saved_views;
+    int saved_view = 0;
+    uint64_t saved_toolbars = 0;
+};
+
+// The dialog's go-to start a and end b, with a display of 10 s starting at 20 s: a range
+// only when b is after a, otherwise a in the middle, otherwise no move.
+TEST_F(MainFrameDialogCommands, MarksDialogGoToTimesMoveTheDisplayAndPresetsAreStored)
+{
+    const struct
+    {
+        double a, b, start, time;
+    } cases[] = {
+        {12, -1, 7, 10}, {5, 9, 5, 4}, {9, 5, 4, 10}, {9, 9, 4, 10}, {0, 0, 20, 10}, {-1, -1, 20, 10}, {0, 4, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a " << c.a << ", b " << c.b);
+        doc->m_display_start = 20;
+        ASSERT_EQ(doc->SetDisplayTime(10), 0);
+        doc->m_data_module.SetPresetMarksVector(wxArrayString());
+        wxString title;
+        wxTEST_DIALOG(Command(ID_MARKS_CLICK), ExpectDriven<CMarksDialog>([&](CMarksDialog& dialog) {
+                          title = dialog.GetTitle();
+                          dialog.m_goto_start = c.a;
+                          dialog.m_goto_end = c.b;
+                          dialog.m_preset_marks.Add(wxT("Baseline"));
+                          return wxID_OK;
+                      }));
+        EXPECT_EQ(title, "Marks Dialog");
+        EXPECT_DOUBLE_EQ(doc->m_display_start, c.start);
+        EXPECT_DOUBLE_EQ(doc->m_display_time, c.time);
+        ASSERT_EQ(doc->m_data_module.GetPresetMarksVector().size(), 1u);
+        EXPECT_EQ(doc->m_data_module.GetPresetMarksVector()[0], "Baseline");
+    }
+}
+
+// The marks dialog hands the caller the marks and presets it was given, so a dialog
+// closed with OK before its grids exist loses nothing.
+TEST_F(MainFrameDialogCommands, MarksDialogGivesBackWhatItWasGiven)
+{
+    zvotest::FillMemoryBlocks(*doc, {{1000, 60000, 0, {{1500L, "Stimulus"}}}}, 1000);
+    doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
+    size_t shown_marks = 0;
+    wxTEST_DIALOG(Command(ID_MARKS_CLICK), ExpectDriven<CMarksDialog>([&](CMarksDialog& dialog) {
+                      shown_marks = dialog.m_marks.size();
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(shown_marks, 1u);
+    EXPECT_EQ(doc->GetMarkTimeVector(true).size(), 1u);
+    EXPECT_EQ(doc->GetMarkTimeVector(false)[0].m_text, "Stimulus");
+    EXPECT_EQ(doc->m_data_module.GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
+}
+
+// Answers the boxes and file choosers itself and lets every other dialog run its own
+// ShowModal, as a user's program would: the dialogs that are not built report so.
+class LetDialogsRun : public wxModalDialogHook
+{
+public:
+    explicit LetDialogsRun(std::function<int(wxDialog*)> answer) : m_answer(std::move(answer)) { Register(); }
+    ~LetDialogsRun() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override { return m_answer(dialog); }
+    void Exit(wxDialog*) override {}
+
+private:
+    zvotest::RealModalRuns m_real_runs;
+    std::function<int(wxDialog*)> m_answer;
+};
+
+// Without an answer of their own the dialogs that are not built report so and end with
+// Cancel; the exports that are not built write nothing and report so too.
+TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
+{
+    zvotest::TempDir dir;
+    const wxString target = dir.File(wxT("out.csv"));
+    std::vector<wxString> titles;
+    bool segments_confirmed = false;
+    LetDialogsRun answers([&](wxDialog* dialog) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            boxes.messages.push_back(box->GetMessage());
+            boxes.captions.push_back(box->GetTitle());
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog)) {
+            EXPECT_EQ(chooser->GetMessage(), "Choose a file");
+            EXPECT_EQ(chooser->GetWildcard(), "Comma Separated Text File (*.csv)|*.csv");
+            EXPECT_FALSE(chooser->HasFlag(wxFD_OVERWRITE_PROMPT));
+            titles.push_back(chooser->GetFilename());
+            chooser->SetPath(target);
+            return static_cast<int>(wxID_OK);
+        }
+        auto* segments = dynamic_cast<CSegmentsExportDialog*>(dialog);
+        if (segments && segments_confirmed) {
+            segments->m_data.m_start_mark = wxT("Seg");
+            return static_cast<int>(wxID_OK);
+        }
+        return static_cast<int>(wxID_NONE);
+    });
+    doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
+    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_CALIBRATE_GASES, ID_EXPORT_EEG_SEGMENTS,
+                         ID_EXPORT_EYE_TRACKING_DATA})
+        Command(id);
+    segments_confirmed = true;
+    Command(ID_EXPORT_EEG_SEGMENTS);
+    EXPECT_EQ(boxes.messages, (std::vector<wxString>{
+                                  "Marks Dialog is not built yet.",
+                                  "FlowHead Calibration Dialog is not built yet.",
+                                  "Gas Calibration is not built yet.",
+                                  "CSegmentsExportDialog is not built yet.",
+                                  "EyeTracking Export is not built yet.",
+                                  "Segment Export is not built yet.",
+                              }));
+    EXPECT_EQ(titles, (std::vector<wxString>{"ExportEyeTracking Data", "Export Segments"}));
+    EXPECT_FALSE(wxFileName::FileExists(target));
+    EXPECT_TRUE(doc->m_data_module.GetSegmentExportData().m_start_mark.empty());
+    EXPECT_EQ(doc->m_data_module.GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
+    EXPECT_DOUBLE_EQ(doc->m_display_start, 20);
+}
+
+// The toolbars' visibility is recorded before the dialog opens, also when it is cancelled;
+// only OK rebuilds the views toolbar.
+TEST_F(MainFrameDialogCommands, PreferencesRecordToolbarsFirstAndRebuildThemOnOk)
+{
+    zvotest::TraceFile trace(environment.Home() + wxT("/trace.txt"));
+    wxAuiToolBar* views = frame->GetViewsToolBar();
+    for (const int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
+        frame->UpdateViewToolBar();
+        const size_t tools_before = views->GetToolCount();
+        doc->m_main_window_view.resize(doc->m_main_window_view.size() + 1);
+        // The meter is not shown: recording the visibility clears its bit.
+        doc->m_toolbar_visibility |= 0x2;
+        bool recorded_first = false;
+        wxTEST_DIALOG(Command(wxID_PREFERENCES), ExpectDriven<CPrefDialog>([&](CPrefDialog& dialog) {
+                          recorded_first = (doc->m_toolbar_visibility & 0x2) == 0;
+                          EXPECT_EQ(dialog.GetTitle(), "Preferences Dialog");
+                          EXPECT_EQ(dialog.GetId(), 13344);
+                          EXPECT_EQ(dialog.m_page_mask, 255);
+                          return answer;
+                      }));
+        EXPECT_TRUE(recorded_first);
+        EXPECT_EQ(views->GetToolCount(), answer == wxID_OK ? tools_before + 1 : tools_before);
+    }
+    const std::string text = trace.Text();
+    const size_t enter = text.find("CMainFrame::OnPreferences enter");
+    const size_t before = text.find("CMainFrame::OnPreferences before the dialog");
+    const size_t exit = text.find("CMainFrame::OnPreferences exit");
+    ASSERT_NE(exit, std::string::npos);
+    EXPECT_LT(enter, before);
+    EXPECT_LT(before, exit);
+}
+
+} // namespace
