@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/textfile.h>
 
+#include <cstdio>
 #include <string>
 
 #include <unistd.h>
@@ -25,7 +26,12 @@ public:
     {
         std::string bytes;
         for (int i = 0; i < AUDIT_LINES; ++i) {
-            bytes += "Ada Lab\x1DMon Mar  4 10:05:09 2024\x1DMark\x1D";
+            // A mark every second from ten in the morning: a new time text on every line.
+            const int second = 36000 + i % 50000;
+            char time[32];
+            std::snprintf(time, sizeof(time), "Mon Mar  4 %02d:%02d:%02d 2024", second / 3600, second / 60 % 60,
+                          second % 60);
+            bytes += std::string("Ada Lab\x1D") + time + "\x1DMark\x1D";
             bytes += "Added Mark: stimulus " + std::to_string(i) + " \xc3\xa9\n";
         }
         wxFFile file(m_path, "wb");

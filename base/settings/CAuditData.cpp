@@ -5,8 +5,7 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
+#include <ctime>
 #include <initializer_list>
 #include <string>
 
@@ -59,67 +58,134 @@ wxString AuditFileText(const std::string& bytes)
     return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
 }
 
-// The lines of a text: "\n", "\r" and "\r\n" end a line; the end of the last line adds none.
-std::vector<wxString> AuditFileLines(const wxString& text)
+// Calls `line` with the start and length of each line of the text: "\n", "\r" and "\r\n" end
+// a line; the end of the last line adds none.
+template <class LineFunction> void ForEachAuditLine(const wxString& text, LineFunction line)
 {
-    std::vector<wxString> lines;
-    wxString line;
-    for (auto it = text.begin(); it != text.end(); ++it) {
-        const wxUniChar c = *it;
-        if (c != '\n' && c != '\r') {
-            line += c;
+    const wxStringCharType* const begin = text.wx_str();
+    const wxStringCharType* const end = begin + text.length();
+    const wxStringCharType* start = begin;
+    for (const wxStringCharType* p = begin; p != end; ++p) {
+        if (*p != '\n' && *p != '\r')
             continue;
-        }
-        lines.push_back(line);
-        line.clear();
-        auto next = it;
-        if (c == '\r' && ++next != text.end() && *next == '\n')
-            it = next;
+        line(start, static_cast<size_t>(p - start));
+        if (*p == '\r' && p + 1 != end && p[1] == '\n')
+            ++p;
+        start = p + 1;
     }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
+    if (start != end)
+        line(start, static_cast<size_t>(end - start));
 }
 
-// The fields of a line at each 0x1D; a separator at the very end gives no further field.
-std::vector<wxString> AuditLineFields(const wxString& line)
+// The first four fields of a line at each 0x1D; a separator at the very end gives no further
+// field, and fields after the fourth are dropped.
+int AuditLineFields(const wxStringCharType* line, size_t length, wxString fields[4])
 {
-    std::vector<wxString> fields(1);
-    for (const wxUniChar c : line) {
-        if (c == AUDIT_FIELD_SEPARATOR)
-            fields.emplace_back();
-        else
-            fields.back() += c;
+    const wxStringCharType* const end = line + length;
+    int count = 0;
+    const wxStringCharType* start = line;
+    for (const wxStringCharType* p = line; count < 4; ++p) {
+        if (p != end && *p != AUDIT_FIELD_SEPARATOR)
+            continue;
+        fields[count++].assign(start, static_cast<size_t>(p - start));
+        if (p == end || p + 1 == end)
+            break;
+        start = p + 1;
     }
-    if (fields.size() > 1 && fields.back().empty())
-        fields.pop_back();
-    return fields;
+    return count;
 }
 
-// The C library's time text ("Wed Jun 30 21:49:08 1993"), else any form the toolkit reads.
-bool ParseAuditTime(const wxString& text, wxDateTime& time)
+// The local times of one day, found once: the seconds from the epoch at the day's local
+// midnight as if no clock change happened that day, and whether one did.
+class AuditDayClock
+{
+public:
+    // Seconds from the epoch of a local date and time; -1 when it has none.
+    std::time_t Seconds(int year, int month, int day, int hour, int minute, int second)
+    {
+        const long key = (static_cast<long>(year) * 12 + month) * 32 + day;
+        if (key != m_key) {
+            m_key = key;
+            const std::time_t midnight = LocalSeconds(year, month, day, 0, 0, 0);
+            const std::time_t last = LocalSeconds(year, month, day, 23, 59, 59);
+            m_midnight = midnight;
+            m_uniform = midnight != -1 && last == midnight + 86399;
+        }
+        if (m_uniform)
+            return m_midnight + hour * 3600 + minute * 60 + second;
+        return LocalSeconds(year, month, day, hour, minute, second);
+    }
+
+private:
+    static std::time_t LocalSeconds(int year, int month, int day, int hour, int minute, int second)
+    {
+        std::tm local{};
+        local.tm_year = year - 1900;
+        local.tm_mon = month;
+        local.tm_mday = day;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_sec = second;
+        local.tm_isdst = -1;
+        return std::mktime(&local);
+    }
+
+    long m_key = -1;
+    std::time_t m_midnight = -1;
+    bool m_uniform = false;
+};
+
+// A decimal number of 1 to `most` digits at p, blanks before it skipped; p moves past it.
+bool AuditTimeNumber(const wxStringCharType*& p, const wxStringCharType* end, int most, int& value)
+{
+    while (p != end && *p == ' ')
+        ++p;
+    int digits = 0;
+    value = 0;
+    while (p != end && *p >= '0' && *p <= '9' && digits < most) {
+        value = value * 10 + (*p++ - '0');
+        ++digits;
+    }
+    return digits > 0;
+}
+
+// The C library's time text ("Wed Jun 30 21:49:08 1993").
+bool ParseCtimeText(const wxString& text, AuditDayClock& clock, wxDateTime& time)
+{
+    static const char* const MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const wxStringCharType* p = text.wx_str();
+    const wxStringCharType* const end = p + text.length();
+    if (end - p < 8 || p[3] != ' ' || p[7] != ' ')
+        return false;
+    int month = -1;
+    for (int m = 0; m < 12 && month < 0; ++m) {
+        if (p[4] == MONTHS[m][0] && p[5] == MONTHS[m][1] && p[6] == MONTHS[m][2])
+            month = m;
+    }
+    p += 8;
+    int day = 0, hour = 0, minute = 0, second = 0, year = 0;
+    if (month < 0 || !AuditTimeNumber(p, end, 2, day) || p == end || *p++ != ' ' || !AuditTimeNumber(p, end, 2, hour) ||
+        p == end || *p++ != ':' || !AuditTimeNumber(p, end, 2, minute) || p == end || *p++ != ':' ||
+        !AuditTimeNumber(p, end, 2, second) || p == end || *p++ != ' ' || !AuditTimeNumber(p, end, 9, year) || p != end)
+        return false;
+    if (day < 1 || day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month), year) || hour > 23 ||
+        minute > 59 || second > 60)
+        return false;
+    const std::time_t seconds = clock.Seconds(year, month, day, hour, minute, std::min(second, 59));
+    if (seconds == -1)
+        return false;
+    time = wxDateTime(seconds);
+    return time.IsValid();
+}
+
+// The C library's time text, else any form the toolkit reads.
+bool ParseAuditTime(const wxString& text, AuditDayClock& clock, wxDateTime& time)
 {
     if (text.empty())
         return false;
-    static const char* const MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char weekday[4] = {}, month[4] = {};
-    int day = 0, hour = 0, minute = 0, second = 0, year = 0;
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    if (std::sscanf(utf8.data(), "%3s %3s %d %d:%d:%d %d", weekday, month, &day, &hour, &minute, &second, &year) == 7) {
-        for (int m = 0; m < 12; ++m) {
-            if (std::strcmp(month, MONTHS[m]) != 0)
-                continue;
-            if (day < 1 || day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(m), year) || hour > 23 ||
-                minute > 59 || second > 60 || hour < 0 || minute < 0 || second < 0)
-                return false;
-            time.Set(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(m), year,
-                     static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute),
-                     static_cast<wxDateTime::wxDateTime_t>(std::min(second, 59)));
-            return time.IsValid();
-        }
-        return false;
-    }
+    if (ParseCtimeText(text, clock, time))
+        return true;
     wxDateTime parsed;
     wxString::const_iterator end;
     if (!parsed.ParseDateTime(text, &end) || end != text.end())
@@ -148,20 +214,24 @@ bool CAuditData::ReadAuditDataFile(const wxString& filename)
         if (file.Error())
             return true;
     }
-    for (const wxString& line : AuditFileLines(AuditFileText(bytes))) {
-        CAuditDataItem item;
-        const std::vector<wxString> fields = AuditLineFields(line);
-        if (fields.size() > 0)
+    // Every item starts at the moment of reading, taken once.
+    const CAuditDataItem fresh;
+    AuditDayClock clock;
+    wxString fields[4];
+    ForEachAuditLine(AuditFileText(bytes), [&](const wxStringCharType* line, size_t length) {
+        m_items.push_back(fresh);
+        CAuditDataItem& item = m_items.back();
+        const int count = AuditLineFields(line, length, fields);
+        if (count > 0)
             item.m_user_name = fields[0];
-        if (fields.size() > 1) {
+        if (count > 1) {
             item.m_time_text = fields[1];
-            ParseAuditTime(item.m_time_text, item.m_time);
+            ParseAuditTime(item.m_time_text, clock, item.m_time);
         }
-        if (fields.size() > 2)
+        if (count > 2)
             item.m_category = fields[2];
-        if (fields.size() > 3)
+        if (count > 3)
             item.m_message = fields[3];
-        m_items.push_back(item);
-    }
+    });
     return true;
 }

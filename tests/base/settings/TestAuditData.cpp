@@ -1,5 +1,6 @@
 // Reading the audit file back: one entry per line, four fields at 0x1D, the time parsed.
 #include "CAuditData.h"
+#include "ZvoScopedTimeZone.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/ffile.h>
@@ -105,6 +106,28 @@ TEST(AuditDataRead, TimeTextIsParsedOrLeftAtTheReadingMoment)
         SCOPED_TRACE(k);
         EXPECT_FALSE(trail.m_items[k].m_time.IsEarlierThan(before - wxTimeSpan::Second()));
     }
+}
+
+// Times of a day on which the clocks change are local times too, before and after the change.
+TEST(AuditDataRead, TimesOnTheDayOfAClockChangeAreLocal)
+{
+    const zvotest::ScopedTimeZone berlin("Europe/Berlin");
+    zvotest::TempDir dir;
+    const wxString path = dir.File("audit.txt");
+    const char* const texts[] = {"Sun Mar 31 01:30:00 2024", "Sun Mar 31 03:30:00 2024", "Sun Oct 27 04:00:00 2024",
+                                 "Mon Apr  1 12:00:00 2024"};
+    std::string bytes;
+    for (const char* text : texts)
+        bytes += "A" + GS + text + GS + "Mark" + GS + "m\n";
+    WriteAuditBytes(path, bytes);
+    CAuditData trail;
+    ASSERT_TRUE(trail.ReadAuditDataFile(path));
+    ASSERT_EQ(trail.m_items.size(), 4u);
+    EXPECT_EQ(trail.m_items[0].m_time, wxDateTime(31, wxDateTime::Mar, 2024, 1, 30, 0));
+    EXPECT_EQ(trail.m_items[1].m_time, wxDateTime(31, wxDateTime::Mar, 2024, 3, 30, 0));
+    EXPECT_EQ(trail.m_items[1].m_time - trail.m_items[0].m_time, wxTimeSpan::Hour());
+    EXPECT_EQ(trail.m_items[2].m_time, wxDateTime(27, wxDateTime::Oct, 2024, 4, 0, 0));
+    EXPECT_EQ(trail.m_items[3].m_time, wxDateTime(1, wxDateTime::Apr, 2024, 12, 0, 0));
 }
 
 TEST(AuditDataRead, RereadingReplacesAndMissingFilesGiveNoEntries)
