@@ -78,6 +78,35 @@ inline void FillMemoryBlocks(CPlxDocument& doc, const std::vector<MemoryBlock>& 
     doc.OnAcquisitionSettingsChanged();
 }
 
+// Gives a document's blocks and acquisition settings back as they were: tests that fill
+// the application's own document keep one while they run.
+class DocumentBlocksRestore
+{
+public:
+    explicit DocumentBlocksRestore(CPlxDocument& doc)
+        : m_doc(doc), m_settings(std::make_unique<CAcquisitionSettings>(doc.m_data_module.GetAcquisitionSettings()))
+    {
+    }
+    ~DocumentBlocksRestore()
+    {
+        CDataModule& module = m_doc.m_data_module;
+        CDataModuleTestPeer::m_block_list(module).clear();
+        module.UpdateBlockList();
+        module.GetAcquisitionSettings() = *m_settings;
+        module.OnAcquisitionSettingsChanged(false);
+        m_doc.OnAcquisitionSettingsChanged();
+        CDisplayChannel::m_block_separator_vector.clear();
+        CDisplayChannel::p_mark_vector = nullptr;
+        CBlock::p_mark_vector = nullptr;
+    }
+    DocumentBlocksRestore(const DocumentBlocksRestore&) = delete;
+    DocumentBlocksRestore& operator=(const DocumentBlocksRestore&) = delete;
+
+private:
+    CPlxDocument& m_doc;
+    std::unique_ptr<CAcquisitionSettings> m_settings;
+};
+
 struct MemoryBlocksDocument
 {
     explicit MemoryBlocksDocument(const std::vector<MemoryBlock>& blocks, double speed = 0)

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         doc = wxGetApp().GetDocument();
-        saved_settings = std::make_unique<CAcquisitionSettings>(doc->m_data_module.GetAcquisitionSettings());
+        restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
         saved_presets = doc->m_data_module.GetPresetMarksVector();
         saved_views = doc->m_main_window_view;
         saved_view = doc->m_current_view;
@@ -53,20 +53,12 @@ protected:
         delete frame;
         frame = nullptr;
         m_frame = nullptr;
-        CDataModule& module = doc->m_data_module;
-        CDataModuleTestPeer::m_block_list(module).clear();
-        module.UpdateBlockList();
-        module.GetAcquisitionSettings() = *saved_settings;
-        module.OnAcquisitionSettingsChanged(false);
-        doc->OnAcquisitionSettingsChanged();
-        module.SetPresetMarksVector(saved_presets);
+        restore.reset();
+        doc->m_data_module.SetPresetMarksVector(saved_presets);
         doc->m_main_window_view = saved_views;
         doc->m_current_view = saved_view;
         doc->m_toolbar_visibility = saved_toolbars;
         doc->m_display_start = 0;
-        CDisplayChannel::m_block_separator_vector.clear();
-        CDisplayChannel::p_mark_vector = nullptr;
-        CBlock::p_mark_vector = nullptr;
         zvotest::Settle();
     }
     void Command(int id)
@@ -80,7 +72,7 @@ protected:
     DialogRecord boxes;
     CPlxDocument* doc = nullptr;
     CMainFrame* frame = nullptr;
-    std::unique_ptr<CAcquisitionSettings> saved_settings;
+    std::unique_ptr<zvotest::DocumentBlocksRestore> restore;
     wxArrayString saved_presets;
     std::vector<CMainWinChView> saved_views;
     int saved_view = 0;

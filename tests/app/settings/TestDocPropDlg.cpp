@@ -112,7 +112,7 @@ protected:
     {
         doc = wxGetApp().GetDocument();
         CDataModule& module = doc->m_data_module;
-        saved_settings = std::make_unique<CAcquisitionSettings>(module.GetAcquisitionSettings());
+        restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
         saved_info = module.GetSettingInfo();
         saved_folder = P::m_current_file_folder(module);
         saved_audit_file = P::m_audit_filename(module);
@@ -126,20 +126,13 @@ protected:
     void TearDown() override
     {
         dialog.reset();
+        restore.reset();
         CDataModule& module = doc->m_data_module;
-        P::m_block_list(module).clear();
-        module.UpdateBlockList();
-        module.GetAcquisitionSettings() = *saved_settings;
-        module.OnAcquisitionSettingsChanged(false);
-        doc->OnAcquisitionSettingsChanged();
         module.GetSettingInfo() = saved_info;
         P::m_current_file_folder(module) = saved_folder;
         P::m_audit_filename(module) = saved_audit_file;
         P::m_audit_trail(module).m_items.clear();
         P::m_audit_reload(module) = true;
-        CDisplayChannel::m_block_separator_vector.clear();
-        CDisplayChannel::p_mark_vector = nullptr;
-        CBlock::p_mark_vector = nullptr;
         zvotest::Settle();
     }
     void Blocks(int count)
@@ -194,7 +187,7 @@ protected:
 
     zvotest::TempDir dir;
     CPlxDocument* doc = nullptr;
-    std::unique_ptr<CAcquisitionSettings> saved_settings;
+    std::unique_ptr<zvotest::DocumentBlocksRestore> restore;
     CSettingInfo saved_info;
     wxString saved_folder;
     wxString saved_audit_file;
