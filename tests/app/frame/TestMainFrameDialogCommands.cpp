@@ -175,7 +175,7 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
     });
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
     for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_CALIBRATE_GASES, ID_EXPORT_EEG_SEGMENTS,
-                         ID_EXPORT_EYE_TRACKING_DATA})
+                         ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     segments_confirmed = true;
     Command(ID_EXPORT_EEG_SEGMENTS);
@@ -185,6 +185,7 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
                                   "Gas Calibration is not built yet.",
                                   "CSegmentsExportDialog is not built yet.",
                                   "EyeTracking Export is not built yet.",
+                                  "Sending Text to the Journal is not built yet.",
                                   "Segment Export is not built yet.",
                               }));
     EXPECT_EQ(titles, (std::vector<wxString>{"ExportEyeTracking Data", "Export Segments"}));

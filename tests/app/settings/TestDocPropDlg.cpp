@@ -13,6 +13,7 @@
 #include "CPropTreeItemData.h"
 #include "CSafeFileSave.h"
 #include "PlurimondApp.h"
+#include "ZvoDialogPicture.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoTestPaths.h"
 
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -360,6 +362,24 @@ TEST_F(DocPropDlgTest, EditedInformationKeepsTheFileName)
     EXPECT_EQ(answer.m_file_name, "/lab/Heart.zvodata");
     // The dialog itself writes nothing into the document.
     EXPECT_TRUE(doc->m_data_module.GetSettingInfo().m_notes.empty());
+}
+
+// Pictures of the three views, taken when asked for (ZVO_DIALOG_SCREENSHOT_DIR).
+TEST_F(DocPropDlgTest, ScreenshotsOfTheViews)
+{
+    const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "no screenshot asked for";
+    Blocks(2);
+    AuditFile("Ada" + AUDIT_GS + "Mon Mar  4 10:00:00 2024" + AUDIT_GS + "File" + AUDIT_GS + "Load File: /a.zvodata\n" +
+              "Ada" + AUDIT_GS + "Mon Mar  4 10:01:00 2024" + AUDIT_GS + "Mark" + AUDIT_GS +
+              "Added Mark: one\x1Ctwo\n");
+    Open();
+    zvotest::SaveDialogPicture(*dialog, wxString(folder) + "/docprop-first.png");
+    Select(dialog->m_block_items[1]);
+    zvotest::SaveDialogPicture(*dialog, wxString(folder) + "/docprop-block.png");
+    Select(dialog->m_audit_item);
+    zvotest::SaveDialogPicture(*dialog, wxString(folder) + "/docprop-audit.png");
 }
 
 // Opening the dialog on a trail of a mark a line for 100,000 marks: measured once.
