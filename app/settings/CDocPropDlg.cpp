@@ -20,6 +20,8 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CDocPropDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CDocPropDlg, wxDialog)
@@ -109,7 +111,15 @@ void CDocPropDlg::SetupPropTree()
     m_audit_table = new CAuditTrailTable(m_audit_data);
     m_audit_sheet->SetTable(m_audit_table, true);
     m_audit_sheet->EnableEditing(false);
-    // Only a message that held a line end needs a taller row; a long trail is not measured.
+    // Columns as wide as their label and the first entries' texts: a long trail is not
+    // measured row by row, and only a message that held a line end needs a taller row.
+    const int measured_rows = std::min(m_audit_sheet->GetNumberRows(), 200);
+    for (int c = 0; c < m_audit_sheet->GetNumberCols(); ++c) {
+        int width = m_audit_sheet->GetTextExtent(m_audit_table->GetColLabelValue(c)).x;
+        for (int r = 0; r < measured_rows; ++r)
+            width = std::max(width, m_audit_sheet->GetTextExtent(m_audit_table->GetValue(r, c).BeforeFirst('\n')).x);
+        m_audit_sheet->SetColSize(c, width + 16);
+    }
     for (size_t r = 0; r < m_audit_data->m_items.size(); ++r) {
         if (m_audit_data->m_items[r].m_message.find(CAuditTrailTable::LINE_IN_FIELD) != wxString::npos)
             m_audit_sheet->AutoSizeRow(static_cast<int>(r), false);
