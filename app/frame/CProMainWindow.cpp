@@ -502,7 +502,6 @@ void CProMainWindow::OnPauseDisplay(wxCommandEvent&) {}
 void CProMainWindow::SetSaveToDiskButtonIcon(int) {}
 
 // Choosing a preset only puts its text into the box, which the toolkit does.
-void CProMainWindow::OnPresetMarkSelected(wxCommandEvent&) {}
 
 void CProMainWindow::OnCursorsChange(wxCommandEvent& event)
 {
@@ -649,17 +648,6 @@ ZVO_MAIN_WINDOW_NOT_BUILT(OnMCpanelButtonSetupClick, _("Setup"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMcPanelMark, _("Mark"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnAddLactateMark, _("Add Lactate"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimEdit, _("Edit Stimulator"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChClicked, _("Mark Channel"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChChanged, _("Mark Channel"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMark, _("Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkMenu, _("Marks Menu"))
-ZVO_MAIN_WINDOW_NOT_BUILT(AddToPresetMarks, _("Add to Preset Marks"))
-ZVO_MAIN_WINDOW_NOT_BUILT(DeleteFromPresetMarks, _("Delete from Preset Marks"))
-ZVO_MAIN_WINDOW_NOT_BUILT(ResetMarkLocation, _("Reset Location of Displayed Marks"))
-ZVO_MAIN_WINDOW_NOT_BUILT(FilterMarkList, _("Marks filter"))
-ZVO_MAIN_WINDOW_NOT_BUILT(EditMarkText, _("Edit Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(DeleteMark, _("Delete Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnGoToMark, _("Go To Mark"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApply, _("Apply"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimStop, _("Stop"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyAll, _("Apply All"))
@@ -668,20 +656,8 @@ ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyNow, _("Apply Now"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyAllNow, _("Apply All Now"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnDeleteSweep, _("Delete Sweep"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnEditSweep, _("Sweep Title"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnKeyReturn, _("Mark"))
 
 #undef ZVO_MAIN_WINDOW_NOT_BUILT
-
-bool CProMainWindow::AddMark(wxString&)
-{
-    Report(wxT("AddMark"), _("Mark"));
-    return false;
-}
-
-void CProMainWindow::MoveMarkCursor(bool)
-{
-    Report(wxT("MoveMarkCursor"), _("Mark"));
-}
 
 bool CProMainWindow::OnShowStimulatorPanel(bool)
 {
@@ -736,9 +712,7 @@ void CProMainWindow::OnStimChangedBySeq()
 }
 
 // Called on every start, refresh and layout pass of the frame: they change nothing until
-// the sweep grid, the marks and the marking server are built.
-void CProMainWindow::UpdatePresetMarkDropdown() {}
-void CProMainWindow::DisplayMarks() {}
+// the sweep grid and the marking server are built.
 void CProMainWindow::StartServer() {}
 void CProMainWindow::UpdateSweepGrid() {}
 void CProMainWindow::SetToolbarVisibility() {}

@@ -51,3 +51,10 @@ void COnlineMCPanel::OnRecordingStopped(bool)
 {
     m_run_active = false;
 }
+
+void COnlineMCPanel::UpdatePresetMarkDropdown(const wxArrayString& presets)
+{
+    m_mark_combo->Clear();
+    if (!presets.empty())
+        m_mark_combo->Append(presets);
+}

@@ -1,6 +1,7 @@
 // The metabolic-cart panel, the left pane of the main recording window's chart splitter.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/panel.h>
 
 class wxButton;
@@ -37,6 +38,8 @@ public:
     void OnRecordingStopped(bool thread_stopped);
     void OnFileChanged() {}
     void UpdateMetabolicMCValues(const wxString&) {}
+    // The mark box's drop-down list becomes the given preset marks, in order.
+    void UpdatePresetMarkDropdown(const wxArrayString& presets);
     bool IsRunActive() const { return m_run_active; }
 
 private:

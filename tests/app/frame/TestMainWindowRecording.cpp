@@ -10,6 +10,8 @@
 #include "CDataChannel.h"
 #include "CDisplayChannel.h"
 #include "CMainChartPanel.h"
+#include "CMainWinChView.h"
+#include "CChannelUnitsSettings.h"
 #include "CMainFrame.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/dir.h>
 #include <wx/image.h>
@@ -211,6 +214,80 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
         const long step = (static_cast<long>(counter[k]) - static_cast<long>(counter[k - 1]) + 65536) % 65536;
         ASSERT_EQ(step, 1) << "sample " << k << ": " << counter[k - 1] << " then " << counter[k];
     }
+}
+
+// Marks typed while recording land where Enter was pressed: on all channels, or with the
+// mark channel chosen on that channel; a text that holds "^" gets no suffix.
+TEST_F(MainWindowRecording, TypedMarksGoIntoTheBlockOnTheChosenChannel)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    const Dspl_Channel_info* shown = nullptr;
+    for (const Dspl_Channel_info& entry : m_doc->GetCurrentView().m_chart_channels) {
+        if (entry.m_p_dspl_channel && entry.m_p_dspl_channel->m_units_settings) {
+            shown = &entry;
+            break;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    const int channel = shown->m_ch_index;
+    const wxString label = shown->m_p_dspl_channel->m_units_settings->m_hardware_label;
+    wxWindow* channel_button = wxWindow::FindWindowById(CProMainWindow::ID_MARK_CH_BUTTON, window);
+    const auto choose = [&](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        window->ProcessWindowEvent(event);
+    };
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
+
+    wxComboBox* box = Peer::MarkText(*window);
+    const auto type_and_enter = [&](const wxString& text) {
+        box->SetValue(text);
+        const int64_t before = module.GetRecordedPointCount();
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, CProMainWindow::ID_MARK_TEXT_COMBO);
+        window->ProcessWindowEvent(enter);
+        EXPECT_TRUE(box->GetValue().empty());
+        return before;
+    };
+    const int64_t rest_at = type_and_enter(wxT("Rest"));
+    choose(11247 + channel);
+    EXPECT_EQ(channel_button->GetLabel(), label);
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= rest_at + 100; }));
+    const int64_t baseline_at = type_and_enter(wxT("Baseline"));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= baseline_at + 100; }));
+    type_and_enter(wxT("Drug^") + label);
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= baseline_at + 300; }));
+    choose(11246);
+    EXPECT_EQ(channel_button->GetLabel(), _("ALL"));
+    EXPECT_TRUE(Peer::MarkSuffix(*window).empty());
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    const double speed = module.GetAcquisitionSettings().m_speed;
+    const std::vector<MarkValueTime>& marks = m_doc->GetMarkTimeVector(true);
+    const auto find = [&](const wxString& text) -> const MarkValueTime* {
+        for (const MarkValueTime& mark : marks) {
+            if (mark.m_text == text)
+                return &mark;
+        }
+        return nullptr;
+    };
+    const MarkValueTime* rest = find(wxT("Rest"));
+    const MarkValueTime* baseline = find(wxT("Baseline"));
+    const MarkValueTime* drug = find(wxT("Drug"));
+    ASSERT_NE(rest, nullptr);
+    ASSERT_NE(baseline, nullptr);
+    ASSERT_NE(drug, nullptr);
+    EXPECT_EQ(rest->m_channel, -1);
+    EXPECT_EQ(baseline->m_channel, channel);
+    EXPECT_EQ(drug->m_channel, channel);
+    // Placed at the count read when Enter was pressed (the block may start a little later
+    // than its first sample, so the times are compared with each other).
+    EXPECT_NEAR(baseline->m_time - rest->m_time, static_cast<double>(baseline_at - rest_at) / speed, 1.5 / speed);
 }
 
 // A unit lost in a run the Record tool started is recorded again once it is back, after the

@@ -449,10 +449,6 @@ TEST_F(ProMainWindow, CommandsOfLaterWorkReportAndRiseFromChildren)
     };
     COnlineMCPanel* mc = Peer::MCPanel(*window);
     const Dispatch rows[] = {
-        {window, wxEVT_MENU, 11671, "AddToPresetMarks"},
-        {window, wxEVT_MENU, 11600, "OnGoToMark"},
-        {window, wxEVT_BUTTON, 13304, "OnAddMark"},
-        {window, wxEVT_ZVO_MULTIBUTTON_DROP_TOGGLE, 13304, "OnMarkMenu"},
         {window, wxEVT_MENU, 16594, "OnStimApplyNow"},
         {wxWindow::FindWindowById(11959, mc), wxEVT_BUTTON, 11959, "OnAddMcPanelMark"},
         {wxWindow::FindWindowById(11958, mc), wxEVT_BUTTON, 11958, "OnAddLactateMark"},
