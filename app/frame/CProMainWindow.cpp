@@ -712,14 +712,11 @@ void CProMainWindow::OnStimChangedBySeq()
 }
 
 // Called on every start, refresh and layout pass of the frame: they change nothing until
-// the sweep grid and the marking server are built.
-void CProMainWindow::StartServer() {}
+// the sweep grid is built.
 void CProMainWindow::UpdateSweepGrid() {}
 void CProMainWindow::SetToolbarVisibility() {}
 
 // Events that no command causes.
-void CProMainWindow::OnSocketEvent(wxSocketEvent&) {}
-void CProMainWindow::OnServerEvent(wxSocketEvent&) {}
 void CProMainWindow::OnMouseEvent(wxMouseEvent& event)
 {
     event.Skip();

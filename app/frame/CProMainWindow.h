@@ -16,6 +16,7 @@ class CBPBarPanel;
 class CDacChannelSettings;
 class CMainChartPanel;
 class CMark;
+class CMarkingMessage;
 class CMetabolicBarPanel;
 class COnlineMCPanel;
 class COSBBarPanel;
@@ -225,6 +226,11 @@ private:
     void ShowMarkLabel(int n, const wxString& text, const wxPoint& at);
     // The document's index of the mark that the selected label shows; -1 for none.
     int SelectedMarkDocumentIndex() const;
+    // A checked message of a marking client: the status text, then while recording the mark.
+    void HandleMarkingMessage(const CMarkingMessage& message);
+    // The sample `seconds` after sample `start`: 0 or more, or -1 (the sample recorded
+    // now) for a sample not recorded yet.
+    long MarkingPosition(double seconds, long start) const;
     static std::chrono::steady_clock::time_point RestartClockNow();
 
     // ---- Handlers of the static event table.

@@ -301,6 +301,9 @@ public:
     bool TakeStatusInfo(CStatusInfo& status);
     // Samples per channel recorded so far in the block being recorded.
     int64_t GetRecordedPointCount() const { return m_recorded_points.load(std::memory_order_acquire); }
+    // The start time of the block being recorded, in milliseconds since the epoch; -1
+    // without one.
+    int64_t RecordingBlockStartMs() const;
 
     // ==== Parts of multiple recordings (CDataModuleParts.cpp) ====
     // The handler of a finished part: stops it, waits out the interval and starts the next;
