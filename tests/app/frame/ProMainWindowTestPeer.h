@@ -80,6 +80,9 @@ public:
     static int MarkChIndex(CProMainWindow& w) { return w.m_mark_ch_index; }
     static void AppendGoToMarks(CProMainWindow& w, wxMenu& menu) { w.AppendGoToMarks(menu); }
     static void ClearRedraw(CProMainWindow& w) { w.m_redraw = false; }
+    static int NumClients(CProMainWindow& w) { return w.m_num_clients; }
+    static bool HasServer(CProMainWindow& w) { return w.m_server != nullptr; }
+    static long TcpStartSample(CProMainWindow& w) { return w.m_tcp_start_sample; }
 
     static std::vector<Row> Rows();
 };

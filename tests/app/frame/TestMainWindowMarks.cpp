@@ -5,6 +5,7 @@
 #include "ProMainWindowTestPeer.h"
 
 #include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
 #include "CMainWinChView.h"
 #include "CMark.h"
 #include "COnlineMCPanel.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/socket.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 
@@ -351,4 +354,36 @@ TEST_F(MainWindowMarks, AtMostSixtyFourLabelsAndNoneBelowOneSample)
     window->DisplayMarks();
     EXPECT_TRUE(ShownLabels().empty());
     EXPECT_EQ(Peer::NumMarkLabels(*window), 64);
+}
+
+// The server opens only on a positive port; a taken port warns, opens nothing and is tried
+// again at the next start.
+TEST_F(MainWindowMarks, MarkingServerOpensOnAFreePortOnly)
+{
+    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    const long saved_port = display.m_socket_server_port;
+    display.m_socket_server_port = 0;
+    window->StartServer();
+    EXPECT_FALSE(Peer::HasServer(*window));
+    EXPECT_EQ(Peer::TcpStartSample(*window), -1);
+
+    wxIPV4address address;
+    address.Hostname(wxT("127.0.0.1"));
+    address.Service(0);
+    auto* holder = new wxSocketServer(address);
+    ASSERT_TRUE(holder->IsOk());
+    holder->GetLocal(address);
+    display.m_socket_server_port = address.Service();
+    environment.log->messages.clear();
+    window->StartServer();
+    EXPECT_FALSE(Peer::HasServer(*window));
+    wxLog::FlushActive();
+    ASSERT_EQ(environment.log->messages.size(), 1u);
+    EXPECT_TRUE(environment.log->messages[0].Contains(wxString::Format(wxT("%u"), unsigned(address.Service()))))
+        << environment.log->messages[0];
+    holder->Destroy();
+    zvotest::Settle();
+    window->StartServer();
+    EXPECT_TRUE(Peer::HasServer(*window));
+    display.m_socket_server_port = saved_port;
 }

@@ -9,6 +9,8 @@
 #include "CAcquisitionSettings.h"
 #include "CDataChannel.h"
 #include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "MarkType.h"
 #include "CMainChartPanel.h"
 #include "CMainWinChView.h"
 #include "CChannelUnitsSettings.h"
@@ -26,6 +28,10 @@
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/process.h>
+#include <wx/socket.h>
+#include <wx/statusbr.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
@@ -288,6 +294,113 @@ TEST_F(MainWindowRecording, TypedMarksGoIntoTheBlockOnTheChosenChannel)
     // Placed at the count read when Enter was pressed (the block may start a little later
     // than its first sample, so the times are compared with each other).
     EXPECT_NEAR(baseline->m_time - rest->m_time, static_cast<double>(baseline_at - rest_at) / speed, 1.5 / speed);
+}
+
+// A free port of the loopback address: bound, read and closed again.
+static unsigned short FreeLoopbackPort()
+{
+    wxIPV4address address;
+    address.Hostname(wxT("127.0.0.1"));
+    address.Service(0);
+    wxSocketServer probe(address);
+    probe.GetLocal(address);
+    return address.Service();
+}
+
+// Local clients' messages while recording: marks at their positions from the block's own
+// start, damaged messages change nothing, and nothing is sent back.
+TEST_F(MainWindowRecording, MarkingClientsPlaceMarksWhileRecording)
+{
+    AttachOneUnit();
+    const unsigned short port = FreeLoopbackPort();
+    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    const long saved_port = display.m_socket_server_port;
+    display.m_socket_server_port = port;
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 2600; }));
+
+    wxString listening;
+    wxArrayString lines;
+    wxExecute(wxT("ss -ltn"), lines, wxEXEC_SYNC);
+    for (const wxString& line : lines) {
+        if (line.Contains(wxString::Format(wxT(":%u "), unsigned(port))))
+            listening += line + wxT("\n");
+    }
+    EXPECT_TRUE(listening.Contains(wxString::Format(wxT("127.0.0.1:%u "), unsigned(port)))) << listening;
+    EXPECT_FALSE(listening.Contains(wxString::Format(wxT("0.0.0.0:%u "), unsigned(port)))) << listening;
+
+    // 1.25 s after the block's start, as the client's clock gives it.
+    const int64_t block_start = module.RecordingBlockStartMs();
+    ASSERT_GT(block_start, 0);
+    const wxDateTime start_at(wxLongLong(block_start + 1250));
+    const wxString start = wxString::Format(wxT("cmdstart^%s^%d"), start_at.Format(wxT("%H:%M:%S")),
+                                            start_at.GetMillisecond() * 1000 + 999);
+    // Each message on a connection of its own; the client reads whatever comes back.
+    const wxString script = wxString::Format(
+        wxT("import socket,sys,time\n"
+            "msgs=[b'%s',b'mark^500^Stimulus',b'markChannel^200^X',b'markonly^Drug A',b'hello',"
+            "b'mark^abc^Bad',b'markonly^a\\x01b',b'\\xff\\xfe',b'cmdstop^99999999999999999999999',b'markonly^50%%d']\n"
+            "got=b''\n"
+            "for m in msgs:\n"
+            "  s=socket.create_connection(('127.0.0.1',%u)); s.sendall(m); time.sleep(0.15)\n"
+            "  s.setblocking(False)\n"
+            "  try: got+=s.recv(100)\n"
+            "  except BlockingIOError: pass\n"
+            "  s.close(); time.sleep(0.05)\n"
+            "sys.exit(1 if got else 0)\n"),
+        start, unsigned(port));
+    const wxString file = m_dir.File("client.py");
+    ASSERT_TRUE(wxFile(file, wxFile::write).Write(script));
+    int exit_code = -1;
+    bool ended = false;
+    auto* process = new wxProcess();
+    process->Bind(wxEVT_END_PROCESS, [&](wxProcessEvent& e) {
+        exit_code = e.GetExitCode();
+        ended = true;
+    });
+    ASSERT_GT(wxExecute(wxT("python3 ") + file, wxEXEC_ASYNC, process), 0);
+    ASSERT_TRUE(PumpUntil([&] { return ended; }, 20));
+    EXPECT_EQ(exit_code, 0) << "the server sent something back";
+    zvotest::Settle();
+    EXPECT_EQ(Peer::NumClients(*window), 0);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), _("TCPIP Message Received:") + wxT("markonly^50%d"));
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    display.m_socket_server_port = saved_port;
+    const std::vector<MarkValueTime>& marks = m_doc->GetMarkTimeVector(true);
+    std::vector<wxString> texts;
+    for (const MarkValueTime& mark : marks)
+        texts.push_back(mark.m_text);
+    const auto find = [&](const wxString& text) -> const MarkValueTime* {
+        for (const MarkValueTime& mark : marks) {
+            if (mark.m_text == text)
+                return &mark;
+        }
+        return nullptr;
+    };
+    const MarkValueTime* started = find(_("Experiment Started"));
+    const MarkValueTime* stimulus = find(wxT("Stimulus: time = 500 msec"));
+    const MarkValueTime* x = find(wxT("X"));
+    ASSERT_NE(started, nullptr) << ::testing::PrintToString(texts);
+    ASSERT_NE(stimulus, nullptr);
+    ASSERT_NE(x, nullptr);
+    EXPECT_NE(find(wxT("Drug A")), nullptr);
+    EXPECT_NE(find(wxT("hello")), nullptr);
+    EXPECT_NE(find(wxT("50%d")), nullptr);
+    const double speed = module.GetAcquisitionSettings().m_speed;
+    EXPECT_NEAR(started->m_time, 1.25, 0.5 / speed);
+    EXPECT_NEAR(stimulus->m_time - started->m_time, 0.5, 0.5 / speed);
+    EXPECT_NEAR(x->m_time - started->m_time, 0.2, 0.5 / speed);
+    EXPECT_EQ(x->m_type, MARK_REMOTE_HIDDEN);
+    EXPECT_EQ(stimulus->m_channel, -1);
+    // The refused messages left nothing.
+    EXPECT_EQ(marks.size(), 6u) << ::testing::PrintToString(texts);
 }
 
 // A unit lost in a run the Record tool started is recorded again once it is back, after the
