@@ -717,10 +717,6 @@ void CProMainWindow::UpdateSweepGrid() {}
 void CProMainWindow::SetToolbarVisibility() {}
 
 // Events that no command causes.
-void CProMainWindow::OnMouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
-}
 void CProMainWindow::OnSweepMenu(wxGridEvent& event)
 {
     event.Skip();

@@ -226,6 +226,10 @@ private:
     void ShowMarkLabel(int n, const wxString& text, const wxPoint& at);
     // The document's index of the mark that the selected label shows; -1 for none.
     int SelectedMarkDocumentIndex() const;
+    // The mark label an event comes from; -1 for another window.
+    int MarkLabelOfEvent(const wxMouseEvent& event) const;
+    void BeginMarkLabelDrag(int n, const wxPoint& in_label);
+    void EndMarkLabelDrag(const wxPoint& pointer);
     // A checked message of a marking client: the status text, then while recording the mark.
     void HandleMarkingMessage(const CMarkingMessage& message);
     // The sample `seconds` after sample `start`: 0 or more, or -1 (the sample recorded

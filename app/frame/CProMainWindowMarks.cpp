@@ -4,6 +4,7 @@
 
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
+#include "CMainChartPanel.h"
 #include "CMainWinChView.h"
 #include "CMark.h"
 #include "COnlineMCPanel.h"
@@ -13,8 +14,11 @@
 #include "mmMultiButton.h"
 
 #include <wx/combobox.h>
+#include <wx/cursor.h>
+#include <wx/generic/dragimgg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 
@@ -329,4 +333,87 @@ int CProMainWindow::SelectedMarkDocumentIndex() const
     if (m_selected_mark < 0 || m_selected_mark >= m_num_mark_labels)
         return -1;
     return m_mark_label_index[static_cast<size_t>(m_selected_mark)];
+}
+
+int CProMainWindow::MarkLabelOfEvent(const wxMouseEvent& event) const
+{
+    const int n = event.GetId() - MARK_LABEL_FIRST_ID;
+    if (n < 0 || n >= m_num_mark_labels || !m_mark_container || static_cast<size_t>(n) >= m_mark_container->size())
+        return -1;
+    if (event.GetEventObject() != m_mark_labels[static_cast<size_t>(n)])
+        return -1;
+    return n;
+}
+
+void CProMainWindow::OnMouseEvent(wxMouseEvent& event)
+{
+    const int n = MarkLabelOfEvent(event);
+    // The pointer in this window's coordinates, also for an event of a label.
+    wxPoint pointer = event.GetPosition();
+    if (n >= 0)
+        pointer += m_chart_host_panel->GetPosition() + m_mark_labels[static_cast<size_t>(n)]->GetPosition();
+    if (event.LeftDown()) {
+        m_selected_mark = -1;
+        m_drag_state = 0;
+        if (n >= 0) {
+            m_drag_origin = pointer;
+            BeginMarkLabelDrag(n, event.GetPosition());
+        }
+    } else if (event.Dragging() && m_drag_state == 2) {
+        if (m_drag_image)
+            m_drag_image->Move(wxPoint(m_drag_origin.x, pointer.y));
+    } else if (event.LeftUp() && m_drag_state != 0) {
+        m_drag_state = 0;
+        EndMarkLabelDrag(pointer);
+    } else if (event.RightDown() && n >= 0) {
+        m_selected_mark = n;
+        wxMenu menu;
+        menu.Append(11676, _("Edit"));
+        menu.Append(11677, _("Delete"));
+        PopupMenu(&menu, pointer);
+    }
+}
+
+void CProMainWindow::BeginMarkLabelDrag(int n, const wxPoint& in_label)
+{
+    wxStaticText* label = m_mark_labels[static_cast<size_t>(n)];
+    m_selected_mark = n;
+    m_drag_state = 2;
+    delete m_drag_image;
+    m_drag_image = new wxGenericDragImage(label->GetLabel(), wxCursor(wxCURSOR_HAND));
+    m_drag_hotspot = in_label;
+    if (!m_drag_image->BeginDrag(m_drag_hotspot, this, m_chart_host_panel)) {
+        delete m_drag_image;
+        m_drag_image = nullptr;
+        m_drag_state = 0;
+        return;
+    }
+    label->Hide();
+    m_drag_image->Move(m_drag_origin);
+    m_drag_image->Show();
+}
+
+void CProMainWindow::EndMarkLabelDrag(const wxPoint& pointer)
+{
+    if (!m_drag_image)
+        return;
+    m_drag_image->Hide();
+    m_drag_image->EndDrag();
+    delete m_drag_image;
+    m_drag_image = nullptr;
+    SetCursor(wxNullCursor);
+    // The label's top-left corner in the chart panel's coordinates.
+    const wxPoint corner = pointer - m_splitter->GetPosition() - m_chart_host_panel->GetPosition() -
+                           m_chart_panel->GetPosition() - m_drag_hotspot;
+    int channel = -1;
+    double height = 0.5;
+    const int index = SelectedMarkDocumentIndex();
+    if (m_chart_panel->GetChannelAtPoint(corner, channel, height) == 0 && index >= 0)
+        m_document->SetMarkPosition(index, channel, height);
+    CTraceLog::Append(
+        wxString::Format(wxT("CProMainWindow::OnMouseEvent drop: mark = %d, channel = %d\n"), index, channel));
+    m_selected_mark = -1;
+    m_drag_hotspot = wxPoint(0, 0);
+    m_redraw = true;
+    wxWakeUpIdle();
 }

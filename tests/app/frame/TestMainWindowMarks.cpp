@@ -387,3 +387,45 @@ TEST_F(MainWindowMarks, MarkingServerOpensOnAFreePortOnly)
     EXPECT_TRUE(Peer::HasServer(*window));
     display.m_socket_server_port = saved_port;
 }
+
+// A label dragged and dropped where no strip lies: hidden while it moves, the mark stays on
+// all channels, and the next layout shows the label at its old row.
+TEST_F(MainWindowMarks, LabelDroppedOutsideEveryStripLeavesTheMark)
+{
+    ShowSamples(1000);
+    std::vector<CMark>& marks = m_doc->GetMarkContainer();
+    marks.clear();
+    marks.push_back(MarkAt(wxT("Drug"), 500));
+    window->DisplayMarks();
+    ASSERT_EQ(ShownLabels().size(), 1u);
+    wxStaticText* label = Peer::MarkLabel(*window, 0);
+    const auto send = [&](wxEventType type, const wxPoint& at, bool left_held) {
+        wxMouseEvent event(type);
+        event.SetId(label->GetId());
+        event.SetEventObject(label);
+        event.SetPosition(at);
+        event.m_leftDown = left_held;
+        window->ProcessWindowEvent(event);
+    };
+    send(wxEVT_LEFT_DOWN, wxPoint(3, 2), true);
+    EXPECT_EQ(Peer::SelectedMark(*window), 0);
+    EXPECT_FALSE(label->IsShown());
+    send(wxEVT_MOTION, wxPoint(3, -4000), true);
+    send(wxEVT_LEFT_UP, wxPoint(3, -4000), false);
+    EXPECT_EQ(Peer::SelectedMark(*window), -1);
+    EXPECT_TRUE(Peer::Redraw(*window));
+    EXPECT_LT(marks[0].m_y_position, 0);
+    window->DisplayMarks();
+    EXPECT_TRUE(label->IsShown());
+    EXPECT_EQ(label->GetPosition().y, Peer::MarkStrip(*window)->GetPosition().y);
+
+    // A press elsewhere selects nothing; a release without a drag does nothing.
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(window);
+    window->ProcessWindowEvent(press);
+    EXPECT_EQ(Peer::SelectedMark(*window), -1);
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetEventObject(window);
+    window->ProcessWindowEvent(release);
+    EXPECT_TRUE(label->IsShown());
+}
