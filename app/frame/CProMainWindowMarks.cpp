@@ -288,8 +288,11 @@ void CProMainWindow::ShowMarkLabel(int n, const wxString& text, const wxPoint& a
     wxStaticText* label = m_mark_labels[static_cast<size_t>(n)];
     if (label->GetLabel() != text)
         label->SetLabel(text);
-    label->Move(at);
-    label->Show();
+    // Every redraw lays the labels out: only what changed goes to the toolkit.
+    if (label->GetPosition() != at)
+        label->Move(at);
+    if (!label->IsShown())
+        label->Show();
 }
 
 void CProMainWindow::EditMarkText(wxCommandEvent&)
