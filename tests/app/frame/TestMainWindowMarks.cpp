@@ -19,13 +19,19 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/file.h>
 #include <wx/log.h>
+#include <wx/process.h>
 #include <wx/menu.h>
 #include <wx/socket.h>
+#include <wx/statusbr.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,7 +65,8 @@ protected:
     {
         m_doc->GetMarkContainer().clear();
         m_doc->GetMarkTimeVector(false).clear();
-        delete frame;
+        if (frame)
+            delete frame;
         frame = nullptr;
         m_doc->GetPresetMarksVector() = m_saved_presets;
         m_doc->m_display_time = m_saved_display_time;
@@ -106,7 +113,53 @@ protected:
         window->ProcessWindowEvent(event);
     }
 
+    // Opens the marking server on a free port of the loopback address.
+    unsigned short OpenServer()
+    {
+        wxIPV4address address;
+        address.Hostname(wxT("127.0.0.1"));
+        address.Service(0);
+        {
+            wxSocketServer probe(address);
+            probe.GetLocal(address);
+        }
+        CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+        m_saved_port = display.m_socket_server_port;
+        display.m_socket_server_port = address.Service();
+        window->StartServer();
+        display.m_socket_server_port = m_saved_port;
+        return address.Service();
+    }
+    // Runs a python client script and keeps the event loop going until `done` after it.
+    int RunClient(const wxString& script, const std::function<void()>& while_running = nullptr)
+    {
+        const wxString file = m_dir.File("client.py");
+        EXPECT_TRUE(wxFile(file, wxFile::write).Write(script));
+        int exit_code = -1;
+        bool ended = false;
+        auto* process = new wxProcess();
+        process->Bind(wxEVT_END_PROCESS, [&](wxProcessEvent& e) {
+            exit_code = e.GetExitCode();
+            ended = true;
+        });
+        EXPECT_GT(wxExecute(wxT("python3 ") + file, wxEXEC_ASYNC, process), 0);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!ended && std::chrono::steady_clock::now() < end) {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+            if (while_running)
+                while_running();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(ended);
+        zvotest::Settle();
+        return exit_code;
+    }
+    wxString StatusText() const { return frame->GetStatusBar()->GetStatusText(1); }
+
     zvotest::AppEnvironment environment;
+    zvotest::TempDir m_dir;
+    long m_saved_port = 0;
     CPlxDocument* m_doc = nullptr;
     wxArrayString m_saved_presets;
     double m_saved_display_time = 0;
@@ -428,4 +481,83 @@ TEST_F(MainWindowMarks, LabelDroppedOutsideEveryStripLeavesTheMark)
     release.SetEventObject(window);
     window->ProcessWindowEvent(release);
     EXPECT_TRUE(label->IsShown());
+}
+
+// Outside recording a message only shows in the status bar: no mark, no experiment start.
+// A long message is read in pieces of 2000 bytes, each a message of its own.
+TEST_F(MainWindowMarks, MessagesOutsideRecordingOnlyShowInTheStatusBar)
+{
+    const unsigned short port = OpenServer();
+    ASSERT_TRUE(Peer::HasServer(*window));
+    const wxString prefix = wxString::Format(wxT("import socket,time\n"
+                                                 "def send(m):\n"
+                                                 "  s=socket.create_connection(('127.0.0.1',%u)); s.sendall(m); "
+                                                 "time.sleep(0.2); s.close(); time.sleep(0.1)\n"),
+                                             unsigned(port));
+    for (int state : {0, 1}) {
+        SCOPED_TRACE(state);
+        Peer::SetRecordingState(*window, state);
+        EXPECT_EQ(RunClient(prefix + wxT("send(b'cmdstart^10:00:00^0')\nsend(b'markonly^Drug A\\n')\n")), 0);
+        EXPECT_EQ(StatusText(), _("TCPIP Message Received:") + wxT("markonly^Drug A"));
+        EXPECT_EQ(Peer::TcpStartSample(*window), -1);
+        EXPECT_TRUE(m_doc->GetMarkTimeVector(true).empty());
+        // A refused message leaves the status text as it was.
+        EXPECT_EQ(RunClient(prefix + wxT("send(b'markonly^a\\x01b')\n")), 0);
+        EXPECT_EQ(StatusText(), _("TCPIP Message Received:") + wxT("markonly^Drug A"));
+    }
+    EXPECT_EQ(RunClient(prefix + wxT("send(b'markonly^' + b'a'*1991 + b'b'*500)\n")), 0);
+    EXPECT_EQ(StatusText(), _("TCPIP Message Received:") + wxString(wxT('b'), 500));
+    EXPECT_EQ(Peer::NumClients(*window), 0);
+}
+
+// A client that closes leaves the others connected; the window's end closes those still there.
+TEST_F(MainWindowMarks, ClosedClientsGoAndTheWindowClosesTheRest)
+{
+    const unsigned short port = OpenServer();
+    const wxString script = wxString::Format(
+        wxT("import socket,sys,time\n"
+            "a=socket.create_connection(('127.0.0.1',%u)); b=socket.create_connection(('127.0.0.1',%u))\n"
+            "time.sleep(0.3); a.close(); time.sleep(0.3)\n"
+            "b.sendall(b'markonly^B'); open(sys.argv[0]+'.sent','w').close()\n"
+            "b.settimeout(15)\n"
+            "sys.exit(0 if b.recv(10)==b'' else 1)\n"),
+        unsigned(port), unsigned(port));
+    int most = 0;
+    bool closed = false;
+    const wxString sent = m_dir.File("client.py") + wxT(".sent");
+    const int code = RunClient(script, [&] {
+        most = std::max(most, Peer::NumClients(*window));
+        if (!closed && wxFileExists(sent) && StatusText().EndsWith(wxT("markonly^B"))) {
+            EXPECT_EQ(Peer::NumClients(*window), 1);
+            closed = true;
+            delete frame;
+            frame = nullptr;
+        }
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(most, 2);
+    EXPECT_EQ(code, 0) << "the last client was not closed by the window";
+}
+
+// The server is not reachable through the machine's other addresses.
+TEST_F(MainWindowMarks, OtherAddressesOfTheMachineReachNoServer)
+{
+    const unsigned short port = OpenServer();
+    const wxString script = wxString::Format(
+        wxT("import socket,sys\n"
+            "u=socket.socket(socket.AF_INET,socket.SOCK_DGRAM)\n"
+            "try:\n"
+            "  u.connect(('10.255.255.255',1)); ip=u.getsockname()[0]\n"
+            "except OSError: ip='127.0.0.1'\n"
+            "if ip.startswith('127.'): sys.exit(3)\n"
+            "try:\n"
+            "  s=socket.create_connection((ip,%u),timeout=3); s.sendall(b'markonly^far'); sys.exit(1)\n"
+            "except OSError: sys.exit(0)\n"),
+        unsigned(port));
+    const int code = RunClient(script);
+    if (code == 3)
+        GTEST_SKIP() << "this machine has no address besides the loopback one";
+    EXPECT_EQ(code, 0) << "a client reached the server through another address";
+    EXPECT_EQ(Peer::NumClients(*window), 0);
+    EXPECT_FALSE(StatusText().Contains(wxT("far")));
 }
