@@ -316,6 +316,7 @@ TEST_F(MainWindowRecording, MarkingClientsPlaceMarksWhileRecording)
     CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
     const long saved_port = display.m_socket_server_port;
     display.m_socket_server_port = port;
+    zvotest::TraceFile trace(m_dir.File("trace.log"));
     MakeFrame();
     CDataModule& module = m_doc->m_data_module;
     PressRecordTool();
@@ -401,6 +402,12 @@ TEST_F(MainWindowRecording, MarkingClientsPlaceMarksWhileRecording)
     EXPECT_EQ(stimulus->m_channel, -1);
     // The refused messages left nothing.
     EXPECT_EQ(marks.size(), 6u) << ::testing::PrintToString(texts);
+    // Each mark in the audit trail and, literally, in the log; the refused ones nowhere.
+    const std::string audit = zvotest::FileBytes(P::m_current_file_folder(module) + wxT("/audit.txt"));
+    EXPECT_NE(audit.find("Added Mark: Drug A"), std::string::npos) << audit;
+    EXPECT_NE(audit.find("Added Mark: Stimulus: time = 500 msec"), std::string::npos);
+    EXPECT_EQ(audit.find("Bad"), std::string::npos);
+    EXPECT_NE(trace.Text().find("\n50%d\n"), std::string::npos);
 }
 
 // A unit lost in a run the Record tool started is recorded again once it is back, after the
