@@ -79,7 +79,8 @@ void BM_DisplayMarks(benchmark::State& state)
 }
 BENCHMARK(BM_DisplayMarks)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The same tests of every mark, counting those that would get a label.
+// The same tests of every mark, with the document's count, counting those that would get a
+// label.
 void BM_PlainMarkLoop(benchmark::State& state)
 {
     MarkLabelsBenchWorld world;
@@ -87,8 +88,12 @@ void BM_PlainMarkLoop(benchmark::State& state)
     const long width = 2000;
     for (auto _ : state) {
         int count = 0;
+        int document_index = -1;
         wxString text;
         for (const CMark& mark : marks) {
+            // The count by which the document addresses the marks.
+            if (mark.m_y_position < 0 && mark.m_display_length > 0)
+                ++document_index;
             if (mark.m_display_index < 0 || mark.m_y_position >= 0 || !mark.IsVisible())
                 continue;
             const long x = static_cast<long>(static_cast<float>(width * mark.m_display_index) /
@@ -97,6 +102,7 @@ void BM_PlainMarkLoop(benchmark::State& state)
                 ++count;
         }
         benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(document_index);
     }
 }
 BENCHMARK(BM_PlainMarkLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
