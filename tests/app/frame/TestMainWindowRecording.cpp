@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/stattext.h>
 #include <wx/msgdlg.h>
 #include <wx/dir.h>
 #include <wx/file.h>
@@ -294,6 +295,44 @@ TEST_F(MainWindowRecording, TypedMarksGoIntoTheBlockOnTheChosenChannel)
     // Placed at the count read when Enter was pressed (the block may start a little later
     // than its first sample, so the times are compared with each other).
     EXPECT_NEAR(baseline->m_time - rest->m_time, static_cast<double>(baseline_at - rest_at) / speed, 1.5 / speed);
+
+    // The label of "Rest" dragged onto the middle of the first strip moves the mark there.
+    m_doc->m_display_start = 0;
+    m_doc->m_display_time = m_doc->GetTotalTimeInFile();
+    window->DrawGraph(false);
+    window->DisplayMarks();
+    wxStaticText* rest_label = nullptr;
+    for (int n = 0; n < Peer::NumMarkLabels(*window); ++n) {
+        if (Peer::MarkLabel(*window, n)->IsShown() && Peer::MarkLabel(*window, n)->GetLabel() == wxT("Rest"))
+            rest_label = Peer::MarkLabel(*window, n);
+    }
+    ASSERT_NE(rest_label, nullptr);
+    CMainChartPanel* chart = window->GetChartPanel();
+    wxWindow* strip = wxWindow::FindWindowById(CMainChartPanel::FIRST_STRIP_ID, chart);
+    ASSERT_NE(strip, nullptr);
+    const wxPoint target = strip->GetPosition() + wxPoint(strip->GetSize().x / 2, strip->GetSize().y / 2);
+    int strip_channel = -1;
+    double height = 0;
+    ASSERT_EQ(chart->GetChannelAtPoint(target, strip_channel, height), 0);
+    const wxPoint hotspot(2, 2);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetId(rest_label->GetId());
+    press.SetEventObject(rest_label);
+    press.SetPosition(hotspot);
+    window->ProcessWindowEvent(press);
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetEventObject(window);
+    release.SetPosition(target + Peer::Splitter(*window)->GetPosition() + Peer::ChartHost(*window)->GetPosition() +
+                        chart->GetPosition() + hotspot);
+    window->ProcessWindowEvent(release);
+    const std::vector<MarkValueTime>& after = m_doc->GetMarkTimeVector(true);
+    const MarkValueTime* moved = nullptr;
+    for (const MarkValueTime& mark : after) {
+        if (mark.m_text == wxT("Rest"))
+            moved = &mark;
+    }
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->m_channel, strip_channel);
 }
 
 // A free port of the loopback address: bound, read and closed again.
