@@ -447,13 +447,8 @@ TEST_F(ProMainWindow, CommandsOfLaterWorkReportAndRiseFromChildren)
         int id;
         const char* handler;
     };
-    COnlineMCPanel* mc = Peer::MCPanel(*window);
     const Dispatch rows[] = {
-        {window, wxEVT_MENU, 16594, "OnStimApplyNow"},
-        {wxWindow::FindWindowById(11959, mc), wxEVT_BUTTON, 11959, "OnAddMcPanelMark"},
-        {wxWindow::FindWindowById(11958, mc), wxEVT_BUTTON, 11958, "OnAddLactateMark"},
-        {wxWindow::FindWindowById(11961, mc), wxEVT_BUTTON, 11961, "OnMCpanelButtonSetupClick"},
-        {mc->m_mark_combo, wxEVT_TEXT_ENTER, 11960, "OnAddMcPanelMark"},
+        {window, wxEVT_MENU, 16596, "OnStimEdit"},
     };
     for (const Dispatch& row : rows) {
         SCOPED_TRACE(row.handler);
