@@ -67,6 +67,9 @@ protected:
         m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
         m_saved_folder = P::m_current_file_folder(m_doc->m_data_module);
         P::m_current_file_folder(m_doc->m_data_module) = m_dir.File("cur_file");
+        // The program's user folder, so that a new file can empty the current-file folder.
+        m_saved_user_folder = P::m_user_folder(m_doc->m_data_module);
+        P::m_user_folder(m_doc->m_data_module) = m_dir.Path();
     }
     void TearDown() override
     {
@@ -78,8 +81,9 @@ protected:
             delete frame;
         frame = nullptr;
         // The blocks recorded here go: a stored file would bound the next display times.
-        module.OnNewFile();
+        EXPECT_EQ(module.OnNewFile(), 0);
         P::m_current_file_folder(module) = m_saved_folder;
+        P::m_user_folder(module) = m_saved_user_folder;
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
         m_doc->m_main_window_view = m_saved_views;
@@ -172,6 +176,7 @@ protected:
     double m_saved_display_time = 0;
     std::unique_ptr<CAcquisitionSettings> m_saved_settings;
     wxString m_saved_folder;
+    wxString m_saved_user_folder;
     CMainFrame* frame = nullptr;
     CProMainWindow* window = nullptr;
 };
