@@ -9,6 +9,7 @@
 #include "COnlineMCPanel.h"
 #include "CPVLoopBarPanel.h"
 #include "CPlxDocument.h"
+#include "CPlurimondConstants.h"
 #include "CProMainWindow.h"
 #include "CStimToolBarPanel.h"
 #include "CZvoBaseChart.h"
