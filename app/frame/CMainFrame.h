@@ -35,6 +35,7 @@ class CMainWinChView;
 class CPlxDocument;
 class CProMainWindow;
 class wxBitmap;
+class wxRect;
 class wxDC;
 class wxGauge;
 class wxHtmlEasyPrinting;
@@ -157,6 +158,9 @@ public:
     void SaveToolBarsVisibility();
     void LoadToolBarsVisibility();
     void UpdateVoltmeterVisibility();
+    // Switches the metabolic mixing-chamber panel of the main recording window; no menu or
+    // tool is bound to it.
+    void OnMetabolicMCPanel(wxCommandEvent& event);
     bool ShowToolTips() { return true; }
     void UpdateToolBar() {}
 
@@ -218,6 +222,10 @@ public:
     bool IsImagePaneShown() const { return m_image_pane_shown; }
     bool IsEyeTrackingPaneShown() const { return m_eye_tracking_pane_shown; }
     bool IsVideoPlaybackPaneShown() const { return m_video_playback_pane_shown; }
+    bool IsEEGPaneShown() const { return m_eeg_pane_shown; }
+    bool IsBioFeedbackPaneShown() const { return m_biofeedback_pane_shown; }
+    bool IsIMUPaneShown() const { return m_imu_pane_shown; }
+    int GetAnalysisButtonIndex() const { return m_analysis_button_index; }
     bool IsVoltmeterShown() const { return m_voltmeter_shown; }
     bool IsRecording() const { return m_is_recording; }
     const wxString& GetFileName() const { return m_file_name; }
@@ -230,6 +238,8 @@ public:
     wxHtmlEasyPrinting* m_html_printer = nullptr;
 
 private:
+    friend class CMainFrameTestPeer;
+
     static MediaInitializer& CurrentMediaInitializer();
     static Launcher& CurrentLauncher();
 
@@ -276,6 +286,12 @@ private:
     // the page prefixes (name, "_", page word, suffix) that any file begins with.
     void OpenExperimentPages(const wxArrayString& prefixes);
     void SetToolBarPaneBestSizes();
+    // Whether the window's pane is shown (false without the window); shows or hides it.
+    bool IsPaneShown(wxWindow* window);
+    void ShowPane(wxWindow* window, bool show);
+    // The image window takes the picture of the image mark at the media cursor, if any.
+    void UpdateImageAtMediaCursor();
+    wxBitmap FindImageAtMediaCursor(const wxRect& area);
     void SetToolPicture(int id, const char* const* xpm);
     void SetStatusField0(const wxString& text);
     bool LoadDataFile(const wxString& path);

@@ -3,8 +3,12 @@
 
 #include <wx/panel.h>
 
+class CPlxDocument;
+class wxIdleEvent;
+
 // Created hidden with the frame; its montage and band-power table come with its own work.
-// GUI thread only.
+// It draws nothing during data events: it marks itself out of date and redraws on the
+// next idle pass. GUI thread only.
 class CEEGDisplay : public wxPanel
 {
 public:
@@ -13,6 +17,18 @@ public:
 
     // The display has no montage chart yet: a cursor move has nothing to follow.
     void OnCursorsChange() {}
+    // Binds the display to the document and redraws it; the montage chart and list it
+    // reloads come with the display's own work (a trace line says so).
+    void UpdateEEGDialog(CPlxDocument* document);
+    // Redraws the montage pane now and lowers the redraw flag.
+    void DrawGraph();
+    void OnIdle(wxIdleEvent& event);
+
+    CPlxDocument* m_document = nullptr;
+    // The montage pane must be redrawn at the next idle pass; true at first.
+    bool m_update_graph = true;
+    // Redraws done, for the frame's tests.
+    unsigned long m_draw_count = 0;
 
 private:
     wxDECLARE_CLASS(CEEGDisplay);

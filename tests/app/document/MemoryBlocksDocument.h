@@ -78,6 +78,21 @@ inline void FillMemoryBlocks(CPlxDocument& doc, const std::vector<MemoryBlock>& 
     doc.OnAcquisitionSettingsChanged();
 }
 
+// Undoes FillMemoryBlocks on the application's document: no blocks, the given acquisition
+// settings again, and no display channel left pointing at the blocks' marks.
+inline void EmptyMemoryBlocks(CPlxDocument& doc, const CAcquisitionSettings& settings)
+{
+    CDataModule& dm = doc.m_data_module;
+    CDataModuleTestPeer::m_block_list(dm).clear();
+    dm.UpdateBlockList();
+    dm.GetAcquisitionSettings() = settings;
+    dm.OnAcquisitionSettingsChanged(false);
+    doc.OnAcquisitionSettingsChanged();
+    CDisplayChannel::m_block_separator_vector.clear();
+    CDisplayChannel::p_mark_vector = nullptr;
+    CBlock::p_mark_vector = nullptr;
+}
+
 struct MemoryBlocksDocument
 {
     explicit MemoryBlocksDocument(const std::vector<MemoryBlock>& blocks, double speed = 0)

@@ -19,6 +19,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 #include <functional>
@@ -148,6 +149,33 @@ protected:
 
 private:
     std::function<int(Dialog&)> m_drive;
+};
+
+// Answers a text-entry dialog with a text (OK) or cancels it (null), recording the dialog's
+// caption and its initial text when asked to.
+class ExpectTextEntry : public wxExpectModalBase<wxTextEntryDialog, ExpectTextEntry>
+{
+public:
+    explicit ExpectTextEntry(const char* answer, std::vector<wxString>* seen = nullptr) : m_answer(answer), m_seen(seen)
+    {
+    }
+
+protected:
+    int OnInvoked(wxTextEntryDialog* dialog) const override
+    {
+        if (m_seen) {
+            m_seen->push_back(dialog->GetTitle());
+            m_seen->push_back(dialog->GetValue());
+        }
+        if (!m_answer)
+            return wxID_CANCEL;
+        dialog->SetValue(wxString::FromUTF8(m_answer));
+        return wxID_OK;
+    }
+
+private:
+    const char* m_answer;
+    std::vector<wxString>* m_seen;
 };
 
 // The trace log in a file of its own for the lifetime of the object.
