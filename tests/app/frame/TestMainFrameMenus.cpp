@@ -279,6 +279,20 @@ TEST_F(MainFrameMenus, AdvancedMenuDuringAndAfterARecording)
         EXPECT_EQ(metabolic->IsChecked(), row.metabolic_checked);
     }
 
+    // The OSB item follows the OSB bar, never the mixing-chamber bar.
+    struct OsbRow
+    {
+        bool osb, mixing_chamber;
+    };
+    for (const OsbRow& row : {OsbRow{true, false}, OsbRow{false, true}}) {
+        SCOPED_TRACE(row.osb);
+        window->OnShowOSBPanel(row.osb, true);
+        window->OnShowMetabolicMCPanel(row.mixing_chamber, true);
+        frame->UpdateScriptingMenu();
+        EXPECT_EQ(bar->GetMenu(5)->FindItem(ID_OSB_PANEL)->IsChecked(), row.osb);
+    }
+    window->OnDefaultSettings();
+
     CDataModuleTestPeer::m_record(document().m_data_module).store(0x11);
     frame->UpdateScriptingMenu();
     wxMenu* during = bar->GetMenu(5);

@@ -297,6 +297,18 @@ TEST_F(MainFrameViewState, AMacroBarPastTheRightEdgeMovesToRowThree)
     }
 }
 
+// No menu or tool is bound to it: the frame's member switches the main window's panel.
+TEST_F(MainFrameViewState, TheMixingChamberToggleSwitchesThePanel)
+{
+    CProMainWindow* window = frame->GetMainWindow();
+    wxCommandEvent event(wxEVT_MENU, wxID_ANY);
+    for (bool shown : {true, false, true}) {
+        frame->OnMetabolicMCPanel(event);
+        EXPECT_EQ(window->IsMetabolicMCPanelVisible(), shown);
+    }
+    window->OnDefaultSettings();
+}
+
 // ---- The word and the view flags.
 
 TEST_F(MainFrameViewState, SaveToolBarsVisibilitySetsItsBitsAndKeepsTheOthers)
