@@ -143,6 +143,11 @@ public:
     void UpdateExperimentMenu();
     void UpdateScriptingMenu();
     void EmailIfCrashed();
+    // The mail transfer program with its arguments, for every frame: "/usr/sbin/sendmail -t"
+    // by default (also after setting an empty command). Tests set a fake.
+    static constexpr const wchar_t* DEFAULT_MAIL_COMMAND = L"/usr/sbin/sendmail -t";
+    static void SetMailCommand(const wxString& command);
+    static const wxString& GetMailCommand();
 
     // ---- Toolbars, panes and views.
     void UpdateViewToolBar();
@@ -186,7 +191,9 @@ public:
     void OnAcquiredSweep();
     void OnStimChangedBySeq();
     void SaveMultipleChartFile(unsigned part);
-    void SaveFile();
+    // Saves the document under its path (asking for one when it has none); true only when
+    // the document was written.
+    bool SaveFile();
     void OnAddOnlinePVLoopDataToJournal();
     void OnAddOnlineBPDataToJournal(long bar);
     void OnAddOnlineMBDataToJournal();
@@ -286,6 +293,8 @@ private:
     // the page prefixes (name, "_", page word, suffix) that any file begins with.
     void OpenExperimentPages(const wxArrayString& prefixes);
     void SetToolBarPaneBestSizes();
+    // The pane layout that ends the file-change refresh.
+    void ApplyFileChangeLayout();
     // Whether the window's pane is shown (false without the window); shows or hides it.
     bool IsPaneShown(wxWindow* window);
     void ShowPane(wxWindow* window, bool show);

@@ -49,42 +49,71 @@ void CMainFrame::UpdateTitle()
     CTraceLog::Append(wxT("CMainFrame::UpdateTitle enter \n"));
     m_document->m_filename = m_file_name;
     wxString title = m_file_name.empty() ? _("Untitled") : wxFileName(m_file_name).GetName();
-    // No unit is in use until the acquisition module with its devices comes; its
-    // hardware texts then take the place of "None".
-    title += wxT(" - ") + _("None");
+    wxString names;
+    wxString serials;
+    wxString levels;
+    m_document->m_data_module.GetCurrentHardwareInfo(names, serials, levels);
+    title += wxT(" - ") + names;
     if (!m_settings_file_name.empty())
         title += wxT(" - ") + wxFileName(m_settings_file_name).GetName();
     else
         title += wxT(" - None");
     title += wxT(" - Plurimond");
     SetTitle(title);
+    if (m_eeg_pane_shown && m_eeg_display)
+        m_eeg_display->UpdateEEGDialog(m_document);
 }
 
 void CMainFrame::OnFileChanged()
 {
     CTraceLog::Append(wxT("CMainFrame::OnFileChanged enter \n"));
+    if (m_video_playback_panel)
+        m_video_playback_panel->OnNewFile();
     if (m_main_window)
         m_main_window->OnFileChanged(true);
+    if (m_analysis_window)
+        m_analysis_window->OnFileChanged();
+    if (m_scope_window)
+        m_scope_window->OnFileChanged();
     UpdateViewToolBar();
     if (m_main_window)
         m_main_window->OnAcqSettingsChanged();
+    if (m_eeg_pane_shown && m_eeg_display)
+        m_eeg_display->UpdateEEGMontages();
     ViewChanged();
     CloseAdvancedDialogs();
     UpdateTitle();
     UpdateExperimentMenu();
     EnableMenuItems();
     UpdateRecentFilesMenu();
+    ApplyFileChangeLayout();
+    CTraceLog::Append(wxT("CMainFrame::OnFileChanged exit \n"));
+}
 
+// The pane layout after a change of file: the toolbars shown, the EEG display bound when the
+// word shows it, the video panes' bits cleared and the video playback pane hidden; the
+// current view keeps the result.
+void CMainFrame::ApplyFileChangeLayout()
+{
     uint64_t word = m_document->m_toolbar_visibility;
-    SetToolBarPaneBestSizes();
-    m_aui_manager.GetPane(m_main_toolbar).Show();
-    m_aui_manager.GetPane(m_views_toolbar).Show();
-    m_aui_manager.GetPane(m_macro_toolbar).Show(m_macro_toolbar->GetToolCount() > 0);
+    if (m_main_toolbar)
+        m_aui_manager.GetPane(m_main_toolbar).BestSize(m_main_toolbar_width, m_toolbar_height);
+    if (m_views_toolbar)
+        m_aui_manager.GetPane(m_views_toolbar).BestSize(m_views_toolbar_width, m_toolbar_height);
+    ShowPane(m_main_toolbar, true);
+    ShowPane(m_views_toolbar, true);
+    if (m_macro_toolbar)
+        ShowPane(m_macro_toolbar, m_macro_toolbar->GetToolCount() > 0);
+    if ((word & 0x40) && m_eeg_display) {
+        m_eeg_pane_shown = true;
+        m_eeg_display->UpdateEEGDialog(m_document);
+    }
     word &= ~VIDEO_PANES;
     m_document->m_toolbar_visibility = word;
+    ShowPane(m_video_playback_panel, false);
+    m_video_playback_pane_shown = false;
     m_aui_manager.Update();
     m_document->GetCurrentView().m_voltmeter_perspective = m_aui_manager.SavePerspective();
-    CTraceLog::Append(wxT("CMainFrame::OnFileChanged exit \n"));
 }
 
 void CMainFrame::OnDataChanged()
@@ -99,10 +128,13 @@ void CMainFrame::OnDisplayDataChanged()
 
 void CMainFrame::FindHardware()
 {
+    const int model = m_document->m_data_module.GetDeviceModelNumber();
     m_document->FindHardware(true, true);
     UpdateTitle();
-    // The master unit's model stays 0 until devices exist, so the Settings and
-    // Experiment menus keep what they hold.
+    if (m_document->m_data_module.GetDeviceModelNumber() != model) {
+        UpdateSettingsMenu();
+        UpdateExperimentMenu();
+    }
     OnFileChanged();
 }
 
@@ -129,8 +161,8 @@ bool CMainFrame::SaveExistingFileIfNeeded(bool save_without_asking)
         if (answer != wxYES)
             return true;
     }
-    SaveFile();
-    return true;
+    // A save that did not complete keeps the caller from replacing the unsaved data.
+    return SaveFile();
 }
 
 // ---- Menus that follow the document.
@@ -228,7 +260,7 @@ void CMainFrame::EmailIfCrashed()
             message.m_body += log.GetLine(i) + wxT("\n");
     }
     message.m_body += wxT("\n");
-    if (wxEmail::Send(message, wxString(), wxT("/usr/sbin/sendmail -t")))
+    if (wxEmail::Send(message, wxString(), GetMailCommand()))
         return;
     const wxString request = wxString::Format(_("Unable to send report, please email %s the following files:\n"),
                                               CPlxDocument::BUG_REPORT_ADDRESS) +
@@ -554,13 +586,21 @@ void CMainFrame::SetPreviewSaveDataMode(bool save)
         m_main_window->SetPreviewSaveDataMode(save);
 }
 
-// The analysis dialogs come with their modules; the open ones are hidden while recording
-// and shown again after it.
+// The open analysis dialogs are hidden while recording and shown after it, in the order PV
+// loop, blood pressure, calcium, action potential, lymphatic, ECG, dose response,
+// respiratory, metabolic (both slots), then the EEG montages while the EEG pane is shown,
+// then ERP and spikes.
 void CMainFrame::UpdateAdvancedWindows()
 {
-    for (wxWindow* dialog : m_analysis_dialogs) {
-        if (dialog)
+    static constexpr int ORDER[] = {0, 1, 2, 3, 10, 4, 5, 6, 7, 8, -1, 9, 11};
+    static_assert(sizeof(ORDER) / sizeof(ORDER[0]) == NUM_ANALYSIS_DIALOGS + 1, "every slot once");
+    for (int slot : ORDER) {
+        if (slot < 0) {
+            if (m_eeg_pane_shown && m_eeg_display)
+                m_eeg_display->UpdateEEGMontages();
+        } else if (wxWindow* dialog = m_analysis_dialogs[slot]) {
             dialog->Show(!m_is_recording);
+        }
     }
 }
 

@@ -22,6 +22,8 @@ public:
     void OnResetChSize() {}
     // Applies the current view: with no charts yet, only a redraw is due.
     void OnViewChanged() { m_redraw_needed = true; }
+    // A new file changes nothing the window keeps.
+    void OnFileChanged() {}
 
 private:
     wxDECLARE_CLASS(CAnalysisWindow);

@@ -19,6 +19,11 @@ void CEEGDisplay::UpdateEEGDialog(CPlxDocument* document)
     m_update_graph = true;
 }
 
+void CEEGDisplay::UpdateEEGMontages()
+{
+    CTraceLog::Append(wxT("CEEGDisplay::UpdateEEGMontages: the montage list is not built yet\n"));
+}
+
 void CEEGDisplay::DrawGraph()
 {
     m_update_graph = false;

@@ -20,6 +20,9 @@ public:
     // Binds the display to the document and redraws it; the montage chart and list it
     // reloads come with the display's own work (a trace line says so).
     void UpdateEEGDialog(CPlxDocument* document);
+    // Would reload the montage list from the data module; the display has no montage list
+    // yet (a trace line says so).
+    void UpdateEEGMontages();
     // Redraws the montage pane now and lowers the redraw flag.
     void DrawGraph();
     void OnIdle(wxIdleEvent& event);

@@ -21,6 +21,8 @@ public:
     void OnResetChSize() {}
     // Applies the current view: with no charts yet, only a redraw is due.
     void OnViewChanged() { m_redraw_needed = true; }
+    // Would refresh the function grid for the new file; the window has no grid yet.
+    void OnFileChanged() {}
 
 private:
     wxDECLARE_CLASS(CScopeWindow);

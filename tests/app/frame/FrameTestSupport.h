@@ -221,12 +221,15 @@ public:
             launched.push_back(path);
             return true;
         });
+        // No test mails anyone: the mail program fails unless a test sets its own fake.
+        CMainFrame::SetMailCommand(wxT("/bin/false"));
         CNotBuiltReport::ForgetShown();
     }
     ~AppEnvironment()
     {
         CMainFrame::SetMediaInitializer(nullptr);
         CMainFrame::SetLauncher(nullptr);
+        CMainFrame::SetMailCommand(wxString());
         delete wxLog::SetActiveTarget(m_old_log);
         wxSetWorkingDirectory(m_old_cwd);
         wxSetEnv(wxT("HOME"), m_old_home);
@@ -250,6 +253,17 @@ private:
     wxString m_old_cwd;
     wxLog* m_old_log = nullptr;
 };
+
+// The hardware piece of the frame's title: the names of the document's current units, each
+// followed by a blank, or "None".
+inline wxString TitleHardwareNames()
+{
+    wxString names;
+    wxString serials;
+    wxString levels;
+    wxGetApp().GetDocument()->m_data_module.GetCurrentHardwareInfo(names, serials, levels);
+    return names;
+}
 
 inline void CNotBuiltReportShownReset()
 {

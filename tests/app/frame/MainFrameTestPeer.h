@@ -12,6 +12,11 @@ public:
     {
         frame.m_experiment_pages_available = available;
     }
+    static void SetFileNames(CMainFrame& frame, const wxString& data_file, const wxString& settings_file)
+    {
+        frame.m_file_name = data_file;
+        frame.m_settings_file_name = settings_file;
+    }
     static int ExperimentMenuIndex(const CMainFrame& frame) { return frame.m_experiment_menu_index; }
     static int AdvancedMenuIndex(const CMainFrame& frame) { return frame.m_advanced_menu_index; }
 };
