@@ -49,6 +49,26 @@ void CMainFrame::SetLauncher(Launcher launcher)
     CurrentLauncher() = std::move(launcher);
 }
 
+namespace {
+
+wxString& CurrentMailCommand()
+{
+    static wxString command = CMainFrame::DEFAULT_MAIL_COMMAND;
+    return command;
+}
+
+} // namespace
+
+void CMainFrame::SetMailCommand(const wxString& command)
+{
+    CurrentMailCommand() = command.empty() ? wxString(DEFAULT_MAIL_COMMAND) : command;
+}
+
+const wxString& CMainFrame::GetMailCommand()
+{
+    return CurrentMailCommand();
+}
+
 bool CMainFrame::LaunchDefaultApplication(const wxString& path)
 {
     if (CurrentLauncher())
@@ -284,12 +304,9 @@ void CMainFrame::OnExit(wxCloseEvent& event)
             Destroy();
             return;
         }
-        if (answer == wxYES) {
-            SaveFile();
-            if (m_document->m_data_module.IsFileChanged() && event.CanVeto()) {
-                event.Veto();
-                return;
-            }
+        if (answer == wxYES && !SaveFile() && event.CanVeto()) {
+            event.Veto();
+            return;
         }
     }
     event.Skip();

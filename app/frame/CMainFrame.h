@@ -35,6 +35,7 @@ class CMainWinChView;
 class CPlxDocument;
 class CProMainWindow;
 class wxBitmap;
+class wxRect;
 class wxDC;
 class wxGauge;
 class wxHtmlEasyPrinting;
@@ -142,6 +143,11 @@ public:
     void UpdateExperimentMenu();
     void UpdateScriptingMenu();
     void EmailIfCrashed();
+    // The mail transfer program with its arguments, for every frame: "/usr/sbin/sendmail -t"
+    // by default (also after setting an empty command). Tests set a fake.
+    static constexpr const wchar_t* DEFAULT_MAIL_COMMAND = L"/usr/sbin/sendmail -t";
+    static void SetMailCommand(const wxString& command);
+    static const wxString& GetMailCommand();
 
     // ---- Toolbars, panes and views.
     void UpdateViewToolBar();
@@ -157,6 +163,9 @@ public:
     void SaveToolBarsVisibility();
     void LoadToolBarsVisibility();
     void UpdateVoltmeterVisibility();
+    // Switches the metabolic mixing-chamber panel of the main recording window; no menu or
+    // tool is bound to it.
+    void OnMetabolicMCPanel(wxCommandEvent& event);
     bool ShowToolTips() { return true; }
     void UpdateToolBar() {}
 
@@ -182,7 +191,9 @@ public:
     void OnAcquiredSweep();
     void OnStimChangedBySeq();
     void SaveMultipleChartFile(unsigned part);
-    void SaveFile();
+    // Saves the document under its path (asking for one when it has none); true only when
+    // the document was written.
+    bool SaveFile();
     void OnAddOnlinePVLoopDataToJournal();
     void OnAddOnlineBPDataToJournal(long bar);
     void OnAddOnlineMBDataToJournal();
@@ -218,6 +229,10 @@ public:
     bool IsImagePaneShown() const { return m_image_pane_shown; }
     bool IsEyeTrackingPaneShown() const { return m_eye_tracking_pane_shown; }
     bool IsVideoPlaybackPaneShown() const { return m_video_playback_pane_shown; }
+    bool IsEEGPaneShown() const { return m_eeg_pane_shown; }
+    bool IsBioFeedbackPaneShown() const { return m_biofeedback_pane_shown; }
+    bool IsIMUPaneShown() const { return m_imu_pane_shown; }
+    int GetAnalysisButtonIndex() const { return m_analysis_button_index; }
     bool IsVoltmeterShown() const { return m_voltmeter_shown; }
     bool IsRecording() const { return m_is_recording; }
     const wxString& GetFileName() const { return m_file_name; }
@@ -230,6 +245,8 @@ public:
     wxHtmlEasyPrinting* m_html_printer = nullptr;
 
 private:
+    friend class CMainFrameTestPeer;
+
     static MediaInitializer& CurrentMediaInitializer();
     static Launcher& CurrentLauncher();
 
@@ -276,6 +293,14 @@ private:
     // the page prefixes (name, "_", page word, suffix) that any file begins with.
     void OpenExperimentPages(const wxArrayString& prefixes);
     void SetToolBarPaneBestSizes();
+    // The pane layout that ends the file-change refresh.
+    void ApplyFileChangeLayout();
+    // Whether the window's pane is shown (false without the window); shows or hides it.
+    bool IsPaneShown(wxWindow* window);
+    void ShowPane(wxWindow* window, bool show);
+    // The image window takes the picture of the image mark at the media cursor, if any.
+    void UpdateImageAtMediaCursor();
+    wxBitmap FindImageAtMediaCursor(const wxRect& area);
     void SetToolPicture(int id, const char* const* xpm);
     void SetStatusField0(const wxString& text);
     bool LoadDataFile(const wxString& path);

@@ -422,9 +422,10 @@ void CMainFrame::SaveMultipleChartFile(unsigned part)
     ReportNotBuilt(wxString::Format(wxT("SaveMultipleChartFile(%u)"), part), _("Save Part"), false);
 }
 
-void CMainFrame::SaveFile()
+bool CMainFrame::SaveFile()
 {
     ReportNotBuilt(wxT("SaveFile"), _("Save File"), false);
+    return false;
 }
 
 void CMainFrame::OnAddOnlinePVLoopDataToJournal()

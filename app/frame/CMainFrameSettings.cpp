@@ -81,7 +81,8 @@ wxString CMainFrame::ResolveSettingPath(const wxString& path) const
 
 void CMainFrame::OnSelectSetting(wxCommandEvent& event)
 {
-    SaveExistingFileIfNeeded(false);
+    if (!SaveExistingFileIfNeeded(false))
+        return;
     const wxString chosen = m_setting_group.GetSettingPath(event.GetId() - ID_SETTING_FIRST);
     if (CTraceLog::IsEnabled())
         CTraceLog::Append(wxT("CMainFrame::OnSelectSetting ") + chosen + wxT("\n"));

@@ -4,19 +4,26 @@
 #include "CMainFrame.h"
 
 #include "CAnalysisWindow.h"
+#include "CBioFeedbackDisplay.h"
 #include "CDataModule.h"
+#include "CDisplayChannel.h"
+#include "CEEGDisplay.h"
 #include "CFFTWindow.h"
 #include "CMainWinChView.h"
+#include "COnlineXYpanel.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "CScopeWindow.h"
 #include "CTraceLog.h"
 #include "CVideoPlaybackPanel.h"
 #include "CzvoEyeTrackingDisplay.h"
+#include "CzvoIMUDisplayGC.h"
 #include "MainFrameIds.h"
 #include "MainFramePictures.h"
+#include "ZvoColourConversion.h"
 #include "wxEmail.h"
 #include "zvoImageDisplay.h"
+#include "zvoVoltText.h"
 
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -30,6 +37,8 @@ namespace {
 constexpr uint64_t TOOLBAR_BITS = 0x3C000;
 constexpr uint64_t VIDEO_PANES = 0x100 | 0x800;
 constexpr uint64_t LOW_32_BITS = 0xFFFFFFFFu;
+// The bits SaveToolBarsVisibility writes (0 to 10 and 13); it keeps all others.
+constexpr uint64_t RECORDED_PANE_BITS = 0x7FF | 0x2000;
 
 } // namespace
 
@@ -40,42 +49,71 @@ void CMainFrame::UpdateTitle()
     CTraceLog::Append(wxT("CMainFrame::UpdateTitle enter \n"));
     m_document->m_filename = m_file_name;
     wxString title = m_file_name.empty() ? _("Untitled") : wxFileName(m_file_name).GetName();
-    // No unit is in use until the acquisition module with its devices comes; its
-    // hardware texts then take the place of "None".
-    title += wxT(" - ") + _("None");
+    wxString names;
+    wxString serials;
+    wxString levels;
+    m_document->m_data_module.GetCurrentHardwareInfo(names, serials, levels);
+    title += wxT(" - ") + names;
     if (!m_settings_file_name.empty())
         title += wxT(" - ") + wxFileName(m_settings_file_name).GetName();
     else
         title += wxT(" - None");
     title += wxT(" - Plurimond");
     SetTitle(title);
+    if (m_eeg_pane_shown && m_eeg_display)
+        m_eeg_display->UpdateEEGDialog(m_document);
 }
 
 void CMainFrame::OnFileChanged()
 {
     CTraceLog::Append(wxT("CMainFrame::OnFileChanged enter \n"));
+    if (m_video_playback_panel)
+        m_video_playback_panel->OnNewFile();
     if (m_main_window)
         m_main_window->OnFileChanged(true);
+    if (m_analysis_window)
+        m_analysis_window->OnFileChanged();
+    if (m_scope_window)
+        m_scope_window->OnFileChanged();
     UpdateViewToolBar();
     if (m_main_window)
         m_main_window->OnAcqSettingsChanged();
+    if (m_eeg_pane_shown && m_eeg_display)
+        m_eeg_display->UpdateEEGMontages();
     ViewChanged();
     CloseAdvancedDialogs();
     UpdateTitle();
     UpdateExperimentMenu();
     EnableMenuItems();
     UpdateRecentFilesMenu();
+    ApplyFileChangeLayout();
+    CTraceLog::Append(wxT("CMainFrame::OnFileChanged exit \n"));
+}
 
+// The pane layout after a change of file: the toolbars shown, the EEG display bound when the
+// word shows it, the video panes' bits cleared and the video playback pane hidden; the
+// current view keeps the result.
+void CMainFrame::ApplyFileChangeLayout()
+{
     uint64_t word = m_document->m_toolbar_visibility;
-    SetToolBarPaneBestSizes();
-    m_aui_manager.GetPane(m_main_toolbar).Show();
-    m_aui_manager.GetPane(m_views_toolbar).Show();
-    m_aui_manager.GetPane(m_macro_toolbar).Show(m_macro_toolbar->GetToolCount() > 0);
+    if (m_main_toolbar)
+        m_aui_manager.GetPane(m_main_toolbar).BestSize(m_main_toolbar_width, m_toolbar_height);
+    if (m_views_toolbar)
+        m_aui_manager.GetPane(m_views_toolbar).BestSize(m_views_toolbar_width, m_toolbar_height);
+    ShowPane(m_main_toolbar, true);
+    ShowPane(m_views_toolbar, true);
+    if (m_macro_toolbar)
+        ShowPane(m_macro_toolbar, m_macro_toolbar->GetToolCount() > 0);
+    if ((word & 0x40) && m_eeg_display) {
+        m_eeg_pane_shown = true;
+        m_eeg_display->UpdateEEGDialog(m_document);
+    }
     word &= ~VIDEO_PANES;
     m_document->m_toolbar_visibility = word;
+    ShowPane(m_video_playback_panel, false);
+    m_video_playback_pane_shown = false;
     m_aui_manager.Update();
     m_document->GetCurrentView().m_voltmeter_perspective = m_aui_manager.SavePerspective();
-    CTraceLog::Append(wxT("CMainFrame::OnFileChanged exit \n"));
 }
 
 void CMainFrame::OnDataChanged()
@@ -90,10 +128,13 @@ void CMainFrame::OnDisplayDataChanged()
 
 void CMainFrame::FindHardware()
 {
+    const int model = m_document->m_data_module.GetDeviceModelNumber();
     m_document->FindHardware(true, true);
     UpdateTitle();
-    // The master unit's model stays 0 until devices exist, so the Settings and
-    // Experiment menus keep what they hold.
+    if (m_document->m_data_module.GetDeviceModelNumber() != model) {
+        UpdateSettingsMenu();
+        UpdateExperimentMenu();
+    }
     OnFileChanged();
 }
 
@@ -120,8 +161,8 @@ bool CMainFrame::SaveExistingFileIfNeeded(bool save_without_asking)
         if (answer != wxYES)
             return true;
     }
-    SaveFile();
-    return true;
+    // A save that did not complete keeps the caller from replacing the unsaved data.
+    return SaveFile();
 }
 
 // ---- Menus that follow the document.
@@ -219,7 +260,7 @@ void CMainFrame::EmailIfCrashed()
             message.m_body += log.GetLine(i) + wxT("\n");
     }
     message.m_body += wxT("\n");
-    if (wxEmail::Send(message, wxString(), wxT("/usr/sbin/sendmail -t")))
+    if (wxEmail::Send(message, wxString(), GetMailCommand()))
         return;
     const wxString request = wxString::Format(_("Unable to send report, please email %s the following files:\n"),
                                               CPlxDocument::BUG_REPORT_ADDRESS) +
@@ -327,8 +368,14 @@ void CMainFrame::ViewChanged()
 {
     CTraceLog::Append(wxString::Format(wxT("CMainFrame::ViewChanged: m_current_window = %d \n"), m_window_mode));
     CMainWinChView& view = m_document->GetCurrentView();
+    if (m_online_xy_panel)
+        m_online_xy_panel->ChangeView();
     if (m_window_mode == 0 && m_main_window)
         m_main_window->OnViewChanged();
+    else if (m_window_mode == 1 && m_analysis_window)
+        m_analysis_window->OnViewChanged();
+    else if (m_window_mode == 2 && m_scope_window)
+        m_scope_window->OnViewChanged();
     m_aui_manager.LoadPerspective(view.m_voltmeter_perspective, false);
     ApplyPaneCaptions();
     SetToolBarPaneBestSizes();
@@ -343,6 +390,8 @@ void CMainFrame::SaveViewPerspective()
     CTraceLog::Append(wxT("CMainFrame::SaveViewPerspective entered\n"));
     CMainWinChView& view = m_document->GetCurrentView();
     uint32_t flags = 0;
+    if (m_online_xy_panel && m_aui_manager.GetPane(m_online_xy_panel).IsShown())
+        flags |= 0x1;
     if (m_voltmeter_shown)
         flags |= 0x2;
     if (m_main_window) {
@@ -373,27 +422,48 @@ void CMainFrame::UpdateToolBarsVisibility()
     CTraceLog::Append(wxT("CMainFrame::UpdateToolBarsVisibility exit\n"));
 }
 
-// Of the panes the word covers only the toolbars exist here; the others come with their
-// windows, and their bits are kept as they are.
+bool CMainFrame::IsPaneShown(wxWindow* window)
+{
+    return window && m_aui_manager.GetPane(window).IsShown();
+}
+
+void CMainFrame::ShowPane(wxWindow* window, bool show)
+{
+    if (window)
+        m_aui_manager.GetPane(window).Show(show);
+}
+
 void CMainFrame::SaveToolBarsVisibility()
 {
+    // The six pane-shown flags follow their panes; a pane closed with its own button is
+    // hidden by now.
+    m_eeg_pane_shown = IsPaneShown(m_eeg_display);
+    m_image_pane_shown = IsPaneShown(m_image_display);
+    m_eye_tracking_pane_shown = IsPaneShown(m_eye_tracking_display);
+    m_video_playback_pane_shown = IsPaneShown(m_video_playback_panel);
+    m_biofeedback_pane_shown = IsPaneShown(m_biofeedback_display);
+    m_imu_pane_shown = IsPaneShown(m_imu_display);
     uint64_t word = m_document->m_toolbar_visibility & LOW_32_BITS;
-    auto set_bit = [&word](uint64_t bit, bool on) { word = on ? (word | bit) : (word & ~bit); };
+    uint64_t shown = 0;
     if (m_main_window) {
-        set_bit(0x1, m_main_window->IsStimPanelVisible());
-        set_bit(0x8, m_main_window->IsPVLoopPanelVisible());
-        set_bit(0x10, !m_main_window->IsChannelBarShown());
+        shown |= m_main_window->IsStimPanelVisible() ? 0x1 : 0;
+        shown |= m_main_window->IsPVLoopPanelVisible() ? 0x8 : 0;
+        shown |= m_main_window->IsChannelBarShown() ? 0 : 0x10;
+    } else {
+        // Without the main recording window its three bits stay as they are.
+        shown |= word & (0x1 | 0x8 | 0x10);
     }
-    set_bit(0x2, m_voltmeter_shown);
+    shown |= m_voltmeter_shown ? 0x2 : 0;
+    shown |= IsPaneShown(m_online_xy_panel) ? 0x4 : 0;
+    shown |= IsPaneShown(m_journal_panel) ? 0x20 : 0;
+    shown |= m_eeg_pane_shown ? 0x40 : 0;
+    shown |= m_image_pane_shown ? 0x80 : 0;
+    shown |= m_video_playback_pane_shown ? 0x100 : 0;
+    shown |= m_eye_tracking_pane_shown ? 0x200 : 0;
+    shown |= m_biofeedback_pane_shown ? 0x400 : 0;
+    shown |= m_imu_pane_shown ? 0x2000 : 0;
+    word = (word & ~RECORDED_PANE_BITS) | shown;
     m_document->m_toolbar_visibility = word;
-    // A side pane closed with its own button is hidden by now; its flag follows the pane.
-    auto pane_shown = [this](wxWindow* window, bool& flag) {
-        if (window)
-            flag = m_aui_manager.GetPane(window).IsShown();
-    };
-    pane_shown(m_image_display, m_image_pane_shown);
-    pane_shown(m_eye_tracking_display, m_eye_tracking_pane_shown);
-    pane_shown(m_video_playback_panel, m_video_playback_pane_shown);
     if (wxMenuBar* bar = GetMenuBar()) {
         if (wxMenuItem* item = bar->FindItem(ID_PVLOOP_PANEL); item && item->IsCheckable())
             item->Check((word & 0x8) != 0);
@@ -410,20 +480,50 @@ void CMainFrame::LoadToolBarsVisibility()
     if (m_main_window)
         m_main_window->SetToolbarVisibility();
     const uint64_t word = m_document->m_toolbar_visibility;
-    if (m_main_toolbar)
-        m_aui_manager.GetPane(m_main_toolbar).Show((word & 0x4000) != 0);
-    if (m_views_toolbar)
-        m_aui_manager.GetPane(m_views_toolbar).Show((word & 0x8000) != 0);
+    const bool eeg_was_hidden = !IsPaneShown(m_eeg_display);
+    const std::pair<wxWindow*, uint64_t> panes[] = {{m_biofeedback_display, 0x400},  {m_imu_display, 0x2000},
+                                                    {m_eye_tracking_display, 0x200}, {m_online_xy_panel, 0x4},
+                                                    {m_journal_panel, 0x20},         {m_eeg_display, 0x40},
+                                                    {m_image_display, 0x80}};
+    for (const auto& [window, bit] : panes)
+        ShowPane(window, (word & bit) != 0);
+    if (eeg_was_hidden && (word & 0x40) && m_eeg_display)
+        m_eeg_display->UpdateEEGDialog(m_document);
+    ShowPane(m_main_toolbar, (word & 0x4000) != 0);
+    ShowPane(m_views_toolbar, (word & 0x8000) != 0);
     if (m_macro_toolbar)
-        m_aui_manager.GetPane(m_macro_toolbar).Show((word & 0x20000) != 0 && m_macro_toolbar->GetToolCount() > 0);
+        ShowPane(m_macro_toolbar, (word & 0x20000) != 0 && m_macro_toolbar->GetToolCount() > 0);
 }
 
-// The XY panel and the meter tiles come with their windows; until then the view's meter
-// flag is kept, and no tile is shown.
 void CMainFrame::UpdateVoltmeterVisibility()
 {
     CTraceLog::Append(wxT("CMainFrame::UpdateVoltmeterVisibility entered\n"));
-    m_voltmeter_shown = (m_document->GetCurrentView().m_show_flags & 0x2) != 0;
+    CMainWinChView& view = m_document->GetCurrentView();
+    m_voltmeter_shown = (view.m_show_flags & 0x2) != 0;
+    const bool xy_shown = (view.m_show_flags & 0x1) != 0;
+    ShowPane(m_online_xy_panel, xy_shown);
+    if (xy_shown && m_online_xy_panel)
+        m_online_xy_panel->RedrawWindow();
+    const size_t entries = m_voltmeter_shown ? view.m_voltmeter_channels.size() : 0;
+    const int shown = static_cast<int>(std::min<size_t>(entries, NUM_METER_TILES));
+    for (int k = 0; k < shown; ++k) {
+        zvoVoltText* tile = m_meter_tiles[k];
+        if (!tile)
+            continue;
+        wxAuiPaneInfo& pane = m_aui_manager.GetPane(tile);
+        if (!pane.IsShown())
+            pane.Show().Dock();
+        const Dspl_Channel_info& entry = view.m_voltmeter_channels[size_t(k)];
+        if (entry.m_ch_index < 0 || !entry.m_p_dspl_channel)
+            continue;
+        tile->SetForegroundColour(ToWxColour(entry.m_p_dspl_channel->GetLineColor()));
+        pane.Caption(entry.m_p_dspl_channel->GetVoltmeterTitle(entry.m_meter_function));
+        tile->m_display_style = entry.m_meter_style;
+        tile->SizeChanged();
+        tile->Refresh();
+    }
+    for (int k = shown; k < NUM_METER_TILES; ++k)
+        ShowPane(m_meter_tiles[k], false);
     m_aui_manager.Update();
     CTraceLog::Append(wxT("CMainFrame::UpdateVoltmeterVisibility exit\n"));
 }
@@ -486,13 +586,21 @@ void CMainFrame::SetPreviewSaveDataMode(bool save)
         m_main_window->SetPreviewSaveDataMode(save);
 }
 
-// The analysis dialogs come with their modules; the open ones are hidden while recording
-// and shown again after it.
+// The open analysis dialogs are hidden while recording and shown after it, in the order PV
+// loop, blood pressure, calcium, action potential, lymphatic, ECG, dose response,
+// respiratory, metabolic (both slots), then the EEG montages while the EEG pane is shown,
+// then ERP and spikes.
 void CMainFrame::UpdateAdvancedWindows()
 {
-    for (wxWindow* dialog : m_analysis_dialogs) {
-        if (dialog)
+    static constexpr int ORDER[] = {0, 1, 2, 3, 10, 4, 5, 6, 7, 8, -1, 9, 11};
+    static_assert(sizeof(ORDER) / sizeof(ORDER[0]) == NUM_ANALYSIS_DIALOGS + 1, "every slot once");
+    for (int slot : ORDER) {
+        if (slot < 0) {
+            if (m_eeg_pane_shown && m_eeg_display)
+                m_eeg_display->UpdateEEGMontages();
+        } else if (wxWindow* dialog = m_analysis_dialogs[slot]) {
             dialog->Show(!m_is_recording);
+        }
     }
 }
 
@@ -534,8 +642,6 @@ void CMainFrame::OnMediaLoaded(wxMediaEvent&)
         m_document->AddOnlineMark(media, -1, -1, static_cast<MARK_TYPE>(2001));
 }
 
-// The side displays and the other centre windows come with their own Parts; only the main
-// recording window is there to redraw.
 void CMainFrame::UpdateGraph(bool now)
 {
     if (CTraceLog::IsEnabled())
@@ -543,8 +649,44 @@ void CMainFrame::UpdateGraph(bool now)
     if (m_window_mode == 0 && m_main_window) {
         m_main_window->ShowMediaCursor(m_image_pane_shown || m_eye_tracking_pane_shown || m_video_playback_pane_shown);
         m_main_window->UpdateGraph(now);
+    } else if (m_window_mode == 1 && m_analysis_window) {
+        m_analysis_window->UpdateGraph(now);
+    } else if (m_window_mode == 2 && m_scope_window) {
+        m_scope_window->UpdateGraph(now);
+    } else if (m_window_mode == 4 && m_fft_window) {
+        m_fft_window->UpdateGraph(now);
     }
     UpdateOnlineXY();
+    if (m_eeg_pane_shown && m_eeg_display)
+        m_eeg_display->m_update_graph = true;
+    if (m_image_pane_shown && m_image_display && !m_is_recording)
+        UpdateImageAtMediaCursor();
+    if (m_eye_tracking_pane_shown && m_eye_tracking_display)
+        m_eye_tracking_display->UpdateDataIfNeeded(now);
+    if (m_biofeedback_pane_shown && m_biofeedback_display)
+        m_biofeedback_display->UpdateDataIfNeeded(now, m_is_recording);
+    if (m_imu_pane_shown && m_imu_display)
+        m_imu_display->UpdateDataIfNeeded(now, m_is_recording);
+    if (m_video_playback_pane_shown && m_video_playback_panel)
+        m_video_playback_panel->UpdateDataIfNeeded(now);
+}
+
+void CMainFrame::UpdateImageAtMediaCursor()
+{
+    const wxRect area(m_image_display->GetClientAreaOrigin(), m_image_display->GetClientSize());
+    const wxBitmap image = FindImageAtMediaCursor(area);
+    if (!image.IsOk())
+        return;
+    m_image_display->SetImage(image);
+    m_image_display->Refresh();
+}
+
+// The data module's look-up of the image mark at the media cursor comes with its media
+// work; until then no picture is found, and the window keeps the one it shows.
+wxBitmap CMainFrame::FindImageAtMediaCursor(const wxRect&)
+{
+    CTraceLog::Append(wxT("CDataModule::FindOfflineImageAtMediaCursor: the image-mark look-up is not built yet\n"));
+    return wxNullBitmap;
 }
 
 void CMainFrame::UpdateOnlineXY() {}

@@ -174,6 +174,12 @@ void CMainFrame::OnMetabolicPanel(wxCommandEvent&)
         m_main_window->OnShowMetabolicPanel(!m_main_window->IsMetabolicPanelVisible(), true);
 }
 
+void CMainFrame::OnMetabolicMCPanel(wxCommandEvent&)
+{
+    if (m_main_window)
+        m_main_window->OnShowMetabolicMCPanel(!m_main_window->IsMetabolicMCPanelVisible(), true);
+}
+
 void CMainFrame::OnOSBPanel(wxCommandEvent&)
 {
     if (m_main_window)

@@ -31,6 +31,10 @@ wxMenu* CSettingGroup::GetSettingsMenu()
     menu->AppendSeparator();
 
     const size_t offered = static_cast<size_t>(ID_SETTING_LAST - ID_SETTING_FIRST + 1);
+    // Each offered setting opens at most one submenu, so the submenu ids stay below the
+    // Experiment menu's.
+    static_assert(ID_SETTING_CATEGORY_FIRST + (ID_SETTING_LAST - ID_SETTING_FIRST) < ID_EXPT_INTRO,
+                  "the category submenus reach the Experiment ids");
     if (m_settings.size() > offered && CTraceLog::IsEnabled())
         CTraceLog::Append(wxString::Format(wxT("CSettingGroup::GetSettingsMenu: %d settings past the first %d "
                                                "have no menu item\n"),

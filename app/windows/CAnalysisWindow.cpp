@@ -1,8 +1,8 @@
 #include "CAnalysisWindow.h"
 
-wxIMPLEMENT_CLASS(CAnalysisWindow, wxPanel);
+wxIMPLEMENT_CLASS(CAnalysisWindow, CCentreWindow);
 
 CAnalysisWindow::CAnalysisWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style, wxT("panel"))
+    : CCentreWindow(parent, id, pos, size, style)
 {
 }

@@ -1,8 +1,8 @@
 #include "CFFTWindow.h"
 
-wxIMPLEMENT_CLASS(CFFTWindow, wxPanel);
+wxIMPLEMENT_CLASS(CFFTWindow, CCentreWindow);
 
 CFFTWindow::CFFTWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style, wxT("panel"))
+    : CCentreWindow(parent, id, pos, size, style)
 {
 }

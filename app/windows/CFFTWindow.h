@@ -1,11 +1,11 @@
 // The Fourier window, one of the four windows of the main frame's centre pane.
 #pragma once
 
-#include <wx/panel.h>
+#include "CCentreWindow.h"
 
 // The frame creates it hidden; its power chart and commands come with its own work. GUI
 // thread only.
-class CFFTWindow : public wxPanel
+class CFFTWindow : public CCentreWindow
 {
 public:
     CFFTWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,

@@ -3,6 +3,9 @@
 
 #include <wx/panel.h>
 
+class CDisplayChannel;
+class CMainWinChView;
+
 // Created hidden with the frame; its XY plot comes with its own work. GUI thread only.
 class COnlineXYpanel : public wxPanel
 {
@@ -12,6 +15,16 @@ public:
 
     // Repaints the panel; its XY plot is drawn once it exists.
     void RedrawWindow() { Refresh(); }
+    // Takes the X and Y channels of the plot from the document's current view.
+    void ChangeView();
+
+    CMainWinChView* m_view = nullptr;
+    // Mapped channel indices of the X and Y channels; -1 at creation.
+    int m_x_ch_index = -1;
+    int m_y_ch_index = -1;
+    // Their display channels (the data module's), null when none carries the index.
+    CDisplayChannel* m_x_channel = nullptr;
+    CDisplayChannel* m_y_channel = nullptr;
 
 private:
     wxDECLARE_CLASS(COnlineXYpanel);

@@ -1,8 +1,8 @@
 #include "CScopeWindow.h"
 
-wxIMPLEMENT_CLASS(CScopeWindow, wxPanel);
+wxIMPLEMENT_CLASS(CScopeWindow, CCentreWindow);
 
 CScopeWindow::CScopeWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style, wxT("panel"))
+    : CCentreWindow(parent, id, pos, size, style)
 {
 }

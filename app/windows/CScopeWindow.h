@@ -1,12 +1,13 @@
 // The scope window, one of the four windows of the main frame's centre pane.
 #pragma once
 
+#include "CCentreWindow.h"
+
 #include <wx/event.h>
-#include <wx/panel.h>
 
 // The frame creates it hidden; its sweep display and commands come with its own work. GUI
 // thread only.
-class CScopeWindow : public wxPanel
+class CScopeWindow : public CCentreWindow
 {
 public:
     CScopeWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -18,7 +19,10 @@ public:
     void ActivateWindow() { SetFocus(); }
     // No sweep charts to size yet; a view change only repaints the window.
     void OnResetChSize() {}
-    void OnViewChanged() { Refresh(); }
+    // Applies the current view: with no charts yet, only a redraw is due.
+    void OnViewChanged() { m_redraw_needed = true; }
+    // Would refresh the function grid for the new file; the window has no grid yet.
+    void OnFileChanged() {}
 
 private:
     wxDECLARE_CLASS(CScopeWindow);

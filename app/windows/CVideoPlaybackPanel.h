@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/string.h>
 
 class CPlxDocument;
 
@@ -19,6 +20,16 @@ public:
     // The offset between the two cursors would become the video's time offset; until the
     // player exists this reports that it is not built yet and changes nothing.
     void SetVideoOffsetForBlock();
+    // Forgets the loaded video, so that the next update loads the new file's.
+    void OnNewFile()
+    {
+        m_media_loaded = false;
+        m_loaded_file.clear();
+    }
+
+    // Path of the video last handed to the player, and whether the player has loaded it.
+    wxString m_loaded_file;
+    bool m_media_loaded = false;
 
 private:
     CPlxDocument* m_document = nullptr;

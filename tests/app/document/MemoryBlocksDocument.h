@@ -78,6 +78,21 @@ inline void FillMemoryBlocks(CPlxDocument& doc, const std::vector<MemoryBlock>& 
     doc.OnAcquisitionSettingsChanged();
 }
 
+// Undoes FillMemoryBlocks on the application's document: no blocks, the given acquisition
+// settings again, and no display channel left pointing at the blocks' marks.
+inline void EmptyMemoryBlocks(CPlxDocument& doc, const CAcquisitionSettings& settings)
+{
+    CDataModule& dm = doc.m_data_module;
+    CDataModuleTestPeer::m_block_list(dm).clear();
+    dm.UpdateBlockList();
+    dm.GetAcquisitionSettings() = settings;
+    dm.OnAcquisitionSettingsChanged(false);
+    doc.OnAcquisitionSettingsChanged();
+    CDisplayChannel::m_block_separator_vector.clear();
+    CDisplayChannel::p_mark_vector = nullptr;
+    CBlock::p_mark_vector = nullptr;
+}
+
 // Gives a document's blocks and acquisition settings back as they were: tests that fill
 // the application's own document keep one while they run.
 class DocumentBlocksRestore
@@ -87,18 +102,7 @@ public:
         : m_doc(doc), m_settings(std::make_unique<CAcquisitionSettings>(doc.m_data_module.GetAcquisitionSettings()))
     {
     }
-    ~DocumentBlocksRestore()
-    {
-        CDataModule& module = m_doc.m_data_module;
-        CDataModuleTestPeer::m_block_list(module).clear();
-        module.UpdateBlockList();
-        module.GetAcquisitionSettings() = *m_settings;
-        module.OnAcquisitionSettingsChanged(false);
-        m_doc.OnAcquisitionSettingsChanged();
-        CDisplayChannel::m_block_separator_vector.clear();
-        CDisplayChannel::p_mark_vector = nullptr;
-        CBlock::p_mark_vector = nullptr;
-    }
+    ~DocumentBlocksRestore() { EmptyMemoryBlocks(m_doc, *m_settings); }
     DocumentBlocksRestore(const DocumentBlocksRestore&) = delete;
     DocumentBlocksRestore& operator=(const DocumentBlocksRestore&) = delete;
 

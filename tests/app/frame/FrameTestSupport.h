@@ -19,6 +19,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 #include <functional>
@@ -150,6 +151,33 @@ private:
     std::function<int(Dialog&)> m_drive;
 };
 
+// Answers a text-entry dialog with a text (OK) or cancels it (null), recording the dialog's
+// caption and its initial text when asked to.
+class ExpectTextEntry : public wxExpectModalBase<wxTextEntryDialog, ExpectTextEntry>
+{
+public:
+    explicit ExpectTextEntry(const char* answer, std::vector<wxString>* seen = nullptr) : m_answer(answer), m_seen(seen)
+    {
+    }
+
+protected:
+    int OnInvoked(wxTextEntryDialog* dialog) const override
+    {
+        if (m_seen) {
+            m_seen->push_back(dialog->GetTitle());
+            m_seen->push_back(dialog->GetValue());
+        }
+        if (!m_answer)
+            return wxID_CANCEL;
+        dialog->SetValue(wxString::FromUTF8(m_answer));
+        return wxID_OK;
+    }
+
+private:
+    const char* m_answer;
+    std::vector<wxString>* m_seen;
+};
+
 // The trace log in a file of its own for the lifetime of the object.
 class TraceFile
 {
@@ -193,12 +221,15 @@ public:
             launched.push_back(path);
             return true;
         });
+        // No test mails anyone: the mail program fails unless a test sets its own fake.
+        CMainFrame::SetMailCommand(wxT("/bin/false"));
         CNotBuiltReport::ForgetShown();
     }
     ~AppEnvironment()
     {
         CMainFrame::SetMediaInitializer(nullptr);
         CMainFrame::SetLauncher(nullptr);
+        CMainFrame::SetMailCommand(wxString());
         delete wxLog::SetActiveTarget(m_old_log);
         wxSetWorkingDirectory(m_old_cwd);
         wxSetEnv(wxT("HOME"), m_old_home);
@@ -222,6 +253,17 @@ private:
     wxString m_old_cwd;
     wxLog* m_old_log = nullptr;
 };
+
+// The hardware piece of the frame's title: the names of the document's current units, each
+// followed by a blank, or "None".
+inline wxString TitleHardwareNames()
+{
+    wxString names;
+    wxString serials;
+    wxString levels;
+    wxGetApp().GetDocument()->m_data_module.GetCurrentHardwareInfo(names, serials, levels);
+    return names;
+}
 
 inline void CNotBuiltReportShownReset()
 {

@@ -454,7 +454,7 @@ TEST_F(MainFrameControls, FrameHoldsItsStartStateAndClearsTheGlobalWhenDestroyed
 {
     EXPECT_EQ(frame->GetWindowMode(), 0);
     EXPECT_FALSE(frame->IsRecording());
-    EXPECT_EQ(frame->GetTitle(), "Untitled - None - None - Plurimond");
+    EXPECT_EQ(frame->GetTitle(), wxT("Untitled - ") + zvotest::TitleHardwareNames() + wxT(" - None - Plurimond"));
     EXPECT_EQ(frame->GetAppSupportFolder(), wxGetApp().GetAppSupportFolder());
     EXPECT_EQ(frame->GetDefaultItem(), static_cast<wxWindow*>(frame->GetMainWindow()->m_add_mark_button));
     EXPECT_TRUE(frame->GetRecentFilesMenu() && frame->GetRecentFilesMenu()->GetMenuItemCount() == 0);

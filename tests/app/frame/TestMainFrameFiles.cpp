@@ -239,7 +239,7 @@ TEST_F(MainFrameFiles, WithoutAPlaybackEngineTheMediaPaneHoldsANote)
     media.Show();
     frame->GetAuiManager().Update();
     EXPECT_TRUE(media.window->IsShown());
-    EXPECT_EQ(frame->GetTitle(), "Untitled - None - None - Plurimond");
+    EXPECT_EQ(frame->GetTitle(), wxT("Untitled - ") + zvotest::TitleHardwareNames() + wxT(" - None - Plurimond"));
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 8u);
 
     // The second engine serves: the first is left after its failure.
@@ -258,7 +258,7 @@ TEST_F(MainFrameFiles, WithoutAPlaybackEngineTheMediaPaneHoldsANote)
 TEST_F(MainFrameFiles, TitleNamesTheFileAndTheSettings)
 {
     frame->UpdateTitle();
-    EXPECT_EQ(frame->GetTitle(), "Untitled - None - None - Plurimond");
+    EXPECT_EQ(frame->GetTitle(), wxT("Untitled - ") + zvotest::TitleHardwareNames() + wxT(" - None - Plurimond"));
     EXPECT_EQ(document().m_filename, "");
 }
 

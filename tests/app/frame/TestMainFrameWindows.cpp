@@ -31,23 +31,7 @@ using zvotest::DialogRecord;
 using zvotest::ExpectBox;
 
 // Names a new view in the name dialog, or cancels it with an empty name.
-class ExpectViewName : public wxExpectModalBase<wxTextEntryDialog, ExpectViewName>
-{
-public:
-    explicit ExpectViewName(const char* name) : m_name(name) {}
-
-protected:
-    int OnInvoked(wxTextEntryDialog* dialog) const override
-    {
-        if (!m_name)
-            return wxID_CANCEL;
-        dialog->SetValue(wxString::FromUTF8(m_name));
-        return wxID_OK;
-    }
-
-private:
-    const char* m_name;
-};
+using ExpectViewName = zvotest::ExpectTextEntry;
 
 class MainFrameWindows : public ::testing::Test
 {

@@ -72,14 +72,7 @@ protected:
         delete frame;
         frame = nullptr;
         m_frame = nullptr;
-        DM::m_block_list(module).clear();
-        module.UpdateBlockList();
-        module.GetAcquisitionSettings() = *saved_settings;
-        module.OnAcquisitionSettingsChanged(false);
-        doc->OnAcquisitionSettingsChanged();
-        CDisplayChannel::m_block_separator_vector.clear();
-        CDisplayChannel::p_mark_vector = nullptr;
-        CBlock::p_mark_vector = nullptr;
+        zvotest::EmptyMemoryBlocks(*doc, *saved_settings);
         module.GetDisplaySettings() = saved_display;
         DM::m_metabolic_graph_setup(module) = COnlineMCGraphSetupData();
         doc->m_toolbar_visibility = saved_word;

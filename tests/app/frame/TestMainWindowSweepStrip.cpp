@@ -55,15 +55,7 @@ protected:
         delete frame;
         frame = nullptr;
         m_frame = nullptr;
-        CDataModule& module = doc->m_data_module;
-        CDataModuleTestPeer::m_block_list(module).clear();
-        module.UpdateBlockList();
-        module.GetAcquisitionSettings() = *saved_settings;
-        module.OnAcquisitionSettingsChanged(false);
-        doc->OnAcquisitionSettingsChanged();
-        CDisplayChannel::m_block_separator_vector.clear();
-        CDisplayChannel::p_mark_vector = nullptr;
-        CBlock::p_mark_vector = nullptr;
+        zvotest::EmptyMemoryBlocks(*doc, *saved_settings);
         CZvoPromptHook::Uninstall();
         CZvoMessageHook::Uninstall();
         CZvoUiHook::Uninstall();

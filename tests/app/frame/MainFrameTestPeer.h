@@ -1,0 +1,22 @@
+// Reads and sets the main frame's private state in the GUI tests.
+#pragma once
+
+#include "CMainFrame.h"
+
+class CMainFrameTestPeer
+{
+public:
+    static void SetWindowMode(CMainFrame& frame, int mode) { frame.m_window_mode = mode; }
+    static void SetRecording(CMainFrame& frame, bool recording) { frame.m_is_recording = recording; }
+    static void SetExperimentPages(CMainFrame& frame, bool available)
+    {
+        frame.m_experiment_pages_available = available;
+    }
+    static void SetFileNames(CMainFrame& frame, const wxString& data_file, const wxString& settings_file)
+    {
+        frame.m_file_name = data_file;
+        frame.m_settings_file_name = settings_file;
+    }
+    static int ExperimentMenuIndex(const CMainFrame& frame) { return frame.m_experiment_menu_index; }
+    static int AdvancedMenuIndex(const CMainFrame& frame) { return frame.m_advanced_menu_index; }
+};
