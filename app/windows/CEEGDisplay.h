@@ -18,11 +18,9 @@ public:
 
     // The display has no montage chart yet: a cursor move has nothing to follow.
     void OnCursorsChange() {}
-<<<<<<< HEAD
     // Appends the band-power table from `first_row` on (-1 the column labels), each cell
     // followed by `separator`. The display has no table yet: nothing is appended.
     void GetTableString(wxString& text, wxString separator, int first_row);
-=======
     // Binds the display to the document and redraws it; the montage chart and list it
     // reloads come with the display's own work (a trace line says so).
     void UpdateEEGDialog(CPlxDocument* document);
@@ -38,7 +36,6 @@ public:
     bool m_update_graph = true;
     // Redraws done, for the frame's tests.
     unsigned long m_draw_count = 0;
->>>>>>> e42
 
 private:
     wxDECLARE_CLASS(CEEGDisplay);
