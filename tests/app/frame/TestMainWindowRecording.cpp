@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/msgdlg.h>
 #include <wx/dir.h>
