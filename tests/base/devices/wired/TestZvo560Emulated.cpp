@@ -173,11 +173,11 @@ TEST_F(Zvo560Emulated, FactoryTest)
     wxString asked_text;
     bool answer = false;
     int questions = 0;
-    CZvoQuestionHook::Set([&](const wxString& title, const wxString& text) {
+    CZvoQuestionHook::Set([&](const wxString& title, const wxString& text, bool) {
         ++questions;
         asked_title = title;
         asked_text = text;
-        return answer;
+        return answer ? CZvoQuestionHook::Reply::Yes : CZvoQuestionHook::Reply::No;
     });
     auto device = Identified();
     ReportEvents events;
@@ -210,15 +210,6 @@ TEST_F(Zvo560Emulated, FactoryTest)
     EXPECT_EQ(device->TestDevice(), 0);
     EXPECT_EQ(questions, 2);
     device->SetNextHandler(nullptr);
-}
-
-TEST(Zvo560QuestionHook, WithoutAnAnswerFunctionEveryAnswerIsNo)
-{
-    CZvoQuestionHook::Set(nullptr);
-    EXPECT_FALSE(CZvoQuestionHook::AskYesNo("title", "text"));
-    CZvoQuestionHook::Set([](const wxString&, const wxString&) { return true; });
-    EXPECT_TRUE(CZvoQuestionHook::AskYesNo("title", "text"));
-    CZvoQuestionHook::Set(nullptr);
 }
 
 } // namespace

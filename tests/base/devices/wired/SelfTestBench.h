@@ -1,0 +1,90 @@
+// What the tests of the recorders' factory self-tests share: scripted answers to the
+// operator's questions and the report as the journal receives it.
+#pragma once
+
+#include "CDevice.h"
+#include "CZvoQuestionHook.h"
+
+#include <wx/app.h>
+#include <wx/event.h>
+
+#include <mutex>
+#include <vector>
+
+namespace selftest {
+
+// One question as the operator saw it.
+struct Question
+{
+    wxString title;
+    wxString text;
+    bool with_cancel = false;
+};
+
+// Answers the questions in order with the replies given; once they run out, No (or Cancel
+// when offered). Installed while it lives.
+class ScriptedAnswers
+{
+public:
+    using Reply = CZvoQuestionHook::Reply;
+
+    explicit ScriptedAnswers(std::vector<Reply> replies) : m_replies(std::move(replies))
+    {
+        CZvoQuestionHook::Set([this](const wxString& title, const wxString& text, bool with_cancel) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_asked.push_back({title, text, with_cancel});
+            const size_t k = m_asked.size() - 1;
+            if (k < m_replies.size())
+                return m_replies[k];
+            return with_cancel ? Reply::Cancel : Reply::No;
+        });
+    }
+    ~ScriptedAnswers() { CZvoQuestionHook::Set(nullptr); }
+    ScriptedAnswers(const ScriptedAnswers&) = delete;
+    ScriptedAnswers& operator=(const ScriptedAnswers&) = delete;
+
+    std::vector<Question> Asked() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_asked;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Reply> m_replies;
+    std::vector<Question> m_asked;
+};
+
+// Takes the device's report at each report event, as the journal does, while it is the
+// device's next handler.
+class JournalPages : public wxEvtHandler
+{
+public:
+    explicit JournalPages(CDevice& device) : m_device(device)
+    {
+        Bind(wxEVT_ZVO_ON_TESTREPORT_UPDATE, [this](wxThreadEvent& e) {
+            ++events;
+            ids_ok = ids_ok && e.GetId() == -1;
+            text += m_device.TakeTestReport();
+        });
+        m_device.SetNextHandler(this);
+    }
+    ~JournalPages() override { m_device.SetNextHandler(nullptr); }
+
+    // Delivers what the device queued and takes what is left.
+    wxString Collect()
+    {
+        wxAppConsole::GetInstance()->ProcessPendingEvents();
+        text += m_device.TakeTestReport();
+        return text;
+    }
+
+    wxString text;
+    int events = 0;
+    bool ids_ok = true;
+
+private:
+    CDevice& m_device;
+};
+
+} // namespace selftest
