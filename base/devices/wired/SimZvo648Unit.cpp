@@ -59,6 +59,7 @@ struct SimZvo648Unit::Core648 : SimWiredUnit::Core
     // Under the lock.
     uint32_t StatusWord(uint64_t sub_sample) const;
     bool PulseAt(uint64_t sub_sample) const;
+    uint32_t FixtureWord(Kind kind, int channel, uint64_t sub_sample) const;
     int ActiveTrim(int input) const;
     void UpdateShortedInputs();
 
@@ -300,7 +301,7 @@ uint32_t SimZvo648Unit::Core648::StatusWord(uint64_t sub_sample) const
     if (status_source)
         return status_source(1, sub_sample);
     const ChannelSource& lines = sources[static_cast<int>(Kind::Digital)];
-    uint32_t word = fixture ? fixture(Kind::Digital, 0, told, sub_sample)
+    uint32_t word = fixture ? FixtureWord(Kind::Digital, 0, sub_sample)
                     : lines ? lines(0, sub_sample)
                             : FrameCounter(sub_sample);
     word &= CWiredFrameDecoder::STATUS_DIGITAL_BITS;
@@ -313,12 +314,19 @@ uint32_t SimZvo648Unit::Core648::StatusWord(uint64_t sub_sample) const
     return word;
 }
 
+uint32_t SimZvo648Unit::Core648::FixtureWord(Kind kind, int channel, uint64_t sub_sample) const
+{
+    State now = told;
+    now.starts = starts;
+    return fixture(kind, channel, now, sub_sample);
+}
+
 uint32_t SimZvo648Unit::Core648::StreamWord(const Slot& slot, uint64_t sub_sample) const
 {
     if (slot.kind == Kind::Output && slot.channel == 1)
         return StatusWord(sub_sample);
     if (fixture && slot.kind == Kind::Analog)
-        return fixture(Kind::Analog, slot.channel, told, sub_sample);
+        return FixtureWord(Kind::Analog, slot.channel, sub_sample);
     return Core::StreamWord(slot, sub_sample);
 }
 

@@ -84,7 +84,8 @@ public:
 
     // Words from what the unit was told (a test fixture wired to output 1 and the digital
     // outputs): the analog inputs (kind Analog, channel 0 to 9) and the digital lines (kind
-    // Digital, channel 0); they take the place of those sources. Called under the unit's lock:
+    // Digital, channel 0); they take the place of those sources; `starts` counts the streaming
+    // starts. Called under the unit's lock:
     // it must not call the unit. Empty removes it.
     using FixtureSource = std::function<uint32_t(Kind kind, int channel, const State& told, uint64_t sub_sample)>;
     void SetFixtureSource(FixtureSource source);

@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/event.h>
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -28,12 +29,17 @@ class ScriptedAnswers
 public:
     using Reply = CZvoQuestionHook::Reply;
 
-    explicit ScriptedAnswers(std::vector<Reply> replies) : m_replies(std::move(replies))
+    // before_answer(k) runs before question k (from 0) is answered, as the operator fits a
+    // plug or a fixture.
+    explicit ScriptedAnswers(std::vector<Reply> replies, std::function<void(size_t)> before_answer = {})
+        : m_replies(std::move(replies))
     {
-        CZvoQuestionHook::Set([this](const wxString& title, const wxString& text, bool with_cancel) {
+        CZvoQuestionHook::Set([this, before_answer](const wxString& title, const wxString& text, bool with_cancel) {
             std::lock_guard<std::mutex> guard(m_lock);
             m_asked.push_back({title, text, with_cancel});
             const size_t k = m_asked.size() - 1;
+            if (before_answer)
+                before_answer(k);
             if (k < m_replies.size())
                 return m_replies[k];
             return with_cancel ? Reply::Cancel : Reply::No;

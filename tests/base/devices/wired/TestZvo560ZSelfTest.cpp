@@ -354,7 +354,8 @@ TEST(Zvo560ZSelfTestRules, RecoverySearch)
     EXPECT_EQ(CZvo560ZSelfTest::Recovery(counts, 1500, 2099, 2100), 2301);
     counts[2099] = 100;
     EXPECT_EQ(CZvo560ZSelfTest::Recovery(counts, 1500, 2099, 2100), 2100);
-    EXPECT_EQ(CZvo560ZSelfTest::Recovery(counts, 1500, 2009, 2000), 2301);
+    // Searched from 2000, the first sample back at the top is 2099.
+    EXPECT_EQ(CZvo560ZSelfTest::Recovery(counts, 1500, 2009, 2000), 2100);
     // A sample at 6000 or later is not looked at.
     counts[2300] = 50;
     counts[2099] = 50;
