@@ -13,12 +13,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(CWelcomeDialog, wxDialog);
 wxBEGIN_EVENT_TABLE(CWelcomeDialog, wxDialog)
     EVT_CHECKBOX(ID_CHECKBOX, CWelcomeDialog::OnCheckboxClick)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
+    namespace
+{
 
-// Looked up by its bare name, in the working folder.
-const wxChar* const QUICK_START_PAGE = wxT("quickstart.html");
+    // Looked up by its bare name, in the working folder.
+    const wxChar* const QUICK_START_PAGE = wxT("quickstart.html");
 
 } // namespace
 

@@ -32,8 +32,7 @@ public:
 
     // Never smaller than its contents; centred.
     bool Create(wxWindow* parent, wxWindowID id = ID_CWELCOMEDIALOG, const wxString& caption = _("Quick Start"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = SYMBOL_STYLE);
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
 
     void Init();
     void CreateControls();

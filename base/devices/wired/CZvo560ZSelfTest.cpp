@@ -2,7 +2,6 @@
 #include "CZvo560ZDevice.h"
 #include "Zvo560Requests.h"
 
-#include "CDeviceSleep.h"
 #include "CIIRBesselFilter.h"
 #include "CZvoQuestionHook.h"
 
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr size_t ZEBRAFISH_BUFFER_BYTES = 0xFFFFF;
 // 10240 samples of the one input; samples 0 to 6999 are looked at.
 constexpr uint32_t ZEBRAFISH_CAPTURE_BYTES = 20480;
 constexpr size_t ZEBRAFISH_SETTLED = 2000; // the stimulus delay: 200 ms into a capture
@@ -112,7 +110,7 @@ void FillZebrafishStimulus(uint8_t (&block)[64])
 
 } // namespace
 
-CZvo560ZSelfTest::CZvo560ZSelfTest(CZvo560ZDevice& device) : m_device(device) {}
+CZvo560ZSelfTest::CZvo560ZSelfTest(CZvo560ZDevice& device) : CWiredSelfTest(device), m_device(device) {}
 
 double CZvo560ZSelfTest::Millivolts(double count)
 {
@@ -167,7 +165,7 @@ int CZvo560ZSelfTest::Run()
     Append(_("SN \t") + m_device.GetDeviceSerialNumber() + " \n ");
     Post();
     Pause(100);
-    m_buffer.assign(ZEBRAFISH_BUFFER_BYTES, 0);
+    AllocateCaptureBuffer();
     FillZebrafishStimulus(m_block);
     Request(zvo560::REQ_STOP, zvo560::STOP_WORD, zvo560::STOP_WORD);
     Pause(ZEBRAFISH_PAUSE);
@@ -185,8 +183,7 @@ int CZvo560ZSelfTest::Run()
     Append(noise && filters && gains ? _("Congratulations!!!! Device Passed Test\n") : _("Device Failed Test\n"));
     Post();
     m_device.m_usb.CloseUsbDev();
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
+    FreeCaptureBuffer();
     return 0;
 }
 
@@ -205,13 +202,13 @@ bool CZvo560ZSelfTest::NoisePass()
     Page(_("Testing \tInput shorted Noise \n "));
     Post();
     Pause(100);
-    const bool complete = ReadCapture();
+    const bool complete = ReadStopped();
 
     Page(_("All values in uV\nSpeed\tMean\tMax\tMin\tMax-Min\n"));
     bool passed = complete;
     if (!complete) {
         for (const ZebrafishNoiseSeries& series : zebrafish_noise_series)
-            Append(series.label + ShortCaptureText() + wxGetTranslation(series.failure));
+            Append(series.label + ShortCaptureText(ZEBRAFISH_CAPTURE_BYTES) + wxGetTranslation(series.failure));
     } else {
         struct Statistics
         {
@@ -238,9 +235,9 @@ bool CZvo560ZSelfTest::NoisePass()
         for (int s = 0; s < 3; ++s) {
             const double mean = Microvolts(stats[s].sum / ZEBRAFISH_NOISE_SAMPLES);
             const double span = Microvolts(stats[s].max) - Microvolts(stats[s].min);
-            Append(wxString(zebrafish_noise_series[s].label) +
-                   wxString::Format("%g\t%g\t%g\t%g\t ", mean, Microvolts(stats[s].max), Microvolts(stats[s].min),
-                                    span));
+            Append(wxString(zebrafish_noise_series[s].label) + wxString::Format("%g\t%g\t%g\t%g\t ", mean,
+                                                                                Microvolts(stats[s].max),
+                                                                                Microvolts(stats[s].min), span));
             const bool ok = mean > -20 && mean < 20 && span < zebrafish_noise_series[s].span;
             Append(ok ? _("PASSED\n") : wxGetTranslation(zebrafish_noise_series[s].failure));
             passed = passed && ok;
@@ -264,7 +261,7 @@ bool CZvo560ZSelfTest::FilterTest()
         wxString line = wxString(r.label) + "\t";
         bool ok = false;
         if (!complete) {
-            line += ShortCaptureText();
+            line += ShortCaptureText(ZEBRAFISH_CAPTURE_BYTES);
         } else {
             const Counts counts = Samples();
             const auto first = counts.begin() + 1500;
@@ -307,7 +304,7 @@ bool CZvo560ZSelfTest::GainTest()
         }
         bool ok = false;
         if (!complete) {
-            Append(r.line + ShortCaptureText());
+            Append(r.line + ShortCaptureText(ZEBRAFISH_CAPTURE_BYTES));
         } else {
             const Counts counts = Samples();
             const auto first = counts.begin() + ZEBRAFISH_GAIN_FIRST;
@@ -339,20 +336,19 @@ bool CZvo560ZSelfTest::StimulusCapture(uint16_t gain_index)
     Request(zvo560::REQ_SYNC_ROLE, 0, 0);
     Pause(ZEBRAFISH_PAUSE);
     Pause(100);
-    return ReadCapture();
+    return ReadStopped();
 }
 
-bool CZvo560ZSelfTest::ReadCapture()
+bool CZvo560ZSelfTest::ReadStopped()
 {
-    m_got = 0;
-    m_device.m_usb.UsbDataReadMultipleLoops(ZEBRAFISH_CAPTURE_BYTES, m_buffer.data(), m_got);
+    const bool complete = ReadCapture(ZEBRAFISH_CAPTURE_BYTES);
     Request(zvo560::REQ_STOP, zvo560::STOP_WORD, zvo560::STOP_WORD);
-    return m_got >= static_cast<long>(ZEBRAFISH_CAPTURE_BYTES);
+    return complete;
 }
 
 double CZvo560ZSelfTest::Count(size_t sample) const
 {
-    return static_cast<double>(m_buffer[2 * sample] | (m_buffer[2 * sample + 1] << 8));
+    return static_cast<double>(Word(sample));
 }
 
 CZvo560ZSelfTest::Counts CZvo560ZSelfTest::Samples() const
@@ -363,34 +359,9 @@ CZvo560ZSelfTest::Counts CZvo560ZSelfTest::Samples() const
     return counts;
 }
 
-wxString CZvo560ZSelfTest::ShortCaptureText() const
-{
-    return wxString::Format(_("Read %ld of %u bytes\t "), m_got, static_cast<unsigned>(ZEBRAFISH_CAPTURE_BYTES));
-}
-
 // ---- The device ------------------------------------------------------------------------------
 
 bool CZvo560ZSelfTest::Request(uint8_t request, uint16_t value, uint16_t index)
 {
     return m_device.Request(request, value, index);
-}
-
-void CZvo560ZSelfTest::Page(const wxString& text)
-{
-    m_device.SetTestReport(text);
-}
-
-void CZvo560ZSelfTest::Append(const wxString& text)
-{
-    m_device.AppendTestReport(text);
-}
-
-void CZvo560ZSelfTest::Post()
-{
-    m_device.PostTestReportUpdate();
-}
-
-void CZvo560ZSelfTest::Pause(int ms)
-{
-    CDeviceSleep::Milliseconds(ms);
 }

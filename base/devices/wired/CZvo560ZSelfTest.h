@@ -1,6 +1,8 @@
 // The factory self-test of the zebrafish ECG recorder (model 30).
 #pragma once
 
+#include "CWiredSelfTest.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -18,7 +20,7 @@ class CZvo560ZDevice;
 // verdict. A capture that comes short fails its series, row or step: nothing is evaluated
 // from the bytes of an earlier capture. Runs on the recording worker; the questions go
 // through CZvoQuestionHook to the GUI thread.
-class CZvo560ZSelfTest
+class CZvo560ZSelfTest : private CWiredSelfTest
 {
 public:
     // The samples of a capture, as counts.
@@ -48,22 +50,15 @@ private:
     // A stimulus capture with the gain-and-filter word; true when every byte came.
     bool StimulusCapture(uint16_t gain_index);
     // Reads one capture into the buffer and stops the unit; true when every byte came.
-    bool ReadCapture();
+    bool ReadStopped();
     // One noise pass; true when all three series passed.
     bool NoisePass();
     bool FilterTest();
     bool GainTest();
     bool Request(uint8_t request, uint16_t value, uint16_t index);
-    void Page(const wxString& text);
-    void Append(const wxString& text);
-    void Post();
-    void Pause(int ms);
-    wxString ShortCaptureText() const;
     double Count(size_t sample) const;
     Counts Samples() const;
 
     CZvo560ZDevice& m_device;
-    std::vector<uint8_t> m_buffer;
     uint8_t m_block[64] = {};
-    long m_got = 0;
 };

@@ -2,7 +2,6 @@
 #include "CZvo648Device.h"
 #include "Zvo648Requests.h"
 
-#include "CDeviceSleep.h"
 #include "CZvoQuestionHook.h"
 
 #include <wx/intl.h>
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr size_t DO648_BUFFER_BYTES = 0xFFFFF;
 constexpr int DO648_INPUTS = 10;
 // The noise capture: 10112 sets of the ten inputs, of which sets 20 to 10019 count.
 constexpr uint32_t DO648_NOISE_BYTES = 202240;
@@ -65,7 +63,7 @@ unsigned ExchangedHalves(unsigned pattern)
 
 } // namespace
 
-CZvo648SelfTest::CZvo648SelfTest(CZvo648Device& device) : m_device(device) {}
+CZvo648SelfTest::CZvo648SelfTest(CZvo648Device& device) : CWiredSelfTest(device), m_device(device) {}
 
 bool CZvo648SelfTest::DigitalLinesMatch(unsigned sent, unsigned read)
 {
@@ -103,7 +101,7 @@ int CZvo648SelfTest::Run()
     Post();
     Pause(100);
     Request(zvo648::REQ_OUTPUT_LEVEL, zvo648::OUTPUT1_ZERO, 0);
-    m_buffer.assign(DO648_BUFFER_BYTES, 0);
+    AllocateCaptureBuffer();
 
     bool noise = true;
     if (CZvoQuestionHook::AskYesNo(title, _("Connect the Grounding plugs to the DO648,\n Perform Input Offset Noise "
@@ -133,8 +131,7 @@ int CZvo648SelfTest::Run()
     Append(m_analog && io ? _("Congratulations!!!! Device Passed Test\n") : _("Device Failed Test\n"));
     Post();
     m_device.m_usb.CloseUsbDev();
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
+    FreeCaptureBuffer();
     return 0;
 }
 
@@ -262,44 +259,7 @@ void CZvo648SelfTest::IoStep(float level, unsigned sent)
     Post();
 }
 
-bool CZvo648SelfTest::ReadCapture(uint32_t bytes)
-{
-    m_got = 0;
-    m_device.m_usb.UsbDataReadMultipleLoops(bytes, m_buffer.data(), m_got);
-    return m_got >= static_cast<long>(bytes);
-}
-
-uint16_t CZvo648SelfTest::Word(size_t index) const
-{
-    return static_cast<uint16_t>(m_buffer[2 * index] | (m_buffer[2 * index + 1] << 8));
-}
-
-wxString CZvo648SelfTest::ShortCaptureText(uint32_t bytes) const
-{
-    return wxString::Format(_("Read %ld of %u bytes\t "), m_got, static_cast<unsigned>(bytes));
-}
-
 bool CZvo648SelfTest::Request(uint8_t request, uint16_t value, uint16_t index)
 {
     return m_device.Request(request, value, index);
-}
-
-void CZvo648SelfTest::Page(const wxString& text)
-{
-    m_device.SetTestReport(text);
-}
-
-void CZvo648SelfTest::Append(const wxString& text)
-{
-    m_device.AppendTestReport(text);
-}
-
-void CZvo648SelfTest::Post()
-{
-    m_device.PostTestReportUpdate();
-}
-
-void CZvo648SelfTest::Pause(int ms)
-{
-    CDeviceSleep::Milliseconds(ms);
 }

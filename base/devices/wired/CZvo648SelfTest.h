@@ -1,6 +1,8 @@
 // The factory self-test of the bio-amplifier recorder (model 16).
 #pragma once
 
+#include "CWiredSelfTest.h"
+
 #include <wx/string.h>
 
 #include <bitset>
@@ -17,7 +19,7 @@ class CZvo648Device;
 // device's test report, ending with the verdict. A capture that comes short fails its
 // attempt or step: nothing is evaluated from the bytes of an earlier capture. Runs on the
 // recording worker; the questions go through CZvoQuestionHook to the GUI thread.
-class CZvo648SelfTest
+class CZvo648SelfTest : private CWiredSelfTest
 {
 public:
     explicit CZvo648SelfTest(CZvo648Device& device);
@@ -39,19 +41,9 @@ private:
     // One input-output attempt; true when all eleven flags are still set after it.
     bool IoAttempt();
     void IoStep(float level, unsigned pattern);
-    // Reads bytes into the buffer; true when every byte came.
-    bool ReadCapture(uint32_t bytes);
-    uint16_t Word(size_t index) const;
-    wxString ShortCaptureText(uint32_t bytes) const;
     bool Request(uint8_t request, uint16_t value, uint16_t index);
-    void Page(const wxString& text);
-    void Append(const wxString& text);
-    void Post();
-    void Pause(int ms);
 
     CZvo648Device& m_device;
-    std::vector<uint8_t> m_buffer;
-    long m_got = 0;
     std::bitset<IO_FLAGS> m_io_flags;
     bool m_analog = true;
 };

@@ -8,8 +8,10 @@
 #include <wx/app.h>
 #include <wx/event.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace selftest {
@@ -92,5 +94,22 @@ public:
 private:
     CDevice& m_device;
 };
+
+// Runs work on a worker while this thread delivers the queued events, as the GUI thread does
+// during a self-test; the events left at the end are delivered too.
+inline void RunOnWorkerDeliveringEvents(const std::function<void()>& work)
+{
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        work();
+        done = true;
+    });
+    while (!done.load()) {
+        wxAppConsole::GetInstance()->ProcessPendingEvents();
+        std::this_thread::yield();
+    }
+    worker.join();
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
+}
 
 } // namespace selftest

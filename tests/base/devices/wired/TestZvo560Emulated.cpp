@@ -85,7 +85,7 @@ TEST_F(Zvo560Emulated, ChannelTable)
     EXPECT_EQ(record.m_lp_filter, -1);
     EXPECT_EQ(record.m_mode_type, 0);
     const DAC_Common_Limits expected = {0.6f, -5.0f, 5.0f, 0.001f, 65000, 0.00004f, 1.2f,
-                                        1.2f, 30000, 0.6f,  0,      127u,  879u};
+                                        1.2f, 30000, 0.6f, 0,      127u,  879u};
     EXPECT_EQ(std::memcmp(&output.GetCommonLimits(), &expected, sizeof expected), 0);
 
     // Any other model only resets the driver's members.

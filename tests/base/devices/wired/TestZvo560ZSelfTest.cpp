@@ -14,7 +14,7 @@ using selftest::ScriptedAnswers;
 using wiredtest::Req;
 using Reply = CZvoQuestionHook::Reply;
 
-constexpr uint16_t ZF_BASE = 32768;     // 0 mV
+constexpr uint16_t ZF_BASE = 32768;      // 0 mV
 constexpr uint16_t ZF_GAIN_BASE = 16384; // room for a step of a full range
 constexpr uint16_t ZF_NOISE = 0x3C;
 
@@ -54,18 +54,13 @@ struct ZfCapture
 std::map<uint16_t, ZfCapture> PassingUnit()
 {
     return {
-        {ZF_NOISE, {0, 0, 100, 0}},
-        {0x04, {13107, 15685, 0, 0}}, // droop 16 mV
-        {0x24, {13107, 2175, 0, 0}},  // droop 4 mV
-        {0x64, {13107, 42.2, 0, 0}},  // back at sample 2400
-        {0xA4, {13107, 7.8, 0, 0}},   // back at sample 2074
-        {0xE4, {8520, 3.2, 0, 0}},    // 13 mV, back at sample 2029
-        {8, {2.1, 0, 0, 50}},
-        {12, {2.1, 0, 0, 20}},
-        {16, {2.1, 0, 0, 10}},
-        {20, {2.1, 0, 0, 5}},
-        {24, {0.6, 0, 0, 2}},
-        {28, {0.6, 0, 0, 1}},
+        {ZF_NOISE, {0, 0, 100, 0}},  {0x04, {13107, 15685, 0, 0}}, // droop 16 mV
+        {0x24, {13107, 2175, 0, 0}},                               // droop 4 mV
+        {0x64, {13107, 42.2, 0, 0}},                               // back at sample 2400
+        {0xA4, {13107, 7.8, 0, 0}},                                // back at sample 2074
+        {0xE4, {8520, 3.2, 0, 0}},                                 // 13 mV, back at sample 2029
+        {8, {2.1, 0, 0, 50}},        {12, {2.1, 0, 0, 20}},        {16, {2.1, 0, 0, 10}},
+        {20, {2.1, 0, 0, 5}},        {24, {0.6, 0, 0, 2}},         {28, {0.6, 0, 0, 1}},
     };
 }
 
@@ -93,16 +88,16 @@ protected:
     void Wire(std::map<uint16_t, ZfCapture> unit, int noise_failures = 0)
     {
         const int before = m_sim->GetState().starts;
-        m_sim->SetFixtureSource([unit, noise_failures, before](const SimZvo560Unit::State& told,
-                                                               uint64_t i) -> uint16_t {
-            auto it = unit.find(told.gain_index);
-            if (it == unit.end())
-                return ZF_BASE;
-            // The noise passes are the first and second set-ups of the run.
-            if (told.gain_index == ZF_NOISE && told.starts - before <= noise_failures)
-                return ShortedNoise(i, 1000);
-            return ZfWord(it->second, i);
-        });
+        m_sim->SetFixtureSource(
+            [unit, noise_failures, before](const SimZvo560Unit::State& told, uint64_t i) -> uint16_t {
+                auto it = unit.find(told.gain_index);
+                if (it == unit.end())
+                    return ZF_BASE;
+                // The noise passes are the first and second set-ups of the run.
+                if (told.gain_index == ZF_NOISE && told.starts - before <= noise_failures)
+                    return ShortedNoise(i, 1000);
+                return ZfWord(it->second, i);
+            });
     }
 
     // Runs the test on a worker with the replies; the report as the journal receives it.
@@ -127,22 +122,21 @@ protected:
 
 // The lines of the passing unit after the noise page; the filtered noise lines are checked
 // by their labels and verdicts.
-const char* const zf_passing_filters_and_gains =
-    "\nTesting \tHigh Pass Filters \n Values in mV\n"
-    "Filter\tFilter Droop\tMax\tMin\tMax-Min\n"
-    "0.05Hz\t16.0022\t0\t-19.9997\t19.9997\t PASSED\n"
-    "0.5Hz\t4.03641\t0\t-19.9997\t19.9997\t PASSED\n"
-    "5Hz\t402\t0\t-19.9997\t19.9997\t PASSED\n"
-    "30Hz\t75\t0\t-19.9997\t19.9997\t PASSED\n"
-    "100Hz\t30\t0\t-13.0005\t13.0005\t PASSED\n"
-    "\nTesting \tGain Stages\n Values in mV\n"
-    "Range\tInput\t Output\n"
-    "25mV\t2.0\t2.10037\t PASSED\n"
-    "10mV\t2.0\t2.09991\t PASSED\n"
-    "5mV\t2.0\t2.10007\t PASSED\n"
-    "2.5mV\t2.0\t2.09999\t PASSED\n"
-    "1mV\t0.6\t0.600006\t PASSED\n"
-    "0.5mV\t0.6\t0.600006\t PASSED\n";
+const char* const zf_passing_filters_and_gains = "\nTesting \tHigh Pass Filters \n Values in mV\n"
+                                                 "Filter\tFilter Droop\tMax\tMin\tMax-Min\n"
+                                                 "0.05Hz\t16.0022\t0\t-19.9997\t19.9997\t PASSED\n"
+                                                 "0.5Hz\t4.03641\t0\t-19.9997\t19.9997\t PASSED\n"
+                                                 "5Hz\t402\t0\t-19.9997\t19.9997\t PASSED\n"
+                                                 "30Hz\t75\t0\t-19.9997\t19.9997\t PASSED\n"
+                                                 "100Hz\t30\t0\t-13.0005\t13.0005\t PASSED\n"
+                                                 "\nTesting \tGain Stages\n Values in mV\n"
+                                                 "Range\tInput\t Output\n"
+                                                 "25mV\t2.0\t2.10037\t PASSED\n"
+                                                 "10mV\t2.0\t2.09991\t PASSED\n"
+                                                 "5mV\t2.0\t2.10007\t PASSED\n"
+                                                 "2.5mV\t2.0\t2.09999\t PASSED\n"
+                                                 "1mV\t0.6\t0.600006\t PASSED\n"
+                                                 "0.5mV\t0.6\t0.600006\t PASSED\n";
 
 const char* const zf_header = "Testing \tZV560Z \n SN \tSIMB50N0000F5 \n ";
 const char* const zf_noise_page = "Testing \tInput shorted Noise \n All values in uV\nSpeed\tMean\tMax\tMin\tMax-Min\n";
@@ -194,10 +188,9 @@ TEST_F(Zvo560ZSelfTest, PassingUnitPassesWithItsReport)
     // The requests from the start to the end of the first stimulus capture.
     const std::vector<Req> requests = Requests();
     const std::vector<Req> start = {
-        {11, 21, 0x7C, 8},         {3, 0x8000, 0x8000, 8}, {6, 0x7FFF, 0, 8}, {11, 21, 0x3C, 8},
-        {1, 0, 1, 8},              {2, 0, 0xFFED, 8},      {6, 0x7FFF, 0, 8}, {4, 0, 0, 8},
-        {3, 0x8000, 0x8000, 8},    {11, 21, 0x04, 8},      {1, 0, 1, 8},      {2, 0, 0xFFED, 8},
-        {4, 0, 0, 8},              {3, 0x8000, 0x8000, 8},
+        {11, 21, 0x7C, 8}, {3, 0x8000, 0x8000, 8}, {6, 0x7FFF, 0, 8}, {11, 21, 0x3C, 8},      {1, 0, 1, 8},
+        {2, 0, 0xFFED, 8}, {6, 0x7FFF, 0, 8},      {4, 0, 0, 8},      {3, 0x8000, 0x8000, 8}, {11, 21, 0x04, 8},
+        {1, 0, 1, 8},      {2, 0, 0xFFED, 8},      {4, 0, 0, 8},      {3, 0x8000, 0x8000, 8},
     };
     ASSERT_GE(requests.size(), start.size());
     EXPECT_EQ(std::vector<Req>(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(start.size())), start);
@@ -210,9 +203,9 @@ TEST_F(Zvo560ZSelfTest, PassingUnitPassesWithItsReport)
     const std::vector<std::vector<uint8_t>> blocks = m_sim->GetUsbUnit()->GetOutCapture();
     ASSERT_EQ(blocks.size(), 11u);
     std::vector<uint8_t> expected(64, 0);
-    const std::pair<size_t, uint16_t> fields[] = {{1, 125},     {3, 125},     {9, 1},  {12, 0x8041}, {15, 0x7FFF},
-                                                  {23, 0x7FFF}, {25, 0x7FFF}, {27, 1}, {29, 1},      {31, 50},
-                                                  {33, 0x7FFF}, {35, 800}};
+    const std::pair<size_t, uint16_t> fields[] = {{1, 125},     {3, 125},     {9, 1},       {12, 0x8041},
+                                                  {15, 0x7FFF}, {23, 0x7FFF}, {25, 0x7FFF}, {27, 1},
+                                                  {29, 1},      {31, 50},     {33, 0x7FFF}, {35, 800}};
     for (const auto& field : fields) {
         expected[field.first] = static_cast<uint8_t>(field.second & 0xFF);
         expected[field.first + 1] = static_cast<uint8_t>(field.second >> 8);
@@ -282,7 +275,9 @@ TEST_F(Zvo560ZSelfTest, EachFailingRowFailsTheTest)
         const char* line;
     };
     const FailingRow rows[] = {
-        {0x04, {13107, 2175, 0, 0}, "0.05Hz\t4.03641\t0\t-19.9997\t19.9997\t FAILED\t Filter droop 14-18; Diff 18-22\n"},
+        {0x04,
+         {13107, 2175, 0, 0},
+         "0.05Hz\t4.03641\t0\t-19.9997\t19.9997\t FAILED\t Filter droop 14-18; Diff 18-22\n"},
         {0x24, {13107, 15685, 0, 0}, "0.5Hz\t16.0022\t0\t-19.9997\t19.9997\t FAILED\t Filter droop 3-5; Diff 18-22\n"},
         {0x64, {13107, 7.8, 0, 0}, "5Hz\t100\t0\t-19.9997\t19.9997\t FAILED\t Filter droop 300-500; Diff 18-22\n"},
         {0xA4, {13107, 42.2, 0, 0}, "30Hz\t402\t0\t-19.9997\t19.9997\t FAILED\t Filter droop 50-100; Diff 16-22\n"},
@@ -319,12 +314,12 @@ TEST(Zvo560ZSelfTestRules, LimitsOfTheRows)
         bool passes;
     };
     const FilterCase filters[] = {
-        {0, 14.0, 20, false},   {0, 14.001, 20, true},  {0, 18.0, 20, false},  {0, 16, 18.0, false},
-        {0, 16, 22.0, false},   {0, 16, 21.999, true},  {1, 3.0, 20, false},   {1, 5.0, 20, false},
-        {1, 4.999, 18.001, true}, {2, 2301, 20, true},  {2, 2499, 20, true},   {2, 2300, 20, false},
-        {2, 2500, 20, false},   {2, 2400, 18.0, false}, {3, 2051, 16.001, true}, {3, 2099, 21.9, true},
-        {3, 2050, 20, false},   {3, 2100, 20, false},   {3, 2070, 16.0, false}, {4, 2011, 11.001, true},
-        {4, 2049, 14.999, true}, {4, 2010, 13, false},  {4, 2050, 13, false},  {4, 2030, 15.0, false},
+        {0, 14.0, 20, false},     {0, 14.001, 20, true},  {0, 18.0, 20, false},    {0, 16, 18.0, false},
+        {0, 16, 22.0, false},     {0, 16, 21.999, true},  {1, 3.0, 20, false},     {1, 5.0, 20, false},
+        {1, 4.999, 18.001, true}, {2, 2301, 20, true},    {2, 2499, 20, true},     {2, 2300, 20, false},
+        {2, 2500, 20, false},     {2, 2400, 18.0, false}, {3, 2051, 16.001, true}, {3, 2099, 21.9, true},
+        {3, 2050, 20, false},     {3, 2100, 20, false},   {3, 2070, 16.0, false},  {4, 2011, 11.001, true},
+        {4, 2049, 14.999, true},  {4, 2010, 13, false},   {4, 2050, 13, false},    {4, 2030, 15.0, false},
     };
     for (const FilterCase& c : filters)
         EXPECT_EQ(CZvo560ZSelfTest::FilterRowPasses(c.row, c.value, c.span), c.passes)
@@ -391,8 +386,7 @@ TEST_F(Zvo560ZSelfTest, UnitThatStopsStreamingFails)
         const wxString report = journal.Collect();
         EXPECT_NE(report.Find("10K sampling\tRead 0 of 20480 bytes\t FAILED\t mean < 20; Diff < 10\n"), wxNOT_FOUND)
             << report;
-        EXPECT_NE(report.Find("100Hz\tRead 0 of 20480 bytes\t FAILED\t Filter droop 10-50; Diff 11-15\n"),
-                  wxNOT_FOUND);
+        EXPECT_NE(report.Find("100Hz\tRead 0 of 20480 bytes\t FAILED\t Filter droop 10-50; Diff 11-15\n"), wxNOT_FOUND);
         EXPECT_TRUE(report.EndsWith("\nDevice Failed Test\n")) << report;
     }
 }

@@ -107,7 +107,7 @@ protected:
 };
 
 const char* const do648_first_question = "Connect the Grounding plugs to the DO648\n and press YES to set offsets,\n "
-                                        "NO to Test Hardware\n CANCEL to quit the Testing.";
+                                         "NO to Test Hardware\n CANCEL to quit the Testing.";
 const char* const do648_io_header = "Analog I/O Test: Values shown  Error values\n "
                                     "Value\tCh1\tCh2\tCh3\tCh4\tCh5\tCh6\tCh7\tCh8\tCh9\tCh10\n";
 
@@ -209,8 +209,8 @@ TEST_F(Zvo648SelfTest, NoiseSpansOnBothScales)
         EXPECT_TRUE(report.EndsWith(c.passes ? "Congratulations!!!! Device Passed Test\n" : "Device Failed Test\n"));
         // The noise capture: DC inputs at 10000 Hz, all ten inputs without the status word.
         const std::vector<Req> requests = Requests();
-        const std::vector<Req> setup = {{11, 958, 9, 8},    {12, 133, 0, 8},     {11, 958, 265, 8}, {12, 133, 256, 8},
-                                        {1, 0, 1023, 8},    {2, 0, 65346, 8},    {4, 0, 0, 8},      {3, 21, 1, 8}};
+        const std::vector<Req> setup = {{11, 958, 9, 8}, {12, 133, 0, 8},  {11, 958, 265, 8}, {12, 133, 256, 8},
+                                        {1, 0, 1023, 8}, {2, 0, 65346, 8}, {4, 0, 0, 8},      {3, 21, 1, 8}};
         EXPECT_NE(std::search(requests.begin(), requests.end(), setup.begin(), setup.end()), requests.end());
     }
 }
@@ -224,10 +224,11 @@ TEST_F(Zvo648SelfTest, InputOutputStepsOfAGoodUnit)
     wxString report = RunTest(*device, {Reply::No, Reply::No, Reply::Yes}, &events);
     ASSERT_TRUE(report.StartsWith("Testing DO648 \n LV DAC: Value = -10.0 V\nLV DAC: Value = 10.0 V\n", &report));
     ASSERT_TRUE(report.StartsWith(do648_io_header, &report));
-    EXPECT_TRUE(report.StartsWith("\n-10:\t-0.06:\t0.06:\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t1:8\t\n-9:\t"))
+    EXPECT_TRUE(
+        report.StartsWith("\n-10:\t-0.06:\t0.06:\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t1:8\t\n-9:\t"))
         << report;
-    for (const char* pair : {"\t1:8\t", "\t2:4\t", "\t4:2\t", "\t8:1\t", "\t16:128\t", "\t32:64\t", "\t64:32\t",
-                             "\t128:16\t"})
+    for (const char* pair :
+         {"\t1:8\t", "\t2:4\t", "\t4:2\t", "\t8:1\t", "\t16:128\t", "\t32:64\t", "\t64:32\t", "\t128:16\t"})
         EXPECT_EQ(Occurrences(report, pair), 1) << pair;
     EXPECT_EQ(Occurrences(report, "\t0:0\t"), 13);
     EXPECT_NE(report.Find("\n0:\t0.00:\t0.00:\t0.00\t"), wxNOT_FOUND);
@@ -290,7 +291,8 @@ TEST_F(Zvo648SelfTest, InputOutputTolerances)
         m_fixture.offset_input = input;
         m_fixture.offset_mv = input == 0 ? 140 : 95;
         const wxString report = RunTest(*device, {Reply::No, Reply::No, Reply::Yes});
-        EXPECT_NE(report.Find(input == 0 ? "\n-10:\t139.91:" : "\n-10:\t-0.06:\t0.06:\t94.30\t"), wxNOT_FOUND) << report;
+        EXPECT_NE(report.Find(input == 0 ? "\n-10:\t139.91:" : "\n-10:\t-0.06:\t0.06:\t94.30\t"), wxNOT_FOUND)
+            << report;
         EXPECT_TRUE(report.EndsWith("Device Failed Test\n"));
     }
 }
@@ -315,7 +317,8 @@ TEST_F(Zvo648SelfTest, DigitalLinesAndTheSecondAttempt)
     // The second attempt reads correct values but its flags stay cleared.
     const wxString second = report.Mid(report.rfind(do648_io_header));
     EXPECT_TRUE(second.Contains("\n-10:\t-0.06:\t0.06:\t0.00\t")) << second;
-    EXPECT_TRUE(second.Contains("\nRESULT:\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tPASS\t\n")) << second;
+    EXPECT_TRUE(second.Contains("\nRESULT:\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tFAIL\tPASS\t\n"))
+        << second;
     EXPECT_TRUE(report.EndsWith("Device Failed Test\n"));
 }
 
@@ -401,17 +404,7 @@ TEST_F(Zvo648SelfTestReportThreads, EveryPageArrivesOnceInOrder)
     });
     device->SetNextHandler(&journal_window);
     ScriptedAnswers answers(replies, [this](size_t k) { m_fixture.test_fixture = k == 2; });
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        module.TestDevice();
-        done = true;
-    });
-    while (!done.load()) {
-        wxAppConsole::GetInstance()->ProcessPendingEvents();
-        std::this_thread::yield();
-    }
-    worker.join();
-    wxAppConsole::GetInstance()->ProcessPendingEvents();
+    selftest::RunOnWorkerDeliveringEvents([&] { module.TestDevice(); });
     device->SetNextHandler(nullptr);
     EXPECT_EQ(journal, taken_at_end);
     EXPECT_GE(takes, 29);
