@@ -4,6 +4,7 @@
 #include "../FrameTestSupport.h"
 
 #include "CWelcomeDialog.h"
+#include "ZvoDialogPicture.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/button.h>
@@ -12,6 +13,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -113,6 +115,18 @@ TEST(WelcomeDialog, CreatedByClassName)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->m_html_window, nullptr);
     EXPECT_FALSE(dialog->m_dont_show_again);
+}
+
+// With ZVO_DIALOG_SCREENSHOT_DIR set, the dialog with a page as the user sees it.
+TEST(WelcomeDialog, Screenshot)
+{
+    const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "no screenshot asked for";
+    WelcomeFolder here;
+    here.WritePage(wxT("<html><body><h2>Quick start</h2><p>Connect the unit, then press Start.</p></body></html>"));
+    CWelcomeDialog dialog(nullptr);
+    zvotest::SaveDialogPicture(dialog, wxString(folder) + "/welcome.png");
 }
 
 } // namespace
