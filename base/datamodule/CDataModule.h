@@ -140,6 +140,21 @@ public:
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
     std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
+    // ---- User scripts (CDataModuleScripting.cpp).
+    // The export file, N and the export kind minus 1 (-1: nothing is exported) of entry
+    // `index`; 0, or 73 ("No Script Found") with nothing changed for an index outside the
+    // list.
+    int GetScriptExportParameters(int index, wxString& file, int& n, int& kind) const;
+    // Starts entry `index`'s program without waiting: its parameters, then the exported
+    // file names (`filesWritten` of them) or the export path, with the export file's folder
+    // as the program's working folder. An index outside the list starts nothing. Returns 0.
+    int OnExecuteScript(int index, int filesWritten);
+    // The arguments OnExecuteScript passes, program first, and the working folder it gives
+    // the program (empty: this program's own).
+    std::vector<wxString> ScriptArguments(const CScriptingInfo& entry, int filesWritten, wxString& folder) const;
+    // Reads a stimulator settings file into output `output`; its settings when the file's
+    // protocol is one that output can produce, null (old settings kept) otherwise.
+    CDacChannelSettings* LoadDacSettingsFromFile(int output, wxString& path);
     // The media file a media mark asked to play.
     const wxString& GetMediaFile() const { return m_media_file; }
     // Seconds recorded in the open file.
