@@ -297,7 +297,17 @@ public:
     int SetCursorPosition(double time1, double time2);
     // The menu the main frame shows as "Advanced"; owned by the caller.
     wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
+    // The Experiment menu's five entries; owned by the caller.
+    wxMenu* GetExperimentMenu();
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
+    // ---- Media and stimulator folders (CPlxDocumentMedia.cpp).
+    // Refills the macro editor's name lists from the media and macro-sheet folders.
+    void GetlistofMediaFiles();
+    // Removes the media folder with everything in it.
+    void DeleteMediaDirectory();
+    // The user folder's "stim_settings", created when missing; the user folder itself,
+    // with a logged message, when it cannot be created.
+    wxString GetStimSettingsFolder();
     // ---- Journal texts from the current view (CPlxDocumentJournal.cpp). A window kind is
     // 0 the main window, 1 analysis, 2 scope, 3 XY, 4 FFT; forced (AutoFind) and the row
     // layout option put every channel into one row.
