@@ -297,6 +297,8 @@ public:
     int SetCursorPosition(double time1, double time2);
     // The menu the main frame shows as "Advanced"; owned by the caller.
     wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
+    // Lets the user edit the list of user scripts; OK takes the edited list.
+    void ManageScripts();
     // The Experiment menu's five entries; owned by the caller.
     wxMenu* GetExperimentMenu();
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }

@@ -1,7 +1,9 @@
-// The media and stimulator folders of the document, and the Experiment menu.
+// The media and stimulator folders of the document, the Experiment menu and the editing
+// of the user scripts.
 #include "CMacroObject.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CScriptingSetupDialog.h"
 #include "MainFrameIds.h"
 #include "ZvoErrorCodes.h"
 
@@ -62,4 +64,13 @@ wxMenu* CPlxDocument::GetExperimentMenu()
     menu->Append(ID_EXPT_LAB, _("Lab"), wxString(), wxITEM_NORMAL);
     menu->Append(ID_EXPT_APPENDIX, _("Appendix"), wxString(), wxITEM_NORMAL);
     return menu;
+}
+
+void CPlxDocument::ManageScripts()
+{
+    CScriptingSetupDialog dialog(nullptr, CScriptingSetupDialog::ID_SCRIPTING_SETUP_DIALOG, _("Scripting Setup Dialog"),
+                                 wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.SetScriptingArray(m_data_module.GetScriptingEntries());
+    if (dialog.ShowModal() == wxID_OK)
+        m_data_module.GetScriptingEntries() = dialog.GetScriptingArray();
 }

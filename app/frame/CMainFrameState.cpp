@@ -167,6 +167,12 @@ void CMainFrame::UpdateExperimentMenu()
     m_experiment_menu = menu;
 }
 
+void CMainFrame::OnManageScripts(wxCommandEvent&)
+{
+    m_document->ManageScripts();
+    UpdateScriptingMenu();
+}
+
 void CMainFrame::UpdateScriptingMenu()
 {
     wxMenuBar* bar = GetMenuBar();
