@@ -56,6 +56,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class CDataModuleThread;
@@ -140,6 +141,17 @@ public:
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
     std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
+    // ---- Eye tracker (CDataModuleEyeTracker.cpp).
+    // Reports a stimulus to the eye tracker on this machine's port 4242 as a user-data
+    // record (the enabling record first on a new connection); the text is escaped for its
+    // XML attribute and sent in UTF-8. A tracker that does not answer within 500 ms is
+    // tried again by the next report. Always 0.
+    int SendGazepointMessage(wxString text);
+    // One record of the eye tracker's protocol: <SET ID="id" name="value" /> without the
+    // blank, then CR LF, in UTF-8.
+    static std::string GazepointRecord(const wxString& id, const wxString& name, const wxString& value);
+    // Ends the link to the eye tracker; the next report connects again.
+    void CloseEyeTrackerConnection();
     // ---- User scripts (CDataModuleScripting.cpp).
     // The export file, N and the export kind minus 1 (-1: nothing is exported) of entry
     // `index`; 0, or 73 ("No Script Found") with nothing changed for an index outside the
@@ -1017,8 +1029,6 @@ private:
     // Writes the display settings (and the folder list) into the user folder's
     // preferences file, replacing the old file only once the new one is complete.
     void WriteUserPreferences();
-    void CloseEyeTrackerConnection();
-
     // ==== Recording (CDataModuleRecording.cpp, CDataModulePasses.cpp, CDataModuleParts.cpp)
     friend class CDataModuleThread;
 
