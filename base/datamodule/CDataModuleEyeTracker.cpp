@@ -62,8 +62,9 @@ int CDataModule::SendGazepointMessage(wxString text)
         wxIPV4address address;
         address.Hostname(wxT("127.0.0.1"));
         address.Service(GAZEPOINT_PORT);
-        m_eye_tracker_client->Connect(address, false);
-        m_eye_tracker_client->WaitOnConnect(0, GAZEPOINT_CONNECT_MS);
+        // A refused connection fails at once; only one still being made is waited for.
+        if (!m_eye_tracker_client->Connect(address, false) && m_eye_tracker_client->LastError() == wxSOCKET_WOULDBLOCK)
+            m_eye_tracker_client->WaitOnConnect(0, GAZEPOINT_CONNECT_MS);
         if (!m_eye_tracker_client->IsConnected())
             return 0;
         SendGazepointBytes(*m_eye_tracker_client,
