@@ -28,9 +28,7 @@ void CPlxChartDocument::GetChTitlesMap(std::map<int, wxString>& titles)
 
 std::vector<CChartDocument::IMUDisplayVector> CPlxChartDocument::GetIMUDisplayVectors()
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxT("CDataModule::GetIMUDisplayVectors: the IMU display channels are not built yet\n"));
-    return {};
+    return m_document.m_data_module.GetIMUDisplayVectors();
 }
 
 CGazePointData* CPlxChartDocument::GetEyeTrackingDataVectorAtCursor(double&, wxDateTime&, float)

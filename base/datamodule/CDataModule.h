@@ -141,6 +141,17 @@ public:
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
     std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
+    // ---- Stimuli and IMU views (CDataModuleMedia.cpp).
+    // The full path of a stimulus file: an absolute name that exists as it is, otherwise the
+    // first match along the media search paths; empty when there is none.
+    wxString FindStimulusFile(const wxString& name) const;
+    // The colour stimulus n: 0 black, 1 blue, 2 cyan, 3 green, 4 yellow, 5 light grey,
+    // 6 red, 7 white; any other n leaves the colour as it is.
+    void SetImageDisplayColor(int n);
+    const CZvoColour& GetDisplayColour() const { return m_display_colour; }
+    // Per IMU, its nine display channels in the set-up's order; null for an index of -1 or
+    // one no display channel shows.
+    std::vector<std::vector<CDisplayChannel*>> GetIMUDisplayVectors();
     // ---- Eye tracker (CDataModuleEyeTracker.cpp).
     // Reports a stimulus to the eye tracker on this machine's port 4242 as a user-data
     // record (the enabling record first on a new connection); the text is escaped for its
