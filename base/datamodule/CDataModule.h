@@ -152,6 +152,17 @@ public:
     // Per IMU, its nine display channels in the set-up's order; null for an index of -1 or
     // one no display channel shows.
     std::vector<std::vector<CDisplayChannel*>> GetIMUDisplayVectors();
+    // The eye-tracking record of the block under the display start + x seconds, with t
+    // set to the time within that block and block_start to the block's clock start; the
+    // block being recorded while a recording runs; past the end, the last block at its end.
+    // Null (block_start the file start) when nothing was recorded.
+    CGazePointData* GetEyeTrackingDataVectorAtCursor(double& t, wxDateTime& block_start, float x);
+    // The video record of the block under the middle of the display, t the video time there
+    // (the block's video offset taken off); null past the last block or without blocks. The
+    // media cursor is put at the middle.
+    CVideoCaptureData* GetVideoPlayBackDataAtMediaCursor(double& t);
+    // Asks every block for its eye-tracker clock offset.
+    void CalculateEyeTrackingOffset();
     // ---- Eye tracker (CDataModuleEyeTracker.cpp).
     // Reports a stimulus to the eye tracker on this machine's port 4242 as a user-data
     // record (the enabling record first on a new connection); the text is escaped for its

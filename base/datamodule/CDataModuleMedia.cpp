@@ -42,3 +42,53 @@ std::vector<std::vector<CDisplayChannel*>> CDataModule::GetIMUDisplayVectors()
     }
     return views;
 }
+
+CGazePointData* CDataModule::GetEyeTrackingDataVectorAtCursor(double& t, wxDateTime& block_start, float x)
+{
+    t = m_display_start_time.load(std::memory_order_acquire) + static_cast<double>(x);
+    COnlineBlock* block = nullptr;
+    if (IsLive() && RecordingBlock()) {
+        block = RecordingBlock();
+        t -= block->m_file_time_offset;
+    } else {
+        for (const std::unique_ptr<COnlineBlock>& candidate : m_block_list) {
+            const double duration = BlockDuration(*candidate);
+            if (t < duration) {
+                block = candidate.get();
+                break;
+            }
+            t -= duration;
+        }
+        if (!block && !m_block_list.empty() && m_total_recorded_time > 0) {
+            block = m_block_list.back().get();
+            t = BlockDuration(*block);
+        }
+    }
+    if (!block) {
+        block_start = m_file_start_time;
+        return nullptr;
+    }
+    block_start = block->m_acq_settings.m_start_time;
+    return &block->m_gaze_data;
+}
+
+CVideoCaptureData* CDataModule::GetVideoPlayBackDataAtMediaCursor(double& t)
+{
+    CDisplayChannel::m_media_cursor_location = 0.5f;
+    double m = m_display_start_time.load(std::memory_order_acquire) + GetDisplayTime() / 2.0;
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
+        const double duration = BlockDuration(*block);
+        if (m < duration) {
+            t = m - static_cast<double>(block->m_video_data.m_time_offset);
+            return &block->m_video_data;
+        }
+        m -= duration;
+    }
+    return nullptr;
+}
+
+void CDataModule::CalculateEyeTrackingOffset()
+{
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list)
+        block->CalculateEyeTrackingOffset();
+}

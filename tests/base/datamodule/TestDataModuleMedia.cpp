@@ -1,5 +1,6 @@
 // Stimulus files found by name, the colour stimuli and the channels of the IMU views.
 #include "DataModuleTestPeer.h"
+#include "TimelineFixture.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/ffile.h>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -89,6 +91,74 @@ TEST(DataModuleMedia, IMUViewsTakeTheirDisplayChannelsInSetUpOrder)
                                                  nullptr,      nullptr, &channels[1], nullptr};
     EXPECT_EQ(views[0], first);
     EXPECT_EQ(views[1], std::vector<CDisplayChannel*>(9, nullptr)) << "all indices -1";
+}
+
+} // namespace
+
+namespace {
+
+using timeline::TimelineTest;
+
+class DataModuleMediaRecords : public TimelineTest
+{
+};
+
+// Blocks of 10 s, 5 s and 20 s; each block's records told apart by their offsets.
+TEST_F(DataModuleMediaRecords, EyeTrackingAndVideoRecordsOfTheBlockAtTheCursor)
+{
+    Build(timeline::ThreeBlocks());
+    auto& blocks = P::m_block_list(*module);
+    ASSERT_EQ(blocks.size(), 3u);
+    std::vector<COnlineBlock*> block;
+    for (auto& b : blocks)
+        block.push_back(b.get());
+    for (size_t i = 0; i < block.size(); ++i)
+        block[i]->m_video_data.m_time_offset = static_cast<float>(i) * 0.5f;
+
+    struct Case
+    {
+        double start;
+        float x;
+        int block; // -1: none
+        double in_block;
+    };
+    const Case cases[] = {{0, 2.0f, 0, 2.0}, {8, 4.0f, 1, 2.0}, {14, 3.0f, 2, 2.0}, {30, 10.0f, 2, 20.0}};
+    for (const Case& c : cases) {
+        ShowWindow(c.start, 4.0);
+        double t = -1;
+        wxDateTime start;
+        CGazePointData* found = module->GetEyeTrackingDataVectorAtCursor(t, start, c.x);
+        ASSERT_EQ(found, &block[static_cast<size_t>(c.block)]->m_gaze_data) << c.start;
+        EXPECT_NEAR(t, c.in_block, 1e-9) << c.start;
+        EXPECT_EQ(start, block[static_cast<size_t>(c.block)]->m_acq_settings.m_start_time) << c.start;
+    }
+
+    const Case video[] = {{0, 0, 0, 2.0}, {9, 0, 1, 1.0 - 0.5}, {31, 0, 2, 18.0 - 1.0}, {33, 0, -1, 0}};
+    for (const Case& c : video) {
+        ShowWindow(std::min(c.start, 31.0), 4.0); // the media cursor at the middle: start + 2 s
+        // A window that ends past the file is only left by a file that shrank (blocks deleted).
+        P::m_display_start_time(*module).store(c.start);
+        CDisplayChannel::m_media_cursor_location = 0.1f;
+        double t = -1;
+        CVideoCaptureData* found = module->GetVideoPlayBackDataAtMediaCursor(t);
+        EXPECT_FLOAT_EQ(CDisplayChannel::m_media_cursor_location, 0.5f);
+        if (c.block < 0) {
+            EXPECT_EQ(found, nullptr) << "past the last block";
+            continue;
+        }
+        ASSERT_EQ(found, &block[static_cast<size_t>(c.block)]->m_video_data) << c.start;
+        EXPECT_NEAR(t, c.in_block, 1e-6) << c.start;
+    }
+}
+
+TEST(DataModuleMedia, WithoutBlocksThereIsNoRecordAtTheCursor)
+{
+    CDataModule module;
+    double t = -1;
+    wxDateTime start;
+    EXPECT_EQ(module.GetEyeTrackingDataVectorAtCursor(t, start, 1.0f), nullptr);
+    EXPECT_EQ(start, P::m_file_start_time(module));
+    EXPECT_EQ(module.GetVideoPlayBackDataAtMediaCursor(t), nullptr);
 }
 
 } // namespace
