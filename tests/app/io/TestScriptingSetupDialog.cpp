@@ -3,6 +3,7 @@
 #include "../frame/FrameTestSupport.h"
 #include "CPlxDocument.h"
 #include "CScriptingSetupDialog.h"
+#include "ZvoDialogPicture.h"
 
 #include <wx/combobox.h>
 #include <wx/filepicker.h>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -200,6 +202,19 @@ TEST(PlxDocumentScripts, ManageScriptsKeepsTheEditedListOnlyOnOk)
     }
     EXPECT_EQ(ScriptTexts(scripts), (std::vector<wxString>{"a", "b", "c"}));
     EXPECT_EQ(scripts[0].m_reserved_path, "/kept/a");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptingSetupDialog, ScreenshotOfTheDialog)
+{
+    const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "no screenshot asked for";
+    dialog->SetScriptingArray({NamedScript("Plot in Octave", 2, 10), NamedScript("Spreadsheet")});
+    zvotest::SaveDialogPicture(*dialog, wxString(folder) + "/scriptingsetup.png");
 }
 
 } // namespace
