@@ -149,6 +149,12 @@ public:
     // 6 red, 7 white; any other n leaves the colour as it is.
     void SetImageDisplayColor(int n);
     const CZvoColour& GetDisplayColour() const { return m_display_colour; }
+    // The display colour; while recording, marks the colour stimulus by its name and reports
+    // "COLOR:" and the name to the eye tracker when it is on. Defined with the application's
+    // windows, which have the colour names.
+    CZvoColour GetColourToDisplay();
+    // The toolkit's lower-case name of a colour, or "rgb(r, g, b)" for one without a name.
+    static wxString ColourStimulusName(const CZvoColour& colour);
     // Per IMU, its nine display channels in the set-up's order; null for an index of -1 or
     // one no display channel shows.
     std::vector<std::vector<CDisplayChannel*>> GetIMUDisplayVectors();
