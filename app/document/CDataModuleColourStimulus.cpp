@@ -17,10 +17,7 @@ CZvoColour CDataModule::GetColourToDisplay()
 {
     if (IsLive()) {
         const wxString text = ColourStimulusName(m_display_colour);
-        // Queued for the worker, which owns the block being recorded.
-        AddOnlineMark(text, -1, -1, MARK_COLOUR);
-        if (m_eye_tracker_enabled)
-            SendGazepointMessage(wxT("COLOR:") + text);
+        MarkStimulus(text, MARK_COLOUR, wxT("COLOR:") + text);
     }
     return m_display_colour;
 }

@@ -18,6 +18,7 @@
 
 class CZipArchiveOutput;
 class wxGauge;
+class wxWindow;
 class wxMenu;
 class wxScrollBar;
 class wxScrollEvent;
@@ -169,6 +170,12 @@ public:
     // True only with a real recording unit outside analysis-only mode; with show_reason
     // the user is told why not.
     bool IsRecordingEnabled(bool show_reason);
+    // The two-point calibration of the O2 and CO2 channels, the first two sources of online
+    // calculation `online_type`: their display ranges widened, the gas calibration dialog
+    // run, and on OK its unit conversions applied to every block and to the blocks recorded
+    // next, the main cursors put on the calibration gas. A result that is no number is not
+    // applied and the user is told. Nothing without both display channels.
+    void CalibrateGasChannels(int online_type, wxWindow* parent);
 
     // The interface language as the toolkit's language identifier; on a first run, or
     // with ask, the user is asked first. The preferences keep the language's code.

@@ -71,6 +71,8 @@ class wxStaticText;
 class wxGauge;
 class wxZipEntry;
 class wxMenu;
+class wxPoint;
+class wxRect;
 class wxSocketClient;
 class wxStatusBar;
 class wxCLocaleTextInputStream;
@@ -169,6 +171,55 @@ public:
     CVideoCaptureData* GetVideoPlayBackDataAtMediaCursor(double& t);
     // Asks every block for its eye-tracker clock offset.
     void CalculateEyeTrackingOffset();
+    // ---- Stimuli shown by macros (CDataModuleStimuli.cpp; the members that decode pictures,
+    // play sounds or take window geometry are defined with the application's windows, in
+    // CDataModuleImageStimulus.cpp).
+    enum class StimulusKind
+    {
+        SOUND,
+        MEDIA,
+        PICTURE,
+    };
+    // By the file's extension in any case: "wav" a sound; "mp4", "avi", "mp3", "wmv" media;
+    // anything else a picture.
+    static StimulusKind StimulusKindOf(const wxString& path);
+    // Shows the stimulus file `name` (found as FindStimulusFile does): a sound plays (the bell
+    // when it cannot) and is marked while recording, false; a media file goes to the media
+    // window, true; a picture that decodes waits for the image window, true. A missing file
+    // gives false; a picture that does not decode rings the bell, is marked while recording
+    // and gives false.
+    bool ShowIMage(wxString& name);
+    // The current picture for the image window at `where`; a pending picture is marked by
+    // its bare file name while recording and reported to the eye tracker when it is on.
+    CZvoImageFile GetImageToDisplay(wxPoint where);
+    // The picture of the last picture mark before the middle of the display, decoded no
+    // larger than the area; null after a colour mark, without marks or without the file.
+    CZvoImageFile FindOfflineImageAtMediaCursor(wxRect area);
+    // The stimulus shown at file time t (t < 0: the middle of the display) becomes the
+    // current picture or display colour; is_image tells which. false when there is none.
+    bool FindImageDisplayedAtFileTime(double t, bool& is_image);
+    // A media stimulus: its path is kept for the media window, which is asked to play it.
+    bool ShowMediaStimulus(const wxString& path);
+    // A decoded picture becomes the current picture, its name pending until the image
+    // window shows it, and the image window is asked to show it. true.
+    bool ShowPictureStimulus(const wxString& name, const wxString& path);
+    // While recording, marks a stimulus with its text and, with the eye tracker on, sends it
+    // the report (none when empty).
+    void MarkStimulus(const wxString& text, MARK_TYPE type, const wxString& report = wxString());
+    // GetImageToDisplay's work with the window's position: the pending picture marked while
+    // recording (and reported), then the current picture.
+    const CZvoImageFile& TakeImageToDisplay(int x, int y);
+    // The kind (MARK_IMAGE, MARK_COLOUR, or MARK_ORDINARY for none) and text of the last
+    // stimulus mark before the middle of the display; the media cursor is put there.
+    MARK_TYPE StimulusMarkAtMediaCursor(wxString& text);
+    // The media folder's file named by a mark: its bare name there, else the first entry
+    // whose name holds it; empty when that is no file.
+    wxString FindMediaFolderFile(const wxString& text) const;
+    // The text of the stimulus shown at file time t (t < 0: the middle of the display) in
+    // the block that holds it; false, text empty, when none was or t lies past the end.
+    bool StimulusAtFileTime(double t, wxString& text, bool& is_image);
+    const CZvoImageFile& GetCurrentImage() const { return m_image_bitmap; }
+    const wxString& GetPendingImageName() const { return m_image_name; }
     // ---- Eye tracker (CDataModuleEyeTracker.cpp).
     // Reports a stimulus to the eye tracker on this machine's port 4242 as a user-data
     // record (the enabling record first on a new connection); the text is escaped for its

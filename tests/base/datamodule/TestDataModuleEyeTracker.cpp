@@ -1,6 +1,7 @@
 // Stimulus reports to the eye tracker: the records byte for byte, the enabling record
 // once per connection, escaped and non-ASCII text, a missing tracker retried.
 #include "CDataModule.h"
+#include "DataModuleTestPeer.h"
 
 #include <wx/socket.h>
 #include <wx/utils.h>
@@ -85,6 +86,22 @@ TEST(DataModuleEyeTracker, EnablingRecordOncePerConnectionThenUserData)
     ASSERT_TRUE(again);
     const std::string after = enable + CDataModule::GazepointRecord(wxT("USER_DATA"), wxT("VALUE"), wxT("x"));
     EXPECT_EQ(ReadEyeTrackerBytes(*again, after.size()), after);
+
+    // Stimuli shown while recording are reported when the tracker is on: a picture with the
+    // image window's position and the name the macro gave, a colour by its name.
+    using P = CDataModuleTestPeer;
+    P::m_record(module).store(CDataModule::RECORD_LIVE);
+    P::m_eye_tracker_enabled(module) = true;
+    module.ShowPictureStimulus(wxT("set/a<b>.png"), wxT("/m/set/a<b>.png"));
+    module.TakeImageToDisplay(7, 8);
+    module.MarkStimulus(wxT("blue"), MARK_COLOUR, wxT("COLOR:blue"));
+    P::m_eye_tracker_enabled(module) = false;
+    module.MarkStimulus(wxT("red"), MARK_COLOUR, wxT("COLOR:red"));
+    P::m_record(module).store(0);
+    const std::string shown =
+        CDataModule::GazepointRecord(wxT("USER_DATA"), wxT("VALUE"), wxT("IMAGE:7:8:set/a<b>.png")) +
+        CDataModule::GazepointRecord(wxT("USER_DATA"), wxT("VALUE"), wxT("COLOR:blue"));
+    EXPECT_EQ(ReadEyeTrackerBytes(*again, shown.size()), shown);
     module.CloseEyeTrackerConnection();
 }
 

@@ -1,0 +1,51 @@
+// Stimuli shown while a scripted unit records: a picture is marked by its bare name once,
+// when the image window shows it, and only while recording; other stimulus marks likewise.
+#include "RecordingTestBench.h"
+
+namespace {
+
+using namespace rectest;
+
+class StimuliThreads : public RecordingTest
+{
+protected:
+    std::vector<CMark> StimulusMarks()
+    {
+        std::vector<CMark> found;
+        for (const CMark& mark : BlockMarks())
+            if (mark.m_type == MARK_IMAGE || mark.m_type == MARK_COLOUR)
+                found.push_back(mark);
+        return found;
+    }
+};
+
+TEST_F(StimuliThreads, APictureIsMarkedOnceWhenShownWhileRecording)
+{
+    ScriptedReader& reader = AddReader("a");
+    Publish(0, 1, 1000);
+
+    // Shown before the recording: displayed, not marked, the name stays pending.
+    EXPECT_TRUE(module->ShowPictureStimulus("pictures/face.png", "/media/pictures/face.png"));
+    EXPECT_EQ(module->TakeImageToDisplay(1, 2).GetPath(), "/media/pictures/face.png");
+    EXPECT_EQ(module->GetPendingImageName(), "pictures/face.png");
+    module->MarkStimulus("beep.wav", MARK_IMAGE);
+
+    ASSERT_EQ(StartRecording(65, 1.0), 0);
+    ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    EXPECT_EQ(module->TakeImageToDisplay(3, 4).GetPath(), "/media/pictures/face.png");
+    EXPECT_TRUE(module->GetPendingImageName().empty());
+    EXPECT_EQ(module->TakeImageToDisplay(3, 4).GetPath(), "/media/pictures/face.png") << "shown again";
+    module->MarkStimulus("red", MARK_COLOUR, "COLOR:red");
+    ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+
+    const std::vector<CMark> marks = StimulusMarks();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].m_text, "face.png");
+    EXPECT_EQ(marks[0].m_type, MARK_IMAGE);
+    EXPECT_EQ(marks[1].m_text, "red");
+    EXPECT_EQ(marks[1].m_type, MARK_COLOUR);
+    EXPECT_EQ(module->Stop(true), 0);
+    EXPECT_TRUE(WorkerGone());
+}
+
+} // namespace
