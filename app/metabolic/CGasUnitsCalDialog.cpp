@@ -54,6 +54,14 @@ void CGasUnitsCalDialog::Init()
     m_co2_new_slope = m_co2_new_offset = m_co2_old_slope = m_co2_old_offset = 0.0;
 }
 
+void CGasUnitsCalDialog::FitFieldToConcentration(wxTextCtrl& field)
+{
+    // 40 pixels, or what a concentration such as 20.93 needs where the toolkit draws wide
+    // frames around its text fields.
+    const int needed = field.GetSizeFromTextSize(field.GetTextExtent(wxT("20.930")).x).x;
+    field.SetMinSize(wxSize(std::max(40, needed), -1));
+}
+
 void CGasUnitsCalDialog::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -72,9 +80,11 @@ void CGasUnitsCalDialog::CreateControls()
         grid->Add(new wxStaticText(this, wxID_STATIC, title), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         grid->Add(new wxStaticText(this, wxID_STATIC, _("O2 =")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         o2_field = new wxTextCtrl(this, o2_id, o2, wxDefaultPosition, wxSize(40, -1));
+        FitFieldToConcentration(*o2_field);
         grid->Add(o2_field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         grid->Add(new wxStaticText(this, wxID_STATIC, _("%  CO2 =")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         co2_field = new wxTextCtrl(this, co2_id, co2, wxDefaultPosition, wxSize(40, -1));
+        FitFieldToConcentration(*co2_field);
         grid->Add(co2_field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         grid->Add(new wxStaticText(this, wxID_STATIC, _("%")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     };

@@ -78,6 +78,7 @@ private:
     // The mean displayed value of a channel over the points first .. last (exclusive).
     static double PairMean(const CDisplayChannel& channel, float first, float last);
     static double FieldNumber(const wxTextCtrl* field);
+    static void FitFieldToConcentration(wxTextCtrl& field);
 
     wxDECLARE_DYNAMIC_CLASS(CGasUnitsCalDialog);
 };

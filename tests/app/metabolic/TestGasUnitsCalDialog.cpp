@@ -13,11 +13,13 @@
 #include "CMark.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
+#include "ZvoDialogPicture.h"
 
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -335,6 +337,26 @@ TEST(PlxDocumentGasCalibration, AFitWithoutANumberIsNotApplied)
     EXPECT_DOUBLE_EQ(world.Channel(0).m_units_settings->m_slope, slope);
     EXPECT_DOUBLE_EQ(world.BlockSlope(0), slope);
     EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, cursor) << "the cursors stay";
+}
+
+} // namespace
+
+namespace {
+
+TEST(GasUnitsCalDialog, ScreenshotOfTheDialog)
+{
+    const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "no screenshot asked for";
+    // Values inside the displayed ranges: O2 19 % then 13 %, CO2 0.5 % then 4 %.
+    GasChannels channels(600, 9.0, 6.0, 0.5, 4.0);
+    channels.o2.SetLineColor(CZvoColour(200, 0, 0));
+    channels.co2.SetLineColor(CZvoColour(0, 140, 0));
+    CDisplayChannel::m_current_display_speed = 50.0f;
+    CGasUnitsCalDialog dialog(nullptr, CGasUnitsCalDialog::ID_CGASUNITSCALDIALOG,
+                              wxT("Advanced Units Conversion Dialog"));
+    dialog.SetDialogParameters(&channels.o2, &channels.co2);
+    zvotest::SaveDialogPicture(dialog, wxString(folder) + "/gasunitscal.png");
 }
 
 } // namespace

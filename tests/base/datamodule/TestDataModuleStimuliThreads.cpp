@@ -48,4 +48,22 @@ TEST_F(StimuliThreads, APictureIsMarkedOnceWhenShownWhileRecording)
     EXPECT_TRUE(WorkerGone());
 }
 
+TEST_F(StimuliThreads, TheEyeTrackingRecordWhileRecordingIsTheRecordingBlocks)
+{
+    ScriptedReader& reader = AddReader("a");
+    Publish(0, 1, 1000);
+    ASSERT_EQ(StartRecording(65, 1.0), 0);
+    ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    COnlineBlock* block = LastBlock();
+    block->m_file_time_offset = 2.0;
+    P::m_display_start_time(*module).store(2.5);
+    double t = -1;
+    wxDateTime start;
+    EXPECT_EQ(module->GetEyeTrackingDataVectorAtCursor(t, start, 1.0f), &block->m_gaze_data);
+    EXPECT_NEAR(t, 1.5, 1e-9) << "display start + x less the block's place in the file";
+    EXPECT_EQ(start, block->m_acq_settings.m_start_time);
+    EXPECT_EQ(module->Stop(true), 0);
+    EXPECT_TRUE(WorkerGone());
+}
+
 } // namespace
