@@ -2,6 +2,10 @@
 // when the image window shows it, and only while recording; other stimulus marks likewise.
 #include "RecordingTestBench.h"
 
+#include <wx/socket.h>
+
+#include <memory>
+
 namespace {
 
 using namespace rectest;
@@ -62,8 +66,12 @@ TEST_F(StimuliThreads, TheEyeTrackingRecordWhileRecordingIsTheRecordingBlocks)
     EXPECT_EQ(module->GetEyeTrackingDataVectorAtCursor(t, start, 1.0f), &block->m_gaze_data);
     EXPECT_NEAR(t, 1.5, 1e-9) << "display start + x less the block's place in the file";
     EXPECT_EQ(start, block->m_acq_settings.m_start_time);
+
+    // The link to the eye tracker lives as long as the recording.
+    P::m_eye_tracker_client(*module) = std::make_unique<wxSocketClient>();
     EXPECT_EQ(module->Stop(true), 0);
     EXPECT_TRUE(WorkerGone());
+    EXPECT_FALSE(P::m_eye_tracker_client(*module));
 }
 
 } // namespace
