@@ -42,4 +42,5 @@ constexpr int ERROR_WRITING_GROUP_FILE = 51;          // "Error: Writing Setting
 constexpr int CODE_FIND_COMPLETED = 54;               // "Find Operation Completed"
 constexpr int CODE_END_OF_BLOCK = 55;                 // "Find Find Operation : End of Block Reached, ..."
 constexpr int CODE_END_OF_DOCUMENT = 57;              // "Find Operation : End of Document Reached"
+constexpr int ERROR_NO_SCRIPT_FOUND = 73;             // "No Script Found."
 constexpr int CODE_ACROSS_BLOCKS = 75;                // "Error! Selection across Blocks."
