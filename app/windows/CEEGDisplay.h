@@ -13,6 +13,9 @@ public:
 
     // The display has no montage chart yet: a cursor move has nothing to follow.
     void OnCursorsChange() {}
+    // Writes the edited montages back into the data module before a save. The display
+    // holds no montage list of its own yet, so nothing has been edited here.
+    void GetDataFromDialog() {}
 
 private:
     wxDECLARE_CLASS(CEEGDisplay);
