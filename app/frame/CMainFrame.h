@@ -258,6 +258,7 @@ public:
 
     // ---- Read access for other windows and the tests.
     CProMainWindow* GetMainWindow() const { return m_main_window; }
+    CJournalPanel* GetJournalPanel() const { return m_journal_panel; }
     CAnalysisWindow* GetAnalysisWindow() const { return m_analysis_window; }
     CScopeWindow* GetScopeWindow() const { return m_scope_window; }
     CFFTWindow* GetFFTWindow() const { return m_fft_window; }

@@ -116,7 +116,22 @@ void CJournalPanel::LoadJournalFile(wxString path)
         return;
     }
     wxLogNull quiet;
-    if (!m_editor->LoadFile(path, wxRICHTEXT_TYPE_ANY))
+    // The journal's own format is read with a handler of its own, so that its load never
+    // depends on which handlers the program registered.
+    bool loaded = false;
+    if (wxFileName(path).GetExt().Contains(wxT("xml"))) {
+        wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+        m_editor->Clear();
+        loaded = handler.LoadFile(&m_editor->GetBuffer(), path);
+        if (loaded) {
+            m_editor->GetBuffer().Invalidate(wxRICHTEXT_ALL);
+            m_editor->LayoutContent();
+            m_editor->DiscardEdits();
+        }
+    } else {
+        loaded = m_editor->LoadFile(path, wxRICHTEXT_TYPE_ANY);
+    }
+    if (!loaded)
         m_editor->Clear();
     const int paragraphs = m_editor->GetNumberOfLines();
     if (paragraphs == 0)
@@ -149,7 +164,8 @@ int CJournalPanel::SaveJournalTable(wxString path)
     if (path.empty())
         return ERROR_INVALID_JOURNAL_FILE;
     m_sheet->SelectAll();
-    const wxScopedCharBuffer text = (TableText(wxT(',')) + wxT("\n")).utf8_str();
+    const wxString table = TableText(wxT(',')) + wxT("\n");
+    const wxScopedCharBuffer text = table.utf8_str();
     CSafeFileSave save(path);
     if (!save.IsOk())
         return ERROR_OPENING_FOR_WRITING;
