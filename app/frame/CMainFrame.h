@@ -282,6 +282,9 @@ public:
     const wxString& GetFileName() const { return m_file_name; }
     const wxString& GetSettingsFileName() const { return m_settings_file_name; }
     const wxString& GetAppSupportFolder() const { return m_app_support_folder; }
+    // The application's data folder, where help documents are looked for after the search
+    // folders.
+    void SetAppSupportFolder(const wxString& folder) { m_app_support_folder = folder; }
     // The label under which a command is shown: the menu item's, else the tool's, else the
     // command table's.
     wxString GetCommandLabel(int id) const;

@@ -2,12 +2,15 @@
 
 #include <wx/convauto.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 
 bool CCommaTextFile::ReadText(const wxString& path, wxString& text)
 {
     text.clear();
     wxLogNull quiet;
+    if (!wxFileName::FileExists(path))
+        return false;
     wxFFile file;
     if (!file.Open(path, wxT("rb")))
         return false;
