@@ -32,8 +32,12 @@ void CCommaTextFile::ForEachLine(const wxString& text, const LineCells& line)
     const wchar_t* at = text.wc_str();
     const wchar_t* const end = at + text.length();
     std::vector<wxString> cells;
+    size_t last_count = 0;
     while (at < end) {
+        // The callback may take the cells away; the next line starts with room for as
+        // many cells as this one had, since the cells are copied when the vector grows.
         cells.clear();
+        cells.reserve(last_count);
         const wchar_t* cell = at;
         while (at < end && *at != L'\n' && *at != L'\r') {
             if (*at == L',') {
@@ -47,6 +51,7 @@ void CCommaTextFile::ForEachLine(const wxString& text, const LineCells& line)
             ++at;
         if (at < end)
             ++at;
+        last_count = cells.size();
         line(cells);
     }
 }
