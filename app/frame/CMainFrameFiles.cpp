@@ -329,8 +329,8 @@ wxString CMainFrame::FindValidFile(wxString name)
         return wxFileName(found).GetFullPath();
     wxString path = m_app_support_folder + wxFileName::GetPathSeparator() + name;
     if (!wxFileExists(path))
-        path = m_app_support_folder + wxFileName::GetPathSeparator() + wxT("help") + wxFileName::GetPathSeparator() +
-               name;
+        path =
+            m_app_support_folder + wxFileName::GetPathSeparator() + wxT("help") + wxFileName::GetPathSeparator() + name;
     if (wxFileExists(path))
         return wxFileName(path).GetFullPath();
     CTraceLog::Append(wxT("File not found.\n"));

@@ -18,7 +18,8 @@ void CMainFrame::UpdateMacroSheets()
         return;
     wxDir dir(folder);
     wxString name;
-    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxT("*.csv"), wxDIR_FILES); more; more = dir.GetNext(&name)) {
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxT("*.csv"), wxDIR_FILES); more;
+         more = dir.GetNext(&name)) {
         MacroSheetData& sheet = m_macro_sheets[name];
         sheet.m_name = name;
         LoadMacroSheet(folder + wxFileName::GetPathSeparator() + name, sheet);

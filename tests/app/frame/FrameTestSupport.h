@@ -221,9 +221,8 @@ public:
             launched.push_back(path);
             return true;
         });
-        CMainFrame::SetFileChooser([this](wxWindow*, const CMainFrame::FileChooserRequest& request) {
-            return chooser.Next(request);
-        });
+        CMainFrame::SetFileChooser(
+            [this](wxWindow*, const CMainFrame::FileChooserRequest& request) { return chooser.Next(request); });
         CNotBuiltReport::ForgetShown();
     }
     ~AppEnvironment()

@@ -1,7 +1,6 @@
 // The frame's macro sheets, the help-document lookup, the outside converter's protocol
 // and the frame's event table.
-#include "../../base/datamodule/DataModuleTestPeer.h"
-#include "../../base/datamodule/RecordedBlocks.h"
+#include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
 
 #include "CDataModule.h"
@@ -62,7 +61,11 @@ TEST(MainFrameMacroSheet, RowsAreLinesSplitAtEveryCommaWithoutEmptyLinesOrTraili
         {"empty lines and commas only", "\n\r\n,,\n,a\n\n", {{"", "a"}}},
         {"no final line end", "title,colour\nHello,red", {{"title", "colour"}, {"Hello", "red"}}},
         {"Latin-1", "caf\xe9,1\n", {{"caf\xc3\xa9", "1"}}},
-        {"UTF-16 with mark", std::string("\xff\xfe" "x\0,\0y\0\n\0", 10), {{"x", "y"}}},
+        {"UTF-16 with mark",
+         std::string("\xff\xfe"
+                     "x\0,\0y\0\n\0",
+                     10),
+         {{"x", "y"}}},
         {"empty file", "", {}},
     };
     zvotest::TempDir dir;
@@ -89,26 +92,6 @@ TEST(MainFrameMacroSheet, RowsAreLinesSplitAtEveryCommaWithoutEmptyLinesOrTraili
 class MainFrameSheets : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_old_user_folder = P::m_user_folder(module());
-        m_old_file_folder = P::m_current_file_folder(module());
-        m_old_search_paths = P::m_media_search_paths(module());
-        zvotest::UseUserFolder(module(), environment.UserFolder());
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
-    }
-    void TearDown() override
-    {
-        if (m_frame == frame)
-            delete frame;
-        zvotest::Settle();
-        P::m_user_folder(module()) = m_old_user_folder;
-        P::m_current_file_folder(module()) = m_old_file_folder;
-        P::m_media_search_paths(module()) = m_old_search_paths;
-        P::m_file_history(module()).clear();
-    }
     static CDataModule& module() { return wxGetApp().GetDocument()->m_data_module; }
     wxString SheetFolder() const { return module().GetMacroSheetFolder(); }
     wxString Write(const wxString& name, const std::string& bytes)
@@ -120,11 +103,9 @@ protected:
 
     AppEnvironment environment;
     TraceFile trace{environment.Cwd() + wxT("/trace.log")};
+    zvotest::FrameDocumentFolder folder{environment.UserFolder()};
     DialogRecord boxes;
-    CMainFrame* frame = nullptr;
-    wxString m_old_user_folder;
-    wxString m_old_file_folder;
-    wxPathList m_old_search_paths;
+    CMainFrame* frame = folder.frame;
 };
 
 // One sheet becomes current at every reload; with two none does; every reload starts each
@@ -192,8 +173,9 @@ struct ConverterRow
 TEST_F(MainFrameSheets, FirstGenerationFilesAndTheirConverters)
 {
     const ConverterRow rows[] = {
-        {"normal", "echo 'Creating blk 1'\nbase=$(basename \"$1\" .zvd)\n"
-                   "cp \"$PWD/template.zvodata\" \"$2/$base.zvodata\"\nprintf 'Creating blk 2\\r\\nDone\\n'\n",
+        {"normal",
+         "echo 'Creating blk 1'\nbase=$(basename \"$1\" .zvd)\n"
+         "cp \"$PWD/template.zvodata\" \"$2/$base.zvodata\"\nprintf 'Creating blk 2\\r\\nDone\\n'\n",
          true, ""},
         {"stalls mid-line", "printf 'Creating blk 1'\nsleep 4\n", false, ""},
         {"writes nothing", "echo 'Creating blk 1'\necho Done\n", false, ""},

@@ -1,7 +1,7 @@
 // The File menu on a real document: Save As, New, Open and Save by menu commands with the
 // file dialog answered, what each kind of file leaves in the frame, and failed writes.
-#include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/DataFileDocument.h"
+#include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
 
 #include "CDataModule.h"
@@ -69,33 +69,11 @@ class MainFrameSaveOpen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CDataModule& module = document().m_data_module;
-        m_old_user_folder = P::m_user_folder(module);
-        m_old_file_folder = P::m_current_file_folder(module);
-        m_old_doc_user_folder = document().m_user_folder;
-        zvotest::UseUserFolder(module, environment.UserFolder());
-        document().m_user_folder = environment.UserFolder();
         // The data file's progress window is recorded, not shown.
         document().SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        m_frame = frame;
+        frame = folder.frame;
     }
-    void TearDown() override
-    {
-        if (m_frame == frame)
-            delete frame;
-        zvotest::Settle();
-        CDataModule& module = document().m_data_module;
-        document().Reset();
-        document().SetUi(std::make_unique<CWxDocumentUi>());
-        P::m_file_history(module).clear();
-        P::m_changed_flags(module) = 0;
-        P::m_total_recorded_time(module) = 0;
-        P::m_user_folder(module) = m_old_user_folder;
-        P::m_current_file_folder(module) = m_old_file_folder;
-        document().m_user_folder = m_old_doc_user_folder;
-    }
+    void TearDown() override { document().SetUi(std::make_unique<CWxDocumentUi>()); }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
     CDataModule& module() { return document().m_data_module; }
     void Command(int id)
@@ -126,11 +104,9 @@ protected:
 
     AppEnvironment environment;
     TraceFile trace{environment.Cwd() + wxT("/trace.log")};
+    zvotest::FrameDocumentFolder folder{environment.UserFolder()};
     DialogRecord boxes;
     CMainFrame* frame = nullptr;
-    wxString m_old_user_folder;
-    wxString m_old_file_folder;
-    wxString m_old_doc_user_folder;
 };
 
 TEST_F(MainFrameSaveOpen, SaveAsNewOpenAndSaveByTheMenuKeepEveryBlockMarkAndTheJournal)
@@ -213,10 +189,14 @@ struct SaveAsRow
 TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
 {
     const SaveAsRow rows[] = {
-        {"a", 0, "a.zvodata", true, false},          {"b", 1, "b.zvoset", false, false},
-        {"c.zvoset", 0, "c.zvoset", false, false},   {"d.zvodata", 4, "d.zvodata", true, false},
-        {"e", 4, "e.xml", false, false},             {"f.zvoseq", 0, "f.zvoseq", false, false},
-        {"g", 2, "", false, true},                   {"h", 3, "", false, true},
+        {"a", 0, "a.zvodata", true, false},
+        {"b", 1, "b.zvoset", false, false},
+        {"c.zvoset", 0, "c.zvoset", false, false},
+        {"d.zvodata", 4, "d.zvodata", true, false},
+        {"e", 4, "e.xml", false, false},
+        {"f.zvoseq", 0, "f.zvoseq", false, false},
+        {"g", 2, "", false, true},
+        {"h", 3, "", false, true},
         {"i.txt", 0, "", false, false},
     };
     for (const SaveAsRow& row : rows) {
@@ -378,7 +358,7 @@ TEST_F(MainFrameSaveOpen, RecentFilesFollowOpeningSavingAndARestart)
     delete frame;
     frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                            wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-    m_frame = frame;
+    folder.Replace(frame);
     frame->OnFileChanged();
     EXPECT_EQ(frame->GetRecentFilesMenu()->GetMenuItemCount(), 10u);
     EXPECT_EQ(frame->GetRecentFilesMenu()->FindItem(ID_RECENT_FILE_FIRST)->GetItemLabel(), paths[1]);

@@ -33,9 +33,20 @@ struct CommaEncodingRow
 TEST(CommaTextFile, TheEncodingComesFromTheMarkOrTheBytes)
 {
     const CommaEncodingRow rows[] = {
-        {"plain UTF-8", "Gr\xc3\xbc\xc3\x9f" "e,1\n", "Gr\xc3\xbc\xc3\x9f" "e,1\n"},
-        {"UTF-8 with mark", "\xef\xbb\xbf" "\xc3\xa9t\xc3\xa9,2", "\xc3\xa9t\xc3\xa9,2"},
-        {"UTF-16 LE with mark", std::string("\xff\xfe" "a\0,\0\xe9\0", 8), "a,\xc3\xa9"},
+        {"plain UTF-8",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e,1\n",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e,1\n"},
+        {"UTF-8 with mark",
+         "\xef\xbb\xbf"
+         "\xc3\xa9t\xc3\xa9,2",
+         "\xc3\xa9t\xc3\xa9,2"},
+        {"UTF-16 LE with mark",
+         std::string("\xff\xfe"
+                     "a\0,\0\xe9\0",
+                     8),
+         "a,\xc3\xa9"},
         {"UTF-16 BE with mark", std::string("\xfe\xff\0a\0,\0\xe9", 8), "a,\xc3\xa9"},
         {"Latin-1", "caf\xe9,\xb5V", "caf\xc3\xa9,\xc2\xb5V"},
         {"empty", "", ""},
