@@ -165,7 +165,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_EEG_VIEW_MONTAGE, ID_EEG_VIEW_MONTAGE, M, "OnEEGViewMontage", nullptr, "View Montages", false},
     {ID_OFFLINE_ERP_CALC, ID_OFFLINE_ERP_CALC, M, "OnOfflineERPCalc", nullptr, "ERP Calculations", false},
     {ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EEG_SEGMENTS, M, "OnExportEEGSegments", nullptr, "Export Segments...", false},
-    {ID_OFFLINE_DR_CALC, ID_OFFLINE_DR_CALC, M, "OnOfflineDRCalc", nullptr, "Dose Response...", false},
+    {ID_OFFLINE_DR_CALC, ID_OFFLINE_DR_CALC, M, "OnOfflineDRCalc", nullptr, "Dose Response...", true},
     {ID_OFFLINE_LYMPHATIC_CALC, ID_OFFLINE_LYMPHATIC_CALC, M, "OnOfflineLymphaticContractionsCalc", nullptr,
      "Lymphatic Analysis...", false},
     {ID_OFFLINE_RESPIRATORY_CALC, ID_OFFLINE_RESPIRATORY_CALC, M, "OnOfflineRespiratoryCalc", nullptr,

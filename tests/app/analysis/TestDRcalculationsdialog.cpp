@@ -1,0 +1,382 @@
+// The dose-response dialog on a document whose block holds marks naming concentrations, each
+// before a known step response on two channels: its set-up panel and event table, the
+// settings record through the controls, the concentration table, "Calculate" end to end,
+// the fit table and both views.
+#include "../document/DataFileDocument.h"
+#include "../frame/ColourDialogAnswer.h"
+#include "../frame/FrameTestSupport.h"
+
+#include "CAxisPanel.h"
+#include "CDRcalculationsdialog.h"
+#include "CMainFrame.h"
+#include "CXYDataChart.h"
+#include "DoseResponseRows.h"
+#include "MainFrameIds.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/colordlg.h>
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/grid.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+using DrDialog = CDRcalculationsdialog;
+
+constexpr double DR_TEST_RATE = 1000;
+// Concentrations, their mark texts and the step height each one gives on channel 0 (channel
+// 1 gives twice as much): a Hill curve of Top 100, Bottom 0, LogEC50 1 and Slope 1.
+const std::vector<double> DR_TEST_CONCS = {1, 10, 100, 1000};
+const std::vector<wxString> DR_TEST_LABELS = {"c1", "c10", "c100", "c1000"};
+
+double DrTestHeight(size_t conc)
+{
+    return 100.0 / (std::pow(10.0, 1.0 - std::log10(DR_TEST_CONCS[conc])) + 1.0);
+}
+
+// Two marks per concentration, 2 s apart, each followed by a 1 s step.
+void AddDoseRecording(CPlxDocument& document)
+{
+    CDataModule& dm = document.m_data_module;
+    auto block = std::make_unique<COnlineBlock>();
+    block->m_block_number = 0;
+    const int64_t points = int64_t(DR_TEST_RATE) * 2 * 8 + 1000;
+    zvotest::RecordedSettings(block->m_acq_settings, DR_TEST_RATE, points, 2);
+    block->m_acq_settings.m_ain_calibration[0].SetTitle(wxT("Tension"));
+    block->m_acq_settings.m_ain_calibration[1].SetTitle(wxT("Force"));
+    block->m_block_folder = zvotest::BlockFolder(dm, 0);
+    wxFileName::Mkdir(block->m_block_folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    block->SetupDataChannels();
+    for (size_t c = 0; c < 2; ++c)
+        for (int64_t i = 0; i < points; ++i) {
+            const int64_t k = (i - 1000) / 2000;
+            const bool in_step = i >= 1000 && (i - 1000) % 2000 < 1000;
+            const float v = in_step ? float(DrTestHeight(size_t(k) % 4) * double(c + 1)) : 0.0f;
+            block->m_analog_channels[c].AppendToOfflineDisplayData(v);
+        }
+    for (CDataChannel* channel : block->m_all_channels)
+        channel->SaveChannelData(block->m_block_folder, false);
+    for (long k = 0; k < 8; ++k)
+        block->AddMark(DR_TEST_LABELS[size_t(k) % 4], 1000 + 2000 * k, -1);
+    CAcquisitionSettings settings = block->m_acq_settings;
+    CDataModuleTestPeer::m_block_list(dm).push_back(std::move(block));
+    ASSERT_EQ(dm.SetAcquisitionSettings(settings, false), 0);
+    dm.UpdateBlockList();
+    double start = 0;
+    double time = 10;
+    dm.GetDataToDisplay(start, time);
+}
+
+class DRDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        document.doc.m_filename = wxT("/lab/ileum 3.zvo");
+        AddDoseRecording(document.doc);
+    }
+    void TearDown() override
+    {
+        delete frame;
+        zvotest::Settle();
+    }
+    DrDialog* Open()
+    {
+        auto* dialog = new DrDialog(frame, DrDialog::DIALOG_ID, wxT("Dose Response Calculations Dialog"),
+                                    wxDefaultPosition, wxSize(800, 600),
+                                    wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        frame->SetAnalysisDialog(DrDialog::ANALYSIS_TYPE, dialog);
+        dialog->UpdateDialogWithData(&document.doc);
+        return dialog;
+    }
+    static void Press(DrDialog* dialog, int id, wxEventType type = wxEVT_BUTTON)
+    {
+        wxCommandEvent event(type, id);
+        dialog->ProcessWindowEvent(event);
+    }
+    static bool SendGridEvent(wxGrid& grid, wxEventType type, int row, int column)
+    {
+        wxGridEvent event(grid.GetId(), type, &grid, row, column);
+        return grid.GetEventHandler()->ProcessEvent(event);
+    }
+    static void Idle(DrDialog* dialog)
+    {
+        wxIdleEvent idle;
+        dialog->ProcessWindowEvent(idle);
+    }
+    // Types the table's rows as the user does, the last into the spare row.
+    static void TypeRows(DrDialog* dialog, const std::vector<std::pair<wxString, wxString>>& rows)
+    {
+        for (const auto& [conc, label] : rows) {
+            wxGrid& sheet = *dialog->m_conc_sheet;
+            const int spare = sheet.GetNumberRows() - 1;
+            sheet.SetCellValue(spare, 0, conc);
+            SendGridEvent(sheet, wxEVT_GRID_CELL_CHANGED, spare, 0);
+            sheet.SetCellValue(spare, 1, label);
+            SendGridEvent(sheet, wxEVT_GRID_CELL_CHANGED, spare, 1);
+            Idle(dialog);
+        }
+    }
+    // The four concentrations, a 1 s selection right at each mark, "Max" over it, both channels.
+    void SetUpStudy(DrDialog* dialog)
+    {
+        std::vector<std::pair<wxString, wxString>> rows;
+        for (size_t i = 0; i < DR_TEST_CONCS.size(); ++i)
+            rows.emplace_back(wxString::Format("%g", DR_TEST_CONCS[i]), DR_TEST_LABELS[i]);
+        TypeRows(dialog, rows);
+        dialog->m_duration_spin->SetValue(1);
+        dialog->m_response_to_spin->SetValue(1);
+        dialog->m_channel_list->SetSelection(0);
+        dialog->m_channel_list->SetSelection(1);
+    }
+
+    zvotest::AppEnvironment environment;
+    zvotest::TestDocument document{environment.UserFolder()};
+    CMainFrame* frame = nullptr;
+};
+
+// The dialog's own static event table.
+struct DrEventTablePeer : DrDialog
+{
+    static const wxEventTable* Table() { return &sm_eventTable; }
+};
+
+// The attribute the "Identifying Label" column carries.
+wxGridCellAttr* DrTestLabelAttr(DrDialog* dialog)
+{
+    wxGridCellAttr* attr = dialog->m_conc_sheet->GetTable()->GetAttr(0, 1, wxGridCellAttr::Col);
+    if (attr)
+        attr->DecRef();
+    return attr;
+}
+
+// The notebook page a control stands on, or -1 outside the notebook.
+int DrTestPageOf(wxWindow* window)
+{
+    for (wxWindow* w = window; w && w->GetParent(); w = w->GetParent())
+        if (auto* book = wxDynamicCast(w->GetParent(), wxNotebook))
+            return book->FindPage(w);
+    return -1;
+}
+
+TEST_F(DRDialogTest, PanelControlsAsOneTable)
+{
+    DrDialog* dialog = Open();
+    struct Row
+    {
+        int id;
+        wxWindow* member;
+        const char* kind;
+        int page;
+        bool shown;
+    };
+    const Row rows[] = {
+        {10041, dialog->m_channel_list, "wxListBox", 0, true},
+        {10044, dialog->m_compound_name_text, "wxTextCtrl", 1, true},
+        {10045, dialog->m_compound_units_text, "wxTextCtrl", 1, true},
+        {10046, dialog->m_study_type_radio, "wxRadioBox", 1, true},
+        {10064, dialog->m_conc_sheet, "wxGrid", 1, true},
+        {10051, dialog->m_selection_start_combo, "wxComboBox", 2, true},
+        {10052, dialog->m_mark_text_ctrl, "wxTextCtrl", 2, true},
+        {10053, dialog->m_start_offset_spin, "wxSpinCtrlDouble", 2, true},
+        {10054, dialog->m_time_zero_spin, "wxSpinCtrlDouble", 2, false},
+        {10055, dialog->m_duration_spin, "wxSpinCtrlDouble", 2, true},
+        {10057, dialog->m_baseline_choice, "wxChoice", 2, true},
+        {10058, dialog->m_baseline_from_spin, "wxSpinCtrlDouble", 2, false},
+        {10059, dialog->m_baseline_to_spin, "wxSpinCtrlDouble", 2, false},
+        {10060, dialog->m_response_choice, "wxChoice", 2, true},
+        {10061, dialog->m_response_from_spin, "wxSpinCtrlDouble", 2, true},
+        {10062, dialog->m_response_to_spin, "wxSpinCtrlDouble", 2, true},
+        {10072, dialog->m_curvefit_sheet, "wxGrid", 3, true},
+        // A page of its own, which the notebook keeps hidden until it is chosen.
+        {10065, dialog->m_results_text, "wxTextCtrl", 4, false},
+        {10067, dialog->m_status_text, "wxStaticText", -1, true},
+        {10068, dialog->m_cycle_list, "wxCheckListBox", -1, true},
+        {10069, dialog->m_selection_list, "wxCheckListBox", -1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        ASSERT_NE(row.member, nullptr);
+        EXPECT_EQ(row.member->GetId(), row.id);
+        EXPECT_TRUE(row.member->IsKindOf(wxClassInfo::FindClass(row.kind)))
+            << row.member->GetClassInfo()->GetClassName();
+        EXPECT_EQ(DrTestPageOf(row.member), row.page);
+        EXPECT_EQ(row.member->IsShown(), row.shown);
+    }
+    struct SpinRow
+    {
+        wxSpinCtrlDouble* spin;
+        double min, max;
+    };
+    const SpinRow spins[] = {{dialog->m_start_offset_spin, -10000, 10000}, {dialog->m_time_zero_spin, 0, 100000},
+                             {dialog->m_duration_spin, 0, 100000},         {dialog->m_baseline_from_spin, -1e5, 1e5},
+                             {dialog->m_baseline_to_spin, -1e5, 1e5},      {dialog->m_response_from_spin, -1e5, 1e5},
+                             {dialog->m_response_to_spin, -1e5, 1e5}};
+    for (const SpinRow& row : spins) {
+        SCOPED_TRACE(row.spin->GetId());
+        EXPECT_EQ(row.spin->GetMin(), row.min);
+        EXPECT_EQ(row.spin->GetMax(), row.max);
+        EXPECT_EQ(row.spin->GetIncrement(), 1);
+        EXPECT_EQ(row.spin->GetDigits(), 0u);
+        EXPECT_EQ(row.spin->GetValue(), 0);
+    }
+    auto* book = wxDynamicCast(dialog->FindWindow(DrDialog::ID_NOTEBOOK), wxNotebook);
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->GetPageCount(), 5u);
+    const char* pages[] = {"Channels", "Compound", "Settings", "CurveFit", "Results"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(book->GetPageText(i), pages[i]);
+    EXPECT_EQ(book->GetSelection(), 0);
+    EXPECT_EQ(dialog->m_compound_units_text->GetValue(), "uM");
+    EXPECT_EQ(dialog->m_study_type_radio->GetCount(), 2u);
+    EXPECT_EQ(dialog->m_baseline_choice->GetString(4), "Mean");
+    EXPECT_EQ(dialog->m_response_choice->GetString(4), "N(Max-Min)");
+    EXPECT_EQ(dialog->m_selection_start_combo->GetValue(), "Mark begining with");
+    EXPECT_EQ(dialog->m_status_text->GetLabel(), "Status:");
+    // Channel titles in map order, the first chosen without a stored record.
+    ASSERT_EQ(dialog->m_channel_list->GetCount(), 2u);
+    EXPECT_EQ(dialog->m_channel_list->GetString(1), "Force");
+    EXPECT_TRUE(dialog->m_channel_list->IsSelected(0));
+    // The fit table and one concentration row plus the spare row (none stored: just the spare).
+    EXPECT_EQ(dialog->m_curvefit_sheet->GetNumberRows(), 4);
+    EXPECT_EQ(dialog->m_curvefit_sheet->GetRowLabelValue(3), "LogEC50");
+    EXPECT_EQ(dialog->m_curvefit_sheet->GetColLabelValue(1), "Fitted Value");
+    EXPECT_EQ(dialog->m_conc_sheet->GetNumberRows(), 1);
+    EXPECT_EQ(dialog->m_conc_sheet->GetColLabelValue(2), "Color");
+    EXPECT_TRUE(dialog->m_conc_sheet->IsReadOnly(0, 2));
+    // "^" separates the record's fields: the compound texts refuse it.
+    EXPECT_NE(dialog->m_compound_name_text->GetValidator(), nullptr);
+    EXPECT_NE(dialog->m_compound_units_text->GetValidator(), nullptr);
+}
+
+TEST_F(DRDialogTest, EventTableBindsTheTwelveHandlers)
+{
+    DrDialog* dialog = Open();
+    (void)dialog;
+    const wxEventTable* table = DrEventTablePeer::Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->baseTable, nullptr);
+    struct Entry
+    {
+        int id;
+        wxEventType type;
+    };
+    const Entry expected[] = {{10073, wxEVT_BUTTON},
+                              {10066, wxEVT_BUTTON},
+                              {10064, wxEVT_GRID_CELL_CHANGED},
+                              {10064, wxEVT_GRID_CELL_LEFT_DCLICK},
+                              {10046, wxEVT_RADIOBOX},
+                              {10051, wxEVT_COMBOBOX},
+                              {10057, wxEVT_CHOICE},
+                              {10004, wxEVT_ZVO_CHART_CURSORS_MOVE},
+                              {10068, wxEVT_LISTBOX},
+                              {10069, wxEVT_LISTBOX},
+                              {10070, wxEVT_MENU},
+                              {10071, wxEVT_MENU}};
+    size_t n = 0;
+    while (table->entries[n].m_fn)
+        ++n;
+    ASSERT_EQ(n, std::size(expected));
+    for (size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table->entries[i].m_id, expected[i].id);
+        EXPECT_EQ(table->entries[i].m_eventType, expected[i].type);
+        EXPECT_EQ(table->entries[i].m_lastId, wxID_ANY);
+    }
+}
+
+TEST_F(DRDialogTest, SpareRowGrowsOnIdleOnlyFromItsOwnCells)
+{
+    DrDialog* dialog = Open();
+    wxGrid& sheet = *dialog->m_conc_sheet;
+    // A label column edit in a concentration row adds nothing.
+    TypeRows(dialog, {{"1", "c1"}});
+    ASSERT_EQ(sheet.GetNumberRows(), 2);
+    EXPECT_EQ(dialog->m_num_concentrations, 1);
+    sheet.SetCellValue(0, 1, wxT("changed"));
+    SendGridEvent(sheet, wxEVT_GRID_CELL_CHANGED, 0, 1);
+    Idle(dialog);
+    EXPECT_EQ(sheet.GetNumberRows(), 2);
+    // The spare row grows once the idle pass comes, with a blue read-only colour cell.
+    sheet.SetCellValue(1, 1, wxT("c10"));
+    SendGridEvent(sheet, wxEVT_GRID_CELL_CHANGED, 1, 1);
+    EXPECT_EQ(sheet.GetNumberRows(), 2);
+    Idle(dialog);
+    ASSERT_EQ(sheet.GetNumberRows(), 3);
+    EXPECT_TRUE(sheet.GetCellValue(2, 0).empty());
+    EXPECT_TRUE(sheet.IsReadOnly(2, 2));
+    EXPECT_EQ(sheet.GetCellBackgroundColour(2, 2), *wxBLUE);
+    ASSERT_EQ(dialog->m_conc_colours.size(), 3u);
+
+    // Only the "Color" column opens the colour picker.
+    EXPECT_FALSE(dialog->m_update_graph);
+    SendGridEvent(sheet, wxEVT_GRID_CELL_LEFT_DCLICK, 0, 0);
+    SendGridEvent(sheet, wxEVT_GRID_CELL_LEFT_DCLICK, 0, 1);
+    EXPECT_FALSE(dialog->m_update_graph);
+    const wxColour chosen(0, 128, 255);
+    wxTEST_DIALOG(SendGridEvent(sheet, wxEVT_GRID_CELL_LEFT_DCLICK, 1, 2),
+                  zvotest::ExpectDriven<wxColourDialog>([&](wxColourDialog& picker) {
+                      zvotest::ChooseColourInDialog(picker, chosen);
+                      return int(wxID_OK);
+                  }));
+    EXPECT_EQ(dialog->m_conc_colours[1], chosen);
+    EXPECT_EQ(sheet.GetCellBackgroundColour(1, 2), chosen);
+    EXPECT_TRUE(dialog->m_update_graph);
+    // The colour change stored the table: the concentration list now ends with "All".
+    ASSERT_EQ(dialog->m_cycle_list->GetCount(), 2u);
+    EXPECT_EQ(dialog->m_cycle_list->GetString(1), "All");
+}
+
+TEST_F(DRDialogTest, LabelEditorsFollowTheStudyTypeAndControlsHideByChoice)
+{
+    DrDialog* dialog = Open();
+    wxGridCellEditor* editor = dialog->m_conc_sheet->GetCellEditor(0, 1);
+    EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(editor), nullptr);
+    editor->DecRef();
+    EXPECT_EQ(DrTestLabelAttr(dialog), dialog->m_mark_label_attr);
+    dialog->m_study_type_radio->SetSelection(1);
+    wxCommandEvent radio(wxEVT_RADIOBOX, DrDialog::ID_STUDY_TYPE);
+    radio.SetInt(1);
+    dialog->ProcessWindowEvent(radio);
+    EXPECT_EQ(DrTestLabelAttr(dialog), dialog->m_title_label_attr);
+    radio.SetInt(0);
+    dialog->ProcessWindowEvent(radio);
+    EXPECT_EQ(DrTestLabelAttr(dialog), dialog->m_mark_label_attr);
+
+    struct Case
+    {
+        int baseline;
+        bool shown;
+    };
+    for (const Case& c : {Case{1, true}, Case{4, true}, Case{0, false}}) {
+        dialog->m_baseline_choice->SetSelection(c.baseline);
+        Press(dialog, DrDialog::ID_BASELINE, wxEVT_CHOICE);
+        for (wxWindow* w : std::initializer_list<wxWindow*>{dialog->m_baseline_from_spin, dialog->m_baseline_to_spin,
+                                                            dialog->m_baseline_from_label, dialog->m_baseline_to_label,
+                                                            dialog->m_baseline_sec_label})
+            EXPECT_EQ(w->IsShown(), c.shown) << c.baseline;
+    }
+    dialog->m_selection_start_combo->SetSelection(1);
+    Press(dialog, DrDialog::ID_SELECTION_START, wxEVT_COMBOBOX);
+    EXPECT_FALSE(dialog->m_mark_text_ctrl->IsShown());
+    dialog->m_selection_start_combo->SetSelection(0);
+    Press(dialog, DrDialog::ID_SELECTION_START, wxEVT_COMBOBOX);
+    EXPECT_TRUE(dialog->m_mark_text_ctrl->IsShown());
+}
+
+} // namespace
