@@ -111,9 +111,15 @@ void CDRcalculationsdialog::CurveFit()
     m_dr_points.clear();
     m_fit_curve.clear();
     m_fit = HillFitOutcome{};
-    if (m_concentrations.empty())
-        return;
     const std::vector<HillPoint> points = HillFitPoints(m_concentrations, DoseResponseMeanResponses(m_cycle_values));
+    // Without a single measured point there is nothing to fit, and start values written now
+    // would stand in for the automatic ones at every later fit.
+    if (points.empty()) {
+        for (int r = 0; r < HILL_PARAMETER_COUNT; ++r)
+            m_curvefit_sheet->SetCellValue(r, 1, wxString());
+        DrawSchildGraph();
+        return;
+    }
     HillParameters p = HillStartValues(points);
     DrToChartSeries(HillMeasuredPoints(points, m_log_conc_min, m_log_conc_max, m_avg_resp_min, m_avg_resp_max),
                     m_dr_points);

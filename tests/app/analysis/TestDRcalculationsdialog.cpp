@@ -40,7 +40,8 @@ constexpr double DR_TEST_RATE = 1000;
 // Concentrations, their mark texts and the step height each one gives on channel 0 (channel
 // 1 gives twice as much): a Hill curve of Top 100, Bottom 0, LogEC50 1 and Slope 1.
 const std::vector<double> DR_TEST_CONCS = {1, 10, 100, 1000};
-const std::vector<wxString> DR_TEST_LABELS = {"c1", "c10", "c100", "c1000"};
+// The last one can be left out of a search for "dose".
+const std::vector<wxString> DR_TEST_LABELS = {"dose 1", "dose 10", "dose 100", "top 1000"};
 
 double DrTestHeight(size_t conc)
 {
@@ -377,6 +378,190 @@ TEST_F(DRDialogTest, LabelEditorsFollowTheStudyTypeAndControlsHideByChoice)
     dialog->m_selection_start_combo->SetSelection(0);
     Press(dialog, DrDialog::ID_SELECTION_START, wxEVT_COMBOBOX);
     EXPECT_TRUE(dialog->m_mark_text_ctrl->IsShown());
+}
+
+// Colour pixels of a rendering: how many are exactly this colour.
+int DrTestCountColour(const wxBitmap& bitmap, const wxColour& colour)
+{
+    const wxImage image = bitmap.ConvertToImage();
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
+                image.GetBlue(x, y) == colour.Blue())
+                ++count;
+    return count;
+}
+
+TEST_F(DRDialogTest, CalculateFindsAveragesAndFitsEveryConcentration)
+{
+    DrDialog* dialog = Open();
+    SetUpStudy(dialog);
+    Press(dialog, DrDialog::ID_CALCULATE);
+
+    // Two marks per concentration on both channels.
+    ASSERT_EQ(dialog->m_selections.size(), 16u);
+    ASSERT_EQ(dialog->m_cycle_list->GetCount(), 5u);
+    const char* items[] = {"1", "10", "100", "1000", "All"};
+    for (unsigned i = 0; i < 5; ++i)
+        EXPECT_EQ(dialog->m_cycle_list->GetString(i), items[i]);
+    // Concentration 1 is shown first: its four selections numbered from 1, the first selected.
+    ASSERT_EQ(dialog->m_selection_list->GetCount(), 4u);
+    EXPECT_EQ(dialog->m_selection_list->GetString(3), "4");
+    EXPECT_EQ(dialog->m_selection_list->GetSelection(), 0);
+
+    // One results row per concentration: the mean of h and 2h, k = 4, the sample SD of
+    // {h, h, 2h, 2h}.
+    ASSERT_EQ(dialog->m_cycle_values.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const double h = DrTestHeight(i);
+        const std::vector<double>& row = dialog->m_cycle_values[i];
+        EXPECT_EQ(row[DR_ROW_CONCENTRATION], DR_TEST_CONCS[i]);
+        EXPECT_NEAR(row[DR_ROW_RESPONSE], 1.5 * h, 1e-3 * h);
+        EXPECT_EQ(row[DR_ROW_COUNT], 4);
+        EXPECT_NEAR(row[DR_ROW_STD_DEV], h / std::sqrt(3.0), 1e-3 * h);
+    }
+    // Decades from 1 to 1000, and the Hill curve through the four means: Top 150, LogEC50 1.
+    EXPECT_EQ(dialog->m_log_conc_min, -1);
+    EXPECT_EQ(dialog->m_log_conc_max, 4);
+    ASSERT_TRUE(dialog->m_fit.fitted);
+    EXPECT_NEAR(dialog->m_fit.p[HILL_TOP], 150, 0.05);
+    EXPECT_NEAR(dialog->m_fit.p[HILL_LOG_EC50], 1, 1e-3);
+    EXPECT_EQ(dialog->m_graph_view, 1);
+    EXPECT_EQ(dialog->m_fit_curve.size(), 100u);
+    EXPECT_NEAR(dialog->m_fit_curve.back().m_x, 0.99, 1e-12);
+    EXPECT_FALSE(dialog->m_curvefit_sheet->GetCellValue(1, 1).empty());
+    EXPECT_TRUE(dialog->m_curvefit_sheet->GetCellValue(1, 2).empty());
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(dialog->m_cycle_values[i][DR_ROW_RESIDUE], 0, 0.05);
+    // Measured points black, the fitted curve blue.
+    EXPECT_GT(DrTestCountColour(dialog->CopyGraph(), *wxBLUE), 50);
+
+    // "All" lists every selection; the time course then shows no average.
+    dialog->m_cycle_list->SetSelection(4);
+    Press(dialog, DrDialog::ID_CONC_LIST, wxEVT_LISTBOX);
+    EXPECT_EQ(dialog->m_selection_list->GetCount(), 16u);
+    EXPECT_EQ(dialog->m_graph_view, 0);
+    Idle(dialog);
+    EXPECT_FALSE(dialog->m_update_graph);
+    EXPECT_EQ(dialog->m_series.size(), 16u + 1u);
+
+    // One concentration: its ticked selections, the highlight and the average (red).
+    dialog->m_cycle_list->SetSelection(2);
+    Press(dialog, DrDialog::ID_CONC_LIST, wxEVT_LISTBOX);
+    Idle(dialog);
+    ASSERT_EQ(dialog->m_series.size(), 4u + 2u);
+    EXPECT_EQ(dialog->m_graph_colours[4], *wxBLACK);
+    EXPECT_EQ(dialog->m_graph_colours[5], *wxRED);
+    ASSERT_FALSE(dialog->m_average_trace.empty());
+    EXPECT_GT(DrTestCountColour(dialog->CopyGraph(), *wxRED), 20);
+}
+
+TEST_F(DRDialogTest, FitGuardsAgainstMissingRowsAndTooFewPoints)
+{
+    DrDialog* dialog = Open();
+    // "View Schild Plot" before any "Calculate": no rows, no fit, no curve.
+    Press(dialog, DrDialog::ID_VIEW_SCHILD_GRAPH, wxEVT_MENU);
+    EXPECT_EQ(dialog->m_graph_view, 1);
+    EXPECT_TRUE(dialog->m_fit_curve.empty());
+    EXPECT_FALSE(dialog->m_fit.fitted);
+    // Nothing to fit writes no start values, which would stand for the automatic ones later.
+    EXPECT_TRUE(dialog->m_curvefit_sheet->GetCellValue(1, 0).empty());
+
+    // Three concentrations: points drawn, the decades set, no fitted values and no curve.
+    TypeRows(dialog, {{"1", "dose 1"}, {"10", "dose 10"}, {"100", "dose 100"}});
+    dialog->m_mark_text_ctrl->ChangeValue(wxT("dose"));
+    dialog->m_duration_spin->SetValue(1);
+    dialog->m_response_to_spin->SetValue(1);
+    Press(dialog, DrDialog::ID_CALCULATE);
+    EXPECT_EQ(dialog->m_log_conc_min, -1);
+    EXPECT_EQ(dialog->m_log_conc_max, 3);
+    EXPECT_FALSE(dialog->m_fit.fitted);
+    EXPECT_EQ(dialog->m_dr_points.size(), 3u);
+    EXPECT_TRUE(dialog->m_fit_curve.empty());
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(dialog->m_curvefit_sheet->GetCellValue(r, 1).empty()) << r;
+    EXPECT_FALSE(dialog->m_curvefit_sheet->GetCellValue(0, 0).empty());
+    for (const std::vector<double>& row : dialog->m_cycle_values)
+        EXPECT_EQ(row[DR_ROW_RESIDUE], 0);
+
+    // A typed guess with text after its number is kept and used.
+    dialog->m_curvefit_sheet->SetCellValue(3, 0, wxT("2 decades"));
+    TypeRows(dialog, {{"1000", "top 1000"}});
+    dialog->m_mark_text_ctrl->ChangeValue(wxEmptyString);
+    Press(dialog, DrDialog::ID_CALCULATE);
+    EXPECT_EQ(dialog->m_curvefit_sheet->GetCellValue(3, 0), "2");
+    // Top and Bottom start from the three-point means of channel 0 alone: the heights of 100 and 1.
+    EXPECT_EQ(dialog->m_curvefit_sheet->GetCellValue(1, 0), "90.9091");
+    EXPECT_EQ(dialog->m_curvefit_sheet->GetCellValue(2, 0), "9.09091");
+    ASSERT_TRUE(dialog->m_fit.fitted);
+    EXPECT_NEAR(dialog->m_fit.p[HILL_TOP], 100, 0.05);
+    EXPECT_NEAR(dialog->m_fit.p[HILL_LOG_EC50], 1, 1e-3);
+}
+
+TEST_F(DRDialogTest, SettingsRecordRoundTripKeepsRowsLabelsAndColoursTogether)
+{
+    DrDialog* dialog = Open();
+    dialog->m_compound_name_text->ChangeValue(wxT("carbachol"));
+    dialog->m_mark_text_ctrl->ChangeValue(wxT("c"));
+    TypeRows(dialog, {{"0", "zero"}, {"ten", "bad"}, {"1", "c1"}, {"10", "c10"}});
+    dialog->m_conc_colours = {*wxRED, *wxGREEN, wxColour(1, 2, 3), wxColour(4, 5, 6), wxColour(7, 8, 9)};
+    dialog->m_baseline_choice->SetSelection(4);
+    dialog->m_duration_spin->SetValue(30);
+    dialog->m_channel_list->SetSelection(1);
+    dialog->SaveParameterData();
+
+    const COfflineCalcData& record = dialog->m_calc_data;
+    // The unparsed row gives no value, no label and no colour; the zero row becomes 1/100.
+    ASSERT_EQ(record.m_parameters.size(), 16u);
+    EXPECT_EQ(record.m_parameters[12], 3);
+    EXPECT_EQ(record.m_parameters[13], 0.01);
+    EXPECT_EQ(record.m_parameters[6], 4);
+    EXPECT_EQ(record.m_parameters[4], 30);
+    EXPECT_EQ(dialog->m_conc_sheet->GetCellValue(0, 0), "0.01");
+    const std::vector<wxString> texts = {"carbachol", "uM",      "c",       "zero",    "c1",      "c10",     "Tension",
+                                         "Force",     "#000000", "#FF0000", "#FF0000", "#010203", "#040506", "#070809"};
+    ASSERT_EQ(record.m_text_parameters.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(record.m_text_parameters[i], texts[i]) << i;
+    EXPECT_EQ(record.m_channels, (std::vector<int32_t>{0, 1}));
+    ASSERT_EQ(dialog->m_cycle_list->GetCount(), 4u);
+    EXPECT_EQ(dialog->m_cycle_list->GetString(0), "0.01");
+
+    // Read back: three rows, each with its own label and colour.
+    dialog->LoadParameterData();
+    ASSERT_EQ(dialog->m_conc_sheet->GetNumberRows(), 4);
+    EXPECT_EQ(dialog->m_conc_sheet->GetCellValue(1, 0), "1");
+    EXPECT_EQ(dialog->m_conc_sheet->GetCellValue(1, 1), "c1");
+    EXPECT_EQ(dialog->m_conc_sheet->GetCellBackgroundColour(1, 2), wxColour(1, 2, 3));
+    EXPECT_EQ(dialog->m_conc_sheet->GetCellBackgroundColour(3, 2), wxColour(7, 8, 9));
+    EXPECT_EQ(dialog->m_baseline_choice->GetSelection(), 4);
+    EXPECT_TRUE(dialog->m_baseline_from_spin->IsShown());
+    EXPECT_EQ(dialog->m_compound_name_text->GetValue(), "carbachol");
+}
+
+TEST_F(DRDialogTest, ClosingStoresTheRecordAndBindingAgainReloadsIt)
+{
+    DrDialog* dialog = Open();
+    EXPECT_EQ(dialog->GetId(), 11033);
+    EXPECT_EQ(dialog->GetTitle(), "Dose Response Calculations : ileum 3");
+    TypeRows(dialog, {{"3", "c3"}});
+    dialog->m_duration_spin->SetValue(12);
+    dialog->Close();
+    zvotest::Settle();
+    EXPECT_EQ(frame->GetAnalysisDialog(DrDialog::ANALYSIS_TYPE), nullptr);
+    const COfflineCalcData& stored = document.Module().GetAdvAnalysisTableSettings(DrDialog::ANALYSIS_TYPE);
+    ASSERT_EQ(stored.m_parameters.size(), 14u);
+    EXPECT_EQ(stored.m_parameters[4], 12);
+    EXPECT_EQ(stored.m_parameters[13], 3);
+
+    DrDialog* again = Open();
+    EXPECT_EQ(again->m_duration_spin->GetValue(), 12);
+    ASSERT_EQ(again->m_conc_sheet->GetNumberRows(), 2);
+    EXPECT_EQ(again->m_conc_sheet->GetCellValue(0, 1), "c3");
+    // The concentration list fills only with the first store.
+    EXPECT_TRUE(again->m_cycle_list->IsEmpty());
 }
 
 } // namespace
