@@ -29,6 +29,7 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -562,6 +563,33 @@ TEST_F(DRDialogTest, ClosingStoresTheRecordAndBindingAgainReloadsIt)
     EXPECT_EQ(again->m_conc_sheet->GetCellValue(0, 1), "c3");
     // The concentration list fills only with the first store.
     EXPECT_TRUE(again->m_cycle_list->IsEmpty());
+}
+
+// A look at the dialog after "Calculate": it stays on screen for six seconds when
+// ZVO_DR_SCREENSHOT is set, so that the screen can be taken meanwhile; its value is the
+// set-up page shown and, when it is 5 or more, the time course of the second concentration.
+TEST_F(DRDialogTest, ScreenshotAfterCalculate)
+{
+    const char* page = std::getenv("ZVO_DR_SCREENSHOT");
+    if (!page)
+        GTEST_SKIP() << "no screenshot asked for";
+    DrDialog* dialog = Open();
+    dialog->SetSize(0, 0, 1024, 700);
+    SetUpStudy(dialog);
+    Press(dialog, DrDialog::ID_CALCULATE);
+    const int choice = std::atoi(page);
+    wxDynamicCast(dialog->FindWindow(DrDialog::ID_NOTEBOOK), wxNotebook)->SetSelection(size_t(choice) % 5);
+    if (choice >= 5) {
+        dialog->m_cycle_list->SetSelection(1);
+        Press(dialog, DrDialog::ID_CONC_LIST, wxEVT_LISTBOX);
+    }
+    dialog->Show();
+    const wxLongLong end = wxGetLocalTimeMillis() + 6000;
+    while (wxGetLocalTimeMillis() < end) {
+        wxTheApp->Yield(true);
+        zvotest::Settle();
+        wxMilliSleep(50);
+    }
 }
 
 } // namespace
