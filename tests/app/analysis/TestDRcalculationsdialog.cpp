@@ -592,4 +592,23 @@ TEST_F(DRDialogTest, ScreenshotAfterCalculate)
     }
 }
 
+// For the outside check of the data file: when ZVO_DR_SAVED_FILE names a path, the dialog's
+// record, with a table holding a zero row and an unparsed row, is closed into the document,
+// which is saved there.
+TEST_F(DRDialogTest, SavedFileForTheOutsideCheck)
+{
+    const char* path = std::getenv("ZVO_DR_SAVED_FILE");
+    if (!path)
+        GTEST_SKIP() << "no saved file asked for";
+    DrDialog* dialog = Open();
+    dialog->m_compound_name_text->ChangeValue(wxT("carbachol"));
+    TypeRows(dialog, {{"0", "zero"}, {"ten", "bad"}, {"1", "dose 1"}, {"10", "dose 10"}});
+    dialog->m_conc_colours = {*wxRED, *wxGREEN, wxColour(1, 2, 3), wxColour(4, 5, 6), wxColour(7, 8, 9)};
+    dialog->m_duration_spin->SetValue(30);
+    dialog->m_channel_list->SetSelection(1);
+    dialog->Close();
+    zvotest::Settle();
+    ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
+}
+
 } // namespace
