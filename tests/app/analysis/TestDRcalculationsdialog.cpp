@@ -9,6 +9,7 @@
 #include "CAxisPanel.h"
 #include "CDRcalculationsdialog.h"
 #include "CMainFrame.h"
+#include "CSetScaleDlg.h"
 #include "CXYDataChart.h"
 #include "DoseResponseRows.h"
 #include "MainFrameIds.h"
@@ -563,6 +564,60 @@ TEST_F(DRDialogTest, ClosingStoresTheRecordAndBindingAgainReloadsIt)
     EXPECT_EQ(again->m_conc_sheet->GetCellValue(0, 1), "c3");
     // The concentration list fills only with the first store.
     EXPECT_TRUE(again->m_cycle_list->IsEmpty());
+}
+
+// The scale commands act on the ranges of the view drawn last.
+TEST_F(DRDialogTest, ScaleCommandsActOnTheShownView)
+{
+    DrDialog* dialog = Open();
+    SetUpStudy(dialog);
+    Press(dialog, DrDialog::ID_CALCULATE);
+    auto answer = [](const char* max, const char* min) {
+        return zvotest::ExpectDriven<CSetScaleDlg>([=](CSetScaleDlg& scale) {
+            scale.m_max_text->SetValue(max);
+            scale.m_min_text->SetValue(min);
+            return int(wxID_OK);
+        });
+    };
+    // Concentration-response view: the decades and the mean-response range.
+    ASSERT_EQ(dialog->m_graph_view, 1);
+    wxTEST_DIALOG(Press(dialog, DrDialog::ID_SET_X_SCALE, wxEVT_MENU), answer("5", "-2"));
+    wxTEST_DIALOG(Press(dialog, DrDialog::ID_SET_Y_SCALE, wxEVT_MENU), answer("200", "-10"));
+    EXPECT_EQ(dialog->m_log_conc_max, 5);
+    EXPECT_EQ(dialog->m_log_conc_min, -2);
+    EXPECT_EQ(dialog->m_avg_resp_max, 200);
+    EXPECT_EQ(dialog->m_avg_resp_min, -10);
+    EXPECT_TRUE(dialog->m_update_graph);
+    Idle(dialog);
+    EXPECT_EQ(dialog->m_x_axis_panel->m_max, 5);
+    // Y auto-scale changes nothing here; X auto-scale brings the decades back.
+    Press(dialog, DrDialog::ID_AUTOSCALE_Y, wxEVT_MENU);
+    EXPECT_EQ(dialog->m_avg_resp_max, 200);
+    Press(dialog, DrDialog::ID_AUTOSCALE_X, wxEVT_MENU);
+    EXPECT_EQ(dialog->m_log_conc_max, 4);
+    EXPECT_EQ(dialog->m_log_conc_min, -1);
+
+    // Time course: the time range, cut to the selection, and the data range.
+    Press(dialog, DrDialog::ID_VIEW_DR_GRAPH, wxEVT_MENU);
+    ASSERT_EQ(dialog->m_graph_view, 0);
+    wxTEST_DIALOG(Press(dialog, DrDialog::ID_SET_X_SCALE, wxEVT_MENU), answer("0.5", "0.25"));
+    EXPECT_EQ(dialog->m_x_max, 0.5);
+    EXPECT_EQ(dialog->m_x_min, 0.25);
+    Idle(dialog);
+    EXPECT_EQ(dialog->m_x_axis_panel->m_max, 0.5);
+    Press(dialog, DrDialog::ID_AUTOSCALE_X, wxEVT_MENU);
+    EXPECT_EQ(dialog->m_x_max, dialog->m_time_max);
+    EXPECT_EQ(dialog->m_x_min, 0);
+    dialog->m_y_max = 3;
+    Press(dialog, DrDialog::ID_AUTOSCALE_Y, wxEVT_MENU);
+    EXPECT_EQ(dialog->m_y_max, dialog->m_resp_max);
+    EXPECT_EQ(dialog->m_y_min, dialog->m_resp_min);
+    // A click on a results row shows that concentration.
+    wxGridEvent click(dialog->m_results_table->GetId(), wxEVT_GRID_SELECT_CELL, dialog->m_results_table,
+                      dialog->m_units_row + 2, 0);
+    dialog->m_results_table->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(dialog->m_shown_conc_index, 2);
+    EXPECT_EQ(dialog->m_shown_conc, 100);
 }
 
 // A look at the dialog after "Calculate": it stays on screen for six seconds when
