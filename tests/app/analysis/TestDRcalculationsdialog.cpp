@@ -620,6 +620,44 @@ TEST_F(DRDialogTest, ScaleCommandsActOnTheShownView)
     EXPECT_EQ(dialog->m_shown_conc, 100);
 }
 
+// The selected selection is drawn in the first graph colour and averaged even when it is not
+// ticked; a redraw twice gives the same average; moving the raw chart's cursors only sets the
+// raw-data flag, which the idle pass clears.
+TEST_F(DRDialogTest, HighlightedSelectionCountsEvenUnticked)
+{
+    DrDialog* dialog = Open();
+    SetUpStudy(dialog);
+    Press(dialog, DrDialog::ID_CALCULATE);
+    dialog->m_cycle_list->SetSelection(1);
+    Press(dialog, DrDialog::ID_CONC_LIST, wxEVT_LISTBOX);
+    for (unsigned i = 0; i < dialog->m_selection_list->GetCount(); ++i)
+        dialog->m_selection_list->Check(i, false);
+    dialog->m_selection_list->SetSelection(2);
+    Press(dialog, DrDialog::ID_SELECTION_LIST, wxEVT_LISTBOX);
+    EXPECT_TRUE(dialog->m_update_graph);
+    Idle(dialog);
+    EXPECT_TRUE(dialog->m_traces.empty());
+    ASSERT_FALSE(dialog->m_highlight_trace.empty());
+    ASSERT_EQ(dialog->m_series.size(), 2u);
+    EXPECT_EQ(dialog->m_graph_colours[0], *wxBLACK);
+    // Selection 3 of concentration 10 lies on channel 0: its height, which is the average too.
+    const double h = DrTestHeight(1);
+    const auto y_of = [&](double v) { return (v - dialog->m_y_min) / (dialog->m_y_max - dialog->m_y_min); };
+    EXPECT_NEAR(dialog->m_highlight_trace[10].m_y, y_of(h), 1e-6);
+    ASSERT_FALSE(dialog->m_average_trace.empty());
+    const std::vector<wxPoint2DDouble> first = dialog->m_average_trace;
+    EXPECT_NEAR(first[10].m_y, y_of(h), 1e-6);
+    dialog->UpdateGraph();
+    EXPECT_EQ(dialog->m_average_trace, first);
+
+    wxCommandEvent moved(wxEVT_ZVO_CHART_CURSORS_MOVE, CCalculationsDialogBase::ID_DATA_CHART);
+    dialog->ProcessWindowEvent(moved);
+    EXPECT_TRUE(dialog->m_raw_data_changed);
+    EXPECT_FALSE(dialog->m_update_graph);
+    Idle(dialog);
+    EXPECT_FALSE(dialog->m_raw_data_changed);
+}
+
 // A look at the dialog after "Calculate": it stays on screen for six seconds when
 // ZVO_DR_SCREENSHOT is set, so that the screen can be taken meanwhile; its value is the
 // set-up page shown and, when it is 5 or more, the time course of the second concentration.
