@@ -1,8 +1,10 @@
-// The dose-response dialog's time-course redraw of 50 selections of 60,000 samples: the
-// series rebuilt from the selections and handed to the XY chart, then the graph panel drawn
-// into a bitmap as the screen shows it. Milliseconds per run. Needs a display: run under
-// xvfb-run -a.
+// The dose-response dialog's time-course redraw of 50 selections of 60,000 samples in a chart
+// 1,000 pixels wide: the series rebuilt from the selections (thinned to what the chart's
+// pixel columns show) and handed to the XY chart, then the graph panel drawn into a bitmap
+// as the screen shows it. Milliseconds per run; a 60 Hz frame is 16.7 ms. Needs a display:
+// run under xvfb-run -a.
 #include "CDRcalculationsdialog.h"
+#include "CXYDataChart.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int DR_BENCH_SELECTIONS = 50;
 constexpr int DR_BENCH_SAMPLES = 60000;
+constexpr int DR_BENCH_CHART_WIDTH = 1000;
 
 class CDrBenchApp : public wxApp
 {
@@ -62,6 +65,10 @@ struct DrBench
         dialog->m_x_min = 0;
         dialog->m_y_max = 1.05;
         dialog->m_y_min = -0.05;
+        dialog->m_xy_chart->SetSize(wxSize(DR_BENCH_CHART_WIDTH, 600));
+        wxSizeEvent sized(wxSize(DR_BENCH_CHART_WIDTH, 600), dialog->m_xy_chart->GetId());
+        sized.SetEventObject(dialog->m_xy_chart);
+        dialog->m_xy_chart->ProcessWindowEvent(sized);
     }
     ~DrBench() { frame->Destroy(); }
 
@@ -77,6 +84,11 @@ void DRTimeCourseSeries(benchmark::State& state)
         g_dr_bench->dialog->UpdateDRGraph();
         benchmark::DoNotOptimize(g_dr_bench->dialog->m_average_trace.data());
     }
+    size_t points = 0;
+    for (const auto& trace : g_dr_bench->dialog->m_traces)
+        points += trace.size();
+    state.counters["chart_width"] = g_dr_bench->dialog->m_xy_chart->m_width;
+    state.counters["points"] = double(points);
     if (g_dr_bench->dialog->m_traces.size() != size_t(DR_BENCH_SELECTIONS))
         state.SkipWithError("the time course took no selection");
 }

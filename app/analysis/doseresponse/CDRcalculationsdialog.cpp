@@ -7,6 +7,7 @@
 #include "CDisplaySettings.h"
 #include "CECGSetupValues.h"
 #include "CPlxDocument.h"
+#include "CXYDataChart.h"
 #include "CZvoOnlineCalcData.h"
 #include "DoseResponseRows.h"
 #include "DoseResponseTable.h"
@@ -108,6 +109,8 @@ bool CDRcalculationsdialog::Create(wxWindow* parent, int id, const wxString& cap
         m_y_axis_panel->m_enable_menu = true;
     if (m_setup_splitter)
         m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+    if (m_xy_chart)
+        m_xy_chart->Bind(wxEVT_SIZE, &CDRcalculationsdialog::OnChartSize, this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "CCalculationsDialogBase.h"
 #include "CDoseResponseData.h"
+#include "CTraceVertexPicker.h"
 #include "DoseResponseTimeCourse.h"
 #include "HillFit.h"
 
@@ -184,6 +185,11 @@ public:
     std::vector<std::vector<wxPoint2DDouble>*> m_series;
     // The last time-course pass, whose memory the next one reuses.
     DoseResponseTimeCourse m_time_course;
+    // Thins the time-course series to the points the chart's pixel columns show; the
+    // width they were thinned for (a wider chart takes them again).
+    CTraceVertexPicker m_trace_picker;
+    std::vector<float> m_trace_pick_values;
+    double m_thinned_width = 0;
     // The last fit and what the dialog says about it.
     HillFitOutcome m_fit;
     wxString m_fit_message;
@@ -208,6 +214,11 @@ private:
     // The label editor of the study type on the "Identifying Label" column.
     void SetLabelEditor(int study_type);
     double DurationSetting() const;
+    // The kept points of one time-course series of count values, point k at k / shown of a
+    // chart m_thinned_width pixels wide.
+    const std::vector<int64_t>& ThinTimeCourseSeries(const double* values, int64_t count, int64_t shown);
+    // A chart that grows needs the time course's points again.
+    void OnChartSize(wxSizeEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS(CDRcalculationsdialog);
     wxDECLARE_EVENT_TABLE();

@@ -70,6 +70,10 @@ void CDRcalculationsdialog::UpdateDRGraph()
     view.x_max = m_x_max;
     view.y_min = m_y_min;
     view.y_max = m_y_max;
+    m_thinned_width = m_xy_chart ? m_xy_chart->m_width : 0.0;
+    view.thin = [this](const double* values, int64_t count, int64_t shown) -> const std::vector<int64_t>& {
+        return ThinTimeCourseSeries(values, count, shown);
+    };
     BuildDoseResponseTimeCourse(m_selections, view, m_time_course);
 
     m_traces.resize(m_time_course.traces.size());
@@ -81,6 +85,28 @@ void CDRcalculationsdialog::UpdateDRGraph()
     DrToChartSeries(m_time_course.highlight, m_highlight_trace);
     DrToChartSeries(m_time_course.average, m_average_trace);
     DrawDRGraph();
+}
+
+const std::vector<int64_t>& CDRcalculationsdialog::ThinTimeCourseSeries(const double* values, int64_t count,
+                                                                        int64_t shown)
+{
+    // Point k stands at k / shown of the width: the picker spaces its count points evenly
+    // over the width they span.
+    const double span =
+        count > 1 && shown > 0 ? m_thinned_width * static_cast<double>(count - 1) / static_cast<double>(shown) : 0.0;
+    // The values whole, so that the picker looks up where a column's extremes stand only
+    // once the column closes.
+    m_trace_pick_values.resize(static_cast<size_t>(std::max<int64_t>(count, 0)));
+    std::transform(values, values + std::max<int64_t>(count, 0), m_trace_pick_values.begin(),
+                   [](double v) { return static_cast<float>(v); });
+    return m_trace_picker.Pick(m_trace_pick_values.data(), count, span);
+}
+
+void CDRcalculationsdialog::OnChartSize(wxSizeEvent& event)
+{
+    if (m_graph_view == 0 && event.GetSize().GetWidth() > m_thinned_width)
+        m_update_graph = true;
+    event.Skip();
 }
 
 void CDRcalculationsdialog::DrawDRGraph()

@@ -345,6 +345,86 @@ TEST_F(DRDialogTest, SpareRowGrowsOnIdleOnlyFromItsOwnCells)
     EXPECT_EQ(dialog->m_cycle_list->GetString(1), "All");
 }
 
+// Types text into a cell as the user does: the cell's own editor opened at the cursor, its
+// control given the text (a choice editor's combo box by its item when it lists it), and
+// the edit ended, which sends the grid's change events. False when no editor opens (a
+// read-only cell).
+bool DrTestEditCell(wxGrid& sheet, int row, int column, const wxString& text)
+{
+    sheet.SetGridCursor(row, column);
+    if (!sheet.CanEnableCellControl())
+        return false;
+    sheet.EnableCellEditControl();
+    if (!sheet.IsCellEditControlShown())
+        return false;
+    wxGridCellEditor* editor = sheet.GetCellEditor(row, column);
+    wxControl* control = editor->GetControl();
+    if (auto* combo = wxDynamicCast(control, wxComboBox)) {
+        const int item = combo->FindString(text, true);
+        if (item != wxNOT_FOUND)
+            combo->SetSelection(item);
+        else
+            combo->SetValue(text);
+    } else if (auto* field = wxDynamicCast(control, wxTextCtrl)) {
+        field->SetValue(text);
+    }
+    editor->DecRef();
+    sheet.DisableCellEditControl();
+    return true;
+}
+
+// The concentration table typed through its cell editors: the spare row grows from an edit
+// of its own, the label column offers the marks' texts and takes other text too, the colour
+// column opens no editor; "Calculate" then finds only the marks the table names (a mark
+// naming no concentration opens no selection).
+TEST_F(DRDialogTest, ConcTableTypedThroughItsCellEditors)
+{
+    DrDialog* dialog = Open();
+    dialog->Show();
+    zvotest::Settle();
+    wxGrid& sheet = *dialog->m_conc_sheet;
+    ASSERT_EQ(sheet.GetNumberRows(), 1);
+    ASSERT_TRUE(DrTestEditCell(sheet, 0, 0, wxT("10")));
+    Idle(dialog);
+    ASSERT_EQ(sheet.GetNumberRows(), 2);
+    EXPECT_EQ(sheet.GetCellValue(0, 0), "10");
+
+    sheet.SetGridCursor(0, 1);
+    sheet.EnableCellEditControl();
+    ASSERT_TRUE(sheet.IsCellEditControlShown());
+    wxGridCellEditor* editor = sheet.GetCellEditor(0, 1);
+    auto* combo = wxDynamicCast(editor->GetControl(), wxComboBox);
+    editor->DecRef();
+    ASSERT_NE(combo, nullptr);
+    for (const wxString& label : DR_TEST_LABELS)
+        EXPECT_NE(combo->FindString(label, true), wxNOT_FOUND) << label;
+    sheet.DisableCellEditControl();
+    ASSERT_TRUE(DrTestEditCell(sheet, 0, 1, wxT("dose 10")));
+    EXPECT_EQ(sheet.GetCellValue(0, 1), "dose 10");
+    // Text the list does not hold is taken as typed.
+    ASSERT_TRUE(DrTestEditCell(sheet, 1, 1, wxT("wash")));
+    EXPECT_EQ(sheet.GetCellValue(1, 1), "wash");
+    Idle(dialog);
+    EXPECT_EQ(sheet.GetNumberRows(), 3);
+    EXPECT_FALSE(DrTestEditCell(sheet, 0, 2, wxT("red")));
+
+    dialog->m_duration_spin->SetValue(1);
+    dialog->m_response_to_spin->SetValue(1);
+    dialog->m_channel_list->SetSelection(0);
+    Press(dialog, DrDialog::ID_CALCULATE);
+    // The two "dose 10" marks on channel 0; the other six marks name no concentration (the
+    // "wash" row has none).
+    ASSERT_EQ(dialog->m_selections.size(), 2u);
+    for (const CDoseResponseData& record : dialog->m_selections) {
+        EXPECT_EQ(record.m_concentration, 10);
+        EXPECT_EQ(record.m_mark_strings, std::vector<wxString>{"dose 10"});
+    }
+    ASSERT_FALSE(dialog->m_cycle_values.empty());
+    EXPECT_EQ(dialog->m_cycle_values[0][DR_ROW_CONCENTRATION], 10);
+    EXPECT_EQ(dialog->m_cycle_values[0][DR_ROW_COUNT], 2);
+    EXPECT_NEAR(dialog->m_cycle_values[0][DR_ROW_RESPONSE], DrTestHeight(1), 1e-3 * DrTestHeight(1));
+}
+
 TEST_F(DRDialogTest, LabelEditorsFollowTheStudyTypeAndControlsHideByChoice)
 {
     DrDialog* dialog = Open();
@@ -457,6 +537,33 @@ TEST_F(DRDialogTest, CalculateFindsAveragesAndFitsEveryConcentration)
     EXPECT_EQ(dialog->m_graph_colours[4], *wxBLACK);
     EXPECT_EQ(dialog->m_graph_colours[5], *wxRED);
     ASSERT_FALSE(dialog->m_average_trace.empty());
+    EXPECT_GT(DrTestCountColour(dialog->CopyGraph(), *wxRED), 20);
+
+    // A chart that grows takes the traces again; each trace of 999 samples keeps only what
+    // its pixel columns show: at most four points a column.
+    const auto resize = [dialog](int width) {
+        dialog->m_xy_chart->SetSize(wxSize(width, 150));
+        wxSizeEvent sized(wxSize(width, 150), dialog->m_xy_chart->GetId());
+        sized.SetEventObject(dialog->m_xy_chart);
+        dialog->m_xy_chart->ProcessWindowEvent(sized);
+    };
+    const auto points_per_column = [dialog](size_t most) {
+        const size_t width = size_t(dialog->m_xy_chart->m_width);
+        for (const std::vector<wxPoint2DDouble>* trace : {&dialog->m_traces[0], &dialog->m_average_trace}) {
+            EXPECT_LE(trace->size(), most * (width + 1));
+            EXPECT_GE(trace->size(), width);
+        }
+    };
+    resize(100);
+    EXPECT_FALSE(dialog->m_update_graph) << "a narrower chart shows the same points";
+    Press(dialog, DrDialog::ID_CONC_LIST, wxEVT_LISTBOX);
+    Idle(dialog);
+    points_per_column(4);
+    resize(200);
+    EXPECT_TRUE(dialog->m_update_graph);
+    Idle(dialog);
+    ASSERT_EQ(dialog->m_xy_chart->m_width, 200);
+    points_per_column(4);
     EXPECT_GT(DrTestCountColour(dialog->CopyGraph(), *wxRED), 20);
 }
 
