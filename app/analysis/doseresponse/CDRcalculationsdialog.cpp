@@ -111,6 +111,9 @@ bool CDRcalculationsdialog::Create(wxWindow* parent, int id, const wxString& cap
         m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
     if (m_xy_chart)
         m_xy_chart->Bind(wxEVT_SIZE, &CDRcalculationsdialog::OnChartSize, this);
+    // The file commands stand outside the module's event table, on the graph menu only.
+    Bind(wxEVT_MENU, &CDRcalculationsdialog::OnSaveDRfile, this, ID_SAVE_DR_FILE);
+    Bind(wxEVT_MENU, &CDRcalculationsdialog::OnLoadDRfile, this, ID_LOAD_DR_FILE);
     return true;
 }
 

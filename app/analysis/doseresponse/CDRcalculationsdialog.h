@@ -67,6 +67,9 @@ public:
         ID_VIEW_SCHILD_GRAPH = 10071,
         ID_CURVEFIT_SHEET = 10072,
         ID_CURVEFIT_BUTTON = 10073,
+        // The graph menu's file commands.
+        ID_SAVE_DR_FILE = 10074,
+        ID_LOAD_DR_FILE = 10075,
     };
 
     // The columns of the concentration table.
@@ -117,6 +120,10 @@ public:
     void OnConcSelected(wxCommandEvent& event);
     void OnViewDRGraph(wxCommandEvent& event);
     void OnViewSchildGraph(wxCommandEvent& event);
+    // Writes every selection record into a dose-response data file the user chooses, whole
+    // or not at all; reads the records of such a file and appends them, then recomputes.
+    void OnSaveDRfile(wxCommandEvent& event);
+    void OnLoadDRfile(wxCommandEvent& event);
 
     // ---- Further operations.
     void UpdateSelectionListBox();

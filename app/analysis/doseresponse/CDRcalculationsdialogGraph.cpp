@@ -209,6 +209,8 @@ void CDRcalculationsdialog::OnGraphMenu(wxCommandEvent&)
     menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
     menu.AppendCheckItem(ID_AUTOSCALE_X, _("AutoScale the X axis"));
     menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    menu.Append(ID_SAVE_DR_FILE, _("Save DR Data File..."));
+    menu.Append(ID_LOAD_DR_FILE, _("Load DR Data File..."));
     PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
 }
 

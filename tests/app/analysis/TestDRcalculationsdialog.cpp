@@ -11,6 +11,7 @@
 #include "CMainFrame.h"
 #include "CSetScaleDlg.h"
 #include "CXYDataChart.h"
+#include "DoseResponseArchive.h"
 #include "DoseResponseRows.h"
 #include "MainFrameIds.h"
 
@@ -28,9 +29,11 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wfstream.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -812,3 +815,76 @@ TEST_F(DRDialogTest, SavedFileForTheOutsideCheck)
 }
 
 } // namespace
+
+namespace {
+
+size_t DrTestRecordsInFile(const wxString& path)
+{
+    wxFFileInputStream stream(path, wxT("rb"));
+    std::vector<CDoseResponseData> records;
+    return stream.IsOk() ? ReadDoseResponseArchive(stream, records) : 0;
+}
+
+} // namespace
+
+// The selection records saved into a dose-response data file from the graph menu's
+// commands and loaded again: the chooser's texts, every record in the file, loads that
+// append and recompute the rows, a cancelled load that still recomputes, and a file that
+// cannot be written told with its path.
+TEST_F(DRDialogTest, DataFileSavesAndLoadsTheSelections)
+{
+    DrDialog* dialog = Open();
+    SetUpStudy(dialog);
+    Press(dialog, DrDialog::ID_CALCULATE);
+    ASSERT_EQ(dialog->m_selections.size(), 16u);
+    const wxString path = environment.Cwd() + wxT("/ileum 3.zvodrd");
+    wxString message, wildcard, file_name;
+    long style = 0;
+    wxTEST_DIALOG(Press(dialog, DrDialog::ID_SAVE_DR_FILE, wxEVT_MENU),
+                  zvotest::ExpectDriven<wxFileDialog>([&](wxFileDialog& files) {
+                      message = files.GetMessage();
+                      wildcard = files.GetWildcard();
+                      file_name = files.GetFilename();
+                      style = files.GetWindowStyle();
+                      files.SetPath(path);
+                      return int(wxID_OK);
+                  }));
+    EXPECT_EQ(message, "Choose a file");
+    EXPECT_EQ(wildcard, "Zarvo Dose Response data file (*.zvodrd)|*.zvodrd");
+    EXPECT_EQ(file_name, "DR Data");
+    EXPECT_EQ(style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    EXPECT_EQ(DrTestRecordsInFile(path), 16u);
+    EXPECT_FALSE(wxFileExists(path + wxT(".tmp")));
+
+    // Two loads double every results row's count and keep its mean.
+    const double mean = dialog->m_cycle_values[0][DR_ROW_RESPONSE];
+    for (int load = 1; load <= 2; ++load)
+        wxTEST_DIALOG(Press(dialog, DrDialog::ID_LOAD_DR_FILE, wxEVT_MENU), wxExpectModal<wxFileDialog>(path));
+    ASSERT_EQ(dialog->m_selections.size(), 48u);
+    ASSERT_EQ(dialog->m_cycle_values.size(), 4u);
+    EXPECT_EQ(dialog->m_cycle_values[0][DR_ROW_COUNT], 12);
+    EXPECT_NEAR(dialog->m_cycle_values[0][DR_ROW_RESPONSE], mean, 1e-9 * mean);
+    EXPECT_EQ(dialog->m_selection_list->GetCount(), 12u);
+    EXPECT_TRUE(dialog->m_fit.fitted);
+
+    // A cancelled load adds nothing but recomputes the lists.
+    dialog->m_selection_list->Clear();
+    wxTEST_DIALOG(Press(dialog, DrDialog::ID_LOAD_DR_FILE, wxEVT_MENU), wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+    EXPECT_EQ(dialog->m_selections.size(), 48u);
+    EXPECT_EQ(dialog->m_selection_list->GetCount(), 12u);
+
+    // A file that is not an archive adds nothing.
+    const wxString plain = environment.Cwd() + wxT("/plain.txt");
+    std::ofstream(plain.ToStdString()) << "not a folder\n";
+    wxTEST_DIALOG(Press(dialog, DrDialog::ID_LOAD_DR_FILE, wxEVT_MENU), wxExpectModal<wxFileDialog>(plain));
+    EXPECT_EQ(dialog->m_selections.size(), 48u);
+
+    // A target whose folder is a regular file cannot be written: the box names the path.
+    const wxString unwritable = plain + wxT("/dose.zvodrd");
+    zvotest::DialogRecord boxes;
+    wxTEST_DIALOG(Press(dialog, DrDialog::ID_SAVE_DR_FILE, wxEVT_MENU), wxExpectModal<wxFileDialog>(unwritable),
+                  zvotest::ExpectBox(&boxes, wxOK));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_NE(boxes.messages[0].Find(unwritable), wxNOT_FOUND);
+    EXPECT_EQ(DrTestRecordsInFile(path), 16u);
+}
