@@ -32,6 +32,7 @@
 #include <wx/wfstream.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -887,4 +888,32 @@ TEST_F(DRDialogTest, DataFileSavesAndLoadsTheSelections)
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_NE(boxes.messages[0].Find(unwritable), wxNOT_FOUND);
     EXPECT_EQ(DrTestRecordsInFile(path), 16u);
+}
+
+// For the outside check of the dose-response data file (tests/tools): with
+// ZVO_DR_DATA_FILE, the 16 selections of "Calculate" saved into it; with ZVO_DR_LOAD_FILE,
+// that file loaded and the concentrations of the records it added printed in order.
+TEST_F(DRDialogTest, DataFileForTheOutsideCheck)
+{
+    const char* save = std::getenv("ZVO_DR_DATA_FILE");
+    const char* load = std::getenv("ZVO_DR_LOAD_FILE");
+    if (!save && !load)
+        GTEST_SKIP() << "no data file asked for";
+    DrDialog* dialog = Open();
+    if (save) {
+        SetUpStudy(dialog);
+        Press(dialog, DrDialog::ID_CALCULATE);
+        ASSERT_EQ(dialog->m_selections.size(), 16u);
+        wxTEST_DIALOG(Press(dialog, DrDialog::ID_SAVE_DR_FILE, wxEVT_MENU),
+                      wxExpectModal<wxFileDialog>(wxString::FromUTF8(save)));
+    }
+    if (load) {
+        const size_t before = dialog->m_selections.size();
+        wxTEST_DIALOG(Press(dialog, DrDialog::ID_LOAD_DR_FILE, wxEVT_MENU),
+                      wxExpectModal<wxFileDialog>(wxString::FromUTF8(load)));
+        std::string line = "loaded concentrations:";
+        for (size_t i = before; i < dialog->m_selections.size(); ++i)
+            line += " " + std::to_string(int(dialog->m_selections[i].m_concentration));
+        std::printf("%s\n", line.c_str());
+    }
 }
