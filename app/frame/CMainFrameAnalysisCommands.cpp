@@ -3,7 +3,10 @@
 
 #include "CDRcalculationsdialog.h"
 #include "CECGcalculationsdialog.h"
+#include "CMaxRespAutoMarkDlg.h"
 #include "CPlxDocument.h"
+
+#include <wx/utils.h>
 
 void CMainFrame::OnOfflineECGCalc(wxCommandEvent&)
 {
@@ -35,4 +38,25 @@ void CMainFrame::OnOfflineDRCalc(wxCommandEvent&)
     }
     dialog->UpdateDialogWithData(m_document);
     dialog->Show();
+}
+
+void CMainFrame::OnAutoMarkPeakAnalysis(wxCommandEvent&)
+{
+    if (!m_document)
+        return;
+    CMaxRespAutoMarkDlg dialog(this, CMaxRespAutoMarkDlg::DIALOG_ID, _("Peak Analysis AutoMark Dialog"),
+                               wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    {
+        wxBusyCursor busy;
+        dialog.UpdateDialogWithData(m_document);
+    }
+    if (dialog.ShowModal() == wxID_OK) {
+        CAutoMarkData data = dialog.GetDataFromDialog();
+        wxString report;
+        m_document->AddAutomarks(data, report);
+        // The journal cannot take the report yet: it says so rather than dropping it unseen.
+        if (!report.empty())
+            ReportNotBuilt(wxT("AddToJournal"), _("Export to Journal"), false);
+    }
+    UpdateGraph(true);
 }

@@ -175,7 +175,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_STIMULUS_RESPONSE_CALC, ID_STIMULUS_RESPONSE_CALC, M, "OnStimulusResponseCalc", nullptr, "Stimulus Response...",
      false},
     {ID_AUTOMARK_PEAK_ANALYSIS, ID_AUTOMARK_PEAK_ANALYSIS, M, "OnAutoMarkPeakAnalysis", nullptr, "AutoMark Peaks",
-     false},
+     true},
     {ID_EXPORT_EYE_TRACKING_DATA, ID_EXPORT_EYE_TRACKING_DATA, M, "OnExportEyeTrackingData", nullptr,
      "Export EyeTracking Data", false},
     {ID_SYNC_MAIN_WINDOW, ID_SYNC_MAIN_WINDOW, B, "OnSyncMainWindow", nullptr, "Synchronise Main Window", false},
