@@ -17,6 +17,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -224,4 +225,40 @@ TEST(MaxRespAutoMarkDlg, NoChannelLeavesOkDisabled)
     dialog->UpdateDialogWithData(&doc.doc);
     EXPECT_TRUE(dialog->m_channel_combo->IsListEmpty());
     EXPECT_FALSE(dialog->FindWindow(wxID_OK)->IsEnabled());
+}
+
+// The dialog's record through the document's automark pass over two blocks: a window at each
+// mark "s", marks at each peak's maximum and minimum numbered from the starting index across
+// both blocks, and a report of the chosen parameters alone (the time at the largest slope
+// without the low width that once shared its bit).
+TEST(MaxRespAutoMarkDlg, RecordMarksPeaksAcrossTwoBlocks)
+{
+    zvotest::MemoryBlocksDocument doc(
+        {{200, 1000, 0, {{120, "s"}, {520, "s"}}}, {200, 1000, 10, {{220, "s"}, {700, "other"}}}});
+    std::unique_ptr<AutoMarkDlg> dialog = NewAutoMarkDialog();
+    dialog->UpdateDialogWithData(&doc.doc);
+    dialog->m_stop_mark_combo->SetSelection(0); // to the document's end
+    dialog->m_start_text->ChangeValue(wxT("s"));
+    dialog->m_selection_stop_combo->SetSelection(AutoMarkDlg::SELECTION_START);
+    dialog->m_stop_offset_spin->SetValue(0.3);
+    dialog->m_starting_index_spin->SetValue(5);
+    dialog->m_mark_maximum_check->SetValue(true);
+    dialog->m_mark_minimum_check->SetValue(true);
+    dialog->m_parameter_list->SetSelection(0);
+    dialog->m_parameter_list->SetSelection(14);
+    CAutoMarkData data = dialog->GetDataFromDialog();
+    wxString report;
+    ASSERT_EQ(doc.doc.AddAutomarks(data, report), 0);
+
+    std::vector<wxString> placed;
+    for (const MarkValueTime& mark : doc.doc.GetMarkTimeVector(true))
+        if (mark.m_text.StartsWith(wxT("Peak_")))
+            placed.push_back(mark.m_text);
+    for (const char* text : {"Peak_Max#5", "Peak_Min#5", "Peak_Max#6", "Peak_Min#6", "Peak_Max#7", "Peak_Min#7"})
+        EXPECT_NE(std::find(placed.begin(), placed.end(), wxString(text)), placed.end()) << text;
+    EXPECT_EQ(placed.size(), 6u);
+    EXPECT_NE(report.Find(wxT("Peak#")), wxNOT_FOUND) << report;
+    EXPECT_NE(report.Find(wxT("Max Amplitude")), wxNOT_FOUND) << report;
+    EXPECT_NE(report.Find(wxT("Time at Max Slope")), wxNOT_FOUND) << report;
+    EXPECT_EQ(report.Find(wxT("Low Width")), wxNOT_FOUND) << report;
 }
