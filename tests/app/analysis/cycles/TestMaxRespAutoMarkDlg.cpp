@@ -262,3 +262,29 @@ TEST(MaxRespAutoMarkDlg, RecordMarksPeaksAcrossTwoBlocks)
     EXPECT_NE(report.Find(wxT("Time at Max Slope")), wxNOT_FOUND) << report;
     EXPECT_EQ(report.Find(wxT("Low Width")), wxNOT_FOUND) << report;
 }
+
+// The frame's command shows the dialog modally with its id, title and the document's lists;
+// a cancelled run places nothing.
+TEST(MaxRespAutoMarkDlg, FrameCommandShowsTheDialog)
+{
+    zvotest::AppEnvironment environment;
+    auto* frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+                                 wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+    const size_t marks = wxGetApp().GetDocument()->GetMarkTimeVector(true).size();
+    int id = 0;
+    wxString title;
+    size_t start_entries = 0;
+    wxCommandEvent command(wxEVT_MENU, ID_AUTOMARK_PEAK_ANALYSIS);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(command), zvotest::ExpectDriven<AutoMarkDlg>([&](AutoMarkDlg& dialog) {
+                      id = dialog.GetId();
+                      title = dialog.GetTitle();
+                      start_entries = dialog.m_start_mark_combo->GetCount();
+                      return int(wxID_CANCEL);
+                  }));
+    EXPECT_EQ(id, AutoMarkDlg::DIALOG_ID);
+    EXPECT_EQ(title, "Peak Analysis AutoMark Dialog");
+    EXPECT_EQ(start_entries, marks + 1);
+    EXPECT_EQ(wxGetApp().GetDocument()->GetMarkTimeVector(true).size(), marks);
+    delete frame;
+    zvotest::Settle();
+}
