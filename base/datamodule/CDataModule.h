@@ -833,6 +833,8 @@ public:
     // Returns 0.
     int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
                                    wxStaticText* status);
+    // The recording's start: the first block's start after a rebuild; invalid before.
+    const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
     // The ERP segments of every block in order, each brought up to date first; the caller
     // empties stimuli. No text is shown. Returns 0.
     int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxStaticText* status);
