@@ -9,6 +9,7 @@
 #include "CMainWinChView.h"
 #include "CMark.h"
 #include "COfflineCalcData.h"
+#include "COutputSequence.h"
 #include "CSettingInfo.h"
 #include "DataFileDocument.h"
 #include "ListEntriesFill.h"
@@ -44,6 +45,34 @@ void CopySeed(const wxString& reader, const wxString& name, const wxString& from
 {
     wxFileName::Mkdir(g_corpus + "/" + reader, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     wxCopyFile(from, g_corpus + "/" + reader + "/" + name);
+}
+
+// Three sequences over a few of the output states: the whole table of states would make
+// a seed of 48 kB that says nothing more.
+void WriteSequenceSeed(CDataModule& dm)
+{
+    COutputSequence train;
+    train.m_name = wxT("Train");
+    train.m_repeat = 2;
+    train.m_states = {0, 35000, 1};
+    COutputSequence lights;
+    lights.m_name = wxString::FromUTF8("Licht \xc3\xbc");
+    lights.m_states = {44002};
+    COutputSequence none;
+    none.m_name = wxT("Nothing yet");
+    CDataModuleTestPeer::m_output_sequences(dm) = {train, lights, none};
+    wxMemoryOutputStream out;
+    dm.WriteSequenceFile(out);
+    std::string text(out.GetSize(), '\0');
+    out.CopyTo(text.data(), text.size());
+    const size_t begin = text.find("BEGIN_STATES\n");
+    size_t keep = begin;
+    for (int line = 0; line < 13 && keep != std::string::npos; ++line)
+        keep = text.find('\n', keep + 1);
+    const size_t end = text.find("END_STATES\n");
+    if (begin != std::string::npos && keep != std::string::npos && end != std::string::npos && keep < end)
+        text.erase(keep + 1, end - keep - 1);
+    SeedText("OutputSequences", "sequences", text);
 }
 
 void WriteRecordSeeds(zvotest::TestDocument& test)
@@ -90,7 +119,7 @@ void WriteRecordSeeds(zvotest::TestDocument& test)
     });
     Seed("Marks", "preferences", [&](wxOutputStream& out) { dm.WriteGenPrefFile(out); });
     Seed("Events", "events", [&](wxOutputStream& out) { dm.WriteEventFile(out); });
-    Seed("OutputSequences", "sequences", [&](wxOutputStream& out) { dm.WriteSequenceFile(out); });
+    WriteSequenceSeed(dm);
     Seed("Macros", "macros", [&](wxOutputStream& out) { dm.WriteMacroFile(out); });
     Seed("Montages", "montages", [&](wxOutputStream& out) { dm.WriteEEGMontageFile(out); });
     Seed("MetabolicProtocols", "protocols", [&](wxOutputStream& out) { dm.WriteMetabolicProtocolFile(out); });
