@@ -32,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         zvotest::TestDocument test(FuzzUserFolder());
         bool mismatch = false;
         test.doc.LoadFile(path, mismatch, true, false);
+        // A document that goes saves the settings in use into its user folder; the
+        // harness tests reading, and that save would cost each input a synced write.
+        test.doc.m_user_folder.clear();
     }
     // The seeds hold entries named "../../escape.txt" and the like: none may arrive.
     const wxString scratch = zvofuzz::ScratchFolder();
