@@ -3,12 +3,6 @@
 #include "FuzzHarness.h"
 #include "CAcquisitionSettings.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    zvofuzz::StartToolkit();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     wxMemoryInputStream header = zvofuzz::Bytes(data, size);

@@ -9,33 +9,28 @@
 
 namespace {
 
-wxString& FuzzUserFolder()
+// One document for the process: each open replaces what the last one read, as it does for
+// the user. Its own user folder stays empty, so it saves no settings of its own.
+zvotest::TestDocument& FuzzDocument()
 {
-    static wxString folder;
-    return folder;
+    static zvotest::TestDocument* test = [] {
+        auto* made = new zvotest::TestDocument(zvofuzz::ScratchFolder() + "/work/user");
+        made->doc.m_user_folder.clear();
+        return made;
+    }();
+    return *test;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    zvofuzz::StartToolkit();
-    FuzzUserFolder() = zvofuzz::ScratchFolder() + "/work/user";
-    wxFileName::Mkdir(FuzzUserFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const wxString path = zvofuzz::AsFile(data, size, wxT("input.zvodata"));
-    {
-        zvotest::TestDocument test(FuzzUserFolder());
-        bool mismatch = false;
-        test.doc.LoadFile(path, mismatch, true, false);
-        // A document that goes saves the settings in use into its user folder; the
-        // harness tests reading, and that save would cost each input a synced write.
-        test.doc.m_user_folder.clear();
-    }
+    bool mismatch = false;
+    zvotest::TestDocument& test = FuzzDocument();
+    test.doc.LoadFile(path, mismatch, true, false);
+    test.ui->messages.clear();
+    test.ui->boxes.clear();
     // The seeds hold entries named "../../escape.txt" and the like: none may arrive.
     const wxString scratch = zvofuzz::ScratchFolder();
     if (wxFileExists(scratch + "/escape.txt") || wxFileExists(scratch + "/work/escape.txt") ||

@@ -1,5 +1,6 @@
 // What every fuzz harness shares: the toolkit started once per process with its log
-// silenced, and the input as a byte stream or as a file in the process's own scratch folder.
+// silenced, the input as a byte stream or as a file in the process's own scratch folder,
+// and one data module for the process.
 #pragma once
 
 #include "CDataModule.h"
@@ -57,6 +58,37 @@ inline void StartToolkit()
     wxAppConsole::SetInstance(&app);
     wxLog::EnableLogging(false);
     std::atexit([] { wxFileName::Rmdir(ScratchFolder(), wxPATH_RMDIR_RECURSIVE); });
+}
+
+// The data module the list readers read into, made once: making one builds every default
+// table (a quarter of a second under the sanitizers), and each reader replaces the lists
+// it reads. Never destroyed, so no input pays for its tables going.
+inline CDataModule& SharedDataModule()
+{
+    static CDataModule* module = new CDataModule();
+    return *module;
+}
+
+// The input read by a data module's reader of one entry, as a data file's entry is read.
+inline int ReadIntoDataModule(int (CDataModule::*read)(wxInputStream&), const uint8_t* data, size_t size)
+{
+    wxMemoryInputStream bytes(data, size);
+    (SharedDataModule().*read)(bytes);
+    return 0;
+}
+
+// The input read as records one after the other, as their list reads them: each record's
+// reader is false at the end line of the whole list. A record that took no byte would
+// loop, so no more records are read than there are bytes.
+template <class Record> int ReadRecordsInTurn(const uint8_t* data, size_t size)
+{
+    wxMemoryInputStream bytes(data, size);
+    for (size_t record = 0; record <= size && bytes.IsOk() && !bytes.Eof(); ++record) {
+        Record read;
+        if (!read.ReadHeader(bytes))
+            break;
+    }
+    return 0;
 }
 
 inline wxMemoryInputStream Bytes(const uint8_t* data, size_t size)

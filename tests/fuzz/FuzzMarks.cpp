@@ -4,12 +4,6 @@
 #include "CMark.h"
 #include "wxCLocaleTextInputStream.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    zvofuzz::StartToolkit();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     wxMemoryInputStream lines = zvofuzz::Bytes(data, size);
@@ -19,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         mark.ReadMark(text.ReadLine(), 0);
     }
     wxMemoryInputStream prefs = zvofuzz::Bytes(data, size);
-    CDataModule module;
-    module.ReadGenPrefFile(prefs);
+    zvofuzz::SharedDataModule().ReadGenPrefFile(prefs);
     return 0;
 }
