@@ -29,10 +29,11 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   stage tsan-tests ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 --no-tests=error -L engine -R Threads
 
 # The fuzz harnesses, built with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# at -O1 with line tables: only the harnesses and the libraries they link.
+# unoptimised with line tables, which halves their build against -O1: only the harnesses and
+# the libraries they link. Each runs over its corpus, then ZVO_FUZZ_SECONDS of new inputs.
 stage fuzz-configure cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZVO_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DZVO_BUILD_TESTS=OFF -DZVO_BUILD_BENCH=OFF -DZVO_HEADER_CHECK=OFF \
-  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1"
 stage fuzz-build cmake --build build-fuzz -j "$jobs" --target zvo_fuzz
 stage fuzz-tests ctest --test-dir build-fuzz -j "$jobs" --output-on-failure --no-tests=error -L fuzz
