@@ -276,8 +276,6 @@ public:
     void SetPresetMarksVector(const wxArrayString& marks) { m_preset_marks = marks; }
     // The author, aim, notes and difficulty of the open document, saved as its "info.txt".
     CSettingInfo& GetSettingInfo() { return m_setting_info; }
-    // The start of the file, the origin of the marks' times of day.
-    const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
     // The segment export's settings, kept between exports.
     CSegmentExportData& GetSegmentExportData() { return m_segment_export_data; }
     wxArrayString& GetBlockNameVector() { return m_block_names; }
