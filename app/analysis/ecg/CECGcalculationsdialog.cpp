@@ -23,9 +23,11 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CECGcalculationsdialog, CCalculationsDialogBase);
 
 // The handlers of the set-up controls join this table with the ECG commands.
-wxBEGIN_EVENT_TABLE(CECGcalculationsdialog, CCalculationsDialogBase) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CECGcalculationsdialog, CCalculationsDialogBase)
+    EVT_BUTTON(CECGcalculationsdialog::ID_LOAD_PRESETS, CECGcalculationsdialog::OnPresetComboboxSelected)
+        wxEND_EVENT_TABLE()
 
-    CECGcalculationsdialog::CECGcalculationsdialog()
+            CECGcalculationsdialog::CECGcalculationsdialog()
 {
     Init();
 }
@@ -76,6 +78,8 @@ bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& ca
         m_y_axis_panel->m_enable_menu = true;
     if (m_setup_splitter)
         m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { CalculateECGParameters(); }, ID_CALCULATE);
     return true;
 }
 

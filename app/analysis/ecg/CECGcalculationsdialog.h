@@ -118,6 +118,34 @@ public:
     // Orders each artifact limit pair of the values and shows them in the limit controls.
     void CheckArtifactData(CECGSetupValues& values);
 
+    // ---- Cycles, groups and results.
+
+    // Finds the R waves over the chosen data range and one record and waveform per cycle.
+    void UpdateClassifierData();
+    // Tests the cycles against the limits (when the groups are stale), offers the reset when
+    // every cycle failed, and regroups.
+    void FindValidCycles();
+    // Group starts, the group list and the outlier page.
+    void SortCyclesIntoGroups();
+    void UpdateOutlierList();
+    // The cycle list, sync range, results row and current-cycle text of the selected group.
+    void ShowCyclesInCurrentGroup() override;
+    // The "Calculate" command: detection when stale, validation, one row per group.
+    void CalculateECGParameters();
+    // Entry 13 of the rows from their neighbours.
+    void CalculateTPInterval();
+    // The "Load Presets..." button: asks for a species and puts its values in the controls.
+    void OnPresetComboboxSelected(wxCommandEvent& event);
+    void SetHumanParameters();
+    void SetMouseParameters();
+    void SetRatParameters();
+    void SetRabbitParameters();
+    void SetPigParameters();
+    void SetGuineaPigParameters();
+    void SetSmallDogParameters();
+    void SetLargeDogParameters();
+    void SetZebraFishParameters();
+
     // What the controls show, as plain values.
     CECGSetupValues GetSetupValues() const;
     void SetSetupValues(const CECGSetupValues& values);
@@ -210,6 +238,9 @@ public:
     bool m_ecg_autoscale_y = true;
     bool m_artifact_autoscale_x = true;
     bool m_artifact_autoscale_y = true;
+    // Samples per second of the block the analysed cycles come from, and of each row.
+    double m_block_rate = 0.0;
+    std::vector<double> m_row_rates;
 
 private:
     void CreateChannelsPage(wxWindow* notebook);
@@ -220,6 +251,10 @@ private:
     void FillChannelList();
     // The channel's displayed values, their derivative and the threshold maximum.
     void ReadDisplayedChannel();
+    // The cursor span in display points, into m_sel_start and m_sel_end.
+    void TakeSelection();
+    // Preset k of the table into the controls, without change events.
+    void SetPresetParameters(int k);
 
     wxDECLARE_DYNAMIC_CLASS(CECGcalculationsdialog);
     wxDECLARE_EVENT_TABLE();

@@ -1,0 +1,369 @@
+// Cycle detection, validation, groups, results and presets of the ECG analysis dialog.
+#include "CECGcalculationsdialog.h"
+
+#include "CAutoMarkCalculation.h"
+#include "CDisplayChannel.h"
+#include "CMobdStream.h"
+#include "CPlxDocument.h"
+#include "CZvoBaseChart.h"
+#include "ECGCycleGroups.h"
+#include "ECGGroupRows.h"
+#include "ECGPresets.h"
+#include "ZvoSaturatingCast.h"
+
+#include <wx/checklst.h>
+#include <wx/grid.h>
+#include <wx/choicdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The settings record's averaging span and data range.
+constexpr size_t ECG_CYCLES_AVERAGE = 2;
+constexpr int ECG_CYCLES_COMPLETE_FILE = 2;
+constexpr int ECG_CYCLES_CURRENT_BLOCK = 1;
+
+void EcgCyclesStatus(wxStaticText* status, const wxString& text)
+{
+    if (status)
+        status->SetLabel(text);
+}
+} // namespace
+
+// ---- Detection.
+
+void CECGcalculationsdialog::TakeSelection()
+{
+    // The raw chart's two cursors stand where the shared display cursors are.
+    long first = -1;
+    long second = -1;
+    CDisplayChannel::GetCursorPosition(first, second);
+    int64_t start = std::min<int64_t>(first, second);
+    int64_t end = std::max<int64_t>(first, second);
+    if (start < 0)
+        start = 0;
+    if (end < start)
+        end = int64_t(m_ecg_data.size());
+    m_sel_start = start;
+    m_sel_end = std::min<int64_t>(end, int64_t(m_ecg_data.size()));
+    m_selection_length = double(float(double(m_sel_end - m_sel_start) / m_sample_rate));
+}
+
+void CECGcalculationsdialog::UpdateClassifierData()
+{
+    m_classifier_changed = false;
+    if (!m_ecg_display_channel || m_ecg_data.empty() || !m_document)
+        return;
+    wxBusyCursor busy;
+    TakeSelection();
+    SaveParameterData();
+    std::vector<double>& s = m_calc_data.m_parameters;
+    m_r_markers.assign(m_ecg_data.size(), 0.0f);
+
+    CMobdStream mobd;
+    m_mobd_max = 0.0;
+    for (int64_t i = m_sel_start; i < m_sel_end; ++i)
+        m_mobd_max = std::max(m_mobd_max, double(mobd.Consume(m_ecg_data[size_t(i)])));
+    const double sensitivity = s[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY];
+    m_mobd_upper = sensitivity > 0 ? float(m_mobd_max / sensitivity) : float(m_mobd_max);
+    m_mobd_lower = 0.5f * m_mobd_upper;
+    s[CAutoMarkCalculation::ECG_UPPER_THRESHOLD] = m_mobd_upper;
+    s[CAutoMarkCalculation::ECG_LOWER_THRESHOLD] = m_mobd_lower;
+
+    // A highest rate of 0 allows no R-R interval at all: nothing is searched.
+    m_cycle_starts.clear();
+    const double max_rate = s[CAutoMarkCalculation::ECG_MAX_RATE];
+    if (max_rate > 0) {
+        const int spacing = SaturatingCast<int>(double(m_sample_rate) * 60.0 / max_rate);
+        const int p_allowance = s[CAutoMarkCalculation::ECG_P_LARGER_THAN_R] > 0
+                                    ? SaturatingCast<int>(s[CAutoMarkCalculation::ECG_MAX_PR] * m_sample_rate / 1000)
+                                    : 0;
+        const int qrs = SaturatingCast<int>(double(m_sample_rate) * s[CAutoMarkCalculation::ECG_QRS_WIDTH] / 1000);
+        CAutoMarkCalculation::FindECGrIndicesFromMOBD(m_ecg_data, m_cycle_starts, m_mobd_upper, m_mobd_lower,
+                                                      int(m_sel_start), int(m_sel_end), spacing, m_status_text,
+                                                      p_allowance, qrs);
+    }
+    m_num_cycles = std::max(int(m_cycle_starts.size()) - 1, 0);
+    for (int r : m_cycle_starts)
+        if (r >= 0 && size_t(r) < m_r_markers.size())
+            m_r_markers[size_t(r)] = 1.0f;
+
+    const int range = SaturatingCast<int>(s[CAutoMarkCalculation::ECG_DATA_RANGE]);
+    wxDateTime start = CDisplayChannel::m_data_start_time;
+    if (range == ECG_CYCLES_COMPLETE_FILE) {
+        m_sel_start = m_sel_end = -2;
+    } else if (range == ECG_CYCLES_CURRENT_BLOCK) {
+        m_sel_start = m_sel_end = -1;
+    } else if (start.IsValid()) {
+        const double ms = std::round(double(m_sel_start) / m_sample_rate * 1000.0);
+        start.Add(wxTimeSpan::Milliseconds(wxLongLong(int64_t(ms))));
+        m_start_date_time = start.GetValue().GetValue();
+    }
+    m_classifier_data.clear();
+    m_cycle_waveforms.clear();
+    m_block_rate = m_sample_rate;
+    if (max_rate > 0)
+        m_document->m_data_module.FindECG_R_Location(start, m_ecg_channel, m_classifier_data, m_cycle_waveforms,
+                                                     long(m_sel_start), long(m_sel_end), s, m_status_text);
+    m_remember_manual = false;
+    m_groups_changed = true;
+    FindValidCycles();
+    if (max_rate <= 0)
+        EcgCyclesStatus(m_status_text, _("No cycle found: the highest rate is 0 bpm"));
+    if (m_data_chart)
+        m_data_chart->UpdateData(m_trace_buffer.data(), int(m_trace_points), 1, m_r_markers.data());
+}
+
+// ---- Validation and groups.
+
+void CECGcalculationsdialog::FindValidCycles()
+{
+    if (!m_groups_changed)
+        return;
+    EcgCyclesStatus(m_status_text, _("Creating Groups"));
+    m_groups_changed = false;
+    SaveParameterData();
+    wxArrayString& texts = m_calc_data.m_text_parameters;
+    if (texts.size() < 3)
+        texts.resize(3);
+    texts[1].clear();
+    texts[2].clear();
+    if (m_remember_manual && wxMessageBox(_("Remember manually selected cycles?"), _("Outlier Detection"),
+                                          wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        m_remember_manual = false;
+    const ecgcycles::ValidationOutcome outcome =
+        ecgcycles::ValidateCycles(m_classifier_data, m_calc_data.m_parameters, m_remember_manual);
+    texts[1] = outcome.included_by_hand;
+    texts[2] = outcome.excluded_by_hand;
+    int artifacts = outcome.cycles - outcome.accepted;
+    bool reset = false;
+    if (outcome.accepted == 0 && outcome.rejected > 0 &&
+        wxMessageBox(ecgcycles::ArtifactReport(outcome), _("Artifact Rejection"), wxYES_NO | wxICON_QUESTION, this) ==
+            wxYES) {
+        ecgcycles::ResetArtifactLimits(outcome, m_calc_data.m_parameters);
+        CECGSetupValues values = GetSetupValues();
+        values.Load(m_calc_data.m_parameters);
+        SetSetupValues(values);
+        CheckArtifactData(values);
+        m_groups_changed = true;
+        reset = true;
+        artifacts = outcome.cycles;
+    }
+    SortCyclesIntoGroups();
+    EcgCyclesStatus(m_status_text,
+                    wxString::Format(_("Done: Creating Groups: %d cycles marked as Artifacts"), artifacts));
+    if (reset)
+        FindValidCycles();
+}
+
+void CECGcalculationsdialog::SortCyclesIntoGroups()
+{
+    if (m_cycle_list)
+        m_cycle_list->Clear();
+    const int groupable = ecgcycles::GroupableCycles(m_classifier_data, m_cycle_waveforms.size());
+    const double average = m_calc_data.m_parameters[ECG_CYCLES_AVERAGE];
+    // The seconds span in samples of the cycles' block, from the selection's first sample.
+    const double ratio = m_sample_rate > 0 ? m_block_rate / double(m_sample_rate) : 1.0;
+    const int64_t span = SaturatingCast<int64_t>(-average * m_block_rate);
+    const int64_t first = SaturatingCast<int64_t>(double(m_sel_start) * ratio);
+    m_group_starts = ecgcycles::SortIntoGroups(m_classifier_data, groupable, average, first, span);
+    if (m_cycle_list)
+        for (size_t g = 1; g < m_group_starts.size(); ++g)
+            m_cycle_list->Check(m_cycle_list->Append(wxString::Format("%d", int(g))));
+    UpdateOutlierList();
+}
+
+void CECGcalculationsdialog::UpdateOutlierList()
+{
+    const size_t entries = m_cycle_list ? m_cycle_list->GetCount() : 0;
+    const int groupable = ecgcycles::GroupableCycles(m_classifier_data, m_cycle_waveforms.size());
+    const wxString text = ecgcycles::OutlierText(m_classifier_data, m_group_starts, entries, groupable);
+    if (m_results_text)
+        m_results_text->SetValue(text);
+}
+
+void CECGcalculationsdialog::ShowCyclesInCurrentGroup()
+{
+    if (!m_cycles_list || m_group_starts.empty())
+        return;
+    const int selected = m_cycle_list ? m_cycle_list->GetSelection() : wxNOT_FOUND;
+    const size_t g = selected == wxNOT_FOUND ? 0 : size_t(selected);
+    if (g >= m_group_starts.size())
+        return;
+    const int groupable = ecgcycles::GroupableCycles(m_classifier_data, m_cycle_waveforms.size());
+    const int a = m_group_starts[g];
+    const int b = g + 1 < m_group_starts.size() ? m_group_starts[g + 1] : groupable;
+    m_cycles_list->Clear();
+    if (m_cycle_waveforms.size() < size_t(b) || a < 0 || a >= b || size_t(b) > m_classifier_data.size())
+        return;
+    const CECGClassifierData& first = m_classifier_data[size_t(a)];
+    m_sync_start = first.m_r_time - 60.0 / first.m_rate;
+    for (int c = a; c < b; ++c) {
+        const CECGClassifierData& cycle = m_classifier_data[size_t(c)];
+        m_sync_end = cycle.m_r_time + 60.0 / cycle.m_rate;
+        const int item =
+            m_cycles_list->Append(wxString::Format("B%d:%d", cycle.m_block_index + 1, cycle.m_cycle_number));
+        if (cycle.m_state > 0) {
+            m_cycles_list->Check(unsigned(item));
+            m_cycles_list->SetSelection(item);
+        }
+    }
+    m_cycles_list->SetSelection(0);
+    const int row = int(g) + m_units_row;
+    if (m_results_table && row < m_results_table->GetNumberRows()) {
+        m_results_table->SelectRow(row);
+        m_results_table->MakeCellVisible(row, 0);
+    }
+    if (m_artifact_note_text)
+        m_artifact_note_text->SetValue(
+            first.GetCurrentCycleParameters() +
+            _("\nNote:\nRate: Heart Rate\nR-Amplitude: Peak of R minus the baseline\nActivity: Sum of the difference "
+              "between adjacent points\nNoise: Sum ofthe square of the distance of each point from the baseline.\n"
+              "Minimum: Baseline - Minimum value \nP-Amplitude: Maximum Value after pre-P points to QRSwidth/2 before "
+              "R \nT-Amplitude: Maximum Value after R + QRSwidth/2 to Max RT duration \n"));
+    m_update_graph = true;
+}
+
+// ---- Results.
+
+void CECGcalculationsdialog::CalculateECGParameters()
+{
+    if (!m_ecg_display_channel || m_ecg_data.empty())
+        return;
+    if (m_classifier_changed)
+        UpdateClassifierData();
+    else
+        SaveParameterData();
+    FindValidCycles();
+    if (!m_cycle_list || m_cycle_list->IsEmpty())
+        return;
+    m_cycle_list->SetSelection(0);
+    ShowCyclesInCurrentGroup();
+    wxBusyCursor busy;
+    m_cycle_values.clear();
+    m_cycle_texts.clear();
+    m_row_rates.clear();
+    if (m_cycle_waveforms.empty())
+        return;
+    m_average_cycles.clear();
+    const ecgrows::BlockRates rates{{}, m_block_rate > 0 ? m_block_rate : double(m_sample_rate)};
+    CAutoMarkCalculation calc;
+    const int first_processed = m_group_starts.front();
+    for (size_t g = 0; g + 1 < m_group_starts.size(); ++g) {
+        std::vector<double> row;
+        const double rate = ecgrows::AverageGroup(m_classifier_data, m_cycle_waveforms, int(g), m_group_starts[g],
+                                                  m_group_starts[g + 1], first_processed, rates, m_average_work, row);
+        m_average_cycles.push_back(m_average_work);
+        calc.DetectECGPointsForSingleCycle(m_average_work, row, float(rate), m_calc_data.m_parameters);
+        m_cycle_values.push_back(row);
+        m_row_rates.push_back(rate);
+    }
+    m_num_cycles = int(m_cycle_values.size());
+    CalculateTPInterval();
+    CalculateMeanSd();
+    m_update_graph = true;
+}
+
+void CECGcalculationsdialog::CalculateTPInterval()
+{
+    if (m_row_rates.size() < m_cycle_values.size())
+        m_row_rates.resize(m_cycle_values.size(), m_block_rate > 0 ? m_block_rate : double(m_sample_rate));
+    ecgrows::CalculateTPIntervals(m_cycle_values, m_row_rates);
+}
+
+// ---- Presets.
+
+void CECGcalculationsdialog::OnPresetComboboxSelected(wxCommandEvent&)
+{
+    wxSingleChoiceDialog choice(this, _("Load Presets for Animal:"), _("ECG Preset Dialog"),
+                                ecgpresets::PresetChoices());
+    choice.SetSelection(0);
+    const bool chosen = choice.ShowModal() == wxID_OK;
+    const int k = chosen ? choice.GetSelection() : -1;
+    if (k == 0)
+        return;
+    switch (k) {
+    case 1:
+        SetHumanParameters();
+        break;
+    case 2:
+        SetMouseParameters();
+        break;
+    case 3:
+        SetRatParameters();
+        break;
+    case 4:
+        SetRabbitParameters();
+        break;
+    case 5:
+        SetPigParameters();
+        break;
+    case 6:
+        SetGuineaPigParameters();
+        break;
+    case 7:
+        SetSmallDogParameters();
+        break;
+    case 8:
+        SetLargeDogParameters();
+        break;
+    case 9:
+        SetZebraFishParameters();
+        break;
+    default:
+        break;
+    }
+    SaveParameterData();
+    m_classifier_changed = true;
+    m_raw_data_changed = true;
+}
+
+void CECGcalculationsdialog::SetPresetParameters(int k)
+{
+    CECGSetupValues values = GetSetupValues();
+    ecgpresets::ApplyPreset(k, values);
+    SetSetupValues(values);
+}
+
+void CECGcalculationsdialog::SetHumanParameters()
+{
+    SetPresetParameters(0);
+}
+void CECGcalculationsdialog::SetMouseParameters()
+{
+    SetPresetParameters(1);
+}
+void CECGcalculationsdialog::SetRatParameters()
+{
+    SetPresetParameters(2);
+}
+void CECGcalculationsdialog::SetRabbitParameters()
+{
+    SetPresetParameters(3);
+}
+void CECGcalculationsdialog::SetPigParameters()
+{
+    SetPresetParameters(4);
+}
+void CECGcalculationsdialog::SetGuineaPigParameters()
+{
+    SetPresetParameters(5);
+}
+void CECGcalculationsdialog::SetSmallDogParameters()
+{
+    SetPresetParameters(6);
+}
+void CECGcalculationsdialog::SetLargeDogParameters()
+{
+    SetPresetParameters(7);
+}
+void CECGcalculationsdialog::SetZebraFishParameters()
+{
+    SetPresetParameters(8);
+}

@@ -1,0 +1,234 @@
+// "Calculate" of the ECG analysis dialog on recorded blocks: detection, the yes/no boxes,
+// groups and rows, the presets, and a real recording scored against its annotations.
+#include "ECGDialogFixture.h"
+
+#include "CAutoMarkCalculation.h"
+#include "CDisplayChannel.h"
+#include "ZvoCsvTable.h"
+
+#include <wx/checklst.h>
+#include <wx/choicdlg.h>
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// Answers the preset choice with an item, after checking what the user is first shown.
+template <> class wxExpectModal<wxSingleChoiceDialog> : public wxExpectModalBase<wxSingleChoiceDialog>
+{
+public:
+    explicit wxExpectModal(int selection, int answer = wxID_OK) : m_selection(selection), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxSingleChoiceDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetTitle(), "ECG Preset Dialog");
+        EXPECT_EQ(dialog->GetSelection(), 0); // "Current" preselected
+        if (m_answer == wxID_OK)
+            dialog->SetSelection(m_selection);
+        return m_answer;
+    }
+
+private:
+    int m_selection;
+    int m_answer;
+};
+
+namespace {
+
+using Dialog = CECGcalculationsdialog;
+using zvotest::ECGDialogTest;
+
+// Record 100 of the arrhythmia database: lead MLII at 360 samples/s and the annotated beats.
+struct EcgCyclesRecord
+{
+    std::vector<float> lead;
+    std::vector<int64_t> beats;
+};
+
+EcgCyclesRecord EcgCyclesLoadRecord()
+{
+    EcgCyclesRecord record;
+    zvotest::CsvTable samples;
+    zvotest::CsvTable annotations;
+    const std::string folder = std::string(ZVO_TEST_SOURCE_DIR) + "/data/ecg/";
+    EXPECT_TRUE(samples.Load(folder + "mitbih-100-0-10min.csv"));
+    EXPECT_TRUE(annotations.Load(folder + "mitbih-100-0-10min-annotations.csv"));
+    for (double v : samples.Numbers("MLII_mV"))
+        record.lead.push_back(float(v));
+    const std::vector<double> positions = annotations.Numbers("sample");
+    const std::vector<std::string>& symbols = annotations.Text("symbol");
+    for (size_t i = 0; i < positions.size(); ++i)
+        if (symbols[i] != "+")
+            record.beats.push_back(int64_t(positions[i]));
+    return record;
+}
+
+TEST_F(ECGDialogTest, AHighestRateOfZeroFindsNoCycleAndSaysSo)
+{
+    Record({wxT("ECG")});
+    Dialog* d = Open();
+    d->m_rate_min_spin->SetValue(0);
+    d->m_rate_max_spin->SetValue(0);
+    d->m_classifier_changed = true;
+    d->CalculateECGParameters();
+    EXPECT_TRUE(d->m_classifier_data.empty());
+    EXPECT_TRUE(d->m_cycle_values.empty());
+    EXPECT_EQ(d->m_cycle_list->GetCount(), 0u);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No cycle found: the highest rate is 0 bpm");
+}
+
+TEST_F(ECGDialogTest, EveryCycleRejectedOffersTheResetAndYesAcceptsThem)
+{
+    Record({wxT("ECG")});
+    for (long answer : {wxNO, wxYES}) {
+        SCOPED_TRACE(answer == wxYES ? "Yes" : "No");
+        Dialog* d = Open();
+        CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+        d->m_r_amp_max_spin->SetValue(0.1); // every spike is higher
+        d->m_classifier_changed = true;
+        wxTEST_DIALOG(d->CalculateECGParameters(),
+                      wxExpectModal<wxMessageDialog>(answer).Describe("Artifact Rejection"));
+        const int cycles = int(d->m_classifier_data.size()) - 2;
+        ASSERT_GT(cycles, 1);
+        if (answer == wxNO) {
+            EXPECT_EQ(d->m_cycle_list->GetCount(), 0u);
+            EXPECT_EQ(d->m_status_text->GetLabel(),
+                      wxString::Format("Done: Creating Groups: %d cycles marked as Artifacts", cycles));
+        } else {
+            EXPECT_GT(d->m_r_amp_max_spin->GetValue(), 1.0);
+            EXPECT_EQ(d->m_r_amp_min_spin->GetValue(), 0.0);
+            EXPECT_EQ(d->m_status_text->GetLabel(), "Done: Creating Groups: 0 cycles marked as Artifacts");
+            EXPECT_GT(d->m_cycle_values.size(), 0u);
+        }
+    }
+}
+
+TEST_F(ECGDialogTest, PresetsIntoTheControlsAndTheRecord)
+{
+    Record({wxT("ECG")});
+    Dialog* d = Open();
+    const std::vector<double> before = d->m_calc_data.m_parameters;
+    d->m_classifier_changed = false;
+    wxCommandEvent event;
+    wxTEST_DIALOG(d->OnPresetComboboxSelected(event), wxExpectModal<wxSingleChoiceDialog>(0));
+    EXPECT_EQ(d->m_calc_data.m_parameters, before); // "Current" changes nothing
+    EXPECT_FALSE(d->m_classifier_changed);
+
+    wxTEST_DIALOG(d->OnPresetComboboxSelected(event), wxExpectModal<wxSingleChoiceDialog>(2));
+    EXPECT_EQ(d->m_rate_max_spin->GetValue(), 1000);
+    EXPECT_EQ(d->m_cycle_duration_spin->GetValue(), 300);
+    EXPECT_EQ(d->m_q_begin_method_combo->GetValue(), "Min Value");
+    EXPECT_EQ(d->m_s_end_method_combo->GetValue(), "Min Value");
+    EXPECT_EQ(d->m_calc_data.m_parameters[4], 1000);
+    EXPECT_EQ(d->m_calc_data.m_parameters[36], 300);
+    EXPECT_TRUE(d->m_classifier_changed);
+
+    d->m_classifier_changed = false;
+    d->m_qrs_width_spin->SetValue(77);
+    wxTEST_DIALOG(d->OnPresetComboboxSelected(event), wxExpectModal<wxSingleChoiceDialog>(0, wxID_CANCEL));
+    EXPECT_EQ(d->m_calc_data.m_parameters[5], 77); // saved, though no preset ran
+    EXPECT_TRUE(d->m_classifier_changed);
+}
+
+TEST_F(ECGDialogTest, RealRecordingCyclesMatchTheAnnotatedBeats)
+{
+    const EcgCyclesRecord record = EcgCyclesLoadRecord();
+    ASSERT_EQ(record.lead.size(), 216000u);
+    const int64_t points = int64_t(record.lead.size());
+    zvotest::AddEcgRecording(
+        document.doc, 360, points, {wxT("MLII ECG")}, [&](size_t, int64_t i) { return record.lead[size_t(i)]; }, 600.0);
+    Dialog* d = Open();
+    ASSERT_EQ(d->m_ecg_data.size(), record.lead.size()); // displayed whole
+    CDisplayChannel::SetCursorPositions(0, long(points) - 1);
+    d->SetHumanParameters();
+    d->m_threshold_sensitivity_spin->SetValue(10);
+    d->m_data_range_combo->SetSelection(2);
+    d->m_classifier_changed = true;
+    d->CalculateECGParameters();
+    ASSERT_GT(d->m_classifier_data.size(), 2u);
+
+    // Beats that cannot have a record: R at or before the window's lead, a window past the
+    // end, the last beat.
+    const std::vector<double>& s = d->m_calc_data.m_parameters;
+    const int64_t pre = int64_t((s[6] + s[7]) * 360 / 1000);
+    const int64_t window = int64_t(s[36] * 360 / 1000);
+    std::vector<int64_t> beats;
+    for (size_t b = 0; b + 1 < record.beats.size(); ++b)
+        if (record.beats[b] > pre && record.beats[b] - pre + window <= points)
+            beats.push_back(record.beats[b]);
+    const int64_t tolerance = int64_t(0.150 * 360);
+    std::vector<bool> taken(beats.size(), false);
+    std::vector<int> match(d->m_classifier_data.size() - 2, -1);
+    int true_positives = 0;
+    int false_positives = 0;
+    for (size_t c = 0; c + 2 < d->m_classifier_data.size(); ++c) {
+        const CECGClassifierData& cycle = d->m_classifier_data[c];
+        if (cycle.m_state <= 0 || cycle.m_r_index <= pre || cycle.m_r_index - pre + window > points)
+            continue;
+        int best = -1;
+        for (size_t b = 0; b < beats.size(); ++b) {
+            const int64_t gap = std::llabs(beats[b] - cycle.m_r_index);
+            if (!taken[b] && gap <= tolerance && (best < 0 || gap < std::llabs(beats[size_t(best)] - cycle.m_r_index)))
+                best = int(b);
+        }
+        if (best < 0) {
+            ++false_positives;
+            continue;
+        }
+        taken[size_t(best)] = true;
+        match[c] = best;
+        ++true_positives;
+    }
+    const int false_negatives = int(std::count(taken.begin(), taken.end(), false));
+    const double sensitivity = true_positives / double(true_positives + false_negatives);
+    const double predictivity = true_positives / double(true_positives + false_positives);
+    std::printf("record 100: TP %d FN %d FP %d  Se %.4f  +P %.4f  groups %zu\n", true_positives, false_negatives,
+                false_positives, sensitivity, predictivity, d->m_cycle_values.size());
+    EXPECT_GE(sensitivity, 0.99);
+    EXPECT_GE(predictivity, 0.99);
+
+    // Every group whose beats all matched has the annotations' rate over the same beats.
+    ASSERT_GT(d->m_cycle_values.size(), 100u);
+    double pr = 0, qrs = 0, qt = 0, qtc = 0;
+    int checked = 0;
+    for (size_t g = 0; g + 1 < d->m_group_starts.size(); ++g) {
+        double interval_sum = 0;
+        int counted = 0;
+        bool all_matched = true;
+        for (int c = d->m_group_starts[g]; c < d->m_group_starts[g + 1]; ++c) {
+            if (d->m_classifier_data[size_t(c)].m_state <= 0)
+                continue;
+            const int b = match[size_t(c)];
+            if (b < 0 || size_t(b) + 1 >= beats.size()) {
+                all_matched = false;
+                break;
+            }
+            interval_sum += double(beats[size_t(b) + 1] - beats[size_t(b)]) / 360.0;
+            ++counted;
+        }
+        if (!all_matched || counted == 0)
+            continue;
+        ++checked;
+        EXPECT_NEAR(d->m_cycle_values[g][CAutoMarkCalculation::ECG_ROW_HEART_RATE], 60.0 * counted / interval_sum, 0.5)
+            << "group " << g;
+    }
+    EXPECT_GT(checked, 100);
+    for (const std::vector<double>& row : d->m_cycle_values) {
+        pr += row[5];
+        qrs += row[6];
+        qt += row[7];
+        qtc += row[8];
+    }
+    const double n = double(d->m_cycle_values.size());
+    std::printf("record 100 group means: columns 5..8 = %.1f %.1f %.1f %.1f (groups checked for rate %d)\n", pr / n,
+                qrs / n, qt / n, qtc / n, checked);
+}
+} // namespace
