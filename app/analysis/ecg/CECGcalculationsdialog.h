@@ -6,6 +6,7 @@
 #include "CECGSetupValues.h"
 
 #include <wx/arrstr.h>
+#include <wx/geometry.h>
 
 #include <array>
 #include <cstdint>
@@ -134,6 +135,10 @@ public:
     void CalculateECGParameters();
     // Entry 13 of the rows from their neighbours.
     void CalculateTPInterval();
+    // The artifact graph's axes, point sets and limit rectangle from the cycles.
+    void GetArtifactData();
+    // A dragged corner of the limit rectangle into its limit, then the graph's data again.
+    void OnArtifactCursorChanged();
     // The "Load Presets..." button: asks for a species and puts its values in the controls.
     void OnPresetComboboxSelected(wxCommandEvent& event);
     void SetHumanParameters();
@@ -238,6 +243,19 @@ public:
     bool m_ecg_autoscale_y = true;
     bool m_artifact_autoscale_x = true;
     bool m_artifact_autoscale_y = true;
+    // The artifact graph: each axis's data range and shown range, and what it draws.
+    double m_artifact_data_x_min = 0.0;
+    double m_artifact_data_x_max = 0.0;
+    double m_artifact_data_y_min = 0.0;
+    double m_artifact_data_y_max = 0.0;
+    double m_artifact_x_min = 0.0;
+    double m_artifact_x_max = 1.0;
+    double m_artifact_y_min = 0.0;
+    double m_artifact_y_max = 1.0;
+    std::vector<wxPoint2DDouble> m_selected_points;
+    std::vector<wxPoint2DDouble> m_rejected_points;
+    std::vector<wxPoint2DDouble> m_accepted_points;
+    std::vector<wxPoint2DDouble> m_artifact_polygon;
     // Samples per second of the block the analysed cycles come from, and of each row.
     double m_block_rate = 0.0;
     std::vector<double> m_row_rates;

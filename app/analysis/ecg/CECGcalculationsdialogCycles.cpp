@@ -6,6 +6,8 @@
 #include "CMobdStream.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
+#include "CXYDataChart.h"
+#include "ECGArtifactScatter.h"
 #include "ECGCycleGroups.h"
 #include "ECGGroupRows.h"
 #include "ECGPresets.h"
@@ -275,6 +277,69 @@ void CECGcalculationsdialog::CalculateTPInterval()
     if (m_row_rates.size() < m_cycle_values.size())
         m_row_rates.resize(m_cycle_values.size(), m_block_rate > 0 ? m_block_rate : double(m_sample_rate));
     ecgrows::CalculateTPIntervals(m_cycle_values, m_row_rates);
+}
+
+// ---- The artifact graph.
+
+void CECGcalculationsdialog::GetArtifactData()
+{
+    CECGSetupValues values = GetSetupValues();
+    CheckArtifactData(values);
+    SaveParameterData();
+    const int x_parameter = m_artifact_x_combo ? m_artifact_x_combo->GetSelection() : 0;
+    const int y_parameter = m_artifact_y_combo ? m_artifact_y_combo->GetSelection() : 1;
+    ecgscatter::ScatterAxis x{m_artifact_data_x_min, m_artifact_data_x_max, m_artifact_x_min, m_artifact_x_max,
+                              m_artifact_autoscale_x};
+    ecgscatter::ScatterAxis y{m_artifact_data_y_min, m_artifact_data_y_max, m_artifact_y_min, m_artifact_y_max,
+                              m_artifact_autoscale_y};
+    ecgscatter::ScaleAxis(m_classifier_data, x_parameter, x);
+    ecgscatter::ScaleAxis(m_classifier_data, y_parameter, y);
+    m_artifact_data_x_min = x.data_min;
+    m_artifact_data_x_max = x.data_max;
+    m_artifact_x_min = x.axis_min;
+    m_artifact_x_max = x.axis_max;
+    m_artifact_data_y_min = y.data_min;
+    m_artifact_data_y_max = y.data_max;
+    m_artifact_y_min = y.axis_min;
+    m_artifact_y_max = y.axis_max;
+    // The selected cycle: the selected group's first cycle plus the cycle list's selection.
+    const int group = m_cycle_list && m_cycle_list->GetSelection() != wxNOT_FOUND ? m_cycle_list->GetSelection() : 0;
+    const int in_group =
+        m_cycles_list && m_cycles_list->GetSelection() != wxNOT_FOUND ? m_cycles_list->GetSelection() : 0;
+    const int first = size_t(group) < m_group_starts.size() ? m_group_starts[size_t(group)] : 0;
+    const int last_start = m_group_starts.empty() ? 0 : m_group_starts.back();
+    ecgscatter::ScatterData data = ecgscatter::Scatter(m_classifier_data, last_start, first + in_group, x_parameter,
+                                                       y_parameter, x, y, m_calc_data.m_parameters);
+    m_selected_points = std::move(data.selected);
+    m_rejected_points = std::move(data.rejected);
+    m_accepted_points = std::move(data.accepted);
+    m_artifact_polygon = std::move(data.polygon);
+    if (m_graph_view == 1 && m_xy_chart)
+        m_xy_chart->SetPolygonCursor(m_artifact_polygon, *wxBLUE);
+}
+
+void CECGcalculationsdialog::OnArtifactCursorChanged()
+{
+    if (!m_xy_chart)
+        return;
+    const int x_parameter = m_artifact_x_combo ? m_artifact_x_combo->GetSelection() : 0;
+    const int y_parameter = m_artifact_y_combo ? m_artifact_y_combo->GetSelection() : 1;
+    const ecgscatter::ScatterAxis x{m_artifact_data_x_min, m_artifact_data_x_max, m_artifact_x_min, m_artifact_x_max,
+                                    m_artifact_autoscale_x};
+    const ecgscatter::ScatterAxis y{m_artifact_data_y_min, m_artifact_data_y_max, m_artifact_y_min, m_artifact_y_max,
+                                    m_artifact_autoscale_y};
+    // The chart's grabbed point is the corner the user moved.
+    const int k = m_xy_chart->m_active_cursor + 1;
+    SaveParameterData();
+    if (ecgscatter::MoveLimit(k, m_xy_chart->m_polygon_points, x_parameter, y_parameter, x, y,
+                              m_calc_data.m_parameters)) {
+        CECGSetupValues values = GetSetupValues();
+        values.Load(m_calc_data.m_parameters);
+        SetSetupValues(values);
+        CheckArtifactData(values);
+    }
+    GetArtifactData();
+    m_groups_changed = true;
 }
 
 // ---- Presets.

@@ -4,6 +4,7 @@
 
 #include "CAutoMarkCalculation.h"
 #include "CDisplayChannel.h"
+#include "CXYDataChart.h"
 #include "ZvoCsvTable.h"
 
 #include <wx/checklst.h>
@@ -136,6 +137,34 @@ TEST_F(ECGDialogTest, PresetsIntoTheControlsAndTheRecord)
     wxTEST_DIALOG(d->OnPresetComboboxSelected(event), wxExpectModal<wxSingleChoiceDialog>(0, wxID_CANCEL));
     EXPECT_EQ(d->m_calc_data.m_parameters[5], 77); // saved, though no preset ran
     EXPECT_TRUE(d->m_classifier_changed);
+}
+
+TEST_F(ECGDialogTest, ArtifactGraphDataAndADraggedCorner)
+{
+    Record({wxT("ECG")});
+    Dialog* d = Open();
+    CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+    d->m_average_spin->SetValue(1);
+    d->m_classifier_changed = true;
+    d->CalculateECGParameters();
+    ASSERT_GE(d->m_group_starts.size(), 2u);
+    d->GetArtifactData();
+    const size_t points = d->m_selected_points.size() + d->m_rejected_points.size() + d->m_accepted_points.size();
+    EXPECT_EQ(points, size_t(d->m_group_starts.back()));
+    EXPECT_EQ(d->m_selected_points.size(), 1u);
+    ASSERT_EQ(d->m_artifact_polygon.size(), 4u);
+
+    // Corner 3 dragged to the right edge: the rate's upper limit becomes the axis's end.
+    d->m_xy_chart->m_polygon_points = d->m_artifact_polygon;
+    d->m_xy_chart->m_polygon_points[2].m_x = 1.0;
+    d->m_xy_chart->m_active_cursor = 2;
+    const double axis_end = d->m_artifact_x_max;
+    d->m_groups_changed = false;
+    d->OnArtifactCursorChanged();
+    // The limit controls step by 1 and show no decimals.
+    EXPECT_NEAR(d->m_rate_max_spin->GetValue(), axis_end, 0.5);
+    EXPECT_EQ(d->m_calc_data.m_parameters[4], d->m_rate_max_spin->GetValue());
+    EXPECT_TRUE(d->m_groups_changed);
 }
 
 TEST_F(ECGDialogTest, RealRecordingCyclesMatchTheAnnotatedBeats)
