@@ -23,17 +23,20 @@ namespace zvotest {
 using Signal = std::function<float(size_t channel, int64_t i)>;
 
 // A recorded block of the given channel titles and values, and the same channels as the data
-// module's current inputs; the display then shows [0, seconds).
+// module's current inputs; the display then shows [0, seconds). A later block follows the
+// earlier ones: number is its place, start its clock time.
 inline void AddEcgRecording(CPlxDocument& document, double speed, int64_t points, const std::vector<wxString>& titles,
-                            const Signal& signal, double seconds)
+                            const Signal& signal, double seconds, int number = 0, wxDateTime start_time = {})
 {
     CDataModule& dm = document.m_data_module;
     auto block = std::make_unique<COnlineBlock>();
-    block->m_block_number = 0;
+    block->m_block_number = number;
     zvotest::RecordedSettings(block->m_acq_settings, speed, points, titles.size());
+    if (start_time.IsValid())
+        block->m_acq_settings.m_start_time = start_time;
     for (size_t c = 0; c < titles.size(); ++c)
         block->m_acq_settings.m_ain_calibration[c].SetTitle(titles[c]);
-    block->m_block_folder = zvotest::BlockFolder(dm, 0);
+    block->m_block_folder = zvotest::BlockFolder(dm, number);
     wxFileName::Mkdir(block->m_block_folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     block->SetupDataChannels();
     for (size_t c = 0; c < titles.size(); ++c)

@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -259,5 +260,74 @@ TEST_F(ECGDialogTest, RealRecordingCyclesMatchTheAnnotatedBeats)
     const double n = double(d->m_cycle_values.size());
     std::printf("record 100 group means: columns 5..8 = %.1f %.1f %.1f %.1f (groups checked for rate %d)\n", pr / n,
                 qrs / n, qt / n, qtc / n, checked);
+}
+// The R waves of the accepted cycles as samples of the whole recording, when each block
+// holds `block_points` samples.
+std::vector<int64_t> EcgCyclesAcceptedR(const Dialog& d, int64_t block_points)
+{
+    std::vector<int64_t> r;
+    for (size_t c = 0; c + 2 < d.m_classifier_data.size(); ++c)
+        if (d.m_classifier_data[c].m_state > 0)
+            r.push_back(d.m_classifier_data[c].m_r_index + d.m_classifier_data[c].m_block_index * block_points);
+    return r;
+}
+
+TEST_F(ECGDialogTest, ThreeBlocksGiveTheSameCyclesAwayFromTheJoins)
+{
+    const EcgCyclesRecord record = EcgCyclesLoadRecord();
+    const int64_t third = int64_t(record.lead.size()) / 3;
+    std::vector<int64_t> whole;
+    double window = 0;
+    {
+        zvotest::TestDocument single{environment.UserFolder() + wxT("/single")};
+        zvotest::AddEcgRecording(
+            single.doc, 360, 3 * third, {wxT("MLII ECG")}, [&](size_t, int64_t i) { return record.lead[size_t(i)]; },
+            600.0);
+        auto* d = new Dialog(frame, Dialog::DIALOG_ID, wxT("ECG"), wxDefaultPosition, wxSize(800, 600),
+                             wxCAPTION | wxRESIZE_BORDER);
+        d->UpdateDialogWithData(&single.doc);
+        CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+        d->SetHumanParameters();
+        d->m_threshold_sensitivity_spin->SetValue(10);
+        d->m_data_range_combo->SetSelection(2);
+        d->m_classifier_changed = true;
+        d->CalculateECGParameters();
+        whole = EcgCyclesAcceptedR(*d, 0);
+        window = (d->m_calc_data.m_parameters[6] + d->m_calc_data.m_parameters[7] + d->m_calc_data.m_parameters[36]) *
+                 360 / 1000;
+        d->Destroy();
+    }
+    wxDateTime start(1, wxDateTime::Jan, 2026, 10, 0, 0);
+    for (int b = 0; b < 3; ++b)
+        zvotest::AddEcgRecording(
+            document.doc, 360, third, {wxT("MLII ECG")},
+            [&](size_t, int64_t i) { return record.lead[size_t(i + b * third)]; }, 600.0, b,
+            start + wxTimeSpan::Seconds(wxLongLong(b * third / 360)));
+    Dialog* d = Open();
+    CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+    d->SetHumanParameters();
+    d->m_threshold_sensitivity_spin->SetValue(10);
+    d->m_data_range_combo->SetSelection(2);
+    d->m_classifier_changed = true;
+    d->CalculateECGParameters();
+    const std::vector<int64_t> split = EcgCyclesAcceptedR(*d, third);
+    ASSERT_GT(split.size(), 700u);
+    EXPECT_EQ(d->m_classifier_data[d->m_classifier_data.size() - 3].m_block_index, 2);
+    auto near_join = [&](int64_t r) {
+        for (int64_t join : {third, 2 * third})
+            if (std::llabs(r - join) <= int64_t(window))
+                return true;
+        return false;
+    };
+    std::vector<int64_t> whole_away, split_away;
+    std::copy_if(whole.begin(), whole.end(), std::back_inserter(whole_away), [&](int64_t r) { return !near_join(r); });
+    std::copy_if(split.begin(), split.end(), std::back_inserter(split_away), [&](int64_t r) { return !near_join(r); });
+    EXPECT_EQ(split_away, whole_away);
+    // No group holds cycles of two blocks.
+    for (size_t g = 0; g + 1 < d->m_group_starts.size(); ++g)
+        for (int c = d->m_group_starts[g]; c < d->m_group_starts[g + 1]; ++c)
+            EXPECT_EQ(d->m_classifier_data[size_t(c)].m_block_index,
+                      d->m_classifier_data[size_t(d->m_group_starts[g])].m_block_index)
+                << "group " << g;
 }
 } // namespace
