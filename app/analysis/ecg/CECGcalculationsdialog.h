@@ -139,6 +139,8 @@ public:
     void GetArtifactData();
     // A dragged corner of the limit rectangle into its limit, then the graph's data again.
     void OnArtifactCursorChanged();
+    // The shown group's wave points were moved on the ECG view: its row is measured again.
+    void OnECGPointsChanged();
     // The "Load Presets..." button: asks for a species and puts its values in the controls.
     void OnPresetComboboxSelected(wxCommandEvent& event);
     void SetHumanParameters();
@@ -256,6 +258,9 @@ public:
     std::vector<wxPoint2DDouble> m_rejected_points;
     std::vector<wxPoint2DDouble> m_accepted_points;
     std::vector<wxPoint2DDouble> m_artifact_polygon;
+    // The sample range of the cycle window the ECG view shows.
+    double m_view_first_sample = 0.0;
+    double m_view_end_sample = 0.0;
     // Samples per second of the block the analysed cycles come from, and of each row.
     double m_block_rate = 0.0;
     std::vector<double> m_row_rates;

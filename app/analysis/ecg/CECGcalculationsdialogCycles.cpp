@@ -23,6 +23,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -277,6 +278,36 @@ void CECGcalculationsdialog::CalculateTPInterval()
     if (m_row_rates.size() < m_cycle_values.size())
         m_row_rates.resize(m_cycle_values.size(), m_block_rate > 0 ? m_block_rate : double(m_sample_rate));
     ecgrows::CalculateTPIntervals(m_cycle_values, m_row_rates);
+}
+
+void CECGcalculationsdialog::OnECGPointsChanged()
+{
+    if (m_graph_view != 0 || !m_xy_chart || !m_cycle_list)
+        return;
+    const int selected = m_cycle_list->GetSelection();
+    const size_t a = selected == wxNOT_FOUND ? 0 : size_t(selected);
+    if (a >= m_cycle_values.size() || a >= m_average_cycles.size())
+        return;
+    std::vector<float> fractions;
+    m_xy_chart->GetOnlyCursorLocations(fractions);
+    if (fractions.size() < 9)
+        return;
+    std::vector<float> positions;
+    for (float f : fractions)
+        positions.push_back(float(f * (m_view_end_sample - m_view_first_sample) + m_view_first_sample));
+    // The nine movable points in cursor order; Q and S stay where the search put them.
+    using Calc = CAutoMarkCalculation;
+    constexpr int moved[] = {Calc::ECG_ROW_P_BEGIN, Calc::ECG_ROW_P_PEAK, Calc::ECG_ROW_P_END,
+                             Calc::ECG_ROW_Q_BEGIN, Calc::ECG_ROW_R,      Calc::ECG_ROW_S_END,
+                             Calc::ECG_ROW_T_BEGIN, Calc::ECG_ROW_T_PEAK, Calc::ECG_ROW_T_END};
+    std::vector<double>& row = m_cycle_values[a];
+    for (size_t k = 0; k < std::size(moved); ++k)
+        row[size_t(moved[k])] = positions[k];
+    m_average_work = m_average_cycles[a];
+    const double rate = a < m_row_rates.size() ? m_row_rates[a] : double(m_sample_rate);
+    CAutoMarkCalculation calc;
+    calc.CalculateECGParametersForSingleCycle(m_average_work, row, float(rate), m_calc_data.m_parameters);
+    CalculateMeanSd();
 }
 
 // ---- The artifact graph.

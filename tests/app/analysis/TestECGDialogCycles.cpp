@@ -168,6 +168,42 @@ TEST_F(ECGDialogTest, ArtifactGraphDataAndADraggedCorner)
     EXPECT_TRUE(d->m_groups_changed);
 }
 
+TEST_F(ECGDialogTest, MovedWavePointsAreMeasuredAgainOnlyOnTheEcgView)
+{
+    Record({wxT("ECG")});
+    Dialog* d = Open();
+    CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+    d->m_average_spin->SetValue(1);
+    d->m_classifier_changed = true;
+    d->CalculateECGParameters();
+    ASSERT_GE(d->m_cycle_values.size(), 2u);
+    d->m_cycle_list->SetSelection(1);
+    d->m_view_first_sample = 100;
+    d->m_view_end_sample = 1100;
+    d->m_xy_chart->m_num_cursors = 9;
+    d->m_xy_chart->m_cursor_mode = 2;
+    const float fractions[] = {0.01f, 0.02f, 0.03f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
+    std::copy(std::begin(fractions), std::end(fractions), d->m_xy_chart->m_cursor_fraction);
+    const std::vector<std::vector<double>> before = d->m_cycle_values;
+
+    for (int view : {1, 2}) {
+        d->m_graph_view = view;
+        d->OnECGPointsChanged();
+        EXPECT_EQ(d->m_cycle_values, before) << "view " << view;
+    }
+    d->m_graph_view = 0;
+    d->OnECGPointsChanged();
+    const std::vector<double>& row = d->m_cycle_values[1];
+    const int entries[] = {37, 38, 39, 40, 42, 44, 45, 46, 47};
+    for (size_t k = 0; k < 9; ++k)
+        EXPECT_NEAR(row[size_t(entries[k])], fractions[k] * 1000.0 + 100.0, 1e-3) << entries[k];
+    EXPECT_EQ(row[41], before[1][41]);
+    EXPECT_EQ(row[43], before[1][43]);
+    EXPECT_EQ(d->m_cycle_values[0], before[0]);
+    // The intervals follow the moved points: PR from the beginning of P to the beginning of Q.
+    EXPECT_NE(row[5], before[1][5]);
+}
+
 TEST_F(ECGDialogTest, RealRecordingCyclesMatchTheAnnotatedBeats)
 {
     const EcgCyclesRecord record = EcgCyclesLoadRecord();
