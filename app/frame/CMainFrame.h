@@ -145,6 +145,9 @@ public:
 
     // ---- Toolbars, panes and views.
     void UpdateViewToolBar();
+    // The views label's pop-up menu: a separator, "Edit View", "Save View" and, past the
+    // default view, "Delete View"; empty while acquisition runs. The caller owns it.
+    wxMenu* CreateViewLabelMenu();
     void UpdateMacroToolBar();
     void RepositionToolbarsIfNeeded();
     void RenameView();
@@ -212,6 +215,10 @@ public:
     wxMenu* GetViewMenu() const { return m_view_menu; }
     wxMenu* GetRecentFilesMenu() const { return m_recent_files_menu; }
     int GetWindowMode() const { return m_window_mode; }
+    bool IsImagePaneShown() const { return m_image_pane_shown; }
+    bool IsEyeTrackingPaneShown() const { return m_eye_tracking_pane_shown; }
+    bool IsVideoPlaybackPaneShown() const { return m_video_playback_pane_shown; }
+    bool IsVoltmeterShown() const { return m_voltmeter_shown; }
     bool IsRecording() const { return m_is_recording; }
     const wxString& GetFileName() const { return m_file_name; }
     const wxString& GetSettingsFileName() const { return m_settings_file_name; }
@@ -319,6 +326,11 @@ private:
     void OnToolBarMain(wxCommandEvent& event);
     void OnToolBarViews(wxCommandEvent& event);
     void OnToolBarMacro(wxCommandEvent& event);
+    // Shows a hidden toolbar pane or hides a shown one; a shown toolbar that would reach
+    // past the frame's right edge floats when may_float. Returns whether it is shown now.
+    bool ToggleToolBarPane(wxAuiToolBar* toolbar, bool may_float);
+    // Sets or clears a bit of the document's toolbar-visibility word.
+    void SetToolBarBit(uint64_t bit, bool on);
     void OnToolBarRecord(wxCommandEvent& event);
     void OnStatusbarClick(wxCommandEvent& event);
     void OnStimPreferences(wxCommandEvent& event);

@@ -6,6 +6,7 @@
 #include "CNotBuiltReport.h"
 #include "CZvoBaseChart.h"
 #include "MainFrameIds.h"
+#include "mmMultiButton.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
@@ -222,8 +223,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxFrame)
     EVT_MENU(ID_SHOW_TIME_WINDOW, CMainFrame::OnShowTimeWindow)
     EVT_BUTTON(ID_METER_TILE_FIRST, CMainFrame::EditMeter)
 
-    // Window-level events. The multi-button's drop toggle (11546) joins when that control
-    // exists.
+    // Window-level events.
+    EVT_COMMAND(ID_VIEW_LABEL_BUTTON, wxEVT_ZVO_MULTIBUTTON_DROP_TOGGLE, CMainFrame::OnViewLabelClick)
     EVT_COMMAND(ID_CHART_CURSORS, wxEVT_ZVO_CHART_CURSORS_MOVE, CMainFrame::OnCursorsChange)
     EVT_COMMAND(ID_EEG_CHART_CURSORS, wxEVT_ZVO_CHART_CURSORS_MOVE, CMainFrame::OnEEGCursorsChange)
     EVT_AUI_PANE_CLOSE(CMainFrame::OnPaneClose)
@@ -305,41 +306,16 @@ ZVO_NOT_BUILT_COMMAND(OnPreferences)
 ZVO_NOT_BUILT_COMMAND(OnJrnlEdit)
 ZVO_NOT_BUILT_COMMAND(OnCut)
 ZVO_NOT_BUILT_COMMAND(OnCopy)
-ZVO_NOT_BUILT_COMMAND(OnToolBarMain)
-ZVO_NOT_BUILT_COMMAND(OnToolBarViews)
-ZVO_NOT_BUILT_COMMAND(OnToolBarMacro)
 ZVO_NOT_BUILT_COMMAND(OnToolBarRecord)
-ZVO_NOT_BUILT_COMMAND(OnStatusbarClick)
-ZVO_NOT_BUILT_COMMAND(OnStimPreferences)
-ZVO_NOT_BUILT_COMMAND(OnVoltmeterPanel)
-ZVO_NOT_BUILT_COMMAND(OnToggleChannelBar)
-ZVO_NOT_BUILT_COMMAND(OnShowImageWindow)
-ZVO_NOT_BUILT_COMMAND(OnShowMediaWindow)
 ZVO_NOT_BUILT_COMMAND(OnIMUDisplay)
-ZVO_NOT_BUILT_COMMAND(OnMainWindowClick)
-ZVO_NOT_BUILT_COMMAND(OnAnalysisClick)
-ZVO_NOT_BUILT_COMMAND(OnFftWindowClick)
-ZVO_NOT_BUILT_COMMAND(OnOnlineXYPanel)
-ZVO_NOT_BUILT_COMMAND(OnJournalClick)
 ZVO_NOT_BUILT_COMMAND(OnMarksClick)
 ZVO_NOT_BUILT_COMMAND(OnMarksAdd)
 ZVO_NOT_BUILT_COMMAND(ResetMarkLocation)
 ZVO_NOT_BUILT_COMMAND(DisplayImageMarks)
-ZVO_NOT_BUILT_COMMAND(OnResetChSize)
 ZVO_NOT_BUILT_COMMAND(AutoScaleAll)
 ZVO_NOT_BUILT_COMMAND(AutoOffsetAll)
 ZVO_NOT_BUILT_COMMAND(OnToolbarClick)
-ZVO_NOT_BUILT_COMMAND(OnViewLabelClick)
 ZVO_NOT_BUILT_COMMAND(OnViewEdit)
-ZVO_NOT_BUILT_COMMAND(OnViewSavePerspective)
-ZVO_NOT_BUILT_COMMAND(OnViewDelete)
-ZVO_NOT_BUILT_COMMAND(OnViewCreateNew)
-ZVO_NOT_BUILT_COMMAND(OnViewCreateNewCopy)
-ZVO_NOT_BUILT_COMMAND(OnViewRename)
-ZVO_NOT_BUILT_COMMAND(OnSetView)
-ZVO_NOT_BUILT_COMMAND(OnShowVideoPlaybackWindow)
-ZVO_NOT_BUILT_COMMAND(OnSetVideoOffset)
-ZVO_NOT_BUILT_COMMAND(OnShowEyeTrackingWindow)
 ZVO_NOT_BUILT_COMMAND(OnShowVideoPreviewWindow)
 ZVO_NOT_BUILT_COMMAND(OnAddAllDataToJournal)
 ZVO_NOT_BUILT_COMMAND(OnAddTitleToJournal)
@@ -369,9 +345,7 @@ ZVO_NOT_BUILT_COMMAND(OnManageSettings)
 ZVO_NOT_BUILT_COMMAND(OnDefaultSetting)
 ZVO_NOT_BUILT_COMMAND(OnManageScripts)
 ZVO_NOT_BUILT_COMMAND(OnExecuteScript)
-ZVO_NOT_BUILT_COMMAND(OnPVLoopPanel)
 ZVO_NOT_BUILT_COMMAND(OnOfflinePVLoopCalc)
-ZVO_NOT_BUILT_COMMAND(OnBPPanel)
 ZVO_NOT_BUILT_COMMAND(OnOfflineBPCalc)
 ZVO_NOT_BUILT_COMMAND(OnBioFeedbackCalc)
 ZVO_NOT_BUILT_COMMAND(OnExportRRInterval)
@@ -380,7 +354,6 @@ ZVO_NOT_BUILT_COMMAND(OnOfflineActionPotentialCalc)
 ZVO_NOT_BUILT_COMMAND(OnOfflineERGCalc)
 ZVO_NOT_BUILT_COMMAND(OnCalibrateGases)
 ZVO_NOT_BUILT_COMMAND(OnCalibrateFlowHead)
-ZVO_NOT_BUILT_COMMAND(OnMetabolicPanel)
 ZVO_NOT_BUILT_COMMAND(OnOfflineMetabolicCalc)
 ZVO_NOT_BUILT_COMMAND(OnEEGViewMontage)
 ZVO_NOT_BUILT_COMMAND(OnOfflineERPCalc)
@@ -388,13 +361,11 @@ ZVO_NOT_BUILT_COMMAND(OnExportEEGSegments)
 ZVO_NOT_BUILT_COMMAND(OnOfflineDRCalc)
 ZVO_NOT_BUILT_COMMAND(OnOfflineLymphaticContractionsCalc)
 ZVO_NOT_BUILT_COMMAND(OnOfflineRespiratoryCalc)
-ZVO_NOT_BUILT_COMMAND(OnOSBPanel)
 ZVO_NOT_BUILT_COMMAND(OnOfflineSpikeCalc)
 ZVO_NOT_BUILT_COMMAND(OnStimulusResponseCalc)
 ZVO_NOT_BUILT_COMMAND(OnAutoMarkPeakAnalysis)
 ZVO_NOT_BUILT_COMMAND(OnExportEyeTrackingData)
 ZVO_NOT_BUILT_COMMAND(OnSyncMainWindow)
-ZVO_NOT_BUILT_COMMAND(OnAdvancedAnalysisShortCut)
 ZVO_NOT_BUILT_COMMAND(OnExtDevEnableClicked)
 ZVO_NOT_BUILT_COMMAND(OnExtDevSetupClicked)
 ZVO_NOT_BUILT_COMMAND(OnHelp)
@@ -412,18 +383,12 @@ ZVO_NOT_BUILT_COMMAND(OnSetConfiguration)
 ZVO_NOT_BUILT_COMMAND(DeleteUserPreferences)
 ZVO_NOT_BUILT_COMMAND(OnEditMacro)
 ZVO_NOT_BUILT_COMMAND(OnRunMacro)
-ZVO_NOT_BUILT_COMMAND(OnKeyboardChMenu)
 ZVO_NOT_BUILT_COMMAND(OnKeyLeft)
 ZVO_NOT_BUILT_COMMAND(OnKeyRight)
 ZVO_NOT_BUILT_COMMAND(OnKeyReturn)
-ZVO_NOT_BUILT_COMMAND(OnShowTimeWindow)
-ZVO_NOT_BUILT_COMMAND(EditMeter)
 
 ZVO_NOT_BUILT_UPDATE(OnJrnlEditUpdate)
 ZVO_NOT_BUILT_UPDATE(OnUpdateCopy)
-ZVO_NOT_BUILT_UPDATE(OnUpdateToolBarMain)
-ZVO_NOT_BUILT_UPDATE(OnUpdateToolBarViews)
-ZVO_NOT_BUILT_UPDATE(OnUpdateToolBarMacro)
 ZVO_NOT_BUILT_UPDATE(OnUpdateToolRecord)
 ZVO_NOT_BUILT_UPDATE(UpdateDisplayImageMarksMenu)
 ZVO_NOT_BUILT_UPDATE(UpdateAutoOffsetAllMenu)
@@ -432,18 +397,6 @@ ZVO_NOT_BUILT_UPDATE(OnUpdateOnlinePVMenu)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineBPMenu)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineMCMenu)
 ZVO_NOT_BUILT_UPDATE(OnExtDevMenuEnableUpdate)
-
-void CMainFrame::OnScroll(wxScrollEvent& event)
-{
-    ReportNotBuilt(wxT("OnScroll"), GetCommandLabel(event.GetId()), false);
-}
-
-// The pane closes all the same: only the frame's bookkeeping of closed panes is missing.
-void CMainFrame::OnPaneClose(wxAuiManagerEvent& event)
-{
-    const wxString caption = event.GetPane() ? event.GetPane()->caption : wxString();
-    ReportNotBuilt(wxT("OnPaneClose"), caption.empty() ? GetCommandLabel(wxID_ANY) : caption, false);
-}
 
 // The news members of Parts not built yet: a trace line with the argument at every call,
 // the box at the first.

@@ -3,14 +3,20 @@
 // one redraw entry.
 #include "CMainFrame.h"
 
+#include "CAnalysisWindow.h"
 #include "CDataModule.h"
+#include "CFFTWindow.h"
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
+#include "CScopeWindow.h"
 #include "CTraceLog.h"
+#include "CVideoPlaybackPanel.h"
+#include "CzvoEyeTrackingDisplay.h"
 #include "MainFrameIds.h"
 #include "MainFramePictures.h"
 #include "wxEmail.h"
+#include "zvoImageDisplay.h"
 
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -380,6 +386,14 @@ void CMainFrame::SaveToolBarsVisibility()
     }
     set_bit(0x2, m_voltmeter_shown);
     m_document->m_toolbar_visibility = word;
+    // A side pane closed with its own button is hidden by now; its flag follows the pane.
+    auto pane_shown = [this](wxWindow* window, bool& flag) {
+        if (window)
+            flag = m_aui_manager.GetPane(window).IsShown();
+    };
+    pane_shown(m_image_display, m_image_pane_shown);
+    pane_shown(m_eye_tracking_display, m_eye_tracking_pane_shown);
+    pane_shown(m_video_playback_panel, m_video_playback_pane_shown);
     if (wxMenuBar* bar = GetMenuBar()) {
         if (wxMenuItem* item = bar->FindItem(ID_PVLOOP_PANEL); item && item->IsCheckable())
             item->Check((word & 0x8) != 0);
@@ -492,6 +506,11 @@ void CMainFrame::SwitchtoMainWindow()
     m_window_mode = 0;
     if (m_main_window)
         m_main_window->Show();
+    for (wxWindow* window : {static_cast<wxWindow*>(m_analysis_window), static_cast<wxWindow*>(m_scope_window),
+                             static_cast<wxWindow*>(m_fft_window)}) {
+        if (window)
+            window->Hide();
+    }
     if (m_main_sizer)
         m_main_sizer->Layout();
     if (m_main_window)

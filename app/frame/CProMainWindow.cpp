@@ -10,6 +10,8 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CStimToolBarPanel.h"
+#include "CSweepGrid.h"
+#include "CSweepLabelProvider.h"
 #include "CTraceLog.h"
 #include "CZvoBaseChart.h"
 #include "MainFramePictures.h"
@@ -359,8 +361,10 @@ void CProMainWindow::CreateBottomRow(wxSizer* sizer)
     m_sweep_scrollbar->SetScrollbar(0, 1, 100, 1);
     m_sweep_scrollbar->Hide();
     row->Add(m_sweep_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_sweep_grid = new wxGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, Scaled(16)), 0, wxT("wxSheet"));
+    m_sweep_grid = new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, Scaled(16)), 0, wxT("wxSheet"));
     m_sweep_grid->CreateGrid(0, 0);
+    m_sweep_labels = new CSweepLabelProvider;
+    m_sweep_grid->GetTable()->SetAttrProvider(m_sweep_labels);
     m_sweep_grid->Hide();
     row->Add(m_sweep_grid, 1, wxLEFT, 0);
 }
@@ -426,8 +430,7 @@ void CProMainWindow::OnTextInput(wxKeyEvent& event)
 
 // ---- Views, settings and files.
 
-// The strips follow the current view. The view's panel flags wait for the value bars and
-// the stimulator strip, the sweep grid for its own work.
+// The strips, the sweep grid and the panels the view's flags name follow the current view.
 void CProMainWindow::OnViewChanged()
 {
     CTraceLog::Append(wxT("CProMainWindow::OnViewChanged() entered \n"));
@@ -438,6 +441,7 @@ void CProMainWindow::OnViewChanged()
     CTraceLog::Append(wxT("CProMainWindow::OnViewChanged:UpdateSweepGrid \n"));
     UpdateSweepGrid();
     CTraceLog::Append(wxT("CProMainWindow::OnViewChanged: after UpdateSweepGrid \n"));
+    ApplyViewPanelFlags();
     const int mode = m_document->m_data_module.GetTimeMode();
     if (mode >= 0 && mode < 3)
         m_time_mode_button->SetLabel(wxGetTranslation(CPlurimondConstants::TimeModeStrings[mode]));
@@ -450,6 +454,9 @@ void CProMainWindow::OnAcqSettingsChanged()
 {
     CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() entered \n"));
     m_mark_container = &m_document->GetMarkContainer();
+    // The strip takes the new outputs; whether it is shown stays as it is.
+    m_stim_toolbar_panel->SetDacSettings(m_document->GetDacSettingsVector(),
+                                         m_document->GetAcquisitionSettings().m_dac_calibration);
     OnViewChanged();
     CTraceLog::Append(wxT("CProMainWindow::OnAcqSettingsChanged() : DrawGraph \n"));
     DrawGraph(false);
@@ -645,10 +652,6 @@ void CProMainWindow::Report(const wxString& handler, const wxString& label)
         Report(wxT(#name), label);                                                                                     \
     }
 
-ZVO_MAIN_WINDOW_NOT_BUILT(OnMCpanelButtonSetupClick, _("Setup"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMcPanelMark, _("Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnAddLactateMark, _("Add Lactate"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnStimEdit, _("Edit Stimulator"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChClicked, _("Mark Channel"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChChanged, _("Mark Channel"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMark, _("Mark"))
@@ -660,14 +663,6 @@ ZVO_MAIN_WINDOW_NOT_BUILT(FilterMarkList, _("Marks filter"))
 ZVO_MAIN_WINDOW_NOT_BUILT(EditMarkText, _("Edit Mark"))
 ZVO_MAIN_WINDOW_NOT_BUILT(DeleteMark, _("Delete Mark"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnGoToMark, _("Go To Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApply, _("Apply"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnStimStop, _("Stop"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyAll, _("Apply All"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnStimStopAll, _("Stop All"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyNow, _("Apply Now"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnStimApplyAllNow, _("Apply All Now"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnDeleteSweep, _("Delete Sweep"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnEditSweep, _("Sweep Title"))
 ZVO_MAIN_WINDOW_NOT_BUILT(OnKeyReturn, _("Mark"))
 
 #undef ZVO_MAIN_WINDOW_NOT_BUILT
@@ -683,82 +678,16 @@ void CProMainWindow::MoveMarkCursor(bool)
     Report(wxT("MoveMarkCursor"), _("Mark"));
 }
 
-bool CProMainWindow::OnShowStimulatorPanel(bool)
-{
-    Report(wxT("OnShowStimulatorPanel"), _("Stimulator Panel"));
-    return false;
-}
-
-void CProMainWindow::OnShowPVLoopPanel(bool, bool)
-{
-    Report(wxT("OnShowPVLoopPanel"), _("PV Loop Bar"));
-}
-
-void CProMainWindow::OnShowBPPanel(int, bool, bool)
-{
-    Report(wxT("OnShowBPPanel"), _("Blood Pressure Bar"));
-}
-
-void CProMainWindow::OnShowOSBPanel(bool, bool)
-{
-    Report(wxT("OnShowOSBPanel"), _("Vital Signs Bar"));
-}
-
-void CProMainWindow::OnShowMetabolicPanel(bool, bool)
-{
-    Report(wxT("OnShowMetabolicPanel"), _("Metabolic Bar"));
-}
-
-void CProMainWindow::OnShowMetabolicMCPanel(bool, bool)
-{
-    Report(wxT("OnShowMetabolicMCPanel"), _("Metabolic Cart Panel"));
-}
-
-void CProMainWindow::UpdateMetabolicPanelsize()
-{
-    Report(wxT("UpdateMetabolicPanelsize"), _("Metabolic Cart Panel"));
-}
-
-// News of the recording loop and the frame: the box shows once, the trace every time.
-void CProMainWindow::OnAcquiredSweep()
-{
-    CNotBuiltReport::Report(this, wxT("CProMainWindow::OnAcquiredSweep"), _("Sweep Grid"), false);
-}
-
-void CProMainWindow::OnStimChangedByMacro(int, const CDacChannelSettings*)
-{
-    CNotBuiltReport::Report(this, wxT("CProMainWindow::OnStimChangedByMacro"), _("Stimulator Panel"), false);
-}
-
-void CProMainWindow::OnStimChangedBySeq()
-{
-    CNotBuiltReport::Report(this, wxT("CProMainWindow::OnStimChangedBySeq"), _("Stimulator Panel"), false);
-}
-
 // Called on every start, refresh and layout pass of the frame: they change nothing until
 // the sweep grid, the marks and the marking server are built.
 void CProMainWindow::UpdatePresetMarkDropdown() {}
 void CProMainWindow::DisplayMarks() {}
 void CProMainWindow::StartServer() {}
-void CProMainWindow::UpdateSweepGrid() {}
-void CProMainWindow::SetToolbarVisibility() {}
 
 // Events that no command causes.
 void CProMainWindow::OnSocketEvent(wxSocketEvent&) {}
 void CProMainWindow::OnServerEvent(wxSocketEvent&) {}
 void CProMainWindow::OnMouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
-}
-void CProMainWindow::OnSweepMenu(wxGridEvent& event)
-{
-    event.Skip();
-}
-void CProMainWindow::OnSweepSelected(wxGridEvent& event)
-{
-    event.Skip();
-}
-void CProMainWindow::OnSweepScrollChanged(wxScrollEvent& event)
 {
     event.Skip();
 }

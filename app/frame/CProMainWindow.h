@@ -22,12 +22,13 @@ class COSBBarPanel;
 class CPVLoopBarPanel;
 class CPlxDocument;
 class CStimToolBarPanel;
+class CSweepGrid;
+class CSweepLabelProvider;
 class mmMultiButton;
 class wxBitmapButton;
 class wxButton;
 class wxComboBox;
 class wxGenericDragImage;
-class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
 class wxKeyEvent;
@@ -217,6 +218,16 @@ private:
     void SetRecordLabelNow(const wxString& label);
     void CheckRestartTimer();
     void UpdateValueBars(const wxString& second_time);
+    int SelectedStimOutput() const;
+    bool ApplyStimSettings(bool all_outputs, bool immediate);
+    void LayoutPanels();
+    // Sash of the metabolic-cart panel: 300 pixels, plus the graph's width with the graph.
+    int MetabolicSashPosition() const;
+    void SplitInMCPanel(int sash);
+    void UnsplitMCPanel();
+    void ApplyViewPanelFlags();
+    void ShowPVLoopPanelQuietly(bool show);
+    void ShowChartModeStrip();
     static std::chrono::steady_clock::time_point RestartClockNow();
 
     // ---- Handlers of the static event table.
@@ -326,7 +337,9 @@ private:
     COSBBarPanel* m_osb_panel = nullptr;
 
     // ---- Sweep grid.
-    wxGrid* m_sweep_grid = nullptr;
+    CSweepGrid* m_sweep_grid = nullptr;
+    // Owned by the grid's table.
+    CSweepLabelProvider* m_sweep_labels = nullptr;
     wxScrollBar* m_sweep_scrollbar = nullptr;
     int m_first_sweep_col = 0;
     int m_selected_sweep = -1;

@@ -11,6 +11,8 @@
 #include "CPVLoopBarPanel.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CSweepGrid.h"
+#include "CSweepLabelProvider.h"
 #include "CTraceLog.h"
 #include "mmMultiButton.h"
 #include "zvoVoltText.h"
@@ -277,6 +279,8 @@ void CProMainWindow::OnMoveCursor(int step, wxWindow* focus)
         if (sweep >= 0 && sweep < m_sweep_grid->GetNumberCols() && m_recording_state == 0) {
             m_document->SetDisplaySweep(sweep);
             m_selected_sweep = sweep;
+            m_sweep_labels->SetHighlightedColumn(sweep);
+            m_sweep_grid->GetGridColLabelWindow()->Refresh();
         }
     }
     m_redraw = true;

@@ -3,6 +3,8 @@
 // after a start the data module's recording-flags word until the started news comes.
 #include "CProMainWindow.h"
 
+#include "CZvoOnlineCalcData.h"
+
 #include "CAcquisitionModule.h"
 #include "CBPBarPanel.h"
 #include "CDataChannel.h"
@@ -53,13 +55,15 @@ std::chrono::steady_clock::time_point CProMainWindow::RestartClockNow()
 // Only the calculations whose bars are shown run during the recording.
 void CProMainWindow::PublishValueBars()
 {
+    // The data module's records are asked for by their calculation type, one above their
+    // place in its list.
     CDataModule& data = m_document->m_data_module;
-    data.GetOnlineData(0).m_enabled = m_pvloop_panel->IsShown() ? 1 : 0;
+    data.GetOnlineData(CZvoOnlineCalcData::TYPE_PV_LOOP).m_enabled = m_pvloop_panel->IsShown() ? 1 : 0;
     for (int n = 0; n < NUM_BP_PANELS; ++n)
-        data.GetOnlineData(1 + n).m_enabled = m_bp_panels[size_t(n)]->IsShown() ? 1 : 0;
-    data.GetOnlineData(9).m_enabled = m_metabolic_panel->IsShown() ? 1 : 0;
-    data.GetOnlineData(10).m_enabled = m_mc_panel->IsShown() ? 1 : 0;
-    data.GetOnlineData(11).m_enabled = m_osb_panel->IsShown() ? 1 : 0;
+        data.GetOnlineData(CZvoOnlineCalcData::TYPE_BP_FIRST + n).m_enabled = m_bp_panels[size_t(n)]->IsShown() ? 1 : 0;
+    data.GetOnlineData(CZvoOnlineCalcData::TYPE_METABOLIC).m_enabled = m_metabolic_panel->IsShown() ? 1 : 0;
+    data.GetOnlineData(CZvoOnlineCalcData::TYPE_MIXING_CHAMBER).m_enabled = m_mc_panel->IsShown() ? 1 : 0;
+    data.GetOnlineData(CZvoOnlineCalcData::TYPE_VITAL_SIGNS).m_enabled = m_osb_panel->IsShown() ? 1 : 0;
 }
 
 // The label shows before the document's start, which may take a while, begins.

@@ -1,5 +1,7 @@
 #include "AppResources.h"
 
+#include "CNotBuiltReport.h"
+
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
@@ -306,4 +308,12 @@ void AppResources::ShowPopupMenu(wxWindow* window, wxMenu& menu, const wxPoint& 
 void AppResources::InstallPopupMenuHook(PopupMenuHook hook)
 {
     AppResourcesPopupHook() = std::move(hook);
+}
+
+bool AppResources::GetVoltmeterSettings(wxWindow* parent, Dspl_Channel_info* entry, wxString& title)
+{
+    (void)entry;
+    (void)title;
+    CNotBuiltReport::Report(parent, wxT("AppResources::GetVoltmeterSettings"), _("Add Meter Dialog"), true);
+    return false;
 }

@@ -3,6 +3,7 @@
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include <functional>
 
@@ -12,6 +13,7 @@ class CCompChannelSettings;
 class CDisplayChannel;
 class CDisplaySettings;
 class CPlxDocument;
+class Dspl_Channel_info;
 class wxMenu;
 class wxPanel;
 class wxWindow;
@@ -61,13 +63,17 @@ public:
     // The "Set Scale Dialog" on any pair of limits, changed in place when confirmed.
     static bool SetScaleWithDialog(wxWindow* parent, double& maximum, double& minimum);
 
+    // The meter dialog on one meter entry; on OK the edited entry and its channel title
+    // are written back and the result is true. The dialog does not exist yet: this reports
+    // that it is not built and returns false, leaving the entry and the title as they are.
+    static bool GetVoltmeterSettings(wxWindow* parent, Dspl_Channel_info* entry, wxString& title);
+
     // ---- Set-up of computed channels and input modes (AppResourcesFnSetup.cpp).
     // Opens the set-up dialog of computed channel mapped_index (128 + j) of the working
     // copy, chosen by its function and subtype; only OK writes the dialog's settings into
     // the copy, which the caller commits. The sampling speed of the copy is always taken
     // into the channel's definition. document may be null (no source trace then).
-    static void OnFnSetup(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent,
-                          CPlxDocument* document);
+    static void OnFnSetup(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent, CPlxDocument* document);
     // The input manager of a hardware channel's custom input modes, for the channel's
     // mode type; preset_holder is the channel whose list of presets is edited.
     static void CustomInputMode(wxWindow* parent, int mode_type, CChannelUnitsSettings* channel,

@@ -1,5 +1,9 @@
 #include "COnlineMCPanel.h"
 
+#include "CPlxDocument.h"
+#include "CValueBarSetup.h"
+#include "PlurimondApp.h"
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -38,6 +42,8 @@ void COnlineMCPanel::CreateControls()
                      wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 2);
     m_lactate_value = new wxSpinCtrlDouble(this, ID_LACTATE_VALUE, wxT("0"), wxDefaultPosition, wxSize(60, -1),
                                            wxSP_ARROW_KEYS, 0, 500, 0, 1);
+    // Lactate is read to a hundredth of a mmol/L.
+    m_lactate_value->SetDigits(2);
     lactate_row->Add(m_lactate_value, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     lactate_row->Add(new wxStaticText(this, wxID_STATIC, _("mmol/L")), 0, wxALIGN_CENTER_VERTICAL, 5);
 }
@@ -50,4 +56,14 @@ void COnlineMCPanel::OnRecordingStarted(bool)
 void COnlineMCPanel::OnRecordingStopped(bool)
 {
     m_run_active = false;
+}
+
+bool COnlineMCPanel::SetupMetabolicBar(bool rebuild_only)
+{
+    if (!CValueBarSetup::Run(this, wxT("COnlineMCPanel::SetupMetabolicBar"), _("Metabolic Cart Setup"), rebuild_only))
+        return false;
+    const COnlineMCGraphSetupData& graph = wxGetApp().GetDocument()->m_data_module.GetMetabolicGraphSetup();
+    m_graph_width = graph.m_graph_width;
+    m_show_online_graph = !graph.m_yaxes.empty();
+    return true;
 }

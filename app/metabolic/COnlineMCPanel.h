@@ -38,10 +38,19 @@ public:
     void OnFileChanged() {}
     void UpdateMetabolicMCValues(const wxString&) {}
     bool IsRunActive() const { return m_run_active; }
+    // True takes the stored graph set-up of the data module again: the graph width, and
+    // the online graph shown when it plots at least one value. False opens the set-up
+    // dialog first. False: the panel is not to be shown.
+    bool SetupMetabolicBar(bool rebuild_only);
+    bool IsOnlineGraphShown() const { return m_show_online_graph; }
+    // Pixels.
+    int GetGraphWidth() const { return m_graph_width; }
 
 private:
     void CreateControls();
     bool m_run_active = false;
+    bool m_show_online_graph = false;
+    int m_graph_width = 0;
 
     wxDECLARE_CLASS(COnlineMCPanel);
 };

@@ -12,6 +12,9 @@ public:
                 const wxSize& size = wxDefaultSize, long style = 0);
 
     int GetBar() const { return m_bar; }
+    // True rebuilds the grid from the stored settings; false opens the set-up dialog
+    // first. False: the bar is not to be shown.
+    bool SetupBPBar(bool rebuild_only);
     // The bar has no value grid yet: there is nothing to bring up to date.
     void UpdateBPValues() {}
 

@@ -10,6 +10,9 @@ class CMetabolicBarPanel : public wxPanel
 public:
     CMetabolicBarPanel(wxWindow* parent, int online_data, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxDefaultSize, long style = 0);
+    // True rebuilds the grid from the stored settings; false opens the set-up dialog
+    // first. False: the bar is not to be shown.
+    bool SetupMetabolicBar(bool rebuild_only);
     // The bar has no value grid yet: there is nothing to bring up to date.
     void UpdateMetabolicBYBValues() {}
 

@@ -1,5 +1,7 @@
 #include "CPVLoopBarPanel.h"
 
+#include "CValueBarSetup.h"
+
 wxIMPLEMENT_CLASS(CPVLoopBarPanel, wxPanel);
 
 CPVLoopBarPanel::CPVLoopBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -8,3 +10,9 @@ CPVLoopBarPanel::CPVLoopBarPanel(wxWindow* parent, wxWindowID id, const wxPoint&
 }
 
 bool CPVLoopBarPanel::m_setup_dialog_open = false;
+
+bool CPVLoopBarPanel::SetupPVLoop(bool rebuild_only)
+{
+    return CValueBarSetup::Run(this, wxT("CPVLoopBarPanel::SetupPVLoop"), _("PV Loop Setup"),
+                               rebuild_only || m_setup_dialog_open);
+}

@@ -15,6 +15,11 @@ public:
     // The window has no charts yet: cursor commands have nothing to move.
     void OnCursorsChange(wxCommandEvent&) {}
     void SetDualCursors() {}
+    // Takes the keyboard focus for the window's commands.
+    void ActivateWindow() { SetFocus(); }
+    // No channel strips to size yet; a view change only repaints the window.
+    void OnResetChSize() {}
+    void OnViewChanged() { Refresh(); }
 
 private:
     wxDECLARE_CLASS(CAnalysisWindow);

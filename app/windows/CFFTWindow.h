@@ -11,6 +11,11 @@ public:
     CFFTWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize, long style = 0);
 
+    // Takes the keyboard focus for the window's commands.
+    void ActivateWindow() { SetFocus(); }
+    // No power chart to size yet.
+    void OnResetChSize() {}
+
 private:
     wxDECLARE_CLASS(CFFTWindow);
 };

@@ -10,6 +10,9 @@ public:
     COnlineXYpanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = 0);
 
+    // Repaints the panel; its XY plot is drawn once it exists.
+    void RedrawWindow() { Refresh(); }
+
 private:
     wxDECLARE_CLASS(COnlineXYpanel);
 };

@@ -14,6 +14,11 @@ public:
 
     // The window has no sweep chart yet: a cursor move has nothing to follow.
     void OnCursorsChange(wxCommandEvent&) {}
+    // Takes the keyboard focus for the window's commands.
+    void ActivateWindow() { SetFocus(); }
+    // No sweep charts to size yet; a view change only repaints the window.
+    void OnResetChSize() {}
+    void OnViewChanged() { Refresh(); }
 
 private:
     wxDECLARE_CLASS(CScopeWindow);

@@ -14,6 +14,11 @@ public:
                         const wxSize& size = wxDefaultSize, long style = 0);
 
     CPlxDocument* GetDocument() const { return m_document; }
+    // No captured video is shown yet, so there is nothing to refresh.
+    void UpdateDataIfNeeded(bool force) { (void)force; }
+    // The offset between the two cursors would become the video's time offset; until the
+    // player exists this reports that it is not built yet and changes nothing.
+    void SetVideoOffsetForBlock();
 
 private:
     CPlxDocument* m_document = nullptr;

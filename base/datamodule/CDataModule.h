@@ -403,6 +403,8 @@ public:
     void LoadTheme(wxString path);
     void SaveTheme(wxString path);
     CDisplaySettings& GetDisplaySettings() { return m_display_settings; }
+    // The online metabolic graph of the metabolic-cart panel: its values, span and width.
+    const COnlineMCGraphSetupData& GetMetabolicGraphSetup() const { return m_metabolic_graph_setup; }
 
     // ---- Unsaved changes.
     // Raises the given bits of the changed-flags word.

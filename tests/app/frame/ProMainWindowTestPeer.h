@@ -27,6 +27,19 @@ public:
     static COnlineMCPanel* MCPanel(CProMainWindow& w) { return w.m_mc_panel; }
     static wxButton* RecordButton(CProMainWindow& w) { return w.m_record_button; }
     static int RecordingState(CProMainWindow& w) { return w.m_recording_state; }
+    static CSweepGrid* SweepGrid(CProMainWindow& w) { return w.m_sweep_grid; }
+    static wxScrollBar* SweepScrollbar(CProMainWindow& w) { return w.m_sweep_scrollbar; }
+    static wxScrollBar* TimeScrollbar(CProMainWindow& w) { return w.m_time_scrollbar; }
+    static CSweepLabelProvider* SweepLabels(CProMainWindow& w) { return w.m_sweep_labels; }
+    static int SelectedSweep(CProMainWindow& w) { return w.m_selected_sweep; }
+    static int MenuSweep(CProMainWindow& w) { return w.m_menu_sweep; }
+    static int FirstSweepCol(CProMainWindow& w) { return w.m_first_sweep_col; }
+    static void SetRedraw(CProMainWindow& w, bool redraw) { w.m_redraw = redraw; }
+    static CStimToolBarPanel* StimPanel(CProMainWindow& w) { return w.m_stim_toolbar_panel; }
+    static CPVLoopBarPanel* PVLoopPanel(CProMainWindow& w) { return w.m_pvloop_panel; }
+    static CBPBarPanel* BPPanel(CProMainWindow& w, int n) { return w.m_bp_panels[size_t(n)]; }
+    static CMetabolicBarPanel* MetabolicPanel(CProMainWindow& w) { return w.m_metabolic_panel; }
+    static COSBBarPanel* OSBPanel(CProMainWindow& w) { return w.m_osb_panel; }
     static bool Redraw(CProMainWindow& w) { return w.m_redraw; }
     static void SetState(CProMainWindow& w, int recording_state, bool save, int selected_sweep)
     {

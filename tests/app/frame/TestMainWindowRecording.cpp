@@ -6,11 +6,13 @@
 #include "FrameTestSupport.h"
 #include "ProMainWindowTestPeer.h"
 
+#include "AppResources.h"
 #include "CAcquisitionSettings.h"
 #include "CDataChannel.h"
 #include "CDisplayChannel.h"
 #include "CMainChartPanel.h"
 #include "CMainFrame.h"
+#include "CMainWinChView.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "CUsbHostProvider.h"
@@ -24,6 +26,7 @@
 #include <wx/msgdlg.h>
 #include <wx/dir.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <chrono>
@@ -417,4 +420,75 @@ TEST(MainFrameRecordTimer, PeriodFollowsTheSpeedAndNeverGoesBelowATenthOfASecond
         SCOPED_TRACE(row.speed);
         EXPECT_EQ(CMainFrame::RecordTimerPeriod(row.speed), row.period_ms);
     }
+}
+
+// The analysis window during a recording: the live display pauses, the Advanced menu opens
+// and the strips take two cursors, while the recording goes on; the views label offers
+// nothing while the run lasts, and the main window closes the Advanced menu again.
+TEST_F(MainWindowRecording, AnalysisDuringARecordingPausesOnlyTheDisplay)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
+    wxMenuBar* bar = frame->GetMenuBar();
+    bar->EnableTop(5, false);
+    CDisplayChannel::m_num_cursors = 1;
+
+    wxCommandEvent analysis(wxEVT_MENU, ID_ANALYSIS_CLICK);
+    frame->ProcessWindowEvent(analysis);
+    EXPECT_EQ(frame->GetWindowMode(), 1);
+    EXPECT_TRUE(P::m_display_paused(module).load());
+    EXPECT_TRUE(bar->IsEnabledTop(5));
+    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    const int64_t paused_at = module.GetRecordedPointCount();
+    EXPECT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= paused_at + 200; }))
+        << "the recording stopped with the display";
+    EXPECT_TRUE(module.GetRecordFlags() & CDataModule::RECORD_SAVING);
+    std::unique_ptr<wxMenu> label_menu(frame->CreateViewLabelMenu());
+    EXPECT_EQ(label_menu->GetMenuItemCount(), 0u);
+
+    wxCommandEvent main_window(wxEVT_MENU, ID_MAIN_WINDOW_CLICK);
+    frame->ProcessWindowEvent(main_window);
+    EXPECT_EQ(frame->GetWindowMode(), 0);
+    EXPECT_FALSE(bar->IsEnabledTop(5));
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+}
+
+// Reset Channel Size and the keyboard channel menu reach the main window's strips only
+// while the main window is shown.
+TEST_F(MainWindowRecording, WindowCommandsReachTheStripsOnlyInTheMainWindow)
+{
+    AttachOneUnit();
+    MakeFrame();
+    std::vector<Dspl_Channel_info>& entries = m_doc->GetCurrentView().m_chart_channels;
+    ASSERT_FALSE(entries.empty());
+    int menus = 0;
+    AppResources::InstallPopupMenuHook([&menus](wxWindow*, wxMenu&, const wxPoint&) { ++menus; });
+    const auto send = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    };
+    for (Dspl_Channel_info& entry : entries)
+        entry.m_height_weight = 3.0f;
+
+    send(ID_ANALYSIS_CLICK);
+    send(ID_RESET_CH_SIZE);
+    send(ID_KEYBOARD_CH_MENU_FIRST + 1);
+    EXPECT_EQ(entries.front().m_height_weight, 3.0f);
+    EXPECT_EQ(menus, 0);
+
+    send(ID_MAIN_WINDOW_CLICK);
+    send(ID_RESET_CH_SIZE);
+    send(ID_KEYBOARD_CH_MENU_FIRST + 1);
+    AppResources::InstallPopupMenuHook(nullptr);
+    for (const Dspl_Channel_info& entry : entries)
+        EXPECT_EQ(entry.m_height_weight, 1.0f);
+    EXPECT_EQ(menus, 1);
 }

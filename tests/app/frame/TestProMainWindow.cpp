@@ -453,11 +453,10 @@ TEST_F(ProMainWindow, CommandsOfLaterWorkReportAndRiseFromChildren)
         {window, wxEVT_MENU, 11600, "OnGoToMark"},
         {window, wxEVT_BUTTON, 13304, "OnAddMark"},
         {window, wxEVT_ZVO_MULTIBUTTON_DROP_TOGGLE, 13304, "OnMarkMenu"},
-        {window, wxEVT_MENU, 16594, "OnStimApplyNow"},
-        {wxWindow::FindWindowById(11959, mc), wxEVT_BUTTON, 11959, "OnAddMcPanelMark"},
-        {wxWindow::FindWindowById(11958, mc), wxEVT_BUTTON, 11958, "OnAddLactateMark"},
-        {wxWindow::FindWindowById(11961, mc), wxEVT_BUTTON, 11961, "OnMCpanelButtonSetupClick"},
-        {mc->m_mark_combo, wxEVT_TEXT_ENTER, 11960, "OnAddMcPanelMark"},
+        {window, wxEVT_MENU, 16596, "OnStimEdit"},
+        // The panel's mark events reach the window's AddMark.
+        {wxWindow::FindWindowById(11959, mc), wxEVT_BUTTON, 11959, "AddMark"},
+        {mc->m_mark_combo, wxEVT_TEXT_ENTER, 11960, "AddMark"},
     };
     for (const Dispatch& row : rows) {
         SCOPED_TRACE(row.handler);

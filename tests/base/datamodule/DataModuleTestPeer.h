@@ -4,8 +4,11 @@
 #include "CDataModule.h"
 
 // CDataModuleTestPeer::m_user_folder(module) and so on: a reference to the member.
-#define ZVO_DATA_MODULE_MEMBER(name)                                                                                  \
-    static auto& name(CDataModule& module) { return module.name; }
+#define ZVO_DATA_MODULE_MEMBER(name)                                                                                   \
+    static auto& name(CDataModule& module)                                                                             \
+    {                                                                                                                  \
+        return module.name;                                                                                            \
+    }
 
 struct CDataModuleTestPeer
 {
@@ -106,6 +109,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_online_block_template)
     ZVO_DATA_MODULE_MEMBER(m_start_block_number)
     ZVO_DATA_MODULE_MEMBER(m_mark_queue)
+    ZVO_DATA_MODULE_MEMBER(m_requests_pending)
     ZVO_DATA_MODULE_MEMBER(m_sweep_watch)
     ZVO_DATA_MODULE_MEMBER(m_last_block_start)
     ZVO_DATA_MODULE_MEMBER(m_status_bar)
