@@ -4,6 +4,7 @@
 #include "CCalculationsDialogBase.h"
 #include "CECGClassifierData.h"
 #include "CECGSetupValues.h"
+#include "ECGBlockRates.h"
 
 #include <wx/arrstr.h>
 #include <wx/geometry.h>
@@ -278,6 +279,8 @@ private:
     void TakeSelection();
     // Preset k of the table into the controls, without change events.
     void SetPresetParameters(int k);
+    // The sampling speed of each block the cycles come from; m_block_rate for any other.
+    ecgrows::BlockRates CycleBlockRates() const;
 
     wxDECLARE_DYNAMIC_CLASS(CECGcalculationsdialog);
     wxDECLARE_EVENT_TABLE();

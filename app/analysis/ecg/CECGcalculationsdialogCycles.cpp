@@ -37,6 +37,22 @@ void EcgCyclesStatus(wxStaticText* status, const wxString& text)
     if (status)
         status->SetLabel(text);
 }
+
+// The largest smoothed MOBD value over the samples [from, to) of a series.
+double EcgSpanMobdMaximum(const std::deque<float>& series, int64_t from, int64_t to)
+{
+    CMobdStream mobd;
+    double maximum = 0.0;
+    to = std::min<int64_t>(to, int64_t(series.size()));
+    for (int64_t i = std::max<int64_t>(from, 0); i < to; ++i)
+        maximum = std::max(maximum, double(mobd.Consume(series[size_t(i)])));
+    return maximum;
+}
+
+float EcgUpperThreshold(double mobd_maximum, double sensitivity)
+{
+    return sensitivity > 0 ? float(mobd_maximum / sensitivity) : float(mobd_maximum);
+}
 } // namespace
 
 // ---- Detection.
@@ -69,15 +85,24 @@ void CECGcalculationsdialog::UpdateClassifierData()
     std::vector<double>& s = m_calc_data.m_parameters;
     m_r_markers.assign(m_ecg_data.size(), 0.0f);
 
-    CMobdStream mobd;
-    m_mobd_max = 0.0;
-    for (int64_t i = m_sel_start; i < m_sel_end; ++i)
-        m_mobd_max = std::max(m_mobd_max, double(mobd.Consume(m_ecg_data[size_t(i)])));
+    // The display's own thresholds mark the R waves on the raw chart; the block search gets
+    // those of the block samples under the span, since the MOBD grows with the fourth power
+    // of the sample spacing and the display may show the block at another rate.
+    m_mobd_max = EcgSpanMobdMaximum(m_ecg_data, m_sel_start, m_sel_end);
     const double sensitivity = s[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY];
-    m_mobd_upper = sensitivity > 0 ? float(m_mobd_max / sensitivity) : float(m_mobd_max);
+    m_mobd_upper = EcgUpperThreshold(m_mobd_max, sensitivity);
     m_mobd_lower = 0.5f * m_mobd_upper;
-    s[CAutoMarkCalculation::ECG_UPPER_THRESHOLD] = m_mobd_upper;
-    s[CAutoMarkCalculation::ECG_LOWER_THRESHOLD] = m_mobd_lower;
+    long block_from = long(m_sel_start);
+    long block_to = long(m_sel_end);
+    float block_speed = 0;
+    const std::deque<float>* block_data =
+        m_document->m_data_module.GetBlockSpanAtDisplayStart(m_ecg_channel, block_from, block_to, block_speed);
+    m_block_rate = block_data && block_speed > 0 ? double(block_speed) : double(m_sample_rate);
+    const float block_upper =
+        block_data ? EcgUpperThreshold(EcgSpanMobdMaximum(*block_data, block_from, block_to), sensitivity)
+                   : m_mobd_upper;
+    s[CAutoMarkCalculation::ECG_UPPER_THRESHOLD] = block_upper;
+    s[CAutoMarkCalculation::ECG_LOWER_THRESHOLD] = 0.5f * block_upper;
 
     // A highest rate of 0 allows no R-R interval at all: nothing is searched.
     m_cycle_starts.clear();
@@ -110,7 +135,6 @@ void CECGcalculationsdialog::UpdateClassifierData()
     }
     m_classifier_data.clear();
     m_cycle_waveforms.clear();
-    m_block_rate = m_sample_rate;
     if (max_rate > 0)
         m_document->m_data_module.FindECG_R_Location(start, m_ecg_channel, m_classifier_data, m_cycle_waveforms,
                                                      long(m_sel_start), long(m_sel_end), s, m_status_text);
@@ -171,11 +195,10 @@ void CECGcalculationsdialog::SortCyclesIntoGroups()
         m_cycle_list->Clear();
     const int groupable = ecgcycles::GroupableCycles(m_classifier_data, m_cycle_waveforms.size());
     const double average = m_calc_data.m_parameters[ECG_CYCLES_AVERAGE];
-    // The seconds span in samples of the cycles' block, from the selection's first sample.
-    const double ratio = m_sample_rate > 0 ? m_block_rate / double(m_sample_rate) : 1.0;
-    const int64_t span = SaturatingCast<int64_t>(-average * m_block_rate);
+    // The seconds spans count samples of each cycle's block, from the selection's first sample.
+    const double ratio = m_sample_rate > 0 && m_block_rate > 0 ? m_block_rate / double(m_sample_rate) : 1.0;
     const int64_t first = SaturatingCast<int64_t>(double(m_sel_start) * ratio);
-    m_group_starts = ecgcycles::SortIntoGroups(m_classifier_data, groupable, average, first, span);
+    m_group_starts = ecgcycles::SortIntoGroups(m_classifier_data, groupable, average, first, CycleBlockRates());
     if (m_cycle_list)
         for (size_t g = 1; g < m_group_starts.size(); ++g)
             m_cycle_list->Check(m_cycle_list->Append(wxString::Format("%d", int(g))));
@@ -255,7 +278,7 @@ void CECGcalculationsdialog::CalculateECGParameters()
     if (m_cycle_waveforms.empty())
         return;
     m_average_cycles.clear();
-    const ecgrows::BlockRates rates{{}, m_block_rate > 0 ? m_block_rate : double(m_sample_rate)};
+    const ecgrows::BlockRates rates = CycleBlockRates();
     CAutoMarkCalculation calc;
     const int first_processed = m_group_starts.front();
     for (size_t g = 0; g + 1 < m_group_starts.size(); ++g) {
@@ -271,6 +294,19 @@ void CECGcalculationsdialog::CalculateECGParameters()
     CalculateTPInterval();
     CalculateMeanSd();
     m_update_graph = true;
+}
+
+ecgrows::BlockRates CECGcalculationsdialog::CycleBlockRates() const
+{
+    ecgrows::BlockRates rates{{}, m_block_rate > 0 ? m_block_rate : double(m_sample_rate)};
+    if (!m_document)
+        return rates;
+    for (const CECGClassifierData& cycle : m_classifier_data)
+        if (cycle.m_block_index >= 0 && size_t(cycle.m_block_index) >= rates.rates.size())
+            rates.rates.resize(size_t(cycle.m_block_index) + 1, 0.0);
+    for (size_t b = 0; b < rates.rates.size(); ++b)
+        rates.rates[b] = m_document->m_data_module.GetBlockSpeed(int(b));
+    return rates;
 }
 
 void CECGcalculationsdialog::CalculateTPInterval()

@@ -180,10 +180,13 @@ std::vector<int> EcgGroupsOfCycles(const std::vector<CECGClassifierData>& record
 }
 
 std::vector<int> EcgGroupsOfSpan(const std::vector<CECGClassifierData>& records, int groupable, int64_t first_sample,
-                                 int64_t span)
+                                 double seconds, const ecgrows::BlockRates& rates)
 {
+    const auto span_of = [&](const CECGClassifierData& cycle) {
+        return SaturatingCast<int64_t>(seconds * rates.Of(cycle.m_block_index));
+    };
     std::vector<int> starts = {0};
-    int64_t group_end = first_sample + span;
+    int64_t group_end = groupable > 0 ? first_sample + span_of(records.front()) : first_sample;
     int n = 0;
     int32_t previous_block = 0;
     bool seen = false;
@@ -191,6 +194,7 @@ std::vector<int> EcgGroupsOfSpan(const std::vector<CECGClassifierData>& records,
         const CECGClassifierData& cycle = records[size_t(i)];
         if (!EcgAccepted(cycle))
             continue;
+        const int64_t span = span_of(cycle);
         if (n == 0) {
             // R indices count from the start of their block, so a group opening in a new
             // block measures its span from its own first R wave.
@@ -217,14 +221,14 @@ std::vector<int> EcgGroupsOfSpan(const std::vector<CECGClassifierData>& records,
 } // namespace
 
 std::vector<int> SortIntoGroups(const std::vector<CECGClassifierData>& records, int groupable, double average,
-                                int64_t first_sample, int64_t span_samples)
+                                int64_t first_sample, const ecgrows::BlockRates& rates)
 {
     groupable = std::min(groupable, UsableCycles(records));
     if (groupable < 1)
         return {0};
     if (average > 0)
         return EcgGroupsOfCycles(records, groupable, SaturatingCast<int>(average));
-    return EcgGroupsOfSpan(records, groupable, first_sample, span_samples);
+    return EcgGroupsOfSpan(records, groupable, first_sample, -average, rates);
 }
 
 wxString OutlierText(const std::vector<CECGClassifierData>& records, const std::vector<int>& group_starts,

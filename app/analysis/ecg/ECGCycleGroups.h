@@ -3,6 +3,7 @@
 
 #include "CECGClassifierData.h"
 #include "CECGSetupValues.h"
+#include "ECGBlockRates.h"
 
 #include <wx/string.h>
 
@@ -65,11 +66,11 @@ void OrderLimitPairs(std::vector<double>& settings);
 // The number of cycles the groups may use: usable cycles that also have a waveform.
 int GroupableCycles(const std::vector<CECGClassifierData>& records, size_t num_waveforms);
 
-// Group starts of the accepted cycles: average > 0 counts cycles, otherwise -average seconds
-// of span_samples samples each, the first ending span_samples after first_sample (both in
-// the samples of the cycles' blocks). A block change always ends a group.
+// Group starts of the accepted cycles: average > 0 counts cycles, otherwise spans of -average
+// seconds, each in the samples of its cycles' block (rates), the first ending one span after
+// first_sample. A block change always ends a group.
 std::vector<int> SortIntoGroups(const std::vector<CECGClassifierData>& records, int groupable, double average,
-                                int64_t first_sample, int64_t span_samples);
+                                int64_t first_sample, const ecgrows::BlockRates& rates);
 
 // The outlier page: the artifacts and hand-excluded cycles, then the cycles included by hand.
 wxString OutlierText(const std::vector<CECGClassifierData>& records, const std::vector<int>& group_starts,

@@ -15,13 +15,6 @@ bool EcgRowAccepted(const std::vector<CECGClassifierData>& records, int c)
 }
 } // namespace
 
-double BlockRates::Of(int block) const
-{
-    if (block >= 0 && size_t(block) < rates.size() && rates[size_t(block)] > 0)
-        return rates[size_t(block)];
-    return fallback;
-}
-
 double AverageGroup(const std::vector<CECGClassifierData>& records, const std::vector<std::deque<float>>& waveforms,
                     int group, int start, int end, int first_processed, const BlockRates& rates,
                     std::deque<float>& average, std::vector<double>& row)

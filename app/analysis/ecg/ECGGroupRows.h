@@ -2,20 +2,12 @@
 #pragma once
 
 #include "CECGClassifierData.h"
+#include "ECGBlockRates.h"
 
 #include <deque>
 #include <vector>
 
 namespace ecgrows {
-// The sample rate of each block of the recording; a block missing here uses fallback.
-struct BlockRates
-{
-    std::vector<double> rates;
-    double fallback = 0;
-
-    double Of(int block) const;
-};
-
 // The group [start, end) of the cycles: averages the waveforms of its accepted cycles into
 // average (the length of the group's first waveform; shorter waveforms are left out) and
 // writes row entries 0 (group), 1 (first accepted R wave, seconds), 2 (heart rate), 3 (mean

@@ -366,4 +366,82 @@ TEST_F(ECGDialogTest, ThreeBlocksGiveTheSameCyclesAwayFromTheJoins)
                       d->m_classifier_data[size_t(d->m_group_starts[g])].m_block_index)
                 << "group " << g;
 }
+
+// The cycles of the first five minutes of record 100, alone or followed by a short block at
+// 900 samples/s that makes the display show the record at 2.5 points a sample. range: the
+// settings' data range (0 the cursor span, 2 the complete file); the cursors are given in
+// seconds of the display.
+struct EcgCyclesRun
+{
+    std::vector<int64_t> r;
+    std::vector<double> heart_rates;
+    float display_speed = 0;
+    double block_rate = 0;
+    double upper_threshold = 0;
+    double lower_threshold = 0;
+};
+
+EcgCyclesRun EcgCyclesOfFiveMinutes(wxWindow* parent, const wxString& folder, bool faster_neighbour, int range,
+                                    double cursor_from, double cursor_to)
+{
+    const EcgCyclesRecord record = EcgCyclesLoadRecord();
+    const int64_t points = 300 * 360;
+    zvotest::TestDocument document{folder};
+    const wxDateTime start(1, wxDateTime::Jan, 2026, 10, 0, 0);
+    zvotest::AddEcgRecording(
+        document.doc, 360, points, {wxT("MLII ECG")}, [&](size_t, int64_t i) { return record.lead[size_t(i)]; }, 301.0,
+        0, start);
+    if (faster_neighbour)
+        zvotest::AddEcgRecording(
+            document.doc, 900, 20, {wxT("MLII ECG")}, [](size_t, int64_t) { return 0.0f; }, 301.0, 1,
+            start + wxTimeSpan::Seconds(301));
+    auto* d = new Dialog(parent, Dialog::DIALOG_ID, wxT("ECG"), wxDefaultPosition, wxSize(800, 600),
+                         wxCAPTION | wxRESIZE_BORDER);
+    d->UpdateDialogWithData(&document.doc);
+    EcgCyclesRun run;
+    run.display_speed = d->m_sample_rate;
+    CDisplayChannel::SetCursorPositions(long(cursor_from * run.display_speed), long(cursor_to * run.display_speed));
+    d->SetHumanParameters();
+    d->m_threshold_sensitivity_spin->SetValue(10);
+    d->m_data_range_combo->SetSelection(range);
+    d->m_classifier_changed = true;
+    d->CalculateECGParameters();
+    run.r = EcgCyclesAcceptedR(*d, 0);
+    for (const std::vector<double>& row : d->m_cycle_values)
+        run.heart_rates.push_back(row[CAutoMarkCalculation::ECG_ROW_HEART_RATE]);
+    run.block_rate = d->m_block_rate;
+    run.upper_threshold = d->m_calc_data.m_parameters[CAutoMarkCalculation::ECG_UPPER_THRESHOLD];
+    run.lower_threshold = d->m_calc_data.m_parameters[CAutoMarkCalculation::ECG_LOWER_THRESHOLD];
+    d->Destroy();
+    return run;
+}
+
+TEST_F(ECGDialogTest, ARecordShownAtAnotherRateGivesTheSameCycles)
+{
+    for (int range : {2, 0}) {
+        SCOPED_TRACE(range == 2 ? "complete file" : "cursor span");
+        const double from = range == 2 ? 0.0 : 60.0;
+        const double to = range == 2 ? 300.0 : 120.0;
+        const EcgCyclesRun alone =
+            EcgCyclesOfFiveMinutes(frame, environment.UserFolder() + wxT("/alone"), false, range, from, to);
+        const EcgCyclesRun beside =
+            EcgCyclesOfFiveMinutes(frame, environment.UserFolder() + wxT("/beside"), true, range, from, to);
+        ASSERT_EQ(alone.display_speed, 360.0f);
+        ASSERT_EQ(beside.display_speed, 900.0f);
+        EXPECT_EQ(beside.block_rate, 360.0);
+        // The search thresholds come from the block's own samples under the cursors.
+        EXPECT_EQ(beside.upper_threshold, alone.upper_threshold);
+        EXPECT_EQ(beside.lower_threshold, alone.lower_threshold);
+        ASSERT_GT(alone.r.size(), range == 2 ? 350u : 60u);
+        EXPECT_EQ(beside.r, alone.r);
+        ASSERT_EQ(beside.heart_rates.size(), alone.heart_rates.size());
+        for (size_t g = 0; g < alone.heart_rates.size(); ++g)
+            EXPECT_DOUBLE_EQ(beside.heart_rates[g], alone.heart_rates[g]) << "group " << g;
+        if (range == 0) {
+            // Only the R waves between the cursors' block samples are searched.
+            EXPECT_GE(alone.r.front(), 60 * 360);
+            EXPECT_LT(alone.r.back(), 120 * 360);
+        }
+    }
+}
 } // namespace

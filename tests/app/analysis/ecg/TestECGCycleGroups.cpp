@@ -245,20 +245,22 @@ TEST(ECGCycleGroups, StartsOfCountsAndSpans)
         std::vector<int> blocks;
         std::vector<int> artifacts;
         double average;
-        int64_t span;
+        std::vector<double> block_rates;
         std::vector<int> starts;
     };
     const Case cases[] = {
-        {"five cycles, two left over", {12}, {}, 5, 0, {0, 5, 10}},
-        {"a group ending on the last cycle is listed", {10}, {}, 5, 0, {0, 5, 10}},
-        {"fewer cycles than the count", {3}, {}, 5, 0, {0, 3}},
-        {"artifacts are passed over", {8}, {1, 2}, 3, 0, {0, 5, 8}},
-        {"each block starts a group", {7, 7, 3}, {}, 5, 0, {0, 5, 7, 12, 14}},
-        {"a block change closes a short group", {2, 6}, {}, 5, 0, {0, 2, 7}},
-        {"a count of zero", {4}, {}, 0.5, 0, {0, 4}},
-        {"three seconds", {10}, {}, -3, 3000, {0, 4, 8}},
-        {"a span longer than the selection", {3}, {}, -5, 5000, {0}},
-        {"seconds over a block change", {3, 5}, {}, -2, 2000, {0, 3, 6}},
+        {"five cycles, two left over", {12}, {}, 5, {}, {0, 5, 10}},
+        {"a group ending on the last cycle is listed", {10}, {}, 5, {}, {0, 5, 10}},
+        {"fewer cycles than the count", {3}, {}, 5, {}, {0, 3}},
+        {"artifacts are passed over", {8}, {1, 2}, 3, {}, {0, 5, 8}},
+        {"each block starts a group", {7, 7, 3}, {}, 5, {}, {0, 5, 7, 12, 14}},
+        {"a block change closes a short group", {2, 6}, {}, 5, {}, {0, 2, 7}},
+        {"a count of zero", {4}, {}, 0.5, {}, {0, 4}},
+        {"three seconds", {10}, {}, -3, {}, {0, 4, 8}},
+        {"a span longer than the selection", {3}, {}, -5, {}, {0}},
+        {"seconds over a block change", {3, 5}, {}, -2, {}, {0, 3, 6}},
+        // The second block samples at 500/s: its cycles lie two seconds apart.
+        {"seconds at each block's own rate", {3, 5}, {}, -2, {1000, 500}, {0, 3, 5, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +268,7 @@ TEST(ECGCycleGroups, StartsOfCountsAndSpans)
         for (int a : c.artifacts)
             records[size_t(a)].m_state = STATE_ARTIFACT;
         const int groupable = GroupableCycles(records, records.size() - 2);
-        EXPECT_EQ(SortIntoGroups(records, groupable, c.average, 0, c.span), c.starts);
+        EXPECT_EQ(SortIntoGroups(records, groupable, c.average, 0, ecgrows::BlockRates{c.block_rates, 1000}), c.starts);
     }
 }
 
@@ -274,13 +276,13 @@ TEST(ECGCycleGroups, NoUsableCycleGivesOnlyTheFirstStart)
 {
     std::vector<CECGClassifierData> records = EcgBlockCycles({4});
     EXPECT_EQ(GroupableCycles(records, 0), 0);
-    EXPECT_EQ(SortIntoGroups(records, 0, 5, 0, 0), std::vector<int>{0});
+    EXPECT_EQ(SortIntoGroups(records, 0, 5, 0, {}), std::vector<int>{0});
     std::vector<CECGClassifierData> one_summary(1);
     EXPECT_EQ(GroupableCycles(one_summary, 10), 0);
-    EXPECT_EQ(SortIntoGroups(one_summary, 10, 5, 0, 0), std::vector<int>{0});
+    EXPECT_EQ(SortIntoGroups(one_summary, 10, 5, 0, {}), std::vector<int>{0});
     // Fewer waveforms than cycles limit the groups to the waveforms.
     EXPECT_EQ(GroupableCycles(records, 3), 3);
-    EXPECT_EQ(SortIntoGroups(records, 3, 5, 0, 0), (std::vector<int>{0, 3}));
+    EXPECT_EQ(SortIntoGroups(records, 3, 5, 0, {}), (std::vector<int>{0, 3}));
 }
 
 TEST(ECGCycleGroups, OutlierPageListsArtifactsThenHandChoices)
