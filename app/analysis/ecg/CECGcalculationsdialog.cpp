@@ -25,6 +25,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(CECGcalculationsdialog, CCalculationsDialogBase);
 // The handlers of the set-up controls join this table with the ECG commands.
 wxBEGIN_EVENT_TABLE(CECGcalculationsdialog, CCalculationsDialogBase)
     EVT_BUTTON(CECGcalculationsdialog::ID_LOAD_PRESETS, CECGcalculationsdialog::OnPresetComboboxSelected)
+    EVT_MENU(CECGcalculationsdialog::ID_VIEW_ECG_GRAPH, CECGcalculationsdialog::OnViewECGGraph)
+    EVT_MENU(CECGcalculationsdialog::ID_VIEW_ARTIFACT_GRAPH, CECGcalculationsdialog::OnViewArtifactGraph)
+    EVT_MENU(CECGcalculationsdialog::ID_VIEW_WATERFALL_GRAPH, CECGcalculationsdialog::OnViewWaterFallGraph)
+    EVT_MENU(CECGcalculationsdialog::ID_VIEW_AVERAGE_ECG_GRAPH, CECGcalculationsdialog::OnViewAverageECGGraph)
         wxEND_EVENT_TABLE()
 
             CECGcalculationsdialog::CECGcalculationsdialog()

@@ -142,6 +142,36 @@ public:
     void OnArtifactCursorChanged();
     // The shown group's wave points were moved on the ECG view: its row is measured again.
     void OnECGPointsChanged();
+    // ---- The analysis graph's three views.
+    enum
+    {
+        ID_VIEW_ECG_GRAPH = 10099,
+        ID_VIEW_AVERAGE_ECG_GRAPH = 10100,
+        ID_VIEW_ARTIFACT_GRAPH = 10101,
+        ID_VIEW_WATERFALL_GRAPH = 10102,
+    };
+    enum GraphView
+    {
+        VIEW_ECG = 0,
+        VIEW_ARTIFACT = 1,
+        VIEW_WATERFALL = 2,
+    };
+    // The current view again: the ECG view rebuilt, the artifact or waterfall view drawn.
+    void UpdateGraph() override;
+    // The selected group's cycles, selected cycle, average, isoelectric line, wave-point
+    // markers and cycle text, then the ECG view; asks first when the settings changed.
+    void UpdateECGGraph();
+    void DrawECGGraph();
+    // The marker labels' heights on the averaged cycle.
+    void UpdateMarkerTextLocations();
+    void DrawArtifactGraph();
+    // The checked groups' averages staggered, once the ECG view was built.
+    void DrawWaterFallGraph();
+    void OnViewECGGraph(wxCommandEvent& event);
+    void OnViewAverageECGGraph(wxCommandEvent& event);
+    void OnViewArtifactGraph(wxCommandEvent& event);
+    void OnViewWaterFallGraph(wxCommandEvent& event);
+
     // The "Load Presets..." button: asks for a species and puts its values in the controls.
     void OnPresetComboboxSelected(wxCommandEvent& event);
     void SetHumanParameters();
@@ -259,9 +289,26 @@ public:
     std::vector<wxPoint2DDouble> m_rejected_points;
     std::vector<wxPoint2DDouble> m_accepted_points;
     std::vector<wxPoint2DDouble> m_artifact_polygon;
-    // The sample range of the cycle window the ECG view shows.
-    double m_view_first_sample = 0.0;
-    double m_view_end_sample = 0.0;
+    // The sample range of the cycle window the ECG view shows; both 0 until it was built.
+    int m_view_first_sample = 0;
+    int m_view_end_sample = 0;
+    // The ECG view draws only the average, the isoelectric line and the markers.
+    bool m_show_average_only = false;
+    // ECG view: the group's other valid cycles and each one's place in its group; waterfall
+    // view: one trace per checked group.
+    std::vector<std::vector<wxPoint2DDouble>> m_cycle_traces;
+    std::vector<int> m_trace_positions;
+    std::vector<wxPoint2DDouble> m_selected_trace;
+    std::vector<wxPoint2DDouble> m_average_cycle_trace;
+    std::vector<wxPoint2DDouble> m_baseline_trace;
+    // The two empty first traces of the ECG view, so that every real trace is a line.
+    std::array<std::vector<wxPoint2DDouble>, 2> m_empty_traces;
+    double m_waterfall_x_max = 1.0;
+    double m_waterfall_x_min = 0.0;
+    double m_waterfall_y_max = 1.0;
+    double m_waterfall_y_min = 0.0;
+    bool m_waterfall_autoscale_x = false;
+    bool m_waterfall_autoscale_y = false;
     // Samples per second of the block the analysed cycles come from, and of each row.
     double m_block_rate = 0.0;
     std::vector<double> m_row_rates;
@@ -281,6 +328,12 @@ private:
     void SetPresetParameters(int k);
     // The sampling speed of each block the cycles come from; m_block_rate for any other.
     ecgrows::BlockRates CycleBlockRates() const;
+    // The sample rate of group g's cycles.
+    double GroupRate(size_t g) const;
+    // Cycle i's classifier values with the artifact page's note, into the note text.
+    void ShowCycleParameters(size_t i);
+    // A cycle window's samples [m_view_first_sample, end) as points of the ECG view.
+    std::vector<wxPoint2DDouble> ViewTrace(const std::deque<float>& samples) const;
 
     wxDECLARE_DYNAMIC_CLASS(CECGcalculationsdialog);
     wxDECLARE_EVENT_TABLE();

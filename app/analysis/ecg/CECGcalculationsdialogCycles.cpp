@@ -246,13 +246,7 @@ void CECGcalculationsdialog::ShowCyclesInCurrentGroup()
         m_results_table->SelectRow(row);
         m_results_table->MakeCellVisible(row, 0);
     }
-    if (m_artifact_note_text)
-        m_artifact_note_text->SetValue(
-            first.GetCurrentCycleParameters() +
-            _("\nNote:\nRate: Heart Rate\nR-Amplitude: Peak of R minus the baseline\nActivity: Sum of the difference "
-              "between adjacent points\nNoise: Sum ofthe square of the distance of each point from the baseline.\n"
-              "Minimum: Baseline - Minimum value \nP-Amplitude: Maximum Value after pre-P points to QRSwidth/2 before "
-              "R \nT-Amplitude: Maximum Value after R + QRSwidth/2 to Max RT duration \n"));
+    ShowCycleParameters(size_t(a));
     m_update_graph = true;
 }
 
@@ -307,6 +301,18 @@ ecgrows::BlockRates CECGcalculationsdialog::CycleBlockRates() const
     for (size_t b = 0; b < rates.rates.size(); ++b)
         rates.rates[b] = m_document->m_data_module.GetBlockSpeed(int(b));
     return rates;
+}
+
+void CECGcalculationsdialog::ShowCycleParameters(size_t i)
+{
+    if (!m_artifact_note_text || i >= m_classifier_data.size())
+        return;
+    m_artifact_note_text->SetValue(
+        m_classifier_data[i].GetCurrentCycleParameters() +
+        _("\nNote:\nRate: Heart Rate\nR-Amplitude: Peak of R minus the baseline\nActivity: Sum of the difference "
+          "between adjacent points\nNoise: Sum ofthe square of the distance of each point from the baseline.\n"
+          "Minimum: Baseline - Minimum value \nP-Amplitude: Maximum Value after pre-P points to QRSwidth/2 before "
+          "R \nT-Amplitude: Maximum Value after R + QRSwidth/2 to Max RT duration \n"));
 }
 
 void CECGcalculationsdialog::CalculateTPInterval()
