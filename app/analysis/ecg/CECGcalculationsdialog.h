@@ -17,6 +17,9 @@
 class CDisplayChannel;
 class wxCheckBox;
 class wxComboBox;
+class wxMenu;
+class wxSpinDoubleEvent;
+class wxSpinEvent;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
 class wxStaticText;
@@ -171,6 +174,35 @@ public:
     void OnViewAverageECGGraph(wxCommandEvent& event);
     void OnViewArtifactGraph(wxCommandEvent& event);
     void OnViewWaterFallGraph(wxCommandEvent& event);
+
+    // ---- Commands.
+    // A detection setting changed: detection is stale.
+    void OnClassifierChanged(wxCommandEvent& event);
+    void OnClassifierDataChanged(wxSpinDoubleEvent& event);
+    void OnClassifierDataChanged(wxSpinEvent& event);
+    // The averaging span changed: the groups are stale.
+    void OnValidCyclesChanged(wxSpinEvent& event);
+    // An artifact limit changed: saved, the groups stale, the graph redrawn.
+    void OnArtifactDataChanged(wxSpinDoubleEvent& event);
+    void OnECGChComboboxSelected(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event);
+    // Both artifact axes autoscaled, then the artifact view.
+    void OnArtifactPlotButtonClick(wxCommandEvent& event);
+    // Clears the flag only: detection runs again through Calculate or the graph's question.
+    void OnRawDataChanged() override;
+    // The six wave-point percentages to 0.
+    void OnResetParam(wxCommandEvent& event);
+    // A "Get" button: the percentage at which the detection would find the moved marker.
+    void OnGetParamFromGraphClick(wxCommandEvent& event);
+    // The cycle list's check marks into the group's cycle states.
+    void OnECGCyclesChanged(wxCommandEvent& event);
+    // "Yes" or "No" into the group's results row; the statistics again.
+    void OnGroupChecked(wxCommandEvent& event) override;
+    // The graph's context menu, built anew each time (the caller owns it).
+    wxMenu* CreateGraphMenu();
+    void OnGraphMenu(wxCommandEvent& event) override;
+    // The group averages as comma-separated text; a box names a path that could not be written.
+    void ExportAvgData(wxString& path) override;
 
     // The "Load Presets..." button: asks for a species and puts its values in the controls.
     void OnPresetComboboxSelected(wxCommandEvent& event);
