@@ -174,6 +174,20 @@ public:
     void OnViewAverageECGGraph(wxCommandEvent& event);
     void OnViewArtifactGraph(wxCommandEvent& event);
     void OnViewWaterFallGraph(wxCommandEvent& event);
+    // The scale commands on the current view's range: the dialog (autoscale off when
+    // confirmed), an axis panel's new range, autoscale on; each asks for a redraw.
+    void OnSetXScale(wxCommandEvent& event) override;
+    void OnSetYScale(wxCommandEvent& event) override;
+    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+    void OnYAxisScaleChanged(wxCommandEvent& event) override;
+    void OnAutoScaleXAxis(wxCommandEvent& event) override;
+    void OnAutoScaleYAxis(wxCommandEvent& event) override;
+    // A double click: a cycle of the ECG view, or the cycle of the artifact view's point.
+    void OnGraphDoubleClick(wxCommandEvent& event);
+    // fx, fy: the click's fractions of the plotting area from the left and the bottom.
+    void OnECGGraphDoubleClicked(double fx, double fy);
+    // A marker or rectangle corner dragged on the graph.
+    void OnXYCursorChanged(wxCommandEvent& event);
 
     // ---- Commands.
     // A detection setting changed: detection is stale.
@@ -360,6 +374,17 @@ private:
     void SetPresetParameters(int k);
     // The sampling speed of each block the cycles come from; m_block_rate for any other.
     ecgrows::BlockRates CycleBlockRates() const;
+    // A view's range on one axis and its autoscale flag; null for another view.
+    struct ViewRange
+    {
+        double* max = nullptr;
+        double* min = nullptr;
+        bool* autoscale = nullptr;
+    };
+    ViewRange CurrentViewRange(bool vertical);
+    void ScaleWithDialog(bool vertical);
+    void TakeAxisRange(bool vertical);
+    void PickArtifactCycle(double fx, double fy);
     // The sample rate of group g's cycles.
     double GroupRate(size_t g) const;
     // Cycle i's classifier values with the artifact page's note, into the note text.

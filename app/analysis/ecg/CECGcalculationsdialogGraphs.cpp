@@ -2,6 +2,7 @@
 // artifact view of the classifier values and the waterfall view of the group averages.
 #include "CECGcalculationsdialog.h"
 
+#include "AppResources.h"
 #include "CAutoMarkCalculation.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
@@ -305,4 +306,169 @@ void CECGcalculationsdialog::OnViewWaterFallGraph(wxCommandEvent&)
 {
     m_graph_view = VIEW_WATERFALL;
     DrawWaterFallGraph();
+}
+
+// ---- Scale commands: each on the range of the current view, then a redraw.
+
+CECGcalculationsdialog::ViewRange CECGcalculationsdialog::CurrentViewRange(bool vertical)
+{
+    switch (m_graph_view) {
+    case VIEW_ECG:
+        return vertical ? ViewRange{&m_y_max, &m_y_min, &m_ecg_autoscale_y}
+                        : ViewRange{&m_x_max, &m_x_min, &m_ecg_autoscale_x};
+    case VIEW_ARTIFACT:
+        return vertical ? ViewRange{&m_artifact_y_max, &m_artifact_y_min, &m_artifact_autoscale_y}
+                        : ViewRange{&m_artifact_x_max, &m_artifact_x_min, &m_artifact_autoscale_x};
+    case VIEW_WATERFALL:
+        return vertical ? ViewRange{&m_waterfall_y_max, &m_waterfall_y_min, &m_waterfall_autoscale_y}
+                        : ViewRange{&m_waterfall_x_max, &m_waterfall_x_min, &m_waterfall_autoscale_x};
+    default:
+        return {};
+    }
+}
+
+void CECGcalculationsdialog::ScaleWithDialog(bool vertical)
+{
+    const ViewRange range = CurrentViewRange(vertical);
+    if (range.max && AppResources::SetScaleWithDialog(this, *range.max, *range.min))
+        *range.autoscale = false;
+    m_update_graph = true;
+}
+
+void CECGcalculationsdialog::TakeAxisRange(bool vertical)
+{
+    const ViewRange range = CurrentViewRange(vertical);
+    const CAxisPanel* panel = vertical ? m_y_axis_panel : m_x_axis_panel;
+    if (range.max && panel) {
+        *range.autoscale = false;
+        *range.max = panel->m_max;
+        *range.min = panel->m_min;
+        if (!vertical && m_graph_view == VIEW_ECG) {
+            m_x_max = std::min(m_x_max, m_avg_window_end);
+            m_x_min = std::max(m_x_min, m_avg_window_start);
+        }
+    }
+    m_update_graph = true;
+}
+
+void CECGcalculationsdialog::OnSetXScale(wxCommandEvent&)
+{
+    ScaleWithDialog(false);
+}
+
+void CECGcalculationsdialog::OnSetYScale(wxCommandEvent&)
+{
+    ScaleWithDialog(true);
+}
+
+void CECGcalculationsdialog::OnXAxisScaleChanged(wxCommandEvent&)
+{
+    TakeAxisRange(false);
+}
+
+void CECGcalculationsdialog::OnYAxisScaleChanged(wxCommandEvent&)
+{
+    TakeAxisRange(true);
+}
+
+void CECGcalculationsdialog::OnAutoScaleXAxis(wxCommandEvent&)
+{
+    const ViewRange range = CurrentViewRange(false);
+    if (range.autoscale)
+        *range.autoscale = true;
+    if (m_graph_view == VIEW_ECG) {
+        m_x_max = m_avg_window_end;
+        m_x_min = m_avg_window_start;
+    }
+    m_update_graph = true;
+}
+
+void CECGcalculationsdialog::OnAutoScaleYAxis(wxCommandEvent&)
+{
+    const ViewRange range = CurrentViewRange(true);
+    if (range.autoscale)
+        *range.autoscale = true;
+    if (m_graph_view == VIEW_ECG && m_ecg_display_channel) {
+        m_y_max = m_ecg_display_channel->GetYMax();
+        m_y_min = m_ecg_display_channel->GetYMin();
+    }
+    m_update_graph = true;
+}
+
+// ---- Picks and drags on the graph.
+
+void CECGcalculationsdialog::OnGraphDoubleClick(wxCommandEvent&)
+{
+    if (!m_xy_chart)
+        return;
+    const double fx = m_xy_chart->m_dclick_x;
+    const double fy = m_xy_chart->m_dclick_y;
+    if (m_graph_view == VIEW_ECG && !m_show_average_only)
+        OnECGGraphDoubleClicked(fx, fy);
+    else if (m_graph_view == VIEW_ARTIFACT)
+        PickArtifactCycle(fx, fy);
+}
+
+void CECGcalculationsdialog::OnECGGraphDoubleClicked(double fx, double fy)
+{
+    m_update_graph = true;
+    if (m_cycle_traces.empty())
+        return;
+    const int g = m_cycle_list && m_cycle_list->GetSelection() != wxNOT_FOUND ? m_cycle_list->GetSelection() : 0;
+    const double r = GroupRate(size_t(g));
+    const int k = SaturatingCast<int>((r * (m_x_max - m_x_min) - 1) * fx);
+    double best = 100;
+    int found = -1;
+    for (size_t t = 0; t < m_cycle_traces.size(); ++t) {
+        const std::vector<wxPoint2DDouble>& trace = m_cycle_traces[t];
+        if (k < 0 || size_t(k) >= trace.size())
+            continue;
+        const double distance = std::fabs(trace[size_t(k)].m_y - fy);
+        if (distance < best) {
+            best = distance;
+            found = int(t);
+        }
+    }
+    if (found >= 0 && size_t(found) < m_trace_positions.size() && m_cycles_list)
+        m_cycles_list->SetSelection(m_trace_positions[size_t(found)]);
+}
+
+void CECGcalculationsdialog::PickArtifactCycle(double fx, double fy)
+{
+    const int n = int(m_classifier_data.size()) - 2;
+    if (n <= 0 || !m_cycle_list)
+        return;
+    const double x_span = m_artifact_x_max - m_artifact_x_min;
+    const double y_span = m_artifact_y_max - m_artifact_y_min;
+    const double x = fx * x_span + m_artifact_x_min;
+    const double y = fy * y_span + m_artifact_y_min;
+    const float x_low = float(x - x_span / 100), x_high = float(x + x_span / 100);
+    const float y_low = float(y - y_span / 100), y_high = float(y + y_span / 100);
+    const int x_parameter = m_artifact_x_combo ? m_artifact_x_combo->GetSelection() : 0;
+    const int y_parameter = m_artifact_y_combo ? m_artifact_y_combo->GetSelection() : 1;
+    for (int i = 0; i < n; ++i) {
+        const CECGClassifierData& cycle = m_classifier_data[size_t(i)];
+        const double vx = cycle.GetClassifierValue(x_parameter);
+        const double vy = cycle.GetClassifierValue(y_parameter);
+        if (!(vx > x_low && vx < x_high && vy > y_low && vy < y_high))
+            continue;
+        for (size_t g = 0; g + 1 < m_group_starts.size(); ++g)
+            if (m_group_starts[g] <= i && i < m_group_starts[g + 1]) {
+                m_cycle_list->SetSelection(int(g));
+                ShowCyclesInCurrentGroup();
+                if (m_cycles_list)
+                    m_cycles_list->SetSelection(i - m_group_starts[g]);
+                return;
+            }
+        return;
+    }
+}
+
+void CECGcalculationsdialog::OnXYCursorChanged(wxCommandEvent&)
+{
+    if (m_graph_view == VIEW_ECG)
+        OnECGPointsChanged();
+    // Read again: the first call may have switched to the artifact view.
+    if (m_graph_view == VIEW_ARTIFACT)
+        OnArtifactCursorChanged();
 }

@@ -6,12 +6,14 @@
 
 #include "CAutoMarkCalculation.h"
 #include "CDisplayChannel.h"
+#include "CSetScaleDlg.h"
 #include "CXYDataChart.h"
 
 #include <wx/checklst.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <vector>
@@ -213,6 +215,113 @@ TEST_F(ECGGraphsTest, ViewsDrawnInTheirColours)
     EXPECT_GT(charttest::CountOfColour(artifact, *wxGREEN), 0);
     EXPECT_GT(charttest::CountOfColour(artifact, *wxBLUE), 0);
     EXPECT_EQ(charttest::CountOfColour(artifact, *wxRED), 0); // every cycle accepted
+}
+
+// The scale commands, view by view: the scale dialog confirmed or cancelled, then autoscale.
+TEST_F(ECGGraphsTest, ScaleCommandsOnEachView)
+{
+    Dialog* d = Calculated();
+    d->m_classifier_changed = false;
+    struct View
+    {
+        int view;
+        double* x_max;
+        double* x_min;
+        bool* x_auto;
+        double* y_max;
+        double* y_min;
+        bool* y_auto;
+    };
+    const View views[] = {
+        {Dialog::VIEW_ECG, &d->m_x_max, &d->m_x_min, &d->m_ecg_autoscale_x, &d->m_y_max, &d->m_y_min,
+         &d->m_ecg_autoscale_y},
+        {Dialog::VIEW_ARTIFACT, &d->m_artifact_x_max, &d->m_artifact_x_min, &d->m_artifact_autoscale_x,
+         &d->m_artifact_y_max, &d->m_artifact_y_min, &d->m_artifact_autoscale_y},
+        {Dialog::VIEW_WATERFALL, &d->m_waterfall_x_max, &d->m_waterfall_x_min, &d->m_waterfall_autoscale_x,
+         &d->m_waterfall_y_max, &d->m_waterfall_y_min, &d->m_waterfall_autoscale_y},
+    };
+    wxCommandEvent event;
+    for (const View& v : views) {
+        SCOPED_TRACE(v.view);
+        d->m_graph_view = v.view;
+        for (int answer : {wxID_CANCEL, wxID_OK}) {
+            *v.x_auto = *v.y_auto = true;
+            *v.x_max = 0.2;
+            *v.x_min = -0.1;
+            d->m_update_graph = false;
+            wxTEST_DIALOG(d->OnSetXScale(event), zvotest::ExpectDriven<CSetScaleDlg>([&](CSetScaleDlg& scale) {
+                              scale.m_max_text->SetValue("0.15");
+                              scale.m_min_text->SetValue("-0.05");
+                              return answer;
+                          }));
+            EXPECT_TRUE(d->m_update_graph);
+            EXPECT_EQ(*v.x_auto, answer != wxID_OK);
+            EXPECT_EQ(*v.x_max, answer == wxID_OK ? 0.15 : 0.2);
+            EXPECT_EQ(*v.x_min, answer == wxID_OK ? -0.05 : -0.1);
+            EXPECT_TRUE(*v.y_auto);
+            wxTEST_DIALOG(d->OnSetYScale(event), zvotest::ExpectDriven<CSetScaleDlg>([&](CSetScaleDlg& scale) {
+                              scale.m_max_text->SetValue("3");
+                              scale.m_min_text->SetValue("-1");
+                              return answer;
+                          }));
+            EXPECT_EQ(*v.y_auto, answer != wxID_OK);
+        }
+        // The axis panels' own ranges, then autoscale again.
+        d->m_x_axis_panel->m_max = 100;
+        d->m_x_axis_panel->m_min = -100;
+        d->OnXAxisScaleChanged(event);
+        EXPECT_FALSE(*v.x_auto);
+        EXPECT_EQ(*v.x_max, v.view == Dialog::VIEW_ECG ? d->m_avg_window_end : 100.0);
+        EXPECT_EQ(*v.x_min, v.view == Dialog::VIEW_ECG ? d->m_avg_window_start : -100.0);
+        d->m_y_axis_panel->m_max = 7;
+        d->m_y_axis_panel->m_min = 2;
+        d->OnYAxisScaleChanged(event);
+        EXPECT_FALSE(*v.y_auto);
+        EXPECT_EQ(*v.y_max, 7.0);
+        d->OnAutoScaleXAxis(event);
+        d->OnAutoScaleYAxis(event);
+        EXPECT_TRUE(*v.x_auto);
+        EXPECT_TRUE(*v.y_auto);
+    }
+}
+
+TEST_F(ECGGraphsTest, DoubleClicksPickACycle)
+{
+    Dialog* d = Calculated();
+    d->m_classifier_changed = false;
+    d->UpdateECGGraph();
+    ASSERT_EQ(d->m_trace_positions, (std::vector<int>{0, 2}));
+    // At the left edge the traces' first shown points decide.
+    d->m_xy_chart->m_dclick_x = 0.0f;
+    d->m_xy_chart->m_dclick_y = float(d->m_cycle_traces[1][0].m_y);
+    wxCommandEvent click(wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, Dialog::ID_XY_CHART);
+    d->m_update_graph = false;
+    d->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(d->m_cycles_list->GetSelection(), 2);
+    EXPECT_TRUE(d->m_update_graph);
+
+    // The artifact view picks the cycle under the point, in its group.
+    d->m_graph_view = Dialog::VIEW_ARTIFACT;
+    d->UpdateGraph();
+    const int target = d->m_group_starts[1] + 1;
+    const CECGClassifierData& cycle = d->m_classifier_data[size_t(target)];
+    d->m_xy_chart->m_dclick_x =
+        float((cycle.m_rate - d->m_artifact_x_min) / (d->m_artifact_x_max - d->m_artifact_x_min));
+    d->m_xy_chart->m_dclick_y =
+        float((cycle.m_r_amplitude - d->m_artifact_y_min) / (d->m_artifact_y_max - d->m_artifact_y_min));
+    d->GetEventHandler()->ProcessEvent(click);
+    // The first cycle with the same values wins: the test wave's cycles are alike.
+    const int group = d->m_cycle_list->GetSelection();
+    ASSERT_GE(group, 0);
+    EXPECT_LE(d->m_group_starts[size_t(group)], target);
+
+    // A dragged rectangle corner on the artifact view reaches its limit.
+    d->m_xy_chart->m_polygon_points = d->m_artifact_polygon;
+    d->m_xy_chart->m_active_cursor = 2;
+    d->m_groups_changed = false;
+    wxCommandEvent drag(wxEVT_ZVO_CHART_CURSORS_MOVE, Dialog::ID_XY_CHART);
+    d->GetEventHandler()->ProcessEvent(drag);
+    EXPECT_TRUE(d->m_groups_changed);
 }
 
 } // namespace
