@@ -509,7 +509,6 @@ void CProMainWindow::OnPauseDisplay(wxCommandEvent&) {}
 void CProMainWindow::SetSaveToDiskButtonIcon(int) {}
 
 // Choosing a preset only puts its text into the box, which the toolkit does.
-void CProMainWindow::OnPresetMarkSelected(wxCommandEvent&) {}
 
 void CProMainWindow::OnCursorsChange(wxCommandEvent& event)
 {
@@ -644,50 +643,4 @@ void CProMainWindow::UpdateYAxisLabels()
 void CProMainWindow::Report(const wxString& handler, const wxString& label)
 {
     CNotBuiltReport::Report(this, wxT("CProMainWindow::") + handler, label, true);
-}
-
-#define ZVO_MAIN_WINDOW_NOT_BUILT(name, label)                                                                         \
-    void CProMainWindow::name(wxCommandEvent&)                                                                         \
-    {                                                                                                                  \
-        Report(wxT(#name), label);                                                                                     \
-    }
-
-ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChClicked, _("Mark Channel"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkChChanged, _("Mark Channel"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnAddMark, _("Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnMarkMenu, _("Marks Menu"))
-ZVO_MAIN_WINDOW_NOT_BUILT(AddToPresetMarks, _("Add to Preset Marks"))
-ZVO_MAIN_WINDOW_NOT_BUILT(DeleteFromPresetMarks, _("Delete from Preset Marks"))
-ZVO_MAIN_WINDOW_NOT_BUILT(ResetMarkLocation, _("Reset Location of Displayed Marks"))
-ZVO_MAIN_WINDOW_NOT_BUILT(FilterMarkList, _("Marks filter"))
-ZVO_MAIN_WINDOW_NOT_BUILT(EditMarkText, _("Edit Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(DeleteMark, _("Delete Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnGoToMark, _("Go To Mark"))
-ZVO_MAIN_WINDOW_NOT_BUILT(OnKeyReturn, _("Mark"))
-
-#undef ZVO_MAIN_WINDOW_NOT_BUILT
-
-bool CProMainWindow::AddMark(wxString&)
-{
-    Report(wxT("AddMark"), _("Mark"));
-    return false;
-}
-
-void CProMainWindow::MoveMarkCursor(bool)
-{
-    Report(wxT("MoveMarkCursor"), _("Mark"));
-}
-
-// Called on every start, refresh and layout pass of the frame: they change nothing until
-// the sweep grid, the marks and the marking server are built.
-void CProMainWindow::UpdatePresetMarkDropdown() {}
-void CProMainWindow::DisplayMarks() {}
-void CProMainWindow::StartServer() {}
-
-// Events that no command causes.
-void CProMainWindow::OnSocketEvent(wxSocketEvent&) {}
-void CProMainWindow::OnServerEvent(wxSocketEvent&) {}
-void CProMainWindow::OnMouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
 }

@@ -16,6 +16,7 @@ class CBPBarPanel;
 class CDacChannelSettings;
 class CMainChartPanel;
 class CMark;
+class CMarkingMessage;
 class CMetabolicBarPanel;
 class COnlineMCPanel;
 class COSBBarPanel;
@@ -32,6 +33,7 @@ class wxGenericDragImage;
 class wxGridEvent;
 class wxIdleEvent;
 class wxKeyEvent;
+class wxMenu;
 class wxMouseEvent;
 class wxScrollBar;
 class wxScrollEvent;
@@ -218,6 +220,22 @@ private:
     void SetRecordLabelNow(const wxString& label);
     void CheckRestartTimer();
     void UpdateValueBars(const wxString& second_time);
+    // The marks menu's go-to entries: only while idle, the first 100 entries of the mark
+    // list that are visible and pass the filter, each with its index in the list.
+    void AppendGoToMarks(wxMenu& menu);
+    // Creates label n when it is the next one, then shows it with the text at `at`.
+    void ShowMarkLabel(int n, const wxString& text, const wxPoint& at);
+    // The document's index of the mark that the selected label shows; -1 for none.
+    int SelectedMarkDocumentIndex() const;
+    // The mark label an event comes from; -1 for another window.
+    int MarkLabelOfEvent(const wxMouseEvent& event) const;
+    void BeginMarkLabelDrag(int n, const wxPoint& in_label);
+    void EndMarkLabelDrag(const wxPoint& pointer);
+    // A checked message of a marking client: the status text, then while recording the mark.
+    void HandleMarkingMessage(const CMarkingMessage& message);
+    // The sample `seconds` after sample `start`: 0 or more, or -1 (the sample recorded
+    // now) for a sample not recorded yet.
+    long MarkingPosition(double seconds, long start) const;
     int SelectedStimOutput() const;
     bool ApplyStimSettings(bool all_outputs, bool immediate);
     void LayoutPanels();
@@ -317,6 +335,10 @@ private:
     std::vector<CMark>* m_mark_container = nullptr;
     std::array<wxStaticText*, MAX_MARK_LABELS> m_mark_labels{};
     int m_num_mark_labels = 0;
+    // For each shown label, its mark's index among the marks the document counts for edits
+    // (every all-channel mark with a display length): hidden or off-screen marks before it
+    // count there but get no label.
+    std::array<int, MAX_MARK_LABELS> m_mark_label_index{};
     wxPanel* m_mark_strip_panel = nullptr;
     int m_drag_state = 0;
     wxPoint m_drag_origin;

@@ -58,6 +58,13 @@ void COnlineMCPanel::OnRecordingStopped(bool)
     m_run_active = false;
 }
 
+void COnlineMCPanel::UpdatePresetMarkDropdown(const wxArrayString& presets)
+{
+    m_mark_combo->Clear();
+    if (!presets.empty())
+        m_mark_combo->Append(presets);
+}
+
 bool COnlineMCPanel::SetupMetabolicBar(bool rebuild_only)
 {
     if (!CValueBarSetup::Run(this, wxT("COnlineMCPanel::SetupMetabolicBar"), _("Metabolic Cart Setup"), rebuild_only))

@@ -1,6 +1,7 @@
 // The metabolic-cart panel, the left pane of the main recording window's chart splitter.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/panel.h>
 
 class wxButton;
@@ -37,6 +38,8 @@ public:
     void OnRecordingStopped(bool thread_stopped);
     void OnFileChanged() {}
     void UpdateMetabolicMCValues(const wxString&) {}
+    // The mark box's drop-down list becomes the given preset marks, in order.
+    void UpdatePresetMarkDropdown(const wxArrayString& presets);
     bool IsRunActive() const { return m_run_active; }
     // True takes the stored graph set-up of the data module again: the graph width, and
     // the online graph shown when it plots at least one value. False opens the set-up

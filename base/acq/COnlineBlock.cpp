@@ -305,7 +305,9 @@ int COnlineBlock::GetOnlineDataToDisplay(int display_points, std::vector<CDispla
 
 void COnlineBlock::UpdateBlockStartTime()
 {
-    m_acq_settings.m_start_time = wxDateTime::UNow();
+    const wxDateTime now = wxDateTime::UNow();
+    m_acq_settings.m_start_time = now;
+    m_start_time_ms.store(static_cast<int64_t>(now.GetValue().GetValue()), std::memory_order_release);
 }
 
 void COnlineBlock::ClearChannelData()

@@ -92,7 +92,10 @@ public:
     // Binds every display to its channel's ring and stored data (null where the block has
     // no such channel); returns 0.
     int GetOnlineDataToDisplay(int display_points, std::vector<CDisplayChannel>& displays);
+    // The worker stamps the start; other threads read it through StartTimeMs.
     void UpdateBlockStartTime();
+    // The block's start time in milliseconds since the epoch, as last stamped; 0 before.
+    int64_t StartTimeMs() const { return m_start_time_ms.load(std::memory_order_acquire); }
     void ClearChannelData();
     // Counts to 0, rings deleted (held samples join the stores), buffer files closed.
     void DeleteOnlineCircularBuffer();
@@ -194,4 +197,6 @@ private:
 
     // The sample counter for the other threads: a mark placed at "now" from the GUI.
     std::atomic<int64_t> m_published_count;
+    // The start time for the other threads, in milliseconds since the epoch.
+    std::atomic<int64_t> m_start_time_ms{0};
 };

@@ -170,6 +170,10 @@ public:
     void SetPresetMarksVector(const wxArrayString& marks) { m_preset_marks = marks; }
     wxArrayString& GetBlockNameVector() { return m_block_names; }
     std::vector<CMark>& GetMarkContainer() { return m_mark_container; }
+    // The displayed marks are appended to by the block being recorded under its marks
+    // mutex; this holds it (nothing to hold without blocks). Never call a block's mark
+    // operation while holding it.
+    std::unique_lock<std::mutex> LockDisplayedMarks();
     std::vector<FN_STRUCT>& GetAwinFnMap() { return m_awin_functions; }
     // The analysis window's menu command fn_id (a function of the catalogue) into column
     // `column` of its list: appended for a column below 0 or past the end, else the entry there
@@ -297,6 +301,9 @@ public:
     bool TakeStatusInfo(CStatusInfo& status);
     // Samples per channel recorded so far in the block being recorded.
     int64_t GetRecordedPointCount() const { return m_recorded_points.load(std::memory_order_acquire); }
+    // The start time of the block being recorded, in milliseconds since the epoch; -1
+    // without one.
+    int64_t RecordingBlockStartMs() const;
 
     // ==== Parts of multiple recordings (CDataModuleParts.cpp) ====
     // The handler of a finished part: stops it, waits out the interval and starts the next;
@@ -899,10 +906,6 @@ private:
     wxString RecordedLengthText() const;
     // The live display runs: live and not paused.
     bool IsLiveDisplay() const;
-    // The displayed marks are appended to by the block being recorded under its marks
-    // mutex; this holds it (nothing to hold without blocks). Never call a block's mark
-    // operation while holding it.
-    std::unique_lock<std::mutex> LockDisplayedMarks();
     // Copies of the displayed marks that the displayed-mark index matches, in order.
     std::vector<CMark> DisplayedMarksMatching(int mark_index);
     // Sets the time origin of the labels for a window starting `in_block` seconds into a

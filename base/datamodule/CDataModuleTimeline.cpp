@@ -86,6 +86,13 @@ int64_t CDataModule::RecordedPointCount() const
     return IsLive() ? GetRecordedPointCount() : m_acquisition_settings.m_num_points;
 }
 
+int64_t CDataModule::RecordingBlockStartMs() const
+{
+    if (m_block_list.empty())
+        return -1;
+    return m_block_list.back()->StartTimeMs();
+}
+
 bool CDataModule::IsLiveDisplay() const
 {
     return IsLive() && !m_display_paused.load(std::memory_order_acquire);

@@ -11,6 +11,7 @@ counter.
 import glob
 import math
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -75,6 +76,36 @@ def answer_until(pid, name, timeout=30.0):
 def press(window, *keys):
     xdotool("windowfocus", "--sync", window)
     xdotool("key", "--clearmodifiers", *keys)
+
+
+def set_marking_port(home):
+    """Writes a free loopback port into the preferences the first run left, and returns it."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    path = os.path.join(home, ".plurimond", "plurimond.ini")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    assert "SOCKET_SERVER_PORT: 0\n" in text, "no marking port in the preferences"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace("SOCKET_SERVER_PORT: 0\n", "SOCKET_SERVER_PORT: %d\n" % port))
+    return port
+
+
+def check_marking_server(port):
+    """The program listens on 127.0.0.1 only; a client's message gets no answer."""
+    deadline = time.monotonic() + 10.0
+    rows = []
+    while not rows and time.monotonic() < deadline:
+        listening = subprocess.run(["ss", "-ltn"], capture_output=True, text=True, timeout=30).stdout
+        rows = [row for row in listening.splitlines() if (":%d " % port) in row]
+        time.sleep(0.2)
+    assert any(("127.0.0.1:%d " % port) in row for row in rows), listening
+    assert not any(("0.0.0.0:%d " % port) in row or ("*:%d " % port) in row for row in rows), rows
+    with socket.create_connection(("127.0.0.1", port), timeout=10) as client:
+        client.sendall(b"markonly^from outside")
+        client.shutdown(socket.SHUT_WR)
+        assert client.recv(100) == b"", "the marking server sent something back"
 
 
 def check_without_display(build, env):
@@ -238,6 +269,7 @@ def drive(build):
     # that question is the start-up. Control held at start asks for a factory reset, so the
     # Ctrl+Q that closed the first program must be over on the display before it.
     xdotool("keyup", "ctrl")
+    port = set_marking_port(home)
     started = time.monotonic()
     again = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
@@ -245,7 +277,9 @@ def drive(build):
         print("start-up: %.2f s from the start to the main window and the hardware question"
               % (time.monotonic() - started))
         press(hardware, "Return")
-        close_and_check(again, wait_for_window(name=title), home)
+        main = wait_for_window(name=title)
+        check_marking_server(port)
+        close_and_check(again, main, home)
     finally:
         if again.poll() is None:
             again.kill()

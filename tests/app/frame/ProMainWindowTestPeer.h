@@ -80,5 +80,22 @@ public:
         return nullptr;
     }
 
+    // ---- Marks pane.
+    static int NumMarkLabels(CProMainWindow& w) { return w.m_num_mark_labels; }
+    static wxStaticText* MarkLabel(CProMainWindow& w, int n) { return w.m_mark_labels[size_t(n)]; }
+    static int MarkLabelIndex(CProMainWindow& w, int n) { return w.m_mark_label_index[size_t(n)]; }
+    static void SelectMark(CProMainWindow& w, int n) { w.m_selected_mark = n; }
+    static int SelectedMark(CProMainWindow& w) { return w.m_selected_mark; }
+    static wxPanel* MarkStrip(CProMainWindow& w) { return w.m_mark_strip_panel; }
+    static const wxString& MarkFilter(CProMainWindow& w) { return w.m_mark_filter; }
+    static void SetMarkFilter(CProMainWindow& w, const wxString& filter) { w.m_mark_filter = filter; }
+    static const wxString& MarkSuffix(CProMainWindow& w) { return w.m_mark_ch_suffix; }
+    static int MarkChIndex(CProMainWindow& w) { return w.m_mark_ch_index; }
+    static void AppendGoToMarks(CProMainWindow& w, wxMenu& menu) { w.AppendGoToMarks(menu); }
+    static void ClearRedraw(CProMainWindow& w) { w.m_redraw = false; }
+    static int NumClients(CProMainWindow& w) { return w.m_num_clients; }
+    static bool HasServer(CProMainWindow& w) { return w.m_server != nullptr; }
+    static long TcpStartSample(CProMainWindow& w) { return w.m_tcp_start_sample; }
+
     static std::vector<Row> Rows();
 };

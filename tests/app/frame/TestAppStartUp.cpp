@@ -13,6 +13,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/richtext/richtextprint.h>
 #include <wx/richtext/richtextstyles.h>
 
@@ -440,6 +441,78 @@ TEST_F(AppStartUp, JournalStylesAndFooters)
     EXPECT_EQ(footers.GetFooterText(wxRICHTEXT_PAGE_ODD, wxRICHTEXT_PAGE_CENTRE), "@TITLE@");
     EXPECT_EQ(footers.GetFooterText(wxRICHTEXT_PAGE_EVEN, wxRICHTEXT_PAGE_RIGHT), "Page @PAGENUM@");
     EXPECT_TRUE(footers.GetHeaderText(wxRICHTEXT_PAGE_ODD, wxRICHTEXT_PAGE_CENTRE).empty());
+}
+
+// The first rich-text editor among a window's descendants.
+wxRichTextCtrl* FindJournalEditor(wxWindow* window)
+{
+    if (auto* editor = wxDynamicCast(window, wxRichTextCtrl))
+        return editor;
+    for (wxWindow* child : window->GetChildren()) {
+        if (wxRichTextCtrl* editor = FindJournalEditor(child))
+            return editor;
+    }
+    return nullptr;
+}
+
+// Applied to text, each style changes only what its flags name; the journal's editor holds
+// the sheet and the printing object belongs to the frame once it is up.
+TEST_F(AppStartUp, JournalStylesChangeOnlyTheirOwnAttributes)
+{
+    ChooseLanguage(57);
+    ASSERT_TRUE(StartWith(Args({})));
+    wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(m_frame, nullptr);
+    EXPECT_EQ(wxGetApp().GetPrinting()->GetParentWindow(), static_cast<wxWindow*>(m_frame));
+    wxRichTextCtrl* editor = FindJournalEditor(m_frame);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetStyleSheet(), sheet);
+
+    // Red, italic, 20-point text, then one style over all of it.
+    const auto styled = [&](const wxString& name, bool character) {
+        wxRichTextBuffer buffer;
+        buffer.SetStyleSheet(sheet);
+        buffer.AddParagraph(wxT("Recording of the day"));
+        wxRichTextAttr start;
+        start.SetTextColour(*wxRED);
+        start.SetFontStyle(wxFONTSTYLE_ITALIC);
+        start.SetFontSize(20);
+        start.SetFontFaceName(wxT("Serif"));
+        const wxRichTextRange all(0, buffer.GetOwnRange().GetEnd());
+        buffer.SetStyle(all, start);
+        wxRichTextStyleDefinition* style =
+            character ? static_cast<wxRichTextStyleDefinition*>(sheet->FindCharacterStyle(name))
+                      : static_cast<wxRichTextStyleDefinition*>(sheet->FindParagraphStyle(name));
+        EXPECT_NE(style, nullptr) << name;
+        if (style)
+            buffer.SetStyle(all, style->GetStyleMergedWithBase(sheet));
+        wxRichTextAttr after;
+        buffer.GetStyle(2, after);
+        return after;
+    };
+    const wxString face = sheet->FindParagraphStyle(wxT("Normal"))->GetStyle().GetFontFaceName();
+    const wxRichTextAttr bold = styled(wxT("Bold"), true);
+    EXPECT_EQ(bold.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(bold.GetTextColour(), *wxRED);
+    EXPECT_EQ(bold.GetFontSize(), 20);
+    EXPECT_EQ(bold.GetFontFaceName(), wxT("Serif"));
+    const wxRichTextAttr red_bold = styled(wxT("Red Bold"), true);
+    EXPECT_EQ(red_bold.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(red_bold.GetFontFaceName(), face);
+    EXPECT_EQ(red_bold.GetFontSize(), 20);
+    EXPECT_EQ(red_bold.GetFontStyle(), wxFONTSTYLE_ITALIC);
+    const wxRichTextAttr italic = styled(wxT("Italic"), true);
+    EXPECT_EQ(italic.GetFontStyle(), wxFONTSTYLE_ITALIC);
+    EXPECT_EQ(italic.GetFontSize(), 20);
+    const wxRichTextAttr indented = styled(wxT("Indented"), false);
+    EXPECT_EQ(indented.GetLeftIndent(), 100);
+    EXPECT_EQ(indented.GetLeftSubIndent(), 0);
+    EXPECT_EQ(indented.GetFontSize(), 20);
+    const wxRichTextAttr normal = styled(wxT("Normal"), false);
+    EXPECT_EQ(normal.GetFontSize(), 12);
+    EXPECT_EQ(normal.GetFontFaceName(), face);
+    EXPECT_EQ(normal.GetTabs().size(), 100u);
 }
 
 } // namespace

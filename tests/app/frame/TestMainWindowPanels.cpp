@@ -401,28 +401,40 @@ void PressPanelButton(COnlineMCPanel& panel, int id)
     button->ProcessWindowEvent(press);
 }
 
+// The texts the window handed to a running recording, in order.
+std::vector<wxString> QueuedMarkTexts(CDataModule& module)
+{
+    std::vector<wxString> texts;
+    for (const auto& request : DM::m_mark_queue(module))
+        texts.push_back(request.text);
+    return texts;
+}
+
 TEST_F(MainWindowPanels, PanelMarksGoToAddMarkWithThePanelsText)
 {
     COnlineMCPanel& panel = *Peer::MCPanel(*window);
+    CDataModule& module = doc->m_data_module;
+    Peer::SetRecordingState(*window, 2);
     panel.m_mark_combo->SetValue(wxT("Warm up"));
-    DialogRecord boxes;
-    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_MARK_BUTTON), ExpectBox(&boxes, wxOK));
+    PressPanelButton(panel, COnlineMCPanel::ID_MARK_BUTTON);
     wxCommandEvent enter(wxEVT_TEXT_ENTER, COnlineMCPanel::ID_MARK_COMBO);
     enter.SetEventObject(panel.m_mark_combo);
-    wxTEST_DIALOG(panel.m_mark_combo->ProcessWindowEvent(enter), ExpectBox(&boxes, wxOK));
+    panel.m_mark_combo->ProcessWindowEvent(enter);
+    Peer::SetRecordingState(*window, 0);
     EXPECT_EQ(Count("CProMainWindow::OnAddMcPanelMark: Warm up\n"), 2u);
+    // The panel's box keeps its text and gets no channel suffix.
     EXPECT_EQ(panel.m_mark_combo->GetValue(), wxT("Warm up"));
-    EXPECT_EQ(Count("CProMainWindow::AddMark: "), 2u);
+    EXPECT_EQ(QueuedMarkTexts(module), (std::vector<wxString>{wxT("Warm up"), wxT("Warm up")}));
 }
 
 TEST_F(MainWindowPanels, LactateButtonByFieldValueAndState)
 {
     COnlineMCPanel& panel = *Peer::MCPanel(*window);
-    DialogRecord boxes;
     // A value in the field is marked at once.
+    CDataModule& module = doc->m_data_module;
     panel.m_lactate_value->SetValue(4.2);
     Peer::SetRecordingState(*window, 2);
-    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON), ExpectBox(&boxes, wxOK));
+    PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON);
     EXPECT_TRUE(trace.Holds("CProMainWindow::OnAddLactateMark: Lactate = 4.2 mmol/L\n"));
 
     // Without one a running recording asks; the answer stays as typed.
@@ -433,10 +445,10 @@ TEST_F(MainWindowPanels, LactateButtonByFieldValueAndState)
                       caption = dialog.GetTitle();
                       dialog.SetValue(wxT("3,5"));
                       return wxID_OK;
-                  }),
-                  ExpectBox(&boxes, wxOK));
+                  }));
     EXPECT_EQ(caption, wxT("Set Lactate"));
-    EXPECT_TRUE(trace.Holds("CProMainWindow::OnAddLactateMark: Lactate = 3,5 mmol/L\n"));
+    EXPECT_EQ(QueuedMarkTexts(module),
+              (std::vector<wxString>{wxT("Lactate = 4.2 mmol/L"), wxT("Lactate = 3,5 mmol/L")}));
 
     // While idle the table's rows become marks at their times in the last block.
     Peer::SetRecordingState(*window, 0);

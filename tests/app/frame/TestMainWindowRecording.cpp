@@ -10,7 +10,11 @@
 #include "CAcquisitionSettings.h"
 #include "CDataChannel.h"
 #include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "MarkType.h"
 #include "CMainChartPanel.h"
+#include "CMainWinChView.h"
+#include "CChannelUnitsSettings.h"
 #include "CMainFrame.h"
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
@@ -23,8 +27,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/stattext.h>
 #include <wx/msgdlg.h>
 #include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/process.h>
+#include <wx/socket.h>
+#include <wx/statusbr.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -57,6 +67,9 @@ protected:
         m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
         m_saved_folder = P::m_current_file_folder(m_doc->m_data_module);
         P::m_current_file_folder(m_doc->m_data_module) = m_dir.File("cur_file");
+        // The program's user folder, so that a new file can empty the current-file folder.
+        m_saved_user_folder = P::m_user_folder(m_doc->m_data_module);
+        P::m_user_folder(m_doc->m_data_module) = m_dir.Path();
     }
     void TearDown() override
     {
@@ -68,8 +81,9 @@ protected:
             delete frame;
         frame = nullptr;
         // The blocks recorded here go: a stored file would bound the next display times.
-        module.OnNewFile();
+        EXPECT_EQ(module.OnNewFile(), 0);
         P::m_current_file_folder(module) = m_saved_folder;
+        P::m_user_folder(module) = m_saved_user_folder;
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
         m_doc->m_main_window_view = m_saved_views;
@@ -162,6 +176,7 @@ protected:
     double m_saved_display_time = 0;
     std::unique_ptr<CAcquisitionSettings> m_saved_settings;
     wxString m_saved_folder;
+    wxString m_saved_user_folder;
     CMainFrame* frame = nullptr;
     CProMainWindow* window = nullptr;
 };
@@ -214,6 +229,232 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
         const long step = (static_cast<long>(counter[k]) - static_cast<long>(counter[k - 1]) + 65536) % 65536;
         ASSERT_EQ(step, 1) << "sample " << k << ": " << counter[k - 1] << " then " << counter[k];
     }
+}
+
+// Marks typed while recording land where Enter was pressed: on all channels, or with the
+// mark channel chosen on that channel; a text that holds "^" gets no suffix.
+TEST_F(MainWindowRecording, TypedMarksGoIntoTheBlockOnTheChosenChannel)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    const Dspl_Channel_info* shown = nullptr;
+    for (const Dspl_Channel_info& entry : m_doc->GetCurrentView().m_chart_channels) {
+        if (entry.m_p_dspl_channel && entry.m_p_dspl_channel->m_units_settings) {
+            shown = &entry;
+            break;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    const int channel = shown->m_ch_index;
+    const wxString label = shown->m_p_dspl_channel->m_units_settings->m_hardware_label;
+    wxWindow* channel_button = wxWindow::FindWindowById(CProMainWindow::ID_MARK_CH_BUTTON, window);
+    const auto choose = [&](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        window->ProcessWindowEvent(event);
+    };
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
+
+    wxComboBox* box = Peer::MarkText(*window);
+    const auto type_and_enter = [&](const wxString& text) {
+        box->SetValue(text);
+        const int64_t before = module.GetRecordedPointCount();
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, CProMainWindow::ID_MARK_TEXT_COMBO);
+        window->ProcessWindowEvent(enter);
+        EXPECT_TRUE(box->GetValue().empty());
+        return before;
+    };
+    const int64_t rest_at = type_and_enter(wxT("Rest"));
+    choose(11247 + channel);
+    EXPECT_EQ(channel_button->GetLabel(), label);
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= rest_at + 100; }));
+    const int64_t baseline_at = type_and_enter(wxT("Baseline"));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= baseline_at + 100; }));
+    type_and_enter(wxT("Drug^") + label);
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= baseline_at + 300; }));
+    choose(11246);
+    EXPECT_EQ(channel_button->GetLabel(), _("ALL"));
+    EXPECT_TRUE(Peer::MarkSuffix(*window).empty());
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    const double speed = module.GetAcquisitionSettings().m_speed;
+    const std::vector<MarkValueTime>& marks = m_doc->GetMarkTimeVector(true);
+    const auto find = [&](const wxString& text) -> const MarkValueTime* {
+        for (const MarkValueTime& mark : marks) {
+            if (mark.m_text == text)
+                return &mark;
+        }
+        return nullptr;
+    };
+    const MarkValueTime* rest = find(wxT("Rest"));
+    const MarkValueTime* baseline = find(wxT("Baseline"));
+    const MarkValueTime* drug = find(wxT("Drug"));
+    ASSERT_NE(rest, nullptr);
+    ASSERT_NE(baseline, nullptr);
+    ASSERT_NE(drug, nullptr);
+    EXPECT_EQ(rest->m_channel, -1);
+    EXPECT_EQ(baseline->m_channel, channel);
+    EXPECT_EQ(drug->m_channel, channel);
+    // Placed at the count read when Enter was pressed (the block may start a little later
+    // than its first sample, so the times are compared with each other).
+    EXPECT_NEAR(baseline->m_time - rest->m_time, static_cast<double>(baseline_at - rest_at) / speed, 1.5 / speed);
+
+    // The label of "Rest" dragged onto the middle of the first strip moves the mark there.
+    m_doc->m_display_start = 0;
+    m_doc->m_display_time = m_doc->GetTotalTimeInFile();
+    window->DrawGraph(false);
+    window->DisplayMarks();
+    wxStaticText* rest_label = nullptr;
+    for (int n = 0; n < Peer::NumMarkLabels(*window); ++n) {
+        if (Peer::MarkLabel(*window, n)->IsShown() && Peer::MarkLabel(*window, n)->GetLabel() == wxT("Rest"))
+            rest_label = Peer::MarkLabel(*window, n);
+    }
+    ASSERT_NE(rest_label, nullptr);
+    CMainChartPanel* chart = window->GetChartPanel();
+    wxWindow* strip = wxWindow::FindWindowById(CMainChartPanel::FIRST_STRIP_ID, chart);
+    ASSERT_NE(strip, nullptr);
+    const wxPoint target = strip->GetPosition() + wxPoint(strip->GetSize().x / 2, strip->GetSize().y / 2);
+    int strip_channel = -1;
+    double height = 0;
+    ASSERT_EQ(chart->GetChannelAtPoint(target, strip_channel, height), 0);
+    const wxPoint hotspot(2, 2);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetId(rest_label->GetId());
+    press.SetEventObject(rest_label);
+    press.SetPosition(hotspot);
+    window->ProcessWindowEvent(press);
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetEventObject(window);
+    release.SetPosition(target + Peer::Splitter(*window)->GetPosition() + Peer::ChartHost(*window)->GetPosition() +
+                        chart->GetPosition() + hotspot);
+    window->ProcessWindowEvent(release);
+    const std::vector<MarkValueTime>& after = m_doc->GetMarkTimeVector(true);
+    const MarkValueTime* moved = nullptr;
+    for (const MarkValueTime& mark : after) {
+        if (mark.m_text == wxT("Rest"))
+            moved = &mark;
+    }
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->m_channel, strip_channel);
+}
+
+// A free port of the loopback address: bound, read and closed again.
+static unsigned short FreeLoopbackPort()
+{
+    wxIPV4address address;
+    address.Hostname(wxT("127.0.0.1"));
+    address.Service(0);
+    wxSocketServer probe(address);
+    probe.GetLocal(address);
+    return address.Service();
+}
+
+// Local clients' messages while recording: marks at their positions from the block's own
+// start, damaged messages change nothing, and nothing is sent back.
+TEST_F(MainWindowRecording, MarkingClientsPlaceMarksWhileRecording)
+{
+    AttachOneUnit();
+    const unsigned short port = FreeLoopbackPort();
+    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    const long saved_port = display.m_socket_server_port;
+    display.m_socket_server_port = port;
+    zvotest::TraceFile trace(m_dir.File("trace.log"));
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 2600; }));
+
+    wxString listening;
+    wxArrayString lines;
+    wxExecute(wxT("ss -ltn"), lines, wxEXEC_SYNC);
+    for (const wxString& line : lines) {
+        if (line.Contains(wxString::Format(wxT(":%u "), unsigned(port))))
+            listening += line + wxT("\n");
+    }
+    EXPECT_TRUE(listening.Contains(wxString::Format(wxT("127.0.0.1:%u "), unsigned(port)))) << listening;
+    EXPECT_FALSE(listening.Contains(wxString::Format(wxT("0.0.0.0:%u "), unsigned(port)))) << listening;
+
+    // 1.25 s after the block's start, as the client's clock gives it.
+    const int64_t block_start = module.RecordingBlockStartMs();
+    ASSERT_GT(block_start, 0);
+    const wxDateTime start_at(wxLongLong(block_start + 1250));
+    const wxString start = wxString::Format(wxT("cmdstart^%s^%d"), start_at.Format(wxT("%H:%M:%S")),
+                                            start_at.GetMillisecond() * 1000 + 999);
+    // Each message on a connection of its own; the client reads whatever comes back.
+    const wxString script = wxString::Format(
+        wxT("import socket,sys,time\n"
+            "msgs=[b'%s',b'mark^500^Stimulus',b'markChannel^200^X',b'markonly^Drug A',b'hello',"
+            "b'mark^abc^Bad',b'markonly^a\\x01b',b'\\xff\\xfe',b'cmdstop^99999999999999999999999',b'markonly^50%%d']\n"
+            "got=b''\n"
+            "for m in msgs:\n"
+            "  s=socket.create_connection(('127.0.0.1',%u)); s.sendall(m); time.sleep(0.15)\n"
+            "  s.setblocking(False)\n"
+            "  try: got+=s.recv(100)\n"
+            "  except BlockingIOError: pass\n"
+            "  s.close(); time.sleep(0.05)\n"
+            "sys.exit(1 if got else 0)\n"),
+        start, unsigned(port));
+    const wxString file = m_dir.File("client.py");
+    ASSERT_TRUE(wxFile(file, wxFile::write).Write(script));
+    int exit_code = -1;
+    bool ended = false;
+    auto* process = new wxProcess();
+    process->Bind(wxEVT_END_PROCESS, [&](wxProcessEvent& e) {
+        exit_code = e.GetExitCode();
+        ended = true;
+    });
+    ASSERT_GT(wxExecute(wxT("python3 ") + file, wxEXEC_ASYNC, process), 0);
+    ASSERT_TRUE(PumpUntil([&] { return ended; }, 20));
+    EXPECT_EQ(exit_code, 0) << "the server sent something back";
+    zvotest::Settle();
+    EXPECT_EQ(Peer::NumClients(*window), 0);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), _("TCPIP Message Received:") + wxT("markonly^50%d"));
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    display.m_socket_server_port = saved_port;
+    const std::vector<MarkValueTime>& marks = m_doc->GetMarkTimeVector(true);
+    std::vector<wxString> texts;
+    for (const MarkValueTime& mark : marks)
+        texts.push_back(mark.m_text);
+    const auto find = [&](const wxString& text) -> const MarkValueTime* {
+        for (const MarkValueTime& mark : marks) {
+            if (mark.m_text == text)
+                return &mark;
+        }
+        return nullptr;
+    };
+    const MarkValueTime* started = find(_("Experiment Started"));
+    const MarkValueTime* stimulus = find(wxT("Stimulus: time = 500 msec"));
+    const MarkValueTime* x = find(wxT("X"));
+    ASSERT_NE(started, nullptr) << ::testing::PrintToString(texts);
+    ASSERT_NE(stimulus, nullptr);
+    ASSERT_NE(x, nullptr);
+    EXPECT_NE(find(wxT("Drug A")), nullptr);
+    EXPECT_NE(find(wxT("hello")), nullptr);
+    EXPECT_NE(find(wxT("50%d")), nullptr);
+    const double speed = module.GetAcquisitionSettings().m_speed;
+    EXPECT_NEAR(started->m_time, 1.25, 0.5 / speed);
+    EXPECT_NEAR(stimulus->m_time - started->m_time, 0.5, 0.5 / speed);
+    EXPECT_NEAR(x->m_time - started->m_time, 0.2, 0.5 / speed);
+    EXPECT_EQ(x->m_type, MARK_REMOTE_HIDDEN);
+    EXPECT_EQ(stimulus->m_channel, -1);
+    // The refused messages left nothing.
+    EXPECT_EQ(marks.size(), 6u) << ::testing::PrintToString(texts);
+    // Each mark in the audit trail and, literally, in the log; the refused ones nowhere.
+    const std::string audit = zvotest::FileBytes(P::m_current_file_folder(module) + wxT("/audit.txt"));
+    EXPECT_NE(audit.find("Added Mark: Drug A"), std::string::npos) << audit;
+    EXPECT_NE(audit.find("Added Mark: Stimulus: time = 500 msec"), std::string::npos);
+    EXPECT_EQ(audit.find("Bad"), std::string::npos);
+    EXPECT_NE(trace.Text().find("\n50%d\n"), std::string::npos);
 }
 
 // A unit lost in a run the Record tool started is recorded again once it is back, after the

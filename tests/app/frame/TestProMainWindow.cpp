@@ -9,6 +9,7 @@
 #include "COnlineMCPanel.h"
 #include "CPVLoopBarPanel.h"
 #include "CPlxDocument.h"
+#include "CPlurimondConstants.h"
 #include "CProMainWindow.h"
 #include "CStimToolBarPanel.h"
 #include "CZvoBaseChart.h"
@@ -447,16 +448,8 @@ TEST_F(ProMainWindow, CommandsOfLaterWorkReportAndRiseFromChildren)
         int id;
         const char* handler;
     };
-    COnlineMCPanel* mc = Peer::MCPanel(*window);
     const Dispatch rows[] = {
-        {window, wxEVT_MENU, 11671, "AddToPresetMarks"},
-        {window, wxEVT_MENU, 11600, "OnGoToMark"},
-        {window, wxEVT_BUTTON, 13304, "OnAddMark"},
-        {window, wxEVT_ZVO_MULTIBUTTON_DROP_TOGGLE, 13304, "OnMarkMenu"},
         {window, wxEVT_MENU, 16596, "OnStimEdit"},
-        // The panel's mark events reach the window's AddMark.
-        {wxWindow::FindWindowById(11959, mc), wxEVT_BUTTON, 11959, "AddMark"},
-        {mc->m_mark_combo, wxEVT_TEXT_ENTER, 11960, "AddMark"},
     };
     for (const Dispatch& row : rows) {
         SCOPED_TRACE(row.handler);
