@@ -197,6 +197,8 @@ protected:
 
 TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndSettings)
 {
+    // Files other tests saved in this program are not this user's history.
+    CDataModuleTestPeer::m_file_history(document().m_data_module).clear();
     const std::string settings_before = LeaveSettingsOfACleanRun();
     const wxString folder = environment.UserFolder();
     const wxString at_kill = environment.Cwd() + wxT("/cur_file at the kill");

@@ -174,7 +174,7 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
         return static_cast<int>(wxID_NONE);
     });
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
-    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_CALIBRATE_GASES, ID_EXPORT_EEG_SEGMENTS,
+    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EEG_SEGMENTS,
                          ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     segments_confirmed = true;
@@ -182,7 +182,6 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{
                                   "Marks Dialog is not built yet.",
                                   "FlowHead Calibration Dialog is not built yet.",
-                                  "Gas Calibration is not built yet.",
                                   "CSegmentsExportDialog is not built yet.",
                                   "EyeTracking Export is not built yet.",
                                   "Sending Text to the Journal is not built yet.",
