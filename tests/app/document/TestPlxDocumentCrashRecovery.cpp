@@ -171,6 +171,9 @@ protected:
         wxGetApp().ShutDown();
         CUsbHostProvider::Set(nullptr);
         log_filename.clear();
+        // The next frame of this program must not offer a crash report for this test's crash.
+        document().m_crashed = false;
+        document().m_crash_data_file.clear();
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
 
