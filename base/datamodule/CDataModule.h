@@ -56,6 +56,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 class CDataModuleThread;
@@ -139,6 +140,9 @@ public:
     const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
+    // The events list; replaced by the preferences while no recording runs.
+    const std::vector<CEvent>& GetEventVector() const { return m_events; }
+    void SetEventVector(std::vector<CEvent> events) { m_events = std::move(events); }
     std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
     // The media file a media mark asked to play.
     const wxString& GetMediaFile() const { return m_media_file; }
