@@ -1,9 +1,27 @@
 #include "CJournalPanel.h"
 
-#include "CNotBuiltReport.h"
+#include "CCommaTextFile.h"
+#include "CDataModule.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CSafeFileSave.h"
 #include "PlurimondApp.h"
+#include "ZvoErrorCodes.h"
+#include "zvoRichTextHTMLHandler.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/grid.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/richtext/richtextxml.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/sizer.h>
@@ -23,17 +41,350 @@ void CJournalPanel::CreateControls()
     SetSizer(column);
     m_notebook = new wxNotebook(this, wxID_ANY);
     column->Add(m_notebook, 1, wxEXPAND);
-    m_sheet = new wxGrid(m_notebook, wxID_ANY);
-    m_sheet->CreateGrid(0, 0);
+    m_sheet = new wxGrid(m_notebook, ID_JOURNAL_TABLE);
+    m_sheet->CreateGrid(0, static_cast<int>(std::max(0L, TableColumns())));
     m_notebook->AddPage(m_sheet, _("Table"));
-    m_editor = new wxRichTextCtrl(m_notebook, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    m_editor = new wxRichTextCtrl(m_notebook, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxVSCROLL | wxHSCROLL | wxWANTS_CHARS);
     if (wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet())
         m_editor->SetStyleSheet(sheet);
     m_notebook->AddPage(m_editor, _("Editor"));
 }
 
-void CJournalPanel::AddToJournal(const wxString&)
+long CJournalPanel::TableColumns() const
 {
-    CNotBuiltReport::Report(this, wxT("CJournalPanel::AddToJournal"), _("Sending Text to the Journal"), true);
+    return m_document ? m_document->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns
+                      : CDisplaySettings::DEFAULT_JOURNAL_COLUMNS;
+}
+
+int CJournalPanel::SaveJournal(wxString path)
+{
+    const wxString working_folder = wxGetCwd();
+    wxBusyCursor busy;
+    if (path.empty())
+        return ERROR_INVALID_JOURNAL_FILE;
+    const wxString extension = wxFileName(path).GetExt();
+    int result = 0;
+    if (extension.Contains(wxT("html"))) {
+        result = SaveJournalAsWebPage(path);
+    } else if (extension.Contains(wxT("xml"))) {
+        wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+        result = WriteBuffer(path, handler) ? 0 : ERROR_INVALID_JOURNAL_FILE;
+    } else {
+        m_journal_filename = path;
+        wxRichTextFileHandler* handler = wxRichTextBuffer::FindHandlerFilenameOrType(path, wxRICHTEXT_TYPE_ANY);
+        result = handler && WriteBuffer(path, *handler) ? 0 : ERROR_INVALID_JOURNAL_FILE;
+    }
+    wxSetWorkingDirectory(working_folder);
+    return result;
+}
+
+// The page's pictures go to a folder beside it, named after the page; an existing folder
+// of that name is never written into.
+int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
+{
+    const wxFileName name(path);
+    wxSetWorkingDirectory(name.GetPath(wxPATH_GET_VOLUME));
+    const wxString images = name.GetName() + _("_files");
+    if (!wxMkdir(images, 0777))
+        return ERROR_INVALID_JOURNAL_FILE;
+    zvoRichTextHTMLHandler handler(wxT("HTML"), wxT("html"), wxRICHTEXT_TYPE_HTML);
+    handler.SetFlags(wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES);
+    if (WriteBuffer(name.GetFullName(), handler))
+        return 0;
+    wxLogNull quiet;
+    wxRmdir(images);
+    return ERROR_INVALID_JOURNAL_FILE;
+}
+
+bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& handler)
+{
+    wxMemoryOutputStream memory;
+    if (!handler.SaveFile(&m_editor->GetBuffer(), memory))
+        return false;
+    CSafeFileSave save(path);
+    if (!save.IsOk())
+        return false;
+    const wxStreamBuffer* bytes = memory.GetOutputStreamBuffer();
+    save.GetStream().Write(bytes->GetBufferStart(), bytes->GetIntPosition());
+    if (!save.Commit())
+        return false;
+    m_editor->DiscardEdits();
+    return true;
+}
+
+void CJournalPanel::LoadJournalFile(wxString path)
+{
+    m_journal_filename = path;
+    if (path.empty()) {
+        m_editor->Clear();
+        m_editor->AppendText(wxT(" \n"));
+        return;
+    }
+    wxLogNull quiet;
+    // The journal's own format is read with a handler of its own, so that its load never
+    // depends on which handlers the program registered.
+    bool loaded = false;
+    if (wxFileName(path).GetExt().Contains(wxT("xml"))) {
+        wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+        m_editor->Clear();
+        loaded = handler.LoadFile(&m_editor->GetBuffer(), path);
+        if (loaded) {
+            m_editor->GetBuffer().Invalidate(wxRICHTEXT_ALL);
+            m_editor->LayoutContent();
+            m_editor->DiscardEdits();
+        }
+    } else {
+        loaded = m_editor->LoadFile(path, wxRICHTEXT_TYPE_ANY);
+    }
+    if (!loaded)
+        m_editor->Clear();
+    const int paragraphs = m_editor->GetNumberOfLines();
+    if (paragraphs == 0)
+        m_editor->AppendText(wxT(" \n"));
+    else if (paragraphs >= 3)
+        m_notebook->SetSelection(static_cast<size_t>(m_notebook->FindPage(m_editor)));
+    m_editor->SetupScrollbars(false, false);
+}
+
+wxString CJournalPanel::TableText(wxUniChar separator) const
+{
+    wxString text;
+    const int rows = m_sheet->GetNumberRows();
+    const int columns = m_sheet->GetNumberCols();
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0)
+            text += wxT('\n');
+        for (int column = 0; column < columns; ++column) {
+            if (column > 0)
+                text += separator;
+            text += m_sheet->GetCellValue(row, column);
+        }
+    }
+    return text;
+}
+
+int CJournalPanel::SaveJournalTable(wxString path)
+{
+    wxBusyCursor busy;
+    if (path.empty())
+        return ERROR_INVALID_JOURNAL_FILE;
+    m_sheet->SelectAll();
+    const wxString table = TableText(wxT(',')) + wxT("\n");
+    const wxScopedCharBuffer text = table.utf8_str();
+    CSafeFileSave save(path);
+    if (!save.IsOk())
+        return ERROR_OPENING_FOR_WRITING;
+    save.GetStream().Write(text.data(), text.length());
+    return save.Commit() ? 0 : ERROR_OPENING_FOR_WRITING;
+}
+
+void CJournalPanel::LoadJournalTableFile(wxString path)
+{
+    m_sheet->BeginBatch();
+    if (m_sheet->GetNumberRows() > 0)
+        m_sheet->DeleteRows(0, m_sheet->GetNumberRows());
+    const int columns = static_cast<int>(std::max(0L, TableColumns()));
+    if (m_sheet->GetNumberCols() < columns)
+        m_sheet->AppendCols(columns - m_sheet->GetNumberCols());
+    else if (m_sheet->GetNumberCols() > columns)
+        m_sheet->DeleteCols(columns, m_sheet->GetNumberCols() - columns);
+    m_sheet->SetColMinimalAcceptableWidth(0);
+    m_sheet->SetRowLabelSize(50);
+    m_sheet->SetCornerLabelValue(wxT("*"));
+    wxString text;
+    if (CCommaTextFile::ReadText(path, text)) {
+        CCommaTextFile::ForEachLine(text, [this, columns](std::vector<wxString>& cells) {
+            m_sheet->AppendRows(1);
+            const int row = m_sheet->GetNumberRows() - 1;
+            const int filled = std::min(columns, static_cast<int>(cells.size()));
+            for (int column = 0; column < filled; ++column)
+                m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
+        });
+    }
+    m_sheet->EndBatch();
+}
+
+void CJournalPanel::AddToJournal(const wxString& text)
+{
+    if (text.empty())
+        return;
+    if (m_send_to_journal)
+        AppendTableText(text);
+    if (m_send_to_file)
+        AppendRedirectText(text);
+}
+
+void CJournalPanel::AppendTableText(const wxString& text)
+{
+    m_sheet->ClearSelection();
+    int index = m_document ? m_document->m_data_module.GetDisplaySettings().m_data_separator : 1;
+    if (index < 0 || index > 4)
+        index = 1;
+    const wchar_t separator = CPlurimondConstants::Data_Separator_Char[index];
+    const int columns = m_sheet->GetNumberCols();
+    m_sheet->BeginBatch();
+    CCommaTextFile::ForEachLine(
+        text,
+        [this, columns](std::vector<wxString>& cells) {
+            m_sheet->AppendRows(1);
+            const int row = m_sheet->GetNumberRows() - 1;
+            const int filled = std::min(columns, static_cast<int>(cells.size()));
+            for (int column = 0; column < filled; ++column)
+                m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
+        },
+        separator);
+    m_sheet->EndBatch();
+}
+
+void CJournalPanel::AppendRedirectText(const wxString& text) const
+{
+    wxFFile file;
+    if (m_redirect_filename.empty() || !file.Open(m_redirect_filename, wxT("a")))
+        return;
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    file.Write(bytes.data(), bytes.length());
+}
+
+void CJournalPanel::AddToJournal(const wxImage& image)
+{
+    m_editor->BeginSuppressUndo();
+    m_editor->GetBuffer().AddImage(image);
+    m_editor->EndSuppressUndo();
+    m_editor->AppendText(wxT("\n"));
+    m_editor->SetupScrollbars(false, false);
+}
+
+bool CJournalPanel::SetNumberCols(int columns)
+{
+    columns = std::max(0, columns);
+    if (m_document)
+        m_document->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns = columns;
+    const int now = m_sheet->GetNumberCols();
+    if (now < columns)
+        m_sheet->AppendCols(columns - now);
+    else if (now > columns)
+        m_sheet->DeleteCols(columns, now - columns);
+    m_sheet->ForceRefresh();
+    Refresh();
+    return true;
+}
+
+void CJournalPanel::HandleJournalEvents(int id, wxCommandEvent& event)
+{
+    if (id != ID_JOURNAL_EDITOR)
+        return;
+    switch (event.GetId()) {
+    case wxID_UNDO:
+        m_editor->Undo();
+        break;
+    case wxID_REDO:
+        m_editor->Redo();
+        break;
+    case wxID_CUT:
+        m_editor->Cut();
+        break;
+    case wxID_COPY:
+        m_editor->Copy();
+        break;
+    case wxID_PASTE:
+        m_editor->Paste();
+        break;
+    default:
+        break;
+    }
+}
+
+void CJournalPanel::UpdateJournalEvents(wxUpdateUIEvent& event)
+{
+    switch (event.GetId()) {
+    case wxID_UNDO:
+        event.Enable(m_editor->CanUndo());
+        break;
+    case wxID_REDO:
+        event.Enable(m_editor->CanRedo());
+        break;
+    case wxID_CUT:
+        event.Enable(m_editor->CanCut());
+        break;
+    case wxID_COPY:
+        event.Enable(m_editor->CanCopy());
+        break;
+    case wxID_PASTE:
+        event.Enable(m_editor->CanPaste());
+        break;
+    default:
+        break;
+    }
+}
+
+// The frame counts Ctrl as 2 and Shift as 1; the editor takes its own flag bits.
+void CJournalPanel::KeyboardNavigate(int key, int modifiers)
+{
+    int flags = 0;
+    if (modifiers & 1)
+        flags |= wxRICHTEXT_SHIFT_DOWN;
+    if (modifiers & 2)
+        flags |= wxRICHTEXT_CTRL_DOWN;
+    m_editor->KeyboardNavigate(key, flags);
+}
+
+wxString CJournalPanel::SelectionText(int& top, int& left, int& bottom, int& right) const
+{
+    top = left = std::numeric_limits<int>::max();
+    bottom = right = -1;
+    for (const wxGridBlockCoords& block : m_sheet->GetSelectedBlocks()) {
+        top = std::min(top, block.GetTopRow());
+        left = std::min(left, block.GetLeftCol());
+        bottom = std::max(bottom, block.GetBottomRow());
+        right = std::max(right, block.GetRightCol());
+    }
+    const bool selected = bottom >= 0;
+    if (!selected) {
+        top = bottom = m_sheet->GetGridCursorRow();
+        left = right = m_sheet->GetGridCursorCol();
+    }
+    wxString text;
+    for (int row = top; row >= 0 && row <= bottom; ++row) {
+        if (row > top)
+            text += wxT('\n');
+        for (int column = left; column >= 0 && column <= right; ++column) {
+            if (column > left)
+                text += wxT('\t');
+            if (!selected || m_sheet->IsInSelection(row, column))
+                text += m_sheet->GetCellValue(row, column);
+        }
+    }
+    return text + wxT("\n");
+}
+
+void CJournalPanel::CopyTableSelectionToClipboard()
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    wxClipboardLocker locker;
+    if (!locker)
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(SelectionText(top, left, bottom, right)));
+}
+
+void CJournalPanel::CutTableSelection()
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    {
+        wxClipboardLocker locker;
+        if (!locker)
+            return;
+        wxTheClipboard->SetData(new wxTextDataObject(SelectionText(top, left, bottom, right)));
+    }
+    if (top < 0 || left < 0 || bottom < top)
+        return;
+    if (left == 0 && right == m_sheet->GetNumberCols() - 1) {
+        m_sheet->DeleteRows(top, bottom - top + 1);
+        return;
+    }
+    m_sheet->BeginBatch();
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            m_sheet->SetCellValue(row, column, wxString());
+    m_sheet->EndBatch();
 }

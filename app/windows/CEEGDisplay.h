@@ -17,6 +17,9 @@ public:
     // Appends the band-power table from `first_row` on (-1 the column labels), each cell
     // followed by `separator`. The display has no table yet: nothing is appended.
     void GetTableString(wxString& text, wxString separator, int first_row);
+    // Writes the edited montages back into the data module before a save. The display
+    // holds no montage list of its own yet, so nothing has been edited here.
+    void GetDataFromDialog() {}
 
 private:
     wxDECLARE_CLASS(CEEGDisplay);
