@@ -103,8 +103,8 @@ void CMainFrame::OnAutoFind(wxCommandEvent&)
         }
         // Said once, before the search, so the user knows the rows go nowhere.
         if (!file.IsOpened())
-            wxLogMessage(wxT("%s"), _("Error! The AutoFind file cannot be opened for appending: ") +
-                                        dialog.m_export_filename);
+            wxLogMessage(wxT("%s"),
+                         _("Error! The AutoFind file cannot be opened for appending: ") + dialog.m_export_filename);
         AppendFindText(file, m_document->OnAddTitleToJournal(m_window_mode, true));
     } else {
         AddtoJournal(m_document->OnAddTitleToJournal(m_window_mode, true));

@@ -86,9 +86,10 @@ void CMainFrame::OnAddMeterTitleToJournal(wxCommandEvent&)
             continue;
         const int function = meter.m_meter_function;
         names += meter.m_p_dspl_channel->GetTitle() + sep;
-        functions += (function >= 0 && function < 7 ? wxGetTranslation(CPlurimondConstants::MainWindow_CV_Strings[function])
-                                                     : wxString()) +
-                     sep;
+        functions +=
+            (function >= 0 && function < 7 ? wxGetTranslation(CPlurimondConstants::MainWindow_CV_Strings[function])
+                                           : wxString()) +
+            sep;
         units += meter.m_p_dspl_channel->m_units + sep;
     }
     AddtoJournal(names);

@@ -36,10 +36,9 @@ int ScaledPrefExtent(int extent)
 wxIMPLEMENT_DYNAMIC_CLASS(CPrefDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CPrefDialog, wxDialog)
-    EVT_NOTEBOOK_PAGE_CHANGED(CPrefDialog::ID_PREF_NOTEBOOK, CPrefDialog::OnNotebookPageChanged)
-wxEND_EVENT_TABLE()
+    EVT_NOTEBOOK_PAGE_CHANGED(CPrefDialog::ID_PREF_NOTEBOOK, CPrefDialog::OnNotebookPageChanged) wxEND_EVENT_TABLE()
 
-CPrefDialog::CPrefDialog() = default;
+        CPrefDialog::CPrefDialog() = default;
 
 CPrefDialog::CPrefDialog(wxWindow* parent, int page_mask, const CAcquisitionSettings& settings, wxWindowID id,
                          const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
@@ -135,11 +134,9 @@ void CPrefDialog::ReadSettingsFromDocument(CPlxDocument* document)
     CDataModule& module = document->m_data_module;
     m_display_settings = module.GetDisplaySettings();
     if (m_channel_page)
-        m_channel_page->SetAcquisitionSettings(document, &m_acquisition_settings,
-                                               static_cast<float>(document->m_display_time), &m_display_settings,
-                                               document->m_main_window_view.empty()
-                                                   ? CMainWinChView()
-                                                   : document->m_main_window_view.front());
+        m_channel_page->SetAcquisitionSettings(
+            document, &m_acquisition_settings, static_cast<float>(document->m_display_time), &m_display_settings,
+            document->m_main_window_view.empty() ? CMainWinChView() : document->m_main_window_view.front());
     TracePrefDialog(wxT("CPrefDialog::ReadSettingsFromDocument : CHANNEL_PREFERENCES exited\n"));
     if (m_options_page)
         m_options_page->SetDisplaySettings(&m_display_settings);

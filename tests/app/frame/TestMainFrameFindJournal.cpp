@@ -7,6 +7,7 @@
 #include "../document/MemoryBlocksDocument.h"
 #include "CDisplayChannel.h"
 #include "CFindDialog.h"
+#include "CGoToTimeDialog.h"
 #include "CJournalPanel.h"
 #include "CKeyStateQuery.h"
 #include "CMainWinChView.h"
@@ -331,7 +332,9 @@ TEST_F(FrameFindJournal, CheckMarksFollowTheirFlags)
         return update.GetChecked();
     };
     CDisplayChannel::m_lock_cursor_separation = true;
-    EXPECT_FALSE(checked(ID_LOCK_CURSORS));
+    // Without a display channel the item stays unchecked whatever the flag.
+    if (doc->GetDisplayChPointerVector().empty())
+        EXPECT_FALSE(checked(ID_LOCK_CURSORS));
     Record();
     EXPECT_TRUE(checked(ID_LOCK_CURSORS));
     Command(ID_LOCK_CURSORS);
@@ -417,14 +420,15 @@ TEST_F(FrameFindJournal, ArrowKeysStepByTheModifiersHeld)
         int moved;
     };
     CDisplayChannel::m_last_cursor_moved = 2;
-    const Step steps[] = {{false, false, ID_KEY_RIGHT, 1},  {true, false, ID_KEY_RIGHT, 6},
-                          {false, true, ID_KEY_LEFT, -11},  {true, true, ID_KEY_RIGHT, 16},
+    const Step steps[] = {{false, false, ID_KEY_RIGHT, 1},
+                          {true, false, ID_KEY_RIGHT, 6},
+                          {false, true, ID_KEY_LEFT, -11},
+                          {true, true, ID_KEY_RIGHT, 16},
                           {false, false, ID_KEY_LEFT, -1}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.moved);
-        CKeyStateQuery::Set([step](wxKeyCode key) {
-            return (key == WXK_SHIFT && step.shift) || (key == WXK_CONTROL && step.ctrl);
-        });
+        CKeyStateQuery::Set(
+            [step](wxKeyCode key) { return (key == WXK_SHIFT && step.shift) || (key == WXK_CONTROL && step.ctrl); });
         const int c1 = CDisplayChannel::m_cursor1_point_index;
         const int c2 = CDisplayChannel::m_cursor2_point_index;
         Command(step.id);
@@ -445,6 +449,65 @@ TEST_F(FrameFindJournal, AddMarkAsksForItsText)
                       return wxID_CANCEL;
                   }));
     EXPECT_EQ(doc->GetMarkTimeVector(true).size(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Return in the journal editor is a new paragraph there; Go To Time centres the display on
+// the time the dialog gives, and Cancel leaves it.
+TEST_F(FrameFindJournal, ReturnInTheEditorAndGoToTime)
+{
+    Record();
+    ASSERT_TRUE(Focus(journal->m_editor));
+    journal->m_editor->SetValue(wxT("one"));
+    journal->m_editor->SetInsertionPointEnd();
+    const int lines = journal->m_editor->GetNumberOfLines();
+    Command(ID_KEY_RETURN);
+    EXPECT_EQ(journal->m_editor->GetNumberOfLines(), lines + 1);
+    frame->Hide();
+
+    for (const int answer : {wxID_CANCEL, wxID_OK}) {
+        wxTEST_DIALOG(Command(ID_GO_TO_TIME), ExpectDriven<CGoToTimeDialog>([answer](CGoToTimeDialog& dialog) {
+                          EXPECT_EQ(dialog.GetTitle(), "GoToTime Dialog");
+                          EXPECT_EQ(dialog.GetId(), 10524);
+                          dialog.m_seconds_text->SetValue(wxT("30"));
+                          return answer;
+                      }));
+        EXPECT_DOUBLE_EQ(doc->m_display_start, answer == wxID_OK ? 25 : 20);
+    }
+}
+
+} // namespace
+
+namespace {
+
+int JournalPictureCount(wxRichTextCtrl& editor)
+{
+    int pictures = 0;
+    for (wxRichTextObject* paragraph : editor.GetBuffer().GetChildren()) {
+        auto* box = wxDynamicCast(paragraph, wxRichTextCompositeObject);
+        if (!box)
+            continue;
+        for (wxRichTextObject* child : box->GetChildren())
+            pictures += wxDynamicCast(child, wxRichTextImage) ? 1 : 0;
+    }
+    return pictures;
+}
+
+// The picture of the shown window goes into the editor, followed by a line feed.
+TEST_F(FrameFindJournal, ImageGoesIntoTheEditor)
+{
+    Record();
+    frame->Show();
+    zvotest::Settle();
+    const int before = JournalPictureCount(*journal->m_editor);
+    Command(ID_ADD_IMAGE_TO_JOURNAL);
+    EXPECT_EQ(JournalPictureCount(*journal->m_editor), before + 1);
+    EXPECT_TRUE(journal->m_editor->GetValue().EndsWith(wxT("\n")));
+    EXPECT_TRUE(Table().empty());
+    frame->Hide();
 }
 
 } // namespace

@@ -84,7 +84,8 @@ struct MaskCase
 TEST_F(PrefDialogTest, PageMaskChoosesPagesInOrderWithTheirIds)
 {
     const std::vector<MaskCase> cases = {
-        {255, 2,
+        {255,
+         2,
          {"Channel:16038", "Stimulator:16040", "Views:16457", "Macros:16041", "Options:16039", "Events:16042"},
          255 & ~0x40},
         {255, 0, {"Channel:16038", "Views:16457", "Macros:16041", "Options:16039", "Events:16042"}, 255 & ~0x44},
@@ -200,7 +201,8 @@ TEST_F(PrefDialogTest, CancelLeavesTheDocumentUnchanged)
     dialog->m_views_page->m_views.clear();
     dialog->m_events_page->m_event_mode->SetSelection(advanced ? 0 : 1);
     dialog->m_events_page->m_events.resize(5);
-    wxTEST_DIALOG(EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL), zvotest::ExpectDriven<CPrefDialog>([](CPrefDialog&) { return wxID_CANCEL; }));
+    wxTEST_DIALOG(EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL),
+                  zvotest::ExpectDriven<CPrefDialog>([](CPrefDialog&) { return wxID_CANCEL; }));
     EXPECT_EQ(doc->m_main_window_view.size(), views);
     EXPECT_EQ(doc->GetAcquisitionSettings().m_advanced_event_setup, advanced);
     EXPECT_EQ(doc->m_data_module.GetEventVector().size(), saved_events.size());
