@@ -259,6 +259,11 @@ public:
     void ShowMediaInWindow();
     void ShowColorInImageWindow();
     void OnTestReportDataToJournal();
+    // Data text for the journal panel, which sends it by its redirect mode.
+    void AddtoJournal(const wxString& text);
+    // The journal table's number of columns; setting it keeps it in the display settings.
+    int GetNumColumns();
+    void SetNumColumns(int columns);
     // The metabolic calculations dialog; also reached by the metabolic-cart panel's
     // analysis button through the application object.
     void OnOfflineMetabolicCalc(wxCommandEvent& event);
@@ -389,6 +394,10 @@ private:
     // handlers at each call, the handlers of news and timers at the first.
     void ReportNotBuilt(const wxString& handler, const wxString& label, bool every_time = true);
     void ReportNotBuilt(const wxString& handler, wxCommandEvent& event);
+    // ---- Edit and navigation (CMainFrameEdit.cpp).
+    // A picture of the window the frame shows; empty outside the main recording window.
+    wxBitmap ShownWindowBitmap();
+    void MoveCursorByArrowKey(wxCommandEvent& event, bool right);
 
     // ---- Handlers of the frame's static event table.
     void OnSize(wxSizeEvent& event);

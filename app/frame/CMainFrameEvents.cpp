@@ -297,36 +297,11 @@ ZVO_NOT_BUILT_COMMAND(OnFilePrint)
 ZVO_NOT_BUILT_COMMAND(OnPrintPreview)
 ZVO_NOT_BUILT_COMMAND(OnPageSetup)
 ZVO_NOT_BUILT_COMMAND(OnPrintJournal)
-ZVO_NOT_BUILT_COMMAND(OnJrnlEdit)
-ZVO_NOT_BUILT_COMMAND(OnCut)
-ZVO_NOT_BUILT_COMMAND(OnCopy)
 ZVO_NOT_BUILT_COMMAND(OnToolBarRecord)
 ZVO_NOT_BUILT_COMMAND(OnIMUDisplay)
-ZVO_NOT_BUILT_COMMAND(OnMarksAdd)
-ZVO_NOT_BUILT_COMMAND(ResetMarkLocation)
-ZVO_NOT_BUILT_COMMAND(DisplayImageMarks)
-ZVO_NOT_BUILT_COMMAND(AutoScaleAll)
-ZVO_NOT_BUILT_COMMAND(AutoOffsetAll)
 ZVO_NOT_BUILT_COMMAND(OnToolbarClick)
 ZVO_NOT_BUILT_COMMAND(OnViewEdit)
 ZVO_NOT_BUILT_COMMAND(OnShowVideoPreviewWindow)
-ZVO_NOT_BUILT_COMMAND(OnAddAllDataToJournal)
-ZVO_NOT_BUILT_COMMAND(OnAddTitleToJournal)
-ZVO_NOT_BUILT_COMMAND(OnAddChDataToJournal)
-ZVO_NOT_BUILT_COMMAND(OnAddImageToJournal)
-ZVO_NOT_BUILT_COMMAND(OnAddMeterDataToJournal)
-ZVO_NOT_BUILT_COMMAND(OnAddMeterTitleToJournal)
-ZVO_NOT_BUILT_COMMAND(OnAddFFTTitleToJournal)
-ZVO_NOT_BUILT_COMMAND(OnAddFFTDataToJournal)
-ZVO_NOT_BUILT_COMMAND(OnFind)
-ZVO_NOT_BUILT_COMMAND(OnFindNext)
-ZVO_NOT_BUILT_COMMAND(OnAutoFind)
-ZVO_NOT_BUILT_COMMAND(OnAutoMarkMoved)
-ZVO_NOT_BUILT_COMMAND(GoToTime)
-ZVO_NOT_BUILT_COMMAND(OnLockCursors)
-ZVO_NOT_BUILT_COMMAND(OnEditBlock)
-ZVO_NOT_BUILT_COMMAND(OnDownSample)
-ZVO_NOT_BUILT_COMMAND(CropData)
 ZVO_NOT_BUILT_COMMAND(OnPlayBack)
 ZVO_NOT_BUILT_COMMAND(OnCalcSpiroData)
 ZVO_NOT_BUILT_COMMAND(OnCalcECGData)
@@ -368,16 +343,8 @@ ZVO_NOT_BUILT_COMMAND(OnSetConfiguration)
 ZVO_NOT_BUILT_COMMAND(DeleteUserPreferences)
 ZVO_NOT_BUILT_COMMAND(OnEditMacro)
 ZVO_NOT_BUILT_COMMAND(OnRunMacro)
-ZVO_NOT_BUILT_COMMAND(OnKeyLeft)
-ZVO_NOT_BUILT_COMMAND(OnKeyRight)
-ZVO_NOT_BUILT_COMMAND(OnKeyReturn)
 
-ZVO_NOT_BUILT_UPDATE(OnJrnlEditUpdate)
-ZVO_NOT_BUILT_UPDATE(OnUpdateCopy)
 ZVO_NOT_BUILT_UPDATE(OnUpdateToolRecord)
-ZVO_NOT_BUILT_UPDATE(UpdateDisplayImageMarksMenu)
-ZVO_NOT_BUILT_UPDATE(UpdateAutoOffsetAllMenu)
-ZVO_NOT_BUILT_UPDATE(OnLockCursorsUpdate)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlinePVMenu)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineBPMenu)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineMCMenu)
@@ -414,32 +381,6 @@ void CMainFrame::SaveMultipleChartFile(unsigned part)
     ReportNotBuilt(wxString::Format(wxT("SaveMultipleChartFile(%u)"), part), _("Save Part"), false);
 }
 
-void CMainFrame::OnAddOnlinePVLoopDataToJournal()
-{
-    ReportNotBuilt(wxT("OnAddOnlinePVLoopDataToJournal"), _("PV Loop Data to Journal"), false);
-}
-
-void CMainFrame::OnAddOnlineBPDataToJournal(long bar)
-{
-    ReportNotBuilt(wxString::Format(wxT("OnAddOnlineBPDataToJournal(%ld)"), bar), _("Blood Pressure Data to Journal"),
-                   false);
-}
-
-void CMainFrame::OnAddOnlineMBDataToJournal()
-{
-    ReportNotBuilt(wxT("OnAddOnlineMBDataToJournal"), _("Metabolic Data to Journal"), false);
-}
-
-void CMainFrame::OnAddOnlineMCDataToJournal()
-{
-    ReportNotBuilt(wxT("OnAddOnlineMCDataToJournal"), _("Mixing Chamber Data to Journal"), false);
-}
-
-void CMainFrame::OnAddOnlineOSBDataToJournal()
-{
-    ReportNotBuilt(wxT("OnAddOnlineOSBDataToJournal"), _("OSB Data to Journal"), false);
-}
-
 void CMainFrame::ShowImageInWindow(bool force)
 {
     ReportNotBuilt(wxString::Format(wxT("ShowImageInWindow(%d)"), force ? 1 : 0), _("Image Window"), false);
@@ -453,9 +394,4 @@ void CMainFrame::ShowMediaInWindow()
 void CMainFrame::ShowColorInImageWindow()
 {
     ReportNotBuilt(wxT("ShowColorInImageWindow"), _("Image Window"), false);
-}
-
-void CMainFrame::OnTestReportDataToJournal()
-{
-    ReportNotBuilt(wxT("OnTestReportDataToJournal"), _("Test Report to Journal"), false);
 }

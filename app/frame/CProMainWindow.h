@@ -153,6 +153,8 @@ public:
 
     // ---- Marks, the marking server and the sweep grid.
     bool AddMark(wxString& text);
+    // Every displayed mark label back to its place; the chart is redrawn.
+    void ResetMarkLocation(wxCommandEvent& event);
     void OnKeyReturn(wxCommandEvent& event);
     void MoveMarkCursor(bool left);
     void UpdatePresetMarkDropdown();
@@ -272,7 +274,6 @@ private:
     void OnScroll(wxScrollEvent& event);
     void AddToPresetMarks(wxCommandEvent& event);
     void DeleteFromPresetMarks(wxCommandEvent& event);
-    void ResetMarkLocation(wxCommandEvent& event);
     void FilterMarkList(wxCommandEvent& event);
     void EditMarkText(wxCommandEvent& event);
     void DeleteMark(wxCommandEvent& event);

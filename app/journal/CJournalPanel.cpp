@@ -3,12 +3,16 @@
 #include "CCommaTextFile.h"
 #include "CDataModule.h"
 #include "CNotBuiltReport.h"
+#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
 #include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
 #include "zvoRichTextHTMLHandler.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/log.h>
@@ -17,6 +21,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/sizer.h>
@@ -36,19 +42,14 @@ void CJournalPanel::CreateControls()
     SetSizer(column);
     m_notebook = new wxNotebook(this, wxID_ANY);
     column->Add(m_notebook, 1, wxEXPAND);
-    m_sheet = new wxGrid(m_notebook, wxID_ANY);
-    m_sheet->CreateGrid(0, 0);
+    m_sheet = new wxGrid(m_notebook, ID_JOURNAL_TABLE);
+    m_sheet->CreateGrid(0, static_cast<int>(std::max(0L, TableColumns())));
     m_notebook->AddPage(m_sheet, _("Table"));
-    m_editor = new wxRichTextCtrl(m_notebook, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    m_editor = new wxRichTextCtrl(m_notebook, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxVSCROLL | wxHSCROLL | wxWANTS_CHARS);
     if (wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet())
         m_editor->SetStyleSheet(sheet);
     m_notebook->AddPage(m_editor, _("Editor"));
-}
-
-void CJournalPanel::AddToJournal(const wxString&)
-{
-    CNotBuiltReport::Report(this, wxT("CJournalPanel::AddToJournal"), _("Sending Text to the Journal"), true);
 }
 
 long CJournalPanel::TableColumns() const
@@ -202,5 +203,189 @@ void CJournalPanel::LoadJournalTableFile(wxString path)
                 m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
         });
     }
+    m_sheet->EndBatch();
+}
+
+void CJournalPanel::AddToJournal(const wxString& text)
+{
+    if (text.empty())
+        return;
+    if (m_send_to_journal)
+        AppendTableText(text);
+    if (m_send_to_file)
+        AppendRedirectText(text);
+}
+
+void CJournalPanel::AppendTableText(const wxString& text)
+{
+    m_sheet->ClearSelection();
+    int index = m_document ? m_document->m_data_module.GetDisplaySettings().m_data_separator : 1;
+    if (index < 0 || index > 4)
+        index = 1;
+    const wchar_t separator = CPlurimondConstants::Data_Separator_Char[index];
+    const int columns = m_sheet->GetNumberCols();
+    m_sheet->BeginBatch();
+    CCommaTextFile::ForEachLine(
+        text,
+        [this, columns](std::vector<wxString>& cells) {
+            m_sheet->AppendRows(1);
+            const int row = m_sheet->GetNumberRows() - 1;
+            const int filled = std::min(columns, static_cast<int>(cells.size()));
+            for (int column = 0; column < filled; ++column)
+                m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
+        },
+        separator);
+    m_sheet->EndBatch();
+}
+
+void CJournalPanel::AppendRedirectText(const wxString& text) const
+{
+    wxFFile file;
+    if (m_redirect_filename.empty() || !file.Open(m_redirect_filename, wxT("a")))
+        return;
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    file.Write(bytes.data(), bytes.length());
+}
+
+void CJournalPanel::AddToJournal(const wxImage& image)
+{
+    m_editor->BeginSuppressUndo();
+    m_editor->GetBuffer().AddImage(image);
+    m_editor->EndSuppressUndo();
+    m_editor->AppendText(wxT("\n"));
+    m_editor->SetupScrollbars(false, false);
+}
+
+bool CJournalPanel::SetNumberCols(int columns)
+{
+    columns = std::max(0, columns);
+    if (m_document)
+        m_document->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns = columns;
+    const int now = m_sheet->GetNumberCols();
+    if (now < columns)
+        m_sheet->AppendCols(columns - now);
+    else if (now > columns)
+        m_sheet->DeleteCols(columns, now - columns);
+    m_sheet->ForceRefresh();
+    Refresh();
+    return true;
+}
+
+void CJournalPanel::HandleJournalEvents(int id, wxCommandEvent& event)
+{
+    if (id != ID_JOURNAL_EDITOR)
+        return;
+    switch (event.GetId()) {
+    case wxID_UNDO:
+        m_editor->Undo();
+        break;
+    case wxID_REDO:
+        m_editor->Redo();
+        break;
+    case wxID_CUT:
+        m_editor->Cut();
+        break;
+    case wxID_COPY:
+        m_editor->Copy();
+        break;
+    case wxID_PASTE:
+        m_editor->Paste();
+        break;
+    default:
+        break;
+    }
+}
+
+void CJournalPanel::UpdateJournalEvents(wxUpdateUIEvent& event)
+{
+    switch (event.GetId()) {
+    case wxID_UNDO:
+        event.Enable(m_editor->CanUndo());
+        break;
+    case wxID_REDO:
+        event.Enable(m_editor->CanRedo());
+        break;
+    case wxID_CUT:
+        event.Enable(m_editor->CanCut());
+        break;
+    case wxID_COPY:
+        event.Enable(m_editor->CanCopy());
+        break;
+    case wxID_PASTE:
+        event.Enable(m_editor->CanPaste());
+        break;
+    default:
+        break;
+    }
+}
+
+// The frame counts Ctrl as 2 and Shift as 1; the editor takes its own flag bits.
+void CJournalPanel::KeyboardNavigate(int key, int modifiers)
+{
+    int flags = 0;
+    if (modifiers & 1)
+        flags |= wxRICHTEXT_SHIFT_DOWN;
+    if (modifiers & 2)
+        flags |= wxRICHTEXT_CTRL_DOWN;
+    m_editor->KeyboardNavigate(key, flags);
+}
+
+wxString CJournalPanel::SelectionText(int& top, int& left, int& bottom, int& right) const
+{
+    top = left = std::numeric_limits<int>::max();
+    bottom = right = -1;
+    for (const wxGridBlockCoords& block : m_sheet->GetSelectedBlocks()) {
+        top = std::min(top, block.GetTopRow());
+        left = std::min(left, block.GetLeftCol());
+        bottom = std::max(bottom, block.GetBottomRow());
+        right = std::max(right, block.GetRightCol());
+    }
+    const bool selected = bottom >= 0;
+    if (!selected) {
+        top = bottom = m_sheet->GetGridCursorRow();
+        left = right = m_sheet->GetGridCursorCol();
+    }
+    wxString text;
+    for (int row = top; row >= 0 && row <= bottom; ++row) {
+        if (row > top)
+            text += wxT('\n');
+        for (int column = left; column >= 0 && column <= right; ++column) {
+            if (column > left)
+                text += wxT('\t');
+            if (!selected || m_sheet->IsInSelection(row, column))
+                text += m_sheet->GetCellValue(row, column);
+        }
+    }
+    return text + wxT("\n");
+}
+
+void CJournalPanel::CopyTableSelectionToClipboard()
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    wxClipboardLocker locker;
+    if (!locker)
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(SelectionText(top, left, bottom, right)));
+}
+
+void CJournalPanel::CutTableSelection()
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    {
+        wxClipboardLocker locker;
+        if (!locker)
+            return;
+        wxTheClipboard->SetData(new wxTextDataObject(SelectionText(top, left, bottom, right)));
+    }
+    if (top < 0 || left < 0 || bottom < top)
+        return;
+    if (left == 0 && right == m_sheet->GetNumberCols() - 1) {
+        m_sheet->DeleteRows(top, bottom - top + 1);
+        return;
+    }
+    m_sheet->BeginBatch();
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            m_sheet->SetCellValue(row, column, wxString());
     m_sheet->EndBatch();
 }

@@ -5,7 +5,10 @@
 #include <wx/string.h>
 
 class CPlxDocument;
+class wxCommandEvent;
 class wxGrid;
+class wxImage;
+class wxUpdateUIEvent;
 class wxNotebook;
 class wxRichTextCtrl;
 class wxRichTextFileHandler;
@@ -13,16 +16,22 @@ class wxRichTextFileHandler;
 // A notebook with the pages "Table" (the journal table) and "Editor" (a rich-text editor
 // that formats with the application's style sheet). The editor and the table go to and
 // come from the document's working copies, "journal.xml" and "jrnl_table.txt", when a
-// document is saved or opened. Sending data to the journal, the redirect file, the
-// formatting toolbar and printing come with their own work. GUI thread only.
+// document is saved or opened. Data text goes to the table, to the redirect file or to
+// both; pictures go to the editor. The redirect choice, the formatting toolbar and printing
+// come with their own work, so the edit commands act on the editor directly. GUI thread
+// only.
 class CJournalPanel : public wxPanel
 {
 public:
+    enum
+    {
+        ID_JOURNAL_TABLE = 11205,
+        ID_JOURNAL_EDITOR = 11206
+    };
+
     CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = 0);
 
-    // Appends text to the journal. Not built yet: reports so and leaves the journal as it is.
-    void AddToJournal(const wxString& text);
     // Writes the editor's content in the format the extension names: rich-text XML for an
     // extension holding "xml"; a web page (its pictures in the folder named after the file
     // with "_files") for one holding "html"; otherwise the registered handler of that
@@ -42,6 +51,33 @@ public:
     // The table as text: the cells of each row joined by the separator, rows by line feeds.
     wxString TableText(wxUniChar separator) const;
 
+    // Data text: ignored when empty. To the table: new rows at the bottom, one per line,
+    // cells split at the display settings' separator character from the first column on,
+    // cells past the last column dropped. To the redirect file: appended unchanged, UTF-8;
+    // a file that cannot be opened receives nothing and the next text tries again.
+    void AddToJournal(const wxString& text);
+    // The picture as a new paragraph at the end of the editor, then a line feed.
+    void AddToJournal(const wxImage& image);
+    // The table's column count, kept in the display settings too. Always true.
+    bool SetNumberCols(int columns);
+    // Undo, redo, cut, copy and paste of the editor (id 11206); other ids are ignored.
+    void HandleJournalEvents(int id, wxCommandEvent& event);
+    // Enables an edit command by what the editor can do.
+    void UpdateJournalEvents(wxUpdateUIEvent& event);
+    // Moves the editor's caret by an arrow key; modifiers: 2 x Ctrl + Shift.
+    void KeyboardNavigate(int key, int modifiers);
+    // The selected cells (the cursor cell without a selection) as tab-separated lines with
+    // a final line feed on the clipboard; nothing when the clipboard cannot be opened.
+    void CopyTableSelectionToClipboard();
+    // Copies, then deletes the selected rows when the selection spans every column, else
+    // empties the cells of its bounding block. Unchanged when the clipboard is closed.
+    void CutTableSelection();
+
+    // Where data text goes: the table, the redirect file, or both.
+    bool m_send_to_journal = true;
+    bool m_send_to_file = false;
+    wxString m_redirect_filename;
+
     wxNotebook* m_notebook = nullptr;
     wxGrid* m_sheet = nullptr;
     wxRichTextCtrl* m_editor = nullptr;
@@ -53,6 +89,10 @@ private:
     // failed write leaves the old file as it was.
     bool WriteBuffer(const wxString& path, wxRichTextFileHandler& handler);
     long TableColumns() const;
+    void AppendTableText(const wxString& text);
+    void AppendRedirectText(const wxString& text) const;
+    // The selection's text form and its bounding block (rows first..last, columns likewise).
+    wxString SelectionText(int& top, int& left, int& bottom, int& right) const;
 
     CPlxDocument* m_document = nullptr;
     // The journal file last loaded, or last saved in a format chosen by its extension.

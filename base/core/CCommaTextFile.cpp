@@ -27,7 +27,7 @@ bool CCommaTextFile::ReadText(const wxString& path, wxString& text)
     return true;
 }
 
-void CCommaTextFile::ForEachLine(const wxString& text, const LineCells& line)
+void CCommaTextFile::ForEachLine(const wxString& text, const LineCells& line, wchar_t separator)
 {
     const wchar_t* at = text.wc_str();
     const wchar_t* const end = at + text.length();
@@ -40,7 +40,7 @@ void CCommaTextFile::ForEachLine(const wxString& text, const LineCells& line)
         cells.reserve(last_count);
         const wchar_t* cell = at;
         while (at < end && *at != L'\n' && *at != L'\r') {
-            if (*at == L',') {
+            if (*at == separator) {
                 cells.emplace_back(cell, static_cast<size_t>(at - cell));
                 cell = at + 1;
             }

@@ -19,8 +19,8 @@ public:
     // UTF-8, with Latin-1 for a file that is no valid UTF-8. False, with text empty, when
     // the file cannot be opened or read; the toolkit's messages are kept quiet.
     static bool ReadText(const wxString& path, wxString& text);
-    // Hands every line of the text to `line`, split into cells at each comma. "\n", "\r\n"
-    // and "\r" end a line; an empty line gives one empty cell; after a final line end no
-    // further line follows.
-    static void ForEachLine(const wxString& text, const LineCells& line);
+    // Hands every line of the text to `line`, split into cells at each separator (a comma
+    // unless told). "\n", "\r\n" and "\r" end a line; an empty line gives one empty cell;
+    // after a final line end no further line follows.
+    static void ForEachLine(const wxString& text, const LineCells& line, wchar_t separator = L',');
 };

@@ -57,6 +57,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDataModuleThread;
@@ -142,6 +143,9 @@ public:
     const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
+    // The events list; replaced by the preferences while no recording runs.
+    const std::vector<CEvent>& GetEventVector() const { return m_events; }
+    void SetEventVector(std::vector<CEvent> events) { m_events = std::move(events); }
     std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
     // ---- Stimuli and IMU views (CDataModuleMedia.cpp).
     // The full path of a stimulus file: an absolute name that exists as it is, otherwise the

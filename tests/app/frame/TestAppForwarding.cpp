@@ -78,15 +78,9 @@ TEST_F(AppForwarding, EachEntryReachesItsFrameMemberWithItsArgument)
     const NewsRow rows[] = {
         {wxEVT_ZVO_DATA_EVENT_DETECTED, 3, 0, "", "CMainFrame::OnEventDetected(3):"},
         {wxEVT_ZVO_ON_STIM_CHANGED, -1, 0, "", "CMainFrame::OnStimChangedBySeq:"},
-        {wxEVT_ZVO_ON_PVLOOP_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlinePVLoopDataToJournal:"},
-        {wxEVT_ZVO_ON_BPDATA_CHANGED, -1, 2, "", "CMainFrame::OnAddOnlineBPDataToJournal(2):"},
-        {wxEVT_ZVO_ON_MBDATA_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlineMBDataToJournal:"},
-        {wxEVT_ZVO_ON_MCDATA_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlineMCDataToJournal:"},
-        {wxEVT_ZVO_ON_OSB_CHANGED, -1, 0, "", "CMainFrame::OnAddOnlineOSBDataToJournal:"},
         {wxEVT_ZVO_ON_DISPLAY_IMAGE, -1, 0, "", "CMainFrame::ShowImageInWindow(0):"},
         {wxEVT_ZVO_ON_DISPLAY_MEDIA, -1, 0, "", "CMainFrame::ShowMediaInWindow:"},
         {wxEVT_ZVO_ON_DISPLAY_COLOUR, -1, 0, "", "CMainFrame::ShowColorInImageWindow:"},
-        {wxEVT_ZVO_ON_TESTREPORT_UPDATE, -1, 0, "", "CMainFrame::OnTestReportDataToJournal:"},
         {wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, -1, 0, "Bolus given", "CPlxDocument::AddOnlineMark:Bolus given, ch= -1"},
     };
     for (const NewsRow& row : rows) {

@@ -1,0 +1,172 @@
+// The Tools and Marks commands that search the recorded data, place the cursors on the
+// hits and add or show marks.
+#include "CMainFrame.h"
+#include "CProMainWindow.h"
+
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "CFindDialog.h"
+#include "CJournalPanel.h"
+#include "CMark.h"
+#include "CPlxDocument.h"
+#include "CTraceLog.h"
+
+#include <wx/ffile.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/textdlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+constexpr int FIND_DIALOG_ID = 10000;
+constexpr uint64_t HIDE_IMAGE_MARKS_BIT = 0x1000;
+
+void TraceFindCommand(const wchar_t* line)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(line);
+}
+
+long FindDialogStyle()
+{
+    return wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxFULL_REPAINT_ON_RESIZE;
+}
+
+// A ".csv" anywhere after the first character makes the export comma-separated.
+bool IsCommaExportName(const wxString& name)
+{
+    return name.length() > 1 && name.Mid(1).Contains(wxT(".csv"));
+}
+
+void AppendFindText(wxFFile& file, const wxString& text)
+{
+    if (!file.IsOpened())
+        return;
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    file.Write(bytes.data(), bytes.length());
+}
+
+} // namespace
+
+void CMainFrame::OnFind(wxCommandEvent&)
+{
+    TraceFindCommand(L"CMainFrame::OnFind enter \n");
+    if (!(m_document->GetTotalTimeInFile() > 0))
+        return;
+    CFindDialog dialog(this, FIND_DIALOG_ID, _("Find Dialog"), wxDefaultPosition, wxSize(700, 600), FindDialogStyle(),
+                       CFindDialog::FIND_MODE);
+    dialog.UpdateDialogWithData(m_document);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.GetDataFromDialog(m_document);
+    m_document->FindAndPlaceCursors(false);
+    UpdateGraph(false);
+    Refresh();
+}
+
+void CMainFrame::OnFindNext(wxCommandEvent&)
+{
+    TraceFindCommand(L"CMainFrame::OnFindNext enter \n");
+    if (m_document->FindAndPlaceCursors(false) == 0)
+        UpdateGraph(false);
+}
+
+void CMainFrame::OnAutoFind(wxCommandEvent&)
+{
+    TraceFindCommand(L"CMainFrame::OnAutoFind enter \n");
+    if (!(m_document->GetTotalTimeInFile() > 0))
+        return;
+    CFindDialog dialog(this, FIND_DIALOG_ID, _("Find Dialog"), wxDefaultPosition, wxSize(700, 600), FindDialogStyle(),
+                       CFindDialog::AUTO_FIND_MODE);
+    dialog.UpdateDialogWithData(m_document);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    SetStatusField0(_("Starting AutoFind"));
+    dialog.GetDataFromDialog(m_document);
+    wxBusyCursor busy;
+    CDataModule& module = m_document->m_data_module;
+    CDisplaySettings settings = module.GetDisplaySettings();
+    const int separator = settings.m_data_separator;
+    const bool to_file = dialog.m_export_to_file;
+    wxFFile file;
+    if (to_file) {
+        if (IsCommaExportName(dialog.m_export_filename)) {
+            settings.m_data_separator = 2;
+            module.GetDisplaySettings() = settings;
+        }
+        {
+            wxLogNull quiet;
+            file.Open(dialog.m_export_filename, wxT("a"));
+        }
+        // Said once, before the search, so the user knows the rows go nowhere.
+        if (!file.IsOpened())
+            wxLogMessage(wxT("%s"),
+                         _("Error! The AutoFind file cannot be opened for appending: ") + dialog.m_export_filename);
+        AppendFindText(file, m_document->OnAddTitleToJournal(m_window_mode, true));
+    } else {
+        AddtoJournal(m_document->OnAddTitleToJournal(m_window_mode, true));
+    }
+    for (int n = 1; m_document->FindAndPlaceCursors(true) == 0; ++n) {
+        SetStatusField0(wxString::Format(_("AutoFind Cycle #%d"), n));
+        const wxString row = m_document->OnAddAllDataToJournal(m_window_mode, true);
+        if (to_file)
+            AppendFindText(file, row);
+        else
+            AddtoJournal(row);
+    }
+    UpdateGraph(false);
+    Refresh();
+    file.Close();
+    settings.m_data_separator = separator;
+    module.GetDisplaySettings() = settings;
+}
+
+void CMainFrame::OnAutoMarkMoved(wxCommandEvent&)
+{
+    wxMessageBox(_("Automarks have been moved to the Advanced Menu"), wxMessageBoxCaptionStr, wxOK | wxCENTRE, this);
+}
+
+void CMainFrame::OnLockCursors(wxCommandEvent&)
+{
+    TraceFindCommand(L"CMainFrame::OnLockCursors enter \n");
+    CDisplayChannel::m_lock_cursor_separation = !CDisplayChannel::m_lock_cursor_separation;
+}
+
+void CMainFrame::OnLockCursorsUpdate(wxUpdateUIEvent& event)
+{
+    event.Check(CDisplayChannel::m_lock_cursor_separation && !m_document->GetDisplayChPointerVector().empty());
+}
+
+void CMainFrame::OnMarksAdd(wxCommandEvent&)
+{
+    wxTextEntryDialog dialog(this, _("Please enter the Mark Text"), _("Add Mark Dialog"), _("mark"),
+                             wxOK | wxCANCEL | wxCENTRE);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString text = dialog.GetValue();
+    if (m_main_window)
+        m_main_window->AddMark(text);
+    UpdateGraph(false);
+}
+
+void CMainFrame::ResetMarkLocation(wxCommandEvent& event)
+{
+    TraceFindCommand(L"CMainFrame::ResetMarkLocation enter \n");
+    if (m_main_window)
+        m_main_window->ResetMarkLocation(event);
+}
+
+void CMainFrame::DisplayImageMarks(wxCommandEvent&)
+{
+    m_document->m_toolbar_visibility ^= HIDE_IMAGE_MARKS_BIT;
+    CMark::m_show_image_marks = (m_document->m_toolbar_visibility & HIDE_IMAGE_MARKS_BIT) == 0;
+    UpdateGraph(false);
+}
+
+void CMainFrame::UpdateDisplayImageMarksMenu(wxUpdateUIEvent& event)
+{
+    event.Check((m_document->m_toolbar_visibility & HIDE_IMAGE_MARKS_BIT) != 0);
+}
