@@ -10,6 +10,7 @@
 #include "zvoRichTextHTMLHandler.h"
 
 #include <wx/filename.h>
+#include <wx/richtext/richtextprint.h>
 #include <wx/grid.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -49,6 +50,13 @@ void CJournalPanel::CreateControls()
 void CJournalPanel::AddToJournal(const wxString&)
 {
     CNotBuiltReport::Report(this, wxT("CJournalPanel::AddToJournal"), _("Sending Text to the Journal"), true);
+}
+
+void CJournalPanel::Print()
+{
+    wxRichTextPrinting* printing = wxGetApp().GetPrinting();
+    if (printing)
+        printing->PreviewBuffer(m_editor->GetBuffer());
 }
 
 long CJournalPanel::TableColumns() const

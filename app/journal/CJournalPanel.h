@@ -23,6 +23,9 @@ public:
 
     // Appends text to the journal. Not built yet: reports so and leaves the journal as it is.
     void AddToJournal(const wxString& text);
+    // A print preview of the editor's text through the program's rich-text printing, with
+    // the frame's page set-up.
+    void Print();
     // Writes the editor's content in the format the extension names: rich-text XML for an
     // extension holding "xml"; a web page (its pictures in the folder named after the file
     // with "_files") for one holding "html"; otherwise the registered handler of that
