@@ -78,8 +78,9 @@ int CComputedDataChannel::GetGainTelegraphData(const SourceTable& sources, size_
     m_samples.resize(n);
     auto in = sources[static_cast<size_t>(signal)]->begin();
     auto volts = sources[static_cast<size_t>(telegraph)]->begin();
+    int row = 0;
     for (auto out = m_samples.begin(); out != m_samples.end(); ++out, ++in, ++volts)
-        *out = static_cast<float>(evaluator.Calculate(*in, *volts));
+        *out = static_cast<float>(evaluator.Rescale(*in, *volts, row));
     return 0;
 }
 

@@ -94,6 +94,8 @@ int TelegraphTableRow(int maker, int model)
 CZvoOnlineGainTelegraph::CZvoOnlineGainTelegraph(CCompChannelSettings* settings)
     : CZvoOnlineGenericFn(settings), m_table(&TableFor(settings->m_subtype, settings->m_parameters[1]))
 {
+    for (int i = 0; i < MAX_GAIN_ROWS; ++i)
+        m_ratios[i] = i < m_table->count ? m_table->reference_gain / m_table->gains[i] : 1.0;
 }
 
 CZvoOnlineGainTelegraph::~CZvoOnlineGainTelegraph() = default;

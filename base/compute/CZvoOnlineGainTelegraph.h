@@ -43,18 +43,30 @@ public:
         const int telegraph = m_settings->m_source_channels[1];
         if (telegraph < 0)
             return signal;
-        return static_cast<float>(Calculate(signal, frame[telegraph]));
+        return static_cast<float>(Rescale(signal, frame[telegraph], m_last_row));
     }
 
     double Calculate(double signal, double telegraph) const
     {
-        const double* first = m_table->thresholds;
-        const double* last = first + m_table->count;
-        // The first threshold strictly greater than the voltage; NaN finds none.
-        const double* row = std::upper_bound(first, last, telegraph);
-        if (row == last)
-            return signal;
-        return signal * m_table->reference_gain / m_table->gains[row - first];
+        int row = 0;
+        return Rescale(signal, telegraph, row);
+    }
+
+    // The same rescaling, starting the row search at `row` (the row of the previous
+    // sample, since a gain is seldom changed) and leaving the row found there.
+    double Rescale(double signal, double telegraph, int& row) const
+    {
+        const double* t = m_table->thresholds;
+        const int count = m_table->count;
+        // The row applies while its threshold is strictly greater than the voltage and the
+        // one before it is not.
+        if (!(row < count && telegraph < t[row] && (row == 0 || !(telegraph < t[row - 1])))) {
+            // The first threshold strictly greater than the voltage; NaN finds none.
+            row = static_cast<int>(std::upper_bound(t, t + count, telegraph) - t);
+            if (row == count)
+                return signal;
+        }
+        return signal * m_ratios[row];
     }
 
     // The table of a maker and model index; the empty table for any other pair.
@@ -63,4 +75,8 @@ public:
 
 private:
     const GainTable* m_table;
+    // Reference gain / gain of each row.
+    double m_ratios[MAX_GAIN_ROWS];
+    // The row of the previous frame (a search hint only).
+    int m_last_row = 0;
 };

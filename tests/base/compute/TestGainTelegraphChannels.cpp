@@ -97,13 +97,14 @@ TEST(GainTelegraph, EveryTableAtItsThresholds)
         for (size_t i = 0; i < e.gains.size(); ++i) {
             EXPECT_EQ(table.thresholds[i], e.thresholds[i]) << e.maker << "/" << e.model << " row " << i;
             const double below = std::nextafter(e.thresholds[i], -1.0);
-            EXPECT_EQ(telegraph.Calculate(signal, below), signal * e.reference / e.gains[i])
+            EXPECT_DOUBLE_EQ(telegraph.Calculate(signal, below), signal * e.reference / e.gains[i])
                 << e.maker << "/" << e.model << " row " << i;
             const double at = i + 1 < e.gains.size() ? signal * e.reference / e.gains[i + 1] : signal;
-            EXPECT_EQ(telegraph.Calculate(signal, e.thresholds[i]), at) << e.maker << "/" << e.model << " row " << i;
+            EXPECT_DOUBLE_EQ(telegraph.Calculate(signal, e.thresholds[i]), at)
+                << e.maker << "/" << e.model << " row " << i;
         }
         EXPECT_EQ(telegraph.Calculate(signal, e.thresholds.back() + 5), signal);
-        EXPECT_EQ(telegraph.Calculate(signal, -20), signal * e.reference / e.gains[0]);
+        EXPECT_DOUBLE_EQ(telegraph.Calculate(signal, -20), signal * e.reference / e.gains[0]);
         EXPECT_EQ(telegraph.Calculate(signal, std::numeric_limits<double>::quiet_NaN()), signal);
     }
 }
@@ -148,9 +149,17 @@ TEST(GainTelegraph, EvalAgreesWithCalculate)
     d.m_parameters[1] = 1;
     CZvoOnlineGainTelegraph telegraph(&d);
     float frame[256] = {};
-    for (int k = 0; k < 400; ++k) {
+    // The telegraph rises through every row and past the last, then falls back, and jumps.
+    std::vector<int> steps;
+    for (int k = 0; k < 400; ++k)
+        steps.push_back(k);
+    for (int k = 399; k >= 0; --k)
+        steps.push_back(k);
+    for (int k = 0; k < 400; ++k)
+        steps.push_back((k * 97) % 400);
+    for (const int k : steps) {
         frame[5] = 0.37f * static_cast<float>(k) - 11.0f;
-        frame[9] = 0.02f * static_cast<float>(k);
+        frame[9] = k == 123 ? std::numeric_limits<float>::quiet_NaN() : 0.02f * static_cast<float>(k);
         EXPECT_EQ(telegraph.Eval(frame), static_cast<float>(telegraph.Calculate(frame[5], frame[9]))) << k;
     }
     // Without a telegraph source the signal passes; without a signal source the value is 0.
