@@ -65,6 +65,7 @@ protected:
         const wxString path = environment.Home() + wxT("/") + wxString::FromUTF8(name);
         Touch(path, bytes);
         CDataModuleTestPeer::m_total_recorded_time(doc->m_data_module) = 3.0;
+        CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 0;
         CMainFrameTestPeer::SetFileNames(*frame, path, wxString());
         return path;
     }
@@ -197,6 +198,14 @@ TEST_F(MainFrameHelpAndMail, TheDataFileGoesAttachedToTheAddressTheUserGives)
                                     FakeMailProgram::Hex(bytes) + "\n");
     EXPECT_EQ(program.Mode(), "600\n");
     EXPECT_FALSE(wxFileExists(program.InputPath()));
+    // Unsaved changes: the save question comes first; No sends the file as last saved.
+    program.Forget();
+    CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 1;
+    DialogRecord boxes;
+    wxTEST_DIALOG(Command(ID_EMAIL_DOCUMENT), ExpectBox(&boxes, wxNO), ExpectTextEntry("lab@example.org"));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "Would you like to Save the Current File?");
+    EXPECT_NE(program.Parsed().find(FakeMailProgram::Hex(bytes)), std::string::npos);
 }
 
 // Line breaks in header fields (a subject from a file name, a typed address) never start a
