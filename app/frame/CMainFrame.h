@@ -29,6 +29,7 @@ class COnlineXYpanel;
 class CScopeWindow;
 class CVideoPlaybackPanel;
 class CzvoEyeTrackingDisplay;
+struct wxMailMessage;
 class CzvoIMUDisplayGC;
 class zvoImageDisplay;
 class zvoVoltText;
@@ -42,6 +43,8 @@ class wxDC;
 class wxGauge;
 class wxHtmlEasyPrinting;
 class wxPageSetupDialogData;
+class wxPrintDialogData;
+class wxPrintout;
 class wxPrintData;
 class wxStatusBar;
 
@@ -116,6 +119,25 @@ public:
     void GetPageInfo(int* min_page, int* max_page, int* first_page, int* last_page);
     // The image scaled into the printable area (aspect kept); "PAGE %d" without an image.
     bool PrintPage(wxDC* dc, const wxBitmap& image, int page);
+
+    // ---- Batch conversion of first-generation files (CMainFrameConversion.cpp).
+    // Converts every first-generation file ("zvd") of the folder and of its sub-folders
+    // without a point in their name into the output folder; a name taken there is never
+    // replaced: the result goes to the first free name (base, base_1, ...).
+    void ConvertPm1FilesInDir(wxString folder, wxString output_folder);
+    // True when the file was converted into the output folder.
+    bool ConvertPm1File(wxString path, wxString output_folder);
+
+    // The page set-up dialog, the print dialog and one printer run of the print commands;
+    // tests replace them. A dialog answers wxID_OK or wxID_CANCEL and leaves the choices in
+    // the record; a run answers wxPRINTER_NO_ERROR, wxPRINTER_CANCELLED or wxPRINTER_ERROR.
+    struct PrintSeams
+    {
+        std::function<int(wxWindow* parent, wxPageSetupDialogData& setup)> page_setup;
+        std::function<int(wxWindow* parent, wxPrintDialogData& data)> print_dialog;
+        std::function<int(wxWindow* parent, wxPrintDialogData& data, wxPrintout& printout)> print_run;
+    };
+    static void SetPrintSeams(PrintSeams seams);
 
     // Adds a meter tile for the channel (mapped index) to the current view.
     void AddVoltmeter(int mapped_index);
@@ -207,6 +229,29 @@ public:
     static constexpr const wchar_t* DEFAULT_MAIL_COMMAND = L"/usr/sbin/sendmail -t";
     static void SetMailCommand(const wxString& command);
     static const wxString& GetMailCommand();
+    // ---- Mail (CMainFrameMail.cpp).
+    // The mailbox of bug reports, for every frame; empty: the user is asked for one.
+    static void SetBugReportAddress(const wxString& address);
+    static const wxString& GetBugReportAddress();
+    // Sends the message with the frame's mail command, first asking for a recipient when
+    // it has none; false when the user gave none or the send failed.
+    bool SendMail(wxMailMessage& message);
+    // The three crash files as attachments (settings, information, data), to the bug-report
+    // mailbox, with the subject.
+    wxMailMessage CrashFilesMessage(const wxString& subject) const;
+    // The request to mail the crash files by hand, shown when a report could not be sent.
+    void ShowManualMailRequest();
+
+    // ---- Help, web and About (CMainFrameHelp.cpp).
+    // Opens a web address in the default browser. Tests replace it.
+    using BrowserLauncher = std::function<bool(const wxString& address)>;
+    // Whether a key is held now. Tests replace it.
+    using KeyStateReader = std::function<bool(wxKeyCode key)>;
+    static void SetBrowserLauncher(BrowserLauncher launcher);
+    static void SetKeyStateReader(KeyStateReader reader);
+    // The home page and the tutorial-video page, for every frame; empty by default, and an
+    // empty address opens nothing. The user page is the home page followed by "/users/".
+    static void SetWebAddresses(const wxString& home_page, const wxString& videos_page);
 
     // ---- Toolbars, panes and views.
     void UpdateViewToolBar();
@@ -383,7 +428,10 @@ private:
     // asked before it is replaced.
     bool ConfirmReplace(const wxString& path);
     void ShowSaveError(int code);
+    // The converter's path; empty, with the log's message, when it is not there.
+    wxString FindConverter();
     wxString ConvertFirstGenerationFile(const wxString& source);
+    wxString RunConverter(const wxString& converter, const wxString& source, const wxString& output_folder);
     class ConverterProcess;
     bool ReadConverterOutput(ConverterProcess& process);
     static wxString ConverterLineText(const std::string& bytes);

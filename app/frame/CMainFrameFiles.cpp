@@ -207,21 +207,37 @@ void CMainFrame::LoadJournalWorkingCopies()
     m_journal_panel->LoadJournalTableFile(m_document->m_data_module.GetJournalTableFilename());
 }
 
-// Runs the outside converter on a first-generation file and returns the data file it
-// made, or an empty name. The converter is started with its two arguments as they are,
-// without a shell, so a file name can never change the command.
-wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
+wxString CMainFrame::FindConverter()
 {
     const wxString converter = m_converter_program.empty()
                                    ? wxGetCwd() + wxFileName::GetPathSeparator() + CONVERTER_PROGRAM
                                    : m_converter_program;
-    if (!wxFileExists(converter)) {
-        wxLogMessage(_("Error: Unable to find ZvoFileConverter.exe to convert Plurimond1 files"));
+    if (wxFileExists(converter))
+        return converter;
+    wxLogMessage(_("Error: Unable to find ZvoFileConverter.exe to convert Plurimond1 files"));
+    return wxString();
+}
+
+// Runs the outside converter on a first-generation file and returns the data file it
+// made beside it, or an empty name.
+wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
+{
+    const wxString converter = FindConverter();
+    if (converter.empty())
         return wxString();
-    }
+    const wxString result = RunConverter(converter, source, wxFileName(source).GetPath(wxPATH_GET_VOLUME));
+    if (!result.empty())
+        wxLogMessage(_("Plurimond1 file has been converted to %s"), result);
+    return result;
+}
+
+// The converter is started with its two arguments as they are, without a shell, so a
+// file name can never change the command. The data file it made in the output folder, or
+// an empty name.
+wxString CMainFrame::RunConverter(const wxString& converter, const wxString& source, const wxString& output_folder)
+{
     wxBusyCursor busy;
     const wxFileName source_name(source);
-    const wxString output_folder = source_name.GetPath(wxPATH_GET_VOLUME);
     auto* process = new ConverterProcess;
     m_converter_progress = 0;
     SetStatusField0(_("Converting File"));
@@ -235,16 +251,12 @@ wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
     const bool finished = ReadConverterOutput(*process);
     process->Release();
     if (!finished) {
-        CTraceLog::Append(wxT("CMainFrame::ConvertFirstGenerationFile: the converter went silent\n"));
+        CTraceLog::Append(wxT("CMainFrame::RunConverter: the converter went silent\n"));
         return wxString();
     }
     wxSleep(1);
-    wxFileName result(source);
-    result.SetExt(wxT("zvodata"));
-    if (!result.FileExists())
-        return wxString();
-    wxLogMessage(_("Plurimond1 file has been converted to %s"), result.GetFullPath());
-    return result.GetFullPath();
+    const wxFileName result(output_folder, source_name.GetName(), wxT("zvodata"));
+    return result.FileExists() ? result.GetFullPath() : wxString();
 }
 
 // Lines are built from the bytes the converter has written so far, so that a line it has

@@ -9,6 +9,7 @@
 #include "CDisplayChannel.h"
 #include "CEEGDisplay.h"
 #include "CFFTWindow.h"
+#include "CJournalPanel.h"
 #include "CMainWinChView.h"
 #include "COnlineXYpanel.h"
 #include "CPlxDocument.h"
@@ -246,27 +247,17 @@ void CMainFrame::EmailIfCrashed()
     if (wxMessageBox(_("Would you like to Email a bug Report?"), _("Bug Report"), wxYES_NO | wxCANCEL | wxICON_QUESTION,
                      this) != wxYES)
         return;
+    wxMailMessage message = CrashFilesMessage(
+        wxString::Format(wxT("plurimond v%f crash report."), static_cast<double>(CPlxDocument::PROGRAM_VERSION)));
     const wxString log_file = m_document->GetCrashLogFile();
-    const wxString setting_file = m_document->GetCrashSettingFile();
-    wxMailMessage message;
-    message.m_attachments.Add(setting_file);
-    message.m_attachments.Add(log_file);
-    message.m_attachments.Add(m_document->m_crash_data_file);
-    message.m_attachment_titles.Add(wxString(), 3);
-    message.m_subject = wxString::Format(wxT("plurimond v%f crash report."), CPlxDocument::PROGRAM_VERSION);
-    message.m_to.Add(CPlxDocument::BUG_REPORT_ADDRESS);
     wxTextFile log;
     if (wxFileExists(log_file) && log.Open(log_file)) {
         for (size_t i = 1; i < log.GetLineCount(); ++i)
             message.m_body += log.GetLine(i) + wxT("\n");
     }
     message.m_body += wxT("\n");
-    if (wxEmail::Send(message, wxString(), GetMailCommand()))
-        return;
-    const wxString request = wxString::Format(_("Unable to send report, please email %s the following files:\n"),
-                                              CPlxDocument::BUG_REPORT_ADDRESS) +
-                             log_file + wxT("\n") + setting_file + wxT("\n") + m_document->m_crash_data_file;
-    wxMessageBox(request, _("Message"), wxOK | wxCENTRE, this);
+    if (!SendMail(message))
+        ShowManualMailRequest();
 }
 
 // ---- Toolbars, panes and views.

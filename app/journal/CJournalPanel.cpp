@@ -2,7 +2,6 @@
 
 #include "CCommaTextFile.h"
 #include "CDataModule.h"
-#include "CNotBuiltReport.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
@@ -14,6 +13,7 @@
 #include <wx/dataobj.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/richtext/richtextprint.h>
 #include <wx/grid.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -50,6 +50,13 @@ void CJournalPanel::CreateControls()
     if (wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet())
         m_editor->SetStyleSheet(sheet);
     m_notebook->AddPage(m_editor, _("Editor"));
+}
+
+void CJournalPanel::Print()
+{
+    wxRichTextPrinting* printing = wxGetApp().GetPrinting();
+    if (printing)
+        printing->PreviewBuffer(m_editor->GetBuffer());
 }
 
 long CJournalPanel::TableColumns() const

@@ -32,6 +32,9 @@ public:
     CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = 0);
 
+    // A print preview of the editor's text through the program's rich-text printing, with
+    // the frame's page set-up.
+    void Print();
     // Writes the editor's content in the format the extension names: rich-text XML for an
     // extension holding "xml"; a web page (its pictures in the folder named after the file
     // with "_files") for one holding "html"; otherwise the registered handler of that

@@ -128,6 +128,7 @@ private:
     int PeriodicTimingChannel(const SourceTable& sources) const;
     int GetIntegralData(const SourceTable& sources, size_t n);
     int GetDerivativeData(const SourceTable& sources, size_t n, int* edges);
+    int GetGainTelegraphData(const SourceTable& sources, size_t n, int* edges);
     int GetTemperatureData(const SourceTable& sources, size_t n);
     int GetBaselineData(const SourceTable& sources, size_t n);
     // Gas exchange.

@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-// The function's routine is not available: the channel stays empty.
-constexpr int ROUTINE_NOT_AVAILABLE = CODE_BASE_CLASS;
-
-} // namespace
-
 // The store holds n zeros on entry; a routine overwrites them in place. A positive result
 // is a condition to report, and the caller then empties the channel.
 int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n, int* edges,
@@ -41,8 +34,8 @@ int CComputedDataChannel::RunOfflineRoutine(const SourceTable& sources, size_t n
         return subtype == 1 ? GetNotchFilterData(sources, n) : GetFilterData(sources, n, edges);
     case 8:
         return GetFilterData(sources, n, edges);
-    case 13: // GetGainTelegraphData
-        return ROUTINE_NOT_AVAILABLE;
+    case 13:
+        return GetGainTelegraphData(sources, n, edges);
     case 9:  // autocorrelation
     case 14: // digital inputs
     case 15: // cross-time

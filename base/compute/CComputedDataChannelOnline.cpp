@@ -17,6 +17,7 @@
 #include "CZvoOnlineDerivative.h"
 #include "CZvoOnlineDutyCycleData.h"
 #include "CZvoOnlineFreqData.h"
+#include "CZvoOnlineGainTelegraph.h"
 #include "CZvoOnlineIntegrator.h"
 #include "CZvoOnlineMBToolBar.h"
 #include "CZvoOnlineMCToolBar.h"
@@ -47,9 +48,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The function's evaluator is not available: the base evaluator stands in for it.
-constexpr int EVALUATOR_NOT_AVAILABLE = CODE_BASE_CLASS;
 
 // The online-calculation record a value-bar feed takes, with the bounds test that throws
 // std::out_of_range when the list is shorter (or not attached).
@@ -112,8 +110,9 @@ int CComputedDataChannel::CreateOnlineFunction()
         return 0;
     case 8:
         return CreateFilterFunction();
-    case 13: // CZvoOnlineGainTelegraph
-        return EVALUATOR_NOT_AVAILABLE;
+    case 13:
+        m_online_fn = std::make_unique<CZvoOnlineGainTelegraph>(&s);
+        return 0;
     case 4:
         if (subtype >= 3 && subtype <= 6)
             return CreateGasExchangeFunction();

@@ -3,6 +3,7 @@
 #include "CComputedDataChannel.h"
 
 #include "CZvoDerivative.h"
+#include "CZvoOnlineGainTelegraph.h"
 #include "CZvoIntegrator.h"
 #include "CzvoTemperature.h"
 #include "ZvoSaturatingCast.h"
@@ -57,6 +58,29 @@ int CComputedDataChannel::GetDerivativeData(const SourceTable& sources, size_t n
                               static_cast<unsigned>(n), source_edge);
     if (edges && m_channel_index >= 0 && m_channel_index < CCompChannelSettings::NUM_MAPPED_CHANNELS)
         edges[m_channel_index] = SaturatingCast<int>(static_cast<double>(edge));
+    return 0;
+}
+
+// ch1 in the amplifier's input units by the gain ch2 reports, sample by sample; without a
+// stored ch2 the channel is empty. The edge becomes the larger of those of ch1 and ch2.
+int CComputedDataChannel::GetGainTelegraphData(const SourceTable& sources, size_t n, int* edges)
+{
+    const CZvoOnlineGainTelegraph evaluator(&m_comp_settings);
+    const int signal = m_comp_settings.m_source_channels[0];
+    const int telegraph = m_comp_settings.m_source_channels[1];
+    if (SmallestSourceCount(sources, 1, {signal}) == 0 || SmallestSourceCount(sources, 1, {telegraph}) == 0) {
+        EmptyStore();
+        return 0;
+    }
+    if (edges && m_channel_index >= 0 && m_channel_index < CCompChannelSettings::NUM_MAPPED_CHANNELS)
+        edges[m_channel_index] = std::max(edges[signal], edges[telegraph]);
+    n = std::min(SmallestSourceCount(sources, n, {signal, telegraph}), m_samples.size());
+    m_samples.resize(n);
+    auto in = sources[static_cast<size_t>(signal)]->begin();
+    auto volts = sources[static_cast<size_t>(telegraph)]->begin();
+    int row = 0;
+    for (auto out = m_samples.begin(); out != m_samples.end(); ++out, ++in, ++volts)
+        *out = static_cast<float>(evaluator.Rescale(*in, *volts, row));
     return 0;
 }
 

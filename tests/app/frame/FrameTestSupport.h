@@ -251,6 +251,11 @@ public:
         });
         // No test mails anyone: the mail program fails unless a test sets its own fake.
         CMainFrame::SetMailCommand(wxT("/bin/false"));
+        CMainFrame::SetBugReportAddress(wxT("bugs@example.org"));
+        CMainFrame::SetBrowserLauncher([this](const wxString& address) {
+            browsed.push_back(address);
+            return true;
+        });
         CMainFrame::SetFileChooser(
             [this](wxWindow*, const CMainFrame::FileChooserRequest& request) { return chooser.Next(request); });
         CNotBuiltReport::ForgetShown();
@@ -260,6 +265,10 @@ public:
         CMainFrame::SetMediaInitializer(nullptr);
         CMainFrame::SetLauncher(nullptr);
         CMainFrame::SetMailCommand(wxString());
+        CMainFrame::SetBugReportAddress(wxString());
+        CMainFrame::SetBrowserLauncher(nullptr);
+        CMainFrame::SetKeyStateReader(nullptr);
+        CMainFrame::SetWebAddresses(wxString(), wxString());
         CMainFrame::SetFileChooser(nullptr);
         delete wxLog::SetActiveTarget(m_old_log);
         wxSetWorkingDirectory(m_old_cwd);
@@ -275,6 +284,8 @@ public:
 
     RecordingLog* log = nullptr;
     std::vector<wxString> launched;
+    // The web addresses the frame opened in the browser.
+    std::vector<wxString> browsed;
     FileChooserScript chooser;
 
 private:

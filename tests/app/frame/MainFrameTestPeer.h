@@ -3,10 +3,15 @@
 
 #include "CMainFrame.h"
 
+#include <wx/cmndata.h>
+
 class CMainFrameTestPeer
 {
 public:
     static void SetWindowMode(CMainFrame& frame, int mode) { frame.m_window_mode = mode; }
+    static wxPrintData& PrintData(CMainFrame& frame) { return *frame.m_print_data; }
+    static wxPageSetupDialogData& PageSetupData(CMainFrame& frame) { return *frame.m_page_setup_data; }
+    static bool PageSetupDone(const CMainFrame& frame) { return frame.m_page_setup_done; }
     static void SetRecording(CMainFrame& frame, bool recording) { frame.m_is_recording = recording; }
     static void SetExperimentPages(CMainFrame& frame, bool available)
     {

@@ -327,8 +327,8 @@ TEST_F(AppStartUp, WithoutMailOrCrashFileTheUserIsToldAndANewDocumentOpens)
     EXPECT_TRUE(document().m_crash_data_file.empty());
     // The mail cannot be sent yet, so the user is asked to send the three files by hand.
     const wxString folder = environment.UserFolder();
-    EXPECT_EQ(boxes.messages.at(2), wxT("Unable to send report, please email  the following files:\n") + folder +
-                                        wxT("/crash_info.txt\n") + folder + wxT("/crash_setting.zvoset\n"));
+    EXPECT_EQ(boxes.messages.at(2), wxT("Unable to send report, please email bugs@example.org the following files:\n") +
+                                        folder + wxT("/crash_info.txt\n") + folder + wxT("/crash_setting.zvoset\n\n"));
     EXPECT_EQ(boxes.messages.at(3), "No data could be recovered from the last session.");
     EXPECT_NE(zvotest::FileBytes(log_filename).find("CMainFrame::OpenNewFile enter"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 // hardware search, the save prompt, the analysis dialogs by the recording state, and the
 // crash report handed to the mail program.
 #include "../../base/datamodule/DataModuleTestPeer.h"
+#include "FakeMailProgram.h"
 #include "FrameTestSupport.h"
 #include "MainFrameTestPeer.h"
 
@@ -37,33 +38,9 @@ namespace {
 using zvotest::AppEnvironment;
 using zvotest::DialogRecord;
 using zvotest::ExpectBox;
+using zvotest::FakeMailProgram;
 using zvotest::TraceFile;
 using FramePeer = CMainFrameTestPeer;
-
-// A stand-in mail program: keeps its standard input, the permission bits and the path of
-// the file behind it, and ends with the given status.
-class FakeMailProgram
-{
-public:
-    FakeMailProgram(const wxString& folder, int status) : m_capture(folder + wxT("/mail.txt"))
-    {
-        m_script = folder + wxT("/fake-sendmail");
-        const wxString text = wxT("#!/bin/sh\ncat > '") + m_capture + wxT("'\nstat -L -c %a /proc/self/fd/0 > '") +
-                              m_capture + wxT(".mode'\nreadlink /proc/self/fd/0 > '") + m_capture +
-                              wxString::Format(wxT(".path'\nexit %d\n"), status);
-        wxFFile(m_script, "w").Write(text);
-        wxExecute(wxT("chmod 700 '") + m_script + wxT("'"), wxEXEC_SYNC);
-    }
-    wxString Command() const { return m_script + wxT(" -t"); }
-    bool Ran() const { return wxFileExists(m_capture); }
-    std::string Input() const { return zvotest::FileBytes(m_capture); }
-    std::string Mode() const { return zvotest::FileBytes(m_capture + wxT(".mode")); }
-    wxString InputPath() const { return wxString::FromUTF8(zvotest::FileBytes(m_capture + wxT(".path"))).Trim(); }
-
-private:
-    wxString m_capture;
-    wxString m_script;
-};
 
 wxMailMessage TwoRecipientMessage()
 {
@@ -90,8 +67,11 @@ TEST(MailSender, TheMessageGoesToTheProgramFromAPrivateFileThatIsRemoved)
         FakeMailProgram program(folder.Path(), row.status);
         EXPECT_EQ(wxEmail::Send(TwoRecipientMessage(), wxString(), program.Command()), row.sent);
         ASSERT_TRUE(program.Ran());
-        EXPECT_EQ(program.Input(), "To: lab@example.org, desk@example.org\nFrom: me@example.org\nSubject: Run 7\n\n"
-                                   "Grüße\nline two\n");
+        EXPECT_EQ(program.Input(), "To: lab@example.org, desk@example.org\nFrom: me@example.org\nSubject: Run 7\n"
+                                   "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n"
+                                   "Content-Transfer-Encoding: 8bit\n\nGrüße\nline two\n\n"
+                                   "The file /tmp/not-sent.txt was not found and is not attached.\n");
+        EXPECT_EQ(program.Arguments(), "-t\n");
         EXPECT_EQ(program.Mode(), "600\n");
         EXPECT_FALSE(program.InputPath().empty());
         EXPECT_FALSE(wxFileExists(program.InputPath())) << program.InputPath();
@@ -105,7 +85,9 @@ TEST(MailSender, WithoutSenderTheUsersAddressAndWithoutRecipientsAnEmptyToLine)
 {
     wxMailMessage message;
     message.m_subject = wxT("s");
-    EXPECT_EQ(wxEmail::MessageText(message), wxT("To: \nFrom: ") + wxGetEmailAddress() + wxT("\nSubject: s\n\n"));
+    EXPECT_EQ(wxEmail::MessageText(message), "To: \nFrom: " + zvotest::Utf8(wxGetEmailAddress()) +
+                                                 "\nSubject: s\nMIME-Version: 1.0\nContent-Type: text/plain; "
+                                                 "charset=utf-8\nContent-Transfer-Encoding: 8bit\n\n");
 }
 
 class MainFrameFileChange : public ::testing::Test
@@ -473,14 +455,24 @@ protected:
     wxString Request() const
     {
         return wxString::Format(wxT("Unable to send report, please email %s the following files:\n"),
-                                CPlxDocument::BUG_REPORT_ADDRESS) +
-               doc->GetCrashLogFile() + wxT("\n") + doc->GetCrashSettingFile() + wxT("\n") + doc->m_crash_data_file;
+                                CMainFrame::GetBugReportAddress()) +
+               doc->GetCrashLogFile() + wxT("\n") + doc->GetCrashSettingFile() + wxT("\n") + doc->m_crash_data_file +
+               wxT("\n");
     }
-    std::string Mail(const std::string& body) const
+    // What a mail reader finds: the mailbox, the subject, the log's lines after the first
+    // as the body, the log attached, and the two files that are not there named.
+    void ExpectCrashMail(const FakeMailProgram& program, const std::string& body, const std::string& log) const
     {
-        return "To: " + zvotest::Utf8(CPlxDocument::BUG_REPORT_ADDRESS) +
-               "\nFrom: " + zvotest::Utf8(wxGetEmailAddress()) + "\nSubject: plurimond v4.343000 crash report.\n\n" +
-               body;
+        const std::string parsed = program.Parsed();
+        EXPECT_NE(parsed.find("To: bugs@example.org\n"), std::string::npos) << parsed;
+        EXPECT_NE(parsed.find("Subject: plurimond v4.343000 crash report.\n"), std::string::npos) << parsed;
+        EXPECT_NE(parsed.find("BODY\n" + body), std::string::npos) << parsed;
+        EXPECT_NE(parsed.find("/data/crash_data.zvodata was not found"), std::string::npos) << parsed;
+        EXPECT_NE(parsed.find("ATTACHMENT crash_info.txt " + std::to_string(log.size()) + "\n" +
+                              FakeMailProgram::Hex(log) + "\n"),
+                  std::string::npos)
+            << parsed;
+        EXPECT_EQ(parsed.find("DEFECTS"), std::string::npos) << parsed;
     }
     // The mail program's folder, inside the test's own HOME.
     wxString MailFolder() const
@@ -510,7 +502,7 @@ TEST_F(MainFrameCrashReport, OnlyYesAfterACrashMails)
     wxTEST_DIALOG(frame->EmailIfCrashed(), ExpectBox(&boxes, wxYES));
     EXPECT_EQ(boxes.messages.size(), 1u);
     ASSERT_TRUE(program.Ran());
-    EXPECT_EQ(program.Input(), Mail("second\nthird\n\n"));
+    ExpectCrashMail(program, "second\nthird\n\n", "2\nsecond\nthird\n");
     EXPECT_EQ(program.Mode(), "600\n");
     EXPECT_FALSE(wxFileExists(program.InputPath()));
 }
@@ -522,7 +514,7 @@ TEST_F(MainFrameCrashReport, AOneLineLogGivesOneLineBreak)
     Crash("2\n");
     DialogRecord boxes;
     wxTEST_DIALOG(frame->EmailIfCrashed(), ExpectBox(&boxes, wxYES));
-    EXPECT_EQ(program.Input(), Mail("\n"));
+    ExpectCrashMail(program, "\n", "2\n");
 }
 
 TEST_F(MainFrameCrashReport, AFailedSendShowsTheManualRequest)

@@ -4,7 +4,6 @@
 #include "CComputedDataChannel.h"
 #include "CZvoOnlineCalcData.h"
 #include "ZvoComputeBench.h"
-#include "ZvoErrorCodes.h"
 #include "ZvoUiRecorder.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +16,6 @@
 using zvotest::ComputedDefinition;
 
 namespace {
-
-constexpr int NOT_AVAILABLE = CODE_BASE_CLASS;
 
 CComputedDataChannel Channel(double slope = 1, double offset = 0)
 {
@@ -51,7 +48,7 @@ TEST(ComputedDataChannel, OnlineTableRowsAndFallbacks)
         float first = 0; // the raw value of the first frame
     };
     // Rows that name no function, or name one that exists offline only, give 0 with the
-    // base evaluator; rows whose evaluator is not built yet give 6. The periodic measures
+    // base evaluator. The gain telegraph without a telegraph source passes ch1. The periodic measures
     // over a constant input never complete a cycle: 0 as well. The first frame of an
     // integral is the integral before it; the derivative starts from a history of zeros;
     // the sensor reads 0 (scale 0) as 75.72 degrees on the 10 kOhm table; the baseline
@@ -76,7 +73,7 @@ TEST(ComputedDataChannel, OnlineTableRowsAndFallbacks)
         {11, 0, 0},         {11, 4, 0},
         {11, 8, 0},         {11, -2, 0},
         {12, 7, 0},         {12, 16, 0},
-        {13, 0, 6},         {14, 6, 0},
+        {13, 0, 0, 7},      {14, 6, 0},
         {17, 5, 0},         {19, 4, 0},
         {20, 1, 0, 7},      {3, 0, 0, 7000.0f / 9},
         {21, 2, 0, 75.72f}, {21, -4, 0, 31.69f},
