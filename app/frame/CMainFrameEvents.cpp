@@ -285,10 +285,6 @@ wxString CMainFrame::GetCommandLabel(int id) const
 #define ZVO_NOT_BUILT_UPDATE(name)                                                                                     \
     void CMainFrame::name(wxUpdateUIEvent&) {}
 
-ZVO_NOT_BUILT_COMMAND(OnFileNew)
-ZVO_NOT_BUILT_COMMAND(OnFileOpen)
-ZVO_NOT_BUILT_COMMAND(OnFileSave)
-ZVO_NOT_BUILT_COMMAND(OnFileSaveAs)
 ZVO_NOT_BUILT_COMMAND(OnEmailDocument)
 ZVO_NOT_BUILT_COMMAND(OnImport)
 ZVO_NOT_BUILT_COMMAND(OnBatchImport)
@@ -301,7 +297,11 @@ ZVO_NOT_BUILT_COMMAND(OnFilePrint)
 ZVO_NOT_BUILT_COMMAND(OnPrintPreview)
 ZVO_NOT_BUILT_COMMAND(OnPageSetup)
 ZVO_NOT_BUILT_COMMAND(OnPrintJournal)
+<<<<<<< HEAD
 ZVO_NOT_BUILT_COMMAND(OnMRUFile)
+=======
+ZVO_NOT_BUILT_COMMAND(OnPreferences)
+>>>>>>> e51
 ZVO_NOT_BUILT_COMMAND(OnJrnlEdit)
 ZVO_NOT_BUILT_COMMAND(OnCut)
 ZVO_NOT_BUILT_COMMAND(OnCopy)
@@ -422,12 +422,15 @@ void CMainFrame::SaveMultipleChartFile(unsigned part)
     ReportNotBuilt(wxString::Format(wxT("SaveMultipleChartFile(%u)"), part), _("Save Part"), false);
 }
 
+<<<<<<< HEAD
 bool CMainFrame::SaveFile()
 {
     ReportNotBuilt(wxT("SaveFile"), _("Save File"), false);
     return false;
 }
 
+=======
+>>>>>>> e51
 void CMainFrame::OnAddOnlinePVLoopDataToJournal()
 {
     ReportNotBuilt(wxT("OnAddOnlinePVLoopDataToJournal"), _("PV Loop Data to Journal"), false);
