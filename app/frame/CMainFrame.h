@@ -72,6 +72,8 @@ public:
         wxString window_name;
         // A folder dialog instead of a file dialog (file name and wildcard unused).
         bool choose_folder = false;
+        // The file-type filter selected at first.
+        int filter_index = 0;
     };
     struct FileChooserAnswer
     {
@@ -164,8 +166,8 @@ public:
     // ---- Saving (CMainFrameSaving.cpp).
     // Saves the open data file under its name; an untitled, missing or unwritable file
     // goes to Save As. A failed write is shown with its error text and keeps the name and
-    // the unsaved state.
-    void SaveFile();
+    // the unsaved state. True only when the document was written.
+    bool SaveFile();
     // Asks for a name and a kind and writes the data file, the settings file, the
     // output-sequence file or the journal; prepare brings the window state into the
     // document first. True when a data file was written.
@@ -250,12 +252,6 @@ public:
     void OnAcquiredSweep();
     void OnStimChangedBySeq();
     void SaveMultipleChartFile(unsigned part);
-<<<<<<< HEAD
-    // Saves the document under its path (asking for one when it has none); true only when
-    // the document was written.
-    bool SaveFile();
-=======
->>>>>>> e51
     void OnAddOnlinePVLoopDataToJournal();
     void OnAddOnlineBPDataToJournal(long bar);
     void OnAddOnlineMBDataToJournal();

@@ -22,7 +22,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_IMPORT, ID_IMPORT, M, "OnImport", nullptr, "&Import...", false},
     {ID_BATCH_IMPORT, ID_BATCH_IMPORT, M, "OnBatchImport", nullptr, "Batch Import", false},
     {ID_IMPORT_SETTINGS, ID_IMPORT_SETTINGS, M, "OnImportSettingFromFile", nullptr, "Import Settings", true},
-    {ID_EXPORT, ID_EXPORT, M, "OnExport", nullptr, "&Export...", false},
+    {ID_EXPORT, ID_EXPORT, M, "OnExport", nullptr, "&Export...", true},
     {ID_DOC_PROPERTIES, ID_DOC_PROPERTIES, M, "OnDocProperties", nullptr, "Document Properties...", false},
     {ID_BATCH_CONVERT, ID_BATCH_CONVERT, M, "OnBatchConvertPm1Files", nullptr, "Batch Convert v1.x Files...", false},
     {ID_THEME_SAVE, ID_THEME_SAVE, M, "OnThemeSave", nullptr, "Save Theme...", false},

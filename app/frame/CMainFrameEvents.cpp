@@ -288,7 +288,6 @@ wxString CMainFrame::GetCommandLabel(int id) const
 ZVO_NOT_BUILT_COMMAND(OnEmailDocument)
 ZVO_NOT_BUILT_COMMAND(OnImport)
 ZVO_NOT_BUILT_COMMAND(OnBatchImport)
-ZVO_NOT_BUILT_COMMAND(OnExport)
 ZVO_NOT_BUILT_COMMAND(OnDocProperties)
 ZVO_NOT_BUILT_COMMAND(OnBatchConvertPm1Files)
 ZVO_NOT_BUILT_COMMAND(OnThemeSave)
@@ -297,11 +296,6 @@ ZVO_NOT_BUILT_COMMAND(OnFilePrint)
 ZVO_NOT_BUILT_COMMAND(OnPrintPreview)
 ZVO_NOT_BUILT_COMMAND(OnPageSetup)
 ZVO_NOT_BUILT_COMMAND(OnPrintJournal)
-<<<<<<< HEAD
-ZVO_NOT_BUILT_COMMAND(OnMRUFile)
-=======
-ZVO_NOT_BUILT_COMMAND(OnPreferences)
->>>>>>> e51
 ZVO_NOT_BUILT_COMMAND(OnJrnlEdit)
 ZVO_NOT_BUILT_COMMAND(OnCut)
 ZVO_NOT_BUILT_COMMAND(OnCopy)
@@ -422,15 +416,6 @@ void CMainFrame::SaveMultipleChartFile(unsigned part)
     ReportNotBuilt(wxString::Format(wxT("SaveMultipleChartFile(%u)"), part), _("Save Part"), false);
 }
 
-<<<<<<< HEAD
-bool CMainFrame::SaveFile()
-{
-    ReportNotBuilt(wxT("SaveFile"), _("Save File"), false);
-    return false;
-}
-
-=======
->>>>>>> e51
 void CMainFrame::OnAddOnlinePVLoopDataToJournal()
 {
     ReportNotBuilt(wxT("OnAddOnlinePVLoopDataToJournal"), _("PV Loop Data to Journal"), false);

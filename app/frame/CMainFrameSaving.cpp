@@ -42,14 +42,15 @@ void CMainFrame::PreFileSave()
         m_eeg_display->GetDataFromDialog();
 }
 
-void CMainFrame::SaveFile()
+bool CMainFrame::SaveFile()
 {
     CTraceLog::Append(wxT("CMainFrame::SaveFile enter: \n") + m_file_name + wxT(" \n"));
     PreFileSave();
     if (m_file_name.empty() || !wxFileExists(m_file_name) || !wxFileName::IsFileWritable(m_file_name)) {
-        if (SaveFileAs(false))
-            SetStatusField0(_("Saved File: ") + m_file_name);
-        return;
+        if (!SaveFileAs(false))
+            return false;
+        SetStatusField0(_("Saved File: ") + m_file_name);
+        return true;
     }
     int code = SaveJournalWorkingCopies();
     if (code == 0) {
@@ -58,9 +59,10 @@ void CMainFrame::SaveFile()
     }
     if (code != 0) {
         ShowSaveError(code);
-        return;
+        return false;
     }
     SetStatusField0(_("Saved File: ") + m_file_name);
+    return true;
 }
 
 bool CMainFrame::SaveFileAs(bool prepare)

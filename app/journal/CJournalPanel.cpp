@@ -1,13 +1,10 @@
 #include "CJournalPanel.h"
 
-<<<<<<< HEAD
 #include "CNotBuiltReport.h"
-=======
 #include "CCommaTextFile.h"
 #include "CDataModule.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
->>>>>>> e51
 #include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
 #include "zvoRichTextHTMLHandler.h"
@@ -49,11 +46,11 @@ void CJournalPanel::CreateControls()
     m_notebook->AddPage(m_editor, _("Editor"));
 }
 
-<<<<<<< HEAD
 void CJournalPanel::AddToJournal(const wxString&)
 {
     CNotBuiltReport::Report(this, wxT("CJournalPanel::AddToJournal"), _("Sending Text to the Journal"), true);
-=======
+}
+
 long CJournalPanel::TableColumns() const
 {
     return m_document ? m_document->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns
@@ -206,5 +203,4 @@ void CJournalPanel::LoadJournalTableFile(wxString path)
         });
     }
     m_sheet->EndBatch();
->>>>>>> e51
 }

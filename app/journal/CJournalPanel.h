@@ -21,10 +21,8 @@ public:
     CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = 0);
 
-<<<<<<< HEAD
     // Appends text to the journal. Not built yet: reports so and leaves the journal as it is.
     void AddToJournal(const wxString& text);
-=======
     // Writes the editor's content in the format the extension names: rich-text XML for an
     // extension holding "xml"; a web page (its pictures in the folder named after the file
     // with "_files") for one holding "html"; otherwise the registered handler of that
@@ -43,7 +41,6 @@ public:
     void LoadJournalTableFile(wxString path);
     // The table as text: the cells of each row joined by the separator, rows by line feeds.
     wxString TableText(wxUniChar separator) const;
->>>>>>> e51
 
     wxNotebook* m_notebook = nullptr;
     wxGrid* m_sheet = nullptr;
