@@ -19,7 +19,7 @@ const std::vector<CFrameCommand> kRows = {
     {wxID_SAVE, wxID_SAVE, M | B, "OnFileSave", nullptr, "&Save   \tCtrl+S", true},
     {wxID_SAVEAS, wxID_SAVEAS, M, "OnFileSaveAs", nullptr, "Save As...", true},
     {ID_EMAIL_DOCUMENT, ID_EMAIL_DOCUMENT, M, "OnEmailDocument", nullptr, "Email...", false},
-    {ID_IMPORT, ID_IMPORT, M, "OnImport", nullptr, "&Import...", false},
+    {ID_IMPORT, ID_IMPORT, M, "OnImport", nullptr, "&Import...", true},
     {ID_BATCH_IMPORT, ID_BATCH_IMPORT, M, "OnBatchImport", nullptr, "Batch Import", false},
     {ID_IMPORT_SETTINGS, ID_IMPORT_SETTINGS, M, "OnImportSettingFromFile", nullptr, "Import Settings", true},
     {ID_EXPORT, ID_EXPORT, M, "OnExport", nullptr, "&Export...", true},

@@ -286,7 +286,6 @@ wxString CMainFrame::GetCommandLabel(int id) const
     void CMainFrame::name(wxUpdateUIEvent&) {}
 
 ZVO_NOT_BUILT_COMMAND(OnEmailDocument)
-ZVO_NOT_BUILT_COMMAND(OnImport)
 ZVO_NOT_BUILT_COMMAND(OnBatchImport)
 ZVO_NOT_BUILT_COMMAND(OnDocProperties)
 ZVO_NOT_BUILT_COMMAND(OnBatchConvertPm1Files)
