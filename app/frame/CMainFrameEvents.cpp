@@ -410,11 +410,6 @@ void CMainFrame::OnStimChangedBySeq()
     ReportNotBuilt(wxT("OnStimChangedBySeq"), _("Stimulator Changed"), false);
 }
 
-void CMainFrame::SaveMultipleChartFile(unsigned part)
-{
-    ReportNotBuilt(wxString::Format(wxT("SaveMultipleChartFile(%u)"), part), _("Save Part"), false);
-}
-
 void CMainFrame::OnAddOnlinePVLoopDataToJournal()
 {
     ReportNotBuilt(wxT("OnAddOnlinePVLoopDataToJournal"), _("PV Loop Data to Journal"), false);

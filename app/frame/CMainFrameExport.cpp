@@ -1,4 +1,5 @@
-// The Export command: the shown window's data in the format the user picks.
+// The Export command: the shown window's data in the format the user picks; the saving of
+// the successive parts of a multiple-chart recording.
 #include "CMainFrame.h"
 
 #include "CExportParameters.h"
@@ -105,4 +106,32 @@ void CMainFrame::OnExport(wxCommandEvent&)
     }
     wxLogMessage(_("Data Exported."));
     CTraceLog::Append(wxT("Data Exported.") + path + wxT("\n"));
+}
+
+void CMainFrame::SaveMultipleChartFile(unsigned)
+{
+    CTraceLog::Append(wxT("CMainFrame::SaveMultipleChartFile enter: \n") + m_file_name + wxT(" \n"));
+    PreFileSave();
+    int code = SaveJournalWorkingCopies();
+    if (code == 0) {
+        wxBusyCursor busy;
+        code = m_document->SaveFile(m_file_name, false, false);
+    }
+    // A part that could not be saved stays the open document, so that no recorded data
+    // are dropped; the recording goes on into it.
+    if (code != 0) {
+        wxLogError(wxT("%s %s"), m_file_name, CPlurimondConstants::GetError(code).Strip(wxString::both));
+        return;
+    }
+    SetStatusField0(_("Saved File: ") + m_file_name);
+    ++m_multiple_chart_part;
+    const wxFileName base(m_multiple_chart_base_name);
+    m_file_name = base.GetPathWithSep() + base.GetName() + wxString::Format(wxT("_%d"), m_multiple_chart_part);
+    if (base.HasExt())
+        m_file_name += wxT(".") + base.GetExt();
+    {
+        wxBusyCursor busy;
+        m_document->NewFile(false);
+    }
+    UpdateTitle();
 }

@@ -4,6 +4,7 @@
 #include "../document/DataFileDocument.h"
 #include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
+#include "MainFrameTestPeer.h"
 
 #include "CExportParametersDlg.h"
 #include "CPlurimondConstants.h"
@@ -165,6 +166,42 @@ TEST_F(MainFrameExport, MatFileAndDadispExportsOfferNoColumnChoices)
     EXPECT_FALSE(per_block_enabled);
     EXPECT_TRUE(std::any_of(boxes.messages.begin(), boxes.messages.end(),
                             [](const wxString& m) { return m.Contains("Base Class function called"); }));
+}
+
+bool IsWholeZipArchive(const wxString& path)
+{
+    const std::vector<const wchar_t*> argv = {
+        L"/usr/bin/python3", L"-c",
+        L"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); sys.exit(z.testzip() is not None)", path.wc_str(),
+        nullptr};
+    return wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_SYNC) == 0;
+}
+
+TEST_F(MainFrameExport, PartsOfAMultipleChartRecordingAreNumberedDataFiles)
+{
+    const wxString base = environment.Cwd() + wxT("/rec.zvodata");
+    CMainFrameTestPeer::SetFileNames(*frame, base, wxString());
+    CMainFrameTestPeer::StartMultipleChart(*frame, base);
+    frame->SaveMultipleChartFile(2);
+    EXPECT_TRUE(IsWholeZipArchive(base));
+    EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/rec_1.zvodata"));
+    // The next part starts in a new empty document.
+    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().m_data_module).empty());
+    frame->SaveMultipleChartFile(1);
+    EXPECT_TRUE(IsWholeZipArchive(environment.Cwd() + wxT("/rec_1.zvodata")));
+    EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/rec_2.zvodata"));
+}
+
+TEST_F(MainFrameExport, APartThatCannotBeSavedStaysTheOpenDocument)
+{
+    const wxString base = environment.Cwd() + wxT("/gone/rec.zvodata");
+    CMainFrameTestPeer::SetFileNames(*frame, base, wxString());
+    CMainFrameTestPeer::StartMultipleChart(*frame, base);
+    frame->SaveMultipleChartFile(2);
+    EXPECT_EQ(frame->GetFileName(), base);
+    EXPECT_EQ(CDataModuleTestPeer::m_block_list(document().m_data_module).size(), 2u);
+    const std::vector<wxString>& m = environment.log->messages;
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const wxString& t) { return t.StartsWith(base + wxT(" Error")); }));
 }
 
 } // namespace
