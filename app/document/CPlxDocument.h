@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class CExportParameters;
 class CZipArchiveOutput;
 class wxGauge;
 class wxWindow;
@@ -74,6 +75,14 @@ public:
     // into the file history. 0; 15 when the file cannot be written; 16 when a file of a
     // block cannot be read.
     int SaveSelection(wxString& path);
+    // Writes the current view's channels, over the span on screen (visible_only) or the
+    // whole recording, into file_name by the writer of its extension; block_count receives
+    // the number of blocks covered. A ".zvodata" name writes nothing (a selection is saved
+    // by SaveSelection). 0, or the writer's result code.
+    int Export(wxString& file_name, int& block_count, int visible_only, CExportParameters& params);
+    // A new block at the end holding the EDF file's signals: 0, or 16 when nothing was
+    // imported (the reason is logged).
+    int ImportEDFFile(const wxString& path);
     // Writes the output-sequence file at path: a zip archive whose only entry is
     // "out_seq.txt", without comment, through a temporary file beside path. 0, or 15 when
     // the file cannot be created or written: path and the change flags then stay as they

@@ -104,6 +104,7 @@ CMainFrame::FileChooserAnswer CMainFrame::ChooseFile(wxWindow* parent, const Fil
     }
     wxFileDialog dialog(parent, request.message, request.folder, request.file_name, request.wildcard, request.style,
                         wxDefaultPosition, wxDefaultSize, request.window_name);
+    dialog.SetFilterIndex(request.filter_index);
     answer.result = dialog.ShowModal();
     answer.folder = dialog.GetDirectory();
     answer.file_name = dialog.GetFilename();

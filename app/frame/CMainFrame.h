@@ -75,6 +75,8 @@ public:
         wxString window_name;
         // A folder dialog instead of a file dialog (file name and wildcard unused).
         bool choose_folder = false;
+        // The file-type filter selected at first.
+        int filter_index = 0;
     };
     struct FileChooserAnswer
     {
@@ -174,6 +176,9 @@ public:
 
     void OpenFile(wxString path);
     void OpenNewFile(bool save_settings_first);
+    // Imports the EDF file into the document the caller prepared and saves it as a data
+    // file of the same folder and base name; a failed import leaves a new empty document.
+    void ImportEDFFile(wxString path);
     void UpdateRecentFilesMenu();
     // The full path of a help document found in the search folders, the application's
     // data folder or its "help" sub-folder; the name itself when it is nowhere.

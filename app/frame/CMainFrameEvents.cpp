@@ -285,9 +285,7 @@ wxString CMainFrame::GetCommandLabel(int id) const
 #define ZVO_NOT_BUILT_UPDATE(name)                                                                                     \
     void CMainFrame::name(wxUpdateUIEvent&) {}
 
-ZVO_NOT_BUILT_COMMAND(OnImport)
 ZVO_NOT_BUILT_COMMAND(OnBatchImport)
-ZVO_NOT_BUILT_COMMAND(OnExport)
 ZVO_NOT_BUILT_COMMAND(OnDocProperties)
 ZVO_NOT_BUILT_COMMAND(OnThemeSave)
 ZVO_NOT_BUILT_COMMAND(OnThemeLoad)
@@ -358,11 +356,6 @@ void CMainFrame::OnAcquiredSweep()
 void CMainFrame::OnStimChangedBySeq()
 {
     ReportNotBuilt(wxT("OnStimChangedBySeq"), _("Stimulator Changed"), false);
-}
-
-void CMainFrame::SaveMultipleChartFile(unsigned part)
-{
-    ReportNotBuilt(wxString::Format(wxT("SaveMultipleChartFile(%u)"), part), _("Save Part"), false);
 }
 
 void CMainFrame::ShowImageInWindow(bool force)

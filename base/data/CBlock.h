@@ -26,6 +26,8 @@ class CDisplayChannel;
 class CDisplaySettings;
 class CDocumentPassEngine;
 class CDoseResponseData;
+class CEDFFile;
+class CExportParameters;
 class CECGClassifierData;
 class CERGClassifierData;
 class CERPStimulusData;
@@ -35,6 +37,7 @@ class wxDateTime;
 class wxStaticText;
 class wxGauge;
 class wxInputStream;
+class wxOutputStream;
 class wxStatusBar;
 class CZipArchiveOutput;
 
@@ -313,6 +316,21 @@ public:
     int ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_name);
     // The channel number a channel file entry names ("CH012.dat" names 12); -1 for none.
     static long ChannelNumberOfEntry(const wxString& entry_name);
+
+    // ---- Export and import.
+    // Appends the span from start seconds into the block, for at most duration seconds, as
+    // delimited text: a title line when asked, then a line per N samples with the clock
+    // time, the time, one value per channel and the texts of the marks in that window.
+    // Afterwards duration holds what is left for the next block and start is 0. Sorts the
+    // marks; returns 0.
+    int WriteTextFile(wxOutputStream& out, const wxString& separator, const std::vector<CDisplayChannel*>& channels,
+                      double& start, double& duration, const CExportParameters& params);
+    // Fills the block from an open EDF file: the settings' channels, signal i into channel
+    // i at the block's speed (a held value where the rates differ), the marks file, the
+    // settings file and the channel files in folder. 0; 45 when the folder cannot be made;
+    // 28 when the marks file cannot be written; 15 when the settings file cannot.
+    int ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, const wxString& folder, wxStatusBar* bar,
+                      wxGauge* gauge);
 
     // ---- Threads.
     bool IsBeingRecorded() const;

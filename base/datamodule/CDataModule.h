@@ -64,6 +64,8 @@ class CDataModuleThread;
 class CDocumentPassEngine;
 class CZipArchiveOutput;
 class CDoseResponseData;
+class CDisplayChannel;
+class CExportParameters;
 class CECGClassifierData;
 class CERGClassifierData;
 class CERPStimulusData;
@@ -472,6 +474,18 @@ public:
     // Not built yet: both write nothing, change nothing and answer CODE_BASE_CLASS.
     int ExportEyeTrackingData(wxString& file_name);
     int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
+
+    // ==== Export and import of recorded data (CDataModuleExport.cpp, CDataModuleImport.cpp) ====
+    // Writes the channels over start ... start + duration seconds of the timeline (a
+    // negative duration: the whole recording) into file_name, the writer chosen by the
+    // extension ("txt"/"xls" text, "mat", "dat", "edf"; other extensions write nothing).
+    // block_count receives the number of blocks the span covers. 0; 15 when a text file
+    // cannot be opened; 6 for the writers not built yet.
+    int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
+               double& duration, const CExportParameters& params);
+    // Appends a block holding the EDF or EDF+ file's signals, the settings adapted to its
+    // first signal's rate, its labels and units; false when nothing was imported.
+    bool ImportEDFFile(const wxString& path);
 
     // ==== Journal pieces and file properties (CDataModuleJournal.cpp) ====
     // The journal panel's working files in the user folder.

@@ -22,6 +22,11 @@ public:
         frame.m_file_name = data_file;
         frame.m_settings_file_name = settings_file;
     }
+    static void StartMultipleChart(CMainFrame& frame, const wxString& base_name)
+    {
+        frame.m_multiple_chart_base_name = base_name;
+        frame.m_multiple_chart_part = 0;
+    }
     static int ExperimentMenuIndex(const CMainFrame& frame) { return frame.m_experiment_menu_index; }
     static int AdvancedMenuIndex(const CMainFrame& frame) { return frame.m_advanced_menu_index; }
 };

@@ -186,7 +186,7 @@ TEST_F(AppForwarding, SweepRoutingFollowsModeAndAnswer)
     const SweepRow rows[] = {
         {4, 0, {"CMainFrame::SaveFile enter:", "CMainFrame::OnAcquiredSweep:"}, {"SaveMultipleChartFile"}, -1},
         {0, 0, {"CMainFrame::OnAcquiredSweep:"}, {"CMainFrame::SaveFile enter:", "SaveMultipleChartFile"}, -1},
-        {4, 3, {"CMainFrame::SaveMultipleChartFile(3):"}, {"OnAcquiredSweep"}, 3},
+        {4, 3, {"CMainFrame::SaveMultipleChartFile enter:"}, {"OnAcquiredSweep"}, 3},
         {0, 2, {}, {"SaveMultipleChartFile", "OnAcquiredSweep"}, 2},
     };
     CPlxDocument& document = *wxGetApp().GetDocument();

@@ -1,0 +1,33 @@
+// The document's exports and EDF import: the current view's channels and the span.
+#include "CPlxDocument.h"
+
+#include "CExportParameters.h"
+#include "CTraceLog.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+int CPlxDocument::Export(wxString& file_name, int& block_count, int visible_only, CExportParameters& params)
+{
+    wxBusyCursor busy;
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(wxT("CPlxDocument::Export \n"));
+    std::vector<CDisplayChannel*> channels;
+    for (const Dspl_Channel_info& entry : GetCurrentView().m_chart_channels) {
+        // An entry without a display channel has no column to give.
+        if (CDisplayChannel* channel = m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index))
+            channels.push_back(channel);
+    }
+    double start = visible_only ? m_display_start : 0.0;
+    double duration = visible_only ? m_display_time : -1.0;
+    block_count = 0;
+    if (wxFileName(file_name).GetExt().Contains(wxT("zvodata")))
+        return 0;
+    return m_data_module.Export(file_name, block_count, channels, start, duration, params);
+}
+
+int CPlxDocument::ImportEDFFile(const wxString& path)
+{
+    return m_data_module.ImportEDFFile(path) ? 0 : ERROR_OPENING_FOR_READING;
+}

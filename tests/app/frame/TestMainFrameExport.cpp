@@ -1,0 +1,207 @@
+// The Export command on a real document: the final name from the filter, the parameters
+// dialog, the route by format, the replace question for a changed name and the outcome
+// shown; the written text read back by python3's csv.
+#include "../document/DataFileDocument.h"
+#include "FrameDocumentFolder.h"
+#include "FrameTestSupport.h"
+#include "MainFrameTestPeer.h"
+
+#include "CExportParametersDlg.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CWxDocumentUi.h"
+#include "MainFrameIds.h"
+#include "ZvoTestPaths.h"
+
+#include <wx/checkbox.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/spinctrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using zvotest::AppEnvironment;
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::ExpectDriven;
+
+long CheckExportedText(const wxString& path, const wxString& separator, const wxString& titles, int rows)
+{
+    const wxString script = wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) + wxT("/tools/exported_text_check.py");
+    const wxString row_text = wxString::Format("%d", rows);
+    std::vector<const wchar_t*> argv = {L"/usr/bin/python3", script.wc_str(),   path.wc_str(),
+                                        separator.wc_str(),  titles.wc_str(), row_text.wc_str(), nullptr};
+    return wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_SYNC);
+}
+
+class MainFrameExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        document().SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
+        frame = folder.frame;
+        zvotest::FillDocument(document(), environment.UserFolder());
+        frame->OpenFile(wxString());
+        document().m_data_module.UpdateTotalRecordingTime();
+        document().m_data_module.GetDisplaySettings().m_data_separator = 1;
+    }
+    void TearDown() override { document().SetUi(std::make_unique<CWxDocumentUi>()); }
+    static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
+    void Export()
+    {
+        wxCommandEvent event(wxEVT_MENU, ID_EXPORT);
+        // The replace question comes before the dialog, an error box after it.
+        wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, replace_answer).Optional(),
+                      ExpectDriven<CExportParametersDlg>([this](CExportParametersDlg& dialog) {
+                          ++dialogs;
+                          per_block_enabled = dialog.m_file_per_block->IsEnabled();
+                          titles_enabled = dialog.m_titles->IsEnabled();
+                          dialog.m_points->SetValue(points);
+                          return static_cast<int>(dialog_answer);
+                      }).Optional(),
+                      ExpectBox(&boxes, replace_answer).Optional());
+    }
+    bool Logged(const wxString& text) const
+    {
+        const std::vector<wxString>& m = environment.log->messages;
+        return std::find(m.begin(), m.end(), text) != m.end();
+    }
+
+    AppEnvironment environment;
+    zvotest::FrameDocumentFolder folder{environment.UserFolder()};
+    CMainFrame* frame = nullptr;
+    DialogRecord boxes;
+    int dialogs = 0;
+    bool per_block_enabled = false;
+    bool titles_enabled = false;
+    int points = 1;
+    int dialog_answer = wxID_OK;
+    int replace_answer = wxYES;
+};
+
+TEST_F(MainFrameExport, FilterTypedNameAndAnswersDecideWhatIsWrittenWhere)
+{
+    struct Case
+    {
+        const char* typed;
+        int filter;
+        const char* existing; // a file of the final name before the command
+        int replace;          // answer to the replace question
+        int dialog;           // answer to the parameters dialog
+        const char* written;  // final name, empty when nothing is written
+        int dialogs;
+        bool exported;        // "Data Exported." logged
+        const char* error;    // text of the error box, or null
+    };
+    const Case cases[] = {
+        {"trial.csv", 3, nullptr, wxYES, wxID_OK, "trial.txt", 1, true, nullptr},
+        {"sheet", 2, nullptr, wxYES, wxID_OK, "sheet.xls", 1, true, nullptr},
+        {"again.csv", 3, "again.txt", wxNO, wxID_OK, "", 0, false, nullptr},
+        {"over.csv", 3, "over.txt", wxYES, wxID_OK, "over.txt", 1, true, nullptr},
+        {"later.txt", 3, nullptr, wxYES, wxID_CANCEL, "", 1, false, nullptr},
+        {"rec", 7, nullptr, wxYES, wxID_OK, "", 0, false, "Base Class function called"},
+        {"part", 6, nullptr, wxYES, wxID_OK, "part.zvodata", 0, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const wxString folder_path = environment.Cwd() + wxString::Format("/f%d", c.filter) + c.typed;
+        wxMkdir(folder_path);
+        if (c.existing) {
+            wxFFile old(folder_path + wxT("/") + c.existing, "wb");
+            old.Write(wxT("old"));
+        }
+        environment.log->messages.clear();
+        boxes = DialogRecord();
+        dialogs = 0;
+        replace_answer = c.replace;
+        dialog_answer = c.dialog;
+        environment.chooser.Answer(folder_path, c.typed, c.filter);
+        Export();
+        const CMainFrame::FileChooserRequest& asked = environment.chooser.requests.back();
+        EXPECT_EQ(asked.message, "Choose a file to export all data");
+        EXPECT_EQ(asked.file_name, "ExportedData");
+        EXPECT_EQ(asked.filter_index, 3);
+        EXPECT_EQ(asked.style, long(wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(Logged(wxT("Data Exported.")), c.exported);
+        if (*c.written) {
+            const wxString path = folder_path + wxT("/") + c.written;
+            ASSERT_TRUE(wxFileExists(path));
+            EXPECT_GT(wxFileName(path).GetSize().ToULong(), 3u);
+        }
+        if (c.existing && c.replace == wxNO)
+            EXPECT_EQ(wxFileName(folder_path + wxT("/") + c.existing).GetSize().ToULong(), 3u);
+        const bool error_shown = std::any_of(boxes.messages.begin(), boxes.messages.end(), [&](const wxString& m) {
+            return c.error && m.Contains(c.error);
+        });
+        EXPECT_EQ(error_shown, c.error != nullptr);
+    }
+}
+
+TEST_F(MainFrameExport, TextOfTheWholeRecordingReadsBackWithCsv)
+{
+    points = 4;
+    environment.chooser.Answer(environment.Cwd(), wxT("all.txt"), 3);
+    Export();
+    EXPECT_TRUE(per_block_enabled);
+    EXPECT_TRUE(titles_enabled);
+    ASSERT_TRUE(Logged(wxT("Data Exported.")));
+    // The view shows channel 2 only: block 0 (3000 samples) writes zeros for it, block 1
+    // (700 samples) its values; every fourth sample makes a line.
+    const wxString title = wxT("Time|") + document().m_data_module.FindDsplChannelByMappedIndex(2)->GetTitle();
+    EXPECT_EQ(CheckExportedText(environment.Cwd() + wxT("/all.txt"), wxT("tab"), title, 750 + 175), 0);
+}
+
+TEST_F(MainFrameExport, MatFileAndDadispExportsOfferNoColumnChoices)
+{
+    environment.chooser.Answer(environment.Cwd(), wxT("m"), 0);
+    Export();
+    EXPECT_FALSE(titles_enabled);
+    EXPECT_FALSE(per_block_enabled);
+    EXPECT_TRUE(std::any_of(boxes.messages.begin(), boxes.messages.end(),
+                            [](const wxString& m) { return m.Contains("Base Class function called"); }));
+}
+
+bool IsWholeZipArchive(const wxString& path)
+{
+    const std::vector<const wchar_t*> argv = {
+        L"/usr/bin/python3", L"-c",
+        L"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); sys.exit(z.testzip() is not None)", path.wc_str(),
+        nullptr};
+    return wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_SYNC) == 0;
+}
+
+TEST_F(MainFrameExport, PartsOfAMultipleChartRecordingAreNumberedDataFiles)
+{
+    const wxString base = environment.Cwd() + wxT("/rec.zvodata");
+    CMainFrameTestPeer::SetFileNames(*frame, base, wxString());
+    CMainFrameTestPeer::StartMultipleChart(*frame, base);
+    frame->SaveMultipleChartFile(2);
+    EXPECT_TRUE(IsWholeZipArchive(base));
+    EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/rec_1.zvodata"));
+    // The next part starts in a new empty document.
+    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().m_data_module).empty());
+    frame->SaveMultipleChartFile(1);
+    EXPECT_TRUE(IsWholeZipArchive(environment.Cwd() + wxT("/rec_1.zvodata")));
+    EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/rec_2.zvodata"));
+}
+
+TEST_F(MainFrameExport, APartThatCannotBeSavedStaysTheOpenDocument)
+{
+    const wxString base = environment.Cwd() + wxT("/gone/rec.zvodata");
+    CMainFrameTestPeer::SetFileNames(*frame, base, wxString());
+    CMainFrameTestPeer::StartMultipleChart(*frame, base);
+    frame->SaveMultipleChartFile(2);
+    EXPECT_EQ(frame->GetFileName(), base);
+    EXPECT_EQ(CDataModuleTestPeer::m_block_list(document().m_data_module).size(), 2u);
+    const std::vector<wxString>& m = environment.log->messages;
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const wxString& t) { return t.StartsWith(base + wxT(" Error")); }));
+}
+
+} // namespace

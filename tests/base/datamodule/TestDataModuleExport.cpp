@@ -1,0 +1,213 @@
+// Recorded blocks written as delimited text: the span's blocks, the file names, the
+// columns, the reduction of N samples and the failures a user sees.
+#include "../display/DisplayChannelTestSupport.h"
+#include "DataModuleTestPeer.h"
+#include "RecordedBlocks.h"
+
+#include "CExportParameters.h"
+#include "ZvoErrorCodes.h"
+#include "ZvoTestSupport.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using ExportLines = std::vector<wxString>;
+
+ExportLines ExportedLines(const wxString& path)
+{
+    wxString text;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened() || !file.ReadAll(&text, wxConvUTF8))
+        return {};
+    ExportLines lines;
+    wxStringTokenizer tokens(text, wxT("\n"), wxTOKEN_RET_EMPTY);
+    while (tokens.HasMoreTokens())
+        lines.push_back(tokens.GetNextToken());
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+// Block 0: 10 s at 100/s with marks at samples 0 and 4; block 1: 2 s at 200/s. Two
+// analog channels each, 12 s of file time.
+class TextExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zvodisplaytest::ResetSharedState();
+        module = std::make_unique<CDataModule>();
+        zvotest::UseUserFolder(*module, dir.File(wxT("user")));
+        zvotest::AddRecordedBlock(*module, 0, 100, 1000, 2, {0, 4});
+        zvotest::AddRecordedBlock(*module, 1, 200, 400, 2, {});
+        zvotest::RecordedSettings(module->GetAcquisitionSettings(), 200, 0, 2);
+        module->OnAcquisitionSettingsChanged(false);
+        module->UpdateBlockList();
+        module->GetDisplaySettings().m_data_separator = 1;
+        for (int c = 0; c < 2; ++c)
+            channels.push_back(module->FindDsplChannelByMappedIndex(c));
+        params.m_include_titles = true;
+        params.m_include_time_values = true;
+    }
+    void TearDown() override
+    {
+        module.reset();
+        CBlock::p_mark_vector = nullptr;
+        zvodisplaytest::ResetSharedState();
+    }
+    int Export(const wxString& name, double start, double duration)
+    {
+        path = dir.File(name);
+        return module->Export(path, count, channels, start, duration, params);
+    }
+    static wxString Value(int block, int channel, int64_t i)
+    {
+        return wxString::Format("%g", zvotest::RecordedRaw(block, static_cast<size_t>(channel), i));
+    }
+
+    zvotest::TempDir dir;
+    std::unique_ptr<CDataModule> module;
+    std::vector<CDisplayChannel*> channels;
+    CExportParameters params;
+    wxString path;
+    int count = -1;
+};
+
+TEST_F(TextExport, WholeRecordingGoesIntoOneFileWithATitleLinePerBlock)
+{
+    ASSERT_EQ(channels.size(), 2u);
+    ASSERT_NE(channels[0], nullptr);
+    ASSERT_EQ(Export(wxT("run.txt"), 0, -1), 0);
+    EXPECT_EQ(count, 2);
+    const ExportLines lines = ExportedLines(path);
+    ASSERT_EQ(lines.size(), 1u + 1000u + 1u + 400u);
+    const wxString title = wxT("Time\t") + channels[0]->GetTitle() + wxT("\t") + channels[1]->GetTitle();
+    EXPECT_EQ(lines[0], title);
+    EXPECT_EQ(lines[1], wxT("0\t") + Value(0, 0, 0) + wxT("\t") + Value(0, 1, 0) + wxT("\tm0"));
+    EXPECT_EQ(lines[5], wxT("0.04\t") + Value(0, 0, 4) + wxT("\t") + Value(0, 1, 4) + wxT("\tm4"));
+    EXPECT_EQ(lines[1001], title);
+    // The time column starts again at every block.
+    EXPECT_EQ(lines[1002], wxT("0\t") + Value(1, 0, 0) + wxT("\t") + Value(1, 1, 0));
+    EXPECT_EQ(lines.back(), wxT("1.995\t") + Value(1, 0, 399) + wxT("\t") + Value(1, 1, 399));
+}
+
+TEST_F(TextExport, OneFilePerBlockNumbersTheFilesFromTheFirstBlockWritten)
+{
+    params.m_one_file_per_block = true;
+    params.m_include_titles = false;
+    // From 5 s in block 0 for 6 s: ends 1 s into block 1.
+    ASSERT_EQ(Export(wxT("run.txt"), 5.0, 6.0), 0);
+    EXPECT_EQ(count, 2);
+    EXPECT_FALSE(wxFileExists(path));
+    const ExportLines first = ExportedLines(dir.File(wxT("run1.txt")));
+    const ExportLines second = ExportedLines(dir.File(wxT("run2.txt")));
+    ASSERT_EQ(first.size(), 500u);
+    ASSERT_EQ(second.size(), 200u);
+    EXPECT_EQ(first[0], wxT("5\t") + Value(0, 0, 500) + wxT("\t") + Value(0, 1, 500));
+    EXPECT_EQ(second[0], wxT("0\t") + Value(1, 0, 0) + wxT("\t") + Value(1, 1, 0));
+}
+
+TEST_F(TextExport, OneBlockWithOneFilePerBlockKeepsTheNameAsTyped)
+{
+    params.m_one_file_per_block = true;
+    ASSERT_EQ(Export(wxT("single.txt"), 1.0, 2.0), 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(ExportedLines(path).size(), 201u);
+}
+
+TEST_F(TextExport, TheExtensionChoosesTheWriterAndTheSeparator)
+{
+    struct Case
+    {
+        const char* name;
+        int result;
+        bool written;
+        const char* separator;
+    };
+    module->GetDisplaySettings().m_data_separator = 2;
+    const Case cases[] = {
+        {"a.txt", 0, true, ", "},       {"b.xlsx", 0, true, "\t"},   {"c.xls", 0, true, "\t"},
+        {"d.TXT", 0, false, ""},        {"e.csv", 0, false, ""},     {"f.mat", CODE_BASE_CLASS, false, ""},
+        {"g.dat", CODE_BASE_CLASS, false, ""}, {"h.edf", CODE_BASE_CLASS, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Export(c.name, 0, 0.05), c.result);
+        EXPECT_EQ(wxFileExists(path), c.written);
+        if (c.written) {
+            const ExportLines lines = ExportedLines(path);
+            ASSERT_EQ(lines.size(), 6u);
+            EXPECT_EQ(lines[1], wxT("0") + wxString(c.separator) + Value(0, 0, 0) + wxString(c.separator) +
+                                    Value(0, 1, 0) + wxString(c.separator) + wxT("m0"));
+        }
+    }
+}
+
+TEST_F(TextExport, NSamplesBecomeOneValueByEachReduction)
+{
+    params.m_include_titles = false;
+    params.m_points_per_value = 3;
+    struct Case
+    {
+        uint32_t mode;
+        double first_group; // samples 0, 1, 2 of channel 0: -30, -29.5, -29
+        double last_group;  // sample 9 alone: -25.5
+    };
+    const Case cases[] = {{CExportParameters::VALUE_AT, -30, -25.5},
+                          {CExportParameters::MEAN_VALUE, -29.5, -25.5},
+                          {CExportParameters::MAX_VALUE, -29, -25.5},
+                          {CExportParameters::MIN_VALUE, -30, -25.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        params.m_reduction_mode = c.mode;
+        ASSERT_EQ(Export(wxT("reduced.txt"), 0, 0.1), 0);
+        const ExportLines lines = ExportedLines(path);
+        ASSERT_EQ(lines.size(), 4u);
+        // The marks at 0 and 4 fall into the windows of the first two groups.
+        EXPECT_TRUE(lines[0].StartsWith(wxT("0\t") + wxString::Format("%g", c.first_group) + wxT("\t")));
+        EXPECT_TRUE(lines[0].EndsWith(wxT("\tm0")));
+        EXPECT_TRUE(lines[1].StartsWith(wxT("0.03\t")));
+        EXPECT_TRUE(lines[1].EndsWith(wxT("\tm4")));
+        EXPECT_TRUE(lines[3].StartsWith(wxT("0.09\t") + wxString::Format("%g", c.last_group) + wxT("\t")));
+    }
+}
+
+TEST_F(TextExport, ColumnsFollowTheTimeChoices)
+{
+    params.m_include_time_values = false;
+    params.m_include_time_of_day = true;
+    ASSERT_EQ(Export(wxT("clock.txt"), 0.5, 0.01), 0);
+    const ExportLines lines = ExportedLines(path);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], wxT("TimeOfDay\t") + channels[0]->GetTitle() + wxT("\t") + channels[1]->GetTitle());
+    EXPECT_EQ(lines[1], wxT("10:00:00.500\t") + Value(0, 0, 50) + wxT("\t") + Value(0, 1, 50));
+}
+
+TEST_F(TextExport, EmptyAndMisplacedSpansAndAnUnwritableFile)
+{
+    EXPECT_EQ(Export(wxT("none.txt"), 0, 0), 0);
+    EXPECT_TRUE(wxFileExists(path));
+    EXPECT_TRUE(ExportedLines(path).empty());
+    // A start past the recording's end covers no block and writes nothing.
+    EXPECT_EQ(Export(wxT("late.txt"), 50, 5), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(ExportedLines(path).empty());
+    path = dir.File(wxT("missing")) + wxFILE_SEP_PATH + wxT("x.txt");
+    double start = 0;
+    double duration = -1;
+    EXPECT_EQ(module->Export(path, count, channels, start, duration, params), ERROR_OPENING_FOR_WRITING);
+    params.m_one_file_per_block = true;
+    start = 0;
+    duration = -1;
+    EXPECT_EQ(module->Export(path, count, channels, start, duration, params), ERROR_OPENING_FOR_WRITING);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// EDF and EDF+ files written by EDFlib's own writer become a new block: the speed chosen
+// from the first signal, the held values of other rates, the inputs switched on and off,
+// the titles and units; damaged and foreign files are refused with their reason.
+#include "../datamodule/DataModuleTestPeer.h"
+#include "../datamodule/RecordedBlocks.h"
+#include "../display/DisplayChannelTestSupport.h"
+
+#include "CEDFFile.h"
+#include "EDFFixture.h"
+#include "ZvoLogCapture.h"
+#include "ZvoTestSupport.h"
+#include "ZvoZipTestSupport.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using P = CDataModuleTestPeer;
+using zvotest::EDFFixtureValue;
+using zvotest::EDFSignalFixture;
+using zvotest::WriteEDFFixture;
+
+class EDFImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zvodisplaytest::ResetSharedState();
+        module = std::make_unique<CDataModule>();
+        zvotest::UseUserFolder(*module, dir.File(wxT("user")));
+        zvotest::RecordedSettings(module->GetAcquisitionSettings(), 100, 0, 3);
+        module->OnAcquisitionSettingsChanged(false);
+    }
+    void TearDown() override
+    {
+        module.reset();
+        CBlock::p_mark_vector = nullptr;
+        zvodisplaytest::ResetSharedState();
+    }
+    wxString Fixture(const std::vector<EDFSignalFixture>& signals, int seconds, const char* name = "in.edf")
+    {
+        const wxString path = dir.File(name);
+        EXPECT_TRUE(WriteEDFFixture(path, signals, seconds));
+        return path;
+    }
+    std::list<std::unique_ptr<COnlineBlock>>& Blocks() { return P::m_block_list(*module); }
+
+    zvotest::TempDir dir;
+    std::unique_ptr<CDataModule> module;
+};
+
+TEST_F(EDFImport, TheWrapperAnswersTheHeaderAndReadsPhysicalSamples)
+{
+    const wxString path = Fixture({{"ECG", "mV", 256}, {"Resp", "l/s", 2}}, 3);
+    CEDFFile closed;
+    EXPECT_EQ(closed.GetnoOfSignals(), -1);
+    EXPECT_EQ(closed.GetSamplingSpeed(0), 1);
+    EXPECT_EQ(closed.GetNumPoints(0), 1);
+    EXPECT_TRUE(closed.GetsignalName(0).empty());
+    double sample = 0;
+    EXPECT_EQ(closed.readSamples(0, 1, &sample), -1);
+
+    CEDFFile file(path);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.GetnoOfSignals(), 2);
+    EXPECT_EQ(file.GetSamplingSpeed(0), 256);
+    EXPECT_EQ(file.GetSamplingSpeed(1), 2);
+    EXPECT_EQ(file.GetSamplingSpeed(2), 1);
+    EXPECT_EQ(file.GetNumPoints(0), 768);
+    EXPECT_EQ(file.GetNumPoints(1), 6);
+    EXPECT_EQ(file.GetsignalName(1).Strip(wxString::trailing), wxT("Resp"));
+    EXPECT_EQ(file.GetphysicalDimension(1).Strip(wxString::trailing), wxT("l/s"));
+    std::vector<double> samples(10);
+    ASSERT_EQ(file.readSamples(0, 10, samples.data()), 10);
+    for (int64_t i = 0; i < 10; ++i)
+        EXPECT_NEAR(samples[static_cast<size_t>(i)], EDFFixtureValue(0, i), 0.011);
+    CEDFFile copy(file);
+    EXPECT_FALSE(copy.IsOpen());
+    EXPECT_EQ(copy.GetnoOfSignals(), -1);
+    file.closeEDFFile();
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(EDFImport, SignalsBecomeChannelsAtTheSpeedOfTheFirstSignal)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<EDFSignalFixture> signals;
+        double speed;
+        int64_t points;
+        // Per channel: samples expected, and how many block steps one file sample covers
+        // (0: one file sample in every `-hold` is taken).
+        std::vector<int> hold;
+    };
+    const Case cases[] = {
+        {"same rate", {{"ECG", "mV", 1000}, {"BP", "mmHg", 1000}}, 1000, 2000, {1, 1}},
+        {"held", {{"EMG", "uV", 250}, {"Resp", "l/s", 50}}, 500, 1000, {2, 10}},
+        {"faster second", {{"A", "V", 100}, {"B", "V", 200}}, 100, 200, {1, -2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const wxString path = Fixture(c.signals, 2);
+        ASSERT_TRUE(module->ImportEDFFile(path));
+        ASSERT_EQ(Blocks().size(), 1u);
+        const COnlineBlock& block = *Blocks().back();
+        EXPECT_EQ(block.m_acq_settings.m_speed, c.speed);
+        EXPECT_EQ(module->GetAcquisitionSettings().m_speed, c.speed);
+        EXPECT_EQ(block.m_acq_settings.m_num_points, c.points);
+        ASSERT_EQ(block.m_analog_channels.size(), c.signals.size());
+        for (size_t s = 0; s < c.signals.size(); ++s) {
+            const std::vector<float> samples = zvotest::Samples(block.m_analog_channels[s]);
+            ASSERT_EQ(samples.size(), static_cast<size_t>(c.points));
+            for (size_t j = 0; j < samples.size(); j += 7) {
+                const int h = c.hold[s];
+                const int64_t source = h > 0 ? static_cast<int64_t>(j) / h : static_cast<int64_t>(j) * -h;
+                ASSERT_NEAR(samples[j], EDFFixtureValue(s, source), 0.011) << j;
+            }
+            const CChannelUnitsSettings& units = block.m_acq_settings.m_ain_calibration[s];
+            EXPECT_EQ(units.GetTitle(), wxString(c.signals[s].label));
+            EXPECT_EQ(units.m_units, wxString(c.signals[s].dimension));
+        }
+        // The block's folder holds what a save stores.
+        EXPECT_TRUE(wxFileExists(block.m_block_folder + wxT("/marks.txt")));
+        EXPECT_TRUE(wxFileExists(block.m_block_folder + wxT("/blk_setting.txt")));
+        EXPECT_TRUE(wxFileExists(CDataChannel::GetBufferFileName(block.m_block_folder, 0)));
+        TearDown();
+    }
+}
+
+TEST_F(EDFImport, InputsBeyondTheFileAreSwitchedOffAndExtraSignalsLeftOut)
+{
+    ASSERT_TRUE(module->ImportEDFFile(Fixture({{"One", "V", 10}}, 1, "one.edf")));
+    const CAcquisitionSettings& s = module->GetAcquisitionSettings();
+    EXPECT_TRUE(s.m_ain_used.test(0));
+    EXPECT_FALSE(s.m_ain_used.test(1));
+    EXPECT_FALSE(s.m_ain_used.test(2));
+    EXPECT_EQ(s.m_ain_calibration[1].m_mode_index, -1);
+    EXPECT_EQ(Blocks().back()->m_analog_channels.size(), 1u);
+
+    zvotest::RecordedSettings(module->GetAcquisitionSettings(), 100, 0, 2);
+    ASSERT_TRUE(module->ImportEDFFile(
+        Fixture({{"A", "V", 10}, {"B", "V", 10}, {"C", "V", 10}, {"D", "V", 10}}, 1, "four.edf")));
+    EXPECT_EQ(Blocks().size(), 2u);
+    EXPECT_EQ(Blocks().back()->m_analog_channels.size(), 2u);
+    EXPECT_EQ(Blocks().back()->m_block_folder, zvotest::BlockFolder(*module, 1));
+}
+
+TEST_F(EDFImport, DamagedAndForeignFilesAreRefusedWithTheirReason)
+{
+    const wxString good = Fixture({{"ECG", "mV", 100}}, 2);
+    wxString bytes;
+    {
+        wxFFile file(good, "rb");
+        ASSERT_TRUE(file.ReadAll(&bytes, wxConvISO8859_1));
+    }
+    struct Case
+    {
+        const char* name;
+        size_t at; // byte replaced by 'X'; npos: the text below is the file
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"version.edf", 0, nullptr, "not a valid EDF"},
+        {"header size.edf", 184, nullptr, "not a valid EDF"},
+        {"signal count.edf", 252, nullptr, ""},
+        {"notes.edf", std::string::npos, "plain lab notes\n", "cannot be read"},
+        {"missing.edf", std::string::npos, nullptr, "no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir.File(c.name);
+        if (c.at != std::string::npos || c.text) {
+            wxString damaged = c.text ? wxString(c.text) : bytes;
+            if (!c.text)
+                damaged[c.at] = 'X';
+            wxFFile file(path, "wb");
+            file.Write(damaged, wxConvISO8859_1);
+        }
+        zvotest::LogCapture log;
+        EXPECT_FALSE(module->ImportEDFFile(path));
+        EXPECT_TRUE(Blocks().empty());
+        EXPECT_FALSE(wxDirExists(zvotest::BlockFolder(*module, 0)));
+        const std::vector<wxString> errors = log.Texts(wxLOG_Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].StartsWith(wxT("Error! Importing file: ") + path)) << errors[0];
+        EXPECT_TRUE(errors[0].Contains(c.reason)) << errors[0];
+    }
+}
+
+} // namespace
