@@ -12,6 +12,8 @@
 #include "PlurimondApp.h"
 
 #include <wx/cmndata.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/gauge.h>
 #include <wx/html/htmprint.h>
@@ -74,6 +76,38 @@ bool CMainFrame::LaunchDefaultApplication(const wxString& path)
     if (CurrentLauncher())
         return CurrentLauncher()(path);
     return wxLaunchDefaultApplication(path);
+}
+
+CMainFrame::FileChooser& CMainFrame::CurrentFileChooser()
+{
+    static FileChooser chooser;
+    return chooser;
+}
+
+void CMainFrame::SetFileChooser(FileChooser chooser)
+{
+    CurrentFileChooser() = std::move(chooser);
+}
+
+CMainFrame::FileChooserAnswer CMainFrame::ChooseFile(wxWindow* parent, const FileChooserRequest& request)
+{
+    if (CurrentFileChooser())
+        return CurrentFileChooser()(parent, request);
+    FileChooserAnswer answer;
+    if (request.choose_folder) {
+        wxDirDialog dialog(parent, request.message, request.folder, request.style, wxDefaultPosition, wxDefaultSize,
+                           request.window_name);
+        answer.result = dialog.ShowModal();
+        answer.folder = dialog.GetPath();
+        return answer;
+    }
+    wxFileDialog dialog(parent, request.message, request.folder, request.file_name, request.wildcard, request.style,
+                        wxDefaultPosition, wxDefaultSize, request.window_name);
+    answer.result = dialog.ShowModal();
+    answer.folder = dialog.GetDirectory();
+    answer.file_name = dialog.GetFilename();
+    answer.filter_index = dialog.GetFilterIndex();
+    return answer;
 }
 
 CMainFrame::CMainFrame()

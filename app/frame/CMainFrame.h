@@ -6,6 +6,7 @@
 #include "CSettingGroup.h"
 #include "CStatusInfo.h"
 #include "CTextImportParameters.h"
+#include "MacroSheetData.h"
 
 #include <wx/arrstr.h>
 #include <wx/aui/aui.h>
@@ -15,6 +16,7 @@
 #include <wx/timer.h>
 
 #include <functional>
+#include <string>
 #include <map>
 
 class CAnalysisWindow;
@@ -59,9 +61,36 @@ public:
     // Opens a file with the system's default application for its type.
     using Launcher = std::function<bool(const wxString& path)>;
 
+    // What a file or folder dialog of the frame asks, and what the user answered.
+    struct FileChooserRequest
+    {
+        wxString message;
+        wxString folder;
+        wxString file_name;
+        wxString wildcard;
+        long style = 0;
+        wxString window_name;
+        // A folder dialog instead of a file dialog (file name and wildcard unused).
+        bool choose_folder = false;
+    };
+    struct FileChooserAnswer
+    {
+        // wxID_OK or wxID_CANCEL.
+        int result = wxID_CANCEL;
+        wxString folder;
+        wxString file_name;
+        int filter_index = 0;
+    };
+    // Shows a file dialog (wxFileDialog) or a folder dialog (wxDirDialog) and returns the
+    // answer. Tests replace it to answer without a window.
+    using FileChooser = std::function<FileChooserAnswer(wxWindow* parent, const FileChooserRequest& request)>;
+
     static void SetMediaInitializer(MediaInitializer initializer);
     static void SetLauncher(Launcher launcher);
     static bool LaunchDefaultApplication(const wxString& path);
+    static void SetFileChooser(FileChooser chooser);
+    // Every file and folder dialog of the frame goes through here.
+    static FileChooserAnswer ChooseFile(wxWindow* parent, const FileChooserRequest& request);
 
     // The number of meter tiles and the name of meter pane k: fixed English names, so that a
     // layout saved in one language is read in every other.
@@ -124,6 +153,36 @@ public:
     void OpenFile(wxString path);
     void OpenNewFile(bool save_settings_first);
     void UpdateRecentFilesMenu();
+    // The full path of a help document found in the search folders, the application's
+    // data folder or its "help" sub-folder; the name itself when it is nowhere.
+    wxString FindValidFile(wxString name);
+    // The outside converter (empty: the bare name in the working folder at the time of the
+    // conversion) and how long it may stay silent before it is no longer watched.
+    void SetConverterProgram(const wxString& path) { m_converter_program = path; }
+    void SetConverterSilenceLimit(int seconds) { m_converter_silence_limit = seconds; }
+
+    // ---- Saving (CMainFrameSaving.cpp).
+    // Saves the open data file under its name; an untitled, missing or unwritable file
+    // goes to Save As. A failed write is shown with its error text and keeps the name and
+    // the unsaved state. True only when the document was written.
+    bool SaveFile();
+    // Asks for a name and a kind and writes the data file, the settings file, the
+    // output-sequence file or the journal; prepare brings the window state into the
+    // document first. True when a data file was written.
+    bool SaveFileAs(bool prepare);
+    // Brings the toolbars' and panes' visibility, the view's layout and the EEG display's
+    // montages into the document.
+    void PreFileSave();
+
+    // ---- Macro sheets (CMainFrameMacroSheets.cpp).
+    // Reloads every "*.csv" sheet of the document's macro-sheet folder; with exactly one
+    // sheet, that sheet becomes the current one.
+    void UpdateMacroSheets();
+    // Appends the rows of one sheet file to the sheet and starts it at row 0; a file that
+    // cannot be opened leaves the sheet as it was.
+    static void LoadMacroSheet(wxString path, MacroSheetData& sheet);
+    const std::map<wxString, MacroSheetData>& GetMacroSheets() const { return m_macro_sheets; }
+    const wxString& GetCurrentMacroSheet() const { return m_current_macro_sheet; }
     bool SaveExistingFileIfNeeded(bool save_without_asking);
     // Opens the file with the system's default application (the launcher tests replace).
     void OpenHelperFile(const wxString& path);
@@ -191,9 +250,6 @@ public:
     void OnAcquiredSweep();
     void OnStimChangedBySeq();
     void SaveMultipleChartFile(unsigned part);
-    // Saves the document under its path (asking for one when it has none); true only when
-    // the document was written.
-    bool SaveFile();
     void OnAddOnlinePVLoopDataToJournal();
     void OnAddOnlineBPDataToJournal(long bar);
     void OnAddOnlineMBDataToJournal();
@@ -211,6 +267,7 @@ public:
 
     // ---- Read access for other windows and the tests.
     CProMainWindow* GetMainWindow() const { return m_main_window; }
+    CJournalPanel* GetJournalPanel() const { return m_journal_panel; }
     CAnalysisWindow* GetAnalysisWindow() const { return m_analysis_window; }
     CScopeWindow* GetScopeWindow() const { return m_scope_window; }
     CFFTWindow* GetFFTWindow() const { return m_fft_window; }
@@ -238,6 +295,9 @@ public:
     const wxString& GetFileName() const { return m_file_name; }
     const wxString& GetSettingsFileName() const { return m_settings_file_name; }
     const wxString& GetAppSupportFolder() const { return m_app_support_folder; }
+    // The application's data folder, where help documents are looked for after the search
+    // folders.
+    void SetAppSupportFolder(const wxString& folder) { m_app_support_folder = folder; }
     // The label under which a command is shown: the menu item's, else the tool's, else the
     // command table's.
     wxString GetCommandLabel(int id) const;
@@ -248,6 +308,7 @@ private:
     friend class CMainFrameTestPeer;
 
     static MediaInitializer& CurrentMediaInitializer();
+    static FileChooser& CurrentFileChooser();
     static Launcher& CurrentLauncher();
 
     // ---- Construction (one function per group of controls).
@@ -306,10 +367,22 @@ private:
     bool LoadDataFile(const wxString& path);
     bool LoadSettingsFile(const wxString& path);
     int LoadDocumentFile(const wxString& path);
-    void UpdateMacroSheets();
+    // The journal panel takes the document's working copies of the journal and its table.
+    void LoadJournalWorkingCopies();
+    // The journal panel writes them; 0 or the first failure's code.
+    int SaveJournalWorkingCopies();
+    // Writes the chosen path by its extension; 0, the writer's code, or 0 with nothing
+    // written for an extension of no kind.
+    int SaveFileByExtension(const wxString& path, bool& data_file_written);
+    // A name that Save As completed with an extension names an existing file: the user is
+    // asked before it is replaced.
+    bool ConfirmReplace(const wxString& path);
+    void ShowSaveError(int code);
     wxString ConvertFirstGenerationFile(const wxString& source);
     class ConverterProcess;
-    void ReadConverterOutput(ConverterProcess& process);
+    bool ReadConverterOutput(ConverterProcess& process);
+    static wxString ConverterLineText(const std::string& bytes);
+    bool ShowConverterLine(const wxString& line);
     void EnableFileTools(bool enable);
 
     // ---- Handlers whose Part is not built yet report through CNotBuiltReport: command
@@ -325,7 +398,6 @@ private:
     void OnPrintAll(wxCommandEvent& event);
     void OnMediaLoaded(wxMediaEvent& event);
 
-    // Commands of Parts not built yet; each one reports.
     void OnFileNew(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnFileSave(wxCommandEvent& event);
@@ -565,6 +637,8 @@ private:
     // What the status bar shows of the data module's status, and the converter's line count.
     CStatusInfo m_status_shown;
     int m_converter_progress = 0;
+    wxString m_converter_program;
+    int m_converter_silence_limit = 60;
 
     // ---- Window state.
     int m_window_mode = 0;
@@ -607,6 +681,8 @@ private:
     int m_macro_wait_value = -1;
     int m_macro_save_counter = 0;
     std::map<wxString, wxArrayString> m_macro_text_lists;
+    // Every sheet of the macro-sheet folder by file name, and the one sheet-reading steps use.
+    std::map<wxString, MacroSheetData> m_macro_sheets;
     wxString m_current_macro_sheet;
     CMacroStimUpdateData m_macro_stim_update;
     CHtmlMsgDialog* m_macro_message_dialog = nullptr;

@@ -14,10 +14,10 @@ constexpr unsigned T = CFrameCommand::TIMER;
 // Rows by subject. A menu row with an update-UI handler carries both kinds.
 const std::vector<CFrameCommand> kRows = {
     // File commands.
-    {wxID_NEW, wxID_NEW, M | B, "OnFileNew", nullptr, "&New   \tCtrl+N", false},
-    {wxID_OPEN, wxID_OPEN, M | B, "OnFileOpen", nullptr, "&Open...   \tCtrl+O", false},
-    {wxID_SAVE, wxID_SAVE, M | B, "OnFileSave", nullptr, "&Save   \tCtrl+S", false},
-    {wxID_SAVEAS, wxID_SAVEAS, M, "OnFileSaveAs", nullptr, "Save As...", false},
+    {wxID_NEW, wxID_NEW, M | B, "OnFileNew", nullptr, "&New   \tCtrl+N", true},
+    {wxID_OPEN, wxID_OPEN, M | B, "OnFileOpen", nullptr, "&Open...   \tCtrl+O", true},
+    {wxID_SAVE, wxID_SAVE, M | B, "OnFileSave", nullptr, "&Save   \tCtrl+S", true},
+    {wxID_SAVEAS, wxID_SAVEAS, M, "OnFileSaveAs", nullptr, "Save As...", true},
     {ID_EMAIL_DOCUMENT, ID_EMAIL_DOCUMENT, M, "OnEmailDocument", nullptr, "Email...", false},
     {ID_IMPORT, ID_IMPORT, M, "OnImport", nullptr, "&Import...", false},
     {ID_BATCH_IMPORT, ID_BATCH_IMPORT, M, "OnBatchImport", nullptr, "Batch Import", false},
@@ -32,7 +32,7 @@ const std::vector<CFrameCommand> kRows = {
     {wxID_PRINT_SETUP, wxID_PRINT_SETUP, M, "OnPageSetup", nullptr, "Page Setup...", false},
     {ID_PRINT_JOURNAL, ID_PRINT_JOURNAL, M, "OnPrintJournal", nullptr, "Print Journal", false},
     {ID_PRINT_ALL, ID_PRINT_ALL, M, "OnPrintAll", nullptr, "Print All", true},
-    {ID_RECENT_FILE_FIRST, ID_RECENT_FILE_LAST, M, "OnMRUFile", nullptr, "Recent Files", false},
+    {ID_RECENT_FILE_FIRST, ID_RECENT_FILE_LAST, M, "OnMRUFile", nullptr, "Recent Files", true},
     {wxID_EXIT, wxID_EXIT, M, "OnExitApp", nullptr, "Exit    \tCtrl+Q", true},
 
     // Edit commands.
@@ -223,10 +223,9 @@ const std::vector<CFrameCommand> kRows = {
     // Window-level events.
     {wxID_ANY, wxID_ANY, CFrameCommand::PANE_CLOSE, "OnPaneClose", nullptr, "Close Pane", true},
     {ID_TIME_SCROLLBAR, ID_TIME_SCROLLBAR, CFrameCommand::SCROLL, "OnScroll", nullptr, "Time Scroll Bar", true},
-    {ID_CHART_CURSORS, ID_CHART_CURSORS, CFrameCommand::CHART_CURSORS, "OnCursorsChange", nullptr, "Cursors", false,
-     false},
+    {ID_CHART_CURSORS, ID_CHART_CURSORS, CFrameCommand::CHART_CURSORS, "OnCursorsChange", nullptr, "Cursors", true},
     {ID_EEG_CHART_CURSORS, ID_EEG_CHART_CURSORS, CFrameCommand::CHART_CURSORS, "OnEEGCursorsChange", nullptr,
-     "EEG Cursors", false, false},
+     "EEG Cursors", true},
     {wxID_ANY, wxID_ANY, CFrameCommand::SIZE, "OnSize", nullptr, "Size", true},
     {wxID_ANY, wxID_ANY, CFrameCommand::CLOSE, "OnExit", nullptr, "Close", true},
     {wxID_ANY, wxID_ANY, CFrameCommand::IDLE, "OnIdle", nullptr, "Idle", true},

@@ -36,10 +36,6 @@ struct CFrameCommand
     const char* label;
     // True when the handler does its work; false when it reports that it is not built yet.
     bool built;
-    // False for rows whose event type does not exist yet in the program (the chart
-    // controls' cursor event, the multi-button's drop toggle); they are not in the
-    // frame's event table until those controls come.
-    bool in_event_table = true;
 
     bool Contains(int id) const { return id >= first_id && id <= last_id; }
 };

@@ -285,10 +285,6 @@ wxString CMainFrame::GetCommandLabel(int id) const
 #define ZVO_NOT_BUILT_UPDATE(name)                                                                                     \
     void CMainFrame::name(wxUpdateUIEvent&) {}
 
-ZVO_NOT_BUILT_COMMAND(OnFileNew)
-ZVO_NOT_BUILT_COMMAND(OnFileOpen)
-ZVO_NOT_BUILT_COMMAND(OnFileSave)
-ZVO_NOT_BUILT_COMMAND(OnFileSaveAs)
 ZVO_NOT_BUILT_COMMAND(OnEmailDocument)
 ZVO_NOT_BUILT_COMMAND(OnImport)
 ZVO_NOT_BUILT_COMMAND(OnBatchImport)
@@ -301,7 +297,6 @@ ZVO_NOT_BUILT_COMMAND(OnFilePrint)
 ZVO_NOT_BUILT_COMMAND(OnPrintPreview)
 ZVO_NOT_BUILT_COMMAND(OnPageSetup)
 ZVO_NOT_BUILT_COMMAND(OnPrintJournal)
-ZVO_NOT_BUILT_COMMAND(OnMRUFile)
 ZVO_NOT_BUILT_COMMAND(OnJrnlEdit)
 ZVO_NOT_BUILT_COMMAND(OnCut)
 ZVO_NOT_BUILT_COMMAND(OnCopy)
@@ -420,12 +415,6 @@ void CMainFrame::OnStimChangedBySeq()
 void CMainFrame::SaveMultipleChartFile(unsigned part)
 {
     ReportNotBuilt(wxString::Format(wxT("SaveMultipleChartFile(%u)"), part), _("Save Part"), false);
-}
-
-bool CMainFrame::SaveFile()
-{
-    ReportNotBuilt(wxT("SaveFile"), _("Save File"), false);
-    return false;
 }
 
 void CMainFrame::OnAddOnlinePVLoopDataToJournal()

@@ -3,18 +3,23 @@
 #include "CMainFrame.h"
 
 #include "CDataModule.h"
+#include "CJournalPanel.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "CTraceLog.h"
 #include "MainFrameIds.h"
 
+#include <wx/convauto.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/process.h>
 #include <wx/statusbr.h>
-#include <wx/txtstrm.h>
 #include <wx/utils.h>
+
+#include <string>
 
 // The converter's process: it notes its end, and once nobody watches it any more it
 // removes itself when it ends.
@@ -60,11 +65,46 @@ CMainFrame::FileKind CMainFrame::KindOfFile(const wxString& path)
     return FileKind::UNKNOWN;
 }
 
+// ---- File menu commands.
+
+void CMainFrame::OnFileNew(wxCommandEvent&)
+{
+    SaveExistingFileIfNeeded(false);
+    SwitchtoMainWindow();
+    OpenNewFile(true);
+}
+
+void CMainFrame::OnFileOpen(wxCommandEvent&)
+{
+    CTraceLog::Append(wxT("CMainFrame::OnFileOpen enter: \n"));
+    SaveExistingFileIfNeeded(false);
+    FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.folder = m_last_folder;
+    request.wildcard = _("Plurimond files (*.zvodata;*.zvoset)|*.zvodata;*.zvoset|Data file (*.zvodata)|*.zvodata|"
+                         "Settings(*.zvoset)|*.zvoset");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    request.window_name = wxT("filedlg");
+    const FileChooserAnswer answer = ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    SwitchtoMainWindow();
+    m_last_folder = answer.folder;
+    OpenFile(answer.folder + wxFileName::GetPathSeparator() + answer.file_name);
+}
+
+void CMainFrame::OnMRUFile(wxCommandEvent& event)
+{
+    SaveExistingFileIfNeeded(false);
+    OpenFile(m_document->m_data_module.GetFileFromHistory(event.GetId() - ID_RECENT_FILE_FIRST));
+}
+
 void CMainFrame::OpenNewFile(bool save_settings_first)
 {
     CTraceLog::Append(wxT("CMainFrame::OpenNewFile enter \n"));
     m_file_name.clear();
     m_document->NewFile(save_settings_first);
+    LoadJournalWorkingCopies();
     if (m_main_window)
         m_main_window->Reset();
     CTraceLog::Append(wxT("CMainFrame::OpenNewFile m_main_window->Reset \n"));
@@ -99,6 +139,9 @@ void CMainFrame::OpenFile(wxString path)
         break;
     case FileKind::OUTPUT_SEQUENCE:
         loaded = LoadDocumentFile(path) == 0;
+        // The load has replaced the document: a later Save must not write it over the
+        // data file that was open before.
+        m_file_name.clear();
         break;
     case FileKind::UNKNOWN:
         break;
@@ -107,6 +150,7 @@ void CMainFrame::OpenFile(wxString path)
         const wxString done = _("Loaded File: ") + wxFileName(path).GetFullName();
         SetStatusField0(done);
         CTraceLog::Append(done + wxT("\n"));
+        LoadJournalWorkingCopies();
     }
     UpdateMacroSheets();
     OnFileChanged();
@@ -155,18 +199,22 @@ int CMainFrame::LoadDocumentFile(const wxString& path)
     return m_document->LoadFile(path, incomplete, true, false);
 }
 
-// The macro sheets come with the macro runner; until then there is nothing to reload.
-void CMainFrame::UpdateMacroSheets()
+void CMainFrame::LoadJournalWorkingCopies()
 {
-    CTraceLog::Append(wxT("CMainFrame::UpdateMacroSheets: macro sheets are not built yet\n"));
+    if (!m_journal_panel)
+        return;
+    m_journal_panel->LoadJournalFile(m_document->m_data_module.GetJournalFilename());
+    m_journal_panel->LoadJournalTableFile(m_document->m_data_module.GetJournalTableFilename());
 }
 
 // Runs the outside converter on a first-generation file and returns the data file it
 // made, or an empty name. The converter is started with its two arguments as they are,
-// without a shell, from the working folder, so a file name can never change the command.
+// without a shell, so a file name can never change the command.
 wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
 {
-    const wxString converter = wxGetCwd() + wxFileName::GetPathSeparator() + CONVERTER_PROGRAM;
+    const wxString converter = m_converter_program.empty()
+                                   ? wxGetCwd() + wxFileName::GetPathSeparator() + CONVERTER_PROGRAM
+                                   : m_converter_program;
     if (!wxFileExists(converter)) {
         wxLogMessage(_("Error: Unable to find ZvoFileConverter.exe to convert Plurimond1 files"));
         return wxString();
@@ -184,8 +232,12 @@ wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
         delete process;
         return wxString();
     }
-    ReadConverterOutput(*process);
+    const bool finished = ReadConverterOutput(*process);
     process->Release();
+    if (!finished) {
+        CTraceLog::Append(wxT("CMainFrame::ConvertFirstGenerationFile: the converter went silent\n"));
+        return wxString();
+    }
     wxSleep(1);
     wxFileName result(source);
     result.SetExt(wxT("zvodata"));
@@ -195,30 +247,62 @@ wxString CMainFrame::ConvertFirstGenerationFile(const wxString& source)
     return result.GetFullPath();
 }
 
-void CMainFrame::ReadConverterOutput(ConverterProcess& process)
+// Lines are built from the bytes the converter has written so far, so that a line it has
+// not finished never holds up the window; a converter that stays silent longer than the
+// limit is no longer watched. True when the converter ended or reported "Done".
+bool CMainFrame::ReadConverterOutput(ConverterProcess& process)
 {
     wxInputStream* output = process.GetInputStream();
     if (!output)
-        return;
-    wxTextInputStream text(*output);
-    while (!process.HasEnded() || output->CanRead()) {
-        if (!output->CanRead()) {
-            wxYield();
-            wxMilliSleep(10);
-            continue;
+        return true;
+    std::string line;
+    wxLongLong last_news = wxGetLocalTimeMillis();
+    for (;;) {
+        bool line_ended = false;
+        while (!line_ended && output->CanRead()) {
+            const int byte = output->GetC();
+            if (output->LastRead() == 0)
+                break;
+            last_news = wxGetLocalTimeMillis();
+            if (byte == '\n' || byte == '\r')
+                line_ended = !line.empty();
+            else
+                line += static_cast<char>(byte);
         }
-        const wxString line = text.ReadLine();
-        if (line.Contains(wxT("Creating blk")))
-            m_converter_progress = 0;
-        SetStatusField0(line);
-        m_converter_progress += 1;
-        if (m_progress_gauge)
-            m_progress_gauge->SetValue(m_converter_progress % (m_progress_gauge->GetRange() + 1));
+        if (line_ended) {
+            if (ShowConverterLine(ConverterLineText(line)))
+                return true;
+            line.clear();
+        } else if (process.HasEnded() && !output->CanRead()) {
+            if (!line.empty())
+                ShowConverterLine(ConverterLineText(line));
+            return true;
+        } else if (wxGetLocalTimeMillis() - last_news > wxLongLong(m_converter_silence_limit) * 1000) {
+            return false;
+        }
         wxYield();
         wxMilliSleep(10);
-        if (line.StartsWith(wxT("Done")) || (output->Eof() && process.HasEnded()))
-            break;
     }
+}
+
+// A line of the converter: a byte-order mark is dropped, UTF-8 is read as such and any
+// other bytes as Latin-1.
+wxString CMainFrame::ConverterLineText(const std::string& bytes)
+{
+    wxConvAuto conversion;
+    return wxString(bytes.data(), conversion, bytes.size());
+}
+
+// Shows one line of the converter's progress; true for the line that ends the conversion.
+bool CMainFrame::ShowConverterLine(const wxString& line)
+{
+    if (line.Contains(wxT("Creating blk")))
+        m_converter_progress = 0;
+    SetStatusField0(line);
+    m_converter_progress += 1;
+    if (m_progress_gauge)
+        m_progress_gauge->SetValue(m_converter_progress % (m_progress_gauge->GetRange() + 1));
+    return line.StartsWith(wxT("Done"));
 }
 
 void CMainFrame::UpdateRecentFilesMenu()
@@ -235,4 +319,20 @@ void CMainFrame::UpdateRecentFilesMenu()
         if (!entry.empty())
             m_recent_files_menu->Append(ID_RECENT_FILE_FIRST + i, entry, wxString(), wxITEM_NORMAL);
     }
+}
+
+wxString CMainFrame::FindValidFile(wxString name)
+{
+    const wxString found = m_document->m_data_module.GetMediaSearchPaths().FindAbsoluteValidPath(name);
+    CTraceLog::Append(found + wxT("\n"));
+    if (!found.empty() && wxFileExists(found))
+        return wxFileName(found).GetFullPath();
+    wxString path = m_app_support_folder + wxFileName::GetPathSeparator() + name;
+    if (!wxFileExists(path))
+        path =
+            m_app_support_folder + wxFileName::GetPathSeparator() + wxT("help") + wxFileName::GetPathSeparator() + name;
+    if (wxFileExists(path))
+        return wxFileName(path).GetFullPath();
+    CTraceLog::Append(wxT("File not found.\n"));
+    return name;
 }

@@ -1,9 +1,22 @@
 #include "CJournalPanel.h"
 
 #include "CNotBuiltReport.h"
+#include "CCommaTextFile.h"
+#include "CDataModule.h"
+#include "CPlxDocument.h"
+#include "CSafeFileSave.h"
 #include "PlurimondApp.h"
+#include "ZvoErrorCodes.h"
+#include "zvoRichTextHTMLHandler.h"
 
+#include <wx/filename.h>
 #include <wx/grid.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/richtext/richtextxml.h>
+#include <wx/utils.h>
+
+#include <algorithm>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/sizer.h>
@@ -31,6 +44,160 @@ void CJournalPanel::CreateControls()
     if (wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet())
         m_editor->SetStyleSheet(sheet);
     m_notebook->AddPage(m_editor, _("Editor"));
+}
+
+long CJournalPanel::TableColumns() const
+{
+    return m_document ? m_document->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns
+                      : CDisplaySettings::DEFAULT_JOURNAL_COLUMNS;
+}
+
+int CJournalPanel::SaveJournal(wxString path)
+{
+    const wxString working_folder = wxGetCwd();
+    wxBusyCursor busy;
+    if (path.empty())
+        return ERROR_INVALID_JOURNAL_FILE;
+    const wxString extension = wxFileName(path).GetExt();
+    int result = 0;
+    if (extension.Contains(wxT("html"))) {
+        result = SaveJournalAsWebPage(path);
+    } else if (extension.Contains(wxT("xml"))) {
+        wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+        result = WriteBuffer(path, handler) ? 0 : ERROR_INVALID_JOURNAL_FILE;
+    } else {
+        m_journal_filename = path;
+        wxRichTextFileHandler* handler = wxRichTextBuffer::FindHandlerFilenameOrType(path, wxRICHTEXT_TYPE_ANY);
+        result = handler && WriteBuffer(path, *handler) ? 0 : ERROR_INVALID_JOURNAL_FILE;
+    }
+    wxSetWorkingDirectory(working_folder);
+    return result;
+}
+
+// The page's pictures go to a folder beside it, named after the page; an existing folder
+// of that name is never written into.
+int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
+{
+    const wxFileName name(path);
+    wxSetWorkingDirectory(name.GetPath(wxPATH_GET_VOLUME));
+    const wxString images = name.GetName() + _("_files");
+    if (!wxMkdir(images, 0777))
+        return ERROR_INVALID_JOURNAL_FILE;
+    zvoRichTextHTMLHandler handler(wxT("HTML"), wxT("html"), wxRICHTEXT_TYPE_HTML);
+    handler.SetFlags(wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES);
+    if (WriteBuffer(name.GetFullName(), handler))
+        return 0;
+    wxLogNull quiet;
+    wxRmdir(images);
+    return ERROR_INVALID_JOURNAL_FILE;
+}
+
+bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& handler)
+{
+    wxMemoryOutputStream memory;
+    if (!handler.SaveFile(&m_editor->GetBuffer(), memory))
+        return false;
+    CSafeFileSave save(path);
+    if (!save.IsOk())
+        return false;
+    const wxStreamBuffer* bytes = memory.GetOutputStreamBuffer();
+    save.GetStream().Write(bytes->GetBufferStart(), bytes->GetIntPosition());
+    if (!save.Commit())
+        return false;
+    m_editor->DiscardEdits();
+    return true;
+}
+
+void CJournalPanel::LoadJournalFile(wxString path)
+{
+    m_journal_filename = path;
+    if (path.empty()) {
+        m_editor->Clear();
+        m_editor->AppendText(wxT(" \n"));
+        return;
+    }
+    wxLogNull quiet;
+    // The journal's own format is read with a handler of its own, so that its load never
+    // depends on which handlers the program registered.
+    bool loaded = false;
+    if (wxFileName(path).GetExt().Contains(wxT("xml"))) {
+        wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+        m_editor->Clear();
+        loaded = handler.LoadFile(&m_editor->GetBuffer(), path);
+        if (loaded) {
+            m_editor->GetBuffer().Invalidate(wxRICHTEXT_ALL);
+            m_editor->LayoutContent();
+            m_editor->DiscardEdits();
+        }
+    } else {
+        loaded = m_editor->LoadFile(path, wxRICHTEXT_TYPE_ANY);
+    }
+    if (!loaded)
+        m_editor->Clear();
+    const int paragraphs = m_editor->GetNumberOfLines();
+    if (paragraphs == 0)
+        m_editor->AppendText(wxT(" \n"));
+    else if (paragraphs >= 3)
+        m_notebook->SetSelection(static_cast<size_t>(m_notebook->FindPage(m_editor)));
+    m_editor->SetupScrollbars(false, false);
+}
+
+wxString CJournalPanel::TableText(wxUniChar separator) const
+{
+    wxString text;
+    const int rows = m_sheet->GetNumberRows();
+    const int columns = m_sheet->GetNumberCols();
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0)
+            text += wxT('\n');
+        for (int column = 0; column < columns; ++column) {
+            if (column > 0)
+                text += separator;
+            text += m_sheet->GetCellValue(row, column);
+        }
+    }
+    return text;
+}
+
+int CJournalPanel::SaveJournalTable(wxString path)
+{
+    wxBusyCursor busy;
+    if (path.empty())
+        return ERROR_INVALID_JOURNAL_FILE;
+    m_sheet->SelectAll();
+    const wxString table = TableText(wxT(',')) + wxT("\n");
+    const wxScopedCharBuffer text = table.utf8_str();
+    CSafeFileSave save(path);
+    if (!save.IsOk())
+        return ERROR_OPENING_FOR_WRITING;
+    save.GetStream().Write(text.data(), text.length());
+    return save.Commit() ? 0 : ERROR_OPENING_FOR_WRITING;
+}
+
+void CJournalPanel::LoadJournalTableFile(wxString path)
+{
+    m_sheet->BeginBatch();
+    if (m_sheet->GetNumberRows() > 0)
+        m_sheet->DeleteRows(0, m_sheet->GetNumberRows());
+    const int columns = static_cast<int>(std::max(0L, TableColumns()));
+    if (m_sheet->GetNumberCols() < columns)
+        m_sheet->AppendCols(columns - m_sheet->GetNumberCols());
+    else if (m_sheet->GetNumberCols() > columns)
+        m_sheet->DeleteCols(columns, m_sheet->GetNumberCols() - columns);
+    m_sheet->SetColMinimalAcceptableWidth(0);
+    m_sheet->SetRowLabelSize(50);
+    m_sheet->SetCornerLabelValue(wxT("*"));
+    wxString text;
+    if (CCommaTextFile::ReadText(path, text)) {
+        CCommaTextFile::ForEachLine(text, [this, columns](std::vector<wxString>& cells) {
+            m_sheet->AppendRows(1);
+            const int row = m_sheet->GetNumberRows() - 1;
+            const int filled = std::min(columns, static_cast<int>(cells.size()));
+            for (int column = 0; column < filled; ++column)
+                m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
+        });
+    }
+    m_sheet->EndBatch();
 }
 
 void CJournalPanel::AddToJournal(const wxString&)

@@ -36,6 +36,9 @@ public:
     bool m_update_graph = true;
     // Redraws done, for the frame's tests.
     unsigned long m_draw_count = 0;
+    // Writes the edited montages back into the data module before a save. The display
+    // holds no montage list of its own yet, so nothing has been edited here.
+    void GetDataFromDialog() {}
 
 private:
     wxDECLARE_CLASS(CEEGDisplay);

@@ -39,6 +39,7 @@ constexpr int CODE_NO_CURSOR = 48;                    // "Error: Adding Mark: Ne
 constexpr int ERROR_SWEEP_ALREADY_INCLUDED = 49;      // "Error: Sweep is already included in this group"
 constexpr int ERROR_READING_GROUP_FILE = 50;          // "Error: Reading Settings Group File"
 constexpr int ERROR_WRITING_GROUP_FILE = 51;          // "Error: Writing Settings Group File"
+constexpr int ERROR_INVALID_JOURNAL_FILE = 52;        // "Error: Invalid Journal File"
 constexpr int CODE_FIND_COMPLETED = 54;               // "Find Operation Completed"
 constexpr int CODE_END_OF_BLOCK = 55;                 // "Find Find Operation : End of Block Reached, ..."
 constexpr int CODE_END_OF_DOCUMENT = 57;              // "Find Operation : End of Document Reached"

@@ -196,6 +196,34 @@ private:
     wxString m_old;
 };
 
+// Answers the frame's file and folder dialogs in the order given and keeps every request;
+// a dialog with no answer left is cancelled.
+struct FileChooserScript
+{
+    void Answer(const wxString& folder, const wxString& file_name, int filter_index = 0)
+    {
+        CMainFrame::FileChooserAnswer answer;
+        answer.result = wxID_OK;
+        answer.folder = folder;
+        answer.file_name = file_name;
+        answer.filter_index = filter_index;
+        answers.push_back(answer);
+    }
+    void Cancel() { answers.push_back(CMainFrame::FileChooserAnswer()); }
+    CMainFrame::FileChooserAnswer Next(const CMainFrame::FileChooserRequest& request)
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return CMainFrame::FileChooserAnswer();
+        CMainFrame::FileChooserAnswer answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+
+    std::vector<CMainFrame::FileChooserRequest> requests;
+    std::vector<CMainFrame::FileChooserAnswer> answers;
+};
+
 // A HOME and a working folder of their own, a recording log target, a media engine that
 // makes a plain window (no playback engine is needed) and no box remembered as shown.
 class AppEnvironment
@@ -223,6 +251,8 @@ public:
         });
         // No test mails anyone: the mail program fails unless a test sets its own fake.
         CMainFrame::SetMailCommand(wxT("/bin/false"));
+        CMainFrame::SetFileChooser(
+            [this](wxWindow*, const CMainFrame::FileChooserRequest& request) { return chooser.Next(request); });
         CNotBuiltReport::ForgetShown();
     }
     ~AppEnvironment()
@@ -230,6 +260,7 @@ public:
         CMainFrame::SetMediaInitializer(nullptr);
         CMainFrame::SetLauncher(nullptr);
         CMainFrame::SetMailCommand(wxString());
+        CMainFrame::SetFileChooser(nullptr);
         delete wxLog::SetActiveTarget(m_old_log);
         wxSetWorkingDirectory(m_old_cwd);
         wxSetEnv(wxT("HOME"), m_old_home);
@@ -244,6 +275,7 @@ public:
 
     RecordingLog* log = nullptr;
     std::vector<wxString> launched;
+    FileChooserScript chooser;
 
 private:
     TempDir m_root;

@@ -190,8 +190,8 @@ struct SweepRow
 TEST_F(AppForwarding, SweepRoutingFollowsModeAndAnswer)
 {
     const SweepRow rows[] = {
-        {4, 0, {"CMainFrame::SaveFile:", "CMainFrame::OnAcquiredSweep:"}, {"SaveMultipleChartFile"}, -1},
-        {0, 0, {"CMainFrame::OnAcquiredSweep:"}, {"CMainFrame::SaveFile:", "SaveMultipleChartFile"}, -1},
+        {4, 0, {"CMainFrame::SaveFile enter:", "CMainFrame::OnAcquiredSweep:"}, {"SaveMultipleChartFile"}, -1},
+        {0, 0, {"CMainFrame::OnAcquiredSweep:"}, {"CMainFrame::SaveFile enter:", "SaveMultipleChartFile"}, -1},
         {4, 3, {"CMainFrame::SaveMultipleChartFile(3):"}, {"OnAcquiredSweep"}, 3},
         {0, 2, {}, {"SaveMultipleChartFile", "OnAcquiredSweep"}, 2},
     };
@@ -228,7 +228,7 @@ TEST_F(AppForwarding, ThePartNewsOfNoRunningRecordingContinueNothing)
                   ExpectBox(&boxes, wxOK).Optional());
     EXPECT_EQ(CDataModuleTestPeer::m_sweeps_left(module).load(), 5);
     EXPECT_FALSE(trace.Holds("SaveMultipleChartFile"));
-    EXPECT_TRUE(trace.Holds("CMainFrame::SaveFile:"));
+    EXPECT_TRUE(trace.Holds("CMainFrame::SaveFile enter:"));
     EXPECT_TRUE(trace.Holds("CMainFrame::OnAcquiredSweep:"));
     wxGetApp().GetDocument()->m_acquisition_mode = 0;
 }

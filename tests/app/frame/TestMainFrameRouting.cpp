@@ -43,7 +43,7 @@ protected:
 TEST_F(MainFrameRouting, EveryUnbuiltCommandReportsOnceWithItsLabel)
 {
     for (const CFrameCommand& row : CMainFrameCommands::Rows()) {
-        if (row.built || !row.in_event_table)
+        if (row.built)
             continue;
         for (unsigned kind : {unsigned(CFrameCommand::MENU), unsigned(CFrameCommand::BUTTON)}) {
             if (!(row.kinds & kind))

@@ -1,0 +1,133 @@
+// The journal's files: the table as comma-separated lines and back, the editor as rich-text
+// XML and back, and the web page and OpenDocument writers that are not built yet.
+#include "CJournalPanel.h"
+
+#include "CDataModule.h"
+#include "CPlxDocument.h"
+#include "PlurimondApp.h"
+#include "ZvoErrorCodes.h"
+#include "ZvoTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/richtext/richtextctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class JournalPanelFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CDisplaySettings& display = wxGetApp().GetDocument()->m_data_module.GetDisplaySettings();
+        m_old_columns = display.m_num_journal_sheet_columns;
+        display.m_num_journal_sheet_columns = 3;
+        frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
+        panel = new CJournalPanel(frame, 11193);
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns = m_old_columns;
+    }
+    std::vector<std::vector<std::string>> Cells() const
+    {
+        std::vector<std::vector<std::string>> cells;
+        for (int row = 0; row < panel->m_sheet->GetNumberRows(); ++row) {
+            cells.emplace_back();
+            for (int column = 0; column < panel->m_sheet->GetNumberCols(); ++column)
+                cells.back().push_back(std::string(panel->m_sheet->GetCellValue(row, column).utf8_str()));
+        }
+        return cells;
+    }
+
+    zvotest::TempDir dir;
+    wxFrame* frame = nullptr;
+    CJournalPanel* panel = nullptr;
+    long m_old_columns = 0;
+};
+
+using TableCells = std::vector<std::vector<std::string>>;
+
+void WriteJournalFixture(const wxString& path, const std::string& bytes)
+{
+    wxFFile(path, "wb").Write(bytes.data(), bytes.size());
+}
+
+TEST_F(JournalPanelFiles, TheTableGoesToCommaSeparatedLinesAndComesBack)
+{
+    const wxString path = dir.File(wxT("jrnl_table.txt"));
+    panel->LoadJournalTableFile(dir.File(wxT("missing.txt")));
+    EXPECT_EQ(panel->m_sheet->GetNumberRows(), 0);
+    EXPECT_EQ(panel->m_sheet->GetNumberCols(), 3);
+    ASSERT_EQ(panel->SaveJournalTable(path), 0);
+    EXPECT_EQ(zvotest::FileBytes(path), "\n") << "a table without rows";
+    panel->LoadJournalTableFile(path);
+    EXPECT_EQ(Cells(), (TableCells{{"", "", ""}}));
+
+    panel->m_sheet->AppendRows(1);
+    panel->m_sheet->SetCellValue(0, 0, wxString::FromUTF8("HR \xe2\x99\xa5"));
+    panel->m_sheet->SetCellValue(1, 2, wxT("72"));
+    ASSERT_EQ(panel->SaveJournalTable(path), 0);
+    EXPECT_EQ(zvotest::FileBytes(path), "HR \xe2\x99\xa5,,\n,,72\n");
+    panel->LoadJournalTableFile(path);
+    EXPECT_EQ(Cells(), (TableCells{{"HR \xe2\x99\xa5", "", ""}, {"", "", "72"}}));
+
+    // A cell holding a comma comes back as two cells; cells past the last column go.
+    WriteJournalFixture(dir.File(wxT("wide.txt")), "a,b,c,d\r\nx\r\n\r\n1,2");
+    panel->LoadJournalTableFile(dir.File(wxT("wide.txt")));
+    EXPECT_EQ(Cells(), (TableCells{{"a", "b", "c"}, {"x", "", ""}, {"", "", ""}, {"1", "2", ""}}));
+    EXPECT_EQ(panel->SaveJournalTable(wxString()), ERROR_INVALID_JOURNAL_FILE);
+}
+
+TEST_F(JournalPanelFiles, TheEditorGoesToRichTextXmlAndComesBack)
+{
+    const wxString path = dir.File(wxT("journal.xml"));
+    panel->m_editor->SetValue(wxT("First line\nSecond line\nThird line"));
+    ASSERT_EQ(panel->SaveJournal(path), 0);
+    EXPECT_NE(zvotest::FileBytes(path).find("<richtext"), std::string::npos);
+    panel->m_editor->Clear();
+    panel->m_notebook->SetSelection(0);
+    panel->LoadJournalFile(path);
+    EXPECT_EQ(panel->m_editor->GetValue(), "First line\nSecond line\nThird line");
+    EXPECT_EQ(panel->m_notebook->GetCurrentPage(), panel->m_editor) << "three paragraphs show the editor";
+
+    // A missing or damaged file gives an empty journal; an empty name a blank paragraph.
+    WriteJournalFixture(dir.File(wxT("bad.xml")), "<richtext><paragraph");
+    for (const wxString& name : {dir.File(wxT("gone.xml")), dir.File(wxT("bad.xml")), wxString()}) {
+        panel->LoadJournalFile(name);
+        EXPECT_EQ(panel->m_editor->GetValue().Strip(wxString::both), "") << name;
+    }
+    EXPECT_EQ(panel->SaveJournal(wxString()), ERROR_INVALID_JOURNAL_FILE);
+}
+
+// The web page and OpenDocument writers are not built: the save fails with their log line,
+// writes no file and leaves an existing one as it was; a web page's picture folder that
+// exists already is never written into.
+TEST_F(JournalPanelFiles, JournalWritersThatAreNotBuiltFailAndWriteNothing)
+{
+    wxLogNull quiet;
+    panel->m_editor->SetValue(wxT("Notes"));
+    const wxString odt = dir.File(wxT("notes.odt"));
+    WriteJournalFixture(odt, "old document");
+    EXPECT_EQ(panel->SaveJournal(odt), ERROR_INVALID_JOURNAL_FILE);
+    EXPECT_EQ(zvotest::FileBytes(odt), "old document");
+    const wxString html = dir.File(wxT("page.html"));
+    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
+    EXPECT_FALSE(wxFileExists(html));
+    EXPECT_FALSE(wxDirExists(dir.File(wxT("page_files"))));
+    wxMkdir(dir.File(wxT("page_files")));
+    const wxString cwd = wxGetCwd();
+    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
+    EXPECT_EQ(wxGetCwd(), cwd) << "the working folder comes back";
+}
+
+} // namespace
