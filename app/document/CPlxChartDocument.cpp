@@ -1,7 +1,6 @@
 #include "CPlxChartDocument.h"
 
 #include "CPlxDocument.h"
-#include "CTraceLog.h"
 
 #include <wx/utils.h>
 
@@ -28,15 +27,11 @@ void CPlxChartDocument::GetChTitlesMap(std::map<int, wxString>& titles)
 
 std::vector<CChartDocument::IMUDisplayVector> CPlxChartDocument::GetIMUDisplayVectors()
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxT("CDataModule::GetIMUDisplayVectors: the IMU display channels are not built yet\n"));
-    return {};
+    return m_document.m_data_module.GetIMUDisplayVectors();
 }
 
-CGazePointData* CPlxChartDocument::GetEyeTrackingDataVectorAtCursor(double&, wxDateTime&, float)
+CGazePointData* CPlxChartDocument::GetEyeTrackingDataVectorAtCursor(double& time_in_block, wxDateTime& block_start,
+                                                                    float x)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(
-            wxT("CDataModule::GetEyeTrackingDataVectorAtCursor: the eye-tracker record lookup is not built yet\n"));
-    return nullptr;
+    return m_document.m_data_module.GetEyeTrackingDataVectorAtCursor(time_in_block, block_start, x);
 }

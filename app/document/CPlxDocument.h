@@ -18,6 +18,7 @@
 
 class CZipArchiveOutput;
 class wxGauge;
+class wxWindow;
 class wxMenu;
 class wxScrollBar;
 class wxScrollEvent;
@@ -170,8 +171,11 @@ public:
     // True only with a real recording unit outside analysis-only mode; with show_reason
     // the user is told why not.
     bool IsRecordingEnabled(bool show_reason);
-    // Two-point calibration of the oxygen and carbon-dioxide channels of online calculation
-    // `online_type`. Not built yet: reports so and changes no channel.
+    // The two-point calibration of the O2 and CO2 channels, the first two sources of online
+    // calculation `online_type`: their display ranges widened, the gas calibration dialog
+    // run, and on OK its unit conversions applied to every block and to the blocks recorded
+    // next, the main cursors put on the calibration gas. A result that is no number is not
+    // applied and the user is told. Nothing without both display channels.
     void CalibrateGasChannels(int online_type, wxWindow* parent);
 
     // The interface language as the toolkit's language identifier; on a first run, or
@@ -301,7 +305,19 @@ public:
     int SetCursorPosition(double time1, double time2);
     // The menu the main frame shows as "Advanced"; owned by the caller.
     wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
+    // Lets the user edit the list of user scripts; OK takes the edited list.
+    void ManageScripts();
+    // The Experiment menu's five entries; owned by the caller.
+    wxMenu* GetExperimentMenu();
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
+    // ---- Media and stimulator folders (CPlxDocumentMedia.cpp).
+    // Refills the macro editor's name lists from the media and macro-sheet folders.
+    void GetlistofMediaFiles();
+    // Removes the media folder with everything in it.
+    void DeleteMediaDirectory();
+    // The user folder's "stim_settings", created when missing; the user folder itself,
+    // with a logged message, when it cannot be created.
+    wxString GetStimSettingsFolder();
     // ---- Journal texts from the current view (CPlxDocumentJournal.cpp). A window kind is
     // 0 the main window, 1 analysis, 2 scope, 3 XY, 4 FFT; forced (AutoFind) and the row
     // layout option put every channel into one row.

@@ -139,7 +139,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_EXPT_SETUP, ID_EXPT_SETUP, M, "OnExptSetup", nullptr, "Setup", true},
     {ID_EXPT_LAB, ID_EXPT_LAB, M, "OnExptLab", nullptr, "Lab", true},
     {ID_EXPT_APPENDIX, ID_EXPT_APPENDIX, M, "OnExptAppendix", nullptr, "Appendix", true},
-    {ID_MANAGE_SCRIPTS, ID_MANAGE_SCRIPTS, M, "OnManageScripts", nullptr, "Manage Scripts", false},
+    {ID_MANAGE_SCRIPTS, ID_MANAGE_SCRIPTS, M, "OnManageScripts", nullptr, "Manage Scripts", true},
     {ID_SCRIPT_FIRST, ID_SCRIPT_LAST, M, "OnExecuteScript", nullptr, "Scripting", false},
 
     // The Advanced menu's analysis modules and online panels.

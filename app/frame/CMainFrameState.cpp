@@ -204,12 +204,7 @@ void CMainFrame::UpdateExperimentMenu()
         }
         return;
     }
-    auto* menu = new wxMenu;
-    menu->Append(ID_EXPT_INTRO, _("Introduction"), wxString(), wxITEM_NORMAL);
-    menu->Append(ID_EXPT_BACKGROUND, _("Background"), wxString(), wxITEM_NORMAL);
-    menu->Append(ID_EXPT_SETUP, _("Setup"), wxString(), wxITEM_NORMAL);
-    menu->Append(ID_EXPT_LAB, _("Lab"), wxString(), wxITEM_NORMAL);
-    menu->Append(ID_EXPT_APPENDIX, _("Appendix"), wxString(), wxITEM_NORMAL);
+    wxMenu* menu = m_document->GetExperimentMenu();
     if (m_experiment_menu_index < 0) {
         bar->Append(menu, _("Experiment"));
         m_experiment_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
@@ -217,6 +212,12 @@ void CMainFrame::UpdateExperimentMenu()
         delete bar->Replace(static_cast<size_t>(m_experiment_menu_index), menu, _("Experiment"));
     }
     m_experiment_menu = menu;
+}
+
+void CMainFrame::OnManageScripts(wxCommandEvent&)
+{
+    m_document->ManageScripts();
+    UpdateScriptingMenu();
 }
 
 void CMainFrame::UpdateScriptingMenu()

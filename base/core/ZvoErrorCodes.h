@@ -43,4 +43,5 @@ constexpr int ERROR_INVALID_JOURNAL_FILE = 52;        // "Error: Invalid Journal
 constexpr int CODE_FIND_COMPLETED = 54;               // "Find Operation Completed"
 constexpr int CODE_END_OF_BLOCK = 55;                 // "Find Find Operation : End of Block Reached, ..."
 constexpr int CODE_END_OF_DOCUMENT = 57;              // "Find Operation : End of Document Reached"
+constexpr int ERROR_NO_SCRIPT_FOUND = 73;             // "No Script Found."
 constexpr int CODE_ACROSS_BLOCKS = 75;                // "Error! Selection across Blocks."

@@ -77,6 +77,9 @@ public:
     // Takes the other block's number, folder, settings, unit counts and delays; this
     // block's own channels, marks and records stay. Returns 0.
     int assign(const CBlock& other);
+    // Seconds between the eye tracker's clock and this block; the tracker's records carry
+    // no clock of their own yet, so always 0.
+    double CalculateEyeTrackingOffset() const { return 0.0; }
     // A deep copy of the other block's raw channels with their samples and its marks;
     // computed channels are rebuilt by the next UpdateChannelData.
     void CopyBlockData(CBlock& other);

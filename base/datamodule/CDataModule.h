@@ -56,6 +56,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class CDataModuleThread;
@@ -70,6 +71,8 @@ class wxStaticText;
 class wxGauge;
 class wxZipEntry;
 class wxMenu;
+class wxPoint;
+class wxRect;
 class wxSocketClient;
 class wxStatusBar;
 class wxCLocaleTextInputStream;
@@ -140,6 +143,109 @@ public:
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
     std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
+    // ---- Stimuli and IMU views (CDataModuleMedia.cpp).
+    // The full path of a stimulus file: an absolute name that exists as it is, otherwise the
+    // first match along the media search paths; empty when there is none.
+    wxString FindStimulusFile(const wxString& name) const;
+    // The colour stimulus n: 0 black, 1 blue, 2 cyan, 3 green, 4 yellow, 5 light grey,
+    // 6 red, 7 white; any other n leaves the colour as it is.
+    void SetImageDisplayColor(int n);
+    const CZvoColour& GetDisplayColour() const { return m_display_colour; }
+    // The display colour; while recording, marks the colour stimulus by its name and reports
+    // "COLOR:" and the name to the eye tracker when it is on. Defined with the application's
+    // windows, which have the colour names.
+    CZvoColour GetColourToDisplay();
+    // The toolkit's lower-case name of a colour, or "rgb(r, g, b)" for one without a name.
+    static wxString ColourStimulusName(const CZvoColour& colour);
+    // Per IMU, its nine display channels in the set-up's order; null for an index of -1 or
+    // one no display channel shows.
+    std::vector<std::vector<CDisplayChannel*>> GetIMUDisplayVectors();
+    // The eye-tracking record of the block under the display start + x seconds, with t
+    // set to the time within that block and block_start to the block's clock start; the
+    // block being recorded while a recording runs; past the end, the last block at its end.
+    // Null (block_start the file start) when nothing was recorded.
+    CGazePointData* GetEyeTrackingDataVectorAtCursor(double& t, wxDateTime& block_start, float x);
+    // The video record of the block under the middle of the display, t the video time there
+    // (the block's video offset taken off); null past the last block or without blocks. The
+    // media cursor is put at the middle.
+    CVideoCaptureData* GetVideoPlayBackDataAtMediaCursor(double& t);
+    // Asks every block for its eye-tracker clock offset.
+    void CalculateEyeTrackingOffset();
+    // ---- Stimuli shown by macros (CDataModuleStimuli.cpp; the members that decode pictures,
+    // play sounds or take window geometry are defined with the application's windows, in
+    // CDataModuleImageStimulus.cpp).
+    enum class StimulusKind
+    {
+        SOUND,
+        MEDIA,
+        PICTURE,
+    };
+    // By the file's extension in any case: "wav" a sound; "mp4", "avi", "mp3", "wmv" media;
+    // anything else a picture.
+    static StimulusKind StimulusKindOf(const wxString& path);
+    // Shows the stimulus file `name` (found as FindStimulusFile does): a sound plays (the bell
+    // when it cannot) and is marked while recording, false; a media file goes to the media
+    // window, true; a picture that decodes waits for the image window, true. A missing file
+    // gives false; a picture that does not decode rings the bell, is marked while recording
+    // and gives false.
+    bool ShowIMage(wxString& name);
+    // The current picture for the image window at `where`; a pending picture is marked by
+    // its bare file name while recording and reported to the eye tracker when it is on.
+    CZvoImageFile GetImageToDisplay(wxPoint where);
+    // The picture of the last picture mark before the middle of the display, decoded no
+    // larger than the area; null after a colour mark, without marks or without the file.
+    CZvoImageFile FindOfflineImageAtMediaCursor(wxRect area);
+    // The stimulus shown at file time t (t < 0: the middle of the display) becomes the
+    // current picture or display colour; is_image tells which. false when there is none.
+    bool FindImageDisplayedAtFileTime(double t, bool& is_image);
+    // A media stimulus: its path is kept for the media window, which is asked to play it.
+    bool ShowMediaStimulus(const wxString& path);
+    // A decoded picture becomes the current picture, its name pending until the image
+    // window shows it, and the image window is asked to show it. true.
+    bool ShowPictureStimulus(const wxString& name, const wxString& path);
+    // While recording, marks a stimulus with its text and, with the eye tracker on, sends it
+    // the report (none when empty).
+    void MarkStimulus(const wxString& text, MARK_TYPE type, const wxString& report = wxString());
+    // GetImageToDisplay's work with the window's position: the pending picture marked while
+    // recording (and reported), then the current picture.
+    const CZvoImageFile& TakeImageToDisplay(int x, int y);
+    // The kind (MARK_IMAGE, MARK_COLOUR, or MARK_ORDINARY for none) and text of the last
+    // stimulus mark before the middle of the display; the media cursor is put there.
+    MARK_TYPE StimulusMarkAtMediaCursor(wxString& text);
+    // The media folder's file named by a mark: its bare name there, else the first entry
+    // whose name holds it; empty when that is no file.
+    wxString FindMediaFolderFile(const wxString& text) const;
+    // The text of the stimulus shown at file time t (t < 0: the middle of the display) in
+    // the block that holds it; false, text empty, when none was or t lies past the end.
+    bool StimulusAtFileTime(double t, wxString& text, bool& is_image);
+    const CZvoImageFile& GetCurrentImage() const { return m_image_bitmap; }
+    const wxString& GetPendingImageName() const { return m_image_name; }
+    // ---- Eye tracker (CDataModuleEyeTracker.cpp).
+    // Reports a stimulus to the eye tracker on this machine's port 4242 as a user-data
+    // record (the enabling record first on a new connection); the text is escaped for its
+    // XML attribute and sent in UTF-8. A tracker that does not answer within 500 ms is
+    // tried again by the next report. Always 0.
+    int SendGazepointMessage(wxString text);
+    // One record of the eye tracker's protocol: <SET ID="id" name="value" /> without the
+    // blank, then CR LF, in UTF-8.
+    static std::string GazepointRecord(const wxString& id, const wxString& name, const wxString& value);
+    // Ends the link to the eye tracker; the next report connects again.
+    void CloseEyeTrackerConnection();
+    // ---- User scripts (CDataModuleScripting.cpp).
+    // The export file, N and the export kind minus 1 (-1: nothing is exported) of entry
+    // `index`; 0, or 73 ("No Script Found") with nothing changed for an index outside the
+    // list.
+    int GetScriptExportParameters(int index, wxString& file, int& n, int& kind) const;
+    // Starts entry `index`'s program without waiting: its parameters, then the exported
+    // file names (`filesWritten` of them) or the export path, with the export file's folder
+    // as the program's working folder. An index outside the list starts nothing. Returns 0.
+    int OnExecuteScript(int index, int filesWritten);
+    // The arguments OnExecuteScript passes, program first, and the working folder it gives
+    // the program (empty: this program's own).
+    std::vector<wxString> ScriptArguments(const CScriptingInfo& entry, int filesWritten, wxString& folder) const;
+    // Reads a stimulator settings file into output `output`; its settings when the file's
+    // protocol is one that output can produce, null (old settings kept) otherwise.
+    CDacChannelSettings* LoadDacSettingsFromFile(int output, wxString& path);
     // The media file a media mark asked to play.
     const wxString& GetMediaFile() const { return m_media_file; }
     // Seconds recorded in the open file.
@@ -1018,8 +1124,6 @@ private:
     // Writes the display settings (and the folder list) into the user folder's
     // preferences file, replacing the old file only once the new one is complete.
     void WriteUserPreferences();
-    void CloseEyeTrackerConnection();
-
     // ==== Recording (CDataModuleRecording.cpp, CDataModulePasses.cpp, CDataModuleParts.cpp)
     friend class CDataModuleThread;
 

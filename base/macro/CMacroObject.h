@@ -1,6 +1,7 @@
 // One operation of a macro.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/stream.h>
 #include <wx/string.h>
 
@@ -54,6 +55,12 @@ public:
     // A duration typed as "100 ms", "1.5 s", "02:30" or "01:02:03.5", in seconds; text
     // without a number gives 0.
     static double ParseTimeString(const wxString& text);
+
+    // Bare file names (name and extension) the macro editor offers as choices: the
+    // media folder's files, the macro-sheet folder's sheets and stimulator settings files.
+    static wxArrayString m_media_name_vector;
+    static wxArrayString m_sheet_name_vector;
+    static wxArrayString m_stim_filename_vector;
 
     int32_t m_kind = NO_KIND;
     // Non-zero: add a mark with m_mark_text after the operation ran.

@@ -43,22 +43,17 @@ TEST(PlxChartDocument, AnswersFromTheDocument)
     EXPECT_NE(charts.FindDsplChannelByMappedIndex(second), nullptr);
 }
 
-TEST(PlxChartDocument, LookupsNotThereYetAnswerNoneAndSaySo)
+TEST(PlxChartDocument, IMUViewsAndEyeTrackingRecordsComeFromTheDataModule)
 {
     CPlxDocument document;
     CPlxChartDocument charts(document);
     document.m_data_module.GetIMUSettings().m_imu_vector.resize(2);
-    zvotest::TempDir folder;
-    const wxString saved = log_filename;
-    log_filename = folder.File("zarvo.log");
-    EXPECT_TRUE(charts.GetIMUDisplayVectors().empty());
+    const auto views = charts.GetIMUDisplayVectors();
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[1], std::vector<CDisplayChannel*>(9, nullptr)) << "no display channel shows an IMU yet";
     double in_block = -1.0;
     wxDateTime start;
-    EXPECT_EQ(charts.GetEyeTrackingDataVectorAtCursor(in_block, start, 2.5f), nullptr);
-    const std::string trace = zvotest::FileBytes(log_filename);
-    log_filename = saved;
-    EXPECT_EQ(trace, "CDataModule::GetIMUDisplayVectors: the IMU display channels are not built yet\n"
-                     "CDataModule::GetEyeTrackingDataVectorAtCursor: the eye-tracker record lookup is not built yet\n");
+    EXPECT_EQ(charts.GetEyeTrackingDataVectorAtCursor(in_block, start, 2.5f), nullptr) << "nothing recorded";
 }
 
 } // namespace

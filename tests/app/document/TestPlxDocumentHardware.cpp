@@ -432,3 +432,65 @@ TEST_F(PlxDocumentFindHardware, RecordingIsRefusedWithoutARecordingUnit)
 }
 
 } // namespace
+
+namespace {
+
+struct RecordingEnableRow
+{
+    const char* what;
+    bool unit_on_bus;
+    bool wireless;
+    bool analysis_only;
+    bool enabled;
+    const char* reason; // logged when asked; empty: nothing
+};
+
+TEST_F(PlxDocumentFindHardware, RecordingNeedsARealUnitOutsideAnalysisOnlyMode)
+{
+    const RecordingEnableRow rows[] = {
+        {"emulated", false, false, false, false,
+         "No Recording Hardware connected: Please check the Recording Hardware."},
+        {"emulated wireless", false, true, false, false,
+         "Drevo Wireless device not found: \nPlease check that.\n  The USB dongle is connected\n  The "
+         "wireless recording device is awake\n "},
+        {"emulated, analysis only", false, false, true, false,
+         "No Recording Hardware connected: Please check the Recording Hardware."},
+        {"unit on the bus", true, false, false, true, ""},
+        {"unit on the bus, analysis only", true, false, true, false, ""},
+    };
+    CDataModule& module = document().m_data_module;
+    for (const RecordingEnableRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.unit_on_bus) {
+            Attach(1);
+            ASSERT_EQ(document().FindHardware(false, false), 1);
+        } else {
+            CUsbHostProvider::Set(nullptr);
+            int found = -1;
+            wxTEST_DIALOG(found = document().FindHardware(true, false),
+                          ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER),
+                          ExpectBox(&boxes, wxOK).Optional());
+            ASSERT_EQ(found, 0);
+        }
+        CDevice* master = module.GetAcquisitionModule().m_master_device;
+        ASSERT_TRUE(master);
+        const bool wireless_before = master->m_is_wireless;
+        master->m_is_wireless = row.wireless;
+        document().m_analysis_only = row.analysis_only;
+        environment.log->messages.clear();
+        EXPECT_EQ(document().IsRecordingEnabled(false), row.enabled);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(document().IsRecordingEnabled(true), row.enabled);
+        const std::vector<wxString> logged = Messages();
+        if (*row.reason) {
+            ASSERT_EQ(logged.size(), 1u);
+            EXPECT_EQ(logged[0], wxString::FromUTF8(row.reason));
+        } else {
+            EXPECT_TRUE(logged.empty());
+        }
+        master->m_is_wireless = wireless_before;
+        document().m_analysis_only = false;
+    }
+}
+
+} // namespace

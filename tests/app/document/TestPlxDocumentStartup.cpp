@@ -224,6 +224,15 @@ TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
         ASSERT_NE(item->GetSubMenu(), nullptr);
         EXPECT_EQ(item->GetSubMenu()->FindItem(ID_PVLOOP_PANEL), nullptr);
     }
+
+    // Without user scripts the stopped menu ends with "Manage Scripts" and a separator.
+    CDataModuleTestPeer::m_record(document().m_data_module) = 0;
+    scripts.clear();
+    std::unique_ptr<wxMenu> bare(document().GetScriptingMenu(false, 0, false, false, false));
+    const wxMenuItemList& ends = bare->GetMenuItems();
+    ASSERT_EQ(ends.size(), 20u);
+    EXPECT_EQ(ends[18]->GetId(), ID_MANAGE_SCRIPTS);
+    EXPECT_TRUE(ends[19]->IsSeparator());
 }
 
 TEST_F(PlxDocumentStartup, ScriptsPastTheHundredAndFirstAreLeftOutAndTraced)

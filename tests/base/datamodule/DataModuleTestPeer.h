@@ -104,6 +104,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_metabolic_report)
     ZVO_DATA_MODULE_MEMBER(m_image)
     ZVO_DATA_MODULE_MEMBER(m_eye_tracker_enabled)
+    ZVO_DATA_MODULE_MEMBER(m_eye_tracker_client)
     ZVO_DATA_MODULE_MEMBER(m_stim_updates)
     ZVO_DATA_MODULE_MEMBER(m_acquisition_module)
     ZVO_DATA_MODULE_MEMBER(m_online_block_template)

@@ -1,0 +1,76 @@
+// The media and stimulator folders of the document, the Experiment menu and the editing
+// of the user scripts.
+#include "CMacroObject.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CScriptingSetupDialog.h"
+#include "MainFrameIds.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+
+namespace {
+
+// The plain files of `folder` that match `pattern`, in listing order; hidden files and
+// folders are left out.
+void AppendFolderFileNames(const wxString& folder, const wxString& pattern, wxArrayString& names)
+{
+    if (!wxDirExists(folder))
+        return;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return;
+    wxString name;
+    for (bool found = dir.GetFirst(&name, pattern, wxDIR_FILES); found; found = dir.GetNext(&name))
+        names.Add(name);
+}
+
+} // namespace
+
+void CPlxDocument::GetlistofMediaFiles()
+{
+    CMacroObject::m_media_name_vector.Clear();
+    CMacroObject::m_sheet_name_vector.Clear();
+    CMacroObject::m_stim_filename_vector.Clear();
+    AppendFolderFileNames(m_data_module.GetMediaFolder(), wxString(), CMacroObject::m_media_name_vector);
+    const wxString sheets = m_data_module.GetMacroSheetFolder();
+    AppendFolderFileNames(sheets, wxT("*.csv"), CMacroObject::m_sheet_name_vector);
+    AppendFolderFileNames(sheets, wxT("*.zvostim"), CMacroObject::m_stim_filename_vector);
+}
+
+void CPlxDocument::DeleteMediaDirectory()
+{
+    m_data_module.DeleteDirectory(m_data_module.GetMediaFolder());
+}
+
+wxString CPlxDocument::GetStimSettingsFolder()
+{
+    const wxString folder = m_user_folder + wxFileName::GetPathSeparator() + wxT("stim_settings");
+    if (wxDirExists(folder) || wxMkdir(folder, 0777))
+        return folder;
+    wxLogMessage(wxT("%s"), CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + folder);
+    return m_user_folder;
+}
+
+wxMenu* CPlxDocument::GetExperimentMenu()
+{
+    auto* menu = new wxMenu;
+    menu->Append(ID_EXPT_INTRO, _("Introduction"), wxString(), wxITEM_NORMAL);
+    menu->Append(ID_EXPT_BACKGROUND, _("Background"), wxString(), wxITEM_NORMAL);
+    menu->Append(ID_EXPT_SETUP, _("Setup"), wxString(), wxITEM_NORMAL);
+    menu->Append(ID_EXPT_LAB, _("Lab"), wxString(), wxITEM_NORMAL);
+    menu->Append(ID_EXPT_APPENDIX, _("Appendix"), wxString(), wxITEM_NORMAL);
+    return menu;
+}
+
+void CPlxDocument::ManageScripts()
+{
+    CScriptingSetupDialog dialog(nullptr, CScriptingSetupDialog::ID_SCRIPTING_SETUP_DIALOG, _("Scripting Setup Dialog"),
+                                 wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.SetScriptingArray(m_data_module.GetScriptingEntries());
+    if (dialog.ShowModal() == wxID_OK)
+        m_data_module.GetScriptingEntries() = dialog.GetScriptingArray();
+}
