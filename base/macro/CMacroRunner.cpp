@@ -466,7 +466,11 @@ void CMacroRunner::DoParameter(CMacroObject& step)
         break;
     }
     const int value = parameter.load();
-    step.m_mark_text.Printf(wxT("Parameter%d: %d"), index + 1, value);
+    // The text only shows as a mark; without one the formatting is spared.
+    if (step.m_add_mark != 0) {
+        step.m_mark_text.clear();
+        step.m_mark_text << wxT("Parameter") << index + 1 << wxT(": ") << value;
+    }
     if (index == m_waited_parameter && value == m_waited_value)
         EndParameterWait();
 }
