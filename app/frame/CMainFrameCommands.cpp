@@ -209,7 +209,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_START, ID_START, M, "OnStart", nullptr, "Record", true},
     {ID_PREVIEW, ID_PREVIEW, M, "OnPreview", nullptr, "Preview", true},
     {ID_EDIT_MACRO, ID_EDIT_MACRO, M, "OnEditMacro", nullptr, "Macros:", false},
-    {ID_MACRO_OFF, ID_MACRO_LAST, M, "OnRunMacro", nullptr, "Off", false},
+    {ID_MACRO_OFF, ID_MACRO_LAST, M, "OnRunMacro", nullptr, "Off", true},
     {ID_PLAYBACK_TIMER, ID_PLAYBACK_TIMER, T, "OnPlayBackTimer", nullptr, "Playback Timer", true},
     {ID_MACRO_TIMER, ID_MACRO_TIMER, T, "OnMacroTimer", nullptr, "Macro Timer", true},
     {ID_PRESET_MARK_FIRST, ID_PRESET_MARK_LAST, M, "OnPresetMarkFire", nullptr, "Preset Mark", true},

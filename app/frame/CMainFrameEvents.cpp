@@ -369,7 +369,6 @@ ZVO_NOT_BUILT_COMMAND(OnCheckUpdate)
 ZVO_NOT_BUILT_COMMAND(OnSetConfiguration)
 ZVO_NOT_BUILT_COMMAND(DeleteUserPreferences)
 ZVO_NOT_BUILT_COMMAND(OnEditMacro)
-ZVO_NOT_BUILT_COMMAND(OnRunMacro)
 ZVO_NOT_BUILT_COMMAND(OnKeyLeft)
 ZVO_NOT_BUILT_COMMAND(OnKeyRight)
 ZVO_NOT_BUILT_COMMAND(OnKeyReturn)
@@ -387,11 +386,6 @@ ZVO_NOT_BUILT_UPDATE(OnExtDevMenuEnableUpdate)
 
 // The news members of Parts not built yet: a trace line with the argument at every call,
 // the box at the first.
-void CMainFrame::OnEventDetected(int event_index)
-{
-    ReportNotBuilt(wxString::Format(wxT("OnEventDetected(%d)"), event_index), _("Detected Event"), false);
-}
-
 // New acquisition settings reach the main recording window, then the views follow them.
 // The EEG pane, whose montages would be updated here too, is not part of the frame yet.
 void CMainFrame::OnAcqSettingsChanged()
@@ -399,16 +393,6 @@ void CMainFrame::OnAcqSettingsChanged()
     if (m_main_window)
         m_main_window->OnAcqSettingsChanged();
     ViewChanged();
-}
-
-void CMainFrame::OnAcquiredSweep()
-{
-    ReportNotBuilt(wxT("OnAcquiredSweep"), _("Acquired Sweep"), false);
-}
-
-void CMainFrame::OnStimChangedBySeq()
-{
-    ReportNotBuilt(wxT("OnStimChangedBySeq"), _("Stimulator Changed"), false);
 }
 
 void CMainFrame::SaveMultipleChartFile(unsigned part)
@@ -440,21 +424,6 @@ void CMainFrame::OnAddOnlineMCDataToJournal()
 void CMainFrame::OnAddOnlineOSBDataToJournal()
 {
     ReportNotBuilt(wxT("OnAddOnlineOSBDataToJournal"), _("OSB Data to Journal"), false);
-}
-
-void CMainFrame::ShowImageInWindow(bool force)
-{
-    ReportNotBuilt(wxString::Format(wxT("ShowImageInWindow(%d)"), force ? 1 : 0), _("Image Window"), false);
-}
-
-void CMainFrame::ShowMediaInWindow()
-{
-    ReportNotBuilt(wxT("ShowMediaInWindow"), _("Media Window"), false);
-}
-
-void CMainFrame::ShowColorInImageWindow()
-{
-    ReportNotBuilt(wxT("ShowColorInImageWindow"), _("Image Window"), false);
 }
 
 void CMainFrame::OnTestReportDataToJournal()

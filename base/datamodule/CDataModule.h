@@ -142,6 +142,7 @@ public:
     const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
+    const std::vector<CEvent>& GetEventVector() const { return m_events; }
     std::vector<CScriptingInfo>& GetScriptingEntries() { return m_scripting_entries; }
     // ---- Stimuli and IMU views (CDataModuleMedia.cpp).
     // The full path of a stimulus file: an absolute name that exists as it is, otherwise the
@@ -151,6 +152,7 @@ public:
     // 6 red, 7 white; any other n leaves the colour as it is.
     void SetImageDisplayColor(int n);
     const CZvoColour& GetDisplayColour() const { return m_display_colour; }
+    void SetDisplayColour(const CZvoColour& colour) { m_display_colour = colour; }
     // The display colour; while recording, marks the colour stimulus by its name and reports
     // "COLOR:" and the name to the eye tracker when it is on. Defined with the application's
     // windows, which have the colour names.

@@ -71,7 +71,7 @@ public:
     virtual void ShowColour() = 0;
     // Shows, plays or opens the file; `quiet` suppresses the toolkit's log messages.
     virtual void ShowMedia(const wxString& name, bool quiet) = 0;
-    // Every file of the media folder matching the pattern (bare names).
+    // Every file of the media folder matching the pattern.
     virtual std::vector<wxString> MediaFiles(const wxString& pattern) const = 0;
     // A modeless message window with the page; replaces the previous one.
     virtual void ShowMessage(const wxString& html) = 0;

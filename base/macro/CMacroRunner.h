@@ -20,8 +20,6 @@ class CMacroRunner
 public:
     // The poll period of the message wait and of parameter waits with a time-out.
     static constexpr int POLL_MS = 100;
-    // The mark kind of a mark taken from a sheet column.
-    static constexpr int SHEET_MARK_KIND = 2003;
 
     explicit CMacroRunner(CMacroFrameServices& services) : m_services(services) {}
 
