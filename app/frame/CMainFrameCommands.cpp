@@ -121,7 +121,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_EDIT_BLOCK, ID_EDIT_BLOCK, M, "OnEditBlock", nullptr, "Edit Block...", false},
     {ID_DOWNSAMPLE, ID_DOWNSAMPLE, M, "OnDownSample", nullptr, "DownSample", false},
     {ID_CROP_DATA, ID_CROP_DATA, M, "CropData", nullptr, "Crop Data", false},
-    {ID_PLAYBACK, ID_PLAYBACK, M, "OnPlayBack", nullptr, "Playback Data", false},
+    {ID_PLAYBACK, ID_PLAYBACK, M, "OnPlayBack", nullptr, "Playback Data", true},
     {ID_SEND_EEG_TABLE_TO_JOURNAL, ID_SEND_EEG_TABLE_TO_JOURNAL, M, "OnSendEEGTableToJournal", nullptr,
      "Copy Selection to Journal", true},
     {ID_CALC_SPIRO_DATA, ID_CALC_SPIRO_DATA, M, "OnCalcSpiroData", nullptr, "Spirometry", false},
@@ -184,8 +184,8 @@ const std::vector<CFrameCommand> kRows = {
 
     // External devices.
     {ID_EXT_DEV_ENABLE_FIRST, ID_EXT_DEV_ENABLE_LAST, M | U, "OnExtDevEnableClicked", "OnExtDevMenuEnableUpdate",
-     "Enable", false},
-    {ID_EXT_DEV_SETUP_FIRST, ID_EXT_DEV_SETUP_LAST, M, "OnExtDevSetupClicked", nullptr, "Setup", false},
+     "Enable", true},
+    {ID_EXT_DEV_SETUP_FIRST, ID_EXT_DEV_SETUP_LAST, M, "OnExtDevSetupClicked", nullptr, "Setup", true},
     {ID_EXT_DEVICE_TIMER, ID_EXT_DEVICE_TIMER, T, "OnExtDevRecordTimer", nullptr, "External Device Timer", true},
 
     // Help menu.

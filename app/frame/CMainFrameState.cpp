@@ -9,6 +9,7 @@
 #include "CDisplayChannel.h"
 #include "CEEGDisplay.h"
 #include "CFFTWindow.h"
+#include "CJournalPanel.h"
 #include "CMainWinChView.h"
 #include "COnlineXYpanel.h"
 #include "CPlxDocument.h"

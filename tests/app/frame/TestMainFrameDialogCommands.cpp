@@ -182,7 +182,6 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{
                                   "Marks Dialog is not built yet.",
                                   "FlowHead Calibration Dialog is not built yet.",
-                                  "Gas Calibration is not built yet.",
                                   "CSegmentsExportDialog is not built yet.",
                                   "EyeTracking Export is not built yet.",
                                   "Sending Text to the Journal is not built yet.",
