@@ -23,7 +23,7 @@ target_compile_options(zvo_warnings INTERFACE -Wall -Wextra)
 # __FILE__ (in the toolkit's and the test framework's macros) relative to the source tree, so
 # that objects do not depend on the folder of the clone.
 target_compile_options(zvo_warnings INTERFACE -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
-if(ZVO_UNITY_BUILD)
+if(ZVO_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # In a batch every source is an included file, and GCC takes a class of a source's
   # anonymous namespace that a test derives from for one of a header's.
   target_compile_options(zvo_warnings INTERFACE -Wno-subobject-linkage)
@@ -60,6 +60,23 @@ if(ZVO_TSAN)
 endif()
 if(ZVO_SANITIZE)
   target_link_libraries(zvo_sanitize INTERFACE zvo_asan)
+endif()
+
+# The fuzz harnesses (tests/fuzz), built with clang: every target of such a build carries
+# libFuzzer's coverage instrumentation with AddressSanitizer and UndefinedBehaviorSanitizer,
+# so a harness sees which branches of the readers an input reaches and stops at the first
+# fault. Only the harnesses link libFuzzer itself.
+option(ZVO_FUZZ "Build the fuzz harnesses with clang, the readers instrumented for them" OFF)
+if(ZVO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ZVO_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
+  endif()
+  if(ZVO_SANITIZE OR ZVO_TSAN OR ZVO_SANITIZED_ENGINE_TESTS)
+    message(FATAL_ERROR "ZVO_FUZZ brings its own sanitizers")
+  endif()
+  target_compile_options(zvo_sanitize INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(zvo_sanitize INTERFACE -fsanitize=address,undefined)
 endif()
 
 # zvo_project_target(<target>): our warnings, sanitizers and the toolkit's precompiled headers.

@@ -3,7 +3,9 @@
 # the engine built with AddressSanitizer and UndefinedBehaviorSanitizer, every other program
 # (the application, the GUI tests, the outside checks' probes, the benchmarks) with the build
 # type's flags. Then builds the tests that run threads (their names hold "Threads") with
-# ThreadSanitizer and runs them. Prints how long each stage took.
+# ThreadSanitizer and runs them, and the fuzz harnesses of the readers of outside input with
+# clang, each run over its seed corpus plus a few seconds of new inputs (tests/fuzz).
+# Prints how long each stage took.
 # ZVO_JOBS sets the number of parallel jobs (default: every core this process may run on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,3 +27,13 @@ stage tsan-configure cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug 
 stage tsan-build cmake --build build-tsan -j "$jobs" --target zvobase_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   stage tsan-tests ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 --no-tests=error -L engine -R Threads
+
+# The fuzz harnesses, built with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# unoptimised with line tables, which halves their build against -O1: only the harnesses and
+# the libraries they link. Each runs over its corpus, then ZVO_FUZZ_SECONDS of new inputs.
+stage fuzz-configure cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZVO_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DZVO_BUILD_TESTS=OFF -DZVO_BUILD_BENCH=OFF -DZVO_HEADER_CHECK=OFF \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1"
+stage fuzz-build cmake --build build-fuzz -j "$jobs" --target zvo_fuzz
+stage fuzz-tests ctest --test-dir build-fuzz -j "$jobs" --output-on-failure --no-tests=error -L fuzz

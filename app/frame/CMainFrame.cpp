@@ -7,6 +7,7 @@
 #include "CDataModule.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CQuestionBoxAnswer.h"
 #include "CProMainWindow.h"
 #include "CTraceLog.h"
 #include "MainFrameIds.h"
@@ -307,12 +308,16 @@ void CMainFrame::OnExitApp(wxCommandEvent&)
 // unsaved recorded data are never thrown away without the user's say.
 void CMainFrame::OnExit(wxCloseEvent& event)
 {
+    // A self-test waiting for the operator is answered No or Cancel first, so that stopping
+    // its worker does not wait for it.
+    CQuestionBoxAnswer::Close();
     m_document->StopRecording();
     if (m_document->m_data_module.IsFileChanged()) {
         const int answer = wxMessageBox(_("Would you like to Save the Current File?"), _("Save File"),
                                         wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
         if (answer == wxCANCEL) {
             if (event.CanVeto()) {
+                CQuestionBoxAnswer::Open();
                 event.Veto();
                 return;
             }
@@ -320,6 +325,7 @@ void CMainFrame::OnExit(wxCloseEvent& event)
             return;
         }
         if (answer == wxYES && !SaveFile() && event.CanVeto()) {
+            CQuestionBoxAnswer::Open();
             event.Veto();
             return;
         }

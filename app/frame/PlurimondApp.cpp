@@ -6,6 +6,7 @@
 #include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
 #include "CMainFrame.h"
+#include "CQuestionBoxAnswer.h"
 #include "COnlineBlock.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
@@ -169,6 +170,8 @@ bool PlurimondApp::StartUp(const wxArrayString& args)
 void PlurimondApp::ShutDown()
 {
     m_is_exiting = true;
+    // A self-test waiting for an answer gets No or Cancel, so its worker can end.
+    CQuestionBoxAnswer::Close();
     wxYieldIfNeeded();
     delete wxHelpProvider::Set(nullptr);
     delete m_style_sheet;
@@ -212,6 +215,8 @@ void PlurimondApp::InstallEngineHooks()
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
     CZvoPromptHook::Install(prompts);
+    // A unit's self-test asks the operator from the recording worker.
+    CQuestionBoxAnswer::Install();
     CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
 }
 

@@ -1,8 +1,8 @@
 #include "CJournalPanel.h"
 
-#include "CNotBuiltReport.h"
 #include "CCommaTextFile.h"
 #include "CDataModule.h"
+#include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
 #include "PlurimondApp.h"
@@ -44,6 +44,11 @@ void CJournalPanel::CreateControls()
     if (wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet())
         m_editor->SetStyleSheet(sheet);
     m_notebook->AddPage(m_editor, _("Editor"));
+}
+
+void CJournalPanel::AddToJournal(const wxString&)
+{
+    CNotBuiltReport::Report(this, wxT("CJournalPanel::AddToJournal"), _("Sending Text to the Journal"), true);
 }
 
 long CJournalPanel::TableColumns() const
@@ -198,9 +203,4 @@ void CJournalPanel::LoadJournalTableFile(wxString path)
         });
     }
     m_sheet->EndBatch();
-}
-
-void CJournalPanel::AddToJournal(const wxString&)
-{
-    CNotBuiltReport::Report(this, wxT("CJournalPanel::AddToJournal"), _("Sending Text to the Journal"), true);
 }

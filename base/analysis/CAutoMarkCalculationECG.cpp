@@ -3,6 +3,7 @@
 
 #include "CECGClassifierData.h"
 #include "CMobdStream.h"
+#include "CPacedProgressLabel.h"
 #include "ClassifierSummaries.h"
 #include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
@@ -55,14 +56,16 @@ struct CycleWindows
     CycleWindows(const std::vector<double>& settings, float rate)
     {
         const double r = rate;
-        const double a_exact = CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0;
+        const double a_exact =
+            CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0;
         a = a_exact > 0 ? a_exact : 0.0;
         pre = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0 + a);
         post = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_CYCLE_DURATION) * r / 1000.0);
         if (post <= pre)
             post = pre + 1;
         q = Samples(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_QRS_WIDTH) * r / 1000.0);
-        t_end = SaturatingCast<int64_t>(pre + r * CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_RT) / 1000.0);
+        t_end = SaturatingCast<int64_t>(
+            pre + r * CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_RT) / 1000.0);
         const double max_rate = CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_RATE);
         // No highest rate (or no rate) finds no cycle, rather than dividing by zero.
         searchable = max_rate > 0 && r > 0;
@@ -78,16 +81,17 @@ struct CycleWindows
     bool searchable = false;
 };
 
+// The R-wave pass's progress: every text in order, repainted at most every 50 ms.
 class BlockPassLabel
 {
 public:
     explicit BlockPassLabel(wxStaticText* label) : m_label(label), m_prefix(CZvoUiHook::GetLabelText(label)) {}
-    void Show(const wxString& text) const { CZvoUiHook::ShowProgress(m_label, text); }
-    void ShowWithPrefix(const wxString& text) const { Show(m_prefix + text); }
-    bool Present() const { return m_label != nullptr; }
+    void Show(const wxString& text) { m_label.Show(text); }
+    void ShowWithPrefix(const wxString& text) { Show(m_prefix + text); }
+    bool Present() const { return m_label.Label() != nullptr; }
 
 private:
-    wxStaticText* m_label;
+    CPacedProgressLabel m_label;
     wxString m_prefix;
 };
 
@@ -195,6 +199,7 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
     const double upper = std::max(threshold1, threshold2);
     const double lower = std::min(threshold1, threshold2);
     const int64_t half = spacing / 2;
+    CPacedProgressLabel found_label(label);
     // The look-back always holds the sample that armed the stream: with none, the peak
     // would be refined from the previous cycle's, far from this R wave.
     const int64_t look_back = std::max(qrs_window, 1);
@@ -255,7 +260,7 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
             // peak of the previous cycle unchanged.
             if (m > first && m < end && (r_indices.empty() || m > r_indices.back())) {
                 r_indices.push_back(static_cast<int>(m));
-                ReportFoundCycle(label, ++n);
+                found_label.Show(wxString::Format(wxGetTranslation("Found cycle# %d"), ++n));
                 b1 = m + spacing;
                 b2 = m + half;
             }
@@ -276,9 +281,10 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
                                              double block_time_offset, int block_index, wxStaticText* label,
                                              double block_start_time)
 {
-    const BlockPassLabel progress(label);
+    BlockPassLabel progress(label);
     const int64_t size = static_cast<int64_t>(ecg.size());
-    if (CAutoMarkCalculation::Setting(settings, ECG_DATA_RANGE) > 0 && CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) > 0)
+    if (CAutoMarkCalculation::Setting(settings, ECG_DATA_RANGE) > 0 &&
+        CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) > 0)
         start = SaturatingCast<int64_t>(CAutoMarkCalculation::Setting(settings, ECG_IGNORE_SECONDS) * rate);
     if (start < 0 || start > size)
         start = 0;
@@ -293,12 +299,14 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
 
     std::vector<int> r;
     if (sizes.searchable) {
-        const int p_allowance = CAutoMarkCalculation::Setting(settings, ECG_P_LARGER_THAN_R) > 0
-                                    ? SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_MAX_PR) * rate / 1000.0)
-                                    : 0;
-        FindECGrIndicesFromMOBD(ecg, r, static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_UPPER_THRESHOLD)),
-                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_LOWER_THRESHOLD)), ToInt(start), ToInt(stop),
-                                2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q));
+        const int p_allowance =
+            CAutoMarkCalculation::Setting(settings, ECG_P_LARGER_THAN_R) > 0
+                ? SaturatingCast<int>(CAutoMarkCalculation::Setting(settings, ECG_MAX_PR) * rate / 1000.0)
+                : 0;
+        FindECGrIndicesFromMOBD(ecg, r,
+                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_UPPER_THRESHOLD)),
+                                static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_LOWER_THRESHOLD)),
+                                ToInt(start), ToInt(stop), 2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q));
     }
     const int intervals = std::max(static_cast<int>(r.size()) - 1, 0);
     progress.ShowWithPrefix(wxString::Format(wxGetTranslation("Detected %d cycles"), intervals));

@@ -1,6 +1,8 @@
 // The record of one detected ECG cycle.
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 
 // One R-R interval found by the R-wave detector: where its R wave lies, the seven
@@ -15,6 +17,8 @@ public:
     // Classifier value k (0 rate ... 6 T amplitude, in record order); 0 beyond.
     double GetClassifierValue(int k) const;
     void SetClassifierValue(int k, double value);
+    // The seven classifier values as the artifact page's current-cycle text shows them.
+    wxString GetCurrentCycleParameters() const;
 
     // 1 when detected; the ECG analysis writes its validation states here.
     int32_t m_state = 0;

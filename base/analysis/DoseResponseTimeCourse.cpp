@@ -25,6 +25,31 @@ bool TimeCourseSamples(const CDoseResponseData& record, const DoseResponseTimeCo
     return true;
 }
 
+// The points of one series of count values, at x = k / shown, y as a fraction of the shown
+// range: every point, or those the view's thinning keeps.
+void TimeCourseSeries(const double* values, int64_t count, int64_t shown, const DoseResponseTimeCourseView& view,
+                      double y_per_unit, std::vector<DoseResponseChartPoint>& points)
+{
+    points.clear();
+    const double per_sample = 1.0 / static_cast<double>(shown);
+    const auto add = [&](int64_t k) {
+        points.push_back({static_cast<double>(k) * per_sample, (values[k] - view.y_min) * y_per_unit});
+    };
+    if (count <= 0)
+        return;
+    if (view.thin) {
+        const std::vector<int64_t>& kept = view.thin(values, count, shown);
+        points.reserve(kept.size());
+        for (const int64_t k : kept)
+            if (k >= 0 && k < count)
+                add(k);
+        return;
+    }
+    points.reserve(static_cast<size_t>(count));
+    for (int64_t k = 0; k < count; ++k)
+        add(k);
+}
+
 } // namespace
 
 void BuildDoseResponseTimeCourse(const std::vector<CDoseResponseData>& records, const DoseResponseTimeCourseView& view,
@@ -38,6 +63,7 @@ void BuildDoseResponseTimeCourse(const std::vector<CDoseResponseData>& records, 
     if (!DoseResponseRangeDrawable(view.x_min, view.x_max) || !DoseResponseRangeDrawable(view.y_min, view.y_max))
         return nothing();
     const double y_span = view.y_max - view.y_min;
+    const double y_per_unit = 1.0 / y_span;
     std::vector<double> sums;
     bool average = true;
     int64_t average_length = -1;
@@ -65,17 +91,12 @@ void BuildDoseResponseTimeCourse(const std::vector<CDoseResponseData>& records, 
         if (ticked && used == out.traces.size())
             out.traces.emplace_back();
         std::vector<DoseResponseChartPoint>& points = ticked ? out.traces[used] : out.highlight;
-        points.clear();
-        points.reserve(static_cast<size_t>(std::max<int64_t>(0, end - first)));
-        const double per_sample = 1.0 / static_cast<double>(shown);
-        const double per_unit = 1.0 / y_span;
-        for (int64_t i = first; i < end; ++i) {
-            const int64_t k = i - first;
-            const double v = record.m_data[static_cast<size_t>(i)];
-            points.push_back({static_cast<double>(k) * per_sample, (v - view.y_min) * per_unit});
-            if (average)
-                sums[static_cast<size_t>(k)] += v;
-        }
+        const int64_t count = std::max<int64_t>(0, end - first);
+        const double* values = count > 0 ? record.m_data.data() + first : record.m_data.data();
+        if (average)
+            for (int64_t k = 0; k < count; ++k)
+                sums[static_cast<size_t>(k)] += values[k];
+        TimeCourseSeries(values, count, shown, view, y_per_unit, points);
         ++taken;
         if (ticked) {
             if (highlighted)
@@ -86,10 +107,10 @@ void BuildDoseResponseTimeCourse(const std::vector<CDoseResponseData>& records, 
     }
     out.traces.resize(used);
     if (average && taken > 0) {
-        out.average.reserve(sums.size());
-        for (size_t k = 0; k < sums.size(); ++k)
-            out.average.push_back(
-                {static_cast<double>(k) / static_cast<double>(sums.size()), (sums[k] / taken - view.y_min) / y_span});
+        for (double& sum : sums)
+            sum /= taken;
+        TimeCourseSeries(sums.data(), static_cast<int64_t>(sums.size()), static_cast<int64_t>(sums.size()), view,
+                         y_per_unit, out.average);
     }
 }
 

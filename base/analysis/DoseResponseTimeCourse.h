@@ -5,6 +5,7 @@
 #include "DoseResponseChartPoint.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CDoseResponseData;
@@ -26,6 +27,11 @@ struct DoseResponseTimeCourseView
     double x_max = 0;
     double y_min = 0;
     double y_max = 0;
+    // Thins every series: given a series' count values (point k at x = k / shown of the
+    // shown range), the k to keep, ascending. Without it every point is kept; a chart hands
+    // its per-pixel-column reduction in here, so that a long selection costs only the
+    // points its width can show.
+    std::function<const std::vector<int64_t>&(const double* values, int64_t count, int64_t shown)> thin;
 };
 
 struct DoseResponseTimeCourse

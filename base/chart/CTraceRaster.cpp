@@ -5,6 +5,7 @@
 #include <wx/bitmap.h>
 #include <wx/brush.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 #include <wx/pen.h>
 #include <wx/rawbmp.h>
 
@@ -12,7 +13,23 @@
 
 void CTraceRaster::Add(const CTraceColumnRuns& runs, const wxColour& colour)
 {
-    runs.ForEachRun([&](int column, int top, int bottom) { m_runs.push_back({column, top, bottom, colour}); });
+    const unsigned char red = colour.Red();
+    const unsigned char green = colour.Green();
+    const unsigned char blue = colour.Blue();
+    runs.ForEachRun([&](int column, int top, int bottom) {
+        m_runs.push_back({column, top, bottom, red, green, blue});
+    });
+}
+
+template <class Write> void CTraceRaster::ForEachPixel(int width, int height, Write write) const
+{
+    for (const Run& run : m_runs) {
+        if (run.column < 0 || run.column >= width)
+            continue;
+        const int last = std::min(run.bottom, height - 1);
+        for (int row = std::max(run.top, 0); row <= last; ++row)
+            write(run, row);
+    }
 }
 
 bool CTraceRaster::WriteInto(wxBitmap& bitmap) const
@@ -22,24 +39,31 @@ bool CTraceRaster::WriteInto(wxBitmap& bitmap) const
     wxNativePixelData data(bitmap);
     if (!data)
         return false;
-    const int width = data.GetWidth();
-    const int height = data.GetHeight();
     wxNativePixelData::Iterator pixel(data);
-    for (const Run& run : m_runs) {
-        if (run.column < 0 || run.column >= width)
-            continue;
-        const unsigned char r = run.colour.Red();
-        const unsigned char g = run.colour.Green();
-        const unsigned char b = run.colour.Blue();
-        const int last = std::min(run.bottom, height - 1);
-        for (int row = std::max(run.top, 0); row <= last; ++row) {
-            pixel.MoveTo(data, run.column, row);
-            pixel.Red() = r;
-            pixel.Green() = g;
-            pixel.Blue() = b;
-        }
-    }
+    ForEachPixel(data.GetWidth(), data.GetHeight(), [&](const Run& run, int row) {
+        pixel.MoveTo(data, run.column, row);
+        pixel.Red() = run.red;
+        pixel.Green() = run.green;
+        pixel.Blue() = run.blue;
+    });
     return true;
+}
+
+void CTraceRaster::WriteInto(wxImage& image) const
+{
+    if (!image.IsOk())
+        return;
+    unsigned char* rgb = image.GetData();
+    unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const size_t width = static_cast<size_t>(image.GetWidth());
+    ForEachPixel(image.GetWidth(), image.GetHeight(), [&](const Run& run, int row) {
+        const size_t at = static_cast<size_t>(row) * width + static_cast<size_t>(run.column);
+        rgb[3 * at] = run.red;
+        rgb[3 * at + 1] = run.green;
+        rgb[3 * at + 2] = run.blue;
+        if (alpha)
+            alpha[at] = wxIMAGE_ALPHA_OPAQUE;
+    });
 }
 
 void CTraceRaster::FillThrough(wxGraphicsContext* gc) const
@@ -47,9 +71,12 @@ void CTraceRaster::FillThrough(wxGraphicsContext* gc) const
     gc->SetPen(*wxTRANSPARENT_PEN);
     size_t i = 0;
     while (i < m_runs.size()) {
-        const wxColour colour = m_runs[i].colour;
+        const Run& first = m_runs[i];
+        const wxColour colour(first.red, first.green, first.blue);
         wxGraphicsPath path = gc->CreatePath();
-        for (; i < m_runs.size() && m_runs[i].colour == colour; ++i)
+        for (; i < m_runs.size() && m_runs[i].red == first.red && m_runs[i].green == first.green &&
+               m_runs[i].blue == first.blue;
+             ++i)
             path.AddRectangle(m_runs[i].column, m_runs[i].top, 1, m_runs[i].bottom - m_runs[i].top + 1);
         gc->SetBrush(*wxTheBrushList->FindOrCreateBrush(colour, wxBRUSHSTYLE_SOLID));
         gc->FillPath(path);

@@ -8,6 +8,7 @@
 class CTraceColumnRuns;
 class wxBitmap;
 class wxGraphicsContext;
+class wxImage;
 
 // The toolkit fills a path of one rectangle per pixel column slowly (about a microsecond
 // per column); the rows of a dense 1-pixel trace are known exactly (CTraceColumnRuns), so
@@ -25,16 +26,26 @@ public:
     // Writes every run into the bitmap (not selected into a device context); false when
     // the bitmap's pixels cannot be reached, leaving it unchanged.
     bool WriteInto(wxBitmap& bitmap) const;
+    // Writes every run into the image's colours, and makes its pixels opaque where the
+    // image has an alpha channel: a transparent image so written lays the traces over a
+    // picture drawn before.
+    void WriteInto(wxImage& image) const;
     // Fills every run through the context, one path per colour in order.
     void FillThrough(wxGraphicsContext* gc) const;
 
 private:
+    // Calls write(run, row) for every pixel of every run inside a picture of the size.
+    template <class Write> void ForEachPixel(int width, int height, Write write) const;
+
     struct Run
     {
         int column;
         int top;
         int bottom;
-        wxColour colour;
+        // The colour's components, read once: every pixel of the run takes them.
+        unsigned char red;
+        unsigned char green;
+        unsigned char blue;
     };
     std::vector<Run> m_runs;
 };

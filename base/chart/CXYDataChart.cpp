@@ -1,13 +1,18 @@
 #include "CXYDataChart.h"
 
 #include "CDisplaySettings.h"
+#include "CTraceColumnRuns.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoChartMouse.h"
 
+#include <wx/bitmap.h>
 #include <wx/cursor.h>
 #include <wx/event.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 CXYDataChart::CXYDataChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                            const wxString& name, int unused)
@@ -67,14 +72,62 @@ void CXYDataChart::GetOnlyCursorLocations(std::vector<float>& fractions)
 
 void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
 {
+    // Dense lines are laid down before the next stroked series and at the end, so that the
+    // series stay in their order.
+    m_dense_raster.Clear();
     for (size_t k = 0; k < m_xy_series.size(); ++k) {
         // A series without an entry of its own: no style draws nothing, no colour is the
         // second line colour.
         if (!m_xy_series[k] || k >= m_series_styles.size())
             continue;
         const wxColour colour = k < m_series_colours.size() ? m_series_colours[k] : m_second_line_colour;
+        if (AddDenseLine(k, m_series_styles[k], colour, gc))
+            continue;
+        DrawDenseLines(gc);
         zvochart::DrawXYSeries(*this, gc, k, colour, m_series_styles[k], zvochart::XYDotStyle{1.0, 2});
     }
+    DrawDenseLines(gc);
+}
+
+// A line of the 1-pixel pen (styles 2 and 3) with more points than the chart has pixel
+// columns, ordered by x, sets one run of rows per column (CTraceColumnRuns), which the
+// toolkit's stroker finds slowly, joining and scanning every segment; any other series is
+// stroked.
+bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxGraphicsContext* gc)
+{
+    const std::vector<wxPoint2DDouble>& points = *m_xy_series[k];
+    if ((style != 2 && style != 3) || !gc->OffsetEnabled() || !(static_cast<double>(points.size()) > m_width))
+        return false;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (!(points[i].m_x >= points[i - 1].m_x))
+            return false;
+    CTraceColumnRuns runs;
+    runs.Begin(m_width, m_height);
+    for (const wxPoint2DDouble& p : points)
+        runs.Add(p.m_x * m_width, (1.0 - p.m_y) * m_height);
+    m_dense_raster.Add(runs, colour);
+    m_num_points = static_cast<int64_t>(points.size());
+    return true;
+}
+
+void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
+{
+    if (m_dense_raster.IsEmpty())
+        return;
+    const int columns = static_cast<int>(std::ceil(m_width));
+    const int rows = static_cast<int>(std::ceil(m_height));
+    if (columns > 0 && rows > 0) {
+        if (!m_dense_image.IsOk() || m_dense_image.GetWidth() != columns || m_dense_image.GetHeight() != rows) {
+            m_dense_image.Create(columns, rows, false);
+            m_dense_image.InitAlpha();
+        }
+        // Transparent everywhere but where a run is written.
+        std::memset(m_dense_image.GetAlpha(), wxIMAGE_ALPHA_TRANSPARENT,
+                    static_cast<size_t>(columns) * static_cast<size_t>(rows));
+        m_dense_raster.WriteInto(m_dense_image);
+        gc->DrawBitmap(wxBitmap(m_dense_image), 0, 0, columns, rows);
+    }
+    m_dense_raster.Clear();
 }
 
 void CXYDataChart::MouseEvent(wxMouseEvent& event)

@@ -1,7 +1,10 @@
 // The XY chart of the analysis, calibration and set-up dialogs.
 #pragma once
 
+#include "CTraceRaster.h"
 #include "CZvoBaseChart.h"
+
+#include <wx/image.h>
 
 #include <vector>
 
@@ -42,4 +45,13 @@ public:
     // display channel, the float array and the trace list; repaints.
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles);
+
+private:
+    // Line series dense enough to zigzag down every pixel column are not stroked: their
+    // pixels, one run of rows per column, are collected here and laid over the picture
+    // through a transparent image, both kept from paint to paint.
+    bool AddDenseLine(size_t k, int style, const wxColour& colour, wxGraphicsContext* gc);
+    void DrawDenseLines(wxGraphicsContext* gc);
+    CTraceRaster m_dense_raster;
+    wxImage m_dense_image;
 };

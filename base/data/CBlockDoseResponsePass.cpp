@@ -213,8 +213,11 @@ int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selection
             break;
         after = at;
         const int64_t s = std::max<int64_t>(DoseWhole(dose.Number(DOSE_OFFSET) * r + static_cast<double>(at)), 0);
-        if (study == 0 && dose.Texts() >= 4 && labels >= 1)
-            dose.Concentration(text, record.m_concentration);
+        // A mark that names no concentration of the table opens no selection: it has no
+        // concentration of its own, and the one before it would count it as a response to
+        // a dose it was not given.
+        if (study == 0 && dose.Texts() >= 4 && labels >= 1 && !dose.Concentration(text, record.m_concentration))
+            continue;
         CZvoUiHook::SetLabelText(status, _("Analyzing selection corresponding to:") + search);
         record.m_mark_strings.assign(1, text);
         record.m_mark_positions.assign(1, SaturatingCast<int32_t>(static_cast<double>(at - s)));
@@ -229,10 +232,12 @@ int CBlock::FindDoseResponseSelections(std::vector<CDoseResponseData>& selection
             if ((mark_channel >= 0 && mark_channel != channel) || !x)
                 continue;
             const int64_t entry = static_cast<int64_t>(i);
-            if (study == 1 &&
-                static_cast<double>(entry) < static_cast<double>(dose.Texts()) - DOSE_TEXTS_BESIDE_LABELS - labels)
-                dose.Concentration(dose.Text(static_cast<size_t>(DOSE_FIRST_LABEL + DoseWhole(labels) + entry)),
-                                   record.m_concentration);
+            // Likewise a channel whose label names no concentration gives no record.
+            if (study == 1 && labels >= 1 &&
+                static_cast<double>(entry) < static_cast<double>(dose.Texts()) - DOSE_TEXTS_BESIDE_LABELS - labels &&
+                !dose.Concentration(dose.Text(static_cast<size_t>(DOSE_FIRST_LABEL + DoseWhole(labels) + entry)),
+                                    record.m_concentration))
+                continue;
             record.m_start_index = SaturatingCast<int32_t>(static_cast<double>(s));
             double baseline = 0;
             if (!DoseBaseline(*x, s, dose.Number(DOSE_BASELINE_KIND), dose, r, baseline))

@@ -278,8 +278,6 @@ public:
     void SetPresetMarksVector(const wxArrayString& marks) { m_preset_marks = marks; }
     // The author, aim, notes and difficulty of the open document, saved as its "info.txt".
     CSettingInfo& GetSettingInfo() { return m_setting_info; }
-    // The start of the file, the origin of the marks' times of day.
-    const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
     // The segment export's settings, kept between exports.
     CSegmentExportData& GetSegmentExportData() { return m_segment_export_data; }
     wxArrayString& GetBlockNameVector() { return m_block_names; }
@@ -827,14 +825,25 @@ public:
                            CDocumentPassEngine* engine = nullptr);
     // Appends to the outputs (the caller empties them). Every block: the records count each
     // block's start after the reference start time.
+    // A block shown at another rate than its own (the display speed is that of the fastest
+    // shown block) has from and to scaled by its rate over the display speed first.
     int FindECG_R_Location(wxDateTime& start, int channel, std::vector<CECGClassifierData>& cycles,
                            std::vector<std::deque<float>>& waveforms, long from, long to,
                            std::vector<double>& parameters, wxStaticText* status,
                            CDocumentPassEngine* engine = nullptr);
+    // The channel's series of the block under the display start and its sampling speed; from
+    // and to, display points from the display start, become the samples of that series they
+    // cover, as FindECG_R_Location searches them, clipped to the series. Null (nothing
+    // changed) without that block or series, or while the block is being recorded and not held.
+    const std::deque<float>* GetBlockSpanAtDisplayStart(int channel, long& from, long& to, float& speed);
+    // The sampling speed of the block numbered `number`; 0 without that block.
+    float GetBlockSpeed(int number) const;
     // The dose-response selections of every block in order, as the blocks' series stand.
     // Returns 0.
     int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
                                    wxStaticText* status);
+    // The recording's start: the first block's start after a rebuild; invalid before.
+    const wxDateTime& GetFileStartTime() const { return m_file_start_time; }
     // The ERP segments of every block in order, each brought up to date first; the caller
     // empties stimuli. No text is shown. Returns 0.
     int FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulusData>& stimuli, wxStaticText* status);

@@ -14,6 +14,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cmath>
 
 template <typename BlockPass>
@@ -123,6 +124,17 @@ bool ShiftSelectionIntoBlock(const CBlock& block, double d, long& from, long& to
     return true;
 }
 
+// A span in display points of a block shown at display_speed, in the block's own samples.
+void ScaleSpanToBlockRate(const CBlock& block, float display_speed, long& from, long& to)
+{
+    const float rate = static_cast<float>(block.m_acq_settings.m_speed);
+    if (from < 0 || to < 0 || !(rate > 0) || !(display_speed > 0) || rate == display_speed)
+        return;
+    const double ratio = static_cast<double>(rate) / static_cast<double>(display_speed);
+    from = SaturatingCast<long>(std::round(static_cast<double>(from) * ratio));
+    to = SaturatingCast<long>(std::round(static_cast<double>(to) * ratio));
+}
+
 } // namespace
 
 CBlock* CDataModule::BlockUnderDisplayStart(double& into, double& before)
@@ -188,9 +200,40 @@ int CDataModule::FindECG_R_Location(wxDateTime& start, int channel, std::vector<
         return 0;
     start = block->m_acq_settings.m_start_time;
     const float rate = static_cast<float>(block->m_acq_settings.m_speed);
+    ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
     if (ShiftSelectionIntoBlock(*block, d, from, to) && rate > 0)
         start = ClockPlusSeconds(start, static_cast<double>(static_cast<float>(from) / rate));
     return block->FindECG_R_Location(channel, cycles, waveforms, from, to, parameters, start, status, engine);
+}
+
+const std::deque<float>* CDataModule::GetBlockSpanAtDisplayStart(int channel, long& from, long& to, float& speed)
+{
+    double d = 0;
+    double before = 0;
+    const CBlock* block = BlockUnderDisplayStart(d, before);
+    if (!block || (block->IsBeingRecorded() && !block->IsPausedForReading()))
+        return nullptr;
+    float own_speed = 0;
+    const std::deque<float>* series = block->GetConstDataVector(channel, own_speed);
+    if (!series)
+        return nullptr;
+    speed = static_cast<float>(block->m_acq_settings.m_speed);
+    from = std::max(from, 0L);
+    to = std::max(to, from);
+    ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
+    ShiftSelectionIntoBlock(*block, d, from, to);
+    const long size = SaturatingCast<long>(series->size());
+    from = std::clamp(from, 0L, size);
+    to = std::clamp(to, from, size);
+    return series;
+}
+
+float CDataModule::GetBlockSpeed(int number) const
+{
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list)
+        if (block->m_block_number == number)
+            return static_cast<float>(block->m_acq_settings.m_speed);
+    return 0.0f;
 }
 
 int CDataModule::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,

@@ -8,6 +8,7 @@
 #include "wxCLocaleTextOutputStream.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -88,6 +89,14 @@ private:
     void Number(size_t i, int& field) const { m_line.GetInt(i, field); }
     void Number(size_t i, long& field) const { m_line.GetLong(i, field); }
     // A token that may be absent: its default then, and the failure rule when it is there.
+    // A division count is stored less one. A field at the top of int's range (longer
+    // numbers are read as that) names no count an int holds: the count stays.
+    void DivisionCount(size_t i, int& count) const
+    {
+        int stored = 0;
+        if (m_line.GetInt(i, stored) && stored < std::numeric_limits<int>::max())
+            count = stored + 1;
+    }
     void Optional(size_t i, int& field, int absent) const
     {
         if (m_line.Has(i))
@@ -126,11 +135,8 @@ void CDisplaySettings::CReader::GraphBackground() const
 void CDisplaySettings::CReader::Grid() const
 {
     Colour(m_s.m_grid_color);
-    int divisions = 0;
-    if (m_line.GetInt(4, divisions))
-        m_s.m_num_divisions = divisions + 1;
-    if (m_line.GetInt(5, divisions))
-        m_s.m_num_time_divisions = divisions + 1;
+    DivisionCount(4, m_s.m_num_divisions);
+    DivisionCount(5, m_s.m_num_time_divisions);
     Optional(6, m_s.m_num_minor_divisions, 2);
     Optional(7, m_s.m_num_minor_time_divisions, 0);
 }

@@ -15,6 +15,26 @@
 
 namespace {
 
+// An information entry is a few lines of text. One that inflates past this (deflate packs
+// blanks a thousand times over, so a few MB of a file can inflate to gigabytes) is no
+// entry of ours, and is not taken into memory.
+constexpr size_t INFO_ENTRY_MOST_BYTES = 16u << 20;
+
+// The entry's bytes into out, up to INFO_ENTRY_MOST_BYTES; false beyond them.
+bool ReadInfoEntryBounded(wxInputStream& entry, wxMemoryOutputStream& out)
+{
+    char piece[16384];
+    size_t total = 0;
+    for (size_t got = entry.Read(piece, sizeof piece).LastRead(); got > 0;
+         got = entry.Read(piece, sizeof piece).LastRead()) {
+        total += got;
+        if (total > INFO_ENTRY_MOST_BYTES)
+            return false;
+        out.Write(piece, got);
+    }
+    return true;
+}
+
 // The second "^"-field of a line: empty fields count, but not one after the last caret.
 bool SecondField(const wxString& line, wxString& field)
 {
@@ -117,11 +137,12 @@ int CSettingInfo::ReadZipFile(wxString path)
     MyZipEntryPtr entry;
     for (entry.reset(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
         if (entry->GetName().Contains(INFO_FILE)) {
-            m_file_name = path;
             // The entry is read at once and parsed from memory: the archive's stream
             // costs a decompression call for every byte the text reader asks for.
             wxMemoryOutputStream entry_bytes;
-            zip.Read(entry_bytes);
+            if (!ReadInfoEntryBounded(zip, entry_bytes))
+                return ERROR_OPENING_FOR_READING;
+            m_file_name = path;
             if (entry_bytes.GetSize() == 0) {
                 // An empty entry is an entry without a record: the reset one was read.
                 m_info_read = true;

@@ -11,6 +11,7 @@
 #include "CZvoOnlineCalcData.h"
 
 #include <wx/checkbox.h>
+#include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -22,13 +23,67 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CECGcalculationsdialog, CCalculationsDialogBase);
 
-// The handlers of the set-up controls join this table with the ECG commands.
-wxBEGIN_EVENT_TABLE(CECGcalculationsdialog, CCalculationsDialogBase) wxEND_EVENT_TABLE()
+// The handlers of the set-up controls and the graph, in the order of the controls; what is
+// not here goes to the base's table.
+// clang-format off
+wxBEGIN_EVENT_TABLE(CECGcalculationsdialog, CCalculationsDialogBase)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_DATA_RANGE, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_ECG_CHANNEL, CECGcalculationsdialog::OnECGChComboboxSelected)
+    EVT_BUTTON(CECGcalculationsdialog::ID_LOAD_PRESETS, CECGcalculationsdialog::OnPresetComboboxSelected)
+    EVT_BUTTON(CECGcalculationsdialog::ID_ARTIFACT_PLOT, CECGcalculationsdialog::OnArtifactPlotButtonClick)
+    EVT_BUTTON(CECGcalculationsdialog::ID_CALCULATE, CECGcalculationsdialog::OnCalculateButtonClick)
+    EVT_BUTTON(CECGcalculationsdialog::ID_RESET_PARAMETERS, CECGcalculationsdialog::OnResetParam)
+    EVT_BUTTON(CECGcalculationsdialog::ID_GET_P_BEGIN, CECGcalculationsdialog::OnGetParamFromGraphClick)
+    EVT_BUTTON(CECGcalculationsdialog::ID_GET_P_END, CECGcalculationsdialog::OnGetParamFromGraphClick)
+    EVT_BUTTON(CECGcalculationsdialog::ID_GET_T_BEGIN, CECGcalculationsdialog::OnGetParamFromGraphClick)
+    EVT_BUTTON(CECGcalculationsdialog::ID_GET_T_END, CECGcalculationsdialog::OnGetParamFromGraphClick)
+    EVT_BUTTON(CECGcalculationsdialog::ID_GET_Q_BEGIN, CECGcalculationsdialog::OnGetParamFromGraphClick)
+    EVT_BUTTON(CECGcalculationsdialog::ID_GET_S_END, CECGcalculationsdialog::OnGetParamFromGraphClick)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_P_BEGIN_METHOD, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_P_END_METHOD, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_T_BEGIN_METHOD, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_T_END_METHOD, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_Q_BEGIN_METHOD, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_S_END_METHOD, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_AVERAGE_UNIT, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_P_BEGIN_PERCENT, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_P_END_PERCENT, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_T_BEGIN_PERCENT, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_T_END_PERCENT, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_Q_BEGIN_PERCENT, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_S_END_PERCENT, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRL(CECGcalculationsdialog::ID_SENSITIVITY, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRL(CECGcalculationsdialog::ID_MAX_PR, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRL(CECGcalculationsdialog::ID_MAX_RT, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRL(CECGcalculationsdialog::ID_PRE_P_BASELINE, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_RATE_MIN, CECGcalculationsdialog::OnArtifactDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_RATE_MAX, CECGcalculationsdialog::OnArtifactDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_R_AMP_MIN, CECGcalculationsdialog::OnArtifactDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_R_AMP_MAX, CECGcalculationsdialog::OnArtifactDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_NOISE_MIN, CECGcalculationsdialog::OnArtifactDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_NOISE_MAX, CECGcalculationsdialog::OnArtifactDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_ACTIVITY_MIN, CECGcalculationsdialog::OnArtifactDataChanged)
+    EVT_SPINCTRLDOUBLE(CECGcalculationsdialog::ID_ACTIVITY_MAX, CECGcalculationsdialog::OnArtifactDataChanged)
+    EVT_COMMAND(CCalculationsDialogBase::ID_DATA_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CECGcalculationsdialog::OnClassifierChanged)
+    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CECGcalculationsdialog::OnXYCursorChanged)
+    EVT_SPINCTRL(CECGcalculationsdialog::ID_AVERAGE, CECGcalculationsdialog::OnValidCyclesChanged)
+    EVT_LISTBOX(CECGcalculationsdialog::ID_CYCLES_IN_GROUP, CECGcalculationsdialog::OnUpdateGraph)
+    EVT_CHECKLISTBOX(CECGcalculationsdialog::ID_CYCLES_IN_GROUP, CECGcalculationsdialog::OnECGCyclesChanged)
+    EVT_SPINCTRL(CECGcalculationsdialog::ID_QRS_WIDTH, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_SPINCTRL(CECGcalculationsdialog::ID_ST_POINT, CECGcalculationsdialog::OnClassifierDataChanged)
+    EVT_COMBOBOX(CECGcalculationsdialog::ID_QTC_TYPE, CECGcalculationsdialog::OnUpdateGraph)
+    EVT_MENU(CECGcalculationsdialog::ID_VIEW_ECG_GRAPH, CECGcalculationsdialog::OnViewECGGraph)
+    EVT_MENU(CECGcalculationsdialog::ID_VIEW_ARTIFACT_GRAPH, CECGcalculationsdialog::OnViewArtifactGraph)
+    EVT_MENU(CECGcalculationsdialog::ID_VIEW_WATERFALL_GRAPH, CECGcalculationsdialog::OnViewWaterFallGraph)
+    EVT_MENU(CECGcalculationsdialog::ID_VIEW_AVERAGE_ECG_GRAPH, CECGcalculationsdialog::OnViewAverageECGGraph)
+    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK, CECGcalculationsdialog::OnGraphDoubleClick)
+wxEND_EVENT_TABLE()
 
-    CECGcalculationsdialog::CECGcalculationsdialog()
+CECGcalculationsdialog::CECGcalculationsdialog()
 {
     Init();
 }
+// clang-format on
 
 CECGcalculationsdialog::CECGcalculationsdialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                                const wxSize& size, long style)

@@ -4,8 +4,10 @@
 #include "CCalculationsDialogBase.h"
 #include "CECGClassifierData.h"
 #include "CECGSetupValues.h"
+#include "ECGBlockRates.h"
 
 #include <wx/arrstr.h>
+#include <wx/geometry.h>
 
 #include <array>
 #include <cstdint>
@@ -15,6 +17,9 @@
 class CDisplayChannel;
 class wxCheckBox;
 class wxComboBox;
+class wxMenu;
+class wxSpinDoubleEvent;
+class wxSpinEvent;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
 class wxStaticText;
@@ -118,6 +123,113 @@ public:
     // Orders each artifact limit pair of the values and shows them in the limit controls.
     void CheckArtifactData(CECGSetupValues& values);
 
+    // ---- Cycles, groups and results.
+
+    // Finds the R waves over the chosen data range and one record and waveform per cycle.
+    void UpdateClassifierData();
+    // Tests the cycles against the limits (when the groups are stale), offers the reset when
+    // every cycle failed, and regroups.
+    void FindValidCycles();
+    // Group starts, the group list and the outlier page.
+    void SortCyclesIntoGroups();
+    void UpdateOutlierList();
+    // The cycle list, sync range, results row and current-cycle text of the selected group.
+    void ShowCyclesInCurrentGroup() override;
+    // The "Calculate" command: detection when stale, validation, one row per group.
+    void CalculateECGParameters();
+    // Entry 13 of the rows from their neighbours.
+    void CalculateTPInterval();
+    // The artifact graph's axes, point sets and limit rectangle from the cycles.
+    void GetArtifactData();
+    // A dragged corner of the limit rectangle into its limit, then the graph's data again.
+    void OnArtifactCursorChanged();
+    // The shown group's wave points were moved on the ECG view: its row is measured again.
+    void OnECGPointsChanged();
+    // ---- The analysis graph's three views.
+    enum
+    {
+        ID_VIEW_ECG_GRAPH = 10099,
+        ID_VIEW_AVERAGE_ECG_GRAPH = 10100,
+        ID_VIEW_ARTIFACT_GRAPH = 10101,
+        ID_VIEW_WATERFALL_GRAPH = 10102,
+    };
+    enum GraphView
+    {
+        VIEW_ECG = 0,
+        VIEW_ARTIFACT = 1,
+        VIEW_WATERFALL = 2,
+    };
+    // The current view again: the ECG view rebuilt, the artifact or waterfall view drawn.
+    void UpdateGraph() override;
+    // The selected group's cycles, selected cycle, average, isoelectric line, wave-point
+    // markers and cycle text, then the ECG view; asks first when the settings changed.
+    void UpdateECGGraph();
+    void DrawECGGraph();
+    // The marker labels' heights on the averaged cycle.
+    void UpdateMarkerTextLocations();
+    void DrawArtifactGraph();
+    // The checked groups' averages staggered, once the ECG view was built.
+    void DrawWaterFallGraph();
+    void OnViewECGGraph(wxCommandEvent& event);
+    void OnViewAverageECGGraph(wxCommandEvent& event);
+    void OnViewArtifactGraph(wxCommandEvent& event);
+    void OnViewWaterFallGraph(wxCommandEvent& event);
+    // The scale commands on the current view's range: the dialog (autoscale off when
+    // confirmed), an axis panel's new range, autoscale on; each asks for a redraw.
+    void OnSetXScale(wxCommandEvent& event) override;
+    void OnSetYScale(wxCommandEvent& event) override;
+    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+    void OnYAxisScaleChanged(wxCommandEvent& event) override;
+    void OnAutoScaleXAxis(wxCommandEvent& event) override;
+    void OnAutoScaleYAxis(wxCommandEvent& event) override;
+    // A double click: a cycle of the ECG view, or the cycle of the artifact view's point.
+    void OnGraphDoubleClick(wxCommandEvent& event);
+    // fx, fy: the click's fractions of the plotting area from the left and the bottom.
+    void OnECGGraphDoubleClicked(double fx, double fy);
+    // A marker or rectangle corner dragged on the graph.
+    void OnXYCursorChanged(wxCommandEvent& event);
+
+    // ---- Commands.
+    // A detection setting changed: detection is stale.
+    void OnClassifierChanged(wxCommandEvent& event);
+    void OnClassifierDataChanged(wxSpinDoubleEvent& event);
+    void OnClassifierDataChanged(wxSpinEvent& event);
+    // The averaging span changed: the groups are stale.
+    void OnValidCyclesChanged(wxSpinEvent& event);
+    // An artifact limit changed: saved, the groups stale, the graph redrawn.
+    void OnArtifactDataChanged(wxSpinDoubleEvent& event);
+    void OnECGChComboboxSelected(wxCommandEvent& event);
+    void OnCalculateButtonClick(wxCommandEvent& event);
+    // Both artifact axes autoscaled, then the artifact view.
+    void OnArtifactPlotButtonClick(wxCommandEvent& event);
+    // Clears the flag only: detection runs again through Calculate or the graph's question.
+    void OnRawDataChanged() override;
+    // The six wave-point percentages to 0.
+    void OnResetParam(wxCommandEvent& event);
+    // A "Get" button: the percentage at which the detection would find the moved marker.
+    void OnGetParamFromGraphClick(wxCommandEvent& event);
+    // The cycle list's check marks into the group's cycle states.
+    void OnECGCyclesChanged(wxCommandEvent& event);
+    // "Yes" or "No" into the group's results row; the statistics again.
+    void OnGroupChecked(wxCommandEvent& event) override;
+    // The graph's context menu, built anew each time (the caller owns it).
+    wxMenu* CreateGraphMenu();
+    void OnGraphMenu(wxCommandEvent& event) override;
+    // The group averages as comma-separated text; a box names a path that could not be written.
+    void ExportAvgData(wxString& path) override;
+
+    // The "Load Presets..." button: asks for a species and puts its values in the controls.
+    void OnPresetComboboxSelected(wxCommandEvent& event);
+    void SetHumanParameters();
+    void SetMouseParameters();
+    void SetRatParameters();
+    void SetRabbitParameters();
+    void SetPigParameters();
+    void SetGuineaPigParameters();
+    void SetSmallDogParameters();
+    void SetLargeDogParameters();
+    void SetZebraFishParameters();
+
     // What the controls show, as plain values.
     CECGSetupValues GetSetupValues() const;
     void SetSetupValues(const CECGSetupValues& values);
@@ -210,6 +322,42 @@ public:
     bool m_ecg_autoscale_y = true;
     bool m_artifact_autoscale_x = true;
     bool m_artifact_autoscale_y = true;
+    // The artifact graph: each axis's data range and shown range, and what it draws.
+    double m_artifact_data_x_min = 0.0;
+    double m_artifact_data_x_max = 0.0;
+    double m_artifact_data_y_min = 0.0;
+    double m_artifact_data_y_max = 0.0;
+    double m_artifact_x_min = 0.0;
+    double m_artifact_x_max = 1.0;
+    double m_artifact_y_min = 0.0;
+    double m_artifact_y_max = 1.0;
+    std::vector<wxPoint2DDouble> m_selected_points;
+    std::vector<wxPoint2DDouble> m_rejected_points;
+    std::vector<wxPoint2DDouble> m_accepted_points;
+    std::vector<wxPoint2DDouble> m_artifact_polygon;
+    // The sample range of the cycle window the ECG view shows; both 0 until it was built.
+    int m_view_first_sample = 0;
+    int m_view_end_sample = 0;
+    // The ECG view draws only the average, the isoelectric line and the markers.
+    bool m_show_average_only = false;
+    // ECG view: the group's other valid cycles and each one's place in its group; waterfall
+    // view: one trace per checked group.
+    std::vector<std::vector<wxPoint2DDouble>> m_cycle_traces;
+    std::vector<int> m_trace_positions;
+    std::vector<wxPoint2DDouble> m_selected_trace;
+    std::vector<wxPoint2DDouble> m_average_cycle_trace;
+    std::vector<wxPoint2DDouble> m_baseline_trace;
+    // The two empty first traces of the ECG view, so that every real trace is a line.
+    std::array<std::vector<wxPoint2DDouble>, 2> m_empty_traces;
+    double m_waterfall_x_max = 1.0;
+    double m_waterfall_x_min = 0.0;
+    double m_waterfall_y_max = 1.0;
+    double m_waterfall_y_min = 0.0;
+    bool m_waterfall_autoscale_x = false;
+    bool m_waterfall_autoscale_y = false;
+    // Samples per second of the block the analysed cycles come from, and of each row.
+    double m_block_rate = 0.0;
+    std::vector<double> m_row_rates;
 
 private:
     void CreateChannelsPage(wxWindow* notebook);
@@ -220,6 +368,29 @@ private:
     void FillChannelList();
     // The channel's displayed values, their derivative and the threshold maximum.
     void ReadDisplayedChannel();
+    // The cursor span in display points, into m_sel_start and m_sel_end.
+    void TakeSelection();
+    // Preset k of the table into the controls, without change events.
+    void SetPresetParameters(int k);
+    // The sampling speed of each block the cycles come from; m_block_rate for any other.
+    ecgrows::BlockRates CycleBlockRates() const;
+    // A view's range on one axis and its autoscale flag; null for another view.
+    struct ViewRange
+    {
+        double* max = nullptr;
+        double* min = nullptr;
+        bool* autoscale = nullptr;
+    };
+    ViewRange CurrentViewRange(bool vertical);
+    void ScaleWithDialog(bool vertical);
+    void TakeAxisRange(bool vertical);
+    void PickArtifactCycle(double fx, double fy);
+    // The sample rate of group g's cycles.
+    double GroupRate(size_t g) const;
+    // Cycle i's classifier values with the artifact page's note, into the note text.
+    void ShowCycleParameters(size_t i);
+    // A cycle window's samples [m_view_first_sample, end) as points of the ECG view.
+    std::vector<wxPoint2DDouble> ViewTrace(const std::deque<float>& samples) const;
 
     wxDECLARE_DYNAMIC_CLASS(CECGcalculationsdialog);
     wxDECLARE_EVENT_TABLE();

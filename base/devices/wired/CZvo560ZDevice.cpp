@@ -1,5 +1,6 @@
 #include "CZvo560ZDevice.h"
 #include "CZvo560Device.h"
+#include "CZvo560ZSelfTest.h"
 #include "Zvo560Requests.h"
 #include "ZvoErrorCodes.h"
 
@@ -225,6 +226,5 @@ int CZvo560ZDevice::ChangeOutputSetting(const CSequenceMessage& message)
 
 int CZvo560ZDevice::TestDevice()
 {
-    CTraceLog::Append("CZvo560ZDevice::TestDevice: not built yet\n");
-    return CODE_BASE_CLASS;
+    return CZvo560ZSelfTest(*this).Run();
 }

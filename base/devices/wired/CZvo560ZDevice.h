@@ -42,6 +42,7 @@ public:
     int PreStartSetup(wxStatusBar* status) override;
     int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
                  wxString& event_text) override;
+    // The factory self-test (CZvo560ZSelfTest); always 0.
     int TestDevice() override;
     int StartAcquisition(int start_arg) override;
     int InitializeDevice() override;
@@ -65,6 +66,7 @@ public:
     uint16_t m_reply_length = 0;
 
 private:
+    friend class CZvo560ZSelfTest;
     // One vendor request with the driver's reply length (or the length given); true when the
     // unit accepted it.
     bool Request(uint8_t request, uint16_t value, uint16_t index);

@@ -1,4 +1,5 @@
 #include "CZvo648Device.h"
+#include "CZvo648SelfTest.h"
 #include "Zvo648Requests.h"
 #include "ZvoErrorCodes.h"
 
@@ -462,6 +463,5 @@ int CZvo648Device::ChangeOutputSetting(const CSequenceMessage& message)
 
 int CZvo648Device::TestDevice()
 {
-    CTraceLog::Append("CZvo648Device::TestDevice: not built yet\n");
-    return CODE_BASE_CLASS;
+    return CZvo648SelfTest(*this).Run();
 }

@@ -61,7 +61,7 @@ public:
     // A pulse of the current output out of compliance sets event_frame and event_text.
     int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
                  wxString& event_text) override;
-    // The factory self-test of this unit is not built yet: 6.
+    // The factory self-test (CZvo648SelfTest); always 0.
     int TestDevice() override;
     int StartAcquisition(int start_arg) override;
     int InitializeDevice() override;
@@ -106,6 +106,7 @@ public:
     uint16_t m_reply_length = 0;
 
 private:
+    friend class CZvo648SelfTest;
     // One vendor request with the driver's reply length (or the length given); true when the
     // unit accepted it. An emulated unit sends nothing.
     bool Request(uint8_t request, uint16_t value, uint16_t index);

@@ -12,9 +12,21 @@ struct SimZvo560Unit::Core560 : SimWiredUnit::Core
 
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
+    uint32_t StreamWord(const Slot& slot, uint64_t sub_sample) const override;
 
     State told; // the parts of State that only this family has
+    FixtureSource fixture;
 };
+
+uint32_t SimZvo560Unit::Core560::StreamWord(const Slot& slot, uint64_t sub_sample) const
+{
+    if (fixture && slot.kind == Kind::Analog) {
+        State now = told;
+        now.starts = starts;
+        return fixture(now, sub_sample);
+    }
+    return Core::StreamWord(slot, sub_sample);
+}
 
 bool SimZvo560Unit::Core560::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
 {
@@ -124,6 +136,13 @@ void SimZvo560Unit::SetOutputSource(WordSource source)
 void SimZvo560Unit::SetDigitalSource(WordSource source)
 {
     SetSource(Kind::Digital, WidenedSource(std::move(source)));
+}
+
+void SimZvo560Unit::SetFixtureSource(FixtureSource source)
+{
+    Core560& core = static_cast<Core560&>(*m_core);
+    std::lock_guard<std::mutex> guard(core.lock);
+    core.fixture = std::move(source);
 }
 
 SimZvo560Unit::State SimZvo560Unit::GetState() const

@@ -61,6 +61,13 @@ public:
     // In place of the frame counter; an empty source puts the counter back.
     void SetDigitalSource(WordSource source);
 
+    // The analog word from what the unit was told (a test fixture wired to the unit's own
+    // stimulator, whose response follows the gain and filter word; `starts` counts the
+    // channel set-ups); it takes the place of the analog source. Called under the unit's
+    // lock: it must not call the unit. Empty removes it.
+    using FixtureSource = std::function<uint16_t(const State& told, uint64_t sub_sample)>;
+    void SetFixtureSource(FixtureSource source);
+
     State GetState() const;
 
     // `units` units chained Sync Out to Sync In in bus order (the first is the head), as

@@ -59,6 +59,7 @@ struct SimZvo648Unit::Core648 : SimWiredUnit::Core
     // Under the lock.
     uint32_t StatusWord(uint64_t sub_sample) const;
     bool PulseAt(uint64_t sub_sample) const;
+    uint32_t FixtureWord(Kind kind, int channel, uint64_t sub_sample) const;
     int ActiveTrim(int input) const;
     void UpdateShortedInputs();
 
@@ -71,6 +72,7 @@ struct SimZvo648Unit::Core648 : SimWiredUnit::Core
     uint64_t lost_first = 0;
     uint64_t lost_count = 0;
     ChannelSource status_source;
+    FixtureSource fixture;
     State told;
 };
 
@@ -299,7 +301,10 @@ uint32_t SimZvo648Unit::Core648::StatusWord(uint64_t sub_sample) const
     if (status_source)
         return status_source(1, sub_sample);
     const ChannelSource& lines = sources[static_cast<int>(Kind::Digital)];
-    uint32_t word = (lines ? lines(0, sub_sample) : FrameCounter(sub_sample)) & CWiredFrameDecoder::STATUS_DIGITAL_BITS;
+    uint32_t word = fixture ? FixtureWord(Kind::Digital, 0, sub_sample)
+                    : lines ? lines(0, sub_sample)
+                            : FrameCounter(sub_sample);
+    word &= CWiredFrameDecoder::STATUS_DIGITAL_BITS;
     const bool pulse = PulseAt(sub_sample);
     const bool lost = pulse && sub_sample >= lost_first && sub_sample - lost_first < lost_count;
     if (pulse)
@@ -309,10 +314,19 @@ uint32_t SimZvo648Unit::Core648::StatusWord(uint64_t sub_sample) const
     return word;
 }
 
+uint32_t SimZvo648Unit::Core648::FixtureWord(Kind kind, int channel, uint64_t sub_sample) const
+{
+    State now = told;
+    now.starts = starts;
+    return fixture(kind, channel, now, sub_sample);
+}
+
 uint32_t SimZvo648Unit::Core648::StreamWord(const Slot& slot, uint64_t sub_sample) const
 {
     if (slot.kind == Kind::Output && slot.channel == 1)
         return StatusWord(sub_sample);
+    if (fixture && slot.kind == Kind::Analog)
+        return FixtureWord(Kind::Analog, slot.channel, sub_sample);
     return Core::StreamWord(slot, sub_sample);
 }
 
@@ -409,6 +423,13 @@ void SimZvo648Unit::LoseCompliance(uint64_t first, uint64_t count)
     std::lock_guard<std::mutex> guard(core.lock);
     core.lost_first = first;
     core.lost_count = count;
+}
+
+void SimZvo648Unit::SetFixtureSource(FixtureSource source)
+{
+    Core648& core = static_cast<Core648&>(*m_core);
+    std::lock_guard<std::mutex> guard(core.lock);
+    core.fixture = std::move(source);
 }
 
 SimZvo648Unit::State SimZvo648Unit::GetState() const

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // Stands in for the recorder with two bio-amplifier inputs, eight ±10 V inputs, a ±10 V
 // output and a current stimulator. Its dispatcher answers the unit's vendor requests 0 to
@@ -80,6 +81,14 @@ public:
     void SetTrims(const std::array<uint8_t, TRIM_SLOTS>& trims);
     // The pulses of sub-samples first to first + count - 1 are out of compliance.
     void LoseCompliance(uint64_t first, uint64_t count);
+
+    // Words from what the unit was told (a test fixture wired to output 1 and the digital
+    // outputs): the analog inputs (kind Analog, channel 0 to 9) and the digital lines (kind
+    // Digital, channel 0); they take the place of those sources; `starts` counts the streaming
+    // starts. Called under the unit's lock:
+    // it must not call the unit. Empty removes it.
+    using FixtureSource = std::function<uint32_t(Kind kind, int channel, const State& told, uint64_t sub_sample)>;
+    void SetFixtureSource(FixtureSource source);
 
     State GetState() const;
 

@@ -171,6 +171,9 @@ protected:
         wxGetApp().ShutDown();
         CUsbHostProvider::Set(nullptr);
         log_filename.clear();
+        // The next frame of this program must not offer a crash report for this test's crash.
+        document().m_crashed = false;
+        document().m_crash_data_file.clear();
     }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
 
@@ -197,6 +200,8 @@ protected:
 
 TEST_F(PlxDocumentCrashRecovery, AKilledRecordingComesBackWithItsSamplesMarkAndSettings)
 {
+    // Files other tests saved in this program are not this user's history.
+    CDataModuleTestPeer::m_file_history(document().m_data_module).clear();
     const std::string settings_before = LeaveSettingsOfACleanRun();
     const wxString folder = environment.UserFolder();
     const wxString at_kill = environment.Cwd() + wxT("/cur_file at the kill");

@@ -392,6 +392,11 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
             zvotest::WriteArchive(path, all, comment);
         };
     };
+    auto copy_seed = [](const char* name) {
+        return [name](const wxString& path) {
+            ASSERT_TRUE(wxCopyFile(wxString(ZVO_TEST_SOURCE_DIR) + "/fuzz/corpus/DataFile/" + name, path));
+        };
+    };
     const Case cases[] = {
         {"truncated",
          [&](const wxString& path) {
@@ -420,6 +425,21 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
               wxString()),
          0, false, warning, false},
         {"a picture named like a block", with({{"Media/blk1.png", "png"}}, wxString()), 0, false, wxString(), false},
+        {"absolute names, drive letters, backslashes and parent steps",
+         with({{"/escape.txt", "x"},
+               {"a/../../escape.txt", "x"},
+               {"C:/escape.txt", "x"},
+               {"C:escape.txt", "x"},
+               {"..\\..\\escape.txt", "x"},
+               {"blk0/../../../escape.dat", "x"}},
+              wxString()),
+         0, false, warning, false},
+        // Archives of the fuzz corpus, written by python3's zipfile: entries whose headers
+        // claim 4 GB from 1 kB of deflated zeros.
+        {"a channel entry claiming 4 GB", copy_seed("bomb-block.zvodata"), 16, false,
+         wxT("Error: Opening File for Reading"), false},
+        {"a media entry claiming 4 GB", copy_seed("bomb-media.zvodata"), 16, false,
+         wxT("Error: Opening File for Reading"), false},
         {"a block folder that cannot be made",
          with({{"blk" + std::string(300, '0') + "1/marks.txt", "header\n"}}, wxString()), 45, false,
          wxT("Error: Creating Folder"), false},
@@ -464,12 +484,38 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
                     << file;
             }
             EXPECT_FALSE(wxFileExists(dir.File("escaped.png")));
+            for (const wxString& outside : {wxFileName::GetTempDir() + "/escape.txt", wxString("/escape.txt"),
+                                            wxFileName::GetTempDir() + "/escape.dat"})
+                EXPECT_FALSE(wxFileExists(outside)) << outside;
             EXPECT_EQ(blocks.size(), c.code == 0 ? 2u : blocks.size());
         }
         if (wxString(c.what) == "a picture named like a block") {
             EXPECT_EQ(Bytes(target.Module().GetMediaFolder() + SEP + "blk1.png"), "png");
         }
     }
+}
+
+// An archive of the fuzz corpus written by python3's zipfile, whose names the toolkit's
+// writer would have cleaned: "/escape.txt", drive letters, backslashes and parent steps,
+// with a matching CRC sum. The file opens with the one warning, and no file leaves the
+// current-file folder.
+TEST_F(PlxDocumentFile, EntryNamesLeadingOutOfTheWorkingFolderWriteNothingThere)
+{
+    const wxString path = Path("names.zvodata");
+    ASSERT_TRUE(wxCopyFile(wxString(ZVO_TEST_SOURCE_DIR) + "/fuzz/corpus/DataFile/names.zvodata", path));
+    bool mismatch = true;
+    EXPECT_EQ(loaded.doc.LoadFile(path, mismatch, true, false), 0);
+    EXPECT_FALSE(mismatch);
+    ASSERT_EQ(loaded.ui->messages.size(), 1u);
+    EXPECT_TRUE(loaded.ui->messages[0].StartsWith(wxT("Warning!!! This File was created by a later version")));
+    const wxString target = wxFileName(loaded.Module().GetUserFolder()).GetFullName() + SEP;
+    for (const wxString& file : FilesBelow(dir.Path())) {
+        EXPECT_FALSE(file.EndsWith(wxT("escape.txt")) || file.EndsWith(wxT("escape.dat"))) << file;
+        EXPECT_TRUE(file.StartsWith(target) || file.StartsWith(wxT("saved")) || file == wxT("names.zvodata")) << file;
+    }
+    for (const wxString& outside :
+         {wxFileName::GetTempDir() + "/escape.txt", wxString("/escape.txt"), wxFileName::GetTempDir() + "/escape.dat"})
+        EXPECT_FALSE(wxFileExists(outside)) << outside;
 }
 
 // ---- Failed saves.

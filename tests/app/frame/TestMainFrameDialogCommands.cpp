@@ -174,7 +174,7 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
         return static_cast<int>(wxID_NONE);
     });
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
-    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_CALIBRATE_GASES, ID_EXPORT_EEG_SEGMENTS,
+    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EEG_SEGMENTS,
                          ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     segments_confirmed = true;

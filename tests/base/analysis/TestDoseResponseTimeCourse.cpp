@@ -86,6 +86,49 @@ TEST(DoseResponseTimeCourse, ShownRangeAndDifferentRates)
     EXPECT_TRUE(course.average.empty());
 }
 
+// A thinning function sees each series' values (the shown range's, the average's too) and
+// keeps only the points it returns, at their own x; indices beyond the series are dropped.
+TEST(DoseResponseTimeCourse, ThinningKeepsTheChosenPointsOfEverySeries)
+{
+    std::vector<CDoseResponseData> records{CourseRecordOf(1, 100, 100, 0), CourseRecordOf(1, 100, 60, 10)};
+    DoseResponseTimeCourseView view = CourseViewOf(1, 1, {true, false});
+    view.x_min = 0.25;
+    view.x_max = 0.75;
+    struct Seen
+    {
+        double first_value;
+        int64_t count;
+        int64_t shown;
+    };
+    std::vector<Seen> seen;
+    std::vector<int64_t> kept;
+    view.thin = [&](const double* values, int64_t count, int64_t shown) -> const std::vector<int64_t>& {
+        seen.push_back({values[0], count, shown});
+        kept = {0, 7, count - 1, count, 1000};
+        return kept;
+    };
+    const DoseResponseTimeCourse course = BuildDoseResponseTimeCourse(records, view);
+    // The ticked record, the highlighted one and the average of both, in that order.
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].first_value, 25);
+    EXPECT_EQ(seen[0].count, 49);
+    EXPECT_EQ(seen[1].first_value, 35);
+    EXPECT_EQ(seen[1].count, 35);
+    EXPECT_EQ(seen[2].first_value, 30);
+    EXPECT_EQ(seen[2].count, 49);
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.shown, 49);
+    ASSERT_EQ(course.traces.size(), 1u);
+    ASSERT_EQ(course.traces[0].size(), 3u);
+    EXPECT_DOUBLE_EQ(course.traces[0][1].x, 7.0 / 49);
+    EXPECT_DOUBLE_EQ(course.traces[0][1].y, 0.32);
+    EXPECT_DOUBLE_EQ(course.traces[0][2].x, 48.0 / 49);
+    ASSERT_EQ(course.highlight.size(), 3u);
+    EXPECT_DOUBLE_EQ(course.highlight[2].y, 0.69);
+    ASSERT_EQ(course.average.size(), 3u);
+    EXPECT_DOUBLE_EQ(course.average[1].y, (32 + 42) / 2.0 / 100);
+}
+
 // Ranges without width or a time range without a sample draw nothing rather than dividing by 0.
 TEST(DoseResponseTimeCourse, RangesWithoutSamplesDrawNothing)
 {

@@ -184,7 +184,9 @@ TEST(ECGRSearch, ReportsEachRWaveOnTheLabel)
     CAutoMarkCalculation::FindECGrIndicesFromMOBD(train, found, t.upper, t.lower, 0, -1, 301,
                                                   zvotest::UiRecorder::Label(), 0, 35);
     EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Found cycle# 1", "Found cycle# 2", "Found cycle# 3"}));
-    EXPECT_EQ(ui.yields, 3);
+    // The first text repaints; the others only once 50 ms have passed.
+    EXPECT_GE(ui.yields, 1);
+    EXPECT_LE(ui.yields, 3);
 }
 
 namespace {
@@ -376,8 +378,9 @@ TEST(ECGBlockPass, NoRWaveLeavesTheStartingSummaries)
     EXPECT_EQ(ui.label_texts[3], "Detected 0 cycles");
 }
 
-// The label's text on entry prefixes the pass's own texts, which follow in order, each
-// followed by a safe yield; the parameters are reported every ten cycles.
+// The label's text on entry prefixes the pass's own texts, which follow in order, the first
+// followed by a safe yield and later ones at most every 50 ms; the parameters are reported
+// every ten cycles.
 TEST(ECGBlockPass, LabelTextsInOrder)
 {
     zvotest::UiRecorder ui;
@@ -394,7 +397,8 @@ TEST(ECGBlockPass, LabelTextsInOrder)
                                             "Block 2:   :Calculating Parameters for cycle# 20",
                                             "Done: Detecting R waves"};
     EXPECT_EQ(ui.label_texts, expected);
-    EXPECT_EQ(ui.yields, static_cast<int>(expected.size()));
+    EXPECT_GE(ui.yields, 1);
+    EXPECT_LE(ui.yields, static_cast<int>(expected.size()));
     // Without a label nothing is shown.
     ui.label_texts.clear();
     pass.Run(x, BlockSettings(x));

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/graphics.h>
+
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -187,6 +191,90 @@ TEST_F(XYDataChartTest, EachMarkerStyleDrawsItsShape)
     ASSERT_EQ(top.size(), 1u);
     EXPECT_NEAR(top[0].first, 20, 2);
     EXPECT_NEAR(top[0].second, 190, 2);
+}
+
+// A 1-pixel line with more points than the chart has columns, ordered by x, is laid down
+// as its columns' runs of rows instead of being stroked: the rows its segments set, each
+// stroked on its own by the toolkit (which rounds the ends of near-vertical segments by a
+// few rows), without the spikes the stroker's joins add to a zigzag path; in the series'
+// order among the stroked ones. Out of x order the line is stroked as before.
+TEST_F(XYDataChartTest, DenseOrderedLinesSetTheirSegmentsPixels)
+{
+    const int w = 200;
+    const int h = 100;
+    std::mt19937 random(78);
+    std::uniform_real_distribution<double> value(0.1, 0.9);
+    XYSeries dense;
+    for (int k = 0; k < 1500; ++k)
+        dense.emplace_back(k / 1499.0, value(random));
+    const auto pixel = [&](const wxPoint2DDouble& p) { return wxPoint2DDouble(p.m_x * w, (1 - p.m_y) * h); };
+    const wxPen pen = *wxThePenList->FindOrCreatePen(TRACE_COLOUR, 1, wxPENSTYLE_SOLID);
+    const wxImage segments = PaintOnWhite(w, h, [&](wxGraphicsContext* gc) {
+        gc->SetPen(pen);
+        for (size_t i = 0; i + 1 < dense.size(); ++i) {
+            wxGraphicsPath path = gc->CreatePath();
+            path.MoveToPoint(pixel(dense[i]));
+            path.AddLineToPoint(pixel(dense[i + 1]));
+            gc->StrokePath(path);
+        }
+    });
+    XYSeries reversed(dense.rbegin(), dense.rend());
+    const wxImage path_stroke = PaintOnWhite(w, h, [&](wxGraphicsContext* gc) {
+        wxGraphicsPath path = gc->CreatePath();
+        path.MoveToPoint(pixel(reversed[0]));
+        for (size_t i = 1; i < reversed.size(); ++i)
+            path.AddLineToPoint(pixel(reversed[i]));
+        gc->SetPen(pen);
+        gc->StrokePath(path);
+    });
+
+    CXYDataChart& chart = NewXY(w, h);
+    std::vector<XYSeries*> series = {&dense};
+    std::vector<wxColour> colours = {TRACE_COLOUR};
+    chart.UpdateData(series, colours, {2});
+    wxImage image = Picture(chart);
+    EXPECT_EQ(chart.m_num_points, 1500);
+    int exact = 0;
+    for (int x = 0; x < w; ++x) {
+        const std::vector<int> a = RowsOfColour(image, x, TRACE_COLOUR);
+        const std::vector<int> b = RowsOfColour(segments, x, TRACE_COLOUR);
+        ASSERT_FALSE(a.empty()) << "column " << x;
+        ASSERT_FALSE(b.empty()) << "column " << x;
+        exact += a == b ? 1 : 0;
+        EXPECT_EQ(Runs(a).size(), 1u) << "column " << x;
+        EXPECT_NEAR(a.front(), b.front(), 3) << "column " << x;
+        EXPECT_NEAR(a.back(), b.back(), 3) << "column " << x;
+    }
+    EXPECT_GE(exact, w * 3 / 4);
+
+    series = {&reversed};
+    chart.UpdateData(series, colours, {2});
+    image = Picture(chart);
+    for (int x = 0; x < w; ++x)
+        EXPECT_EQ(RowsOfColour(image, x, TRACE_COLOUR), RowsOfColour(path_stroke, x, TRACE_COLOUR)) << "column " << x;
+    chart.Destroy();
+
+    // A wide stroked line over the dense one, then under it.
+    XYSeries flat = {{0.0, 0.5}, {1.0, 0.5}};
+    for (const bool dense_first : {true, false}) {
+        SCOPED_TRACE(dense_first ? "dense first" : "stroked first");
+        CXYDataChart& chart = NewXY(w, h);
+        std::vector<XYSeries*> series = {&dense, &flat};
+        std::vector<wxColour> colours = {TRACE_COLOUR, SECOND_TRACE_COLOUR};
+        std::vector<int> styles = {2, 5};
+        if (!dense_first) {
+            std::swap(series[0], series[1]);
+            std::swap(colours[0], colours[1]);
+            std::swap(styles[0], styles[1]);
+        }
+        chart.UpdateData(series, colours, styles);
+        const wxImage image = Picture(chart);
+        int over = 0;
+        for (int x = 0; x < w; ++x)
+            over += SameColour(PixelAt(image, x, 50), dense_first ? SECOND_TRACE_COLOUR : TRACE_COLOUR) ? 1 : 0;
+        EXPECT_GT(over, w * 9 / 10);
+        chart.Destroy();
+    }
 }
 
 // ---- The cursors.

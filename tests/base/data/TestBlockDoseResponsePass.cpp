@@ -213,8 +213,8 @@ TEST(BlockDoseResponsePass, TheWorkingRecordCarriesOverBetweenSelections)
     EXPECT_EQ(first[0].m_response, DoseRamp(1249));
 }
 
-// Concentrations by the found mark's whole text: the last matching label wins, a mark
-// matching none keeps the concentration before it (the record's default first).
+// Concentrations by the found mark's whole text: the last matching label wins; a mark
+// matching none opens no selection (it would otherwise take the concentration before it).
 TEST(BlockDoseResponsePass, ConcentrationsFromMarkTexts)
 {
     COfflineCalcData settings = DoseSettings();
@@ -226,16 +226,16 @@ TEST(BlockDoseResponsePass, ConcentrationsFromMarkTexts)
         settings.m_text_parameters.Add(label);
     const std::vector<CDoseResponseData> r = RunDosePass(
         {{"Dose 5", 500, -1}, {"Dose 1", 1000, -1}, {"Dose 10", 2000, -1}, {"Dose 99", 3000, -1}}, settings);
-    ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0].m_concentration, 0);
-    EXPECT_EQ(r[1].m_concentration, 1);
-    EXPECT_EQ(r[2].m_concentration, 100);
-    EXPECT_EQ(r[3].m_concentration, 100);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].m_concentration, 1);
+    EXPECT_EQ(r[0].m_mark_strings, std::vector<wxString>{"Dose 1"});
+    EXPECT_EQ(r[1].m_concentration, 100);
+    EXPECT_EQ(r[1].m_mark_strings, std::vector<wxString>{"Dose 10"});
 }
 
 // The label count (number 12) counts the rows of the concentration table, while only the
 // rows that hold a number add a label and a concentration: a label or a concentration
-// beyond the lists is never read.
+// beyond the lists is never read, so a mark matching only such a label opens nothing.
 TEST(BlockDoseResponsePass, LabelCountBeyondTheLists)
 {
     COfflineCalcData settings = DoseSettings();
@@ -246,10 +246,10 @@ TEST(BlockDoseResponsePass, LabelCountBeyondTheLists)
         settings.m_text_parameters.Add(label);
     const std::vector<CDoseResponseData> r =
         RunDosePass({{"Dose 10", 1000, -1}, {"Dose 99", 2000, -1}, {"Dose 1", 3000, -1}}, settings);
-    ASSERT_EQ(r.size(), 3u);
+    ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].m_concentration, 10);
-    EXPECT_EQ(r[1].m_concentration, 10);
-    EXPECT_EQ(r[2].m_concentration, 1);
+    EXPECT_EQ(r[1].m_concentration, 1);
+    EXPECT_EQ(r[1].m_start_index, 3000);
 }
 
 // Study type 1: each channel entry's label (after the concentration labels) gives its
@@ -273,6 +273,15 @@ TEST(BlockDoseResponsePass, ConcentrationsFromChannelLabelsAndMarksOnOneChannel)
     EXPECT_EQ(r[1].m_data[0], DoseRampWave(1, 1000));
     EXPECT_EQ(r[2].m_concentration, 10);
     EXPECT_EQ(r[2].m_data[0], DoseRampWave(1, 2000));
+
+    // A channel whose label names no concentration gives no record (it would take the
+    // channel's before it).
+    COfflineCalcData unnamed = settings;
+    unnamed.m_text_parameters[6] = "L9";
+    const std::vector<CDoseResponseData> one = RunDosePass({{"Dose", 1000, -1}}, unnamed);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].m_concentration, 20);
+    EXPECT_EQ(one[0].m_data[0], DoseRampWave(0, 1000));
 
     // Without the colour texts after the channel labels, the labels are not read.
     settings.m_text_parameters.RemoveAt(5, 3);

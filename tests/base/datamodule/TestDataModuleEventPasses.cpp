@@ -215,8 +215,9 @@ TEST_F(EventPasses, RWavesInEveryBlock)
     EXPECT_EQ(ui.label_texts, (std::vector<wxString>{"Analyzing Block: 1", "Analyzing Block: 2"}));
 }
 
-// The block under the display start: the shifted range, the start argument at its first
-// sample, no block offset, and the block pass's result.
+// The block under the display start: the range scaled from display points to the block's
+// samples and shifted, the start argument at its first sample, no block offset, and the block
+// pass's result.
 TEST_F(EventPasses, RWavesInTheBlockUnderTheDisplayStart)
 {
     Blocks({{1000, 10000, 0}, {250, 5000, 12}});
@@ -228,20 +229,25 @@ TEST_F(EventPasses, RWavesInTheBlockUnderTheDisplayStart)
     struct Case
     {
         double display_start;
+        float display_speed;
         long from, to;
         size_t block;
         int64_t start, stop;
         double clock_after_block;
     };
     const Case cases[] = {
-        {12, 500, 1500, 1, 1000, 2000, 4},
-        {12, -1, 1500, 1, -1, 1500, 0},
-        {3.2506, 0, 5, 0, 3250, 3255, 3.25},
+        {12, 250, 500, 1500, 1, 1000, 2000, 4},
+        {12, 250, -1, 1500, 1, -1, 1500, 0},
+        {3.2506, 1000, 0, 5, 0, 3250, 3255, 3.25},
+        // Shown beside the faster block: four display points a sample.
+        {12, 1000, 500, 1500, 1, 625, 875, 2.5},
+        {12, 1000, -2, -2, 1, -2, -2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display_start);
         engine.event_searches.clear();
         DisplayStart(c.display_start);
+        P::m_current_max_speed(*module).store(c.display_speed);
         wxDateTime start;
         EXPECT_EQ(module->FindECG_R_Location(start, 1, cycles, waveforms, c.from, c.to, parameters, nullptr, &engine),
                   9);
@@ -253,12 +259,59 @@ TEST_F(EventPasses, RWavesInTheBlockUnderTheDisplayStart)
         EXPECT_EQ(s.block_time_offset, 0);
         EXPECT_DOUBLE_EQ(EventSecondsAfter(start, Block(c.block).m_acq_settings.m_start_time), c.clock_after_block);
     }
-    EXPECT_EQ(cycles.size(), 3u);
+    EXPECT_EQ(cycles.size(), 5u);
     DisplayStart(40);
     wxDateTime untouched = timeline::FileStart();
     EXPECT_EQ(module->FindECG_R_Location(untouched, 1, cycles, waveforms, 0, 5, parameters, nullptr, &engine), 0);
     EXPECT_EQ(untouched, timeline::FileStart());
-    EXPECT_EQ(cycles.size(), 3u);
+    EXPECT_EQ(cycles.size(), 5u);
+}
+
+// The samples a display span covers in the block under the display start, as the R-wave
+// search takes them, clipped to the series; each block's own speed by its number.
+TEST_F(EventPasses, BlockSpanAndSpeedUnderTheDisplay)
+{
+    Blocks({{1000, 10000, 0}, {250, 5000, 12}});
+    RefreshAll();
+    struct Case
+    {
+        double display_start;
+        float display_speed;
+        long from, to;
+        size_t block;
+        long block_from, block_to;
+    };
+    const Case cases[] = {
+        {12, 1000, 500, 1500, 1, 625, 875},
+        {12, 250, 500, 1500, 1, 1000, 2000},
+        {12, 250, 0, 90000, 1, 500, 5000},
+        {3.2506, 1000, -5, 20, 0, 3250, 3270},
+        {0, 1000, 20000, 30000, 0, 10000, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        DisplayStart(c.display_start);
+        P::m_current_max_speed(*module).store(c.display_speed);
+        long from = c.from;
+        long to = c.to;
+        float speed = 0;
+        const std::deque<float>* series = module->GetBlockSpanAtDisplayStart(1, from, to, speed);
+        ASSERT_EQ(series, passtest::Store(Block(c.block), 1));
+        EXPECT_EQ(speed, Block(c.block).m_acq_settings.m_speed);
+        EXPECT_EQ(from, c.block_from);
+        EXPECT_EQ(to, c.block_to);
+    }
+    long from = 1;
+    long to = 2;
+    float speed = 0;
+    EXPECT_EQ(module->GetBlockSpanAtDisplayStart(7, from, to, speed), nullptr);
+    DisplayStart(40);
+    EXPECT_EQ(module->GetBlockSpanAtDisplayStart(1, from, to, speed), nullptr);
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, 2);
+    EXPECT_EQ(module->GetBlockSpeed(0), 1000.0f);
+    EXPECT_EQ(module->GetBlockSpeed(1), 250.0f);
+    EXPECT_EQ(module->GetBlockSpeed(2), 0.0f);
 }
 
 // Dose-response selections block by block in order, as the blocks' series stand; ERP

@@ -45,7 +45,7 @@ void ExpectSameValues(const CDisplaySettings& a, const CDisplaySettings& b)
     EXPECT_EQ(a.m_num_journal_sheet_columns, b.m_num_journal_sheet_columns);
 }
 
-}  // namespace
+} // namespace
 
 TEST(DisplaySettings, NewRecordWritesTheGoldenBlock)
 {
@@ -195,6 +195,17 @@ TEST(DisplaySettings, ReadingRules)
              EXPECT_EQ(s.m_num_minor_divisions, 5);
              EXPECT_EQ(s.m_num_minor_time_divisions, 6);
          }},
+        {"grid counts at the top of int's range keep theirs (found by fuzzing)",
+         "GRID: 1: 2: 3: 99999999999: 2147483647:\n",
+         [](const CDisplaySettings& s) {
+             EXPECT_EQ(s.m_num_divisions, 8);
+             EXPECT_EQ(s.m_num_time_divisions, 8);
+         }},
+        {"grid counts just below the top", "GRID: 1: 2: 3: 2147483646: -1:\n",
+         [](const CDisplaySettings& s) {
+             EXPECT_EQ(s.m_num_divisions, 2147483647);
+             EXPECT_EQ(s.m_num_time_divisions, 0);
+         }},
         {"cursor without click width", "MAIN_CURSOR: 1: 2: 3: 4:\n",
          [](const CDisplaySettings& s) {
              EXPECT_EQ(s.m_cursor_width, 4);
@@ -225,8 +236,7 @@ TEST(DisplaySettings, ReadingRules)
          }},
         {"journal columns 0", "NUM_COLUMN_IN_JOURNAL_SHEET: 0\n",
          [](const CDisplaySettings& s) { EXPECT_EQ(s.m_num_journal_sheet_columns, 10); }},
-        {"journal columns absent", "",
-         [](const CDisplaySettings& s) { EXPECT_EQ(s.m_num_journal_sheet_columns, 10); }},
+        {"journal columns absent", "", [](const CDisplaySettings& s) { EXPECT_EQ(s.m_num_journal_sheet_columns, 10); }},
         {"short bit text", "VISIBLE_FUNCTIONS: 25: 101\n",
          [](const CDisplaySettings& s) { EXPECT_EQ(s.m_visible_functions.to_ulong(), 5ul); }},
         {"long bit text takes its first 25", "VISIBLE_FUNCTIONS: 25: 00000000000000000000000011111\n",
@@ -350,7 +360,7 @@ TEST(DisplaySettings, CopiesLeaveTheBackgroundSelectionOut)
     EXPECT_EQ(target.m_data_precision, 3);
 
     const CDisplaySettings& same = target;
-    target = same;  // self-assignment changes nothing
+    target = same; // self-assignment changes nothing
     EXPECT_FALSE(target.IsNormalBackgroundCurrent());
 }
 

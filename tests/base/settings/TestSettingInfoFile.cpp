@@ -157,6 +157,22 @@ TEST(SettingInfoFile, AZipFileIsReadForItsInformationEntryAlone)
     }
 }
 
+// An information entry that inflates past 16 MB (here 17 MB of blanks from some 17 kB) is
+// not taken into memory: the file reads as one without a readable entry. (Entries below the
+// bound read as before: the tests above.)
+TEST(SettingInfoFile, AnEntryInflatingPastSixteenMegabytesIsNotRead)
+{
+    zvotest::TempDir dir;
+    WriteZip(dir.File("bomb.zvoset"),
+             {{"info.txt", "BEGIN_DOC_INFO \nAUTHOR^ Lab\n" + std::string(17u << 20, ' ') + "\nEND_DOC_INFO \n"}});
+    CSettingInfo record;
+    record.m_author = "old";
+    EXPECT_EQ(record.ReadZipFile(dir.File("bomb.zvoset")), 16);
+    EXPECT_FALSE(record.m_info_read);
+    EXPECT_EQ(record.m_author, "");
+    EXPECT_EQ(record.m_file_name, wxString());
+}
+
 // The entry is read whole before it is parsed: an empty entry is still an entry read, and
 // a long one is read to its end.
 TEST(SettingInfoFile, AnEmptyOrLongInformationEntryIsReadAsItStands)

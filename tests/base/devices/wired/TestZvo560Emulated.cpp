@@ -85,7 +85,7 @@ TEST_F(Zvo560Emulated, ChannelTable)
     EXPECT_EQ(record.m_lp_filter, -1);
     EXPECT_EQ(record.m_mode_type, 0);
     const DAC_Common_Limits expected = {0.6f, -5.0f, 5.0f, 0.001f, 65000, 0.00004f, 1.2f,
-                                        1.2f, 30000, 0.6f,  0,      127u,  879u};
+                                        1.2f, 30000, 0.6f, 0,      127u,  879u};
     EXPECT_EQ(std::memcmp(&output.GetCommonLimits(), &expected, sizeof expected), 0);
 
     // Any other model only resets the driver's members.
@@ -173,11 +173,11 @@ TEST_F(Zvo560Emulated, FactoryTest)
     wxString asked_text;
     bool answer = false;
     int questions = 0;
-    CZvoQuestionHook::Set([&](const wxString& title, const wxString& text) {
+    CZvoQuestionHook::Set([&](const wxString& title, const wxString& text, bool) {
         ++questions;
         asked_title = title;
         asked_text = text;
-        return answer;
+        return answer ? CZvoQuestionHook::Reply::Yes : CZvoQuestionHook::Reply::No;
     });
     auto device = Identified();
     ReportEvents events;
@@ -210,15 +210,6 @@ TEST_F(Zvo560Emulated, FactoryTest)
     EXPECT_EQ(device->TestDevice(), 0);
     EXPECT_EQ(questions, 2);
     device->SetNextHandler(nullptr);
-}
-
-TEST(Zvo560QuestionHook, WithoutAnAnswerFunctionEveryAnswerIsNo)
-{
-    CZvoQuestionHook::Set(nullptr);
-    EXPECT_FALSE(CZvoQuestionHook::AskYesNo("title", "text"));
-    CZvoQuestionHook::Set([](const wxString&, const wxString&) { return true; });
-    EXPECT_TRUE(CZvoQuestionHook::AskYesNo("title", "text"));
-    CZvoQuestionHook::Set(nullptr);
 }
 
 } // namespace

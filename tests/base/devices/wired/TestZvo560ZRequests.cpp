@@ -214,7 +214,7 @@ TEST_F(Zvo560ZRequests, EmulatedUnit)
     EXPECT_EQ(record->m_unit, "Volts");
 
     EXPECT_EQ(emulated.SetInputMode(), 9); // the emulated unit takes no command
-    EXPECT_EQ(emulated.TestDevice(), 6);
+    EXPECT_EQ(emulated.TestDevice(), 0);   // no unit: nothing asked, nothing sent
     EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());
 
     CZvo560ZDevice other(-1, 17);

@@ -1,6 +1,7 @@
 // The offset calibration of the bio-amplifier inputs on the simulated unit's trims: one
 // correction step over a table of measured means, the firmware-1 adjustment with its
 // combined trim request, and the calibration of every slot with its report pages.
+#include "SelfTestBench.h"
 #include "Zvo648TestBench.h"
 
 #include "CAcquisitionModule.h"
@@ -257,17 +258,7 @@ TEST_F(Zvo648OffsetReportThreads, EveryPageReachesTheJournalOnceInOrder)
         ++announcements;
     });
     device->SetNextHandler(&journal_window);
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        device->SetAllOffsets();
-        done = true;
-    });
-    while (!done.load()) {
-        wxAppConsole::GetInstance()->ProcessPendingEvents();
-        std::this_thread::yield();
-    }
-    worker.join();
-    wxAppConsole::GetInstance()->ProcessPendingEvents();
+    selftest::RunOnWorkerDeliveringEvents([&] { device->SetAllOffsets(); });
     device->SetNextHandler(nullptr);
 
     const char* iterations = "%s Offset: old: 46, 46\t Mean = -10.681, 4.578, new 53, 43\t delta 7, -3\n"

@@ -548,7 +548,7 @@ TEST_F(Zvo648Requests, ClosedAndEmulatedUnitsSendNothing)
         EXPECT_EQ(unit->StartDacs(3, true, true), 0);
         EXPECT_EQ(unit->StopDacs(3), 0);
         EXPECT_EQ(unit->Stop(), 0);
-        EXPECT_EQ(unit->TestDevice(), 6);
+        EXPECT_EQ(unit->TestDevice(), 0); // no unit: nothing asked, nothing sent
     }
     int trim1 = 46;
     int trim2 = 46;

@@ -1,0 +1,69 @@
+// The dose-response data file of the dose-response dialog: its selection records saved
+// and loaded again.
+#include "CDRcalculationsdialog.h"
+
+#include "CPlurimondConstants.h"
+#include "CSafeFileSave.h"
+#include "DoseResponseArchive.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/wfstream.h>
+
+namespace {
+
+wxString DoseResponseFileWildcard()
+{
+    return _("Zarvo Dose Response data file (*.zvodrd)|*.zvodrd");
+}
+
+// The chosen file: the native dialogs of some platforms give the whole path only while
+// they are shown, the folder and the name always.
+wxString ChosenDoseResponsePath(const wxFileDialog& dialog)
+{
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
+// The records into path, whole or not at all: a failed write keeps the file that was there.
+bool SaveDoseResponseFile(const wxString& path, const std::vector<CDoseResponseData>& records)
+{
+    CSafeFileSave save(path);
+    if (!save.IsOk())
+        return false;
+    return WriteDoseResponseArchive(save.GetStream(), records) && save.Commit();
+}
+
+} // namespace
+
+void CDRcalculationsdialog::OnSaveDRfile(wxCommandEvent&)
+{
+    SaveParameterData();
+    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, m_data_name, DoseResponseFileWildcard(),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = ChosenDoseResponsePath(dialog);
+    if (!SaveDoseResponseFile(path, m_selections))
+        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + wxT("\n") + path, _("Message"),
+                     wxOK | wxCENTRE, this);
+}
+
+void CDRcalculationsdialog::OnLoadDRfile(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, wxEmptyString, DoseResponseFileWildcard(),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK) {
+        wxLogNull quiet; // a file that cannot be opened adds nothing
+        wxFFileInputStream stream(ChosenDoseResponsePath(dialog), wxT("rb"));
+        if (stream.IsOk())
+            ReadDoseResponseArchive(stream, m_selections);
+    }
+    // Cancelled or not, the lists, the results rows and the fit follow the records.
+    UpdateSelectionListBox();
+    UpdateDataTable();
+    CurveFit();
+    m_update_graph = true;
+}

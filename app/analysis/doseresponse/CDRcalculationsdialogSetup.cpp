@@ -1,0 +1,264 @@
+// The set-up panel of the dose-response dialog and its event table.
+#include "CDRcalculationsdialog.h"
+
+#include "CZvoBaseChart.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+#include <initializer_list>
+
+wxBEGIN_EVENT_TABLE(CDRcalculationsdialog, CCalculationsDialogBase)
+    EVT_BUTTON(ID_CURVEFIT_BUTTON, CDRcalculationsdialog::OnCurvefitButtonClick)
+        EVT_BUTTON(ID_CALCULATE, CDRcalculationsdialog::OnCalculateButtonClick)
+            EVT_GRID_CMD_CELL_CHANGED(ID_CONC_SHEET, CDRcalculationsdialog::OnConcTableEdited)
+                EVT_GRID_CMD_CELL_LEFT_DCLICK(ID_CONC_SHEET, CDRcalculationsdialog::OnConcTableDoubleClick)
+                    EVT_RADIOBOX(ID_STUDY_TYPE, CDRcalculationsdialog::SetConcTableDropDown)
+                        EVT_COMBOBOX(ID_SELECTION_START, CDRcalculationsdialog::OnSelectionStartComboChanged)
+                            EVT_CHOICE(ID_BASELINE, CDRcalculationsdialog::OnBaselineComboChanged)
+                                EVT_COMMAND(ID_DATA_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE,
+                                            CDRcalculationsdialog::OnClassifierChanged)
+                                    EVT_LISTBOX(ID_CONC_LIST, CDRcalculationsdialog::OnConcSelected)
+                                        EVT_LISTBOX(ID_SELECTION_LIST, CCalculationsDialogBase::OnUpdateGraph)
+                                            EVT_MENU(ID_VIEW_DR_GRAPH, CDRcalculationsdialog::OnViewDRGraph)
+                                                EVT_MENU(ID_VIEW_SCHILD_GRAPH, CDRcalculationsdialog::OnViewSchildGraph)
+                                                    wxEND_EVENT_TABLE()
+
+                                                        namespace
+{
+
+    constexpr int DR_SETUP_BORDER = 5;
+
+    wxStaticText* DrSetupLabel(wxWindow * parent, const wxString& text)
+    {
+        return new wxStaticText(parent, wxID_STATIC, text);
+    }
+
+    // Steps by 1 and shows whole numbers, from 0.
+    wxSpinCtrlDouble* DrSetupSpin(wxWindow * parent, int id, double min, double max, int width)
+    {
+        auto* spin = new wxSpinCtrlDouble(parent, id, wxT("0"), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS,
+                                          min, max, 0, 1);
+        spin->SetDigits(0);
+        return spin;
+    }
+
+    wxArrayString DrSetupItems(std::initializer_list<const char*> texts)
+    {
+        wxArrayString items;
+        for (const char* text : texts)
+            items.Add(wxGetTranslation(text));
+        return items;
+    }
+
+    wxScrolledWindow* DrSetupScrolledPage(wxWindow * notebook, int id, wxBoxSizer*& sizer)
+    {
+        auto* page = new wxScrolledWindow(notebook, id, wxDefaultPosition, wxSize(100, 100),
+                                          wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
+        page->SetScrollRate(1, 1);
+        sizer = new wxBoxSizer(wxVERTICAL);
+        page->SetSizer(sizer);
+        return page;
+    }
+
+    wxGrid* DrSetupGrid(wxWindow * parent, int id)
+    {
+        auto* grid =
+            new wxGrid(parent, id, wxDefaultPosition, wxSize(250, -1), wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL);
+        grid->CreateGrid(0, 0);
+        return grid;
+    }
+
+    // The compound's name and units become part of the settings record's texts, where "^"
+    // separates fields.
+    wxTextValidator DrSetupTextValidator()
+    {
+        wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
+        validator.SetCharExcludes(wxT("^"));
+        return validator;
+    }
+
+} // namespace
+
+void CDRcalculationsdialog::CreateSetupPanelControls()
+{
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    m_setup_panel->SetSizer(columns);
+
+    auto* main_column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(main_column, 1, wxEXPAND | wxALL, DR_SETUP_BORDER);
+    auto* notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
+    CreateChannelsPage(notebook);
+    CreateCompoundPage(notebook);
+    CreateSettingsPage(notebook);
+    CreateCurveFitPage(notebook);
+    m_results_text =
+        new wxTextCtrl(notebook, ID_RESULTS_PAGE, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    notebook->AddPage(m_results_text, _("Results"), false);
+    main_column->Add(notebook, 1, wxEXPAND | wxALL, DR_SETUP_BORDER);
+
+    auto* button_row = new wxBoxSizer(wxHORIZONTAL);
+    main_column->Add(button_row, 0, wxEXPAND, 0);
+    button_row->Add(new wxButton(m_setup_panel, ID_CALCULATE, _("Calculate")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                    DR_SETUP_BORDER);
+    m_status_text = new wxStaticText(m_setup_panel, ID_STATUS, _("Status:"));
+    button_row->Add(m_status_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
+
+    auto* conc_column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(conc_column, 0, wxEXPAND, 0);
+    conc_column->Add(DrSetupLabel(m_setup_panel, _("Conc.")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, DR_SETUP_BORDER);
+    m_cycle_list =
+        new wxCheckListBox(m_setup_panel, ID_CONC_LIST, wxDefaultPosition, wxSize(100, -1), 0, nullptr, wxLB_SINGLE);
+    conc_column->Add(m_cycle_list, 1, wxALIGN_CENTER_HORIZONTAL, 0);
+
+    auto* sel_column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(sel_column, 0, wxEXPAND, 0);
+    sel_column->Add(DrSetupLabel(m_setup_panel, _("Sel.")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, DR_SETUP_BORDER);
+    m_selection_list = new wxCheckListBox(m_setup_panel, ID_SELECTION_LIST, wxDefaultPosition, wxSize(50, -1), 0,
+                                          nullptr, wxLB_SINGLE);
+    sel_column->Add(m_selection_list, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, DR_SETUP_BORDER);
+}
+
+void CDRcalculationsdialog::CreateChannelsPage(wxNotebook* notebook)
+{
+    auto* page =
+        new wxPanel(notebook, ID_CHANNELS_PAGE, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    sizer->Add(DrSetupLabel(page, _("Channels Used")), 0, wxALL, DR_SETUP_BORDER);
+    m_channel_list = new wxListBox(page, ID_CHANNEL_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_EXTENDED);
+    sizer->Add(m_channel_list, 0, wxALL, DR_SETUP_BORDER);
+    notebook->AddPage(page, _("Channels"), false);
+}
+
+void CDRcalculationsdialog::CreateCompoundPage(wxNotebook* notebook)
+{
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = DrSetupScrolledPage(notebook, ID_COMPOUND_PAGE, sizer);
+    auto* name_row = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(name_row, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
+    name_row->Add(DrSetupLabel(page, _("Name:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
+    m_compound_name_text = new wxTextCtrl(page, ID_COMPOUND_NAME, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                          DrSetupTextValidator());
+    name_row->Add(m_compound_name_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
+    name_row->Add(DrSetupLabel(page, _("units:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
+    m_compound_units_text =
+        new wxTextCtrl(page, ID_COMPOUND_UNITS, _("uM"), wxDefaultPosition, wxSize(50, -1), 0, DrSetupTextValidator());
+    name_row->Add(m_compound_units_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
+
+    m_study_type_radio =
+        new wxRadioBox(page, ID_STUDY_TYPE, _("Study Type"), wxDefaultPosition, wxDefaultSize,
+                       DrSetupItems({"Each Channel has multiple concentrations ( conc. info in Mark )",
+                                     "Each Channel has only one concentration ( conc. info in Title )"}),
+                       2, wxRA_SPECIFY_ROWS);
+    m_study_type_radio->SetSelection(0);
+    sizer->Add(m_study_type_radio, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
+    sizer->Add(DrSetupLabel(page, _("Concentrations being studied")), 0, wxALL, DR_SETUP_BORDER);
+    m_conc_sheet = DrSetupGrid(page, ID_CONC_SHEET);
+    sizer->Add(m_conc_sheet, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DR_SETUP_BORDER);
+    page->FitInside();
+    notebook->AddPage(page, _("Compound"), false);
+}
+
+void CDRcalculationsdialog::CreateSettingsPage(wxNotebook* notebook)
+{
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = DrSetupScrolledPage(notebook, ID_SETTINGS_PAGE, sizer);
+    constexpr int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+
+    auto* selection_box = new wxStaticBoxSizer(new wxStaticBox(page, wxID_ANY, _("Selection")), wxVERTICAL);
+    sizer->Add(selection_box, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
+    auto* find_row = new wxBoxSizer(wxHORIZONTAL);
+    selection_box->Add(find_row, 0, wxEXPAND, 0);
+    find_row->Add(DrSetupLabel(page, _("Find")), 0, centred, DR_SETUP_BORDER);
+    m_selection_start_combo =
+        new wxComboBox(page, ID_SELECTION_START, _("Mark begining with"), wxDefaultPosition, wxDefaultSize,
+                       DrSetupItems({"Mark begining with", "Block Start"}), wxCB_READONLY);
+    m_selection_start_combo->SetSelection(0);
+    find_row->Add(m_selection_start_combo, 0, centred, DR_SETUP_BORDER);
+    m_mark_text_ctrl = new wxTextCtrl(page, ID_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1));
+    find_row->Add(m_mark_text_ctrl, 1, centred, DR_SETUP_BORDER);
+    find_row->Add(DrSetupLabel(page, _("+")), 0, centred, DR_SETUP_BORDER);
+    m_start_offset_spin = DrSetupSpin(page, ID_START_OFFSET, -10000, 10000, 50);
+    find_row->Add(m_start_offset_spin, 0, centred, DR_SETUP_BORDER);
+    find_row->Add(DrSetupLabel(page, _("sec")), 0, centred, DR_SETUP_BORDER);
+
+    auto* time_grid = new wxFlexGridSizer(3, 0, 0);
+    selection_box->Add(time_grid, 0, 0, 0);
+    wxStaticText* zero_label = DrSetupLabel(page, _("Set t=0 at:"));
+    m_time_zero_spin = DrSetupSpin(page, ID_TIME_ZERO, 0, 100000, 75);
+    wxStaticText* zero_unit = DrSetupLabel(page, _("sec, after the selection start"));
+    time_grid->Add(zero_label, 0, wxALIGN_RIGHT | centred, DR_SETUP_BORDER);
+    time_grid->Add(m_time_zero_spin, 0, wxALIGN_CENTER_HORIZONTAL | centred, DR_SETUP_BORDER);
+    time_grid->Add(zero_unit, 0, wxALIGN_CENTER_HORIZONTAL | centred, DR_SETUP_BORDER);
+    // Time zero is stored with the settings but not offered.
+    zero_label->Hide();
+    m_time_zero_spin->Hide();
+    zero_unit->Hide();
+    time_grid->Add(DrSetupLabel(page, _("Selection Duration:")), 0, wxALIGN_RIGHT | centred, DR_SETUP_BORDER);
+    m_duration_spin = DrSetupSpin(page, ID_DURATION, 0, 100000, 75);
+    time_grid->Add(m_duration_spin, 0, wxALIGN_CENTER_HORIZONTAL | centred, DR_SETUP_BORDER);
+    time_grid->Add(DrSetupLabel(page, _("sec")), 0, centred, DR_SETUP_BORDER);
+
+    auto* measure_box = new wxStaticBoxSizer(new wxStaticBox(page, wxID_ANY, _("Measurement")), wxVERTICAL);
+    sizer->Add(measure_box, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
+    auto* baseline_row = new wxBoxSizer(wxHORIZONTAL);
+    measure_box->Add(baseline_row, 0, wxEXPAND, 0);
+    baseline_row->Add(DrSetupLabel(page, _("Baseline: ")), 0, centred, DR_SETUP_BORDER);
+    m_baseline_choice = new wxChoice(page, ID_BASELINE, wxDefaultPosition, wxDefaultSize,
+                                     DrSetupItems({"Zero", "Max", "Min", "Max-Min", "Mean"}));
+    m_baseline_choice->SetSelection(0);
+    baseline_row->Add(m_baseline_choice, 0, centred, DR_SETUP_BORDER);
+    m_baseline_from_label = DrSetupLabel(page, _("data from"));
+    baseline_row->Add(m_baseline_from_label, 0, centred, DR_SETUP_BORDER);
+    m_baseline_from_spin = DrSetupSpin(page, ID_BASELINE_FROM, -100000, 100000, 75);
+    baseline_row->Add(m_baseline_from_spin, 0, centred, DR_SETUP_BORDER);
+    m_baseline_to_label = DrSetupLabel(page, _("sec to"));
+    baseline_row->Add(m_baseline_to_label, 0, centred, DR_SETUP_BORDER);
+    m_baseline_to_spin = DrSetupSpin(page, ID_BASELINE_TO, -100000, 100000, 75);
+    baseline_row->Add(m_baseline_to_spin, 0, centred, DR_SETUP_BORDER);
+    m_baseline_sec_label = DrSetupLabel(page, _("sec"));
+    baseline_row->Add(m_baseline_sec_label, 0, centred, DR_SETUP_BORDER);
+
+    auto* response_row = new wxBoxSizer(wxHORIZONTAL);
+    measure_box->Add(response_row, 0, wxEXPAND, 0);
+    response_row->Add(DrSetupLabel(page, _("Response: ")), 0, centred, DR_SETUP_BORDER);
+    m_response_choice = new wxChoice(page, ID_RESPONSE, wxDefaultPosition, wxDefaultSize,
+                                     DrSetupItems({"Max", "Min", "Max-Min", "Mean", "N(Max-Min)"}));
+    m_response_choice->SetSelection(0);
+    response_row->Add(m_response_choice, 0, centred, DR_SETUP_BORDER);
+    response_row->Add(DrSetupLabel(page, _("data from")), 0, centred, DR_SETUP_BORDER);
+    m_response_from_spin = DrSetupSpin(page, ID_RESPONSE_FROM, -100000, 100000, 75);
+    response_row->Add(m_response_from_spin, 0, centred, DR_SETUP_BORDER);
+    response_row->Add(DrSetupLabel(page, _("sec to")), 0, centred, DR_SETUP_BORDER);
+    m_response_to_spin = DrSetupSpin(page, ID_RESPONSE_TO, -100000, 100000, 75);
+    response_row->Add(m_response_to_spin, 0, centred, DR_SETUP_BORDER);
+    response_row->Add(DrSetupLabel(page, _("sec")), 0, centred, DR_SETUP_BORDER);
+    page->FitInside();
+    notebook->AddPage(page, _("Settings"), false);
+}
+
+void CDRcalculationsdialog::CreateCurveFitPage(wxNotebook* notebook)
+{
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = DrSetupScrolledPage(notebook, ID_CURVEFIT_PAGE, sizer);
+    m_curvefit_sheet = DrSetupGrid(page, ID_CURVEFIT_SHEET);
+    sizer->Add(m_curvefit_sheet, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DR_SETUP_BORDER);
+    sizer->Add(new wxButton(page, ID_CURVEFIT_BUTTON, _("Calculate Parameters")), 0, wxALL, DR_SETUP_BORDER);
+    page->FitInside();
+    notebook->AddPage(page, _("CurveFit"), false);
+}

@@ -1,0 +1,7 @@
+// The events entry: preset marks and events.
+#include "FuzzHarness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return zvofuzz::ReadIntoDataModule(&CDataModule::ReadEventFile, data, size);
+}

@@ -1,0 +1,109 @@
+// What every fuzz harness shares: the toolkit started once per process with its log
+// silenced, the input as a byte stream or as a file in the process's own scratch folder,
+// and one data module for the process.
+#pragma once
+
+#include "CDataModule.h"
+
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+namespace zvofuzz {
+
+class FuzzApp : public wxAppConsole
+{
+public:
+    int OnRun() override { return 0; }
+};
+
+// The scratch folder of this process (a new one below the system's temporary folder),
+// removed when the process ends normally. Inputs that are files, and every working
+// folder a reader uses, lie inside it, so anything a reader writes outside it is a fault.
+inline const wxString& ScratchFolder()
+{
+    static const wxString folder = [] {
+        std::string pattern = (wxFileName::GetTempDir() + "/zvofuzz-XXXXXX").ToStdString();
+        const char* made = mkdtemp(pattern.data());
+        if (!made)
+            std::abort();
+        return wxString::FromUTF8(made);
+    }();
+    return folder;
+}
+
+// Starts the toolkit (a console application object, as the document expects) and silences
+// its log: a damaged input may make the toolkit's readers complain on every run.
+inline void StartToolkit()
+{
+    static wxInitializer initializer;
+    static FuzzApp app;
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    if (!initializer.IsOk())
+        std::abort();
+    wxAppConsole::SetInstance(&app);
+    wxLog::EnableLogging(false);
+    std::atexit([] { wxFileName::Rmdir(ScratchFolder(), wxPATH_RMDIR_RECURSIVE); });
+}
+
+// The data module the list readers read into, made once: making one builds every default
+// table (a quarter of a second under the sanitizers), and each reader replaces the lists
+// it reads. Never destroyed, so no input pays for its tables going.
+inline CDataModule& SharedDataModule()
+{
+    static CDataModule* module = new CDataModule();
+    return *module;
+}
+
+// The input read by a data module's reader of one entry, as a data file's entry is read.
+inline int ReadIntoDataModule(int (CDataModule::*read)(wxInputStream&), const uint8_t* data, size_t size)
+{
+    wxMemoryInputStream bytes(data, size);
+    (SharedDataModule().*read)(bytes);
+    return 0;
+}
+
+// The input read as records one after the other, as their list reads them: each record's
+// reader is false at the end line of the whole list. A record that took no byte would
+// loop, so no more records are read than there are bytes.
+template <class Record> int ReadRecordsInTurn(const uint8_t* data, size_t size)
+{
+    wxMemoryInputStream bytes(data, size);
+    for (size_t record = 0; record <= size && bytes.IsOk() && !bytes.Eof(); ++record) {
+        Record read;
+        if (!read.ReadHeader(bytes))
+            break;
+    }
+    return 0;
+}
+
+inline wxMemoryInputStream Bytes(const uint8_t* data, size_t size)
+{
+    return wxMemoryInputStream(data, size);
+}
+
+// The input written whole as the file name inside the scratch folder; its path.
+inline wxString AsFile(const uint8_t* data, size_t size, const wxString& name)
+{
+    const wxString path = ScratchFolder() + "/" + name;
+    wxFFile file(path, "wb");
+    if (!file.IsOpened() || file.Write(data, size) != size || !file.Close())
+        std::abort();
+    return path;
+}
+
+} // namespace zvofuzz

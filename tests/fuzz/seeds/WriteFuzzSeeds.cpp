@@ -1,0 +1,164 @@
+// Writes the seed corpus of the fuzz harnesses with our own writers:
+// "WriteFuzzSeeds <corpus folder>" fills <corpus folder>/<Reader>/ for every harness whose
+// seeds a writer makes (the hostile archives come from make_hostile_seeds.py). Run by hand
+// when a format changes; the corpus is committed.
+#include "../FuzzHarness.h"
+#include "AnalysisSettingsFill.h"
+#include "CCompChannelSettings.h"
+#include "CDisplaySettings.h"
+#include "CMainWinChView.h"
+#include "CMark.h"
+#include "COfflineCalcData.h"
+#include "COutputSequence.h"
+#include "CSettingInfo.h"
+#include "DataFileDocument.h"
+#include "ListEntriesFill.h"
+#include "wxCLocaleTextOutputStream.h"
+
+#include <wx/filefn.h>
+#include <wx/mstream.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+wxString g_corpus;
+
+void Seed(const wxString& reader, const wxString& name, const std::function<void(wxOutputStream&)>& write)
+{
+    wxMemoryOutputStream out;
+    write(out);
+    const size_t size = out.GetSize();
+    std::string bytes(size, '\0');
+    out.CopyTo(bytes.data(), size);
+    zvotest::WriteBytes(g_corpus + "/" + reader + "/" + name, bytes);
+}
+
+void SeedText(const wxString& reader, const wxString& name, const std::string& text)
+{
+    zvotest::WriteBytes(g_corpus + "/" + reader + "/" + name, text);
+}
+
+void CopySeed(const wxString& reader, const wxString& name, const wxString& from)
+{
+    wxFileName::Mkdir(g_corpus + "/" + reader, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxCopyFile(from, g_corpus + "/" + reader + "/" + name);
+}
+
+// Three sequences over a few of the output states: the whole table of states would make
+// a seed of 48 kB that says nothing more.
+void WriteSequenceSeed(CDataModule& dm)
+{
+    COutputSequence train;
+    train.m_name = wxT("Train");
+    train.m_repeat = 2;
+    train.m_states = {0, 35000, 1};
+    COutputSequence lights;
+    lights.m_name = wxString::FromUTF8("Licht \xc3\xbc");
+    lights.m_states = {44002};
+    COutputSequence none;
+    none.m_name = wxT("Nothing yet");
+    CDataModuleTestPeer::m_output_sequences(dm) = {train, lights, none};
+    wxMemoryOutputStream out;
+    dm.WriteSequenceFile(out);
+    std::string text(out.GetSize(), '\0');
+    out.CopyTo(text.data(), text.size());
+    const size_t begin = text.find("BEGIN_STATES\n");
+    size_t keep = begin;
+    for (int line = 0; line < 13 && keep != std::string::npos; ++line)
+        keep = text.find('\n', keep + 1);
+    const size_t end = text.find("END_STATES\n");
+    if (begin != std::string::npos && keep != std::string::npos && end != std::string::npos && keep < end)
+        text.erase(keep + 1, end - keep - 1);
+    SeedText("OutputSequences", "sequences", text);
+}
+
+void WriteRecordSeeds(zvotest::TestDocument& test)
+{
+    CDataModule& dm = test.Module();
+    CAcquisitionSettings& acq = dm.GetAcquisitionSettings();
+    Seed("AcquisitionSettings", "recorded", [&](wxOutputStream& out) { acq.WriteFile(out, 10, 100, 200); });
+    Seed("AcquisitionSettings", "default",
+         [](wxOutputStream& out) { CAcquisitionSettings().WriteFile(out, -1, 0, 0); });
+    Seed("ChannelUnits", "recorded", [&](wxOutputStream& out) {
+        for (CChannelUnitsSettings& units : acq.m_ain_calibration)
+            units.WriteHeader(out);
+    });
+    Seed("ComputedChannel", "two", [](wxOutputStream& out) {
+        CCompChannelSettings channel;
+        channel.WriteHeader(out);
+        channel.m_function_type = 3;
+        channel.m_expression = wxT("Ch1*2+sin(t)");
+        channel.m_title = wxT("Doubled ^ one");
+        channel.m_extra_parameters = {1.5, -2, 1e300};
+        channel.WriteHeader(out);
+    });
+    Seed("DisplaySettings", "default", [&](wxOutputStream& out) { CDisplaySettings().WriteFile(out); });
+    Seed("Views", "document", [&](wxOutputStream& out) {
+        for (CMainWinChView& view : test.doc.m_main_window_view)
+            view.WriteFile(out);
+    });
+    Seed("AnalysisSettings", "fifteen", [&](wxOutputStream& out) {
+        for (int t = 0; t < CDataModule::NUM_OFFLINE_ANALYSES; ++t)
+            dm.GetAdvAnalysisTableSettings(t).WriteHeader(out);
+    });
+    Seed("Marks", "marks", [](wxOutputStream& out) {
+        wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
+        CMark mark;
+        mark.WriteHeader(text);
+        mark.m_sample_index = 2500;
+        mark.m_channel = 1;
+        mark.m_text = wxT("Drug ^A2");
+        mark.WriteMark(text, 0, 1);
+        mark.m_sample_index = 10;
+        mark.m_channel = -1;
+        mark.m_text = wxString::FromUTF8("\xc3\xbc");
+        mark.WriteMark(text, 0, 1);
+    });
+    Seed("Marks", "preferences", [&](wxOutputStream& out) { dm.WriteGenPrefFile(out); });
+    Seed("Events", "events", [&](wxOutputStream& out) { dm.WriteEventFile(out); });
+    WriteSequenceSeed(dm);
+    Seed("Macros", "macros", [&](wxOutputStream& out) { dm.WriteMacroFile(out); });
+    Seed("Montages", "montages", [&](wxOutputStream& out) { dm.WriteEEGMontageFile(out); });
+    Seed("MetabolicProtocols", "protocols", [&](wxOutputStream& out) { dm.WriteMetabolicProtocolFile(out); });
+    Seed("SettingInfo", "info", [&](wxOutputStream& out) { CDataModuleTestPeer::m_setting_info(dm).WriteFile(out); });
+    SeedText("TextStream", "words",
+             "BEGIN_X:\t12\t-7\t0x1F\t3.25e-3\tnan\t-inf\n\xc3\xbc word\r\n4294967296 1e400 .5\n");
+    SeedText("TextStream", "latin1", "caf\xe9 12,5;\t-0\n");
+    SeedText("GroupFile", "group",
+             "BEGIN_SETTING_GROUP:\nCardio^../Lab1/Heart.zvoset^\nzzzzzroot0^Intro.zvoset^\n"
+             "N\xc3\xa9rf^Lab1\\Nerve.zvoset^\nEND_SETTING_GROUP:\n");
+}
+
+int WriteSeeds(const wxString& corpus)
+{
+    g_corpus = corpus;
+    const wxString work = zvofuzz::ScratchFolder() + "/seeds";
+    zvotest::TestDocument test(work + "/user");
+    zvotest::FillDocument(test.doc, work + "/user");
+    zvotest::FillAnalysisSettings(test.Module());
+    zvotest::FillLists(test.Module());
+    WriteRecordSeeds(test);
+    const wxString data = work + "/full.zvodata";
+    const wxString settings = work + "/settings.zvoset";
+    if (test.doc.SaveFile(data, false, true) != 0 || test.doc.SaveFile(settings, true, false) != 0)
+        return 1;
+    CopySeed("DataFile", "full.zvodata", data);
+    CopySeed("DataFile", "settings.zvoset", settings);
+    CopySeed("SettingInfo", "settings.zvoset", settings);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: WriteFuzzSeeds <corpus folder>\n");
+        return 2;
+    }
+    zvofuzz::StartToolkit();
+    return WriteSeeds(wxString::FromUTF8(argv[1]));
+}
