@@ -1,6 +1,8 @@
 // The main frame as an object: construction, creation, destruction, and the frame-level
 // events of size, idle and close.
 #include "CMainFrame.h"
+#include "CMacroRunner.h"
+#include "CMainFrameMacroServices.h"
 
 #include "CDataModule.h"
 #include "CPlurimondConstants.h"
@@ -154,6 +156,8 @@ CMainFrame::~CMainFrame()
     m_aui_manager.UnInit();
     delete m_playback_timer;
     m_playback_timer = nullptr;
+    m_macro_runner.reset();
+    m_macro_services.reset();
     delete m_macro_timer;
     m_macro_timer = nullptr;
 }
@@ -272,29 +276,6 @@ void CMainFrame::SetAnalysisDialog(int type, wxWindow* dialog)
 void CMainFrame::AdvancedDialogClosed(int type)
 {
     SetAnalysisDialog(type, nullptr);
-}
-
-void CMainFrame::StopMacro(bool update_toolbar)
-{
-    if (m_macro_timer) {
-        m_macro_timer->Stop();
-        delete m_macro_timer;
-        m_macro_timer = nullptr;
-    }
-    m_macro_wait_for_message = false;
-    m_running_macro = nullptr;
-    m_macro_index = -1;
-    m_macro_step = 0;
-    m_macro_save_counter = 0;
-    CPlurimondConstants::m_wait_until_next_event = -1;
-    m_macro_wait_parameter = -1;
-    m_macro_wait_value = -1;
-    m_macro_waiting_for_event = false;
-    m_macro_text_lists.clear();
-    if (update_toolbar && m_macro_toolbar) {
-        m_macro_toolbar->ToggleTool(ID_MACRO_OFF, true);
-        m_macro_toolbar->Refresh();
-    }
 }
 
 void CMainFrame::OnSize(wxSizeEvent& event)

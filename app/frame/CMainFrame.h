@@ -2,7 +2,6 @@
 // commands behind them.
 #pragma once
 
-#include "CMacroStimUpdateData.h"
 #include "CSettingGroup.h"
 #include "CStatusInfo.h"
 #include "CTextImportParameters.h"
@@ -18,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <map>
+#include <memory>
 
 class CAnalysisWindow;
 class CBioFeedbackDisplay;
@@ -33,7 +33,9 @@ struct wxMailMessage;
 class CzvoIMUDisplayGC;
 class zvoImageDisplay;
 class zvoVoltText;
+class CMacroRunner;
 class CMacroSequence;
+class CMainFrameMacroServices;
 class CMainWinChView;
 class CPlxDocument;
 class CProMainWindow;
@@ -159,6 +161,15 @@ public:
     // Keeps the open dialog of an analysis type with a slot; the launchers fill the slots.
     void SetAnalysisDialog(int type, wxWindow* dialog);
     void StopMacro(bool update_toolbar);
+    // Makes macro `index` current and runs it; an index outside the list stops the runner.
+    void RunMacro(int index);
+    // Runs steps of the current macro until one waits or it ends.
+    void ProcessMacroObject();
+    const CMacroRunner& GetMacroRunner() { return Runner(); }
+    // The picture of the window the frame shows: the main recording window (mode 0); the
+    // null bitmap for the analysis, scope and Fourier windows, which draw no picture of
+    // themselves yet, and for any other mode.
+    wxBitmap GetScreenBitmap();
 
     // ---- Files.
     // What a file is taken for, by a case-sensitive search of its extension.
@@ -305,9 +316,16 @@ public:
     void OnAddOnlineMBDataToJournal();
     void OnAddOnlineMCDataToJournal();
     void OnAddOnlineOSBDataToJournal();
-    void ShowImageInWindow(bool force);
+    // ---- The image and media panes (CMainFrameImageWindow.cpp).
+    // The data module's current picture into the image window; `show` (and any running
+    // acquisition) also shows the pane and sizes it to the picture.
+    void ShowImageInWindow(bool show);
+    // Plays the data module's current media file in the media pane, or opens it in the
+    // default application when the control cannot load it.
     void ShowMediaInWindow();
     void ShowColorInImageWindow();
+    // The text display record of the macro runner in the image window.
+    void ShowTextInImageWindow();
     void OnTestReportDataToJournal();
     // Data text for the journal panel, which sends it by its redirect mode.
     void AddtoJournal(const wxString& text);
@@ -361,8 +379,11 @@ public:
 
 private:
     friend class CMainFrameTestPeer;
+    friend class CMainFrameMacroServices;
 
     static MediaInitializer& CurrentMediaInitializer();
+    // The macro runner, made with its services on first use.
+    CMacroRunner& Runner();
     static FileChooser& CurrentFileChooser();
     static Launcher& CurrentLauncher();
 
@@ -732,23 +753,13 @@ private:
     wxTimer* m_playback_timer = nullptr;
     wxTimer* m_macro_timer = nullptr;
 
-    // ---- Macro runner state.
-    CMacroSequence* m_running_macro = nullptr;
-    int m_macro_index = -1;
-    int m_macro_step = 0;
-    int m_previous_macro_index = -1;
-    int m_previous_macro_step = 0;
-    bool m_macro_waiting_for_event = false;
-    int m_macro_wait_parameter = -1;
-    int m_macro_wait_value = -1;
-    int m_macro_save_counter = 0;
-    std::map<wxString, wxArrayString> m_macro_text_lists;
+    // ---- Macro runner: the engine's runner over the frame's services (CMainFrameMacroRunner.cpp).
+    std::unique_ptr<CMainFrameMacroServices> m_macro_services;
+    std::unique_ptr<CMacroRunner> m_macro_runner;
     // Every sheet of the macro-sheet folder by file name, and the one sheet-reading steps use.
     std::map<wxString, MacroSheetData> m_macro_sheets;
     wxString m_current_macro_sheet;
-    CMacroStimUpdateData m_macro_stim_update;
     CHtmlMsgDialog* m_macro_message_dialog = nullptr;
-    bool m_macro_wait_for_message = false;
 
     // ---- Modeless analysis dialogs, one slot per analysis type with such a dialog, in the
     // order PV loop, blood pressure, calcium, action potential, ECG, dose response,

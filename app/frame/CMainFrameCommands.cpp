@@ -121,7 +121,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_EDIT_BLOCK, ID_EDIT_BLOCK, M, "OnEditBlock", nullptr, "Edit Block...", true},
     {ID_DOWNSAMPLE, ID_DOWNSAMPLE, M, "OnDownSample", nullptr, "DownSample", true},
     {ID_CROP_DATA, ID_CROP_DATA, M, "CropData", nullptr, "Crop Data", true},
-    {ID_PLAYBACK, ID_PLAYBACK, M, "OnPlayBack", nullptr, "Playback Data", false},
+    {ID_PLAYBACK, ID_PLAYBACK, M, "OnPlayBack", nullptr, "Playback Data", true},
     {ID_SEND_EEG_TABLE_TO_JOURNAL, ID_SEND_EEG_TABLE_TO_JOURNAL, M, "OnSendEEGTableToJournal", nullptr,
      "Copy Selection to Journal", true},
     {ID_CALC_SPIRO_DATA, ID_CALC_SPIRO_DATA, M, "OnCalcSpiroData", nullptr, "Spirometry", false},
@@ -184,8 +184,8 @@ const std::vector<CFrameCommand> kRows = {
 
     // External devices.
     {ID_EXT_DEV_ENABLE_FIRST, ID_EXT_DEV_ENABLE_LAST, M | U, "OnExtDevEnableClicked", "OnExtDevMenuEnableUpdate",
-     "Enable", false},
-    {ID_EXT_DEV_SETUP_FIRST, ID_EXT_DEV_SETUP_LAST, M, "OnExtDevSetupClicked", nullptr, "Setup", false},
+     "Enable", true},
+    {ID_EXT_DEV_SETUP_FIRST, ID_EXT_DEV_SETUP_LAST, M, "OnExtDevSetupClicked", nullptr, "Setup", true},
     {ID_EXT_DEVICE_TIMER, ID_EXT_DEVICE_TIMER, T, "OnExtDevRecordTimer", nullptr, "External Device Timer", true},
 
     // Help menu.
@@ -209,7 +209,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_START, ID_START, M, "OnStart", nullptr, "Record", true},
     {ID_PREVIEW, ID_PREVIEW, M, "OnPreview", nullptr, "Preview", true},
     {ID_EDIT_MACRO, ID_EDIT_MACRO, M, "OnEditMacro", nullptr, "Macros:", false},
-    {ID_MACRO_OFF, ID_MACRO_LAST, M, "OnRunMacro", nullptr, "Off", false},
+    {ID_MACRO_OFF, ID_MACRO_LAST, M, "OnRunMacro", nullptr, "Off", true},
     {ID_PLAYBACK_TIMER, ID_PLAYBACK_TIMER, T, "OnPlayBackTimer", nullptr, "Playback Timer", true},
     {ID_MACRO_TIMER, ID_MACRO_TIMER, T, "OnMacroTimer", nullptr, "Macro Timer", true},
     {ID_PRESET_MARK_FIRST, ID_PRESET_MARK_LAST, M, "OnPresetMarkFire", nullptr, "Preset Mark", true},

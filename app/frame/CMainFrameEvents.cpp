@@ -294,7 +294,6 @@ ZVO_NOT_BUILT_COMMAND(OnIMUDisplay)
 ZVO_NOT_BUILT_COMMAND(OnToolbarClick)
 ZVO_NOT_BUILT_COMMAND(OnViewEdit)
 ZVO_NOT_BUILT_COMMAND(OnShowVideoPreviewWindow)
-ZVO_NOT_BUILT_COMMAND(OnPlayBack)
 ZVO_NOT_BUILT_COMMAND(OnCalcSpiroData)
 ZVO_NOT_BUILT_COMMAND(OnCalcECGData)
 ZVO_NOT_BUILT_COMMAND(OnCalcBPData)
@@ -318,26 +317,16 @@ ZVO_NOT_BUILT_COMMAND(OnOfflineRespiratoryCalc)
 ZVO_NOT_BUILT_COMMAND(OnOfflineSpikeCalc)
 ZVO_NOT_BUILT_COMMAND(OnStimulusResponseCalc)
 ZVO_NOT_BUILT_COMMAND(OnSyncMainWindow)
-ZVO_NOT_BUILT_COMMAND(OnExtDevEnableClicked)
-ZVO_NOT_BUILT_COMMAND(OnExtDevSetupClicked)
 ZVO_NOT_BUILT_COMMAND(OnLanguageChange)
 ZVO_NOT_BUILT_COMMAND(OnSetConfiguration)
 ZVO_NOT_BUILT_COMMAND(DeleteUserPreferences)
 ZVO_NOT_BUILT_COMMAND(OnEditMacro)
-ZVO_NOT_BUILT_COMMAND(OnRunMacro)
 
 ZVO_NOT_BUILT_UPDATE(OnUpdateToolRecord)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlinePVMenu)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineBPMenu)
 ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineMCMenu)
 ZVO_NOT_BUILT_UPDATE(OnExtDevMenuEnableUpdate)
-
-// The news members of Parts not built yet: a trace line with the argument at every call,
-// the box at the first.
-void CMainFrame::OnEventDetected(int event_index)
-{
-    ReportNotBuilt(wxString::Format(wxT("OnEventDetected(%d)"), event_index), _("Detected Event"), false);
-}
 
 // New acquisition settings reach the main recording window, then the views follow them.
 // The EEG pane, whose montages would be updated here too, is not part of the frame yet.
@@ -346,29 +335,4 @@ void CMainFrame::OnAcqSettingsChanged()
     if (m_main_window)
         m_main_window->OnAcqSettingsChanged();
     ViewChanged();
-}
-
-void CMainFrame::OnAcquiredSweep()
-{
-    ReportNotBuilt(wxT("OnAcquiredSweep"), _("Acquired Sweep"), false);
-}
-
-void CMainFrame::OnStimChangedBySeq()
-{
-    ReportNotBuilt(wxT("OnStimChangedBySeq"), _("Stimulator Changed"), false);
-}
-
-void CMainFrame::ShowImageInWindow(bool force)
-{
-    ReportNotBuilt(wxString::Format(wxT("ShowImageInWindow(%d)"), force ? 1 : 0), _("Image Window"), false);
-}
-
-void CMainFrame::ShowMediaInWindow()
-{
-    ReportNotBuilt(wxT("ShowMediaInWindow"), _("Media Window"), false);
-}
-
-void CMainFrame::ShowColorInImageWindow()
-{
-    ReportNotBuilt(wxT("ShowColorInImageWindow"), _("Image Window"), false);
 }

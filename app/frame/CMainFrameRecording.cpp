@@ -8,6 +8,8 @@
 #include "CDisplayChannel.h"
 #include "CEEGDisplay.h"
 #include "CHtmlMsgDialog.h"
+#include "CMacroRunner.h"
+#include "COnlineBlock.h"
 #include "CPlxDocument.h"
 #include "CScopeWindow.h"
 #include "CTraceLog.h"
@@ -16,6 +18,7 @@
 #include "MainFrameIds.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 
@@ -26,7 +29,6 @@
 namespace {
 
 constexpr int RECORD_TIMER_MIN_PERIOD_MS = 100;
-constexpr int MACRO_MESSAGE_RECHECK_MS = 100;
 constexpr double PLAYBACK_STEP_SECONDS = 0.05;
 
 } // namespace
@@ -46,8 +48,19 @@ bool CMainFrame::StartRecording()
         return false;
     SwitchtoMainWindow();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    // Multiple-chart recordings ask for their file name first: the file-naming work of the
-    // frame builds that question; the parts are named from the empty name meanwhile.
+    // A multiple-chart recording that saves its parts as it goes needs their name first;
+    // without one every part would be written under an empty name.
+    CDataModule& data = m_document->m_data_module;
+    if (data.GetAcquisitionMode() == COnlineBlock::MODE_MULTIPLE_CHART &&
+        data.GetAcquisitionSettings().m_save_file_every > 0 && m_file_name.empty()) {
+        SaveFileAs(false);
+        if (m_file_name.empty()) {
+            wxMessageBox(_("The parts of a multiple chart recording are saved as they are recorded: please give the "
+                           "data file a name before recording."),
+                         _("Start Recording"), wxOK | wxICON_INFORMATION, this);
+            return false;
+        }
+    }
     m_multiple_chart_base_name = m_file_name;
     m_multiple_chart_part = 0;
     if (m_main_window)
@@ -60,6 +73,7 @@ bool CMainFrame::StartRecording()
         m_ext_device_timer->Start(period, wxTIMER_CONTINUOUS);
         acquisition.InformDeviceOfRecordTimerPeriod(period);
     }
+    Runner().OnRecordingStarted();
     return true;
 }
 
@@ -157,20 +171,6 @@ void CMainFrame::OnPlayBackTimer(wxTimerEvent&)
         }
     }
     UpdateGraph(false);
-}
-
-// A macro showing its message window waits for the window to close before its next step.
-void CMainFrame::OnMacroTimer(wxTimerEvent&)
-{
-    if (m_macro_wait_for_message) {
-        if (m_macro_message_dialog && m_macro_message_dialog->IsShown()) {
-            if (m_macro_timer)
-                m_macro_timer->StartOnce(MACRO_MESSAGE_RECHECK_MS);
-            return;
-        }
-        m_macro_wait_for_message = false;
-    }
-    ReportNotBuilt(wxT("ProcessMacroObject"), _("Macro"), false);
 }
 
 // ---- Cursors.

@@ -673,12 +673,4 @@ void CMainFrame::UpdateImageAtMediaCursor()
     m_image_display->Refresh();
 }
 
-// The data module's look-up of the image mark at the media cursor comes with its media
-// work; until then no picture is found, and the window keeps the one it shows.
-wxBitmap CMainFrame::FindImageAtMediaCursor(const wxRect&)
-{
-    CTraceLog::Append(wxT("CDataModule::FindOfflineImageAtMediaCursor: the image-mark look-up is not built yet\n"));
-    return wxNullBitmap;
-}
-
 void CMainFrame::UpdateOnlineXY() {}

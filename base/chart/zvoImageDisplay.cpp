@@ -42,6 +42,19 @@ wxSize zvoImageDisplay::SetImage(const wxBitmap& bitmap)
     return wxSize(m_bitmap.GetWidth() + 2 * PICTURE_MARGIN, m_bitmap.GetHeight() + 2 * PICTURE_MARGIN);
 }
 
+wxFont zvoImageDisplay::TextFont(const TextDisplayInfo& info)
+{
+    wxFontInfo font(info.m_point_size > 0 ? info.m_point_size : -1);
+    if (info.m_pixel_width > 0 || info.m_pixel_height > 0)
+        font = wxFontInfo(wxSize(info.m_pixel_width, info.m_pixel_height));
+    font.Family(static_cast<wxFontFamily>(info.m_family))
+        .FaceName(info.m_face_name)
+        .Italic((info.m_flags & TextDisplayInfo::FLAG_ITALIC) != 0)
+        .Weight(info.m_weight)
+        .Encoding(static_cast<wxFontEncoding>(info.m_encoding));
+    return wxFont(font);
+}
+
 void zvoImageDisplay::SetText(TextDisplayInfo info)
 {
     m_text_info = std::move(info);
@@ -75,7 +88,7 @@ void zvoImageDisplay::RenderText(wxDC& dc)
     dc.SetTextForeground(foreground);
     dc.SetTextBackground(background);
     const wxSize client = GetClientSize();
-    dc.SetFont(wxFont(m_text_info.m_font));
+    dc.SetFont(TextFont(m_text_info));
     wxCoord tw = 0, th = 0;
     dc.GetTextExtent(m_text_info.m_text, &tw, &th);
     if (m_text_info.m_angle == 0.0) {

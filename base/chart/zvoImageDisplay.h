@@ -6,6 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/event.h>
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
@@ -32,6 +33,8 @@ public:
     // ends text mode; returns the size that shows it whole with its margins (for an empty
     // picture the margins alone). Does not repaint.
     wxSize SetImage(const wxBitmap& bitmap);
+    // The toolkit's font that the record describes.
+    static wxFont TextFont(const TextDisplayInfo& info);
     // Shows the text instead of any picture and repaints.
     void SetText(TextDisplayInfo info);
 

@@ -157,6 +157,7 @@ public:
     // 6 red, 7 white; any other n leaves the colour as it is.
     void SetImageDisplayColor(int n);
     const CZvoColour& GetDisplayColour() const { return m_display_colour; }
+    void SetDisplayColour(const CZvoColour& colour) { m_display_colour = colour; }
     // The display colour; while recording, marks the colour stimulus by its name and reports
     // "COLOR:" and the name to the eye tracker when it is on. Defined with the application's
     // windows, which have the colour names.

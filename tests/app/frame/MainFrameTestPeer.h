@@ -29,4 +29,14 @@ public:
     }
     static int ExperimentMenuIndex(const CMainFrame& frame) { return frame.m_experiment_menu_index; }
     static int AdvancedMenuIndex(const CMainFrame& frame) { return frame.m_advanced_menu_index; }
+    static CHtmlMsgDialog* MacroMessage(const CMainFrame& frame) { return frame.m_macro_message_dialog; }
+    static wxTimer* MacroTimer(const CMainFrame& frame) { return frame.m_macro_timer; }
+    static zvoImageDisplay* ImageDisplay(const CMainFrame& frame) { return frame.m_image_display; }
+    // The macro timer's news, as the one-shot timer sends it when it has run out.
+    static void FireMacroTimer(CMainFrame& frame)
+    {
+        frame.m_macro_timer->Stop();
+        wxTimerEvent event(*frame.m_macro_timer);
+        frame.OnMacroTimer(event);
+    }
 };

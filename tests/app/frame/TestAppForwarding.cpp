@@ -71,8 +71,7 @@ struct NewsRow
     const char* reaches;
 };
 
-// The entries whose frame members are not built yet; each trace line names the member
-// with the argument it was given.
+// Each trace line names the frame member with the argument it was given.
 TEST_F(AppForwarding, EachEntryReachesItsFrameMemberWithItsArgument)
 {
     const NewsRow rows[] = {

@@ -105,15 +105,15 @@ TEST_F(MainFrameRouting, NewsAndTimersShowTheirBoxOnlyOnce)
     DialogRecord boxes;
     wxTEST_DIALOG(
         {
-            frame->OnAcquiredSweep();
-            frame->OnAcquiredSweep();
+            frame->OnAddOnlineOSBDataToJournal();
+            frame->OnAddOnlineOSBDataToJournal();
         },
         ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages.size(), 1u);
     const std::string text = trace.Text();
     size_t count = 0;
-    for (size_t at = text.find("CMainFrame::OnAcquiredSweep:"); at != std::string::npos;
-         at = text.find("CMainFrame::OnAcquiredSweep:", at + 1))
+    for (size_t at = text.find("CMainFrame::OnAddOnlineOSBDataToJournal:"); at != std::string::npos;
+         at = text.find("CMainFrame::OnAddOnlineOSBDataToJournal:", at + 1))
         ++count;
     EXPECT_EQ(count, 2u);
 }

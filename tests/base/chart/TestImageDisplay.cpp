@@ -37,7 +37,8 @@ protected:
     {
         TextDisplayInfo info;
         info.m_text = text;
-        info.m_font = wxFontInfo(24).Family(wxFONTFAMILY_SWISS);
+        info.m_point_size = 24;
+        info.m_family = wxFONTFAMILY_SWISS;
         info.m_angle = angle;
         info.m_text_colour = colour;
         info.m_background_colour = background;
@@ -47,7 +48,7 @@ protected:
     static wxSize TextBox(const TextDisplayInfo& info)
     {
         wxMemoryDC dc;
-        dc.SetFont(wxFont(info.m_font));
+        dc.SetFont(zvoImageDisplay::TextFont(info));
         return dc.GetTextExtent(info.m_text);
     }
 };
