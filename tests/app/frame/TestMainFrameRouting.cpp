@@ -100,20 +100,23 @@ TEST_F(MainFrameRouting, ExitClosesAndDestroysTheFrame)
     EXPECT_EQ(m_frame, nullptr);
 }
 
+// News of a part not built yet (every news member of the frame is built by now, so a
+// made-up one stands for them) trace every call and show their box at the first only.
 TEST_F(MainFrameRouting, NewsAndTimersShowTheirBoxOnlyOnce)
 {
     DialogRecord boxes;
+    const auto news = [&] { CNotBuiltReport::Report(frame, wxT("CMainFrame::OnSomeNews"), wxT("Some News"), false); };
     wxTEST_DIALOG(
         {
-            frame->OnAddOnlineOSBDataToJournal();
-            frame->OnAddOnlineOSBDataToJournal();
+            news();
+            news();
         },
         ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages.size(), 1u);
     const std::string text = trace.Text();
     size_t count = 0;
-    for (size_t at = text.find("CMainFrame::OnAddOnlineOSBDataToJournal:"); at != std::string::npos;
-         at = text.find("CMainFrame::OnAddOnlineOSBDataToJournal:", at + 1))
+    for (size_t at = text.find("CMainFrame::OnSomeNews"); at != std::string::npos;
+         at = text.find("CMainFrame::OnSomeNews", at + 1))
         ++count;
     EXPECT_EQ(count, 2u);
 }
