@@ -176,7 +176,9 @@ def record_with_simulated_unit(build):
     xdotool("keyup", "ctrl")
     process = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
-        press(wait_for_window(name="^Configuration$"), "Return")
+        # A Control key the display still counts as held from the Ctrl+Q before asks for a
+        # factory reset first, in an untitled box; a fresh home has nothing to reset.
+        press(answer_until(process.pid, "^Configuration$", timeout=60.0), "Return")
         press(answer_until(process.pid, "^Language$"), "Return")
         main = answer_until(process.pid, "Plurimond$")
         # The unit found is announced in a box of its own.
