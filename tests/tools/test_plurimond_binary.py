@@ -240,7 +240,8 @@ def drive(build):
     home = tempfile.mkdtemp(prefix="plurimond_home_")
     work = tempfile.mkdtemp(prefix="plurimond_work_")
     env = dict(os.environ, HOME=home, PLURIMOND_USB_HOST="sim:0", LANG="C.UTF-8")
-    title = "Untitled - None - None - Plurimond"
+    # The title names the units in use once the hardware is chosen.
+    title = "^Untitled - .+ - .+ - Plurimond$"
 
     # The first run asks what the program is used for (then names the settings group it
     # chose) and the language, then which unit to emulate: the one whose driver is built
