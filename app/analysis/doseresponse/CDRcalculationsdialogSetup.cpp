@@ -1,5 +1,6 @@
 // The set-up panel of the dose-response dialog and its event table.
 #include "CDRcalculationsdialog.h"
+#include "AnalysisSetupPages.h"
 
 #include "CZvoBaseChart.h"
 
@@ -55,24 +56,6 @@ wxBEGIN_EVENT_TABLE(CDRcalculationsdialog, CCalculationsDialogBase)
                                           min, max, 0, 1);
         spin->SetDigits(0);
         return spin;
-    }
-
-    wxArrayString DrSetupItems(std::initializer_list<const char*> texts)
-    {
-        wxArrayString items;
-        for (const char* text : texts)
-            items.Add(wxGetTranslation(text));
-        return items;
-    }
-
-    wxScrolledWindow* DrSetupScrolledPage(wxWindow * notebook, int id, wxBoxSizer*& sizer)
-    {
-        auto* page = new wxScrolledWindow(notebook, id, wxDefaultPosition, wxSize(100, 100),
-                                          wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
-        page->SetScrollRate(1, 1);
-        sizer = new wxBoxSizer(wxVERTICAL);
-        page->SetSizer(sizer);
-        return page;
     }
 
     wxGrid* DrSetupGrid(wxWindow * parent, int id)
@@ -148,7 +131,7 @@ void CDRcalculationsdialog::CreateChannelsPage(wxNotebook* notebook)
 void CDRcalculationsdialog::CreateCompoundPage(wxNotebook* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = DrSetupScrolledPage(notebook, ID_COMPOUND_PAGE, sizer);
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_COMPOUND_PAGE, sizer);
     auto* name_row = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(name_row, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
     name_row->Add(DrSetupLabel(page, _("Name:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
@@ -160,11 +143,11 @@ void CDRcalculationsdialog::CreateCompoundPage(wxNotebook* notebook)
         new wxTextCtrl(page, ID_COMPOUND_UNITS, _("uM"), wxDefaultPosition, wxSize(50, -1), 0, DrSetupTextValidator());
     name_row->Add(m_compound_units_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, DR_SETUP_BORDER);
 
-    m_study_type_radio =
-        new wxRadioBox(page, ID_STUDY_TYPE, _("Study Type"), wxDefaultPosition, wxDefaultSize,
-                       DrSetupItems({"Each Channel has multiple concentrations ( conc. info in Mark )",
-                                     "Each Channel has only one concentration ( conc. info in Title )"}),
-                       2, wxRA_SPECIFY_ROWS);
+    m_study_type_radio = new wxRadioBox(
+        page, ID_STUDY_TYPE, _("Study Type"), wxDefaultPosition, wxDefaultSize,
+        AnalysisSetupPages::TranslatedItems({"Each Channel has multiple concentrations ( conc. info in Mark )",
+                                             "Each Channel has only one concentration ( conc. info in Title )"}),
+        2, wxRA_SPECIFY_ROWS);
     m_study_type_radio->SetSelection(0);
     sizer->Add(m_study_type_radio, 0, wxEXPAND | wxALL, DR_SETUP_BORDER);
     sizer->Add(DrSetupLabel(page, _("Concentrations being studied")), 0, wxALL, DR_SETUP_BORDER);
@@ -177,7 +160,7 @@ void CDRcalculationsdialog::CreateCompoundPage(wxNotebook* notebook)
 void CDRcalculationsdialog::CreateSettingsPage(wxNotebook* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = DrSetupScrolledPage(notebook, ID_SETTINGS_PAGE, sizer);
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer);
     constexpr int centred = wxALIGN_CENTER_VERTICAL | wxALL;
 
     auto* selection_box = new wxStaticBoxSizer(new wxStaticBox(page, wxID_ANY, _("Selection")), wxVERTICAL);
@@ -187,7 +170,7 @@ void CDRcalculationsdialog::CreateSettingsPage(wxNotebook* notebook)
     find_row->Add(DrSetupLabel(page, _("Find")), 0, centred, DR_SETUP_BORDER);
     m_selection_start_combo =
         new wxComboBox(page, ID_SELECTION_START, _("Mark begining with"), wxDefaultPosition, wxDefaultSize,
-                       DrSetupItems({"Mark begining with", "Block Start"}), wxCB_READONLY);
+                       AnalysisSetupPages::TranslatedItems({"Mark begining with", "Block Start"}), wxCB_READONLY);
     m_selection_start_combo->SetSelection(0);
     find_row->Add(m_selection_start_combo, 0, centred, DR_SETUP_BORDER);
     m_mark_text_ctrl = new wxTextCtrl(page, ID_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1));
@@ -220,7 +203,7 @@ void CDRcalculationsdialog::CreateSettingsPage(wxNotebook* notebook)
     measure_box->Add(baseline_row, 0, wxEXPAND, 0);
     baseline_row->Add(DrSetupLabel(page, _("Baseline: ")), 0, centred, DR_SETUP_BORDER);
     m_baseline_choice = new wxChoice(page, ID_BASELINE, wxDefaultPosition, wxDefaultSize,
-                                     DrSetupItems({"Zero", "Max", "Min", "Max-Min", "Mean"}));
+                                     AnalysisSetupPages::TranslatedItems({"Zero", "Max", "Min", "Max-Min", "Mean"}));
     m_baseline_choice->SetSelection(0);
     baseline_row->Add(m_baseline_choice, 0, centred, DR_SETUP_BORDER);
     m_baseline_from_label = DrSetupLabel(page, _("data from"));
@@ -237,8 +220,9 @@ void CDRcalculationsdialog::CreateSettingsPage(wxNotebook* notebook)
     auto* response_row = new wxBoxSizer(wxHORIZONTAL);
     measure_box->Add(response_row, 0, wxEXPAND, 0);
     response_row->Add(DrSetupLabel(page, _("Response: ")), 0, centred, DR_SETUP_BORDER);
-    m_response_choice = new wxChoice(page, ID_RESPONSE, wxDefaultPosition, wxDefaultSize,
-                                     DrSetupItems({"Max", "Min", "Max-Min", "Mean", "N(Max-Min)"}));
+    m_response_choice =
+        new wxChoice(page, ID_RESPONSE, wxDefaultPosition, wxDefaultSize,
+                     AnalysisSetupPages::TranslatedItems({"Max", "Min", "Max-Min", "Mean", "N(Max-Min)"}));
     m_response_choice->SetSelection(0);
     response_row->Add(m_response_choice, 0, centred, DR_SETUP_BORDER);
     response_row->Add(DrSetupLabel(page, _("data from")), 0, centred, DR_SETUP_BORDER);
@@ -255,7 +239,7 @@ void CDRcalculationsdialog::CreateSettingsPage(wxNotebook* notebook)
 void CDRcalculationsdialog::CreateCurveFitPage(wxNotebook* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = DrSetupScrolledPage(notebook, ID_CURVEFIT_PAGE, sizer);
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_CURVEFIT_PAGE, sizer);
     m_curvefit_sheet = DrSetupGrid(page, ID_CURVEFIT_SHEET);
     sizer->Add(m_curvefit_sheet, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DR_SETUP_BORDER);
     sizer->Add(new wxButton(page, ID_CURVEFIT_BUTTON, _("Calculate Parameters")), 0, wxALL, DR_SETUP_BORDER);

@@ -1,5 +1,6 @@
 // The set-up panel of the ECG analysis dialog and the values its controls show.
 #include "CECGcalculationsdialog.h"
+#include "AnalysisSetupPages.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -46,25 +47,6 @@ wxComboBox* EcgSetupList(wxWindow* parent, int id, const wxArrayString& items, l
     if (!items.empty())
         combo->SetSelection(0);
     return combo;
-}
-
-wxArrayString EcgSetupItems(std::initializer_list<const char*> texts)
-{
-    wxArrayString items;
-    for (const char* text : texts)
-        items.Add(wxGetTranslation(text));
-    return items;
-}
-
-// A scrolled page with a vertical sizer whose minimum size is the page's virtual size.
-wxScrolledWindow* EcgSetupScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer)
-{
-    auto* page = new wxScrolledWindow(notebook, id, wxDefaultPosition, wxSize(100, 100),
-                                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
-    page->SetScrollRate(1, 1);
-    sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
-    return page;
 }
 
 // Selects item i of a list when it has one; an index read from a file that the list does
@@ -132,7 +114,7 @@ void CECGcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
     m_ecg_channel_combo = EcgSetupList(page, ID_ECG_CHANNEL, {}, style, wxEmptyString);
     grid->Add(m_ecg_channel_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
     grid->Add(EcgSetupLabel(page, _("Data Range")), 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
-    const wxArrayString ranges = EcgSetupItems({"Selection", "Current Block", "Complete File"});
+    const wxArrayString ranges = AnalysisSetupPages::TranslatedItems({"Selection", "Current Block", "Complete File"});
     m_data_range_combo = EcgSetupList(page, ID_DATA_RANGE, ranges, style, ranges[0]);
     grid->Add(m_data_range_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, ECG_SETUP_BORDER);
     static_cast<wxNotebook*>(notebook)->AddPage(page, _("Channels"), false);
@@ -141,7 +123,7 @@ void CECGcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
 void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = EcgSetupScrolledPage(notebook, ID_SETTINGS_PAGE, sizer);
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, sizer);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     sizer->Add(new wxButton(page, ID_LOAD_PRESETS, _("Load Presets...")), 0, wxALL, ECG_SETUP_BORDER);
 
@@ -150,7 +132,7 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     grid->Add(EcgSetupLabel(page, _("Average")), 0, wxALIGN_RIGHT | centred, ECG_SETUP_BORDER);
     m_average_spin = EcgSetupIntSpin(page, ID_AVERAGE, wxT("5"), 1, 10000);
     grid->Add(m_average_spin, 0, wxALIGN_CENTER_HORIZONTAL | centred, ECG_SETUP_BORDER);
-    const wxArrayString units = EcgSetupItems({"cycles", "seconds"});
+    const wxArrayString units = AnalysisSetupPages::TranslatedItems({"cycles", "seconds"});
     m_average_unit_combo = EcgSetupList(page, ID_AVERAGE_UNIT, units, wxCB_DROPDOWN | wxTAB_TRAVERSAL, units[0]);
     grid->Add(m_average_unit_combo, 0, centred, ECG_SETUP_BORDER);
     struct IntervalRow
@@ -184,8 +166,9 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     };
     wxBoxSizer* line = row(0);
     line->Add(EcgSetupLabel(page, _("QTc type")), 0, centred, ECG_SETUP_BORDER);
-    m_qtc_type_combo = EcgSetupList(page, ID_QTC_TYPE, EcgSetupItems({"Bazett", "Fridericia", "Framingham", "Hodge"}),
-                                    wxCB_READONLY | wxTAB_TRAVERSAL, _("Bazett"));
+    m_qtc_type_combo = EcgSetupList(
+        page, ID_QTC_TYPE, AnalysisSetupPages::TranslatedItems({"Bazett", "Fridericia", "Framingham", "Hodge"}),
+        wxCB_READONLY | wxTAB_TRAVERSAL, _("Bazett"));
     line->Add(m_qtc_type_combo, 0, centred, ECG_SETUP_BORDER);
 
     line = row(wxEXPAND);
@@ -197,7 +180,8 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     line = row(wxEXPAND);
     line->Add(EcgSetupLabel(page, _("Isoelectric Line is ")), 0, centred, ECG_SETUP_BORDER);
     m_isoelectric_combo =
-        EcgSetupList(page, ID_ISOELECTRIC, EcgSetupItems({"Mean of All points ", "Mean of PreP points only", "Zero"}),
+        EcgSetupList(page, ID_ISOELECTRIC,
+                     AnalysisSetupPages::TranslatedItems({"Mean of All points ", "Mean of PreP points only", "Zero"}),
                      wxCB_READONLY, wxEmptyString);
     line->Add(m_isoelectric_combo, 0, centred, ECG_SETUP_BORDER);
 
@@ -226,7 +210,7 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 void CECGcalculationsdialog::CreateArtifactPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = EcgSetupScrolledPage(notebook, ID_ARTIFACT_PAGE, sizer);
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_ARTIFACT_PAGE, sizer);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     sizer->Add(grid, 0, wxEXPAND | wxALL, ECG_SETUP_BORDER);
@@ -289,7 +273,7 @@ void CECGcalculationsdialog::CreateArtifactPage(wxWindow* notebook)
 void CECGcalculationsdialog::CreateDetectionPage(wxWindow* notebook)
 {
     wxBoxSizer* sizer = nullptr;
-    wxScrolledWindow* page = EcgSetupScrolledPage(notebook, ID_DETECTION_PAGE, sizer);
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_DETECTION_PAGE, sizer);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     sizer->Add(EcgSetupLabel(page, _("To Get Detection Parameters from Graph,\nclick on the the Get button next to "
                                      "the parameter.")),
@@ -313,8 +297,9 @@ void CECGcalculationsdialog::CreateDetectionPage(wxWindow* notebook)
         {ID_GET_T_BEGIN, "Begin of T wave:", ID_T_BEGIN_METHOD, false, ID_T_BEGIN_PERCENT, "% of T Amp."},
         {ID_GET_T_END, "End of T wave:", ID_T_END_METHOD, false, ID_T_END_PERCENT, "% of T Amp."},
     };
-    const wxArrayString one = EcgSetupItems({"pos IsoElec. Cross. +"});
-    const wxArrayString three = EcgSetupItems({"pos IsoElec. Cross. +", "neg IsoElec. Cross. +", "Min Value"});
+    const wxArrayString one = AnalysisSetupPages::TranslatedItems({"pos IsoElec. Cross. +"});
+    const wxArrayString three =
+        AnalysisSetupPages::TranslatedItems({"pos IsoElec. Cross. +", "neg IsoElec. Cross. +", "Min Value"});
     for (size_t i = 0; i < size_t(CECGSetupValues::NUM_WAVE_POINTS); ++i) {
         const WaveRow& row = rows[i];
         grid->Add(new wxButton(page, row.get_id, _("Get"), wxDefaultPosition, wxSize(50, -1)), 0,
