@@ -33,6 +33,7 @@ class CERGClassifierData;
 class CERPStimulusData;
 class COfflineCalcData;
 class CSpikeClassifierData;
+class CTextImportParameters;
 class wxDateTime;
 class wxStaticText;
 class wxGauge;
@@ -331,6 +332,21 @@ public:
     // 28 when the marks file cannot be written; 15 when the settings file cannot.
     int ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, const wxString& folder, wxStatusBar* bar,
                       wxGauge* gauge);
+    // Reads the next block of a text file from the open stream: the settings' channels,
+    // the file's rows brought to the block's speed (smoothed by the import filter when the
+    // speed goes up), the marks file, the settings file and the channel files in the
+    // folder. A carried line begins the block; when a jump in the rows' time ends it, more
+    // is set, the line after the jump is carried and the start time moved on for the next
+    // block. 0; 45 when the folder cannot be made; 28 when the marks file cannot be
+    // written; 15 when the settings or a channel file cannot.
+    int ImportFile(const CAcquisitionSettings& settings, CTextImportParameters parameters, wxString blockFolder,
+                   wxStatusBar* statusBar, wxGauge* gauge, wxInputStream& stream, wxString& carriedLine, bool& more,
+                   wxDateTime& startTime);
+    // Adds the file's columns as new channels of this block, from the record's first
+    // channel on, padded with zeros to the block's length. 0; 15 when a file of the block
+    // cannot be written.
+    int ImportAppendFile(const CAcquisitionSettings& settings, CTextImportParameters parameters, wxStatusBar* statusBar,
+                         wxGauge* gauge);
 
     // ---- Threads.
     bool IsBeingRecorded() const;

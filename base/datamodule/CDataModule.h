@@ -70,6 +70,7 @@ class CECGClassifierData;
 class CERGClassifierData;
 class CERPStimulusData;
 class CSpikeClassifierData;
+class CTextImportParameters;
 class wxStaticText;
 class wxGauge;
 class wxZipEntry;
@@ -487,6 +488,11 @@ public:
     // Appends a block holding the EDF or EDF+ file's signals, the settings adapted to its
     // first signal's rate, its labels and units; false when nothing was imported.
     bool ImportEDFFile(const wxString& path);
+    // Reads the record's text file into new blocks at the end (one per stretch without a
+    // jump in time), or in the append-channels mode into new channels of the last block.
+    // 0, or the first block's failure (45, 28, 15); 21 when channels are to be appended
+    // and there is no block.
+    int ImportFile(CTextImportParameters parameters);
 
     // ==== Journal pieces and file properties (CDataModuleJournal.cpp) ====
     // The journal panel's working files in the user folder.

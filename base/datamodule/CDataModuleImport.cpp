@@ -1,12 +1,18 @@
-// Recorded data entering the program from an EDF file: a new block at the end.
+// Recorded data entering the program from an EDF file or a text file: new blocks at the
+// end, or new channels of the last block.
 #include "CDataModule.h"
 
 #include "CEDFFile.h"
 #include "CPlurimondConstants.h"
+#include "CTextImportParameters.h"
+#include "ZvoErrorCodes.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include <memory>
 
 namespace {
 
@@ -66,6 +72,41 @@ bool CDataModule::ImportEDFFile(const wxString& path)
     file.closeEDFFile();
     UpdateBlockList();
     if (result != 0)
-        wxLogError(wxT("%s %s (%s)"), _("Error! Importing file:"), path, CPlurimondConstants::GetError(result).Strip(wxString::both));
+        wxLogError(wxT("%s %s (%s)"), _("Error! Importing file:"), path,
+                   CPlurimondConstants::GetError(result).Strip(wxString::both));
     return result == 0;
+}
+
+int CDataModule::ImportFile(CTextImportParameters parameters)
+{
+    int result = 0;
+    if (parameters.m_import_mode == CTextImportParameters::APPEND_CHANNELS) {
+        // New channels need a block to join.
+        if (m_block_list.empty())
+            return CODE_NO_DATA;
+        result =
+            m_block_list.back()->ImportAppendFile(m_acquisition_settings, parameters, m_status_bar, m_progress_gauge);
+    } else {
+        // A file that cannot be read gives one empty block, as a file without data does.
+        std::unique_ptr<wxFFileInputStream> opened;
+        {
+            wxLogNull quiet;
+            opened = std::make_unique<wxFFileInputStream>(parameters.m_file_name, wxT("rb"));
+        }
+        wxFFileInputStream& file = *opened;
+        wxDateTime start = wxDateTime::UNow();
+        wxString carried;
+        bool more = true;
+        while (more && result == 0) {
+            const int number = static_cast<int>(m_block_list.size());
+            const wxString folder = m_current_file_folder + wxFILE_SEP_PATH + wxString::Format(wxT("blk%d"), number);
+            auto block = std::make_unique<COnlineBlock>(m_online_block_template);
+            block->m_block_number = number;
+            m_block_list.push_back(std::move(block));
+            result = m_block_list.back()->ImportFile(m_acquisition_settings, parameters, folder, m_status_bar,
+                                                     m_progress_gauge, file, carried, more, start);
+        }
+    }
+    UpdateBlockList();
+    return result;
 }

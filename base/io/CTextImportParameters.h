@@ -30,12 +30,12 @@ public:
 
     void Reset() { *this = CTextImportParameters(); }
 
-    // The shared result code "Base Class function called".
-    static constexpr int NOT_AVAILABLE = 6;
-    // The record in the current entry of a data file. Its text comes with the text import;
-    // until then nothing is written or read, and both give 6.
-    int WriteFile(wxOutputStream& /*out*/) const { return NOT_AVAILABLE; }
-    int ReadFile(wxZipInputStream& /*zip*/) { return NOT_AVAILABLE; }
+    // The record's text form appended to the entry open for writing; always 0. The file
+    // name, the preview count, the preset flag and the decimal character are not stored.
+    int WriteFile(wxOutputStream& out) const;
+    // Resets the record and reads its text form from the entry open for reading; always 0.
+    // A damaged entry gives whatever lines could be read on top of the defaults.
+    int ReadFile(wxZipInputStream& zip);
 
     int32_t m_import_mode = NEW_FILE;
     wxString m_file_name;
