@@ -207,8 +207,10 @@ void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& 
     const double shift = WATERFALL_SHIFT * static_cast<double>(series);
     const double area_w = w - WATERFALL_SHIFT * static_cast<double>(count);
     const double area_h = h - WATERFALL_SHIFT * static_cast<double>(count);
+    // The reduced area sits at the bottom left, so that the last series, shifted furthest
+    // right and up, still ends inside the chart.
     const auto at = [&](const wxPoint2DDouble& p) {
-        return wxPoint2DDouble(p.m_x * area_w + shift, (1.0 - p.m_y) * area_h - shift);
+        return wxPoint2DDouble(p.m_x * area_w + shift, h - p.m_y * area_h - shift);
     };
     for (size_t i = 1; i < points.size(); ++i) {
         const wxPoint2DDouble a = at(points[i - 1]);

@@ -77,6 +77,18 @@ def check_sheet(rows, labels, values, failures):
                 failures.append("row %d column %d: %s %r, expected the number %r" % (r, c + 1, kind, got, want))
 
 
+def convert_to_sheet(soffice, csv, folder):
+    """LibreOffice's comma-separated import of csv, saved as a flat sheet in folder: its path,
+    or None with LibreOffice's output when it wrote none."""
+    # A profile of its own, so that the check runs beside an open LibreOffice or another check.
+    profile = "file://" + os.path.join(folder, "profile")
+    result = subprocess.run([soffice, "-env:UserInstallation=" + profile, "--headless", "--norestore",
+                             "--infilter=" + CSV_IMPORT, "--convert-to", "fods", "--outdir", folder, csv],
+                            capture_output=True, text=True, timeout=300)
+    sheet = os.path.join(folder, os.path.splitext(os.path.basename(csv))[0] + ".fods")
+    return (sheet, "") if os.path.exists(sheet) else (None, result.stdout + result.stderr)
+
+
 def main():
     probe = zipcheck.probe(sys.argv[1], "pvcsv_probe")
     if probe is None:
@@ -91,14 +103,9 @@ def main():
         labels = lines[0].split("\t")
         values = [[float(v) for v in line.split()] for line in lines[1:]]
         csv = os.path.join(folder, "pv.csv")
-        # A profile of its own, so that the check runs beside an open LibreOffice or another check.
-        profile = "file://" + os.path.join(folder, "profile")
-        result = subprocess.run([soffice, "-env:UserInstallation=" + profile, "--headless", "--norestore",
-                                 "--infilter=" + CSV_IMPORT, "--convert-to", "fods", "--outdir", folder, csv],
-                                capture_output=True, text=True, timeout=300)
-        sheet = os.path.join(folder, "pv.fods")
-        if not os.path.exists(sheet):
-            failures.append("LibreOffice did not convert the file: %s" % (result.stdout + result.stderr))
+        sheet, output = convert_to_sheet(soffice, csv, folder)
+        if sheet is None:
+            failures.append("LibreOffice did not convert the file: %s" % output)
         else:
             check_sheet(sheet_rows(sheet), labels, values, failures)
     zipcheck.finish(failures)

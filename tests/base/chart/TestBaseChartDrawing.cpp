@@ -418,7 +418,7 @@ TEST_F(ChartDrawing, XYSeriesInEveryStyle)
 
 // The colour-coded style: each segment in the colour of its end point's y (0 green, 0.5
 // yellow, 1 red), the series shifted 10 pixels right and up per series in an area made
-// 10 pixels smaller per series.
+// 10 pixels smaller per series at the bottom left, so that every series stays in the chart.
 TEST_F(ChartDrawing, TheWaterfallStyleColoursEachSegment)
 {
     SetDocumentGrid(0, 0);
@@ -429,16 +429,19 @@ TEST_F(ChartDrawing, TheWaterfallStyleColoursEachSegment)
     chart.m_series_colours = {*wxBLACK, *wxBLACK};
     chart.m_series_styles = {16, 16};
     const wxImage image = Picture(chart);
-    // Two series: the area is 200 by 100. The first series' segment to (0.4, 0) lies at
-    // row 100, the segment from 0.6 to 0.7 at row 50; the second series' one at row 40.
+    // Two series: the area is 200 by 100, rows 20 to 120. The first series' segment to
+    // (0.4, 0) lies on the bottom row, the segment from 0.6 to 0.7 at row 70; the second
+    // series' one at row 60.
     const wxColour green(0, 255, 0);
     const wxColour yellow(255, 255, 0);
-    EXPECT_NEAR(RowsOfColour(image, 40, green).front(), 99, 1);
-    EXPECT_NEAR(RowsOfColour(image, 130, yellow).front(), 49, 1);
-    EXPECT_NEAR(RowsOfColour(image, 60, yellow).front(), 39, 1);
+    EXPECT_NEAR(RowsOfColour(image, 40, green).front(), 119, 1);
+    EXPECT_NEAR(RowsOfColour(image, 130, yellow).front(), 69, 1);
+    EXPECT_NEAR(RowsOfColour(image, 60, yellow).front(), 59, 1);
     EXPECT_NEAR(RowsOfColour(image, 60, yellow).size(), 2u, 1);
-    // The last segment climbs to (1, 1): its colour is red.
-    EXPECT_FALSE(RowsOfColour(image, 170, *wxRED).empty());
+    // The last segment climbs to (1, 1), the area's top at row 20: its colour is red.
+    const std::vector<int> red_rows = RowsOfColour(image, 199, *wxRED);
+    ASSERT_FALSE(red_rows.empty());
+    EXPECT_NEAR(red_rows.front(), 20, 2);
 }
 
 // A missing series is skipped; a series without a colour entry is drawn in the second line

@@ -174,8 +174,8 @@ TEST_F(XYDataChartTest, EachMarkerStyleDrawsItsShape)
         chart.Destroy();
     }
 
-    // The waterfall: the third of three series 20 pixels right and up in a 170 × 70 area;
-    // a segment ending at 0.5 is yellow; a null series is skipped but counts.
+    // The waterfall: the third of three series 20 pixels right and up in a 170 × 70 area at
+    // the bottom left; a segment ending at 0.5 is yellow; a null series is skipped but counts.
     CXYDataChart& chart = NewXY();
     XYSeries flat = {{0.0, 0.5}, {1.0, 0.5}};
     std::vector<XYSeries*> series = {&flat, nullptr, &flat};
@@ -185,9 +185,9 @@ TEST_F(XYDataChartTest, EachMarkerStyleDrawsItsShape)
     KeepPicture(image, "xy_waterfall");
     const std::vector<int> rows = RowsOfColour(image, 100, yellow);
     ASSERT_EQ(Runs(rows).size(), 2u);
-    EXPECT_NEAR(Runs(rows)[0].first, 15, 1);
-    EXPECT_NEAR(Runs(rows)[1].first, 35, 1);
-    const std::vector<std::pair<int, int>> top = Runs(ColumnsOfColour(image, 15, yellow));
+    EXPECT_NEAR(Runs(rows)[0].first, 45, 1);
+    EXPECT_NEAR(Runs(rows)[1].first, 65, 1);
+    const std::vector<std::pair<int, int>> top = Runs(ColumnsOfColour(image, 45, yellow));
     ASSERT_EQ(top.size(), 1u);
     EXPECT_NEAR(top[0].first, 20, 2);
     EXPECT_NEAR(top[0].second, 190, 2);
