@@ -436,8 +436,12 @@ private:
     bool IsPaneShown(wxWindow* window);
     void ShowPane(wxWindow* window, bool show);
     // The image window takes the picture of the image mark at the media cursor, if any.
-    void UpdateImageAtMediaCursor();
-    wxBitmap FindImageAtMediaCursor(const wxRect& area);
+    void UpdateImageIfNeeded();
+    // Gives the image pane that outer size and lays the panes out again.
+    void SizeImagePane(const wxSize& size);
+    // The current view may be changed: the default view alone is first copied into a new
+    // current view; among other views it is refused with a message. False when refused.
+    bool MakeCurrentViewEditable();
     void SetToolPicture(int id, const char* const* xpm);
     void SetStatusField0(const wxString& text);
     bool LoadDataFile(const wxString& path);

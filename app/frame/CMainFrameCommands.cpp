@@ -146,7 +146,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_PVLOOP_PANEL, ID_PVLOOP_PANEL, M | U, "OnPVLoopPanel", "OnUpdateOnlinePVMenu", "Online Calculations", true},
     {ID_OFFLINE_PVLOOP_CALC, ID_OFFLINE_PVLOOP_CALC, M, "OnOfflinePVLoopCalc", nullptr, "Offline Calculations", false},
     {ID_BP_PANEL_FIRST, ID_BP_PANEL_LAST, M, "OnBPPanel", nullptr, "Online Toolbar", true},
-    {ID_BP_PANEL_FIRST, ID_BP_PANEL_FIRST, U, "OnUpdateOnlineBPMenu", "OnUpdateOnlineBPMenu", "Online Toolbar", false},
+    {ID_BP_PANEL_FIRST, ID_BP_PANEL_FIRST, U, "OnUpdateOnlineBPMenu", "OnUpdateOnlineBPMenu", "Online Toolbar", true},
     {ID_OFFLINE_BP_CALC, ID_OFFLINE_BP_CALC, M, "OnOfflineBPCalc", nullptr, "Offline Calculations", false},
     {ID_BIOFEEDBACK_CALC, ID_BIOFEEDBACK_CALC, M, "OnBioFeedbackCalc", nullptr, "Bio Feedback", false},
     {ID_OFFLINE_ECG_CALC, ID_OFFLINE_ECG_CALC, M, "OnOfflineECGCalc", nullptr, "Offline Calculations", true},

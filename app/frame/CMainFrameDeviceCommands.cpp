@@ -1,8 +1,10 @@
-// The frame's playback toggle and the external devices' set-up and enable commands.
+// The frame's playback toggle, the external devices' set-up and enable commands, and the
+// check marks of the enable items and of the value-bar panel items.
 #include "CMainFrame.h"
 
 #include "CAcquisitionModule.h"
 #include "CPlxDocument.h"
+#include "CProMainWindow.h"
 #include "CzvoEyeTrackingDisplay.h"
 #include "MainFrameIds.h"
 
@@ -39,4 +41,26 @@ void CMainFrame::OnExtDevSetupClicked(wxCommandEvent& event)
 void CMainFrame::OnExtDevEnableClicked(wxCommandEvent& event)
 {
     m_document->m_data_module.ToggleExtDevEnabled(static_cast<EXT_DEV_INDEX>(event.GetId() - ID_EXT_DEV_ENABLE_FIRST));
+}
+
+void CMainFrame::OnExtDevMenuEnableUpdate(wxUpdateUIEvent& event)
+{
+    event.Check(
+        m_document->m_data_module.IsExtDevEnabled(static_cast<EXT_DEV_INDEX>(event.GetId() - ID_EXT_DEV_ENABLE_FIRST)));
+}
+
+void CMainFrame::OnUpdateOnlineMCMenu(wxUpdateUIEvent& event)
+{
+    event.Check(m_main_window && m_main_window->IsMetabolicMCPanelVisible());
+}
+
+void CMainFrame::OnUpdateOnlinePVMenu(wxUpdateUIEvent& event)
+{
+    event.Check(m_main_window && m_main_window->IsPVLoopPanelVisible());
+}
+
+// Any of the eight blood-pressure panels checks the item.
+void CMainFrame::OnUpdateOnlineBPMenu(wxUpdateUIEvent& event)
+{
+    event.Check(m_main_window && m_main_window->IsBPPanelVisible() != 0);
 }

@@ -2,6 +2,7 @@
 #include "CMainFrame.h"
 #include "CProMainWindow.h"
 
+#include "CEEGDisplay.h"
 #include "CMainFrameCommands.h"
 #include "CNotBuiltReport.h"
 #include "CZvoBaseChart.h"
@@ -242,12 +243,6 @@ void CMainFrame::ReportNotBuilt(const wxString& handler, const wxString& label, 
     CNotBuiltReport::Report(this, wxT("CMainFrame::") + handler, label, every_time);
 }
 
-void CMainFrame::AddVoltmeter(int mapped_index)
-{
-    (void)mapped_index;
-    ReportNotBuilt(wxT("AddVoltmeter"), _("Add Meter"));
-}
-
 void CMainFrame::ReportNotBuilt(const wxString& handler, wxCommandEvent& event)
 {
     ReportNotBuilt(handler, GetCommandLabel(event.GetId()));
@@ -323,16 +318,14 @@ ZVO_NOT_BUILT_COMMAND(DeleteUserPreferences)
 ZVO_NOT_BUILT_COMMAND(OnEditMacro)
 
 ZVO_NOT_BUILT_UPDATE(OnUpdateToolRecord)
-ZVO_NOT_BUILT_UPDATE(OnUpdateOnlinePVMenu)
-ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineBPMenu)
-ZVO_NOT_BUILT_UPDATE(OnUpdateOnlineMCMenu)
-ZVO_NOT_BUILT_UPDATE(OnExtDevMenuEnableUpdate)
 
-// New acquisition settings reach the main recording window, then the views follow them.
-// The EEG pane, whose montages would be updated here too, is not part of the frame yet.
+// New acquisition settings reach the main recording window and a shown EEG pane, then the
+// views follow them.
 void CMainFrame::OnAcqSettingsChanged()
 {
     if (m_main_window)
         m_main_window->OnAcqSettingsChanged();
+    if (m_eeg_pane_shown && m_eeg_display)
+        m_eeg_display->UpdateEEGMontages();
     ViewChanged();
 }

@@ -41,6 +41,23 @@ wxBitmap ImageWindowPicture(const CZvoImageFile& file)
 
 } // namespace
 
+// The pane manager takes a best size only for a pane it lays out anew: a floating pane's
+// window is given the size itself.
+void CMainFrame::SizeImagePane(const wxSize& size)
+{
+    wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_image_display);
+    pane.BestSize(size);
+    if (pane.IsFloating()) {
+        pane.FloatingSize(size);
+        if (pane.frame)
+            pane.frame->SetSize(size);
+    }
+    m_aui_manager.Update();
+    // The floating window lays its pane out when its new size arrives.
+    if (pane.IsFloating() && pane.frame)
+        pane.frame->SendSizeEvent();
+}
+
 void CMainFrame::ShowImageInWindow(bool show)
 {
     CTraceLog::Append(wxString::Format(wxT("CMainFrame::ShowImageInWindow(%d):\n"), show ? 1 : 0));
@@ -63,16 +80,13 @@ void CMainFrame::ShowImageInWindow(bool show)
     wxSize client = m_image_display->GetClientSize();
     if (m_image_pane_border[0] <= 0) {
         // The pane's decoration is measured once, the first time a picture is shown.
-        pane.BestSize(needed);
-        m_aui_manager.Update();
+        SizeImagePane(needed);
         client = m_image_display->GetClientSize();
         m_image_pane_border[0] = needed.x - client.x;
         m_image_pane_border[1] = needed.y - client.y;
-        pane.BestSize(needed + wxSize(m_image_pane_border[0], m_image_pane_border[1]));
-        m_aui_manager.Update();
+        SizeImagePane(needed + wxSize(m_image_pane_border[0], m_image_pane_border[1]));
     } else if (client.y < needed.y || client.x < needed.x || !m_image_display->IsShownOnScreen()) {
-        pane.BestSize(needed + wxSize(m_image_pane_border[0], m_image_pane_border[1]));
-        m_aui_manager.Update();
+        SizeImagePane(needed + wxSize(m_image_pane_border[0], m_image_pane_border[1]));
     }
     m_image_pane_shown = true;
     m_image_display->Refresh();
@@ -136,10 +150,16 @@ void CMainFrame::OnStimChangedBySeq()
         m_main_window->OnStimChangedBySeq();
 }
 
-wxBitmap CMainFrame::FindImageAtMediaCursor(const wxRect& area)
+void CMainFrame::UpdateImageIfNeeded()
 {
-    return m_document ? ImageWindowPicture(m_document->m_data_module.FindOfflineImageAtMediaCursor(area))
-                      : wxNullBitmap;
+    if (!m_image_display || !m_document)
+        return;
+    const wxRect area(m_image_display->GetClientAreaOrigin(), m_image_display->GetClientSize());
+    const wxBitmap image = ImageWindowPicture(m_document->m_data_module.FindOfflineImageAtMediaCursor(area));
+    if (!image.IsOk())
+        return;
+    m_image_display->SetImage(image);
+    m_image_display->Refresh();
 }
 
 wxBitmap CMainFrame::GetScreenBitmap()

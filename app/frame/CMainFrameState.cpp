@@ -652,7 +652,7 @@ void CMainFrame::UpdateGraph(bool now)
     if (m_eeg_pane_shown && m_eeg_display)
         m_eeg_display->m_update_graph = true;
     if (m_image_pane_shown && m_image_display && !m_is_recording)
-        UpdateImageAtMediaCursor();
+        UpdateImageIfNeeded();
     if (m_eye_tracking_pane_shown && m_eye_tracking_display)
         m_eye_tracking_display->UpdateDataIfNeeded(now);
     if (m_biofeedback_pane_shown && m_biofeedback_display)
@@ -662,15 +662,3 @@ void CMainFrame::UpdateGraph(bool now)
     if (m_video_playback_pane_shown && m_video_playback_panel)
         m_video_playback_panel->UpdateDataIfNeeded(now);
 }
-
-void CMainFrame::UpdateImageAtMediaCursor()
-{
-    const wxRect area(m_image_display->GetClientAreaOrigin(), m_image_display->GetClientSize());
-    const wxBitmap image = FindImageAtMediaCursor(area);
-    if (!image.IsOk())
-        return;
-    m_image_display->SetImage(image);
-    m_image_display->Refresh();
-}
-
-void CMainFrame::UpdateOnlineXY() {}

@@ -11,7 +11,6 @@
 #include "zvoVoltText.h"
 
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 #include <memory>
 
@@ -30,21 +29,13 @@ void CMainFrame::EditMeter(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::EditMeter entered\n"));
     const int n = zvoVoltText::m_current_meter_id - ID_METER_TILE_FIRST;
-    if (m_document->m_current_view <= 0) {
-        if (m_document->m_main_window_view.size() == 1) {
-            wxMessageBox(_("Default View Cannot be modified. Creating a new View."), _("Create View"), wxOK, this);
-            m_document->DuplicateView();
-        } else {
-            wxMessageBox(_("Default View cannot be modified. Please choose a different View."), _("Edit View"), wxOK,
-                         this);
-            return;
-        }
-    }
+    if (!MakeCurrentViewEditable())
+        return;
     m_current_view = &m_document->GetCurrentView();
     if (n < 0 || n > VIEW_METER_LIMIT || n >= static_cast<int>(m_current_view->m_voltmeter_channels.size()))
         return;
     wxString title;
-    AppResources::GetVoltmeterSettings(this, &m_current_view->m_voltmeter_channels[static_cast<size_t>(n)], title);
+    AppResources::GetVoltmeterSettings(this, m_current_view->m_voltmeter_channels[static_cast<size_t>(n)], title);
     m_document->UpdateCurrentView();
     UpdateVoltmeterVisibility();
     CTraceLog::Append(wxT("CMainFrame::EditMeter exited\n"));

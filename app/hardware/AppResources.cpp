@@ -1,6 +1,6 @@
 #include "AppResources.h"
 
-#include "CNotBuiltReport.h"
+#include "CAddVoltmeterDialog.h"
 
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
@@ -310,10 +310,14 @@ void AppResources::InstallPopupMenuHook(PopupMenuHook hook)
     AppResourcesPopupHook() = std::move(hook);
 }
 
-bool AppResources::GetVoltmeterSettings(wxWindow* parent, Dspl_Channel_info* entry, wxString& title)
+bool AppResources::GetVoltmeterSettings(wxWindow* parent, Dspl_Channel_info& entry, wxString& title)
 {
-    (void)entry;
-    (void)title;
-    CNotBuiltReport::Report(parent, wxT("AppResources::GetVoltmeterSettings"), _("Add Meter Dialog"), true);
-    return false;
+    CAddVoltmeterDialog dialog(parent, ID_ADD_VOLTMETER_DIALOG, _("Add Meter Dialog"), wxDefaultPosition,
+                               wxSize(400, 300),
+                               wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.SetChInfo(entry);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    entry = dialog.GetChInfo(title);
+    return true;
 }

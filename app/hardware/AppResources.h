@@ -63,10 +63,10 @@ public:
     // The "Set Scale Dialog" on any pair of limits, changed in place when confirmed.
     static bool SetScaleWithDialog(wxWindow* parent, double& maximum, double& minimum);
 
-    // The meter dialog on one meter entry; on OK the edited entry and its channel title
-    // are written back and the result is true. The dialog does not exist yet: this reports
-    // that it is not built and returns false, leaving the entry and the title as they are.
-    static bool GetVoltmeterSettings(wxWindow* parent, Dspl_Channel_info* entry, wxString& title);
+    // The meter dialog "Add Meter Dialog" on one meter entry; on OK the edited entry and
+    // its channel title are written back and the result is true. Cancel returns false and
+    // leaves the entry and the title as they are.
+    static bool GetVoltmeterSettings(wxWindow* parent, Dspl_Channel_info& entry, wxString& title);
 
     // ---- Set-up of computed channels and input modes (AppResourcesFnSetup.cpp).
     // Opens the set-up dialog of computed channel mapped_index (128 + j) of the working

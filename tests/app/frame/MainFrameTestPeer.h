@@ -32,6 +32,12 @@ public:
     static CHtmlMsgDialog* MacroMessage(const CMainFrame& frame) { return frame.m_macro_message_dialog; }
     static wxTimer* MacroTimer(const CMainFrame& frame) { return frame.m_macro_timer; }
     static zvoImageDisplay* ImageDisplay(const CMainFrame& frame) { return frame.m_image_display; }
+    static wxTimer* PlaybackTimer(const CMainFrame& frame) { return frame.m_playback_timer; }
+    static wxTimer* ExtDeviceTimer(const CMainFrame& frame) { return frame.m_ext_device_timer; }
+    static wxSize ImagePaneBorder(const CMainFrame& frame)
+    {
+        return wxSize(frame.m_image_pane_border[0], frame.m_image_pane_border[1]);
+    }
     // The macro timer's news, as the one-shot timer sends it when it has run out.
     static void FireMacroTimer(CMainFrame& frame)
     {

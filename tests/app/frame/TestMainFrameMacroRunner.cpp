@@ -16,8 +16,17 @@
 #include <wx/filefn.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/aui/framemanager.h>
+
+#include <functional>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -204,11 +213,98 @@ TEST_F(FrameMacroRunner, TheScreenPictureIsTheShownWindowsOwn)
     const wxBitmap main = Frame().GetScreenBitmap();
     EXPECT_TRUE(main.IsOk());
     EXPECT_EQ(main.GetSize(), Frame().GetMainWindow()->GetClientSize());
+    // Pixel for pixel the main recording window's own picture.
+    const wxImage seen = main.ConvertToImage();
+    const wxImage own = Frame().GetMainWindow()->GetScreenBitmap().ConvertToImage();
+    ASSERT_EQ(seen.GetSize(), own.GetSize());
+    EXPECT_EQ(std::memcmp(seen.GetData(), own.GetData(), size_t(seen.GetWidth()) * size_t(seen.GetHeight()) * 3), 0);
     for (int mode : {1, 2, 3, 4}) {
         MacroFramePeer::SetWindowMode(Frame(), mode);
         EXPECT_FALSE(Frame().GetScreenBitmap().IsOk()) << mode;
     }
     MacroFramePeer::SetWindowMode(Frame(), 0);
+}
+
+// The first picture sizes the floating pane to the picture and its margin; a smaller one
+// leaves the pane alone, a larger one grows it. Review news only swap the picture.
+TEST_F(FrameMacroRunner, TheImagePaneFitsTheFirstPictureAndGrowsOnlyForLargerOnes)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    Frame().Show();
+    zvotest::Settle();
+    zvoImageDisplay* image = MacroFramePeer::ImageDisplay(Frame());
+    ASSERT_TRUE(image);
+    const auto offer = [&](const char* name, int width, int height) {
+        wxImage picture(width, height);
+        picture.SetRGB(wxRect(0, 0, width, height), 0, 128, 255);
+        const wxString path = app.Cwd() + wxT("/") + wxString::FromUTF8(name);
+        ASSERT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
+        world.Module().ShowPictureStimulus(wxString::FromUTF8(name), path);
+        zvotest::Settle();
+    };
+    const auto show = [&] {
+        Frame().ShowImageInWindow(true);
+        zvotest::Settle();
+    };
+    offer("first.png", 120, 80);
+    show();
+    EXPECT_TRUE(Frame().GetAuiManager().GetPane(image).IsShown());
+    EXPECT_TRUE(Frame().IsImagePaneShown());
+    EXPECT_EQ(image->GetClientSize(), wxSize(130, 90));
+    EXPECT_GT(MacroFramePeer::ImagePaneBorder(Frame()).x, -1);
+
+    offer("small.png", 40, 30);
+    show();
+    EXPECT_EQ(image->m_bitmap.GetSize(), wxSize(40, 30));
+    EXPECT_EQ(image->GetClientSize(), wxSize(130, 90));
+
+    offer("large.png", 200, 150);
+    show();
+    EXPECT_EQ(image->GetClientSize(), wxSize(210, 160));
+
+    // Review news with the pane closed: the picture changes, the pane stays closed.
+    Frame().GetAuiManager().GetPane(image).Hide();
+    Frame().GetAuiManager().Update();
+    offer("review.png", 60, 50);
+    Frame().ShowImageInWindow(false);
+    EXPECT_EQ(image->m_bitmap.GetSize(), wxSize(60, 50));
+    EXPECT_FALSE(Frame().GetAuiManager().GetPane(image).IsShown());
+}
+
+// The Keyboard step types into the control that has the focus, then presses Return.
+TEST_F(FrameMacroRunner, TheKeyboardStepTypesIntoTheFocusedControl)
+{
+    auto* top = new wxFrame(nullptr, wxID_ANY, wxT("Typing"), wxPoint(40, 40), wxSize(300, 120));
+    auto* field = new wxTextCtrl(top, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    int entered = 0;
+    field->Bind(wxEVT_TEXT_ENTER, [&entered](wxCommandEvent&) { ++entered; });
+    top->Show();
+    top->Raise();
+    zvotest::Settle();
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(field->GetScreenRect().GetLeftTop() + wxPoint(5, 5));
+    field->SetFocus();
+    const auto pump = [](const std::function<bool()>& done) {
+        const wxLongLong until = wxGetLocalTimeMillis() + 10000;
+        while (!done() && wxGetLocalTimeMillis() < until) {
+            wxMilliSleep(10);
+            wxYield();
+        }
+        return done();
+    };
+    // The pointer's move and the focus reach the window first.
+    for (int k = 0; k < 20; ++k) {
+        wxMilliSleep(10);
+        wxYield();
+    }
+    SetMacro({FrameMacroStep(CMacroObject::KIND_KEYBOARD, {1, 0, 0}, {wxT("ab1")})});
+    Frame().RunMacro(0);
+    EXPECT_TRUE(pump([&] { return field->GetValue() == wxT("ab1") && entered == 1; }));
+    EXPECT_EQ(field->GetValue(), wxT("ab1"));
+    EXPECT_EQ(entered, 1);
+    top->Destroy();
+    zvotest::Settle();
 }
 
 } // namespace

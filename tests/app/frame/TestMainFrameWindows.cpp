@@ -4,6 +4,7 @@
 #include "FrameTestSupport.h"
 
 #include "AppResources.h"
+#include "CAddVoltmeterDialog.h"
 #include "CAnalysisWindow.h"
 #include "CDisplaySettings.h"
 #include "CFFTWindow.h"
@@ -18,6 +19,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/menu.h>
+#include <wx/spinctrl.h>
 #include <wx/textdlg.h>
 
 #include <memory>
@@ -454,6 +456,8 @@ struct MeterEditRow
     int meters;
     int tile;
     std::vector<std::string> boxes;
+    // The meter dialog opens after the boxes; it is confirmed with four seconds.
+    bool meter_dialog;
     size_t views_after;
 };
 
@@ -461,15 +465,19 @@ TEST_F(MainFrameWindows, MeterEditUnderTheDefaultViewRule)
 {
     const std::string create = "Default View Cannot be modified. Creating a new View.";
     const std::string refuse = "Default View cannot be modified. Please choose a different View.";
-    const std::string dialog = CNotBuiltReport::Text(_("Add Meter Dialog")).ToStdString();
     const MeterEditRow rows[] = {
-        {"default view alone", {"Default View"}, 0, 2, 1, {create, dialog}, 2},
-        {"default view among others", {"Default View", "One"}, 0, 2, 1, {refuse}, 2},
-        {"own view", {"Default View", "One"}, 1, 2, 0, {dialog}, 2},
-        {"tile past the view's meters", {"Default View", "One"}, 1, 2, 2, {}, 2},
-        {"tile past the last", {"Default View", "One"}, 1, 2, 32, {}, 2},
-        {"no tile chosen yet", {"Default View", "One"}, 1, 2, -1, {}, 2},
+        {"default view alone", {"Default View"}, 0, 2, 1, {create}, true, 2},
+        {"default view among others", {"Default View", "One"}, 0, 2, 1, {refuse}, false, 2},
+        {"own view", {"Default View", "One"}, 1, 2, 0, {}, true, 2},
+        {"tile past the view's meters", {"Default View", "One"}, 1, 2, 2, {}, false, 2},
+        {"tile past the last", {"Default View", "One"}, 1, 2, 32, {}, false, 2},
+        {"no tile chosen yet", {"Default View", "One"}, 1, 2, -1, {}, false, 2},
     };
+    const auto confirm = [](CAddVoltmeterDialog& dialog) {
+        dialog.m_seconds_spin->SetValue(4);
+        return wxID_OK;
+    };
+    using ExpectMeterDialog = zvotest::ExpectDriven<CAddVoltmeterDialog>;
     for (const MeterEditRow& row : rows) {
         SCOPED_TRACE(row.name);
         MakeViews(row.views, row.current);
@@ -478,18 +486,27 @@ TEST_F(MainFrameWindows, MeterEditUnderTheDefaultViewRule)
         zvoVoltText::m_current_meter_id = ID_METER_TILE_FIRST + row.tile;
         DialogRecord boxes;
         wxCommandEvent event(wxEVT_BUTTON, ID_METER_TILE_FIRST);
-        if (row.boxes.empty()) {
+        if (row.boxes.empty() && !row.meter_dialog) {
             frame->ProcessWindowEvent(event);
-        } else if (row.boxes.size() == 1) {
+        } else if (row.boxes.empty()) {
+            wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectMeterDialog(confirm));
+        } else if (!row.meter_dialog) {
             wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, wxOK));
         } else {
-            wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, wxOK), ExpectBox(&boxes, wxOK));
+            wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, wxOK), ExpectMeterDialog(confirm));
         }
         std::vector<std::string> seen;
         for (const wxString& text : boxes.messages)
             seen.push_back(text.ToStdString());
         EXPECT_EQ(seen, row.boxes);
         EXPECT_EQ(document().m_main_window_view.size(), row.views_after);
+        // The edited meter is the current view's, never the default view's.
+        EXPECT_EQ(document().m_main_window_view[0].m_voltmeter_channels[0].m_meter_seconds, 0);
+        if (row.meter_dialog) {
+            EXPECT_EQ(document().m_current_view, 1);
+            EXPECT_EQ(document().GetCurrentView().m_voltmeter_channels[static_cast<size_t>(row.tile)].m_meter_seconds,
+                      4);
+        }
     }
 }
 

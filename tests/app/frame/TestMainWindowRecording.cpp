@@ -4,9 +4,17 @@
 #include "../../base/data/BufferFileBytes.h"
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "FrameTestSupport.h"
+#include "MainFrameTestPeer.h"
 #include "ProMainWindowTestPeer.h"
 
 #include "AppResources.h"
+#include "CAcquisitionModule.h"
+#include "CDevice.h"
+#include "CMacroObject.h"
+#include "CMacroRunner.h"
+#include "CMacroSequence.h"
+#include "COnlineBlock.h"
+#include "CPlurimondConstants.h"
 #include "CAcquisitionSettings.h"
 #include "CDataChannel.h"
 #include "CDisplayChannel.h"
@@ -39,6 +47,7 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <chrono>
 #include <clocale>
@@ -734,3 +743,142 @@ TEST_F(MainWindowRecording, WindowCommandsReachTheStripsOnlyInTheMainWindow)
         EXPECT_EQ(entry.m_height_weight, 1.0f);
     EXPECT_EQ(menus, 1);
 }
+
+namespace {
+
+// A device that the frame's record timer polls, and what it was told.
+class RecordTimerDevice : public CDevice
+{
+public:
+    int InformDeviceOfRecordTimerPeriod(int period_ms) override
+    {
+        periods.push_back(period_ms);
+        return 0;
+    }
+    int SampleData() override
+    {
+        ++samples;
+        return 0;
+    }
+    std::vector<int> periods;
+    int samples = 0;
+};
+
+CMacroObject RecordingMacroStep(int kind, std::vector<int32_t> ints, std::vector<float> floats = {})
+{
+    CMacroObject step(kind);
+    step.m_int_params = std::move(ints);
+    step.m_float_params = std::move(floats);
+    return step;
+}
+
+// A multiple-chart recording that saves its parts as they come needs a file name before
+// it starts: without one nothing starts and the user is told why; with one the parts are
+// named after it.
+TEST_F(MainWindowRecording, AMultipleChartRecordingThatSavesPartsStartsOnlyWithAName)
+{
+    AttachOneUnit();
+    CAcquisitionSettings& settings = m_doc->m_data_module.GetAcquisitionSettings();
+    settings.m_acquisition_mode = COnlineBlock::MODE_MULTIPLE_CHART;
+    settings.m_save_file_every = 1;
+    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    MakeFrame();
+    ASSERT_TRUE(frame->GetFileName().empty());
+    zvotest::DialogRecord boxes;
+    environment.chooser.Cancel();
+    wxTEST_DIALOG(PressRecordTool(), zvotest::ExpectBox(&boxes, wxOK));
+    ASSERT_EQ(environment.chooser.requests.size(), 1u);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "The parts of a multiple chart recording are saved as they are recorded: please give "
+                                 "the data file a name before recording.");
+    zvotest::Settle();
+    EXPECT_FALSE(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    EXPECT_EQ(RecordLabel(), "Record");
+
+    environment.chooser.Answer(m_dir.Path(), wxT("parts.zvodata"));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return (m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_SAVING) != 0; }));
+    EXPECT_TRUE(frame->GetFileName().EndsWith(wxT("parts.zvodata")));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] {
+        return !(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE) &&
+               Peer::RecordingState(*window) == 0;
+    }));
+}
+
+// A preview does not end a wait for recording; the record toggle during the preview stops
+// the macro and records. Started from rest, the record toggle lets the macro go on.
+TEST_F(MainWindowRecording, AWaitForRecordingIgnoresAPreview)
+{
+    AttachOneUnit();
+    MakeFrame();
+    std::vector<CMacroSequence>& macros = P::m_macros(m_doc->m_data_module);
+    const std::vector<CMacroSequence> saved_macros = macros;
+    macros.assign(1, CMacroSequence());
+    macros[0].m_operations = {RecordingMacroStep(CMacroObject::KIND_WAIT, {7}, {0.0f, 0.0f}),
+                              RecordingMacroStep(CMacroObject::KIND_PARAMETER, {0, 0, 5})};
+    CPlurimondConstants::m_parameter[0] = 0;
+    const auto flags = [&] { return m_doc->m_data_module.GetRecordFlags(); };
+
+    frame->RunMacro(0);
+    EXPECT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
+    wxCommandEvent preview(wxEVT_TOOL, ID_PREVIEW);
+    frame->ProcessWindowEvent(preview);
+    ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_LIVE) != 0; }));
+    EXPECT_FALSE(flags() & CDataModule::RECORD_SAVING);
+    EXPECT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
+    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 0);
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
+    EXPECT_FALSE(frame->GetMacroRunner().IsRunning());
+    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 0);
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+
+    frame->RunMacro(0);
+    ASSERT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
+    PressRecordTool();
+    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 5);
+    EXPECT_FALSE(frame->GetMacroRunner().IsRunning());
+    ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    CPlurimondConstants::m_parameter[0] = 0;
+    macros = saved_macros;
+}
+
+// Devices that need polling get a repeating timer for the recording, at the period of the
+// sampling speed, and are told it; stopping deletes the timer.
+TEST_F(MainWindowRecording, TheRecordTimerLivesAsLongAsTheRecording)
+{
+    AttachOneUnit();
+    MakeFrame();
+    RecordTimerDevice device;
+    std::vector<CDevice*>& polled = m_doc->m_data_module.GetAcquisitionModule().m_record_timer_devices;
+    polled.assign(1, &device);
+    const auto flags = [&] { return m_doc->m_data_module.GetRecordFlags(); };
+
+    PressRecordTool();
+    wxTimer* timer = CMainFrameTestPeer::ExtDeviceTimer(*frame);
+    ASSERT_TRUE(timer);
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_FALSE(timer->IsOneShot());
+    EXPECT_EQ(timer->GetId(), ID_EXT_DEVICE_TIMER);
+    const int period = CMainFrame::RecordTimerPeriod(m_doc->GetSamplingSpeed());
+    EXPECT_EQ(timer->GetInterval(), period);
+    EXPECT_EQ(device.periods, std::vector<int>{period});
+    ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
+    // Each tick polls the devices.
+    const int polls = device.samples;
+    wxTimerEvent tick(*timer);
+    frame->ProcessWindowEvent(tick);
+    EXPECT_EQ(device.samples, polls + 1);
+
+    PressRecordTool();
+    EXPECT_FALSE(CMainFrameTestPeer::ExtDeviceTimer(*frame));
+    ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    polled.clear();
+}
+
+} // namespace

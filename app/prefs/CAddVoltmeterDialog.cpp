@@ -1,0 +1,204 @@
+#include "CAddVoltmeterDialog.h"
+
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "PlurimondApp.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr int SECONDS_MAX = 10000;
+// The limits' range is not symmetric.
+constexpr double LIMIT_MIN = -1000000.0;
+constexpr double LIMIT_MAX = 100000.0;
+constexpr double LIMIT_LOWER_START = -100000.0;
+constexpr int BORDER = 5;
+
+// What a limit control keeps of a value: clamped to the range, then the whole number it
+// shows.
+double ShownLimit(double value)
+{
+    if (std::isnan(value))
+        return 0.0;
+    return std::round(std::clamp(value, LIMIT_MIN, LIMIT_MAX));
+}
+
+// A selection from an older or damaged view record that the list does not hold falls
+// back to the first item.
+void SelectOrFirst(wxChoice* choice, int index)
+{
+    if (choice->IsEmpty())
+        return;
+    choice->SetSelection(index >= 0 && index < static_cast<int>(choice->GetCount()) ? index : 0);
+}
+
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(CAddVoltmeterDialog, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CAddVoltmeterDialog, wxDialog)
+    EVT_CHOICE(ID_VOLTMETER_DISPLAY, CAddVoltmeterDialog::OnMeterComboChanged)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    CAddVoltmeterDialog::CAddVoltmeterDialog()
+{
+    Init();
+}
+
+CAddVoltmeterDialog::CAddVoltmeterDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                         const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CAddVoltmeterDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                 const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    if (GetSizer()) {
+        GetSizer()->Fit(this);
+        GetSizer()->SetSizeHints(this);
+    }
+    Centre(wxBOTH);
+    return true;
+}
+
+void CAddVoltmeterDialog::Init()
+{
+    m_channel_choice = nullptr;
+    m_calculation_choice = nullptr;
+    m_display_choice = nullptr;
+    m_seconds_spin = nullptr;
+    m_lower_limit_spin = nullptr;
+    m_upper_limit_spin = nullptr;
+    m_limits_sizer = nullptr;
+}
+
+void CAddVoltmeterDialog::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+
+    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+    column->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);
+
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    m_channel_choice = new wxChoice(this, ID_VOLTMETER_CHANNEL);
+    grid->Add(m_channel_choice, 0, wxEXPAND | wxALL, BORDER);
+
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Calculation")), 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    wxArrayString calculations;
+    for (const wxString& text : CPlurimondConstants::MainWindow_CV_Strings)
+        calculations.Add(text);
+    m_calculation_choice = new wxChoice(this, ID_VOLTMETER_CALCULATION, wxDefaultPosition, wxDefaultSize, calculations);
+    grid->Add(m_calculation_choice, 0, wxEXPAND | wxALL, BORDER);
+
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Display")), 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    wxArrayString kinds;
+    kinds.Add(_("Number"));
+    kinds.Add(_("BGYR Color Bar"));
+    kinds.Add(_("Ch Color Bar"));
+    kinds.Add(_("Number with Limits"));
+    m_display_choice = new wxChoice(this, ID_VOLTMETER_DISPLAY, wxDefaultPosition, wxDefaultSize, kinds);
+    grid->Add(m_display_choice, 0, wxEXPAND | wxALL, BORDER);
+
+    auto* seconds = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(seconds, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);
+    seconds->Add(new wxStaticText(this, wxID_STATIC, _("During Recording Average")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                 BORDER);
+    m_seconds_spin = new wxSpinCtrl(this, ID_VOLTMETER_SECONDS, wxT("0"), wxDefaultPosition, wxDefaultSize,
+                                    wxSP_ARROW_KEYS, 0, SECONDS_MAX, 0);
+    seconds->Add(m_seconds_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    seconds->Add(new wxStaticText(this, wxID_STATIC, _("seconds")), 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+
+    m_limits_sizer = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(m_limits_sizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);
+    m_lower_limit_spin =
+        new wxSpinCtrlDouble(this, ID_VOLTMETER_LOWER_LIMIT, wxT("0"), wxDefaultPosition, wxDefaultSize,
+                             wxSP_ARROW_KEYS, LIMIT_MIN, LIMIT_MAX, LIMIT_LOWER_START, 1);
+    m_lower_limit_spin->SetDigits(0);
+    m_limits_sizer->Add(m_lower_limit_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    m_limits_sizer->Add(new wxStaticText(this, wxID_STATIC, _("<= Valid Value <=")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                        BORDER);
+    m_upper_limit_spin = new wxSpinCtrlDouble(this, ID_VOLTMETER_UPPER_LIMIT, wxT("0"), wxDefaultPosition,
+                                              wxDefaultSize, wxSP_ARROW_KEYS, LIMIT_MIN, LIMIT_MAX, LIMIT_MAX, 1);
+    m_upper_limit_spin->SetDigits(0);
+    m_limits_sizer->Add(m_upper_limit_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);
+    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+}
+
+void CAddVoltmeterDialog::SetChInfo(Dspl_Channel_info meter)
+{
+    m_meter = meter;
+    SelectOrFirst(m_calculation_choice, m_meter.m_meter_function);
+    m_seconds_spin->SetValue(std::clamp(m_meter.m_meter_seconds, 0, SECONDS_MAX));
+    SelectOrFirst(m_display_choice, m_meter.m_meter_style);
+
+    std::map<int, wxString> titles;
+    if (CPlxDocument* document = wxGetApp().GetDocument())
+        document->GetChTitlesMap(titles);
+    m_channel_choice->Clear();
+    m_channel_indices.clear();
+    int selected = 0;
+    for (const auto& [index, title] : titles) {
+        if (index == m_meter.m_ch_index)
+            selected = static_cast<int>(m_channel_indices.size());
+        m_channel_choice->Append(title);
+        m_channel_indices.push_back(index);
+    }
+    if (!m_channel_indices.empty())
+        m_channel_choice->SetSelection(selected);
+
+    m_upper_limit_spin->SetValue(ShownLimit(m_meter.m_upper_limit));
+    m_lower_limit_spin->SetValue(ShownLimit(m_meter.m_lower_limit));
+    ShowLimitsRow(m_display_choice->GetSelection() == DISPLAY_NUMBER_WITH_LIMITS);
+}
+
+Dspl_Channel_info& CAddVoltmeterDialog::GetChInfo(wxString& title)
+{
+    m_meter.m_meter_function = std::max(0, m_calculation_choice->GetSelection());
+    m_meter.m_meter_seconds = m_seconds_spin->GetValue();
+    const int chosen = m_channel_choice->GetSelection();
+    if (chosen >= 0 && chosen < static_cast<int>(m_channel_indices.size())) {
+        m_meter.m_ch_index = m_channel_indices[static_cast<size_t>(chosen)];
+        title = m_channel_choice->GetString(static_cast<unsigned>(chosen));
+    } else {
+        title.clear();
+    }
+    m_meter.m_meter_style = std::max(0, m_display_choice->GetSelection());
+    m_meter.m_upper_limit = static_cast<float>(ShownLimit(m_upper_limit_spin->GetValue()));
+    m_meter.m_lower_limit = static_cast<float>(ShownLimit(m_lower_limit_spin->GetValue()));
+    return m_meter;
+}
+
+void CAddVoltmeterDialog::OnMeterComboChanged(wxCommandEvent&)
+{
+    ShowLimitsRow(m_display_choice->GetSelection() == DISPLAY_NUMBER_WITH_LIMITS);
+}
+
+void CAddVoltmeterDialog::ShowLimitsRow(bool show)
+{
+    if (GetSizer() && m_limits_sizer)
+        GetSizer()->Show(m_limits_sizer, show, true);
+    Layout();
+}
