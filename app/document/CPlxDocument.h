@@ -83,6 +83,10 @@ public:
     // A new block at the end holding the EDF file's signals: 0, or 16 when nothing was
     // imported (the reason is logged).
     int ImportEDFFile(const wxString& path);
+    // Keeps the record, sets the sampling speed, the inputs, titles and units it names (in
+    // the append-channels mode from the input after the highest in use) and has the data
+    // module read the file; writes the audit entry. 0, or the data module's result code.
+    int ImportFile(CTextImportParameters parameters);
     // Writes the output-sequence file at path: a zip archive whose only entry is
     // "out_seq.txt", without comment, through a temporary file beside path. 0, or 15 when
     // the file cannot be created or written: path and the change flags then stay as they

@@ -18,6 +18,7 @@
 #include <string>
 #include <map>
 #include <memory>
+#include <set>
 
 class CAnalysisWindow;
 class CBioFeedbackDisplay;
@@ -131,6 +132,11 @@ public:
     void ConvertPm1FilesInDir(wxString folder, wxString output_folder);
     // True when the file was converted into the output folder.
     bool ConvertPm1File(wxString path, wxString output_folder);
+    // Calls take with the full path and the extension (the text after the last point of the
+    // name, empty without one) of every entry of the folder, files and folders, hidden ones
+    // included, in the file system's order; nothing when the folder cannot be opened.
+    static void ForEachFolderEntry(const wxString& folder,
+                                   const std::function<void(const wxString& path, const wxString& extension)>& take);
 
     // The page set-up dialog, the print dialog and one printer run of the print commands;
     // tests replace them. A dialog answers wxID_OK or wxID_CANCEL and leaves the choices in
@@ -190,6 +196,13 @@ public:
     // Imports the EDF file into the document the caller prepared and saves it as a data
     // file of the same folder and base name; a failed import leaves a new empty document.
     void ImportEDFFile(wxString path);
+    // Imports every text file ("txt" or "csv" in any case) of the folder and of its
+    // sub-folders without a point in their names; the results go to the output folder.
+    void ImportTextFilesInDir(wxString folder, wxString output_folder);
+    // Imports one text file of a batch with the working text-import record and saves the
+    // result in the output folder under the file's base name; a name an earlier file of the
+    // batch took gets "_1", "_2" ... True when imported and saved.
+    bool ImportOneTextFile(wxString path, wxString output_folder);
     void UpdateRecentFilesMenu();
     // The full path of a help document found in the search folders, the application's
     // data folder or its "help" sub-folder; the name itself when it is nowhere.
@@ -458,6 +471,15 @@ private:
     // asked before it is replaced.
     bool ConfirmReplace(const wxString& path);
     void ShowSaveError(int code);
+    // ---- Import (CMainFrameImport.cpp).
+    void ImportTextFile(const wxString& path);
+    void ImportEDFCommand(const wxString& path);
+    // The Default Setting command run for an import; false when it is not there to run.
+    bool DefaultSettingsForImport();
+    // The imported document shown and saved under the frame's file name.
+    void FinishImport();
+    // A failed import of path: the log's message and a new empty document.
+    void ImportFailed(const wxString& path, int code);
     // The converter's path; empty, with the log's message, when it is not there.
     wxString FindConverter();
     wxString ConvertFirstGenerationFile(const wxString& source);
@@ -675,6 +697,8 @@ private:
     wxAuiManager m_aui_manager;
     CSettingGroup m_setting_group;
     CTextImportParameters m_text_import_parameters;
+    // The data files the running batch import has written so far.
+    std::set<wxString> m_batch_import_names;
 
     // ---- Windows, panes, menus and toolbars.
     CProMainWindow* m_main_window = nullptr;

@@ -20,7 +20,7 @@ const std::vector<CFrameCommand> kRows = {
     {wxID_SAVEAS, wxID_SAVEAS, M, "OnFileSaveAs", nullptr, "Save As...", true},
     {ID_EMAIL_DOCUMENT, ID_EMAIL_DOCUMENT, M, "OnEmailDocument", nullptr, "Email...", true},
     {ID_IMPORT, ID_IMPORT, M, "OnImport", nullptr, "&Import...", true},
-    {ID_BATCH_IMPORT, ID_BATCH_IMPORT, M, "OnBatchImport", nullptr, "Batch Import", false},
+    {ID_BATCH_IMPORT, ID_BATCH_IMPORT, M, "OnBatchImport", nullptr, "Batch Import", true},
     {ID_IMPORT_SETTINGS, ID_IMPORT_SETTINGS, M, "OnImportSettingFromFile", nullptr, "Import Settings", true},
     {ID_EXPORT, ID_EXPORT, M, "OnExport", nullptr, "&Export...", true},
     {ID_DOC_PROPERTIES, ID_DOC_PROPERTIES, M, "OnDocProperties", nullptr, "Document Properties...", false},

@@ -14,13 +14,6 @@
 
 namespace {
 
-// The text after the last point of an entry's name; empty without a point.
-wxString ConversionEntryExtension(const wxString& name)
-{
-    const int point = name.Find(wxT('.'), true);
-    return point == wxNOT_FOUND ? wxString() : name.Mid(static_cast<size_t>(point) + 1);
-}
-
 // The first name of base, base_1, base_2, ... with the extension that no file holds yet.
 wxString FreeConversionName(const wxString& folder, const wxString& base)
 {
@@ -68,6 +61,17 @@ void CMainFrame::ConvertPm1FilesInDir(wxString folder, wxString output_folder)
 {
     CTraceLog::Append(wxT("CMainFrame::ConvertPm1FilesInDir enter:") + folder + wxT(": Output Dir: ") + output_folder +
                       wxT("\n"));
+    ForEachFolderEntry(folder, [&](const wxString& path, const wxString& extension) {
+        if (extension.IsSameAs(wxT("zvd"), false))
+            ConvertPm1File(path, output_folder);
+        else if (extension.empty())
+            ConvertPm1FilesInDir(path, output_folder);
+    });
+}
+
+void CMainFrame::ForEachFolderEntry(const wxString& folder,
+                                    const std::function<void(const wxString& path, const wxString& extension)>& take)
+{
     if (!wxDirExists(folder))
         return;
     wxDir dir;
@@ -79,12 +83,9 @@ void CMainFrame::ConvertPm1FilesInDir(wxString folder, wxString output_folder)
     wxString name;
     for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
          more = dir.GetNext(&name)) {
-        const wxString path = folder + wxFileName::GetPathSeparator() + name;
-        const wxString extension = ConversionEntryExtension(name);
-        if (extension.IsSameAs(wxT("zvd"), false))
-            ConvertPm1File(path, output_folder);
-        else if (extension.empty())
-            ConvertPm1FilesInDir(path, output_folder);
+        const int point = name.Find(wxT('.'), true);
+        const wxString extension = point == wxNOT_FOUND ? wxString() : name.Mid(static_cast<size_t>(point) + 1);
+        take(folder + wxFileName::GetPathSeparator() + name, extension);
     }
 }
 

@@ -280,7 +280,6 @@ wxString CMainFrame::GetCommandLabel(int id) const
 #define ZVO_NOT_BUILT_UPDATE(name)                                                                                     \
     void CMainFrame::name(wxUpdateUIEvent&) {}
 
-ZVO_NOT_BUILT_COMMAND(OnBatchImport)
 ZVO_NOT_BUILT_COMMAND(OnDocProperties)
 ZVO_NOT_BUILT_COMMAND(OnThemeSave)
 ZVO_NOT_BUILT_COMMAND(OnThemeLoad)

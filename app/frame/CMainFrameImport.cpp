@@ -1,14 +1,21 @@
-// The Import command: a text or EDF file becomes the open document, saved at once as a
-// data file beside it.
+// The Import and Batch Import commands: a text or EDF file becomes the open document, saved
+// at once as a data file beside it; a folder tree of text files becomes data files in an
+// output folder.
 #include "CMainFrame.h"
+#include "CMainFrameCommands.h"
 #include "CProMainWindow.h"
 
+#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CTextImportDlg.h"
 #include "CTraceLog.h"
+#include "MainFrameIds.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/gauge.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -22,11 +29,14 @@ wxString ImportDataFileName(const wxString& path)
     return name.GetFullPath();
 }
 
+constexpr int TEXT_IMPORT_DIALOG_ID = 10000;
+
 } // namespace
 
 void CMainFrame::OnImport(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnImport enter: \n"));
+    m_text_import_parameters = m_document->m_text_import_parameters;
     FileChooserRequest request;
     request.message = _("Choose a file to Import");
     request.folder = m_last_folder;
@@ -36,41 +46,110 @@ void CMainFrame::OnImport(wxCommandEvent&)
     if (answer.result != wxID_OK)
         return;
     const wxString path = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
-    if (!wxFileName(path).GetExt().Contains(wxT("edf"))) {
-        ReportNotBuilt(wxT("CTextImportDlg"), _("Text Import"));
-        return;
-    }
+    if (wxFileName(path).GetExt().Contains(wxT("edf")))
+        ImportEDFCommand(path);
+    else
+        ImportTextFile(path);
+}
+
+void CMainFrame::ImportEDFCommand(const wxString& path)
+{
     const int use_current = wxMessageBox(_("Use Current Settings for Import?"), _("Import EDF file"),
                                          wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
     if (use_current == wxCANCEL)
         return;
-    if (use_current == wxNO) {
-        ReportNotBuilt(wxT("CMainFrame::OnDefaultSetting"), _("Default Setting"));
-        return;
-    }
     // A data file of the import's name is replaced only when the user says so, unless it
     // is the open document's own.
     const wxString target = ImportDataFileName(path);
     if (target != m_file_name && wxFileExists(target) && !ConfirmReplace(target))
         return;
-    if (!SaveExistingFileIfNeeded(false))
-        return;
-    SwitchtoMainWindow();
-    OpenNewFile(true);
+    if (use_current == wxNO) {
+        if (!DefaultSettingsForImport())
+            return;
+    } else {
+        if (!SaveExistingFileIfNeeded(false))
+            return;
+        SwitchtoMainWindow();
+        OpenNewFile(true);
+    }
     wxBusyCursor busy;
     ImportEDFFile(path);
+}
+
+void CMainFrame::ImportTextFile(const wxString& path)
+{
+    m_text_import_parameters.m_file_name = path;
+    CTextImportParameters confirmed;
+    {
+        CTextImportDlg dialog(
+            this, m_text_import_parameters, static_cast<int>(m_document->GetAcquisitionSettings().m_speed),
+            TEXT_IMPORT_DIALOG_ID, _("Text Import"), wxDefaultPosition, wxSize(1000, 800),
+            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        confirmed = dialog.GetParameters();
+    }
+    const int mode = confirmed.m_import_mode;
+    const bool new_document = mode == CTextImportParameters::DEFAULT_SETTINGS ||
+                              mode == CTextImportParameters::NEW_FILE || m_file_name.empty();
+    // Appending saves over the open document's own file; a new document's name may belong
+    // to an older data file, which is replaced only when the user says so.
+    const wxString target = new_document ? ImportDataFileName(path) : m_file_name;
+    if (target != m_file_name && wxFileExists(target) && !ConfirmReplace(target))
+        return;
+    m_text_import_parameters = confirmed;
+    m_text_import_parameters.m_needs_preset = false;
+    m_document->m_text_import_parameters = m_text_import_parameters;
+    if (mode == CTextImportParameters::DEFAULT_SETTINGS) {
+        if (!DefaultSettingsForImport())
+            return;
+        m_file_name = target;
+    }
+    if (mode == CTextImportParameters::NEW_FILE || m_file_name.empty()) {
+        if (!SaveExistingFileIfNeeded(false))
+            return;
+        SwitchtoMainWindow();
+        OpenNewFile(true);
+        m_file_name = target;
+    }
+    m_settings_file_name.clear();
+    wxBusyCursor busy;
+    const int code = m_document->ImportFile(m_text_import_parameters);
+    if (code != 0) {
+        ImportFailed(path, code);
+        return;
+    }
+    FinishImport();
+}
+
+bool CMainFrame::DefaultSettingsForImport()
+{
+    const CFrameCommand* command = CMainFrameCommands::Find(ID_DEFAULT_SETTING);
+    if (!command || !command->built) {
+        ReportNotBuilt(wxT("CMainFrame::OnDefaultSetting"), _("Default Setting"));
+        return false;
+    }
+    wxCommandEvent event(wxEVT_MENU, ID_DEFAULT_SETTING);
+    OnDefaultSetting(event);
+    return true;
 }
 
 void CMainFrame::ImportEDFFile(wxString path)
 {
     CTraceLog::Append(wxT("CMainFrame::ImportEDFFile enter: \n"));
     m_file_name = ImportDataFileName(path);
-    if (m_document->ImportEDFFile(path) != 0) {
+    const int code = m_document->ImportEDFFile(path);
+    if (code != 0) {
         // The document has logged the file and the reason.
         CTraceLog::Append(wxT("Error! Importing data file:") + path + wxT("\n"));
         OpenNewFile(false);
         return;
     }
+    FinishImport();
+}
+
+void CMainFrame::FinishImport()
+{
     LoadJournalWorkingCopies();
     if (m_main_window)
         m_main_window->Reset();
@@ -81,4 +160,98 @@ void CMainFrame::ImportEDFFile(wxString path)
     if (code != 0)
         ShowSaveError(code);
     UpdateTitle();
+}
+
+void CMainFrame::ImportFailed(const wxString& path, int code)
+{
+    wxLogMessage(wxT("%s %s (%s)"), _("Error! Importing file:"), path,
+                 CPlurimondConstants::GetError(code).Strip(wxString::both));
+    CTraceLog::Append(wxT("Error! Importing data file:") + path + wxT("\n"));
+    OpenNewFile(false);
+}
+
+void CMainFrame::OnBatchImport(wxCommandEvent&)
+{
+    CTraceLog::Append(wxT("CMainFrame::OnBatchImport enter \n"));
+    m_text_import_parameters = m_document->m_text_import_parameters;
+    if (m_text_import_parameters.m_needs_preset) {
+        wxMessageBox(_("Please import a single file first so that the import parameters can be preset."), _("Message"),
+                     wxOK | wxCENTRE, this);
+        return;
+    }
+    FileChooserRequest request;
+    request.choose_folder = true;
+    request.message = _("Choose the directory containing Text files");
+    request.style = wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST;
+    const FileChooserAnswer source = ChooseFile(this, request);
+    CTraceLog::Append(wxT("CMainFrame::OnBatchImport exit \n"));
+    if (source.result != wxID_OK)
+        return;
+    request.message = _("Choose the directory to save converted files");
+    request.style = wxDD_DEFAULT_STYLE;
+    const FileChooserAnswer output = ChooseFile(this, request);
+    if (output.result != wxID_OK)
+        return;
+    // The first file may start a new document: unsaved changes are offered for saving.
+    if (!SaveExistingFileIfNeeded(false))
+        return;
+    m_batch_import_names.clear();
+    {
+        wxBusyCursor busy;
+        ImportTextFilesInDir(source.folder, output.folder);
+    }
+    m_batch_import_names.clear();
+    LoadJournalWorkingCopies();
+    if (m_main_window)
+        m_main_window->Reset();
+    OnFileChanged();
+    SetStatusField0(_("Done Importing Files."));
+    if (m_progress_gauge)
+        m_progress_gauge->SetValue(0);
+}
+
+void CMainFrame::ImportTextFilesInDir(wxString folder, wxString output_folder)
+{
+    ForEachFolderEntry(folder, [&](const wxString& path, const wxString& extension) {
+        if (extension.IsSameAs(wxT("txt"), false) || extension.IsSameAs(wxT("csv"), false))
+            ImportOneTextFile(path, output_folder);
+        else if (extension.empty())
+            ImportTextFilesInDir(path, output_folder);
+    });
+}
+
+bool CMainFrame::ImportOneTextFile(wxString path, wxString output_folder)
+{
+    CTraceLog::Append(wxT("CMainFrame::ImportOneTextFile enter \n"));
+    m_text_import_parameters.m_file_name = path;
+    SetStatusField0(_("Importing file:") + path);
+    const int mode = m_text_import_parameters.m_import_mode;
+    if (mode == CTextImportParameters::DEFAULT_SETTINGS || mode == CTextImportParameters::NEW_FILE) {
+        if (mode == CTextImportParameters::DEFAULT_SETTINGS)
+            m_document->CreateDefaultSettings();
+        OpenNewFile(true);
+        m_file_name = ImportDataFileName(path);
+    }
+    const int code = m_document->ImportFile(m_text_import_parameters);
+    if (code != 0) {
+        ImportFailed(path, code);
+        return false;
+    }
+    // Files of equal base name from different folders meet in the one output folder: a
+    // later one takes the next free name instead of replacing an earlier one.
+    const wxString base = wxFileName(path).GetName();
+    wxString target = wxFileName(output_folder, base, wxT("zvodata")).GetFullPath();
+    for (int k = 1; m_batch_import_names.count(target) != 0; ++k)
+        target = wxFileName(output_folder, wxString::Format(wxT("%s_%d"), base, k), wxT("zvodata")).GetFullPath();
+    wxFileName::Mkdir(output_folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const int saved = m_document->SaveFile(target, false, false);
+    if (saved != 0) {
+        wxLogMessage(wxT("%s %s (%s)"), _("Error! Importing file:"), path,
+                     CPlurimondConstants::GetError(saved).Strip(wxString::both));
+        return false;
+    }
+    m_batch_import_names.insert(target);
+    if (wxFileName(target).GetName() != base)
+        wxLogMessage(_("%s is saved as %s: an earlier file of this batch has its name."), path, target);
+    return true;
 }

@@ -1,16 +1,23 @@
 // The Import command with an EDF file: the settings question, the replace question for a
 // data file of the import's name, the block and data file it makes, and a refused file.
+// The Import command with a text file in the four modes, and the Batch Import command over
+// a folder tree.
 #include "../../base/io/EDFFixture.h"
 #include "../document/DocumentUiRecorder.h"
 #include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
 
+#include "CMainFrameCommands.h"
 #include "CPlxDocument.h"
+#include "CTextImportDlg.h"
 #include "CWxDocumentUi.h"
 #include "MainFrameIds.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
@@ -22,6 +29,7 @@ using P = CDataModuleTestPeer;
 using zvotest::AppEnvironment;
 using zvotest::DialogRecord;
 using zvotest::ExpectBox;
+using zvotest::ExpectDriven;
 
 class MainFrameImport : public ::testing::Test
 {
@@ -105,6 +113,198 @@ TEST_F(MainFrameImport, CancelAndARefusedFileImportNothing)
     EXPECT_FALSE(wxFileExists(environment.Cwd() + wxT("/bad.zvodata")));
     EXPECT_TRUE(P::m_block_list(document().m_data_module).empty());
     EXPECT_TRUE(frame->GetFileName().empty());
+}
+
+// A comma-separated file of a title line and two rows of one channel, at 100 lines a second.
+void WriteTextFixture(const wxString& path, int first)
+{
+    wxFFile file(path, "wb");
+    file.Write(wxString::Format("t,a\n0,%d\n0.01,%d\n", first, first + 1));
+}
+
+class MainFrameTextImport : public MainFrameImport
+{
+protected:
+    // Imports the file through the dialog in the mode; the boxes are answered in order
+    // (the replace question, the save question, a not-built report).
+    void ImportText(const wxString& name, int mode, int replace_answer = wxYES)
+    {
+        environment.chooser.Answer(environment.Cwd(), name, 0);
+        wxCommandEvent event(wxEVT_MENU, ID_IMPORT);
+        wxTEST_DIALOG(frame->ProcessWindowEvent(event),
+                      ExpectDriven<CTextImportDlg>([this, mode](CTextImportDlg& dialog) {
+                          ++dialogs;
+                          dialog.m_mode->SetSelection(mode);
+                          dialog.m_comma->SetValue(true);
+                          return static_cast<int>(wxID_OK);
+                      }).Optional(),
+                      ExpectBox(&boxes, replace_answer).Optional(), ExpectBox(&boxes, wxNO).Optional(),
+                      ExpectBox(&boxes, wxOK).Optional());
+    }
+    size_t Blocks() { return P::m_block_list(document().m_data_module).size(); }
+    wxString InCwd(const wxString& name) const { return environment.Cwd() + wxT("/") + name; }
+    static bool DefaultSettingBuilt() { return CMainFrameCommands::Find(ID_DEFAULT_SETTING)->built; }
+
+    int dialogs = 0;
+};
+
+TEST_F(MainFrameTextImport, TheModeDecidesWhatIsPreparedNamedAskedAndSaved)
+{
+    struct Case
+    {
+        const char* name;
+        int mode;
+        // The document holds an earlier import saved as base.zvodata, with unsaved changes.
+        bool named;
+        const char* saved; // the data file written
+        bool save_question;
+        size_t blocks;
+    };
+    const Case cases[] = {
+        {"new file", 2, false, "rec.zvodata", false, 1},
+        {"new file over a changed document", 2, true, "rec.zvodata", true, 1},
+        {"append to a document never saved", 0, false, "rec.zvodata", false, 1},
+        {"append data to the open file", 0, true, "base.zvodata", false, 2},
+        {"append channels to the open file", 3, true, "base.zvodata", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->OpenNewFile(false);
+        wxRemoveFile(InCwd(wxT("rec.zvodata")));
+        wxRemoveFile(InCwd(wxT("base.zvodata")));
+        WriteTextFixture(InCwd(wxT("rec.csv")), 5);
+        WriteTextFixture(InCwd(wxT("base.csv")), 1);
+        if (c.named) {
+            ImportText(wxT("base.csv"), 2);
+            ASSERT_EQ(frame->GetFileName(), InCwd(wxT("base.zvodata")));
+            document().m_data_module.SetChangedFlag(1);
+        }
+        boxes = DialogRecord();
+        dialogs = 0;
+        ImportText(wxT("rec.csv"), c.mode);
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(frame->GetFileName(), InCwd(c.saved));
+        EXPECT_TRUE(wxFileExists(InCwd(c.saved)));
+        EXPECT_EQ(wxFileExists(InCwd(wxT("rec.zvodata"))), wxString(c.saved) == wxT("rec.zvodata"));
+        const bool asked = !boxes.messages.empty() && boxes.messages[0] == "Would you like to Save the Current File?";
+        EXPECT_EQ(asked, c.save_question);
+        EXPECT_EQ(Blocks(), c.blocks);
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "File Imported");
+        // The confirmed record is the document's, so a batch may follow.
+        EXPECT_FALSE(document().m_text_import_parameters.m_needs_preset);
+        EXPECT_EQ(document().m_text_import_parameters.m_file_name, InCwd(wxT("rec.csv")));
+    }
+}
+
+TEST_F(MainFrameTextImport, DefaultSettingsComeFromTheDefaultSettingCommand)
+{
+    WriteTextFixture(InCwd(wxT("rec.csv")), 5);
+    ImportText(wxT("rec.csv"), 1);
+    if (DefaultSettingBuilt()) {
+        EXPECT_EQ(frame->GetFileName(), InCwd(wxT("rec.zvodata")));
+        EXPECT_TRUE(wxFileExists(InCwd(wxT("rec.zvodata"))));
+    } else {
+        // Until the command is there the import does not run on settings it did not load.
+        ASSERT_FALSE(boxes.messages.empty());
+        EXPECT_TRUE(boxes.messages.back().Contains("not built yet"));
+        EXPECT_FALSE(wxFileExists(InCwd(wxT("rec.zvodata"))));
+        EXPECT_EQ(Blocks(), 0u);
+    }
+}
+
+TEST_F(MainFrameTextImport, AnOlderDataFileOfTheNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    WriteTextFixture(InCwd(wxT("rec.csv")), 5);
+    {
+        wxFFile old(InCwd(wxT("rec.zvodata")), "wb");
+        old.Write(wxT("old"));
+    }
+    ImportText(wxT("rec.csv"), 2, wxNO);
+    ASSERT_FALSE(boxes.messages.empty());
+    EXPECT_TRUE(boxes.messages[0].Contains("already exists"));
+    EXPECT_EQ(wxFileName(InCwd(wxT("rec.zvodata"))).GetSize().ToULong(), 3u);
+    EXPECT_EQ(Blocks(), 0u);
+    // Nothing was confirmed: the document's record still asks for a single import.
+    EXPECT_TRUE(document().m_text_import_parameters.m_needs_preset);
+
+    boxes = DialogRecord();
+    ImportText(wxT("rec.csv"), 2, wxYES);
+    EXPECT_GT(wxFileName(InCwd(wxT("rec.zvodata"))).GetSize().ToULong(), 3u);
+    EXPECT_EQ(Blocks(), 1u);
+}
+
+TEST_F(MainFrameTextImport, AnUpperCaseEdfExtensionGoesThroughTheTextDialog)
+{
+    WriteTextFixture(InCwd(wxT("rec.EDF")), 5);
+    ImportText(wxT("rec.EDF"), 2);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(wxFileExists(InCwd(wxT("rec.zvodata"))));
+}
+
+class MainFrameBatchImport : public MainFrameTextImport
+{
+protected:
+    void Batch(int first_answer = wxNO)
+    {
+        wxCommandEvent event(wxEVT_MENU, ID_BATCH_IMPORT);
+        wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, first_answer).Optional());
+    }
+    void Write(const wxString& relative, int first)
+    {
+        const wxString path = source + wxT("/") + relative;
+        wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        WriteTextFixture(path, first);
+    }
+    wxString source = InCwd(wxT("src"));
+    wxString output = InCwd(wxT("out"));
+};
+
+TEST_F(MainFrameBatchImport, ABatchNeedsAConfirmedSingleImportFirst)
+{
+    Batch(wxOK);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "Please import a single file first so that the import parameters can be preset.");
+    EXPECT_EQ(boxes.captions[0], "Message");
+    EXPECT_TRUE(environment.chooser.requests.empty());
+
+    // Opening another document resets the record: the message comes again.
+    WriteTextFixture(InCwd(wxT("one.csv")), 1);
+    ImportText(wxT("one.csv"), 2);
+    frame->OpenNewFile(false);
+    boxes = DialogRecord();
+    Batch(wxOK);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].StartsWith("Please import a single file first"));
+}
+
+TEST_F(MainFrameBatchImport, TheTreeIsWalkedAndEqualNamesAreKeptApart)
+{
+    WriteTextFixture(InCwd(wxT("one.csv")), 1);
+    ImportText(wxT("one.csv"), 2);
+    ASSERT_FALSE(document().m_text_import_parameters.m_needs_preset);
+    document().m_data_module.SetChangedFlag(1);
+    Write(wxT("a.txt"), 10);
+    Write(wxT("B.CSV"), 20);
+    Write(wxT("c.dat"), 30);
+    Write(wxT("sub/d.txt"), 40);
+    Write(wxT("sub/a.txt"), 50);
+    Write(wxT("v1.x/e.txt"), 60);
+    environment.chooser.Answer(source, wxString());
+    environment.chooser.Answer(output, wxString());
+    boxes = DialogRecord();
+    Batch(wxNO);
+    ASSERT_EQ(environment.chooser.requests.size(), 3u);
+    EXPECT_EQ(environment.chooser.requests[1].message, "Choose the directory containing Text files");
+    EXPECT_EQ(environment.chooser.requests[2].message, "Choose the directory to save converted files");
+    // The unsaved changes were offered for saving before the first file started anew.
+    ASSERT_FALSE(boxes.messages.empty());
+    EXPECT_EQ(boxes.messages[0], "Would you like to Save the Current File?");
+    std::vector<wxString> made = zvotest::Names(zvotest::FolderEntries(output));
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(made, (std::vector<wxString>{"B.zvodata", "a.zvodata", "a_1.zvodata", "d.zvodata"}));
+    EXPECT_TRUE(std::any_of(environment.log->messages.begin(), environment.log->messages.end(),
+                            [](const wxString& t) { return t.Contains("a_1.zvodata") && t.Contains("is saved as"); }));
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Done Importing Files.");
 }
 
 } // namespace
