@@ -80,6 +80,9 @@ public:
     // the number of blocks covered. A ".zvodata" name writes nothing (a selection is saved
     // by SaveSelection). 0, or the writer's result code.
     int Export(wxString& file_name, int& block_count, int visible_only, CExportParameters& params);
+    // The data module's stimulus-response export of the folder and base name (no folder, no
+    // extension) with a copy of the settings: its result code.
+    int ExportStimResponseData(wxString folder, wxString base_name, CStimRespMeasurementSettings settings);
     // A new block at the end holding the EDF file's signals: 0, or 16 when nothing was
     // imported (the reason is logged).
     int ImportEDFFile(const wxString& path);

@@ -27,6 +27,11 @@ int CPlxDocument::Export(wxString& file_name, int& block_count, int visible_only
     return m_data_module.Export(file_name, block_count, channels, start, duration, params);
 }
 
+int CPlxDocument::ExportStimResponseData(wxString folder, wxString base_name, CStimRespMeasurementSettings settings)
+{
+    return m_data_module.ExportStimResponseData(folder, base_name, settings);
+}
+
 int CPlxDocument::ImportEDFFile(const wxString& path)
 {
     return m_data_module.ImportEDFFile(path) ? 0 : ERROR_OPENING_FOR_READING;

@@ -348,6 +348,8 @@ public:
     // The metabolic calculations dialog; also reached by the metabolic-cart panel's
     // analysis button through the application object.
     void OnOfflineMetabolicCalc(wxCommandEvent& event);
+    // The metabolic window of the mixing-chamber kind; the analysis button's short-cut only.
+    void OnOfflineMixingChamberCalc(wxCommandEvent& event);
     // The online XY panel and the meter tiles of the current view.
     void UpdateOnlineXY();
 
@@ -480,6 +482,11 @@ private:
     void FinishImport();
     // A failed import of path: the log's message and a new empty document.
     void ImportFailed(const wxString& path, int code);
+    // An export's result: true for 0, else the code's text in an error box and false.
+    bool ShowExportError(int code);
+    // The modal two-cursor calculation of kind 0 to 3 on the document's calculation channel;
+    // on OK its values go to the journal and its ticked parameters to the kind's mask.
+    void OpenTwoCursorCalculation(int kind);
     // The converter's path; empty, with the log's message, when it is not there.
     wxString FindConverter();
     wxString ConvertFirstGenerationFile(const wxString& source);

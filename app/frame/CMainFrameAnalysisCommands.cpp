@@ -1,44 +1,125 @@
-// The main frame's commands that open the offline analysis modules.
+// The main frame's commands that open the analysis modules on the open document: the
+// two-cursor calculations, the peak automark, the offline analysis windows, the modal
+// electroretinogram window, the stimulus-response export and the display panes.
 #include "CMainFrame.h"
 
+#include "CAPcalculationsdialog.h"
+#include "CAdvCalcDlg.h"
+#include "CBPcalculationsdialog.h"
+#include "CBioFeedbackDisplay.h"
+#include "CCAcalculationsdialog.h"
 #include "CDRcalculationsdialog.h"
 #include "CECGcalculationsdialog.h"
+#include "CEEGDisplay.h"
+#include "CERGcalculationsdialog.h"
+#include "CERPCalculationDialog.h"
+#include "CJournalPanel.h"
+#include "CLymphContractionsCalcDialog.h"
 #include "CMaxRespAutoMarkDlg.h"
+#include "CMetabolicCalculationsDialog.h"
+#include "CPVLoopCalculationsDialog.h"
 #include "CPlxDocument.h"
+#include "CRESPcalculationsdialog.h"
+#include "CSpikeCalculationsDialog.h"
+#include "CStimulusResponseDialog.h"
+#include "CzvoIMUDisplayGC.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
-void CMainFrame::OnOfflineECGCalc(wxCommandEvent&)
+#include <map>
+
+namespace {
+
+constexpr long OFFLINE_WINDOW_STYLE = wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+const wxSize OFFLINE_WINDOW_SIZE(800, 600);
+
+// The offline analysis window kept in the slot of slot_type: made by `make` when the slot is
+// empty, else the one already open; either way given the document again and shown. Nothing
+// happens, beyond the document's warning, without recorded data.
+template <class Dialog, class Make>
+void ShowOfflineAnalysisWindow(CMainFrame& frame, CPlxDocument* document, int slot_type, Make make)
 {
-    if (!m_document || !m_document->IsThereDataInFile(true))
+    if (!document || !document->IsThereDataInFile(true))
         return;
-    constexpr int type = CECGcalculationsdialog::ANALYSIS_TYPE;
-    auto* dialog = wxDynamicCast(GetAnalysisDialog(type), CECGcalculationsdialog);
+    auto* dialog = dynamic_cast<Dialog*>(frame.GetAnalysisDialog(slot_type));
     if (!dialog) {
-        dialog = new CECGcalculationsdialog(
-            this, CECGcalculationsdialog::DIALOG_ID, _("ECG Calculations Dialog :"), wxDefaultPosition,
-            wxSize(800, 600), wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-        SetAnalysisDialog(type, dialog);
+        dialog = make();
+        frame.SetAnalysisDialog(slot_type, dialog);
     }
-    dialog->UpdateDialogWithData(m_document);
-    dialog->Show();
+    dialog->UpdateDialogWithData(document);
+    dialog->Show(true);
 }
 
-void CMainFrame::OnOfflineDRCalc(wxCommandEvent&)
+// The windows whose constructor takes the usual six arguments.
+template <class Dialog> void ShowOfflineAnalysisWindow(CMainFrame& frame, CPlxDocument* document, const wxString& title)
 {
-    if (!m_document || !m_document->IsThereDataInFile(true))
-        return;
-    constexpr int type = CDRcalculationsdialog::ANALYSIS_TYPE;
-    auto* dialog = wxDynamicCast(GetAnalysisDialog(type), CDRcalculationsdialog);
-    if (!dialog) {
-        dialog = new CDRcalculationsdialog(
-            this, CDRcalculationsdialog::DIALOG_ID, _("Dose Response Calculations Dialog"), wxDefaultPosition,
-            wxSize(800, 600), wxCAPTION | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-        SetAnalysisDialog(type, dialog);
-    }
-    dialog->UpdateDialogWithData(m_document);
-    dialog->Show();
+    ShowOfflineAnalysisWindow<Dialog>(frame, document, Dialog::ANALYSIS_TYPE, [&] {
+        return new Dialog(&frame, Dialog::DIALOG_ID, title, wxDefaultPosition, OFFLINE_WINDOW_SIZE,
+                          OFFLINE_WINDOW_STYLE);
+    });
 }
+
+// The metabolic window in its one slot, made of the given kind when the slot is empty.
+void ShowMetabolicWindow(CMainFrame& frame, CPlxDocument* document, int kind)
+{
+    ShowOfflineAnalysisWindow<CMetabolicCalculationsDialog>(
+        frame, document, CMetabolicCalculationsDialog::MIXING_CHAMBER_TYPE, [&] {
+            return new CMetabolicCalculationsDialog(&frame, kind, CMetabolicCalculationsDialog::DIALOG_ID,
+                                                    _("Metabolic Calculations Dialog"), wxDefaultPosition,
+                                                    OFFLINE_WINDOW_SIZE, OFFLINE_WINDOW_STYLE);
+        });
+}
+
+} // namespace
+
+// ---- The two-cursor calculations of one channel.
+
+void CMainFrame::OpenTwoCursorCalculation(int kind)
+{
+    if (!m_document)
+        return;
+    CDisplayChannel* channel = m_document->FindDsplChannelByMappedIndex(m_document->m_selected_channel);
+    if (!channel)
+        return;
+    uint64_t* const masks[] = {&m_document->m_spiro_export_indices, &m_document->m_ecg_export_indices,
+                               &m_document->m_bp_export_indices, &m_document->m_peak_export_indices};
+    uint64_t& mask = *masks[kind];
+    CAdvCalcDlg dialog(this, channel, kind, static_cast<unsigned long>(mask), CAdvCalcDlg::ID_DIALOG,
+                       _("Spirometry Calculations"), wxDefaultPosition, wxSize(400, 500),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const CDisplaySettings settings(m_document->m_data_module.GetDisplaySettings());
+    const wxString values = dialog.GetValues(settings.DataSeparatorText());
+    if (m_journal_panel)
+        m_journal_panel->AddToJournal(values);
+    // The next dialog of the kind starts with the same parameters ticked.
+    mask = dialog.GetExportIndices();
+}
+
+void CMainFrame::OnCalcSpiroData(wxCommandEvent&)
+{
+    OpenTwoCursorCalculation(0);
+}
+
+void CMainFrame::OnCalcECGData(wxCommandEvent&)
+{
+    OpenTwoCursorCalculation(1);
+}
+
+void CMainFrame::OnCalcBPData(wxCommandEvent&)
+{
+    OpenTwoCursorCalculation(2);
+}
+
+void CMainFrame::OnCalcPeakData(wxCommandEvent&)
+{
+    OpenTwoCursorCalculation(3);
+}
+
+// ---- The peak automark.
 
 void CMainFrame::OnAutoMarkPeakAnalysis(wxCommandEvent&)
 {
@@ -54,9 +135,163 @@ void CMainFrame::OnAutoMarkPeakAnalysis(wxCommandEvent&)
         CAutoMarkData data = dialog.GetDataFromDialog();
         wxString report;
         m_document->AddAutomarks(data, report);
-        // The journal cannot take the report yet: it says so rather than dropping it unseen.
-        if (!report.empty())
-            ReportNotBuilt(wxT("AddToJournal"), _("Export to Journal"), false);
+        if (!report.empty() && m_journal_panel)
+            m_journal_panel->AddToJournal(report);
     }
-    UpdateGraph(true);
+    UpdateGraph(false);
+}
+
+// ---- The offline analysis windows, at most one of each kind.
+
+void CMainFrame::OnOfflinePVLoopCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CPVLoopCalculationsDialog>(*this, m_document, _("PV Loop Calculations Dialog"));
+}
+
+void CMainFrame::OnOfflineBPCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CBPcalculationsdialog>(*this, m_document, _("Blood Pressure Calculations Dialog"));
+}
+
+void CMainFrame::OnOfflineECGCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CECGcalculationsdialog>(*this, m_document, _("ECG Calculations Dialog :"));
+}
+
+void CMainFrame::OnOfflineDRCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CDRcalculationsdialog>(*this, m_document, _("Dose Response Calculations Dialog"));
+}
+
+void CMainFrame::OnOfflineCACalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CCAcalculationsdialog>(*this, m_document, _("Calcium Transients Calculations Dialog"));
+}
+
+void CMainFrame::OnOfflineActionPotentialCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CAPcalculationsdialog>(*this, m_document, _("Action Potential Calculations Dialog"));
+}
+
+void CMainFrame::OnOfflineRespiratoryCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CRESPcalculationsdialog>(*this, m_document, _("Respiratory Calculations Dialog"));
+}
+
+void CMainFrame::OnOfflineERPCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CERPCalculationDialog>(*this, m_document, _("ERP Calculations Dialog"));
+}
+
+void CMainFrame::OnOfflineLymphaticContractionsCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CLymphContractionsCalcDialog>(*this, m_document,
+                                                            _("Lymphatic Contractions Calculations Dialog"));
+}
+
+void CMainFrame::OnOfflineSpikeCalc(wxCommandEvent&)
+{
+    ShowOfflineAnalysisWindow<CSpikeCalculationsDialog>(*this, m_document, _("Spike Calculations Dialog"));
+}
+
+// Both metabolic commands share one window: whichever made it fixed its kind, and the other
+// shows that same window.
+void CMainFrame::OnOfflineMetabolicCalc(wxCommandEvent&)
+{
+    if (!m_document)
+        return;
+    const CDisplaySettings settings(m_document->m_data_module.GetDisplaySettings());
+    ShowMetabolicWindow(*this, m_document, static_cast<int>(settings.m_metabolic_analysis_type));
+}
+
+void CMainFrame::OnOfflineMixingChamberCalc(wxCommandEvent&)
+{
+    ShowMetabolicWindow(*this, m_document, 0);
+}
+
+// ---- The electroretinogram window, the one modal analysis window.
+
+void CMainFrame::OnOfflineERGCalc(wxCommandEvent&)
+{
+    if (!m_document || !m_document->IsThereDataInFile(true))
+        return;
+    CERGcalculationsdialog dialog(this, CERGcalculationsdialog::DIALOG_ID, _("ERG Calculations Dialog"),
+                                  wxDefaultPosition, OFFLINE_WINDOW_SIZE,
+                                  wxCAPTION | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    {
+        wxBusyCursor busy;
+        dialog.UpdateDialogWithData(m_document);
+    }
+    // Its id lies outside the modeless range, so only OK here stores its record.
+    if (dialog.ShowModal() == wxID_OK) {
+        dialog.SaveParameterData();
+        m_document->m_data_module.SetAdvAnalysisTableSettings(CERGcalculationsdialog::ANALYSIS_TYPE,
+                                                              dialog.m_calc_data);
+    }
+    UpdateGraph(false);
+}
+
+// ---- The stimulus-response measurement and its export.
+
+void CMainFrame::OnStimulusResponseCalc(wxCommandEvent&)
+{
+    if (!m_document)
+        return;
+    CStimulusResponseDialog dialog(this, CStimulusResponseDialog::DIALOG_ID, _("Stimulus Response Dialog"),
+                                   wxDefaultPosition, wxSize(500, 500),
+                                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    std::map<int, wxString> titles;
+    m_document->GetChTitlesMap(titles);
+    dialog.SendDataToDialog(titles, m_document->m_data_module.GetStimRespSettings());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.folder = _("Export Stimulus Responses");
+    request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
+    request.style = wxFD_SAVE;
+    request.window_name = wxT("filedlg");
+    const FileChooserAnswer answer = ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    // The user may define the measurement and choose the file before hearing that there is
+    // nothing to measure.
+    if (!m_document->IsThereDataInFile(true))
+        return;
+    const wxString name = wxFileName(answer.file_name).GetName();
+    // The edited settings serve this export only.
+    if (ShowExportError(m_document->ExportStimResponseData(answer.folder, name, dialog.GetDataFromDialog())))
+        LaunchDefaultApplication(answer.folder);
+}
+
+// ---- The display panes.
+
+void CMainFrame::OnBioFeedbackCalc(wxCommandEvent&)
+{
+    if (!m_biofeedback_display)
+        return;
+    m_aui_manager.GetPane(m_biofeedback_display).Show(true);
+    m_aui_manager.Update();
+    m_biofeedback_display->SetupBioFeedback(false);
+    m_biofeedback_pane_shown = true;
+}
+
+void CMainFrame::OnIMUDisplay(wxCommandEvent&)
+{
+    if (!m_imu_display)
+        return;
+    m_aui_manager.GetPane(m_imu_display).Show(true);
+    m_aui_manager.Update();
+    m_imu_display->Setup(false, m_is_recording);
+    m_imu_pane_shown = true;
+}
+
+void CMainFrame::OnEEGViewMontage(wxCommandEvent&)
+{
+    if (!m_eeg_display)
+        return;
+    m_aui_manager.GetPane(m_eeg_display).Show(true);
+    m_eeg_pane_shown = true;
+    m_eeg_display->UpdateEEGDialog(m_document);
+    m_aui_manager.Update();
 }

@@ -6,10 +6,15 @@
 #include "CExportParametersDlg.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CRRIntervalExportDialog.h"
 #include "CTraceLog.h"
+#include "ZvoErrorCodes.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpng.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -35,7 +40,35 @@ constexpr int MAIN_RECORDING_WINDOW = 0;
 constexpr int ANALYSIS_WINDOW = 1;
 constexpr int FFT_WINDOW = 4;
 
+// Writes the picture through a file beside the path, so that a picture that cannot be
+// completed leaves an older file of that name as it was. 0; 6 when the shown window gives no
+// picture of itself; 15 when the file cannot be written.
+int SaveWindowPicture(const wxBitmap& bitmap, const wxString& path, wxBitmapType type)
+{
+    if (!bitmap.IsOk())
+        return CODE_BASE_CLASS;
+    if (!wxImage::FindHandler(type))
+        wxImage::AddHandler(type == wxBITMAP_TYPE_JPEG ? static_cast<wxImageHandler*>(new wxJPEGHandler)
+                                                       : static_cast<wxImageHandler*>(new wxPNGHandler));
+    const wxString partial = path + wxT(".part");
+    wxLogNull quiet;
+    if (!bitmap.ConvertToImage().SaveFile(partial, type) || !wxRenameFile(partial, path, true)) {
+        wxRemoveFile(partial);
+        return ERROR_OPENING_FOR_WRITING;
+    }
+    return 0;
+}
+
 } // namespace
+
+bool CMainFrame::ShowExportError(int code)
+{
+    if (code == 0)
+        return true;
+    CTraceLog::Append(wxT("CMainFrame export: ") + CPlurimondConstants::GetError(code) + wxT("\n"));
+    wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
+    return false;
+}
 
 void CMainFrame::OnExport(wxCommandEvent&)
 {
@@ -43,17 +76,19 @@ void CMainFrame::OnExport(wxCommandEvent&)
     FileChooserRequest request;
     request.message = all_data ? _("Choose a file to export all data") : _("Choose a file to Export only visible data");
     request.file_name = wxT("ExportedData");
-    request.wildcard = _("MatLab(*.mat)|*.mat|DADISP(*.dat)|*.dat|Excel(*.xls)|*.xls|Text(*.txt)|*.txt|jpeg "
-                         "image(*.jpg)|*.jpg|png image(*.png)|*.png|Plurimond file (*.zvodata)|*.zvodata|EDF(*.edf)|*.edf");
+    request.wildcard =
+        _("MatLab(*.mat)|*.mat|DADISP(*.dat)|*.dat|Excel(*.xls)|*.xls|Text(*.txt)|*.txt|jpeg "
+          "image(*.jpg)|*.jpg|png image(*.png)|*.png|Plurimond file (*.zvodata)|*.zvodata|EDF(*.edf)|*.edf");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     request.window_name = wxT("filedlg");
     request.filter_index = EXPORT_TEXT;
     const FileChooserAnswer answer = ChooseFile(this, request);
     if (answer.result != wxID_OK)
         return;
-    const int filter = answer.filter_index >= 0 && answer.filter_index < static_cast<int>(WXSIZEOF(EXPORT_FILTER_EXTENSIONS))
-                           ? answer.filter_index
-                           : EXPORT_TEXT;
+    const int filter =
+        answer.filter_index >= 0 && answer.filter_index < static_cast<int>(WXSIZEOF(EXPORT_FILTER_EXTENSIONS))
+            ? answer.filter_index
+            : EXPORT_TEXT;
     const wxString chosen = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
     wxFileName name(chosen);
     name.SetExt(EXPORT_FILTER_EXTENSIONS[filter]);
@@ -70,10 +105,11 @@ void CMainFrame::OnExport(wxCommandEvent&)
         wxBusyCursor busy;
         code = m_document->SaveSelection(path);
     } else if (filter == EXPORT_JPEG || filter == EXPORT_PNG) {
-        ReportNotBuilt(wxT("CMainFrame::GetScreenBitmap"), _("Picture of the window"));
-        return;
+        wxBusyCursor busy;
+        code =
+            SaveWindowPicture(GetScreenBitmap(), path, filter == EXPORT_JPEG ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG);
     } else if (filter == EXPORT_EDF) {
-        params.m_one_file_per_block = true;
+        params.m_separate_files = true;
         wxBusyCursor busy;
         code = m_document->Export(path, count, m_window_mode, params);
     } else {
@@ -85,9 +121,10 @@ void CMainFrame::OnExport(wxCommandEvent&)
                                     wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         dialog.SetParameters(params);
         const bool text = filter == EXPORT_TEXT;
-        dialog.m_file_per_block->Enable(text && (m_window_mode == MAIN_RECORDING_WINDOW || m_window_mode == ANALYSIS_WINDOW));
+        dialog.m_separate_files_check->Enable(
+            text && (m_window_mode == MAIN_RECORDING_WINDOW || m_window_mode == ANALYSIS_WINDOW));
         const bool no_columns = filter == EXPORT_MAT || filter == EXPORT_DAT;
-        for (wxCheckBox* box : {dialog.m_titles, dialog.m_time_values, dialog.m_time_of_day})
+        for (wxCheckBox* box : {dialog.m_titles_check, dialog.m_time_check, dialog.m_time_of_day_check})
             box->Enable(!no_columns);
         if (dialog.ShowModal() != wxID_OK)
             return;
@@ -99,13 +136,20 @@ void CMainFrame::OnExport(wxCommandEvent&)
         wxBusyCursor busy;
         code = m_document->Export(path, count, m_window_mode, params);
     }
-    if (code != 0) {
-        CTraceLog::Append(wxT("CMainFrame::OnExport: ") + CPlurimondConstants::GetError(code) + wxT("\n"));
-        wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
+    if (!ShowExportError(code))
         return;
-    }
     wxLogMessage(_("Data Exported."));
     CTraceLog::Append(wxT("Data Exported.") + path + wxT("\n"));
+}
+
+void CMainFrame::OnExportRRInterval(wxCommandEvent&)
+{
+    CRRIntervalExportDialog dialog(this, CRRIntervalExportDialog::DIALOG_ID, _("RR Interval Export Dialog"),
+                                   wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.SetDialogParameters(m_document);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    ShowExportError(dialog.ExportData());
 }
 
 void CMainFrame::SaveMultipleChartFile(unsigned)

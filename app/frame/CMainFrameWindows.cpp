@@ -177,7 +177,7 @@ void CMainFrame::OnAdvancedAnalysisShortCut(wxCommandEvent& event)
         OnOfflineMetabolicCalc(event);
         break;
     case 5:
-        ReportNotBuilt(wxT("OnOfflineMixingChamberCalc"), _("Mixing Chamber"));
+        OnOfflineMixingChamberCalc(event);
         break;
     case 6:
         OnOfflineDRCalc(event);

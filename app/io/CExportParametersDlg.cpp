@@ -2,7 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -13,53 +13,91 @@
 namespace {
 
 constexpr int EXPORT_MOST_POINTS_PER_VALUE = 100000;
+constexpr int NUM_VALUE_TYPES = 4;
 
 } // namespace
 
-CExportParametersDlg::CExportParametersDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                           const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, caption, pos, size, style)
+wxIMPLEMENT_DYNAMIC_CLASS(CExportParametersDlg, wxDialog);
+
+wxBEGIN_EVENT_TABLE(CExportParametersDlg, wxDialog) wxEND_EVENT_TABLE()
+
+    CExportParametersDlg::CExportParametersDlg() = default;
+
+CExportParametersDlg::CExportParametersDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                           const wxSize& size, long style)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CExportParametersDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                  const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void CExportParametersDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_titles = new wxCheckBox(this, wxID_ANY, _("Include Titles "));
-    m_time_values = new wxCheckBox(this, wxID_ANY, _("Include time values"));
-    m_time_of_day = new wxCheckBox(this, wxID_ANY, _("Include time of Day"));
-    m_file_per_block = new wxCheckBox(this, wxID_ANY, _("Separate file for each Block"));
-    for (wxCheckBox* box : {m_titles, m_time_values, m_time_of_day, m_file_per_block})
-        top->Add(box, 0, wxALL, 5);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    const wxString kinds[] = {_("Value at"), _("Mean Value of"), _("Max Value of"), _("Min Value of")};
-    m_value_kind = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, WXSIZEOF(kinds), kinds);
-    row->Add(m_value_kind, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    row->Add(new wxStaticText(this, wxID_ANY, _("every")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    m_points = new wxSpinCtrl(this, wxID_ANY, wxT("1"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
-                              EXPORT_MOST_POINTS_PER_VALUE, 1);
-    row->Add(m_points, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    row->Add(new wxStaticText(this, wxID_ANY, _("data points")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    top->Add(row);
-    top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 5);
     SetSizer(top);
-    SetParameters(CExportParameters());
+    m_titles_check = new wxCheckBox(this, ID_TITLES, _("Include Titles "));
+    m_titles_check->SetValue(true);
+    m_time_check = new wxCheckBox(this, ID_TIME, _("Include time values"));
+    m_time_check->SetValue(true);
+    m_time_of_day_check = new wxCheckBox(this, ID_TIME_OF_DAY, _("Include time of Day"));
+    m_time_of_day_check->SetValue(false);
+    m_separate_files_check = new wxCheckBox(this, ID_SEPARATE_FILES, _("Separate file for each Block"));
+    m_separate_files_check->SetValue(true);
+    for (wxCheckBox* box : {m_titles_check, m_time_check, m_time_of_day_check, m_separate_files_check})
+        top->Add(box, 0, wxALL, 5);
+
+    // The row reads as one sentence: Export, value type, every, N, data points.
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row, 0, wxALL, 0);
+    row->Add(new wxStaticText(this, wxID_STATIC, _("Export")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    const wxString types[NUM_VALUE_TYPES] = {_("Value at"), _("Mean Value of"), _("Max Value of"), _("Min Value of")};
+    m_value_type_combo = new wxComboBox(this, ID_VALUE_TYPE, _("Value at"), wxDefaultPosition, wxDefaultSize,
+                                        NUM_VALUE_TYPES, types, wxCB_DROPDOWN);
+    m_value_type_combo->SetSelection(1);
+    row->Add(m_value_type_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    row->Add(new wxStaticText(this, wxID_STATIC, _("every")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_points_spin = new wxSpinCtrl(this, ID_POINTS, wxT("1"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
+                                   EXPORT_MOST_POINTS_PER_VALUE, 1);
+    row->Add(m_points_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    row->Add(new wxStaticText(this, wxID_STATIC, _("data points")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer();
+    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    SetCursor(wxCursor(wxCURSOR_ARROW));
 }
 
 void CExportParametersDlg::SetParameters(const CExportParameters& params)
 {
-    m_titles->SetValue(params.m_include_titles);
-    m_time_values->SetValue(params.m_include_time_values);
-    m_time_of_day->SetValue(params.m_include_time_of_day);
-    m_file_per_block->SetValue(params.m_one_file_per_block);
-    m_value_kind->SetSelection(params.m_reduction_mode < 4 ? static_cast<int>(params.m_reduction_mode) : 0);
-    m_points->SetValue(std::max<int32_t>(params.m_points_per_value, 1));
+    m_titles_check->SetValue(params.m_include_titles);
+    m_time_check->SetValue(params.m_include_time);
+    m_time_of_day_check->SetValue(params.m_include_time_of_day);
+    m_separate_files_check->SetValue(params.m_separate_files);
+    const bool known = params.m_value_type >= 0 && params.m_value_type < NUM_VALUE_TYPES;
+    m_value_type_combo->SetSelection(known ? params.m_value_type : 0);
+    m_points_spin->SetValue(std::max<int32_t>(params.m_points_per_value, 1));
 }
 
 CExportParameters CExportParametersDlg::GetParameters() const
 {
     CExportParameters params;
-    params.m_include_titles = m_titles->GetValue();
-    params.m_include_time_values = m_time_values->GetValue();
-    params.m_include_time_of_day = m_time_of_day->GetValue();
-    params.m_one_file_per_block = m_file_per_block->GetValue();
-    params.m_reduction_mode = static_cast<uint32_t>(std::max(m_value_kind->GetSelection(), 0));
-    params.m_points_per_value = std::max(m_points->GetValue(), 1);
+    params.m_include_titles = m_titles_check->GetValue();
+    params.m_include_time = m_time_check->GetValue();
+    params.m_include_time_of_day = m_time_of_day_check->GetValue();
+    params.m_separate_files = m_separate_files_check->GetValue();
+    params.m_value_type = std::max(m_value_type_combo->GetSelection(), 0);
+    params.m_points_per_value = std::max(m_points_spin->GetValue(), 1);
     return params;
 }

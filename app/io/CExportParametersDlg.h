@@ -6,25 +6,46 @@
 #include <wx/dialog.h>
 
 class wxCheckBox;
-class wxChoice;
+class wxComboBox;
 class wxSpinCtrl;
 
-// Filled with SetParameters; after OK, GetParameters gives the controls' values (an every-N
-// value below 1 counts as 1).
+// Six controls the export command presets and reads back; the dialog has no behaviour of its
+// own. SetParameters and GetParameters move a record in and out (an every-N value below 1
+// counts as 1). GUI thread only.
 class CExportParametersDlg : public wxDialog
 {
 public:
+    enum
+    {
+        ID_TITLES = 10001,
+        ID_TIME = 10002,
+        ID_TIME_OF_DAY = 10003,
+        ID_SEPARATE_FILES = 10004,
+        ID_VALUE_TYPE = 10005,
+        ID_POINTS = 10006,
+    };
+
+    CExportParametersDlg();
     CExportParametersDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                          long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
 
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    void CreateControls();
+    static bool ShowToolTips() { return true; }
+
     void SetParameters(const CExportParameters& params);
     CExportParameters GetParameters() const;
 
-    wxCheckBox* m_titles = nullptr;
-    wxCheckBox* m_time_values = nullptr;
-    wxCheckBox* m_time_of_day = nullptr;
-    wxCheckBox* m_file_per_block = nullptr;
-    wxChoice* m_value_kind = nullptr;
-    wxSpinCtrl* m_points = nullptr;
+    wxCheckBox* m_titles_check = nullptr;
+    wxCheckBox* m_time_check = nullptr;
+    wxCheckBox* m_time_of_day_check = nullptr;
+    wxCheckBox* m_separate_files_check = nullptr;
+    wxComboBox* m_value_type_combo = nullptr;
+    wxSpinCtrl* m_points_spin = nullptr;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CExportParametersDlg);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -52,7 +52,7 @@ int CBlock::WriteTextFile(wxOutputStream& out, const wxString& separator, const 
     if (count <= 0)
         return 0;
     const int64_t per_value = std::max<int32_t>(params.m_points_per_value, 1);
-    const uint32_t mode = params.m_reduction_mode;
+    const int32_t mode = params.m_value_type;
 
     std::vector<const std::deque<float>*> stores(channels.size(), nullptr);
     for (size_t c = 0; c < channels.size(); ++c) {
@@ -80,10 +80,10 @@ int CBlock::WriteTextFile(wxOutputStream& out, const wxString& separator, const 
             AppendTextExportString(lines, _("TimeOfDay"));
             lines += sep;
         }
-        if (params.m_include_time_values)
+        if (params.m_include_time)
             AppendTextExportString(lines, _("Time"));
         for (size_t c = 0; c < channels.size(); ++c) {
-            if (c > 0 || params.m_include_time_values)
+            if (c > 0 || params.m_include_time)
                 lines += sep;
             if (channels[c])
                 AppendTextExportString(lines, channels[c]->GetTitle());
@@ -120,10 +120,10 @@ int CBlock::WriteTextFile(wxOutputStream& out, const wxString& separator, const 
             AppendTextExportString(lines, clock.Format(wxT("%H:%M:%S.%l")));
             lines += sep;
         }
-        if (params.m_include_time_values)
+        if (params.m_include_time)
             AppendTextExportNumber(lines, t);
         for (size_t c = 0; c < values.size(); ++c) {
-            if (c > 0 || params.m_include_time_values)
+            if (c > 0 || params.m_include_time)
                 lines += sep;
             AppendTextExportNumber(lines, values[c]);
         }

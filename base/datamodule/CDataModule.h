@@ -485,6 +485,13 @@ public:
     // cannot be opened; 6 for the writers not built yet.
     int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
                double& duration, const CExportParameters& params);
+    // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name +
+    // ".csv", of the measured responses. The measurement is not built yet: nothing is
+    // written and the answer is 6.
+    int ExportStimResponseData(const wxString& folder, const wxString& base_name,
+                               const CStimRespMeasurementSettings& settings);
+    // The stored stimulus-response measurement, which the measurement dialog starts from.
+    const CStimRespMeasurementSettings& GetStimRespSettings() const { return m_stim_resp_settings; }
     // Appends a block holding the EDF or EDF+ file's signals, the settings adapted to its
     // first signal's rate, its labels and units; false when nothing was imported.
     bool ImportEDFFile(const wxString& path);

@@ -3,6 +3,7 @@
 #include "CDataModule.h"
 
 #include "CExportParameters.h"
+#include "CTraceLog.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/filename.h>
@@ -68,7 +69,7 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
     wxLogNull quiet;
     int result = 0;
     double offset = range.offset;
-    if (params.m_one_file_per_block && block_count != 1) {
+    if (params.m_separate_files && block_count != 1) {
         for (size_t k = 0; k < range.blocks.size() && result == 0 && duration > 0; ++k) {
             wxFileOutputStream out(NumberedExportFile(name, static_cast<int>(k) + 1));
             if (!out.IsOk())
@@ -92,4 +93,13 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
     if (!out.Close() && result == 0)
         result = ERROR_OPENING_FOR_WRITING;
     return result;
+}
+
+int CDataModule::ExportStimResponseData(const wxString& folder, const wxString& base_name,
+                                        const CStimRespMeasurementSettings&)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(wxT("CDataModule::ExportStimResponseData: the measurement is not built yet: ") + folder +
+                          wxT(" ") + base_name + wxT("\n"));
+    return CODE_BASE_CLASS;
 }

@@ -8,7 +8,7 @@ class CExportParameters
 {
 public:
     // How N consecutive samples become one written value.
-    enum ReductionMode : uint32_t
+    enum ValueType : int32_t
     {
         VALUE_AT = 0,
         MEAN_VALUE = 1,
@@ -26,12 +26,13 @@ public:
     // A header line of column titles.
     bool m_include_titles = true;
     // A time column, seconds from each block's first sample.
-    bool m_include_time_values = true;
+    bool m_include_time = true;
     // A clock-time column.
     bool m_include_time_of_day = false;
     // A text export over several blocks writes each block to its own numbered file.
-    bool m_one_file_per_block = false;
-    uint32_t m_reduction_mode = VALUE_AT;
+    bool m_separate_files = false;
+    // How a group of samples becomes one value (ValueType).
+    int32_t m_value_type = VALUE_AT;
     // Consecutive samples reduced to one value; at least 1.
     int32_t m_points_per_value = 1;
 };

@@ -14,13 +14,18 @@
 #include "ZvoTestPaths.h"
 
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/spinctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,8 +39,8 @@ long CheckExportedText(const wxString& path, const wxString& separator, const wx
 {
     const wxString script = wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) + wxT("/tools/exported_text_check.py");
     const wxString row_text = wxString::Format("%d", rows);
-    std::vector<const wchar_t*> argv = {L"/usr/bin/python3", script.wc_str(),   path.wc_str(),
-                                        separator.wc_str(),  titles.wc_str(), row_text.wc_str(), nullptr};
+    std::vector<const wchar_t*> argv = {L"/usr/bin/python3", script.wc_str(),   path.wc_str(), separator.wc_str(),
+                                        titles.wc_str(),     row_text.wc_str(), nullptr};
     return wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_SYNC);
 }
 
@@ -60,9 +65,11 @@ protected:
         wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, replace_answer).Optional(),
                       ExpectDriven<CExportParametersDlg>([this](CExportParametersDlg& dialog) {
                           ++dialogs;
-                          per_block_enabled = dialog.m_file_per_block->IsEnabled();
-                          titles_enabled = dialog.m_titles->IsEnabled();
-                          dialog.m_points->SetValue(points);
+                          per_block_enabled = dialog.m_separate_files_check->IsEnabled();
+                          per_block_ticked = dialog.m_separate_files_check->GetValue();
+                          titles_enabled = dialog.m_titles_check->IsEnabled();
+                          shown_value_type = dialog.m_value_type_combo->GetValue();
+                          dialog.m_points_spin->SetValue(points);
                           return static_cast<int>(dialog_answer);
                       }).Optional(),
                       ExpectBox(&boxes, replace_answer).Optional());
@@ -79,7 +86,9 @@ protected:
     DialogRecord boxes;
     int dialogs = 0;
     bool per_block_enabled = false;
+    bool per_block_ticked = true;
     bool titles_enabled = false;
+    wxString shown_value_type;
     int points = 1;
     int dialog_answer = wxID_OK;
     int replace_answer = wxYES;
@@ -96,8 +105,8 @@ TEST_F(MainFrameExport, FilterTypedNameAndAnswersDecideWhatIsWrittenWhere)
         int dialog;           // answer to the parameters dialog
         const char* written;  // final name, empty when nothing is written
         int dialogs;
-        bool exported;        // "Data Exported." logged
-        const char* error;    // text of the error box, or null
+        bool exported;     // "Data Exported." logged
+        const char* error; // text of the error box, or null
     };
     const Case cases[] = {
         {"trial.csv", 3, nullptr, wxYES, wxID_OK, "trial.txt", 1, true, nullptr},
@@ -137,9 +146,8 @@ TEST_F(MainFrameExport, FilterTypedNameAndAnswersDecideWhatIsWrittenWhere)
         }
         if (c.existing && c.replace == wxNO)
             EXPECT_EQ(wxFileName(folder_path + wxT("/") + c.existing).GetSize().ToULong(), 3u);
-        const bool error_shown = std::any_of(boxes.messages.begin(), boxes.messages.end(), [&](const wxString& m) {
-            return c.error && m.Contains(c.error);
-        });
+        const bool error_shown = std::any_of(boxes.messages.begin(), boxes.messages.end(),
+                                             [&](const wxString& m) { return c.error && m.Contains(c.error); });
         EXPECT_EQ(error_shown, c.error != nullptr);
     }
 }
@@ -156,6 +164,121 @@ TEST_F(MainFrameExport, TextOfTheWholeRecordingReadsBackWithCsv)
     // (700 samples) its values; every fourth sample makes a line.
     const wxString title = wxT("Time|") + document().m_data_module.FindDsplChannelByMappedIndex(2)->GetTitle();
     EXPECT_EQ(CheckExportedText(environment.Cwd() + wxT("/all.txt"), wxT("tab"), title, 750 + 175), 0);
+}
+
+bool ErrorShown(const DialogRecord& boxes, const char* text)
+{
+    return std::any_of(boxes.messages.begin(), boxes.messages.end(),
+                       [&](const wxString& m) { return m.Contains(text); });
+}
+
+// The first bytes of a file.
+std::string FileStart(const wxString& path, size_t n)
+{
+    wxFFile file(path, "rb");
+    std::string bytes(n, '\0');
+    if (!file.IsOpened() || file.Read(&bytes[0], n) != n)
+        return std::string();
+    return bytes;
+}
+
+TEST_F(MainFrameExport, PictureOfTheShownWindowIsWrittenOrItsFailureShown)
+{
+    frame->Show();
+    zvotest::Settle();
+    struct Case
+    {
+        const char* typed;
+        int filter;
+        int window_mode;
+        bool folder_exists;
+        const char* written;   // final name, or empty
+        const char* signature; // the format's first bytes
+        const char* error;     // text of the error box, or null
+    };
+    const Case cases[] = {
+        {"trial", 5, 0, true, "trial.png", "\x89PNG\r\n\x1a\n", nullptr},
+        {"shot.png", 4, 0, true, "shot.jpg", "\xff\xd8\xff", nullptr},
+        // The analysis window gives no picture of itself yet.
+        {"analysis", 5, 1, true, "", nullptr, "Base Class function called"},
+        {"lost", 5, 0, false, "", nullptr, "Opening File for Writing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const wxString folder_path = environment.Cwd() + wxT("/pictures_") + c.typed;
+        if (c.folder_exists)
+            wxMkdir(folder_path);
+        CMainFrameTestPeer::SetWindowMode(*frame, c.window_mode);
+        environment.log->messages.clear();
+        boxes = DialogRecord();
+        dialogs = 0;
+        environment.chooser.Answer(folder_path, c.typed, c.filter);
+        Export();
+        CMainFrameTestPeer::SetWindowMode(*frame, 0);
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(Logged(wxT("Data Exported.")), c.error == nullptr);
+        EXPECT_EQ(c.error != nullptr && ErrorShown(boxes, c.error), c.error != nullptr);
+        if (*c.written) {
+            const wxString path = folder_path + wxT("/") + c.written;
+            const std::string signature(c.signature);
+            EXPECT_EQ(FileStart(path, signature.size()), signature);
+            wxImage image;
+            wxLogNull quiet;
+            EXPECT_TRUE(image.LoadFile(path));
+            EXPECT_GT(image.GetWidth(), 0);
+        } else if (c.folder_exists) {
+            wxArrayString left;
+            EXPECT_EQ(wxDir::GetAllFiles(folder_path, &left), 0u);
+        }
+    }
+}
+
+TEST_F(MainFrameExport, TextIntoAMissingFolderShowsTheWritingErrorAndNoSuccess)
+{
+    environment.chooser.Answer(environment.Cwd() + wxT("/no/such/folder"), wxT("gone.txt"), 3);
+    Export();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(ErrorShown(boxes, "Opening File for Writing"));
+    EXPECT_FALSE(Logged(wxT("Data Exported.")));
+}
+
+TEST_F(MainFrameExport, ParametersDialogStartsFromTheCommandsValuesWhateverTheWindow)
+{
+    // Main recording window: every box can be used, one file per block starts clear and the
+    // value type shows "Value at", not the dialog's own first choice.
+    environment.chooser.Answer(environment.Cwd(), wxT("start.txt"), 3);
+    Export();
+    EXPECT_TRUE(per_block_enabled);
+    EXPECT_FALSE(per_block_ticked);
+    EXPECT_EQ(shown_value_type, "Value at");
+
+    // Excel text: the include boxes, not the one-file-per-block box.
+    environment.chooser.Answer(environment.Cwd(), wxT("sheet"), 2);
+    Export();
+    EXPECT_TRUE(titles_enabled);
+    EXPECT_FALSE(per_block_enabled);
+
+    // The scope window: no one-file-per-block box; its own export is not built and says so.
+    CMainFrameTestPeer::SetWindowMode(*frame, 2);
+    environment.chooser.Answer(environment.Cwd(), wxT("scope.txt"), 3);
+    environment.log->messages.clear();
+    dialogs = 0;
+    Export();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(per_block_enabled);
+    EXPECT_TRUE(ErrorShown(boxes, "not built yet"));
+    EXPECT_FALSE(Logged(wxT("Data Exported.")));
+    EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
+
+    // The Fourier window: no parameters dialog at all.
+    CMainFrameTestPeer::SetWindowMode(*frame, 4);
+    environment.chooser.Answer(environment.Cwd(), wxT("fft.txt"), 3);
+    dialogs = 0;
+    boxes = DialogRecord();
+    Export();
+    CMainFrameTestPeer::SetWindowMode(*frame, 0);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(ErrorShown(boxes, "not built yet"));
 }
 
 TEST_F(MainFrameExport, MatFileAndDadispExportsOfferNoColumnChoices)
@@ -202,6 +325,16 @@ TEST_F(MainFrameExport, APartThatCannotBeSavedStaysTheOpenDocument)
     EXPECT_EQ(CDataModuleTestPeer::m_block_list(document().m_data_module).size(), 2u);
     const std::vector<wxString>& m = environment.log->messages;
     EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const wxString& t) { return t.StartsWith(base + wxT(" Error")); }));
+
+    // The next part goes into the same document; once the folder is there the part is saved
+    // whole under the same name and the counter moves on.
+    frame->SaveMultipleChartFile(1);
+    EXPECT_EQ(frame->GetFileName(), base);
+    ASSERT_TRUE(wxMkdir(environment.Cwd() + wxT("/gone")));
+    frame->SaveMultipleChartFile(1);
+    EXPECT_TRUE(IsWholeZipArchive(base));
+    EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/gone/rec_1.zvodata"));
+    EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().m_data_module).empty());
 }
 
 } // namespace

@@ -250,10 +250,11 @@ TEST_F(MainFrameWindows, WindowCommandsReachOnlyTheShownWindow)
     }
 }
 
-// The unused indexes run nothing; the others reach their launcher (which says so while it
-// is not built).
+// The unused indexes run nothing; the others reach their launcher, which on a document
+// without recorded data only warns.
 TEST_F(MainFrameWindows, AnalysisShortcutRunsTheChosenModule)
 {
+    CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
     struct Row
     {
         int index;
@@ -271,7 +272,8 @@ TEST_F(MainFrameWindows, AnalysisShortcutRunsTheChosenModule)
         wxCommandEvent event(wxEVT_BUTTON, ID_ADVANCED_ANALYSIS_SHORTCUT);
         if (row.runs) {
             wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, wxOK));
-            EXPECT_EQ(boxes.messages.size(), 1u);
+            ASSERT_EQ(boxes.messages.size(), 1u);
+            EXPECT_EQ(boxes.messages[0], "Warning!!!. No data recorded in file.");
         } else {
             frame->ProcessWindowEvent(event);
         }

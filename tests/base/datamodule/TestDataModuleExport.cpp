@@ -55,7 +55,7 @@ protected:
         for (int c = 0; c < 2; ++c)
             channels.push_back(module->FindDsplChannelByMappedIndex(c));
         params.m_include_titles = true;
-        params.m_include_time_values = true;
+        params.m_include_time = true;
     }
     void TearDown() override
     {
@@ -101,7 +101,7 @@ TEST_F(TextExport, WholeRecordingGoesIntoOneFileWithATitleLinePerBlock)
 
 TEST_F(TextExport, OneFilePerBlockNumbersTheFilesFromTheFirstBlockWritten)
 {
-    params.m_one_file_per_block = true;
+    params.m_separate_files = true;
     params.m_include_titles = false;
     // From 5 s in block 0 for 6 s: ends 1 s into block 1.
     ASSERT_EQ(Export(wxT("run.txt"), 5.0, 6.0), 0);
@@ -117,7 +117,7 @@ TEST_F(TextExport, OneFilePerBlockNumbersTheFilesFromTheFirstBlockWritten)
 
 TEST_F(TextExport, OneBlockWithOneFilePerBlockKeepsTheNameAsTyped)
 {
-    params.m_one_file_per_block = true;
+    params.m_separate_files = true;
     ASSERT_EQ(Export(wxT("single.txt"), 1.0, 2.0), 0);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(ExportedLines(path).size(), 201u);
@@ -157,7 +157,7 @@ TEST_F(TextExport, NSamplesBecomeOneValueByEachReduction)
     params.m_points_per_value = 3;
     struct Case
     {
-        uint32_t mode;
+        int32_t mode;
         double first_group; // samples 0, 1, 2 of channel 0: -30, -29.5, -29
         double last_group;  // sample 9 alone: -25.5
     };
@@ -167,7 +167,7 @@ TEST_F(TextExport, NSamplesBecomeOneValueByEachReduction)
                           {CExportParameters::MIN_VALUE, -30, -25.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        params.m_reduction_mode = c.mode;
+        params.m_value_type = c.mode;
         ASSERT_EQ(Export(wxT("reduced.txt"), 0, 0.1), 0);
         const ExportLines lines = ExportedLines(path);
         ASSERT_EQ(lines.size(), 4u);
@@ -182,7 +182,7 @@ TEST_F(TextExport, NSamplesBecomeOneValueByEachReduction)
 
 TEST_F(TextExport, ColumnsFollowTheTimeChoices)
 {
-    params.m_include_time_values = false;
+    params.m_include_time = false;
     params.m_include_time_of_day = true;
     ASSERT_EQ(Export(wxT("clock.txt"), 0.5, 0.01), 0);
     const ExportLines lines = ExportedLines(path);
@@ -204,7 +204,7 @@ TEST_F(TextExport, EmptyAndMisplacedSpansAndAnUnwritableFile)
     double start = 0;
     double duration = -1;
     EXPECT_EQ(module->Export(path, count, channels, start, duration, params), ERROR_OPENING_FOR_WRITING);
-    params.m_one_file_per_block = true;
+    params.m_separate_files = true;
     start = 0;
     duration = -1;
     EXPECT_EQ(module->Export(path, count, channels, start, duration, params), ERROR_OPENING_FOR_WRITING);

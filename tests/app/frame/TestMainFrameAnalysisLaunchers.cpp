@@ -1,0 +1,427 @@
+// The frame's analysis launchers on a real document: one window per kind in its slot, reused
+// and released on close, the shared metabolic slot, the modal electroretinogram window that
+// stores its record only on OK, the two-cursor calculations' journal text and masks, the
+// stimulus-response route to its export, the display panes and the no-data warning.
+#include "../document/DataFileDocument.h"
+#include "FrameDocumentFolder.h"
+#include "FrameTestSupport.h"
+#include "MainFrameTestPeer.h"
+
+#include "CAdvCalcDlg.h"
+#include "CBioFeedbackDisplay.h"
+#include "CEEGDisplay.h"
+#include "CERGcalculationsdialog.h"
+#include "CJournalPanel.h"
+#include "CMetabolicCalculationsDialog.h"
+#include "CNotBuiltCalculationsDialog.h"
+#include "CPlxDocument.h"
+#include "CRRIntervalExportDialog.h"
+#include "CStimulusResponseDialog.h"
+#include "CWxDocumentUi.h"
+#include "CzvoIMUDisplayGC.h"
+#include "MainFrameIds.h"
+
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using zvotest::AppEnvironment;
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::ExpectDriven;
+
+const char* const NO_DATA_WARNING = "Warning!!!. No data recorded in file.";
+
+class MainFrameAnalysisLaunchers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto recorder = std::make_unique<zvotest::DocumentUiRecorder>();
+        ui = recorder.get();
+        document().SetUi(std::move(recorder));
+        frame = folder.frame;
+    }
+    void TearDown() override
+    {
+        frame->CloseAdvancedDialogs();
+        document().SetUi(std::make_unique<CWxDocumentUi>());
+    }
+    void FillRecording()
+    {
+        zvotest::FillDocument(document(), environment.UserFolder());
+        frame->OpenFile(wxString());
+        document().m_data_module.UpdateTotalRecordingTime();
+    }
+    static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+    size_t Warnings() const
+    {
+        return static_cast<size_t>(std::count_if(ui->boxes.begin(), ui->boxes.end(), [](const auto& box) {
+            return box.text == NO_DATA_WARNING && box.title == "Message";
+        }));
+    }
+
+    AppEnvironment environment;
+    zvotest::FrameDocumentFolder folder{environment.UserFolder()};
+    zvotest::DocumentUiRecorder* ui = nullptr;
+    CMainFrame* frame = nullptr;
+};
+
+struct OfflineKind
+{
+    int command;
+    int type;
+    const char* title_prefix;
+};
+
+// The offline windows whose modules are not built: the launcher's part is whole.
+const OfflineKind OFFLINE_KINDS[] = {
+    {ID_OFFLINE_PVLOOP_CALC, 0, "PV Loop Calculations : "},
+    {ID_OFFLINE_BP_CALC, 1, "BP Calculations : "},
+    {ID_OFFLINE_CA_CALC, 6, "CA Calculations : "},
+    {ID_OFFLINE_ACTION_POTENTIAL_CALC, 7, "AP Calculations : "},
+    {ID_OFFLINE_RESPIRATORY_CALC, 9, "Respiratory Calculations : "},
+    {ID_OFFLINE_ERP_CALC, 10, "ERP Calculations : "},
+    {ID_OFFLINE_LYMPHATIC_CALC, 12, "LC Calculations : "},
+    {ID_OFFLINE_SPIKE_CALC, 13, "Spike Calculations : "},
+};
+
+TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCloses)
+{
+    FillRecording();
+    const wxString name = wxFileName(document().GetFileName()).GetName();
+    for (const OfflineKind& kind : OFFLINE_KINDS) {
+        SCOPED_TRACE(kind.title_prefix);
+        Command(kind.command);
+        auto* first = dynamic_cast<CNotBuiltCalculationsDialog*>(frame->GetAnalysisDialog(kind.type));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetId(), 11028 + kind.type);
+        EXPECT_EQ(first->GetModuleType(), kind.type);
+        EXPECT_TRUE(first->IsShown());
+        EXPECT_FALSE(first->IsModal());
+        EXPECT_EQ(first->GetTitle(), wxString(kind.title_prefix) + name);
+        ASSERT_NE(first->m_not_built_line, nullptr);
+        EXPECT_TRUE(first->m_not_built_line->GetLabel().EndsWith(" is not built yet."));
+        EXPECT_EQ(first->m_num_cycles, 0);
+
+        // A second command shows the same window, bound afresh.
+        first->Hide();
+        Command(kind.command);
+        EXPECT_EQ(frame->GetAnalysisDialog(kind.type), first);
+        EXPECT_TRUE(first->IsShown());
+
+        // Closing it empties the slot and stores its record under its type.
+        COfflineCalcData& stored = document().m_data_module.GetAdvAnalysisTableSettings(kind.type);
+        stored.m_parameters.assign(3, 0.0);
+        first->m_calc_data.m_parameters.assign(5, 1.0);
+        first->Close();
+        zvotest::Settle();
+        EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
+        EXPECT_EQ(document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters.size(), 5u);
+
+        Command(kind.command);
+        auto* second = frame->GetAnalysisDialog(kind.type);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->IsShown());
+    }
+    EXPECT_EQ(Warnings(), 0u);
+}
+
+TEST_F(MainFrameAnalysisLaunchers, MetabolicAndMixingChamberShareOneWindowOfTheKindItWasMadeWith)
+{
+    FillRecording();
+    wxCommandEvent event;
+    struct Case
+    {
+        bool metabolic_first;
+        long display_kind;
+        int made_kind;
+        int record_type;
+    };
+    for (const Case& c : {Case{true, 1, 1, 3}, Case{false, 1, 0, 4}, Case{true, 0, 0, 4}}) {
+        SCOPED_TRACE(c.metabolic_first ? "metabolic first" : "mixing chamber first");
+        document().m_data_module.GetDisplaySettings().m_metabolic_analysis_type = c.display_kind;
+        if (c.metabolic_first)
+            Command(ID_OFFLINE_METABOLIC_CALC);
+        else
+            frame->OnOfflineMixingChamberCalc(event);
+        auto* window = dynamic_cast<CMetabolicCalculationsDialog*>(frame->GetAnalysisDialog(4));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(frame->GetAnalysisDialog(3), nullptr);
+        EXPECT_EQ(window->GetId(), 11032);
+        EXPECT_EQ(window->GetKind(), c.made_kind);
+        EXPECT_EQ(window->GetModuleType(), c.record_type);
+        // The other command refreshes and shows that same window.
+        window->Hide();
+        if (c.metabolic_first)
+            frame->OnOfflineMixingChamberCalc(event);
+        else
+            Command(ID_OFFLINE_METABOLIC_CALC);
+        EXPECT_EQ(frame->GetAnalysisDialog(4), window);
+        EXPECT_EQ(window->GetKind(), c.made_kind);
+        EXPECT_TRUE(window->IsShown());
+        window->Close();
+        zvotest::Settle();
+        EXPECT_EQ(frame->GetAnalysisDialog(4), nullptr);
+    }
+}
+
+TEST_F(MainFrameAnalysisLaunchers, ElectroretinogramWindowIsModalAndStoresItsRecordOnlyOnOK)
+{
+    FillRecording();
+    CDataModule& module = document().m_data_module;
+    module.GetAdvAnalysisTableSettings(8).m_parameters.assign(2, 7.0);
+    for (int answer : {int(wxID_CANCEL), int(wxID_OK)}) {
+        SCOPED_TRACE(answer);
+        int id = 0;
+        size_t loaded = 0;
+        wxTEST_DIALOG(Command(ID_OFFLINE_ERG_CALC),
+                      ExpectDriven<CERGcalculationsdialog>([&](CERGcalculationsdialog& d) {
+                          id = d.GetId();
+                          loaded = d.m_calc_data.m_parameters.size();
+                          d.m_calc_data.m_parameters.assign(4, 9.0);
+                          return answer;
+                      }));
+        EXPECT_EQ(id, 10038);
+        EXPECT_EQ(loaded, 2u);
+        for (int type = 0; type < 15; ++type)
+            EXPECT_EQ(frame->GetAnalysisDialog(type), nullptr);
+        const size_t stored = module.GetAdvAnalysisTableSettings(8).m_parameters.size();
+        EXPECT_EQ(stored, answer == wxID_OK ? 4u : 2u);
+        if (answer == wxID_CANCEL)
+            module.GetAdvAnalysisTableSettings(8).m_parameters.assign(2, 7.0);
+    }
+}
+
+TEST_F(MainFrameAnalysisLaunchers, WithoutRecordedDataTheWindowsOnlyWarnButTheTwoCursorDialogOpens)
+{
+    document().m_data_module.UpdateTotalRecordingTime();
+    ASSERT_FALSE(document().IsThereDataInFile(false));
+    size_t expected = 0;
+    for (const OfflineKind& kind : OFFLINE_KINDS) {
+        Command(kind.command);
+        EXPECT_EQ(Warnings(), ++expected) << kind.title_prefix;
+        EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
+    }
+    for (int command : {ID_OFFLINE_METABOLIC_CALC, ID_OFFLINE_ERG_CALC, ID_OFFLINE_ECG_CALC, ID_OFFLINE_DR_CALC}) {
+        Command(command);
+        EXPECT_EQ(Warnings(), ++expected) << command;
+    }
+    for (int type = 0; type < 15; ++type)
+        EXPECT_EQ(frame->GetAnalysisDialog(type), nullptr);
+
+    // A display channel for the calculation channel is all the two-cursor dialog needs.
+    zvotest::FillDocument(document(), environment.UserFolder());
+    CDataModuleTestPeer::m_block_list(document().m_data_module).clear();
+    document().m_data_module.UpdateTotalRecordingTime();
+    document().m_selected_channel = 2;
+    bool opened = false;
+    wxTEST_DIALOG(Command(ID_CALC_BP_DATA), ExpectDriven<CAdvCalcDlg>([&](CAdvCalcDlg&) {
+                      opened = true;
+                      return int(wxID_CANCEL);
+                  }));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Warnings(), expected);
+}
+
+TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToTheJournalAndKeepTheMask)
+{
+    FillRecording();
+    document().m_data_module.GetDisplaySettings().m_data_separator = 1;
+    struct Kind
+    {
+        int command;
+        const char* title;
+        uint64_t CPlxDocument::*mask;
+    };
+    const Kind kinds[] = {
+        {ID_CALC_SPIRO_DATA, "Spirometry Calculations", &CPlxDocument::m_spiro_export_indices},
+        {ID_CALC_ECG_DATA, "ECG Calculations", &CPlxDocument::m_ecg_export_indices},
+        {ID_CALC_BP_DATA, "Blood Pressure Calculations", &CPlxDocument::m_bp_export_indices},
+        {ID_CALC_PEAK_DATA, "Peak Analysis", &CPlxDocument::m_peak_export_indices},
+    };
+    wxGrid* journal = frame->GetJournalPanel()->m_sheet;
+
+    // No display channel for the calculation channel: no dialog, nothing else.
+    document().m_selected_channel = 77;
+    bool opened = false;
+    wxTEST_DIALOG(Command(ID_CALC_SPIRO_DATA), ExpectDriven<CAdvCalcDlg>([&](CAdvCalcDlg&) {
+                                                   opened = true;
+                                                   return int(wxID_CANCEL);
+                                               }).Optional());
+    EXPECT_FALSE(opened);
+
+    document().m_selected_channel = 2;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.title);
+        document().*kind.mask = 0x3;
+        wxString title;
+        int id = 0;
+        wxString first_label;
+        wxString third_label;
+        unsigned long preset = 0;
+        wxTEST_DIALOG(Command(kind.command), ExpectDriven<CAdvCalcDlg>([&](CAdvCalcDlg& d) {
+                          title = d.GetTitle();
+                          id = d.GetId();
+                          preset = d.GetExportIndices();
+                          d.m_export_list->DeselectAll();
+                          d.m_export_list->SetSelection(0);
+                          d.m_export_list->SetSelection(2);
+                          first_label = d.m_sheet->GetColLabelValue(0);
+                          third_label = d.m_sheet->GetColLabelValue(2);
+                          return int(wxID_OK);
+                      }));
+        EXPECT_EQ(title, kind.title);
+        EXPECT_EQ(id, 16880);
+        EXPECT_EQ(preset, 0x3u);
+        EXPECT_EQ(document().*kind.mask, 0x5u);
+        // The header line of the ticked columns went to the journal's table, tab-separated.
+        bool found = false;
+        for (int r = 0; r < journal->GetNumberRows() && !found; ++r)
+            found = journal->GetCellValue(r, 0) == first_label && journal->GetCellValue(r, 1) == third_label;
+        EXPECT_TRUE(found);
+
+        // Cancel writes nothing back.
+        const int rows = journal->GetNumberRows();
+        wxTEST_DIALOG(Command(kind.command), ExpectDriven<CAdvCalcDlg>([&](CAdvCalcDlg& d) {
+                          preset = d.GetExportIndices();
+                          d.m_export_list->DeselectAll();
+                          return int(wxID_CANCEL);
+                      }));
+        EXPECT_EQ(preset, 0x5u);
+        EXPECT_EQ(document().*kind.mask, 0x5u);
+        EXPECT_EQ(journal->GetNumberRows(), rows);
+    }
+}
+
+TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFileThenExports)
+{
+    struct Case
+    {
+        bool data;
+        int dialog;
+        bool chosen;
+        size_t file_requests;
+        size_t warnings;
+        bool error; // the export's code shown
+    };
+    // The recorded cases first; the last one takes the blocks away.
+    FillRecording();
+    const Case cases[] = {
+        {true, wxID_CANCEL, true, 0, 0, false},
+        {true, wxID_OK, false, 1, 0, false},
+        {true, wxID_OK, true, 1, 0, true},
+        {false, wxID_OK, true, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.data << c.dialog << c.chosen);
+        if (!c.data) {
+            CDataModuleTestPeer::m_block_list(document().m_data_module).clear();
+            document().m_data_module.UpdateTotalRecordingTime();
+        }
+        ui->boxes.clear();
+        environment.chooser = zvotest::FileChooserScript();
+        if (c.chosen)
+            environment.chooser.Answer(environment.Cwd(), wxT("trial.csv"));
+        else
+            environment.chooser.Cancel();
+        DialogRecord boxes;
+        wxString title;
+        int id = 0;
+        wxTEST_DIALOG(Command(ID_STIMULUS_RESPONSE_CALC),
+                      ExpectDriven<CStimulusResponseDialog>([&](CStimulusResponseDialog& d) {
+                          title = d.GetTitle();
+                          id = d.GetId();
+                          return c.dialog;
+                      }),
+                      ExpectBox(&boxes, wxOK).Optional());
+        EXPECT_EQ(title, "Stimulus Response Dialog");
+        EXPECT_EQ(id, 10000);
+        ASSERT_EQ(environment.chooser.requests.size(), c.file_requests);
+        if (c.file_requests) {
+            const CMainFrame::FileChooserRequest& asked = environment.chooser.requests.back();
+            EXPECT_EQ(asked.message, "Choose a file");
+            EXPECT_EQ(asked.folder, "Export Stimulus Responses");
+            EXPECT_EQ(asked.file_name, "");
+            EXPECT_EQ(asked.wildcard, "Comma Separated Text File (*.csv)|*.csv");
+        }
+        EXPECT_EQ(Warnings(), c.warnings);
+        // The measurement is not built: its export answers 6 and says so; the folder is not
+        // opened for a file that was never written.
+        EXPECT_EQ(boxes.messages.size(), c.error ? 1u : 0u);
+        if (c.error)
+            EXPECT_TRUE(boxes.messages[0].Contains("Base Class function called"));
+        EXPECT_TRUE(environment.launched.empty());
+    }
+}
+
+TEST_F(MainFrameAnalysisLaunchers, RRIntervalExportShowsItsDialogAndTheCodeOfItsExport)
+{
+    FillRecording();
+    for (int answer : {int(wxID_CANCEL), int(wxID_OK)}) {
+        DialogRecord boxes;
+        CPlxDocument* bound = nullptr;
+        wxString title;
+        wxTEST_DIALOG(Command(ID_EXPORT_RR_INTERVAL),
+                      ExpectDriven<CRRIntervalExportDialog>([&](CRRIntervalExportDialog& d) {
+                          bound = d.m_document;
+                          title = d.GetTitle();
+                          return answer;
+                      }),
+                      ExpectBox(&boxes, wxOK).Optional());
+        EXPECT_EQ(title, "RR Interval Export Dialog");
+        EXPECT_EQ(bound, &document());
+        ASSERT_EQ(boxes.messages.size(), answer == wxID_OK ? 1u : 0u);
+        if (answer == wxID_OK) {
+            EXPECT_TRUE(boxes.messages[0].Contains("Base Class function called"));
+            EXPECT_EQ(boxes.captions[0], "Error Dialog");
+        }
+    }
+}
+
+TEST_F(MainFrameAnalysisLaunchers, PaneCommandsShowTheirPaneAndSetItUp)
+{
+    FillRecording();
+    wxAuiManager& panes = frame->GetAuiManager();
+    DialogRecord boxes;
+    // The recording has no biofeedback score channel: the set-up says so.
+    wxTEST_DIALOG(Command(ID_BIOFEEDBACK_CALC), ExpectBox(&boxes, wxOK));
+    EXPECT_TRUE(frame->IsBioFeedbackPaneShown());
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "No BioFeedback Score Channels Detected.");
+
+    int setups = 0;
+    CzvoIMUDisplayGC::InstallSetupDialogHook([&](wxWindow*) { return ++setups > 0; });
+    Command(ID_IMU_DISPLAY);
+    CzvoIMUDisplayGC::InstallSetupDialogHook(nullptr);
+    EXPECT_TRUE(frame->IsIMUPaneShown());
+    EXPECT_EQ(setups, 1);
+
+    Command(ID_EEG_VIEW_MONTAGE);
+    EXPECT_TRUE(frame->IsEEGPaneShown());
+    // The three panes, found by the kind of their window.
+    int shown = 0;
+    wxAuiPaneInfoArray& all = panes.GetAllPanes();
+    for (size_t i = 0; i < all.GetCount(); ++i) {
+        wxWindow* window = all[i].window;
+        if (dynamic_cast<CBioFeedbackDisplay*>(window) || dynamic_cast<CzvoIMUDisplayGC*>(window) ||
+            dynamic_cast<CEEGDisplay*>(window)) {
+            EXPECT_TRUE(all[i].IsShown()) << all[i].name;
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 3);
+}
+
+} // namespace
