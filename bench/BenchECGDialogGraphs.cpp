@@ -94,6 +94,26 @@ void ECGDialogEcgView(benchmark::State& state)
 }
 BENCHMARK(ECGDialogEcgView)->Unit(benchmark::kMillisecond);
 
+// The two halves of the ECG view apart: the traces rebuilt, and the chart's picture alone.
+void ECGDialogEcgViewRebuildOnly(benchmark::State& state)
+{
+    CECGcalculationsdialog& d = *g_ecg_graph_bench->d;
+    for (auto _ : state) {
+        d.UpdateECGGraph();
+        benchmark::DoNotOptimize(d.m_cycle_traces.data());
+    }
+}
+BENCHMARK(ECGDialogEcgViewRebuildOnly)->Unit(benchmark::kMillisecond);
+
+void ECGDialogEcgViewPictureOnly(benchmark::State& state)
+{
+    CECGcalculationsdialog& d = *g_ecg_graph_bench->d;
+    d.UpdateECGGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+}
+BENCHMARK(ECGDialogEcgViewPictureOnly)->Unit(benchmark::kMillisecond);
+
 void ECGDialogWaterfall(benchmark::State& state)
 {
     CECGcalculationsdialog& d = *g_ecg_graph_bench->d;
