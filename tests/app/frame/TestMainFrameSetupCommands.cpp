@@ -12,6 +12,7 @@
 #include "CProMainWindow.h"
 #include "CSettingManagerDlg.h"
 #include "MainFrameIds.h"
+#include "ZvoDialogPicture.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/ffile.h>
@@ -20,6 +21,7 @@
 #include <wx/mstream.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -265,6 +267,21 @@ TEST_F(MainFrameSetupCommands, TheSettingsManagerTakesOverItsFoldersAndGroupOnly
         if (answer == wxID_OK)
             break;
     }
+}
+
+// A picture of the manager as the command opens it, taken when asked for
+// (ZVO_DIALOG_SCREENSHOT_DIR).
+TEST_F(MainFrameSetupCommands, ScreenshotOfTheSettingsManagerAsTheCommandOpensIt)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    module().SetPathValues(wxArrayString(1, environment.Cwd()));
+    module().SetCurrentSettingList(Group(wxT("lab.zvogrp"), "Cardio"));
+    wxTEST_DIALOG(Command(ID_MANAGE_SETTINGS), ExpectDriven<CSettingManagerDlg>([&](CSettingManagerDlg& dialog) {
+                      zvotest::SaveDialogPicture(dialog, wxString(pictures) + wxT("/settings-manager-command.png"));
+                      return static_cast<int>(wxID_CANCEL);
+                  }));
 }
 
 TEST_F(MainFrameSetupCommands, DocumentPropertiesKeepTheEditedInformationOnlyOnOk)
