@@ -195,13 +195,23 @@ public:
     void CalibrateGasChannels(int online_type, wxWindow* parent);
 
     // The interface language as the toolkit's language identifier; on a first run, or
-    // with ask, the user is asked first. The preferences keep the language's code.
+    // with ask, the user is asked first. The preferences keep the language's code; a
+    // cancelled choice keeps the current one.
     int GetLanguage(bool ask);
     // The toolkit's identifier of a stored language code (English for every other code).
     static int ToolkitLanguage(int stored_code);
     // Asks what the program is used for and sets the functions shown and the Settings
     // menu's group; returns 0.
     int SetConfiguration();
+    // The setting group behind the Settings menu; the caller rebuilds the menu.
+    void SetCurrentSettingList(wxString path);
+    // The display settings as a theme file, whole or not at all: 0, or 15 with an existing
+    // file left as it was.
+    int SaveTheme(wxString path);
+    // The display settings from a theme file: reset to their defaults and read from the
+    // file, so keys it lacks take their defaults. A missing or unreadable file changes
+    // nothing.
+    void LoadTheme(wxString path);
     // The experiment-file suffix of the connected recorder; `family` gets the suffix of
     // the closest alternate hardware family.
     wxString GetDeviceExptAppendString(wxString& family);

@@ -1,4 +1,5 @@
-// The document's configuration by use and recorder, and the interface language.
+// The document's configuration by use and recorder, the interface language, the display
+// themes and the current setting group.
 #include "CPlxDocument.h"
 
 #include <wx/choicdlg.h>
@@ -89,7 +90,12 @@ int CPlxDocument::GetLanguage(bool ask)
         for (const Language& language : kLanguages)
             texts.Add(wxString::FromUTF8(language.text));
         const int choice = AskChoice(_("Please choose language:"), _("Language"), texts);
-        code = choice >= 0 ? kLanguages[choice].stored_code : 0;
+        // A cancelled choice keeps the language in use; only a first run, which has none
+        // yet, falls back to English.
+        if (choice >= 0)
+            code = kLanguages[choice].stored_code;
+        else if (code == NOT_CHOSEN)
+            code = 0;
         m_data_module.GetDisplaySettings().m_language = code;
     }
     return ToolkitLanguage(code);
@@ -126,4 +132,19 @@ int CPlxDocument::SetConfiguration()
     m_ui->MessageBox(_("Loaded Settings Group: ") + group + _("\n Click on the Settings Menu to access Experiments."),
                      wxMessageBoxCaptionStr, wxOK | wxCENTRE);
     return 0;
+}
+
+void CPlxDocument::SetCurrentSettingList(wxString path)
+{
+    m_data_module.SetCurrentSettingList(path);
+}
+
+int CPlxDocument::SaveTheme(wxString path)
+{
+    return m_data_module.SaveTheme(path);
+}
+
+void CPlxDocument::LoadTheme(wxString path)
+{
+    m_data_module.LoadTheme(path);
 }

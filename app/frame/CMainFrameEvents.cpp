@@ -280,21 +280,12 @@ wxString CMainFrame::GetCommandLabel(int id) const
 #define ZVO_NOT_BUILT_UPDATE(name)                                                                                     \
     void CMainFrame::name(wxUpdateUIEvent&) {}
 
-ZVO_NOT_BUILT_COMMAND(OnDocProperties)
-ZVO_NOT_BUILT_COMMAND(OnThemeSave)
-ZVO_NOT_BUILT_COMMAND(OnThemeLoad)
 ZVO_NOT_BUILT_COMMAND(OnToolBarRecord)
 ZVO_NOT_BUILT_COMMAND(OnToolbarClick)
 ZVO_NOT_BUILT_COMMAND(OnViewEdit)
 ZVO_NOT_BUILT_COMMAND(OnShowVideoPreviewWindow)
-ZVO_NOT_BUILT_COMMAND(OnLoadSettingsGroup)
-ZVO_NOT_BUILT_COMMAND(OnManageSettings)
-ZVO_NOT_BUILT_COMMAND(OnDefaultSetting)
 ZVO_NOT_BUILT_COMMAND(OnExecuteScript)
 ZVO_NOT_BUILT_COMMAND(OnSyncMainWindow)
-ZVO_NOT_BUILT_COMMAND(OnLanguageChange)
-ZVO_NOT_BUILT_COMMAND(OnSetConfiguration)
-ZVO_NOT_BUILT_COMMAND(DeleteUserPreferences)
 ZVO_NOT_BUILT_COMMAND(OnEditMacro)
 
 ZVO_NOT_BUILT_UPDATE(OnUpdateToolRecord)

@@ -1,10 +1,14 @@
-// CMainFrame: choosing a setting of the Settings menu, the exercise pages of the
-// Experiment menu, importing settings and the tip of the day.
+// CMainFrame: choosing a setting of the Settings menu, the setting group behind it and the
+// settings library, the default setting, the exercise pages of the Experiment menu,
+// importing settings and the tip of the day.
 #include "CMainFrame.h"
 
 #include "CDataModule.h"
+#include "COnlineXYpanel.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "CSettingManagerDlg.h"
 #include "CTraceLog.h"
 #include "MainFrameIds.h"
 
@@ -49,6 +53,13 @@ void ReportSettingLoadError(int result)
     wxString message = CPlurimondConstants::GetError(result);
     message.Trim();
     wxLogMessage(wxT("%s"), message);
+}
+
+// Only the last extension counts, so a backup copy of a group ("lab.zvogrp.bak") is no
+// group; an extension holding "zvogrp" among other letters is one.
+bool IsSettingGroupFile(const wxString& path)
+{
+    return wxFileName(path).GetExt().Contains(wxT("zvogrp"));
 }
 
 } // namespace
@@ -235,4 +246,55 @@ void CMainFrame::OnImportSettingFromFile(wxCommandEvent&)
 void CMainFrame::OnShowTipOfTheDay(wxCommandEvent&)
 {
     ShowTips();
+}
+
+void CMainFrame::OnManageSettings(wxCommandEvent&)
+{
+    CTraceLog::Append(wxT("CMainFrame::OnManageSettings enter: \n"));
+    CDataModule& module = m_document->m_data_module;
+    wxArrayString folders = module.GetPathValues();
+    wxString group = module.GetCurrentSettingList();
+    CSettingManagerDlg dialog(this, ID_SETTING_MANAGER_DIALOG, _("Settings Manager"), wxDefaultPosition,
+                              wxSize(500, 400), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    wxString family;
+    dialog.SetDialogParameters(folders, group, m_document->GetDeviceExptAppendString(family));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.GetDialogParameters(folders, group);
+    module.SetPathValues(folders);
+    m_document->SetCurrentSettingList(group);
+    UpdateSettingsMenu();
+}
+
+void CMainFrame::OnLoadSettingsGroup(wxCommandEvent&)
+{
+    CTraceLog::Append(wxT("CMainFrame::OnLoadSettingsGroup enter: "));
+    FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.folder = m_app_support_folder;
+    request.wildcard = _("Settings Group(*.zvogrp)|*.zvogrp");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const FileChooserAnswer answer = ChooseFile(this, request);
+    wxString path;
+    if (answer.result == wxID_OK) {
+        path = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+        if (IsSettingGroupFile(path)) {
+            m_document->SetCurrentSettingList(path);
+            UpdateSettingsMenu();
+        }
+    }
+    CTraceLog::Append(path + wxT(" : \n"));
+}
+
+void CMainFrame::OnDefaultSetting(wxCommandEvent&)
+{
+    CTraceLog::Append(wxT("CMainFrame::OnDefaultSetting enter: \n"));
+    SwitchtoMainWindow();
+    SaveExistingFileIfNeeded(false);
+    if (m_online_xy_panel)
+        m_aui_manager.GetPane(m_online_xy_panel).Hide();
+    if (m_main_window)
+        m_main_window->OnDefaultSettings();
+    m_document->CreateDefaultSettings();
+    OpenNewFile(true);
 }

@@ -217,6 +217,7 @@ void CMainFrame::UpdateExperimentMenu()
 
 void CMainFrame::OnManageScripts(wxCommandEvent&)
 {
+    CTraceLog::Append(wxT("CMainFrame::OnManageScripts enter: \n"));
     m_document->ManageScripts();
     UpdateScriptingMenu();
 }

@@ -552,11 +552,16 @@ public:
     wxString GetFileFromHistory(int i) const;
     // Puts a data file (".zvodata") at the front of the recent files, once.
     void AddtoFileHistory(wxString path);
-    // A theme file holds the display-settings record only; a file that is missing or
-    // cannot be read or written changes nothing.
+    // A theme file holds the display-settings record only. Loading resets the record to
+    // its defaults and reads the file over them; a file that is missing or cannot be read
+    // changes nothing. Saving replaces the file whole or not at all: 0, or 15 with an
+    // existing file left as it was.
     void LoadTheme(wxString path);
-    void SaveTheme(wxString path);
+    int SaveTheme(wxString path);
     CDisplaySettings& GetDisplaySettings() { return m_display_settings; }
+    // The folders the settings library manager lists.
+    const wxArrayString& GetPathValues() const { return m_path_values; }
+    void SetPathValues(const wxArrayString& folders) { m_path_values = folders; }
     // The online metabolic graph of the metabolic-cart panel: its values, span and width.
     const COnlineMCGraphSetupData& GetMetabolicGraphSetup() const { return m_metabolic_graph_setup; }
 

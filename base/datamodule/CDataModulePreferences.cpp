@@ -4,6 +4,7 @@
 
 #include "CSafeFileSave.h"
 #include "CTextFields.h"
+#include "ZvoErrorCodes.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -219,11 +220,11 @@ void CDataModule::LoadTheme(wxString path)
         m_display_settings.ReadFile(in);
 }
 
-void CDataModule::SaveTheme(wxString path)
+int CDataModule::SaveTheme(wxString path)
 {
     CSafeFileSave save(path);
     if (!save.IsOk())
-        return;
+        return ERROR_OPENING_FOR_WRITING;
     m_display_settings.WriteFile(save.GetStream());
-    save.Commit();
+    return save.Commit() ? 0 : ERROR_OPENING_FOR_WRITING;
 }

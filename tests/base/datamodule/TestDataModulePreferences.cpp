@@ -4,6 +4,7 @@
 #include "ZvoTestSupport.h"
 
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/mstream.h>
 
 #include <gtest/gtest.h>
@@ -238,7 +239,7 @@ TEST(DataModulePreferences, AThemeHoldsTheDisplayRecordAndReadsBackTheSame)
     settings.SetLastUsedHardware("Unit 16");
     const std::string record = DisplayRecord(settings);
     const wxString path = dir.File("lab.theme");
-    module.SaveTheme(path);
+    EXPECT_EQ(module.SaveTheme(path), 0);
     EXPECT_EQ(zvotest::FileBytes(path), record);
 
     CDataModule other;
@@ -249,9 +250,14 @@ TEST(DataModulePreferences, AThemeHoldsTheDisplayRecordAndReadsBackTheSame)
     const std::string before = DisplayRecord(other.GetDisplaySettings());
     other.LoadTheme(dir.File("missing.theme"));
     EXPECT_EQ(DisplayRecord(other.GetDisplaySettings()), before);
-    // A theme that cannot be written leaves the folder as it was.
-    other.SaveTheme(dir.File("no-folder") + "/x.theme");
+    // A theme that cannot be written says so and leaves the folder as it was.
+    EXPECT_EQ(other.SaveTheme(dir.File("no-folder") + "/x.theme"), 15);
     EXPECT_FALSE(wxFileName::Exists(dir.File("no-folder")));
+    // A save that fails keeps the theme already there: a folder where the save writes
+    // first makes it fail for any user.
+    ASSERT_TRUE(wxMkdir(path + ".tmp"));
+    EXPECT_EQ(other.SaveTheme(path), 15);
+    EXPECT_EQ(zvotest::FileBytes(path), record);
 }
 
 } // namespace
