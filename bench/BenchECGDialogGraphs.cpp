@@ -127,6 +127,25 @@ void ECGDialogWaterfall(benchmark::State& state)
 }
 BENCHMARK(ECGDialogWaterfall)->Unit(benchmark::kMillisecond);
 
+// A hundred staggered traces leave the 1,000 x 600 chart no area of its own (each trace is
+// shifted 10 pixels per trace); 20 of the groups checked leave 800 x 400 pixels.
+void ECGDialogWaterfallOfTwenty(benchmark::State& state)
+{
+    CECGcalculationsdialog& d = *g_ecg_graph_bench->d;
+    d.UpdateECGGraph();
+    for (unsigned k = 0; k < d.m_cycle_list->GetCount(); ++k)
+        d.m_cycle_list->Check(k, k % 5 == 0);
+    for (auto _ : state) {
+        d.DrawWaterFallGraph();
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    }
+    if (d.m_cycle_traces.size() != size_t(ECG_GRAPH_BENCH_CYCLES / 5))
+        state.SkipWithError("the waterfall did not draw the checked groups");
+    for (unsigned k = 0; k < d.m_cycle_list->GetCount(); ++k)
+        d.m_cycle_list->Check(k, true);
+}
+BENCHMARK(ECGDialogWaterfallOfTwenty)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

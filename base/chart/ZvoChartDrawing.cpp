@@ -12,7 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace zvochart {
 
@@ -201,6 +205,36 @@ wxColour WaterfallColour(double y)
                     static_cast<unsigned char>(b * 255));
 }
 
+// The points of a waterfall series worth stroking: of a run of points in one pixel column,
+// the first, the lowest, the highest and the last, in their order; the others lie on the
+// segments these draw.
+std::vector<size_t> WaterfallKeptPoints(const std::vector<wxPoint2DDouble>& points, double area_w, double shift)
+{
+    std::vector<size_t> kept;
+    kept.reserve(points.size());
+    size_t first = 0;
+    while (first < points.size()) {
+        const double column = std::floor(points[first].m_x * area_w + shift);
+        size_t lowest = first;
+        size_t highest = first;
+        size_t last = first;
+        while (last + 1 < points.size() && std::floor(points[last + 1].m_x * area_w + shift) == column) {
+            ++last;
+            if (points[last].m_y < points[lowest].m_y)
+                lowest = last;
+            if (points[last].m_y > points[highest].m_y)
+                highest = last;
+        }
+        size_t run[] = {first, lowest, highest, last};
+        std::sort(std::begin(run), std::end(run));
+        for (size_t k = 0; k < 4; ++k)
+            if (k == 0 || run[k] != run[k - 1])
+                kept.push_back(run[k]);
+        first = last + 1;
+    }
+    return kept;
+}
+
 void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& points, size_t series, size_t count,
                      double w, double h)
 {
@@ -212,11 +246,33 @@ void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& 
     const auto at = [&](const wxPoint2DDouble& p) {
         return wxPoint2DDouble(p.m_x * area_w + shift, h - p.m_y * area_h - shift);
     };
-    for (size_t i = 1; i < points.size(); ++i) {
-        const wxPoint2DDouble a = at(points[i - 1]);
-        const wxPoint2DDouble b = at(points[i]);
-        gc->SetPen(ChartPen(WaterfallColour(points[i].m_y), 2));
-        gc->StrokeLine(a.m_x, a.m_y, b.m_x, b.m_y);
+    // The segments of one colour make one path, stroked in the order the colours first
+    // appear: a pen and a stroke per colour instead of per segment. A segment that follows
+    // the last one of its path continues that path's line.
+    std::vector<wxColour> colours;
+    std::vector<wxGraphicsPath> paths;
+    std::vector<size_t> path_ends;
+    std::unordered_map<uint32_t, size_t> path_of;
+    const std::vector<size_t> kept = WaterfallKeptPoints(points, area_w, shift);
+    for (size_t i = 1; i < kept.size(); ++i) {
+        const wxColour colour = WaterfallColour(points[kept[i]].m_y);
+        const uint32_t key = (uint32_t(colour.Red()) << 16) | (uint32_t(colour.Green()) << 8) | colour.Blue();
+        auto found = path_of.find(key);
+        if (found == path_of.end()) {
+            found = path_of.emplace(key, paths.size()).first;
+            colours.push_back(colour);
+            paths.push_back(gc->CreatePath());
+            path_ends.push_back(0);
+        }
+        const size_t c = found->second;
+        if (path_ends[c] != i - 1 || i == 1)
+            paths[c].MoveToPoint(at(points[kept[i - 1]]));
+        paths[c].AddLineToPoint(at(points[kept[i]]));
+        path_ends[c] = i;
+    }
+    for (size_t c = 0; c < paths.size(); ++c) {
+        gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(colours[c], 2)));
+        gc->StrokePath(paths[c]);
     }
 }
 

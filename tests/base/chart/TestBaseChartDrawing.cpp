@@ -444,6 +444,34 @@ TEST_F(ChartDrawing, TheWaterfallStyleColoursEachSegment)
     EXPECT_NEAR(red_rows.front(), 20, 2);
 }
 
+// A waterfall series with many points to a pixel column covers the column from its lowest
+// to its highest point, and nothing beyond.
+TEST_F(ChartDrawing, ADenseWaterfallColumnSpansItsPoints)
+{
+    SetDocumentGrid(0, 0);
+    std::vector<wxPoint2DDouble> dense;
+    for (int i = 0; i < 400; ++i)
+        dense.emplace_back(0.05 * i / 399.0, i % 2 ? 0.8 : 0.2);
+    dense.emplace_back(1.0, 0.5);
+    CZvoBaseChart& chart = NewChart(210, 110);
+    chart.m_xy_series = {&dense};
+    chart.m_series_colours = {*wxBLACK};
+    chart.m_series_styles = {16};
+    const wxImage image = Picture(chart);
+    // The area is 200 by 100 from row 10: 0.8 at row 30, 0.2 at row 90.
+    for (int x : {2, 5, 8}) {
+        SCOPED_TRACE(x);
+        std::vector<int> rows;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            if (!SameColour(PixelAt(image, x, y), *wxWHITE))
+                rows.push_back(y);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NEAR(rows.front(), 30, 1.5);
+        EXPECT_NEAR(rows.back(), 90, 1.5);
+        EXPECT_EQ(int(rows.size()), rows.back() - rows.front() + 1);
+    }
+}
+
 // A missing series is skipped; a series without a colour entry is drawn in the second line
 // colour; one without a style entry draws nothing.
 TEST_F(ChartDrawing, XYSeriesWithoutTheirEntries)
