@@ -8,6 +8,7 @@
 #include "CDisplayChannel.h"
 #include "CSetScaleDlg.h"
 #include "CXYDataChart.h"
+#include "ZvoCsvTable.h"
 
 #include <wx/checklst.h>
 #include <wx/msgdlg.h>
@@ -16,6 +17,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -729,15 +731,32 @@ TEST_F(ECGGraphsTest, ArtifactDoubleClickPicks)
     }
 }
 
-// Pictures of the whole dialog on the screen, for a person to look at: the ECG view and the
-// waterfall, taken when ZVO_ECG_SCREENSHOT_DIR names a folder.
+// Pictures of the whole dialog on the screen, for a person to look at: the ECG view, the
+// waterfall and the artifact view over the first minute of a real recording, taken when
+// ZVO_ECG_SCREENSHOT_DIR names a folder.
 TEST_F(ECGGraphsTest, ScreenPictures)
 {
     wxString folder;
     if (!wxGetEnv(wxT("ZVO_ECG_SCREENSHOT_DIR"), &folder))
         GTEST_SKIP() << "ZVO_ECG_SCREENSHOT_DIR is not set";
-    Dialog* d = Calculated();
-    d->m_classifier_changed = false;
+    zvotest::CsvTable samples;
+    ASSERT_TRUE(samples.Load(std::string(ZVO_TEST_SOURCE_DIR) + "/data/ecg/mitbih-100-0-10min.csv"));
+    std::vector<double> lead = samples.Numbers("MLII_mV");
+    lead.resize(360 * 60);
+    zvotest::AddEcgRecording(
+        document.doc, 360, int64_t(lead.size()), {wxT("MLII ECG")},
+        [&](size_t, int64_t i) { return float(lead[size_t(i)]); }, 60.0);
+    Dialog* d = Open();
+    d->SetSize(0, 0, 1400, 1000);
+    CDisplayChannel::SetCursorPositions(0, long(lead.size()) - 1);
+    d->SetHumanParameters();
+    d->m_threshold_sensitivity_spin->SetValue(10);
+    d->m_average_spin->SetValue(10);
+    d->m_classifier_changed = true;
+    d->CalculateECGParameters();
+    d->m_cycle_list->SetSelection(0);
+    d->ShowCyclesInCurrentGroup();
+    d->m_cycles_list->SetSelection(3);
     d->Show();
     const auto take = [&](const wxString& name) {
         for (int i = 0; i < 20; ++i) {
