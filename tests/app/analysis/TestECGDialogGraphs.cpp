@@ -294,10 +294,19 @@ TEST_F(ECGGraphsTest, ScaleCommandsOnEachView)
         d->OnYAxisScaleChanged(event);
         EXPECT_FALSE(*v.y_auto);
         EXPECT_EQ(*v.y_max, 7.0);
+        d->m_update_graph = false;
         d->OnAutoScaleXAxis(event);
+        EXPECT_TRUE(d->m_update_graph);
         d->OnAutoScaleYAxis(event);
         EXPECT_TRUE(*v.x_auto);
         EXPECT_TRUE(*v.y_auto);
+        // The ECG view starts again from the cycle window and the channel's range; the
+        // others keep their ranges until the next drawing scales them.
+        const bool ecg = v.view == Dialog::VIEW_ECG;
+        EXPECT_EQ(*v.x_max, ecg ? d->m_avg_window_end : 100.0);
+        EXPECT_EQ(*v.x_min, ecg ? d->m_avg_window_start : -100.0);
+        EXPECT_EQ(*v.y_max, ecg ? d->m_ecg_display_channel->GetYMax() : 7.0);
+        EXPECT_EQ(*v.y_min, ecg ? d->m_ecg_display_channel->GetYMin() : 2.0);
     }
 }
 
