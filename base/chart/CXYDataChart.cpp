@@ -125,9 +125,7 @@ void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
         std::memset(m_dense_image.GetAlpha(), wxIMAGE_ALPHA_TRANSPARENT,
                     static_cast<size_t>(columns) * static_cast<size_t>(rows));
         m_dense_raster.WriteInto(m_dense_image);
-        // Straight from the image to the context's own picture: through a bitmap the
-        // pixels would be converted twice.
-        gc->DrawBitmap(gc->CreateBitmapFromImage(m_dense_image), 0, 0, columns, rows);
+        gc->DrawBitmap(wxBitmap(m_dense_image), 0, 0, columns, rows);
     }
     m_dense_raster.Clear();
 }

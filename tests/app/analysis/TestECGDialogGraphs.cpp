@@ -8,6 +8,7 @@
 #include "CDisplayChannel.h"
 #include "CSetScaleDlg.h"
 #include "CXYDataChart.h"
+#include "ZvoCsvTable.h"
 
 #include <wx/checklst.h>
 #include <wx/msgdlg.h>
@@ -16,6 +17,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -292,10 +294,19 @@ TEST_F(ECGGraphsTest, ScaleCommandsOnEachView)
         d->OnYAxisScaleChanged(event);
         EXPECT_FALSE(*v.y_auto);
         EXPECT_EQ(*v.y_max, 7.0);
+        d->m_update_graph = false;
         d->OnAutoScaleXAxis(event);
+        EXPECT_TRUE(d->m_update_graph);
         d->OnAutoScaleYAxis(event);
         EXPECT_TRUE(*v.x_auto);
         EXPECT_TRUE(*v.y_auto);
+        // The ECG view starts again from the cycle window and the channel's range; the
+        // others keep their ranges until the next drawing scales them.
+        const bool ecg = v.view == Dialog::VIEW_ECG;
+        EXPECT_EQ(*v.x_max, ecg ? d->m_avg_window_end : 100.0);
+        EXPECT_EQ(*v.x_min, ecg ? d->m_avg_window_start : -100.0);
+        EXPECT_EQ(*v.y_max, ecg ? d->m_ecg_display_channel->GetYMax() : 7.0);
+        EXPECT_EQ(*v.y_min, ecg ? d->m_ecg_display_channel->GetYMin() : 2.0);
     }
 }
 
@@ -729,15 +740,32 @@ TEST_F(ECGGraphsTest, ArtifactDoubleClickPicks)
     }
 }
 
-// Pictures of the whole dialog on the screen, for a person to look at: the ECG view and the
-// waterfall, taken when ZVO_ECG_SCREENSHOT_DIR names a folder.
+// Pictures of the whole dialog on the screen, for a person to look at: the ECG view, the
+// waterfall and the artifact view over the first minute of a real recording, taken when
+// ZVO_ECG_SCREENSHOT_DIR names a folder.
 TEST_F(ECGGraphsTest, ScreenPictures)
 {
     wxString folder;
     if (!wxGetEnv(wxT("ZVO_ECG_SCREENSHOT_DIR"), &folder))
         GTEST_SKIP() << "ZVO_ECG_SCREENSHOT_DIR is not set";
-    Dialog* d = Calculated();
-    d->m_classifier_changed = false;
+    zvotest::CsvTable samples;
+    ASSERT_TRUE(samples.Load(std::string(ZVO_TEST_SOURCE_DIR) + "/data/ecg/mitbih-100-0-10min.csv"));
+    std::vector<double> lead = samples.Numbers("MLII_mV");
+    lead.resize(360 * 60);
+    zvotest::AddEcgRecording(
+        document.doc, 360, int64_t(lead.size()), {wxT("MLII ECG")},
+        [&](size_t, int64_t i) { return float(lead[size_t(i)]); }, 60.0);
+    Dialog* d = Open();
+    d->SetSize(0, 0, 1400, 1000);
+    CDisplayChannel::SetCursorPositions(0, long(lead.size()) - 1);
+    d->SetHumanParameters();
+    d->m_threshold_sensitivity_spin->SetValue(10);
+    d->m_average_spin->SetValue(10);
+    d->m_classifier_changed = true;
+    d->CalculateECGParameters();
+    d->m_cycle_list->SetSelection(0);
+    d->ShowCyclesInCurrentGroup();
+    d->m_cycles_list->SetSelection(3);
     d->Show();
     const auto take = [&](const wxString& name) {
         for (int i = 0; i < 20; ++i) {
