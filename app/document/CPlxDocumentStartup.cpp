@@ -265,7 +265,12 @@ bool CPlxDocument::DeleteUserPreferences()
     if (m_ui->MessageBox(_("Are you sure you want to set preferences to Factory Defaults?."), _("Set Factory Defaults"),
                          wxYES_NO) != wxYES)
         return false;
-    m_data_module.DeleteUserPreferences(m_user_folder);
+    // Defaults built over entries that stayed would read the old preferences back.
+    const int code = m_data_module.DeleteUserPreferences(m_user_folder);
+    if (code != 0) {
+        m_ui->MessageBox(CPlurimondConstants::GetError(code) + m_user_folder, _("Set Factory Defaults"), wxOK);
+        return false;
+    }
     return true;
 }
 

@@ -39,8 +39,12 @@ void CMainFrame::OnDocProperties(wxCommandEvent&)
     CTraceLog::Append(wxT("CMainFrame::OnDocProperties enter: \n"));
     CDocPropDlg dialog(this, ID_DOC_PROP_DIALOG, _("Document Properties"), wxDefaultPosition, wxSize(600, 500),
                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
-    if (dialog.ShowModal() == wxID_OK)
-        m_document->m_data_module.GetSettingInfo() = dialog.GetSettingInfo();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    CDataModule& module = m_document->m_data_module;
+    module.GetSettingInfo() = dialog.GetSettingInfo();
+    // The edited information is part of the data file: the save question must not pass it by.
+    module.SetChangedFlag(1);
 }
 
 void CMainFrame::OnThemeSave(wxCommandEvent&)

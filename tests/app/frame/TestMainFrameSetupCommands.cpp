@@ -288,6 +288,8 @@ TEST_F(MainFrameSetupCommands, DocumentPropertiesKeepTheEditedInformationOnlyOnO
 {
     TraceFile trace(File(wxT("trace.log")));
     module().GetSettingInfo().m_author = wxT("Before");
+    const int saved_flags = module().GetChangedFlags();
+    module().ClearChangedFlag(~0);
     for (const int answer : {wxID_CANCEL, wxID_OK}) {
         SCOPED_TRACE(answer);
         wxTEST_DIALOG(Command(ID_DOC_PROPERTIES), ExpectDriven<CDocPropDlg>([&](CDocPropDlg& dialog) {
@@ -300,9 +302,12 @@ TEST_F(MainFrameSetupCommands, DocumentPropertiesKeepTheEditedInformationOnlyOnO
                           return answer;
                       }));
         EXPECT_EQ(module().GetSettingInfo().m_author, answer == wxID_OK ? "Ada" : "Before");
+        EXPECT_EQ(module().GetChangedFlags() != 0, answer == wxID_OK);
     }
     EXPECT_TRUE(module().GetSettingInfo().m_aim.StartsWith(wxT("Reflexes")));
     EXPECT_TRUE(trace.Holds("CMainFrame::OnDocProperties enter: \n"));
+    module().ClearChangedFlag(~0);
+    module().SetChangedFlag(saved_flags);
 }
 
 // The save question comes first; then the XY pane and the main window's panels are hidden
