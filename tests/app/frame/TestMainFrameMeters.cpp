@@ -277,6 +277,37 @@ TEST_F(MainFrameMeters, ExternalDeviceItemsAreCheckedByTheirEnableBit)
     }
 }
 
+// A device's set-up keeps the pane layout in the current view first; its enable command
+// flips its bit, which the item's check mark shows.
+TEST_F(MainFrameMeters, ExternalDeviceCommandsKeepTheLayoutAndFlipTheirBit)
+{
+    CAcquisitionSettings& settings = world.Module().GetAcquisitionSettings();
+    const CAcquisitionSettings saved = settings;
+    UseMeters({});
+    Document().m_main_window_view[1].m_voltmeter_perspective.clear();
+    CDataModuleTestPeer::m_ext_devices_available(world.Module()).reset();
+    // Index 2 names no device: its set-up has nothing to ask.
+    const auto index = static_cast<EXT_DEV_INDEX>(2);
+    wxCommandEvent setup(wxEVT_MENU, ID_EXT_DEV_SETUP_FIRST + 2);
+    Frame().ProcessWindowEvent(setup);
+    EXPECT_FALSE(Document().m_main_window_view[1].m_voltmeter_perspective.empty());
+    EXPECT_FALSE(world.Module().IsExtDevEnabled(index));
+
+    const auto checked = [this] {
+        wxUpdateUIEvent update(ID_EXT_DEV_ENABLE_FIRST + 2);
+        Frame().ProcessWindowEvent(update);
+        return update.GetChecked();
+    };
+    wxCommandEvent enable(wxEVT_MENU, ID_EXT_DEV_ENABLE_FIRST + 2);
+    Frame().ProcessWindowEvent(enable);
+    EXPECT_TRUE(world.Module().IsExtDevEnabled(index));
+    EXPECT_TRUE(checked());
+    Frame().ProcessWindowEvent(enable);
+    EXPECT_FALSE(world.Module().IsExtDevEnabled(index));
+    EXPECT_FALSE(checked());
+    settings = saved;
+}
+
 // Each value-bar item is checked while the main recording window shows its panel: the PV
 // loop panel, the mixing-chamber panel, any of the blood-pressure panels.
 TEST_F(MainFrameMeters, ValueBarItemsFollowTheirPanels)
