@@ -18,9 +18,11 @@
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -157,6 +159,20 @@ TEST_F(MainFrameMeters, RangeMetersAlarmOnlyBeyondTheirLimits)
     EXPECT_EQ(corner(0), *wxBLUE);
     EXPECT_EQ(corner(1), *wxWHITE);
     EXPECT_EQ(corner(4), *wxBLUE);
+
+    if (const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR")) {
+        Document().m_main_window_view[1].m_show_flags |= 0x2;
+        Frame().SetSize(1100, 700);
+        Frame().Show();
+        Frame().UpdateVoltmeterVisibility();
+        Frame().UpdateOnlineXY();
+        const wxLongLong end = wxGetLocalTimeMillis() + 1000;
+        while (wxGetLocalTimeMillis() < end) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(20);
+        }
+        wxExecute(wxString::Format(wxT("import -window root %s/meter-tiles.png"), folder), wxEXEC_SYNC);
+    }
 
     // Back inside the limits, the alarm ends at the next refresh.
     Document().m_main_window_view[1].m_voltmeter_channels[0].m_p_dspl_channel = Channel(1.0f);
