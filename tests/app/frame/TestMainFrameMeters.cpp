@@ -18,9 +18,11 @@
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -158,6 +160,20 @@ TEST_F(MainFrameMeters, RangeMetersAlarmOnlyBeyondTheirLimits)
     EXPECT_EQ(corner(1), *wxWHITE);
     EXPECT_EQ(corner(4), *wxBLUE);
 
+    if (const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR")) {
+        Document().m_main_window_view[1].m_show_flags |= 0x2;
+        Frame().SetSize(1100, 700);
+        Frame().Show();
+        Frame().UpdateVoltmeterVisibility();
+        Frame().UpdateOnlineXY();
+        const wxLongLong end = wxGetLocalTimeMillis() + 1000;
+        while (wxGetLocalTimeMillis() < end) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(20);
+        }
+        wxExecute(wxString::Format(wxT("import -window root %s/meter-tiles.png"), folder), wxEXEC_SYNC);
+    }
+
     // Back inside the limits, the alarm ends at the next refresh.
     Document().m_main_window_view[1].m_voltmeter_channels[0].m_p_dspl_channel = Channel(1.0f);
     Frame().UpdateOnlineXY();
@@ -275,6 +291,37 @@ TEST_F(MainFrameMeters, ExternalDeviceItemsAreCheckedByTheirEnableBit)
         Frame().ProcessWindowEvent(update);
         EXPECT_EQ(update.GetChecked(), index == 4 || index == 15) << index;
     }
+}
+
+// A device's set-up keeps the pane layout in the current view first; its enable command
+// flips its bit, which the item's check mark shows.
+TEST_F(MainFrameMeters, ExternalDeviceCommandsKeepTheLayoutAndFlipTheirBit)
+{
+    CAcquisitionSettings& settings = world.Module().GetAcquisitionSettings();
+    const CAcquisitionSettings saved = settings;
+    UseMeters({});
+    Document().m_main_window_view[1].m_voltmeter_perspective.clear();
+    CDataModuleTestPeer::m_ext_devices_available(world.Module()).reset();
+    // Index 2 names no device: its set-up has nothing to ask.
+    const auto index = static_cast<EXT_DEV_INDEX>(2);
+    wxCommandEvent setup(wxEVT_MENU, ID_EXT_DEV_SETUP_FIRST + 2);
+    Frame().ProcessWindowEvent(setup);
+    EXPECT_FALSE(Document().m_main_window_view[1].m_voltmeter_perspective.empty());
+    EXPECT_FALSE(world.Module().IsExtDevEnabled(index));
+
+    const auto checked = [this] {
+        wxUpdateUIEvent update(ID_EXT_DEV_ENABLE_FIRST + 2);
+        Frame().ProcessWindowEvent(update);
+        return update.GetChecked();
+    };
+    wxCommandEvent enable(wxEVT_MENU, ID_EXT_DEV_ENABLE_FIRST + 2);
+    Frame().ProcessWindowEvent(enable);
+    EXPECT_TRUE(world.Module().IsExtDevEnabled(index));
+    EXPECT_TRUE(checked());
+    Frame().ProcessWindowEvent(enable);
+    EXPECT_FALSE(world.Module().IsExtDevEnabled(index));
+    EXPECT_FALSE(checked());
+    settings = saved;
 }
 
 // Each value-bar item is checked while the main recording window shows its panel: the PV
