@@ -267,10 +267,17 @@ TEST_F(MainFrameBatchImport, ABatchNeedsAConfirmedSingleImportFirst)
     EXPECT_EQ(boxes.captions[0], "Message");
     EXPECT_TRUE(environment.chooser.requests.empty());
 
-    // Opening another document resets the record: the message comes again.
+    // Starting or opening another document resets the record: the message comes again. The
+    // saved data file brings the record back through its entry "import.txt", without the
+    // confirmation.
     WriteTextFixture(InCwd(wxT("one.csv")), 1);
     ImportText(wxT("one.csv"), 2);
     frame->OpenNewFile(false);
+    EXPECT_TRUE(document().m_text_import_parameters.m_needs_preset);
+    frame->OpenFile(InCwd(wxT("one.zvodata")));
+    EXPECT_EQ(document().m_text_import_parameters.m_delimiters, wxString(","));
+    EXPECT_EQ(document().m_text_import_parameters.m_import_mode, 2);
+    EXPECT_TRUE(document().m_text_import_parameters.m_needs_preset);
     boxes = DialogRecord();
     Batch(wxOK);
     ASSERT_EQ(boxes.messages.size(), 1u);
