@@ -212,6 +212,24 @@ TEST_F(MainFrameTextImport, DefaultSettingsComeFromTheDefaultSettingCommand)
     }
 }
 
+TEST_F(MainFrameTextImport, NoToTheEdfSettingsQuestionImportsOnTheDefaultSettings)
+{
+    ASSERT_TRUE(zvotest::WriteEDFFixture(InCwd(wxT("sleep.edf")), {{"EEG", "uV", 100}}, 2));
+    environment.chooser.Answer(environment.Cwd(), wxT("sleep.edf"), 1);
+    Import(wxNO, wxOK);
+    ASSERT_FALSE(boxes.messages.empty());
+    EXPECT_EQ(boxes.messages[0], "Use Current Settings for Import?");
+    if (DefaultSettingBuilt()) {
+        EXPECT_EQ(frame->GetFileName(), InCwd(wxT("sleep.zvodata")));
+        EXPECT_TRUE(wxFileExists(InCwd(wxT("sleep.zvodata"))));
+        EXPECT_EQ(Blocks(), 1u);
+    } else {
+        EXPECT_TRUE(boxes.messages.back().Contains("not built yet"));
+        EXPECT_FALSE(wxFileExists(InCwd(wxT("sleep.zvodata"))));
+        EXPECT_EQ(Blocks(), 0u);
+    }
+}
+
 TEST_F(MainFrameTextImport, AnOlderDataFileOfTheNameIsReplacedOnlyWhenTheUserSaysSo)
 {
     WriteTextFixture(InCwd(wxT("rec.csv")), 5);
