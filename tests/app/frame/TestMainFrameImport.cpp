@@ -332,4 +332,29 @@ TEST_F(MainFrameBatchImport, TheTreeIsWalkedAndEqualNamesAreKeptApart)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Done Importing Files.");
 }
 
+TEST_F(MainFrameBatchImport, AppendingFilesAccumulateInTheOpenDocument)
+{
+    // After a single import in the append mode every file of the batch joins the open
+    // document, and each saved file holds everything imported so far.
+    WriteTextFixture(InCwd(wxT("one.csv")), 1);
+    ImportText(wxT("one.csv"), 0);
+    ASSERT_EQ(Blocks(), 1u);
+    Write(wxT("a.txt"), 10);
+    Write(wxT("b.txt"), 20);
+    Write(wxT("c.txt"), 30);
+    environment.chooser.Answer(source, wxString());
+    environment.chooser.Answer(output, wxString());
+    Batch(wxNO);
+    EXPECT_EQ(Blocks(), 4u);
+    std::vector<wxULongLong> sizes;
+    for (const wxChar* name : {wxT("a"), wxT("b"), wxT("c")}) {
+        const wxString path = output + wxT("/") + name + wxT(".zvodata");
+        ASSERT_TRUE(wxFileExists(path)) << path;
+        sizes.push_back(wxFileName(path).GetSize());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_LT(sizes[0], sizes[1]);
+    EXPECT_LT(sizes[1], sizes[2]);
+}
+
 } // namespace
