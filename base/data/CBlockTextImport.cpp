@@ -259,6 +259,15 @@ template <class Char> double FieldNumber(const Char* line, const ImportFieldSpli
     return wxCLocaleTextInputStream::String2Double(FieldText(line + field.begin, field.end - field.begin), decimal);
 }
 
+// A speed of the record as a whole number of at least 1; a record read from a damaged file
+// may hold anything.
+int64_t ImportSpeed(double speed)
+{
+    if (!(speed >= 1))
+        return 1;
+    return static_cast<int64_t>(std::min(speed, 2.0e9));
+}
+
 // The read step and the emit step of the tick grid for file speed f and block speed b: the
 // two speeds rid of their common factors 2 and 5, their product p (at most one million),
 // p / f and p / b truncated, both 1 when equal.
@@ -368,8 +377,8 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     }
     CZvoUiHook::SetGaugeValue(gauge, 10);
 
-    const int64_t file_speed = static_cast<int64_t>(parameters.m_file_speed);
-    const int64_t block_speed = static_cast<int64_t>(parameters.m_block_speed);
+    const int64_t file_speed = ImportSpeed(parameters.m_file_speed);
+    const int64_t block_speed = ImportSpeed(parameters.m_block_speed);
     const bool filtered = block_speed > file_speed;
     for (CDataChannel* channel : m_all_channels) {
         long keep_from = -1;
@@ -455,8 +464,10 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     CZvoUiHook::SetGaugeValue(gauge, 80);
     m_acq_settings.m_num_points = rows;
     if (more) {
-        const double seconds = gap + static_cast<double>(rows) / m_acq_settings.m_speed;
-        startTime += wxTimeSpan::Seconds(static_cast<wxLongLong>(std::floor(seconds)));
+        // Times from the file may be anything; the offset is kept within about 30 years.
+        const double seconds =
+            std::clamp(gap + static_cast<double>(rows) / static_cast<double>(block_speed), 0.0, 1.0e9);
+        startTime += wxTimeSpan::Seconds(static_cast<wxLongLong>(static_cast<int64_t>(std::floor(seconds))));
     }
     for (const CDataChannel* channel : m_all_channels)
         m_acq_settings.m_num_points =
@@ -520,8 +531,7 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
     }
     int64_t read_step = 1;
     int64_t emit_step = 1;
-    ImportTickSteps(static_cast<int64_t>(parameters.m_file_speed), static_cast<int64_t>(m_acq_settings.m_speed),
-                    read_step, emit_step);
+    ImportTickSteps(ImportSpeed(parameters.m_file_speed), ImportSpeed(m_acq_settings.m_speed), read_step, emit_step);
     const int64_t start_row = parameters.m_start_row;
     int64_t line_counter = -1;
     ImportLine line;
