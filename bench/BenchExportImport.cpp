@@ -21,8 +21,8 @@ namespace {
 
 constexpr int EDF_SIGNALS = 16;
 constexpr int EDF_RATE = 1000;
-// Five minutes keep the shared disk free; the cost grows linearly with the length.
-constexpr int EDF_SECONDS = 300;
+// One hour of recording: 16 x 3.6 million samples, about 115 MB of file.
+constexpr int EDF_SECONDS = 3600;
 constexpr int TEXT_CHANNELS = 8;
 constexpr int64_t TEXT_ROWS = 1000000;
 

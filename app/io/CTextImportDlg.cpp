@@ -221,17 +221,21 @@ void CTextImportDlg::SetParameters(CTextImportParameters parameters)
 {
     m_file_name = parameters.m_file_name;
     m_sampling_speed = parameters.m_file_speed;
-    m_num_channels = parameters.m_num_import_channels;
-    m_start_row = parameters.m_start_row;
-    m_start_column = parameters.m_start_column;
+    // The spins' ranges bound what a record from a damaged file can ask of the grids.
+    m_num_channels = std::clamp(parameters.m_num_import_channels, 1, 1000);
+    m_start_row = std::clamp(parameters.m_start_row, 0, 999);
+    m_start_column = std::clamp(parameters.m_start_column, 0, 999);
     m_delimiters = parameters.m_delimiters;
     m_titles = parameters.m_titles;
     m_units = parameters.m_units;
     m_num_lines_read = parameters.m_num_preview_lines;
-    m_mode->SetSelection(parameters.m_import_mode);
+    const int mode = parameters.m_import_mode;
+    m_mode->SetSelection(mode >= 0 && mode < static_cast<int>(m_mode->GetCount()) ? mode
+                                                                                  : CTextImportParameters::NEW_FILE);
     m_decimal_char = parameters.m_decimal_char;
     m_decimal_comma->SetValue(m_decimal_char == L',');
-    m_speed_spin->SetValue(static_cast<int>(m_sampling_speed));
+    m_speed_spin->SetValue(m_sampling_speed >= 1 && m_sampling_speed <= 1000000 ? static_cast<int>(m_sampling_speed)
+                                                                                : 1);
     m_channels_spin->SetValue(m_num_channels);
     m_start_row_spin->SetValue(m_start_row + 1);
     m_start_column_spin->SetValue(m_start_column + 1);

@@ -21,9 +21,37 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// One line of the file: its bytes while they are plain ASCII, as nearly every line of
+// numbers is, else its characters as the program's text reader decodes them.
+struct ImportLine
+{
+    std::string bytes;
+    bool ascii = true;
+    wxString text;
+
+    bool empty() const { return ascii ? bytes.empty() : text.empty(); }
+    void Assign(const wxString& t)
+    {
+        ascii = std::all_of(t.begin(), t.end(), [](wxUniChar c) { return c.GetValue() < 0x80; });
+        if (ascii) {
+            bytes.assign(t.begin(), t.end());
+        } else {
+            bytes.clear();
+            text = t;
+        }
+    }
+    wxString Text() const { return ascii ? wxString(bytes.data(), wxConvISO8859_1, bytes.size()) : text; }
+    // Calls take with the line's characters and their count.
+    template <class Take> auto With(Take&& take) const
+    {
+        return ascii ? take(bytes.data(), bytes.size()) : take(text.wc_str(), text.length());
+    }
+};
 
 // Lines of the shared stream, read a chunk at a time. What was read ahead and not used is
 // handed back to the stream when the reader goes, so the next block's reader starts at the
@@ -42,18 +70,16 @@ public:
     ImportLineReader(const ImportLineReader&) = delete;
     ImportLineReader& operator=(const ImportLineReader&) = delete;
 
-    // True once a read has found no more text (as a stream's end is seen: only by trying).
-    bool AtEnd() const { return m_at_end; }
-
-    wxString ReadLine()
+    // The next line into line; false when the stream had no more text.
+    bool ReadLine(ImportLine& line)
     {
-        std::string& raw = m_raw;
+        std::string& raw = line.bytes;
         raw.clear();
+        bool any = false;
         for (;;) {
-            if (m_pos == m_bytes.size() && !Fill()) {
-                m_at_end = true;
+            if (m_pos == m_bytes.size() && !Fill())
                 break;
-            }
+            any = true;
             const char* const begin = m_bytes.data() + m_pos;
             const char* const end = m_bytes.data() + m_bytes.size();
             const char* p = begin;
@@ -68,7 +94,13 @@ public:
                 ++m_pos;
             break;
         }
-        return Decode(raw);
+        line.ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!line.ascii) {
+            wxMemoryInputStream bytes(raw.data(), raw.size());
+            wxCLocaleTextInputStream text(bytes, wxT(" \t"), wxConvUTF8);
+            line.text = text.ReadLine();
+        }
+        return any;
     }
 
 private:
@@ -86,23 +118,11 @@ private:
         m_bytes.resize(kept + got);
         return got > 0;
     }
-    static wxString Decode(const std::string& raw)
-    {
-        const bool ascii =
-            std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii)
-            return wxString(raw.data(), wxConvISO8859_1, raw.size());
-        wxMemoryInputStream bytes(raw.data(), raw.size());
-        wxCLocaleTextInputStream text(bytes, wxT(" \t"), wxConvUTF8);
-        return text.ReadLine();
-    }
 
     static constexpr size_t CHUNK = 1 << 16;
     wxInputStream& m_stream;
     std::string m_bytes;
     size_t m_pos = 0;
-    std::string m_raw;
-    bool m_at_end = false;
 };
 
 // The field bounds of one line. With only blanks and tabs as delimiters (or none) a field
@@ -118,90 +138,114 @@ public:
     {
         m_merge_runs =
             std::all_of(m_delimiters.begin(), m_delimiters.end(), [](wchar_t c) { return c == L' ' || c == L'\t'; });
+        for (wchar_t c : m_delimiters) {
+            if (c < 128)
+                m_ascii[c] = true;
+        }
     }
+    // Offsets into the line.
     struct Field
     {
-        const wchar_t* begin;
-        const wchar_t* end;
+        size_t begin;
+        size_t end;
     };
-    const std::vector<Field>& Split(const wxString& line)
+    template <class Char> const std::vector<Field>& Split(const Char* line, size_t length)
     {
         m_fields.clear();
-        const wchar_t* p = line.wc_str();
-        const wchar_t* const end = p + line.length();
+        size_t p = 0;
         if (m_merge_runs) {
-            while (p != end) {
-                while (p != end && IsDelimiter(*p))
+            while (p != length) {
+                while (p != length && IsDelimiter(line[p]))
                     ++p;
-                const wchar_t* const begin = p;
-                while (p != end && !IsDelimiter(*p))
+                const size_t begin = p;
+                while (p != length && !IsDelimiter(line[p]))
                     ++p;
                 if (p != begin)
                     m_fields.push_back({begin, p});
             }
             return m_fields;
         }
-        while (p != end) {
-            const wchar_t* const begin = p;
-            while (p != end && !IsDelimiter(*p))
+        while (p != length) {
+            const size_t begin = p;
+            while (p != length && !IsDelimiter(line[p]))
                 ++p;
             m_fields.push_back({begin, p});
-            if (p != end)
+            if (p != length)
                 ++p;
         }
         while (!m_fields.empty() && m_fields.back().begin == m_fields.back().end)
             m_fields.pop_back();
         // A line of delimiters only is one empty field, as the toolkit's tokenizer gives it.
-        if (m_fields.empty() && !line.empty())
-            m_fields.push_back({end, end});
+        if (m_fields.empty() && length > 0)
+            m_fields.push_back({length, length});
         return m_fields;
     }
 
 private:
-    bool IsDelimiter(wchar_t c) const
+    template <class Char> bool IsDelimiter(Char c) const
     {
-        for (wchar_t d : m_delimiters) {
-            if (c == d)
-                return true;
-        }
-        return false;
+        const auto code = static_cast<std::make_unsigned_t<Char>>(c);
+        if (code < 128)
+            return m_ascii[code];
+        return m_delimiters.find(static_cast<wchar_t>(code)) != std::wstring::npos;
     }
 
     std::wstring m_delimiters;
+    bool m_ascii[128] = {};
     bool m_merge_runs = true;
     std::vector<Field> m_fields;
 };
 
-bool IsBlank(wchar_t c)
+template <class Char> bool IsBlank(Char c)
 {
-    return c == L' ' || c == L'\t';
+    return c == ' ' || c == '\t';
+}
+
+wxString FieldText(const char* p, size_t n)
+{
+    return wxString(p, wxConvISO8859_1, n);
+}
+
+wxString FieldText(const wchar_t* p, size_t n)
+{
+    return wxString(p, n);
 }
 
 // A field's number as the program's text reader takes it with the given decimal character:
 // blanks around it ignored, reading stops at the first character that fits no number, an
 // empty field or one that does not begin with a number is 0. Plain numbers are converted
 // here; anything else goes to the text reader itself.
-double FieldNumber(const ImportFieldSplitter::Field& field, wchar_t decimal)
+template <class Char> double FieldNumber(const Char* line, const ImportFieldSplitter::Field& field, wchar_t decimal)
 {
-    const wchar_t* p = field.begin;
-    const wchar_t* end = field.end;
+    const Char* p = line + field.begin;
+    const Char* end = line + field.end;
     while (p != end && IsBlank(*p))
         ++p;
     while (end != p && IsBlank(end[-1]))
         --end;
+    if constexpr (std::is_same_v<Char, char>) {
+        // The usual field: a number with a point and nothing else, read in place.
+        const char* digit = p != end && *p == '-' ? p + 1 : p;
+        if (decimal == L'.' && digit != end && *digit >= '0' && *digit <= '9') {
+            double value = 0;
+            const std::from_chars_result r = std::from_chars(p, end, value);
+            if (r.ec == std::errc() && r.ptr == end)
+                return value;
+        }
+    }
     char text[64];
     size_t n = 0;
-    const wchar_t* q = p;
-    if (q != end && *q == L'-')
-        text[n++] = static_cast<char>(*q++);
-    bool plain = q != end && *q >= L'0' && *q <= L'9';
+    const Char* q = p;
+    if (q != end && *q == '-')
+        text[n++] = '-', ++q;
+    bool plain = q != end && *q >= '0' && *q <= '9';
     for (; plain && q != end && n < sizeof(text) - 1; ++q) {
-        const wchar_t c = *q;
-        if (c >= L'0' && c <= L'9')
+        const Char c = *q;
+        if (c >= '0' && c <= '9')
             text[n++] = static_cast<char>(c);
-        else if (c == decimal)
+        else if (static_cast<wchar_t>(c) == decimal)
             text[n++] = '.';
-        else if (c == L'e' || c == L'E' || c == L'+' || c == L'-')
+        else if (c == 'e' || c == 'E' || c == '+' || c == '-')
             text[n++] = static_cast<char>(c);
         else
             plain = false;
@@ -212,8 +256,16 @@ double FieldNumber(const ImportFieldSplitter::Field& field, wchar_t decimal)
         if (r.ec == std::errc() && r.ptr == text + n)
             return value;
     }
-    return wxCLocaleTextInputStream::String2Double(wxString(field.begin, static_cast<size_t>(field.end - field.begin)),
-                                                   decimal);
+    return wxCLocaleTextInputStream::String2Double(FieldText(line + field.begin, field.end - field.begin), decimal);
+}
+
+// A speed of the record as a whole number of at least 1; a record read from a damaged file
+// may hold anything.
+int64_t ImportSpeed(double speed)
+{
+    if (!(speed >= 1))
+        return 1;
+    return static_cast<int64_t>(std::min(speed, 2.0e9));
 }
 
 // The read step and the emit step of the tick grid for file speed f and block speed b: the
@@ -299,7 +351,8 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     }
     m_acq_settings.m_start_time = startTime;
     ImportLineReader reader(stream);
-    wxString line = carriedLine;
+    ImportLine line;
+    line.Assign(carriedLine);
     bool carried = !carriedLine.empty();
 
     {
@@ -324,8 +377,8 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     }
     CZvoUiHook::SetGaugeValue(gauge, 10);
 
-    const int64_t file_speed = static_cast<int64_t>(parameters.m_file_speed);
-    const int64_t block_speed = static_cast<int64_t>(parameters.m_block_speed);
+    const int64_t file_speed = ImportSpeed(parameters.m_file_speed);
+    const int64_t block_speed = ImportSpeed(parameters.m_block_speed);
     const bool filtered = block_speed > file_speed;
     for (CDataChannel* channel : m_all_channels) {
         long keep_from = -1;
@@ -342,12 +395,8 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     if (carried) {
         line_counter = start_row - 1;
     } else {
-        for (int64_t r = 0; r < start_row; ++r) {
-            line = reader.ReadLine();
-            if (reader.AtEnd() && line.empty())
-                break;
+        for (int64_t r = 0; r < start_row && reader.ReadLine(line); ++r)
             ++line_counter;
-        }
     }
     CZvoUiHook::SetGaugeValue(gauge, 20);
 
@@ -368,14 +417,10 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     RunImportTicks(
         read_step, emit_step,
         [&] {
-            if (carried) {
+            if (carried)
                 carried = false;
-            } else {
-                wxString next = reader.ReadLine();
-                if (reader.AtEnd() && next.empty())
-                    return false;
-                line = std::move(next);
-            }
+            else if (!reader.ReadLine(line))
+                return false;
             ++line_counter;
             if (status.Passed(line_counter)) {
                 progress = progress > 100 ? 0 : progress + 1;
@@ -386,39 +431,43 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
         [&] {
             if (line_counter < start_row)
                 return true;
-            const std::vector<ImportFieldSplitter::Field>& fields = splitter.Split(line);
-            size_t at = 0;
-            if (timed && !fields.empty()) {
-                const double t = FieldNumber(fields[0], decimal);
-                if (first_row)
+            return line.With([&](const auto* chars, size_t length) {
+                const std::vector<ImportFieldSplitter::Field>& fields = splitter.Split(chars, length);
+                size_t at = 0;
+                if (timed && !fields.empty()) {
+                    const double t = FieldNumber(chars, fields[0], decimal);
+                    if (first_row)
+                        previous_time = t;
+                    if (t - previous_time > gap_limit) {
+                        carriedLine = line.Text();
+                        more = true;
+                        gap = t - previous_time;
+                        return false;
+                    }
                     previous_time = t;
-                if (t - previous_time > gap_limit) {
-                    carriedLine = line;
-                    more = true;
-                    gap = t - previous_time;
-                    return false;
+                    first_row = false;
+                    at = 1;
                 }
-                previous_time = t;
-                first_row = false;
-                at = 1;
-            }
-            at += skip;
-            for (size_t c = 0; c < channels && at < fields.size(); ++c, ++at) {
-                const double value = FieldNumber(fields[at], decimal);
-                if (filtered)
-                    m_all_channels[c]->ImportandFilterData(value);
-                else
-                    m_all_channels[c]->AppendToOfflineDisplayData(value);
-            }
-            ++rows;
-            return true;
+                at += skip;
+                for (size_t c = 0; c < channels && at < fields.size(); ++c, ++at) {
+                    const double value = FieldNumber(chars, fields[at], decimal);
+                    if (filtered)
+                        m_all_channels[c]->ImportandFilterData(value);
+                    else
+                        m_all_channels[c]->AppendToOfflineDisplayData(value);
+                }
+                ++rows;
+                return true;
+            });
         });
 
     CZvoUiHook::SetGaugeValue(gauge, 80);
     m_acq_settings.m_num_points = rows;
     if (more) {
-        const double seconds = gap + static_cast<double>(rows) / m_acq_settings.m_speed;
-        startTime += wxTimeSpan::Seconds(static_cast<wxLongLong>(std::floor(seconds)));
+        // Times from the file may be anything; the offset is kept within about 30 years.
+        const double seconds =
+            std::clamp(gap + static_cast<double>(rows) / static_cast<double>(block_speed), 0.0, 1.0e9);
+        startTime += wxTimeSpan::Seconds(static_cast<wxLongLong>(static_cast<int64_t>(std::floor(seconds))));
     }
     for (const CDataChannel* channel : m_all_channels)
         m_acq_settings.m_num_points =
@@ -482,17 +531,12 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
     }
     int64_t read_step = 1;
     int64_t emit_step = 1;
-    ImportTickSteps(static_cast<int64_t>(parameters.m_file_speed), static_cast<int64_t>(m_acq_settings.m_speed),
-                    read_step, emit_step);
+    ImportTickSteps(ImportSpeed(parameters.m_file_speed), ImportSpeed(m_acq_settings.m_speed), read_step, emit_step);
     const int64_t start_row = parameters.m_start_row;
     int64_t line_counter = -1;
-    wxString line;
-    for (int64_t r = 0; r < start_row; ++r) {
-        line = reader.ReadLine();
-        if (reader.AtEnd() && line.empty())
-            break;
+    ImportLine line;
+    for (int64_t r = 0; r < start_row && reader.ReadLine(line); ++r)
         ++line_counter;
-    }
     CZvoUiHook::SetGaugeValue(gauge, 20);
 
     const size_t end_channel = std::min(m_all_channels.size(), static_cast<size_t>(first) + static_cast<size_t>(count));
@@ -504,10 +548,8 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
     RunImportTicks(
         read_step, emit_step,
         [&] {
-            wxString next = reader.ReadLine();
-            if (reader.AtEnd() && next.empty())
+            if (!reader.ReadLine(line))
                 return false;
-            line = std::move(next);
             ++line_counter;
             status.Passed(line_counter);
             return true;
@@ -515,10 +557,13 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
         [&] {
             if (line_counter < start_row)
                 return true;
-            const std::vector<ImportFieldSplitter::Field>& fields = splitter.Split(line);
-            size_t at = skip;
-            for (size_t c = static_cast<size_t>(first); c < end_channel && at < fields.size(); ++c, ++at)
-                m_all_channels[c]->AppendToOfflineDisplayData(FieldNumber(fields[at], decimal));
+            line.With([&](const auto* chars, size_t length) {
+                const std::vector<ImportFieldSplitter::Field>& fields = splitter.Split(chars, length);
+                size_t at = skip;
+                for (size_t c = static_cast<size_t>(first); c < end_channel && at < fields.size(); ++c, ++at)
+                    m_all_channels[c]->AppendToOfflineDisplayData(FieldNumber(chars, fields[at], decimal));
+                return true;
+            });
             ++rows;
             return true;
         });

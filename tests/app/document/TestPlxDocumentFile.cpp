@@ -250,7 +250,10 @@ TEST_F(PlxDocumentFile, EntriesComeInTheWritersOrderWithTheSumOfTheirChecksumsAs
     EXPECT_EQ(views.substr(0, outer.size()), outer);
     EXPECT_NE(views.find("END_VIEW"), std::string::npos);
     EXPECT_NE(views.find("END_MAIN_VIEWS \nNUM_AWIN_FN_STRUCT "), std::string::npos) << "the preferences follow";
-    EXPECT_EQ(views.substr(views.size() - std::string("END_FILE\n").size()), "END_FILE\n");
+    // The text-import record closes the entry, and is the whole of its own entry.
+    const std::string record = archive.Find("import.txt")->bytes;
+    EXPECT_EQ(record.rfind("BEGIN_TEXT_IMPORT_PARAMETERS\n", 0), 0u);
+    EXPECT_EQ(views.substr(views.size() - record.size() - std::string("END_FILE\n").size()), "END_FILE\n" + record);
     const std::string& marks = archive.Find("blk0//marks.txt")->bytes;
     EXPECT_LT(marks.find("m10"), marks.find("m400"));
     EXPECT_LT(marks.find("m400"), marks.find("m2500"));

@@ -212,6 +212,24 @@ TEST_F(MainFrameTextImport, DefaultSettingsComeFromTheDefaultSettingCommand)
     }
 }
 
+TEST_F(MainFrameTextImport, NoToTheEdfSettingsQuestionImportsOnTheDefaultSettings)
+{
+    ASSERT_TRUE(zvotest::WriteEDFFixture(InCwd(wxT("sleep.edf")), {{"EEG", "uV", 100}}, 2));
+    environment.chooser.Answer(environment.Cwd(), wxT("sleep.edf"), 1);
+    Import(wxNO, wxOK);
+    ASSERT_FALSE(boxes.messages.empty());
+    EXPECT_EQ(boxes.messages[0], "Use Current Settings for Import?");
+    if (DefaultSettingBuilt()) {
+        EXPECT_EQ(frame->GetFileName(), InCwd(wxT("sleep.zvodata")));
+        EXPECT_TRUE(wxFileExists(InCwd(wxT("sleep.zvodata"))));
+        EXPECT_EQ(Blocks(), 1u);
+    } else {
+        EXPECT_TRUE(boxes.messages.back().Contains("not built yet"));
+        EXPECT_FALSE(wxFileExists(InCwd(wxT("sleep.zvodata"))));
+        EXPECT_EQ(Blocks(), 0u);
+    }
+}
+
 TEST_F(MainFrameTextImport, AnOlderDataFileOfTheNameIsReplacedOnlyWhenTheUserSaysSo)
 {
     WriteTextFixture(InCwd(wxT("rec.csv")), 5);
@@ -267,10 +285,17 @@ TEST_F(MainFrameBatchImport, ABatchNeedsAConfirmedSingleImportFirst)
     EXPECT_EQ(boxes.captions[0], "Message");
     EXPECT_TRUE(environment.chooser.requests.empty());
 
-    // Opening another document resets the record: the message comes again.
+    // Starting or opening another document resets the record: the message comes again. The
+    // saved data file brings the record back through its entry "import.txt", without the
+    // confirmation.
     WriteTextFixture(InCwd(wxT("one.csv")), 1);
     ImportText(wxT("one.csv"), 2);
     frame->OpenNewFile(false);
+    EXPECT_TRUE(document().m_text_import_parameters.m_needs_preset);
+    frame->OpenFile(InCwd(wxT("one.zvodata")));
+    EXPECT_EQ(document().m_text_import_parameters.m_delimiters, wxString(","));
+    EXPECT_EQ(document().m_text_import_parameters.m_import_mode, 2);
+    EXPECT_TRUE(document().m_text_import_parameters.m_needs_preset);
     boxes = DialogRecord();
     Batch(wxOK);
     ASSERT_EQ(boxes.messages.size(), 1u);
@@ -305,6 +330,31 @@ TEST_F(MainFrameBatchImport, TheTreeIsWalkedAndEqualNamesAreKeptApart)
     EXPECT_TRUE(std::any_of(environment.log->messages.begin(), environment.log->messages.end(),
                             [](const wxString& t) { return t.Contains("a_1.zvodata") && t.Contains("is saved as"); }));
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Done Importing Files.");
+}
+
+TEST_F(MainFrameBatchImport, AppendingFilesAccumulateInTheOpenDocument)
+{
+    // After a single import in the append mode every file of the batch joins the open
+    // document, and each saved file holds everything imported so far.
+    WriteTextFixture(InCwd(wxT("one.csv")), 1);
+    ImportText(wxT("one.csv"), 0);
+    ASSERT_EQ(Blocks(), 1u);
+    Write(wxT("a.txt"), 10);
+    Write(wxT("b.txt"), 20);
+    Write(wxT("c.txt"), 30);
+    environment.chooser.Answer(source, wxString());
+    environment.chooser.Answer(output, wxString());
+    Batch(wxNO);
+    EXPECT_EQ(Blocks(), 4u);
+    std::vector<wxULongLong> sizes;
+    for (const wxChar* name : {wxT("a"), wxT("b"), wxT("c")}) {
+        const wxString path = output + wxT("/") + name + wxT(".zvodata");
+        ASSERT_TRUE(wxFileExists(path)) << path;
+        sizes.push_back(wxFileName(path).GetSize());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_LT(sizes[0], sizes[1]);
+    EXPECT_LT(sizes[1], sizes[2]);
 }
 
 } // namespace

@@ -224,6 +224,24 @@ TEST_F(TextImportDlg, TheRecordGoesInAndComesBack)
     EXPECT_FALSE(dialog->IsReparsePending());
 }
 
+TEST_F(TextImportDlg, ARecordFromADamagedFileOpensWithinTheControlsRanges)
+{
+    CTextImportParameters p;
+    p.m_import_mode = 7;
+    p.m_file_speed = 1.0e12f;
+    p.m_num_import_channels = 50000;
+    p.m_start_row = -4;
+    p.m_delimiters = wxT(",");
+    Open("1,2\n", p);
+    EXPECT_EQ(dialog->m_mode->GetSelection(), 2);
+    EXPECT_EQ(dialog->m_speed_spin->GetValue(), 1);
+    EXPECT_EQ(dialog->m_channels_spin->GetValue(), 1000);
+    EXPECT_EQ(dialog->m_titles_grid->GetNumberCols(), 1000);
+    EXPECT_EQ(dialog->m_start_row_spin->GetValue(), 1);
+    Idle();
+    EXPECT_EQ(dialog->GetParameters().m_num_import_channels, 1000);
+}
+
 TEST_F(TextImportDlg, AFileThatCannotBeOpenedStillGivesItsValues)
 {
     CTextImportParameters p;

@@ -166,14 +166,17 @@ TEST_F(EDFImport, DamagedAndForeignFilesAreRefusedWithTheirReason)
     struct Case
     {
         const char* name;
-        size_t at; // byte replaced by 'X'; npos: the text below is the file
+        size_t at; // byte replaced; npos: the text below is the file
         const char* text;
         const char* reason;
+        char by = 'X';
     };
     const Case cases[] = {
         {"version.edf", 0, nullptr, "not a valid EDF"},
         {"header size.edf", 184, nullptr, "not a valid EDF"},
         {"signal count.edf", 252, nullptr, ""},
+        // The reserved field "EDF+C" of a continuous file made "EDF+D".
+        {"discontinuous.edf", 196, nullptr, "discontinuous", 'D'},
         {"notes.edf", std::string::npos, "plain lab notes\n", "cannot be read"},
         {"missing.edf", std::string::npos, nullptr, "no such file"},
     };
@@ -183,7 +186,7 @@ TEST_F(EDFImport, DamagedAndForeignFilesAreRefusedWithTheirReason)
         if (c.at != std::string::npos || c.text) {
             wxString damaged = c.text ? wxString(c.text) : bytes;
             if (!c.text)
-                damaged[c.at] = 'X';
+                damaged[c.at] = c.by;
             wxFFile file(path, "wb");
             file.Write(damaged, wxConvISO8859_1);
         }
