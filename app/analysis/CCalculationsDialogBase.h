@@ -120,6 +120,9 @@ public:
     // Highlights the cycle of the clicked row and asks for a redraw.
     virtual void OnTableCellSelected(wxGridEvent& event);
     virtual void ExportAvgData(wxString& path);
+    // The stored record the dialog writes back when it closes: the type of its window id. A
+    // window that shares its id with another kind answers the record it was bound to.
+    virtual int SettingsRecordType() const { return GetId() - FIRST_DIALOG_ID; }
 
     // OK: stores the record and tells the frame, as the close box does; true.
     bool Validate() override;

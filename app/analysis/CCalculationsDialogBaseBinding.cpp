@@ -173,7 +173,7 @@ void CCalculationsDialogBase::StoreSettings()
     SaveParameterData();
     // The data module ignores types outside 0 to 14, the frame types without a slot.
     if (m_document)
-        m_document->m_data_module.SetAdvAnalysisTableSettings(type, m_calc_data);
+        m_document->m_data_module.SetAdvAnalysisTableSettings(SettingsRecordType(), m_calc_data);
     if (CMainFrame* frame = wxDynamicCast(GetParent(), CMainFrame))
         frame->AdvancedDialogClosed(type);
 }

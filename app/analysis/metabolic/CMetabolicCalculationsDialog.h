@@ -27,6 +27,10 @@ public:
     }
 
     int GetKind() const { return m_kind; }
+    // Both kinds close through the id of the mixing chamber's slot; each writes back the
+    // record it was bound to, so that closing the metabolic window leaves the mixing
+    // chamber's record as it was.
+    int SettingsRecordType() const override { return m_module_type; }
 
 private:
     int m_kind = 0;

@@ -171,9 +171,17 @@ TEST_F(MainFrameAnalysisLaunchers, MetabolicAndMixingChamberShareOneWindowOfTheK
         EXPECT_EQ(frame->GetAnalysisDialog(4), window);
         EXPECT_EQ(window->GetKind(), c.made_kind);
         EXPECT_TRUE(window->IsShown());
+        // Closing stores the record the window was bound to and leaves the other kind's.
+        CDataModule& module = document().m_data_module;
+        module.GetAdvAnalysisTableSettings(3).m_parameters.assign(1, 3.0);
+        module.GetAdvAnalysisTableSettings(4).m_parameters.assign(1, 4.0);
+        window->m_calc_data.m_parameters.assign(2, 8.0);
         window->Close();
         zvotest::Settle();
         EXPECT_EQ(frame->GetAnalysisDialog(4), nullptr);
+        const int other = c.record_type == 3 ? 4 : 3;
+        EXPECT_EQ(module.GetAdvAnalysisTableSettings(c.record_type).m_parameters.size(), 2u);
+        EXPECT_EQ(module.GetAdvAnalysisTableSettings(other).m_parameters.size(), 1u);
     }
 }
 
