@@ -80,6 +80,11 @@ public:
     // the number of blocks covered. A ".zvodata" name writes nothing (a selection is saved
     // by SaveSelection). 0, or the writer's result code.
     int Export(wxString& file_name, int& block_count, int visible_only, CExportParameters& params);
+    // The current view's channels over the displayed window, measured from the start of the
+    // sweep on display, of every selected sweep, each into a numbered file; file_count
+    // receives the number of sweeps exported. 0, or the writer's result code.
+    int ExportScopeData(wxString& file_name, int& file_count, const std::vector<int>& selected,
+                        CExportParameters& params);
     // The data module's stimulus-response export of the folder and base name (no folder, no
     // extension) with a copy of the settings: its result code.
     int ExportStimResponseData(wxString folder, wxString base_name, CStimRespMeasurementSettings settings);

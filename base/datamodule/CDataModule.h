@@ -485,6 +485,17 @@ public:
     // cannot be opened; 6 for the writers not built yet.
     int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
                double& duration, const CExportParameters& params);
+    // Writes the same window (start and duration from each sweep's own start) of every
+    // selected sweep (a non-zero entry per block position, in list order) to a numbered file
+    // of its own, the writer chosen by the extension ("txt" text, "mat", "dat", "xls" text
+    // with tabs; others write nothing); file_count receives the sweeps exported. 0; 15 when a
+    // text file cannot be opened; 6 for the writers not built yet.
+    int ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
+                        double& start, double& duration, const std::vector<int>& selected,
+                        const CExportParameters& params);
+    // A time of the timeline (the blocks laid end to end) as seconds from the start of the
+    // block it falls in; past the end, from the end of the last block.
+    double TimeInBlock(double time) const;
     // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name +
     // ".csv", of the measured responses. The measurement is not built yet: nothing is
     // written and the answer is 6.

@@ -34,6 +34,21 @@ wxString NumberedExportFile(const wxFileName& name, int n)
     return path + name.GetExt();
 }
 
+// One block into a text file of its own, replacing a file of that name: the writer's result,
+// or 15 when the file cannot be opened or completed.
+int WriteBlockTextFile(const wxString& path, COnlineBlock& block, const wxString& separator,
+                       const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
+                       const CExportParameters& params)
+{
+    wxFileOutputStream out(path);
+    if (!out.IsOk())
+        return ERROR_OPENING_FOR_WRITING;
+    int result = block.WriteTextFile(out, separator, channels, offset, duration, params);
+    if (result == 0 && !out.Close())
+        result = ERROR_OPENING_FOR_WRITING;
+    return result;
+}
+
 } // namespace
 
 int CDataModule::Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels,
@@ -71,13 +86,9 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
     double offset = range.offset;
     if (params.m_separate_files && block_count != 1) {
         for (size_t k = 0; k < range.blocks.size() && result == 0 && duration > 0; ++k) {
-            wxFileOutputStream out(NumberedExportFile(name, static_cast<int>(k) + 1));
-            if (!out.IsOk())
-                return ERROR_OPENING_FOR_WRITING;
             range.blocks[k]->UpdateChannelData(m_acquisition_settings, m_status_bar);
-            result = range.blocks[k]->WriteTextFile(out, separator, channels, offset, duration, params);
-            if (result == 0 && !out.Close())
-                result = ERROR_OPENING_FOR_WRITING;
+            result = WriteBlockTextFile(NumberedExportFile(name, static_cast<int>(k) + 1), *range.blocks[k], separator,
+                                        channels, offset, duration, params);
         }
         return result;
     }
@@ -93,6 +104,59 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
     if (!out.Close() && result == 0)
         result = ERROR_OPENING_FOR_WRITING;
     return result;
+}
+
+int CDataModule::ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
+                                 double& start, double& duration, const std::vector<int>& selected,
+                                 const CExportParameters& params)
+{
+    file_count = 0;
+    const wxFileName name(file_name);
+    const wxString ext = name.GetExt();
+    wxString separator;
+    if (ext.Contains(wxT("txt")))
+        separator = m_display_settings.DataSeparatorText();
+    else if (ext.Contains(wxT("mat")) || ext.Contains(wxT("dat")))
+        separator.clear();
+    else if (ext.Contains(wxT("xls")))
+        separator = wxT("\t");
+    else
+        return 0;
+    const bool text = !separator.empty();
+
+    wxLogNull quiet;
+    // A block position the vector does not reach is not selected.
+    size_t position = 0;
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
+        if (position >= selected.size())
+            break;
+        if (selected[position++] == 0)
+            continue;
+        // Every sweep exports the same window, measured from its own start.
+        double offset = start;
+        double span = duration;
+        ++file_count;
+        if (!text)
+            return CODE_BASE_CLASS;
+        block->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        const int result =
+            WriteBlockTextFile(NumberedExportFile(name, file_count), *block, separator, channels, offset, span, params);
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
+double CDataModule::TimeInBlock(double time) const
+{
+    double block_start = 0;
+    for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
+        const double block_end = block_start + ExportBlockLength(*block);
+        if (time < block_end)
+            return time - block_start;
+        block_start = block_end;
+    }
+    return time - block_start;
 }
 
 int CDataModule::ExportStimResponseData(const wxString& folder, const wxString& base_name,

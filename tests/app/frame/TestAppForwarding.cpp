@@ -134,8 +134,9 @@ TEST_F(AppForwarding, MetabolicCartAnalysisButtonOpensTheCalculations)
 {
     wxCommandEvent click(wxEVT_BUTTON, ID_MC_ANALYSIS_BUTTON);
     wxTEST_DIALOG(wxGetApp().ProcessEvent(click), ExpectBox(&boxes, wxOK));
+    // The launcher ran: on a document without recorded data it only warns.
     ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_TRUE(trace.Holds("CMainFrame::OnOfflineMetabolicCalc: "));
+    EXPECT_EQ(boxes.messages[0], "Warning!!!. No data recorded in file.");
 }
 
 TEST_F(AppForwarding, ExitingDropsStoppedAndAcquiredNewsOnly)

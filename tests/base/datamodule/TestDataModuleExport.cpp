@@ -134,9 +134,14 @@ TEST_F(TextExport, TheExtensionChoosesTheWriterAndTheSeparator)
     };
     module->GetDisplaySettings().m_data_separator = 2;
     const Case cases[] = {
-        {"a.txt", 0, true, ", "},       {"b.xlsx", 0, true, "\t"},   {"c.xls", 0, true, "\t"},
-        {"d.TXT", 0, false, ""},        {"e.csv", 0, false, ""},     {"f.mat", CODE_BASE_CLASS, false, ""},
-        {"g.dat", CODE_BASE_CLASS, false, ""}, {"h.edf", CODE_BASE_CLASS, false, ""},
+        {"a.txt", 0, true, ", "},
+        {"b.xlsx", 0, true, "\t"},
+        {"c.xls", 0, true, "\t"},
+        {"d.TXT", 0, false, ""},
+        {"e.csv", 0, false, ""},
+        {"f.mat", CODE_BASE_CLASS, false, ""},
+        {"g.dat", CODE_BASE_CLASS, false, ""},
+        {"h.edf", CODE_BASE_CLASS, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,6 +213,70 @@ TEST_F(TextExport, EmptyAndMisplacedSpansAndAnUnwritableFile)
     start = 0;
     duration = -1;
     EXPECT_EQ(module->Export(path, count, channels, start, duration, params), ERROR_OPENING_FOR_WRITING);
+}
+
+} // namespace
+
+namespace {
+
+// The scope's export of selected sweeps: the same window from each sweep's own start, files
+// numbered by the sweeps exported, the writer by the extension.
+TEST_F(TextExport, ScopeSweepsGoToNumberedFilesOfTheSameWindow)
+{
+    params.m_include_titles = false;
+    struct Case
+    {
+        const char* name;
+        std::vector<int> selected;
+        int result;
+        int files;
+    };
+    const Case cases[] = {
+        {"scope.txt", {0, 1}, 0, 1},
+        {"both.xls", {1, 1}, 0, 2},
+        // A shorter vector leaves the later sweeps unselected.
+        {"short.txt", {1}, 0, 1},
+        {"none.txt", {0, 0}, 0, 0},
+        {"sweeps.mat", {1, 1}, CODE_BASE_CLASS, 1},
+        {"sweeps.edf", {1, 1}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        path = dir.File(c.name);
+        double start = 0.5;
+        double duration = 1.0;
+        int files = -1;
+        EXPECT_EQ(module->ExportScopeData(path, files, channels, start, duration, c.selected, params), c.result);
+        EXPECT_EQ(files, c.files);
+    }
+    // Sweep 2 alone is file 1: 200 samples from 0.5 s of its own start.
+    const ExportLines scope = ExportedLines(dir.File(wxT("scope1.txt")));
+    ASSERT_EQ(scope.size(), 200u);
+    EXPECT_EQ(scope[0], wxT("0.5\t") + Value(1, 0, 100) + wxT("\t") + Value(1, 1, 100));
+    // Both sweeps, tab-separated, each from 0.5 s for 1 s at its own rate.
+    EXPECT_EQ(ExportedLines(dir.File(wxT("both1.xls"))).size(), 100u);
+    const ExportLines second = ExportedLines(dir.File(wxT("both2.xls")));
+    ASSERT_EQ(second.size(), 200u);
+    EXPECT_EQ(second[0], wxT("0.5\t") + Value(1, 0, 100) + wxT("\t") + Value(1, 1, 100));
+    EXPECT_FALSE(wxFileExists(dir.File(wxT("none1.txt"))));
+
+    // A folder that is not there: 15 at the first sweep.
+    path = dir.File(wxT("missing/scope.txt"));
+    double start = 0;
+    double duration = 1;
+    int files = 0;
+    EXPECT_EQ(module->ExportScopeData(path, files, channels, start, duration, {1, 1}, params),
+              ERROR_OPENING_FOR_WRITING);
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(TextExport, TimesOfTheTimelineAsSecondsIntoTheirBlock)
+{
+    EXPECT_DOUBLE_EQ(module->TimeInBlock(0.0), 0.0);
+    EXPECT_DOUBLE_EQ(module->TimeInBlock(9.5), 9.5);
+    EXPECT_DOUBLE_EQ(module->TimeInBlock(10.0), 0.0);
+    EXPECT_DOUBLE_EQ(module->TimeInBlock(11.25), 1.25);
+    EXPECT_DOUBLE_EQ(module->TimeInBlock(13.0), 1.0);
 }
 
 } // namespace
