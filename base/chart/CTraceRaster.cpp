@@ -10,6 +10,7 @@
 #include <wx/rawbmp.h>
 
 #include <algorithm>
+#include <cstring>
 
 void CTraceRaster::Add(const CTraceColumnRuns& runs, const wxColour& colour)
 {
@@ -34,7 +35,23 @@ template <class Write> void CTraceRaster::ForEachPixel(int width, int height, Wr
 
 bool CTraceRaster::WriteInto(wxBitmap& bitmap) const
 {
-    if (!bitmap.IsOk() || bitmap.GetDepth() != 24)
+    if (!bitmap.IsOk())
+        return false;
+    if (bitmap.GetDepth() == 32 && bitmap.HasAlpha()) {
+        wxAlphaPixelData data(bitmap);
+        if (!data)
+            return false;
+        wxAlphaPixelData::Iterator pixel(data);
+        ForEachPixel(data.GetWidth(), data.GetHeight(), [&](const Run& run, int row) {
+            pixel.MoveTo(data, run.column, row);
+            pixel.Red() = run.red;
+            pixel.Green() = run.green;
+            pixel.Blue() = run.blue;
+            pixel.Alpha() = wxIMAGE_ALPHA_OPAQUE;
+        });
+        return true;
+    }
+    if (bitmap.GetDepth() != 24)
         return false;
     wxNativePixelData data(bitmap);
     if (!data)
@@ -46,6 +63,23 @@ bool CTraceRaster::WriteInto(wxBitmap& bitmap) const
         pixel.Green() = run.green;
         pixel.Blue() = run.blue;
     });
+    return true;
+}
+
+bool CTraceRaster::ClearToTransparent(wxBitmap& bitmap)
+{
+    if (!bitmap.IsOk() || bitmap.GetDepth() != 32 || !bitmap.HasAlpha())
+        return false;
+    wxAlphaPixelData data(bitmap);
+    if (!data)
+        return false;
+    // Every channel 0: transparent whether or not the colours are premultiplied.
+    wxAlphaPixelData::Iterator row(data);
+    const size_t bytes = static_cast<size_t>(data.GetWidth()) * wxAlphaPixelFormat::SizePixel;
+    for (int y = 0; y < data.GetHeight(); ++y) {
+        std::memset(row.m_ptr, 0, bytes);
+        row.OffsetY(data, 1);
+    }
     return true;
 }
 

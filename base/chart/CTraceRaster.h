@@ -23,9 +23,12 @@ public:
     bool IsEmpty() const { return m_runs.empty(); }
     void Clear() { m_runs.clear(); }
 
-    // Writes every run into the bitmap (not selected into a device context); false when
-    // the bitmap's pixels cannot be reached, leaving it unchanged.
+    // Writes every run into the bitmap (not selected into a device context), 24 bits or
+    // 32 with alpha (made opaque where a run is written); false when the bitmap's pixels
+    // cannot be reached, leaving it unchanged.
     bool WriteInto(wxBitmap& bitmap) const;
+    // Makes every pixel of a 32-bit bitmap with alpha transparent; false for any other.
+    static bool ClearToTransparent(wxBitmap& bitmap);
     // Writes every run into the image's colours, and makes its pixels opaque where the
     // image has an alpha channel: a transparent image so written lays the traces over a
     // picture drawn before.

@@ -117,15 +117,25 @@ void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
     const int columns = static_cast<int>(std::ceil(m_width));
     const int rows = static_cast<int>(std::ceil(m_height));
     if (columns > 0 && rows > 0) {
-        if (!m_dense_image.IsOk() || m_dense_image.GetWidth() != columns || m_dense_image.GetHeight() != rows) {
-            m_dense_image.Create(columns, rows, false);
-            m_dense_image.InitAlpha();
+        // A bitmap with alpha kept from paint to paint: written in place and handed to the
+        // context as it is, where an image would be converted into a new bitmap each time.
+        if (!m_dense_bitmap.IsOk() || m_dense_bitmap.GetWidth() != columns || m_dense_bitmap.GetHeight() != rows) {
+            m_dense_bitmap.Create(columns, rows, 32);
+            m_dense_bitmap.UseAlpha();
         }
-        // Transparent everywhere but where a run is written.
-        std::memset(m_dense_image.GetAlpha(), wxIMAGE_ALPHA_TRANSPARENT,
-                    static_cast<size_t>(columns) * static_cast<size_t>(rows));
-        m_dense_raster.WriteInto(m_dense_image);
-        gc->DrawBitmap(wxBitmap(m_dense_image), 0, 0, columns, rows);
+        if (CTraceRaster::ClearToTransparent(m_dense_bitmap) && m_dense_raster.WriteInto(m_dense_bitmap)) {
+            gc->DrawBitmap(m_dense_bitmap, 0, 0, columns, rows);
+        } else {
+            if (!m_dense_image.IsOk() || m_dense_image.GetWidth() != columns || m_dense_image.GetHeight() != rows) {
+                m_dense_image.Create(columns, rows, false);
+                m_dense_image.InitAlpha();
+            }
+            // Transparent everywhere but where a run is written.
+            std::memset(m_dense_image.GetAlpha(), wxIMAGE_ALPHA_TRANSPARENT,
+                        static_cast<size_t>(columns) * static_cast<size_t>(rows));
+            m_dense_raster.WriteInto(m_dense_image);
+            gc->DrawBitmap(wxBitmap(m_dense_image), 0, 0, columns, rows);
+        }
     }
     m_dense_raster.Clear();
 }

@@ -4,6 +4,7 @@
 #include "CTraceRaster.h"
 #include "CZvoBaseChart.h"
 
+#include <wx/bitmap.h>
 #include <wx/image.h>
 
 #include <vector>
@@ -49,9 +50,11 @@ public:
 private:
     // Line series dense enough to zigzag down every pixel column are not stroked: their
     // pixels, one run of rows per column, are collected here and laid over the picture
-    // through a transparent image, both kept from paint to paint.
+    // through a transparent bitmap (an image where the bitmap's pixels cannot be reached),
+    // all kept from paint to paint.
     bool AddDenseLine(size_t k, int style, const wxColour& colour, wxGraphicsContext* gc);
     void DrawDenseLines(wxGraphicsContext* gc);
     CTraceRaster m_dense_raster;
+    wxBitmap m_dense_bitmap;
     wxImage m_dense_image;
 };
