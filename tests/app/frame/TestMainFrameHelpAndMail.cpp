@@ -31,6 +31,8 @@ protected:
     void SetUp() override
     {
         doc = wxGetApp().GetDocument();
+        // Earlier suites may leave recorded time or unsaved changes in the shared document.
+        ForgetRecording();
         frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(900, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         support = environment.Home() + wxT("/support");
@@ -42,10 +44,14 @@ protected:
     {
         wxLog::SetActiveTarget(old_log);
         delete frame;
+        ForgetRecording();
+        zvotest::Settle();
+    }
+    void ForgetRecording()
+    {
         CDataModuleTestPeer::m_total_recorded_time(doc->m_data_module) = 0;
         CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 0;
         CDataModuleTestPeer::m_record(doc->m_data_module).store(0);
-        zvotest::Settle();
     }
     void Command(int id)
     {
@@ -253,6 +259,9 @@ TEST_F(MainFrameHelpAndMail, NoRecipientNoDataOrAFailingProgramSendsNothing)
     for (const wxString& command : {failing.Command(), missing + wxT(" -t"), hanging.Command()}) {
         SCOPED_TRACE(command);
         log.messages.clear();
+        // The modal loops before may redraw the shared document's views, and a new display
+        // time is a change of the data file: each try starts from a saved file again.
+        CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 0;
         CMainFrame::SetMailCommand(command);
         DialogRecord boxes;
         wxTEST_DIALOG(Command(ID_EMAIL_DOCUMENT), ExpectTextEntry("lab@example.org"), ExpectBox(&boxes, wxOK));
