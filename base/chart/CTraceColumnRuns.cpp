@@ -25,43 +25,60 @@ void WidenByDisk(double c, double px, double py, double& lo, double& hi)
     hi = std::max(hi, py + h);
 }
 
-// The interval of y where x = c meets the band of half width RUN_HALF_PEN around the
-// segment from (ax, ay) to (bx, by) (within its length), widened into [lo, hi].
-void WidenByBand(double c, double ax, double ay, double bx, double by, double& lo, double& hi)
+// The band of half width RUN_HALF_PEN around the segment from (ax, ay) to (bx, by), its
+// direction worked out once for all the columns it crosses.
+struct RunBand
 {
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    if (!(length > 0.0))
-        return;
-    const double ux = dx / length;
-    const double uy = dy / length;
-    const double across = c - ax;
-    double from = -std::numeric_limits<double>::infinity();
-    double to = std::numeric_limits<double>::infinity();
-    // Across the segment: |across * (-uy) + (y - ay) * ux| < half pen.
-    if (std::fabs(ux) > RUN_AXIS_EPSILON) {
-        const double y1 = ay + (across * uy - RUN_HALF_PEN) / ux;
-        const double y2 = ay + (across * uy + RUN_HALF_PEN) / ux;
-        from = std::max(from, std::min(y1, y2));
-        to = std::min(to, std::max(y1, y2));
-    } else if (std::fabs(across) >= RUN_HALF_PEN) {
-        return;
+    RunBand(double ax, double ay, double bx, double by) : ax(ax), ay(ay)
+    {
+        const double dx = bx - ax;
+        const double dy = by - ay;
+        length = std::sqrt(dx * dx + dy * dy);
+        if (length > 0.0) {
+            ux = dx / length;
+            uy = dy / length;
+        }
     }
-    // Along it: 0 <= across * ux + (y - ay) * uy <= length.
-    if (std::fabs(uy) > RUN_AXIS_EPSILON) {
-        const double y1 = ay + (0.0 - across * ux) / uy;
-        const double y2 = ay + (length - across * ux) / uy;
-        from = std::max(from, std::min(y1, y2));
-        to = std::min(to, std::max(y1, y2));
-    } else if (across * ux < 0.0 || across * ux > length) {
-        return;
+
+    // The interval of y where x = c meets the band (within the segment's length), widened
+    // into [lo, hi].
+    void Widen(double c, double& lo, double& hi) const
+    {
+        if (!(length > 0.0))
+            return;
+        const double across = c - ax;
+        double from = -std::numeric_limits<double>::infinity();
+        double to = std::numeric_limits<double>::infinity();
+        // Across the segment: |across * (-uy) + (y - ay) * ux| < half pen.
+        if (std::fabs(ux) > RUN_AXIS_EPSILON) {
+            const double y1 = ay + (across * uy - RUN_HALF_PEN) / ux;
+            const double y2 = ay + (across * uy + RUN_HALF_PEN) / ux;
+            from = std::max(from, std::min(y1, y2));
+            to = std::min(to, std::max(y1, y2));
+        } else if (std::fabs(across) >= RUN_HALF_PEN) {
+            return;
+        }
+        // Along it: 0 <= across * ux + (y - ay) * uy <= length.
+        if (std::fabs(uy) > RUN_AXIS_EPSILON) {
+            const double y1 = ay + (0.0 - across * ux) / uy;
+            const double y2 = ay + (length - across * ux) / uy;
+            from = std::max(from, std::min(y1, y2));
+            to = std::min(to, std::max(y1, y2));
+        } else if (across * ux < 0.0 || across * ux > length) {
+            return;
+        }
+        if (from < to) {
+            lo = std::min(lo, from);
+            hi = std::max(hi, to);
+        }
     }
-    if (from < to) {
-        lo = std::min(lo, from);
-        hi = std::max(hi, to);
-    }
-}
+
+    double ax;
+    double ay;
+    double length = 0.0;
+    double ux = 0.0;
+    double uy = 0.0;
+};
 
 } // namespace
 
@@ -97,13 +114,15 @@ void CTraceColumnRuns::AddSegment(double ax, double ay, double bx, double by)
     const long first = std::max(0L, static_cast<long>(std::floor(left - RUN_HALF_PEN)) + 1);
     const long last =
         std::min(static_cast<long>(m_columns) - 1, static_cast<long>(std::ceil(right + RUN_HALF_PEN)) - 1);
+    // The round join at the start was added as the end of the segment before (the path's
+    // start as a segment of length 0).
+    const RunBand band(ax, ay, bx, by);
     for (long c = first; c <= last; ++c) {
         double lo = std::numeric_limits<double>::infinity();
         double hi = -std::numeric_limits<double>::infinity();
         const double centre = static_cast<double>(c);
-        WidenByDisk(centre, ax, ay, lo, hi);
         WidenByDisk(centre, bx, by, lo, hi);
-        WidenByBand(centre, ax, ay, bx, by, lo, hi);
+        band.Widen(centre, lo, hi);
         if (lo < hi)
             AddRows(c, lo, hi);
     }

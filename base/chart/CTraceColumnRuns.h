@@ -40,7 +40,8 @@ public:
 private:
     // The rows of the column's run that lie inside the chart; false when it has none.
     bool RowsOf(int column, int& top, int& bottom) const;
-    // The rows within half a pixel of the segment, column by column.
+    // The rows within half a pixel of the segment and of its end, column by column; its
+    // start's were added with the segment before.
     void AddSegment(double ax, double ay, double bx, double by);
     void AddRows(long column, double above, double below);
 

@@ -103,8 +103,16 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
             return false;
     CTraceColumnRuns runs;
     runs.Begin(m_width, m_height);
-    for (const wxPoint2DDouble& p : points)
-        runs.Add(p.m_x * m_width, (1.0 - p.m_y) * m_height);
+    const auto add = [&](const wxPoint2DDouble& p) { runs.Add(p.m_x * m_width, (1.0 - p.m_y) * m_height); };
+    if (zvochart::ManyPointsPerColumn(points.size(), m_width)) {
+        // The runs put pixel column c's centre at x = c: its points are those within half a
+        // pixel of it.
+        for (const size_t i : zvochart::ColumnExtremePoints(points, m_width, 0.5))
+            add(points[i]);
+    } else {
+        for (const wxPoint2DDouble& p : points)
+            add(p);
+    }
     m_dense_raster.Add(runs, colour);
     m_num_points = static_cast<int64_t>(points.size());
     return true;

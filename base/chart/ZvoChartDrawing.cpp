@@ -186,6 +186,46 @@ float ScaledAt(const CDisplayChannel& channel, int64_t position)
 
 // ---- XY point series.
 
+std::vector<size_t> ColumnExtremePoints(const std::vector<wxPoint2DDouble>& points, double scale, double shift)
+{
+    std::vector<size_t> kept;
+    kept.reserve(points.size());
+    size_t first = 0;
+    while (first < points.size()) {
+        const double column = std::floor(points[first].m_x * scale + shift);
+        size_t lowest = first;
+        size_t highest = first;
+        size_t last = first;
+        while (last + 1 < points.size() && std::floor(points[last + 1].m_x * scale + shift) == column) {
+            ++last;
+            if (points[last].m_y < points[lowest].m_y)
+                lowest = last;
+            if (points[last].m_y > points[highest].m_y)
+                highest = last;
+        }
+        size_t run[] = {first, lowest, highest, last};
+        std::sort(std::begin(run), std::end(run));
+        for (size_t k = 0; k < 4; ++k)
+            if (k == 0 || run[k] != run[k - 1])
+                kept.push_back(run[k]);
+        first = last + 1;
+    }
+    return kept;
+}
+
+double PenColumnShift(const wxGraphicsContext* gc, int width)
+{
+    // A pen of width W sets pixel column c (centre c + 0.5) from the points of x within W / 2
+    // of it, of x + 0.5 where the toolkit shifts an odd width by half a pixel.
+    const bool odd = std::max(width, 1) % 2 == 1;
+    return odd && !gc->OffsetEnabled() ? 0.0 : 0.5;
+}
+
+bool ManyPointsPerColumn(size_t count, double columns)
+{
+    return static_cast<double>(count) > XY_POINTS_PER_COLUMN_TO_REDUCE * columns;
+}
+
 namespace {
 
 wxPoint2DDouble XYPixel(const wxPoint2DDouble& p, double w, double h)
@@ -203,36 +243,6 @@ wxColour WaterfallColour(double y)
     CZvoBaseChart::HSVtoRGB(&r, &g, &b, hue, 1.0f, 1.0f);
     return wxColour(static_cast<unsigned char>(r * 255), static_cast<unsigned char>(g * 255),
                     static_cast<unsigned char>(b * 255));
-}
-
-// The points of a waterfall series worth stroking: of a run of points in one pixel column,
-// the first, the lowest, the highest and the last, in their order; the others lie on the
-// segments these draw.
-std::vector<size_t> WaterfallKeptPoints(const std::vector<wxPoint2DDouble>& points, double area_w, double shift)
-{
-    std::vector<size_t> kept;
-    kept.reserve(points.size());
-    size_t first = 0;
-    while (first < points.size()) {
-        const double column = std::floor(points[first].m_x * area_w + shift);
-        size_t lowest = first;
-        size_t highest = first;
-        size_t last = first;
-        while (last + 1 < points.size() && std::floor(points[last + 1].m_x * area_w + shift) == column) {
-            ++last;
-            if (points[last].m_y < points[lowest].m_y)
-                lowest = last;
-            if (points[last].m_y > points[highest].m_y)
-                highest = last;
-        }
-        size_t run[] = {first, lowest, highest, last};
-        std::sort(std::begin(run), std::end(run));
-        for (size_t k = 0; k < 4; ++k)
-            if (k == 0 || run[k] != run[k - 1])
-                kept.push_back(run[k]);
-        first = last + 1;
-    }
-    return kept;
 }
 
 void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& points, size_t series, size_t count,
@@ -253,7 +263,7 @@ void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& 
     std::vector<wxGraphicsPath> paths;
     std::vector<size_t> path_ends;
     std::unordered_map<uint32_t, size_t> path_of;
-    const std::vector<size_t> kept = WaterfallKeptPoints(points, area_w, shift);
+    const std::vector<size_t> kept = ColumnExtremePoints(points, area_w, shift + PenColumnShift(gc, 2));
     for (size_t i = 1; i < kept.size(); ++i) {
         const wxColour colour = WaterfallColour(points[kept[i]].m_y);
         const uint32_t key = (uint32_t(colour.Red()) << 16) | (uint32_t(colour.Green()) << 8) | colour.Blue();
@@ -317,10 +327,18 @@ void DrawXYSeries(CZvoBaseChart& chart, wxGraphicsContext* gc, size_t k, const w
     } else if (n < 2) {
         return;
     } else if (style >= 2 && style <= 13) {
-        path.MoveToPoint(XYPixel(points[0], w, h));
-        for (size_t i = 1; i < n; ++i)
-            path.AddLineToPoint(XYPixel(points[i], w, h));
-        StrokeWith(gc, path, ChartPen(colour, style - 2));
+        const int width = style - 2;
+        if (ManyPointsPerColumn(n, w)) {
+            const std::vector<size_t> kept = ColumnExtremePoints(points, w, PenColumnShift(gc, width));
+            path.MoveToPoint(XYPixel(points[kept[0]], w, h));
+            for (size_t i = 1; i < kept.size(); ++i)
+                path.AddLineToPoint(XYPixel(points[kept[i]], w, h));
+        } else {
+            path.MoveToPoint(XYPixel(points[0], w, h));
+            for (size_t i = 1; i < n; ++i)
+                path.AddLineToPoint(XYPixel(points[i], w, h));
+        }
+        StrokeWith(gc, path, ChartPen(colour, width));
     } else if (style == 14) {
         FillXYArea(gc, points, w, h, colour);
         chart.m_num_points = static_cast<int64_t>(n - 1);

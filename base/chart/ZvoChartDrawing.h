@@ -97,6 +97,25 @@ int64_t VisiblePoints(int64_t count, double dx, double w, int pen_width);
 // the buffer.
 float ScaledAt(const CDisplayChannel& channel, int64_t position);
 
+// A line with more points than this per pixel column is drawn through the points that
+// show: ColumnExtremePoints.
+constexpr double XY_POINTS_PER_COLUMN_TO_REDUCE = 2.0;
+
+// The points of a line worth drawing where many fall into one pixel column: of each run of
+// consecutive points in one column (the floor of x × scale + shift), the first, the lowest,
+// the highest and the last, in their order. The others lie inside the vertical extent these
+// draw in their column, and the lines between columns stay as they were.
+std::vector<size_t> ColumnExtremePoints(const std::vector<wxPoint2DDouble>& points, double scale, double shift);
+
+// The shift for ColumnExtremePoints of a line drawn with a pen of the width through the
+// context: one that puts the bounds of the points' columns where the pen's reach into a
+// pixel column begins and ends, so that each column of points reaches a pixel column as a
+// whole or not at all.
+double PenColumnShift(const wxGraphicsContext* gc, int width);
+
+// Whether count points across the columns are many more than the columns show.
+bool ManyPointsPerColumn(size_t count, double columns);
+
 // How the dots of XY style 0 look: a circle of the radius stroked with the pen width.
 struct XYDotStyle
 {
@@ -105,8 +124,9 @@ struct XYDotStyle
 };
 
 // Series k of the chart's XY point series in its style: 0 dots, 1 separate pairs, 2 to 13 a
-// line of width style - 2, 14 a filled area, 16 the colour-coded waterfall; anything else
-// draws nothing. Sets the chart's point count to the series' (one less for style 14).
+// line of width style - 2 (through its ColumnExtremePoints where it has many points per
+// column), 14 a filled area, 16 the colour-coded waterfall; anything else draws nothing.
+// Sets the chart's point count to the series' (one less for style 14).
 void DrawXYSeries(CZvoBaseChart& chart, wxGraphicsContext* gc, size_t k, const wxColour& colour, int style,
                   const XYDotStyle& dots);
 

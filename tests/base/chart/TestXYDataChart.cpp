@@ -2,6 +2,7 @@
 // the cursors set as fractions, and the drags of modes 1 to 4 with the events they queue.
 #include "BaseChartPixels.h"
 
+#include "CTraceColumnRuns.h"
 #include "CXYDataChart.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -273,6 +275,82 @@ TEST_F(XYDataChartTest, DenseOrderedLinesSetTheirSegmentsPixels)
         for (int x = 0; x < w; ++x)
             over += SameColour(PixelAt(image, x, 50), dense_first ? SECOND_TRACE_COLOUR : TRACE_COLOUR) ? 1 : 0;
         EXPECT_GT(over, w * 9 / 10);
+        chart.Destroy();
+    }
+}
+
+// A line with many points per pixel column is drawn through its columns' first, lowest,
+// highest and last points: every column shows the vertical extent of the line through all
+// of its points (to a pixel), thin pens laid down as runs and wider ones stroked.
+TEST_F(XYDataChartTest, ReducedDenseLinesKeepEveryColumnsExtent)
+{
+    const int w = 200;
+    const int h = 120;
+    std::mt19937 random(79);
+    std::normal_distribution<double> step(0.0, 0.02);
+    std::uniform_int_distribution<int> spike(0, 400);
+    XYSeries dense;
+    double y = 0.5;
+    for (int k = 0; k < 8000; ++k) {
+        y = std::clamp(y + step(random), 0.1, 0.9);
+        // Now and then a spike of one point, up or down.
+        const int s = spike(random);
+        dense.emplace_back(k / 7999.0, s == 0 ? 0.95 : s == 1 ? 0.05 : y);
+    }
+    const auto pixel = [&](const wxPoint2DDouble& p) { return wxPoint2DDouble(p.m_x * w, (1 - p.m_y) * h); };
+    // Within a pixel in every column; an even pen, whose joins the toolkit rounds to whole
+    // pixels differently along another path, within 3 pixels in a few columns.
+    const auto extent_matches = [&](const wxImage& drawn, const std::function<std::vector<int>(int)>& plain_rows,
+                                    int few_columns_within) {
+        int beyond_a_pixel = 0;
+        for (int x = 0; x < w; ++x) {
+            const std::vector<int> a = RowsOfColour(drawn, x, TRACE_COLOUR);
+            const std::vector<int> b = plain_rows(x);
+            ASSERT_EQ(a.empty(), b.empty()) << "column " << x;
+            if (a.empty())
+                continue;
+            const int off = std::max(std::abs(a.front() - b.front()), std::abs(a.back() - b.back()));
+            EXPECT_LE(off, few_columns_within) << "column " << x;
+            beyond_a_pixel += off > 1 ? 1 : 0;
+        }
+        EXPECT_LE(beyond_a_pixel, w / 50);
+    };
+    std::vector<XYSeries*> series = {&dense};
+    std::vector<wxColour> colours = {TRACE_COLOUR};
+
+    // The 1-pixel pen: the runs of every point.
+    {
+        CTraceColumnRuns runs;
+        runs.Begin(w, h);
+        for (const wxPoint2DDouble& p : dense)
+            runs.Add(pixel(p).m_x, pixel(p).m_y);
+        std::vector<std::vector<int>> plain(w);
+        runs.ForEachRun([&](int c, int top, int bottom) { plain[size_t(c)] = {top, bottom}; });
+        CXYDataChart& chart = NewXY(w, h);
+        chart.UpdateData(series, colours, {3});
+        const wxImage image = Picture(chart);
+        EXPECT_EQ(chart.m_num_points, 8000);
+        SCOPED_TRACE("1-pixel pen");
+        extent_matches(
+            image, [&](int x) { return plain[size_t(x)]; }, 1);
+        chart.Destroy();
+    }
+    // Wider pens: the stroke through every point.
+    for (const int width : {2, 3, 5}) {
+        SCOPED_TRACE(testing::Message() << "pen of " << width);
+        const wxImage plain = PaintOnWhite(w, h, [&](wxGraphicsContext* gc) {
+            wxGraphicsPath path = gc->CreatePath();
+            path.MoveToPoint(pixel(dense[0]));
+            for (size_t i = 1; i < dense.size(); ++i)
+                path.AddLineToPoint(pixel(dense[i]));
+            gc->SetPen(*wxThePenList->FindOrCreatePen(TRACE_COLOUR, width, wxPENSTYLE_SOLID));
+            gc->StrokePath(path);
+        });
+        CXYDataChart& chart = NewXY(w, h);
+        chart.UpdateData(series, colours, {width + 2});
+        const wxImage image = Picture(chart);
+        extent_matches(
+            image, [&](int x) { return RowsOfColour(plain, x, TRACE_COLOUR); }, width % 2 == 0 ? 3 : 1);
         chart.Destroy();
     }
 }
