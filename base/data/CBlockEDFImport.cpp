@@ -43,12 +43,14 @@ class EDFImportHold
 {
 public:
     EDFImportHold(int64_t d, int64_t q) : m_d(d), m_q(q) {}
-    template <class Emit> void Take(const double* samples, int n, Emit&& emit)
+    // The output points of the next n input samples, in place of what held was.
+    void Take(const double* samples, int n, std::vector<double>& held)
     {
+        held.clear();
         for (int i = 0; i < n; ++i, ++m_input) {
             const int64_t end = (m_input + 1) * m_d;
             for (; m_output * m_q < end; ++m_output)
-                emit(samples[i]);
+                held.push_back(samples[i]);
         }
     }
 
@@ -91,6 +93,7 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
     if (signals > 0 && file->GetSamplingSpeed(0) > 0)
         points = static_cast<int64_t>(static_cast<double>(file->GetNumPoints(0)) * block_rate / file->GetSamplingSpeed(0));
     std::vector<double> buffer(EDF_IMPORT_CHUNK);
+    std::vector<double> held;
     for (size_t i = 0; i < m_all_channels.size(); ++i) {
         CDataChannel& channel = *m_all_channels[i];
         const int number = static_cast<int>(i) + 1;
@@ -116,10 +119,10 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
             if (got <= 0)
                 break;
             if (d == q) {
-                for (int k = 0; k < got; ++k)
-                    channel.AppendToOfflineDisplayData(buffer[k]);
+                channel.AppendToOfflineDisplayData(buffer.data(), static_cast<size_t>(got));
             } else {
-                hold.Take(buffer.data(), got, [&channel](double v) { channel.AppendToOfflineDisplayData(v); });
+                hold.Take(buffer.data(), got, held);
+                channel.AppendToOfflineDisplayData(held.data(), held.size());
             }
             const int64_t before = handled;
             handled += got;

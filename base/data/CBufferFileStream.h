@@ -38,6 +38,19 @@ public:
         if (m_used == sizeof m_pending)
             Flush();
     }
+    // to_raw(v) for each v of first ... last, in order: the same bytes as one WriteDouble
+    // per value, without re-reading the gathered count for each.
+    template <class Iterator, class ToRaw> void WriteValues(Iterator first, Iterator last, ToRaw to_raw)
+    {
+        while (first != last) {
+            size_t used = m_used;
+            for (; first != last && used < sizeof m_pending; ++first, used += VALUE_BYTES)
+                CIeeeExtended::Encode(to_raw(*first), m_pending + used);
+            m_used = used;
+            if (m_used == sizeof m_pending)
+                Flush();
+        }
+    }
     // Hands what is gathered to the file; false once any write has failed.
     bool Flush();
     bool Failed() const { return m_failed; }

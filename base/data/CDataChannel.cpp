@@ -15,7 +15,8 @@ wxGauge* CDataChannel::p_progress_bar = nullptr;
 
 namespace {
 
-// Result code of a calibration that cannot be applied to this channel.
+// Values converted at a time on their way into the store by a run.
+constexpr size_t APPEND_BLOCK_VALUES = 2048;
 
 int CategoryOf(int mapped_index)
 {
@@ -253,15 +254,33 @@ void CDataChannel::ClearChannelData()
 
 void CDataChannel::AppendToOfflineDisplayData(const double& raw)
 {
-    m_samples.push_back(static_cast<float>(raw * m_slope + m_offset));
+    m_samples.push_back(Calibrated(raw));
     PublishCount();
+}
+
+// The store grows by whole runs: its chunks are taken for the run at once and filled by
+// block copies, instead of a check for room and a count for every sample.
+template <class Convert> void CDataChannel::AppendConverted(const double* values, size_t n, Convert convert)
+{
+    float block[APPEND_BLOCK_VALUES];
+    for (size_t done = 0; done < n;) {
+        const size_t k = std::min(n - done, APPEND_BLOCK_VALUES);
+        for (size_t i = 0; i < k; ++i)
+            block[i] = convert(values[done + i]);
+        m_samples.insert(m_samples.end(), block, block + k);
+        done += k;
+    }
+    PublishCount();
+}
+
+void CDataChannel::AppendToOfflineDisplayData(const double* raw, size_t n)
+{
+    AppendConverted(raw, n, [this](double v) { return Calibrated(v); });
 }
 
 void CDataChannel::AppendArray(const double* values, int n)
 {
-    for (int i = 0; i < n; ++i)
-        m_samples.push_back(static_cast<float>(values[i]));
-    PublishCount();
+    AppendConverted(values, static_cast<size_t>(std::max(n, 0)), [](double v) { return static_cast<float>(v); });
 }
 
 int CDataChannel::SetupImportFilter(int rate, int cutoff)

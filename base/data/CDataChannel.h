@@ -79,6 +79,9 @@ public:
     bool IsDataChanged() const { return m_data_changed.load(); }
     void ClearChannelData();
     void AppendToOfflineDisplayData(const double& raw);
+    // A run of n raw values, calibrated, in one call: the samples of n single appends.
+    void AppendToOfflineDisplayData(const double* raw, size_t n);
+    // A run of n values stored as they are.
     void AppendArray(const double* values, int n);
     int SetupImportFilter(int rate, int cutoff);
     void ImportandFilterData(const double& raw);
@@ -180,6 +183,9 @@ protected:
         if (static_cast<unsigned>(pos) < m_ring_size)
             StoreRing(pos, value);
     }
+    float Calibrated(double raw) const { return static_cast<float>(raw * m_slope + m_offset); }
+    // Appends convert(values[i]) for i = 0 ... n - 1, a block of the store at a time.
+    template <class Convert> void AppendConverted(const double* values, size_t n, Convert convert);
     void StoreRing(int pos, float value);
     float LoadRing(int pos) const;
     void ReleasePausedSamples();

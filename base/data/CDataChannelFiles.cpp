@@ -94,8 +94,10 @@ int CDataChannel::WriteWholeFile(const wxString& folder, const std::deque<float>
     {
         CBufferFileStream out(file);
         out.WriteHeader(1);
-        for (size_t i = first; i < end; ++i)
-            out.WriteDouble((static_cast<double>(values[i]) - m_offset) / m_slope);
+        const double offset = m_offset;
+        const double slope = m_slope;
+        out.WriteValues(values.begin() + static_cast<long>(first), values.begin() + static_cast<long>(end),
+                        [offset, slope](float v) { return (static_cast<double>(v) - offset) / slope; });
         written = out.Flush();
     }
     if (!file.Close() || !written)

@@ -44,8 +44,14 @@ public:
         }
         out[0] = static_cast<unsigned char>(field >> 8);
         out[1] = static_cast<unsigned char>(field);
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // The whole files of an import pass through here: one store instead of eight.
+        const uint64_t most_significant_first = __builtin_bswap64(significand);
+        std::memcpy(out + 2, &most_significant_first, sizeof most_significant_first);
+#else
         for (int i = 0; i < 8; ++i)
             out[2 + i] = static_cast<unsigned char>(significand >> (56 - 8 * i));
+#endif
     }
 
     static double Decode(const unsigned char* in)

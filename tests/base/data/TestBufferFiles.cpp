@@ -129,6 +129,84 @@ TEST(BufferFile, SavedStoreReadsBackExactlyWithItsCalibration)
     EXPECT_EQ(Store(loaded), samples);
 }
 
+// An import hands the store whole runs of raw values. The runs end inside and on the
+// store's chunks, run past the file stream's 4096 gathered values more than once and
+// come after single samples; the values hold signs of zero, infinities, a not-a-number
+// and values that round when calibrated.
+TEST(BufferFile, RunsAppendedWholeStoreAndSaveAsSingleAppends)
+{
+    std::vector<double> raw;
+    for (int i = 0; i < 3 * 4096 + 700; ++i)
+        raw.push_back(std::sin(i * 0.01) * 1e3 + i / 7.0);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double specials[] = {0.0, -0.0, inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e-40, -1e300};
+    for (size_t k = 0; k < std::size(specials); ++k)
+        raw[4093 + k] = specials[k];
+    const size_t runs[] = {0, 1, 127, 128, 129, 2047, 2049, 4095, 1, 4100, raw.size()};
+    struct Case
+    {
+        const char* name;
+        bool as_is; // AppendArray: the values are stored as they are
+        double slope, offset;
+    };
+    const Case cases[] = {{"calibrated", false, 0.37, -2.5}, {"as they are", true, 2, 1}};
+    for (const Case& c : cases) {
+        const bool as_is = c.as_is;
+        const double slope = c.slope;
+        const double offset = c.offset;
+        CDataChannel single(5), whole(5);
+        for (CDataChannel* channel : {&single, &whole}) {
+            channel->SetCalibrationFunction(Units(slope, offset), 5);
+            channel->AppendToOfflineDisplayData(3.0);
+        }
+        std::vector<float> expected = {static_cast<float>(3.0 * slope + offset)};
+        size_t at = 0;
+        for (size_t run : runs) {
+            const size_t n = std::min(run, raw.size() - at);
+            if (as_is)
+                whole.AppendArray(raw.data() + at, static_cast<int>(n));
+            else
+                whole.AppendToOfflineDisplayData(raw.data() + at, n);
+            for (size_t i = at; i < at + n; ++i) {
+                const float value = as_is ? static_cast<float>(raw[i]) : static_cast<float>(raw[i] * slope + offset);
+                expected.push_back(value);
+                if (as_is) {
+                    const double one[] = {raw[i]};
+                    single.AppendArray(one, 1);
+                } else {
+                    single.AppendToOfflineDisplayData(raw[i]);
+                }
+            }
+            at += n;
+            ASSERT_EQ(whole.GetNumPointsInChannel(), 1 + at) << c.name;
+        }
+        ASSERT_EQ(at, raw.size());
+        const std::vector<float> stored = Store(whole);
+        ASSERT_EQ(stored.size(), expected.size()) << c.name;
+        EXPECT_EQ(std::memcmp(stored.data(), expected.data(), stored.size() * sizeof(float)), 0) << c.name;
+        const std::vector<float> one_by_one = Store(single);
+        EXPECT_EQ(std::memcmp(one_by_one.data(), expected.data(), expected.size() * sizeof(float)), 0) << c.name;
+
+        // The saved file: the header, then each sample's raw value, ten bytes each.
+        zvotest::TempDir dir_single, dir_whole;
+        ASSERT_EQ(single.SaveChannelData(dir_single.Path(), false), 0);
+        ASSERT_EQ(whole.SaveChannelData(dir_whole.Path(), false), 0);
+        const std::string bytes = zvotest::FileBytes(CDataChannel::GetBufferFileName(dir_whole.Path(), 5));
+        EXPECT_EQ(bytes, zvotest::FileBytes(CDataChannel::GetBufferFileName(dir_single.Path(), 5))) << c.name;
+        ASSERT_EQ(bytes.size(), 128 + 10 * expected.size()) << c.name;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            unsigned char value[CIeeeExtended::BYTES];
+            CIeeeExtended::Encode((static_cast<double>(expected[i]) - offset) / slope, value);
+            ASSERT_EQ(std::memcmp(bytes.data() + 128 + 10 * i, value, sizeof value), 0) << c.name << " value " << i;
+        }
+        int64_t count = -1;
+        CDataChannel loaded(5);
+        loaded.SetCalibrationFunction(Units(slope, offset), 5);
+        ASSERT_EQ(loaded.ReadChannelDataFromFolder(dir_whole.Path(), count, nullptr), 0);
+        EXPECT_EQ(count, static_cast<int64_t>(expected.size())) << c.name;
+    }
+}
+
 TEST(BufferFile, EmptyChannelWritesTheHeaderOnly)
 {
     zvotest::TempDir dir;
