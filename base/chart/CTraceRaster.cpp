@@ -17,7 +17,23 @@ void CTraceRaster::Add(const CTraceColumnRuns& runs, const wxColour& colour)
     const unsigned char red = colour.Red();
     const unsigned char green = colour.Green();
     const unsigned char blue = colour.Blue();
+    const bool same_colour =
+        !m_runs.empty() && m_runs.back().red == red && m_runs.back().green == green && m_runs.back().blue == blue;
+    if (!same_colour)
+        m_group_runs.clear();
     runs.ForEachRun([&](int column, int top, int bottom) {
+        const size_t c = static_cast<size_t>(column);
+        if (c >= m_group_runs.size())
+            m_group_runs.resize(c + 1, NO_RUN);
+        size_t& at = m_group_runs[c];
+        // A run of the colour drawn just before that overlaps or touches this one: both
+        // set the same pixels as their union.
+        if (at != NO_RUN && top <= m_runs[at].bottom + 1 && bottom + 1 >= m_runs[at].top) {
+            m_runs[at].top = std::min(m_runs[at].top, top);
+            m_runs[at].bottom = std::max(m_runs[at].bottom, bottom);
+            return;
+        }
+        at = m_runs.size();
         m_runs.push_back({column, top, bottom, red, green, blue});
     });
 }

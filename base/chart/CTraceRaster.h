@@ -3,6 +3,7 @@
 
 #include <wx/colour.h>
 
+#include <cstddef>
 #include <vector>
 
 class CTraceColumnRuns;
@@ -18,10 +19,15 @@ class wxImage;
 class CTraceRaster
 {
 public:
-    // The runs of one trace in its colour, after the ones added before.
+    // The runs of one trace in its colour, after the ones added before. Traces of one colour
+    // added one after another share a column's run where theirs overlap.
     void Add(const CTraceColumnRuns& runs, const wxColour& colour);
     bool IsEmpty() const { return m_runs.empty(); }
-    void Clear() { m_runs.clear(); }
+    void Clear()
+    {
+        m_runs.clear();
+        m_group_runs.clear();
+    }
 
     // Writes every run into the bitmap (not selected into a device context), 24 bits or
     // 32 with alpha (made opaque where a run is written); false when the bitmap's pixels
@@ -51,4 +57,7 @@ private:
         unsigned char blue;
     };
     std::vector<Run> m_runs;
+    // Per column the last run of the traces of the last colour added, NO_RUN where none.
+    static constexpr size_t NO_RUN = static_cast<size_t>(-1);
+    std::vector<size_t> m_group_runs;
 };
