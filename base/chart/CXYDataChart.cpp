@@ -147,9 +147,16 @@ constexpr int CAIRO_RGB24 = 1;
 
 void CXYDataChart::PaintInto(wxDC& dc)
 {
-    const std::unique_ptr<wxGraphicsContext> target(wxGraphicsContext::CreateFromUnknownDC(dc));
-    if (target && PaintPicture(target.get()))
-        return;
+    // Only a picture with dense lines gains from the picture of its own (one more copy).
+    bool dense = false;
+    for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size() && !dense; ++k)
+        dense = m_xy_series[k] && (m_series_styles[k] == 2 || m_series_styles[k] == 3) &&
+                static_cast<double>(m_xy_series[k]->size()) > m_width;
+    if (dense) {
+        const std::unique_ptr<wxGraphicsContext> target(wxGraphicsContext::CreateFromUnknownDC(dc));
+        if (target && PaintPicture(target.get()))
+            return;
+    }
     CZvoBaseChart::PaintInto(dc);
 }
 
