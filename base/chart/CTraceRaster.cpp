@@ -10,6 +10,7 @@
 #include <wx/rawbmp.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 void CTraceRaster::Add(const CTraceColumnRuns& runs, const wxColour& colour)
@@ -113,6 +114,14 @@ void CTraceRaster::WriteInto(wxImage& image) const
         rgb[3 * at + 2] = run.blue;
         if (alpha)
             alpha[at] = wxIMAGE_ALPHA_OPAQUE;
+    });
+}
+
+void CTraceRaster::WriteInto(unsigned char* pixels, int width, int height, size_t stride) const
+{
+    ForEachPixel(width, height, [&](const Run& run, int row) {
+        const uint32_t value = 0xff000000u | (uint32_t{run.red} << 16) | (uint32_t{run.green} << 8) | run.blue;
+        std::memcpy(pixels + static_cast<size_t>(row) * stride + 4 * static_cast<size_t>(run.column), &value, 4);
     });
 }
 

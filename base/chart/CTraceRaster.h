@@ -39,6 +39,10 @@ public:
     // image has an alpha channel: a transparent image so written lays the traces over a
     // picture drawn before.
     void WriteInto(wxImage& image) const;
+    // Writes every run into pixels of 32 bits in native order, 0xffRRGGBB (the layout of
+    // an opaque cairo image surface), of a picture of the size whose rows lie stride bytes
+    // apart.
+    void WriteInto(unsigned char* pixels, int width, int height, size_t stride) const;
     // Fills every run through the context, one path per colour in order.
     void FillThrough(wxGraphicsContext* gc) const;
 

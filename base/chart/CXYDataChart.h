@@ -7,6 +7,8 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
+#include <memory>
+
 #include <vector>
 
 // Draws the owner's point series, already mapped to fractions of the plot area (x from the
@@ -47,14 +49,29 @@ public:
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles);
 
+    // Where the chart paints through cairo, the picture is drawn into an opaque image
+    // surface of the chart's own, kept from paint to paint, into whose pixels the dense
+    // lines are written; then it is painted onto the DC. Otherwise as the base chart.
+    void PaintInto(wxDC& dc) override;
+
 private:
     // Line series dense enough to zigzag down every pixel column are not stroked: their
-    // pixels, one run of rows per column, are collected here and laid over the picture
-    // through a transparent bitmap (an image where the bitmap's pixels cannot be reached),
-    // all kept from paint to paint.
+    // pixels, one run of rows per column, are collected here. While the chart paints into
+    // its own picture they are written into its pixels; when drawn through any other context
+    // they are laid over the picture through a transparent bitmap (an image where the
+    // bitmap's pixels cannot be reached), all kept from paint to paint.
     bool AddDenseLine(size_t k, int style, const wxColour& colour, wxGraphicsContext* gc);
     void DrawDenseLines(wxGraphicsContext* gc);
+    // Draws the picture into the chart's own surface and paints it through the target
+    // context; false (nothing drawn) where the target or the library does not allow it.
+    bool PaintPicture(wxGraphicsContext* target);
     CTraceRaster m_dense_raster;
     wxBitmap m_dense_bitmap;
     wxImage m_dense_image;
+    // The chart's own picture (a cairo image surface) and the context drawing into it
+    // during a paint.
+    std::shared_ptr<void> m_picture;
+    int m_picture_width = 0;
+    int m_picture_height = 0;
+    wxGraphicsContext* m_picture_gc = nullptr;
 };

@@ -89,6 +89,8 @@ public:
     virtual void DrawBackground(wxGraphicsContext* gc);
     // The whole picture: grid, data, marks, cursors, in this order.
     virtual void Draw(wxGraphicsContext* gc);
+    // A graphics context on the DC with the chart's settings, and Draw into it.
+    virtual void PaintInto(wxDC& dc);
 
     // ---- Loading data. Each forgets the sources its comment names.
     // A display channel with the owner's marker list (forgets the float array).
@@ -195,8 +197,6 @@ private:
     // divide in double or in single precision.
     void TakeSharedCursors(bool double_precision);
     void SetRedrawFlags(bool background);
-    // A graphics context on the DC with the chart's settings, and Draw into it.
-    void PaintInto(wxDC& dc);
 
     wxDECLARE_EVENT_TABLE();
 };
