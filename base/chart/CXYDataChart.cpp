@@ -17,7 +17,7 @@
 #include <type_traits>
 
 #if defined(__WXGTK3__)
-#include <dlfcn.h>
+#include <cairo.h>
 #endif
 
 CXYDataChart::CXYDataChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -95,56 +95,6 @@ void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
     DrawDenseLines(gc);
 }
 
-namespace {
-
-#if defined(__WXGTK3__)
-// The few calls of the cairo library (loaded with the toolkit) an image surface of the
-// chart's own needs, looked up once; all null where one is missing.
-struct CairoCalls
-{
-    using Surface = void;
-    Surface* (*image_surface_create)(int format, int width, int height) = nullptr;
-    void (*surface_destroy)(Surface*) = nullptr;
-    void (*surface_flush)(Surface*) = nullptr;
-    void (*surface_mark_dirty)(Surface*) = nullptr;
-    unsigned char* (*image_surface_get_data)(Surface*) = nullptr;
-    int (*image_surface_get_stride)(Surface*) = nullptr;
-    int (*surface_status)(Surface*) = nullptr;
-    cairo_t* (*create)(Surface*) = nullptr;
-    void (*destroy)(cairo_t*) = nullptr;
-    void (*save)(cairo_t*) = nullptr;
-    void (*restore)(cairo_t*) = nullptr;
-    void (*set_source_surface)(cairo_t*, Surface*, double, double) = nullptr;
-    void (*paint)(cairo_t*) = nullptr;
-    bool ok = false;
-
-    static const CairoCalls& Get()
-    {
-        static const CairoCalls calls = [] {
-            CairoCalls c;
-            const auto find = [](auto& f, const char* name) {
-                f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(RTLD_DEFAULT, name));
-                return f != nullptr;
-            };
-            c.ok = find(c.image_surface_create, "cairo_image_surface_create") &&
-                   find(c.surface_destroy, "cairo_surface_destroy") && find(c.surface_flush, "cairo_surface_flush") &&
-                   find(c.surface_mark_dirty, "cairo_surface_mark_dirty") &&
-                   find(c.image_surface_get_data, "cairo_image_surface_get_data") &&
-                   find(c.image_surface_get_stride, "cairo_image_surface_get_stride") &&
-                   find(c.surface_status, "cairo_surface_status") && find(c.create, "cairo_create") &&
-                   find(c.destroy, "cairo_destroy") && find(c.save, "cairo_save") && find(c.restore, "cairo_restore") &&
-                   find(c.set_source_surface, "cairo_set_source_surface") && find(c.paint, "cairo_paint");
-            return c;
-        }();
-        return calls;
-    }
-};
-// cairo's CAIRO_FORMAT_RGB24: 32 bits per pixel, the top byte unused.
-constexpr int CAIRO_RGB24 = 1;
-#endif
-
-} // namespace
-
 void CXYDataChart::PaintInto(wxDC& dc)
 {
     // Only a picture with dense lines gains from the picture of its own (one more copy).
@@ -163,28 +113,27 @@ void CXYDataChart::PaintInto(wxDC& dc)
 bool CXYDataChart::PaintPicture(wxGraphicsContext* target)
 {
 #if defined(__WXGTK3__)
-    const CairoCalls& cairo = CairoCalls::Get();
     const int columns = static_cast<int>(m_width);
     const int rows = static_cast<int>(m_height);
     // A picture of one pixel per unit: where the target's pixels are finer, the base
     // chart's drawing keeps the lines sharp.
-    if (!cairo.ok || columns <= 0 || rows <= 0 || target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
+    if (columns <= 0 || rows <= 0 || target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
         !target->GetNativeContext() || target->GetContentScaleFactor() > 1.0)
         return false;
     if (!m_picture || m_picture_width != columns || m_picture_height != rows) {
-        m_picture.reset(cairo.image_surface_create(CAIRO_RGB24, columns, rows), cairo.surface_destroy);
+        m_picture.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows), cairo_surface_destroy);
         m_picture_width = columns;
         m_picture_height = rows;
-        if (cairo.surface_status(m_picture.get()) != 0) {
+        if (cairo_surface_status(m_picture.get()) != CAIRO_STATUS_SUCCESS) {
             m_picture.reset();
             return false;
         }
     }
-    void* surface = m_picture.get();
+    cairo_surface_t* surface = m_picture.get();
     // The background colour everywhere, as a DC is cleared before the chart paints.
-    cairo.surface_flush(surface);
-    unsigned char* pixels = cairo.image_surface_get_data(surface);
-    const size_t stride = static_cast<size_t>(cairo.image_surface_get_stride(surface));
+    cairo_surface_flush(surface);
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(surface));
     const wxColour background = GetBackgroundColour();
     const uint32_t fill =
         0xff000000u | (uint32_t{background.Red()} << 16) | (uint32_t{background.Green()} << 8) | background.Blue();
@@ -192,13 +141,13 @@ bool CXYDataChart::PaintPicture(wxGraphicsContext* target)
         uint32_t* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * stride);
         std::fill(row, row + columns, fill);
     }
-    cairo.surface_mark_dirty(surface);
-    cairo_t* cr = cairo.create(surface);
+    cairo_surface_mark_dirty(surface);
+    cairo_t* cr = cairo_create(surface);
     {
         const std::unique_ptr<wxGraphicsContext> gc(
             wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
         if (!gc) {
-            cairo.destroy(cr);
+            cairo_destroy(cr);
             return false;
         }
         // The same settings as a context on the target: its pixel offset for thin lines too.
@@ -209,15 +158,15 @@ bool CXYDataChart::PaintPicture(wxGraphicsContext* target)
         Draw(gc.get());
         m_picture_gc = nullptr;
     }
-    cairo.destroy(cr);
-    cairo.surface_flush(surface);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
     // One opaque copy onto the target.
     cairo_t* out = static_cast<cairo_t*>(target->GetNativeContext());
     target->Flush();
-    cairo.save(out);
-    cairo.set_source_surface(out, surface, 0, 0);
-    cairo.paint(out);
-    cairo.restore(out);
+    cairo_save(out);
+    cairo_set_source_surface(out, surface, 0, 0);
+    cairo_paint(out);
+    cairo_restore(out);
     return true;
 #else
     (void)target;
@@ -262,12 +211,11 @@ void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
     if (gc == m_picture_gc && m_picture) {
         // The chart's own opaque picture: the runs go straight into its pixels, over what
         // was drawn so far and under what follows.
-        const CairoCalls& cairo = CairoCalls::Get();
-        gc->Flush();
-        cairo.surface_flush(m_picture.get());
-        m_dense_raster.WriteInto(cairo.image_surface_get_data(m_picture.get()), m_picture_width, m_picture_height,
-                                 static_cast<size_t>(cairo.image_surface_get_stride(m_picture.get())));
-        cairo.surface_mark_dirty(m_picture.get());
+            gc->Flush();
+        cairo_surface_flush(m_picture.get());
+        m_dense_raster.WriteInto(cairo_image_surface_get_data(m_picture.get()), m_picture_width, m_picture_height,
+                                 static_cast<size_t>(cairo_image_surface_get_stride(m_picture.get())));
+        cairo_surface_mark_dirty(m_picture.get());
         m_dense_raster.Clear();
         return;
     }

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+struct _cairo_surface; // cairo_surface_t
+
 // Draws the owner's point series, already mapped to fractions of the plot area (x from the
 // left, y from the bottom), each in its colour and marker style, and lets the user drag
 // line cursors, the edges of a polygon outline or a vertical offset, and double-click a
@@ -70,7 +72,7 @@ private:
     wxImage m_dense_image;
     // The chart's own picture (a cairo image surface) and the context drawing into it
     // during a paint.
-    std::shared_ptr<void> m_picture;
+    std::shared_ptr<_cairo_surface> m_picture;
     int m_picture_width = 0;
     int m_picture_height = 0;
     wxGraphicsContext* m_picture_gc = nullptr;
