@@ -476,8 +476,8 @@ private:
     // ---- Import (CMainFrameImport.cpp).
     void ImportTextFile(const wxString& path);
     void ImportEDFCommand(const wxString& path);
-    // The Default Setting command run for an import; false when it is not there to run.
-    bool DefaultSettingsForImport();
+    // The Default Setting command, run for an import that starts from the defaults.
+    void DefaultSettingsForImport();
     // The imported document shown and saved under the frame's file name.
     void FinishImport();
     // A failed import of path: the log's message and a new empty document.

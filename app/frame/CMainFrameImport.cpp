@@ -2,7 +2,6 @@
 // at once as a data file beside it; a folder tree of text files becomes data files in an
 // output folder.
 #include "CMainFrame.h"
-#include "CMainFrameCommands.h"
 #include "CProMainWindow.h"
 
 #include "CPlurimondConstants.h"
@@ -64,8 +63,7 @@ void CMainFrame::ImportEDFCommand(const wxString& path)
     if (target != m_file_name && wxFileExists(target) && !ConfirmReplace(target))
         return;
     if (use_current == wxNO) {
-        if (!DefaultSettingsForImport())
-            return;
+        DefaultSettingsForImport();
     } else {
         if (!SaveExistingFileIfNeeded(false))
             return;
@@ -101,8 +99,7 @@ void CMainFrame::ImportTextFile(const wxString& path)
     m_text_import_parameters.m_needs_preset = false;
     m_document->m_text_import_parameters = m_text_import_parameters;
     if (mode == CTextImportParameters::DEFAULT_SETTINGS) {
-        if (!DefaultSettingsForImport())
-            return;
+        DefaultSettingsForImport();
         m_file_name = target;
     }
     if (mode == CTextImportParameters::NEW_FILE || m_file_name.empty()) {
@@ -122,16 +119,10 @@ void CMainFrame::ImportTextFile(const wxString& path)
     FinishImport();
 }
 
-bool CMainFrame::DefaultSettingsForImport()
+void CMainFrame::DefaultSettingsForImport()
 {
-    const CFrameCommand* command = CMainFrameCommands::Find(ID_DEFAULT_SETTING);
-    if (!command || !command->built) {
-        ReportNotBuilt(wxT("CMainFrame::OnDefaultSetting"), _("Default Setting"));
-        return false;
-    }
     wxCommandEvent event(wxEVT_MENU, ID_DEFAULT_SETTING);
     OnDefaultSetting(event);
-    return true;
 }
 
 void CMainFrame::ImportEDFFile(wxString path)

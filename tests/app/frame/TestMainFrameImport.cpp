@@ -7,7 +7,6 @@
 #include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
 
-#include "CMainFrameCommands.h"
 #include "CPlxDocument.h"
 #include "CTextImportDlg.h"
 #include "CWxDocumentUi.h"
@@ -126,7 +125,7 @@ class MainFrameTextImport : public MainFrameImport
 {
 protected:
     // Imports the file through the dialog in the mode; the boxes are answered in order
-    // (the replace question, the save question, a not-built report).
+    // (the replace question, then the save question).
     void ImportText(const wxString& name, int mode, int replace_answer = wxYES)
     {
         environment.chooser.Answer(environment.Cwd(), name, 0);
@@ -143,7 +142,6 @@ protected:
     }
     size_t Blocks() { return P::m_block_list(document().m_data_module).size(); }
     wxString InCwd(const wxString& name) const { return environment.Cwd() + wxT("/") + name; }
-    static bool DefaultSettingBuilt() { return CMainFrameCommands::Find(ID_DEFAULT_SETTING)->built; }
 
     int dialogs = 0;
 };
@@ -200,16 +198,8 @@ TEST_F(MainFrameTextImport, DefaultSettingsComeFromTheDefaultSettingCommand)
 {
     WriteTextFixture(InCwd(wxT("rec.csv")), 5);
     ImportText(wxT("rec.csv"), 1);
-    if (DefaultSettingBuilt()) {
-        EXPECT_EQ(frame->GetFileName(), InCwd(wxT("rec.zvodata")));
-        EXPECT_TRUE(wxFileExists(InCwd(wxT("rec.zvodata"))));
-    } else {
-        // Until the command is there the import does not run on settings it did not load.
-        ASSERT_FALSE(boxes.messages.empty());
-        EXPECT_TRUE(boxes.messages.back().Contains("not built yet"));
-        EXPECT_FALSE(wxFileExists(InCwd(wxT("rec.zvodata"))));
-        EXPECT_EQ(Blocks(), 0u);
-    }
+    EXPECT_EQ(frame->GetFileName(), InCwd(wxT("rec.zvodata")));
+    EXPECT_TRUE(wxFileExists(InCwd(wxT("rec.zvodata"))));
 }
 
 TEST_F(MainFrameTextImport, NoToTheEdfSettingsQuestionImportsOnTheDefaultSettings)
@@ -219,15 +209,9 @@ TEST_F(MainFrameTextImport, NoToTheEdfSettingsQuestionImportsOnTheDefaultSetting
     Import(wxNO, wxOK);
     ASSERT_FALSE(boxes.messages.empty());
     EXPECT_EQ(boxes.messages[0], "Use Current Settings for Import?");
-    if (DefaultSettingBuilt()) {
-        EXPECT_EQ(frame->GetFileName(), InCwd(wxT("sleep.zvodata")));
-        EXPECT_TRUE(wxFileExists(InCwd(wxT("sleep.zvodata"))));
-        EXPECT_EQ(Blocks(), 1u);
-    } else {
-        EXPECT_TRUE(boxes.messages.back().Contains("not built yet"));
-        EXPECT_FALSE(wxFileExists(InCwd(wxT("sleep.zvodata"))));
-        EXPECT_EQ(Blocks(), 0u);
-    }
+    EXPECT_EQ(frame->GetFileName(), InCwd(wxT("sleep.zvodata")));
+    EXPECT_TRUE(wxFileExists(InCwd(wxT("sleep.zvodata"))));
+    EXPECT_EQ(Blocks(), 1u);
 }
 
 TEST_F(MainFrameTextImport, AnOlderDataFileOfTheNameIsReplacedOnlyWhenTheUserSaysSo)
