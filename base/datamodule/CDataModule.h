@@ -1057,6 +1057,8 @@ private:
     // The block with start A and duration D for which A <= t < A + D; the last block also
     // holds its end.
     TimelinePoint PointAt(double file_time);
+    // The end of the file: the last block at its full duration (end() in an empty file).
+    TimelinePoint EndOfFile();
     // A display point's block start time and time within that block; a point beyond the
     // file is its end (the last block's start and duration), in an empty file the file
     // start time and the point's own file time.

@@ -87,7 +87,9 @@ int CDataModule::GetSweepDataToDisplay(int& sweep, double& start, double& time)
     const int points = SweepPointCount(SweepPoints(time, speed));
 
     // Time from the file start counts the sweeps before it; the other modes count from
-    // the sweep's own start.
+    // the sweep's own start. The origin's day is the recording's, as in the chart modes,
+    // not the day the file is opened: the labels show only the time of day, which is the
+    // same either way, and a sweep keeps one origin whenever it is shown.
     SetLabelOrigin(m_time_mode == 0 ? m_file_start_time : block.m_acq_settings.m_start_time,
                    m_time_mode == 0 ? start : 0.0);
     for (CDisplayChannel& channel : m_display_channels)
