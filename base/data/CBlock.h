@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <cstdio>
 #include <bitset>
 #include <cstdint>
 #include <deque>
@@ -326,6 +327,23 @@ public:
     // marks; returns 0.
     int WriteTextFile(wxOutputStream& out, const wxString& separator, const std::vector<CDisplayChannel*>& channels,
                       double& start, double& duration, const CExportParameters& params);
+    // Appends the span's matrix "b<block_number>" to an open MAT-file: a time column and one
+    // column per channel, one row per full group of N samples, then one structure per mark
+    // in the span, numbered on from mark_counter. 0; 15 when a write fails; 77 when the
+    // matrix is too large for a MAT-file element. The two flags have no effect.
+    int WriteMatLabFile(FILE* file, const std::vector<CDisplayChannel*>& channels, double& start, double& duration,
+                        int block_number, int& mark_counter, int reduction, int per_value, bool titles,
+                        bool time_values);
+    // Writes the span as a DADiSP ASCII file of its own. 0; 15 when the file cannot be
+    // written (nothing is left behind). The titles flag has no effect.
+    int WriteDADISPFile(const wxString& file_name, const std::vector<CDisplayChannel*>& channels, double& start,
+                        double& duration, int reduction, int per_value, bool titles, bool time_values);
+    // Writes the whole block, whatever the start, as one EDF+ file: every sample, the block
+    // start and the marks as annotations. 0; 15 when the file cannot be written (nothing is
+    // left behind); 77 when the sampling rate fits no EDF record duration. The reduction and
+    // the flags have no effect.
+    int WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel*>& channels, double& start,
+                     double& duration, int reduction, int per_value, bool titles, bool time_values);
     // Fills the block from an open EDF file: the settings' channels, signal i into channel
     // i at the block's speed (a held value where the rates differ), the marks file, the
     // settings file and the channel files in folder. 0; 45 when the folder cannot be made;

@@ -478,23 +478,30 @@ public:
     int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
 
     // ==== Export and import of recorded data (CDataModuleExport.cpp, CDataModuleImport.cpp) ====
-    // Writes the channels over start ... start + duration seconds of the timeline (a
-    // negative duration: the whole recording) into file_name, the writer chosen by the
-    // extension ("txt"/"xls" text, "mat", "dat", "edf"; other extensions write nothing).
-    // block_count receives the number of blocks the span covers. 0; 15 when a text file
-    // cannot be opened; 6 for the writers not built yet.
+    // Writes the span (start and duration in seconds of the timeline; a negative duration is
+    // the whole recording) of the channels, one writer call per block it covers, the writer
+    // chosen by the extension without regard to case: "txt" or "xls" (tab-separated) text,
+    // "mat" one MAT-file, "dat" a DADiSP file per block, "edf" an EDF+ file per block. A text
+    // export with one file per block and the DADiSP and EDF exports number their files from
+    // 1 ("run.dat": run1.dat, run2.dat ...). block_count receives the number of blocks the
+    // span covers. 0; 76 (nothing written) for an extension that names no writer; 15 when a
+    // file cannot be written, and then that file is not left behind; 77 for data the format
+    // cannot hold.
     int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
                double& duration, const CExportParameters& params);
     // Writes the same window (start and duration from each sweep's own start) of every
-    // selected sweep (a non-zero entry per block position, in list order) to a numbered file
-    // of its own, the writer chosen by the extension ("txt" text, "mat", "dat", "xls" text
-    // with tabs; others write nothing); file_count receives the sweeps exported. 0; 15 when a
-    // text file cannot be opened; 6 for the writers not built yet.
+    // selected sweep (a non-zero entry per block position, in list order): text ("txt", or
+    // "xls" with tabs) and DADiSP ("dat") to a numbered file per sweep, "mat" into one
+    // MAT-file whose header counts 1; file_count receives the sweeps exported. 0, or the
+    // codes of Export.
     int ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
                         double& start, double& duration, const std::vector<int>& selected,
                         const CExportParameters& params);
-    // A time of the timeline (the blocks laid end to end) as seconds from the start of the
-    // block it falls in; past the end, from the end of the last block.
+    // The text branch of Export: one file, or one per block when asked and the range holds
+    // other than one block.
+    int ExportText(const wxString& file_name, const std::vector<COnlineBlock*>& blocks, bool tab,
+                   const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
+                   const CExportParameters& params);
     double TimeInBlock(double time) const;
     // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name +
     // ".csv", of the measured responses. The measurement is not built yet: nothing is
