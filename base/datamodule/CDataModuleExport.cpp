@@ -86,7 +86,7 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
     double offset = range.offset;
     if (params.m_separate_files && block_count != 1) {
         for (size_t k = 0; k < range.blocks.size() && result == 0 && duration > 0; ++k) {
-            range.blocks[k]->UpdateChannelData(m_acquisition_settings, m_status_bar);
+            range.blocks[k]->UpdateChannelData(m_acquisition_settings, m_progress);
             result = WriteBlockTextFile(NumberedExportFile(name, static_cast<int>(k) + 1), *range.blocks[k], separator,
                                         channels, offset, duration, params);
         }
@@ -96,7 +96,7 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
     if (!out.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     for (size_t k = 0; k < range.blocks.size() && result == 0 && duration > 0; ++k) {
-        range.blocks[k]->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        range.blocks[k]->UpdateChannelData(m_acquisition_settings, m_progress);
         result = range.blocks[k]->WriteTextFile(out, separator, channels, offset, duration, params);
         if (result == 0 && !out.IsOk())
             result = ERROR_OPENING_FOR_WRITING;
@@ -138,7 +138,7 @@ int CDataModule::ExportScopeData(wxString& file_name, int& file_count, const std
         ++file_count;
         if (!text)
             return CODE_BASE_CLASS;
-        block->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        block->UpdateChannelData(m_acquisition_settings, m_progress);
         const int result =
             WriteBlockTextFile(NumberedExportFile(name, file_count), *block, separator, channels, offset, span, params);
         if (result != 0)
