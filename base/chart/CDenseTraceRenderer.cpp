@@ -2,86 +2,112 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr uint32_t RENDER_OPAQUE = 0xff000000u;
+// Directions closer than this to an axis count as on it.
+constexpr double RENDER_AXIS_EPSILON = 1e-12;
 
 double RowOf(const TraceRowMapping& rows, float value)
 {
     return rows.scale * static_cast<double>(value) + rows.offset;
 }
 
-// Half way between the end of one column and the start of the next, in rows.
-bool JoinRow(const TraceColumn& left, const TraceColumn& right, const TraceRowMapping& rows, double& row)
+void Widen(double lo, double hi, double& above, double& below, bool& any)
 {
-    if (!left.HasNumber() || !right.HasNumber())
-        return false;
-    row = 0.5 * (RowOf(rows, left.last) + RowOf(rows, right.first));
-    // Infinite ends of opposite signs meet nowhere.
-    return !std::isnan(row);
+    if (!(lo <= hi))
+        return;
+    above = any ? std::min(above, lo) : lo;
+    below = any ? std::max(below, hi) : hi;
+    any = true;
+}
+
+// The y range where the vertical line x = centre meets the band of half width reach
+// around the segment from (ax, ay) to (bx, by), ends excluded (the columns' own samples
+// hold them), widened into above … below.
+void WidenBySegment(double centre, double ax, double ay, double bx, double by, double reach, double& above,
+                    double& below, bool& any)
+{
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0.0) || !std::isfinite(length))
+        return;
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const double across = centre - ax;
+    double from = -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
+    // Across the segment: |across × (−uy) + (y − ay) × ux| < reach.
+    if (std::fabs(ux) > RENDER_AXIS_EPSILON) {
+        const double y1 = ay + (across * uy - reach) / ux;
+        const double y2 = ay + (across * uy + reach) / ux;
+        from = std::max(from, std::min(y1, y2));
+        to = std::min(to, std::max(y1, y2));
+    } else if (std::fabs(across) >= reach) {
+        return;
+    }
+    // Along it: 0 ≤ across × ux + (y − ay) × uy ≤ length.
+    if (std::fabs(uy) > RENDER_AXIS_EPSILON) {
+        const double y1 = ay + (0.0 - across * ux) / uy;
+        const double y2 = ay + (length - across * ux) / uy;
+        from = std::max(from, std::min(y1, y2));
+        to = std::min(to, std::max(y1, y2));
+    } else if (across * ux < 0.0 || across * ux > length) {
+        return;
+    }
+    Widen(from, to, above, below, any);
 }
 
 } // namespace
-
-bool CDenseTraceRenderer::ColumnExtent(const std::vector<TraceColumn>& columns, int x, const TraceRowMapping& rows,
-                                       double& above, double& below)
-{
-    if (x < 0 || static_cast<size_t>(x) >= columns.size())
-        return false;
-    const TraceColumn& column = columns[static_cast<size_t>(x)];
-    if (!column.HasNumber())
-        return false;
-    const double a = RowOf(rows, column.lowest);
-    const double b = RowOf(rows, column.highest);
-    above = std::min(a, b);
-    below = std::max(a, b);
-    double join = 0.0;
-    if (x > 0 && JoinRow(columns[static_cast<size_t>(x) - 1], column, rows, join)) {
-        above = std::min(above, join);
-        below = std::max(below, join);
-    }
-    if (static_cast<size_t>(x) + 1 < columns.size() && JoinRow(column, columns[static_cast<size_t>(x) + 1], rows, join)) {
-        above = std::min(above, join);
-        below = std::max(below, join);
-    }
-    return true;
-}
 
 bool CDenseTraceRenderer::ColumnRows(const std::vector<TraceColumn>& columns, int x, const TraceRowMapping& rows,
                                      int pen_width, int height, int& top, int& bottom)
 {
     const int pen = std::max(pen_width, 1);
-    const double half = 0.5 * pen;
+    const double reach = 0.5 * pen;
     // A round pen reaches the columns whose centre lies less than half its width away.
-    const int reach = static_cast<int>(std::ceil(half)) - 1;
-    // Rows far beyond the picture (infinite values among them) are cut short first.
-    const double margin = static_cast<double>(pen) + 2.0;
-    const double low_limit = -margin;
-    const double high_limit = static_cast<double>(height) + margin;
+    const int beside = static_cast<int>(std::ceil(reach)) - 1;
+    const int count = static_cast<int>(columns.size());
+    const auto column = [&](int c) -> const TraceColumn* {
+        return c >= 0 && c < count && columns[static_cast<size_t>(c)].HasNumber() ? &columns[static_cast<size_t>(c)]
+                                                                                  : nullptr;
+    };
+    double above = 0.0;
+    double below = 0.0;
     bool any = false;
-    int first = 0;
-    int last = 0;
-    for (int d = -reach; d <= reach; ++d) {
-        double above = 0.0;
-        double below = 0.0;
-        if (!ColumnExtent(columns, x + d, rows, above, below))
-            continue;
-        above = std::clamp(above, low_limit, high_limit);
-        below = std::clamp(below, low_limit, high_limit);
-        // The rows whose centre lies within the pen's reach of the column's line.
-        const double widen = std::sqrt(half * half - static_cast<double>(d) * d);
-        int t = static_cast<int>(std::floor(above - widen)) + 1;
-        int b = static_cast<int>(std::ceil(below + widen)) - 1;
-        // A line that passes exactly between two rows still sets one.
-        if (t > b)
-            t = b = static_cast<int>(std::floor(0.5 * (above + below) + 0.5));
-        first = any ? std::min(first, t) : t;
-        last = any ? std::max(last, b) : b;
-        any = true;
+    const double centre = static_cast<double>(x);
+    for (int c = x - beside - 1; c <= x + beside; ++c) {
+        const TraceColumn* own = column(c);
+        // The column's own samples, from its lowest to its highest value, within the pen's
+        // reach of this column's centre.
+        const int d = c - x;
+        if (own && std::abs(d) <= beside) {
+            const double widen = std::sqrt(reach * reach - static_cast<double>(d) * d);
+            const double a = RowOf(rows, own->lowest);
+            const double b = RowOf(rows, own->highest);
+            Widen(std::min(a, b) - widen, std::max(a, b) + widen, above, below, any);
+        }
+        // The segment from its last sample to the next column's first.
+        const TraceColumn* next = column(c + 1);
+        if (own && next)
+            WidenBySegment(centre, c + own->last_at, RowOf(rows, own->last), c + 1 + next->first_at,
+                           RowOf(rows, next->first), reach, above, below, any);
     }
     if (!any)
         return false;
+    // Rows far beyond the picture (infinite values among them) are cut short first.
+    const double margin = static_cast<double>(pen) + 2.0;
+    above = std::clamp(above, -margin, static_cast<double>(height) + margin);
+    below = std::clamp(below, -margin, static_cast<double>(height) + margin);
+    // The rows whose centre lies strictly inside; a line that passes exactly between two
+    // rows still sets one.
+    int first = static_cast<int>(std::floor(above)) + 1;
+    int last = static_cast<int>(std::ceil(below)) - 1;
+    if (first > last)
+        first = last = static_cast<int>(std::floor(0.5 * (above + below) + 0.5));
     top = std::max(first, 0);
     bottom = std::min(last, height - 1);
     return top <= bottom;

@@ -28,11 +28,11 @@ struct TraceRowMapping
 };
 
 // A trace with at least one sample per pixel column, drawn from its columns (TraceColumn):
-// each column sets the rows from its lowest to its highest value, joined to each
-// neighbour half way between its own end and the neighbour's, widened by half the pen
-// width (a round pen: a wider pen also reaches the columns beside). A column of one sample
-// so sets the rows of the line through its neighbours, as a stroked line would; a column
-// without a number breaks the line.
+// each column sets the rows within half the pen width of its samples' run from lowest to
+// highest value and of the segments that join the columns' ends, as a round pen stroked
+// through every sample would at the column's centre (a wider pen also reaches the
+// columns beside). Where a column's extreme lies near its edge the stroke may reach a row
+// less; a column without a number breaks the line.
 //
 // Traces of one colour added one after another share a column's run where theirs overlap
 // or touch, so that many overlaid traces write each pixel about once. Nothing is kept
@@ -54,10 +54,6 @@ public:
                            int height, int& top, int& bottom);
 
 private:
-    // The y range the 1-pixel line of column x covers before the pen widens it; false for
-    // a column without a number.
-    static bool ColumnExtent(const std::vector<TraceColumn>& columns, int x, const TraceRowMapping& rows, double& above,
-                             double& below);
     void Write(int x, int top, int bottom) const;
 
     TracePixels m_pixels;

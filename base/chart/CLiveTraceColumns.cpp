@@ -50,12 +50,12 @@ void CLiveTraceColumns::Read(const zvochart::RingWindow& window, int64_t start, 
     // The first column also holds samples before the window, which leave it as the window
     // moves on: it is read at every pass.
     if (from > 0 && columns > 0)
-        m_columns[0] = zvochart::ColumnOfRing(window, std::max(m_grid.Begin(0), recorded), m_grid.Begin(1));
+        m_columns[0] = zvochart::ColumnOfRing(window, m_grid, 0, std::max(m_grid.Begin(0), recorded), m_grid.Begin(1));
     m_complete = from;
     for (int x = from; x < columns; ++x) {
         const int64_t begin = std::max(m_grid.Begin(x), recorded);
         const int64_t end = m_grid.Begin(x + 1);
-        m_columns[static_cast<size_t>(x)] = zvochart::ColumnOfRing(window, begin, end);
+        m_columns[static_cast<size_t>(x)] = zvochart::ColumnOfRing(window, m_grid, x, begin, end);
         if (end <= window.count && m_complete == x)
             m_complete = x + 1;
     }

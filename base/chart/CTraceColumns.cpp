@@ -25,7 +25,8 @@ uintptr_t ColumnValueAddress(const float& value)
 class ColumnFill
 {
 public:
-    void AddPiece(const float* values, size_t n)
+    // Samples from the window's sample at on.
+    void AddPiece(const float* values, size_t n, int64_t at)
     {
         if (n == 0)
             return;
@@ -39,6 +40,7 @@ public:
             while (std::isnan(values[i]))
                 ++i;
             m_column.first = values[i];
+            m_first = at + static_cast<int64_t>(i);
         }
         m_column.lowest = std::min(m_column.lowest, lowest);
         m_column.highest = std::max(m_column.highest, highest);
@@ -46,21 +48,35 @@ public:
         while (std::isnan(values[j]))
             --j;
         m_column.last = values[j];
+        m_last = at + static_cast<int64_t>(j);
     }
-    void AddValue(float v)
+    void AddValue(float v, int64_t at)
     {
         if (std::isnan(v))
             return;
-        if (!m_column.HasNumber())
+        if (!m_column.HasNumber()) {
             m_column.first = v;
+            m_first = at;
+        }
         m_column.lowest = std::min(m_column.lowest, v);
         m_column.highest = std::max(m_column.highest, v);
         m_column.last = v;
+        m_last = at;
     }
-    const TraceColumn& Column() const { return m_column; }
+    // The column as pixel column x of the grid.
+    TraceColumn Column(const CTraceColumnGrid& grid, int x)
+    {
+        if (m_column.HasNumber()) {
+            m_column.first_at = static_cast<float>(grid.ColumnOf(m_first) - x);
+            m_column.last_at = static_cast<float>(grid.ColumnOf(m_last) - x);
+        }
+        return m_column;
+    }
 
 private:
     TraceColumn m_column = TraceColumn::None();
+    int64_t m_first = 0;
+    int64_t m_last = 0;
 };
 
 // Calls fill(x, from, to) for each of the columns, from … to − 1 the trace's samples in
@@ -79,7 +95,7 @@ template <class Fill> void ForEachColumn(const CTraceColumnGrid& grid, int64_t c
 
 TraceColumn TraceColumn::None()
 {
-    return TraceColumn{0.0f, COLUMN_NO_LOWEST, COLUMN_NO_HIGHEST, 0.0f};
+    return TraceColumn{0.0f, COLUMN_NO_LOWEST, COLUMN_NO_HIGHEST, 0.0f, 0.0f, 0.0f};
 }
 
 // ---- The grid.
@@ -189,20 +205,16 @@ size_t ContiguousRun(const std::deque<float>& values, size_t k, size_t remaining
     return good;
 }
 
-TraceColumn ColumnOfValues(const float* values, int64_t from, int64_t to)
-{
-    ColumnFill fill;
-    if (to > from)
-        fill.AddPiece(values + from, static_cast<size_t>(to - from));
-    return fill.Column();
-}
-
 void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid& grid, int columns,
                      std::vector<TraceColumn>& into)
 {
     into.resize(static_cast<size_t>(std::max(columns, 0)));
-    ForEachColumn(grid, count, columns,
-                  [&](int x, int64_t from, int64_t to) { into[static_cast<size_t>(x)] = ColumnOfValues(values, from, to); });
+    ForEachColumn(grid, count, columns, [&](int x, int64_t from, int64_t to) {
+        ColumnFill fill;
+        if (to > from)
+            fill.AddPiece(values + from, static_cast<size_t>(to - from), from);
+        into[static_cast<size_t>(x)] = fill.Column(grid, x);
+    });
 }
 
 void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t count, const CTraceColumnGrid& grid,
@@ -216,10 +228,10 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
             const size_t at = static_cast<size_t>(first + k);
             const int64_t left = std::min(to - k, size - (first + k));
             const size_t run = ContiguousRun(values, at, static_cast<size_t>(left));
-            fill.AddPiece(&values[at], run);
+            fill.AddPiece(&values[at], run, k);
             k += static_cast<int64_t>(run);
         }
-        into[static_cast<size_t>(x)] = fill.Column();
+        into[static_cast<size_t>(x)] = fill.Column(grid, x);
     });
 }
 
@@ -235,21 +247,23 @@ void ColumnsOfSummary(const CTraceExtremesSummary& summary, int64_t count, const
             while (std::isnan(summary.Value(k)))
                 ++k;
             column.first = summary.Value(k);
+            column.first_at = static_cast<float>(grid.ColumnOf(k) - x);
             k = std::min(to, summary.Size()) - 1;
             while (std::isnan(summary.Value(k)))
                 --k;
             column.last = summary.Value(k);
+            column.last_at = static_cast<float>(grid.ColumnOf(k) - x);
         }
         into[static_cast<size_t>(x)] = column;
     });
 }
 
-TraceColumn ColumnOfRing(const RingWindow& window, int64_t from, int64_t to)
+TraceColumn ColumnOfRing(const RingWindow& window, const CTraceColumnGrid& grid, int x, int64_t from, int64_t to)
 {
     ColumnFill fill;
     to = std::min(to, window.count);
     if (!window.ring || window.wrap <= 0)
-        return fill.Column();
+        return fill.Column(grid, x);
     for (int64_t k = std::max<int64_t>(from, 0); k < to;) {
         int64_t p = (window.start + k) % window.wrap;
         if (p < 0)
@@ -260,11 +274,11 @@ TraceColumn ColumnOfRing(const RingWindow& window, int64_t from, int64_t to)
             auto value = window.ring->begin() + static_cast<std::ptrdiff_t>(p);
             const int64_t readable = std::min(run, window.held - p);
             for (int64_t i = 0; i < readable; ++i, ++value)
-                fill.AddValue(COnlineRingAccess::Load(*value));
+                fill.AddValue(COnlineRingAccess::Load(*value), k + i);
         }
         k += run;
     }
-    return fill.Column();
+    return fill.Column(grid, x);
 }
 
 } // namespace zvochart

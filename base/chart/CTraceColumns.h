@@ -19,6 +19,11 @@ struct TraceColumn
     float lowest;
     float highest;
     float last;
+    // Where the first and the last number stand: pixels from the column's centre (within
+    // half a pixel), so that the joins between columns cross the boundary where the line
+    // through the samples does.
+    float first_at;
+    float last_at;
 
     bool HasNumber() const { return lowest <= highest; }
     // A column without a number.
@@ -90,10 +95,8 @@ struct RingWindow
     int64_t start;
     int64_t count;
 };
-TraceColumn ColumnOfRing(const RingWindow& window, int64_t from, int64_t to);
-
-// One column's values from … to − 1 of consecutive floats.
-TraceColumn ColumnOfValues(const float* values, int64_t from, int64_t to);
+// Pixel column x of the grid from the window's samples from … to − 1.
+TraceColumn ColumnOfRing(const RingWindow& window, const CTraceColumnGrid& grid, int x, int64_t from, int64_t to);
 
 // The lowest and highest number among n values; +inf and −inf when none is a number.
 // Four lanes twice over: a trace's values stream through here.

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 
-
 namespace {
 
 constexpr float NO_LOWEST = std::numeric_limits<float>::infinity();

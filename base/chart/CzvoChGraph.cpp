@@ -128,8 +128,8 @@ bool CzvoChGraph::GridKey::operator==(const GridKey& other) const
 bool CzvoChGraph::TraceKey::operator==(const TraceKey& other) const
 {
     return main.scale == other.main.scale && main.offset == other.main.offset && second.scale == other.second.scale &&
-           second.offset == other.second.offset && has_second == other.has_second &&
-           main_colour == other.main_colour && second_colour == other.second_colour && pen == other.pen;
+           second.offset == other.second.offset && has_second == other.has_second && main_colour == other.main_colour &&
+           second_colour == other.second_colour && pen == other.pen;
 }
 
 CzvoChGraph::CzvoChGraph(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -350,7 +350,7 @@ void CzvoChGraph::DrawDataGraph(wxGraphicsContext* gc)
 }
 
 const std::vector<TraceColumn>& CzvoChGraph::StoredColumnsOf(const CDisplayChannel& channel, StoredColumns& kept,
-                                                            CTraceExtremesSummary& summary, int n)
+                                                             CTraceExtremesSummary& summary, int n)
 {
     const std::deque<float>& values = channel.GetDisplayData();
     const uint64_t stamp = channel.GetDisplayStamp();
@@ -456,7 +456,8 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
     const int width = m_trace_key.pen;
     const CDisplayChannel& main = *m_dspl_channel;
     zvochart::DrawTraces(
-        gc, {SparseOnlineTrace(window, w, h, [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
+        gc,
+        {SparseOnlineTrace(window, w, h, [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
         m_line_colour, width, w, h);
     if (!m_trace_key.has_second)
         return;
@@ -465,7 +466,8 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
     const double span = main.GetYMax() - ymin;
     zvochart::DrawTraces(
         gc,
-        {SparseOnlineTrace(window, w, h, [&](int position) { return (second.GetOnlineRawData(position) - ymin) / span; })},
+        {SparseOnlineTrace(window, w, h,
+                           [&](int position) { return (second.GetOnlineRawData(position) - ymin) / span; })},
         ToWxColour(second.GetLineColor()), width, w, h);
 }
 
