@@ -408,6 +408,7 @@ void CChannelChart::UpdateOnlineGraphData()
     if (text != m_units_text->GetLabelText())
         m_units_text->SetLabelText(text);
     m_chart->m_redraw_data = 1;
+    m_chart->Refresh(false);
 }
 
 void CChannelChart::OnRecordingStarted()

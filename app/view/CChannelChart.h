@@ -70,8 +70,8 @@ public:
     void ShowMediaCursor(bool show);
     void ShowAverageSweep(bool show);
     void UpdateOfflineGraphData();
-    // The recording path: only the read-out text and the chart's data flag; no layout and
-    // no repaint (the panel refreshes once for all strips).
+    // The recording path: only the read-out text, the chart's data flag and the chart's
+    // repaint; no layout.
     void UpdateOnlineGraphData();
     void OnRecordingStarted();
     void OnRecordingStopped();
