@@ -412,7 +412,8 @@ public:
     // dropped: those asked for while previewing wait until saving begins. Returns 0.
     int QueueOnlineMark(const wxString& text, int channel, int64_t index, MARK_TYPE type);
     // Hands the output slot of message (digital lines, stimulator change words) to the
-    // worker's next pass with samples; a change not yet applied is replaced.
+    // worker's next pass with samples; a change not yet applied is merged with it, as the
+    // devices would apply the two in turn.
     void QueueOutputChange(const CSequenceMessage& message);
     // The worker's status record when it changed since the last call (then cleared):
     // true with text and progress in status.
@@ -1263,6 +1264,7 @@ private:
     int ReportPartComplete();
     void ApplyDacRequests();
     void ApplyQueuedRequests(COnlineBlock& block, int record);
+    void ChangeOutputSetting(const CSequenceMessage& message);
     // Merges the GUI's request bits; true when the pass is to end with 47.
     bool MergeRecordRequest(COnlineBlock* block, int& record, bool preview_switch);
     void AddDeviceMark(COnlineBlock& block, long trigger, int frames, int record);
