@@ -3,6 +3,8 @@
 #include "ZvoErrorCodes.h"
 
 #include "CDeviceSleep.h"
+#include "CGasCalibration.h"
+#include "CGasCommandSender.h"
 #include "CGasPumpSpeed.h"
 #include "CTevraDev.h"
 #include "CTevraHelper.h"
@@ -10,10 +12,34 @@
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace {
+
+// A gas analyser takes the gas module's commands as vendor requests on its own link.
+class OwnLinkSender : public CGasCommandSender
+{
+public:
+    explicit OwnLinkSender(CUSB& usb) : m_usb(usb) {}
+
+    int Send(uint8_t command, uint16_t param1, uint16_t param2, uint16_t reply_length, uint8_t* reply) override
+    {
+        uint8_t ignored[zvohost::REPLY_LENGTH] = {};
+        uint8_t* answer = reply && reply_length > 0 ? reply : ignored;
+        const uint16_t length = reply && reply_length > 0 ? reply_length : zvohost::REPLY_LENGTH;
+        std::fill(answer, answer + length, 0);
+        if (!m_usb.UsbVendorCmdRead(command, param1, param2, length, answer)) {
+            std::fill(answer, answer + length, 0);
+            return CODE_COMMAND_FAILED;
+        }
+        return 0;
+    }
+
+private:
+    CUSB& m_usb;
+};
 
 void Trace(const char* class_name, const char* what)
 {
@@ -303,12 +329,25 @@ int CModuleHostDevice::SetSamplingPort(GAS_PORT port)
 int CModuleHostDevice::CalibrateGasAnalyzer(float o2, float co2)
 {
     if (m_profile->serves_gas_itself) {
-        Trace(m_profile->class_name, "CalibrateGasAnalyzer: the gas calibration is not built yet");
-        return CODE_BASE_CLASS;
+        if (m_device_index < 0)
+            return CODE_NO_DEVICE;
+        OwnLinkSender sender(m_usb);
+        return CGasCalibration(sender, true, m_barometric_pressure).Calibrate(o2, co2, [this] {
+            return WaitForWarmup() == 0;
+        });
     }
     if (m_is_gas_analyser) {
         for (CTevraDev* module : m_tevra_devices)
             module->CalibrateGasAnalyzer(o2, co2);
     }
     return 0;
+}
+
+int CModuleHostDevice::WaitForWarmup()
+{
+    // The base units have no warm-up of their own and never pass it on to their modules.
+    if (!m_profile->serves_gas_itself || m_device_index < 0)
+        return 0;
+    OwnLinkSender sender(m_usb);
+    return CGasCalibration(sender, true, m_barometric_pressure).WaitForWarmup() ? 0 : CGasCalibration::CODE_CANCELLED;
 }

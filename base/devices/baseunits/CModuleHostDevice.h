@@ -58,7 +58,12 @@ public:
     ~CModuleHostDevice() override;
 
     int GetPumpSpeed() override;
+    // The base units pass it on; the gas analysers calibrate their own sensors (O2 and CO2)
+    // with the flow of the gas module: 0, 7 emulated, 10 cancelled, 17 no answer.
     int CalibrateGasAnalyzer(float o2, float co2) override;
+    // The gas analysers wait for their sensors: 0 warm (or emulated), 10 cancelled; 0 on the
+    // base units.
+    int WaitForWarmup() override;
     int SetSamplingPort(GAS_PORT port) override;
     int SetPumpSpeed(int speed, bool flag) override;
     int Stop() override;

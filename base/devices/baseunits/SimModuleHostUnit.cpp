@@ -28,6 +28,10 @@ struct SimModuleHostUnit::HostCore : SimWiredUnit::Core
     void CloseFrame(const UsbSetupPacket& setup);
     void TakeBlock(const uint8_t* data, uint32_t length);
     bool StartStream(const UsbSetupPacket& setup);
+    bool HasGasModule(int port) const;
+    bool HasOwnSensor() const { return model == 32 || model == 33; }
+    // A gas command carried by a whole frame, answered by the port's sensor.
+    void RelayToSensor(const RelayFrame& frame);
 
     std::vector<uint8_t> letters;
     std::map<int, std::vector<uint8_t>> module_replies;
@@ -36,7 +40,27 @@ struct SimModuleHostUnit::HostCore : SimWiredUnit::Core
     std::vector<Told> told;
     WordSource word_source;
     int stops = 0;
+    std::map<int, SimGasSensor> sensors;
+    // The answer a port's sensor gave to the last command it was relayed.
+    std::map<int, std::vector<uint8_t>> sensor_answers;
 };
+
+bool SimModuleHostUnit::HostCore::HasGasModule(int port) const
+{
+    return port >= 0 && static_cast<size_t>(port) < letters.size() && (letters[port] == 'i' || letters[port] == 'j');
+}
+
+void SimModuleHostUnit::HostCore::RelayToSensor(const RelayFrame& frame)
+{
+    if (!frame.consistent || !HasGasModule(frame.port))
+        return;
+    const auto word = [&frame](size_t at) {
+        return static_cast<uint16_t>(frame.block[at] | (frame.block[at + 1] << 8));
+    };
+    std::vector<uint8_t> answer(SimGasSensor::REPLY_LENGTH, 0);
+    sensors[frame.port].Handle(static_cast<uint8_t>(word(0)), word(2), word(4), answer.data());
+    sensor_answers[frame.port] = answer;
+}
 
 void SimModuleHostUnit::HostCore::OpenFrame(const UsbSetupPacket& setup)
 {
@@ -72,6 +96,7 @@ void SimModuleHostUnit::HostCore::CloseFrame(const UsbSetupPacket& setup)
     frame.consistent = frame.opened && frame.open_index == frame.close_index &&
                        (frame.open_value & 0xFF) == (frame.close_value & 0xFF) &&
                        (frame.close_value >> 8) == CLOSE_HIGH_BYTE && frame.block.size() == BLOCK_SIZE;
+    RelayToSensor(frame);
 }
 
 bool SimModuleHostUnit::HostCore::StartStream(const UsbSetupPacket& setup)
@@ -112,15 +137,30 @@ bool SimModuleHostUnit::HostCore::Dispatch(const UsbSetupPacket& setup, uint8_t*
         CloseFrame(setup);
         return true;
     case CTevraHelper::REQ_ANSWER: {
+        const auto answered = sensor_answers.find(setup.index);
+        if (answered != sensor_answers.end()) {
+            std::memcpy(data, answered->second.data(), std::min<size_t>(answered->second.size(), setup.length));
+            return true;
+        }
         const auto found = module_replies.find(setup.index);
         if (found != module_replies.end())
             std::memcpy(data, found->second.data(), std::min<size_t>(found->second.size(), setup.length));
         return true;
     }
     case zvohost::REQ_MODULE:
+        told.push_back({setup.request, setup.value, setup.index});
+        return true;
     case zvohost::REQ_GAS_PORT:
     case zvohost::REQ_GAS_PUMP:
-        told.push_back({setup.request, setup.value, setup.index});
+    case zvohost::REQ_GAS_O2:
+    case zvohost::REQ_GAS_STATUS:
+        if (setup.request == zvohost::REQ_GAS_PORT || setup.request == zvohost::REQ_GAS_PUMP)
+            told.push_back({setup.request, setup.value, setup.index});
+        if (HasOwnSensor()) {
+            uint8_t answer[SimGasSensor::REPLY_LENGTH] = {};
+            sensors[OWN_SENSOR].Handle(setup.request, setup.value, setup.index, answer);
+            std::memcpy(data, answer, std::min<size_t>(sizeof answer, setup.length));
+        }
         return true;
     default:
         return false; // a request the unit does not know stalls
@@ -189,6 +229,19 @@ void SimModuleHostUnit::SetWordSource(WordSource source)
 {
     std::lock_guard<std::mutex> guard(Host().lock);
     Host().word_source = std::move(source);
+}
+
+void SimModuleHostUnit::SetGasScript(int port, const SimGasSensor::Script& script)
+{
+    std::lock_guard<std::mutex> guard(Host().lock);
+    Host().sensors[port].SetScript(script);
+}
+
+std::vector<SimGasSensor::Command> SimModuleHostUnit::GetGasCommands(int port) const
+{
+    std::lock_guard<std::mutex> guard(Host().lock);
+    const auto found = Host().sensors.find(port);
+    return found == Host().sensors.end() ? std::vector<SimGasSensor::Command>() : found->second.GetCommands();
 }
 
 std::vector<SimModuleHostUnit::RelayFrame> SimModuleHostUnit::GetRelayFrames() const

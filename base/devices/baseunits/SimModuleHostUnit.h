@@ -1,6 +1,7 @@
 // A simulated host of wireless modules on the simulated USB bus: base units and gas analysers.
 #pragma once
 
+#include "SimGasSensor.h"
 #include "SimWiredUnit.h"
 
 #include <cstdint>
@@ -17,7 +18,9 @@
 // index the port) from the reply scripted for that port (zeros otherwise); module requests
 // (100, index the port), which it keeps and answers with zeros; the gas analysers' own pump
 // and sampling-port requests (7, 6), which it keeps; and the stream start and stop of the
-// program's own (112, 113).
+// program's own (112, 113). A gas module (letter 'i' or 'j') in a port answers the commands
+// its relay frames carry from a simulated gas sensor, and the gas analysers (32, 33) answer
+// requests 6 to 9 from a sensor of their own (SimGasSensor).
 //
 // While streaming it sends, per scan, the words the start asked for (16 bits each, at the
 // scans per second of the start): channel k holds 32768 + 256 × (k + 1) unless a test sets a
@@ -72,6 +75,10 @@ public:
     // The answer of request 103 for a port.
     void SetModuleReply(int port, std::vector<uint8_t> reply);
     void SetWordSource(WordSource source);
+    // The script of the gas sensor of a port; OWN_SENSOR for a gas analyser's own.
+    static constexpr int OWN_SENSOR = -1;
+    void SetGasScript(int port, const SimGasSensor::Script& script);
+    std::vector<SimGasSensor::Command> GetGasCommands(int port) const;
 
     std::vector<RelayFrame> GetRelayFrames() const;
     std::vector<Told> GetTold() const;

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr uint8_t REQ_MODULE = 100;
+constexpr uint8_t MODULE_REQUEST = 100;
 constexpr uint16_t MODULE_STOP = 2;
-constexpr uint16_t MODULE_REPLY_LENGTH = 8;
+constexpr uint16_t MODULE_REQUEST_REPLY = 8;
 
 } // namespace
 
@@ -86,8 +86,8 @@ int CTevraDev::StopDevice()
 {
     if (!m_usb)
         return 0;
-    uint8_t reply[MODULE_REPLY_LENGTH] = {};
-    m_usb->UsbVendorCmdRead(REQ_MODULE, MODULE_STOP, static_cast<uint16_t>(m_port), MODULE_REPLY_LENGTH, reply);
+    uint8_t reply[MODULE_REQUEST_REPLY] = {};
+    m_usb->UsbVendorCmdRead(MODULE_REQUEST, MODULE_STOP, static_cast<uint16_t>(m_port), MODULE_REQUEST_REPLY, reply);
     return 0;
 }
 

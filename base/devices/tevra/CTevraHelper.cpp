@@ -76,6 +76,19 @@ int CTevraHelper::SendTevraCommand(CUSB* usb, uint8_t port, uint8_t command, uin
     return 0;
 }
 
+void CTevraHelper::SendBlockFrame(CUSB* usb, uint8_t port, uint16_t open_value, uint16_t close_value,
+                                  const uint8_t* block)
+{
+    if (!usb)
+        return;
+    const uint16_t frame = FrameIndex(port);
+    FrameRequest(*usb, REQ_FRAME_OPEN, open_value, frame);
+    std::vector<uint8_t> copy(block, block + BLOCK_SIZE);
+    usb->UsbDataWritePipe(BLOCK_SIZE, copy.data());
+    CDeviceSleep::Milliseconds(BLOCK_FRAME_WAIT_MS);
+    FrameRequest(*usb, REQ_FRAME_CLOSE, close_value, frame);
+}
+
 int CTevraHelper::GetPumpSpeed(const std::vector<CTevraDev*>& modules)
 {
     for (const CTevraDev* module : modules) {

@@ -39,6 +39,8 @@ public:
     static constexpr uint16_t FRAME_REPLY_LENGTH = 8;
     // The pause between the frame and the request of its answer.
     static constexpr int ANSWER_WAIT_MS = 10;
+    // The pause inside a module's own block frame.
+    static constexpr int BLOCK_FRAME_WAIT_MS = 1;
 
     // The block starts cleared.
     CTevraHelper();
@@ -54,6 +56,13 @@ public:
                          uint16_t replyLength, uint8_t* reply);
 
     const uint8_t* GetBlock() const { return m_block; }
+
+    // A module's own 64-byte block in the relay frame, without an answer: request 104 with
+    // open_value, the block, 1 ms, request 105 with close_value (the two values share their
+    // low byte, and close_value has the high byte 6). Nothing without a link. The module
+    // reports nothing back: the results are not looked at.
+    static void SendBlockFrame(CUSB* usb, uint8_t port, uint16_t open_value, uint16_t close_value,
+                               const uint8_t* block);
 
     // The pump speed of the first gas module of the list, -1 without one.
     static int GetPumpSpeed(const std::vector<CTevraDev*>& modules);

@@ -42,12 +42,19 @@ protected:
         return m_sim;
     }
 
+    // A bus of its own with one simulated host of the model at position 0.
+    std::shared_ptr<SimModuleHostUnit> NewBusWithHost(int model)
+    {
+        m_made.reset();
+        m_bus = std::make_shared<SimUsbHost>();
+        CUsbHostProvider::Set(m_bus);
+        return AddHost(model);
+    }
+
     // The host of a model on a bus of its own, found and identified, kept in m_made.
     CModuleHostDevice& HostOnNewBus(int model)
     {
-        m_bus = std::make_shared<SimUsbHost>();
-        CUsbHostProvider::Set(m_bus);
-        AddHost(model);
+        NewBusWithHost(model);
         m_made = CDeviceFactory::CreateDevice(model, 0);
         return dynamic_cast<CModuleHostDevice&>(*m_made);
     }

@@ -277,8 +277,8 @@ TEST_F(ModuleHostContract, GasAnalysersServeTheirOwnPumpAndIntake)
         EXPECT_EQ(told[told.size() - 2].value, 1);
         EXPECT_EQ(told.back().request, 6);
         EXPECT_EQ(told.back().value, 0);
-        // The calibration of the gas analysers is not built yet, and says so.
-        EXPECT_EQ(host.CalibrateGasAnalyzer(16.0f, 4.0f), CODE_BASE_CLASS);
+        // The calibration asks first; with no one to answer it counts as declined.
+        EXPECT_EQ(host.CalibrateGasAnalyzer(16.0f, 4.0f), 0);
         // The module in its port never sees a gas request.
         EXPECT_TRUE(m_log->empty());
     }
