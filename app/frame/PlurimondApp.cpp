@@ -6,6 +6,7 @@
 #include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
 #include "CMainFrame.h"
+#include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
 #include "COnlineBlock.h"
 #include "CTraceLog.h"
@@ -196,6 +197,7 @@ void PlurimondApp::InstallEngineHooks()
     hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
     hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
     hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
+    CProgressWindowHook::Fill(hooks);
     CZvoUiHook::Install(hooks);
     CKeyStateQuery::Set([](wxKeyCode key) { return wxGetKeyState(key); });
     CZvoMessageHook::Install(

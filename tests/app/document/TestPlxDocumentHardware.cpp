@@ -298,6 +298,11 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
         // A cancelled choice takes the first entry, the older four-input unit, which has a driver.
         {-1, {}, 0, 1, ""},
         {18, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
+        // The hosts of wireless modules: "ZV-TA", "ZV-RA, QH-RA", "Zarvo Ambor", "Zarvo AmborPro".
+        {19, {}, 0, 1, ""},
+        {25, {}, 0, 1, ""},
+        {29, {}, 0, 1, ""},
+        {30, {}, 0, 1, ""},
         {45, {10, 10, 23, 23}, wxID_OK, 2, ""},
         {45,
          {10, 14, 23, 23},
