@@ -9,6 +9,7 @@
 #include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
 #include "COnlineBlock.h"
+#include "CPlurimondConstants.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
 #include "CzvoIMUDisplayGC.h"
@@ -78,6 +79,7 @@ wxBEGIN_EVENT_TABLE(PlurimondApp, wxApp)
     ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_COLOUR, PlurimondApp::OnDisplayColourInImageWindow)
     ZVO_EVT(wxEVT_ZVO_ON_FILEDEVICE_LOADED, PlurimondApp::OnFileDeviceLoaded)
     ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, PlurimondApp::OnAddDeviceMark)
+    ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_ERROR, PlurimondApp::OnIndependentDeviceError)
     ZVO_EVT(wxEVT_ZVO_ON_TESTREPORT_UPDATE, PlurimondApp::OnTestReportDataToJournal)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -568,6 +570,14 @@ void PlurimondApp::OnFileDeviceLoaded(wxThreadEvent&) {}
 void PlurimondApp::OnAddDeviceMark(wxThreadEvent& event)
 {
     m_document.AddOnlineMark(event.GetString(), -1, -1, MARK_ORDINARY);
+}
+
+void PlurimondApp::OnIndependentDeviceError(wxThreadEvent& event)
+{
+    const int code = event.GetInt();
+    Trace(wxString::Format("PlurimondApp::OnIndependentDeviceError: code= %d\n", code));
+    wxString text = CPlurimondConstants::GetError(code);
+    wxLogWarning("%s", text.Trim());
 }
 
 void PlurimondApp::OnTestReportDataToJournal(wxThreadEvent&)

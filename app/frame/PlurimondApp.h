@@ -80,6 +80,9 @@ public:
     void OnDisplayColourInImageWindow(wxThreadEvent& event);
     void OnFileDeviceLoaded(wxThreadEvent& event);
     void OnAddDeviceMark(wxThreadEvent& event);
+    // An independent device's thread ended on an error (the event's integer): traced and
+    // logged as a warning; the recording goes on without the device.
+    void OnIndependentDeviceError(wxThreadEvent& event);
     void OnTestReportDataToJournal(wxThreadEvent& event);
 
     // The name of the lock file in HOME that the running program holds; the lock of a

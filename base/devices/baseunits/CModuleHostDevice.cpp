@@ -154,7 +154,7 @@ bool CModuleHostDevice::Request(uint8_t request, uint16_t value, uint16_t index)
 
 // ---- Preparing, starting, reading and stopping ---------------------------------------------------
 
-int CModuleHostDevice::PreStartSetup(wxStatusBar*)
+int CModuleHostDevice::PreStartSetup(CProgressSink*)
 {
     Trace(m_profile->class_name, "PreStartSetup() entered");
     // The words of one scan are counted in 16 bits of the start request, as are its scans.

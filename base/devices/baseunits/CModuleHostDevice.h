@@ -76,7 +76,7 @@ public:
     int Pause() override;
     // The hosts take no part in synchronisation: false.
     bool SyncStatus(bool level, bool drive, bool query_only) override;
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     int ReadData(float* frames, int capacity, int& num_frames, long& trigger_position, std::atomic<int>& keep_waiting,
                  wxString& trigger_text) override;
     // No factory test: 0.
