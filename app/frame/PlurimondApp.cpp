@@ -5,6 +5,7 @@
 #include "CDevice.h"
 #include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
+#include "CMacroObject.h"
 #include "CMainFrame.h"
 #include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
@@ -259,6 +260,8 @@ void PlurimondApp::InitializeLanguage()
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(program.GetPathWithSep() + wxT("locale"));
     wxLogNull quiet;
     m_locale->AddCatalog(wxT("Plurimond"));
+    // The macro tables hold their texts in the chosen language from here on.
+    CMacroObject::BuildTables();
 }
 
 void PlurimondApp::CreateJournalPrinting()
