@@ -61,12 +61,18 @@ struct FlagWord
 };
 
 const FlagWord PLAIN_WORDS[] = {
-    {wxTEXT_ATTR_LEFT_INDENT, "Left Indent"},       {wxTEXT_ATTR_RIGHT_INDENT, "Right Indent"},
-    {wxTEXT_ATTR_PARA_SPACING_AFTER, "Spacing After"}, {wxTEXT_ATTR_PARA_SPACING_BEFORE, "Spacing Before"},
-    {wxTEXT_ATTR_LINE_SPACING, "Line Spacing"},     {wxTEXT_ATTR_BULLET_STYLE, "Bullet Style"},
-    {wxTEXT_ATTR_BULLET_NUMBER, "Bullet Number"},   {wxTEXT_ATTR_BULLET_TEXT, "Bullet Text"},
-    {wxTEXT_ATTR_BULLET_NAME, "Bullet Name"},       {wxTEXT_ATTR_TABS, "Tabs"},
-    {wxTEXT_ATTR_PAGE_BREAK, "Page Break"},         {wxTEXT_ATTR_OUTLINE_LEVEL, "Outline Level"},
+    {wxTEXT_ATTR_LEFT_INDENT, "Left Indent"},
+    {wxTEXT_ATTR_RIGHT_INDENT, "Right Indent"},
+    {wxTEXT_ATTR_PARA_SPACING_AFTER, "Spacing After"},
+    {wxTEXT_ATTR_PARA_SPACING_BEFORE, "Spacing Before"},
+    {wxTEXT_ATTR_LINE_SPACING, "Line Spacing"},
+    {wxTEXT_ATTR_BULLET_STYLE, "Bullet Style"},
+    {wxTEXT_ATTR_BULLET_NUMBER, "Bullet Number"},
+    {wxTEXT_ATTR_BULLET_TEXT, "Bullet Text"},
+    {wxTEXT_ATTR_BULLET_NAME, "Bullet Name"},
+    {wxTEXT_ATTR_TABS, "Tabs"},
+    {wxTEXT_ATTR_PAGE_BREAK, "Page Break"},
+    {wxTEXT_ATTR_OUTLINE_LEVEL, "Outline Level"},
 };
 
 bool NamesParagraphStyle(const wxRichTextAttr& attr)
@@ -136,9 +142,8 @@ wxString wxAutomaticStylesHelper::UniqueName(wxRichTextStyleSheet* styleSheet, c
 
 wxRichTextParagraphStyleDefinition*
 wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(wxRichTextStyleSheet* styleSheet,
-                                                        const wxRichTextAttr& attributes,
-                                                        const wxString& baseStyleName, bool& created,
-                                                        const wxString& nameHint)
+                                                        const wxRichTextAttr& attributes, const wxString& baseStyleName,
+                                                        bool& created, const wxString& nameHint)
 {
     if (!styleSheet)
         return nullptr;
@@ -162,8 +167,9 @@ wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(wxRichTextStyleSheet* st
     return def;
 }
 
-wxRichTextParagraphStyleDefinition* wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(
-    const wxRichTextAttr& attributes, const wxString& baseStyleName, bool& created, const wxString& nameHint)
+wxRichTextParagraphStyleDefinition*
+wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(const wxRichTextAttr& attributes, const wxString& baseStyleName,
+                                                        bool& created, const wxString& nameHint)
 {
     if (!m_buffer)
         return nullptr;
@@ -172,9 +178,8 @@ wxRichTextParagraphStyleDefinition* wxAutomaticStylesHelper::FindOrCreateAutoPar
 
 wxRichTextCharacterStyleDefinition*
 wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(wxRichTextStyleSheet* styleSheet,
-                                                        const wxRichTextAttr& attributes,
-                                                        const wxString& baseStyleName, bool& created,
-                                                        const wxString& nameHint)
+                                                        const wxRichTextAttr& attributes, const wxString& baseStyleName,
+                                                        bool& created, const wxString& nameHint)
 {
     if (!styleSheet)
         return nullptr;
@@ -200,8 +205,9 @@ wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(wxRichTextStyleSheet* st
     return def;
 }
 
-wxRichTextCharacterStyleDefinition* wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(
-    const wxRichTextAttr& attributes, const wxString& baseStyleName, bool& created, const wxString& nameHint)
+wxRichTextCharacterStyleDefinition*
+wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(const wxRichTextAttr& attributes, const wxString& baseStyleName,
+                                                        bool& created, const wxString& nameHint)
 {
     if (!m_buffer)
         return nullptr;

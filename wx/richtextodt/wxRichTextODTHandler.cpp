@@ -176,8 +176,8 @@ bool wxRichTextODTHandler::SaveFile(wxRichTextBuffer* buffer, const wxString& fi
     return ok;
 }
 
-bool wxRichTextODTHandler::WritePackageEntries(const wxString& folder, wxRichTextBuffer* buffer,
-                                               wxArrayString& sources, wxArrayString& names)
+bool wxRichTextODTHandler::WritePackageEntries(const wxString& folder, wxRichTextBuffer* buffer, wxArrayString& sources,
+                                               wxArrayString& names)
 {
     const wxString metaInf = folder + "/META-INF";
     const wxString pictures = folder + "/Pictures";
@@ -200,8 +200,7 @@ bool wxRichTextODTHandler::WritePackageEntries(const wxString& folder, wxRichTex
     if (!WriteStyles(styles, buffer->GetStyleSheet(), m_documentProperties, true))
         return false;
     const wxString parts[] = {content, meta, settings, styles, manifest};
-    const char* const partNames[] = {"content.xml", "meta.xml", "settings.xml", "styles.xml",
-                                     "META-INF/manifest.xml"};
+    const char* const partNames[] = {"content.xml", "meta.xml", "settings.xml", "styles.xml", "META-INF/manifest.xml"};
     for (size_t i = 0; i < WXSIZEOF(parts); ++i) {
         sources.Add(parts[i]);
         names.Add(partNames[i]);

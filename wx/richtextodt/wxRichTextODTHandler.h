@@ -46,8 +46,7 @@ public:
     virtual bool WriteStyles(const wxString& path, wxRichTextStyleSheet* styleSheet,
                              const wxODTDocumentProperties& properties, bool flag);
     virtual bool CloseListLevels(wxTextOutputStream& stream, int fromLevel, int toLevel);
-    virtual bool OpenListLevels(wxTextOutputStream& stream, const wxString& listStyleName, int fromLevel,
-                                int toLevel);
+    virtual bool OpenListLevels(wxTextOutputStream& stream, const wxString& listStyleName, int fromLevel, int toLevel);
     virtual bool AddImage(wxTextOutputStream& stream, const wxString& frameStyleName, const wxString& name,
                           const wxString& link, double widthCm, double heightCm);
     virtual bool AddParaStart(wxTextOutputStream& stream, const wxString& styleName);

@@ -318,8 +318,8 @@ bool wxRichTextODTHandler::WriteImage(wxTextOutputStream& stream, wxRichTextImag
     if (m_imageFolder.empty())
         return true;
     wxRichTextImageBlock& block = image->GetImageBlock();
-    const wxString path = wxString::Format("%s/Image%d.%s", m_imageFolder, sm_fileCounter,
-                                           ImageExtension(block.GetImageType()));
+    const wxString path =
+        wxString::Format("%s/Image%d.%s", m_imageFolder, sm_fileCounter, ImageExtension(block.GetImageType()));
     if (!block.Write(path))
         m_imageFailed = true;
     m_imageFiles.Add(path);

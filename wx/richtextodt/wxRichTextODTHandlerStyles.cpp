@@ -164,8 +164,7 @@ void WriteListLevel(wxTextOutputStream& stream, const wxRichTextAttr& level, int
     } else {
         const wxString font = level.GetBulletFont().empty() ? wxString("StarBats") : level.GetBulletFont();
         stream << " text:bullet-char=\"" << wxRichTextODTHandler::ProcessText(BulletCharacter(level)) << "\">\n";
-        stream << "  <style:text-properties style:font-name=\"" << wxRichTextODTHandler::ProcessText(font)
-               << "\"/>\n";
+        stream << "  <style:text-properties style:font-name=\"" << wxRichTextODTHandler::ProcessText(font) << "\"/>\n";
     }
     if (level.HasLeftIndent()) {
         stream << "<style:list-level-properties text:space-before=\"" << Millimetres(level.GetLeftIndent()) << "\"";

@@ -13,9 +13,11 @@
 #include <wx/dir.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtextstyles.h>
+#include <wx/xml/xml.h>
 
 #include <memory>
 #include <string>
@@ -82,7 +84,7 @@ inline wxImage SolidPicture(int width, int height, unsigned char red)
     return image;
 }
 
-// content.xml as the handler writes it into a stream.
+// content.xml as the handler writes it into a stream; it must be well-formed XML.
 inline std::string ContentXml(wxRichTextBuffer& buffer)
 {
     wxRichTextODTHandler handler;
@@ -91,6 +93,10 @@ inline std::string ContentXml(wxRichTextBuffer& buffer)
     std::string bytes(stream.GetSize(), '\0');
     if (!bytes.empty())
         stream.CopyTo(&bytes[0], bytes.size());
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxXmlDocument document;
+    wxLogNull quiet;
+    EXPECT_TRUE(document.Load(in)) << "content.xml is not well-formed:\n" << bytes;
     return bytes;
 }
 
@@ -121,6 +127,13 @@ inline bool PackagePasses(const wxString& path, const wxString& names, const wxS
         argv.push_back(wordsArg.wc_str());
     argv.push_back(nullptr);
     return wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_SYNC) == 0;
+}
+
+// The writer the application registers at start-up, which the tests do not run.
+inline void RegisterOdtHandler()
+{
+    if (!wxRichTextBuffer::FindHandler("ODT"))
+        wxRichTextBuffer::AddHandler(new wxRichTextODTHandler("ODT", "odt", 6));
 }
 
 const wxString FIVE_ENTRIES = "content.xml,meta.xml,settings.xml,styles.xml,META-INF/manifest.xml";
