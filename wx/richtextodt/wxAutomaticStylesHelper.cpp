@@ -1,9 +1,16 @@
+// Automatic styles: their names, finding or making them, naming a whole buffer's direct
+// formatting, and removing styles nobody uses.
 #include "wxAutomaticStylesHelper.h"
+
+#include "wxRichTextFastStyleSheet.h"
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/intl.h>
 #include <wx/richtext/richtextctrl.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -87,9 +94,80 @@ bool NamesCharacterStyle(const wxRichTextAttr& attr)
 
 } // namespace
 
+wxAutomaticStylesHelper::wxAutomaticStylesHelper(wxRichTextCtrl* ctrl)
+    : m_ctrl(ctrl), m_buffer(ctrl ? &ctrl->GetBuffer() : nullptr)
+{
+}
+
 wxAutomaticStylesHelper::wxAutomaticStylesHelper(wxRichTextBuffer* buffer) : m_buffer(buffer)
 {
     m_ctrl = buffer ? buffer->GetRichTextCtrl() : nullptr;
+}
+
+bool wxAutomaticStylesHelper::SetStyle(const wxRichTextRange&, const wxRichTextAttr&, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::SetListStyle(const wxRichTextRange&, wxRichTextListStyleDefinition*, int, int, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::SetListStyle(const wxRichTextRange&, const wxString&, int, int, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::ClearListStyle(const wxRichTextRange&, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::NumberList(const wxRichTextRange&, wxRichTextListStyleDefinition*, int, int, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::NumberList(const wxRichTextRange&, const wxString&, int, int, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::PromoteList(int, const wxRichTextRange&, wxRichTextListStyleDefinition*, int, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::PromoteList(int, const wxRichTextRange&, const wxString&, int, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::DoNumberList(const wxRichTextRange&, const wxRichTextRange&, int,
+                                           wxRichTextListStyleDefinition*, int, int, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::ApplyToSelection(const wxRichTextAttr&, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::ApplyToSelection(const wxRichTextRange&, const wxRichTextAttr&, int)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::SetAndShowDefaultStyle(const wxRichTextAttr&)
+{
+    return false;
+}
+
+bool wxAutomaticStylesHelper::ApplyStyleSheet(wxRichTextStyleSheet*)
+{
+    return false;
 }
 
 wxString wxAutomaticStylesHelper::CreateAutoStyleName(const wxRichTextAttr& attributes, const wxString& baseStyleName,
@@ -124,15 +202,28 @@ wxString wxAutomaticStylesHelper::CreateAutoStyleName(const wxRichTextAttr& attr
         name += " + List Style";
     if (flags & wxTEXT_ATTR_URL)
         name += " + URL";
+    // A name without "+" would not count as automatic: its style would never be found
+    // again, and every later export would add another one.
+    if (!IsAutomaticStyle(name))
+        name += " + Style";
     return name;
 }
 
 wxString wxAutomaticStylesHelper::UniqueName(wxRichTextStyleSheet* styleSheet, const wxString& name,
                                              bool paragraph) const
 {
+    // The toolkit's own recursive lookup searches this sheet's list again in the linked
+    // sheets, so each sheet of the chain is asked for its own list here.
     auto taken = [styleSheet, paragraph](const wxString& candidate) {
-        return paragraph ? styleSheet->FindParagraphStyle(candidate, true) != nullptr
-                         : styleSheet->FindCharacterStyle(candidate, true) != nullptr;
+        std::set<const wxRichTextStyleSheet*> asked;
+        for (const wxRichTextStyleSheet* sheet = styleSheet; sheet && asked.insert(sheet).second;
+             sheet = sheet->GetNextSheet()) {
+            const bool found = paragraph ? sheet->FindParagraphStyle(candidate, false) != nullptr
+                                         : sheet->FindCharacterStyle(candidate, false) != nullptr;
+            if (found)
+                return true;
+        }
+        return false;
     };
     wxString candidate = name;
     for (int n = 1; taken(candidate); ++n)
@@ -214,31 +305,167 @@ wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(const wxRichTextAttr& at
     return FindOrCreateAutoCharacterStyle(m_buffer->GetStyleSheet(), attributes, baseStyleName, created, nameHint);
 }
 
-bool wxAutomaticStylesHelper::EnsureStylesAreNamed(int)
+bool wxAutomaticStylesHelper::EnsureStylesAreNamed(int flags)
 {
     wxRichTextStyleSheet* sheet = m_buffer ? m_buffer->GetStyleSheet() : nullptr;
     if (!sheet)
         return false;
+    wxRichTextAction* action = nullptr;
+    if ((flags & wxRICHTEXT_SETSTYLE_WITH_UNDO) && m_ctrl) {
+        action = new wxRichTextAction(nullptr, _("Change Style"), wxRICHTEXT_CHANGE_STYLE, m_buffer, m_buffer, m_ctrl,
+                                      false);
+        action->SetRange(wxRichTextRange(m_buffer->GetOwnRange().GetStart(), m_buffer->GetOwnRange().GetEnd() + 1));
+        action->SetPosition(m_ctrl->GetCaretPosition());
+    }
+    bool changed = false;
+    bool created = false;
     // Only the top-level paragraphs and their direct children are named.
     for (auto node = m_buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph || paragraph->GetChildCount() == 0)
+        auto* original = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!original || original->GetChildCount() == 0)
             continue;
-        bool created = false;
+        wxRichTextParagraph* paragraph = original;
+        if (action) {
+            paragraph = new wxRichTextParagraph(*original);
+            action->GetNewParagraphs().AppendChild(paragraph);
+            action->GetOldParagraphs().AppendChild(new wxRichTextParagraph(*original));
+        }
         if (paragraph->GetAttributes().GetFlags() != 0 && !NamesParagraphStyle(paragraph->GetAttributes())) {
+            bool made = false;
             wxRichTextParagraphStyleDefinition* def =
-                FindOrCreateAutoParagraphStyle(sheet, paragraph->GetAttributes(), wxString(), created, wxString());
+                FindOrCreateAutoParagraphStyle(sheet, paragraph->GetAttributes(), wxString(), made, wxString());
             paragraph->SetAttributes(def->GetStyleMergedWithBase(sheet));
+            changed = true;
+            created = created || made;
         }
         for (auto child = paragraph->GetChildren().GetFirst(); child; child = child->GetNext()) {
             wxRichTextObject* object = child->GetData();
             const wxRichTextAttr& attr = object->GetAttributes();
             if ((attr.GetFlags() & ~wxTEXT_ATTR_URL) == 0 || NamesCharacterStyle(attr))
                 continue;
+            bool made = false;
             wxRichTextCharacterStyleDefinition* def =
-                FindOrCreateAutoCharacterStyle(sheet, attr, wxString(), created, wxString());
+                FindOrCreateAutoCharacterStyle(sheet, attr, wxString(), made, wxString());
             object->SetAttributes(def->GetStyleMergedWithBase(sheet));
+            changed = true;
+            created = created || made;
         }
     }
+    if (!changed) {
+        delete action;
+        return true;
+    }
+    if (action)
+        m_buffer->SubmitAction(action);
+    if (created) {
+        wxRichTextEvent event(wxEVT_RICHTEXT_STYLESHEET_CHANGED, m_ctrl ? m_ctrl->GetId() : -1);
+        event.SetEventObject(m_ctrl);
+        event.SetOldStyleSheet(sheet);
+        event.SetNewStyleSheet(sheet);
+        m_buffer->SendEvent(event, true);
+    }
     return true;
+}
+
+namespace {
+
+// Marks a style name and the chain of its bases as used; the walk ends at an empty name,
+// a name without a style, or a name met before in this walk.
+template <typename Find> void MarkUsed(const wxString& name, std::set<wxString>& used, const Find& find)
+{
+    std::set<wxString> walked;
+    wxString current = name;
+    while (!current.empty() && walked.insert(current).second) {
+        used.insert(current);
+        wxRichTextStyleDefinition* def = find(current);
+        if (!def)
+            break;
+        current = def->GetBaseStyle();
+    }
+}
+
+} // namespace
+
+bool wxAutomaticStylesHelper::RemoveUnusedStyles(wxRichTextBuffer* buffer, wxRichTextStyleSheet* styleSheet)
+{
+    // Without a buffer nothing could be seen in use: nothing is removed.
+    if (!buffer || !styleSheet)
+        return true;
+    wxRichTextFastStyleSheet fast(styleSheet);
+    auto findParagraph = [&fast](const wxString& name) { return fast.FindParagraphStyle(name); };
+    auto findCharacter = [&fast](const wxString& name) { return fast.FindCharacterStyle(name); };
+    std::set<wxString> usedParagraph;
+    std::set<wxString> usedCharacter;
+    for (auto node = buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
+        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        if (NamesParagraphStyle(paragraph->GetAttributes()))
+            MarkUsed(paragraph->GetAttributes().GetParagraphStyleName(), usedParagraph, findParagraph);
+        for (auto child = paragraph->GetChildren().GetFirst(); child; child = child->GetNext()) {
+            const wxRichTextAttr& attr = child->GetData()->GetAttributes();
+            if (NamesCharacterStyle(attr))
+                MarkUsed(attr.GetCharacterStyleName(), usedCharacter, findCharacter);
+        }
+    }
+    std::vector<wxString> unusedParagraph;
+    for (size_t i = 0; i < styleSheet->GetParagraphStyleCount(); ++i) {
+        if (!usedParagraph.count(styleSheet->GetParagraphStyle(i)->GetName()))
+            unusedParagraph.push_back(styleSheet->GetParagraphStyle(i)->GetName());
+    }
+    for (const wxString& name : unusedParagraph) {
+        if (wxRichTextParagraphStyleDefinition* def = fast.FindParagraphStyle(name))
+            fast.RemoveParagraphStyle(def, true);
+    }
+    std::vector<wxString> unusedCharacter;
+    for (size_t i = 0; i < styleSheet->GetCharacterStyleCount(); ++i) {
+        if (!usedCharacter.count(styleSheet->GetCharacterStyle(i)->GetName()))
+            unusedCharacter.push_back(styleSheet->GetCharacterStyle(i)->GetName());
+    }
+    for (const wxString& name : unusedCharacter) {
+        if (wxRichTextCharacterStyleDefinition* def = fast.FindCharacterStyle(name))
+            fast.RemoveCharacterStyle(def, true);
+    }
+    return true;
+}
+
+void wxAutoStyleLists::GetAutoStyles(wxRichTextCtrl* control)
+{
+    m_paragraphStyles.clear();
+    m_characterStyles.clear();
+    if (!control)
+        return;
+    for (auto node = control->GetBuffer().GetChildren().GetFirst(); node; node = node->GetNext()) {
+        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph || paragraph->GetChildCount() == 0)
+            continue;
+        const wxRichTextAttr& attr = paragraph->GetAttributes();
+        if (NamesParagraphStyle(attr) && wxAutomaticStylesHelper::IsAutomaticStyle(attr.GetParagraphStyleName()))
+            AddParagraphStyle(attr.GetParagraphStyleName());
+        for (auto child = paragraph->GetChildren().GetFirst(); child; child = child->GetNext()) {
+            const wxRichTextAttr& run = child->GetData()->GetAttributes();
+            if (NamesCharacterStyle(run) && wxAutomaticStylesHelper::IsAutomaticStyle(run.GetCharacterStyleName()))
+                AddCharacterStyle(run.GetCharacterStyleName());
+        }
+    }
+}
+
+void wxAutoStyleLists::Merge(const wxAutoStyleLists& other)
+{
+    for (const wxString& name : other.m_paragraphStyles)
+        AddParagraphStyle(name);
+    for (const wxString& name : other.m_characterStyles)
+        AddCharacterStyle(name);
+}
+
+void wxAutoStyleLists::AddParagraphStyle(const wxString& name)
+{
+    if (m_paragraphStyles.Index(name, true) == wxNOT_FOUND)
+        m_paragraphStyles.Add(name);
+}
+
+void wxAutoStyleLists::AddCharacterStyle(const wxString& name)
+{
+    if (m_characterStyles.Index(name, true) == wxNOT_FOUND)
+        m_characterStyles.Add(name);
 }

@@ -95,6 +95,8 @@ bool WriteZipEntries(wxOutputStream& out, const wxArrayString& sources, const wx
 
 bool wxRichTextODTHandler::WriteXmlFile(const wxString& path, const std::function<bool(wxOutputStream&)>& write)
 {
+    // A part that cannot be made is reported once, by the save, in the export's own words.
+    wxLogNull quiet;
     wxFileOutputStream file(path);
     if (!file.IsOk())
         return false;
@@ -142,6 +144,39 @@ void wxRichTextODTHandler::Reset()
     m_bookmarksWritten.clear();
     m_imageFiles.clear();
     m_imageFailed = false;
+}
+
+bool wxRichTextODTHandler::DeleteTemporaryImages()
+{
+    return DeleteTemporaryImages(0, m_imageFiles);
+}
+
+bool wxRichTextODTHandler::DeleteTemporaryImages(int, const wxArrayString& files)
+{
+    wxLogNull quiet;
+    for (const wxString& file : files) {
+        if (wxFileExists(file))
+            wxRemoveFile(file);
+    }
+    return true;
+}
+
+int wxRichTextODTHandler::PurgeAutomaticStyles(wxRichTextStyleSheet* styleSheet)
+{
+    int removed = 0;
+    for (const wxString& name : sm_automaticStyles) {
+        if (!styleSheet)
+            break;
+        wxRichTextStyleDefinition* def = styleSheet->FindParagraphStyle(name, false);
+        if (!def)
+            def = styleSheet->FindCharacterStyle(name, false);
+        if (!def)
+            def = styleSheet->FindListStyle(name, false);
+        if (def && styleSheet->RemoveStyle(def, true))
+            ++removed;
+    }
+    sm_automaticStyles.clear();
+    return removed;
 }
 
 double wxRichTextODTHandler::PixelsToCm(int pixels)
@@ -197,7 +232,7 @@ bool wxRichTextODTHandler::WritePackageEntries(const wxString& folder, wxRichTex
     if (!WriteXmlFile(content, [this, buffer](wxOutputStream& stream) { return DoSaveFile(buffer, stream); }))
         return false;
     // Styles made while the body was written are part of the sheet by now.
-    if (!WriteStyles(styles, buffer->GetStyleSheet(), m_documentProperties, true))
+    if (!WriteStyles(styles, buffer->GetStyleSheet(), m_documentProperties))
         return false;
     const wxString parts[] = {content, meta, settings, styles, manifest};
     const char* const partNames[] = {"content.xml", "meta.xml", "settings.xml", "styles.xml", "META-INF/manifest.xml"};

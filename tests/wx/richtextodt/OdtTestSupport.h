@@ -15,10 +15,13 @@
 #include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/txtstrm.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtextstyles.h>
 #include <wx/xml/xml.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +101,20 @@ inline std::string ContentXml(wxRichTextBuffer& buffer)
     wxLogNull quiet;
     EXPECT_TRUE(document.Load(in)) << "content.xml is not well-formed:\n" << bytes;
     return bytes;
+}
+
+// What one of the handler's writers puts into a text stream.
+inline std::string WrittenBy(const std::function<bool(wxRichTextODTHandler&, wxTextOutputStream&)>& write)
+{
+    wxString written;
+    {
+        wxStringOutputStream out(&written, wxConvUTF8);
+        wxTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
+        wxRichTextODTHandler handler;
+        EXPECT_TRUE(write(handler, text));
+        text.Flush();
+    }
+    return Utf8(written);
 }
 
 // The body of content.xml: what stands between the sequence declarations and the end of

@@ -209,3 +209,26 @@ TEST(RichTextODTBody, WithoutAPictureFolderAPictureWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RichTextODTBody, PictureFrameSizesHaveADecimalPointInEveryLocale)
+{
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        zvotest::ScopedNumericLocale numbers(locale);
+        if (!numbers.IsOk())
+            continue;
+        SCOPED_TRACE(locale);
+        wxRichTextODTHandler handler;
+        const double width = handler.PixelsToCm(100);
+        EXPECT_EQ(zvotest::WrittenBy([&](wxRichTextODTHandler& writer, wxTextOutputStream& text) {
+                      return writer.AddImage(text, "fr1", "Image3", "Pictures/Image3.png", width, width / 2);
+                  }),
+                  "<draw:frame draw:style-name=\"fr1\" draw:name=\"Image3\" text:anchor-type=\"char\" "
+                  "svg:width=\"2.7115cm\" svg:height=\"1.35575cm\" draw:z-index=\"0\">\n"
+                  "<draw:image xlink:href=\"Pictures/Image3.png\" xlink:type=\"simple\" xlink:show=\"embed\" "
+                  "xlink:actuate=\"onLoad\"/>\n</draw:frame>\n");
+    }
+}
+
+} // namespace

@@ -170,12 +170,12 @@ class FailingODTHandler : public wxRichTextODTHandler
 {
 public:
     explicit FailingODTHandler(const wxString& tempFolder) : m_tempFolder(tempFolder) {}
-    bool WriteStyles(const wxString& path, wxRichTextStyleSheet* sheet, const wxODTDocumentProperties& properties,
-                     bool flag) override
+    bool WriteStyles(const wxString& path, wxRichTextStyleSheet* sheet,
+                     const wxODTDocumentProperties& properties) override
     {
         if (failStyles)
             return false;
-        const bool written = wxRichTextODTHandler::WriteStyles(path, sheet, properties, flag);
+        const bool written = wxRichTextODTHandler::WriteStyles(path, sheet, properties);
         if (losePictures) {
             wxArrayString pictures;
             wxDir::GetAllFiles(m_tempFolder, &pictures, "Image*");

@@ -57,15 +57,9 @@ TEST(RichTextODTStyleNames, TextIsEscapedOnceAndCharactersXmlCannotHoldAreDroppe
 
 std::string ParagraphStyleElement(wxRichTextParagraphStyleDefinition& def, bool asDefault)
 {
-    wxString written;
-    {
-        wxStringOutputStream out(&written, wxConvUTF8);
-        wxTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
-        wxRichTextODTHandler handler;
-        EXPECT_TRUE(handler.WriteParagraphStyle(text, &def, nullptr, asDefault));
-        text.Flush();
-    }
-    return Utf8(written);
+    return zvotest::WrittenBy([&](wxRichTextODTHandler& handler, wxTextOutputStream& text) {
+        return handler.WriteParagraphStyle(text, &def, nullptr, asDefault);
+    });
 }
 
 struct OdtParagraphStyleRow
