@@ -330,6 +330,43 @@ TEST_F(OdtStylesDocument, AStylesPathThatCannotBeWrittenFails)
     EXPECT_FALSE(wxFileExists(dir.File("missing/styles.xml")));
 }
 
+TEST(OdtHandlerMembers, DocumentPropertiesDefaultsInitAndCopy)
+{
+    wxODTDocumentProperties properties;
+    EXPECT_FALSE(properties.m_customMargins);
+    EXPECT_EQ(properties.m_leftMargin + properties.m_rightMargin + properties.m_topMargin + properties.m_bottomMargin,
+              8);
+    EXPECT_FALSE(properties.m_hasHeader || properties.m_hasFooter);
+    EXPECT_EQ(properties.m_defaultStyleName, "Normal");
+    EXPECT_EQ(properties.m_language, "en-GB");
+    EXPECT_TRUE(properties.m_headerText.empty() && properties.m_generator.empty());
+    properties.m_customMargins = properties.m_hasHeader = properties.m_hasFooter = true;
+    properties.m_leftMargin = 9;
+    properties.m_defaultStyleName = "Body";
+    properties.m_language = "de-DE";
+    properties.m_headerText = "H";
+    properties.m_footerText = "F";
+    properties.m_headerStyleName = "HS";
+    properties.m_footerStyleName = "FS";
+    properties.m_generator = "G";
+    wxODTDocumentProperties copy;
+    copy.Copy(properties);
+    copy.Copy(copy);
+    EXPECT_TRUE(copy.m_customMargins && copy.m_hasHeader && copy.m_hasFooter);
+    EXPECT_EQ(copy.m_leftMargin, 9);
+    EXPECT_EQ(copy.m_defaultStyleName + copy.m_language + copy.m_headerText + copy.m_footerText +
+                  copy.m_headerStyleName + copy.m_footerStyleName + copy.m_generator,
+              "Bodyde-DEHFHSFSG");
+    // Init: the switches, margins, default style and language come back; the other texts stay.
+    copy.Init();
+    EXPECT_FALSE(copy.m_customMargins || copy.m_hasHeader || copy.m_hasFooter);
+    EXPECT_EQ(copy.m_leftMargin, 2);
+    EXPECT_EQ(copy.m_defaultStyleName + "|" + copy.m_language, "Normal|en-GB");
+    EXPECT_EQ(copy.m_headerText + copy.m_footerText + copy.m_headerStyleName + copy.m_footerStyleName +
+                  copy.m_generator,
+              "HFHSFSG");
+}
+
 TEST(OdtHandlerMembers, PixelsToCentimetres)
 {
     wxRichTextODTHandler handler;
