@@ -1,5 +1,6 @@
 // The File menu on a real document: Save As, New, Open and Save by menu commands with the
 // file dialog answered, what each kind of file leaves in the frame, and failed writes.
+#include "../../wx/richtextodt/OdtTestSupport.h"
 #include "../document/DataFileDocument.h"
 #include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
@@ -187,10 +188,11 @@ struct SaveAsRow
 };
 
 // The kind follows the name's extension, whatever the filter; the filter completes a name
-// typed without one. The journal writers for web pages and OpenDocument are not built and
-// fail with the journal's error.
+// typed without one. The journal's web page writer is not built and fails with the
+// journal's error.
 TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
 {
+    zvotest::RegisterOdtHandler();
     const SaveAsRow rows[] = {
         {"a", 0, "a.zvodata", true, false},
         {"b", 1, "b.zvoset", false, false},
@@ -198,7 +200,7 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
         {"d.zvodata", 4, "d.zvodata", true, false},
         {"e", 4, "e.xml", false, false},
         {"f.zvoseq", 0, "f.zvoseq", false, false},
-        {"g", 2, "", false, true},
+        {"g", 2, "g.odt", false, false},
         {"h", 3, "", false, true},
         {"i.txt", 0, "", false, false},
     };
@@ -218,7 +220,7 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
             EXPECT_EQ(boxes.captions[0], "Error Dialog");
         }
     }
-    EXPECT_FALSE(wxFileExists(Path(wxT("g.odt"))));
+    EXPECT_TRUE(zvotest::PackagePasses(Path(wxT("g.odt")), zvotest::FIVE_ENTRIES));
     EXPECT_FALSE(wxFileExists(Path(wxT("h.html"))));
     EXPECT_FALSE(wxDirExists(Path(wxT("h_files")))) << "a failed web page leaves no picture folder";
     EXPECT_FALSE(wxFileExists(Path(wxT("i.txt"))));
