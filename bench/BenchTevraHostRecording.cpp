@@ -52,6 +52,8 @@ std::vector<std::shared_ptr<SimWiredUnit>> MakeHostBus(bool paced)
     auto bus = std::make_shared<SimUsbHost>(1);
     auto sim = std::make_shared<SimModuleHostUnit>(HOST_MODEL, SimWiredUnit::SIM_VENDOR, product);
     sim->GetUsbUnit()->SetLogBulkIn(false);
+    // The counting modules take the ports.
+    sim->SetPortLetters({});
     sim->SetWordSource(
         [](int channel, uint64_t scan) { return static_cast<uint16_t>(channel == 0 ? scan % 65536 : 1000 + channel); });
     sim->SetPaced(paced);

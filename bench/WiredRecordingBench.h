@@ -85,7 +85,7 @@ struct Layout
     int64_t drained_bytes = 0;
     // Called once the units are found, before the recording is set up (for units whose
     // channels come from what sits in them); may be empty.
-    std::function<void(CAcquisitionModule& module)> after_discovery;
+    std::function<void(CAcquisitionModule& module)> after_discovery = nullptr;
 };
 
 // One unit of the model on a bus of its own, with the model table that names it, set as the

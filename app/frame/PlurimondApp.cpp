@@ -3,12 +3,14 @@
 #include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDevice.h"
+#include "CDummyTevraDevicesDialog.h"
 #include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
 #include "CMacroObject.h"
 #include "CMainFrame.h"
 #include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
+#include "CTevraChooserHook.h"
 #include "COnlineBlock.h"
 #include "CPlurimondConstants.h"
 #include "CTraceLog.h"
@@ -218,6 +220,7 @@ void PlurimondApp::InstallEngineHooks()
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
     CZvoPromptHook::Install(prompts);
+    CTevraChooserHook::Install(&CDummyTevraDevicesDialog::ChooseModules);
     // A unit's self-test asks the operator from the recording worker.
     CQuestionBoxAnswer::Install();
     CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);

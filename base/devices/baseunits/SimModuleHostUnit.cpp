@@ -12,6 +12,11 @@ namespace {
 constexpr uint8_t REQ_IDENTIFY = 0;
 constexpr uint8_t CLOSE_HIGH_BYTE = 6;
 const int HOST_MODELS[] = {22, 28, 205, 32, 33};
+// What a Drevo transmitter is asked through request 100, and its answers when a test sets none.
+constexpr uint16_t DREVO_BATTERY = 7;
+constexpr uint16_t DREVO_VERSION = 9;
+const uint8_t DEFAULT_DREVO_VERSION[] = {3, 1, 0};
+const uint8_t DEFAULT_BATTERY[] = {200, 87};
 
 } // namespace
 
@@ -29,6 +34,9 @@ struct SimModuleHostUnit::HostCore : SimWiredUnit::Core
     void TakeBlock(const uint8_t* data, uint32_t length);
     bool StartStream(const UsbSetupPacket& setup);
     bool HasGasModule(int port) const;
+    bool HasDrevoModule(int port) const;
+    // Request 100 to a port: a Drevo port answers its version and battery questions.
+    void AnswerModule(const UsbSetupPacket& setup, uint8_t* data);
     bool HasOwnSensor() const { return model == 32 || model == 33; }
     // A gas command carried by a whole frame, answered by the port's sensor.
     void RelayToSensor(const RelayFrame& frame);
@@ -41,6 +49,9 @@ struct SimModuleHostUnit::HostCore : SimWiredUnit::Core
     WordSource word_source;
     int stops = 0;
     std::map<int, SimGasSensor> sensors;
+    std::map<int, std::vector<uint8_t>> versions;
+    std::map<int, std::vector<uint8_t>> battery_scripts;
+    std::map<int, size_t> battery_asked;
     // The answer a port's sensor gave to the last command it was relayed.
     std::map<int, std::vector<uint8_t>> sensor_answers;
 };
@@ -48,6 +59,36 @@ struct SimModuleHostUnit::HostCore : SimWiredUnit::Core
 bool SimModuleHostUnit::HostCore::HasGasModule(int port) const
 {
     return port >= 0 && static_cast<size_t>(port) < letters.size() && (letters[port] == 'i' || letters[port] == 'j');
+}
+
+bool SimModuleHostUnit::HostCore::HasDrevoModule(int port) const
+{
+    return port >= 0 && static_cast<size_t>(port) < letters.size() && letters[port] >= 'o' && letters[port] <= 'z';
+}
+
+void SimModuleHostUnit::HostCore::AnswerModule(const UsbSetupPacket& setup, uint8_t* data)
+{
+    told.push_back({setup.request, setup.value, setup.index});
+    const int port = setup.index;
+    if (setup.value == DREVO_VERSION) {
+        const auto found = versions.find(port);
+        if (found != versions.end())
+            std::memcpy(data, found->second.data(), std::min<size_t>(found->second.size(), setup.length));
+        else if (HasDrevoModule(port))
+            std::memcpy(data, DEFAULT_DREVO_VERSION, std::min<size_t>(sizeof DEFAULT_DREVO_VERSION, setup.length));
+    } else if (setup.value == DREVO_BATTERY && setup.length > 0) {
+        const auto found = battery_scripts.find(port);
+        const std::vector<uint8_t> defaults(DEFAULT_BATTERY, DEFAULT_BATTERY + sizeof DEFAULT_BATTERY);
+        const std::vector<uint8_t>* script = found != battery_scripts.end() ? &found->second : nullptr;
+        if (!script && HasDrevoModule(port))
+            script = &defaults;
+        if (script && !script->empty()) {
+            // The last level stands once the script has run out.
+            size_t& asked = battery_asked[port];
+            data[0] = (*script)[std::min(asked, script->size() - 1)];
+            ++asked;
+        }
+    }
 }
 
 void SimModuleHostUnit::HostCore::RelayToSensor(const RelayFrame& frame)
@@ -148,7 +189,7 @@ bool SimModuleHostUnit::HostCore::Dispatch(const UsbSetupPacket& setup, uint8_t*
         return true;
     }
     case zvohost::REQ_MODULE:
-        told.push_back({setup.request, setup.value, setup.index});
+        AnswerModule(setup, data);
         return true;
     case zvohost::REQ_GAS_PORT:
     case zvohost::REQ_GAS_PUMP:
@@ -223,6 +264,19 @@ void SimModuleHostUnit::SetModuleReply(int port, std::vector<uint8_t> reply)
 {
     std::lock_guard<std::mutex> guard(Host().lock);
     Host().module_replies[port] = std::move(reply);
+}
+
+void SimModuleHostUnit::SetDrevoVersion(int port, std::vector<uint8_t> bytes)
+{
+    std::lock_guard<std::mutex> guard(Host().lock);
+    Host().versions[port] = std::move(bytes);
+}
+
+void SimModuleHostUnit::SetBatteryScript(int port, std::vector<uint8_t> levels)
+{
+    std::lock_guard<std::mutex> guard(Host().lock);
+    Host().battery_scripts[port] = std::move(levels);
+    Host().battery_asked[port] = 0;
 }
 
 void SimModuleHostUnit::SetWordSource(WordSource source)

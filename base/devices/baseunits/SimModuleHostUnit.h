@@ -16,7 +16,10 @@
 // two halves disagree (other index, other low byte of the value, a close without the high
 // byte 6, no open before the close, or no 64-byte block between); a module's answer (103,
 // index the port) from the reply scripted for that port (zeros otherwise); module requests
-// (100, index the port), which it keeps and answers with zeros; the gas analysers' own pump
+// (100, index the port), which it keeps and answers with zeros, except a Drevo transmitter's
+// questions (letters 'o' to 'z'): its version (value 9: bytes 3, 1, 0 unless a test sets
+// others) and its battery level (value 7: the next level of the port's script, 200 and then
+// 87 unless a test sets one; the last level stands once the script has run out); the gas analysers' own pump
 // and sampling-port requests (7, 6), which it keeps; and the stream start and stop of the
 // program's own (112, 113). A gas module (letter 'i' or 'j') in a port answers the commands
 // its relay frames carry from a simulated gas sensor, and the gas analysers (32, 33) answer
@@ -74,6 +77,10 @@ public:
     void SetPortLetters(std::vector<uint8_t> letters);
     // The answer of request 103 for a port.
     void SetModuleReply(int port, std::vector<uint8_t> reply);
+    // The version bytes a port answers (any letter); empty: zeros.
+    void SetDrevoVersion(int port, std::vector<uint8_t> bytes);
+    // The battery levels a port answers in turn (any letter); the count starts again.
+    void SetBatteryScript(int port, std::vector<uint8_t> levels);
     void SetWordSource(WordSource source);
     // The script of the gas sensor of a port; OWN_SENSOR for a gas analyser's own.
     static constexpr int OWN_SENSOR = -1;

@@ -6,6 +6,7 @@
 #include "CGasCommandSender.h"
 #include "CGasPumpSpeed.h"
 #include "CTevraHelper.h"
+#include "CTevraModeRow.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
 
@@ -36,29 +37,14 @@ private:
     int m_port;
 };
 
-struct GasModeRow
+void AddGasModes(CAnalogInChannel& channel, const char* label, std::initializer_list<CTevraModeRow> rows)
 {
-    Channel_Mode mode;
-    const char* unit;
-    const char* name;
-    int high_pass;
-    int low_pass;
-    unsigned options;
-    int type;
-};
-
-void AddGasModes(CAnalogInChannel& channel, const char* label, std::initializer_list<GasModeRow> rows)
-{
-    channel.SetNumChModes(static_cast<int>(rows.size()), 0);
-    for (const GasModeRow& row : rows)
-        channel.PushChannelModeSetting(row.mode, wxGetTranslation(row.unit), wxGetTranslation(row.name), row.high_pass,
-                                       row.low_pass, row.options, row.type);
-    channel.SetLabel(label);
+    CTevraModeRow::Fill(channel, label, static_cast<int>(rows.size()), rows);
 }
 
 Channel_Mode GasMode(float max, float min, float value1, float raw1, float value2, float raw2, unsigned code = 0)
 {
-    return {max, min, value1, raw1, value2, raw2, 1, wxString(), wxString(), code};
+    return CTevraModeRow::Linear(max, min, value1, raw1, value2, raw2, code);
 }
 
 } // namespace

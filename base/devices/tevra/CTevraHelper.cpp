@@ -2,10 +2,18 @@
 #include "ZvoErrorCodes.h"
 
 #include "CDeviceSleep.h"
+#include "CTevraChooserHook.h"
 #include "CTevraDev.h"
+#include "CTevraDrevoECGDev.h"
+#include "CTevraGA1Dev.h"
+#include "CTevraIMS9Dev.h"
+#include "CTevraK7VDev.h"
+#include "CTevraPO2Dev.h"
+#include "CTevraPPGDev.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -105,23 +113,67 @@ void CTevraHelper::DeleteModules(std::vector<CTevraDev*>& modules)
     modules.clear();
 }
 
-int CTevraHelper::FindTevraDevices(std::vector<CTevraDev*>& modules, CUSB*, int, bool&)
+int CTevraHelper::FindTevraDevices(std::vector<CTevraDev*>& modules, CUSB* usb, int ports, bool& gasFound)
 {
     DeleteModules(modules);
-    CTraceLog::Append("CTevraHelper::FindTevraDevices: module discovery is not built yet\n");
-    return CODE_BASE_CLASS;
+    if (!usb)
+        return CODE_NO_DEVICE;
+    // The answer has room for MAX_PORTS letters; it is cleared so that a refused request
+    // leaves nothing to read.
+    uint8_t answer[DISCOVERY_LENGTH] = {};
+    if (!usb->UsbVendorCmdRead(REQ_DISCOVERY, 0, 0, DISCOVERY_LENGTH, answer)) {
+        CTraceLog::Append("CTevraHelper::FindTevraDevices: the unit refused the discovery\n");
+        return CODE_COMMAND_FAILED;
+    }
+    const int found = std::min(std::max(ports, 0), MAX_PORTS);
+    for (int port = 0; port < found; ++port)
+        AddTevraDevice(modules, usb, answer[2 * port], port, gasFound);
+    return 0;
 }
 
-int CTevraHelper::AddTevraDevice(std::vector<CTevraDev*>&, CUSB*, int, int, bool&)
+CTevraDev* CTevraHelper::MakeModule(int type, int port, CUSB* usb, bool& gasFound)
 {
-    CTraceLog::Append("CTevraHelper::AddTevraDevice: the module factory is not built yet\n");
-    return CODE_BASE_CLASS;
+    if ((type >= 'd' && type <= 'g') || type == 'k')
+        return new CTevraK7VDev(port, type, usb);
+    if (type == 'h')
+        return new CTevraPO2Dev(port, type, usb);
+    if (type == 'i' || type == 'j') {
+        gasFound = true;
+        return new CTevraGA1Dev(port, type, usb);
+    }
+    if (type >= 'l' && type <= 'n')
+        return new CTevraIMS9Dev(port, type, usb);
+    if (type >= 'o' && type <= 'z')
+        return new CTevraDrevoECGDev(port, type, usb);
+    if (type == '{')
+        return new CTevraPPGDev(port, type, usb);
+    return nullptr;
 }
 
-void CTevraHelper::CreateDummyDevice(std::vector<CTevraDev*>& modules, int, int)
+int CTevraHelper::AddTevraDevice(std::vector<CTevraDev*>& modules, CUSB* usb, int type, int port, bool& gasFound)
+{
+    // Room first, so that a failed append cannot lose the new module.
+    modules.reserve(modules.size() + 1);
+    if (CTevraDev* module = MakeModule(type, port, usb, gasFound))
+        modules.push_back(module);
+    return 0;
+}
+
+void CTevraHelper::CreateDummyDevice(std::vector<CTevraDev*>& modules, int ports, int defaultModules)
 {
     CTraceLog::Append("CTevraHelper::CreateDummyDevice\n");
     DeleteModules(modules);
-    CTraceLog::Append("CTevraHelper::CreateDummyDevice: emulated modules are not built yet\n");
+    std::vector<int> letters;
+    if (CTevraChooserHook::ChooseModules(ports, letters)) {
+        // An emulated gas module never makes its host a gas analyser.
+        bool ignored = false;
+        const size_t shown = static_cast<size_t>(std::min(std::max(ports, 0), MAX_PORTS));
+        for (size_t port = 0; port < letters.size() && port < shown; ++port)
+            AddTevraDevice(modules, nullptr, letters[port], static_cast<int>(port), ignored);
+    }
+    if (modules.empty()) {
+        for (int port = 0; port < defaultModules; ++port)
+            modules.push_back(new CTevraK7VDev(port, 'd', nullptr));
+    }
     CTraceLog::Append("CTevraHelper::CreateDummyDevice Exit\n");
 }

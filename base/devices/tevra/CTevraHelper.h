@@ -22,7 +22,8 @@ class CUSB;
 // returns after it, within its request budget), so the answer buffers are the caller's own
 // locals and `reply` is filled when the relay returns.
 //
-// The static operations find and make the modules of a host and answer its pump-speed query.
+// The static operations find, make and emulate the modules of a host and answer its
+// pump-speed query.
 // All of it runs on the GUI thread.
 class CTevraHelper
 {
@@ -67,21 +68,35 @@ public:
     // The pump speed of the first gas module of the list, -1 without one.
     static int GetPumpSpeed(const std::vector<CTevraDev*>& modules);
 
-    // Replaces the host's modules by those found on its first `ports` ports; sets gasFound
-    // when one is a gas module. Discovery is not built yet: the old modules are deleted, none
-    // is made, and the answer is 6.
+    // Discovery: request 101 (value 0, index 0) answers one type letter per port in its even
+    // bytes, for at most MAX_PORTS ports.
+    static constexpr uint8_t REQ_DISCOVERY = 101;
+    static constexpr uint16_t DISCOVERY_LENGTH = 8;
+    static constexpr int MAX_PORTS = 4;
+
+    // Replaces the host's modules by those found on its first `ports` ports (at most
+    // MAX_PORTS), in port order; sets gasFound when one is a gas module (never clears it).
+    // The old modules are deleted first in every case. 0; 7 without a link; 9 when the unit
+    // refused the discovery, which then finds no module.
     static int FindTevraDevices(std::vector<CTevraDev*>& modules, CUSB* usb, int ports, bool& gasFound);
-    // Makes the module of one type letter on a port and appends it. Not built yet: nothing is
-    // made, 6.
+    // The factory: makes the module of one type letter on a port and appends it ('d' to 'g'
+    // and 'k' bio-amplifier, 'h' pulse oximeter, 'i' and 'j' gas analyser, which sets
+    // gasFound, 'l' to 'n' inertial sensor, 'o' to 'z' Drevo transmitter, '{' PPG); any other
+    // letter is an empty port. 0.
     static int AddTevraDevice(std::vector<CTevraDev*>& modules, CUSB* usb, int type, int port, bool& gasFound);
-    // The emulated modules of an emulated host. Not built yet: the old modules are deleted
-    // and none is made.
+    // The emulated modules of an emulated host: the old modules are deleted, the user picks a
+    // letter per port through CTevraChooserHook, and the modules are made as the factory
+    // makes them, without a link and without making the host a gas analyser. When the
+    // chooser was closed or made none, `defaultModules` bio-amplifier modules ('d') fill
+    // ports 0, 1, ...
     static void CreateDummyDevice(std::vector<CTevraDev*>& modules, int ports, int defaultModules);
 
     // Deletes every module of the list and empties it.
     static void DeleteModules(std::vector<CTevraDev*>& modules);
 
 private:
+    // The module of a type letter, null for an empty port.
+    static CTevraDev* MakeModule(int type, int port, CUSB* usb, bool& gasFound);
     void WriteHeader(uint8_t command, uint16_t param1, uint16_t param2, uint16_t replyLength);
 
     uint8_t m_block[BLOCK_SIZE];

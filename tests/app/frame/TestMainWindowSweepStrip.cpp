@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "ProMainWindowTestPeer.h"
+#include "CTevraChooserHook.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ protected:
         CZvoPromptHook::Uninstall();
         CZvoMessageHook::Uninstall();
         CZvoUiHook::Uninstall();
+        CTevraChooserHook::Uninstall();
         zvotest::Settle();
     }
 

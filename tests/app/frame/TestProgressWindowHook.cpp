@@ -6,6 +6,7 @@
 #include "CProgressWindowHook.h"
 #include "CZvoUiHook.h"
 #include "PlurimondApp.h"
+#include "CTevraChooserHook.h"
 
 #include <wx/progdlg.h>
 
@@ -50,6 +51,7 @@ TEST(ProgressWindowHook, CancelInTheWindowEndsTheEnginesWait)
     EXPECT_FALSE(CZvoUiHook::ProgressCancelled());
     CDeviceSleep::SetScale(1);
     CZvoUiHook::Uninstall();
+    CTevraChooserHook::Uninstall();
 }
 
 // Positions at or beyond the window's maximum stay just short of it: the window never waits
@@ -67,6 +69,7 @@ TEST(ProgressWindowHook, PositionsStayInTheWindow)
     }
     EXPECT_EQ(CProgressWindowHook::GetWindow(), nullptr);
     CZvoUiHook::Uninstall();
+    CTevraChooserHook::Uninstall();
 }
 
 } // namespace

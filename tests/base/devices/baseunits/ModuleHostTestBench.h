@@ -7,6 +7,7 @@
 #include "CDeviceSleep.h"
 #include "CModuleHostDevice.h"
 #include "CTevraDev.h"
+#include "CTevraHelper.h"
 #include "ModuleHostRequests.h"
 #include "SimModuleHostUnit.h"
 
@@ -35,26 +36,28 @@ protected:
         wiredtest::WiredTest::TearDown();
     }
 
-    std::shared_ptr<SimModuleHostUnit> AddHost(int model)
+    // The unit's ports hold the letters given: none unless a test asks for modules.
+    std::shared_ptr<SimModuleHostUnit> AddHost(int model, std::vector<uint8_t> letters = {})
     {
         m_sim = std::make_shared<SimModuleHostUnit>(model, usbtest::VENDOR, usbtest::ProductOf(model));
+        m_sim->SetPortLetters(std::move(letters));
         m_bus->AddUnit(m_sim->GetUsbUnit());
         return m_sim;
     }
 
     // A bus of its own with one simulated host of the model at position 0.
-    std::shared_ptr<SimModuleHostUnit> NewBusWithHost(int model)
+    std::shared_ptr<SimModuleHostUnit> NewBusWithHost(int model, std::vector<uint8_t> letters = {})
     {
         m_made.reset();
         m_bus = std::make_shared<SimUsbHost>();
         CUsbHostProvider::Set(m_bus);
-        return AddHost(model);
+        return AddHost(model, std::move(letters));
     }
 
     // The host of a model on a bus of its own, found and identified, kept in m_made.
-    CModuleHostDevice& HostOnNewBus(int model)
+    CModuleHostDevice& HostOnNewBus(int model, std::vector<uint8_t> letters = {})
     {
-        NewBusWithHost(model);
+        NewBusWithHost(model, std::move(letters));
         m_made = CDeviceFactory::CreateDevice(model, 0);
         return dynamic_cast<CModuleHostDevice&>(*m_made);
     }
@@ -75,6 +78,7 @@ protected:
     // The modules put into the host after its discovery, configured by its channel set-up.
     void Attach(CModuleHostDevice& host, std::vector<CTevraDev*> modules, int model)
     {
+        CTevraHelper::DeleteModules(host.m_tevra_devices);
         host.m_tevra_devices = std::move(modules);
         host.CommonInitialization(model);
     }

@@ -292,9 +292,9 @@ TEST_F(ModuleHostContract, EmulatedHostsBuildWithoutUsb)
         const char* name;
         bool gas_analyser;
         int ports;
-    } cases[] = {{22, "ZV-TA", false, 2},
-                 {28, "ZV-RA", false, 4},
-                 {205, "ZV-RA", false, 4},
+    } cases[] = {{22, "ZV-TA & Tevra-K7V", false, 2},
+                 {28, "ZV-RA & Tevra-K7V & Tevra-K7V & Tevra-K7V & Tevra-K7V", false, 4},
+                 {205, "ZV-RA & Tevra-K7V & Tevra-K7V & Tevra-K7V & Tevra-K7V", false, 4},
                  {32, "Zarvo Ambor", true, 2},
                  {33, "Zarvo AmborPro", true, 2}};
     for (const auto& c : cases) {

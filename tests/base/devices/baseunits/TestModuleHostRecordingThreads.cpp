@@ -1,7 +1,8 @@
 // Recordings from a simulated host unit of the host selection's list form: two module doubles
 // in the ports of a ZV-RA recorded through the data module, their words arriving in their
-// channels (unsigned on the base units, signed on the gas analysers), and a unit lost in the
-// middle of a recording.
+// channels (unsigned on the base units, signed on the gas analysers), a unit lost in the
+// middle of a recording, and the modules a ZV-RA finds in its own ports, configured,
+// recorded and lost.
 #include "../../data/BufferFileBytes.h"
 #include "../../datamodule/RecordingTestBench.h"
 #include "../../usb/UsbTestBus.h"
@@ -11,6 +12,7 @@
 #include "CDataModule.h"
 #include "CDeviceSleep.h"
 #include "CModuleHostDevice.h"
+#include "CTevraDev.h"
 #include "CUsbHostProvider.h"
 #include "SimModuleHostUnit.h"
 #include "ZvoRecordingRun.h"
@@ -36,6 +38,7 @@ protected:
     void TearDown() override
     {
         m_module.reset();
+        CTevraDev::m_has_DREVO_wireless_device = false;
         CBlock::p_mark_vector = nullptr;
         zvodisplaytest::ResetSharedState();
         SimModuleHostUnit::RegisterSimulatedModels();
@@ -44,11 +47,14 @@ protected:
         usbtest::UsbTest::TearDown();
     }
 
-    // The bus of "sim:m<model>"; the unit made for it is kept.
-    void ListBus(int model)
+    // The bus of "sim:m<model>"; the unit made for it is kept. Its ports are empty for the
+    // doubles unless the model's own modules are asked for.
+    void ListBus(int model, bool own_modules = false)
     {
-        SimWiredUnit::RegisterModel(model, -1, [this](int made, uint16_t vendor, uint16_t product) {
+        SimWiredUnit::RegisterModel(model, -1, [this, own_modules](int made, uint16_t vendor, uint16_t product) {
             m_listed = std::make_shared<SimModuleHostUnit>(made, vendor, product);
+            if (!own_modules)
+                m_listed->SetPortLetters({});
             return m_listed;
         });
         m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost(wxString::Format("sim:m%d", model)));
@@ -66,12 +72,30 @@ protected:
         host->CommonInitialization(host->m_model);
     }
 
+    // Unplugs the unit once `frames` frames are saved: its stream ends with the lost-unit code
+    // and one hardware error, and the run stops with what came.
+    void LoseTheUnit(rectest::EventApp& app, zvotest::RecordingRun& run, CUSB& usb, int64_t frames)
+    {
+        usb.SetNextHandler(&m_errors);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= frames; }, 5000));
+        m_bus->Unplug(0);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
+        EXPECT_EQ(usb.GetThreadError(), 17);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        app.ProcessPendingEvents();
+        EXPECT_EQ(m_errors.count, 1);
+        run.Stop();
+        usb.SetNextHandler(nullptr);
+    }
+
     // Every value of input k of the recording in the folder.
     std::vector<double> Saved(const wxString& folder, int k) const
     {
         return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, k)));
     }
 
+    // Outlives the modules, whose transports hand it their events.
+    wiredtest::HardwareErrors m_errors;
     std::shared_ptr<moduletest::Log> m_log;
     std::shared_ptr<SimModuleHostUnit> m_listed;
     std::unique_ptr<CDataModule> m_module;
@@ -143,8 +167,6 @@ TEST_F(ModuleHostRecordingThreads, ModuleWordsLandInTheirChannels)
 TEST_F(ModuleHostRecordingThreads, ALostUnitEndsTheStreamAndKeepsWhatCame)
 {
     rectest::EventApp app;
-    // Outlives the module, whose transport hands it its events.
-    wiredtest::HardwareErrors errors;
     ListBus(28);
     CAcquisitionModule module;
     ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
@@ -160,17 +182,7 @@ TEST_F(ModuleHostRecordingThreads, ALostUnitEndsTheStreamAndKeepsWhatCame)
     options.speed = 2000;
     ASSERT_EQ(run.Prepare(options), 0);
     ASSERT_EQ(run.Start(), 0);
-    CUSB& usb = module.m_master_device->m_usb;
-    usb.SetNextHandler(&errors);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 500; }, 5000));
-    m_bus->Unplug(0);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
-    EXPECT_EQ(usb.GetThreadError(), 17);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    app.ProcessPendingEvents();
-    EXPECT_EQ(errors.count, 1);
-    run.Stop();
-    usb.SetNextHandler(nullptr);
+    LoseTheUnit(app, run, module.m_master_device->m_usb, 500);
 
     const std::vector<double> counts = Saved(dir.File("blk0"), 0);
     EXPECT_EQ(static_cast<int64_t>(counts.size()), run.FramesSaved());
@@ -178,6 +190,62 @@ TEST_F(ModuleHostRecordingThreads, ALostUnitEndsTheStreamAndKeepsWhatCame)
         ASSERT_EQ(counts[k], static_cast<double>(k % 65536)) << k;
     const std::vector<double> fourth = Saved(dir.File("blk0"), 3);
     EXPECT_EQ(fourth.size(), counts.size());
+}
+
+// The unit's own modules: a bio-amplifier, a Drevo transmitter, a gas module and a PPG sensor.
+TEST_F(ModuleHostRecordingThreads, TheModulesOfAZvRaAreFoundConfiguredRecordedAndLost)
+{
+    rectest::EventApp app;
+    ListBus(28, true);
+    CAcquisitionModule module;
+    ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+    ASSERT_EQ(module.GetDevicesCount(), 1);
+    auto* host = dynamic_cast<CModuleHostDevice*>(module.m_master_device);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetDeviceName(), "ZV-RA & Tevra-K7V & TevraD-ECG:v013: Battery: 87 pct & Tevra-GA1 & Tevra-PPG");
+    ASSERT_EQ(host->m_tevra_devices.size(), 4u);
+    EXPECT_TRUE(host->m_is_gas_analyser);
+    EXPECT_TRUE(CTevraDev::m_has_DREVO_wireless_device);
+    // 4 bio-amplifier, 2 Drevo, 6 gas and 3 PPG inputs.
+    ASSERT_EQ(host->m_analog_channels.size(), 15u);
+
+    zvotest::TempDir dir;
+    zvotest::RecordingRun run(module, dir.File("blk0"));
+    zvotest::RecordingRun::Options options;
+    options.speed = 1000;
+    ASSERT_EQ(run.Prepare(options), 0);
+    ASSERT_EQ(run.Start(), 0);
+    EXPECT_EQ(m_listed->GetState().words, 15);
+    // The bio-amplifier's and the transmitter's images, each in one whole frame.
+    const std::vector<SimModuleHostUnit::RelayFrame> frames = m_listed->GetRelayFrames();
+    const auto image_of = [&frames](int port, uint16_t open) {
+        for (const SimModuleHostUnit::RelayFrame& frame : frames) {
+            if (frame.port == port && frame.open_value == open && frame.consistent)
+                return frame.block;
+        }
+        return std::vector<uint8_t>();
+    };
+    const CTevraDev& drevo = *host->m_tevra_devices[1];
+    EXPECT_EQ(image_of(1, 0x9C1C), std::vector<uint8_t>(drevo.m_cmd_block, drevo.m_cmd_block + 64));
+    EXPECT_EQ(image_of(1, 0x9C1C).at(2), 0x03);
+    EXPECT_EQ(image_of(0, 0xA323).size(), 64u);
+
+    LoseTheUnit(app, run, host->m_usb, 300);
+
+    // The gas module's PHR input reads its word; the PPG's is raw / 2048 - 16 g.
+    const std::vector<double> held = Saved(dir.File("blk0"), 8);
+    EXPECT_EQ(static_cast<int64_t>(held.size()), run.FramesSaved());
+    ASSERT_GE(held.size(), 300u);
+    for (double v : held)
+        ASSERT_EQ(v, SimModuleHostUnit::ANALOG_ZERO_WORD + SimModuleHostUnit::CHANNEL_STEP * 9);
+    for (int k = 12; k < 15; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<double> values = Saved(dir.File("blk0"), k);
+        EXPECT_EQ(values.size(), held.size());
+        const double word = SimModuleHostUnit::ANALOG_ZERO_WORD + SimModuleHostUnit::CHANNEL_STEP * (k + 1);
+        for (double v : values)
+            ASSERT_NEAR(v, word / 2048 - 16, 1e-4);
+    }
 }
 
 } // namespace

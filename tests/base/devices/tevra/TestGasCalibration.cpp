@@ -308,14 +308,18 @@ TEST_F(GasCalibration, TwoModulesOnOneHostInPortOrder)
     hooks.answers = {wxYES, wxOK, wxOK, wxYES, wxOK, wxOK};
     m_sim->SetGasScript(0, SimGasSensor::Script());
     m_sim->SetGasScript(1, SimGasSensor::Script());
+    // Discovery finds the two gas modules and makes the unit a gas analyser.
     CZvo640Device host(0);
-    host.m_tevra_devices = {new CTevraGA1Dev(0, 'i', &host.m_usb), new CTevraGA1Dev(1, 'j', &host.m_usb)};
-    host.m_is_gas_analyser = true;
+    ASSERT_EQ(host.m_tevra_devices.size(), 2u);
+    EXPECT_EQ(host.m_tevra_devices[0]->m_type, 'i');
+    EXPECT_EQ(host.m_tevra_devices[1]->m_type, 'j');
+    ASSERT_TRUE(host.m_is_gas_analyser);
     EXPECT_EQ(host.CalibrateGasAnalyzer(12.0f, 5.0f), 0);
     EXPECT_EQ(hooks.BoxTexts(), (std::vector<std::string>{ASK, CONNECT, DONE, ASK, CONNECT, DONE}));
     EXPECT_EQ(Settings(m_sim->GetGasCommands(0)),
-              (std::vector<std::string>{"6(1,0)", "8(418,7)", "6(0,0)", "8(240,6)"}));
-    EXPECT_EQ(Settings(m_sim->GetGasCommands(1)).size(), 6u);
+              (std::vector<std::string>{"7(720,0)", "6(1,0)", "8(418,7)", "6(0,0)", "8(240,6)"}));
+    // The channel set-up of discovery started each pump at 720 first.
+    EXPECT_EQ(Settings(m_sim->GetGasCommands(1)).size(), 7u);
 }
 
 // A gas analyser runs the same flow over its own requests.

@@ -180,22 +180,4 @@ TEST(TevraHelper, PumpSpeedOfTheFirstGasModule)
         EXPECT_EQ(CTevraHelper::GetPumpSpeed(c.modules), c.speed) << c.modules.size();
 }
 
-// Until discovery is built, a host's old modules go and none come, and the caller is told.
-TEST(TevraHelper, DiscoveryNotBuiltYetEmptiesTheList)
-{
-    auto log = std::make_shared<moduletest::Log>();
-    std::vector<CTevraDev*> modules = {new moduletest::LoggingModule(log, "old", 0, 1)};
-    bool gas = false;
-    EXPECT_EQ(CTevraHelper::FindTevraDevices(modules, nullptr, 2, gas), CODE_BASE_CLASS);
-    EXPECT_TRUE(modules.empty());
-    EXPECT_EQ(*log, moduletest::Log{"old: ~"});
-    EXPECT_FALSE(gas);
-    EXPECT_EQ(CTevraHelper::AddTevraDevice(modules, nullptr, 'i', 0, gas), CODE_BASE_CLASS);
-    EXPECT_TRUE(modules.empty());
-    EXPECT_FALSE(gas);
-    modules.push_back(new moduletest::LoggingModule(log, "emulated", 0, 1));
-    CTevraHelper::CreateDummyDevice(modules, 4, 4);
-    EXPECT_TRUE(modules.empty());
-}
-
 } // namespace
