@@ -52,6 +52,20 @@ protected:
         return true;
     }
 
+    // Until the worker has taken the waiting output change and carried it out: the points it
+    // counts after taking it are read after the change went to the unit, however long the
+    // worker waited for its turn.
+    bool WaitForOutputChangeCarriedOut()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (P::m_sequence_message(*module).m_output_changed.load(std::memory_order_acquire)) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return WaitForPoints(module->GetRecordedPointCount() + 1);
+    }
+
     zvotest::TempDir dir;
     rectest::EventApp app;
     std::shared_ptr<SimZvo560Unit> m_sim;
@@ -135,8 +149,7 @@ TEST_F(RecordingSimulatedUnitThreads, TwoChangesBeforeOnePassGiveTheByteOfBothIn
         // Both are queued within one GUI-thread turn: the worker's next pass takes them at once.
         module->QueueOutputChange(DigitalChange(s.on1, s.off1));
         module->QueueOutputChange(DigitalChange(s.on2, s.off2));
-        const int64_t points = module->GetRecordedPointCount();
-        ASSERT_TRUE(WaitForPoints(points + 100));
+        ASSERT_TRUE(WaitForOutputChangeCarriedOut());
         EXPECT_EQ(m_sim->GetState().digital_outputs, s.byte);
     }
     EXPECT_EQ(module->Stop(true), 0);
