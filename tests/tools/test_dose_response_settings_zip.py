@@ -37,8 +37,7 @@ def main():
     program = os.path.join(build, "tests", "zvogui_tests")
     xvfb = shutil.which("xvfb-run")
     if not os.path.exists(program) or xvfb is None:
-        print("zvogui_tests or xvfb-run missing: skipped")
-        return
+        zipcheck.finish(["zvogui_tests or xvfb-run is missing: %s" % program])
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "dose.zvodata")
