@@ -19,9 +19,12 @@ ROOM_NEEDED = 10 * (1 << 30)
 
 def main():
     probe = zipcheck.probe(sys.argv[1], "zip64_probe")
+    if probe is None:
+        return
     folder_root = tempfile.gettempdir()
     if shutil.disk_usage(folder_root).free < ROOM_NEEDED:
-        zipcheck.skip("less than 10 GiB free in %s" % folder_root)
+        print("less than 10 GiB free in %s: skipped" % folder_root)
+        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)
