@@ -106,7 +106,7 @@ void BM_EDFImportBlock(benchmark::State& state)
     for (auto _ : state) {
         CEDFFile file(path);
         CBlock block;
-        benchmark::DoNotOptimize(block.ImportEDFFile(settings, &file, folder, nullptr, nullptr));
+        benchmark::DoNotOptimize(block.ImportEDFFile(settings, &file, folder, nullptr));
         state.PauseTiming();
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         state.ResumeTiming();

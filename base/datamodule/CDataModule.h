@@ -70,15 +70,14 @@ class CECGClassifierData;
 class CERGClassifierData;
 class CERPStimulusData;
 class CSpikeClassifierData;
+class CProgressSink;
 class CTextImportParameters;
 class wxStaticText;
-class wxGauge;
 class wxZipEntry;
 class wxMenu;
 class wxPoint;
 class wxRect;
 class wxSocketClient;
-class wxStatusBar;
 class wxCLocaleTextInputStream;
 
 // The model of one open recording and of every document-wide settings table. The
@@ -260,9 +259,10 @@ public:
     double GetTotalRecordedTime() const { return m_total_recorded_time; }
     // True when the file holds recorded time and has unsaved changes.
     bool IsFileChanged() const { return m_total_recorded_time > 0 && m_changed_flags != 0; }
-    // Keeps the main frame's status bar and gauge for the progress reports of the data
-    // module, its blocks and channels; neither is used here, only handed on.
-    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    // Where the data module, its blocks and channels report how far their work has come
+    // (the main frame's status bar and gauge); not owned, null for nowhere.
+    void SetProgressSink(CProgressSink* sink);
+    CProgressSink* GetProgressSink() const { return m_progress; }
     // A new, empty file with the current settings: no unsaved changes, the default tables,
     // an emptied current-file folder and display channels rebuilt. 0; 44 when the folder
     // cannot be emptied; 47 while a worker exists (nothing changes then).
@@ -1356,9 +1356,8 @@ private:
     std::unique_ptr<CDataModuleThread> m_thread;
     // State bits the GUI thread asks for; the worker merges them at its next pass.
     std::atomic<int> m_record_request{0};
-    // Not owned; the main frame hands them in.
-    wxStatusBar* m_status_bar = nullptr;
-    wxGauge* m_progress_gauge = nullptr;
+    // Not owned; the main frame hands it in.
+    CProgressSink* m_progress = nullptr;
     // Times shown 0 from the file start, 1 from the block start, 2 as time of day.
     int m_time_mode = 0;
     float m_status_blink = 0;

@@ -159,7 +159,7 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
                                 if (k >= range.blocks.size() || !(duration > 0))
                                     return 0;
                                 COnlineBlock& block = *range.blocks[k++];
-                                block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+                                block.UpdateChannelData(m_acquisition_settings, m_progress);
                                 more = true;
                                 return block.WriteMatLabFile(file, channels, offset, duration, n, marks,
                                                              params.m_value_type, params.m_points_per_value,
@@ -172,7 +172,7 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
         int result = 0;
         for (size_t k = 0; k < range.blocks.size() && result == 0 && duration > 0; ++k) {
             COnlineBlock& block = *range.blocks[k];
-            block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+            block.UpdateChannelData(m_acquisition_settings, m_progress);
             const wxString path = NumberedExportFile(name, static_cast<int>(k) + 1);
             result = writer == ExportWriter::DADISP
                          ? block.WriteDADISPFile(path, channels, offset, duration, params.m_value_type,
@@ -199,7 +199,7 @@ int CDataModule::ExportText(const wxString& file_name, const std::vector<COnline
     if (params.m_separate_files && blocks.size() != 1) {
         const wxFileName name(file_name);
         for (size_t k = 0; k < blocks.size() && result == 0 && duration > 0; ++k) {
-            blocks[k]->UpdateChannelData(m_acquisition_settings, m_status_bar);
+            blocks[k]->UpdateChannelData(m_acquisition_settings, m_progress);
             result = WriteBlockTextFile(NumberedExportFile(name, static_cast<int>(k) + 1), *blocks[k], separator,
                                         channels, offset, duration, params);
         }
@@ -210,7 +210,7 @@ int CDataModule::ExportText(const wxString& file_name, const std::vector<COnline
     if (!out.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     for (size_t k = 0; k < blocks.size() && result == 0 && duration > 0; ++k) {
-        blocks[k]->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        blocks[k]->UpdateChannelData(m_acquisition_settings, m_progress);
         result = blocks[k]->WriteTextFile(out, separator, channels, offset, duration, params);
     }
     if (!out.Close() && result == 0)
@@ -254,7 +254,7 @@ int CDataModule::ExportScopeData(wxString& file_name, int& file_count, const std
             // Every sweep exports the same window, measured from its own start.
             double offset = start;
             double span = duration;
-            sweep.UpdateChannelData(m_acquisition_settings, m_status_bar);
+            sweep.UpdateChannelData(m_acquisition_settings, m_progress);
             return sweep.WriteMatLabFile(file, channels, offset, span, n, marks, params.m_value_type,
                                          params.m_points_per_value, params.m_include_titles, params.m_include_time);
         });
@@ -263,7 +263,7 @@ int CDataModule::ExportScopeData(wxString& file_name, int& file_count, const std
         double offset = start;
         double span = duration;
         ++file_count;
-        sweep->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        sweep->UpdateChannelData(m_acquisition_settings, m_progress);
         const wxString path = NumberedExportFile(name, file_count);
         const int result = writer == ExportWriter::DADISP
                                ? sweep->WriteDADISPFile(path, channels, offset, span, params.m_value_type,

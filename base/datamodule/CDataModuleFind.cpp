@@ -9,7 +9,6 @@
 
 namespace {
 
-
 enum Criterion
 {
     OLD_CURSOR1 = 0,
@@ -43,7 +42,7 @@ void CDataModule::SetFindCalcData(const CFindCalculation& find)
 bool CDataModule::SearchBlock(COnlineBlock& block, double& in_block, int kind, int channel, float high, float low)
 {
     // The search reads the channel's store from the block's table, brought up to date first.
-    block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+    block.UpdateChannelData(m_acquisition_settings, m_progress);
     return block.FindAndPlaceCursors(in_block, channel, kind, high, low);
 }
 

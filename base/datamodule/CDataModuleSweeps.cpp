@@ -99,7 +99,7 @@ int CDataModule::GetSweepDataToDisplay(int& sweep, double& start, double& time)
     double from = 0.0;
     double remaining = time;
     int64_t separator = 0;
-    block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+    block.UpdateChannelData(m_acquisition_settings, m_progress);
     block.GetDataToDisplay(from, remaining, speed, m_display_channels, marks, separator);
     TakeDisplayedMarks(marks);
 
@@ -202,7 +202,7 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
     const auto append = [&](COnlineBlock& block, std::vector<CMark>& into) {
         double from = in_sweep;
         double remaining = time;
-        block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+        block.UpdateChannelData(m_acquisition_settings, m_progress);
         block.GetDataToDisplay(from, remaining, fastest, m_display_channels, into, separator);
         separators.push_back(static_cast<long>(separator));
     };

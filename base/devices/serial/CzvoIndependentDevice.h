@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-class wxStatusBar;
+class CProgressSink;
 
 // An independent device delivers no samples: it watches an outside source while a
 // recording runs and reports what it sees as marks. It is no CDevice; the acquisition
@@ -25,13 +25,13 @@ public:
     ~CzvoIndependentDevice() override = default;
 
     // ---- Virtual operations, in slot order, with the base's answers.
-    virtual bool CloseDevice();                   // true
-    virtual int OpenDevice(int index);            // 0
-    virtual int FindDevice(int index, bool flag); // 0
-    virtual int PreStartSetup(wxStatusBar* bar);  // 0
-    virtual int RecordDataFromDevice();           // 0
-    virtual int OnExitingThread();                // 0
-    virtual int Stop();                           // 6, nothing stopped
+    virtual bool CloseDevice();                         // true
+    virtual int OpenDevice(int index);                  // 0
+    virtual int FindDevice(int index, bool flag);       // 0
+    virtual int PreStartSetup(CProgressSink* progress); // 0
+    virtual int RecordDataFromDevice();                 // 0
+    virtual int OnExitingThread();                      // 0
+    virtual int Stop();                                 // 6, nothing stopped
 
     // 6, with the running flag left clear: the device's thread is not available yet.
     int StartRecordingDataFromDevice();
