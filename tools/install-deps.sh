@@ -9,9 +9,9 @@ PACKAGES=(
   zlib1g-dev libexpat1-dev
   libedf-dev libcminpack-dev libusb-1.0-0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick locales gettext python3 unzip
+  xvfb xauth xdotool imagemagick locales gettext python3 unzip libxml2-utils
   python3-numpy python3-scipy libfftw3-dev
-  libreoffice-calc-nogui
+  libreoffice-calc-nogui libreoffice-writer-nogui
   clang libclang-rt-14-dev
 )
 

@@ -17,13 +17,12 @@
 #include <vector>
 
 class CExportParameters;
+class CProgressSink;
 class CZipArchiveOutput;
-class wxGauge;
 class wxWindow;
 class wxMenu;
 class wxScrollBar;
 class wxScrollEvent;
-class wxStatusBar;
 class wxWindow;
 
 // The document of the running program. It owns the data module, which holds the recorded
@@ -232,7 +231,7 @@ public:
     // tried once more. The last start's code.
     int StartRecording(int request);
     int StopRecording();
-    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    void SetProgressSink(CProgressSink* sink);
     void AddOnlineMark(const wxString& text, int channel, long position, MARK_TYPE kind);
     // In a user view the channel leaves that view only; in the default view, after a Yes,
     // it leaves the display and every view. 0, or the data module's code.

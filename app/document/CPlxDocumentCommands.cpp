@@ -3,13 +3,13 @@
 #include "ZvoErrorCodes.h"
 
 #include "CPlurimondConstants.h"
+#include "CProgressSink.h"
 #include "CTraceLog.h"
 #include "MainFrameIds.h"
 #include "PlurimondDefines.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/gauge.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
@@ -93,11 +93,11 @@ int CPlxDocument::StopRecording()
     return m_data_module.Stop(true);
 }
 
-void CPlxDocument::SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge)
+void CPlxDocument::SetProgressSink(CProgressSink* sink)
 {
-    m_data_module.SetStatusUpdateControls(bar, gauge);
-    if (gauge)
-        gauge->SetValue(0);
+    m_data_module.SetProgressSink(sink);
+    if (sink)
+        sink->Step(0);
 }
 
 // Marks of a running recording are queued for its worker; the caller never waits.

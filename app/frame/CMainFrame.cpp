@@ -8,6 +8,7 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CQuestionBoxAnswer.h"
+#include "CStatusBarProgress.h"
 #include "CProMainWindow.h"
 #include "CTraceLog.h"
 #include "MainFrameIds.h"
@@ -142,8 +143,12 @@ CMainFrame::~CMainFrame()
 {
     if (m_frame == this)
         m_frame = nullptr;
-    if (m_document)
+    if (m_document) {
         m_document->StopRecording();
+        // The data module outlives the frame: it must not report into the windows that go now.
+        if (m_document->m_data_module.GetProgressSink() == m_progress_sink.get())
+            m_document->SetProgressSink(nullptr);
+    }
     delete m_print_data;
     m_print_data = nullptr;
     delete m_page_setup_data;

@@ -40,6 +40,7 @@ class CMainFrameMacroServices;
 class CMainWinChView;
 class CPlxDocument;
 class CProMainWindow;
+class CStatusBarProgress;
 class wxBitmap;
 class wxRect;
 class wxDC;
@@ -711,6 +712,8 @@ private:
     CProMainWindow* m_main_window = nullptr;
     wxStatusBar* m_status_bar = nullptr;
     wxGauge* m_progress_gauge = nullptr;
+    // The engine's progress shown in the two above; handed to the data module.
+    std::unique_ptr<CStatusBarProgress> m_progress_sink;
     wxMenu* m_settings_menu = nullptr;
     wxMenu* m_advanced_menu = nullptr;
     wxMenu* m_view_menu = nullptr;

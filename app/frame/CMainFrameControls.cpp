@@ -10,6 +10,7 @@
 #include "CMediaEngineProbe.h"
 #include "COnlineXYpanel.h"
 #include "CScopeWindow.h"
+#include "CStatusBarProgress.h"
 #include "CVideoPlaybackPanel.h"
 #include "CzvoEyeTrackingDisplay.h"
 #include "CzvoIMUDisplayGC.h"
@@ -86,7 +87,8 @@ void CMainFrame::CreateControls()
     CreateTimeTile();
     m_aui_manager.Update();
     RecordToolBarSizes();
-    m_document->SetStatusUpdateControls(m_status_bar, m_progress_gauge);
+    m_progress_sink = std::make_unique<CStatusBarProgress>(m_status_bar, m_progress_gauge);
+    m_document->SetProgressSink(m_progress_sink.get());
     m_document->m_data_module.SetStatusInfo(wxT("starting Plurimond"), 10, false);
     CreateAcceleratorTable();
 }

@@ -21,6 +21,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/frame.h>
 #include <wx/generic/dragimgg.h>
 #include <wx/grid.h>
 #include <wx/scrolbar.h>
@@ -28,6 +29,7 @@
 #include <wx/socket.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <climits>
@@ -643,4 +645,12 @@ void CProMainWindow::UpdateYAxisLabels()
 void CProMainWindow::Report(const wxString& handler, const wxString& label)
 {
     CNotBuiltReport::Report(this, wxT("CProMainWindow::") + handler, label, true);
+}
+
+void CProMainWindow::SetFrameStatusText(const wxString& text, int field)
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+    if (bar && bar->GetFieldsCount() > field)
+        bar->SetStatusText(text, field);
 }

@@ -218,6 +218,9 @@ private:
     void CreateBottomRow(wxSizer* sizer);
     int Scaled(int pixels) const;
     void Report(const wxString& handler, const wxString& label);
+    // The text in that field of the status bar of the frame holding this window, when it
+    // has the field.
+    void SetFrameStatusText(const wxString& text, int field);
     void PublishValueBars();
     void SetRecordLabelNow(const wxString& label);
     void CheckRestartTimer();

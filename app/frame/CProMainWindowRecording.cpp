@@ -149,8 +149,7 @@ void CProMainWindow::OnRecordingStarted(bool save)
 
 void CProMainWindow::OnRecordingStopped(bool thread_stopped, bool restart_allowed)
 {
-    if (CDataChannel::p_statusBar && CDataChannel::p_statusBar->GetFieldsCount() > 1)
-        CDataChannel::p_statusBar->SetStatusText(wxEmptyString, 1);
+    SetFrameStatusText(wxEmptyString, 1);
     m_stim_toolbar_panel->ChangeRecordingMode(false);
     if (!thread_stopped || m_recording_state == RECORDING_STATE_WAITING) {
         m_recording_state = 0;

@@ -103,8 +103,7 @@ void CProMainWindow::OnSocketEvent(wxSocketEvent& event)
 
 void CProMainWindow::HandleMarkingMessage(const CMarkingMessage& message)
 {
-    if (CBlock::p_statusBar && CBlock::p_statusBar->GetFieldsCount() > 1)
-        CBlock::p_statusBar->SetStatusText(_("TCPIP Message Received:") + message.m_message, 1);
+    SetFrameStatusText(_("TCPIP Message Received:") + message.m_message, 1);
     if (m_recording_state != 2)
         return;
     long position = -1;

@@ -188,8 +188,6 @@ void PlurimondApp::ShutDown()
 void PlurimondApp::InstallEngineHooks()
 {
     CZvoUiHook::Callbacks hooks;
-    hooks.status_text = [](wxStatusBar* bar, const wxString& text, int field) { bar->SetStatusText(text, field); };
-    hooks.gauge_value = [](wxGauge* gauge, int value) { gauge->SetValue(value); };
     hooks.busy_cursor = [](bool begin) {
         if (begin)
             wxBeginBusyCursor();

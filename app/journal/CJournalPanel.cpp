@@ -7,6 +7,7 @@
 #include "CSafeFileSave.h"
 #include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
+#include "wxRichTextODTHandler.h"
 #include "zvoRichTextHTMLHandler.h"
 
 #include <wx/clipbrd.h>
@@ -107,6 +108,14 @@ int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
 
 bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& handler)
 {
+    // An OpenDocument package is put together by its writer, which replaces the file only
+    // once the whole package is written.
+    if (auto* package = wxDynamicCast(&handler, wxRichTextODTHandler)) {
+        if (!package->SaveFile(&m_editor->GetBuffer(), path))
+            return false;
+        m_editor->DiscardEdits();
+        return true;
+    }
     wxMemoryOutputStream memory;
     if (!handler.SaveFile(&m_editor->GetBuffer(), memory))
         return false;

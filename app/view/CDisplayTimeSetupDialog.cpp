@@ -1,13 +1,13 @@
 #include "CDisplayTimeSetupDialog.h"
 
+#include "CNumberField.h"
+
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDisplayTimeSetupDialog, wxDialog);
 
@@ -67,21 +67,6 @@ void CDisplayTimeSetupDialog::CreateControls()
     top->Add(buttons, 0, wxGROW | wxALL, 5);
 }
 
-bool CDisplayTimeSetupDialog::ReadPreset(const wxString& text, double& value)
-{
-    const wxStringCharType* start = text.wx_str();
-    wxStringCharType* end = nullptr;
-    errno = 0;
-    const double read = wxStrtod(start, &end);
-    if (end == start || *end != 0 || errno == ERANGE)
-        return false;
-    // Infinite and not-a-number presets would make no display window and break the order.
-    if (!std::isfinite(read))
-        return false;
-    value = read;
-    return true;
-}
-
 void CDisplayTimeSetupDialog::SetDsplTimeVector(std::vector<double> times)
 {
     m_time_list->Clear();
@@ -96,7 +81,7 @@ std::vector<double> CDisplayTimeSetupDialog::GetDsplTimeVector() const
     const unsigned count = m_time_list->GetCount();
     for (unsigned i = 0; i < count; ++i) {
         double value = 0;
-        if (ReadPreset(m_time_list->GetString(i), value))
+        if (CNumberField::ReadWhole(m_time_list->GetString(i), value))
             times.push_back(value);
     }
     std::sort(times.begin(), times.end());
@@ -106,7 +91,7 @@ std::vector<double> CDisplayTimeSetupDialog::GetDsplTimeVector() const
 void CDisplayTimeSetupDialog::OnDsplAddButtonClick(wxCommandEvent&)
 {
     double value = 0;
-    if (ReadPreset(m_time_text->GetValue(), value))
+    if (CNumberField::ReadWhole(m_time_text->GetValue(), value))
         m_time_list->Append(wxString::Format("%f", value));
 }
 

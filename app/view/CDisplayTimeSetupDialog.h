@@ -43,9 +43,6 @@ public:
     void SetDsplTimeVector(std::vector<double> times);
     std::vector<double> GetDsplTimeVector() const;
 
-    // A text that is one finite number as a whole (leading blanks allowed).
-    static bool ReadPreset(const wxString& text, double& value);
-
     void OnDsplAddButtonClick(wxCommandEvent& event);
     void OnDsplDeleteButtonClick(wxCommandEvent& event);
 

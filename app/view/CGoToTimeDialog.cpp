@@ -1,12 +1,12 @@
 #include "CGoToTimeDialog.h"
 
+#include "CNumberField.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGoToTimeDialog, wxDialog);
@@ -66,19 +66,6 @@ void CGoToTimeDialog::CreateControls()
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
-bool CGoToTimeDialog::ReadWholeNumber(const wxString& text, int64_t& number)
-{
-    const std::string bytes(text.utf8_str());
-    const char* start = bytes.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long read = std::strtoll(start, &end, 10);
-    if (end == start || errno == ERANGE)
-        return false;
-    number = static_cast<int64_t>(read);
-    return true;
-}
-
 int64_t CGoToTimeDialog::TotalSeconds(int64_t days, int64_t hours, int64_t minutes, int64_t seconds)
 {
     // Summed in 128 bits (no term can overflow there); a total beyond 64 bits stays at the
@@ -93,12 +80,12 @@ int64_t CGoToTimeDialog::TotalSeconds(int64_t days, int64_t hours, int64_t minut
 int64_t CGoToTimeDialog::GetTime()
 {
     if (m_days_text)
-        ReadWholeNumber(m_days_text->GetValue(), m_days);
+        CNumberField::ReadWholeNumber(m_days_text->GetValue(), m_days);
     if (m_hours_text)
-        ReadWholeNumber(m_hours_text->GetValue(), m_hours);
+        CNumberField::ReadWholeNumber(m_hours_text->GetValue(), m_hours);
     if (m_minutes_text)
-        ReadWholeNumber(m_minutes_text->GetValue(), m_minutes);
+        CNumberField::ReadWholeNumber(m_minutes_text->GetValue(), m_minutes);
     if (m_seconds_text)
-        ReadWholeNumber(m_seconds_text->GetValue(), m_seconds);
+        CNumberField::ReadWholeNumber(m_seconds_text->GetValue(), m_seconds);
     return TotalSeconds(m_days, m_hours, m_minutes, m_seconds);
 }

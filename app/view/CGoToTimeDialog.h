@@ -40,9 +40,6 @@ public:
     int64_t GetTime();
 
     // ---- Cores without windows.
-    // The whole number at the start of the text; false (number unchanged) without one or
-    // beyond 64 bits.
-    static bool ReadWholeNumber(const wxString& text, int64_t& number);
     // days x 86400 + hours x 3600 + minutes x 60 + seconds, held at the 64-bit limits.
     static int64_t TotalSeconds(int64_t days, int64_t hours, int64_t minutes, int64_t seconds);
 

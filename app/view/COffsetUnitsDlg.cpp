@@ -1,5 +1,7 @@
 #include "COffsetUnitsDlg.h"
 
+#include "CNumberField.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -82,11 +84,8 @@ void COffsetUnitsDlg::UpdateDialogData(double mean)
 
 void COffsetUnitsDlg::GetDialogData(double& value, bool& next_block, int& choice) const
 {
-    // ToDouble stores a leading number and nothing else; a non-finite one is no offset.
-    double read = value;
-    m_value_text->GetValue().ToDouble(&read);
-    if (std::isfinite(read))
-        value = read;
+    // A non-finite number is no offset.
+    CNumberField::ReadLeading(m_value_text, value);
     next_block = m_next_block_checkbox->GetValue();
     choice = m_apply_radiobox->GetSelection();
 }

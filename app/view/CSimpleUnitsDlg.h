@@ -135,7 +135,5 @@ private:
     // Raw values 0 and 1 and the unit values they have under the present calibration.
     void SetUnitPoints();
     void RecomputeUnitValues();
-    // A box holding a finite number stores it in value; any other text leaves value.
-    static void ReadNumberBox(const wxTextCtrl* box, double& value);
     static void WriteNumberBox(wxTextCtrl* box, double value);
 };

@@ -11,18 +11,6 @@ void CZvoUiHook::Install(const Callbacks& callbacks)
     Current() = callbacks;
 }
 
-void CZvoUiHook::SetStatusText(wxStatusBar* bar, const wxString& text, int field)
-{
-    if (bar && Current().status_text)
-        Current().status_text(bar, text, field);
-}
-
-void CZvoUiHook::SetGaugeValue(wxGauge* gauge, int value)
-{
-    if (gauge && Current().gauge_value)
-        Current().gauge_value(gauge, value);
-}
-
 void CZvoUiHook::BeginBusyCursor()
 {
     if (Current().busy_cursor)

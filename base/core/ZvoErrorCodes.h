@@ -45,3 +45,5 @@ constexpr int CODE_END_OF_BLOCK = 55;                 // "Find Find Operation : 
 constexpr int CODE_END_OF_DOCUMENT = 57;              // "Find Operation : End of Document Reached"
 constexpr int ERROR_NO_SCRIPT_FOUND = 73;             // "No Script Found."
 constexpr int CODE_ACROSS_BLOCKS = 75;                // "Error! Selection across Blocks."
+constexpr int CODE_UNKNOWN_EXPORT_TYPE = 76;          // "Error: No export format for this file extension"
+constexpr int CODE_FORMAT_CANNOT_HOLD = 77;           // "Error: The data cannot be written in this file format"

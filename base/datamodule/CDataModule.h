@@ -70,15 +70,14 @@ class CECGClassifierData;
 class CERGClassifierData;
 class CERPStimulusData;
 class CSpikeClassifierData;
+class CProgressSink;
 class CTextImportParameters;
 class wxStaticText;
-class wxGauge;
 class wxZipEntry;
 class wxMenu;
 class wxPoint;
 class wxRect;
 class wxSocketClient;
-class wxStatusBar;
 class wxCLocaleTextInputStream;
 
 // The model of one open recording and of every document-wide settings table. The
@@ -260,9 +259,10 @@ public:
     double GetTotalRecordedTime() const { return m_total_recorded_time; }
     // True when the file holds recorded time and has unsaved changes.
     bool IsFileChanged() const { return m_total_recorded_time > 0 && m_changed_flags != 0; }
-    // Keeps the main frame's status bar and gauge for the progress reports of the data
-    // module, its blocks and channels; neither is used here, only handed on.
-    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    // Where the data module, its blocks and channels report how far their work has come
+    // (the main frame's status bar and gauge); not owned, null for nowhere.
+    void SetProgressSink(CProgressSink* sink);
+    CProgressSink* GetProgressSink() const { return m_progress; }
     // A new, empty file with the current settings: no unsaved changes, the default tables,
     // an emptied current-file folder and display channels rebuilt. 0; 44 when the folder
     // cannot be emptied; 47 while a worker exists (nothing changes then).
@@ -478,23 +478,30 @@ public:
     int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
 
     // ==== Export and import of recorded data (CDataModuleExport.cpp, CDataModuleImport.cpp) ====
-    // Writes the channels over start ... start + duration seconds of the timeline (a
-    // negative duration: the whole recording) into file_name, the writer chosen by the
-    // extension ("txt"/"xls" text, "mat", "dat", "edf"; other extensions write nothing).
-    // block_count receives the number of blocks the span covers. 0; 15 when a text file
-    // cannot be opened; 6 for the writers not built yet.
+    // Writes the span (start and duration in seconds of the timeline; a negative duration is
+    // the whole recording) of the channels, one writer call per block it covers, the writer
+    // chosen by the extension without regard to case: "txt" or "xls" (tab-separated) text,
+    // "mat" one MAT-file, "dat" a DADiSP file per block, "edf" an EDF+ file per block. A text
+    // export with one file per block and the DADiSP and EDF exports number their files from
+    // 1 ("run.dat": run1.dat, run2.dat ...). block_count receives the number of blocks the
+    // span covers. 0; 76 (nothing written) for an extension that names no writer; 15 when a
+    // file cannot be written, and then that file is not left behind; 77 for data the format
+    // cannot hold.
     int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
                double& duration, const CExportParameters& params);
     // Writes the same window (start and duration from each sweep's own start) of every
-    // selected sweep (a non-zero entry per block position, in list order) to a numbered file
-    // of its own, the writer chosen by the extension ("txt" text, "mat", "dat", "xls" text
-    // with tabs; others write nothing); file_count receives the sweeps exported. 0; 15 when a
-    // text file cannot be opened; 6 for the writers not built yet.
+    // selected sweep (a non-zero entry per block position, in list order): text ("txt", or
+    // "xls" with tabs) and DADiSP ("dat") to a numbered file per sweep, "mat" into one
+    // MAT-file whose header counts 1; file_count receives the sweeps exported. 0, or the
+    // codes of Export.
     int ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
                         double& start, double& duration, const std::vector<int>& selected,
                         const CExportParameters& params);
-    // A time of the timeline (the blocks laid end to end) as seconds from the start of the
-    // block it falls in; past the end, from the end of the last block.
+    // The text branch of Export: one file, or one per block when asked and the range holds
+    // other than one block.
+    int ExportText(const wxString& file_name, const std::vector<COnlineBlock*>& blocks, bool tab,
+                   const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
+                   const CExportParameters& params);
     double TimeInBlock(double time) const;
     // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name +
     // ".csv", of the measured responses. The measurement is not built yet: nothing is
@@ -1057,6 +1064,8 @@ private:
     // The block with start A and duration D for which A <= t < A + D; the last block also
     // holds its end.
     TimelinePoint PointAt(double file_time);
+    // The end of the file: the last block at its full duration (end() in an empty file).
+    TimelinePoint EndOfFile();
     // A display point's block start time and time within that block; a point beyond the
     // file is its end (the last block's start and duration), in an empty file the file
     // start time and the point's own file time.
@@ -1347,9 +1356,8 @@ private:
     std::unique_ptr<CDataModuleThread> m_thread;
     // State bits the GUI thread asks for; the worker merges them at its next pass.
     std::atomic<int> m_record_request{0};
-    // Not owned; the main frame hands them in.
-    wxStatusBar* m_status_bar = nullptr;
-    wxGauge* m_progress_gauge = nullptr;
+    // Not owned; the main frame hands it in.
+    CProgressSink* m_progress = nullptr;
     // Times shown 0 from the file start, 1 from the block start, 2 as time of day.
     int m_time_mode = 0;
     float m_status_blink = 0;

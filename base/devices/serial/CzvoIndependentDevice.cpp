@@ -45,7 +45,7 @@ int CzvoIndependentDevice::FindDevice(int, bool)
     return 0;
 }
 
-int CzvoIndependentDevice::PreStartSetup(wxStatusBar*)
+int CzvoIndependentDevice::PreStartSetup(CProgressSink*)
 {
     return 0;
 }

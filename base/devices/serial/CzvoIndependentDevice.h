@@ -6,7 +6,7 @@
 #include <atomic>
 
 class CIndependentDeviceThread;
-class wxStatusBar;
+class CProgressSink;
 
 // An independent device delivers no samples: it watches an outside source while a
 // recording runs and reports what it sees as marks, through events queued on itself
@@ -44,13 +44,13 @@ public:
     ~CzvoIndependentDevice() override;
 
     // ---- Virtual operations, in slot order, with the base's answers.
-    virtual bool CloseDevice();                   // true
-    virtual int OpenDevice(int index);            // 0
-    virtual int FindDevice(int index, bool flag); // 0
-    virtual int PreStartSetup(wxStatusBar* bar);  // 0
-    virtual int RecordDataFromDevice();           // 0
-    virtual int OnExitingThread();                // 0
-    virtual int Stop();                           // 6, nothing stopped
+    virtual bool CloseDevice();                         // true
+    virtual int OpenDevice(int index);                  // 0
+    virtual int FindDevice(int index, bool flag);       // 0
+    virtual int PreStartSetup(CProgressSink* progress); // 0
+    virtual int RecordDataFromDevice();                 // 0
+    virtual int OnExitingThread();                      // 0
+    virtual int Stop();                                 // 6, nothing stopped
 
     // Starts the device's thread (after joining one of an earlier run): 0, or 23 with
     // m_recording clear when no thread can be had.

@@ -72,6 +72,9 @@ protected:
         // The data file's progress window is recorded, not shown.
         document().SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
         frame = folder.frame;
+        // The status line keeps the frame's own texts: the engine's reports of the
+        // recomputation after a load are not shown here.
+        document().SetProgressSink(nullptr);
     }
     void TearDown() override { document().SetUi(std::make_unique<CWxDocumentUi>()); }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }

@@ -113,8 +113,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_requests_pending)
     ZVO_DATA_MODULE_MEMBER(m_sweep_watch)
     ZVO_DATA_MODULE_MEMBER(m_last_block_start)
-    ZVO_DATA_MODULE_MEMBER(m_status_bar)
-    ZVO_DATA_MODULE_MEMBER(m_progress_gauge)
+    ZVO_DATA_MODULE_MEMBER(m_progress)
 
     static void SetDelayedSaveCount(CDataModule& module) { module.SetDelayedSaveCount(); }
 

@@ -156,7 +156,7 @@ public:
         m_codes[operation] = code;
     }
 
-    int PreStartSetup(wxStatusBar*) override { return Call("PreStartSetup"); }
+    int PreStartSetup(CProgressSink*) override { return Call("PreStartSetup"); }
     int StartAcquisition(int) override { return Call("StartAcquisition"); }
     int Stop() override
     {

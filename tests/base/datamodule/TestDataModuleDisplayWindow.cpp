@@ -321,15 +321,13 @@ TEST_F(DisplayWindow, SmallMembers)
     EXPECT_EQ(module->GetStatus(progress), wxString());
     EXPECT_EQ(progress, 42.0f);
 
-    auto* bar = reinterpret_cast<wxStatusBar*>(0x10);
-    auto* gauge = reinterpret_cast<wxGauge*>(0x20);
-    module->SetStatusUpdateControls(bar, gauge);
-    EXPECT_EQ(CDataChannel::p_statusBar, bar);
-    EXPECT_EQ(CDataChannel::p_progress_bar, gauge);
-    EXPECT_EQ(CBlock::p_statusBar, bar);
-    EXPECT_EQ(CBlock::p_progress_bar, gauge);
-    module->SetStatusUpdateControls(nullptr, nullptr);
-    EXPECT_EQ(CDataChannel::p_statusBar, nullptr);
+    CProgressSink* sink = &CProgressSink::Silent();
+    module->SetProgressSink(sink);
+    EXPECT_EQ(module->GetProgressSink(), sink);
+    EXPECT_EQ(CBlock::p_progress, sink);
+    module->SetProgressSink(nullptr);
+    EXPECT_EQ(module->GetProgressSink(), nullptr);
+    EXPECT_EQ(CBlock::p_progress, nullptr);
 }
 
 } // namespace

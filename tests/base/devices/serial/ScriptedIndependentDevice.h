@@ -56,7 +56,7 @@ public:
     std::function<void(const char*)> on_call;
     int prestart_code = 0;
 
-    int PreStartSetup(wxStatusBar*) override
+    int PreStartSetup(CProgressSink*) override
     {
         if (on_call)
             on_call("PreStartSetup");

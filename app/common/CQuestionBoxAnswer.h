@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 // Installed as the engine's question hook at start-up. On the GUI thread the box is shown
 // at once; from another thread (a unit's self-test on the recording worker) the box is
 // handed to the GUI thread, and the asking thread waits until the operator has answered.
@@ -24,6 +26,7 @@ public:
 
     // The hook's answer: on any thread.
     static CZvoQuestionHook::Reply Ask(const wxString& title, const wxString& text, bool with_cancel);
-    // The box itself; GUI thread only.
-    static CZvoQuestionHook::Reply ShowBox(const wxString& title, const wxString& text, bool with_cancel);
+    // The box itself, over `parent` (none for the engine's questions); GUI thread only.
+    static CZvoQuestionHook::Reply ShowBox(const wxString& title, const wxString& text, bool with_cancel,
+                                           wxWindow* parent = nullptr);
 };

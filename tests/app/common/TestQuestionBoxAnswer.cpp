@@ -1,7 +1,7 @@
 // The application's answer to the engine's questions: the box on the GUI thread, questions
 // from a worker answered there while the worker waits, the program's close answering a
 // waiting question, and a unit's self-test run by the data module with the boxes answered.
-#include "FrameTestSupport.h"
+#include "../frame/FrameTestSupport.h"
 
 #include "CDataModule.h"
 #include "CPlxDocument.h"

@@ -1,7 +1,8 @@
 // The base of a preferences page whose controls are not built yet.
 #pragma once
 
-#include <wx/panel.h>
+#include "CZvoPanel.h"
+
 #include <wx/string.h>
 
 class wxStaticText;
@@ -9,7 +10,7 @@ class wxStaticText;
 // A real page window holding one line that says the page is not built yet. The derived
 // page keeps the values it is given and hands them back unchanged, so that OK in a
 // dialog holding it changes nothing that the page would edit.
-class CNotBuiltPage : public wxPanel
+class CNotBuiltPage : public CZvoPanel
 {
 public:
     // `title` names the page in the line, for example "Channel".
@@ -17,4 +18,10 @@ public:
                   const wxString& title);
 
     wxStaticText* m_not_built_line = nullptr;
+
+protected:
+    void CreateControls() override;
+
+private:
+    wxString m_title;
 };

@@ -8,8 +8,7 @@ CNotBuiltDialog::CNotBuiltDialog(const wxString& handler, wxWindow* parent, wxWi
                                  const wxPoint& pos, const wxSize& size, long style)
     : m_handler(handler)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateDialog(parent, id, caption, pos, size, style);
 }
 
 int CNotBuiltDialog::ShowModal()

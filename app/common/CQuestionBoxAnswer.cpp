@@ -114,10 +114,10 @@ Reply CQuestionBoxAnswer::Ask(const wxString& title, const wxString& text, bool 
     return question->reply;
 }
 
-Reply CQuestionBoxAnswer::ShowBox(const wxString& title, const wxString& text, bool with_cancel)
+Reply CQuestionBoxAnswer::ShowBox(const wxString& title, const wxString& text, bool with_cancel, wxWindow* parent)
 {
     const long buttons = with_cancel ? wxYES_NO | wxCANCEL : wxYES_NO;
-    wxMessageDialog box(nullptr, text, title, buttons | wxICON_QUESTION);
+    wxMessageDialog box(parent, text, title, buttons | wxICON_QUESTION);
     switch (box.ShowModal()) {
     case wxID_YES:
         return Reply::Yes;

@@ -1,14 +1,15 @@
 // The base of a dialog whose pages are not built yet.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
+
 #include <wx/string.h>
 
 // A real dialog window with no controls. Its modal run first asks the modal hooks (so a
 // test's expectation answers it); otherwise it shows the "... is not built yet." report
 // under the dialog's title and ends with Cancel, so the caller takes nothing over. The class
-// that builds the pages derives from wxDialog instead.
-class CNotBuiltDialog : public wxDialog
+// that builds the pages derives from CZvoDialog instead.
+class CNotBuiltDialog : public CZvoDialog
 {
 public:
     // `handler` names the class in the trace line, for example "CMarksDialog".
@@ -16,6 +17,10 @@ public:
                     const wxPoint& pos, const wxSize& size, long style);
 
     int ShowModal() override;
+
+protected:
+    // None: the report says what the pages would hold.
+    void CreateControls() override {}
 
 private:
     wxString m_handler;
