@@ -333,12 +333,8 @@ public:
     int GoToTime(long seconds);
     // Both cursors at times of the recording; returns 0.
     int SetCursorPosition(double time1, double time2);
-    // The menu the main frame shows as "Advanced"; owned by the caller.
-    wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
     // Lets the user edit the list of user scripts; OK takes the edited list.
     void ManageScripts();
-    // The Experiment menu's five entries; owned by the caller.
-    wxMenu* GetExperimentMenu();
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
     // ---- Media and stimulator folders (CPlxDocumentMedia.cpp).
     // Refills the macro editor's name lists from the media and macro-sheet folders.

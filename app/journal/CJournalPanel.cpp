@@ -5,7 +5,6 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
-#include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
 #include "zvoRichTextHTMLHandler.h"
 
@@ -29,10 +28,11 @@
 
 wxIMPLEMENT_CLASS(CJournalPanel, wxPanel);
 
-CJournalPanel::CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style, wxT("panel"))
+CJournalPanel::CJournalPanel(wxWindow* parent, wxWindowID id, CPlxDocument* document, wxRichTextStyleSheet* style_sheet,
+                             wxRichTextPrinting* printing, const wxPoint& pos, const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style, wxT("panel")), m_document(document), m_style_sheet(style_sheet),
+      m_printing(printing)
 {
-    m_document = wxGetApp().GetDocument();
     CreateControls();
 }
 
@@ -47,16 +47,15 @@ void CJournalPanel::CreateControls()
     m_notebook->AddPage(m_sheet, _("Table"));
     m_editor = new wxRichTextCtrl(m_notebook, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxVSCROLL | wxHSCROLL | wxWANTS_CHARS);
-    if (wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet())
-        m_editor->SetStyleSheet(sheet);
+    if (m_style_sheet)
+        m_editor->SetStyleSheet(m_style_sheet);
     m_notebook->AddPage(m_editor, _("Editor"));
 }
 
 void CJournalPanel::Print()
 {
-    wxRichTextPrinting* printing = wxGetApp().GetPrinting();
-    if (printing)
-        printing->PreviewBuffer(m_editor->GetBuffer());
+    if (m_printing)
+        m_printing->PreviewBuffer(m_editor->GetBuffer());
 }
 
 long CJournalPanel::TableColumns() const

@@ -4,6 +4,9 @@
 #include <wx/panel.h>
 #include <wx/string.h>
 
+class wxRichTextPrinting;
+class wxRichTextStyleSheet;
+
 class CPlxDocument;
 class wxCommandEvent;
 class wxGrid;
@@ -29,7 +32,10 @@ public:
         ID_JOURNAL_EDITOR = 11206
     };
 
-    CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    // The journal of the document; the editor takes the program's named styles and prints
+    // through its rich-text printing (either may be missing).
+    CJournalPanel(wxWindow* parent, wxWindowID id, CPlxDocument* document, wxRichTextStyleSheet* style_sheet,
+                  wxRichTextPrinting* printing, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = 0);
 
     // A print preview of the editor's text through the program's rich-text printing, with
@@ -98,6 +104,8 @@ private:
     wxString SelectionText(int& top, int& left, int& bottom, int& right) const;
 
     CPlxDocument* m_document = nullptr;
+    wxRichTextStyleSheet* m_style_sheet = nullptr;
+    wxRichTextPrinting* m_printing = nullptr;
     // The journal file last loaded, or last saved in a format chosen by its extension.
     wxString m_journal_filename;
 

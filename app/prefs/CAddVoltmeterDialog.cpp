@@ -2,7 +2,6 @@
 
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
-#include "PlurimondApp.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -57,10 +56,11 @@ wxEND_EVENT_TABLE()
     Init();
 }
 
-CAddVoltmeterDialog::CAddVoltmeterDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                         const wxSize& size, long style)
+CAddVoltmeterDialog::CAddVoltmeterDialog(CPlxDocument* document, wxWindow* parent, wxWindowID id,
+                                         const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
     Init();
+    m_document = document;
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -155,8 +155,8 @@ void CAddVoltmeterDialog::SetChInfo(Dspl_Channel_info meter)
     SelectOrFirst(m_display_choice, m_meter.m_meter_style);
 
     std::map<int, wxString> titles;
-    if (CPlxDocument* document = wxGetApp().GetDocument())
-        document->GetChTitlesMap(titles);
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
     m_channel_choice->Clear();
     m_channel_indices.clear();
     int selected = 0;

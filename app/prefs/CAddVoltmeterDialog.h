@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CPlxDocument;
 class wxBoxSizer;
 class wxChoice;
 class wxSpinCtrl;
@@ -40,8 +41,10 @@ public:
     static constexpr int DISPLAY_NUMBER_WITH_LIMITS = 3;
 
     CAddVoltmeterDialog();
-    CAddVoltmeterDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style);
+    // A meter of one of the document's channels (without a document there is no channel to
+    // choose from).
+    CAddVoltmeterDialog(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxString& caption,
+                        const wxPoint& pos, const wxSize& size, long style);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
@@ -74,6 +77,7 @@ private:
     void ShowLimitsRow(bool show);
 
     Dspl_Channel_info m_meter;
+    CPlxDocument* m_document = nullptr;
     // The mapped channel index of each item of the channel list.
     std::vector<int> m_channel_indices;
 };

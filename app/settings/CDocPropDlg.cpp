@@ -7,7 +7,6 @@
 #include "CPlxDocument.h"
 #include "CPropTreeItemData.h"
 #include "CSafeFileSave.h"
-#include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/button.h>
@@ -28,8 +27,9 @@ wxBEGIN_EVENT_TABLE(CDocPropDlg, wxDialog)
     EVT_TREE_SEL_CHANGED(ID_DOC_INFO_TREECTRL, CDocPropDlg::OnDocInfoTreectrlSelChanged)
         EVT_BUTTON(ID_DOC_EXPORT_BUTTON, CDocPropDlg::OnDocExportButtonClick) wxEND_EVENT_TABLE()
 
-            CDocPropDlg::CDocPropDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
+            CDocPropDlg::CDocPropDlg(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                     const wxPoint& pos, const wxSize& size, long style)
+    : m_document(document)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -46,7 +46,6 @@ bool CDocPropDlg::Create(wxWindow* parent, wxWindowID id, const wxString& captio
         return false;
     CreateControls();
     Centre(wxBOTH);
-    m_document = wxGetApp().GetDocument();
     m_acquisition_text->Hide();
     SetupPropTree();
     return true;

@@ -4,7 +4,6 @@
 #include "CPlurimondConstants.h"
 #include "CSettingTreeItemData.h"
 #include "DnDSettingText.h"
-#include "PlurimondApp.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -83,8 +82,10 @@ wxEND_EVENT_TABLE()
 
 CSettingManagerDlg::CSettingManagerDlg() = default;
 
-CSettingManagerDlg::CSettingManagerDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                       const wxSize& size, long style)
+CSettingManagerDlg::CSettingManagerDlg(CPlxDocument* document, const wxString& app_support_folder, wxWindow* parent,
+                                       wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                                       long style)
+    : m_document(document), m_app_support_folder(app_support_folder)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -100,7 +101,7 @@ bool CSettingManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxString&
     m_modified = false;
     // A group file named without a usable path is looked for where the Settings menu
     // looks for it.
-    m_group.SetAppSupportFolder(wxGetApp().GetAppSupportFolder());
+    m_group.SetAppSupportFolder(m_app_support_folder);
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
@@ -199,7 +200,7 @@ wxString CSettingManagerDlg::GetBuiltInFolder() const
 {
     if (!m_builtin_folder.empty())
         return m_builtin_folder;
-    return wxGetApp().GetAppSupportFolder() + wxFileName::GetPathSeparator() + wxT("Settings");
+    return m_app_support_folder + wxFileName::GetPathSeparator() + wxT("Settings");
 }
 
 void CSettingManagerDlg::UpdateAvailableSettings()
@@ -332,7 +333,9 @@ void CSettingManagerDlg::OnSaveSetting(wxCommandEvent&)
     if (path.GetName().empty())
         return;
     path.SetExt(wxT("zvoset"));
-    const int result = wxGetApp().GetDocument()->SaveFile(path.GetFullPath(), true, false);
+    if (!m_document)
+        return;
+    const int result = m_document->SaveFile(path.GetFullPath(), true, false);
     if (result != 0)
         ShowError(result);
     UpdateAvailableSettings();

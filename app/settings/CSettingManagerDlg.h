@@ -15,6 +15,7 @@
 
 #include <sys/types.h>
 
+class CPlxDocument;
 class wxCheckBox;
 class wxDataViewEvent;
 class wxTextCtrl;
@@ -52,8 +53,10 @@ class CSettingManagerDlg : public wxDialog
 
 public:
     CSettingManagerDlg();
-    CSettingManagerDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                       long style);
+    // The settings library and group of the program whose shared application data are in
+    // app_support_folder; the current settings are saved from the document.
+    CSettingManagerDlg(CPlxDocument* document, const wxString& app_support_folder, wxWindow* parent, wxWindowID id,
+                       const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
@@ -135,6 +138,8 @@ private:
     bool m_modified = false;
     wxString m_hardware_suffix;
     wxString m_builtin_folder;
+    CPlxDocument* m_document = nullptr;
+    wxString m_app_support_folder;
 
     wxDECLARE_EVENT_TABLE();
 };

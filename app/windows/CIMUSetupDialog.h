@@ -8,6 +8,8 @@
 #include <wx/icon.h>
 #include <wx/string.h>
 
+class CDataModule;
+
 class wxChoice;
 class wxComboBox;
 class wxSpinCtrl;
@@ -53,8 +55,10 @@ public:
     static constexpr int NUM_SHOWN_SLOTS = 3;
 
     CIMUSetupDialog();
-    CIMUSetupDialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                    long style);
+    // The dialog edits the IMU settings of the module; without one it shows empty
+    // lists and writes nothing.
+    CIMUSetupDialog(CDataModule* module, wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                    const wxSize& size, long style);
     ~CIMUSetupDialog() override;
 
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
@@ -79,7 +83,7 @@ public:
 
     // The set-up as the IMU view runs it: the dialog over the parent, filled, shown
     // modally and, after OK, written back; true when the user confirmed.
-    static bool ShowForDisplay(wxWindow* parent);
+    static bool ShowForDisplay(CDataModule& module, wxWindow* parent);
 
     wxSpinCtrl* m_num_imu_spin;
     wxSpinCtrl* m_max_acc_spin;
@@ -90,6 +94,8 @@ public:
     CIMUSettings m_imu_settings;
 
 private:
+    CDataModule* m_module = nullptr;
+
     // The letter items A, B, ... of the IMU selection list, one per IMU.
     void FillImuSelection();
 };

@@ -359,7 +359,7 @@ TEST_F(MainFrameSaveOpen, RecentFilesFollowOpeningSavingAndARestart)
 
     // A restart of the frame rebuilds the submenu from the list.
     delete frame;
-    frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+    frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                            wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
     folder.Replace(frame);
     frame->OnFileChanged();

@@ -5,6 +5,7 @@
 
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
+#include "CStimulusPresenter.h"
 #include "CTraceLog.h"
 #include "CZvoColour.h"
 #include "CZvoImageFile.h"
@@ -70,13 +71,14 @@ void CMainFrame::ShowImageInWindow(bool show)
         dx < -1 || dx > 1 ? wxPoint(origin.x + dx / 2, origin.y + dy - dx / 2) : wxPoint(origin.x + 8, origin.y + 26);
     CDataModule& data = m_document->m_data_module;
     if (!show && !(data.GetRecordFlags() & CDataModule::RECORD_LIVE)) {
-        m_image_display->SetImage(ImageWindowPicture(data.GetImageToDisplay(where)));
+        m_image_display->SetImage(ImageWindowPicture(CStimulusPresenter::ImageToDisplay(data, where)));
         m_image_display->Refresh();
         return;
     }
     wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_image_display);
     pane.Show();
-    const wxSize needed = m_image_display->SetImage(ImageWindowPicture(data.GetImageToDisplay(where)));
+    const wxSize needed =
+        m_image_display->SetImage(ImageWindowPicture(CStimulusPresenter::ImageToDisplay(data, where)));
     wxSize client = m_image_display->GetClientSize();
     if (m_image_pane_border[0] <= 0) {
         // The pane's decoration is measured once, the first time a picture is shown.
@@ -99,7 +101,7 @@ void CMainFrame::ShowColorInImageWindow()
         return;
     m_aui_manager.GetPane(m_image_display).Show();
     m_aui_manager.Update();
-    const CZvoColour colour = m_document->m_data_module.GetColourToDisplay();
+    const CZvoColour colour = CStimulusPresenter::ColourToDisplay(m_document->m_data_module);
     m_image_display->SetImage(wxNullBitmap);
     const wxColour shown = colour.IsOk() ? wxColour(colour.Red(), colour.Green(), colour.Blue()) : wxNullColour;
     m_image_display->m_image_background = shown;
@@ -155,7 +157,8 @@ void CMainFrame::UpdateImageIfNeeded()
     if (!m_image_display || !m_document)
         return;
     const wxRect area(m_image_display->GetClientAreaOrigin(), m_image_display->GetClientSize());
-    const wxBitmap image = ImageWindowPicture(m_document->m_data_module.FindOfflineImageAtMediaCursor(area));
+    const wxBitmap image =
+        ImageWindowPicture(CStimulusPresenter::OfflineImageAtMediaCursor(m_document->m_data_module, area));
     if (!image.IsOk())
         return;
     m_image_display->SetImage(image);

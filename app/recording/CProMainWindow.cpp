@@ -15,7 +15,6 @@
 #include "CTraceLog.h"
 #include "CZvoBaseChart.h"
 #include "MainFramePictures.h"
-#include "PlurimondApp.h"
 #include "mmMultiButton.h"
 
 #include <wx/bmpbuttn.h>
@@ -145,10 +144,11 @@ CProMainWindow::CProMainWindow()
     SetInitialMembers();
 }
 
-CProMainWindow::CProMainWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+CProMainWindow::CProMainWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, long style)
 {
     SetInitialMembers();
-    Create(parent, id, pos, size, style);
+    Create(document, parent, id, pos, size, style);
 }
 
 CProMainWindow::~CProMainWindow()
@@ -196,10 +196,11 @@ void CProMainWindow::SetInitialMembers()
     m_tcp_start_sample = -1;
 }
 
-bool CProMainWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+bool CProMainWindow::Create(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                            const wxSize& size, long style)
 {
     SetInitialMembers();
-    m_document = wxGetApp().GetDocument();
+    m_document = document;
     wxPanel::Create(parent, id, pos, size, style | wxWANTS_CHARS, wxT("panel"));
     CreateControls();
     Centre(wxBOTH);
@@ -298,8 +299,8 @@ void CProMainWindow::CreateChartArea(wxSizer* sizer)
     m_chart_host_panel = new wxPanel(m_splitter, ID_CHART_HOST_PANEL, wxDefaultPosition, wxDefaultSize, 0);
     auto* host = new wxBoxSizer(wxVERTICAL);
     m_chart_host_panel->SetSizer(host);
-    m_chart_panel = new CMainChartPanel(0, m_chart_host_panel, ID_CHART_PANEL, wxDefaultPosition, wxDefaultSize,
-                                        wxTAB_TRAVERSAL | wxWANTS_CHARS);
+    m_chart_panel = new CMainChartPanel(0, m_document, m_chart_host_panel, ID_CHART_PANEL, wxDefaultPosition,
+                                        wxDefaultSize, wxTAB_TRAVERSAL | wxWANTS_CHARS);
     host->Add(m_chart_panel, 1, wxEXPAND);
 
     auto* status_row = new wxBoxSizer(wxHORIZONTAL);
@@ -337,8 +338,8 @@ void CProMainWindow::CreateChartArea(wxSizer* sizer)
         m_time_axis_labels[size_t(i)] = label;
     }
 
-    m_mc_panel = new COnlineMCPanel(m_splitter, ID_MC_PANEL, wxDefaultPosition, wxDefaultSize,
-                                    wxTAB_TRAVERSAL | wxBORDER_RAISED);
+    m_mc_panel = new COnlineMCPanel(m_document ? &m_document->m_data_module : nullptr, m_splitter, ID_MC_PANEL,
+                                    wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_RAISED);
     m_mc_panel->Hide();
     m_splitter->SplitVertically(m_mc_panel, m_chart_host_panel, Scaled(300));
     sizer->Add(m_splitter, 1, wxEXPAND, 0);

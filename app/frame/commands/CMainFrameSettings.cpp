@@ -254,8 +254,9 @@ void CMainFrame::OnManageSettings(wxCommandEvent&)
     CDataModule& module = m_document->m_data_module;
     wxArrayString folders = module.GetPathValues();
     wxString group = module.GetCurrentSettingList();
-    CSettingManagerDlg dialog(this, ID_SETTING_MANAGER_DIALOG, _("Settings Manager"), wxDefaultPosition,
-                              wxSize(500, 400), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    CSettingManagerDlg dialog(m_document, GetAppSupportFolder(), this, ID_SETTING_MANAGER_DIALOG, _("Settings Manager"),
+                              wxDefaultPosition, wxSize(500, 400),
+                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     wxString family;
     dialog.SetDialogParameters(folders, group, m_document->GetDeviceExptAppendString(family));
     if (dialog.ShowModal() != wxID_OK)

@@ -1,6 +1,6 @@
 // The main recording window as the frame builds it: its controls, splitter and bars, the
 // two labels, the keys typed into it and the rows of its event table.
-#include "FrameTestSupport.h"
+#include "../frame/FrameTestSupport.h"
 
 #include "CBPBarPanel.h"
 #include "CMainChartPanel.h"
@@ -138,8 +138,8 @@ protected:
     void MakeFrame(bool analysis_only)
     {
         wxGetApp().GetDocument()->m_analysis_only = analysis_only;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1000, 700),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         window = frame->GetMainWindow();
     }

@@ -49,8 +49,8 @@ public:
 
     static bool ShowToolTips() { return true; }
 
-    // Replaces the printer (tests); returns the one before. An empty function restores the
-    // main frame's printer.
+    // Replaces the printer (the main frame installs its own, tests theirs); returns the one
+    // before. An empty function leaves nothing to print with: Print writes a trace line.
     static PrintFunction SetPrintFunction(PrintFunction print);
 
     wxHtmlWindow* m_html_window;

@@ -310,9 +310,10 @@ void AppResources::InstallPopupMenuHook(PopupMenuHook hook)
     AppResourcesPopupHook() = std::move(hook);
 }
 
-bool AppResources::GetVoltmeterSettings(wxWindow* parent, Dspl_Channel_info& entry, wxString& title)
+bool AppResources::GetVoltmeterSettings(CPlxDocument* document, wxWindow* parent, Dspl_Channel_info& entry,
+                                        wxString& title)
 {
-    CAddVoltmeterDialog dialog(parent, ID_ADD_VOLTMETER_DIALOG, _("Add Meter Dialog"), wxDefaultPosition,
+    CAddVoltmeterDialog dialog(document, parent, ID_ADD_VOLTMETER_DIALOG, _("Add Meter Dialog"), wxDefaultPosition,
                                wxSize(400, 300),
                                wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     dialog.SetChInfo(entry);

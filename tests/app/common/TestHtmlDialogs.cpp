@@ -1,7 +1,7 @@
 // The HTML message dialog and the HTML page dialog: their controls, how their runs end,
 // where links go, and what Print prints.
-#include "../../../gui/RealModalRuns.h"
-#include "../FrameTestSupport.h"
+#include "../../gui/RealModalRuns.h"
+#include "../frame/FrameTestSupport.h"
 
 #include "CHtmlDialog.h"
 #include "CHtmlMsgDialog.h"
@@ -285,14 +285,13 @@ TEST(HtmlPageDialog, PrintWithoutAFramePrinterWritesATraceLineOnly)
 {
     zvotest::TempDir folder;
     zvotest::TraceFile trace(folder.File(wxT("trace.log")));
-    CMainFrame* frame = m_frame;
-    m_frame = nullptr;
+    const CHtmlDialog::PrintFunction before = CHtmlDialog::SetPrintFunction(nullptr);
     {
         CHtmlDialog dialog(nullptr);
         dialog.SetHtmlString(wxT("<p>text</p>"));
         PressDialogButton(dialog, wxID_PRINT);
     }
-    m_frame = frame;
+    CHtmlDialog::SetPrintFunction(before);
     EXPECT_TRUE(trace.Holds("no HTML printer"));
 }
 

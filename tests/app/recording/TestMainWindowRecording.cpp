@@ -3,8 +3,8 @@
 // Also the window's state machine, its coalesced redraws and its display-time entry.
 #include "../../base/data/BufferFileBytes.h"
 #include "../../base/datamodule/DataModuleTestPeer.h"
-#include "FrameTestSupport.h"
-#include "MainFrameTestPeer.h"
+#include "../frame/FrameTestSupport.h"
+#include "../frame/MainFrameTestPeer.h"
 #include "ProMainWindowTestPeer.h"
 
 #include "AppResources.h"
@@ -131,8 +131,8 @@ protected:
     }
     void MakeFrame()
     {
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1100, 760),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1100, 760), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         window = frame->GetMainWindow();
         frame->Show();

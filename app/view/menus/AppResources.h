@@ -66,7 +66,8 @@ public:
     // The meter dialog "Add Meter Dialog" on one meter entry; on OK the edited entry and
     // its channel title are written back and the result is true. Cancel returns false and
     // leaves the entry and the title as they are.
-    static bool GetVoltmeterSettings(wxWindow* parent, Dspl_Channel_info& entry, wxString& title);
+    static bool GetVoltmeterSettings(CPlxDocument* document, wxWindow* parent, Dspl_Channel_info& entry,
+                                     wxString& title);
 
     // ---- Set-up of computed channels and input modes (AppResourcesFnSetup.cpp).
     // Opens the set-up dialog of computed channel mapped_index (128 + j) of the working

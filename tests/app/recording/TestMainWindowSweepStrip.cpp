@@ -1,6 +1,6 @@
 // The sweep strip of the main recording window in the scope modes: columns, highlight,
 // scrolling, deletes and titles, and the chart modes' time scroll bar in its place.
-#include "FrameTestSupport.h"
+#include "../frame/FrameTestSupport.h"
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/MemoryBlocksDocument.h"
@@ -43,8 +43,8 @@ protected:
         PlurimondApp::InstallEngineHooks();
         doc = wxGetApp().GetDocument();
         saved_settings = std::make_unique<CAcquisitionSettings>(doc->m_data_module.GetAcquisitionSettings());
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1000, 700),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         window = frame->GetMainWindow();
         frame->Show();

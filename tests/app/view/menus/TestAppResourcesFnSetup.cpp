@@ -1,8 +1,8 @@
 // The set-up dispatcher of computed channels: which function opens what, the sampling speed
 // it always takes over, the missing source trace, the digital-input dialog and the number
 // box of the time shift; and the input manager.
-#include "../document/MemoryBlocksDocument.h"
-#include "../frame/FrameTestSupport.h"
+#include "../../document/MemoryBlocksDocument.h"
+#include "../../frame/FrameTestSupport.h"
 
 #include "AppResources.h"
 #include "CAcquisitionSettings.h"

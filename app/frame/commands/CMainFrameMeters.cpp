@@ -39,7 +39,7 @@ void CMainFrame::AddVoltmeter(int mapped_index)
         return;
     Dspl_Channel_info entry(mapped_index);
     wxString title;
-    if (!AppResources::GetVoltmeterSettings(this, entry, title))
+    if (!AppResources::GetVoltmeterSettings(m_document, this, entry, title))
         return;
     m_current_view = &m_document->GetCurrentView();
     entry.m_p_dspl_channel = m_document->FindDsplChannelByMappedIndex(entry.m_ch_index);

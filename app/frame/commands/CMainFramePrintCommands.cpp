@@ -1,11 +1,11 @@
 // The main frame's print commands: page set-up, printing the shown window's image in as
 // many single-copy runs as copies were asked for, its preview, and the journal's preview.
 #include "CMainFrame.h"
+#include "CFrameHost.h"
 
 #include "CJournalPanel.h"
 #include "CTraceLog.h"
 #include "CZvoPrintout.h"
-#include "PlurimondApp.h"
 
 #include <wx/cmndata.h>
 #include <wx/filename.h>
@@ -69,7 +69,7 @@ void CMainFrame::OnPageSetup(wxCommandEvent&)
     ShowPageSetupDialog(this, setup);
     *m_print_data = setup.GetPrintData();
     *m_page_setup_data = setup;
-    if (wxRichTextPrinting* printing = wxGetApp().GetPrinting()) {
+    if (wxRichTextPrinting* printing = m_host ? m_host->GetPrinting() : nullptr) {
         printing->SetPrintData(*m_print_data);
         printing->SetPageSetupData(*m_page_setup_data);
     }
@@ -87,7 +87,7 @@ void CMainFrame::OnFilePrint(wxCommandEvent& event)
     data.SetNoCopies(1);
     // The shown window's image comes with the screen image of the frame; until then the
     // page shows only its number.
-    CZvoPrintout printout(wxFileName(m_file_name).GetName(), m_document, wxBitmap());
+    CZvoPrintout printout(wxFileName(m_file_name).GetName(), *this, wxBitmap());
     for (int run = 0; run < copies; ++run) {
         const int result = RunPrinter(this, data, printout);
         if (result == wxPRINTER_NO_ERROR)
@@ -110,8 +110,8 @@ void CMainFrame::OnPrintPreview(wxCommandEvent&)
     data.SetNoCopies(1);
     const wxString title = wxFileName(m_file_name).GetName();
     const wxBitmap image;
-    auto* preview = new wxPrintPreview(new CZvoPrintout(title, m_document, image),
-                                       new CZvoPrintout(title, m_document, image), &data);
+    auto* preview =
+        new wxPrintPreview(new CZvoPrintout(title, *this, image), new CZvoPrintout(title, *this, image), &data);
     if (!preview->IsOk()) {
         delete preview;
         wxMessageBox(_("There was a problem previewing.\nPerhaps your current printer is not set correctly?"),

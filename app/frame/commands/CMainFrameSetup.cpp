@@ -37,8 +37,8 @@ wxString ChooseTheme(CMainFrame* frame, const wxString& folder, const wxString& 
 void CMainFrame::OnDocProperties(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CMainFrame::OnDocProperties enter: \n"));
-    CDocPropDlg dialog(this, ID_DOC_PROP_DIALOG, _("Document Properties"), wxDefaultPosition, wxSize(600, 500),
-                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    CDocPropDlg dialog(m_document, this, ID_DOC_PROP_DIALOG, _("Document Properties"), wxDefaultPosition,
+                       wxSize(600, 500), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     if (dialog.ShowModal() != wxID_OK)
         return;
     CDataModule& module = m_document->m_data_module;

@@ -1,7 +1,7 @@
 // The panels of the main recording window that come and go: the stimulator strip and its
 // commands, the value bars with their set-up, the metabolic-cart panel in the splitter, the
 // view's panel flags and the document's toolbar-visibility word.
-#include "FrameTestSupport.h"
+#include "../frame/FrameTestSupport.h"
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/MemoryBlocksDocument.h"
@@ -52,8 +52,8 @@ protected:
         saved_display = doc->m_data_module.GetDisplaySettings();
         saved_word = doc->m_toolbar_visibility;
         saved_channel_bar = CChannelChart::m_show_channel_bar;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1200, 700),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1200, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         window = frame->GetMainWindow();
         frame->Show();

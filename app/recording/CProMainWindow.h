@@ -98,11 +98,12 @@ public:
     static constexpr int MAX_MARK_LABELS = 64;
 
     CProMainWindow();
-    CProMainWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    // The recording window of the document.
+    CProMainWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = 0);
     ~CProMainWindow() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    bool Create(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0);
     void CreateControls();
     // The window's start state before a new or imported file is shown.

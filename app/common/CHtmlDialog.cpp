@@ -1,6 +1,5 @@
 #include "CHtmlDialog.h"
 
-#include "CMainFrame.h"
 #include "CTraceLog.h"
 
 #include <wx/button.h>
@@ -22,14 +21,11 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    // The main frame's printer keeps the settings the user chose in its print dialog.
-    void PrintThroughMainFrame(const wxString& html)
+    // Until the main frame installs its printer (which keeps the settings the user chose in
+    // its print dialog) nothing can be printed.
+    void PrintWithoutPrinter(const wxString&)
     {
-        if (!m_frame || !m_frame->m_html_printer) {
-            CTraceLog::Append(wxT("CHtmlDialog::OnPrint: no HTML printer, nothing printed\n"));
-            return;
-        }
-        m_frame->m_html_printer->PrintText(html, wxEmptyString);
+        CTraceLog::Append(wxT("CHtmlDialog::OnPrint: no HTML printer, nothing printed\n"));
     }
 
 } // namespace
@@ -95,13 +91,13 @@ void CHtmlDialog::OnPrint(wxCommandEvent&)
 
 CHtmlDialog::PrintFunction& CHtmlDialog::Printer()
 {
-    static PrintFunction print = PrintThroughMainFrame;
+    static PrintFunction print = PrintWithoutPrinter;
     return print;
 }
 
 CHtmlDialog::PrintFunction CHtmlDialog::SetPrintFunction(PrintFunction print)
 {
     PrintFunction before = std::move(Printer());
-    Printer() = print ? std::move(print) : PrintFunction(PrintThroughMainFrame);
+    Printer() = print ? std::move(print) : PrintFunction(PrintWithoutPrinter);
     return before;
 }

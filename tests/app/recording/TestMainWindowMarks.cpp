@@ -1,7 +1,7 @@
 // The marks pane of the main recording window: the Mark command in every run state, the
 // preset marks, the mark channel, the go-to list of the marks menu and the labels of the
 // displayed marks with the edits they lead to.
-#include "FrameTestSupport.h"
+#include "../frame/FrameTestSupport.h"
 #include "ProMainWindowTestPeer.h"
 
 #include "CDisplayChannel.h"
@@ -52,8 +52,8 @@ protected:
         m_saved_display_start = m_doc->m_display_start;
         m_saved_num_cursors = CDisplayChannel::m_num_cursors;
         CDisplayChannel::m_num_cursors = 1;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1000, 700),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         window = frame->GetMainWindow();
         frame->Show();

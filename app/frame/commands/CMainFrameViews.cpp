@@ -35,7 +35,8 @@ void CMainFrame::EditMeter(wxCommandEvent&)
     if (n < 0 || n > VIEW_METER_LIMIT || n >= static_cast<int>(m_current_view->m_voltmeter_channels.size()))
         return;
     wxString title;
-    AppResources::GetVoltmeterSettings(this, m_current_view->m_voltmeter_channels[static_cast<size_t>(n)], title);
+    AppResources::GetVoltmeterSettings(m_document, this, m_current_view->m_voltmeter_channels[static_cast<size_t>(n)],
+                                       title);
     m_document->UpdateCurrentView();
     UpdateVoltmeterVisibility();
     CTraceLog::Append(wxT("CMainFrame::EditMeter exited\n"));
