@@ -43,10 +43,10 @@ void SelectOrFirst(wxChoice* choice, int index)
 
 } // namespace
 
-wxIMPLEMENT_DYNAMIC_CLASS(CAddVoltmeterDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CAddVoltmeterDialog, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CAddVoltmeterDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CAddVoltmeterDialog, CZvoDialog)
     EVT_CHOICE(ID_VOLTMETER_DISPLAY, CAddVoltmeterDialog::OnMeterComboChanged)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -67,15 +67,7 @@ CAddVoltmeterDialog::CAddVoltmeterDialog(CPlxDocument* document, wxWindow* paren
 bool CAddVoltmeterDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CAddVoltmeterDialog::Init()
@@ -140,11 +132,7 @@ void CAddVoltmeterDialog::CreateControls()
     m_upper_limit_spin->SetDigits(0);
     m_limits_sizer->Add(m_upper_limit_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 
 void CAddVoltmeterDialog::SetChInfo(Dspl_Channel_info meter)

@@ -1,11 +1,8 @@
 // The dialog that sets up one meter tile of a main-window view.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "Dspl_Channel_info.h"
-
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
 
 #include <vector>
 
@@ -31,7 +28,7 @@ enum
 // the valid limits. The entry's height weight, second channel and display-channel links
 // go through unchanged; the caller links the entry to its display channel after OK.
 // Call SetChInfo, ShowModal, then GetChInfo after wxID_OK. GUI thread only.
-class CAddVoltmeterDialog : public wxDialog
+class CAddVoltmeterDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CAddVoltmeterDialog);
     wxDECLARE_EVENT_TABLE();
@@ -49,7 +46,7 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // Loads the controls from the entry; the channel list from the document's titles.
     void SetChInfo(Dspl_Channel_info meter);
@@ -59,10 +56,6 @@ public:
     Dspl_Channel_info& GetChInfo(wxString& title);
 
     void OnMeterComboChanged(wxCommandEvent& event);
-
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString&) { return wxNullIcon; }
 
     wxChoice* m_channel_choice;
     wxChoice* m_calculation_choice;

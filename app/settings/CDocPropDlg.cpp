@@ -3,7 +3,6 @@
 #include "CAuditData.h"
 #include "CAuditTrailTable.h"
 #include "CDocSettingPanel.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CPropTreeItemData.h"
 #include "CSafeFileSave.h"
@@ -21,9 +20,9 @@
 
 #include <algorithm>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CDocPropDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CDocPropDlg, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CDocPropDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CDocPropDlg, CZvoDialog)
     EVT_TREE_SEL_CHANGED(ID_DOC_INFO_TREECTRL, CDocPropDlg::OnDocInfoTreectrlSelChanged)
         EVT_BUTTON(ID_DOC_EXPORT_BUTTON, CDocPropDlg::OnDocExportButtonClick) wxEND_EVENT_TABLE()
 
@@ -41,10 +40,8 @@ bool CDocPropDlg::Create(wxWindow* parent, wxWindowID id, const wxString& captio
     m_setting_panel = nullptr;
     m_acquisition_text = nullptr;
     m_audit_sheet = nullptr;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog")))
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
         return false;
-    CreateControls();
     Centre(wxBOTH);
     m_acquisition_text->Hide();
     SetupPropTree();
@@ -212,6 +209,5 @@ void CDocPropDlg::OnDocExportButtonClick(wxCommandEvent&)
     if (written)
         written = save.GetStream().Write(bytes.data(), bytes.length()).LastWrite() == bytes.length();
     if (!written || !save.Commit())
-        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING), _("Error Dialog"), wxOK | wxICON_ERROR,
-                     this);
+        ShowError(ERROR_OPENING_FOR_WRITING);
 }

@@ -28,10 +28,10 @@
 #include <utility>
 #include <vector>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CSettingManagerDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CSettingManagerDlg, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CSettingManagerDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CSettingManagerDlg, CZvoDialog)
     EVT_TREELIST_SELECTION_CHANGED(ID_SETMAN_AVAILABLE_TREE, CSettingManagerDlg::OnAvailableSetSelChanged)
     EVT_TREE_DELETE_ITEM(ID_SETMAN_GROUP_TREE, CSettingManagerDlg::OnSetmanCurrentlistTreectrlDeleteItem)
     EVT_BUTTON(ID_SETMAN_ADD_CATEGORY, CSettingManagerDlg::OnAddCategory)
@@ -102,15 +102,7 @@ bool CSettingManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxString&
     // A group file named without a usable path is looked for where the Settings menu
     // looks for it.
     m_group.SetAppSupportFolder(m_app_support_folder);
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CSettingManagerDlg::CreateControls()
@@ -166,11 +158,7 @@ void CSettingManagerDlg::CreateControls()
     moves->Add(new wxButton(this, ID_SETMAN_UP, _("Up")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     moves->Add(new wxButton(this, ID_SETMAN_DOWN, _("Down")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 
     // The tree list has no drag events of its own; its view's carry the gesture.
     wxDataViewCtrl* view = m_available_tree->GetDataView();

@@ -2,10 +2,10 @@
 // built-in "Settings" folder on the left, the current setting group as a tree on the right.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CSettingGroup.h"
 
 #include <wx/arrstr.h>
-#include <wx/dialog.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 #include <wx/treelist.h>
@@ -47,7 +47,7 @@ enum
 // hardware suffix with SetDialogParameters, and takes the folders and the group file
 // back with GetDialogParameters after OK. Group files and settings files are written only
 // at paths the user chose in a file chooser.
-class CSettingManagerDlg : public wxDialog
+class CSettingManagerDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CSettingManagerDlg);
 
@@ -60,8 +60,7 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     // Lists the library, loads the group (the questions about missing library folders
     // come here) and makes the group tree a drop target.

@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CIMUSetupDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CIMUSetupDialog, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CIMUSetupDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CIMUSetupDialog, CZvoDialog)
     EVT_SPINCTRL(CIMUSetupDialog::ID_MAX_ACC_SPINCTRL, CIMUSetupDialog::OnNumImuSpinctrlUpdated)
     EVT_COMBOBOX(CIMUSetupDialog::ID_IMU_SEL_COMBOBOX, CIMUSetupDialog::OnImuSelComboboxSelected)
 wxEND_EVENT_TABLE()
@@ -76,13 +76,7 @@ CIMUSetupDialog::~CIMUSetupDialog() = default;
 bool CIMUSetupDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                              long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxDialogNameStr);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CIMUSetupDialog::Init()
@@ -226,16 +220,6 @@ void CIMUSetupDialog::OnNumImuSpinctrlUpdated(wxSpinEvent&)
     if (m_cur_imu >= count)
         m_cur_imu = 0;
     m_imu_sel_combo->SetSelection(m_cur_imu);
-}
-
-wxBitmap CIMUSetupDialog::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CIMUSetupDialog::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }
 
 bool CIMUSetupDialog::ShowForDisplay(CDataModule& module, wxWindow* parent)

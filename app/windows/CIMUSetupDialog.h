@@ -1,11 +1,9 @@
 // The dialog that assigns recorded channels to an inertial measurement unit.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CIMUSettings.h"
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
 #include <wx/string.h>
 
 class CDataModule;
@@ -20,7 +18,7 @@ class wxStaticText;
 // (the three acceleration rows shown, roll, pitch, yaw and the magnetic rows kept in step
 // but hidden) and the maximum acceleration. Only GetDataFromDialog, after OK, writes the
 // copy back into the data module, whole.
-class CIMUSetupDialog : public wxDialog
+class CIMUSetupDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CIMUSetupDialog);
     wxDECLARE_EVENT_TABLE();
@@ -63,7 +61,7 @@ public:
 
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // The document's IMU settings and channel list into the controls; call once, before
     // showing.
@@ -76,10 +74,6 @@ public:
 
     void OnImuSelComboboxSelected(wxCommandEvent& event);
     void OnNumImuSpinctrlUpdated(wxSpinEvent& event);
-
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
 
     // The set-up as the IMU view runs it: the dialog over the parent, filled, shown
     // modally and, after OK, written back; true when the user confirmed.
