@@ -21,6 +21,7 @@
 #include <string>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 class CAnalysisWindow;
@@ -30,6 +31,7 @@ class CFFTWindow;
 class CFrameHost;
 class CHtmlMsgDialog;
 class CJournalPanel;
+struct CJournalBytes;
 class COnlineXYpanel;
 class CScopeWindow;
 class CVideoPlaybackPanel;
@@ -470,11 +472,12 @@ private:
     int LoadDocumentFile(const wxString& path);
     // The journal panel takes the document's working copies of the journal and its table.
     void LoadJournalWorkingCopies();
-    // The journal panel writes them; 0 or the first failure's code.
-    int SaveJournalWorkingCopies();
+    // The journal and its table as the journal panel holds them, for the data file (none
+    // without the panel); 0 or the panel's code.
+    int CopyJournal(std::optional<CJournalBytes>& journal);
     // Writes the chosen path by its extension; 0, the writer's code, or 0 with nothing
     // written for an extension of no kind.
-    int SaveFileByExtension(const wxString& path, bool& data_file_written);
+    int SaveFileByExtension(const wxString& path, const std::optional<CJournalBytes>& journal, bool& data_file_written);
     // A name that Save As completed with an extension names an existing file: the user is
     // asked before it is replaced.
     bool ConfirmReplace(const wxString& path);

@@ -104,20 +104,40 @@ int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
     return ERROR_INVALID_JOURNAL_FILE;
 }
 
-bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& handler)
+bool CJournalPanel::BufferBytes(wxRichTextFileHandler& handler, std::string& bytes)
 {
     wxMemoryOutputStream memory;
     if (!handler.SaveFile(&m_editor->GetBuffer(), memory))
         return false;
+    const wxStreamBuffer* buffer = memory.GetOutputStreamBuffer();
+    bytes.assign(static_cast<const char*>(buffer->GetBufferStart()), buffer->GetIntPosition());
+    return true;
+}
+
+bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& handler)
+{
+    std::string bytes;
+    if (!BufferBytes(handler, bytes))
+        return false;
     CSafeFileSave save(path);
     if (!save.IsOk())
         return false;
-    const wxStreamBuffer* bytes = memory.GetOutputStreamBuffer();
-    save.GetStream().Write(bytes->GetBufferStart(), bytes->GetIntPosition());
+    save.GetStream().Write(bytes.data(), bytes.size());
     if (!save.Commit())
         return false;
     m_editor->DiscardEdits();
     return true;
+}
+
+int CJournalPanel::CopyJournal(CJournalBytes& bytes)
+{
+    wxBusyCursor busy;
+    wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+    if (!BufferBytes(handler, bytes.journal))
+        return ERROR_INVALID_JOURNAL_FILE;
+    m_editor->DiscardEdits();
+    bytes.table = TableBytes();
+    return 0;
 }
 
 void CJournalPanel::LoadJournalFile(wxString path)
@@ -176,14 +196,20 @@ int CJournalPanel::SaveJournalTable(wxString path)
     wxBusyCursor busy;
     if (path.empty())
         return ERROR_INVALID_JOURNAL_FILE;
-    m_sheet->SelectAll();
-    const wxString table = TableText(wxT(',')) + wxT("\n");
-    const wxScopedCharBuffer text = table.utf8_str();
+    const std::string text = TableBytes();
     CSafeFileSave save(path);
     if (!save.IsOk())
         return ERROR_OPENING_FOR_WRITING;
-    save.GetStream().Write(text.data(), text.length());
+    save.GetStream().Write(text.data(), text.size());
     return save.Commit() ? 0 : ERROR_OPENING_FOR_WRITING;
+}
+
+std::string CJournalPanel::TableBytes()
+{
+    m_sheet->SelectAll();
+    const wxString table = TableText(wxT(',')) + wxT("\n");
+    const wxScopedCharBuffer text = table.utf8_str();
+    return std::string(text.data(), text.length());
 }
 
 void CJournalPanel::LoadJournalTableFile(wxString path)

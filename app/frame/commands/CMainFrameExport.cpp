@@ -156,10 +156,11 @@ void CMainFrame::SaveMultipleChartFile(unsigned)
 {
     CTraceLog::Append(wxT("CMainFrame::SaveMultipleChartFile enter: \n") + m_file_name + wxT(" \n"));
     PreFileSave();
-    int code = SaveJournalWorkingCopies();
+    std::optional<CJournalBytes> journal;
+    int code = CopyJournal(journal);
     if (code == 0) {
         wxBusyCursor busy;
-        code = m_document->SaveFile(m_file_name, false, false);
+        code = m_document->SaveFile(m_file_name, false, false, journal ? &*journal : nullptr);
     }
     // A part that could not be saved stays the open document, so that no recorded data
     // are dropped; the recording goes on into it.

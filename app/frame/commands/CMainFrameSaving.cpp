@@ -52,10 +52,11 @@ bool CMainFrame::SaveFile()
         SetStatusField0(_("Saved File: ") + m_file_name);
         return true;
     }
-    int code = SaveJournalWorkingCopies();
+    std::optional<CJournalBytes> journal;
+    int code = CopyJournal(journal);
     if (code == 0) {
         wxBusyCursor busy;
-        code = m_document->SaveFile(m_file_name, false, false);
+        code = m_document->SaveFile(m_file_name, false, false, journal ? &*journal : nullptr);
     }
     if (code != 0) {
         ShowSaveError(code);
@@ -70,8 +71,9 @@ bool CMainFrame::SaveFileAs(bool prepare)
     CTraceLog::Append(wxT("CMainFrame::SaveFileAs enter: "));
     if (prepare)
         PreFileSave();
-    // The working copies are written whatever the user answers below.
-    const int copies = SaveJournalWorkingCopies();
+    // The journal is taken (and counts as saved) whatever the user answers below.
+    std::optional<CJournalBytes> journal;
+    const int copies = CopyJournal(journal);
     FileChooserRequest request;
     request.message = _("Choose a file");
     request.folder = m_last_folder;
@@ -98,7 +100,7 @@ bool CMainFrame::SaveFileAs(bool prepare)
         // replaced only when the user says so.
         if (path == chosen || !wxFileExists(path) || ConfirmReplace(path)) {
             wxBusyCursor busy;
-            const int code = copies != 0 ? copies : SaveFileByExtension(path, data_file_written);
+            const int code = copies != 0 ? copies : SaveFileByExtension(path, journal, data_file_written);
             if (code != 0)
                 ShowSaveError(code);
         }
@@ -109,11 +111,13 @@ bool CMainFrame::SaveFileAs(bool prepare)
     return data_file_written;
 }
 
-int CMainFrame::SaveFileByExtension(const wxString& path, bool& data_file_written)
+int CMainFrame::SaveFileByExtension(const wxString& path, const std::optional<CJournalBytes>& journal,
+                                    bool& data_file_written)
 {
     const wxString extension = wxFileName(path).GetExt();
+    const CJournalBytes* bytes = journal ? &*journal : nullptr;
     if (extension.Contains(wxT("zvodata"))) {
-        const int code = m_document->SaveFile(path, false, true);
+        const int code = m_document->SaveFile(path, false, true, bytes);
         if (code == 0) {
             m_file_name = path;
             data_file_written = true;
@@ -122,7 +126,7 @@ int CMainFrame::SaveFileByExtension(const wxString& path, bool& data_file_writte
         return code;
     }
     if (extension.Contains(wxT("zvoset"))) {
-        const int code = m_document->SaveFile(path, true, true);
+        const int code = m_document->SaveFile(path, true, true, bytes);
         m_document->SaveCurrentSettings();
         return code;
     }
@@ -135,13 +139,16 @@ int CMainFrame::SaveFileByExtension(const wxString& path, bool& data_file_writte
     return 0;
 }
 
-int CMainFrame::SaveJournalWorkingCopies()
+int CMainFrame::CopyJournal(std::optional<CJournalBytes>& journal)
 {
+    journal.reset();
     if (!m_journal_panel)
         return 0;
-    const int journal = m_journal_panel->SaveJournal(m_document->m_data_module.GetJournalFilename());
-    const int table = m_journal_panel->SaveJournalTable(m_document->m_data_module.GetJournalTableFilename());
-    return journal != 0 ? journal : table;
+    CJournalBytes bytes;
+    const int code = m_journal_panel->CopyJournal(bytes);
+    if (code == 0)
+        journal = std::move(bytes);
+    return code;
 }
 
 bool CMainFrame::ConfirmReplace(const wxString& path)
@@ -153,6 +160,9 @@ bool CMainFrame::ConfirmReplace(const wxString& path)
 
 void CMainFrame::ShowSaveError(int code)
 {
+    // A save the user stopped left the old file as it was; there is nothing to tell.
+    if (code == CODE_STOPPED_BY_USER)
+        return;
     CTraceLog::Append(wxT("CMainFrame::SaveFile: ") + CPlurimondConstants::GetError(code) + wxT("\n"));
     wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
 }
