@@ -11,7 +11,7 @@ namespace zvofuzz {
 
 inline CDataModule& ImportModule()
 {
-    static CDataModule& module = [] () -> CDataModule& {
+    static CDataModule& module = []() -> CDataModule& {
         CDataModule& made = SharedDataModule();
         zvotest::UseUserFolder(made, ScratchFolder() + "/user");
         return made;
