@@ -6,7 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    zvofuzz::StartToolkit();
     wxMemoryInputStream in = zvofuzz::Bytes(data, size);
     CMetabolicReport report;
     report.ReadFile(in);

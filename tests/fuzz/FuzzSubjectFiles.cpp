@@ -5,7 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    zvofuzz::StartToolkit();
     wxMemoryInputStream in = zvofuzz::Bytes(data, size);
     CSubject subject;
     wxDateTime current_start(4, wxDateTime::Mar, 2021, 9, 15, 0, 450);
