@@ -338,7 +338,7 @@ void CProMainWindow::CreateChartArea(wxSizer* sizer)
     }
 
     m_mc_panel = new COnlineMCPanel(m_splitter, ID_MC_PANEL, wxDefaultPosition, wxDefaultSize,
-                                    wxTAB_TRAVERSAL | wxBORDER_RAISED);
+                                    wxTAB_TRAVERSAL | wxBORDER_RAISED, m_document);
     m_mc_panel->Hide();
     m_splitter->SplitVertically(m_mc_panel, m_chart_host_panel, Scaled(300));
     sizer->Add(m_splitter, 1, wxEXPAND, 0);
