@@ -25,12 +25,31 @@ wxString SubjectValue(const std::vector<wxString>& fields, size_t k)
 }
 
 // A units value and a number: "WEIGHT: 1: 200.0000000000000000".
-void ReadMeasure(const std::vector<wxString>& fields, int32_t& units, float& value)
+void ReadMeasure(const std::vector<wxString>* values, int32_t& units, float& value)
 {
-    units = CRecordLine::ToInt(SubjectValue(fields, 0), units);
-    const wxString number = SubjectValue(fields, 1);
-    if (CRecordLine::IsPlainNumber(number))
-        value = static_cast<float>(wxCLocaleTextInputStream::String2Double(number, '.'));
+    if (values == nullptr || values->empty())
+        return;
+    units = CRecordLine::ToInt((*values)[0], units);
+    if (values->size() > 1 && CRecordLine::IsPlainNumber((*values)[1]))
+        value = static_cast<float>(wxCLocaleTextInputStream::String2Double((*values)[1], '.'));
+}
+
+// The first value of a keyword as an integer, or fallback.
+int32_t FirstInt(const CSubjectFileLines& lines, const wxString& keyword, int32_t fallback)
+{
+    const std::vector<wxString>* values = lines.Values(keyword);
+    return values != nullptr && !values->empty() ? CRecordLine::ToInt((*values)[0], fallback) : fallback;
+}
+
+// The subject keyword that a line's keyword field holds, or an empty text.
+wxString SubjectKeyword(const wxString& field)
+{
+    for (const wxString& keyword : {KEY_SUBJECT_NAME, KEY_SUBJECT_AGE, KEY_SUBJECT_SEX, KEY_SUBJECT_MAX_HR,
+                                    KEY_SUBJECT_WEIGHT, KEY_SUBJECT_HEIGHT}) {
+        if (field.Contains(keyword))
+            return keyword;
+    }
+    return wxString();
 }
 
 // The name takes one line of the file.
@@ -97,10 +116,15 @@ bool CSubject::AddEarlierTest(const CSubjectTimedData& test, const wxDateTime& c
     return true;
 }
 
-bool CSubject::ReadFile(wxInputStream& in, wxDateTime& current_start)
+const std::vector<wxString>* CSubjectFileLines::Values(const wxString& keyword) const
 {
-    if (current_start.IsValid())
-        current_start.SetMillisecond(0);
+    const auto found = m_values.find(keyword);
+    return found == m_values.end() ? nullptr : &found->second;
+}
+
+bool CSubject::ReadLines(wxInputStream& in, CSubjectFileLines& lines)
+{
+    lines = CSubjectFileLines();
     if (!in.IsOk())
         return false;
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);
@@ -111,10 +135,6 @@ bool CSubject::ReadFile(wxInputStream& in, wxDateTime& current_start)
         if (line.Contains(SUBJECT_BEGIN))
             break;
     }
-    // Read into a copy: the subject changes only once the file proved to be a subject file.
-    CSubject read(*this);
-    read.Reset();
-    read.m_earlier_tests.clear();
     for (;;) {
         const wxString line = text.ReadLine();
         if (CRecordLine::IsEndOfText(line, in))
@@ -127,24 +147,47 @@ bool CSubject::ReadFile(wxInputStream& in, wxDateTime& current_start)
             CSubjectTimedData test;
             bool subject_ended = false;
             if (test.ReadFile(text, in, subject_ended))
-                read.AddEarlierTest(test, current_start);
+                lines.m_tests.push_back(test);
             if (subject_ended)
                 break;
-        } else if (keyword.Contains(KEY_SUBJECT_NAME)) {
-            // Everything after the first colon, so that a name may hold colons.
-            read.m_name = line.AfterFirst(':').Trim(true).Trim(false);
-        } else if (keyword.Contains(KEY_SUBJECT_AGE)) {
-            read.m_age = CRecordLine::ToInt(SubjectValue(fields, 0), read.m_age);
-        } else if (keyword.Contains(KEY_SUBJECT_SEX)) {
-            read.m_sex = CRecordLine::ToInt(SubjectValue(fields, 0), read.m_sex);
-        } else if (keyword.Contains(KEY_SUBJECT_MAX_HR)) {
-            read.m_max_hr = CRecordLine::ToInt(SubjectValue(fields, 0), read.m_max_hr);
-        } else if (keyword.Contains(KEY_SUBJECT_WEIGHT)) {
-            ReadMeasure(fields, read.m_weight_units, read.m_weight);
-        } else if (keyword.Contains(KEY_SUBJECT_HEIGHT)) {
-            ReadMeasure(fields, read.m_height_units, read.m_height);
+            continue;
         }
+        const wxString subject_keyword = SubjectKeyword(keyword);
+        if (subject_keyword.empty())
+            continue;
+        std::vector<wxString> values;
+        if (subject_keyword == KEY_SUBJECT_NAME) {
+            // Everything after the first colon, so that a name may hold colons.
+            values.push_back(line.AfterFirst(':').Trim(true).Trim(false));
+        } else {
+            for (size_t k = 0; k + 1 < fields.size(); ++k)
+                values.push_back(SubjectValue(fields, k));
+        }
+        lines.m_values[subject_keyword] = values;
     }
+    return true;
+}
+
+bool CSubject::ReadFile(wxInputStream& in, wxDateTime& current_start)
+{
+    if (current_start.IsValid())
+        current_start.SetMillisecond(0);
+    CSubjectFileLines lines;
+    if (!ReadLines(in, lines))
+        return false;
+    // Read into a copy: the subject changes only once the file proved to be a subject file.
+    CSubject read(*this);
+    read.Reset();
+    read.m_earlier_tests.clear();
+    for (const CSubjectTimedData& test : lines.m_tests)
+        read.AddEarlierTest(test, current_start);
+    if (const std::vector<wxString>* name = lines.Values(KEY_SUBJECT_NAME); name != nullptr && !name->empty())
+        read.m_name = (*name)[0];
+    read.m_age = FirstInt(lines, KEY_SUBJECT_AGE, read.m_age);
+    read.m_sex = FirstInt(lines, KEY_SUBJECT_SEX, read.m_sex);
+    read.m_max_hr = FirstInt(lines, KEY_SUBJECT_MAX_HR, read.m_max_hr);
+    ReadMeasure(lines.Values(KEY_SUBJECT_WEIGHT), read.m_weight_units, read.m_weight);
+    ReadMeasure(lines.Values(KEY_SUBJECT_HEIGHT), read.m_height_units, read.m_height);
     if (read.m_max_hr <= 0)
         read.m_max_hr = 220 - read.m_age;
     *this = read;

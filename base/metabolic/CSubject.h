@@ -9,7 +9,22 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <map>
 #include <vector>
+
+// What a subject file holds, before it is applied to a subject or to a form: the values of
+// each subject line by its keyword ("NAME", "AGE", "SEX", "WEIGHT", "HEIGHT", "MAXHR"),
+// trimmed, the later line of a keyword winning (the name is the whole text after the
+// first colon, so that it may hold colons), and every test block that was read, in file
+// order, repeated or undated ones included.
+struct CSubjectFileLines
+{
+    std::map<wxString, std::vector<wxString>> m_values;
+    std::vector<CSubjectTimedData> m_tests;
+
+    // The values of a keyword, or null when the file has no such line.
+    const std::vector<wxString>* Values(const wxString& keyword) const;
+};
 
 // A value type: copies carry the current test and the list of earlier tests.
 class CSubject
@@ -35,6 +50,10 @@ public:
     // the subject left as it was, when the text holds no "BEGIN_SUBJECT_METABOLIC_DATA:"
     // line: a foreign file never replaces the user's subject with the defaults.
     bool ReadFile(wxInputStream& in, wxDateTime& current_start);
+
+    // The lines of a subject file from its "BEGIN_SUBJECT_METABOLIC_DATA:" line to its end
+    // line or the end of the text; false when the text holds no such line.
+    static bool ReadLines(wxInputStream& in, CSubjectFileLines& lines);
 
     // The current test's start time leaves that test out of the earlier tests; true when
     // it was added.

@@ -309,6 +309,76 @@ TEST(Subject, AForeignFileLeavesTheSubject)
     EXPECT_EQ(subject.m_earlier_tests.size(), 3u);
 }
 
+TEST(Subject, LinesOfASubjectFile)
+{
+    const CSubject filled = Filled();
+    const std::string file = Written(filled);
+    // The file with its first test block once more before its end line.
+    const size_t block = file.find("METABOLIC_SUBJECT_TIMED_DATA_BEGIN");
+    const std::string end_of_block = "METABOLIC_SUBJECT_TIMED_DATA_END\n";
+    const size_t block_end = file.find(end_of_block, block) + end_of_block.size();
+    const size_t end = file.find("END_SUBJECT_METABOLIC_DATA");
+    const std::string repeated = file.substr(0, end) + file.substr(block, block_end - block) + file.substr(end);
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool read;
+        std::vector<std::pair<const char*, std::vector<std::string>>> values;
+        size_t tests;
+    };
+    const Case cases[] = {
+        {"a written file",
+         file,
+         true,
+         {{"NAME", {"J\xc3\xb6rg Meier"}},
+          {"AGE", {"41"}},
+          {"SEX", {"1"}},
+          {"WEIGHT", {"0", "77.2500000000000000"}},
+          {"HEIGHT", {"0", "180.5000000000000000"}},
+          {"MAXHR", {"185"}}},
+         4},
+        {"the later line of a keyword wins",
+         "BEGIN_SUBJECT_METABOLIC_DATA:\nAGE: 30\nAGE: x\n",
+         true,
+         {{"AGE", {"x"}}},
+         0},
+        {"a keyword inside a longer field",
+         "BEGIN_SUBJECT_METABOLIC_DATA:\nMY_WEIGHT :  1 : 150 \n",
+         true,
+         {{"WEIGHT", {"1", "150"}}},
+         0},
+        {"a line without values", "BEGIN_SUBJECT_METABOLIC_DATA:\nSEX\n", true, {{"SEX", {}}}, 0},
+        {"lines after the end line",
+         "BEGIN_SUBJECT_METABOLIC_DATA:\nEND_SUBJECT_METABOLIC_DATA:\nAGE: 9\n",
+         true,
+         {},
+         0},
+        {"repeated tests are all kept", repeated, true, {{"AGE", {"41"}}}, 5},
+        {"no begin line", "NAME: A\nAGE: 3\n", false, {}, 0},
+        {"an empty text", "", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zvotest::TextInput in(c.text);
+        CSubjectFileLines lines;
+        lines.m_values[wxT("stale")] = {wxT("x")};
+        ASSERT_EQ(CSubject::ReadLines(in.stream, lines), c.read);
+        EXPECT_EQ(lines.Values(wxT("stale")), nullptr) << "a read starts empty";
+        for (const auto& [keyword, expected] : c.values) {
+            const std::vector<wxString>* values = lines.Values(wxString::FromUTF8(keyword));
+            ASSERT_NE(values, nullptr) << keyword;
+            std::vector<std::string> texts;
+            for (const wxString& value : *values)
+                texts.push_back(value.ToStdString(wxConvUTF8));
+            EXPECT_EQ(texts, expected) << keyword;
+        }
+        if (c.values.empty())
+            EXPECT_TRUE(lines.m_values.empty());
+        EXPECT_EQ(lines.m_tests.size(), c.tests);
+    }
+}
+
 TEST(Subject, WritersReportAStreamThatFails)
 {
     const CSubject subject = Filled();
