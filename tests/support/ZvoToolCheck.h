@@ -1,6 +1,8 @@
 // Runs one of the python3 checkers of tests/tools on a file the program wrote.
 #pragma once
 
+#include "ZvoTestPaths.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/utils.h>
