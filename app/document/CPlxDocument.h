@@ -6,6 +6,7 @@
 #include "CDataModule.h"
 #include "CDocumentUi.h"
 #include "CMainWinChView.h"
+#include "CSubjectTimedData.h"
 #include "CTextImportParameters.h"
 
 #include <wx/arrstr.h>
@@ -401,6 +402,9 @@ public:
     // The data module's acquisition mode: 0 chart, 1 to 3 scope, 4 multiple chart.
     int m_acquisition_mode = 0;
     CDataModule m_data_module;
+    // The earlier tests of the current subject, in subject-file order; the subject and
+    // metabolic set-up dialog replaces the list whole after it loaded a subject file.
+    std::vector<CSubjectTimedData> m_subject_tests;
     // The per-user folder of the log, the current settings, the crash and buffer files.
     wxString m_user_folder;
     // Full path of the open file.

@@ -557,6 +557,15 @@ public:
     void SetPathValues(const wxArrayString& folders) { m_path_values = folders; }
     // The online metabolic graph of the metabolic-cart panel: its values, span and width.
     const COnlineMCGraphSetupData& GetMetabolicGraphSetup() const { return m_metabolic_graph_setup; }
+    // The set-up dialog rewrites the span, the width and the axes in place.
+    COnlineMCGraphSetupData& GetMetabolicGraphSetup() { return m_metabolic_graph_setup; }
+    // The exercise protocols, the built-in ones first (GetNumDefaultProtocols of them): a
+    // protocol's position is its index for the metabolic-cart panel, and the protocol
+    // editor replaces the list whole.
+    std::vector<CMetabolicProtocol>& GetMetabolicProtocols() { return m_metabolic_protocols; }
+    int GetNumDefaultProtocols() const { return m_num_default_protocols; }
+    // The report template, edited in place by the metabolic analysis; not in the data file.
+    CMetabolicReport& GetMetabolicReport() { return m_metabolic_report; }
 
     // ---- Unsaved changes.
     // Raises the given bits of the changed-flags word.
