@@ -15,6 +15,10 @@ public:
     wbProperties(const wbProperties&) = delete;
     wbProperties& operator=(const wbProperties&) = delete;
 
+    // Takes the property into the set, right after the one named insertAfter when that is
+    // in the set, else at the end. A property of the same name already in the set goes, and
+    // its value stays with the new one.
+    wbProperty* AddProperty(wbProperty* property, const wxString& insertAfter = wxString());
     // The first property of that name, or null.
     wbProperty* FindProperty(const wxString& name) const;
     // Its value as text; empty when there is no such property.
@@ -24,6 +28,8 @@ public:
     wbProperty* GetNth(size_t n) const { return n < m_properties.size() ? m_properties[n] : nullptr; }
     size_t GetCount() const { return m_properties.size(); }
     void Clear();
+    // Adds a copy of each of the other's properties, in order, as AddProperty does.
+    void Copy(const wbProperties& other);
 
 private:
     std::vector<wbProperty*> m_properties;
