@@ -279,6 +279,24 @@ TEST(JournalHtmlDocument, TheBuffersTextIsNotChangedByTheSave)
     EXPECT_EQ(buffer.GetText(), "Shout");
 }
 
+TEST(JournalHtmlDocument, TheHandlersEncodingOrElseUtf8)
+{
+    const struct
+    {
+        const char* encoding;
+        std::string text;
+    } rows[] = {
+        {"", "\xc3\xa4 \xe2\x82\xac"}, {"ISO-8859-15", "\xe4 \xa4"}, {"no-such-encoding", "\xc3\xa4 \xe2\x82\xac"}};
+    for (const auto& row : rows) {
+        wxRichTextBuffer buffer;
+        HtmlParagraph(buffer, "\xc3\xa4 \xe2\x82\xac");
+        zvoRichTextHTMLHandler handler;
+        handler.SetFlags(NO_FRAME);
+        handler.SetEncoding(row.encoding);
+        EXPECT_EQ(HtmlPage(handler, buffer), "<p align=\"left\">" + row.text + "</p>\n\n\n") << row.encoding;
+    }
+}
+
 TEST(JournalHtmlDocument, PointSizesGiveTheSevenHtmlSizes)
 {
     zvotest::OpenHtmlHandler handler;
