@@ -1,6 +1,7 @@
 #include "wbProperty.h"
 
 #include "wbPropertyCategory.h"
+#include "wbVersion.h"
 
 #include <wx/intl.h>
 
@@ -42,4 +43,21 @@ void wbProperty::SetValue(const wxVariant& value)
     const wxString name = m_value.GetName();
     m_value = value;
     m_value.SetName(name);
+}
+
+bool wbProperty::IsApplicableToVersion(const wxString& version) const
+{
+    if (wbVersionAny(version))
+        return true;
+    if (!m_minVersion.empty() && !wbVersionGe(version, m_minVersion))
+        return false;
+    return m_maxVersion.empty() || !wbVersionGt(version, m_maxVersion);
+}
+
+bool wbProperty::operator==(const wbProperty& other) const
+{
+    return m_value == other.m_value && m_styleGroup == other.m_styleGroup && m_category == other.m_category &&
+           m_text2 == other.m_text2 && m_styleBits == other.m_styleBits && m_text1 == other.m_text1 &&
+           m_type == other.m_type && m_visible == other.m_visible && m_displayName == other.m_displayName &&
+           m_strings == other.m_strings;
 }

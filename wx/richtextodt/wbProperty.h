@@ -23,6 +23,14 @@ public:
     // bounds stay.
     void Copy(const wbProperty& other);
 
+    // Whether the version lies within the property's bounds (both inclusive, an empty bound
+    // open); the empty version and "<Any>" lie within every bounds.
+    bool IsApplicableToVersion(const wxString& version) const;
+    // Equal values (their names not compared) and equal descriptive fields; the version
+    // bounds do not count.
+    bool operator==(const wbProperty& other) const;
+    bool operator!=(const wbProperty& other) const { return !(*this == other); }
+
     wxString GetName() const { return m_value.GetName(); }
     const wxVariant& GetValue() const { return m_value; }
     // The value changes, the name stays.
@@ -37,6 +45,8 @@ public:
     const wxArrayString& GetStrings() const { return m_strings; }
     wxArrayString& GetStrings() { return m_strings; }
     bool IsVisible() const { return m_visible; }
+    // A hidden property is left out by the set's RemoveHiddenProperties.
+    void SetVisible(bool visible) { m_visible = visible; }
     const wxString& GetMinVersion() const { return m_minVersion; }
     const wxString& GetMaxVersion() const { return m_maxVersion; }
     void SetVersions(const wxString& minVersion, const wxString& maxVersion)
