@@ -24,12 +24,31 @@ void Widen(double lo, double hi, double& above, double& below, bool& any)
     any = true;
 }
 
-// The y range where the vertical line x = centre meets the band of half width reach
-// around the segment from (ax, ay) to (bx, by), ends excluded (the columns' own samples
-// hold them), widened into above … below.
+// The toolkit keeps a path's points in 1/256 of a pixel, and sets a pixel whose sample point,
+// 1/256 of a pixel right of its centre, lies inside the pen's outline. Where a steep segment
+// passes a column's centre at nearly half the pen, as the segment from a column's last
+// sample to the next column's first does beside a spike, the row where it leaves the pen's
+// reach moves by (rows the segment spans) ÷ (its run in pixels) per pixel of shift: a
+// 1/256-pixel difference there is many rows, so the joins follow the toolkit's rule.
+constexpr double TOOLKIT_GRID = 256.0;
+
+double OnToolkitGrid(double v)
+{
+    return std::nearbyint(v * TOOLKIT_GRID) / TOOLKIT_GRID;
+}
+
+// The y range where the vertical line through the sample point of the column whose centre
+// lies at x = centre meets the band of half width reach around the segment from (ax, ay)
+// to (bx, by), ends excluded (the columns' own samples hold them), widened into above …
+// below.
 void WidenBySegment(double centre, double ax, double ay, double bx, double by, double reach, double& above,
                     double& below, bool& any)
 {
+    ax = OnToolkitGrid(ax);
+    ay = OnToolkitGrid(ay);
+    bx = OnToolkitGrid(bx);
+    by = OnToolkitGrid(by);
+    centre += 1.0 / TOOLKIT_GRID;
     const double dx = bx - ax;
     const double dy = by - ay;
     const double length = std::sqrt(dx * dx + dy * dy);

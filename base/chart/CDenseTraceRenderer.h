@@ -29,10 +29,11 @@ struct TraceRowMapping
 
 // A trace with at least one sample per pixel column, drawn from its columns (TraceColumn):
 // each column sets the rows within half the pen width of its samples' run from lowest to
-// highest value and of the segments that join the columns' ends, as a round pen stroked
-// through every sample would at the column's centre (a wider pen also reaches the
-// columns beside). Where a column's extreme lies near its edge the stroke may reach a row
-// less; a column without a number breaks the line.
+// highest value and of the segments that join the columns' ends, as the toolkit's round pen
+// stroked through every sample sets them (a wider pen also reaches the columns beside):
+// the joins are worked out on the toolkit's grid of 1/256 pixel, where a steep join that
+// passes a column at nearly half the pen decides many rows. A column without a number
+// breaks the line.
 //
 // Traces of one colour added one after another share a column's run where theirs overlap
 // or touch, so that many overlaid traces write each pixel about once. Nothing is kept

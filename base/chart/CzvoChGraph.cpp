@@ -277,7 +277,7 @@ void CzvoChGraph::WriteTraces(int from, int to)
     if (m_trace_key.has_second)
         renderer.Add(second, m_trace_key.second, m_trace_key.second_colour, m_trace_key.pen);
     renderer.Finish();
-    m_trace_picture.Changed();
+    m_trace_picture.Changed(from, to);
 }
 
 void CzvoChGraph::ScrollTraces(const CLiveTraceColumns::Change& change)

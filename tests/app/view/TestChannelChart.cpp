@@ -230,7 +230,7 @@ TEST_F(StripFixture, RecordingSwitchesCursorsAndTheNewFunctionButton)
     EXPECT_EQ(strip->m_units_text->GetLabelText(), channel.GetValueUnitsString(false));
 }
 
-TEST_F(StripFixture, OnlineUpdateOnlySetsTheReadOutAndTheDataFlag)
+TEST_F(StripFixture, OnlineUpdatesSetTheReadOutAndRepaintTheChartOnceNotTheBar)
 {
     CChannelChart* strip = AddStrip(0, 7400);
     CChannelChart* empty = AddStrip(0, 7401);
@@ -252,11 +252,13 @@ TEST_F(StripFixture, OnlineUpdateOnlySetsTheReadOutAndTheDataFlag)
     }
     StripSettle();
     EXPECT_EQ(strip->m_units_text->GetLabelText(), channel.GetValueUnitsString(true));
-    EXPECT_EQ(strip->m_chart->m_redraw_data, 1);
     EXPECT_EQ(empty->m_chart->m_redraw_data, 0);
     EXPECT_EQ(empty->m_units_text->GetLabelText(), "none");
-    EXPECT_EQ(strip_paints.count, 0);
-    EXPECT_EQ(chart_paints.count, 0);
+    // The sixteen passes' refreshes of the chart make one paint, which draws the new data;
+    // the toolkit paints the strip beneath the chart's area with it, and nothing else.
+    EXPECT_EQ(chart_paints.count, 1);
+    EXPECT_EQ(strip->m_chart->m_redraw_data, 0);
+    EXPECT_LE(strip_paints.count, 1);
     EXPECT_EQ(bar_paints.count, 0);
     EXPECT_EQ(strip->m_channel_bar->GetRect(), bar);
 }
