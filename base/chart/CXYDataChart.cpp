@@ -76,7 +76,7 @@ void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
 {
     // Dense lines are laid down before the next stroked series and at the end, so that the
     // series stay in their order.
-    m_dense_lines.clear();
+    m_dense_count = 0;
     for (size_t k = 0; k < m_xy_series.size(); ++k) {
         // A series without an entry of its own: no style draws nothing, no colour is the
         // second line colour.
@@ -136,7 +136,8 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
     // The 1-pixel line through x lands in pixel column x where the context offsets thin
     // lines, half a pixel to the left of it otherwise.
     const double shift = gc->OffsetEnabled() ? 0.0 : -0.5;
-    std::vector<wxPoint2DDouble> vertices;
+    std::vector<wxPoint2DDouble>& vertices = m_vertices;
+    vertices.clear();
     const auto add = [&](const wxPoint2DDouble& p) {
         vertices.emplace_back(p.m_x * m_width, (1.0 - p.m_y) * m_height);
     };
@@ -148,27 +149,29 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
         for (const wxPoint2DDouble& p : points)
             add(p);
     }
-    DenseLine line;
+    if (m_dense_count == m_dense_lines.size())
+        m_dense_lines.emplace_back();
+    DenseLine& line = m_dense_lines[m_dense_count++];
     zvochart::ColumnsOfVertices(vertices, shift, static_cast<int>(std::ceil(m_width)) + 1, line.columns);
     line.colour = (uint32_t{colour.Red()} << 16) | (uint32_t{colour.Green()} << 8) | colour.Blue();
-    m_dense_lines.push_back(std::move(line));
     m_num_points = static_cast<int64_t>(points.size());
     return true;
 }
 
 void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
 {
-    if (m_dense_lines.empty())
+    if (m_dense_count == 0)
         return;
-    CChartPicture::WriteOnto(gc, static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)),
-                             [this](const TracePixels& pixels) {
-                                 CDenseTraceRenderer renderer;
-                                 renderer.Begin(pixels, 0, pixels.width);
-                                 for (const DenseLine& line : m_dense_lines)
-                                     renderer.Add(line.columns, TraceRowMapping{1.0, 0.0}, line.colour, 1);
-                                 renderer.Finish();
-                             });
-    m_dense_lines.clear();
+    CChartPicture::WriteOnto(
+        gc, static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)),
+        [this](const TracePixels& pixels) {
+            CDenseTraceRenderer renderer;
+            renderer.Begin(pixels, 0, pixels.width);
+            for (size_t i = 0; i < m_dense_count; ++i)
+                renderer.Add(m_dense_lines[i].columns, TraceRowMapping{1.0, 0.0}, m_dense_lines[i].colour, 1);
+            renderer.Finish();
+        });
+    m_dense_count = 0;
 }
 
 void CXYDataChart::MouseEvent(wxMouseEvent& event)

@@ -67,6 +67,10 @@ private:
     // Draws the picture into the chart's own and paints that through the target context;
     // false (nothing drawn) where the target or the library does not allow it.
     bool PaintPicture(wxGraphicsContext* target);
+    // The lines waiting, the first m_dense_count of the list; the list and a vertex list
+    // keep their memory from paint to paint.
     std::vector<DenseLine> m_dense_lines;
+    size_t m_dense_count = 0;
+    std::vector<wxPoint2DDouble> m_vertices;
     CChartPicture m_picture;
 };
