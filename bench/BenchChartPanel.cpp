@@ -7,7 +7,8 @@
 // graphics context into a bitmap of the panel's size. The counter "paints" is the strip
 // paints per pass (16 when every strip painted); the "IntoBitmaps" cases draw the same
 // charts into bitmaps, without the screen's round trip; the on-screen cases wait until the
-// X server has done what the paints sent it. The "Stage" cases time the steps of one
+// X server has done what the paints sent it, and PanelRepaintUnchanged paints every strip
+// with nothing changed: the toolkit's way to the screen alone. The "Stage" cases time the steps of one
 // offline redraw of the sixteen strips alone: the summaries made (once per new display
 // values), the columns read from them, the runs written into the pictures, the pictures
 // copied into bitmaps, and their way to the X server: whole, as the offline redraw sends
@@ -186,6 +187,15 @@ public:
         DrawChartsIntoBitmaps();
     }
 
+    // Every strip's chart painted again with nothing changed: the toolkit's way to the
+    // screen alone.
+    bool RepaintUnchanged()
+    {
+        for (int i = 0; i < m_panel->GetNumChannels(); ++i)
+            Strip(i)->Refresh(false);
+        return AwaitPaints();
+    }
+
     void StopLive()
     {
         m_panel->OnRecordingStopped();
@@ -312,6 +322,28 @@ void PanelLivePass(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_LIVE_WINDOW});
 }
 BENCHMARK(PanelLivePass)->Unit(benchmark::kMillisecond);
+
+// The floor of an on-screen pass: the strips painted with their kept pictures unchanged.
+void PanelRepaintUnchanged(benchmark::State& state)
+{
+    if (!g_panel_bench->Fits()) {
+        state.SkipWithError("the screen is smaller than the panel");
+        return;
+    }
+    g_panel_bench->StartLive();
+    g_panel_bench->LiveRedraw();
+    g_panel_bench->TakePaints();
+    for (auto _ : state) {
+        if (!g_panel_bench->RepaintUnchanged()) {
+            state.SkipWithError("the strips did not paint");
+            break;
+        }
+    }
+    ReportPaints(state);
+    g_panel_bench->StopLive();
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+}
+BENCHMARK(PanelRepaintUnchanged)->Unit(benchmark::kMillisecond);
 
 void PanelLivePassIntoBitmaps(benchmark::State& state)
 {
