@@ -117,7 +117,7 @@ bool CXYDataChart::PaintPicture(wxGraphicsContext* target)
         return false;
     // The background colour everywhere, as a DC is cleared before the chart paints.
     const wxColour background = GetBackgroundColour();
-    m_picture.Fill((uint32_t{background.Red()} << 16) | (uint32_t{background.Green()} << 8) | background.Blue());
+    m_picture.Fill(zvochart::ChartRgb(background));
     return m_picture.Draw([this](wxGraphicsContext* gc) { Draw(gc); }, target->OffsetEnabled()) &&
            m_picture.PaintOnto(target);
 }
@@ -153,7 +153,7 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
         m_dense_lines.emplace_back();
     DenseLine& line = m_dense_lines[m_dense_count++];
     zvochart::ColumnsOfVertices(vertices, shift, static_cast<int>(std::ceil(m_width)) + 1, line.columns);
-    line.colour = (uint32_t{colour.Red()} << 16) | (uint32_t{colour.Green()} << 8) | colour.Blue();
+    line.colour = zvochart::ChartRgb(colour);
     m_num_points = static_cast<int64_t>(points.size());
     return true;
 }

@@ -31,6 +31,11 @@ constexpr size_t VERTEX_PREFETCH = 12;
 
 } // namespace
 
+uint32_t ChartRgb(const wxColour& colour)
+{
+    return (uint32_t{colour.Red()} << 16) | (uint32_t{colour.Green()} << 8) | colour.Blue();
+}
+
 wxPen ChartPen(const wxColour& colour, int width)
 {
     return *wxThePenList->FindOrCreatePen(colour, width, wxPENSTYLE_SOLID);
@@ -92,11 +97,6 @@ void StrokeDefaultGrid(wxGraphicsContext* gc, const CDisplaySettings& settings, 
 
 namespace {
 
-uint32_t TraceRgb(const wxColour& colour)
-{
-    return (uint32_t{colour.Red()} << 16) | (uint32_t{colour.Green()} << 8) | colour.Blue();
-}
-
 // Dense traces written as their columns' runs of rows (CDenseTraceRenderer) over what the
 // context drew so far; false where no pixels can be reached, or where the pen's pixels are
 // not centred on the columns the traces' vertices were picked for.
@@ -115,7 +115,7 @@ bool WriteDenseTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertice
     std::vector<std::vector<TraceColumn>> traced(traces.size());
     for (size_t i = 0; i < traces.size(); ++i)
         ColumnsOfVertices(traces[i].points, 0.0, columns + 1, traced[i]);
-    const uint32_t rgb = TraceRgb(colour);
+    const uint32_t rgb = ChartRgb(colour);
     return CChartPicture::WriteOnto(gc, columns, rows, [&](const TracePixels& pixels) {
         CDenseTraceRenderer renderer;
         renderer.Begin(pixels, 0, pixels.width);
@@ -291,7 +291,7 @@ void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& 
     const std::vector<size_t> kept = ColumnExtremePoints(points, area_w, shift + PenColumnShift(gc, 2));
     for (size_t i = 1; i < kept.size(); ++i) {
         const wxColour colour = WaterfallColour(points[kept[i]].m_y);
-        const uint32_t key = (uint32_t(colour.Red()) << 16) | (uint32_t(colour.Green()) << 8) | colour.Blue();
+        const uint32_t key = ChartRgb(colour);
         auto found = path_of.find(key);
         if (found == path_of.end()) {
             found = path_of.emplace(key, paths.size()).first;

@@ -24,6 +24,9 @@ class wxGraphicsPath;
 
 namespace zvochart {
 
+// A colour as 0xRRGGBB, as the charts' pictures hold their pixels.
+uint32_t ChartRgb(const wxColour& colour);
+
 // A solid pen or brush of the toolkit's shared lists.
 wxPen ChartPen(const wxColour& colour, int width);
 wxBrush ChartBrush(const wxColour& colour);
