@@ -33,9 +33,11 @@
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
 #include <wx/time.h>
@@ -46,6 +48,7 @@
 #endif
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <random>
@@ -232,6 +235,18 @@ public:
         if (m_display)
             XSync(m_display, False);
 #endif
+    }
+
+    // What the frame shows, as the screen has it, saved as a PNG.
+    void Screenshot(const wxString& path) const
+    {
+        wxScreenDC source;
+        const wxRect area = m_frame->GetScreenRect();
+        wxBitmap bitmap(area.width, area.height, 24);
+        wxMemoryDC target(bitmap);
+        target.Blit(0, 0, area.width, area.height, &source, area.x, area.y);
+        target.SelectObject(wxNullBitmap);
+        bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
     }
 
     wxWindow* Strip(int i) const
@@ -592,7 +607,20 @@ int main(int argc, char** argv)
     if (!wxTheApp || !wxTheApp->CallOnInit())
         return 1;
     g_panel_bench = new CPanelBench;
-    benchmark::RunSpecifiedBenchmarks();
+    // With ZVO_PANEL_SCREENSHOT set to a path prefix, the panel's stored and live pictures
+    // are saved as PNG files under it, and no benchmark runs.
+    if (const char* shot = std::getenv("ZVO_PANEL_SCREENSHOT")) {
+        wxImage::AddHandler(new wxPNGHandler);
+        g_panel_bench->OfflineRedraw();
+        g_panel_bench->Screenshot(wxString::FromUTF8(shot) + "_stored.png");
+        g_panel_bench->StartLive();
+        for (int pass = 0; pass < 30; ++pass)
+            g_panel_bench->LiveRedraw();
+        g_panel_bench->Screenshot(wxString::FromUTF8(shot) + "_live.png");
+        g_panel_bench->StopLive();
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     delete g_stages;
     delete g_panel_bench;
     wxTheApp->ProcessIdle();

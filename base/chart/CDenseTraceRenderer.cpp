@@ -57,7 +57,7 @@ CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax, double ay, do
     return join;
 }
 
-void CDenseTraceRenderer::PlaceJoin(Join& join)
+void CDenseTraceRenderer::PlaceJoin(Join& join, double reach)
 {
     join.placed = true;
     join.ax = OnToolkitGrid(join.ax);
@@ -66,9 +66,24 @@ void CDenseTraceRenderer::PlaceJoin(Join& join)
     const double dy = OnToolkitGrid(join.by) - join.ay;
     join.length = std::sqrt(dx * dx + dy * dy);
     join.set = join.length > 0.0 && std::isfinite(join.length);
-    if (join.set) {
-        join.ux = dx / join.length;
-        join.uy = dy / join.length;
+    if (!join.set)
+        return;
+    join.dx = dx;
+    // Across the segment, |across × (−uy) + (y − ay) × ux| < reach with (ux, uy) its
+    // direction: the rows around ay + across × slope within half.
+    join.crosses = std::fabs(dx) > RENDER_AXIS_EPSILON * join.length;
+    if (join.crosses) {
+        const double per_dx = 1.0 / dx;
+        join.slope = dy * per_dx;
+        join.half = reach * join.length * std::fabs(per_dx);
+    }
+    // Along it, 0 ≤ across × ux + (y − ay) × uy ≤ length: the rows from ay − across × run
+    // to that plus span.
+    join.rises = std::fabs(dy) > RENDER_AXIS_EPSILON * join.length;
+    if (join.rises) {
+        const double per_dy = 1.0 / dy;
+        join.run = dx * per_dy;
+        join.span = join.length * join.length * per_dy;
     }
 }
 
@@ -81,30 +96,25 @@ void CDenseTraceRenderer::WidenByJoin(Join& join, double centre, double reach, d
     if (!join.set || (any && join.lowest - reach >= above && join.highest + reach <= below))
         return;
     if (!join.placed)
-        PlaceJoin(join);
+        PlaceJoin(join, reach);
     if (!join.set)
         return;
     const double across = centre + 1.0 / TOOLKIT_GRID - join.ax;
-    const double ux = join.ux;
-    const double uy = join.uy;
     double from = -std::numeric_limits<double>::infinity();
     double to = std::numeric_limits<double>::infinity();
-    // Across the segment: |across × (−uy) + (y − ay) × ux| < reach.
-    if (std::fabs(ux) > RENDER_AXIS_EPSILON) {
-        const double y1 = join.ay + (across * uy - reach) / ux;
-        const double y2 = join.ay + (across * uy + reach) / ux;
-        from = std::max(from, std::min(y1, y2));
-        to = std::min(to, std::max(y1, y2));
+    if (join.crosses) {
+        const double middle = join.ay + across * join.slope;
+        from = middle - join.half;
+        to = middle + join.half;
     } else if (std::fabs(across) >= reach) {
         return;
     }
-    // Along it: 0 ≤ across × ux + (y − ay) × uy ≤ length.
-    if (std::fabs(uy) > RENDER_AXIS_EPSILON) {
-        const double y1 = join.ay + (0.0 - across * ux) / uy;
-        const double y2 = join.ay + (join.length - across * ux) / uy;
-        from = std::max(from, std::min(y1, y2));
-        to = std::min(to, std::max(y1, y2));
-    } else if (across * ux < 0.0 || across * ux > join.length) {
+    if (join.rises) {
+        const double start = join.ay - across * join.run;
+        const double end = start + join.span;
+        from = std::max(from, std::min(start, end));
+        to = std::min(to, std::max(start, end));
+    } else if (across * join.dx < 0.0 || across * join.dx > join.length * join.length) {
         return;
     }
     Widen(from, to, above, below, any);
@@ -118,6 +128,10 @@ void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, 
     m_margin = static_cast<double>(pen) + 2.0;
     // A round pen reaches the columns whose centre lies less than half its width away.
     m_beside = static_cast<int>(std::ceil(m_reach)) - 1;
+    // How far the pen reaches up and down at the centre of the column d beside.
+    m_widen.clear();
+    for (int d = -m_beside; d <= m_beside; ++d)
+        m_widen.push_back(std::sqrt(m_reach * m_reach - static_cast<double>(d) * d));
     m_first = m_from - m_beside - 1;
     const int last = m_to + m_beside;
     const int count = static_cast<int>(columns.size());
@@ -153,7 +167,7 @@ bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
     for (int d = -m_beside; d <= m_beside; ++d) {
         const Own& own = m_own[static_cast<size_t>(x + d - m_first)];
         if (own.set) {
-            const double widen = std::sqrt(m_reach * m_reach - static_cast<double>(d) * d);
+            const double widen = m_widen[static_cast<size_t>(d + m_beside)];
             Widen(own.lowest - widen, own.highest + widen, above, below, any);
         }
     }

@@ -55,8 +55,9 @@ private:
     struct Join
     {
         bool set = false;
-        // Placed on the toolkit's grid (ax, ay the start there, ux, uy the direction), once
-        // a column needs more of it than the rows its ends span.
+        // Placed on the toolkit's grid (ax, ay the start there, dx its run, and the band's
+        // rows at a column: WidenByJoin), once a column needs more of it than the rows its
+        // ends span.
         bool placed = false;
         double ax = 0.0;
         double ay = 0.0;
@@ -64,9 +65,14 @@ private:
         double by = 0.0;
         double lowest = 0.0;
         double highest = 0.0;
-        double ux = 0.0;
-        double uy = 0.0;
+        double dx = 0.0;
         double length = 0.0;
+        bool crosses = false;
+        double slope = 0.0;
+        double half = 0.0;
+        bool rises = false;
+        double run = 0.0;
+        double span = 0.0;
     };
     // A column's rows from its lowest to its highest sample.
     struct Own
@@ -76,7 +82,7 @@ private:
         double highest = 0.0;
     };
     static Join MakeJoin(double ax, double ay, double bx, double by);
-    static void PlaceJoin(Join& join);
+    static void PlaceJoin(Join& join, double reach);
     static void WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any);
     // The own rows and joins of the trace's columns that reach the columns written.
     void PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, int pen_width);
@@ -99,6 +105,7 @@ private:
     double m_reach = 0.5;
     double m_margin = 3.0;
     int m_beside = 0;
+    std::vector<double> m_widen;
     int m_first = 0;
     std::vector<Own> m_own;
     std::vector<Join> m_joins;
