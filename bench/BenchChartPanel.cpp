@@ -33,14 +33,13 @@
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
-#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
 #include <wx/time.h>
+#include <wx/utils.h>
 
 #if defined(ZVO_BENCH_WITH_XLIB)
 #include <X11/Xlib.h>
@@ -48,6 +47,7 @@
 #endif
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -237,16 +237,19 @@ public:
 #endif
     }
 
-    // What the frame shows, as the screen has it, saved as a PNG.
-    void Screenshot(const wxString& path) const
+    // The frame's picture left on the screen for a while, for a screenshot: the path is
+    // printed when it shows.
+    void Screenshot(const wxString& path)
     {
-        wxScreenDC source;
-        const wxRect area = m_frame->GetScreenRect();
-        wxBitmap bitmap(area.width, area.height, 24);
-        wxMemoryDC target(bitmap);
-        target.Blit(0, 0, area.width, area.height, &source, area.x, area.y);
-        target.SelectObject(wxNullBitmap);
-        bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+        wxTheApp->Yield(true);
+        SyncDisplay();
+        std::printf("screenshot %s\n", static_cast<const char*>(path.utf8_str()));
+        std::fflush(stdout);
+        const wxLongLong until = wxGetLocalTimeMillis() + 3000;
+        while (wxGetLocalTimeMillis() < until) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(20);
+        }
     }
 
     wxWindow* Strip(int i) const
@@ -608,9 +611,9 @@ int main(int argc, char** argv)
         return 1;
     g_panel_bench = new CPanelBench;
     // With ZVO_PANEL_SCREENSHOT set to a path prefix, the panel's stored and live pictures
-    // are saved as PNG files under it, and no benchmark runs.
+    // stay on the screen for 3 s each, their paths printed (for a screenshot of the
+    // display, as import -window root takes it), and no benchmark runs.
     if (const char* shot = std::getenv("ZVO_PANEL_SCREENSHOT")) {
-        wxImage::AddHandler(new wxPNGHandler);
         g_panel_bench->OfflineRedraw();
         g_panel_bench->Screenshot(wxString::FromUTF8(shot) + "_stored.png");
         g_panel_bench->StartLive();
