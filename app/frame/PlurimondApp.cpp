@@ -119,7 +119,8 @@ bool PlurimondApp::OnInit()
 {
     InstallEngineHooks();
     CChartDocument::Install(&m_chart_document);
-    CzvoIMUDisplayGC::InstallSetupDialogHook(&CIMUSetupDialog::ShowForDisplay);
+    CzvoIMUDisplayGC::InstallSetupDialogHook(
+        [this](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(GetDocument()->m_data_module, parent); });
     return StartUp(argv.GetArguments());
 }
 
@@ -360,7 +361,7 @@ void PlurimondApp::RegisterFileHandlers()
 
 void PlurimondApp::CreateMainFrame()
 {
-    auto* frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+    auto* frame = new CMainFrame(*this, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                  wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
     m_frame = frame;
     frame->Show(true);

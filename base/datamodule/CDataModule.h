@@ -74,9 +74,6 @@ class CProgressSink;
 class CTextImportParameters;
 class wxStaticText;
 class wxZipEntry;
-class wxMenu;
-class wxPoint;
-class wxRect;
 class wxSocketClient;
 class wxCLocaleTextInputStream;
 
@@ -158,12 +155,6 @@ public:
     void SetImageDisplayColor(int n);
     const CZvoColour& GetDisplayColour() const { return m_display_colour; }
     void SetDisplayColour(const CZvoColour& colour) { m_display_colour = colour; }
-    // The display colour; while recording, marks the colour stimulus by its name and reports
-    // "COLOR:" and the name to the eye tracker when it is on. Defined with the application's
-    // windows, which have the colour names.
-    CZvoColour GetColourToDisplay();
-    // The toolkit's lower-case name of a colour, or "rgb(r, g, b)" for one without a name.
-    static wxString ColourStimulusName(const CZvoColour& colour);
     // Per IMU, its nine display channels in the set-up's order; null for an index of -1 or
     // one no display channel shows.
     std::vector<std::vector<CDisplayChannel*>> GetIMUDisplayVectors();
@@ -178,9 +169,8 @@ public:
     CVideoCaptureData* GetVideoPlayBackDataAtMediaCursor(double& t);
     // Asks every block for its eye-tracker clock offset.
     void CalculateEyeTrackingOffset();
-    // ---- Stimuli shown by macros (CDataModuleStimuli.cpp; the members that decode pictures,
-    // play sounds or take window geometry are defined with the application's windows, in
-    // CDataModuleImageStimulus.cpp).
+    // ---- Stimuli shown by macros (CDataModuleStimuli.cpp; decoding pictures, playing sounds
+    // and window geometry are the application's, which uses these pieces).
     enum class StimulusKind
     {
         SOUND,
@@ -190,21 +180,6 @@ public:
     // By the file's extension in any case: "wav" a sound; "mp4", "avi", "mp3", "wmv" media;
     // anything else a picture.
     static StimulusKind StimulusKindOf(const wxString& path);
-    // Shows the stimulus file `name` (found as FindStimulusFile does): a sound plays (the bell
-    // when it cannot) and is marked while recording, false; a media file goes to the media
-    // window, true; a picture that decodes waits for the image window, true. A missing file
-    // gives false; a picture that does not decode rings the bell, is marked while recording
-    // and gives false.
-    bool ShowIMage(wxString& name);
-    // The current picture for the image window at `where`; a pending picture is marked by
-    // its bare file name while recording and reported to the eye tracker when it is on.
-    CZvoImageFile GetImageToDisplay(wxPoint where);
-    // The picture of the last picture mark before the middle of the display, decoded no
-    // larger than the area; null after a colour mark, without marks or without the file.
-    CZvoImageFile FindOfflineImageAtMediaCursor(wxRect area);
-    // The stimulus shown at file time t (t < 0: the middle of the display) becomes the
-    // current picture or display colour; is_image tells which. false when there is none.
-    bool FindImageDisplayedAtFileTime(double t, bool& is_image);
     // A media stimulus: its path is kept for the media window, which is asked to play it.
     bool ShowMediaStimulus(const wxString& path);
     // A decoded picture becomes the current picture, its name pending until the image
@@ -213,7 +188,7 @@ public:
     // While recording, marks a stimulus with its text and, with the eye tracker on, sends it
     // the report (none when empty).
     void MarkStimulus(const wxString& text, MARK_TYPE type, const wxString& report = wxString());
-    // GetImageToDisplay's work with the window's position: the pending picture marked while
+    // The image window's picture at its position: the pending picture marked while
     // recording (and reported), then the current picture.
     const CZvoImageFile& TakeImageToDisplay(int x, int y);
     // The kind (MARK_IMAGE, MARK_COLOUR, or MARK_ORDINARY for none) and text of the last
@@ -226,7 +201,11 @@ public:
     // the block that holds it; false, text empty, when none was or t lies past the end.
     bool StimulusAtFileTime(double t, wxString& text, bool& is_image);
     const CZvoImageFile& GetCurrentImage() const { return m_image_bitmap; }
+    // The picture the image window shows next; the pending name stays.
+    void SetCurrentImage(const CZvoImageFile& image) { m_image_bitmap = image; }
     const wxString& GetPendingImageName() const { return m_image_name; }
+    // The pending picture counts as shown: TakeImageToDisplay marks nothing more.
+    void ClearPendingImageName() { m_image_name.clear(); }
     // ---- Eye tracker (CDataModuleEyeTracker.cpp).
     // Reports a stimulus to the eye tracker on this machine's port 4242 as a user-data
     // record (the enabling record first on a new connection); the text is escaped for its
@@ -267,11 +246,6 @@ public:
     // an emptied current-file folder and display channels rebuilt. 0; 44 when the folder
     // cannot be emptied; 47 while a worker exists (nothing changes then).
     int OnNewFile();
-    // Appends one item per scripting entry, in list order, with ids firstId, firstId + 1
-    // and so on, at most `capacity` of them: the ids after them belong to other commands,
-    // so further entries are left out with a trace line. Defined with the application's
-    // menus, since the engine has no windows.
-    void GetScriptingMenu(wxMenu* menu, int firstId, int capacity = 101);
 
     // ---- Accessors that hand out members by reference.
     CAcquisitionSettings& GetAcquisitionSettings() { return m_acquisition_settings; }

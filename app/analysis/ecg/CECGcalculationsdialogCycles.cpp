@@ -16,7 +16,6 @@
 #include <wx/checklst.h>
 #include <wx/grid.h>
 #include <wx/choicdlg.h>
-#include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -153,8 +152,7 @@ void CECGcalculationsdialog::FindValidCycles()
         texts.resize(3);
     texts[1].clear();
     texts[2].clear();
-    if (m_remember_manual && wxMessageBox(_("Remember manually selected cycles?"), _("Outlier Detection"),
-                                          wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    if (m_remember_manual && !AskYesNo(_("Outlier Detection"), _("Remember manually selected cycles?")))
         m_remember_manual = false;
     const ecgcycles::ValidationOutcome outcome =
         ecgcycles::ValidateCycles(m_classifier_data, m_calc_data.m_parameters, m_remember_manual);
@@ -163,8 +161,7 @@ void CECGcalculationsdialog::FindValidCycles()
     int artifacts = outcome.cycles - outcome.accepted;
     bool reset = false;
     if (outcome.accepted == 0 && outcome.rejected > 0 &&
-        wxMessageBox(ecgcycles::ArtifactReport(outcome), _("Artifact Rejection"), wxYES_NO | wxICON_QUESTION, this) ==
-            wxYES) {
+        AskYesNo(_("Artifact Rejection"), ecgcycles::ArtifactReport(outcome))) {
         ecgcycles::ResetArtifactLimits(outcome, m_calc_data.m_parameters);
         CECGSetupValues values = GetSetupValues();
         values.Load(m_calc_data.m_parameters);

@@ -178,6 +178,44 @@ TEST_F(MainFrameSaveOpen, SaveAsNewOpenAndSaveByTheMenuKeepEveryBlockMarkAndTheJ
     EXPECT_TRUE(DocumentContent(module()) == content) << "the reopened document differs";
 }
 
+// Save writes the journal and its table as the editor holds them, without writing the
+// working copies first; a save stopped at its progress window says nothing and leaves the
+// old file and the unsaved state.
+TEST_F(MainFrameSaveOpen, SaveTakesTheJournalFromTheEditorAndAStoppedSaveSaysNothing)
+{
+    FillDocument();
+    environment.chooser.Answer(environment.Cwd(), wxT("run"), 0);
+    CommandAnswering(wxID_SAVE, wxOK);
+    const wxString path = Path(wxT("run.zvodata"));
+    ASSERT_TRUE(wxFileExists(path));
+    const wxString working_copy = environment.UserFolder() + wxT("/") + JOURNAL_FILE;
+    const std::string copy_before = zvotest::FileBytes(working_copy);
+
+    Editor().SetValue(wxT("Edited in the editor."));
+    Table().SetCellValue(0, 1, wxT("HR 80"));
+    module().SetChangedFlag(1);
+    CommandAnswering(wxID_SAVE, wxOK);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_FALSE(module().IsFileChanged());
+    const zvotest::Archive archive = zvotest::ReadArchive(path);
+    const std::string journal = zvotest::EntryBytes(archive, JOURNAL_FILE);
+    const std::string table = zvotest::EntryBytes(archive, JOURNAL_TABLE_FILE);
+    EXPECT_NE(journal.find("Edited in the editor."), std::string::npos);
+    EXPECT_NE(table.find("HR 80"), std::string::npos);
+    EXPECT_EQ(zvotest::FileBytes(working_copy), copy_before) << "the working copy is not written by a save";
+
+    auto& ui = static_cast<zvotest::DocumentUiRecorder&>(document().GetUi());
+    ui.stop_at_update = 1;
+    const std::string file_before = zvotest::FileBytes(path);
+    Editor().SetValue(wxT("Not saved."));
+    module().SetChangedFlag(1);
+    CommandAnswering(wxID_SAVE, wxOK);
+    EXPECT_TRUE(boxes.messages.empty()) << "no error box for a save the user stopped";
+    EXPECT_EQ(zvotest::FileBytes(path), file_before);
+    EXPECT_TRUE(module().IsFileChanged());
+    ui.stop_at_update = 0;
+}
+
 struct SaveAsRow
 {
     const char* typed;
@@ -361,7 +399,7 @@ TEST_F(MainFrameSaveOpen, RecentFilesFollowOpeningSavingAndARestart)
 
     // A restart of the frame rebuilds the submenu from the list.
     delete frame;
-    frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+    frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                            wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
     folder.Replace(frame);
     frame->OnFileChanged();

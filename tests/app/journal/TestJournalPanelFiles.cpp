@@ -33,7 +33,8 @@ protected:
         m_old_columns = display.m_num_journal_sheet_columns;
         display.m_num_journal_sheet_columns = 3;
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
-        panel = new CJournalPanel(frame, 11193);
+        panel = new CJournalPanel(frame, 11193, wxGetApp().GetDocument(), wxGetApp().GetStyleSheet(),
+                                  wxGetApp().GetPrinting());
     }
     void TearDown() override
     {
