@@ -100,7 +100,9 @@ public:
                 next_period = std::chrono::steady_clock::now() + Period();
                 continue;
             }
-            if (m_state->changed.wait_until(guard, next_period) == std::cv_status::timeout) {
+            // A period that ran out while the lock was being taken back counts only if the
+            // stick still runs by itself: SetRunning(false) may have come in between.
+            if (m_state->changed.wait_until(guard, next_period) == std::cv_status::timeout && m_state->running) {
                 m_state->QueuePeriod();
                 next_period = std::chrono::steady_clock::now() + Period();
             }

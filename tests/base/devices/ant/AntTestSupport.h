@@ -1,6 +1,7 @@
 // A simulated ANT host for the length of a test, and callbacks that keep what they get.
 #pragma once
 
+#include "CAntSetupHook.h"
 #include "CAntStickProvider.h"
 #include "CSimAntStickHost.h"
 #include "ZvoAntSdk.h"
@@ -85,6 +86,18 @@ private:
     mutable std::mutex m_lock;
     std::vector<AntCall> m_calls;
 };
+
+// Installs as the set-up an answer that chooses port 3 and the enable flag, confirmed or
+// not, keeping the name it was asked with in asked.
+inline void InstallSetUpAnswer(wxString& asked, bool confirm)
+{
+    CAntSetupHook::Install([&asked, confirm](const wxString& name, int& port, bool& enable) {
+        asked = name;
+        port = 3;
+        enable = true;
+        return confirm;
+    });
+}
 
 // Assigns channel as a receive channel for device_type and opens it.
 inline bool OpenReceiveChannel(uint8_t channel, uint8_t device_type)

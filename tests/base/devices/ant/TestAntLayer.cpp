@@ -120,14 +120,8 @@ TEST(AntSetupHook, AnswersOrCancels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         wxString asked;
-        if (c.installed) {
-            CAntSetupHook::Install([&](const wxString& name, int& port, bool& enable) {
-                asked = name;
-                port = 3;
-                enable = true;
-                return c.confirm;
-            });
-        }
+        if (c.installed)
+            zvotest::InstallSetUpAnswer(asked, c.confirm);
         int port = 1;
         bool enable = false;
         EXPECT_EQ(CAntSetupHook::AskUser(wxT("Ant+ Heart Rate Monitor"), port, enable), c.result);
