@@ -107,14 +107,6 @@ int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
 
 bool CJournalPanel::BufferBytes(wxRichTextFileHandler& handler, std::string& bytes)
 {
-    // An OpenDocument package is put together by its writer, which replaces the file only
-    // once the whole package is written.
-    if (auto* package = wxDynamicCast(&handler, wxRichTextODTHandler)) {
-        if (!package->SaveFile(&m_editor->GetBuffer(), path))
-            return false;
-        m_editor->DiscardEdits();
-        return true;
-    }
     wxMemoryOutputStream memory;
     if (!handler.SaveFile(&m_editor->GetBuffer(), memory))
         return false;
@@ -125,6 +117,14 @@ bool CJournalPanel::BufferBytes(wxRichTextFileHandler& handler, std::string& byt
 
 bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& handler)
 {
+    // An OpenDocument package is put together by its writer, which replaces the file only
+    // once the whole package is written.
+    if (auto* package = wxDynamicCast(&handler, wxRichTextODTHandler)) {
+        if (!package->SaveFile(&m_editor->GetBuffer(), path))
+            return false;
+        m_editor->DiscardEdits();
+        return true;
+    }
     std::string bytes;
     if (!BufferBytes(handler, bytes))
         return false;

@@ -21,7 +21,7 @@ protected:
         zvotest::RegisterOdtHandler();
         stAddDefaultParagraphStyles(&sheet, -1);
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
-        panel = new CJournalPanel(frame, 11194);
+        panel = new CJournalPanel(frame, 11194, wxGetApp().GetDocument(), nullptr, nullptr);
         panel->m_editor->SetStyleSheet(&sheet);
     }
     void TearDown() override
