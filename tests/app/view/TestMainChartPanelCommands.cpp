@@ -9,6 +9,8 @@
 
 #include "CAcquisitionSettings.h"
 #include "CAdvancedUnitsConversionDialog.h"
+#include "CHardwareChannel.h"
+#include "CInputManagerKXX.h"
 #include "CArtifactMarkingDialog.h"
 #include "CMainChartPanel.h"
 #include "CNotBuiltReport.h"
@@ -388,7 +390,8 @@ TEST_F(MainChartPanelCommands, AutomaticArtifactsOpenTheLimitsDialogOnTheDisplay
     EXPECT_EQ(BlockMarks(), before + 40);
 }
 
-// The input manager is not in the program yet; the mode is applied again all the same.
+// The input manager of inputs without bio-amplifier modes is not in the program yet; the
+// mode is applied again all the same.
 TEST_F(MainChartPanelCommands, InputManagerReportsAndAppliesTheModeAgain)
 {
     Open(true);
@@ -398,6 +401,53 @@ TEST_F(MainChartPanelCommands, InputManagerReportsAndAppliesTheModeAgain)
     wxTEST_DIALOG(EXPECT_FALSE(Choose(0, ID_INPUT_MANAGER)), ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Input Manager is not built yet."}));
     EXPECT_EQ(A1Units().m_mode_index, 0);
+}
+
+// On a bio-amplifier input the manager edits the presets that A1 holds for every input
+// (A1's own input records such modes) and the chosen mode is applied again.
+TEST_F(MainChartPanelCommands, InputManagerEditsThePresetsOfABioAmplifierInputAndAppliesTheMode)
+{
+    Open(true);
+    AddSecondInput();
+    ASSERT_EQ(Shown(1)->m_mapped_index, 1);
+    const auto bio_modes = [](std::initializer_list<const char*> names) {
+        std::vector<CChannelMode> modes;
+        for (const char* name : names) {
+            CChannelMode mode;
+            mode.m_name = name;
+            mode.m_mode_type = 4;
+            modes.push_back(mode);
+        }
+        return modes;
+    };
+    std::vector<CChannelMode> presets = bio_modes({"ECG", "EMG", "EEG"});
+    std::vector<CChannelMode> own = bio_modes({"Own"});
+    CHardwareChannel holder_input;
+    CHardwareChannel own_input;
+    holder_input.SetChRecordingOptions(presets);
+    holder_input.SetCurrentChannelMode(0);
+    own_input.SetChRecordingOptions(own);
+    own_input.SetCurrentChannelMode(0);
+    CAcquisitionSettings& settings = m_doc->GetAcquisitionSettings();
+    settings.m_ain_calibration[0].SetHardwareChannel(&holder_input);
+    settings.m_ain_calibration[1].SetHardwareChannel(&own_input);
+    settings.m_ain_calibration[1].m_mode_index = 0;
+
+    std::vector<wxString> listed;
+    wxTEST_DIALOG(EXPECT_FALSE(Choose(1, ID_INPUT_MANAGER)),
+                  ExpectDriven<CInputManagerKXX>([&](CInputManagerKXX& dialog) {
+                      for (unsigned k = 0; k < dialog.m_mode_combo->GetCount(); ++k)
+                          listed.push_back(dialog.m_mode_combo->GetString(k));
+                      dialog.m_mode_combo->SetSelection(2);
+                      wxCommandEvent chosen(wxEVT_COMBOBOX, CInputManagerKXX::ID_INPUT_COMBOBOX);
+                      dialog.OnInputComboboxSelected(chosen);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(listed, (std::vector<wxString>{"ECG", "EMG", "EEG"}));
+    const CChannelUnitsSettings& a2 = m_doc->GetAcquisitionSettings().m_ain_calibration[1];
+    EXPECT_EQ(a2.m_mode_index, 2);
+    EXPECT_EQ(a2.m_options.GetCount(), 4u);
+    EXPECT_EQ(a2.m_options[3], "EEG");
 }
 
 // The advanced conversion takes the cursors only with recorded time, applies on OK and
