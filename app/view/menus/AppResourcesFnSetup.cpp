@@ -3,12 +3,16 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
 #include "CHardwareChannel.h"
 #include "CInputManagerKXX.h"
 #include "CMultiPointCalDlg.h"
+#include "CNotchFilterDialog.h"
+#include "CPeriodicSetupDlg.h"
+#include "CSmoothingDialog.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
@@ -20,6 +24,7 @@
 #include <wx/numdlg.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -108,6 +113,48 @@ void OpenGainTelegraph(const CFnSetupCall& call)
     call.OpenSettingsForm<CGainTelegraphDialog>();
 }
 
+void OpenNotchFilter(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CNotchFilterDialog>();
+}
+
+void OpenSmoothing(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CSmoothingDialog>();
+}
+
+// A periodic channel with a document chooses its timing channel among the document's; the
+// channel page (no document) gives the band in the range of the channel's own units.
+void OpenPeriodic(const CFnSetupCall& call)
+{
+    CPeriodicSetupDlg dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    if (call.document) {
+        dialog.SetDialogParameters(call.settings, call.document, call.channel);
+    } else {
+        const size_t j = static_cast<size_t>(call.channel);
+        const CChannelUnitsSettings units = j < call.settings->m_comp_calibration.size()
+                                                ? call.settings->m_comp_calibration[j]
+                                                : CChannelUnitsSettings();
+        dialog.SetDialogParameters(call.entry, units.m_units, static_cast<float>(units.m_display_max),
+                                   static_cast<float>(units.m_display_min), nullptr, 0);
+    }
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
+// The powers of the heart-rate variability set their band on the source's trace as shown.
+void OpenPeriodicOnSourcePoints(const CFnSetupCall& call)
+{
+    // Declared before the dialog, so that the points outlive it.
+    std::vector<float> points = call.DisplayedPoints();
+    CPeriodicSetupDlg dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, call.source->m_units, static_cast<float>(call.source->GetYMax()),
+                               static_cast<float>(call.source->GetYMin()), points.data(),
+                               static_cast<int>(points.size()));
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
 void OpenMultiPoint(const CFnSetupCall& call)
 {
     CMultiPointCalDlg dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
@@ -172,7 +219,8 @@ FnSetupRow CardiacRow(int subtype)
         return Row(nullptr, wxTRANSLATE("Cardiac Setup"), 16562, FnSetupFrame::FIXED);
     if (subtype == 8)
         return {};
-    FnSetupRow row = WithSource(Waiting(wxTRANSLATE("Periodic Setup"), FnSetupFrame::BARE));
+    FnSetupRow row =
+        WithSource(Row(&OpenPeriodicOnSourcePoints, wxTRANSLATE("Periodic Setup"), 10000, FnSetupFrame::BARE));
     row.size = wxSize(600, 450);
     return row;
 }
@@ -190,7 +238,7 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
 {
     switch (category) {
     case 1: {
-        FnSetupRow row = Waiting(wxTRANSLATE("Periodic Setup"), FnSetupFrame::BARE);
+        FnSetupRow row = Row(&OpenPeriodic, wxTRANSLATE("Periodic Setup"), 10000, FnSetupFrame::BARE);
         row.size = wxSize(600, 450);
         return row;
     }
@@ -205,10 +253,10 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return Row(nullptr, wxTRANSLATE("Channel Math Setup Dialog"), 16481);
     case 7:
         if (subtype == 1)
-            return Row(nullptr, wxTRANSLATE("Notch Filter Dialog"), 10526);
+            return Row(&OpenNotchFilter, wxTRANSLATE("Notch Filter Dialog"), CNotchFilterDialog::ID_CNOTCHFILTERDIALOG);
         return Row(nullptr, wxTRANSLATE("Filter Setup Dialog"), 16556, FnSetupFrame::FIXED);
     case 8:
-        return Row(nullptr, wxTRANSLATE("Smoothing Dialog"), 16566);
+        return Row(&OpenSmoothing, wxTRANSLATE("Smoothing Dialog"), CSmoothingDialog::ID_CSMOOTHINGDIALOG);
     case 9:
         return WithSource(Row(nullptr, wxTRANSLATE("AutoCorrelation Dialog"), 12971));
     case 10:

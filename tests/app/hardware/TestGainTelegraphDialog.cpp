@@ -1,6 +1,7 @@
 // The gain-telegraph set-up: which channels it offers, which amplifier it shows for the
 // stored maker and model, and what OK writes (and what it keeps).
 #include "../frame/FrameTestSupport.h"
+#include "../prefs/fnsetup/FnSetupHarness.h"
 
 #include "AppResources.h"
 #include "CAcquisitionSettings.h"
@@ -72,24 +73,33 @@ void TelegraphChooseChannel(wxComboBox& list, int mapped)
 
 } // namespace
 
-// A channel depends only on the raw channels and the computed channels before it.
+// A channel depends only on the raw channels and the computed channels before it: inputs
+// in use or displayed, outputs and digital inputs, never an input that is off.
 TEST(GainTelegraphDialog, ChannelListsHoldTheChannelsBeforeThisOne)
 {
-    const struct
-    {
-        int channel;
-        std::vector<int> mapped;
-    } cases[] = {{0, {0, 1, 2}}, {2, {0, 1, 2, 128, 129}}, {3, {0, 1, 2, 128, 129, 130}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.channel);
-        CAcquisitionSettings settings = TelegraphSettings();
+    CAcquisitionSettings settings = zvotest::fnsetup::SettingsBuilder()
+                                        .Input(0)
+                                        .DisplayedInput(1)
+                                        .UnusedInput(2)
+                                        .Input(3)
+                                        .Output(1)
+                                        .DigitalInput(0)
+                                        .Computed(13, 0, "Telegraph 1")
+                                        .Computed(13, 0, "Telegraph 2")
+                                        .Computed(13, 0, "Telegraph 3")
+                                        .Computed(13, 0, "Telegraph 4")
+                                        .Build();
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(j);
         CGainTelegraphDialog dialog(nullptr);
-        dialog.SetDialogParameters(&settings, c.channel);
-        EXPECT_EQ(TelegraphChannels(*dialog.m_signal_combo), c.mapped);
-        EXPECT_EQ(TelegraphChannels(*dialog.m_telegraph_combo), c.mapped);
-        EXPECT_EQ(dialog.m_signal_combo->GetString(0), "Input 1");
+        dialog.SetDialogParameters(&settings, j);
+        EXPECT_TRUE(zvotest::fnsetup::OffersChannelsBefore(*dialog.m_signal_combo, settings, j));
+        EXPECT_TRUE(zvotest::fnsetup::OffersChannelsBefore(*dialog.m_telegraph_combo, settings, j));
         EXPECT_EQ(dialog.m_manufacturer_combo->GetCount(), 3u);
     }
+    CGainTelegraphDialog last(nullptr);
+    last.SetDialogParameters(&settings, 3);
+    EXPECT_EQ(TelegraphChannels(*last.m_signal_combo), (std::vector<int>{0, 1, 3, 66, 96, 128, 129, 130}));
 }
 
 // The stored maker, model and channels as the lists show them, out-of-list values included.

@@ -15,6 +15,7 @@
 #include "CMainChartPanel.h"
 #include "CNotBuiltReport.h"
 #include "CMainWinChView.h"
+#include "CPeriodicSetupDlg.h"
 #include "CPlxDocument.h"
 #include "CSimpleUnitsDlg.h"
 #include "ChannelMenuIds.h"
@@ -201,12 +202,19 @@ TEST_F(MainChartPanelCommands, AddingAFunctionMakesComputedChannelOneWithItsStri
     CMainChartPanel& panel = Open(true);
     Entries()[0].m_height_weight = 0.0f;
     CChannelChart* strip = panel.GetChannelChart(0);
-    DialogRecord boxes;
+    // The set-up opened on the new channel: its title, and the timing channel A1.
+    std::vector<wxString> setups;
+    const auto periodic = [&setups]() {
+        return ExpectDriven<CPeriodicSetupDlg>([&setups](CPeriodicSetupDlg& dialog) {
+            setups.push_back(dialog.GetTitle() + wxT(" on ") + dialog.m_timing_combo->GetStringSelection());
+            return wxID_CANCEL;
+        });
+    };
     {
         zvotest::MenuAnswer answer;
         answer.picks = {PanelFunctionMenuId(1)};
         wxCommandEvent click(wxEVT_BUTTON, CChannelChart::ID_NEW_FN_BUTTON);
-        wxTEST_DIALOG(strip->OnChButtonNewFnClick(click), ExpectBox(&boxes, wxOK));
+        wxTEST_DIALOG(strip->OnChButtonNewFnClick(click), periodic());
     }
     const CAcquisitionSettings& settings = m_doc->GetAcquisitionSettings();
     ASSERT_EQ(settings.m_comp_settings.size(), 1u);
@@ -215,8 +223,8 @@ TEST_F(MainChartPanelCommands, AddingAFunctionMakesComputedChannelOneWithItsStri
     EXPECT_EQ(settings.m_comp_settings[0].m_source_channels[0], 0);
     EXPECT_EQ(settings.m_comp_calibration[0].m_hardware_label, "C1");
     EXPECT_TRUE(settings.m_displayed.test(128));
-    // The set-up was dispatched: the periodic set-up is not in the program yet.
-    EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Periodic Setup is not built yet."}));
+    ASSERT_EQ(setups.size(), 1u);
+    EXPECT_TRUE(setups[0].StartsWith("Periodic Setup on ")) << setups[0];
     std::vector<int> indices;
     for (const Dspl_Channel_info& entry : Entries()) {
         indices.push_back(entry.m_ch_index);
@@ -233,10 +241,9 @@ TEST_F(MainChartPanelCommands, AddingAFunctionMakesComputedChannelOneWithItsStri
     CChannelChart::m_ch_fn_add = 0;
     CChannelChart::m_current_ch_id = CMainChartPanel::FIRST_STRIP_ID + added;
     const CCompChannelSettings before = settings.m_comp_settings[0];
-    boxes = DialogRecord();
     wxCommandEvent same(wxEVT_MENU, PanelFunctionMenuId(1));
-    wxTEST_DIALOG(panel.ProcessWindowEvent(same), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(boxes.messages.size(), 1u);
+    wxTEST_DIALOG(panel.ProcessWindowEvent(same), periodic());
+    EXPECT_EQ(setups.size(), 2u);
     EXPECT_EQ(m_doc->GetAcquisitionSettings().m_comp_settings.size(), 1u);
     EXPECT_EQ(m_doc->GetAcquisitionSettings().m_comp_settings[0].m_subtype, before.m_subtype);
 

@@ -54,7 +54,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         bool not_implemented; // "Not Yet Implemented" logged
     };
     const Case cases[] = {
-        {1, 0, "Periodic Setup is not built yet.", "Warning Dialog", false},
         {2, 3, "Integral Setup is not built yet.", "Warning Dialog", false},
         {3, 0, nullptr, nullptr, false},
         {4, 3, nullptr, nullptr, false}, // metabolic output without a document
@@ -65,12 +64,12 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {5, 0, "Raw Data Channel is not available.", "Message", false},
         {6, 0, "Channel Math Setup Dialog is not built yet.", "Warning Dialog", false},
         {7, 0, "Filter Setup Dialog is not built yet.", "Warning Dialog", false},
-        {7, 1, "Notch Filter Dialog is not built yet.", "Warning Dialog", false},
-        {8, 0, "Smoothing Dialog is not built yet.", "Warning Dialog", false},
         {9, 0, "Raw Data Channel is not available.", "Message", false},
         {10, 0, "Power Setup Dialog is not built yet.", "Warning Dialog", false},
         {11, 4, "Cardiac Setup is not built yet.", "Warning Dialog", false},
         {11, 5, "Raw Data Channel is not available.", "Message", false},
+        {11, 6, "Raw Data Channel is not available.", "Message", false},
+        {11, 7, "Raw Data Channel is not available.", "Message", false},
         {11, 8, nullptr, nullptr, false},
         {12, 3, nullptr, nullptr, false},
         {12, 16, "EEGIndexSetupDialog is not built yet.", "Warning Dialog", false},
@@ -257,7 +256,13 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
         int id;
         long style;
     } rows[] = {
+        {1, 0, "Periodic Setup", 10000, 0},
+        {1, 16, "Periodic Setup", 10000, 0},
         {5, 0, "Multipoint Units Conversion Dialog", 10000, RESIZABLE},
+        {7, 1, "Notch Filter Dialog", 10526, RESIZABLE},
+        {8, 0, "Smoothing Dialog", 16566, RESIZABLE},
+        {11, 5, "Periodic Setup", 10000, 0},
+        {11, 7, "Periodic Setup", 10000, 0},
         {13, 0, "Gain Telegraph Dialog", 10000, RESIZABLE},
         {14, 3, "Digital Inputs", 16757, RESIZABLE},
         {21, 0, "Transducer Calibration Dialog", 10484, RESIZABLE},
