@@ -1,6 +1,8 @@
 #include "PlurimondApp.h"
 
 #include "AppResources.h"
+#include "CAntPlusDeviceSetupDialog.h"
+#include "CAntSetupHook.h"
 #include "CAxisPanel.h"
 #include "CDevice.h"
 #include "CDummyTevraDevicesDialog.h"
@@ -28,6 +30,7 @@
 
 #include <wx/choicdlg.h>
 #include <wx/cshelp.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/fs_inet.h>
 #include <wx/fs_mem.h>
@@ -222,11 +225,17 @@ void PlurimondApp::InstallEngineHooks()
         wxSingleChoiceDialog dialog(nullptr, message, caption, choices);
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
+    prompts.open_file = [](const wxString& message, const wxString& default_file, const wxString& wildcard) {
+        wxFileDialog dialog(nullptr, message, wxString(), default_file, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                            wxDefaultPosition, wxDefaultSize, wxT("filedlg"));
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    };
     CZvoPromptHook::Install(prompts);
     CTevraChooserHook::Install(&CDummyTevraDevicesDialog::ChooseModules);
     // A unit's self-test asks the operator from the recording worker.
     CQuestionBoxAnswer::Install();
     CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
+    CAntSetupHook::Install(&CAntPlusDeviceSetupDialog::AskForDevice);
 }
 
 wxString PlurimondApp::InstanceLockName()

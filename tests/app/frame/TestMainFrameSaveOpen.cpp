@@ -2,6 +2,7 @@
 // file dialog answered, what each kind of file leaves in the frame, and failed writes.
 #include "../../wx/richtextodt/OdtTestSupport.h"
 #include "../document/DataFileDocument.h"
+#include "../journal/HtmlTestSupport.h"
 #include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
 
@@ -226,8 +227,7 @@ struct SaveAsRow
 };
 
 // The kind follows the name's extension, whatever the filter; the filter completes a name
-// typed without one. The journal's web page writer is not built and fails with the
-// journal's error.
+// typed without one.
 TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
 {
     zvotest::RegisterOdtHandler();
@@ -239,7 +239,7 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
         {"e", 4, "e.xml", false, false},
         {"f.zvoseq", 0, "f.zvoseq", false, false},
         {"g", 2, "g.odt", false, false},
-        {"h", 3, "", false, true},
+        {"h", 3, "h.html", false, false},
         {"i.txt", 0, "", false, false},
     };
     for (const SaveAsRow& row : rows) {
@@ -259,8 +259,8 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
         }
     }
     EXPECT_TRUE(zvotest::PackagePasses(Path(wxT("g.odt")), zvotest::FIVE_ENTRIES));
-    EXPECT_FALSE(wxFileExists(Path(wxT("h.html"))));
-    EXPECT_FALSE(wxDirExists(Path(wxT("h_files")))) << "a failed web page leaves no picture folder";
+    EXPECT_TRUE(zvotest::PagePasses(Path(wxT("h.html")), {"--files=0"}));
+    EXPECT_TRUE(wxDirExists(Path(wxT("h_files")))) << "the folder for the page's pictures";
     EXPECT_FALSE(wxFileExists(Path(wxT("i.txt"))));
     const zvotest::Archive settings = zvotest::ReadArchive(Path(wxT("b.zvoset")));
     ASSERT_TRUE(settings.readable);
