@@ -47,6 +47,8 @@ CDataModule::~CDataModule()
     WriteUserPreferences();
     if (CBlock::p_mark_vector == &m_mark_container)
         CBlock::p_mark_vector = nullptr;
+    if (m_progress && CBlock::p_progress == m_progress)
+        CBlock::p_progress = nullptr;
     if (CDisplayChannel::p_mark_vector == &m_mark_container) {
         CDisplayChannel::p_mark_vector = nullptr;
         CDisplayChannel::p_mark_mutex = nullptr;

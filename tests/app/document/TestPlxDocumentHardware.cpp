@@ -152,6 +152,9 @@ protected:
         CUsbHostProvider::Set(nullptr);
         int count = -1;
         document().m_data_module.FindDevices(count, false);
+        // The document is the program's one document: the blocks a test recorded into it go,
+        // so that the next test, whichever it is, starts from an empty file.
+        document().m_data_module.Reset();
         CUsbModelTable::SetCurrent(m_table);
         log_filename.clear();
         zvotest::Settle();

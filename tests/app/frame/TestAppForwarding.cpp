@@ -133,6 +133,8 @@ TEST_F(AppForwarding, RecordingStateNewsSwitchTheFrame)
 
 TEST_F(AppForwarding, MetabolicCartAnalysisButtonOpensTheCalculations)
 {
+    // The program's one document, emptied whatever an earlier test recorded into it.
+    wxGetApp().GetDocument()->m_data_module.Reset();
     wxCommandEvent click(wxEVT_BUTTON, ID_MC_ANALYSIS_BUTTON);
     wxTEST_DIALOG(wxGetApp().ProcessEvent(click), ExpectBox(&boxes, wxOK));
     // The launcher ran: on a document without recorded data it only warns.

@@ -358,16 +358,17 @@ private:
 
 // Receives every event the data module posts, on the test thread; a sweep event goes to
 // on_sweep when set (the application's part handler).
-class EventApp : public wxAppConsole
+// The application object before it comes back when it goes (the restorer is its first base,
+// so it is destroyed after the toolkit's application).
+class EventApp : private zvotest::RestoreAppInstance, public wxAppConsole
 {
 public:
-    EventApp() : m_previous(wxAppConsole::GetInstance())
+    EventApp()
     {
         wxAppConsole::SetInstance(this);
         for (wxEventType type : Types())
             Bind(wxEventTypeTag<wxThreadEvent>(type), &EventApp::OnEvent, this);
     }
-    ~EventApp() override { wxAppConsole::SetInstance(m_previous); }
     int OnRun() override { return 0; }
 
     int Count(wxEventType type) const { return static_cast<int>(std::count(received.begin(), received.end(), type)); }
@@ -390,7 +391,6 @@ private:
             on_sweep();
     }
 
-    wxAppConsole* m_previous;
 };
 
 // Collects the toolkit's informational log messages while it lives.

@@ -3,6 +3,7 @@
 #include "TimelineFixture.h"
 
 #include "ZvoDataModuleEvents.h"
+#include "ZvoTestSupport.h"
 
 #include <wx/app.h>
 
@@ -121,6 +122,7 @@ TEST_F(ChannelEdits, DeletingWhileAWorkerExistsIsRefused)
 
 TEST_F(ChannelEdits, InversionOfTheStoredDataAndOfTheRecording)
 {
+    zvotest::RestoreAppInstance restore;
     wxAppConsole app;
     wxAppConsole::SetInstance(&app);
     int changed = 0;
@@ -144,7 +146,6 @@ TEST_F(ChannelEdits, InversionOfTheStoredDataAndOfTheRecording)
     EXPECT_LT(Slope(0, 1), 0);
     EXPECT_GT(Slope(2, 1), 0);
     EXPECT_FLOAT_EQ(Sample(2, 1, 10), 13.0f);
-    wxAppConsole::SetInstance(nullptr);
 }
 
 TEST_F(ChannelEdits, CalibrationOfTheCurrentBlockAllBlocksAndNewRecordings)

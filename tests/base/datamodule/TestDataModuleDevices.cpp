@@ -3,7 +3,9 @@
 #include "../acq/AcqTestBench.h"
 #include "RecordingTestBench.h"
 
+#include "CBlock.h"
 #include "CPlurimondConstants.h"
+#include "CProgressSink.h"
 
 namespace {
 
@@ -124,8 +126,9 @@ TEST_F(DataModuleDevices, DisplayChannelsFollowTheSettings)
     EXPECT_EQ(CDisplayChannel::p_mark_vector, &module->GetMarkContainer());
 }
 
-// The display channels share the module's preferences and marks through class-wide pointers:
-// a module that goes away takes them back, so that no chart reads a freed module.
+// The display channels and blocks share the module's preferences, marks and progress sink
+// through class-wide pointers: a module that goes away takes them back, so that no chart or
+// block reads a freed module.
 TEST_F(DataModuleDevices, AModuleThatGoesAwayLeavesNoSharedPointerToItself)
 {
     CAcquisitionSettings& s = module->GetAcquisitionSettings();
@@ -134,8 +137,11 @@ TEST_F(DataModuleDevices, AModuleThatGoesAwayLeavesNoSharedPointerToItself)
     module->OnAcquisitionSettingsChanged(false);
     ASSERT_EQ(CDisplayChannel::p_display_settings, &module->GetDisplaySettings());
     ASSERT_NE(CDisplayChannel::p_awin_fn_struct_vector, nullptr);
+    module->SetProgressSink(&CProgressSink::Silent());
+    ASSERT_EQ(CBlock::p_progress, &CProgressSink::Silent());
 
     module.reset();
+    EXPECT_EQ(CBlock::p_progress, nullptr);
     EXPECT_EQ(CDisplayChannel::p_display_settings, nullptr);
     EXPECT_EQ(CDisplayChannel::p_awin_fn_struct_vector, nullptr);
     EXPECT_EQ(CDisplayChannel::p_mark_vector, nullptr);

@@ -190,6 +190,7 @@ TEST_F(DisplayWindow, NoBlockHoldingTheStartGives38)
 TEST_F(DisplayWindow, ANewDisplayTimeMarksTheFileChangedAndTellsTheWindows)
 {
     Build(timeline::ThreeBlocks());
+    zvotest::RestoreAppInstance restore;
     wxAppConsole app;
     wxAppConsole::SetInstance(&app);
     int posted = 0;
@@ -205,7 +206,6 @@ TEST_F(DisplayWindow, ANewDisplayTimeMarksTheFileChangedAndTellsTheWindows)
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(P::m_changed_flags(*module), 0);
     EXPECT_EQ(module->GetDisplayTime(), 5);
-    wxAppConsole::SetInstance(nullptr);
 }
 
 TEST_F(DisplayWindow, ThePendingDragMovesTheStart)

@@ -2,6 +2,7 @@
 #include "CDataModule.h"
 #include "ZvoDataModuleEvents.h"
 #include "ZvoIndependentDeviceEvents.h"
+#include "ZvoTestSupport.h"
 #include "ZvoPlaybackEvents.h"
 #include "ZvoQueueEvent.h"
 #include "ZvoSerialEvents.h"
@@ -36,7 +37,7 @@ std::vector<wxEventType> DataModuleTypes()
 // A console application that binds every type of the data module and records each event
 // it receives with the thread it ran on. It stands in for the process's application
 // object while it lives.
-class RecordingApp : public wxAppConsole
+class RecordingApp : private zvotest::RestoreAppInstance, public wxAppConsole
 {
 public:
     struct Received
@@ -48,14 +49,12 @@ public:
         std::thread::id thread;
     };
 
-    RecordingApp() : m_previous(wxAppConsole::GetInstance())
+    RecordingApp()
     {
         wxAppConsole::SetInstance(this);
         for (wxEventType type : DataModuleTypes())
             Bind(wxEventTypeTag<wxThreadEvent>(type), &RecordingApp::OnEvent, this);
     }
-    ~RecordingApp() override { wxAppConsole::SetInstance(m_previous); }
-
     int OnRun() override { return 0; }
 
     std::vector<Received> m_received;
@@ -66,8 +65,6 @@ private:
         m_received.push_back(
             {event.GetEventType(), event.GetId(), event.GetInt(), event.GetString(), std::this_thread::get_id()});
     }
-
-    wxAppConsole* m_previous;
 };
 
 TEST(DataModuleEvents, TwentyTypesMadeInOrderBeforeMain)

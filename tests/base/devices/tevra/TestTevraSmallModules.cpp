@@ -3,6 +3,7 @@
 #include "../baseunits/ModuleHostTestBench.h"
 #include "CTevraDrevoECGDev.h"
 #include "CTevraIMS9Dev.h"
+#include "ZvoTestSupport.h"
 #include "CTevraPO2Dev.h"
 #include "CTevraPPGDev.h"
 #include "ModuleChannelSupport.h"
@@ -189,15 +190,11 @@ TEST(TevraSmallModules, TwoOfAKindOnOneHost)
 }
 
 // The catalogue loader asks the application for its name: one stands by while none runs.
-class CatalogueApp : public wxAppConsole
+class CatalogueApp : private zvotest::RestoreAppInstance, public wxAppConsole
 {
 public:
-    CatalogueApp() : m_previous(wxAppConsole::GetInstance()) { wxAppConsole::SetInstance(this); }
-    ~CatalogueApp() override { wxAppConsole::SetInstance(m_previous); }
+    CatalogueApp() { wxAppConsole::SetInstance(this); }
     int OnRun() override { return 0; }
-
-private:
-    wxAppConsole* m_previous;
 };
 
 // Under another language the mode names and units are translated; labels and names are not.
