@@ -172,8 +172,9 @@ void CUsbHostProvider::Set(std::shared_ptr<IUsbHost> host)
     TheChoice().host = std::move(host);
 }
 
-void CUsbHostProvider::SetSimulatedBusBuilder(SimulatedBusBuilder builder)
+CUsbHostProvider::SimulatedBusBuilder CUsbHostProvider::SetSimulatedBusBuilder(SimulatedBusBuilder builder)
 {
     std::lock_guard<std::mutex> guard(TheChoice().lock);
-    TheChoice().builder = std::move(builder);
+    std::swap(TheChoice().builder, builder);
+    return builder;
 }

@@ -42,7 +42,8 @@ public:
 
     static std::shared_ptr<IUsbHost> Get();
     static void Set(std::shared_ptr<IUsbHost> host);
-    static void SetSimulatedBusBuilder(SimulatedBusBuilder builder);
+    // Returns the builder it replaces.
+    static SimulatedBusBuilder SetSimulatedBusBuilder(SimulatedBusBuilder builder);
 
     // The units a value of the variable asks for; false when it selects the libusb host
     // (bad_item then names a malformed item of a list, or the whole value when a list asks

@@ -1,23 +1,33 @@
 // Entry point of the engine tests: the toolkit's base library is initialised once.
+#include "CPlurimondConstants.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
 namespace {
 
-// Every test starts with the program's application object as the toolkit's instance. Tests
-// that put their own application object in its place cannot hand it back themselves: the
-// toolkit's application destructor clears the instance after their own destructor ran, so
-// the next test would otherwise find none, whatever order the tests run in.
-class ProgramAppRestorer : public ::testing::EmptyTestEventListener
+// Every test starts from the program's start state, whatever ran before it:
+// - the program's application object is the toolkit's instance. Tests that put their own
+//   application object in its place cannot always hand it back: the toolkit's application
+//   destructor clears the instance after their own destructor ran;
+// - the stimulator count is that of no unit set up (setting up a unit sets it program-wide).
+class ProgramStartState : public ::testing::EmptyTestEventListener
 {
 public:
-    explicit ProgramAppRestorer(wxAppConsole* app) : m_app(app) {}
-    void OnTestStart(const ::testing::TestInfo&) override { wxAppConsole::SetInstance(m_app); }
-    void OnTestEnd(const ::testing::TestInfo&) override { wxAppConsole::SetInstance(m_app); }
+    ProgramStartState() : m_app(wxAppConsole::GetInstance()), m_stimulators(CPlurimondConstants::m_num_stim_available) {}
+    void OnTestStart(const ::testing::TestInfo&) override { Restore(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { Restore(); }
 
 private:
+    void Restore()
+    {
+        wxAppConsole::SetInstance(m_app);
+        CPlurimondConstants::m_num_stim_available = m_stimulators;
+    }
+
     wxAppConsole* m_app;
+    int m_stimulators;
 };
 
 } // namespace
@@ -28,6 +38,6 @@ int main(int argc, char** argv)
     wxInitializer initializer;
     if (!initializer.IsOk())
         return 1;
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramAppRestorer(wxAppConsole::GetInstance()));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStartState);
     return RUN_ALL_TESTS();
 }

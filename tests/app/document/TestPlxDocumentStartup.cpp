@@ -36,6 +36,10 @@ protected:
         CDataModuleTestPeer::m_record(document().m_data_module) = 0;
         document().m_data_module.GetScriptingEntries().clear();
         document().m_analysis_only = false;
+        // A crash a test made the start find is forgotten: the next frame would offer its
+        // bug report.
+        document().m_crashed = false;
+        document().m_crash_data_file.clear();
         document().SetUi(nullptr);
         CKeyStateQuery::Set(nullptr);
         log_filename.clear();
@@ -320,6 +324,7 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
             ui.answers.push_back(row.reset);
         document().m_crashed = false;
         document().m_crash_check_done = false;
+        document().m_crash_data_file.clear();
         document().Initialize();
         CKeyStateQuery::Set(nullptr);
         EXPECT_TRUE(document().m_crash_check_done);

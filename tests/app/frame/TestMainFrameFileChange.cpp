@@ -109,6 +109,8 @@ protected:
         CDataModuleTestPeer::m_total_recorded_time(module) = 0;
         CDataModuleTestPeer::m_changed_flags(module) = 0;
         CDataModuleTestPeer::m_record(module).store(0);
+        doc->m_crashed = false;
+        doc->m_crash_data_file.clear();
         CUsbHostProvider::Set(nullptr);
         int count = -1;
         module.FindDevices(count, false);

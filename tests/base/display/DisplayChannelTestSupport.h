@@ -18,6 +18,11 @@ namespace zvodisplaytest {
 // Every class-wide member back to its value at program start.
 inline void ResetSharedState()
 {
+    // A window that a recording published and no paint applied is taken now, so the next
+    // test's first apply sees only its own windows.
+    CDisplayChannel::p_mark_vector = nullptr;
+    CDisplayChannel::p_mark_mutex = nullptr;
+    CDisplayChannel::ApplyPublishedOnlineWindow();
     CDisplayChannel::m_num_data_points = 0;
     CDisplayChannel::m_online_num_data_points = 0;
     CDisplayChannel::m_online_buffer_size = 0;

@@ -125,8 +125,14 @@ TEST(CUsbHostProvider, ChoiceOfTheHost)
 // malformed one, selects the libusb host with one log line naming the culprit.
 TEST(CUsbHostProvider, SimulatedBusFromTheBuilder)
 {
+    // The simulated units' own builder comes back at the end, for the tests after this one.
+    struct BuilderBack
+    {
+        CUsbHostProvider::SimulatedBusBuilder builder;
+        ~BuilderBack() { CUsbHostProvider::SetSimulatedBusBuilder(std::move(builder)); }
+    } registered;
     std::vector<CUsbHostProvider::SimulatedUnits> asked;
-    CUsbHostProvider::SetSimulatedBusBuilder(
+    registered.builder = CUsbHostProvider::SetSimulatedBusBuilder(
         [&](SimUsbHost& bus, const std::vector<CUsbHostProvider::SimulatedUnits>& units, int& missing) {
             asked = units;
             for (const auto& entry : units) {
