@@ -42,6 +42,9 @@ protected:
         zvotest::Settle();
         wxGetApp().ShutDown();
         log_filename.clear();
+        // The crash a start found is forgotten: the next test's frame would offer its report.
+        document().m_crashed = false;
+        document().m_crash_data_file.clear();
     }
 
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }

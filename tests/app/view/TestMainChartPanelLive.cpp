@@ -145,6 +145,9 @@ protected:
         CDataModule& module = m_doc->m_data_module;
         if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
             module.Stop(false);
+        // The blocks recorded here go with the test: the program's one document is the next
+        // test's too.
+        module.Reset();
         P::m_current_file_folder(module) = m_saved_folder;
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
