@@ -3,7 +3,6 @@
 
 #include "CDevice.h"
 #include "CDeviceSleep.h"
-#include "CWiredFrameDecoder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +10,6 @@
 namespace {
 
 constexpr int FRAME_WAIT_STEP_MS = 10;
-constexpr int READER_WORD16_BYTES = 2;
 
 // Waits while the run flag is set until the transport holds at least `wanted` frames of
 // frame_bytes; the whole frames it holds.
@@ -71,51 +69,5 @@ int CWiredFrameReader::Take(CDevice& device, int word_bytes, int stream_words, c
         frames = 0;
         return CODE_INSUFFICIENT_DATA;
     }
-    return 0;
-}
-
-int CWiredFrameReader::Read16(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run)
-{
-    const int code = Take(device, READER_WORD16_BYTES, values, capacity, frames, run);
-    if (code != 0 || frames == 0)
-        return code;
-    CWiredFrameDecoder::Decode16(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
-                                 device.m_used_analog_channels, device.m_used_dac_channels, device.m_used_din_channels,
-                                 values);
-    return 0;
-}
-
-int CWiredFrameReader::Read16Signed(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run)
-{
-    const int code = Take(device, READER_WORD16_BYTES, values, capacity, frames, run);
-    if (code != 0 || frames == 0)
-        return code;
-    CWiredFrameDecoder::Decode16Signed(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
-                                       device.m_used_analog_channels, values);
-    return 0;
-}
-
-int CWiredFrameReader::Read16ReadBack12(CDevice& device, float* values, int capacity, int& frames,
-                                        std::atomic<int>& run)
-{
-    const int code = Take(device, READER_WORD16_BYTES, values, capacity, frames, run);
-    if (code != 0 || frames == 0)
-        return code;
-    CWiredFrameDecoder::Decode16ReadBack12(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
-                                           device.m_used_analog_channels, device.m_used_dac_channels,
-                                           device.m_used_din_channels, values);
-    return 0;
-}
-
-int CWiredFrameReader::Read16Marked(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run,
-                                    long& event_frame, bool& marked)
-{
-    marked = false;
-    const int code = Take(device, READER_WORD16_BYTES, values, capacity, frames, run);
-    if (code != 0 || frames == 0)
-        return code;
-    marked = CWiredFrameDecoder::Decode16Marked(device.m_raw_buffer.get(), frames, std::max(device.m_oversampling, 1),
-                                                device.m_used_analog_channels, device.m_used_dac_channels,
-                                                device.m_used_din_channels, values, event_frame);
     return 0;
 }

@@ -5,7 +5,7 @@
 
 class CDevice;
 
-// The first half of every wired driver's ReadData: how many whole frames of the device's
+// The first half of every wired driver's read (CWiredDevice::ReadData): how many whole frames of the device's
 // used channels (words of word_bytes, m_oversampling sub-samples per frame) a read
 // delivers, and their raw bytes copied from the transport's ring into the device's raw
 // buffer, where the driver then decodes them.
@@ -28,16 +28,4 @@ public:
     // float per used channel.
     static int Take(CDevice& device, int word_bytes, int stream_words, const float* values, int capacity, int& frames,
                     std::atomic<int>& run);
-    // The whole read of a unit that streams 16-bit words and signals no events: Take, then
-    // the frames decoded into values.
-    static int Read16(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run);
-    // The same for a unit that streams only analog words, each a signed count.
-    static int Read16Signed(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run);
-    // The same for a unit whose stimulator read-backs carry a 12-bit level
-    // (CWiredFrameDecoder::Decode16ReadBack12).
-    static int Read16ReadBack12(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run);
-    // The same for the units whose read-back words carry a marker in their top bit
-    // (CWiredFrameDecoder::Decode16Marked); marked tells whether this read set event_frame.
-    static int Read16Marked(CDevice& device, float* values, int capacity, int& frames, std::atomic<int>& run,
-                            long& event_frame, bool& marked);
 };

@@ -3,12 +3,8 @@
 #include "Zvo472Requests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CDeviceSleep.h"
 #include "CPlurimondConstants.h"
-#include "CTraceLog.h"
-#include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
-#include "CWiredOutputChanges.h"
 #include "CWiredScanList.h"
 
 #include <wx/intl.h>
@@ -21,6 +17,7 @@ namespace {
 constexpr int MODEL_ZVO376 = 4;
 constexpr int MODEL_ZVO376_ALIAS = 200;
 constexpr int WORD376_BYTES = 2;
+constexpr const char* TRACE_376 = "CZvo376Device";
 constexpr int DIGITAL_INPUT_LINES_376 = 4;
 constexpr int DIGITAL_OUTPUT_LINES_376 = 8;
 // Entry of the start modes that names a hardware trigger.
@@ -29,11 +26,6 @@ constexpr int TRIGGER_START_MODE_376 = 2;
 bool IsModel376(int model)
 {
     return model == MODEL_ZVO376 || model == MODEL_ZVO376_ALIAS;
-}
-
-void Wait376(int ms)
-{
-    CDeviceSleep::Milliseconds(ms);
 }
 
 void PushRecord376(CHardwareChannel& channel, float raw_top)
@@ -47,18 +39,16 @@ void PushRecord376(CHardwareChannel& channel, float raw_top)
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo376Device::CZvo376Device(int device_index) : CDevice(device_index)
+CZvo376Device::CZvo376Device(int device_index)
+    : CWiredDevice(device_index, TRACE_376, FrameFormat::MarkedWords16, zvo472::REPLY_LENGTH)
 {
     InitializeDevice();
 }
 
-CZvo376Device::CZvo376Device(int device_index, int model) : CDevice(device_index)
+CZvo376Device::CZvo376Device(int device_index, int model)
+    : CWiredDevice(device_index, TRACE_376, FrameFormat::MarkedWords16, zvo472::REPLY_LENGTH)
 {
-    if (device_index < 0) {
-        CommonInitialization(model);
-        return;
-    }
-    InitializeDevice();
+    BuildUnit(model);
 }
 
 int CZvo376Device::CommonInitialization(int model)
@@ -89,25 +79,9 @@ int CZvo376Device::CommonInitialization(int model)
 
 // ---- Requests -----------------------------------------------------------------------------------
 
-bool CZvo376Device::RequestIn(uint8_t request, uint16_t value, uint16_t index)
-{
-    // An emulated unit has no USB: the transport would search the bus for it.
-    if (m_device_index < 0)
-        return false;
-    uint8_t reply[zvo472::REPLY_LENGTH] = {};
-    return m_usb.UsbVendorCmdRead(request, value, index, zvo472::REPLY_LENGTH, reply);
-}
-
-bool CZvo376Device::RequestOut(uint8_t request, uint16_t value, uint16_t index)
-{
-    if (m_device_index < 0)
-        return false;
-    return m_usb.UsbVendorCmdWrite(request, value, index, 0, nullptr);
-}
-
 void CZvo376Device::SendScanWords()
 {
-    RequestIn(zvo472::REQ_SCAN_INTERVAL, static_cast<uint16_t>(m_scan_interval_word), m_scan_count_word);
+    Request(zvo472::REQ_SCAN_INTERVAL, static_cast<uint16_t>(m_scan_interval_word), m_scan_count_word);
 }
 
 uint16_t CZvo376Device::RecordFlags() const
@@ -133,7 +107,7 @@ int CZvo376Device::InitializeDevice()
         return CODE_NO_DEVICE;
     Stop(); // parked, both outputs at 0 V, the digital outputs at 0
     CommonInitialization(m_model);
-    Wait376(10);
+    Sleep(10);
     uint8_t block[CWiredIdentification::DATE_BLOCK_LENGTH] = {};
     if (!CWiredIdentification::RequestBlock(*this, zvo472::REQ_IDENTIFY, block, sizeof(block)))
         return CODE_RESTART_HARDWARE;
@@ -160,11 +134,11 @@ int CZvo376Device::StartAcquisition(int fire)
     uint8_t list[zvo472::INPUTS_376] = {};
     const int inputs = CWiredScanList::Fill(zvo472::SCAN_CODES_376, zvo472::INPUTS_376, m_analog_used, list);
     m_scan_count_word = static_cast<uint16_t>(inputs);
-    if (!RequestIn(zvo472::REQ_SCAN_LIST, CWiredScanList::Word(list, 0), CWiredScanList::Word(list, 2)) ||
-        !RequestIn(zvo472::REQ_SCAN_LIST_HIGH, CWiredScanList::Word(list, 4), CWiredScanList::Word(list, 6)))
+    if (!Request(zvo472::REQ_SCAN_LIST, CWiredScanList::Word(list, 0), CWiredScanList::Word(list, 2)) ||
+        !Request(zvo472::REQ_SCAN_LIST_HIGH, CWiredScanList::Word(list, 4), CWiredScanList::Word(list, 6)))
         return CODE_COMMAND_FAILED;
     const uint16_t flags = RecordFlags();
-    if (!RequestIn(zvo472::REQ_RECORD_FLAGS, flags, 0))
+    if (!Request(zvo472::REQ_RECORD_FLAGS, flags, 0))
         return CODE_COMMAND_FAILED;
     m_scan_interval_word = static_cast<int16_t>(CWiredScanList::Interval(rate, inputs));
     if (flags != 0)
@@ -183,41 +157,33 @@ int CZvo376Device::StartAcquisition(int fire)
 
 // ---- Reading ------------------------------------------------------------------------------------
 
-int CZvo376Device::ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
-                            wxString& event_text)
+wxString CZvo376Device::EventText() const
 {
-    bool marked = false;
-    const int code = CWiredFrameReader::Read16Marked(*this, values, capacity, frames, run, event_frame, marked);
-    if (marked)
-        event_text = wxGetTranslation(CPlurimondConstants::m_start_comboStrings[TRIGGER_START_MODE_376]);
-    return code;
+    return wxGetTranslation(CPlurimondConstants::m_start_comboStrings[TRIGGER_START_MODE_376]);
 }
 
 // ---- Stopping, pausing, digital outputs and output changes --------------------------------------
 
 int CZvo376Device::Stop()
 {
-    CTraceLog::Append("CZvo376Device::Stop() entered\n");
-    m_usb.StopRecording();
-    Wait376(100);
+    Trace("::Stop() entered\n");
+    StopStream(100);
     if (IsOpen()) {
         SendScanWords();
-        Wait376(5);
+        Sleep(5);
         RequestOut(zvo472::REQ_LEVEL, zvo472::MID_SCALE, 0);
         RequestOut(zvo472::REQ_LEVEL_2, zvo472::MID_SCALE, 0);
         SetDOutput(0);
     }
-    m_raw_buffer.reset();
-    m_raw_buffer_size = 0;
+    ReleaseRawBuffer();
     return 0;
 }
 
 int CZvo376Device::StopADConly()
 {
     // The outputs, the digital outputs and the read buffer are left as they are.
-    CTraceLog::Append("CZvo376Device::Stop() entered\n");
-    m_usb.StopRecording();
-    Wait376(100);
+    Trace("::Stop() entered\n");
+    StopStream(100);
     if (IsOpen())
         SendScanWords();
     return 0;
@@ -227,7 +193,7 @@ int CZvo376Device::Pause()
 {
     if (IsOpen()) {
         m_usb.Pause();
-        Wait376(1);
+        Sleep(1);
         SendScanWords();
     }
     return 0;
@@ -252,12 +218,6 @@ int CZvo376Device::SetDOutput(unsigned output)
         return CODE_NOT_OPENED;
     m_dout_value = static_cast<uint8_t>(output & 0xFF);
     return RequestOut(zvo472::REQ_DIGITAL_OUTPUTS, static_cast<uint16_t>(output & 0xFFFF), 0) ? 0 : CODE_COMMAND_FAILED;
-}
-
-int CZvo376Device::ChangeOutputSetting(const CSequenceMessage& message)
-{
-    return CWiredOutputChanges::Apply(*this, message,
-                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
 }
 
 // ---- Stimulator outputs -------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The driver of the older eight-input USB recorder, models 4 and 200 ("ZVO376").
 #pragma once
 
-#include "CDevice.h"
+#include "CWiredDevice.h"
 
 #include <cstdint>
 
@@ -22,15 +22,13 @@ inline constexpr DAC_Common_Limits dac_376_common_limits = {1500.0f, -10.0f, 10.
 // stimulator start, opens it again, and it stays open. The unit takes no part in the
 // synchronisation of chained units. Built with a negative index the driver is an emulated
 // unit without USB. Threads as CZvo472Device.
-class CZvo376Device : public CDevice
+class CZvo376Device : public CWiredDevice
 {
 public:
     explicit CZvo376Device(int device_index);
     // A negative index builds an emulated unit of model; otherwise as the first constructor.
     CZvo376Device(int device_index, int model);
 
-    // Both outputs' changes, then the digital outputs: the code of the starts and stops.
-    int ChangeOutputSetting(const CSequenceMessage& message) override;
     // Does not touch the unit: 0.
     int CheckDevice() override;
     // 0; 8 when the unit is not open or not a model 4 or 200; 9 when it refuses.
@@ -44,8 +42,6 @@ public:
     int StopDacs(unsigned mask) override;
     int Restart(unsigned fire) override;
     int Pause() override;
-    int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
-                 wxString& event_text) override;
     // fire: the start mask of the stimulator. 0; 9 when a request of the scan set-up or the
     // scan start is refused or the rate cannot be set; 31 when the block is not taken; the
     // transport's start code.
@@ -54,17 +50,18 @@ public:
 
     // The channel table of model 4 or 200; only the family's members for another model.
     // Returns 0.
-    int CommonInitialization(int model);
+    int CommonInitialization(int model) override;
 
     // The inputs in the scan list, plus 256 when a read-back or the digital input is recorded.
     uint16_t m_scan_count_word = 1;
     // The scan interval last sent, in 10 µs ticks.
     int16_t m_scan_interval_word = 1;
 
+protected:
+    // The trigger marker of the read-backs: the start mode that names a hardware trigger.
+    wxString EventText() const override;
+
 private:
-    bool RequestIn(uint8_t request, uint16_t value, uint16_t index);
-    bool RequestOut(uint8_t request, uint16_t value, uint16_t index);
-    bool IsOpen() { return m_usb.IsDeviceOpened(); }
     // The stored interval and count again: the scanning halts.
     void SendScanWords();
     uint16_t RecordFlags() const;

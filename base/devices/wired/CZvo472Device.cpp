@@ -2,11 +2,7 @@
 #include "Zvo472Requests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CDeviceSleep.h"
-#include "CTraceLog.h"
-#include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
-#include "CWiredOutputChanges.h"
 #include "CWiredScanList.h"
 
 #include <wx/intl.h>
@@ -19,6 +15,7 @@ namespace {
 constexpr int MODEL_ZVO472 = 3;
 constexpr int MODEL_ZVO372 = 5;
 constexpr int WORD472_BYTES = 2;
+constexpr const char* TRACE_472 = "CZvo472Device";
 constexpr int FRONT_MODES_472 = 4;
 // The start waits for twice one sub-sample's bytes, up to 99 times 10 ms apart.
 constexpr int DATA_TRIES_472 = 99;
@@ -27,11 +24,6 @@ constexpr int DATA_CHECK_SPACE_472 = 1024;
 bool IsModel472(int model)
 {
     return model == MODEL_ZVO472 || model == MODEL_ZVO372;
-}
-
-void Wait472(int ms)
-{
-    CDeviceSleep::Milliseconds(ms);
 }
 
 // A plain mode: slope and offset only, no filters, mode number 1.
@@ -66,18 +58,16 @@ void Push472(CHardwareChannel& channel, const Mode472& row)
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo472Device::CZvo472Device(int device_index) : CDevice(device_index)
+CZvo472Device::CZvo472Device(int device_index)
+    : CWiredDevice(device_index, TRACE_472, FrameFormat::MarkedWords16, zvo472::REPLY_LENGTH)
 {
     InitializeDevice();
 }
 
-CZvo472Device::CZvo472Device(int device_index, int model) : CDevice(device_index)
+CZvo472Device::CZvo472Device(int device_index, int model)
+    : CWiredDevice(device_index, TRACE_472, FrameFormat::MarkedWords16, zvo472::REPLY_LENGTH)
 {
-    if (device_index < 0) {
-        CommonInitialization(model);
-        return;
-    }
-    InitializeDevice();
+    BuildUnit(model);
 }
 
 int CZvo472Device::CommonInitialization(int model)
@@ -132,36 +122,18 @@ void CZvo472Device::AddInputModes(int model)
         Push472(first, FRONT_MODES[k]);
 }
 
-// ---- Requests -----------------------------------------------------------------------------------
-
-bool CZvo472Device::RequestIn(uint8_t request, uint16_t value, uint16_t index)
-{
-    // An emulated unit has no USB: the transport would search the bus for it.
-    if (m_device_index < 0)
-        return false;
-    uint8_t reply[zvo472::REPLY_LENGTH] = {};
-    return m_usb.UsbVendorCmdRead(request, value, index, zvo472::REPLY_LENGTH, reply);
-}
-
-bool CZvo472Device::RequestOut(uint8_t request, uint16_t value, uint16_t index)
-{
-    if (m_device_index < 0)
-        return false;
-    return m_usb.UsbVendorCmdWrite(request, value, index, 0, nullptr);
-}
-
 // ---- Identification -----------------------------------------------------------------------------
 
 int CZvo472Device::InitializeDevice()
 {
-    CTraceLog::Append("CZvo472Device::InitializeDevice() entered\n");
+    Trace("::InitializeDevice() entered\n");
     m_firmware_level = 0;
     // The transport is opened where it stands and stays open from here on.
     if (!CWiredIdentification::OpenKnownUnit(*this, IsModel472, false))
         return CODE_NO_DEVICE;
     CommonInitialization(m_model);
     Stop(); // parked, the stimulator at 0 V
-    Wait472(10);
+    Sleep(10);
     uint8_t block[CWiredIdentification::DATE_BLOCK_LENGTH] = {};
     if (!CWiredIdentification::RequestBlock(*this, zvo472::REQ_IDENTIFY, block, sizeof(block)))
         return CODE_RESTART_HARDWARE;
@@ -184,7 +156,7 @@ int CZvo472Device::TestDevice()
 
 int CZvo472Device::SetInputMode()
 {
-    CTraceLog::Append("CZvo472Device::SetInputMode() entered\n");
+    Trace("::SetInputMode() entered\n");
     CheckDevice();
     if (m_analog_channels.size() < 2)
         return ERROR_CHANNEL_INFORMATION;
@@ -207,13 +179,13 @@ int CZvo472Device::ConfigureChannels(unsigned fire)
     uint8_t list[zvo472::INPUTS_472] = {};
     const int inputs = CWiredScanList::Fill(zvo472::SCAN_CODES_472, zvo472::INPUTS_472, m_analog_used, list);
     m_scan_count_word = static_cast<uint16_t>(inputs);
-    if (!RequestIn(zvo472::REQ_SCAN_LIST, CWiredScanList::Word(list, 0), CWiredScanList::Word(list, 2)))
+    if (!Request(zvo472::REQ_SCAN_LIST, CWiredScanList::Word(list, 0), CWiredScanList::Word(list, 2)))
         return CODE_COMMAND_FAILED;
     m_scan_interval_word = CWiredScanList::Interval(rate, inputs);
     // The unit appends the stimulator's read-back to every sub-sample.
     if (m_dac_used[0])
         m_scan_count_word = static_cast<uint16_t>(m_scan_count_word + zvo472::EXTRA_WORDS);
-    if (!RequestIn(zvo472::REQ_SCAN_INTERVAL, m_scan_interval_word, m_scan_count_word))
+    if (!Request(zvo472::REQ_SCAN_INTERVAL, m_scan_interval_word, m_scan_count_word))
         return CODE_COMMAND_FAILED;
     if (fire != 0) {
         // Scanning does not start without the protocol the recording asks for.
@@ -227,7 +199,7 @@ int CZvo472Device::ConfigureChannels(unsigned fire)
 
 int CZvo472Device::StartAcquisition(int fire)
 {
-    CTraceLog::Append("CZvo472Device::StartAcquisition() entered\n");
+    Trace("::StartAcquisition() entered\n");
     int rate = 0;
     if (!CWiredScanList::ScanRate(*this, rate))
         return CODE_COMMAND_FAILED;
@@ -243,7 +215,7 @@ int CZvo472Device::StartAcquisition(int fire)
     const int check = std::min(2 * m_num_channels_used * m_bytes_per_sample, DATA_CHECK_SPACE_472);
     const long long hint = static_cast<long long>(rate) * check;
     const int started = m_usb.StartRecordingDataFromDevice(static_cast<int>(std::min<long long>(hint, INT_MAX)), 0);
-    Wait472(1);
+    Sleep(1);
     if (started != 0) {
         Stop();
         return started;
@@ -254,50 +226,37 @@ int CZvo472Device::StartAcquisition(int fire)
         got = m_usb.ReadData(dropped, check);
         if (got == 0)
             break;
-        Wait472(10);
+        Sleep(10);
     }
-    CTraceLog::Append("CZvo472Device::StartAcquisition: Bytes Read\n");
+    Trace("::StartAcquisition: Bytes Read\n");
     if (got == 0)
         return 0;
     Stop();
     return got;
 }
 
-// ---- Reading ------------------------------------------------------------------------------------
-
-int CZvo472Device::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>& run, wxString&)
-{
-    // The read-back's top bit is cleared; this unit reports no events.
-    long unreported = -1;
-    bool marked = false;
-    return CWiredFrameReader::Read16Marked(*this, values, capacity, frames, run, unreported, marked);
-}
-
 // ---- Stopping, pausing, output changes ----------------------------------------------------------
 
 int CZvo472Device::Stop()
 {
-    CTraceLog::Append("CZvo472Device::Stop() entered\n");
-    m_usb.StopRecording();
-    Wait472(100);
+    Trace("::Stop() entered\n");
+    StopStream(100);
     if (IsOpen()) {
-        RequestIn(zvo472::REQ_SCAN_INTERVAL, zvo472::PARK_INTERVAL, zvo472::PARK_COUNT);
-        Wait472(5);
+        Request(zvo472::REQ_SCAN_INTERVAL, zvo472::PARK_INTERVAL, zvo472::PARK_COUNT);
+        Sleep(5);
         RequestOut(zvo472::REQ_LEVEL, zvo472::MID_SCALE, 0);
     }
-    m_raw_buffer.reset();
-    m_raw_buffer_size = 0;
+    ReleaseRawBuffer();
     return 0;
 }
 
 int CZvo472Device::StopADConly()
 {
     // The stimulator keeps running and the read buffer is kept.
-    CTraceLog::Append("CZvo472Device::Stop() entered\n");
-    m_usb.StopRecording();
-    Wait472(10);
+    Trace("::Stop() entered\n");
+    StopStream(10);
     if (IsOpen())
-        RequestIn(zvo472::REQ_SCAN_INTERVAL, zvo472::PARK_INTERVAL, zvo472::PARK_COUNT);
+        Request(zvo472::REQ_SCAN_INTERVAL, zvo472::PARK_INTERVAL, zvo472::PARK_COUNT);
     return 0;
 }
 
@@ -306,11 +265,11 @@ int CZvo472Device::Pause()
     if (!IsOpen())
         return 0;
     m_usb.Pause();
-    Wait472(100);
+    Sleep(100);
     // The stored interval and count without the scan start halt the scanning.
-    if (!RequestIn(zvo472::REQ_SCAN_INTERVAL, m_scan_interval_word, m_scan_count_word))
+    if (!Request(zvo472::REQ_SCAN_INTERVAL, m_scan_interval_word, m_scan_count_word))
         return CODE_COMMAND_FAILED;
-    Wait472(50);
+    Sleep(50);
     return 0;
 }
 
@@ -318,9 +277,9 @@ int CZvo472Device::Restart(unsigned outputs)
 {
     if (!IsOpen())
         return CODE_NO_DEVICE;
-    Wait472(10);
+    Sleep(10);
     StartDacs(outputs, true, true);
-    Wait472(10);
+    Sleep(10);
     if (ConfigureChannels(outputs) != 0)
         return CODE_NO_DEVICE;
     m_usb.ReStart();
@@ -334,11 +293,10 @@ int CZvo472Device::SetDOutput(unsigned)
 
 int CZvo472Device::ChangeOutputSetting(const CSequenceMessage& message)
 {
-    CTraceLog::Append("CZvo472Device::ChangeOutputSetting\n");
+    Trace("::ChangeOutputSetting\n");
     // The unit has no digital outputs: only the output's change is applied.
     CSequenceMessage output_only(message);
     output_only.m_dout_on.reset();
     output_only.m_dout_keep.set();
-    return CWiredOutputChanges::Apply(*this, output_only,
-                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
+    return CWiredDevice::ChangeOutputSetting(output_only);
 }

@@ -1,7 +1,7 @@
 // The driver of the older USB recorders, models 3 ("ZVO472") and 5 ("ZVO372").
 #pragma once
 
-#include "CDevice.h"
+#include "CWiredDevice.h"
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ inline constexpr DAC_Common_Limits dac_472_common_limits = {0.65f, -5.0f, 5.0f, 
 // StartAcquisition and Stop run on the thread that drives the acquisition module; ReadData
 // and ChangeOutputSetting (with their stimulator starts and stops) on the recording worker;
 // no lock is taken.
-class CZvo472Device : public CDevice
+class CZvo472Device : public CWiredDevice
 {
 public:
     // The connected unit at a hardware index, identified; a unit that is not a model 3 or 5,
@@ -47,8 +47,6 @@ public:
     int StopDacs(unsigned outputs) override;
     int Restart(unsigned outputs) override;
     int Pause() override;
-    int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
-                 wxString& event_text) override;
     int TestDevice() override;
     // fire: the stimulator starts with the recording. 0; the code of SetInputMode; 9 when
     // the scan set-up fails or the rate cannot be set; 31 when the stimulator table was not
@@ -58,7 +56,7 @@ public:
 
     // The channel table of model 3 or 5; only the driver's own members for another model.
     // Returns 0.
-    int CommonInitialization(int model);
+    int CommonInitialization(int model) override;
     // The input modes of inputs 1 and 2: 0; 22 when an input has no current mode; 9 when the
     // unit refuses.
     int SetInputMode();
@@ -72,8 +70,5 @@ public:
     uint16_t m_scan_interval_word = 21;
 
 private:
-    bool RequestIn(uint8_t request, uint16_t value, uint16_t index);
-    bool RequestOut(uint8_t request, uint16_t value, uint16_t index);
-    bool IsOpen() { return m_usb.IsDeviceOpened(); }
     void AddInputModes(int model);
 };

@@ -3,68 +3,117 @@
 #include "Zvo560Requests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CDevice.h"
-#include "CDeviceSleep.h"
-#include "CTraceLog.h"
+#include "CWiredIdentification.h"
 #include "CWiredSync.h"
 
-#include <cmath>
+#include <wx/intl.h>
+
 #include <cstdint>
 
-CZvo560Family::CZvo560Family(CDevice& device, const Members& members, const Profile& profile)
-    : m_device(device), m_members(members), m_profile(profile)
+CZvo560Family::CZvo560Family(int device_index, const Profile& profile)
+    : CWiredDevice(device_index, profile.class_name, profile.format, profile.fixed_reply_length),
+      m_lp_index_workaround(profile.own_lowpass_firmware > 0), m_profile(profile)
 {
 }
 
-void CZvo560Family::Trace(const wxString& text) const
+int CZvo560Family::CommonInitialization(int model)
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString(m_profile.class_name) + text);
+    m_sync_family = m_profile.sync_family;
+    m_lp_index_workaround = m_profile.own_lowpass_firmware > 0;
+    m_dac_params_sent = false;
+    ResetWiredMembers();
+    m_reply_length = m_profile.fixed_reply_length;
+    m_dac_block_cache.Clear();
+    if (model == m_profile.model)
+        AddChannels();
+    return 0;
 }
 
-bool CZvo560Family::Request(uint8_t request, uint16_t value, uint16_t index)
+void CZvo560Family::AddSingleInputLayout(const wxString& name)
 {
-    uint8_t reply[zvo560::REQUEST_REPLY_SPACE] = {};
-    const uint16_t length = m_members.reply_length ? *m_members.reply_length : m_profile.fixed_reply_length;
-    return Request(request, value, index, length, reply);
+    m_din_channels.resize(1);
+    m_num_din_lines = 1;
+    m_num_dout_lines = 0;
+    m_bytes_per_sample = zvo560::STREAM_WORD_BYTES;
+    SetDeviceName(name);
+    m_analog_channels.resize(1);
+    m_dac_channels.resize(1);
+    CDacChannel& output = m_dac_channels[0];
+    output.SetNumChModes(1, 0);
+    const Channel_Mode record = {5.0f, -5.0f, 5.0f, 65535.0f, -5.0f, 0.0f, 1, wxString(), wxString(), 0};
+    output.PushChannelModeSetting(record, _("Volts"), _("Record"), -1, -1, 0, 0);
+    output.SetParameters(dac_560_common_limits);
+    m_max_speed = 200000.0f;         // all analog inputs together
+    m_single_device_rate = 10000.0f; // a unit alone oversamples to this rate
+    m_chain_rate = 100.0f;           // chained units oversample to this rate
+    m_speed_shared = true;
 }
 
-bool CZvo560Family::Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply)
+// ---- Identification -----------------------------------------------------------------------------
+
+int CZvo560Family::InitializeDevice()
 {
-    // An emulated unit has no USB: the transport would search the bus for it.
-    if (m_device.m_device_index < 0)
-        return false;
-    return m_device.m_usb.UsbVendorCmdRead(request, value, index, length, reply);
+    Trace("::InitializeDevice() entered\n");
+    m_reply_length = m_profile.fixed_reply_length;
+    const int model = m_profile.model;
+    if (!CWiredIdentification::OpenKnownUnit(*this, [model](int found) { return found == model; }))
+        return CODE_NO_DEVICE;
+    CommonInitialization(model);
+    Sleep(10);
+    return Identify();
 }
 
-bool CZvo560Family::IsOpen() const
+int CZvo560Family::Identify()
 {
-    return m_device.m_usb.IsDeviceOpened();
+    CWiredIdentification::Reply reply{};
+    if (!CWiredIdentification::RequestIdentity(*this, reply))
+        return CODE_RESTART_HARDWARE;
+    m_hw_variant = CWiredIdentification::BoardNumber(m_serial_number);
+    m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
+    if (m_firmware_level >= zvo560::FIRMWARE_LONG_REPLIES)
+        m_reply_length = zvo560::LONG_REPLY_LENGTH;
+    if (m_firmware_level >= m_profile.own_lowpass_firmware)
+        m_lp_index_workaround = false;
+    m_analog_used = 0xFF;
+    m_dac_used.reset();
+
+    // Halted, stimulator off, gain and filters of the first mode; the unit is closed until a
+    // recording checks it again.
+    Request(m_profile.requests.stop, zvo560::HALT_WORD, 0);
+    Request(zvo560::REQ_STIMULATOR_OFF, zvo560::HALT_WORD, 0);
+    SetInputMode();
+    if (m_profile.rest_filters) {
+        Request(zvo560::REQ_GAIN_FILTER, 12, 60);
+        Sleep(10);
+    }
+    m_usb.CloseUsbDev();
+    return 0;
 }
 
 // ---- Gain and filters ---------------------------------------------------------------------------
 
-int CZvo560Family::SetInputMode(bool lp_index_workaround)
+int CZvo560Family::SetInputMode()
 {
+    if (!m_profile.full_scale)
+        return 0;
     Trace("::SetInputMode() entered\n");
-    if (m_device.m_analog_channels.empty())
+    if (m_analog_channels.empty())
         return ERROR_CHANNEL_INFORMATION;
-    CAnalogInChannel& input = m_device.m_analog_channels[0];
+    CAnalogInChannel& input = m_analog_channels[0];
     int high_pass = 0;
     int low_pass = 0;
     int gain = 0;
     unsigned options = 0;
     if (input.GetCurrentValues(high_pass, low_pass, gain, options) != 0)
         return ERROR_CHANNEL_INFORMATION;
-    const uint16_t lp_index = zvo560::LowPassIndex(low_pass, lp_index_workaround);
-    const uint16_t bits =
-        static_cast<uint16_t>(zvo560::HighPassBits(high_pass, m_device.m_hw_variant) | (4 * gain + 4));
-    CDeviceSleep::Milliseconds(15);
+    const uint16_t lp_index = zvo560::LowPassIndex(low_pass, m_lp_index_workaround);
+    const uint16_t bits = static_cast<uint16_t>(zvo560::HighPassBits(high_pass, m_hw_variant) | (4 * gain + 4));
+    Sleep(15);
     if (!Request(zvo560::REQ_GAIN_FILTER, lp_index, bits)) {
         Trace("::SetInputMode : Failed to Set Filter Values. \n");
         return CODE_COMMAND_FAILED;
     }
-    CDeviceSleep::Milliseconds(15);
+    Sleep(15);
     const float full_scale = m_profile.full_scale(gain);
     const float at_top = m_profile.reversed ? -full_scale : full_scale;
     input.SetCurrentSlopeOffset(-1, at_top, 65535.0f, -at_top, 0.0f);
@@ -73,68 +122,60 @@ int CZvo560Family::SetInputMode(bool lp_index_workaround)
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo560Family::PreStartSetup(bool lp_index_workaround)
+int CZvo560Family::PreStartSetup(wxStatusBar*)
 {
     Trace("::PreStartSetup() entered\n");
-    m_device.m_dout_value = 0;
-    // The hardware rate per channel; a rate below one sample per second cannot be set up,
-    // and nothing is sent for it.
-    const double rate =
-        std::floor(static_cast<double>(m_device.m_oversampling) * static_cast<double>(m_device.m_speed));
-    if (!(rate >= 1.0 && rate <= static_cast<double>(INT32_MAX)))
+    m_dout_value = 0;
+    int hardware_rate = 0;
+    if (!HardwareRate(hardware_rate))
         return CODE_COMMAND_FAILED;
-    const int hardware_rate = static_cast<int>(rate);
 
-    const int checked = m_device.CheckDevice();
+    const int checked = CheckDevice();
     if (checked != 0)
         return checked;
-    if (!Request(zvo560::REQ_STOP, zvo560::STOP_WORD, zvo560::STOP_WORD)) {
+    const Requests& requests = m_profile.requests;
+    if (!Request(requests.stop, zvo560::STOP_WORD, zvo560::STOP_WORD)) {
         Trace("::PreStartSetup: Failed to Stop Recording\n");
         return CODE_COMMAND_FAILED;
     }
-    CDeviceSleep::Milliseconds(25);
-    m_members.channel_setup_index = m_device.m_analog_used[0] ? 1 : 0;
-    m_members.channel_setup_value =
-        static_cast<uint16_t>((m_device.m_dac_used[0] ? 1 : 0) + (m_device.m_din_used[0] ? 2 : 0));
-    const int inputs = static_cast<int>(m_device.m_analog_used.count());
+    Sleep(25);
+    m_channel_setup_index = m_analog_used[0] ? 1 : 0;
+    m_channel_setup_value = static_cast<uint16_t>((m_dac_used[0] ? 1 : 0) + (m_din_used[0] ? 2 : 0));
+    const int inputs = static_cast<int>(m_analog_used.count());
     // Negative (two's complement) whenever the unit must wait longer than one step per input.
-    m_device.m_inter_sample_delay = static_cast<uint16_t>(inputs - zvo560::UNIT_CLOCK / hardware_rate);
+    m_inter_sample_delay = static_cast<uint16_t>(inputs - zvo560::UNIT_CLOCK / hardware_rate);
 
-    if (!m_members.dac_params_sent) {
-        for (size_t output = 0; output < m_device.m_dac_channels.size(); ++output) {
+    if (!m_dac_params_sent) {
+        for (size_t output = 0; output < m_dac_channels.size(); ++output) {
             const int sent = SendDacParameters(static_cast<int>(output), true, true);
-            CDeviceSleep::Milliseconds(25);
+            Sleep(25);
             // The recording does not start without the protocol the user set.
             if (sent != 0)
                 return sent;
         }
     }
-    m_device.m_bytes_per_sec = hardware_rate * inputs * m_device.m_bytes_per_sample;
-    SetInputMode(lp_index_workaround);
-    CDeviceSleep::Milliseconds(25);
-    if (!Request(zvo560::REQ_CHANNEL_SETUP, m_members.channel_setup_value, m_members.channel_setup_index)) {
+    m_bytes_per_sec = hardware_rate * inputs * m_bytes_per_sample;
+    SetInputMode();
+    Sleep(25);
+    if (!Request(requests.channel_setup, m_channel_setup_value, m_channel_setup_index)) {
         Trace("::PreStartSetup: Failed to Setup Hardware Channels\n");
         return CODE_COMMAND_FAILED;
     }
-    CDeviceSleep::Milliseconds(25);
-    if (!Request(zvo560::REQ_INTER_SAMPLE_DELAY, 0, m_device.m_inter_sample_delay)) {
+    Sleep(25);
+    if (!Request(requests.inter_sample_delay, 0, m_inter_sample_delay)) {
         Trace("::PreStartSetup: Failed to Set InterSample Delay\n");
         return CODE_COMMAND_FAILED;
     }
-    const uint16_t role = CWiredSync::RoleCode(m_device);
-    CDeviceSleep::Milliseconds(100);
-    Request(zvo560::REQ_SYNC_ROLE, role, 0);
-    CDeviceSleep::Milliseconds(25);
+    const uint16_t role = CWiredSync::RoleCode(*this);
+    Sleep(100);
+    Request(requests.sync_role, role, 0);
+    Sleep(25);
     return 0;
 }
 
-int CZvo560Family::StartAcquisition()
+int CZvo560Family::StartAcquisition(int)
 {
-    Trace("::StartAcquisition() entered\n");
-    const int checked = m_device.CheckDevice();
-    if (checked != 0)
-        return checked;
-    return m_device.m_usb.StartRecordingDataFromDevice(m_device.m_bytes_per_sec, 0);
+    return StartStream();
 }
 
 // ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------
@@ -142,57 +183,47 @@ int CZvo560Family::StartAcquisition()
 int CZvo560Family::Stop()
 {
     Trace("::Stop() entered\n");
-    m_device.m_usb.StopRecording();
-    CDeviceSleep::Milliseconds(100);
+    StopStream(100);
     if (IsOpen()) {
-        if (!Request(zvo560::REQ_STOP, m_profile.words.stop_value, m_profile.words.stop_index))
+        if (!Request(m_profile.requests.stop, m_profile.words.stop_value, m_profile.words.stop_index))
             return CODE_COMMAND_FAILED;
-        if (m_profile.synchronises)
+        if (m_profile.sync_family != 0)
             SyncStatus(false, false, false);
     }
-    m_members.dac_block_cache.Clear();
-    m_device.m_raw_buffer.reset();
-    m_device.m_raw_buffer_size = 0;
-    m_members.dac_params_sent = false;
+    m_dac_block_cache.Clear();
+    ReleaseRawBuffer();
+    m_dac_params_sent = false;
     return 0;
 }
 
 int CZvo560Family::StopADConly()
 {
-    m_members.dac_block_cache.Clear();
+    m_dac_block_cache.Clear();
     if (!IsOpen())
         return 0;
-    return Request(zvo560::REQ_STOP, m_profile.words.stop_value, m_profile.words.stop_index) ? 1 : 0;
+    return Request(m_profile.requests.stop, m_profile.words.stop_value, m_profile.words.stop_index) ? 1 : 0;
 }
 
 int CZvo560Family::Pause()
 {
-    if (IsOpen()) {
-        m_device.m_usb.Pause();
-        CDeviceSleep::Milliseconds(1);
-        Request(zvo560::REQ_STOP, m_profile.words.pause_value, 0);
-    }
+    PauseStream(m_profile.requests.stop, m_profile.words.pause_value, 0);
     return 0;
 }
 
-int CZvo560Family::Restart()
+int CZvo560Family::Restart(unsigned)
 {
-    if (IsOpen()) {
-        Request(zvo560::REQ_CHANNEL_SETUP, m_members.channel_setup_value, m_members.channel_setup_index);
-        m_device.m_usb.ReStart();
-    }
+    RestartStream(m_profile.requests.channel_setup);
     return 0;
 }
 
 bool CZvo560Family::SyncStatus(bool drive, bool enable, bool query_only)
 {
-    return CWiredSync::Status(m_device, zvo560::REQ_SYNC_SETUP, zvo560::REQ_SYNC_STATUS, drive, enable, query_only);
+    if (m_profile.sync_family == 0)
+        return false;
+    return CWiredSync::Status(*this, zvo560::REQ_SYNC_SETUP, zvo560::REQ_SYNC_STATUS, drive, enable, query_only);
 }
 
 int CZvo560Family::SetDOutput(unsigned output)
 {
-    if (!IsOpen())
-        return CODE_NOT_OPENED;
-    m_device.m_dout_value = static_cast<uint8_t>(output & 0xFF);
-    return Request(zvo560::REQ_DIGITAL_OUTPUTS, m_device.m_dout_value, 0) ? 0 : CODE_COMMAND_FAILED;
+    return SendDigitalOutputs(m_profile.requests.digital_outputs, output, static_cast<uint16_t>(output & 0xFF));
 }

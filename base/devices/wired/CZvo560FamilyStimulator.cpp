@@ -5,9 +5,6 @@
 #include "Zvo560Requests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CDevice.h"
-#include "CDeviceSleep.h"
-#include "CTraceLog.h"
 #include "CWiredStimulatorBlock.h"
 
 #include <algorithm>
@@ -15,39 +12,32 @@
 
 int CZvo560Family::StartDacs(unsigned outputs, bool fire, bool custom)
 {
-    return StartDacs(outputs, fire, custom, [this](int output, bool fire_it, bool custom_it) {
-        return SendDacParameters(output, fire_it, custom_it);
-    });
-}
-
-int CZvo560Family::StartDacs(unsigned outputs, bool fire, bool custom, const Sender& send)
-{
-    if (!IsOpen())
+    if (m_dac_channels.empty())
         return 0;
-    int code = 0;
-    if (outputs & 1u)
-        code = send(0, fire, custom);
-    if (CTraceLog::IsEnabled())
-        Trace(wxString::Format("::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
-    return code;
+    return StartProtocols(outputs, fire, custom, 1);
 }
 
 int CZvo560Family::StopDacs(unsigned outputs)
 {
-    if (!IsOpen() || !(outputs & 1u))
+    if (m_dac_channels.empty() || !IsOpen() || !(outputs & 1u))
         return 0;
-    Request(zvo560::REQ_STIMULATOR_OFF, m_profile.words.off_value, 0);
-    m_members.dac_block_cache.Clear();
+    StimulatorOff();
+    m_dac_block_cache.Clear();
     return 0;
+}
+
+void CZvo560Family::StimulatorOff()
+{
+    Request(zvo560::REQ_STIMULATOR_OFF, m_profile.words.off_value, 0);
 }
 
 int CZvo560Family::SendDacParameters(int output, bool fire, bool custom)
 {
     Trace("::SendDacParameters \n");
-    if (output < 0 || static_cast<size_t>(output) >= m_device.m_dac_channels.size())
+    if (output < 0 || static_cast<size_t>(output) >= m_dac_channels.size())
         return CODE_INVALID_CHANNEL;
-    CDacChannelSettings* protocol = m_device.m_dac_channels[static_cast<size_t>(output)].GetDacParameters();
-    m_members.dac_params_sent = true;
+    CDacChannelSettings* protocol = m_dac_channels[static_cast<size_t>(output)].GetDacParameters();
+    m_dac_params_sent = true;
     if (protocol->m_protocol == CDacChannelSettings::PROTOCOL_OFF) {
         Request(zvo560::REQ_STIMULATOR_OFF, zvo560::OFF_WORD, 0);
         return 0;
@@ -61,19 +51,19 @@ int CZvo560Family::SendDacParameters(int output, bool fire, bool custom)
     }
 
     CWiredStimulatorBlock::ParameterBlock block = CWiredStimulatorBlock::MakeParameterBlock(*protocol, fire);
-    if (m_members.dac_block_cache.HoldsParameters(block.data())) {
+    if (m_dac_block_cache.HoldsParameters(block.data())) {
         // The unit holds this protocol already: it only fires it again.
         if (!Request(zvo560::REQ_FIRE, fire ? 1 : 0, 0))
             Trace("::SendDacParameters: Error Refiring DAC\n");
-        CDeviceSleep::Milliseconds(20);
+        Sleep(20);
         return 0;
     }
-    if (!m_device.m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data())) {
+    if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data())) {
         Trace("::SendDacParameters: Error Sending Dac Parameters\n");
         return CODE_DAC_SETTINGS;
     }
-    m_members.dac_block_cache.Store(block.data(), block.size());
-    CDeviceSleep::Milliseconds(100);
+    m_dac_block_cache.Store(block.data(), block.size());
+    Sleep(100);
     return 0;
 }
 
@@ -85,19 +75,19 @@ int CZvo560Family::SendCustomDacParameters(CDacChannelSettings* protocol)
     if (waveform.entries == 0) {
         // Fewer than two values make no waveform: the output goes off.
         Request(zvo560::REQ_STIMULATOR_OFF, zvo560::OFF_WORD, 0);
-        m_members.dac_block_cache.Clear();
+        m_dac_block_cache.Clear();
         return 0;
     }
-    if (m_members.dac_block_cache.Holds(waveform.bytes.data(), waveform.bytes.size())) {
+    if (m_dac_block_cache.Holds(waveform.bytes.data(), waveform.bytes.size())) {
         Request(zvo560::REQ_FIRE, 1, 1);
         return 0;
     }
     Request(zvo560::REQ_WAVEFORM_HEADER, waveform.header_value, waveform.clock_periods);
     std::array<uint8_t, CWiredStimulatorBlock::WAVEFORM_BLOCK_SIZE> block{};
     std::copy(waveform.bytes.begin(), waveform.bytes.end(), block.begin());
-    if (!m_device.m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data()))
+    if (!m_usb.UsbDataWritePipe(static_cast<uint32_t>(block.size()), block.data()))
         return CODE_DAC_SETTINGS;
-    m_members.dac_block_cache.Store(waveform.bytes.data(), waveform.bytes.size());
+    m_dac_block_cache.Store(waveform.bytes.data(), waveform.bytes.size());
     Request(zvo560::REQ_WAVEFORM_START, 1, waveform.last_level_code);
     return 0;
 }

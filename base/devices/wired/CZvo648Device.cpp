@@ -3,12 +3,8 @@
 #include "Zvo648Requests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CDeviceSleep.h"
-#include "CTraceLog.h"
 #include "CWiredFrameDecoder.h"
-#include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
-#include "CWiredOutputChanges.h"
 #include "CWiredStimulatorBlock.h"
 #include "CWiredSync.h"
 
@@ -25,7 +21,7 @@ constexpr int FIRMWARE_648_LONG_REPLIES = 4;
 constexpr int FIRMWARE_648_TRIM_PAIR = 1;
 constexpr int FIRMWARE_648_MID_SCALE_ZERO = 2;
 constexpr int WORD_648_BYTES = 2;
-constexpr uint16_t REPLY_648_SPACE = 64;
+constexpr const char* TRACE_648 = "CZvo648Device";
 constexpr int BIO_INPUTS_648 = 2;
 constexpr int PLAIN_INPUTS_648 = 8;
 constexpr int DIGITAL_LINES_648 = 8;
@@ -102,37 +98,24 @@ float GainFactor648(int gain)
     }
 }
 
-void Sleep648(int ms)
-{
-    CDeviceSleep::Milliseconds(ms);
-}
-
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo648Device::CZvo648Device(int device_index) : CDevice(device_index)
+CZvo648Device::CZvo648Device(int device_index) : CWiredDevice(device_index, TRACE_648, FrameFormat::Words16)
 {
     InitializeDevice();
 }
 
-CZvo648Device::CZvo648Device(int device_index, int model) : CDevice(device_index)
+CZvo648Device::CZvo648Device(int device_index, int model) : CWiredDevice(device_index, TRACE_648, FrameFormat::Words16)
 {
-    if (device_index < 0) {
-        CommonInitialization(model);
-        return;
-    }
-    InitializeDevice();
+    BuildUnit(model);
 }
 
 int CZvo648Device::CommonInitialization(int model)
 {
     m_sync_family = 2; // chains with the model-17 units
-    m_option_flag = true;
-    m_inter_sample_delay = 1;
-    m_bytes_per_sec = 100;
-    m_channel_setup_index = 10;
-    m_channel_setup_value = 0;
+    ResetWiredMembers();
     m_hv_amplitude = 0;
     m_dac_block_cache.Clear();
     m_hv_block_cache.Clear();
@@ -195,32 +178,16 @@ void CZvo648Device::AddBioAmplifierModes()
     }
 }
 
-// ---- Requests -----------------------------------------------------------------------------------
-
-bool CZvo648Device::Request(uint8_t request, uint16_t value, uint16_t index)
-{
-    uint8_t reply[REPLY_648_SPACE] = {};
-    return Request(request, value, index, m_reply_length, reply);
-}
-
-bool CZvo648Device::Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply)
-{
-    // An emulated unit has no USB: the transport would search the bus for it.
-    if (m_device_index < 0)
-        return false;
-    return m_usb.UsbVendorCmdRead(request, value, index, length, reply);
-}
-
 // ---- Identification -----------------------------------------------------------------------------
 
 int CZvo648Device::InitializeDevice()
 {
-    CTraceLog::Append("CZvo648Device::InitializeDevice() entered\n");
+    Trace("::InitializeDevice() entered\n");
     m_reply_length = 0;
     if (!CWiredIdentification::OpenKnownUnit(*this, [](int model) { return model == MODEL; }))
         return CODE_NO_DEVICE;
     CommonInitialization(MODEL);
-    Sleep648(10);
+    Sleep(10);
     return Identify();
 }
 
@@ -250,7 +217,7 @@ int CZvo648Device::Identify()
 
 int CZvo648Device::SetInputMode()
 {
-    CTraceLog::Append("CZvo648Device::SetInputMode() entered\n");
+    Trace("::SetInputMode() entered\n");
     for (int input = 0; input < BIO_INPUTS_648; ++input) {
         const int code = SetBioAmplifierInput(input);
         if (code != 0)
@@ -298,13 +265,10 @@ int CZvo648Device::SetBioAmplifierInput(int input)
 
 int CZvo648Device::PreStartSetup(wxStatusBar*)
 {
-    CTraceLog::Append("CZvo648Device::PreStartSetup() entered\n");
-    // The hardware rate per channel; a rate below one sample per second cannot be set up,
-    // and nothing is sent for it.
-    const double rate = std::floor(static_cast<double>(m_oversampling) * static_cast<double>(m_speed));
-    if (!(rate >= 1.0 && rate <= static_cast<double>(INT32_MAX)))
+    Trace("::PreStartSetup() entered\n");
+    int hardware_rate = 0;
+    if (!HardwareRate(hardware_rate))
         return CODE_COMMAND_FAILED;
-    const int hardware_rate = static_cast<int>(rate);
     const int checked = CheckDevice();
     if (checked != 0)
         return checked;
@@ -332,15 +296,15 @@ int CZvo648Device::PreStartSetup(wxStatusBar*)
     // The unit streams after the role request: a set-up it did not take would be read with
     // the wrong layout or rate.
     if (!Request(zvo648::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index)) {
-        CTraceLog::Append("CZvo648Device::PreStartSetup: Failed to Setup Hardware Channels\n");
+        Trace("::PreStartSetup: Failed to Setup Hardware Channels\n");
         return CODE_COMMAND_FAILED;
     }
     if (!Request(zvo648::REQ_INTER_SAMPLE_DELAY, 0, m_inter_sample_delay)) {
-        CTraceLog::Append("CZvo648Device::PreStartSetup: Failed to Set InterSample Delay\n");
+        Trace("::PreStartSetup: Failed to Set InterSample Delay\n");
         return CODE_COMMAND_FAILED;
     }
     if (!Request(zvo648::REQ_SYNC_ROLE, CWiredSync::RoleCode(*this), 0)) {
-        CTraceLog::Append("CZvo648Device::PreStartSetup: Failed to Start Hardware\n");
+        Trace("::PreStartSetup: Failed to Start Hardware\n");
         return CODE_COMMAND_FAILED;
     }
     return 0;
@@ -355,24 +319,16 @@ int CZvo648Device::StreamWords() const
 
 int CZvo648Device::StartAcquisition(int)
 {
-    CTraceLog::Append("CZvo648Device::StartAcquisition() entered\n");
-    const int checked = CheckDevice();
-    if (checked != 0)
-        return checked;
     // The unit's first sub-sample after the start is not a measurement: the transport drops it.
     const int words =
         static_cast<int>(m_analog_used.count()) + (m_dac_used[0] ? 1 : 0) + (m_dac_used[1] || m_din_used[0] ? 1 : 0);
-    return m_usb.StartRecordingDataFromDevice(m_bytes_per_sec, WORD_648_BYTES * words);
+    return StartStream(WORD_648_BYTES * words);
 }
 
 // ---- Reading ------------------------------------------------------------------------------------
 
-int CZvo648Device::ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
-                            wxString& event_text)
+bool CZvo648Device::DecodeFrames(int frames, float* values, long& event_frame)
 {
-    const int code = CWiredFrameReader::Take(*this, WORD_648_BYTES, StreamWords(), values, capacity, frames, run);
-    if (code != 0 || frames == 0)
-        return code;
     CWiredFrameDecoder::StatusLayout layout;
     for (CDacChannel* output : m_used_dac_channels) {
         if (!m_dac_channels.empty() && output == &m_dac_channels[0])
@@ -381,32 +337,33 @@ int CZvo648Device::ReadData(float* values, int capacity, int& frames, long& even
             layout.current_output = output;
     }
     layout.pulse_value = m_hv_amplitude;
-    if (CWiredFrameDecoder::Decode16WithStatus(m_raw_buffer.get(), frames, std::max(m_oversampling, 1),
-                                               m_used_analog_channels, layout, m_used_din_channels, values,
-                                               event_frame))
-        event_text = _("Out of Compliance");
-    return 0;
+    return CWiredFrameDecoder::Decode16WithStatus(m_raw_buffer.get(), frames, std::max(m_oversampling, 1),
+                                                  m_used_analog_channels, layout, m_used_din_channels, values,
+                                                  event_frame);
+}
+
+wxString CZvo648Device::EventText() const
+{
+    return _("Out of Compliance");
 }
 
 // ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------
 
 int CZvo648Device::Stop()
 {
-    CTraceLog::Append("CZvo648Device::Stop() entered\n");
-    m_usb.StopRecording();
-    Sleep648(100);
+    Trace("::Stop() entered\n");
+    StopStream(100);
     if (IsOpen()) {
         StopDacs(3);
         if (!Request(zvo648::REQ_STOP, zvo648::HALT_WORD, 0))
             return CODE_COMMAND_FAILED;
-        Sleep648(10);
+        Sleep(10);
         CWiredIdentification::Reply reply{};
         Request(CWiredIdentification::REQUEST, CWiredIdentification::REQUEST_VALUE, 0,
                 CWiredIdentification::REPLY_LENGTH, reply.data());
     }
     m_usb.CloseUsbDev();
-    m_raw_buffer.reset();
-    m_raw_buffer_size = 0;
+    ReleaseRawBuffer();
     return 0;
 }
 
@@ -421,20 +378,13 @@ int CZvo648Device::StopADConly()
 
 int CZvo648Device::Pause()
 {
-    if (IsOpen()) {
-        m_usb.Pause();
-        Sleep648(1);
-        Request(zvo648::REQ_STOP, zvo648::HALT_WORD, 0);
-    }
+    PauseStream(zvo648::REQ_STOP, zvo648::HALT_WORD, 0);
     return 0;
 }
 
 int CZvo648Device::Restart(unsigned)
 {
-    if (IsOpen()) {
-        Request(zvo648::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index);
-        m_usb.ReStart();
-    }
+    RestartStream(zvo648::REQ_CHANNEL_SETUP);
     return 0;
 }
 
@@ -445,18 +395,9 @@ bool CZvo648Device::SyncStatus(bool drive, bool enable, bool query_only)
 
 int CZvo648Device::SetDOutput(unsigned output)
 {
-    if (!IsOpen())
-        return CODE_NOT_OPENED;
-    m_dout_value = static_cast<uint8_t>(output & 0xFF);
     // The unit takes the two halves of the byte the other way round.
     const uint16_t exchanged = static_cast<uint16_t>(((output & 0x0F) << 4) | ((output >> 4) & 0x0F));
-    return Request(zvo648::REQ_DIGITAL_OUTPUTS, exchanged, 0) ? 0 : CODE_COMMAND_FAILED;
-}
-
-int CZvo648Device::ChangeOutputSetting(const CSequenceMessage& message)
-{
-    return CWiredOutputChanges::Apply(*this, message,
-                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
+    return SendDigitalOutputs(zvo648::REQ_DIGITAL_OUTPUTS, output, exchanged);
 }
 
 // ---- Factory test -------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CDacBlockCache.h"
-#include "CDevice.h"
+#include "CWiredDevice.h"
 
 #include <cstdint>
 
@@ -34,7 +34,7 @@ inline constexpr DAC_Common_Limits dac_648HV_common_limits = {335.0f, 0.0f,  20.
 // the outputs' limits, and never touches USB. Threads as the model-17 driver; the offset
 // calibration runs on the thread that calls it, and its report is written under the
 // device's lock.
-class CZvo648Device : public CDevice
+class CZvo648Device : public CWiredDevice
 {
 public:
     static constexpr int MODEL = 16;
@@ -45,7 +45,6 @@ public:
     // A negative index builds an emulated unit of model; otherwise as the first constructor.
     CZvo648Device(int device_index, int model);
 
-    int ChangeOutputSetting(const CSequenceMessage& message) override;
     int SetDOutput(unsigned output) override;
     // Stops the stream, sets both outputs to rest, halts the unit and closes its link.
     int Stop() override;
@@ -58,9 +57,6 @@ public:
     int Pause() override;
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
     int PreStartSetup(wxStatusBar* status) override;
-    // A pulse of the current output out of compliance sets event_frame and event_text.
-    int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
-                 wxString& event_text) override;
     // The factory self-test (CZvo648SelfTest); always 0.
     int TestDevice() override;
     int StartAcquisition(int start_arg) override;
@@ -68,7 +64,7 @@ public:
 
     // The channel table of a model (only model 16 has one); the driver's own members are
     // reset for every model. Returns 0.
-    int CommonInitialization(int model);
+    int CommonInitialization(int model) override;
     // Filter clock, coupling and gain of both bio-amplifier inputs from their current modes,
     // and their calibration; 0, or 9 when the unit refuses a request.
     int SetInputMode();
@@ -87,7 +83,7 @@ public:
     // ---- Stimulator outputs (CZvo648DeviceStimulator.cpp).
     // Programs one output (0 the voltage output, 1 the current output): 0, 31 when the unit
     // did not take a block, 41 for no such output.
-    int SendDacParameters(int output, bool fire, bool custom);
+    int SendDacParameters(int output, bool fire, bool custom) override;
     // The waveform of a custom protocol or "S1-S2-S3" on the voltage output: 0 or 31.
     int SendCustomDacParameters(CDacChannelSettings* protocol);
     // The train block of the current output: 0 or 31.
@@ -95,28 +91,26 @@ public:
 
     // The current output's value in the recording while the unit flags a pulse (mA).
     float m_hv_amplitude = 0;
-    // The channel set-up request of the last preparation, sent again by Restart.
-    uint16_t m_channel_setup_value = 0;
-    uint16_t m_channel_setup_index = 10;
     // The last parameter block or waveform the voltage output took.
     CDacBlockCache m_dac_block_cache;
     // The last train block the current output took.
     CDacBlockCache m_hv_block_cache;
-    // Reply length of the requests: 8 from firmware 4 on.
-    uint16_t m_reply_length = 0;
+    // m_reply_length: 8 from firmware 4 on.
+
+protected:
+    // Words per sub-sample in the stream: the status word carries the digital inputs while
+    // the current output is recorded.
+    int StreamWords() const override;
+    // The frames in the status layout (CWiredFrameDecoder::Decode16WithStatus): a pulse of
+    // the current output out of compliance is the read's event, "Out of Compliance".
+    bool DecodeFrames(int frames, float* values, long& event_frame) override;
+    wxString EventText() const override;
 
 private:
     friend class CZvo648SelfTest;
-    // One vendor request with the driver's reply length (or the length given); true when the
-    // unit accepted it. An emulated unit sends nothing.
-    bool Request(uint8_t request, uint16_t value, uint16_t index);
-    bool Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply);
-    bool IsOpen() { return m_usb.IsDeviceOpened(); }
     int Identify();
     void AddBioAmplifierModes();
     int SetBioAmplifierInput(int input);
-    // Words per sub-sample in the stream: the status word carries the digital inputs.
-    int StreamWords() const;
     // One pass of the offset calibration over a coupling setting.
     struct TrimPass;
     void CalibrateTrimPass(const TrimPass& pass);

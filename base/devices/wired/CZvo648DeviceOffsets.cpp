@@ -4,8 +4,6 @@
 #include "CZvo648Device.h"
 #include "Zvo648Requests.h"
 
-#include "CDeviceSleep.h"
-
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -127,7 +125,7 @@ int CZvo648Device::FindOffset()
     CalculateOffset(trim1, trim2);
     // One word sets the pair: input 1 in the low byte.
     Request(zvo648::REQ_SET_TRIM, static_cast<uint16_t>(trim2 * 256 + trim1), 0);
-    CDeviceSleep::Milliseconds(TRIM_PAUSE_648);
+    Sleep(TRIM_PAUSE_648);
     return 0;
 }
 
@@ -142,11 +140,11 @@ int CZvo648Device::SetAllOffsets()
     for (uint16_t input : {0, 1}) {
         Request(zvo648::REQ_FILTER_CLOCK, TRIM_FILTER_COUNT_648,
                 static_cast<uint16_t>(TRIM_FILTER_RANGE_648 + 256 * input));
-        CDeviceSleep::Milliseconds(10);
+        Sleep(10);
     }
     for (uint16_t slot = 0; slot < zvo648::TRIM_SLOTS; ++slot) {
         Request(zvo648::REQ_SET_TRIM, TRIM_START_648, slot);
-        CDeviceSleep::Milliseconds(TRIM_PAUSE_648);
+        Sleep(TRIM_PAUSE_648);
     }
     // Gain 6 with the low bit clear, in four couplings; slots 7 and 15 keep their start value.
     static const TrimPass passes[] = {
@@ -173,16 +171,16 @@ void CZvo648Device::CalibrateTrimPass(const TrimPass& pass)
         const int change = CalculateOffset(trim1, trim2);
         PostTestReportUpdate();
         Request(zvo648::REQ_SET_TRIM, static_cast<uint16_t>(trim1), static_cast<uint16_t>(pass.slot1));
-        CDeviceSleep::Milliseconds(TRIM_PAUSE_648);
+        Sleep(TRIM_PAUSE_648);
         Request(zvo648::REQ_SET_TRIM, static_cast<uint16_t>(trim2), static_cast<uint16_t>(pass.slot2));
-        CDeviceSleep::Milliseconds(pass.pause_ms);
+        Sleep(pass.pause_ms);
         if (change <= 0)
             break;
     }
     if (pass.copy1 < 0)
         return;
     Request(zvo648::REQ_SET_TRIM, static_cast<uint16_t>(trim1), static_cast<uint16_t>(pass.copy1));
-    CDeviceSleep::Milliseconds(TRIM_PAUSE_648);
+    Sleep(TRIM_PAUSE_648);
     Request(zvo648::REQ_SET_TRIM, static_cast<uint16_t>(trim2), static_cast<uint16_t>(pass.copy2));
-    CDeviceSleep::Milliseconds(TRIM_PAUSE_648);
+    Sleep(TRIM_PAUSE_648);
 }

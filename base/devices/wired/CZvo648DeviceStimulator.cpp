@@ -5,7 +5,6 @@
 #include "Zvo648Requests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CTraceLog.h"
 #include "CWiredStimulatorBlock.h"
 
 #include <wx/intl.h>
@@ -36,20 +35,8 @@ bool IsWaveformProtocol648(int type)
 
 int CZvo648Device::StartDacs(unsigned outputs, bool fire, bool custom)
 {
-    if (!IsOpen())
-        return 0;
-    int code = 0;
-    for (int output : {VOLTAGE_OUTPUT_648, CURRENT_OUTPUT_648}) {
-        if ((outputs & (1u << output)) == 0)
-            continue;
-        // Both outputs are programmed; the first failure is what the caller hears of.
-        const int sent = SendDacParameters(output, fire, custom);
-        if (code == 0)
-            code = sent;
-    }
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format("CZvo648Device::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
-    return code;
+    // Both outputs are programmed; the first failure is what the caller hears of.
+    return StartProtocols(outputs, fire, custom, CURRENT_OUTPUT_648 + 1);
 }
 
 int CZvo648Device::StopDacs(unsigned outputs)
@@ -69,7 +56,7 @@ int CZvo648Device::StopDacs(unsigned outputs)
 
 int CZvo648Device::SendDacParameters(int output, bool fire, bool custom)
 {
-    CTraceLog::Append("CZvo648Device::SendDacParameters \n");
+    Trace("::SendDacParameters \n");
     if (output != VOLTAGE_OUTPUT_648 && output != CURRENT_OUTPUT_648)
         return CODE_INVALID_CHANNEL;
     // A unit without the output (an emulated one of another model) programs it "Off".

@@ -2,13 +2,9 @@
 #include "Zvo704Requests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CDeviceSleep.h"
 #include "CPlurimondConstants.h"
-#include "CTraceLog.h"
-#include "CWiredFrameDecoder.h"
-#include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
-#include "CWiredOutputChanges.h"
+#include "CWiredSync.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
@@ -21,6 +17,7 @@
 namespace {
 
 constexpr int WORD704_BYTES = 4;
+constexpr const char* TRACE_704 = "CZvo704Device";
 constexpr int DIGITAL_OUTPUTS_704 = 8;
 // Entry of the start modes that names a hardware trigger.
 constexpr int TRIGGER_START_MODE = 2;
@@ -73,30 +70,23 @@ constexpr RateRow704 RATES_704[] = {
     {500, 1, 32}, {1000, 1, 24}, {2000, 1, 16}, {5000, 1, 8},
 };
 
-void Pause704(int ms)
-{
-    CDeviceSleep::Milliseconds(ms);
-}
-
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo704Device::CZvo704Device(int device_index) : CDevice(device_index)
+CZvo704Device::CZvo704Device(int device_index)
+    : CWiredDevice(device_index, TRACE_704, FrameFormat::TriggerWords32, zvo704::REPLY_LENGTH)
 {
     InitializeDevice();
 }
 
-CZvo704Device::CZvo704Device(int device_index, int model) : CDevice(device_index)
+CZvo704Device::CZvo704Device(int device_index, int model)
+    : CWiredDevice(device_index, TRACE_704, FrameFormat::TriggerWords32, zvo704::REPLY_LENGTH)
 {
-    if (device_index < 0) {
-        CommonInitialization(model);
-        return;
-    }
-    InitializeDevice();
+    BuildUnit(model);
 }
 
-void CZvo704Device::CommonInitialization(int model)
+int CZvo704Device::CommonInitialization(int model)
 {
     m_sync_family = zvo704::SYNC_FAMILY;
     m_option_flag = true;
@@ -108,7 +98,7 @@ void CZvo704Device::CommonInitialization(int model)
     const int inputs = zvo704::InputsOfModel(model);
     const char* name = NameOf704(model);
     if (inputs == 0 || !name)
-        return;
+        return 0;
 
     m_din_channels.clear();
     m_num_din_lines = 0;
@@ -129,6 +119,7 @@ void CZvo704Device::CommonInitialization(int model)
     m_single_device_rate = 1000.0f;
     m_chain_rate = 200.0f;
     m_speed_shared = false; // every input may record at the highest speed
+    return 0;
 }
 
 void CZvo704Device::AddRecordingModes(CAnalogInChannel& input, int model)
@@ -147,22 +138,6 @@ void CZvo704Device::AddRecordingModes(CAnalogInChannel& input, int model)
     input.SetNumChModes(static_cast<int>(std::size(GAIN_MODES_206)), 0);
     for (const GainMode704& row : GAIN_MODES_206)
         input.PushChannelModeSetting(mode(row.code), _("Volts"), wxGetTranslation(row.label), -1, -1, 0, 0);
-}
-
-// ---- Requests -----------------------------------------------------------------------------------
-
-bool CZvo704Device::Request(uint8_t request, uint16_t value, uint16_t index)
-{
-    uint8_t reply[zvo704::REPLY_LENGTH] = {};
-    return Request(request, value, index, zvo704::REPLY_LENGTH, reply);
-}
-
-bool CZvo704Device::Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply)
-{
-    // An emulated unit has no USB: the transport would search the bus for it.
-    if (m_device_index < 0)
-        return false;
-    return m_usb.UsbVendorCmdRead(request, value, index, length, reply);
 }
 
 // ---- Identification -----------------------------------------------------------------------------
@@ -195,7 +170,7 @@ int CZvo704Device::InitializeDevice()
         return CODE_NO_DEVICE;
     CommonInitialization(m_model);
     Stop();
-    Pause704(10);
+    Sleep(10);
     CWiredIdentification::Reply reply{};
     if (!CWiredIdentification::RequestIdentity(*this, reply))
         return CODE_RESTART_HARDWARE;
@@ -211,10 +186,10 @@ int CZvo704Device::InitializeDevice()
     m_analog_used = available;
     m_dac_used = available;
     for (int output = 0; output < outputs; ++output) {
-        Pause704(5);
+        Sleep(5);
         SendDacParameters(output, true, false);
     }
-    Pause704(5);
+    Sleep(5);
     uint8_t status[zvo704::REPLY_LENGTH] = {};
     Request(zvo704::REQ_STATUS, zvo704::QUERY_VALUE, 0, zvo704::REPLY_LENGTH, status);
     if (status[0] != 0)
@@ -225,7 +200,7 @@ int CZvo704Device::InitializeDevice()
 
 int CZvo704Device::SetInputMode()
 {
-    CTraceLog::Append("CZvo704Device::SetInputMode() entered\n");
+    Trace("::SetInputMode() entered\n");
     return 0;
 }
 
@@ -251,7 +226,7 @@ void CZvo704Device::SetSampleTimer(int hardware_rate)
 
 int CZvo704Device::PreStartSetup(wxStatusBar* status)
 {
-    CTraceLog::Append("CZvo704Device::PreStartSetup() entered\n");
+    Trace("::PreStartSetup() entered\n");
     // The hardware rate per channel; a rate below one sample per second cannot be set up,
     // and nothing is sent for it.
     const float product = static_cast<float>(m_oversampling) * m_speed;
@@ -286,7 +261,7 @@ int CZvo704Device::PreStartSetup(wxStatusBar* status)
 
 int CZvo704Device::StartAcquisition(int start_all)
 {
-    CTraceLog::Append("CZvo704Device::StartAcquisition() entered\n");
+    Trace("::StartAcquisition() entered\n");
     const int checked = CheckDevice();
     if (checked != 0)
         return checked;
@@ -297,27 +272,17 @@ int CZvo704Device::StartAcquisition(int start_all)
     return m_usb.StartRecordingDataFromDevice(m_bytes_per_sec, 0);
 }
 
-// ---- Reading ------------------------------------------------------------------------------------
-
-int CZvo704Device::ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
-                            wxString& event_text)
+wxString CZvo704Device::EventText() const
 {
-    const int code = CWiredFrameReader::Take(*this, WORD704_BYTES, values, capacity, frames, run);
-    if (code != 0 || frames == 0)
-        return code;
-    if (CWiredFrameDecoder::Decode32(m_raw_buffer.get(), frames, std::max(m_oversampling, 1), m_used_analog_channels,
-                                     m_used_dac_channels, m_used_din_channels, values, event_frame))
-        event_text = wxGetTranslation(CPlurimondConstants::m_start_comboStrings[TRIGGER_START_MODE]);
-    return 0;
+    return wxGetTranslation(CPlurimondConstants::m_start_comboStrings[TRIGGER_START_MODE]);
 }
 
 // ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------
 
 int CZvo704Device::Stop()
 {
-    CTraceLog::Append("CZvo704Device::Stop() entered\n");
-    m_usb.StopRecording();
-    Pause704(100);
+    Trace("::Stop() entered\n");
+    StopStream(100);
     if (IsOpen()) {
         SetDOutput(0);
         // The stop of sampling, then of every output.
@@ -325,8 +290,7 @@ int CZvo704Device::Stop()
             return CODE_COMMAND_FAILED;
         SyncStatus(false, false, false);
     }
-    m_raw_buffer.reset();
-    m_raw_buffer_size = 0;
+    ReleaseRawBuffer();
     return 0;
 }
 
@@ -342,7 +306,7 @@ int CZvo704Device::Pause()
     if (!IsOpen())
         return 0;
     m_usb.Pause();
-    Pause704(1);
+    Sleep(1);
     Request(zvo704::REQ_STOP_SAMPLING, 0, 0);
     return Request(zvo704::REQ_STOP_OUTPUTS, 0, 0) ? 0 : CODE_COMMAND_FAILED;
 }
@@ -358,30 +322,10 @@ int CZvo704Device::Restart(unsigned)
 
 bool CZvo704Device::SyncStatus(bool drive, bool enable, bool query_only)
 {
-    CheckDevice();
-    if (!IsOpen())
-        return false;
-    uint16_t word = 0;
-    uint8_t reply[zvo704::REPLY_LENGTH] = {};
-    if (!query_only) {
-        word = static_cast<uint16_t>((drive ? 1 : 0) + (enable ? 2 : 0));
-        Request(zvo704::REQ_SYNC_SETUP, word, 0, zvo704::REPLY_LENGTH, reply);
-    }
-    reply[0] = 0;
-    Request(zvo704::REQ_STATUS, word, 0, zvo704::REPLY_LENGTH, reply);
-    return reply[0] != 0;
+    return CWiredSync::Status(*this, zvo704::REQ_SYNC_SETUP, zvo704::REQ_STATUS, drive, enable, query_only);
 }
 
 int CZvo704Device::SetDOutput(unsigned output)
 {
-    if (!IsOpen())
-        return CODE_NOT_OPENED;
-    m_dout_value = static_cast<uint8_t>(output & 0xFF);
-    return Request(zvo704::REQ_DIGITAL_OUTPUTS, m_dout_value, 0) ? 0 : CODE_COMMAND_FAILED;
-}
-
-int CZvo704Device::ChangeOutputSetting(const CSequenceMessage& message)
-{
-    return CWiredOutputChanges::Apply(*this, message,
-                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
+    return SendDigitalOutputs(zvo704::REQ_DIGITAL_OUTPUTS, output, static_cast<uint16_t>(output & 0xFF));
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CDacBlockCache.h"
-#include "CDevice.h"
+#include "CWiredDevice.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ inline constexpr DAC_Common_Limits dac_704_common_limits = {0.6f, -10.0f, 10.0f,
 // the outputs' limits, and never touches USB. Threads as the model-17 driver: construction,
 // PreStartSetup, StartAcquisition, SyncStatus and Stop on the GUI thread; ReadData, the
 // output changes, Pause, Restart and the worker's Stop on the recording worker.
-class CZvo704Device : public CDevice
+class CZvo704Device : public CWiredDevice
 {
 public:
     static constexpr int MAX_OUTPUTS = 16;
@@ -36,7 +36,6 @@ public:
     // A negative index builds an emulated unit of model; otherwise as the first constructor.
     CZvo704Device(int device_index, int model);
 
-    int ChangeOutputSetting(const CSequenceMessage& message) override;
     int SetDOutput(unsigned output) override;
     int Stop() override;
     // 1 when the unit took the stop request; 0 when it refused or is not open.
@@ -48,20 +47,18 @@ public:
     int Pause() override;
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
     int PreStartSetup(wxStatusBar* status) override;
-    int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
-                 wxString& event_text) override;
     // start_all non-zero: every output starts with the recording.
     int StartAcquisition(int start_all) override;
     int InitializeDevice() override;
 
     // The channel table of one of the family's models (7, 8, 9, 202, 203, 204, 206); the
-    // driver's words are reset for every model.
-    void CommonInitialization(int model);
+    // driver's words are reset for every model. Returns 0.
+    int CommonInitialization(int model) override;
     // This family has no gain or filter request: 0.
     int SetInputMode();
     // Sends one output's block (a neutral one at 0 V when neutral is set), unless the output's
     // cache slot holds it already: 0, 31 when the unit did not take it, 41 for no such output.
-    int SendDacParameters(int output, bool fire, bool neutral);
+    int SendDacParameters(int output, bool fire, bool neutral) override;
 
     // 100000 divided by the hardware rate (the sample period in 10 µs), sent in every block.
     uint16_t m_sample_period = 1;
@@ -74,10 +71,11 @@ public:
     // Bytes 0 to 45 of the last block each output took.
     std::array<CDacBlockCache, MAX_OUTPUTS> m_dac_block_cache;
 
+protected:
+    // The trigger line of the stream: the start mode that names a hardware trigger.
+    wxString EventText() const override;
+
 private:
-    bool Request(uint8_t request, uint16_t value, uint16_t index);
-    bool Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply);
-    bool IsOpen() { return m_usb.IsDeviceOpened(); }
     void AddRecordingModes(CAnalogInChannel& input, int model);
     // The outputs set up at identification, from the availability word.
     int OutputsToSetUp(uint16_t available) const;

@@ -32,7 +32,7 @@ int CZvo704Device::SendDacParameters(int output, bool fire, bool neutral)
 int CZvo704Device::StartDacs(unsigned outputs, bool, bool)
 {
     if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format("CZvo704Device::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
+        Trace(wxString::Format("::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
     if (!IsOpen())
         return 0;
     const size_t count = std::min<size_t>(m_dac_channels.size(), MAX_OUTPUTS);

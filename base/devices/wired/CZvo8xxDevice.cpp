@@ -2,18 +2,13 @@
 #include "Zvo8xxRequests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CDeviceSleep.h"
-#include "CTraceLog.h"
-#include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
-#include "CWiredOutputChanges.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 namespace {
 
@@ -22,7 +17,7 @@ constexpr uint16_t REPLY_8XX_LONG = 8;
 constexpr int FIRMWARE_8XX_LONG_REPLIES = 2;
 constexpr int WORD_8XX_BYTES = 2;
 constexpr int DIGITAL_LINES_8XX = 4;
-constexpr uint16_t REPLY_8XX_SPACE = 64;
+constexpr const char* TRACE_8XX = "CZvo8xxDevice";
 
 struct Model8xx
 {
@@ -46,29 +41,21 @@ const char* NameOf8xx(int model)
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo8xxDevice::CZvo8xxDevice(int device_index) : CDevice(device_index)
+CZvo8xxDevice::CZvo8xxDevice(int device_index) : CWiredDevice(device_index, TRACE_8XX, FrameFormat::Words16)
 {
     InitializeDevice();
 }
 
-CZvo8xxDevice::CZvo8xxDevice(int device_index, int model) : CDevice(device_index)
+CZvo8xxDevice::CZvo8xxDevice(int device_index, int model) : CWiredDevice(device_index, TRACE_8XX, FrameFormat::Words16)
 {
-    if (device_index < 0) {
-        CommonInitialization(model);
-        return;
-    }
-    InitializeDevice();
+    BuildUnit(model);
 }
 
 int CZvo8xxDevice::CommonInitialization(int model)
 {
     m_sync_family = 0;
     m_dac_params_sent = false;
-    m_option_flag = true;
-    m_inter_sample_delay = 1;
-    m_bytes_per_sec = 100;
-    m_channel_setup_index = 10;
-    m_channel_setup_value = 0;
+    ResetWiredMembers();
     m_dac_block_cache.Clear();
     const char* name = NameOf8xx(model);
     if (!name)
@@ -101,27 +88,16 @@ int CZvo8xxDevice::CommonInitialization(int model)
     return 0;
 }
 
-// ---- Requests -----------------------------------------------------------------------------------
-
-bool CZvo8xxDevice::Request(uint8_t request, uint16_t value, uint16_t index)
-{
-    // An emulated unit has no USB: the transport would search the bus for it.
-    if (m_device_index < 0)
-        return false;
-    uint8_t reply[REPLY_8XX_SPACE] = {};
-    return m_usb.UsbVendorCmdRead(request, value, index, m_reply_length, reply);
-}
-
 // ---- Identification -----------------------------------------------------------------------------
 
 int CZvo8xxDevice::InitializeDevice()
 {
-    CTraceLog::Append("CZvo8xxDevice::InitializeDevice() entered\n");
+    Trace("::InitializeDevice() entered\n");
     m_reply_length = 0;
     if (!CWiredIdentification::OpenKnownUnit(*this, [](int model) { return NameOf8xx(model) != nullptr; }))
         return CODE_NO_DEVICE;
     CommonInitialization(m_model);
-    CDeviceSleep::Milliseconds(10);
+    Sleep(10);
     CWiredIdentification::Reply reply{};
     if (!CWiredIdentification::RequestIdentity(*this, reply))
         return CODE_RESTART_HARDWARE;
@@ -139,15 +115,12 @@ int CZvo8xxDevice::InitializeDevice()
 
 int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
 {
-    CTraceLog::Append("CZvo8xxDevice::PreStartSetup() entered\n");
+    Trace("::PreStartSetup() entered\n");
     m_dout_value = 0;
     CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
-    // The hardware rate per channel; a rate below one sample per second cannot be set up,
-    // and nothing is sent for it.
-    const double rate = std::floor(static_cast<double>(m_oversampling) * static_cast<double>(m_speed));
-    if (!(rate >= 1.0 && rate <= static_cast<double>(INT32_MAX)))
+    int hardware_rate = 0;
+    if (!HardwareRate(hardware_rate))
         return CODE_COMMAND_FAILED;
-    const int hardware_rate = static_cast<int>(rate);
     const int checked = CheckDevice();
     if (checked != 0)
         return checked;
@@ -166,15 +139,15 @@ int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
     m_bytes_per_sec = static_cast<int>(
         std::min<long long>(static_cast<long long>(hardware_rate) * inputs * m_bytes_per_sample, INT_MAX));
     if (!Request(zvo8xx::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index)) {
-        CTraceLog::Append("CZvo8xxDevice::PreStartSetup: Failed to Setup Hardware Channels\n");
+        Trace("::PreStartSetup: Failed to Setup Hardware Channels\n");
         return CODE_COMMAND_FAILED;
     }
     if (!Request(zvo8xx::REQ_INTER_SAMPLE_DELAY, 0, m_inter_sample_delay)) {
-        CTraceLog::Append("CZvo8xxDevice::PreStartSetup: Failed to Set InterSample Delay\n");
+        Trace("::PreStartSetup: Failed to Set InterSample Delay\n");
         return CODE_COMMAND_FAILED;
     }
     if (!Request(zvo8xx::REQ_START, 0, 0)) {
-        CTraceLog::Append("CZvo8xxDevice::PreStartSetup: Failed to Start Hardware\n");
+        Trace("::PreStartSetup: Failed to Start Hardware\n");
         return CODE_COMMAND_FAILED;
     }
     return 0;
@@ -182,36 +155,22 @@ int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
 
 int CZvo8xxDevice::StartAcquisition(int)
 {
-    CTraceLog::Append("CZvo8xxDevice::StartAcquisition() entered\n");
-    const int checked = CheckDevice();
-    if (checked != 0)
-        return checked;
-    return m_usb.StartRecordingDataFromDevice(m_bytes_per_sec, 0);
-}
-
-// ---- Reading ------------------------------------------------------------------------------------
-
-int CZvo8xxDevice::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>& run, wxString&)
-{
-    // Every recorded output's word follows the inputs, whatever the output mask says.
-    return CWiredFrameReader::Read16(*this, values, capacity, frames, run);
+    return StartStream();
 }
 
 // ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------
 
 int CZvo8xxDevice::Stop()
 {
-    CTraceLog::Append("CZvo8xxDevice::Stop() entered\n");
-    m_usb.StopRecording();
-    CDeviceSleep::Milliseconds(100);
+    Trace("::Stop() entered\n");
+    StopStream(100);
     if (IsOpen()) {
         if (!Request(zvo8xx::REQ_STOP, STOP_8XX_WORD, 0))
             return CODE_COMMAND_FAILED;
         SyncStatus(false, false, false);
     }
     m_dac_block_cache.Clear();
-    m_raw_buffer.reset();
-    m_raw_buffer_size = 0;
+    ReleaseRawBuffer();
     m_dac_params_sent = false;
     return 0;
 }
@@ -226,20 +185,13 @@ int CZvo8xxDevice::StopADConly()
 
 int CZvo8xxDevice::Pause()
 {
-    if (IsOpen()) {
-        m_usb.Pause();
-        CDeviceSleep::Milliseconds(1);
-        Request(zvo8xx::REQ_STOP, STOP_8XX_WORD, 0);
-    }
+    PauseStream(zvo8xx::REQ_STOP, STOP_8XX_WORD, 0);
     return 0;
 }
 
 int CZvo8xxDevice::Restart(unsigned)
 {
-    if (IsOpen()) {
-        Request(zvo8xx::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index);
-        m_usb.ReStart();
-    }
+    RestartStream(zvo8xx::REQ_CHANNEL_SETUP);
     return 0;
 }
 
@@ -251,14 +203,5 @@ bool CZvo8xxDevice::SyncStatus(bool, bool, bool)
 
 int CZvo8xxDevice::SetDOutput(unsigned output)
 {
-    if (!IsOpen())
-        return CODE_NOT_OPENED;
-    m_dout_value = static_cast<uint8_t>(output & 0xFF);
-    return Request(zvo8xx::REQ_DIGITAL_OUTPUTS, m_dout_value, 0) ? 0 : CODE_COMMAND_FAILED;
-}
-
-int CZvo8xxDevice::ChangeOutputSetting(const CSequenceMessage& message)
-{
-    return CWiredOutputChanges::Apply(*this, message,
-                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
+    return SendDigitalOutputs(zvo8xx::REQ_DIGITAL_OUTPUTS, output, static_cast<uint16_t>(output & 0xFF));
 }

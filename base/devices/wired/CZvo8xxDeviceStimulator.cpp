@@ -5,7 +5,6 @@
 #include "ZvoErrorCodes.h"
 
 #include "CDacChannelSettings.h"
-#include "CTraceLog.h"
 #include "CWiredStimulatorBlock.h"
 
 namespace {
@@ -16,14 +15,7 @@ constexpr uint16_t OFF_8XX_WORD = 0x7FFF;
 
 int CZvo8xxDevice::StartDacs(unsigned outputs, bool fire, bool custom)
 {
-    if (!IsOpen())
-        return 0;
-    int code = 0;
-    if (outputs & 1u)
-        code = SendDacParameters(0, fire, custom);
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format("CZvo8xxDevice::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
-    return code;
+    return StartProtocols(outputs, fire, custom, 1);
 }
 
 int CZvo8xxDevice::StopDacs(unsigned outputs)
@@ -38,7 +30,7 @@ int CZvo8xxDevice::StopDacs(unsigned outputs)
 
 int CZvo8xxDevice::SendDacParameters(int dac, bool fire, bool custom)
 {
-    CTraceLog::Append("CZvo8xxDevice::SendDacParameters \n");
+    Trace("::SendDacParameters \n");
     if (dac < 0 || static_cast<size_t>(dac) >= m_dac_channels.size())
         return CODE_INVALID_CHANNEL;
     CDacChannelSettings* protocol = m_dac_channels[static_cast<size_t>(dac)].GetDacParameters();

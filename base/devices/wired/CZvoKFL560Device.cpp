@@ -2,17 +2,10 @@
 #include "ZvoErrorCodes.h"
 #include "ZvoKFL560Requests.h"
 
-#include "CDeviceSleep.h"
-#include "CTraceLog.h"
-#include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
-#include "CWiredOutputChanges.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
-
-#include <climits>
-#include <cmath>
 
 namespace {
 
@@ -39,38 +32,39 @@ const FlowRateRow& FlowRateRowOf(int hardware_rate)
     return FLOW_OTHER_RATE;
 }
 
+// The stimulator read-back streams in 12 bits.
+CZvo560Family::Profile FlowProfile()
+{
+    CZvo560Family::Profile profile = {CZvoKFL560Device::MODEL, "CZvoKFL560Device",
+                                      CWiredDevice::FrameFormat::ReadBack12Words16};
+    profile.words = {zvokfl560::STOP_WORD, 0, zvokfl560::STOP_WORD, zvokfl560::OFF_WORD};
+    profile.sync_family = 0;
+    profile.fixed_reply_length = zvokfl560::REPLY_LENGTH;
+    return profile;
+}
+
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvoKFL560Device::CZvoKFL560Device(int device_index) : CDevice(device_index)
+CZvoKFL560Device::CZvoKFL560Device(int device_index) : CZvo560Family(device_index, FlowProfile())
 {
     InitializeDevice();
 }
 
-CZvoKFL560Device::CZvoKFL560Device(int device_index, int model) : CDevice(device_index)
+CZvoKFL560Device::CZvoKFL560Device(int device_index, int model) : CZvo560Family(device_index, FlowProfile())
 {
-    if (device_index < 0) {
-        CommonInitialization(model);
-        return;
-    }
-    InitializeDevice();
+    BuildUnit(model);
 }
 
 int CZvoKFL560Device::CommonInitialization(int model)
 {
-    m_sync_family = 0;
-    m_dac_params_sent = false;
-    m_option_flag = true;
-    m_inter_sample_delay = 1;
-    m_bytes_per_sec = 100;
-    m_channel_setup_index = 10;
-    m_channel_setup_value = 0;
-    m_dac_block_cache.Clear();
     m_table_words = TableWords();
-    if (model != MODEL)
-        return 0;
+    return CZvo560Family::CommonInitialization(model);
+}
 
+void CZvoKFL560Device::AddChannels()
+{
     m_model = MODEL;
     m_din_channels.clear();
     m_num_din_lines = 4;
@@ -100,20 +94,9 @@ int CZvoKFL560Device::CommonInitialization(int model)
     m_single_device_rate = 1000.0f;
     // Every input samples at the full rate.
     m_speed_shared = false;
-    return 0;
 }
 
 // ---- Identification -----------------------------------------------------------------------------
-
-int CZvoKFL560Device::InitializeDevice()
-{
-    CTraceLog::Append("CZvoKFL560Device::InitializeDevice() entered\n");
-    if (!CWiredIdentification::OpenKnownUnit(*this, [](int model) { return model == MODEL; }))
-        return CODE_NO_DEVICE;
-    CommonInitialization(MODEL);
-    CDeviceSleep::Milliseconds(10);
-    return Identify();
-}
 
 int CZvoKFL560Device::Identify()
 {
@@ -143,15 +126,12 @@ uint16_t CZvoKFL560Device::RateIndex(int hardware_rate)
 
 int CZvoKFL560Device::PreStartSetup(wxStatusBar* status)
 {
-    CTraceLog::Append("CZvoKFL560Device::PreStartSetup() entered\n");
+    Trace("::PreStartSetup() entered\n");
     m_dout_value = 0;
     CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
-    // The hardware rate per input; a rate below one sample per second cannot be set up, and
-    // nothing is sent for it.
-    const double rate = std::floor(static_cast<double>(m_oversampling) * static_cast<double>(m_speed));
-    if (!(rate >= 1.0 && rate <= static_cast<double>(INT_MAX)))
+    int hardware_rate = 0;
+    if (!HardwareRate(hardware_rate))
         return CODE_COMMAND_FAILED;
-    const int hardware_rate = static_cast<int>(rate);
 
     const int checked = CheckDevice();
     if (checked != 0)
@@ -178,69 +158,4 @@ int CZvoKFL560Device::PreStartSetup(wxStatusBar* status)
         !Request(zvokfl560::REQ_START, 0, 0))
         return CODE_COMMAND_FAILED;
     return 0;
-}
-
-int CZvoKFL560Device::StartAcquisition(int)
-{
-    return Family().StartAcquisition();
-}
-
-int CZvoKFL560Device::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>& run, wxString&)
-{
-    return CWiredFrameReader::Read16ReadBack12(*this, values, capacity, frames, run);
-}
-
-// ---- Stopping, pausing and digital outputs ---------------------------------------------------------
-
-int CZvoKFL560Device::Stop()
-{
-    return Family().Stop();
-}
-
-int CZvoKFL560Device::StopADConly()
-{
-    return Family().StopADConly();
-}
-
-int CZvoKFL560Device::Pause()
-{
-    return Family().Pause();
-}
-
-int CZvoKFL560Device::Restart(unsigned)
-{
-    return Family().Restart();
-}
-
-bool CZvoKFL560Device::SyncStatus(bool, bool, bool)
-{
-    return false;
-}
-
-int CZvoKFL560Device::SetDOutput(unsigned output)
-{
-    return Family().SetDOutput(output);
-}
-
-int CZvoKFL560Device::ChangeOutputSetting(const CSequenceMessage& message)
-{
-    return CWiredOutputChanges::Apply(*this, message,
-                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
-}
-
-CZvo560Family CZvoKFL560Device::Family()
-{
-    static const CZvo560Family::Profile profile = {"CZvoKFL560Device",
-                                                   nullptr,
-                                                   false,
-                                                   {zvokfl560::STOP_WORD, 0, zvokfl560::STOP_WORD, zvokfl560::OFF_WORD},
-                                                   false,
-                                                   zvokfl560::REPLY_LENGTH};
-    return CZvo560Family(
-        *this, {nullptr, m_channel_setup_value, m_channel_setup_index, m_dac_block_cache, m_dac_params_sent}, profile);
-}
-
-bool CZvoKFL560Device::Request(uint8_t request, uint16_t value, uint16_t index)
-{
-    return Family().Request(request, value, index);
 }

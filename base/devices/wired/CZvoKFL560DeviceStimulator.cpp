@@ -6,29 +6,10 @@
 #include "ZvoKFL560Requests.h"
 
 #include "CDacChannelSettings.h"
-#include "CTraceLog.h"
-
-int CZvoKFL560Device::StartDacs(unsigned outputs, bool fire, bool custom)
-{
-    return Family().StartDacs(outputs, fire, custom, [this](int output, bool fire_it, bool custom_it) {
-        return SendDacParameters(output, fire_it, custom_it);
-    });
-}
-
-int CZvoKFL560Device::StopDacs(unsigned outputs)
-{
-    // The output would play its table on after the stop without the off request.
-    return Family().StopDacs(outputs);
-}
-
-void CZvoKFL560Device::StimulatorOff()
-{
-    Request(zvokfl560::REQ_STIMULATOR_OFF, zvokfl560::OFF_WORD, 0);
-}
 
 int CZvoKFL560Device::SendDacParameters(int output, bool fire, bool)
 {
-    CTraceLog::Append("CZvoKFL560Device::SendDacParameters \n");
+    Trace("::SendDacParameters \n");
     if (m_dac_channels.empty()) {
         StimulatorOff();
         return 0;

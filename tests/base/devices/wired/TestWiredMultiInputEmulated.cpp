@@ -5,6 +5,7 @@
 
 #include "CDeviceFactory.h"
 #include "CSequenceMessage.h"
+#include "CWiredDevice.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 
@@ -91,8 +92,10 @@ TEST_F(WiredMultiInputEmulated, ChannelTablesOfEveryModel)
         EXPECT_EQ(device->m_chain_rate, m.chain_rate);
         EXPECT_EQ(device->m_speed_shared, m.shared);
         EXPECT_EQ(device->m_sync_family, m.sync_family);
-        EXPECT_TRUE(device->m_option_flag);
-        EXPECT_EQ(device->m_bytes_per_sec, 100);
+        const auto* wired = dynamic_cast<const CWiredDevice*>(device.get());
+        ASSERT_NE(wired, nullptr);
+        EXPECT_TRUE(wired->m_option_flag);
+        EXPECT_EQ(wired->m_bytes_per_sec, 100);
 
         for (const CAnalogInChannel& input : device->m_analog_channels) {
             ASSERT_EQ(input.m_modes.size(), m.model == 206 ? 7u : 1u);
