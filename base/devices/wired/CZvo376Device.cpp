@@ -17,7 +17,9 @@ namespace {
 constexpr int MODEL_ZVO376 = 4;
 constexpr int MODEL_ZVO376_ALIAS = 200;
 constexpr int WORD376_BYTES = 2;
-constexpr const char* TRACE_376 = "CZvo376Device";
+// The older command set takes none of the base's steps: the driver has its own.
+const CWiredDevice::Traits TRAITS_376 = {"CZvo376Device", CWiredDevice::FrameFormat::MarkedWords16,
+                                         zvo472::REPLY_LENGTH};
 constexpr int DIGITAL_INPUT_LINES_376 = 4;
 constexpr int DIGITAL_OUTPUT_LINES_376 = 8;
 // Entry of the start modes that names a hardware trigger.
@@ -39,14 +41,7 @@ void PushRecord376(CHardwareChannel& channel, float raw_top)
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo376Device::CZvo376Device(int device_index)
-    : CWiredDevice(device_index, TRACE_376, FrameFormat::MarkedWords16, zvo472::REPLY_LENGTH)
-{
-    InitializeDevice();
-}
-
-CZvo376Device::CZvo376Device(int device_index, int model)
-    : CWiredDevice(device_index, TRACE_376, FrameFormat::MarkedWords16, zvo472::REPLY_LENGTH)
+CZvo376Device::CZvo376Device(int device_index, int model) : CWiredDevice(device_index, TRAITS_376)
 {
     BuildUnit(model);
 }

@@ -25,9 +25,8 @@ inline constexpr DAC_Common_Limits dac_376_common_limits = {1500.0f, -10.0f, 10.
 class CZvo376Device : public CWiredDevice
 {
 public:
-    explicit CZvo376Device(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvo376Device(int device_index, int model);
+    // With a negative index and a model, an emulated unit of that model instead.
+    explicit CZvo376Device(int device_index, int model = REPORTED_MODEL);
 
     // Does not touch the unit: 0.
     int CheckDevice() override;

@@ -15,7 +15,9 @@ namespace {
 constexpr int MODEL_ZVO472 = 3;
 constexpr int MODEL_ZVO372 = 5;
 constexpr int WORD472_BYTES = 2;
-constexpr const char* TRACE_472 = "CZvo472Device";
+// The older command set takes none of the base's steps: the driver has its own.
+const CWiredDevice::Traits TRAITS_472 = {"CZvo472Device", CWiredDevice::FrameFormat::MarkedWords16,
+                                         zvo472::REPLY_LENGTH};
 constexpr int FRONT_MODES_472 = 4;
 // The start waits for twice one sub-sample's bytes, up to 99 times 10 ms apart.
 constexpr int DATA_TRIES_472 = 99;
@@ -58,14 +60,7 @@ void Push472(CHardwareChannel& channel, const Mode472& row)
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo472Device::CZvo472Device(int device_index)
-    : CWiredDevice(device_index, TRACE_472, FrameFormat::MarkedWords16, zvo472::REPLY_LENGTH)
-{
-    InitializeDevice();
-}
-
-CZvo472Device::CZvo472Device(int device_index, int model)
-    : CWiredDevice(device_index, TRACE_472, FrameFormat::MarkedWords16, zvo472::REPLY_LENGTH)
+CZvo472Device::CZvo472Device(int device_index, int model) : CWiredDevice(device_index, TRAITS_472)
 {
     BuildUnit(model);
 }

@@ -30,9 +30,8 @@ class CZvo472Device : public CWiredDevice
 public:
     // The connected unit at a hardware index, identified; a unit that is not a model 3 or 5,
     // or does not identify itself, keeps model -1.
-    explicit CZvo472Device(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvo472Device(int device_index, int model);
+    // With a negative index and a model, an emulated unit of that model instead.
+    explicit CZvo472Device(int device_index, int model = REPORTED_MODEL);
 
     int ChangeOutputSetting(const CSequenceMessage& message) override;
     // The unit is not opened or identified again: 0.

@@ -28,7 +28,9 @@ float FullScale(int gain)
 
 CZvo560Family::Profile Profile560()
 {
-    CZvo560Family::Profile profile = {CZvo560Device::MODEL, "CZvo560Device", CWiredDevice::FrameFormat::Words16};
+    CZvo560Family::Profile profile = {
+        CZvo560Device::MODEL,
+        {"CZvo560Device", CWiredDevice::FrameFormat::Words16, 0, CZvo560Family::Model17Commands()}};
     profile.full_scale = FullScale;
     profile.own_lowpass_firmware = 5;
     profile.rest_filters = true;
@@ -38,11 +40,6 @@ CZvo560Family::Profile Profile560()
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------
-
-CZvo560Device::CZvo560Device(int device_index) : CZvo560Family(device_index, Profile560())
-{
-    InitializeDevice();
-}
 
 CZvo560Device::CZvo560Device(int device_index, int model) : CZvo560Family(device_index, Profile560())
 {

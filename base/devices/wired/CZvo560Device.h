@@ -15,9 +15,8 @@ public:
 
     // The connected unit at a hardware index, identified and closed again; a unit that is
     // not a model 17 or does not identify itself keeps model -1.
-    explicit CZvo560Device(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvo560Device(int device_index, int model);
+    // With a negative index and a model, an emulated unit of that model instead.
+    explicit CZvo560Device(int device_index, int model = REPORTED_MODEL);
 
     // The operator's cable check: 0 whatever the operator answers.
     int TestDevice() override;

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 CZvo560Family::CZvo560Family(int device_index, const Profile& profile)
-    : CWiredDevice(device_index, profile.class_name, profile.format, profile.fixed_reply_length),
-      m_lp_index_workaround(profile.own_lowpass_firmware > 0), m_profile(profile)
+    : CWiredDevice(device_index, profile.traits), m_lp_index_workaround(profile.own_lowpass_firmware > 0),
+      m_profile(profile)
 {
 }
 
@@ -22,7 +22,7 @@ int CZvo560Family::CommonInitialization(int model)
     m_lp_index_workaround = m_profile.own_lowpass_firmware > 0;
     m_dac_params_sent = false;
     ResetWiredMembers();
-    m_reply_length = m_profile.fixed_reply_length;
+    m_reply_length = m_profile.traits.reply_length;
     m_dac_block_cache.Clear();
     if (model == m_profile.model)
         AddChannels();
@@ -54,22 +54,19 @@ void CZvo560Family::AddSingleInputLayout(const wxString& name)
 int CZvo560Family::InitializeDevice()
 {
     Trace("::InitializeDevice() entered\n");
-    m_reply_length = m_profile.fixed_reply_length;
+    m_reply_length = m_profile.traits.reply_length;
     const int model = m_profile.model;
-    if (!CWiredIdentification::OpenKnownUnit(*this, [model](int found) { return found == model; }))
+    if (!OpenKnownUnit([model](int found) { return found == model; }))
         return CODE_NO_DEVICE;
-    CommonInitialization(model);
     Sleep(10);
     return Identify();
 }
 
 int CZvo560Family::Identify()
 {
-    CWiredIdentification::Reply reply{};
-    if (!CWiredIdentification::RequestIdentity(*this, reply))
+    if (!RequestIdentity())
         return CODE_RESTART_HARDWARE;
     m_hw_variant = CWiredIdentification::BoardNumber(m_serial_number);
-    m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
     if (m_firmware_level >= zvo560::FIRMWARE_LONG_REPLIES)
         m_reply_length = zvo560::LONG_REPLY_LENGTH;
     if (m_firmware_level >= m_profile.own_lowpass_firmware)
@@ -79,7 +76,7 @@ int CZvo560Family::Identify()
 
     // Halted, stimulator off, gain and filters of the first mode; the unit is closed until a
     // recording checks it again.
-    Request(m_profile.requests.stop, zvo560::HALT_WORD, 0);
+    Request(m_commands.stop, zvo560::HALT_WORD, 0);
     Request(zvo560::REQ_STIMULATOR_OFF, zvo560::HALT_WORD, 0);
     SetInputMode();
     if (m_profile.rest_filters) {
@@ -127,14 +124,10 @@ int CZvo560Family::PreStartSetup(wxStatusBar*)
     Trace("::PreStartSetup() entered\n");
     m_dout_value = 0;
     int hardware_rate = 0;
-    if (!HardwareRate(hardware_rate))
-        return CODE_COMMAND_FAILED;
-
-    const int checked = CheckDevice();
-    if (checked != 0)
-        return checked;
-    const Requests& requests = m_profile.requests;
-    if (!Request(requests.stop, zvo560::STOP_WORD, zvo560::STOP_WORD)) {
+    const int ready = CheckedHardwareRate(hardware_rate);
+    if (ready != 0)
+        return ready;
+    if (!Request(zvo560::REQ_STOP, zvo560::STOP_WORD, zvo560::STOP_WORD)) {
         Trace("::PreStartSetup: Failed to Stop Recording\n");
         return CODE_COMMAND_FAILED;
     }
@@ -157,73 +150,27 @@ int CZvo560Family::PreStartSetup(wxStatusBar*)
     m_bytes_per_sec = hardware_rate * inputs * m_bytes_per_sample;
     SetInputMode();
     Sleep(25);
-    if (!Request(requests.channel_setup, m_channel_setup_value, m_channel_setup_index)) {
+    if (!Request(zvo560::REQ_CHANNEL_SETUP, m_channel_setup_value, m_channel_setup_index)) {
         Trace("::PreStartSetup: Failed to Setup Hardware Channels\n");
         return CODE_COMMAND_FAILED;
     }
     Sleep(25);
-    if (!Request(requests.inter_sample_delay, 0, m_inter_sample_delay)) {
+    if (!Request(zvo560::REQ_INTER_SAMPLE_DELAY, 0, m_inter_sample_delay)) {
         Trace("::PreStartSetup: Failed to Set InterSample Delay\n");
         return CODE_COMMAND_FAILED;
     }
     const uint16_t role = CWiredSync::RoleCode(*this);
     Sleep(100);
-    Request(requests.sync_role, role, 0);
+    Request(zvo560::REQ_SYNC_ROLE, role, 0);
     Sleep(25);
     return 0;
 }
 
-int CZvo560Family::StartAcquisition(int)
-{
-    return StartStream();
-}
-
-// ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------
-
-int CZvo560Family::Stop()
-{
-    Trace("::Stop() entered\n");
-    StopStream(100);
-    if (IsOpen()) {
-        if (!Request(m_profile.requests.stop, m_profile.words.stop_value, m_profile.words.stop_index))
-            return CODE_COMMAND_FAILED;
-        if (m_profile.sync_family != 0)
-            SyncStatus(false, false, false);
-    }
-    m_dac_block_cache.Clear();
-    ReleaseRawBuffer();
-    m_dac_params_sent = false;
-    return 0;
-}
-
-int CZvo560Family::StopADConly()
-{
-    m_dac_block_cache.Clear();
-    if (!IsOpen())
-        return 0;
-    return Request(m_profile.requests.stop, m_profile.words.stop_value, m_profile.words.stop_index) ? 1 : 0;
-}
-
-int CZvo560Family::Pause()
-{
-    PauseStream(m_profile.requests.stop, m_profile.words.pause_value, 0);
-    return 0;
-}
-
-int CZvo560Family::Restart(unsigned)
-{
-    RestartStream(m_profile.requests.channel_setup);
-    return 0;
-}
+// ---- Synchronisation ------------------------------------------------------------------------------
 
 bool CZvo560Family::SyncStatus(bool drive, bool enable, bool query_only)
 {
     if (m_profile.sync_family == 0)
         return false;
     return CWiredSync::Status(*this, zvo560::REQ_SYNC_SETUP, zvo560::REQ_SYNC_STATUS, drive, enable, query_only);
-}
-
-int CZvo560Family::SetDOutput(unsigned output)
-{
-    return SendDigitalOutputs(m_profile.requests.digital_outputs, output, static_cast<uint16_t>(output & 0xFF));
 }

@@ -35,44 +35,34 @@ inline constexpr DAC_Common_Limits dac_560_common_limits = {0.6f, -5.0f, 5.0f, 0
 class CZvo560Family : public CWiredDevice
 {
 public:
-    // The request numbers of the family's plan.
-    struct Requests
+    // The steps of model 17: stop (0x8000, 0x8000), halt (0x7FFF, 0), stimulator off 0x7FFF.
+    static constexpr CommandSet Model17Commands()
     {
-        uint8_t channel_setup;
-        uint8_t inter_sample_delay;
-        uint8_t stop;
-        uint8_t sync_role;
-        uint8_t digital_outputs;
-    };
-    static constexpr Requests MODEL_17_REQUESTS = {zvo560::REQ_CHANNEL_SETUP, zvo560::REQ_INTER_SAMPLE_DELAY,
-                                                   zvo560::REQ_STOP, zvo560::REQ_SYNC_ROLE,
-                                                   zvo560::REQ_DIGITAL_OUTPUTS};
-    // The words a unit takes for stopping, pausing and switching its stimulator off.
-    struct StopWords
-    {
-        uint16_t stop_value;
-        uint16_t stop_index;
-        uint16_t pause_value;
-        uint16_t off_value;
-    };
-    static constexpr StopWords MODEL_17_WORDS = {zvo560::STOP_WORD, zvo560::STOP_WORD, zvo560::HALT_WORD,
-                                                 zvo560::OFF_WORD};
+        CommandSet commands;
+        commands.channel_setup = zvo560::REQ_CHANNEL_SETUP;
+        commands.stop = zvo560::REQ_STOP;
+        commands.stop_value = zvo560::STOP_WORD;
+        commands.stop_index = zvo560::STOP_WORD;
+        commands.pause_value = zvo560::HALT_WORD;
+        commands.digital_outputs = zvo560::REQ_DIGITAL_OUTPUTS;
+        commands.stimulator_off = zvo560::REQ_STIMULATOR_OFF;
+        commands.off_value = zvo560::OFF_WORD;
+        commands.protocol_outputs = 1;
+        return commands;
+    }
     struct Profile
     {
         int model;
-        const char* class_name;
-        FrameFormat format;
+        // The trace name, frame format, reply length (fixed, or 0 when it follows the
+        // firmware: 8 bytes from firmware 3 on) and command set of the model.
+        Traits traits;
         // Full scale of the input by gain number; null: the unit takes no gain-and-filter
         // command.
         float (*full_scale)(int gain) = nullptr;
         // An inverted input: plus full scale at raw count 0.
         bool reversed = false;
-        Requests requests = MODEL_17_REQUESTS;
-        StopWords words = MODEL_17_WORDS;
         // Units of one family chain with each other; 0 takes no part in synchronisation.
         int sync_family = zvo560::SYNC_FAMILY;
-        // 0: the reply length follows the firmware (8 bytes from firmware 3 on).
-        uint16_t fixed_reply_length = 0;
         // The firmware from which the unit takes its own low-pass indices (older firmware
         // takes 5 and 13 for the next setting); 0: every firmware.
         int own_lowpass_firmware = 0;
@@ -91,22 +81,12 @@ public:
     // refuses; 22 without the input's mode. 0 for a model without the command.
     virtual int SetInputMode();
     int PreStartSetup(wxStatusBar* status) override;
-    int StartAcquisition(int start_arg) override;
-    int Stop() override;
-    // 1 when the unit took the stop request; 0 when it refused or is not open.
-    int StopADConly() override;
-    int Pause() override;
-    int Restart(unsigned outputs) override;
     // drive: the level of Sync Out; enable: its driver on; query_only: only read Sync In.
     // true when the unit reads its Sync In line set; false, and nothing sent, for a model
     // that takes no part in synchronisation.
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
-    int SetDOutput(unsigned output) override;
 
-    // ---- The stimulator output (CZvo560FamilyStimulator.cpp); nothing is sent for a model
-    // without one.
-    int StartDacs(unsigned outputs, bool fire, bool custom) override;
-    int StopDacs(unsigned outputs) override;
+    // ---- The stimulator output (CZvo560FamilyStimulator.cpp).
     // Sends one output's protocol: 0, or 31 when the unit did not take the block.
     int SendDacParameters(int output, bool fire, bool custom) override;
     int SendCustomDacParameters(CDacChannelSettings* protocol);
@@ -114,8 +94,6 @@ public:
     // Firmware that takes the low-pass indices 5 and 13 for the next setting.
     bool m_lp_index_workaround = false;
     CDacBlockCache m_dac_block_cache;
-    // Parameters went out since the last stop; the preparation then does not send them again.
-    bool m_dac_params_sent = false;
 
 protected:
     CZvo560Family(int device_index, const Profile& profile);
@@ -129,6 +107,7 @@ protected:
     // state; the unit is closed until a recording checks it again. 0, or 13 when the unit
     // does not identify itself.
     virtual int Identify();
+    void ForgetProtocols() override;
     void StimulatorOff();
 
     const Profile m_profile;

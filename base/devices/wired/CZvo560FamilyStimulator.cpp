@@ -10,25 +10,14 @@
 #include <algorithm>
 #include <array>
 
-int CZvo560Family::StartDacs(unsigned outputs, bool fire, bool custom)
+void CZvo560Family::ForgetProtocols()
 {
-    if (m_dac_channels.empty())
-        return 0;
-    return StartProtocols(outputs, fire, custom, 1);
-}
-
-int CZvo560Family::StopDacs(unsigned outputs)
-{
-    if (m_dac_channels.empty() || !IsOpen() || !(outputs & 1u))
-        return 0;
-    StimulatorOff();
     m_dac_block_cache.Clear();
-    return 0;
 }
 
 void CZvo560Family::StimulatorOff()
 {
-    Request(zvo560::REQ_STIMULATOR_OFF, m_profile.words.off_value, 0);
+    Request(m_commands.stimulator_off, m_commands.off_value, 0);
 }
 
 int CZvo560Family::SendDacParameters(int output, bool fire, bool custom)

@@ -28,7 +28,9 @@ float ZebrafishFullScale(int gain)
 
 CZvo560Family::Profile ZebrafishProfile()
 {
-    CZvo560Family::Profile profile = {CZvo560ZDevice::MODEL, "CZvo560ZDevice", CWiredDevice::FrameFormat::Words16};
+    CZvo560Family::Profile profile = {
+        CZvo560ZDevice::MODEL,
+        {"CZvo560ZDevice", CWiredDevice::FrameFormat::Words16, 0, CZvo560Family::Model17Commands()}};
     profile.full_scale = ZebrafishFullScale;
     profile.reversed = true;
     return profile;
@@ -37,11 +39,6 @@ CZvo560Family::Profile ZebrafishProfile()
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------
-
-CZvo560ZDevice::CZvo560ZDevice(int device_index) : CZvo560Family(device_index, ZebrafishProfile())
-{
-    InitializeDevice();
-}
 
 CZvo560ZDevice::CZvo560ZDevice(int device_index, int model) : CZvo560Family(device_index, ZebrafishProfile())
 {

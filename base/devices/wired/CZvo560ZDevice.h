@@ -19,9 +19,8 @@ public:
 
     // The connected unit at a hardware index, identified and closed again; a unit that is
     // not a model 30 or does not identify itself keeps model -1.
-    explicit CZvo560ZDevice(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvo560ZDevice(int device_index, int model);
+    // With a negative index and a model, an emulated unit of that model instead.
+    explicit CZvo560ZDevice(int device_index, int model = REPORTED_MODEL);
 
     // The factory self-test (CZvo560ZSelfTest); always 0.
     int TestDevice() override;

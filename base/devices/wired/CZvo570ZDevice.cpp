@@ -16,10 +16,16 @@ namespace {
 
 CZvo560Family::Profile ImpedanceProfile()
 {
-    CZvo560Family::Profile profile = {CZvo570ZDevice::MODEL, "CZvo570ZDevice",
-                                      CWiredDevice::FrameFormat::SignedWords16};
-    profile.requests = {zvo570z::REQ_CHANNEL_SETUP, zvo570z::REQ_INTER_SAMPLE_DELAY, zvo570z::REQ_STOP,
-                        zvo570z::REQ_SYNC_ROLE, zvo570z::REQ_DIGITAL_OUTPUTS};
+    // The model-17 words under the unit's own request numbers; no stimulator output.
+    CWiredDevice::CommandSet commands;
+    commands.channel_setup = zvo570z::REQ_CHANNEL_SETUP;
+    commands.stop = zvo570z::REQ_STOP;
+    commands.stop_value = zvo560::STOP_WORD;
+    commands.stop_index = zvo560::STOP_WORD;
+    commands.pause_value = zvo560::HALT_WORD;
+    commands.digital_outputs = zvo570z::REQ_DIGITAL_OUTPUTS;
+    CZvo560Family::Profile profile = {CZvo570ZDevice::MODEL,
+                                      {"CZvo570ZDevice", CWiredDevice::FrameFormat::SignedWords16, 0, commands}};
     profile.sync_family = 0;
     return profile;
 }
@@ -27,11 +33,6 @@ CZvo560Family::Profile ImpedanceProfile()
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------
-
-CZvo570ZDevice::CZvo570ZDevice(int device_index) : CZvo560Family(device_index, ImpedanceProfile())
-{
-    InitializeDevice();
-}
 
 CZvo570ZDevice::CZvo570ZDevice(int device_index, int model) : CZvo560Family(device_index, ImpedanceProfile())
 {

@@ -18,9 +18,8 @@ public:
 
     // The connected unit at a hardware index, identified and closed again; a unit that is
     // not a model 31 or does not identify itself keeps model -1.
-    explicit CZvo570ZDevice(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvo570ZDevice(int device_index, int model);
+    // With a negative index and a model, an emulated unit of that model instead.
+    explicit CZvo570ZDevice(int device_index, int model = REPORTED_MODEL);
 
     int PreStartSetup(wxStatusBar* status) override;
     // The unit has no factory test: 0.

@@ -21,7 +21,20 @@ constexpr int FIRMWARE_648_LONG_REPLIES = 4;
 constexpr int FIRMWARE_648_TRIM_PAIR = 1;
 constexpr int FIRMWARE_648_MID_SCALE_ZERO = 2;
 constexpr int WORD_648_BYTES = 2;
-constexpr const char* TRACE_648 = "CZvo648Device";
+// The model-17 requests; StopADConly and Pause halt the unit with (0x7FFF, 0). Both outputs
+// take their protocols one by one; the driver stops them itself.
+constexpr CWiredDevice::CommandSet Commands648()
+{
+    CWiredDevice::CommandSet commands;
+    commands.channel_setup = zvo648::REQ_CHANNEL_SETUP;
+    commands.stop = zvo648::REQ_STOP;
+    commands.stop_value = zvo648::HALT_WORD;
+    commands.pause_value = zvo648::HALT_WORD;
+    commands.digital_outputs = zvo648::REQ_DIGITAL_OUTPUTS;
+    commands.protocol_outputs = 2;
+    return commands;
+}
+constexpr CWiredDevice::Traits TRAITS_648 = {"CZvo648Device", CWiredDevice::FrameFormat::Words16, 0, Commands648()};
 constexpr int BIO_INPUTS_648 = 2;
 constexpr int PLAIN_INPUTS_648 = 8;
 constexpr int DIGITAL_LINES_648 = 8;
@@ -102,12 +115,7 @@ float GainFactor648(int gain)
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo648Device::CZvo648Device(int device_index) : CWiredDevice(device_index, TRACE_648, FrameFormat::Words16)
-{
-    InitializeDevice();
-}
-
-CZvo648Device::CZvo648Device(int device_index, int model) : CWiredDevice(device_index, TRACE_648, FrameFormat::Words16)
+CZvo648Device::CZvo648Device(int device_index, int model) : CWiredDevice(device_index, TRAITS_648)
 {
     BuildUnit(model);
 }
@@ -184,19 +192,16 @@ int CZvo648Device::InitializeDevice()
 {
     Trace("::InitializeDevice() entered\n");
     m_reply_length = 0;
-    if (!CWiredIdentification::OpenKnownUnit(*this, [](int model) { return model == MODEL; }))
+    if (!OpenKnownUnit([](int model) { return model == MODEL; }))
         return CODE_NO_DEVICE;
-    CommonInitialization(MODEL);
     Sleep(10);
     return Identify();
 }
 
 int CZvo648Device::Identify()
 {
-    CWiredIdentification::Reply reply{};
-    if (!CWiredIdentification::RequestIdentity(*this, reply))
+    if (!RequestIdentity())
         return CODE_RESTART_HARDWARE;
-    m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
     if (m_firmware_level >= FIRMWARE_648_LONG_REPLIES)
         m_reply_length = REPLY_648_LONG;
     m_analog_used = 0xFF;
@@ -267,11 +272,9 @@ int CZvo648Device::PreStartSetup(wxStatusBar*)
 {
     Trace("::PreStartSetup() entered\n");
     int hardware_rate = 0;
-    if (!HardwareRate(hardware_rate))
-        return CODE_COMMAND_FAILED;
-    const int checked = CheckDevice();
-    if (checked != 0)
-        return checked;
+    const int ready = CheckedHardwareRate(hardware_rate);
+    if (ready != 0)
+        return ready;
 
     if (m_firmware_level == FIRMWARE_648_TRIM_PAIR) {
         uint8_t trims[TRIM_REPLY_648_SHORT] = {};
@@ -364,27 +367,6 @@ int CZvo648Device::Stop()
     }
     m_usb.CloseUsbDev();
     ReleaseRawBuffer();
-    return 0;
-}
-
-int CZvo648Device::StopADConly()
-{
-    m_dac_block_cache.Clear();
-    m_hv_block_cache.Clear();
-    if (!IsOpen())
-        return 0;
-    return Request(zvo648::REQ_STOP, zvo648::HALT_WORD, 0) ? 1 : 0;
-}
-
-int CZvo648Device::Pause()
-{
-    PauseStream(zvo648::REQ_STOP, zvo648::HALT_WORD, 0);
-    return 0;
-}
-
-int CZvo648Device::Restart(unsigned)
-{
-    RestartStream(zvo648::REQ_CHANNEL_SETUP);
     return 0;
 }
 

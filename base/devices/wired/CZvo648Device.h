@@ -41,20 +41,15 @@ public:
 
     // The connected unit at a hardware index, identified and closed again; a unit that is
     // not a model 16 or does not identify itself keeps model -1.
-    explicit CZvo648Device(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvo648Device(int device_index, int model);
+    // With a negative index and a model, an emulated unit of that model instead.
+    explicit CZvo648Device(int device_index, int model = REPORTED_MODEL);
 
+    // The halves of the byte exchanged, as the unit takes them.
     int SetDOutput(unsigned output) override;
     // Stops the stream, sets both outputs to rest, halts the unit and closes its link.
     int Stop() override;
-    // 1 when the unit took the halt request; 0 when it refused or is not open.
-    int StopADConly() override;
-    // outputs: bit 0 the voltage output, bit 1 the current output.
-    int StartDacs(unsigned outputs, bool fire, bool custom) override;
+    // outputs: bit 0 the voltage output, bit 1 the current output (StartDacs as well).
     int StopDacs(unsigned outputs) override;
-    int Restart(unsigned outputs) override;
-    int Pause() override;
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
     int PreStartSetup(wxStatusBar* status) override;
     // The factory self-test (CZvo648SelfTest); always 0.
@@ -98,6 +93,8 @@ public:
     // m_reply_length: 8 from firmware 4 on.
 
 protected:
+    // Both outputs' blocks.
+    void ForgetProtocols() override;
     // Words per sub-sample in the stream: the status word carries the digital inputs while
     // the current output is recorded.
     int StreamWords() const override;

@@ -33,10 +33,10 @@ bool IsWaveformProtocol648(int type)
 
 } // namespace
 
-int CZvo648Device::StartDacs(unsigned outputs, bool fire, bool custom)
+void CZvo648Device::ForgetProtocols()
 {
-    // Both outputs are programmed; the first failure is what the caller hears of.
-    return StartProtocols(outputs, fire, custom, CURRENT_OUTPUT_648 + 1);
+    m_dac_block_cache.Clear();
+    m_hv_block_cache.Clear();
 }
 
 int CZvo648Device::StopDacs(unsigned outputs)

@@ -3,7 +3,6 @@
 #include "ZvoErrorCodes.h"
 
 #include "CPlurimondConstants.h"
-#include "CWiredIdentification.h"
 #include "CWiredSync.h"
 #include "CZvoUiHook.h"
 
@@ -17,7 +16,17 @@
 namespace {
 
 constexpr int WORD704_BYTES = 4;
-constexpr const char* TRACE_704 = "CZvo704Device";
+// StopADConly stops sampling with (0, 0); the digital outputs' byte goes as wValue. The
+// driver starts, stops, pauses and restarts the unit and its outputs itself.
+constexpr CWiredDevice::CommandSet Commands704()
+{
+    CWiredDevice::CommandSet commands;
+    commands.stop = zvo704::REQ_STOP_SAMPLING;
+    commands.digital_outputs = zvo704::REQ_DIGITAL_OUTPUTS;
+    return commands;
+}
+constexpr CWiredDevice::Traits TRAITS_704 = {"CZvo704Device", CWiredDevice::FrameFormat::TriggerWords32,
+                                             zvo704::REPLY_LENGTH, Commands704()};
 constexpr int DIGITAL_OUTPUTS_704 = 8;
 // Entry of the start modes that names a hardware trigger.
 constexpr int TRIGGER_START_MODE = 2;
@@ -74,14 +83,7 @@ constexpr RateRow704 RATES_704[] = {
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo704Device::CZvo704Device(int device_index)
-    : CWiredDevice(device_index, TRACE_704, FrameFormat::TriggerWords32, zvo704::REPLY_LENGTH)
-{
-    InitializeDevice();
-}
-
-CZvo704Device::CZvo704Device(int device_index, int model)
-    : CWiredDevice(device_index, TRACE_704, FrameFormat::TriggerWords32, zvo704::REPLY_LENGTH)
+CZvo704Device::CZvo704Device(int device_index, int model) : CWiredDevice(device_index, TRAITS_704)
 {
     BuildUnit(model);
 }
@@ -166,15 +168,12 @@ int CZvo704Device::OutputsToSetUp(uint16_t available) const
 int CZvo704Device::InitializeDevice()
 {
     ClearBlockCache();
-    if (!CWiredIdentification::OpenKnownUnit(*this, [](int model) { return NameOf704(model) != nullptr; }))
+    if (!OpenKnownUnit([](int model) { return NameOf704(model) != nullptr; }))
         return CODE_NO_DEVICE;
-    CommonInitialization(m_model);
     Stop();
     Sleep(10);
-    CWiredIdentification::Reply reply{};
-    if (!CWiredIdentification::RequestIdentity(*this, reply))
+    if (!RequestIdentity())
         return CODE_RESTART_HARDWARE;
-    m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
 
     // A 0 bit of the first two reply bytes is a channel that is present.
     uint8_t availability[zvo704::REPLY_LENGTH] = {0xFF, 0xFF};
@@ -294,13 +293,6 @@ int CZvo704Device::Stop()
     return 0;
 }
 
-int CZvo704Device::StopADConly()
-{
-    if (!IsOpen())
-        return 0;
-    return Request(zvo704::REQ_STOP_SAMPLING, 0, 0) ? 1 : 0;
-}
-
 int CZvo704Device::Pause()
 {
     if (!IsOpen())
@@ -323,9 +315,4 @@ int CZvo704Device::Restart(unsigned)
 bool CZvo704Device::SyncStatus(bool drive, bool enable, bool query_only)
 {
     return CWiredSync::Status(*this, zvo704::REQ_SYNC_SETUP, zvo704::REQ_STATUS, drive, enable, query_only);
-}
-
-int CZvo704Device::SetDOutput(unsigned output)
-{
-    return SendDigitalOutputs(zvo704::REQ_DIGITAL_OUTPUTS, output, static_cast<uint16_t>(output & 0xFF));
 }

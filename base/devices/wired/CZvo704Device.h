@@ -32,14 +32,11 @@ public:
 
     // The connected unit at a hardware index, identified and closed again; a unit of another
     // family or one that does not identify itself keeps model -1.
-    explicit CZvo704Device(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvo704Device(int device_index, int model);
+    // With a negative index and a model, an emulated unit of that model instead.
+    explicit CZvo704Device(int device_index, int model = REPORTED_MODEL);
 
-    int SetDOutput(unsigned output) override;
+    // Stops sampling and every output (the digital outputs at 0 first).
     int Stop() override;
-    // 1 when the unit took the stop request; 0 when it refused or is not open.
-    int StopADConly() override;
     // outputs: bit i starts output i (at most the first 16); the flags are not used.
     int StartDacs(unsigned outputs, bool fire, bool custom) override;
     int StopDacs(unsigned outputs) override;

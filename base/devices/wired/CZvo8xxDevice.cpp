@@ -2,7 +2,6 @@
 #include "Zvo8xxRequests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CWiredIdentification.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
@@ -17,7 +16,21 @@ constexpr uint16_t REPLY_8XX_LONG = 8;
 constexpr int FIRMWARE_8XX_LONG_REPLIES = 2;
 constexpr int WORD_8XX_BYTES = 2;
 constexpr int DIGITAL_LINES_8XX = 4;
-constexpr const char* TRACE_8XX = "CZvo8xxDevice";
+// The model-17 requests with the stop, halt and off words 0x7FFF, 0.
+constexpr CWiredDevice::CommandSet Commands8xx()
+{
+    CWiredDevice::CommandSet commands;
+    commands.channel_setup = zvo8xx::REQ_CHANNEL_SETUP;
+    commands.stop = zvo8xx::REQ_STOP;
+    commands.stop_value = STOP_8XX_WORD;
+    commands.pause_value = STOP_8XX_WORD;
+    commands.digital_outputs = zvo8xx::REQ_DIGITAL_OUTPUTS;
+    commands.stimulator_off = zvo8xx::REQ_STIMULATOR_OFF;
+    commands.off_value = STOP_8XX_WORD;
+    commands.protocol_outputs = 1;
+    return commands;
+}
+constexpr CWiredDevice::Traits TRAITS_8XX = {"CZvo8xxDevice", CWiredDevice::FrameFormat::Words16, 0, Commands8xx()};
 
 struct Model8xx
 {
@@ -41,12 +54,7 @@ const char* NameOf8xx(int model)
 
 // ---- Construction -----------------------------------------------------------------------------
 
-CZvo8xxDevice::CZvo8xxDevice(int device_index) : CWiredDevice(device_index, TRACE_8XX, FrameFormat::Words16)
-{
-    InitializeDevice();
-}
-
-CZvo8xxDevice::CZvo8xxDevice(int device_index, int model) : CWiredDevice(device_index, TRACE_8XX, FrameFormat::Words16)
+CZvo8xxDevice::CZvo8xxDevice(int device_index, int model) : CWiredDevice(device_index, TRAITS_8XX)
 {
     BuildUnit(model);
 }
@@ -94,14 +102,11 @@ int CZvo8xxDevice::InitializeDevice()
 {
     Trace("::InitializeDevice() entered\n");
     m_reply_length = 0;
-    if (!CWiredIdentification::OpenKnownUnit(*this, [](int model) { return NameOf8xx(model) != nullptr; }))
+    if (!OpenKnownUnit([](int model) { return NameOf8xx(model) != nullptr; }))
         return CODE_NO_DEVICE;
-    CommonInitialization(m_model);
     Sleep(10);
-    CWiredIdentification::Reply reply{};
-    if (!CWiredIdentification::RequestIdentity(*this, reply))
+    if (!RequestIdentity())
         return CODE_RESTART_HARDWARE;
-    m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
     if (m_firmware_level >= FIRMWARE_8XX_LONG_REPLIES)
         m_reply_length = REPLY_8XX_LONG;
     m_analog_used = 0xFF;
@@ -119,11 +124,9 @@ int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
     m_dout_value = 0;
     CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
     int hardware_rate = 0;
-    if (!HardwareRate(hardware_rate))
-        return CODE_COMMAND_FAILED;
-    const int checked = CheckDevice();
-    if (checked != 0)
-        return checked;
+    const int ready = CheckedHardwareRate(hardware_rate);
+    if (ready != 0)
+        return ready;
 
     // The request carries inputs 1 to 16; the delay, the data rate and the stream count them all.
     m_channel_setup_index = static_cast<uint16_t>(m_analog_used.to_ullong() & 0xFFFF);
@@ -153,55 +156,10 @@ int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
     return 0;
 }
 
-int CZvo8xxDevice::StartAcquisition(int)
-{
-    return StartStream();
-}
-
-// ---- Stopping, pausing, synchronisation and digital outputs --------------------------------------
-
-int CZvo8xxDevice::Stop()
-{
-    Trace("::Stop() entered\n");
-    StopStream(100);
-    if (IsOpen()) {
-        if (!Request(zvo8xx::REQ_STOP, STOP_8XX_WORD, 0))
-            return CODE_COMMAND_FAILED;
-        SyncStatus(false, false, false);
-    }
-    m_dac_block_cache.Clear();
-    ReleaseRawBuffer();
-    m_dac_params_sent = false;
-    return 0;
-}
-
-int CZvo8xxDevice::StopADConly()
-{
-    m_dac_block_cache.Clear();
-    if (!IsOpen())
-        return 0;
-    return Request(zvo8xx::REQ_STOP, STOP_8XX_WORD, 0) ? 1 : 0;
-}
-
-int CZvo8xxDevice::Pause()
-{
-    PauseStream(zvo8xx::REQ_STOP, STOP_8XX_WORD, 0);
-    return 0;
-}
-
-int CZvo8xxDevice::Restart(unsigned)
-{
-    RestartStream(zvo8xx::REQ_CHANNEL_SETUP);
-    return 0;
-}
+// ---- Synchronisation ------------------------------------------------------------------------------
 
 bool CZvo8xxDevice::SyncStatus(bool, bool, bool)
 {
     CheckDevice();
     return false;
-}
-
-int CZvo8xxDevice::SetDOutput(unsigned output)
-{
-    return SendDigitalOutputs(zvo8xx::REQ_DIGITAL_OUTPUTS, output, static_cast<uint16_t>(output & 0xFF));
 }

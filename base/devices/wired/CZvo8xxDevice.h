@@ -13,8 +13,9 @@ inline constexpr DAC_Common_Limits dac_8xx_common_limits = {0.6f, -10.0f, 10.0f,
 
 // 8 to 64 analog inputs with one ±10 V recording mode, one ±10 V stimulator output, one
 // digital input and digital outputs; the unit streams 16-bit words. It follows the model-17
-// driver's plan without gain or filter requests, without a self-test and without taking
-// part in the synchronisation of chained units. Every recorded output's word follows the
+// driver's plan (the base's command set with the stop and halt words 0x7FFF, 0) without gain
+// or filter requests, without a self-test and without taking part in the synchronisation of
+// chained units. Every recorded output's word follows the
 // inputs, whatever the output mask says. The output runs its protocol from the ±10 V
 // parameter block, cached so that an unchanged protocol is only fired again.
 //
@@ -23,22 +24,13 @@ inline constexpr DAC_Common_Limits dac_8xx_common_limits = {0.6f, -10.0f, 10.0f,
 class CZvo8xxDevice : public CWiredDevice
 {
 public:
-    explicit CZvo8xxDevice(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvo8xxDevice(int device_index, int model);
+    // The connected unit at a hardware index, identified and closed again; with a negative
+    // index and a model, an emulated unit of that model instead.
+    explicit CZvo8xxDevice(int device_index, int model = REPORTED_MODEL);
 
-    int SetDOutput(unsigned output) override;
-    int Stop() override;
-    // 1 when the unit took the stop request; 0 when it refused or is not open.
-    int StopADConly() override;
-    int StartDacs(unsigned outputs, bool fire, bool custom) override;
-    int StopDacs(unsigned outputs) override;
-    int Restart(unsigned outputs) override;
-    int Pause() override;
     // Checks the unit and sends nothing: false.
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
     int PreStartSetup(wxStatusBar* status) override;
-    int StartAcquisition(int start_arg) override;
     int InitializeDevice() override;
 
     // The channel table of one of the family's models (12, 13, 14, 15, 48, 49); the driver's
@@ -49,7 +41,8 @@ public:
 
     // Bytes 0 to 37 of the last parameter block the unit took.
     CDacBlockCache m_dac_block_cache;
-    // Parameters went out since the last stop; the preparation then does not send them again.
-    bool m_dac_params_sent = false;
     // m_reply_length: 8 from firmware 2 on.
+
+protected:
+    void ForgetProtocols() override;
 };

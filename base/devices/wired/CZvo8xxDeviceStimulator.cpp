@@ -13,19 +13,10 @@ constexpr uint16_t OFF_8XX_WORD = 0x7FFF;
 
 } // namespace
 
-int CZvo8xxDevice::StartDacs(unsigned outputs, bool fire, bool custom)
+void CZvo8xxDevice::ForgetProtocols()
 {
-    return StartProtocols(outputs, fire, custom, 1);
-}
-
-int CZvo8xxDevice::StopDacs(unsigned outputs)
-{
-    // The output stops stimulating: it goes to 0 V, and the next start sends its block again.
-    if (!IsOpen() || !(outputs & 1u))
-        return 0;
-    Request(zvo8xx::REQ_STIMULATOR_OFF, OFF_8XX_WORD, 0);
+    // The output stops stimulating: the next start sends its block again.
     m_dac_block_cache.Clear();
-    return 0;
 }
 
 int CZvo8xxDevice::SendDacParameters(int dac, bool fire, bool custom)

@@ -2,7 +2,6 @@
 #include "ZvoErrorCodes.h"
 #include "ZvoKFL560Requests.h"
 
-#include "CWiredIdentification.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
@@ -35,22 +34,22 @@ const FlowRateRow& FlowRateRowOf(int hardware_rate)
 // The stimulator read-back streams in 12 bits.
 CZvo560Family::Profile FlowProfile()
 {
-    CZvo560Family::Profile profile = {CZvoKFL560Device::MODEL, "CZvoKFL560Device",
-                                      CWiredDevice::FrameFormat::ReadBack12Words16};
-    profile.words = {zvokfl560::STOP_WORD, 0, zvokfl560::STOP_WORD, zvokfl560::OFF_WORD};
+    // The model-17 requests with the unit's own stop (0x3800, 0), halt and off words.
+    CWiredDevice::CommandSet commands = CZvo560Family::Model17Commands();
+    commands.stop_value = zvokfl560::STOP_WORD;
+    commands.stop_index = 0;
+    commands.pause_value = zvokfl560::STOP_WORD;
+    commands.off_value = zvokfl560::OFF_WORD;
+    CZvo560Family::Profile profile = {
+        CZvoKFL560Device::MODEL,
+        {"CZvoKFL560Device", CWiredDevice::FrameFormat::ReadBack12Words16, zvokfl560::REPLY_LENGTH, commands}};
     profile.sync_family = 0;
-    profile.fixed_reply_length = zvokfl560::REPLY_LENGTH;
     return profile;
 }
 
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------
-
-CZvoKFL560Device::CZvoKFL560Device(int device_index) : CZvo560Family(device_index, FlowProfile())
-{
-    InitializeDevice();
-}
 
 CZvoKFL560Device::CZvoKFL560Device(int device_index, int model) : CZvo560Family(device_index, FlowProfile())
 {
@@ -100,11 +99,9 @@ void CZvoKFL560Device::AddChannels()
 
 int CZvoKFL560Device::Identify()
 {
-    CWiredIdentification::Reply reply{};
-    if (!CWiredIdentification::RequestIdentity(*this, reply))
-        return CODE_RESTART_HARDWARE;
     // The firmware number changes no request of this unit.
-    m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
+    if (!RequestIdentity())
+        return CODE_RESTART_HARDWARE;
     m_analog_used = 0xFF;
     m_dac_used.reset();
     StimulatorOff();
@@ -130,12 +127,9 @@ int CZvoKFL560Device::PreStartSetup(wxStatusBar* status)
     m_dout_value = 0;
     CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
     int hardware_rate = 0;
-    if (!HardwareRate(hardware_rate))
-        return CODE_COMMAND_FAILED;
-
-    const int checked = CheckDevice();
-    if (checked != 0)
-        return checked;
+    const int ready = CheckedHardwareRate(hardware_rate);
+    if (ready != 0)
+        return ready;
     m_channel_setup_index = static_cast<uint16_t>(m_analog_used.to_ullong() & 0xFFFF);
     if (m_dac_used[0])
         m_channel_setup_index |= zvokfl560::SETUP_OUTPUT_BIT;

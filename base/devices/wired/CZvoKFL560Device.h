@@ -30,9 +30,8 @@ public:
 
     // The connected unit at a hardware index, identified and closed again; a unit that is
     // not a model 23 or does not identify itself keeps model -1.
-    explicit CZvoKFL560Device(int device_index);
-    // A negative index builds an emulated unit of model; otherwise as the first constructor.
-    CZvoKFL560Device(int device_index, int model);
+    // With a negative index and a model, an emulated unit of that model instead.
+    explicit CZvoKFL560Device(int device_index, int model = REPORTED_MODEL);
 
     // The stimulator starts send the table of output 1 when bit 0 of outputs is set, fired
     // when fire is (0, or 31 when the unit did not take the table); the stops switch the

@@ -5,6 +5,7 @@
 #include "CTraceLog.h"
 #include "CWiredFrameDecoder.h"
 #include "CWiredFrameReader.h"
+#include "CWiredIdentification.h"
 #include "CWiredOutputChanges.h"
 
 #include <algorithm>
@@ -20,14 +21,15 @@ constexpr int WIRED_WORD32_BYTES = 4;
 
 } // namespace
 
-CWiredDevice::CWiredDevice(int device_index, const char* trace_name, FrameFormat format, uint16_t reply_length)
-    : CDevice(device_index), m_reply_length(reply_length), m_trace_name(trace_name), m_frame_format(format)
+CWiredDevice::CWiredDevice(int device_index, const Traits& traits)
+    : CDevice(device_index), m_reply_length(traits.reply_length), m_commands(traits.commands),
+      m_trace_name(traits.trace_name), m_frame_format(traits.format)
 {
 }
 
 void CWiredDevice::BuildUnit(int model)
 {
-    if (m_device_index < 0) {
+    if (m_device_index < 0 && model != REPORTED_MODEL) {
         CommonInitialization(model);
         return;
     }
@@ -43,9 +45,114 @@ void CWiredDevice::ResetWiredMembers()
     m_channel_setup_value = 0;
 }
 
+bool CWiredDevice::OpenKnownUnit(const std::function<bool(int model)>& known)
+{
+    if (!CWiredIdentification::OpenKnownUnit(*this, known))
+        return false;
+    CommonInitialization(m_model);
+    return true;
+}
+
+bool CWiredDevice::RequestIdentity()
+{
+    CWiredIdentification::Reply reply{};
+    if (!CWiredIdentification::RequestIdentity(*this, reply))
+        return false;
+    m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
+    return true;
+}
+
+void CWiredDevice::ForgetProtocols() {}
+
 int CWiredDevice::SendDacParameters(int, bool, bool)
 {
     return CODE_INVALID_CHANNEL;
+}
+
+// ---- The steps of the command set ---------------------------------------------------------------
+
+int CWiredDevice::Stop()
+{
+    Trace("::Stop() entered\n");
+    StopStream(100);
+    if (IsOpen()) {
+        if (!Request(m_commands.stop, m_commands.stop_value, m_commands.stop_index))
+            return CODE_COMMAND_FAILED;
+        SyncStatus(false, false, false);
+    }
+    ForgetProtocols();
+    ReleaseRawBuffer();
+    m_dac_params_sent = false;
+    return 0;
+}
+
+int CWiredDevice::StopADConly()
+{
+    ForgetProtocols();
+    if (!IsOpen())
+        return 0;
+    return Request(m_commands.stop, m_commands.stop_value, m_commands.stop_index) ? 1 : 0;
+}
+
+int CWiredDevice::Pause()
+{
+    if (IsOpen()) {
+        m_usb.Pause();
+        Sleep(1);
+        Request(m_commands.stop, m_commands.pause_value, 0);
+    }
+    return 0;
+}
+
+int CWiredDevice::Restart(unsigned)
+{
+    if (IsOpen()) {
+        Request(m_commands.channel_setup, m_channel_setup_value, m_channel_setup_index);
+        m_usb.ReStart();
+    }
+    return 0;
+}
+
+int CWiredDevice::SetDOutput(unsigned output)
+{
+    return SendDigitalOutputs(m_commands.digital_outputs, output, static_cast<uint16_t>(output & 0xFF));
+}
+
+int CWiredDevice::StartAcquisition(int)
+{
+    return StartStream(0);
+}
+
+int CWiredDevice::StartDacs(unsigned outputs, bool fire, bool custom)
+{
+    if (!IsOpen() || m_commands.protocol_outputs <= 0)
+        return 0;
+    int code = 0;
+    for (int output = 0; output < m_commands.protocol_outputs && output < 32; ++output) {
+        if ((outputs & (1u << output)) == 0)
+            continue;
+        const int sent = SendDacParameters(output, fire, custom);
+        if (code == 0)
+            code = sent;
+    }
+    if (CTraceLog::IsEnabled())
+        Trace(wxString::Format("::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
+    return code;
+}
+
+int CWiredDevice::StopDacs(unsigned outputs)
+{
+    if (m_commands.protocol_outputs <= 0 || !IsOpen() || !(outputs & 1u))
+        return 0;
+    Request(m_commands.stimulator_off, m_commands.off_value, 0);
+    ForgetProtocols();
+    return 0;
+}
+
+int CWiredDevice::ChangeOutputSetting(const CSequenceMessage& message)
+{
+    return CWiredOutputChanges::Apply(*this, message,
+                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
 }
 
 // ---- Talking to the unit --------------------------------------------------------------------------
@@ -81,16 +188,16 @@ void CWiredDevice::Trace(const wxString& text) const
         CTraceLog::Append(wxString(m_trace_name) + text);
 }
 
-// ---- Steps of the operations ----------------------------------------------------------------------
+// ---- Parts of the steps -----------------------------------------------------------------------------
 
-bool CWiredDevice::HardwareRate(int& rate) const
+int CWiredDevice::CheckedHardwareRate(int& rate)
 {
     const double product = std::floor(static_cast<double>(m_oversampling) * static_cast<double>(m_speed));
     rate = 0;
     if (!(product >= 1.0 && product <= static_cast<double>(INT32_MAX)))
-        return false;
+        return CODE_COMMAND_FAILED;
     rate = static_cast<int>(product);
-    return true;
+    return CheckDevice();
 }
 
 int CWiredDevice::StartStream(int skip)
@@ -114,52 +221,12 @@ void CWiredDevice::ReleaseRawBuffer()
     m_raw_buffer_size = 0;
 }
 
-void CWiredDevice::PauseStream(uint8_t request, uint16_t value, uint16_t index)
-{
-    if (!IsOpen())
-        return;
-    m_usb.Pause();
-    Sleep(1);
-    Request(request, value, index);
-}
-
-void CWiredDevice::RestartStream(uint8_t setup_request)
-{
-    if (!IsOpen())
-        return;
-    Request(setup_request, m_channel_setup_value, m_channel_setup_index);
-    m_usb.ReStart();
-}
-
 int CWiredDevice::SendDigitalOutputs(uint8_t request, unsigned output, uint16_t word)
 {
     if (!IsOpen())
         return CODE_NOT_OPENED;
     m_dout_value = static_cast<uint8_t>(output & 0xFF);
     return Request(request, word, 0) ? 0 : CODE_COMMAND_FAILED;
-}
-
-int CWiredDevice::StartProtocols(unsigned outputs, bool fire, bool custom, int count)
-{
-    if (!IsOpen())
-        return 0;
-    int code = 0;
-    for (int output = 0; output < count; ++output) {
-        if ((outputs & (1u << output)) == 0)
-            continue;
-        const int sent = SendDacParameters(output, fire, custom);
-        if (code == 0)
-            code = sent;
-    }
-    if (CTraceLog::IsEnabled())
-        Trace(wxString::Format("::StartDacs: dac_fire = %d \n", static_cast<int>(outputs)));
-    return code;
-}
-
-int CWiredDevice::ChangeOutputSetting(const CSequenceMessage& message)
-{
-    return CWiredOutputChanges::Apply(*this, message,
-                                      [this](unsigned start, unsigned stop) { return StartThenStopDacs(start, stop); });
 }
 
 // ---- The unit's frames ------------------------------------------------------------------------------

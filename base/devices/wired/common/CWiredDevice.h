@@ -6,16 +6,20 @@
 #include <wx/string.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
+#include <functional>
 
 // What the drivers of the maker's wired USB recorders share, between CDevice and the
-// drivers: the members of their set-up, the pair of constructors (the real unit at a
-// hardware index; an emulated unit of a model, channel tables only), vendor requests with
+// drivers: the members of their set-up, the constructor (the connected unit at a hardware
+// index, or an emulated unit of a model with its channel table only), vendor requests with
 // the guard that keeps an emulated unit off the bus, the pauses between the steps of talking
 // to a unit, the reading of whole frames from the transport by the unit's frame format, and
-// the steps of starting, pausing and stopping a stream and of setting outputs that the
-// command sets have in common. A driver keeps only what is its own: its request table,
-// channel table, frame layout, stimulator block and the quirks of its models.
+// the steps of starting, stopping, pausing and restarting a stream, of the digital outputs
+// and of the stimulator outputs that most command sets take alike (the unit's CommandSet).
+// A driver keeps only what is its own: its request table, channel table, frame layout,
+// stimulator block and the quirks of its models, and overrides the steps its unit takes
+// otherwise.
 //
 // Threads as CDevice: construction, preparation and the start on the GUI thread; ReadData,
 // the output changes, Pause, Restart and the worker's Stop on the recording worker. No lock
@@ -24,6 +28,10 @@
 class CWiredDevice : public CDevice
 {
 public:
+    // The model argument of a driver's constructor that asks for the connected unit, whose
+    // model is the one it reports.
+    static constexpr int REPORTED_MODEL = INT_MIN;
+
     // How a unit's stream carries its frames (CWiredFrameDecoder): one word per used channel
     // in every sub-sample unless a driver counts its words otherwise (StreamWords).
     enum class FrameFormat
@@ -35,6 +43,60 @@ public:
         TriggerWords32,    // 32-bit words whose bit 0 on an analog input is the trigger line
     };
 
+    // The requests and words of the steps that most command sets take alike.
+    struct CommandSet
+    {
+        // Sent again by Restart with the set-up of the last preparation.
+        uint8_t channel_setup = 0;
+        // Stops sampling (Stop, StopADConly) with the stop words; halts it (Pause) with
+        // (pause_value, 0).
+        uint8_t stop = 0;
+        uint16_t stop_value = 0;
+        uint16_t stop_index = 0;
+        uint16_t pause_value = 0;
+        // The digital outputs' byte as wValue.
+        uint8_t digital_outputs = 0;
+        // Switches the first stimulator output off with (off_value, 0).
+        uint8_t stimulator_off = 0;
+        uint16_t off_value = 0;
+        // The stimulator outputs, from output 0 on, that StartDacs programs one by one; 0
+        // for a unit without a stimulator output, whose starts and stops send nothing.
+        int protocol_outputs = 0;
+    };
+
+    // What a driver tells the base of its unit.
+    struct Traits
+    {
+        // The class name the driver's trace lines begin with.
+        const char* trace_name;
+        FrameFormat format;
+        // The reply length of the requests until the driver chooses another.
+        uint16_t reply_length = 0;
+        CommandSet commands = {};
+    };
+
+    // ---- The steps of the command set; a driver overrides those its unit takes otherwise.
+    // Ends the stream, stops the unit with the stop request and releases its synchronisation
+    // lines (SyncStatus), forgets the protocols it was sent and the raw buffer: 0; 9 when the
+    // unit refuses the stop (nothing is forgotten then).
+    int Stop() override;
+    // The stop request alone, the protocols forgotten: 1 when the unit took it; 0 when it
+    // refused or is not open.
+    int StopADConly() override;
+    // The transport's stream paused, then the halt; 0.
+    int Pause() override;
+    // The channel set-up of the last preparation again, then the transport's stream; 0.
+    int Restart(unsigned outputs) override;
+    // 0; 8 when the unit is not open; 9 when it refuses.
+    int SetDOutput(unsigned output) override;
+    // Checks the unit and starts the transport's stream: 0, the check's or the transport's
+    // code.
+    int StartAcquisition(int start_arg) override;
+    // Sends the protocol of each of the command set's outputs whose bit is set
+    // (SendDacParameters), on an open unit: the first failure's code, else 0.
+    int StartDacs(unsigned outputs, bool fire, bool custom) override;
+    // Switches the first output off when bit 0 is set and forgets its protocol; 0.
+    int StopDacs(unsigned outputs) override;
     // Whole frames of the used channels from the transport (CWiredFrameReader), decoded by the
     // unit's frame format. The first marked frame of a read becomes the event (event_frame,
     // counted from 0, and event_text) when the unit names its events (EventText) and
@@ -62,18 +124,28 @@ public:
     int m_bytes_per_sec = 0;
     uint16_t m_inter_sample_delay = 0;
     bool m_option_flag = false;
+    // Protocols went out since the last stop; the preparation then does not send them again.
+    bool m_dac_params_sent = false;
 
 protected:
-    // trace_name: the class name the driver's trace lines begin with. reply_length: the
-    // reply length of the requests until the driver sets another.
-    CWiredDevice(int device_index, const char* trace_name, FrameFormat format, uint16_t reply_length = 0);
+    CWiredDevice(int device_index, const Traits& traits);
 
-    // The body of the emulated-unit constructor: with a negative hardware index the channel
-    // table of the model only, never any USB; otherwise the real unit, opened and identified.
+    // The body of a driver's constructor: with a negative hardware index and a model the
+    // channel table of that model only, never any USB; otherwise the connected unit, opened
+    // and identified (InitializeDevice).
     void BuildUnit(int model);
     // The members every driver resets with its channel table: option set, delay word 1, a data
     // rate of 100 bytes per second, the channel set-up (0, 10).
     void ResetWiredMembers();
+    // The unit at the hardware index opened anew when `known` takes the model it reports
+    // (m_model), with the channel table of that model. false, the unit closed, when there is
+    // no such unit.
+    bool OpenKnownUnit(const std::function<bool(int model)>& known);
+    // The identification request on the open unit: the serial text and the firmware number
+    // from it. false when the unit does not answer (it is then stopped and closed).
+    bool RequestIdentity();
+    // Forgets the protocol blocks the unit holds, so that the next start sends them again.
+    virtual void ForgetProtocols();
 
     // ---- Talking to the unit.
     // One vendor request from the unit with the driver's reply length (or the length given);
@@ -89,27 +161,20 @@ protected:
     // A trace line: the driver's class name, then text.
     void Trace(const wxString& text) const;
 
-    // ---- Steps of the operations that the command sets share.
-    // The hardware rate per channel, floor(oversampling × speed). false when it is below 1 or
-    // beyond an int: nothing may be sent for it.
-    bool HardwareRate(int& rate) const;
+    // ---- Parts of the steps.
+    // The hardware rate per channel, floor(oversampling × speed), of a unit that answers
+    // (CheckDevice): 0; 9 when the rate is below 1 or beyond an int (nothing may be sent for
+    // it, and the unit is not checked); the check's code.
+    int CheckedHardwareRate(int& rate);
     // Checks the unit and starts the transport's stream at m_bytes_per_sec, the first skip
     // bytes dropped: 0, the check's code, or the transport's.
-    int StartStream(int skip = 0);
+    int StartStream(int skip);
     // Ends the transport's stream and waits settle_ms for the unit.
     void StopStream(int settle_ms);
     void ReleaseRawBuffer();
-    // Pauses the transport's stream of an open unit, then sends the halt request.
-    void PauseStream(uint8_t request, uint16_t value, uint16_t index);
-    // Sends the channel set-up request of the last preparation again to an open unit and
-    // restarts the transport's stream.
-    void RestartStream(uint8_t setup_request);
     // Keeps output's low byte as the digital outputs and sends word with the request: 0; 8
     // when the unit is not open; 9 when it refuses.
     int SendDigitalOutputs(uint8_t request, unsigned output, uint16_t word);
-    // Sends the protocol of each of the first count outputs whose bit is set, on an open unit:
-    // the first failure's code (every output is programmed all the same), else 0.
-    int StartProtocols(unsigned outputs, bool fire, bool custom, int count);
 
     // ---- The unit's frames.
     // Words of one sub-sample in the stream: one per used channel.
@@ -119,6 +184,8 @@ protected:
     virtual bool DecodeFrames(int frames, float* values, long& event_frame);
     // The text of an event the stream marks; empty for a unit that reports none.
     virtual wxString EventText() const;
+
+    const CommandSet m_commands;
 
 private:
     const char* m_trace_name;
