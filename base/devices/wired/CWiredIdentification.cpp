@@ -103,3 +103,14 @@ wxString CWiredIdentification::DateText(const uint8_t* block)
     return wxString::Format("%d-%d-%d", block[DATE_BLOCK_FIRMWARE + 1] + 2000, block[DATE_BLOCK_FIRMWARE + 2],
                             block[DATE_BLOCK_FIRMWARE + 3]);
 }
+
+bool CWiredIdentification::RequestDateIdentity(CDevice& device, uint8_t request)
+{
+    CDeviceSleep::Milliseconds(10);
+    uint8_t block[DATE_BLOCK_LENGTH] = {};
+    if (!RequestBlock(device, request, block, sizeof(block)))
+        return false;
+    device.m_firmware_level = block[DATE_BLOCK_FIRMWARE];
+    device.m_serial_number = DateText(block);
+    return true;
+}

@@ -60,6 +60,9 @@ public:
     static constexpr size_t DATE_BLOCK_LENGTH = 8;
     static constexpr size_t DATE_BLOCK_FIRMWARE = 4;
     static wxString DateText(const uint8_t* block);
+    // After a 10 ms pause, the 8-byte block asked with request: answered, the firmware
+    // number in m_firmware_level, the date as the serial text, true; refused as RequestBlock.
+    static bool RequestDateIdentity(CDevice& device, uint8_t request);
 
 private:
     // The digits from position on as a number (saturating), 0 when there are none.

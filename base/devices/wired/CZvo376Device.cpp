@@ -102,12 +102,8 @@ int CZvo376Device::InitializeDevice()
         return CODE_NO_DEVICE;
     Stop(); // parked, both outputs at 0 V, the digital outputs at 0
     CommonInitialization(m_model);
-    Sleep(10);
-    uint8_t block[CWiredIdentification::DATE_BLOCK_LENGTH] = {};
-    if (!CWiredIdentification::RequestBlock(*this, zvo472::REQ_IDENTIFY, block, sizeof(block)))
+    if (!CWiredIdentification::RequestDateIdentity(*this, zvo472::REQ_IDENTIFY))
         return CODE_RESTART_HARDWARE;
-    m_firmware_level = block[CWiredIdentification::DATE_BLOCK_FIRMWARE];
-    m_serial_number = CWiredIdentification::DateText(block);
     // Closed until a start or a stimulator start opens it again.
     m_usb.CloseUsbDev();
     return 0;

@@ -128,12 +128,8 @@ int CZvo472Device::InitializeDevice()
         return CODE_NO_DEVICE;
     CommonInitialization(m_model);
     Stop(); // parked, the stimulator at 0 V
-    Sleep(10);
-    uint8_t block[CWiredIdentification::DATE_BLOCK_LENGTH] = {};
-    if (!CWiredIdentification::RequestBlock(*this, zvo472::REQ_IDENTIFY, block, sizeof(block)))
+    if (!CWiredIdentification::RequestDateIdentity(*this, zvo472::REQ_IDENTIFY))
         return CODE_RESTART_HARDWARE;
-    m_firmware_level = block[CWiredIdentification::DATE_BLOCK_FIRMWARE];
-    m_serial_number = CWiredIdentification::DateText(block);
     return 0;
 }
 

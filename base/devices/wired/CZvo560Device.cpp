@@ -50,17 +50,7 @@ void CZvo560Device::AddChannels()
 {
     AddSingleInputLayout("ZVO560");
     m_analog_channels[0].SetNumChModes(5, 0);
-    struct ModeRow
-    {
-        const char* label;
-        float range;
-        float full_scale;
-        int gain;
-        unsigned code;
-        int high_pass; // thousandths of a hertz
-        int low_pass;  // hertz
-    };
-    static const ModeRow rows[] = {
+    static const AmplifierMode rows[] = {
         {"ECG1 0.5-30Hz 10mV", 20.0f, 12.5f, 4, 155, 500, 30},
         {"ECG2 0.05-150Hz 10mV", 20.0f, 12.5f, 4, 153, 50, 150},
         {"EMG 5-10kHz 10mV", 20.0f, 12.5f, 4, 155, 5000, 10000},
@@ -68,11 +58,8 @@ void CZvo560Device::AddChannels()
         {"ERG 0.5-2kHz 2.5mV", 10.0f, 2.5f, 6, 163, 500, 2000},
     };
     CAnalogInChannel& input = m_analog_channels[0];
-    for (const ModeRow& row : rows) {
-        const Channel_Mode mode = {row.range, -row.range, row.full_scale, 65535.0f,   -row.full_scale,
-                                   0.0f,      row.gain,   wxString(),     wxString(), row.code};
-        input.PushChannelModeSetting(mode, _("mV"), wxGetTranslation(row.label), row.high_pass, row.low_pass, 0, 3);
-    }
+    for (const AmplifierMode& row : rows)
+        PushAmplifierMode(input, row, 3);
 }
 
 // ---- Factory test -------------------------------------------------------------------------------

@@ -121,10 +121,8 @@ int CZvo560Family::SetInputMode()
 
 int CZvo560Family::PreStartSetup(wxStatusBar*)
 {
-    Trace("::PreStartSetup() entered\n");
-    m_dout_value = 0;
     int hardware_rate = 0;
-    const int ready = CheckedHardwareRate(hardware_rate);
+    const int ready = BeginPreparation(hardware_rate);
     if (ready != 0)
         return ready;
     if (!Request(zvo560::REQ_STOP, zvo560::STOP_WORD, zvo560::STOP_WORD)) {

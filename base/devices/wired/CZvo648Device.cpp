@@ -160,30 +160,16 @@ int CZvo648Device::CommonInitialization(int model)
 
 void CZvo648Device::AddBioAmplifierModes()
 {
-    struct BioModeRow
-    {
-        const char* label;
-        float range;
-        float full_scale;
-        int gain;
-        unsigned code;
-        int high_pass; // thousandths of a hertz
-        int low_pass;  // hertz
-    };
-    static const BioModeRow rows[] = {
+    static const AmplifierMode rows[] = {
         {"DC", 1000.0f, 1000.0f, 0, 37, 0, 10000},          {"0.3-30Hz 5mV", 20.0f, 20.0f, 6, 155, 300, 30},
         {"0.03-150Hz  5mV", 20.0f, 20.0f, 6, 153, 30, 150}, {"3-10KHz  5mV", 20.0f, 20.0f, 6, 155, 3000, 10000},
         {"0.3-30Hz  2.5mV", 10.0f, 10.0f, 7, 163, 300, 30},
     };
     for (int input = 0; input < BIO_INPUTS_648; ++input)
         m_analog_channels[static_cast<size_t>(input)].SetNumChModes(4, 0);
-    for (const BioModeRow& row : rows) {
-        const Channel_Mode mode = {row.range, -row.range, row.full_scale, 65535.0f,   -row.full_scale,
-                                   0.0f,      row.gain,   wxString(),     wxString(), row.code};
+    for (const AmplifierMode& row : rows)
         for (int input = 0; input < BIO_INPUTS_648; ++input)
-            m_analog_channels[static_cast<size_t>(input)].PushChannelModeSetting(
-                mode, _("mV"), wxGetTranslation(row.label), row.high_pass, row.low_pass, 0, 2);
-    }
+            PushAmplifierMode(m_analog_channels[static_cast<size_t>(input)], row, 2);
 }
 
 // ---- Identification -----------------------------------------------------------------------------

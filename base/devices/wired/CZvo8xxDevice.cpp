@@ -120,11 +120,9 @@ int CZvo8xxDevice::InitializeDevice()
 
 int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
 {
-    Trace("::PreStartSetup() entered\n");
-    m_dout_value = 0;
     CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
     int hardware_rate = 0;
-    const int ready = CheckedHardwareRate(hardware_rate);
+    const int ready = BeginPreparation(hardware_rate);
     if (ready != 0)
         return ready;
 

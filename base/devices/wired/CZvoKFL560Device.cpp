@@ -123,11 +123,9 @@ uint16_t CZvoKFL560Device::RateIndex(int hardware_rate)
 
 int CZvoKFL560Device::PreStartSetup(wxStatusBar* status)
 {
-    Trace("::PreStartSetup() entered\n");
-    m_dout_value = 0;
     CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
     int hardware_rate = 0;
-    const int ready = CheckedHardwareRate(hardware_rate);
+    const int ready = BeginPreparation(hardware_rate);
     if (ready != 0)
         return ready;
     m_channel_setup_index = static_cast<uint16_t>(m_analog_used.to_ullong() & 0xFFFF);

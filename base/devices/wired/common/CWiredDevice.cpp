@@ -8,6 +8,8 @@
 #include "CWiredIdentification.h"
 #include "CWiredOutputChanges.h"
 
+#include <wx/intl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -200,6 +202,13 @@ int CWiredDevice::CheckedHardwareRate(int& rate)
     return CheckDevice();
 }
 
+int CWiredDevice::BeginPreparation(int& rate)
+{
+    Trace("::PreStartSetup() entered\n");
+    m_dout_value = 0;
+    return CheckedHardwareRate(rate);
+}
+
 int CWiredDevice::StartStream(int skip)
 {
     Trace("::StartAcquisition() entered\n");
@@ -283,4 +292,12 @@ bool CWiredDevice::DecodeFrames(int frames, float* values, long& event_frame)
 wxString CWiredDevice::EventText() const
 {
     return wxString();
+}
+
+void CWiredDevice::PushAmplifierMode(CHardwareChannel& channel, const AmplifierMode& row, int mode_type)
+{
+    const Channel_Mode mode = {row.range, -row.range, row.full_scale, 65535.0f,   -row.full_scale,
+                               0.0f,      row.gain,   wxString(),     wxString(), row.code};
+    channel.PushChannelModeSetting(mode, _("mV"), wxGetTranslation(row.label), row.high_pass, row.low_pass, 0,
+                                   mode_type);
 }

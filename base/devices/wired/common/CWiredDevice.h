@@ -166,6 +166,9 @@ protected:
     // (CheckDevice): 0; 9 when the rate is below 1 or beyond an int (nothing may be sent for
     // it, and the unit is not checked); the check's code.
     int CheckedHardwareRate(int& rate);
+    // The first steps of a preparation: traced, the digital outputs' word back to 0, and
+    // CheckedHardwareRate's answer.
+    int BeginPreparation(int& rate);
     // Checks the unit and starts the transport's stream at m_bytes_per_sec, the first skip
     // bytes dropped: 0, the check's code, or the transport's.
     int StartStream(int skip);
@@ -175,6 +178,23 @@ protected:
     // Keeps output's low byte as the digital outputs and sends word with the request: 0; 8
     // when the unit is not open; 9 when it refuses.
     int SendDigitalOutputs(uint8_t request, unsigned output, uint16_t word);
+
+    // ---- Channel tables.
+    // One amplifier mode of an input in millivolts: its range and full scale, the gain and the
+    // mode word, the filters (high-pass in thousandths of a hertz, low-pass in hertz).
+    struct AmplifierMode
+    {
+        const char* label;
+        float range;
+        float full_scale;
+        int gain;
+        unsigned code;
+        int high_pass;
+        int low_pass;
+    };
+    // The mode appended to channel's table over the unit's 16-bit counts, centred on 0, with
+    // the given mode type.
+    static void PushAmplifierMode(CHardwareChannel& channel, const AmplifierMode& row, int mode_type);
 
     // ---- The unit's frames.
     // Words of one sub-sample in the stream: one per used channel.
