@@ -268,7 +268,7 @@ int CZvo648Device::PreStartSetup(wxStatusBar*)
         if (trims[0] == FACTORY_TRIM1_648 && trims[1] == FACTORY_TRIM2_648)
             FindOffset();
     }
-    m_channel_setup_index = static_cast<uint16_t>(m_analog_used.to_ullong() & 0xFFFF);
+    m_channel_setup_index = InputMask();
     m_channel_setup_value =
         static_cast<uint16_t>((m_dac_used[0] ? 1 : 0) | (m_dac_used[1] ? 2 : 0) | (m_din_used[0] ? 2 : 0));
     const int inputs = static_cast<int>(m_analog_used.count());

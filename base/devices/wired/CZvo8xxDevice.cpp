@@ -2,8 +2,6 @@
 #include "Zvo8xxRequests.h"
 #include "ZvoErrorCodes.h"
 
-#include "CZvoUiHook.h"
-
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -120,14 +118,13 @@ int CZvo8xxDevice::InitializeDevice()
 
 int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
 {
-    CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
     int hardware_rate = 0;
-    const int ready = BeginPreparation(hardware_rate);
+    const int ready = BeginPreparation(hardware_rate, status);
     if (ready != 0)
         return ready;
 
     // The request carries inputs 1 to 16; the delay, the data rate and the stream count them all.
-    m_channel_setup_index = static_cast<uint16_t>(m_analog_used.to_ullong() & 0xFFFF);
+    m_channel_setup_index = InputMask();
     m_channel_setup_value = static_cast<uint16_t>((m_dac_used[0] ? 1 : 0) + (m_din_used[0] ? 2 : 0));
     const int inputs = static_cast<int>(m_analog_used.count());
     m_inter_sample_delay = static_cast<uint16_t>(inputs - zvo8xx::UNIT_CLOCK / hardware_rate);

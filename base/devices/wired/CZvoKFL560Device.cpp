@@ -2,8 +2,6 @@
 #include "ZvoErrorCodes.h"
 #include "ZvoKFL560Requests.h"
 
-#include "CZvoUiHook.h"
-
 #include <wx/intl.h>
 
 namespace {
@@ -123,12 +121,11 @@ uint16_t CZvoKFL560Device::RateIndex(int hardware_rate)
 
 int CZvoKFL560Device::PreStartSetup(wxStatusBar* status)
 {
-    CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
     int hardware_rate = 0;
-    const int ready = BeginPreparation(hardware_rate);
+    const int ready = BeginPreparation(hardware_rate, status);
     if (ready != 0)
         return ready;
-    m_channel_setup_index = static_cast<uint16_t>(m_analog_used.to_ullong() & 0xFFFF);
+    m_channel_setup_index = InputMask();
     if (m_dac_used[0])
         m_channel_setup_index |= zvokfl560::SETUP_OUTPUT_BIT;
     if (m_din_used[0])

@@ -104,6 +104,17 @@ uint64_t SimWiredScanUnit::ScanCore::SubSamplesStreamed() const
     return (streamed - stream_base) / bytes;
 }
 
+void SimWiredScanUnit::ScanCore::Report(ScanState& state) const
+{
+    Core::Report(state);
+    state.scan_list.assign(scan_list.begin(), scan_list.begin() + static_cast<std::ptrdiff_t>(inputs));
+    state.interval_word = interval_word;
+    state.count_word = count_word;
+    state.words = static_cast<int>(slots.size());
+    state.scan_starts = scan_starts;
+    state.parks = parks;
+}
+
 uint16_t SimWiredScanUnit::ScanCore::LevelAt(int output, uint64_t) const
 {
     return levels[static_cast<size_t>(output) % levels.size()];
@@ -160,19 +171,4 @@ void SimWiredScanUnit::SetNoData(bool no_data)
     ScanCore& core = Scan();
     std::lock_guard<std::mutex> guard(core.lock);
     core.no_data = no_data;
-}
-
-void SimWiredScanUnit::SetAnalogSource(ChannelSource source)
-{
-    SetSource(Kind::Analog, std::move(source));
-}
-
-void SimWiredScanUnit::SetReadbackSource(ChannelSource source)
-{
-    SetSource(Kind::Output, std::move(source));
-}
-
-void SimWiredScanUnit::SetDigitalSource(ChannelSource source)
-{
-    SetSource(Kind::Digital, std::move(source));
 }

@@ -28,16 +28,28 @@ public:
     static constexpr uint16_t ANALOG_INPUT_STEP = 256;
     static constexpr uint16_t READBACK_MARKER = 0x8000;
 
+    // What the unit has been told of its scanning; `starts` counts the scan starts that
+    // streamed, and the rate reads 0 while halted.
+    struct ScanState : StreamState
+    {
+        std::vector<uint8_t> scan_list;
+        uint16_t interval_word = 0;
+        uint16_t count_word = 0;
+        int words = 0; // per sub-sample
+        int scan_starts = 0;
+        int parks = 0;
+    };
+
     // The identification block: firmware number and date (year from 2000 to 2255).
     void SetFirmwareDate(int firmware, int year, int month, int day);
     // Bit 15 of every read-back word of this sub-sample (counted from the start of scanning).
     void MarkAt(uint64_t sub_sample);
     // The scan start is taken but nothing is streamed.
     void SetNoData(bool no_data);
-    void SetAnalogSource(ChannelSource source);
+    using SimWiredUnit::SetAnalogSource;
     // In place of level plus frame counter; the marker bit is still added.
-    void SetReadbackSource(ChannelSource source);
-    void SetDigitalSource(ChannelSource source);
+    using SimWiredUnit::SetDigitalSource;
+    using SimWiredUnit::SetReadbackSource;
 
 protected:
     struct ScanCore : SimWiredUnit::Core
@@ -54,6 +66,9 @@ protected:
         virtual void AddExtraSlots(std::vector<Slot>& words) const = 0;
         // The 12-bit level of an output at a sub-sample; under the lock.
         virtual uint16_t LevelAt(int output, uint64_t sub_sample) const;
+        double ReportedRate() const override { return sampling ? sub_samples_per_second : 0.0; }
+        // The scanning's part of a state; under the lock.
+        void Report(ScanState& state) const;
 
         bool StartScan();
         // The sub-samples streamed since scanning started (0 while halted); without the lock.

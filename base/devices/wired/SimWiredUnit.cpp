@@ -83,13 +83,52 @@ bool SimWiredUnit::Core::Control(const UsbSetupPacket& setup, uint8_t* data, uin
     bool ok = false;
     if (custom)
         ok = custom(setup, data, transferred);
-    else
-        ok = (setup.request_type == SIM_VENDOR_IN_REQUEST ||
-              (takes_out_requests && setup.request_type == SIM_VENDOR_OUT_REQUEST)) &&
-             Dispatch(setup, data);
+    else if (setup.request_type == SIM_VENDOR_IN_REQUEST ||
+             (takes_out_requests && setup.request_type == SIM_VENDOR_OUT_REQUEST))
+        ok = DispatchCommon(setup, data) || Dispatch(setup, data);
     if (ok && scripted && in)
         std::memcpy(data, reply.data(), std::min<size_t>(reply.size(), setup.length));
     return ok;
+}
+
+bool SimWiredUnit::Core::DispatchCommon(const UsbSetupPacket& setup, uint8_t* data)
+{
+    const int request = setup.request;
+    if (request == common.identify) {
+        WriteIdentification(data, setup.length);
+    } else if (request == common.inter_sample_delay) {
+        SetDelayWord(setup.index);
+    } else if (request == common.stop) {
+        Halt();
+    } else if (request == common.sync_status) {
+        const bool set = ReadSyncIn();
+        if (data && setup.length > 0)
+            data[0] = set ? 1 : 0;
+    } else if (request == common.sync_setup) {
+        SetSyncOut(setup.value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SimWiredUnit::Core::Report(StreamState& state) const
+{
+    state.sampling = sampling;
+    state.sub_samples_per_second = ReportedRate();
+    state.starts = starts;
+    state.sync_out_level = sync_out_level;
+    state.sync_out_driven = sync_out_driven;
+}
+
+void SimWiredUnit::Core::Report(DelayState& state) const
+{
+    Report(static_cast<StreamState&>(state));
+    state.sub_samples_per_second = RateOfDelayWord();
+    state.analog_words = analog_words;
+    state.output_words = output_words;
+    state.digital_words = digital_words;
+    state.delay_word = delay_word;
 }
 
 void SimWiredUnit::Core::WriteIdentification(uint8_t* data, uint32_t length)
@@ -308,6 +347,13 @@ void SimWiredUnit::SetSource(Kind kind, ChannelSource source)
         return;
     std::lock_guard<std::mutex> guard(m_core->lock);
     m_core->sources[static_cast<int>(kind)] = std::move(source);
+}
+
+SimWiredUnit::ChannelSource SimWiredUnit::Widened(WordSource source)
+{
+    if (!source)
+        return ChannelSource();
+    return [source](int, uint64_t sub_sample) { return static_cast<uint32_t>(source(sub_sample)); };
 }
 
 void SimWiredUnit::SetFrameLength(int sub_samples)

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,7 +58,30 @@ public:
     };
     // The word of a channel for a sub-sample counted from the start of sampling.
     using ChannelSource = std::function<uint32_t(int channel, uint64_t sub_sample)>;
+    // The same for a unit with one channel of the kind: a 16-bit word.
+    using WordSource = std::function<uint16_t(uint64_t sub_sample)>;
     using RequestHandler = SimUsbUnit::ControlHandler;
+
+    // What every unit reports of its stream: sampling or not, its rate as the unit was told
+    // (sub-samples per second), the starts of sampling, and its Sync Out line (never driven
+    // on a unit without one). A family's State adds what it was told.
+    struct StreamState
+    {
+        bool sampling = false;
+        double sub_samples_per_second = 0;
+        int starts = 0;
+        bool sync_out_level = false;
+        bool sync_out_driven = false;
+    };
+    // The same of a unit whose channel set-up names its words and whose delay word sets the
+    // rate: the words of its last set-up and its delay word.
+    struct DelayState : StreamState
+    {
+        int analog_words = 0;
+        int output_words = 0;
+        int digital_words = 0;
+        uint16_t delay_word = 0;
+    };
 
     const std::shared_ptr<SimUsbUnit>& GetUsbUnit() const { return m_usb; }
     int GetModel() const;
@@ -104,17 +129,33 @@ public:
     static constexpr int BUS_FRAME_LENGTH = 10;
 
 protected:
+    // The numbers of the requests every family's unit answers alike; -1 where a family has
+    // none or answers it its own way.
+    struct CommonRequests
+    {
+        int identify = -1;           // the identification text from byte 4 on
+        int inter_sample_delay = -1; // the delay word in wIndex (a delay-word unit)
+        int stop = -1;               // ends the sampling
+        int sync_status = -1;        // Sync In in the first reply byte
+        int sync_setup = -1;         // Sync Out from wValue
+    };
+
     // The unit itself, shared by the handle and by the handlers of its USB unit. A family
-    // derives its own with its dispatcher, its default words and its state.
+    // derives its own with the numbers of its common requests, its dispatcher for the others,
+    // its default words and its state.
     struct Core
     {
         using Key = std::pair<uint8_t, uint8_t>;
 
         Core(int model, int word_bytes) : model(model), word_bytes(word_bytes) {}
+        Core(int model, int word_bytes, const CommonRequests& common)
+            : model(model), word_bytes(word_bytes), common(common)
+        {
+        }
         virtual ~Core() = default;
 
-        // Answers a request that no script or handler took; false stalls. Called without
-        // the lock.
+        // Answers a request that no script, handler or common request took; false stalls.
+        // Called without the lock.
         virtual bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) = 0;
         // The family's word of a slot when the test set no source; called under the lock.
         virtual uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const = 0;
@@ -122,6 +163,14 @@ protected:
         virtual uint32_t StreamWord(const Slot& slot, uint64_t sub_sample) const;
 
         bool Control(const UsbSetupPacket& setup, uint8_t* data, uint32_t& transferred);
+        // Answers a common request (every one is taken): true; false when the request is
+        // none of the family's common requests. Without the lock.
+        bool DispatchCommon(const UsbSetupPacket& setup, uint8_t* data);
+        // The rate the state reports; the sampling's own by default. Under the lock.
+        virtual double ReportedRate() const { return sub_samples_per_second; }
+        // The stream's part of a state; under the lock.
+        void Report(StreamState& state) const;
+        void Report(DelayState& state) const;
         void Pattern(uint64_t offset, uint8_t* data, uint32_t n);
         void WriteIdentification(uint8_t* data, uint32_t length);
         // The text from byte first on, up to characters of it.
@@ -153,6 +202,7 @@ protected:
 
         const int model;
         const int word_bytes;
+        const CommonRequests common{};
         // Vendor requests to the device (type 0x40) reach the dispatcher too; otherwise
         // only those from the device (0xC0) do and the others stall.
         bool takes_out_requests = false;
@@ -182,7 +232,43 @@ protected:
     };
 
     SimWiredUnit(std::shared_ptr<Core> core, uint16_t vendor, uint16_t product);
+    // A product id given, or 0x1000 + model for 0.
+    static uint16_t ProductOr(int model, uint16_t product)
+    {
+        return product != 0 ? product : static_cast<uint16_t>(SIM_PRODUCT_BASE + model);
+    }
     void SetSource(Kind kind, ChannelSource source);
+    // A word source as the source of every channel of its kind; empty stays empty.
+    static ChannelSource Widened(WordSource source);
+    // The sources of the channels of each kind, which a family offers under these names.
+    void SetAnalogSource(ChannelSource source) { SetSource(Kind::Analog, std::move(source)); }
+    void SetReadbackSource(ChannelSource source) { SetSource(Kind::Output, std::move(source)); }
+    void SetDigitalSource(ChannelSource source) { SetSource(Kind::Digital, std::move(source)); }
+
+    // The state of a family whose core keeps what it was told in `told` and reports the
+    // stream's part with Report: both, taken under the unit's lock.
+    template <class FamilyCore> decltype(FamilyCore::told) ReportedState() const
+    {
+        const FamilyCore& core = static_cast<const FamilyCore&>(*m_core);
+        std::lock_guard<std::mutex> guard(core.lock);
+        decltype(FamilyCore::told) state = core.told;
+        core.Report(state);
+        return state;
+    }
+    // Registers Unit as the simulated unit of each model: made with (model, vendor, product)
+    // where it takes those, else with (vendor, product).
+    template <class Unit> static void RegisterUnits(std::initializer_list<int> models, int sync_family)
+    {
+        for (int model : models) {
+            RegisterModel(model, sync_family,
+                          [](int which, uint16_t vendor, uint16_t product) -> std::shared_ptr<SimWiredUnit> {
+                              if constexpr (std::is_constructible_v<Unit, int, uint16_t, uint16_t>)
+                                  return std::make_shared<Unit>(which, vendor, product);
+                              else
+                                  return std::make_shared<Unit>(vendor, product);
+                          });
+        }
+    }
 
     std::shared_ptr<SimUsbUnit> m_usb;
     std::shared_ptr<Core> m_core;

@@ -17,17 +17,9 @@ class SimZvo376Unit : public SimWiredScanUnit
 {
 public:
     // What the unit has been told so far.
-    struct State
+    struct State : ScanState
     {
-        bool sampling = false;
-        std::vector<uint8_t> scan_list;
-        uint16_t interval_word = 0;
-        uint16_t count_word = 0;
         uint16_t record_flags = 0;
-        double sub_samples_per_second = 0;
-        int words = 0; // per sub-sample
-        int scan_starts = 0;
-        int parks = 0;
         uint16_t levels[2] = {0x800, 0x800};
         uint8_t digital_outputs = 0;
         int digital_output_requests = 0;

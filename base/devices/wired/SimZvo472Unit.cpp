@@ -28,11 +28,10 @@ struct SimZvo472Unit::Core472 : SimWiredScanUnit::ScanCore
     uint16_t LevelAt(int output, uint64_t sub_sample) const override;
     bool StartTable(uint16_t value, uint16_t index);
 
-    uint16_t input_modes = 0;
-    std::vector<uint8_t> table;
-    uint16_t table_value = 0;
-    uint16_t table_delay = 0;
-    int table_starts = 0;
+    // Under the lock.
+    void Report(State& state) const;
+
+    State told; // the parts of State that only this family has
     // The table as played: stage levels and the tick at which each stage ends.
     bool playing = false;
     int level_requests_at_start = 0;
@@ -49,7 +48,7 @@ bool SimZvo472Unit::Core472::DispatchFamily(const UsbSetupPacket& setup, uint8_t
         if (in)
             return false;
         std::lock_guard<std::mutex> guard(lock);
-        input_modes = setup.index;
+        told.input_modes = setup.index;
         return true;
     }
     case zvo472::REQ_TABLE_START:
@@ -70,10 +69,10 @@ bool SimZvo472Unit::Core472::StartTable(uint16_t value, uint16_t index)
     }
     const uint64_t now = SubSamplesStreamed();
     std::lock_guard<std::mutex> guard(lock);
-    table = block;
-    table_value = value;
-    table_delay = index;
-    ++table_starts;
+    told.table = block;
+    told.table_value = value;
+    told.table_delay = index;
+    ++told.table_starts;
     stage_levels.clear();
     stage_ends.clear();
     const size_t stages = std::min<size_t>(value & 0xFF, block.size() / 4);
@@ -97,11 +96,11 @@ uint16_t SimZvo472Unit::Core472::LevelAt(int output, uint64_t sub_sample) const
         return levels[0];
     const double since = static_cast<double>(sub_sample - play_start) * zvo472::TICKS_PER_SECOND;
     const uint64_t tick = static_cast<uint64_t>(since / sub_samples_per_second);
-    const uint64_t delay = Ticks472(table_delay);
+    const uint64_t delay = Ticks472(told.table_delay);
     if (tick < delay)
         return level_before;
     const uint64_t period = stage_ends.back();
-    const uint64_t repeats = table_value >> 8;
+    const uint64_t repeats = told.table_value >> 8;
     const uint64_t played = tick - delay;
     if (period == 0 || played >= period * repeats)
         return stage_levels.back();
@@ -116,42 +115,26 @@ void SimZvo472Unit::Core472::AddExtraSlots(std::vector<Slot>& words) const
     words.push_back(Slot{Kind::Output, 0}); // the stimulator's read-back
 }
 
+void SimZvo472Unit::Core472::Report(State& state) const
+{
+    ScanCore::Report(state);
+    state.level = levels[0];
+}
+
 // ---- The handle -------------------------------------------------------------------------------
 
 SimZvo472Unit::SimZvo472Unit(int model, uint16_t vendor, uint16_t product)
-    : SimWiredScanUnit(std::make_shared<Core472>(model), vendor,
-                       product != 0 ? product : static_cast<uint16_t>(SIM_PRODUCT_BASE + model))
+    : SimWiredScanUnit(std::make_shared<Core472>(model), vendor, ProductOr(model, product))
 {
 }
 
 SimZvo472Unit::State SimZvo472Unit::GetState() const
 {
-    const Core472& core = static_cast<const Core472&>(*m_core);
-    std::lock_guard<std::mutex> guard(core.lock);
-    State state;
-    state.sampling = core.sampling;
-    state.scan_list.assign(core.scan_list.begin(), core.scan_list.begin() + static_cast<std::ptrdiff_t>(core.inputs));
-    state.interval_word = core.interval_word;
-    state.count_word = core.count_word;
-    state.sub_samples_per_second = core.sampling ? core.sub_samples_per_second : 0.0;
-    state.words = static_cast<int>(core.slots.size());
-    state.scan_starts = core.scan_starts;
-    state.parks = core.parks;
-    state.input_modes = core.input_modes;
-    state.level = core.levels[0];
-    state.table = core.table;
-    state.table_value = core.table_value;
-    state.table_delay = core.table_delay;
-    state.table_starts = core.table_starts;
-    return state;
+    return ReportedState<Core472>();
 }
 
 void SimZvo472Unit::RegisterSimulatedModels()
 {
     // The family takes no part in synchronisation: its units are never chained.
-    for (int model : {3, 5}) {
-        RegisterModel(model, -1, [](int which, uint16_t vendor, uint16_t product) {
-            return std::make_shared<SimZvo472Unit>(which, vendor, product);
-        });
-    }
+    RegisterUnits<SimZvo472Unit>({3, 5}, -1);
 }

@@ -17,16 +17,8 @@ class SimZvo472Unit : public SimWiredScanUnit
 {
 public:
     // What the unit has been told so far.
-    struct State
+    struct State : ScanState
     {
-        bool sampling = false;
-        std::vector<uint8_t> scan_list;
-        uint16_t interval_word = 0;
-        uint16_t count_word = 0;
-        double sub_samples_per_second = 0;
-        int words = 0; // per sub-sample
-        int scan_starts = 0;
-        int parks = 0;
         uint16_t input_modes = 0;
         uint16_t level = 0x800;
         std::vector<uint8_t> table; // the last table started

@@ -8,7 +8,12 @@
 // The model-17 unit: its dispatcher, its default words and what it was told.
 struct SimZvo560Unit::Core560 : SimWiredUnit::Core
 {
-    explicit Core560(int model) : Core(model, 2) {}
+    explicit Core560(int model)
+        : Core(model, 2,
+               {zvo560::REQ_IDENTIFY, zvo560::REQ_INTER_SAMPLE_DELAY, zvo560::REQ_STOP, zvo560::REQ_SYNC_STATUS,
+                zvo560::REQ_SYNC_SETUP})
+    {
+    }
 
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
@@ -28,32 +33,10 @@ uint32_t SimZvo560Unit::Core560::StreamWord(const Slot& slot, uint64_t sub_sampl
     return Core::StreamWord(slot, sub_sample);
 }
 
-bool SimZvo560Unit::Core560::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
+bool SimZvo560Unit::Core560::Dispatch(const UsbSetupPacket& setup, uint8_t*)
 {
-    switch (setup.request) {
-    case zvo560::REQ_IDENTIFY:
-        WriteIdentification(data, setup.length);
-        return true;
-    case zvo560::REQ_CHANNEL_SETUP:
+    if (setup.request == zvo560::REQ_CHANNEL_SETUP)
         return StartDelayedChannels(setup.index & 1, (setup.value & 1) != 0, (setup.value & 2) != 0);
-    case zvo560::REQ_INTER_SAMPLE_DELAY:
-        SetDelayWord(setup.index);
-        return true;
-    case zvo560::REQ_STOP:
-        Halt();
-        return true;
-    case zvo560::REQ_SYNC_STATUS: {
-        const bool set = ReadSyncIn();
-        if (data && setup.length > 0)
-            data[0] = set ? 1 : 0;
-        return true;
-    }
-    case zvo560::REQ_SYNC_SETUP:
-        SetSyncOut(setup.value);
-        return true;
-    default:
-        break;
-    }
     std::lock_guard<std::mutex> guard(lock);
     switch (setup.request) {
     case zvo560::REQ_SYNC_ROLE:
@@ -111,31 +94,19 @@ SimZvo560Unit::SimZvo560Unit(int model, uint16_t vendor, uint16_t product)
 {
 }
 
-namespace {
-
-// A 16-bit source of one channel as the base's source of every channel of its kind.
-SimWiredUnit::ChannelSource WidenedSource(SimZvo560Unit::WordSource source)
-{
-    if (!source)
-        return SimWiredUnit::ChannelSource();
-    return [source](int, uint64_t sub_sample) { return static_cast<uint32_t>(source(sub_sample)); };
-}
-
-} // namespace
-
 void SimZvo560Unit::SetAnalogSource(WordSource source)
 {
-    SetSource(Kind::Analog, WidenedSource(std::move(source)));
+    SetSource(Kind::Analog, Widened(std::move(source)));
 }
 
 void SimZvo560Unit::SetOutputSource(WordSource source)
 {
-    SetSource(Kind::Output, WidenedSource(std::move(source)));
+    SetSource(Kind::Output, Widened(std::move(source)));
 }
 
 void SimZvo560Unit::SetDigitalSource(WordSource source)
 {
-    SetSource(Kind::Digital, WidenedSource(std::move(source)));
+    SetSource(Kind::Digital, Widened(std::move(source)));
 }
 
 void SimZvo560Unit::SetFixtureSource(FixtureSource source)
@@ -147,19 +118,7 @@ void SimZvo560Unit::SetFixtureSource(FixtureSource source)
 
 SimZvo560Unit::State SimZvo560Unit::GetState() const
 {
-    const Core560& core = static_cast<const Core560&>(*m_core);
-    std::lock_guard<std::mutex> guard(core.lock);
-    State state = core.told;
-    state.sampling = core.sampling;
-    state.analog_words = core.analog_words;
-    state.output_words = core.output_words;
-    state.digital_words = core.digital_words;
-    state.delay_word = core.delay_word;
-    state.sub_samples_per_second = core.RateOfDelayWord();
-    state.sync_out_level = core.sync_out_level;
-    state.sync_out_driven = core.sync_out_driven;
-    state.starts = core.starts;
-    return state;
+    return ReportedState<Core560>();
 }
 
 void SimZvo560Unit::BuildBus(SimUsbHost& bus, int units)
@@ -173,7 +132,5 @@ void SimZvo560Unit::BuildBus(SimUsbHost& bus, int units)
 
 void SimZvo560Unit::RegisterSimulatedModel()
 {
-    RegisterModel(MODEL, zvo560::SYNC_FAMILY, [](int, uint16_t vendor, uint16_t product) {
-        return std::make_shared<SimZvo560Unit>(vendor, product);
-    });
+    RegisterUnits<SimZvo560Unit>({MODEL}, zvo560::SYNC_FAMILY);
 }

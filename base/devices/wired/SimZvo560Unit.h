@@ -28,15 +28,9 @@ public:
     static constexpr uint16_t OUTPUT_IDLE_WORD = 32767;
     static constexpr uint16_t OUTPUT_PULSE_WORD = 52428;
 
-    // What the unit has been told so far.
-    struct State
+    // What the unit has been told so far; `starts` counts the channel set-ups.
+    struct State : DelayState
     {
-        bool sampling = false;
-        int analog_words = 0;
-        int output_words = 0;
-        int digital_words = 0;
-        uint16_t delay_word = 0;
-        double sub_samples_per_second = 0; // from the delay word and the analog inputs
         uint16_t role = 0;
         uint8_t digital_outputs = 0;
         uint16_t gain_value = 0;
@@ -45,13 +39,7 @@ public:
         int fires = 0;
         int waveform_headers = 0;
         int waveform_starts = 0;
-        bool sync_out_level = false;
-        bool sync_out_driven = false;
-        int starts = 0; // channel set-ups
     };
-
-    // The word of a channel for a sub-sample counted from the start of sampling.
-    using WordSource = std::function<uint16_t(uint64_t sub_sample)>;
 
     // Paced, the default identification text, the frame counter held for 1 sub-sample.
     SimZvo560Unit(uint16_t vendor = SIM_VENDOR, uint16_t product = SIM_PRODUCT);

@@ -6,12 +6,22 @@
 // The model-31 unit: its dispatcher, its default word and what it was told.
 struct SimZvo570ZUnit::Core570Z : SimWiredUnit::Core
 {
-    Core570Z() : Core(MODEL, 2) {}
+    Core570Z() : Core(MODEL, 2, Common()) {}
+
+    // Only the stop is the families' common one.
+    static CommonRequests Common()
+    {
+        CommonRequests common;
+        common.stop = zvo570z::REQ_STOP;
+        return common;
+    }
 
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
     // Under the lock.
     double RateOfImpedanceDelay() const;
+    double ReportedRate() const override { return RateOfImpedanceDelay(); }
+    void Report(State& state) const;
 
     State told; // the parts of State that only this family has
 };
@@ -50,9 +60,6 @@ bool SimZvo570ZUnit::Core570Z::Dispatch(const UsbSetupPacket& setup, uint8_t* da
         SetRate(rate);
         return true;
     }
-    case zvo570z::REQ_STOP:
-        Halt();
-        return true;
     default:
         break;
     }
@@ -73,6 +80,13 @@ bool SimZvo570ZUnit::Core570Z::Dispatch(const UsbSetupPacket& setup, uint8_t* da
     }
 }
 
+void SimZvo570ZUnit::Core570Z::Report(State& state) const
+{
+    Core::Report(state);
+    state.analog_words = analog_words;
+    state.delay_word = delay_word;
+}
+
 uint32_t SimZvo570ZUnit::Core570Z::DefaultWord(const Slot& slot, uint64_t sub_sample) const
 {
     return slot.kind == Kind::Analog ? FrameCounter(sub_sample) & 0xFFFF : 0;
@@ -87,29 +101,15 @@ SimZvo570ZUnit::SimZvo570ZUnit(uint16_t vendor, uint16_t product)
 
 void SimZvo570ZUnit::SetAnalogSource(WordSource source)
 {
-    if (!source) {
-        SetSource(Kind::Analog, ChannelSource());
-        return;
-    }
-    SetSource(Kind::Analog, [source](int, uint64_t sub_sample) { return static_cast<uint32_t>(source(sub_sample)); });
+    SetSource(Kind::Analog, Widened(std::move(source)));
 }
 
 SimZvo570ZUnit::State SimZvo570ZUnit::GetState() const
 {
-    const Core570Z& core = static_cast<const Core570Z&>(*m_core);
-    std::lock_guard<std::mutex> guard(core.lock);
-    State state = core.told;
-    state.sampling = core.sampling;
-    state.analog_words = core.analog_words;
-    state.delay_word = core.delay_word;
-    state.sub_samples_per_second = core.RateOfImpedanceDelay();
-    state.starts = core.starts;
-    return state;
+    return ReportedState<Core570Z>();
 }
 
 void SimZvo570ZUnit::RegisterSimulatedModel()
 {
-    RegisterModel(MODEL, -1, [](int, uint16_t vendor, uint16_t product) {
-        return std::make_shared<SimZvo570ZUnit>(vendor, product);
-    });
+    RegisterUnits<SimZvo570ZUnit>({MODEL}, -1);
 }

@@ -23,20 +23,16 @@ public:
     static constexpr int MODEL = 31;
     static constexpr uint16_t SIM_PRODUCT = SIM_PRODUCT_BASE + MODEL;
 
-    struct State
+    // What the unit has been told so far; `starts` counts the channel set-ups.
+    struct State : StreamState
     {
-        bool sampling = false;
         int analog_words = 0;
         uint16_t delay_word = 0;
-        double sub_samples_per_second = 0;
         uint16_t role = 0;
         uint8_t digital_outputs = 0;
         uint16_t excitation = 0;
         uint16_t mode_code = 0;
-        int starts = 0;
     };
-
-    using WordSource = std::function<uint16_t(uint64_t sub_sample)>;
 
     SimZvo570ZUnit(uint16_t vendor = SIM_VENDOR, uint16_t product = SIM_PRODUCT);
 

@@ -43,11 +43,24 @@ struct SimZvo648Unit::Core648 : SimWiredUnit::Core
         uint32_t off = 1;
     };
 
-    Core648() : Core(MODEL, 2) { told.trims.fill(START_TRIM); }
+    Core648() : Core(MODEL, 2, Common()) { told.trims.fill(START_TRIM); }
+
+    // The delay and the synchronisation lines are the families' common requests; the
+    // identification and the stop do more here.
+    static CommonRequests Common()
+    {
+        CommonRequests common;
+        common.inter_sample_delay = zvo648::REQ_INTER_SAMPLE_DELAY;
+        common.sync_status = zvo648::REQ_SYNC_STATUS;
+        common.sync_setup = zvo648::REQ_SYNC_SETUP;
+        return common;
+    }
 
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
     uint32_t StreamWord(const Slot& slot, uint64_t sub_sample) const override;
+    double ReportedRate() const override { return RateOfDelayWord(); }
+    void Report(State& state) const;
 
     bool SetUpChannels(uint16_t value, uint16_t index);
     bool StartStreaming(uint16_t role);
@@ -89,9 +102,6 @@ bool SimZvo648Unit::Core648::Dispatch(const UsbSetupPacket& setup, uint8_t* data
     }
     case zvo648::REQ_CHANNEL_SETUP:
         return SetUpChannels(setup.value, setup.index);
-    case zvo648::REQ_INTER_SAMPLE_DELAY:
-        SetDelayWord(setup.index);
-        return true;
     case zvo648::REQ_STOP: {
         Halt();
         std::lock_guard<std::mutex> guard(lock);
@@ -109,15 +119,6 @@ bool SimZvo648Unit::Core648::Dispatch(const UsbSetupPacket& setup, uint8_t* data
             return true;
         }
         break;
-    case zvo648::REQ_SYNC_STATUS: {
-        const bool set = ReadSyncIn();
-        if (data && setup.length > 0)
-            data[0] = set ? 1 : 0;
-        return true;
-    }
-    case zvo648::REQ_SYNC_SETUP:
-        SetSyncOut(setup.value);
-        return true;
     default:
         break;
     }
@@ -365,6 +366,16 @@ uint32_t SimZvo648Unit::Core648::DefaultWord(const Slot& slot, uint64_t sub_samp
     }
 }
 
+void SimZvo648Unit::Core648::Report(State& state) const
+{
+    Core::Report(state);
+    state.analog_words = analog_words;
+    state.output_word = output_words != 0;
+    state.status_word = digital_words != 0;
+    state.delay_word = delay_word;
+    state.train_playing = train.playing;
+}
+
 // ---- The handle -------------------------------------------------------------------------------
 
 SimZvo648Unit::SimZvo648Unit(uint16_t vendor, uint16_t product)
@@ -375,21 +386,6 @@ SimZvo648Unit::SimZvo648Unit(uint16_t vendor, uint16_t product)
         if (const std::shared_ptr<Core> core = weak.lock())
             static_cast<Core648&>(*core).TakeBlock(data, length);
     });
-}
-
-void SimZvo648Unit::SetAnalogSource(ChannelSource source)
-{
-    SetSource(Kind::Analog, std::move(source));
-}
-
-void SimZvo648Unit::SetReadbackSource(ChannelSource source)
-{
-    SetSource(Kind::Output, std::move(source));
-}
-
-void SimZvo648Unit::SetDigitalSource(ChannelSource source)
-{
-    SetSource(Kind::Digital, std::move(source));
 }
 
 void SimZvo648Unit::SetStatusSource(ChannelSource source)
@@ -434,23 +430,10 @@ void SimZvo648Unit::SetFixtureSource(FixtureSource source)
 
 SimZvo648Unit::State SimZvo648Unit::GetState() const
 {
-    const Core648& core = static_cast<const Core648&>(*m_core);
-    std::lock_guard<std::mutex> guard(core.lock);
-    State state = core.told;
-    state.sampling = core.sampling;
-    state.analog_words = core.analog_words;
-    state.output_word = core.output_words != 0;
-    state.status_word = core.digital_words != 0;
-    state.delay_word = core.delay_word;
-    state.sub_samples_per_second = core.RateOfDelayWord();
-    state.train_playing = core.train.playing;
-    state.starts = core.starts;
-    return state;
+    return ReportedState<Core648>();
 }
 
 void SimZvo648Unit::RegisterSimulatedModel()
 {
-    RegisterModel(MODEL, zvo560::SYNC_FAMILY, [](int, uint16_t vendor, uint16_t product) {
-        return std::make_shared<SimZvo648Unit>(vendor, product);
-    });
+    RegisterUnits<SimZvo648Unit>({MODEL}, zvo560::SYNC_FAMILY);
 }

@@ -39,15 +39,13 @@ public:
     static constexpr uint8_t START_TRIM = 46;
     static constexpr int TRIM_SLOTS = 16;
 
-    // What the unit has been told so far.
-    struct State
+    // What the unit has been told so far; `starts` counts the streaming starts.
+    struct State : StreamState
     {
-        bool sampling = false;
         int analog_words = 0;
         bool output_word = false;
         bool status_word = false;
         uint16_t delay_word = 0;
-        double sub_samples_per_second = 0;
         uint16_t role = 0;
         uint8_t digital_outputs = 0; // the lines, halves put back
         uint16_t output1_level = 0x7FFF;
@@ -62,18 +60,17 @@ public:
         std::array<uint16_t, 2> filter_clock{};
         std::array<uint16_t, 2> filter_range{};
         std::array<uint16_t, 2> coupling{};
-        int starts = 0; // sampling starts
     };
 
     // Paced, the default identification text, the frame counter held for 1 sub-sample.
     SimZvo648Unit(uint16_t vendor = SIM_VENDOR, uint16_t product = SIM_PRODUCT);
 
     // In place of the shorted inputs and the plain inputs' counts.
-    void SetAnalogSource(ChannelSource source);
+    using SimWiredUnit::SetAnalogSource;
     // In place of output 1's read-back.
-    void SetReadbackSource(ChannelSource source);
+    using SimWiredUnit::SetReadbackSource;
     // In place of the digital lines (the digital word, or the status word's low byte).
-    void SetDigitalSource(ChannelSource source);
+    using SimWiredUnit::SetDigitalSource;
     // In place of the whole status word; an empty source puts lines, compliance and pulse back.
     void SetStatusSource(ChannelSource source);
     // The trim at which a shorted input (0 or 1) reads mid-scale.

@@ -8,7 +8,21 @@
 // The 700-series unit: its dispatcher, its stream layout from the blocks, its default words.
 struct SimZvo704Unit::Core704 : SimWiredUnit::Core
 {
-    explicit Core704(int model) : Core(model, 4), available(static_cast<uint16_t>((1u << InputsOf(model)) - 1u)) {}
+    explicit Core704(int model)
+        : Core(model, 4, Common()), available(static_cast<uint16_t>((1u << InputsOf(model)) - 1u))
+    {
+    }
+
+    // The identification, the stop and Sync Out are the families' common requests; the status
+    // request answers the option or Sync In.
+    static CommonRequests Common()
+    {
+        CommonRequests common;
+        common.identify = zvo704::REQ_IDENTIFY;
+        common.stop = zvo704::REQ_STOP_SAMPLING;
+        common.sync_setup = zvo704::REQ_SYNC_SETUP;
+        return common;
+    }
 
     static int InputsOf(int model) { return zvo704::InputsOfModel(model); }
 
@@ -31,17 +45,8 @@ bool SimZvo704Unit::Core704::Dispatch(const UsbSetupPacket& setup, uint8_t* data
 {
     const bool reply = data && setup.length > 0;
     switch (setup.request) {
-    case zvo704::REQ_IDENTIFY:
-        WriteIdentification(data, setup.length);
-        return true;
     case zvo704::REQ_SAMPLE_TIMER:
         return StartTimer(setup.value, setup.index);
-    case zvo704::REQ_STOP_SAMPLING:
-        Halt();
-        return true;
-    case zvo704::REQ_SYNC_SETUP:
-        SetSyncOut(setup.value);
-        return true;
     case zvo704::REQ_STATUS:
         if (setup.value != zvo704::QUERY_VALUE) {
             const bool set = ReadSyncIn();
@@ -152,8 +157,7 @@ uint32_t SimZvo704Unit::Core704::StreamWord(const Slot& slot, uint64_t sub_sampl
 // ---- The handle -------------------------------------------------------------------------------
 
 SimZvo704Unit::SimZvo704Unit(int model, uint16_t vendor, uint16_t product)
-    : SimWiredUnit(std::make_shared<Core704>(model), vendor,
-                   product != 0 ? product : static_cast<uint16_t>(SIM_PRODUCT_BASE + model))
+    : SimWiredUnit(std::make_shared<Core704>(model), vendor, ProductOr(model, product))
 {
 }
 
@@ -169,16 +173,6 @@ void SimZvo704Unit::SetOptionStatus(bool set)
     Core704& core = static_cast<Core704&>(*m_core);
     std::lock_guard<std::mutex> guard(core.lock);
     core.option_status = set;
-}
-
-void SimZvo704Unit::SetAnalogSource(ChannelSource source)
-{
-    SetSource(Kind::Analog, std::move(source));
-}
-
-void SimZvo704Unit::SetReadbackSource(ChannelSource source)
-{
-    SetSource(Kind::Output, std::move(source));
 }
 
 void SimZvo704Unit::TriggerAt(uint64_t sub_sample)
@@ -208,22 +202,10 @@ int SimZvo704Unit::GetBlockCount(int output) const
 
 SimZvo704Unit::State SimZvo704Unit::GetState() const
 {
-    const Core704& core = static_cast<const Core704&>(*m_core);
-    std::lock_guard<std::mutex> guard(core.lock);
-    State state = core.told;
-    state.sampling = core.sampling;
-    state.sub_samples_per_second = core.sub_samples_per_second;
-    state.sync_out_level = core.sync_out_level;
-    state.sync_out_driven = core.sync_out_driven;
-    state.starts = core.starts;
-    return state;
+    return ReportedState<Core704>();
 }
 
 void SimZvo704Unit::RegisterSimulatedModels()
 {
-    for (int model : {7, 8, 9, 202, 203, 204}) {
-        RegisterModel(model, zvo704::SYNC_FAMILY, [](int which, uint16_t vendor, uint16_t product) {
-            return std::make_shared<SimZvo704Unit>(which, vendor, product);
-        });
-    }
+    RegisterUnits<SimZvo704Unit>({7, 8, 9, 202, 203, 204}, zvo704::SYNC_FAMILY);
 }

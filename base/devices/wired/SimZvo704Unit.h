@@ -27,22 +27,17 @@ public:
     static constexpr uint32_t ANALOG_INPUT_STEP = 0x00800000;
     static constexpr uint32_t READBACK_ZERO_WORD = 32767;
 
-    // What the unit has been told so far.
-    struct State
+    // What the unit has been told so far; `starts` counts the sample-timer requests.
+    struct State : StreamState
     {
-        bool sampling = false;
         int words = 0; // per sub-sample, from the channel set-up
         uint16_t option_value = 0;
         uint16_t timer_reload = 0;
         uint16_t channel_off_mask = 0;
-        double sub_samples_per_second = 0;
         uint16_t running_outputs = 0; // bit i: output i stimulates
         int output_starts = 0;
         int output_stops = 0;
         uint8_t digital_outputs = 0;
-        bool sync_out_level = false;
-        bool sync_out_driven = false;
-        int starts = 0; // sample-timer requests
     };
 
     // A unit of model 7, 8, 9, 202, 203 or 204; a product id of 0 is 0x1000 + model.
@@ -54,8 +49,8 @@ public:
     // What the status request reports as the unit's option (first reply byte non-zero).
     void SetOptionStatus(bool set);
     // The words of input i and of output i's read-back, in place of the defaults.
-    void SetAnalogSource(ChannelSource source);
-    void SetReadbackSource(ChannelSource source);
+    using SimWiredUnit::SetAnalogSource;
+    using SimWiredUnit::SetReadbackSource;
     // Bit 0 of every analog word of this sub-sample (counted from the start of sampling).
     void TriggerAt(uint64_t sub_sample);
 

@@ -7,7 +7,10 @@
 // The 800- and 900-series unit: its dispatcher, its default words and what it was told.
 struct SimZvo8xxUnit::Core8xx : SimWiredUnit::Core
 {
-    explicit Core8xx(int model) : Core(model, 2) {}
+    explicit Core8xx(int model)
+        : Core(model, 2, {zvo8xx::REQ_IDENTIFY, zvo8xx::REQ_INTER_SAMPLE_DELAY, zvo8xx::REQ_STOP})
+    {
+    }
 
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
@@ -17,23 +20,10 @@ struct SimZvo8xxUnit::Core8xx : SimWiredUnit::Core
     State told;
 };
 
-bool SimZvo8xxUnit::Core8xx::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
+bool SimZvo8xxUnit::Core8xx::Dispatch(const UsbSetupPacket& setup, uint8_t*)
 {
-    switch (setup.request) {
-    case zvo8xx::REQ_IDENTIFY:
-        WriteIdentification(data, setup.length);
-        return true;
-    case zvo8xx::REQ_CHANNEL_SETUP:
+    if (setup.request == zvo8xx::REQ_CHANNEL_SETUP)
         return StartChannels(setup.value, setup.index);
-    case zvo8xx::REQ_INTER_SAMPLE_DELAY:
-        SetDelayWord(setup.index);
-        return true;
-    case zvo8xx::REQ_STOP:
-        Halt();
-        return true;
-    default:
-        break;
-    }
     std::lock_guard<std::mutex> guard(lock);
     switch (setup.request) {
     case zvo8xx::REQ_START:
@@ -81,8 +71,7 @@ uint32_t SimZvo8xxUnit::Core8xx::DefaultWord(const Slot& slot, uint64_t sub_samp
 // ---- The handle -------------------------------------------------------------------------------
 
 SimZvo8xxUnit::SimZvo8xxUnit(int model, uint16_t vendor, uint16_t product)
-    : SimWiredUnit(std::make_shared<Core8xx>(model), vendor,
-                   product != 0 ? product : static_cast<uint16_t>(SIM_PRODUCT_BASE + model))
+    : SimWiredUnit(std::make_shared<Core8xx>(model), vendor, ProductOr(model, product))
 {
 }
 
@@ -93,42 +82,13 @@ void SimZvo8xxUnit::SetInputCount(int inputs)
     core.input_count = std::max(inputs, 0);
 }
 
-void SimZvo8xxUnit::SetAnalogSource(ChannelSource source)
-{
-    SetSource(Kind::Analog, std::move(source));
-}
-
-void SimZvo8xxUnit::SetReadbackSource(ChannelSource source)
-{
-    SetSource(Kind::Output, std::move(source));
-}
-
-void SimZvo8xxUnit::SetDigitalSource(ChannelSource source)
-{
-    SetSource(Kind::Digital, std::move(source));
-}
-
 SimZvo8xxUnit::State SimZvo8xxUnit::GetState() const
 {
-    const Core8xx& core = static_cast<const Core8xx&>(*m_core);
-    std::lock_guard<std::mutex> guard(core.lock);
-    State state = core.told;
-    state.sampling = core.sampling;
-    state.analog_words = core.analog_words;
-    state.output_words = core.output_words;
-    state.digital_words = core.digital_words;
-    state.delay_word = core.delay_word;
-    state.sub_samples_per_second = core.RateOfDelayWord();
-    state.starts = core.starts;
-    return state;
+    return ReportedState<Core8xx>();
 }
 
 void SimZvo8xxUnit::RegisterSimulatedModels()
 {
     // The family takes no part in synchronisation: its units are never chained.
-    for (int model : {12, 13, 14, 15, 48, 49}) {
-        RegisterModel(model, -1, [](int which, uint16_t vendor, uint16_t product) {
-            return std::make_shared<SimZvo8xxUnit>(which, vendor, product);
-        });
-    }
+    RegisterUnits<SimZvo8xxUnit>({12, 13, 14, 15, 48, 49}, -1);
 }

@@ -25,20 +25,13 @@ public:
     static constexpr uint16_t OUTPUT_IDLE_WORD = 32767;  // 0 V
     static constexpr uint16_t OUTPUT_PULSE_WORD = 42597; // 3 V
 
-    // What the unit has been told so far.
-    struct State
+    // What the unit has been told so far; `starts` counts the channel set-ups.
+    struct State : DelayState
     {
-        bool sampling = false;
-        int analog_words = 0;
-        int output_words = 0;
-        int digital_words = 0;
-        uint16_t delay_word = 0;
-        double sub_samples_per_second = 0;
         int start_requests = 0;
         uint8_t digital_outputs = 0;
         bool stimulator_on = false;
         int fires = 0;
-        int starts = 0; // channel set-ups
     };
 
     // A unit of model 12, 13, 14, 15, 48 or 49; a product id of 0 is 0x1000 + model.
@@ -47,10 +40,10 @@ public:
     // The inputs of every later channel set-up, in place of the bits of its input mask; 0
     // takes the mask again.
     void SetInputCount(int inputs);
-    void SetAnalogSource(ChannelSource source);
-    void SetReadbackSource(ChannelSource source);
+    using SimWiredUnit::SetAnalogSource;
+    using SimWiredUnit::SetReadbackSource;
     // In place of the frame counter; an empty source puts the counter back.
-    void SetDigitalSource(ChannelSource source);
+    using SimWiredUnit::SetDigitalSource;
 
     State GetState() const;
 

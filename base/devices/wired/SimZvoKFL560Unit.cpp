@@ -9,13 +9,23 @@
 // The model-23 unit: its dispatcher, its default words and what it was told.
 struct SimZvoKFL560Unit::CoreKFL560 : SimWiredUnit::Core
 {
-    CoreKFL560() : Core(MODEL, 2) {}
+    CoreKFL560() : Core(MODEL, 2, Common()) {}
+
+    // The identification and the stop are the families' common ones.
+    static CommonRequests Common()
+    {
+        CommonRequests common;
+        common.identify = zvokfl560::REQ_IDENTIFY;
+        common.stop = zvokfl560::REQ_STOP;
+        return common;
+    }
 
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
     uint32_t StreamWord(const Slot& slot, uint64_t sub_sample) const override;
     // Under the lock.
     double RateOfRateValue() const;
+    double ReportedRate() const override { return RateOfRateValue(); }
     bool StartFlowChannels(uint16_t setup_index);
     // The level of the first entry of the last table the unit took.
     uint16_t FirstTableLevel() const;
@@ -62,12 +72,9 @@ uint16_t SimZvoKFL560Unit::CoreKFL560::FirstTableLevel() const
     return static_cast<uint16_t>((table[0] | (table[1] << 8)) & zvokfl560::LEVEL_MASK);
 }
 
-bool SimZvoKFL560Unit::CoreKFL560::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
+bool SimZvoKFL560Unit::CoreKFL560::Dispatch(const UsbSetupPacket& setup, uint8_t*)
 {
     switch (setup.request) {
-    case zvokfl560::REQ_IDENTIFY:
-        WriteIdentification(data, setup.length);
-        return true;
     case zvokfl560::REQ_CHANNEL_SETUP:
         return StartFlowChannels(setup.index);
     case zvokfl560::REQ_RATE: {
@@ -81,9 +88,6 @@ bool SimZvoKFL560Unit::CoreKFL560::Dispatch(const UsbSetupPacket& setup, uint8_t
         SetRate(rate);
         return true;
     }
-    case zvokfl560::REQ_STOP:
-        Halt();
-        return true;
     case zvokfl560::REQ_FIRE: {
         const uint16_t level = FirstTableLevel();
         std::lock_guard<std::mutex> guard(lock);
@@ -149,20 +153,12 @@ SimZvoKFL560Unit::SimZvoKFL560Unit(uint16_t vendor, uint16_t product)
 
 void SimZvoKFL560Unit::SetAnalogSource(WordSource source)
 {
-    if (!source) {
-        SetSource(Kind::Analog, ChannelSource());
-        return;
-    }
-    SetSource(Kind::Analog, [source](int, uint64_t sub_sample) { return static_cast<uint32_t>(source(sub_sample)); });
+    SetSource(Kind::Analog, Widened(std::move(source)));
 }
 
 void SimZvoKFL560Unit::SetDigitalSource(WordSource source)
 {
-    if (!source) {
-        SetSource(Kind::Digital, ChannelSource());
-        return;
-    }
-    SetSource(Kind::Digital, [source](int, uint64_t sub_sample) { return static_cast<uint32_t>(source(sub_sample)); });
+    SetSource(Kind::Digital, Widened(std::move(source)));
 }
 
 void SimZvoKFL560Unit::SetReadBackTopBits(uint16_t bits)
@@ -174,18 +170,10 @@ void SimZvoKFL560Unit::SetReadBackTopBits(uint16_t bits)
 
 SimZvoKFL560Unit::State SimZvoKFL560Unit::GetState() const
 {
-    const CoreKFL560& core = static_cast<const CoreKFL560&>(*m_core);
-    std::lock_guard<std::mutex> guard(core.lock);
-    State state = core.told;
-    state.sampling = core.sampling;
-    state.sub_samples_per_second = core.RateOfRateValue();
-    state.starts = core.starts;
-    return state;
+    return ReportedState<CoreKFL560>();
 }
 
 void SimZvoKFL560Unit::RegisterSimulatedModel()
 {
-    RegisterModel(MODEL, -1, [](int, uint16_t vendor, uint16_t product) {
-        return std::make_shared<SimZvoKFL560Unit>(vendor, product);
-    });
+    RegisterUnits<SimZvoKFL560Unit>({MODEL}, -1);
 }

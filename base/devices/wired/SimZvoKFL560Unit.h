@@ -26,14 +26,12 @@ public:
     static constexpr uint16_t SIM_PRODUCT = SIM_PRODUCT_BASE + MODEL;
     static constexpr uint16_t IDLE_LEVEL = 0x800;
 
-    // What the unit has been told so far.
-    struct State
+    // What the unit has been told so far; `starts` counts the channel set-ups.
+    struct State : StreamState
     {
-        bool sampling = false;
         uint16_t setup_index = 0;
         uint16_t rate_value = 0;
         uint16_t rate_index = 0;
-        double sub_samples_per_second = 0;
         int start_requests = 0;
         uint8_t digital_outputs = 0;
         uint16_t level = IDLE_LEVEL; // the output's 12-bit level
@@ -44,10 +42,7 @@ public:
         uint16_t delay_count = 0;
         uint16_t holding_level_word = 0;
         uint16_t end_index = 0;
-        int starts = 0; // channel set-ups
     };
-
-    using WordSource = std::function<uint16_t(uint64_t sub_sample)>;
 
     SimZvoKFL560Unit(uint16_t vendor = SIM_VENDOR, uint16_t product = SIM_PRODUCT);
 

@@ -7,6 +7,7 @@
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 #include "CWiredOutputChanges.h"
+#include "CZvoUiHook.h"
 
 #include <wx/intl.h>
 
@@ -207,6 +208,12 @@ int CWiredDevice::BeginPreparation(int& rate)
     Trace("::PreStartSetup() entered\n");
     m_dout_value = 0;
     return CheckedHardwareRate(rate);
+}
+
+int CWiredDevice::BeginPreparation(int& rate, wxStatusBar* status)
+{
+    CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
+    return BeginPreparation(rate);
 }
 
 int CWiredDevice::StartStream(int skip)
