@@ -1,10 +1,7 @@
 // The one way from the data module to the acquisition hardware.
 #pragma once
 
-#include "CDacChannelSettings.h"
 #include "CDevice.h"
-#include "CMacroStimUpdateData.h"
-#include "CSequenceMessage.h"
 #include "CzvoAntPlusBikePowerDevice.h"
 #include "CzvoAntPlusHRDevice.h"
 #include "CzvoAntPlusMuscleOxygenDevice.h"
@@ -22,6 +19,9 @@
 
 class CAcquisitionSettings;
 class CBlock;
+class CDacChannelSettings;
+class CMacroStimUpdateData;
+class CSequenceMessage;
 class wxStatusBar;
 class wxWindow;
 

@@ -1,4 +1,5 @@
 #include "CDevice.h"
+#include "CMacroStimUpdateData.h"
 #include "ZvoErrorCodes.h"
 
 #include "CTraceLog.h"

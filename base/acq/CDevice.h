@@ -3,10 +3,7 @@
 
 #include "CAnalogInChannel.h"
 #include "CDacChannel.h"
-#include "CDacChannelSettings.h"
 #include "CDigInputChannel.h"
-#include "CMacroStimUpdateData.h"
-#include "CSequenceMessage.h"
 #include "CSerial.h"
 #include "CUSB.h"
 
@@ -21,6 +18,9 @@
 #include <vector>
 
 class CAcquisitionSettings;
+class CDacChannelSettings;
+class CMacroStimUpdateData;
+class CSequenceMessage;
 class wxStatusBar;
 class wxZipInputStream;
 

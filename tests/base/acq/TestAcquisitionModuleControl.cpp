@@ -1,6 +1,8 @@
 // The fan-outs of the acquisition module over its current devices, read from the call log:
 // their orders, their stop rules and their results without a master.
 #include "AcqTestBench.h"
+#include "CSequenceMessage.h"
+#include "CMacroStimUpdateData.h"
 #include "ZvoUiRecorder.h"
 
 #include <functional>

@@ -1,5 +1,7 @@
 // The device base class: defaults, identity and chain, stimulator fan-in, checks over USB.
 #include "CDevice.h"
+#include "CSequenceMessage.h"
+#include "CMacroStimUpdateData.h"
 #include "CTraceLog.h"
 #include "CUsbHostProvider.h"
 #include "CUsbModelTable.h"

@@ -1,4 +1,5 @@
 #include "CZvo472Device.h"
+#include "CSequenceMessage.h"
 #include "Zvo472Requests.h"
 #include "ZvoErrorCodes.h"
 
