@@ -1,7 +1,7 @@
 // One recording end to end per driver: the unit chosen by the host selection's list form,
 // found, published, set up, started, read and saved on a thread of its own and stopped; a
 // frame counter in a read-back or digital word shows that no frame is lost, a hardware
-// trigger becomes a mark at its sample (an unplugged unit: TestWiredUnplugWhileRecording).
+// trigger becomes a mark at its sample (an unplugged unit: TestWiredUnplugRecordingThreads).
 #include "WiredTestBench.h"
 
 #include "../../data/BufferFileBytes.h"

@@ -1,7 +1,7 @@
 // One recording end to end for each older recorder: the unit chosen by the host selection's
 // list form, found, published, set up, started, read and saved on a thread of its own and
 // stopped. The read-back's frame counter shows that no frame is lost, a ZVO376 marker becomes
-// a mark "Trigger " at its sample (an unplugged unit: TestWiredUnplugWhileRecording).
+// a mark "Trigger " at its sample (an unplugged unit: TestWiredUnplugRecordingThreads).
 #include "WiredTestBench.h"
 
 #include "../../data/BufferFileBytes.h"

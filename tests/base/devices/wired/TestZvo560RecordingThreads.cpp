@@ -1,7 +1,7 @@
 // The first recording from end to end: the simulated unit found on the simulated bus, its
 // channels published and set up, a block set up, the unit started, read and saved on a
 // thread of its own, and stopped (a unit unplugged while it records:
-// TestWiredUnplugWhileRecording).
+// TestWiredUnplugRecordingThreads).
 #include "Zvo560TestBench.h"
 
 #include "../../data/BufferFileBytes.h"

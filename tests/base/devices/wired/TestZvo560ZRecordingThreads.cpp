@@ -1,6 +1,6 @@
 // The model-30 stream through the transport's reader thread: constant counts in the
 // reversed calibration and the digital word per frame; one recording end to end from the
-// host selection's list form (unplugged while it records: TestWiredUnplugWhileRecording).
+// host selection's list form (unplugged while it records: TestWiredUnplugRecordingThreads).
 #include "Zvo560ZTestBench.h"
 
 #include "../../data/BufferFileBytes.h"

@@ -1,7 +1,7 @@
 // The model-31 stream through the transport's reader thread: signed counts per frame after
 // the drain read; one recording end to end from the host selection's list form at 10000
 // samples per second with the frame counter in the analog word (an unplugged unit:
-// TestWiredUnplugWhileRecording).
+// TestWiredUnplugRecordingThreads).
 #include "Zvo570ZTestBench.h"
 
 #include "../../data/BufferFileBytes.h"

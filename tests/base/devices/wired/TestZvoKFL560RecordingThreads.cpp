@@ -1,7 +1,7 @@
 // The model-23 stream through the transport's reader thread: the four inputs, the 12-bit
 // read-back with its top bits cleared and the digital word per frame; one recording end to
 // end from the host selection's list form with the frame counter in the digital word (a unit
-// unplugged while it records: TestWiredUnplugWhileRecording).
+// unplugged while it records: TestWiredUnplugRecordingThreads).
 #include "ZvoKFL560TestBench.h"
 
 #include "../../data/BufferFileBytes.h"

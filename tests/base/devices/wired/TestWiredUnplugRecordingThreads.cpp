@@ -58,7 +58,7 @@ const UnplugRow UNPLUG_ROWS[] = {
     {"sim:m12", "ZVO808", 1000, true, true, DIGITAL, 1.0, 10, 0},
 };
 
-class WiredUnplugWhileRecording : public wiredtest::WiredTest, public ::testing::WithParamInterface<UnplugRow>
+class WiredUnplugRecordingThreads : public wiredtest::WiredTest, public ::testing::WithParamInterface<UnplugRow>
 {
 protected:
     void SetUp() override
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_P(WiredUnplugWhileRecording, StreamEndsOnceAndTheStopKeepsEveryFrame)
+TEST_P(WiredUnplugRecordingThreads, StreamEndsOnceAndTheStopKeepsEveryFrame)
 {
     const UnplugRow& row = GetParam();
     CAcquisitionModule module;
@@ -125,6 +125,6 @@ TEST_P(WiredUnplugWhileRecording, StreamEndsOnceAndTheStopKeepsEveryFrame)
         ASSERT_EQ(counts[k], counts[0] + static_cast<double>((k + shift) / step)) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDriver, WiredUnplugWhileRecording, ::testing::ValuesIn(UNPLUG_ROWS));
+INSTANTIATE_TEST_SUITE_P(EveryDriver, WiredUnplugRecordingThreads, ::testing::ValuesIn(UNPLUG_ROWS));
 
 } // namespace
