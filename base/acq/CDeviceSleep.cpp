@@ -16,37 +16,41 @@ std::atomic<double>& Scale()
     return scale;
 }
 
-// The sleeper a test installed; a pause takes its own reference, so that it may be replaced
-// while another thread pauses.
-struct InstalledSleeper
+// The observer a test set; a pause takes its own reference, so that it may be replaced while
+// another thread pauses. It is looked at only while one is set, so the readers' wait loops
+// pay one atomic load for it.
+struct InstalledObserver
 {
     std::mutex lock;
-    std::shared_ptr<const CDeviceSleep::Sleeper> sleeper;
+    std::shared_ptr<const CDeviceSleep::Observer> observer;
     std::atomic<bool> set{false};
 };
 
-InstalledSleeper& Installed()
+InstalledObserver& Installed()
 {
-    static InstalledSleeper installed;
+    static InstalledObserver installed;
     return installed;
+}
+
+void Notify(int ms)
+{
+    InstalledObserver& installed = Installed();
+    if (!installed.set.load(std::memory_order_acquire))
+        return;
+    std::shared_ptr<const CDeviceSleep::Observer> observer;
+    {
+        std::lock_guard<std::mutex> guard(installed.lock);
+        observer = installed.observer;
+    }
+    if (observer)
+        (*observer)(ms);
 }
 
 } // namespace
 
 void CDeviceSleep::Milliseconds(int ms)
 {
-    InstalledSleeper& installed = Installed();
-    if (installed.set.load(std::memory_order_acquire)) {
-        std::shared_ptr<const Sleeper> sleeper;
-        {
-            std::lock_guard<std::mutex> guard(installed.lock);
-            sleeper = installed.sleeper;
-        }
-        if (sleeper) {
-            (*sleeper)(ms);
-            return;
-        }
-    }
+    Notify(ms);
     const double scaled = ms > 0 ? ms * Scale().load(std::memory_order_relaxed) : 0.0;
     if (scaled > 0)
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(scaled));
@@ -64,10 +68,10 @@ double CDeviceSleep::GetScale()
     return Scale().load(std::memory_order_relaxed);
 }
 
-void CDeviceSleep::SetSleeper(Sleeper sleeper)
+void CDeviceSleep::SetObserver(Observer observer)
 {
-    InstalledSleeper& installed = Installed();
+    InstalledObserver& installed = Installed();
     std::lock_guard<std::mutex> guard(installed.lock);
-    installed.sleeper = sleeper ? std::make_shared<const Sleeper>(std::move(sleeper)) : nullptr;
-    installed.set.store(installed.sleeper != nullptr, std::memory_order_release);
+    installed.observer = observer ? std::make_shared<const Observer>(std::move(observer)) : nullptr;
+    installed.set.store(installed.observer != nullptr, std::memory_order_release);
 }

@@ -4,14 +4,13 @@
 #include <functional>
 
 // Every short sleep of a driver (between set-up requests, while it waits for data) goes
-// through here, so that tests can shorten them all at once or take them over. The scale
+// through here, so that tests can shorten them all at once and watch them. The scale
 // multiplies each pause; 1 is real time, 0 only yields the thread.
 class CDeviceSleep
 {
 public:
-    // Takes every pause in place of the thread's own sleep, with the milliseconds a driver
-    // asked for (before the scale).
-    using Sleeper = std::function<void(int ms)>;
+    // Sees every pause asked for, in milliseconds, before it is made (on the caller's thread).
+    using Observer = std::function<void(int ms)>;
 
     CDeviceSleep() = delete;
 
@@ -19,7 +18,8 @@ public:
     // Any thread; tests set it before units are driven and put back 1 afterwards.
     static void SetScale(double scale);
     static double GetScale();
-    // Any thread; an empty sleeper puts the thread's own sleep back. The sleeper is called
-    // from every thread that pauses.
-    static void SetSleeper(Sleeper sleeper);
+    // Tests watch the pauses a driver makes without waiting for them (with a scale of 0); an
+    // empty observer stops the watching. Any thread: a pause already under way keeps the
+    // observer it found.
+    static void SetObserver(Observer observer);
 };

@@ -7,7 +7,7 @@
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 #include "CWiredOutputChanges.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 
 #include <wx/intl.h>
 
@@ -210,9 +210,9 @@ int CWiredDevice::BeginPreparation(int& rate)
     return CheckedHardwareRate(rate);
 }
 
-int CWiredDevice::BeginPreparation(int& rate, wxStatusBar* status)
+int CWiredDevice::BeginPreparation(int& rate, CProgressSink* progress)
 {
-    CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
+    CProgressSink::Or(progress).Message(_("Setting up hardware channels."));
     return BeginPreparation(rate);
 }
 

@@ -169,8 +169,8 @@ protected:
     // The first steps of a preparation: traced, the digital outputs' word back to 0, and
     // CheckedHardwareRate's answer.
     int BeginPreparation(int& rate);
-    // The same after "Setting up hardware channels." in the status bar.
-    int BeginPreparation(int& rate, wxStatusBar* status);
+    // The same after "Setting up hardware channels." in the progress sink.
+    int BeginPreparation(int& rate, CProgressSink* progress);
     // The inputs in use among the first 16 (bit i: input i + 1), as a channel set-up names them.
     uint16_t InputMask() const { return static_cast<uint16_t>(m_analog_used.to_ullong() & 0xFFFF); }
     // Checks the unit and starts the transport's stream at m_bytes_per_sec, the first skip

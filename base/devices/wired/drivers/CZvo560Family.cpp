@@ -119,7 +119,7 @@ int CZvo560Family::SetInputMode()
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo560Family::PreStartSetup(wxStatusBar*)
+int CZvo560Family::PreStartSetup(CProgressSink*)
 {
     int hardware_rate = 0;
     const int ready = BeginPreparation(hardware_rate);

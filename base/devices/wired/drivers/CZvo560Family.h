@@ -80,7 +80,7 @@ public:
     // firmware that takes indices 5 and 13 for the next setting: 0, or 9 when the unit
     // refuses; 22 without the input's mode. 0 for a model without the command.
     virtual int SetInputMode();
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     // drive: the level of Sync Out; enable: its driver on; query_only: only read Sync In.
     // true when the unit reads its Sync In line set; false, and nothing sent, for a model
     // that takes no part in synchronisation.

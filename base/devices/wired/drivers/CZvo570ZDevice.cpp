@@ -105,7 +105,7 @@ int CZvo570ZDevice::SetInputMode()
 
 // ---- Preparing ------------------------------------------------------------------------------------
 
-int CZvo570ZDevice::PreStartSetup(wxStatusBar*)
+int CZvo570ZDevice::PreStartSetup(CProgressSink*)
 {
     Trace("::PreStartSetup() entered\n");
     m_dout_value = 0;

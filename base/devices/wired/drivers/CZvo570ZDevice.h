@@ -21,7 +21,7 @@ public:
     // With a negative index and a model, an emulated unit of that model instead.
     explicit CZvo570ZDevice(int device_index, int model = REPORTED_MODEL);
 
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     // The unit has no factory test: 0.
     int TestDevice() override;
     // The input mode of the current recording mode, with the impedance excitation word from

@@ -254,7 +254,7 @@ int CZvo648Device::SetBioAmplifierInput(int input)
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo648Device::PreStartSetup(wxStatusBar*)
+int CZvo648Device::PreStartSetup(CProgressSink*)
 {
     Trace("::PreStartSetup() entered\n");
     int hardware_rate = 0;

@@ -51,7 +51,7 @@ public:
     // outputs: bit 0 the voltage output, bit 1 the current output (StartDacs as well).
     int StopDacs(unsigned outputs) override;
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     // The factory self-test (CZvo648SelfTest); always 0.
     int TestDevice() override;
     int StartAcquisition(int start_arg) override;

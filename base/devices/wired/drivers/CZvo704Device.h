@@ -43,7 +43,7 @@ public:
     int Restart(unsigned outputs) override;
     int Pause() override;
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     // start_all non-zero: every output starts with the recording.
     int StartAcquisition(int start_all) override;
     int InitializeDevice() override;

@@ -116,10 +116,10 @@ int CZvo8xxDevice::InitializeDevice()
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
+int CZvo8xxDevice::PreStartSetup(CProgressSink* progress)
 {
     int hardware_rate = 0;
-    const int ready = BeginPreparation(hardware_rate, status);
+    const int ready = BeginPreparation(hardware_rate, progress);
     if (ready != 0)
         return ready;
 

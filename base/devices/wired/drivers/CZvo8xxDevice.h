@@ -30,7 +30,7 @@ public:
 
     // Checks the unit and sends nothing: false.
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     int InitializeDevice() override;
 
     // The channel table of one of the family's models (12, 13, 14, 15, 48, 49); the driver's

@@ -119,10 +119,10 @@ uint16_t CZvoKFL560Device::RateIndex(int hardware_rate)
     return FlowRateRowOf(hardware_rate).index;
 }
 
-int CZvoKFL560Device::PreStartSetup(wxStatusBar* status)
+int CZvoKFL560Device::PreStartSetup(CProgressSink* progress)
 {
     int hardware_rate = 0;
-    const int ready = BeginPreparation(hardware_rate, status);
+    const int ready = BeginPreparation(hardware_rate, progress);
     if (ready != 0)
         return ready;
     m_channel_setup_index = InputMask();

@@ -36,7 +36,7 @@ public:
     // The stimulator starts send the table of output 1 when bit 0 of outputs is set, fired
     // when fire is (0, or 31 when the unit did not take the table); the stops switch the
     // output off at 0 V and forget the table.
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
 
     // The channel table of a model (only model 23 has one); the driver's own members are
     // reset for every model. Returns 0.

@@ -181,7 +181,7 @@ protected:
     }
     void TearDown() override
     {
-        CDeviceSleep::SetSleeper(nullptr);
+        CDeviceSleep::SetObserver(nullptr);
         wiredtest::WiredTest::TearDown();
     }
 
@@ -214,13 +214,15 @@ protected:
     std::shared_ptr<SimWiredUnit> m_sim;
 };
 
-// Every pause of a driver goes through the clock seam: a sleeper set there takes the pauses of
-// the identification and of a stop, with the milliseconds the driver asked for.
+// Every pause of a driver goes through the clock seam: an observer set there sees the pauses of
+// the identification and of a stop, with the milliseconds the driver asked for, and none is
+// made.
 TEST_P(WiredUnits, PausesGoThroughTheClockSeam)
 {
     std::mutex lock;
     std::vector<int> pauses;
-    CDeviceSleep::SetSleeper([&](int ms) {
+    CDeviceSleep::SetScale(0);
+    CDeviceSleep::SetObserver([&](int ms) {
         std::lock_guard<std::mutex> guard(lock);
         pauses.push_back(ms);
     });
