@@ -75,6 +75,18 @@ CModuleHostDevice::CModuleHostDevice(const CModuleHostDevice& other)
 {
 }
 
+CModuleHostDevice& CModuleHostDevice::operator=(const CModuleHostDevice& other)
+{
+    if (&other == this)
+        return *this;
+    CTevraHelper::DeleteModules(m_tevra_devices);
+    CWiredDevice::operator=(other);
+    m_scan_rate = other.m_scan_rate;
+    m_scan_words = other.m_scan_words;
+    m_profile = other.m_profile;
+    return *this;
+}
+
 CModuleHostDevice::~CModuleHostDevice()
 {
     // The modules hold a pointer to this host's transport: they go first.

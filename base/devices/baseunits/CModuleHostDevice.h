@@ -58,7 +58,7 @@ public:
     static constexpr int PUMP_SETTLE_MS = 20;
 
     CModuleHostDevice(const CModuleHostDevice& other);
-    CModuleHostDevice& operator=(const CModuleHostDevice& other) = delete;
+    CModuleHostDevice& operator=(const CModuleHostDevice& other);
     ~CModuleHostDevice() override;
 
     int GetPumpSpeed() override;

@@ -209,7 +209,7 @@ protected:
     // The text of an event the stream marks; empty for a unit that reports none.
     virtual wxString EventText() const;
 
-    const CommandSet m_commands;
+    CommandSet m_commands;
 
 private:
     const char* m_trace_name;
