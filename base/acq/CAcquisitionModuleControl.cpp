@@ -6,6 +6,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CTraceLog.h"
+#include "CzvoIndependentDevice.h"
 #include "CProgressSink.h"
 
 #include <wx/intl.h>

@@ -182,6 +182,37 @@ void SimWiredUnit::Core::SetRate(double rate)
         ApplyStream();
 }
 
+uint32_t SimWiredUnit::Core::PulseOrCounterWord(Kind kind, uint64_t sub_sample, uint16_t pulse, uint16_t idle) const
+{
+    switch (kind) {
+    case Kind::Output:
+        return sub_sample % static_cast<uint64_t>(frame_length) == 0 ? pulse : idle;
+    case Kind::Digital:
+        return FrameCounter(sub_sample) & 0xFFFF;
+    default:
+        return 0;
+    }
+}
+
+bool SimWiredUnit::Core::TakeOutputRequest(const UsbSetupPacket& setup, uint8_t digital_outputs, uint8_t stimulator_off,
+                                           uint8_t fire, OutputState& state)
+{
+    if (setup.request == digital_outputs) {
+        state.digital_outputs = static_cast<uint8_t>(setup.value);
+        return true;
+    }
+    if (setup.request == stimulator_off) {
+        state.stimulator_on = false;
+        return true;
+    }
+    if (setup.request == fire) {
+        state.stimulator_on = true;
+        ++state.fires;
+        return true;
+    }
+    return false;
+}
+
 void SimWiredUnit::Core::Halt()
 {
     {

@@ -82,6 +82,14 @@ public:
         int digital_words = 0;
         uint16_t delay_word = 0;
     };
+    // The same of a unit with the model-17 plan of its outputs: its digital output lines as it
+    // was last told, its stimulator output running or not, and the fires it was sent.
+    struct OutputState : DelayState
+    {
+        uint8_t digital_outputs = 0;
+        bool stimulator_on = false;
+        int fires = 0;
+    };
 
     const std::shared_ptr<SimUsbUnit>& GetUsbUnit() const { return m_usb; }
     int GetModel() const;
@@ -196,6 +204,15 @@ protected:
         // 200000 / rate): sampling starts with that set-up, and the delay word changes the
         // rate of the sampling under way.
         bool StartDelayedChannels(int inputs, bool output, bool digital);
+        // The output requests of the model-17 plan (digital outputs from wValue, the
+        // stimulator off, a fire): true, the state changed, when the request is one of them.
+        // Under the lock.
+        // The default word of such a unit beyond its analog inputs: an output's read-back is
+        // pulse at the first sub-sample of every frame and idle otherwise, a digital input's
+        // word the frame counter, anything else 0. Under the lock.
+        uint32_t PulseOrCounterWord(Kind kind, uint64_t sub_sample, uint16_t pulse, uint16_t idle) const;
+        static bool TakeOutputRequest(const UsbSetupPacket& setup, uint8_t digital_outputs, uint8_t stimulator_off,
+                                      uint8_t fire, OutputState& state);
         void SetDelayWord(uint16_t word);
         // Under the lock.
         double RateOfDelayWord() const;

@@ -38,19 +38,11 @@ bool SimZvo560Unit::Core560::Dispatch(const UsbSetupPacket& setup, uint8_t*)
     if (setup.request == zvo560::REQ_CHANNEL_SETUP)
         return StartDelayedChannels(setup.index & 1, (setup.value & 1) != 0, (setup.value & 2) != 0);
     std::lock_guard<std::mutex> guard(lock);
+    if (TakeOutputRequest(setup, zvo560::REQ_DIGITAL_OUTPUTS, zvo560::REQ_STIMULATOR_OFF, zvo560::REQ_FIRE, told))
+        return true;
     switch (setup.request) {
     case zvo560::REQ_SYNC_ROLE:
         told.role = setup.value;
-        return true;
-    case zvo560::REQ_DIGITAL_OUTPUTS:
-        told.digital_outputs = static_cast<uint8_t>(setup.value);
-        return true;
-    case zvo560::REQ_STIMULATOR_OFF:
-        told.stimulator_on = false;
-        return true;
-    case zvo560::REQ_FIRE:
-        told.stimulator_on = true;
-        ++told.fires;
         return true;
     case zvo560::REQ_WAVEFORM_HEADER:
         ++told.waveform_headers;
@@ -70,16 +62,9 @@ bool SimZvo560Unit::Core560::Dispatch(const UsbSetupPacket& setup, uint8_t*)
 
 uint32_t SimZvo560Unit::Core560::DefaultWord(const Slot& slot, uint64_t sub_sample) const
 {
-    switch (slot.kind) {
-    case Kind::Analog:
+    if (slot.kind == Kind::Analog)
         return DEFAULT_ANALOG_WORD;
-    case Kind::Output:
-        return sub_sample % static_cast<uint64_t>(frame_length) == 0 ? OUTPUT_PULSE_WORD : OUTPUT_IDLE_WORD;
-    case Kind::Digital:
-        return FrameCounter(sub_sample) & 0xFFFF;
-    default:
-        return 0;
-    }
+    return PulseOrCounterWord(slot.kind, sub_sample, OUTPUT_PULSE_WORD, OUTPUT_IDLE_WORD);
 }
 
 // ---- The handle -------------------------------------------------------------------------------

@@ -29,14 +29,11 @@ public:
     static constexpr uint16_t OUTPUT_PULSE_WORD = 52428;
 
     // What the unit has been told so far; `starts` counts the channel set-ups.
-    struct State : DelayState
+    struct State : OutputState
     {
         uint16_t role = 0;
-        uint8_t digital_outputs = 0;
         uint16_t gain_value = 0;
         uint16_t gain_index = 0;
-        bool stimulator_on = false;
-        int fires = 0;
         int waveform_headers = 0;
         int waveform_starts = 0;
     };

@@ -25,23 +25,12 @@ bool SimZvo8xxUnit::Core8xx::Dispatch(const UsbSetupPacket& setup, uint8_t*)
     if (setup.request == zvo8xx::REQ_CHANNEL_SETUP)
         return StartChannels(setup.value, setup.index);
     std::lock_guard<std::mutex> guard(lock);
-    switch (setup.request) {
-    case zvo8xx::REQ_START:
-        ++told.start_requests;
+    if (TakeOutputRequest(setup, zvo8xx::REQ_DIGITAL_OUTPUTS, zvo8xx::REQ_STIMULATOR_OFF, zvo8xx::REQ_FIRE, told))
         return true;
-    case zvo8xx::REQ_DIGITAL_OUTPUTS:
-        told.digital_outputs = static_cast<uint8_t>(setup.value);
-        return true;
-    case zvo8xx::REQ_STIMULATOR_OFF:
-        told.stimulator_on = false;
-        return true;
-    case zvo8xx::REQ_FIRE:
-        told.stimulator_on = true;
-        ++told.fires;
-        return true;
-    default:
+    if (setup.request != zvo8xx::REQ_START)
         return false; // a request the unit does not know stalls
-    }
+    ++told.start_requests;
+    return true;
 }
 
 bool SimZvo8xxUnit::Core8xx::StartChannels(uint16_t value, uint16_t index)
@@ -56,16 +45,9 @@ bool SimZvo8xxUnit::Core8xx::StartChannels(uint16_t value, uint16_t index)
 
 uint32_t SimZvo8xxUnit::Core8xx::DefaultWord(const Slot& slot, uint64_t sub_sample) const
 {
-    switch (slot.kind) {
-    case Kind::Analog:
+    if (slot.kind == Kind::Analog)
         return ANALOG_ZERO_WORD + static_cast<uint32_t>(slot.channel + 1) * ANALOG_INPUT_STEP;
-    case Kind::Output:
-        return sub_sample % static_cast<uint64_t>(frame_length) == 0 ? OUTPUT_PULSE_WORD : OUTPUT_IDLE_WORD;
-    case Kind::Digital:
-        return FrameCounter(sub_sample) & 0xFFFF;
-    default:
-        return 0;
-    }
+    return PulseOrCounterWord(slot.kind, sub_sample, OUTPUT_PULSE_WORD, OUTPUT_IDLE_WORD);
 }
 
 // ---- The handle -------------------------------------------------------------------------------

@@ -26,12 +26,9 @@ public:
     static constexpr uint16_t OUTPUT_PULSE_WORD = 42597; // 3 V
 
     // What the unit has been told so far; `starts` counts the channel set-ups.
-    struct State : DelayState
+    struct State : OutputState
     {
         int start_requests = 0;
-        uint8_t digital_outputs = 0;
-        bool stimulator_on = false;
-        int fires = 0;
     };
 
     // A unit of model 12, 13, 14, 15, 48 or 49; a product id of 0 is 0x1000 + model.
