@@ -84,7 +84,9 @@ public:
     virtual bool SyncStatus(bool level, bool drive, bool query_only);
     virtual int PreStartSetup(CProgressSink* progress);
     // Fills frames with whole frames of m_num_channels_used values; keep_waiting is the run
-    // state of the recording, which a driver watches while it waits for data.
+    // state of the recording, which a driver watches while it waits for data. A unit's event
+    // goes to trigger_position as the frame it came with, counted from 0 (frame 0 is a real
+    // frame), and its text to trigger_text; trigger_position stays below 0 without one.
     virtual int ReadData(float* frames, int capacity, int& num_frames, long& trigger_position,
                          std::atomic<int>& keep_waiting, wxString& trigger_text);
     virtual wxString GetFilename();

@@ -39,11 +39,12 @@ void COnlineBlock::AdvanceRing()
         m_online_index = 0;
 }
 
-// Start mode 2 waits for a unit's trigger input, the others for the trigger event.
+// Start mode 2 waits for a unit's trigger input (the frame of the pass it came in, counted
+// from 0; below 0: none), the others for the trigger event.
 bool COnlineBlock::TriggerFires(int64_t external_trigger)
 {
     if (m_acq_settings.m_start_mode == 2)
-        return external_trigger > 0;
+        return external_trigger >= 0;
     return m_trigger_event.CheckEvent(m_current_values);
 }
 

@@ -241,10 +241,11 @@ bool CDataModule::MergeRecordRequest(COnlineBlock* block, int& record, bool prev
     return (record & RECORD_STOP) != 0;
 }
 
-// The unit reported an event at a frame of this pass: a mark there, while saving.
+// The unit reported an event at a frame of this pass (counted from 0; below 0: none): a
+// mark there, while saving.
 void CDataModule::AddDeviceMark(COnlineBlock& block, long trigger, int frames, int record)
 {
-    if (trigger <= 0 || !(record & RECORD_SAVING))
+    if (trigger < 0 || !(record & RECORD_SAVING))
         return;
     const int64_t index = static_cast<int64_t>(trigger) + m_worker.points - frames;
     block.AddOnlineMark(m_worker.device_text, -1, index, false, MARK_DEVICE);

@@ -569,6 +569,30 @@ TEST_F(OnlineBlockTest, TriggerReceivedIsShownOnTheGuiThread)
     block.DeleteOnlineCircularBuffer();
 }
 
+// Waiting for a unit's trigger input, the pass's trigger frame fires it from frame 0 on (a
+// trigger in a read's first frame is a real one); below 0 the pass has none.
+TEST_F(OnlineBlockTest, AUnitsTriggerInTheFirstFrameStartsTheRecording)
+{
+    for (const int64_t trigger : {int64_t{0}, int64_t{2}, int64_t{-1}}) {
+        SCOPED_TRACE(trigger);
+        zvotest::UiRecorder ui;
+        CAcquisitionSettings settings = RecordingSettings({0});
+        settings.m_start_mode = 2;
+        COnlineBlock block;
+        run_state = 0x1;
+        ASSERT_EQ(
+            block.SetupChannels(settings, Folder(), 0, displays, run_state, 8, &ui, COnlineBlock::MODE_CHART),
+            0);
+        ui.texts.clear();
+        const float frames[] = {1, 2, 3};
+        int64_t count = 0;
+        block.SaveOnlineData(frames, 3, count, run_state, trigger);
+        ProcessQueued();
+        EXPECT_EQ(ui.texts.size(), trigger >= 0 ? 1u : 0u);
+        block.DeleteOnlineCircularBuffer();
+    }
+}
+
 TEST_F(OnlineBlockTest, AfterDeletingTheRingsAPassTouchesNoChannel)
 {
     COnlineBlock block;

@@ -119,8 +119,8 @@ TEST_F(RecordingRequestThreads, MarksAreAddedInOrderAndHeldWhilePreviewing)
     module->Stop(true);
 }
 
-// A trigger index above 0 in a read of n frames marks the block at index + count - n, only
-// while saving.
+// A trigger at frame i (counted from 0; below 0: none) of a read of n frames marks the block
+// at i + count - n, only while saving: a trigger in a read's first frame is a real one.
 TEST_F(RecordingRequestThreads, DeviceTriggerMarks)
 {
     const struct
@@ -128,7 +128,7 @@ TEST_F(RecordingRequestThreads, DeviceTriggerMarks)
         int request;
         long trigger;
         size_t marks;
-    } cases[] = {{65, 5, 1}, {65, 0, 0}, {65, -1, 0}, {64, 5, 0}};
+    } cases[] = {{65, 5, 1}, {65, 0, 1}, {65, 99, 1}, {65, -1, 0}, {65, -7, 0}, {64, 5, 0}, {64, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trigger);
         TearDown();
@@ -141,7 +141,7 @@ TEST_F(RecordingRequestThreads, DeviceTriggerMarks)
         const std::vector<CMark> marks = BlockMarks();
         ASSERT_EQ(marks.size(), c.marks);
         if (c.marks == 1) {
-            EXPECT_EQ(marks[0].m_sample_index, 905);
+            EXPECT_EQ(marks[0].m_sample_index, 900 + c.trigger);
             EXPECT_EQ(marks[0].m_text, "Trigger In");
             EXPECT_EQ(marks[0].m_type, MARK_DEVICE);
             EXPECT_EQ(marks[0].m_channel, -1);

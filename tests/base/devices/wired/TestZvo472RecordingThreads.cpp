@@ -89,12 +89,14 @@ protected:
     std::vector<uint64_t> m_marks;
 };
 
+// The unit's trigger marks its frame, also the first frame of the recording (which is the
+// first frame of a read).
 TEST_F(Zvo472RecordingThreads, EachUnitToBufferFiles)
 {
-    constexpr int MARK_FRAME = 321;
-    m_marks = {10 * MARK_FRAME + 4};
+    for (const int MARK_FRAME : {321, 0})
     for (const OlderUnit& unit : OLDER_UNITS) {
-        SCOPED_TRACE(unit.name);
+        SCOPED_TRACE(wxString::Format("%s, mark at %d", unit.name, MARK_FRAME));
+        m_marks = {10 * static_cast<uint64_t>(MARK_FRAME) + 4};
         CAcquisitionModule module;
         zvotest::TempDir dir;
         zvotest::RecordingRun run(module, dir.File("blk0"));
