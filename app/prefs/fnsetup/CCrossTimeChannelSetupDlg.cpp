@@ -19,43 +19,33 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg, CZvoDialog);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CCrossTimeChannelSetupDlg, CZvoDialog)
-    EVT_COMBOBOX(ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected)
-    EVT_BUTTON(ID_MATH_CHECK_BUTTON, CCrossTimeChannelSetupDlg::OnMathCheckButtonClick)
-    EVT_BUTTON(wxID_OK, CCrossTimeChannelSetupDlg::OnMathOk)
-    EVT_CHAR(CCrossTimeChannelSetupDlg::OnChar)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
+// The mapped index an entry of a channel list carries.
+int ChannelOf(const wxComboBox* list, int item)
 {
+    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
+}
 
-    // The mapped index an entry of a channel list carries.
-    int ChannelOf(const wxComboBox* list, int item)
-    {
-        return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
-    }
+void* ChannelData(int mapped)
+{
+    return reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
+}
 
-    void* ChannelData(int mapped)
-    {
-        return reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
-    }
+// Times in seconds and levels in the channel's units.
+wxSpinCtrlDouble* SetupSpin(wxWindow* parent, int id, double initial)
+{
+    return new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100,
+                                initial, 1);
+}
 
-    // Times in seconds and levels in the channel's units.
-    wxSpinCtrlDouble* SetupSpin(wxWindow * parent, int id, double initial)
-    {
-        return new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
-                                    100, initial, 1);
-    }
-
-    // The measure code a stored value names: its whole part, 0 ("Mean") for anything else.
-    int MeasureOf(double stored)
-    {
-        if (!(stored > -1 && stored < CCrossTimeChannelSetupDlg::NUM_MEASURES))
-            return 0;
-        return static_cast<int>(std::trunc(stored));
-    }
+// The measure code a stored value names: its whole part, 0 ("Mean") for anything else.
+int MeasureOf(double stored)
+{
+    if (!(stored > -1 && stored < CCrossTimeChannelSetupDlg::NUM_MEASURES))
+        return 0;
+    return static_cast<int>(std::trunc(stored));
+}
 
 } // namespace
 
@@ -363,3 +353,12 @@ void CCrossTimeChannelSetupDlg::OnChar(wxKeyEvent& event)
     }
     CExpressionKeypad::Insert(m_expression_text, wxString(typed));
 }
+
+// The event table stands last, where nothing follows it (the formatter cannot parse it).
+// clang-format off
+wxBEGIN_EVENT_TABLE(CCrossTimeChannelSetupDlg, CZvoDialog)
+    EVT_COMBOBOX(ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected)
+    EVT_BUTTON(ID_MATH_CHECK_BUTTON, CCrossTimeChannelSetupDlg::OnMathCheckButtonClick)
+    EVT_BUTTON(wxID_OK, CCrossTimeChannelSetupDlg::OnMathOk)
+    EVT_CHAR(CCrossTimeChannelSetupDlg::OnChar)
+wxEND_EVENT_TABLE()

@@ -16,34 +16,24 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPowerDlg, CZvoDialog);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CPowerDlg, CZvoDialog)
-    EVT_COMBOBOX(ID_POWER_FREQ_RESOLUTION_COMBOBOX, CPowerDlg::OnPowerFreqResolutionComboboxSelected)
-    EVT_SPINCTRLDOUBLE(ID_FILTER_LOW_FREQ_SPINCTRL, CPowerDlg::OnFilterLowFreqSpinctrlUpdated)
-    EVT_SPINCTRLDOUBLE(ID_FILTER_HIGH_FREQ_SPINCTRL, CPowerDlg::OnFilterHighFreqSpinctrlUpdated)
-    EVT_COMMAND(ID_POWER_GRAPH, wxEVT_ZVO_CHART_CURSORS_MOVE, CPowerDlg::OnCursorsChange)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
+// The lowest high cut-off the field offers.
+constexpr double LOWEST_HIGH_CUTOFF = 0.001;
+
+// Hertz rounded to 0.001 Hz, half away from zero.
+double Thousandths(double hertz)
 {
+    return std::round(hertz * 1000) / 1000;
+}
 
-    // The lowest high cut-off the field offers.
-    constexpr double LOWEST_HIGH_CUTOFF = 0.001;
-
-    // Hertz rounded to 0.001 Hz, half away from zero.
-    double Thousandths(double hertz)
-    {
-        return std::round(hertz * 1000) / 1000;
-    }
-
-    wxSpinCtrlDouble* CutoffSpin(wxWindow * parent, int id, const wxString& text, double initial)
-    {
-        auto* spin = new wxSpinCtrlDouble(parent, id, text, wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, 0, 100,
-                                          initial, 1);
-        CStepSpin::FitWidth(spin);
-        return spin;
-    }
+wxSpinCtrlDouble* CutoffSpin(wxWindow* parent, int id, const wxString& text, double initial)
+{
+    auto* spin =
+        new wxSpinCtrlDouble(parent, id, text, wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, 0, 100, initial, 1);
+    CStepSpin::FitWidth(spin);
+    return spin;
+}
 
 } // namespace
 
@@ -251,3 +241,12 @@ void CPowerDlg::GetCompChSettingsFromDialog(CCompChannelSettings* record)
             wxT("CPowerDlg::GetCompChSettingsFromDialog: param1 = %f param2 = %f param3 = %f param4 = %f\n"), p[1],
             p[2], p[3], p[4]));
 }
+
+// The event table stands last, where nothing follows it (the formatter cannot parse it).
+// clang-format off
+wxBEGIN_EVENT_TABLE(CPowerDlg, CZvoDialog)
+    EVT_COMBOBOX(ID_POWER_FREQ_RESOLUTION_COMBOBOX, CPowerDlg::OnPowerFreqResolutionComboboxSelected)
+    EVT_SPINCTRLDOUBLE(ID_FILTER_LOW_FREQ_SPINCTRL, CPowerDlg::OnFilterLowFreqSpinctrlUpdated)
+    EVT_SPINCTRLDOUBLE(ID_FILTER_HIGH_FREQ_SPINCTRL, CPowerDlg::OnFilterHighFreqSpinctrlUpdated)
+    EVT_COMMAND(ID_POWER_GRAPH, wxEVT_ZVO_CHART_CURSORS_MOVE, CPowerDlg::OnCursorsChange)
+wxEND_EVENT_TABLE()
