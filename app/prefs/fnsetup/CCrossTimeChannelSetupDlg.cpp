@@ -32,11 +32,17 @@ void* ChannelData(int mapped)
     return reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
 }
 
-// Times in seconds and levels in the channel's units.
+// Decimals of the times (seconds) and levels (the channel's units): the field rounds what it
+// shows and gives back, so without them a window of 0.25 s would come back as 0 s.
+constexpr unsigned SETUP_SPIN_DIGITS = 3;
+
+// Times in seconds and levels in the channel's units, stepped by 1.
 wxSpinCtrlDouble* SetupSpin(wxWindow* parent, int id, double initial)
 {
-    return new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100,
-                                initial, 1);
+    auto* spin = new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
+                                      100, initial, 1);
+    spin->SetDigits(SETUP_SPIN_DIGITS);
+    return spin;
 }
 
 // The measure code a stored value names: its whole part, 0 ("Mean") for anything else.
@@ -327,7 +333,9 @@ int CCrossTimeChannelSetupDlg::CheckFunction()
     error = std::min(error, static_cast<int>(expression.length()));
     m_expression_text->SetInsertionPoint(error);
     wxMessageBox(ParseErrorText(expression.Left(static_cast<size_t>(error))), wxEmptyString, wxOK, this);
+    // The toolkit selects a field's whole text when it takes the focus: the caret again.
     m_expression_text->SetFocus();
+    m_expression_text->SetInsertionPoint(error);
     return error;
 }
 

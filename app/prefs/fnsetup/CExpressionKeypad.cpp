@@ -88,6 +88,7 @@ void CExpressionKeypad::Insert(wxTextCtrl* field, const wxString& text)
     long to = 0;
     field->GetSelection(&from, &to);
     field->Replace(from, to, text);
-    field->SetInsertionPoint(from + static_cast<long>(text.length()));
+    // Focus first: the toolkit selects a field's whole text when it takes the focus.
     field->SetFocus();
+    field->SetInsertionPoint(from + static_cast<long>(text.length()));
 }
