@@ -7,17 +7,20 @@
 #include "CPowerDlg.h"
 #include "CStepSpin.h"
 #include "CZvoBaseChart.h"
+#include "ZvoTestPaths.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using zvotest::fnsetup::ChooseEntry;
@@ -361,4 +364,58 @@ TEST(PowerDlg, DispatcherOpensItAndOnlyOkWrites)
         EXPECT_EQ(entry.m_parameters[0], 1000);
         EXPECT_EQ(entry.m_parameters[3], 51);
     }
+}
+
+// The grid's arithmetic against an outside transcription of it (tests/tools/power_grid_check.py):
+// at four sampling speeds, every power channel of a table of cut-offs and resolutions is set
+// up with OK and nothing changed, the settings are saved before and after, and the script
+// reads both files with zipfile and works out what each channel must store.
+TEST(PowerDlg, StoredBandsAgreeWithAnOutsideTranscriptionOfTheGrid)
+{
+    zvotest::TempDir folder;
+    wxString files;
+    for (const double speed : {1000.0, 333.0, 100000.0, 2000000.0}) {
+        SCOPED_TRACE(speed);
+        const double maximum = speed / 2;
+        const std::vector<std::pair<double, double>> cutoffs = {
+            {7.9, 0},           {7.9, 7.9},
+            {12.34, 1.14},      {0, 0},
+            {maximum, maximum}, {maximum + 37.3, 3.3},
+            {2.0, 5.5},         {0.0049, 0.0051},
+            {123.456, 45.678},  {maximum * 0.75 + 0.005, maximum * 0.25 - 0.005},
+            {1e9, -4},          {1.1399, 0.2999},
+        };
+        SettingsBuilder builder;
+        builder.Speed(speed).Input(0);
+        int count = 0;
+        for (const double resolution : {0.0, 1.0, 2.0, 3.0, 7.0, -1.0}) {
+            for (const auto& [high, low] : cutoffs)
+                builder.Computed(10, 0, wxString::Format("Power %d", count++), 0, {speed, high, low, 51, resolution});
+        }
+        CAcquisitionSettings settings = builder.Build();
+        const auto save = [&](const char* name) {
+            zvotest::MemoryBlocksDocument saver({});
+            saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+            const wxString path = folder.File(wxString::Format("%s%.0f.zvoset", name, speed));
+            EXPECT_EQ(saver.doc.SaveFile(path, true, false), 0);
+            files += wxT(" \"") + path + wxT("\"");
+        };
+        save("before");
+        for (int j = 0; j < count; ++j) {
+            const auto outcome = RunFnSetup<CPowerDlg>(settings, j, nullptr, [](CPowerDlg&) { return wxID_OK; });
+            EXPECT_TRUE(outcome.dialog_shown);
+            EXPECT_FALSE(outcome.others_changed);
+        }
+        save("after");
+    }
+    const wxString command = wxT("/usr/bin/python3 \"") + wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) +
+                             wxT("/tools/power_grid_check.py\"") + files;
+    wxArrayString output, errors;
+    const long code = wxExecute(command, output, errors, wxEXEC_SYNC);
+    wxString said;
+    for (const wxString& line : output)
+        said += line + "\n";
+    for (const wxString& line : errors)
+        said += line + "\n";
+    EXPECT_EQ(code, 0) << said;
 }
