@@ -12,6 +12,7 @@
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "CZvoBaseChart.h"
+#include "ZvoToolCheck.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -275,6 +276,21 @@ FnSetupOutcome RunFnSetup(CAcquisitionSettings& settings, int j, CPlxDocument* d
             outcome.others_changed = true;
     }
     return outcome;
+}
+
+// The python3 check tests/tools/<script> on the files passes (exits with 0); else what it
+// said.
+inline testing::AssertionResult OutsideCheckPasses(const wxString& script, const std::vector<wxString>& files)
+{
+    long code = -1;
+    const wxArrayString said = RunToolCheck(script, files, code);
+    if (code == 0)
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << script << " exited with " << code << ":";
+    for (const wxString& line : said)
+        failure << "\n" << line.ToStdString();
+    return failure;
 }
 
 // A recording of one analog input (mapped index 0) at the speed for the seconds given,

@@ -16,7 +16,6 @@
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 using zvotest::fnsetup::ChooseChannel;
 using zvotest::fnsetup::ChooseEntry;
@@ -71,25 +70,25 @@ TEST(FnSetupSavedSettings, ConfirmedSetupsReadBackFromTheSettingsFile)
         return wxID_OK;
     });
     EXPECT_TRUE(power.dialog_shown);
-    auto cross = RunFnSetup<CCrossTimeChannelSetupDlg>(
-        settings, 4, &recording.memory.doc, [](CCrossTimeChannelSetupDlg& dialog) {
-            EXPECT_TRUE(ChooseChannel(*dialog.m_source_combo[1], 128));
-            ChooseEntry(dialog.m_trigger_combo, 1);
-            dialog.m_from_spin->SetValue(1);
-            dialog.m_to_spin->SetValue(2);
-            dialog.m_delay_spin->SetValue(0.5);
-            dialog.m_duration_spin->SetValue(2);
-            dialog.m_measure_combo[0]->SetSelection(3);
-            dialog.m_start_spin[0]->SetValue(0.25);
-            dialog.m_end_spin[0]->SetValue(1.5);
-            dialog.m_measure_combo[1]->SetSelection(1);
-            dialog.m_end_spin[1]->SetValue(2);
-            dialog.m_expression_text->ChangeValue(wxT("A-B"));
-            dialog.m_mark_text->ChangeValue(wxT("stim"));
-            dialog.m_title_text->ChangeValue(wxT("Delta"));
-            dialog.m_units_text->ChangeValue(wxT("mV"));
-            return wxID_OK;
-        });
+    auto cross = RunFnSetup<CCrossTimeChannelSetupDlg>(settings, 4, &recording.memory.doc,
+                                                       [](CCrossTimeChannelSetupDlg& dialog) {
+                                                           EXPECT_TRUE(ChooseChannel(*dialog.m_source_combo[1], 128));
+                                                           ChooseEntry(dialog.m_trigger_combo, 1);
+                                                           dialog.m_from_spin->SetValue(1);
+                                                           dialog.m_to_spin->SetValue(2);
+                                                           dialog.m_delay_spin->SetValue(0.5);
+                                                           dialog.m_duration_spin->SetValue(2);
+                                                           dialog.m_measure_combo[0]->SetSelection(3);
+                                                           dialog.m_start_spin[0]->SetValue(0.25);
+                                                           dialog.m_end_spin[0]->SetValue(1.5);
+                                                           dialog.m_measure_combo[1]->SetSelection(1);
+                                                           dialog.m_end_spin[1]->SetValue(2);
+                                                           dialog.m_expression_text->ChangeValue(wxT("A-B"));
+                                                           dialog.m_mark_text->ChangeValue(wxT("stim"));
+                                                           dialog.m_title_text->ChangeValue(wxT("Delta"));
+                                                           dialog.m_units_text->ChangeValue(wxT("mV"));
+                                                           return wxID_OK;
+                                                       });
     EXPECT_TRUE(cross.dialog_shown);
 
     zvotest::TempDir folder;
@@ -99,14 +98,5 @@ TEST(FnSetupSavedSettings, ConfirmedSetupsReadBackFromTheSettingsFile)
     ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
     ASSERT_TRUE(wxFileExists(path));
 
-    const wxString command = wxT("/usr/bin/python3 \"") + wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) +
-                             wxT("/tools/fnsetup_settings_check.py\" \"") + path + wxT("\"");
-    wxArrayString output, errors;
-    const long code = wxExecute(command, output, errors, wxEXEC_SYNC);
-    wxString said;
-    for (const wxString& line : output)
-        said += line + "\n";
-    for (const wxString& line : errors)
-        said += line + "\n";
-    EXPECT_EQ(code, 0) << said;
+    EXPECT_TRUE(zvotest::fnsetup::OutsideCheckPasses(wxT("fnsetup_settings_check.py"), {path}));
 }

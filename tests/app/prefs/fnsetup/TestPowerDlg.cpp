@@ -7,14 +7,12 @@
 #include "CPowerDlg.h"
 #include "CStepSpin.h"
 #include "CZvoBaseChart.h"
-#include "ZvoTestPaths.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 #include <cmath>
@@ -373,7 +371,7 @@ TEST(PowerDlg, DispatcherOpensItAndOnlyOkWrites)
 TEST(PowerDlg, StoredBandsAgreeWithAnOutsideTranscriptionOfTheGrid)
 {
     zvotest::TempDir folder;
-    wxString files;
+    std::vector<wxString> files;
     for (const double speed : {1000.0, 333.0, 100000.0, 2000000.0}) {
         SCOPED_TRACE(speed);
         const double maximum = speed / 2;
@@ -398,7 +396,7 @@ TEST(PowerDlg, StoredBandsAgreeWithAnOutsideTranscriptionOfTheGrid)
             saver.doc.m_data_module.GetAcquisitionSettings() = settings;
             const wxString path = folder.File(wxString::Format("%s%.0f.zvoset", name, speed));
             EXPECT_EQ(saver.doc.SaveFile(path, true, false), 0);
-            files += wxT(" \"") + path + wxT("\"");
+            files.push_back(path);
         };
         save("before");
         for (int j = 0; j < count; ++j) {
@@ -408,14 +406,5 @@ TEST(PowerDlg, StoredBandsAgreeWithAnOutsideTranscriptionOfTheGrid)
         }
         save("after");
     }
-    const wxString command = wxT("/usr/bin/python3 \"") + wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) +
-                             wxT("/tools/power_grid_check.py\"") + files;
-    wxArrayString output, errors;
-    const long code = wxExecute(command, output, errors, wxEXEC_SYNC);
-    wxString said;
-    for (const wxString& line : output)
-        said += line + "\n";
-    for (const wxString& line : errors)
-        said += line + "\n";
-    EXPECT_EQ(code, 0) << said;
+    EXPECT_TRUE(zvotest::fnsetup::OutsideCheckPasses(wxT("power_grid_check.py"), files));
 }
