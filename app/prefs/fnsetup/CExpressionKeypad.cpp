@@ -35,7 +35,16 @@ const KeypadCell KEYPAD_CELLS[] = {
 
 } // namespace
 
-CExpressionKeypad::CExpressionKeypad(wxWindow* owner, int first_id) : m_owner(owner), m_next_id(first_id) {}
+CExpressionKeypad::CExpressionKeypad(wxWindow* owner, int first_id)
+    : m_owner(owner), m_first_id(first_id), m_next_id(first_id)
+{
+}
+
+CExpressionKeypad::~CExpressionKeypad()
+{
+    for (int id = m_first_id; id < m_next_id; ++id)
+        m_owner->Unbind(wxEVT_BUTTON, &CExpressionKeypad::OnKey, this, id);
+}
 
 wxButton* CExpressionKeypad::NewKey(const wxString& caption, int width)
 {

@@ -30,6 +30,8 @@ public:
 
     // Keys take the ids from first_id on; the owner's buttons with those ids are the keys.
     CExpressionKeypad(wxWindow* owner, int first_id);
+    // Takes the keys' handler off the owner, which outlives its members.
+    ~CExpressionKeypad();
     CExpressionKeypad(const CExpressionKeypad&) = delete;
     CExpressionKeypad& operator=(const CExpressionKeypad&) = delete;
 
@@ -58,6 +60,7 @@ private:
 
     wxWindow* m_owner;
     wxTextCtrl* m_field = nullptr;
+    int m_first_id;
     int m_next_id;
     std::map<int, wxString> m_tokens;
 };
