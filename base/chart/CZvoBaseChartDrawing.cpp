@@ -69,9 +69,54 @@ ChartTraceVertices ArrayTrace(const float* values, CTraceVertexPicker& picker, i
     return trace;
 }
 
+// A dense float array's filled area, by pixel columns: pixel column c (x from c to c + 1)
+// is filled up to the highest of the points that stand in it, as a path through every
+// point fills it but for the joins to the neighbouring columns (less than a pixel wide).
+// Columns of one height are one rectangle, so a band is a few rectangles whatever its
+// points; every point is read once.
+void FillArrayColumns(wxGraphicsContext* gc, const float* values, int64_t n, double w, double h,
+                      const wxColour& colour)
+{
+    const int columns = static_cast<int>(std::ceil(w));
+    const double points_per_pixel = static_cast<double>(n - 1) / w;
+    wxGraphicsPath path = gc->CreatePath();
+    int run_start = 0;
+    float run_top = 0.0f;
+    const auto close_run = [&](int end) {
+        if (end > run_start && run_top > 0.0f)
+            path.AddRectangle(run_start, ChartY(h, run_top), end - run_start, h - ChartY(h, run_top));
+        run_start = end;
+    };
+    int64_t first = 0;
+    for (int c = 0; c < columns; ++c) {
+        // The last point, at x = w, belongs to the last column.
+        const int64_t end = c + 1 == columns
+                                ? n
+                                : std::min<int64_t>(n, static_cast<int64_t>(std::ceil((c + 1) * points_per_pixel)));
+        float lowest = 0.0f;
+        float highest = 0.0f;
+        if (end > first)
+            zvochart::PieceExtremes(values + first, static_cast<size_t>(end - first), lowest, highest);
+        // A column without a number draws nothing; one below the bottom neither.
+        const float top = lowest <= highest ? std::min(highest, 1.0f) : 0.0f;
+        if (c == 0 || top != run_top) {
+            close_run(c);
+            run_top = top;
+        }
+        first = std::max(first, end);
+    }
+    close_run(columns);
+    gc->SetBrush(ChartBrush(colour));
+    gc->FillPath(path);
+}
+
 // The filled area under the first trace of a float array.
 void FillArrayArea(wxGraphicsContext* gc, const float* values, int64_t n, double w, double h, const wxColour& colour)
 {
+    if (zvochart::IsDenseTrace(n, w)) {
+        FillArrayColumns(gc, values, n, w, h, colour);
+        return;
+    }
     wxGraphicsPath path = gc->CreatePath();
     path.MoveToPoint(0, h);
     path.AddLineToPoint(0, ChartY(h, values[0]));

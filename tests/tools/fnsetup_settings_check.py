@@ -1,6 +1,7 @@
-"""Outside reading of a settings file saved after the periodic, smoothing and notch filter
-set-ups were confirmed: the computed-channel records of acq_setting.txt, read with zipfile,
-must hold the FUNCTION, RAW_DATA_CH, PARAMETERS and EXTRA_PARAM lines the set-ups wrote."""
+"""Outside reading of a settings file saved after the periodic, smoothing, notch filter, power
+and cross-time set-ups were confirmed: the computed-channel records of acq_setting.txt, read
+with zipfile, must hold the FUNCTION, RAW_DATA_CH, PARAMETERS, EXTRA_PARAM and MARK_STRING
+lines the set-ups wrote, and the computed channels' units records their title and units."""
 import sys
 import zipfile
 
@@ -9,6 +10,14 @@ EXPECTED = {
     "Rate": ((1, 0), [0, 0, 0, 0], [1000, 7.2, 6.8, 70, 4], [0, 1, 40, 180, 1]),
     "Smooth": ((8, 0), [0, 0, 0, 0], [1000, 3, 0, 9, 2], None),
     "Notch": ((7, 1), [0, 0, 0, 0], [1000, 50, 0, 1, 0], None),
+    "Band": ((10, 0), [0, 0, 0, 0], [1000, 12.34, 1.14, 51, 3], None),
+    "Cross": ((15, 0), [0, 128, 0, 0], [1000, 2, 0.5, 0, 1], [3, 0.25, 1.5, 1, 0, 2, 0, 0, 0, 0, 0, 0, 2]),
+}
+
+# title: (expression, MARK_STRING or None, units title, units) where the set-up wrote them
+TEXTS = {
+    "Band": ("A", None, "Band", "bpm"),
+    "Cross": ("A-B", "stim", "Delta", "mV"),
 }
 
 
@@ -32,9 +41,27 @@ def records(text):
             current["PARAMETERS"] = fields(line, "PARAMETERS:")
         elif current is not None and stripped.startswith("EXTRA_PARAM:"):
             current["EXTRA_PARAM"] = fields(line, "EXTRA_PARAM:")
+        elif current is not None and stripped.startswith("MARK_STRING:"):
+            current["MARK_STRING"] = stripped[len("MARK_STRING:"):]
         elif current is not None and stripped.startswith("END_COMP_CHANNEL_SETTING"):
             found.append(current)
             current = None
+    return found
+
+
+def computed_units(text):
+    """The (title, units) of each computed channel's units record, in channel order."""
+    found = []
+    inside = False
+    for line in text.splitlines():
+        stripped = line.strip()
+        if stripped.startswith("COMP_CH_CALIBRATION_BEGIN"):
+            inside = True
+        elif stripped.startswith("COMP_CH_CALIBRATION_END"):
+            inside = False
+        elif inside and stripped.startswith("GENERAL:"):
+            values = [value.strip() for value in stripped[len("GENERAL:"):].split(":")]
+            found.append((values[0] or values[1], values[2]))
     return found
 
 
@@ -49,9 +76,11 @@ def check(path):
             failures.append("damaged archive")
         text = archive.read("acq_setting.txt").decode("utf-8")
     by_title = {}
-    for record in records(text):
+    units = computed_units(text)
+    for k, record in enumerate(records(text)):
         function = record["FUNCTION"]
         if len(function) >= 3:
+            record["UNITS"] = units[k] if k < len(units) else None
             by_title[function[2]] = record
     for title, (function, sources, parameters, extra) in EXPECTED.items():
         record = by_title.get(title)
@@ -68,6 +97,14 @@ def check(path):
             failures.append("%s has EXTRA_PARAM %r" % (title, record["EXTRA_PARAM"]))
         if extra is not None and not close(record.get("EXTRA_PARAM", []), extra):
             failures.append("%s EXTRA_PARAM %r" % (title, record.get("EXTRA_PARAM")))
+        if title in TEXTS:
+            expression, mark, units_title, units_text = TEXTS[title]
+            if record["FUNCTION"][3:4] != [expression]:
+                failures.append("%s expression %r" % (title, record["FUNCTION"][3:]))
+            if record.get("MARK_STRING") != mark:
+                failures.append("%s MARK_STRING %r" % (title, record.get("MARK_STRING")))
+            if record["UNITS"] != (units_title, units_text):
+                failures.append("%s units record %r" % (title, record["UNITS"]))
     return failures
 
 

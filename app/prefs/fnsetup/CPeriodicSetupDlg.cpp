@@ -43,22 +43,13 @@ wxEND_EVENT_TABLE()
     constexpr double UNBOUNDED_LEVEL = 1e9;
     constexpr double UNBOUNDED_STEP = 0.001;
 
-    // At least 75 pixels, and as wide as the toolkit needs for the range's longest value with
-    // the field's decimals and for its spin buttons.
-    void FitSpinWidth(wxSpinCtrlDouble * spin)
-    {
-        spin->InvalidateBestSize();
-        spin->SetMinSize(wxDefaultSize);
-        spin->SetMinSize(wxSize(std::max(75, spin->GetBestSize().x), -1));
-    }
-
     wxSpinCtrlDouble* PeriodicSpin(wxWindow * parent, int id, double minimum, double maximum, double initial)
     {
         auto* spin = new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                           minimum, maximum, initial, 1);
         CStepSpin::SetRange(spin, minimum, maximum, 1);
         CStepSpin::SetValue(spin, initial);
-        FitSpinWidth(spin);
+        CStepSpin::FitWidth(spin);
         return spin;
     }
 
@@ -334,8 +325,8 @@ void CPeriodicSetupDlg::ApplyRanges(Ranges ranges)
         }
         m_threshold_units->SetLabel(m_units);
         m_tolerance_units->SetLabel(m_units);
-        FitSpinWidth(m_threshold_spin);
-        FitSpinWidth(m_tolerance_spin);
+        CStepSpin::FitWidth(m_threshold_spin);
+        CStepSpin::FitWidth(m_tolerance_spin);
         return;
     case Ranges::PERCENT:
         CStepSpin::SetRange(m_threshold_spin, 0, 100, 0.01);
@@ -348,8 +339,8 @@ void CPeriodicSetupDlg::ApplyRanges(Ranges ranges)
     }
     m_threshold_units->SetLabel(percent_text);
     m_tolerance_units->SetLabel(percent_text);
-    FitSpinWidth(m_threshold_spin);
-    FitSpinWidth(m_tolerance_spin);
+    CStepSpin::FitWidth(m_threshold_spin);
+    CStepSpin::FitWidth(m_tolerance_spin);
 }
 
 void CPeriodicSetupDlg::SelectMode(bool percent)

@@ -34,3 +34,10 @@ void CStepSpin::SetValue(wxSpinCtrlDouble* spin, double value)
         value = minimum;
     spin->SetValue(minimum <= maximum ? std::clamp(value, minimum, maximum) : value);
 }
+
+void CStepSpin::FitWidth(wxSpinCtrlDouble* spin, int minimum)
+{
+    spin->InvalidateBestSize();
+    spin->SetMinSize(wxDefaultSize);
+    spin->SetMinSize(wxSize(std::max(minimum, spin->GetBestSize().x), -1));
+}

@@ -21,4 +21,8 @@ public:
     static double Value(const wxSpinCtrlDouble* spin);
     // The value held inside the field's range.
     static void SetValue(wxSpinCtrlDouble* spin, double value);
+    // At least the minimum width, and as wide as the toolkit needs for the range's longest
+    // value with the field's decimals and for its spin buttons (GTK's need more than 75
+    // pixels).
+    static void FitWidth(wxSpinCtrlDouble* spin, int minimum = 75);
 };

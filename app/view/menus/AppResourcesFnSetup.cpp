@@ -3,6 +3,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
 #include "CFnSetupCall.h"
@@ -12,6 +13,7 @@
 #include "CMultiPointCalDlg.h"
 #include "CNotchFilterDialog.h"
 #include "CPeriodicSetupDlg.h"
+#include "CPowerDlg.h"
 #include "CSmoothingDialog.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
@@ -121,6 +123,16 @@ void OpenNotchFilter(const CFnSetupCall& call)
 void OpenSmoothing(const CFnSetupCall& call)
 {
     call.OpenEntryForm<CSmoothingDialog>();
+}
+
+void OpenPower(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CPowerDlg>();
+}
+
+void OpenCrossTime(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CCrossTimeChannelSetupDlg>();
 }
 
 // A periodic channel with a document chooses its timing channel among the document's; the
@@ -260,7 +272,7 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
     case 9:
         return WithSource(Row(nullptr, wxTRANSLATE("AutoCorrelation Dialog"), 12971));
     case 10:
-        return Row(nullptr, wxTRANSLATE("Power Setup Dialog"), 16551, FnSetupFrame::FIXED);
+        return Row(&OpenPower, wxTRANSLATE("Power Setup Dialog"), CPowerDlg::ID_CPOWERDLG, FnSetupFrame::FIXED);
     case 11:
         return CardiacRow(subtype);
     case 12:
@@ -270,8 +282,12 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
                    CGainTelegraphDialog::ID_CGAINTELEGRAPHDIALOG);
     case 14:
         return Row(&OpenDigitalInputs, wxTRANSLATE("Digital Inputs"), CDigInputSetupDlg::ID_CDIGINPUTSETUPDLG);
-    case 15:
-        return Waiting(wxTRANSLATE("Cross Time Channel Setup Dialog"));
+    case 15: {
+        FnSetupRow row = Row(&OpenCrossTime, wxTRANSLATE("Cross Time Channel Setup Dialog"),
+                             CCrossTimeChannelSetupDlg::ID_CCROSSTIMECHANNELSETUPDLG);
+        row.size = wxSize(266, 184);
+        return row;
+    }
     case 16:
         return WithSource(Row(nullptr, wxTRANSLATE("Template Match Dialog"), 16869));
     case 17:

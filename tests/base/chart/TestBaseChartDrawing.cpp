@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,47 @@ TEST_F(ChartDrawing, FloatArraysInLinesOrFilled)
     lines.m_graph_style = 0;
     lines.UpdateData(data.data(), 1, 1, markers.data());
     EXPECT_TRUE(InkBox(Picture(lines), wxRect(0, 0, w, h), *wxWHITE).IsEmpty());
+}
+
+// A filled array with many points per pixel column is filled column by column up to the
+// highest point standing in each: a band, a lone spike and values beyond the top or not a
+// number, with nothing drawn above a column's highest point.
+TEST_F(ChartDrawing, DenseFilledArraysFillEachColumnToItsHighestPoint)
+{
+    const int w = 200;
+    const int h = 100;
+    const int n = 200 * 50 + 1; // 50 points per pixel column
+    std::vector<float> data(n, 0.0f);
+    const auto column_points = [&](int c) { return std::pair<int, int>(c * 50, c * 50 + 50); };
+    for (int c = 40; c < 80; ++c) {
+        for (int k = column_points(c).first; k < column_points(c).second; ++k)
+            data[k] = 0.5f;
+    }
+    data[column_points(120).first + 17] = 0.8f; // one spike in column 120
+    for (int k = column_points(150).first; k < column_points(150).second; ++k)
+        data[k] = 3.0f; // beyond the top: filled to the top
+    for (int k = column_points(160).first; k < column_points(160).second; ++k)
+        data[k] = std::numeric_limits<float>::quiet_NaN();
+    SetDocumentGrid(0, 0);
+    CZvoBaseChart& chart = NewChart(w, h);
+    chart.SetLineColor(TRACE_COLOUR, SECOND_TRACE_COLOUR);
+    chart.m_num_cursors = 0;
+    chart.UpdateData(data.data(), n, 1, nullptr);
+    chart.m_graph_style = 1;
+    const wxImage image = Picture(chart);
+    const auto top_of = [&](int x) {
+        const std::vector<int> rows = RowsOfColour(image, x, TRACE_COLOUR);
+        return rows.empty() ? h : rows.front();
+    };
+    for (int x = 41; x < 79; ++x)
+        EXPECT_NEAR(top_of(x), 50, 1) << x;
+    EXPECT_NEAR(top_of(120), 20, 1);
+    EXPECT_NEAR(top_of(150), 0, 1);
+    for (const int x : {10, 39, 81, 119, 121, 149, 151, 160, 190})
+        EXPECT_EQ(top_of(x), h) << x;
+    // Each filled column is filled down to the bottom.
+    for (const int x : {50, 120, 150})
+        EXPECT_EQ(RowsOfColour(image, x, TRACE_COLOUR).back(), h - 1) << x;
 }
 
 // ---- The trace list.

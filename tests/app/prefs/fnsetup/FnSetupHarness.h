@@ -11,9 +11,13 @@
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
+#include "CZvoBaseChart.h"
+#include "ZvoToolCheck.h"
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/ctrlsub.h>
+#include <wx/spinctrl.h>
 #include <wx/testing.h>
 
 #include <cmath>
@@ -125,6 +129,37 @@ inline bool ChooseChannel(wxItemContainer& list, int mapped)
     return false;
 }
 
+// The user's edit of a decimal field: the value, then the field's event.
+inline void EditSpin(wxSpinCtrlDouble* spin, double value)
+{
+    spin->SetValue(value);
+    wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, spin->GetId(), spin->GetValue());
+    event.SetEventObject(spin);
+    spin->ProcessWindowEvent(event);
+}
+
+// The user's choice of entry k of a list: the selection, then the list's event.
+inline void ChooseEntry(wxComboBox* list, int k)
+{
+    list->SetSelection(k);
+    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(k);
+    list->ProcessWindowEvent(event);
+}
+
+// A drag of a preview's cursors to the positions, as the chart reports it: the positions
+// set, the chart's event queued on the chart and delivered.
+inline void DragCursors(CZvoBaseChart& chart, float first, float second)
+{
+    chart.m_cursor_location[0] = first;
+    chart.m_cursor_location[1] = second;
+    wxCommandEvent event(wxEVT_ZVO_CHART_CURSORS_MOVE, chart.GetId());
+    event.SetEventObject(&chart);
+    wxPostEvent(&chart, event);
+    static_cast<wxEvtHandler*>(&chart)->ProcessPendingEvents();
+}
+
 // The rule of which channels computed channel j may read: every channel the settings'
 // title map holds below mapped index 128 + j (inputs and outputs in use or displayed, and
 // the computed channels before j), in ascending mapped index, each entry titled as the map
@@ -192,7 +227,8 @@ inline std::vector<std::string> ChangedFields(const CCompChannelSettings& before
 
 // What one run of the dispatcher changed: the fields of the record set up (param0, the
 // sampling speed the dispatcher always writes, is left out when it took the settings'
-// speed), and whether anything else of the settings changed.
+// speed) followed by "units title" and "units" when the channel's units record changed
+// them, and whether anything else of the settings changed.
 struct FnSetupOutcome
 {
     std::vector<std::string> changed;
@@ -211,9 +247,7 @@ FnSetupOutcome RunFnSetup(CAcquisitionSettings& settings, int j, CPlxDocument* d
     CCompChannelSettings before = settings.m_comp_settings.at(at);
     before.m_parameters[0] = settings.m_speed;
     const std::vector<CCompChannelSettings> entries = settings.m_comp_settings;
-    std::vector<wxString> units_titles;
-    for (const CChannelUnitsSettings& units : settings.m_comp_calibration)
-        units_titles.push_back(units.GetTitle() + wxT("|") + units.m_units);
+    const std::vector<CChannelUnitsSettings> units_before = settings.m_comp_calibration;
     FnSetupOutcome outcome;
     wxTEST_DIALOG(AppResources::OnFnSetup(&settings, CAcquisitionSettings::FIRST_COMPUTED_INDEX + j, nullptr, document),
                   ExpectDriven<Dialog>([&](Dialog& dialog) {
@@ -221,18 +255,42 @@ FnSetupOutcome RunFnSetup(CAcquisitionSettings& settings, int j, CPlxDocument* d
                       return drive(dialog);
                   }));
     outcome.changed = ChangedFields(before, settings.m_comp_settings.at(at));
+    if (at < units_before.size()) {
+        const CChannelUnitsSettings& units = settings.m_comp_calibration.at(at);
+        if (units.GetTitle() != units_before[at].GetTitle())
+            outcome.changed.push_back("units title");
+        if (units.m_units != units_before[at].m_units)
+            outcome.changed.push_back("units");
+    }
     if (settings.m_comp_settings.size() != entries.size())
         outcome.others_changed = true;
     for (size_t k = 0; !outcome.others_changed && k < entries.size(); ++k) {
         if (k != at && !ChangedFields(entries[k], settings.m_comp_settings[k]).empty())
             outcome.others_changed = true;
     }
-    for (size_t k = 0; !outcome.others_changed && k < units_titles.size(); ++k) {
+    if (settings.m_comp_calibration.size() != units_before.size())
+        outcome.others_changed = true;
+    for (size_t k = 0; !outcome.others_changed && k < units_before.size(); ++k) {
         const CChannelUnitsSettings& units = settings.m_comp_calibration[k];
-        if (units_titles[k] != units.GetTitle() + wxT("|") + units.m_units)
+        if (k != at && (units_before[k].GetTitle() != units.GetTitle() || units_before[k].m_units != units.m_units))
             outcome.others_changed = true;
     }
     return outcome;
+}
+
+// The python3 check tests/tools/<script> on the files passes (exits with 0); else what it
+// said.
+inline testing::AssertionResult OutsideCheckPasses(const wxString& script, const std::vector<wxString>& files)
+{
+    long code = -1;
+    const wxArrayString said = RunToolCheck(script, files, code);
+    if (code == 0)
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << script << " exited with " << code << ":";
+    for (const wxString& line : said)
+        failure << "\n" << line.ToStdString();
+    return failure;
 }
 
 // A recording of one analog input (mapped index 0) at the speed for the seconds given,

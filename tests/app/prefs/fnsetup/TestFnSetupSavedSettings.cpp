@@ -1,9 +1,11 @@
-// The periodic, smoothing and notch filter set-ups confirmed through the dispatcher, saved
-// as a settings file and read back from outside the program.
+// The periodic, smoothing, notch filter, power and cross-time set-ups confirmed through the
+// dispatcher, saved as a settings file and read back from outside the program.
 #include "FnSetupHarness.h"
 
+#include "CCrossTimeChannelSetupDlg.h"
 #include "CNotchFilterDialog.h"
 #include "CPeriodicSetupDlg.h"
+#include "CPowerDlg.h"
 #include "CSmoothingDialog.h"
 #include "CStepSpin.h"
 #include "ZvoTestPaths.h"
@@ -13,9 +15,11 @@
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
-#include <wx/utils.h>
+#include <wx/textctrl.h>
 
 using zvotest::fnsetup::ChooseChannel;
+using zvotest::fnsetup::ChooseEntry;
+using zvotest::fnsetup::EditSpin;
 using zvotest::fnsetup::RunFnSetup;
 using zvotest::fnsetup::SettingsBuilder;
 using zvotest::fnsetup::ShownRecording;
@@ -29,6 +33,8 @@ TEST(FnSetupSavedSettings, ConfirmedSetupsReadBackFromTheSettingsFile)
                                         .Computed(1, 0, "Rate", 0, {0, 0, 0, 60, 3})
                                         .Computed(8, 0, "Smooth", 0, {0, 1, 0, 3, 0})
                                         .Computed(7, 1, "Notch", 0, {0, 60, 1, 0, 0})
+                                        .Computed(10, 0, "Band", 0, {0, 500, 0, 51, 2})
+                                        .Computed(15, 0, "Cross", 0, {0, 0, 0, -1, 1})
                                         .Build();
     settings.m_start_time = wxDateTime(1, wxDateTime::Mar, 2024, 10, 0, 0, 0);
 
@@ -57,6 +63,33 @@ TEST(FnSetupSavedSettings, ConfirmedSetupsReadBackFromTheSettingsFile)
         return wxID_OK;
     });
     EXPECT_TRUE(notch.dialog_shown);
+    auto power = RunFnSetup<CPowerDlg>(settings, 3, &recording.memory.doc, [](CPowerDlg& dialog) {
+        ChooseEntry(dialog.m_resolution_combo, 3);
+        EditSpin(dialog.m_low_spin, 1.14);
+        EditSpin(dialog.m_high_spin, 12.34);
+        return wxID_OK;
+    });
+    EXPECT_TRUE(power.dialog_shown);
+    auto cross = RunFnSetup<CCrossTimeChannelSetupDlg>(settings, 4, &recording.memory.doc,
+                                                       [](CCrossTimeChannelSetupDlg& dialog) {
+                                                           EXPECT_TRUE(ChooseChannel(*dialog.m_source_combo[1], 128));
+                                                           ChooseEntry(dialog.m_trigger_combo, 1);
+                                                           dialog.m_from_spin->SetValue(1);
+                                                           dialog.m_to_spin->SetValue(2);
+                                                           dialog.m_delay_spin->SetValue(0.5);
+                                                           dialog.m_duration_spin->SetValue(2);
+                                                           dialog.m_measure_combo[0]->SetSelection(3);
+                                                           dialog.m_start_spin[0]->SetValue(0.25);
+                                                           dialog.m_end_spin[0]->SetValue(1.5);
+                                                           dialog.m_measure_combo[1]->SetSelection(1);
+                                                           dialog.m_end_spin[1]->SetValue(2);
+                                                           dialog.m_expression_text->ChangeValue(wxT("A-B"));
+                                                           dialog.m_mark_text->ChangeValue(wxT("stim"));
+                                                           dialog.m_title_text->ChangeValue(wxT("Delta"));
+                                                           dialog.m_units_text->ChangeValue(wxT("mV"));
+                                                           return wxID_OK;
+                                                       });
+    EXPECT_TRUE(cross.dialog_shown);
 
     zvotest::TempDir folder;
     zvotest::MemoryBlocksDocument saver({});
@@ -65,14 +98,5 @@ TEST(FnSetupSavedSettings, ConfirmedSetupsReadBackFromTheSettingsFile)
     ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
     ASSERT_TRUE(wxFileExists(path));
 
-    const wxString command = wxT("/usr/bin/python3 \"") + wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) +
-                             wxT("/tools/fnsetup_settings_check.py\" \"") + path + wxT("\"");
-    wxArrayString output, errors;
-    const long code = wxExecute(command, output, errors, wxEXEC_SYNC);
-    wxString said;
-    for (const wxString& line : output)
-        said += line + "\n";
-    for (const wxString& line : errors)
-        said += line + "\n";
-    EXPECT_EQ(code, 0) << said;
+    EXPECT_TRUE(zvotest::fnsetup::OutsideCheckPasses(wxT("fnsetup_settings_check.py"), {path}));
 }

@@ -15,11 +15,15 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 using zvotest::fnsetup::ChangedFields;
 using zvotest::fnsetup::ChooseChannel;
+using zvotest::fnsetup::ChooseEntry;
+using zvotest::fnsetup::DragCursors;
+using zvotest::fnsetup::EditSpin;
 using zvotest::fnsetup::OffersChannelsBefore;
 using zvotest::fnsetup::RunFnSetup;
 using zvotest::fnsetup::SettingsBuilder;
@@ -123,34 +127,12 @@ void PeriodicClick(wxRadioButton* button)
     button->ProcessWindowEvent(event);
 }
 
-// The user's edit of a field: the value, then the field's event.
-void PeriodicEdit(wxSpinCtrlDouble* spin, double value)
-{
-    spin->SetValue(value);
-    wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, spin->GetId(), spin->GetValue());
-    event.SetEventObject(spin);
-    spin->ProcessWindowEvent(event);
-}
-
-// A drag of the preview's cursors to the positions, as the chart reports it: the positions
-// set, the chart's event queued on the chart and delivered.
-void PeriodicDrag(CPeriodicSetupDlg& dialog, float first, float second)
-{
-    dialog.m_chart->m_cursor_location[0] = first;
-    dialog.m_chart->m_cursor_location[1] = second;
-    wxCommandEvent event(wxEVT_ZVO_CHART_CURSORS_MOVE, dialog.m_chart->GetId());
-    event.SetEventObject(dialog.m_chart);
-    wxPostEvent(dialog.m_chart, event);
-    static_cast<wxEvtHandler*>(dialog.m_chart)->ProcessPendingEvents();
-}
-
 void PeriodicChooseTiming(CPeriodicSetupDlg& dialog, int mapped)
 {
-    ASSERT_TRUE(ChooseChannel(*dialog.m_timing_combo, mapped));
-    wxCommandEvent event(wxEVT_COMBOBOX, dialog.m_timing_combo->GetId());
-    event.SetEventObject(dialog.m_timing_combo);
-    event.SetInt(dialog.m_timing_combo->GetSelection());
-    dialog.m_timing_combo->ProcessWindowEvent(event);
+    const std::vector<int> listed = zvotest::fnsetup::ListedChannels(*dialog.m_timing_combo);
+    const auto at = std::find(listed.begin(), listed.end(), mapped);
+    ASSERT_TRUE(at != listed.end());
+    ChooseEntry(dialog.m_timing_combo, static_cast<int>(at - listed.begin()));
 }
 
 } // namespace
@@ -387,7 +369,7 @@ TEST(PeriodicSetupDlg, CursorDragsSetThresholdAndTolerance)
         if (c.absolute)
             PeriodicClick(dialog.m_abs_radio);
         const CCompChannelSettings copy = dialog.m_record;
-        PeriodicDrag(dialog, c.first, c.second);
+        DragCursors(*dialog.m_chart, c.first, c.second);
         EXPECT_NEAR(Shown(dialog.m_threshold_spin), c.threshold, 1e-6);
         EXPECT_NEAR(Shown(dialog.m_tolerance_spin), c.tolerance, 1e-6);
         EXPECT_NEAR(dialog.m_chart->m_cursor_location[0], c.placed_first, 1e-6);
@@ -402,22 +384,22 @@ TEST(PeriodicSetupDlg, FieldEditsMoveTheCursors)
 {
     PeriodicFixture fixture(Form::DOCUMENT, PeriodicRecord(0, 0, 60, 3), 10, 0);
     CPeriodicSetupDlg& dialog = fixture.dialog;
-    PeriodicEdit(dialog.m_threshold_spin, 40);
+    EditSpin(dialog.m_threshold_spin, 40);
     EXPECT_FLOAT_EQ(dialog.m_chart->m_cursor_location[0], -0.17f);
     EXPECT_FLOAT_EQ(dialog.m_chart->m_cursor_location[1], -0.23f);
-    PeriodicEdit(dialog.m_tolerance_spin, 10);
+    EditSpin(dialog.m_tolerance_spin, 10);
     EXPECT_FLOAT_EQ(dialog.m_chart->m_cursor_location[0], -0.1f);
     EXPECT_FLOAT_EQ(dialog.m_chart->m_cursor_location[1], -0.3f);
 
     PeriodicClick(dialog.m_abs_radio);
-    PeriodicEdit(dialog.m_threshold_spin, 2);
-    PeriodicEdit(dialog.m_tolerance_spin, 1);
+    EditSpin(dialog.m_threshold_spin, 2);
+    EditSpin(dialog.m_tolerance_spin, 1);
     EXPECT_FLOAT_EQ(dialog.m_chart->m_cursor_location[0], -0.5f);
     EXPECT_FLOAT_EQ(dialog.m_chart->m_cursor_location[1], -0.7f);
 
     PeriodicFixture hidden(Form::NO_DOCUMENT, PeriodicRecord(0, 0, 60, 3), 10, 0);
     const float before = hidden.dialog.m_chart->m_cursor_location[0];
-    PeriodicEdit(hidden.dialog.m_threshold_spin, 20);
+    EditSpin(hidden.dialog.m_threshold_spin, 20);
     EXPECT_EQ(hidden.dialog.m_chart->m_cursor_location[0], before);
 }
 
@@ -426,7 +408,7 @@ TEST(PeriodicSetupDlg, FieldEditsMoveTheCursors)
 TEST(PeriodicSetupDlg, TimingChangeRefillsFromTheRecord)
 {
     PeriodicFixture fixture(Form::DOCUMENT, PeriodicRecord(0, 0, 60, 3), 10, 0);
-    PeriodicEdit(fixture.dialog.m_threshold_spin, 30);
+    EditSpin(fixture.dialog.m_threshold_spin, 30);
     PeriodicChooseTiming(fixture.dialog, 128);
     EXPECT_DOUBLE_EQ(Shown(fixture.dialog.m_threshold_spin), 60);
     EXPECT_DOUBLE_EQ(Shown(fixture.dialog.m_tolerance_spin), 3);
@@ -534,7 +516,7 @@ TEST(PeriodicSetupDlg, RangeWithoutExtentKeepsTheStoredBand)
         dialog.GetCompChSettingsFromDialog(&read);
         EXPECT_EQ(ChangedFields(PeriodicRecord(7, 6, 60, 3), read), (Fields{"extra"}));
 
-        PeriodicEdit(dialog.m_threshold_spin, 8);
+        EditSpin(dialog.m_threshold_spin, 8);
         dialog.GetCompChSettingsFromDialog(&read);
         EXPECT_DOUBLE_EQ(read.m_parameters[1], 8.5);
         EXPECT_DOUBLE_EQ(read.m_parameters[2], 7.5);

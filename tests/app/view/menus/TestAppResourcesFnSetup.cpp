@@ -65,7 +65,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {6, 0, "Channel Math Setup Dialog is not built yet.", "Warning Dialog", false},
         {7, 0, "Filter Setup Dialog is not built yet.", "Warning Dialog", false},
         {9, 0, "Raw Data Channel is not available.", "Message", false},
-        {10, 0, "Power Setup Dialog is not built yet.", "Warning Dialog", false},
         {11, 4, "Cardiac Setup is not built yet.", "Warning Dialog", false},
         {11, 5, "Raw Data Channel is not available.", "Message", false},
         {11, 6, "Raw Data Channel is not available.", "Message", false},
@@ -73,7 +72,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {11, 8, nullptr, nullptr, false},
         {12, 3, nullptr, nullptr, false},
         {12, 16, "EEGIndexSetupDialog is not built yet.", "Warning Dialog", false},
-        {15, 0, "Cross Time Channel Setup Dialog is not built yet.", "Warning Dialog", false},
         {16, 0, "Raw Data Channel is not available.", "Message", false},
         {17, 1, "PVLoop Volume Simple Calibration is not built yet.", "Warning Dialog", false},
         {17, 4, "Admittance Volume Calculation Dialog is not built yet.", "Warning Dialog", false},
@@ -261,10 +259,12 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
         {5, 0, "Multipoint Units Conversion Dialog", 10000, RESIZABLE},
         {7, 1, "Notch Filter Dialog", 10526, RESIZABLE},
         {8, 0, "Smoothing Dialog", 16566, RESIZABLE},
+        {10, 0, "Power Setup Dialog", 16551, wxDEFAULT_DIALOG_STYLE},
         {11, 5, "Periodic Setup", 10000, 0},
         {11, 7, "Periodic Setup", 10000, 0},
         {13, 0, "Gain Telegraph Dialog", 10000, RESIZABLE},
         {14, 3, "Digital Inputs", 16757, RESIZABLE},
+        {15, 0, "Cross Time Channel Setup Dialog", 16700, RESIZABLE},
         {21, 0, "Transducer Calibration Dialog", 10484, RESIZABLE},
     };
     for (const auto& row : rows) {

@@ -1,0 +1,372 @@
+#include "CCrossTimeChannelSetupDlg.h"
+
+#include "CAcquisitionSettings.h"
+#include "CTraceLog.h"
+#include "FunctionParser.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg, CZvoDialog);
+
+namespace {
+
+// The mapped index an entry of a channel list carries.
+int ChannelOf(const wxComboBox* list, int item)
+{
+    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
+}
+
+void* ChannelData(int mapped)
+{
+    return reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
+}
+
+// Decimals of the times (seconds) and levels (the channel's units): the field rounds what it
+// shows and gives back, so without them a window of 0.25 s would come back as 0 s.
+constexpr unsigned SETUP_SPIN_DIGITS = 3;
+
+// Times in seconds and levels in the channel's units, stepped by 1.
+wxSpinCtrlDouble* SetupSpin(wxWindow* parent, int id, double initial)
+{
+    auto* spin = new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
+                                      100, initial, 1);
+    spin->SetDigits(SETUP_SPIN_DIGITS);
+    return spin;
+}
+
+// The measure code a stored value names: its whole part, 0 ("Mean") for anything else.
+int MeasureOf(double stored)
+{
+    if (!(stored > -1 && stored < CCrossTimeChannelSetupDlg::NUM_MEASURES))
+        return 0;
+    return static_cast<int>(std::trunc(stored));
+}
+
+} // namespace
+
+CCrossTimeChannelSetupDlg::CCrossTimeChannelSetupDlg() : m_keypad(this, ID_CROSS_TIME_FIRST_KEY)
+{
+    Init();
+}
+
+CCrossTimeChannelSetupDlg::CCrossTimeChannelSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                                     const wxPoint& pos, const wxSize& size, long style)
+    : m_keypad(this, ID_CROSS_TIME_FIRST_KEY)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CCrossTimeChannelSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                       const wxSize& size, long style)
+{
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void CCrossTimeChannelSetupDlg::Init()
+{
+    m_cur_ch_index = 0;
+    m_delay_spin = nullptr;
+    m_duration_spin = nullptr;
+    m_trigger_combo = nullptr;
+    m_from_label = nullptr;
+    m_from_spin = nullptr;
+    m_to_label = nullptr;
+    m_to_spin = nullptr;
+    m_mark_text = nullptr;
+    for (int k = 0; k < NUM_ROWS; ++k) {
+        m_source_combo[k] = nullptr;
+        m_measure_combo[k] = nullptr;
+        m_start_spin[k] = nullptr;
+        m_end_spin[k] = nullptr;
+    }
+    m_expression_text = nullptr;
+    m_title_text = nullptr;
+    m_units_text = nullptr;
+}
+
+void CCrossTimeChannelSetupDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+
+    const auto seconds_row = [&](const wxString& label, int id, wxSpinCtrlDouble*& spin) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        top->Add(row, 0, wxALIGN_LEFT | wxALL, 2);
+        row->Add(new wxStaticText(this, wxID_STATIC, label), 0, centred, 3);
+        spin = SetupSpin(this, id, 0);
+        row->Add(spin, 0, centred, 3);
+        row->Add(new wxStaticText(this, wxID_STATIC, _("seconds")), 0, centred, 3);
+    };
+    seconds_row(_("Initial Delay"), ID_CROSS_TIME_DELAY_SPINCTRL, m_delay_spin);
+    seconds_row(_("Selection Duration"), ID_CROSS_TIME_DURATION_SPINCTRL, m_duration_spin);
+
+    auto* trigger = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(trigger, 0, wxEXPAND | wxALL, 2);
+    trigger->Add(new wxStaticText(this, wxID_STATIC, _("Selection starts when ")), 0, centred, 3);
+    m_trigger_combo = new wxComboBox(this, ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, wxArrayString(), wxCB_DROPDOWN);
+    trigger->Add(m_trigger_combo, 0, centred, 3);
+    m_from_label = new wxStaticText(this, ID_CROSS_TIME_FROM_LABEL, _("data crosses from "));
+    m_from_label->Hide();
+    trigger->Add(m_from_label, 0, centred, 3);
+    m_from_spin = SetupSpin(this, ID_CROSS_TIME_FROM_SPINCTRL, 1);
+    m_from_spin->Hide();
+    trigger->Add(m_from_spin, 0, centred, 3);
+    m_to_label = new wxStaticText(this, ID_CROSS_TIME_TO_LABEL, _("to "));
+    m_to_label->Hide();
+    trigger->Add(m_to_label, 0, centred, 3);
+    m_to_spin = SetupSpin(this, ID_CROSS_TIME_TO_SPINCTRL, 1);
+    m_to_spin->Hide();
+    trigger->Add(m_to_spin, 0, centred, 3);
+    m_mark_text = new wxTextCtrl(this, ID_CROSS_TIME_MARK_TEXTCTRL);
+    trigger->Add(m_mark_text, 1, centred, 3);
+
+    auto* measures = new wxFlexGridSizer(0, 8, 0, 0);
+    top->Add(measures, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    for (int k = 0; k < NUM_ROWS; ++k)
+        CreateMeasureRow(measures, k);
+
+    top->Add(m_keypad.CreateKeypadGrid(), 0, wxALIGN_LEFT | wxALL, 2);
+
+    auto* formula = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(formula, 0, wxEXPAND | wxALL, 2);
+    m_title_text = new wxTextCtrl(this, ID_CROSS_TIME_TITLE_TEXTCTRL);
+    formula->Add(m_title_text, 0, centred, 3);
+    formula->Add(new wxStaticText(this, wxID_STATIC, wxT(" =")), 0, centred, 3);
+    m_expression_text = new wxTextCtrl(this, ID_CROSS_TIME_EXPRESSION_TEXTCTRL);
+    formula->Add(m_expression_text, 1, centred, 3);
+    m_units_text = new wxTextCtrl(this, ID_CROSS_TIME_UNITS_TEXTCTRL);
+    formula->Add(m_units_text, 0, centred, 3);
+    m_keypad.SetField(m_expression_text);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 2);
+    buttons->Add(new wxButton(this, ID_MATH_CHECK_BUTTON, _("Check")), 0, centred, 3);
+    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, centred, 3);
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    buttons->Add(ok, 0, centred, 3);
+}
+
+void CCrossTimeChannelSetupDlg::CreateMeasureRow(wxSizer* grid, int k)
+{
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+    static const char* const LETTER_CAPTIONS[NUM_ROWS] = {"A ", "B", "C", "D"};
+    static const char* const LETTERS[NUM_ROWS] = {"A", "B", "C", "D"};
+    m_keypad.AddKey(grid, LETTER_CAPTIONS[k], LETTERS[k], CExpressionKeypad::NARROW_KEY);
+    m_source_combo[k] = new wxComboBox(this, ID_CROSS_TIME_ROW_SOURCE + 4 * k, wxEmptyString, wxDefaultPosition,
+                                       wxSize(120, -1), wxArrayString(), wxCB_READONLY);
+    grid->Add(m_source_combo[k], 0, centred, 2);
+    const wxString measures[NUM_MEASURES] = {_("Mean"), _("Maximum"), _("Minimum"), _("Time to Max"), _("Time to Min")};
+    m_measure_combo[k] = new wxComboBox(this, ID_CROSS_TIME_ROW_MEASURE + 4 * k, measures[0], wxDefaultPosition,
+                                        wxDefaultSize, NUM_MEASURES, measures, wxCB_READONLY);
+    m_measure_combo[k]->SetSelection(0);
+    grid->Add(m_measure_combo[k], 0, centred, 2);
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("of data from time")), 0, centred, 2);
+    m_start_spin[k] = SetupSpin(this, ID_CROSS_TIME_ROW_START + 4 * k, 0);
+    grid->Add(m_start_spin[k], 0, centred, 2);
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("sec. to")), 0, centred, 2);
+    m_end_spin[k] = SetupSpin(this, ID_CROSS_TIME_ROW_END + 4 * k, 0);
+    grid->Add(m_end_spin[k], 0, centred, 2);
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("sec.")), 0, centred, 2);
+}
+
+// ---- Filling.
+
+void CCrossTimeChannelSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
+{
+    m_cur_ch_index = index;
+    std::map<int, wxString> titles;
+    settings->GetChTitlesMap(titles);
+    for (int k = 0; k < NUM_ROWS; ++k)
+        m_source_combo[k]->Clear();
+    m_trigger_combo->Clear();
+
+    const size_t j = static_cast<size_t>(index);
+    const CCompChannelSettings& entry = settings->m_comp_settings.at(j);
+    if (j < settings->m_comp_calibration.size()) {
+        const CChannelUnitsSettings& units = settings->m_comp_calibration[j];
+        m_units_text->ChangeValue(units.m_units);
+        m_title_text->ChangeValue(units.GetTitle());
+    }
+    const double* p = entry.m_parameters;
+    m_duration_spin->SetValue(p[1]);
+    m_delay_spin->SetValue(p[2]);
+    m_from_spin->SetValue(p[4]);
+    m_expression_text->ChangeValue(entry.m_expression);
+    m_expression_text->SetInsertionPointEnd();
+    m_mark_text->ChangeValue(entry.m_mark_string);
+
+    m_trigger_combo->Append(_("Mark contains "), ChannelData(-1));
+    if (p[3] == -1)
+        m_trigger_combo->SetSelection(0);
+    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
+    int i = 0;
+    for (const auto& [mapped, title] : titles) {
+        if (mapped >= own_mapped_index)
+            break;
+        for (int k = 0; k < NUM_ROWS; ++k) {
+            m_source_combo[k]->Append(title, ChannelData(mapped));
+            if (entry.m_source_channels[k] == mapped)
+                m_source_combo[k]->SetSelection(i);
+        }
+        m_trigger_combo->Append(title, ChannelData(mapped));
+        if (static_cast<double>(mapped) == p[3])
+            m_trigger_combo->SetSelection(i + 1);
+        ++i;
+    }
+
+    const std::vector<double>& extra = entry.m_extra_parameters;
+    if (extra.size() == NUM_EXTRA) {
+        for (size_t k = 0; k < static_cast<size_t>(NUM_ROWS); ++k) {
+            m_measure_combo[k]->SetSelection(MeasureOf(extra[3 * k]));
+            m_start_spin[k]->SetValue(extra[3 * k + 1]);
+            m_end_spin[k]->SetValue(extra[3 * k + 2]);
+        }
+        m_to_spin->SetValue(extra[TO_LEVEL]);
+    }
+    UpdateTriggerChLabels();
+}
+
+void CCrossTimeChannelSetupDlg::ApplyTriggerVisibility()
+{
+    const int selected = m_trigger_combo->GetSelection();
+    const bool crossing = selected > 0;
+    m_mark_text->Show(selected == 0);
+    m_from_label->Show(crossing);
+    m_from_spin->Show(crossing);
+    m_to_label->Show(crossing);
+    m_to_spin->Show(crossing);
+    Layout();
+}
+
+void CCrossTimeChannelSetupDlg::UpdateTriggerChLabels()
+{
+    ApplyTriggerVisibility();
+}
+
+void CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected(wxCommandEvent&)
+{
+    ApplyTriggerVisibility();
+}
+
+// ---- Reading back.
+
+void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(
+            wxString::Format(wxT("CCrossTimeChannelSetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    const size_t j = static_cast<size_t>(m_cur_ch_index);
+    CCompChannelSettings& entry = settings->m_comp_settings.at(j);
+    entry.m_expression = m_expression_text->GetValue();
+    entry.m_mark_string = m_mark_text->GetValue();
+    // A list without a selection keeps what is stored: an unused row stays unused.
+    for (int k = 0; k < NUM_ROWS; ++k) {
+        const int selected = m_source_combo[k]->GetSelection();
+        if (selected != wxNOT_FOUND)
+            entry.m_source_channels[k] = ChannelOf(m_source_combo[k], selected);
+    }
+    const int trigger = m_trigger_combo->GetSelection();
+    if (trigger != wxNOT_FOUND)
+        entry.m_parameters[3] = ChannelOf(m_trigger_combo, trigger);
+    if (j < settings->m_comp_calibration.size()) {
+        CChannelUnitsSettings& units = settings->m_comp_calibration[j];
+        units.m_units = m_units_text->GetValue();
+        units.SetTitle(m_title_text->GetValue());
+    }
+    entry.m_parameters[1] = m_duration_spin->GetValue();
+    entry.m_parameters[2] = m_delay_spin->GetValue();
+    entry.m_parameters[4] = m_from_spin->GetValue();
+
+    std::vector<double>& extra = entry.m_extra_parameters;
+    extra.resize(NUM_EXTRA, 0.0);
+    for (size_t k = 0; k < static_cast<size_t>(NUM_ROWS); ++k) {
+        const int measure = m_measure_combo[k]->GetSelection();
+        extra[3 * k] = measure == wxNOT_FOUND ? MeasureOf(extra[3 * k]) : measure;
+        extra[3 * k + 1] = m_start_spin[k]->GetValue();
+        extra[3 * k + 2] = m_end_spin[k]->GetValue();
+    }
+    extra[TO_LEVEL] = m_to_spin->GetValue();
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(wxString::Format(wxT("\t: ch1 = %d ch2 = %d ch3 = %d ch4 = %d fn_str = %s\n"),
+                                           entry.m_source_channels[0], entry.m_source_channels[1],
+                                           entry.m_source_channels[2], entry.m_source_channels[3], entry.m_expression));
+}
+
+// ---- The expression.
+
+int CCrossTimeChannelSetupDlg::ParseExpression(const wxString& expression)
+{
+    FunctionParser parser;
+    return parser.Parse(expression.wc_str(), 4, 'A', 'B', 'C', 'D');
+}
+
+wxString CCrossTimeChannelSetupDlg::ParseErrorText(const wxString& before)
+{
+    return wxT("Error Parsing Channel Math Function after \n") + before;
+}
+
+int CCrossTimeChannelSetupDlg::CheckFunction()
+{
+    const wxString expression = m_expression_text->GetValue();
+    if (expression.empty())
+        return 0;
+    int error = ParseExpression(expression);
+    if (error < 0)
+        return -1;
+    // A text the parser could check but not compile is reported one past its end: the
+    // caret goes to the end, and the message shows the whole text.
+    error = std::min(error, static_cast<int>(expression.length()));
+    m_expression_text->SetInsertionPoint(error);
+    wxMessageBox(ParseErrorText(expression.Left(static_cast<size_t>(error))), wxEmptyString, wxOK, this);
+    // The toolkit selects a field's whole text when it takes the focus: the caret again.
+    m_expression_text->SetFocus();
+    m_expression_text->SetInsertionPoint(error);
+    return error;
+}
+
+void CCrossTimeChannelSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
+{
+    if (CheckFunction() == -1)
+        wxMessageBox(_("Function OK!"), wxEmptyString, wxOK, this);
+}
+
+void CCrossTimeChannelSetupDlg::OnMathOk(wxCommandEvent& event)
+{
+    if (CheckFunction() == -1)
+        event.Skip();
+}
+
+void CCrossTimeChannelSetupDlg::OnChar(wxKeyEvent& event)
+{
+    const wxChar typed = event.GetUnicodeKey();
+    if (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE) {
+        m_expression_text->SetFocus();
+        event.Skip();
+        return;
+    }
+    CExpressionKeypad::Insert(m_expression_text, wxString(typed));
+}
+
+// The event table stands last, where nothing follows it (the formatter cannot parse it).
+// clang-format off
+wxBEGIN_EVENT_TABLE(CCrossTimeChannelSetupDlg, CZvoDialog)
+    EVT_COMBOBOX(ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected)
+    EVT_BUTTON(ID_MATH_CHECK_BUTTON, CCrossTimeChannelSetupDlg::OnMathCheckButtonClick)
+    EVT_BUTTON(wxID_OK, CCrossTimeChannelSetupDlg::OnMathOk)
+    EVT_CHAR(CCrossTimeChannelSetupDlg::OnChar)
+wxEND_EVENT_TABLE()
