@@ -29,6 +29,8 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
+
 #include "pictures/add_16.xpm"
 #include "pictures/arrow_down.xpm"
 #include "pictures/arrow_up.xpm"
@@ -93,10 +95,9 @@ void CMacroSetupDialog::CreateControls()
     m_splitter->SetMinimumPaneSize(MINIMUM_PANE);
     CreateLeftPane();
     CreateRightPane();
-    // The right pane gets the width its category list and pages need and keeps it when the
-    // page grows; the step list takes the rest.
-    m_splitter->SetSashGravity(1.0);
-    m_splitter->SplitVertically(m_left_panel, m_right_panel, -m_right_panel->GetBestSize().x);
+    // The step list as wide as its title row needs; the pages take the rest, also when the
+    // window grows.
+    m_splitter->SplitVertically(m_left_panel, m_right_panel, std::max(MINIMUM_PANE, m_left_panel->GetBestSize().x));
     column->Add(m_splitter, 1, wxEXPAND | wxALL, 5);
     BindHandlers();
     EnableStepButtons(false, false);

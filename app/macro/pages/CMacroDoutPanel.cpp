@@ -6,10 +6,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroDoutPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroDoutPanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroDoutPanel::CMacroDoutPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                     long style)
+CMacroDoutPanel::CMacroDoutPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +19,8 @@ void CMacroDoutPanel::CreateControls()
 void CMacroDoutPanel::LoadMacroObject(CMacroObject*) {}
 
 void CMacroDoutPanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroDoutPanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

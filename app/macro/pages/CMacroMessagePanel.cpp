@@ -6,10 +6,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroMessagePanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroMessagePanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroMessagePanel::CMacroMessagePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                           long style)
+CMacroMessagePanel::CMacroMessagePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                       long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +20,8 @@ void CMacroMessagePanel::CreateControls()
 void CMacroMessagePanel::LoadMacroObject(CMacroObject*) {}
 
 void CMacroMessagePanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroMessagePanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -6,10 +6,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroTextPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroTextPanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroTextPanel::CMacroTextPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                     long style)
+CMacroTextPanel::CMacroTextPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +19,8 @@ void CMacroTextPanel::CreateControls()
 void CMacroTextPanel::LoadMacroObject(CMacroObject*) {}
 
 void CMacroTextPanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroTextPanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

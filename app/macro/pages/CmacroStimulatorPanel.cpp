@@ -6,10 +6,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CmacroStimulatorPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CmacroStimulatorPanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CmacroStimulatorPanel::CmacroStimulatorPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                 const wxSize& size, long style)
+CmacroStimulatorPanel::CmacroStimulatorPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                             long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +20,8 @@ void CmacroStimulatorPanel::CreateControls()
 void CmacroStimulatorPanel::LoadMacroObject(CMacroObject*) {}
 
 void CmacroStimulatorPanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CmacroStimulatorPanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on
