@@ -1205,8 +1205,9 @@ private:
     };
 
     bool IsLive() const { return (m_record.load(std::memory_order_acquire) & RECORD_LIVE) != 0; }
-    // The units found (external devices not counted): one unit is read alone.
-    int NumRecordingDevices() const { return m_acquisition_module.GetDevicesCount(); }
+    // The current devices, units and external devices: one device is read alone, several
+    // each into its own share of the frame buffer.
+    int NumRecordingDevices() const { return static_cast<int>(m_acquisition_module.m_current_devices.size()); }
     COnlineBlock* RecordingBlock() { return m_block_list.empty() ? nullptr : m_block_list.back().get(); }
     // Steps 3 to 21 of Start, with the standard exceptions turned into codes.
     int StartNewPart(int request, double& display_time, bool continuation);
