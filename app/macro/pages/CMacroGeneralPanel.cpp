@@ -74,7 +74,7 @@ void CMacroGeneralPanel::UpdateGeneralChoice()
     m_text->Show(names_a_file || operation == FILE_DIRECTORY || operation == PUMP_SPEED);
     m_suffix_choice->Show(operation == SAVE_FILE || operation == SAVE_SCREENSHOT);
     m_browse_button->Show(operation == FILE_DIRECTORY);
-    Layout();
+    LayOutShownControls();
     Refresh();
 }
 

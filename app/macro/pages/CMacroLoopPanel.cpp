@@ -29,7 +29,7 @@ void CMacroLoopPanel::CreateControls()
 void CMacroLoopPanel::LoopOpChoiceSelected()
 {
     m_count->Show(m_loop_choice->GetSelection() == 0);
-    Layout();
+    LayOutShownControls();
 }
 
 void CMacroLoopPanel::OnLoopOpChoiceSelected(wxCommandEvent&)

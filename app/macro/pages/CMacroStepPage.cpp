@@ -31,6 +31,14 @@ void CMacroStepPage::SetSpinValue(wxSpinCtrl* spin, int value)
     spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
 }
 
+void CMacroStepPage::LayOutShownControls()
+{
+    InvalidateBestSize();
+    if (wxWindow* parent = GetParent())
+        parent->Layout();
+    Layout();
+}
+
 wxArrayString CMacroStepPage::ParameterNames()
 {
     wxArrayString names;

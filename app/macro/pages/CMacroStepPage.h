@@ -38,6 +38,9 @@ protected:
     static void SelectEntry(wxChoice* choice, int index);
     // Sets a stored value, brought to the nearer bound of the control's range.
     static void SetSpinValue(wxSpinCtrl* spin, int value);
+    // After controls were shown or hidden: the page takes the size its shown controls
+    // need, in the editor too, and lays them out.
+    void LayOutShownControls();
     // "Parameter1" to "Parameter4", the user parameters the steps test and change.
     static wxArrayString ParameterNames();
 };

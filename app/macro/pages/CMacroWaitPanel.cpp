@@ -67,7 +67,7 @@ void CMacroWaitPanel::WaitTypeChanged()
         m_separator->SetLabel(_("and"));
     else if (waits_for_value)
         m_separator->SetLabel(_("Timeout ="));
-    Layout();
+    LayOutShownControls();
 }
 
 void CMacroWaitPanel::OnWaitTypeChoiceSelected(wxCommandEvent&)

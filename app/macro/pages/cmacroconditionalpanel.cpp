@@ -41,7 +41,7 @@ void cmacroconditionalpanel::CondChoiceSelected()
     m_parameter_choice->Show(opens);
     m_comparison_choice->Show(opens);
     m_value->Show(opens);
-    Layout();
+    LayOutShownControls();
 }
 
 void cmacroconditionalpanel::OnCondChoiceSelected(wxCommandEvent&)
