@@ -246,16 +246,18 @@ void CMacroSetupDialog::BindHandlers()
         {m_remove_button, &CMacroSetupDialog::OnDeleteStateButtonClick},
         {m_up_button, &CMacroSetupDialog::OnUpButtonClick},
         {m_down_button, &CMacroSetupDialog::OnDownButtonClick},
+        {m_export_button, &CMacroSetupDialog::OnMacroExportButtonClick},
+        {m_import_button, &CMacroSetupDialog::OnMacroImportButtonClick},
+        {m_import_sheet_button, &CMacroSetupDialog::OnImportSheetButtonClick},
+        {m_delete_sheet_button, &CMacroSetupDialog::OnDeleteSheetButtonClick},
+        {m_import_stim_button, &CMacroSetupDialog::OnImportStimFileButtonClick},
+        {m_delete_stim_button, &CMacroSetupDialog::OnDeleteStimFileButtonClick},
     };
     for (const auto& button : buttons)
         button.first->Bind(wxEVT_BUTTON, button.second, this);
-    // The file buttons.
-    for (wxButton* button : {m_import_button, m_export_button, m_manage_media_button, m_import_sheet_button,
-                             m_delete_sheet_button, m_import_stim_button, m_delete_stim_button}) {
-        button->Bind(wxEVT_BUTTON, [this, button](wxCommandEvent&) {
-            CNotBuiltReport::Report(this, wxT("CMacroSetupDialog file buttons"), button->GetLabel(), true);
-        });
-    }
+    m_manage_media_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        CNotBuiltReport::Report(this, wxT("CManageMediaFiles"), m_manage_media_button->GetLabel(), true);
+    });
 }
 
 CMacroStepPage* CMacroSetupDialog::PageOf(int category) const
