@@ -36,21 +36,6 @@ protected:
         MacroEditorTest::SetUp();
         Open({NamedMacro(wxT("m"))});
     }
-    // A selection made by the user: the choice's event reaches the page's handler.
-    static void Pick(wxChoice* choice, int entry)
-    {
-        choice->SetSelection(entry);
-        wxCommandEvent picked(wxEVT_CHOICE, choice->GetId());
-        picked.SetEventObject(choice);
-        picked.SetInt(entry);
-        choice->ProcessWindowEvent(picked);
-    }
-    static CMacroObject Loaded(CMacroStepPage* page, int kind, Ints ints, Floats floats = {}, Strings strings = {})
-    {
-        CMacroObject step = MacroStep(kind, std::move(ints), std::move(floats), std::move(strings));
-        page->LoadMacroObject(&step);
-        return step;
-    }
 };
 
 // ---- General.

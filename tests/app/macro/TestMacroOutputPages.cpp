@@ -42,20 +42,6 @@ protected:
         MacroEditorTest::TearDown();
         CMacroObject::m_stim_filename_vector = saved_stim_files;
     }
-    static void Pick(wxChoice* choice, int entry)
-    {
-        choice->SetSelection(entry);
-        wxCommandEvent picked(wxEVT_CHOICE, choice->GetId());
-        picked.SetEventObject(choice);
-        picked.SetInt(entry);
-        choice->ProcessWindowEvent(picked);
-    }
-    static CMacroObject Loaded(CMacroStepPage* page, int kind, Ints ints, Floats floats = {}, Strings strings = {})
-    {
-        CMacroObject step = MacroStep(kind, std::move(ints), std::move(floats), std::move(strings));
-        page->LoadMacroObject(&step);
-        return step;
-    }
     // The page of a new editor made while the hardware offers `outputs` stimulator outputs.
     CmacroStimulatorPanel* StimulatorPageWith(int outputs)
     {
