@@ -6,6 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroLoopPanel, CMacroStepPage);
 
 CMacroLoopPanel::CMacroLoopPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -21,8 +23,9 @@ void CMacroLoopPanel::CreateControls()
     m_loop_choice = new wxChoice(this, ID_LOOP_CHOICE, wxDefaultPosition, wxDefaultSize, 2, choices);
     m_loop_choice->SetSelection(0);
     row->Add(m_loop_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_count =
-        new wxSpinCtrl(this, ID_COUNT, wxT("0"), wxDefaultPosition, wxSize(100, -1), wxSP_ARROW_KEYS, 0, 10000, 0);
+    m_count = new wxSpinCtrl(this, ID_COUNT, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 10000, 0);
+    // 100 pixels, or wider where the toolkit's arrows need it: never cut through a button.
+    m_count->SetInitialSize(wxSize(std::max(100, m_count->GetBestSize().x), -1));
     row->Add(m_count, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
