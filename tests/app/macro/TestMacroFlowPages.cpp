@@ -382,6 +382,30 @@ TEST_F(MacroFlowPagesTest, UpdateShowsTheSavedStepsDescription)
     EXPECT_EQ(page.m_step_list->GetSelection(), 2);
 }
 
+// A step chosen in the list, changed on its page and updated; then another step changed
+// and confirmed without Update: both reach the document.
+TEST_F(MacroFlowPagesTest, StepsChangedOnTheirPagesReachTheDocumentOnOk)
+{
+    CMacroSetupDialog& page =
+        Open({NamedMacro(wxT("m"), {MacroStep(0, {0, 0}, {}, {wxT("")}), MacroStep(1, {0, 1}, {0.5f, 1.0f})})});
+    ASSERT_TRUE(ChooseStep(0));
+    Pick(page.m_general_page->m_operation_choice, 8);
+    page.m_general_page->m_text->SetValue(wxT("shot"));
+    page.m_general_page->m_suffix_choice->SetSelection(2);
+    ASSERT_TRUE(Click(page.m_update_button));
+    EXPECT_EQ(StepLines()[0], "General: Save Screen Image: shot : DateTime");
+    ASSERT_TRUE(ChooseStep(1));
+    page.m_wait_page->m_first_time->SetValue(wxT("1:30"));
+    dialog->SaveSettingsToDocument(doc);
+    const std::vector<CMacroSequence>& stored = Module().GetMacroVector();
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_EQ(stored[0].m_operations.size(), 2u);
+    EXPECT_EQ(stored[0].m_operations[0].m_int_params, (Ints{8, 2}));
+    EXPECT_EQ(stored[0].m_operations[0].m_string_params, Strings{wxT("shot")});
+    EXPECT_EQ(stored[0].m_operations[1].m_int_params, (Ints{0, 1}));
+    EXPECT_EQ(stored[0].m_operations[1].m_float_params, (Floats{90.0f, 1.0f}));
+}
+
 // Begin Loop 3, Wait 100 ms, Parameter1 inc by 2, If Parameter1 > 4, Save File with
 // Increment, End If, End Loop: built through the pages, confirmed, then run.
 TEST_F(MacroFlowPagesTest, AMacroBuiltThroughThePagesRunsAsBuilt)
