@@ -29,6 +29,8 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
+
 #include "pictures/add_16.xpm"
 #include "pictures/arrow_down.xpm"
 #include "pictures/arrow_up.xpm"
@@ -93,10 +95,9 @@ void CMacroSetupDialog::CreateControls()
     m_splitter->SetMinimumPaneSize(MINIMUM_PANE);
     CreateLeftPane();
     CreateRightPane();
-    // The right pane gets the width its category list and pages need and keeps it when the
-    // page grows; the step list takes the rest.
-    m_splitter->SetSashGravity(1.0);
-    m_splitter->SplitVertically(m_left_panel, m_right_panel, -m_right_panel->GetBestSize().x);
+    // The step list as wide as its title row needs; the pages take the rest, also when the
+    // window grows.
+    m_splitter->SplitVertically(m_left_panel, m_right_panel, std::max(MINIMUM_PANE, m_left_panel->GetBestSize().x));
     column->Add(m_splitter, 1, wxEXPAND | wxALL, 5);
     BindHandlers();
     EnableStepButtons(false, false);
@@ -245,16 +246,18 @@ void CMacroSetupDialog::BindHandlers()
         {m_remove_button, &CMacroSetupDialog::OnDeleteStateButtonClick},
         {m_up_button, &CMacroSetupDialog::OnUpButtonClick},
         {m_down_button, &CMacroSetupDialog::OnDownButtonClick},
+        {m_export_button, &CMacroSetupDialog::OnMacroExportButtonClick},
+        {m_import_button, &CMacroSetupDialog::OnMacroImportButtonClick},
+        {m_import_sheet_button, &CMacroSetupDialog::OnImportSheetButtonClick},
+        {m_delete_sheet_button, &CMacroSetupDialog::OnDeleteSheetButtonClick},
+        {m_import_stim_button, &CMacroSetupDialog::OnImportStimFileButtonClick},
+        {m_delete_stim_button, &CMacroSetupDialog::OnDeleteStimFileButtonClick},
     };
     for (const auto& button : buttons)
         button.first->Bind(wxEVT_BUTTON, button.second, this);
-    // The file buttons.
-    for (wxButton* button : {m_import_button, m_export_button, m_manage_media_button, m_import_sheet_button,
-                             m_delete_sheet_button, m_import_stim_button, m_delete_stim_button}) {
-        button->Bind(wxEVT_BUTTON, [this, button](wxCommandEvent&) {
-            CNotBuiltReport::Report(this, wxT("CMacroSetupDialog file buttons"), button->GetLabel(), true);
-        });
-    }
+    m_manage_media_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        CNotBuiltReport::Report(this, wxT("CManageMediaFiles"), m_manage_media_button->GetLabel(), true);
+    });
 }
 
 CMacroStepPage* CMacroSetupDialog::PageOf(int category) const

@@ -121,6 +121,14 @@ public:
     void OnUpButtonClick(wxCommandEvent& event);
     void OnDownButtonClick(wxCommandEvent& event);
 
+    // ---- Macro files and the macro-sheet folder (CMacroSetupDialogFiles.cpp).
+    void OnMacroExportButtonClick(wxCommandEvent& event);
+    void OnMacroImportButtonClick(wxCommandEvent& event);
+    void OnImportSheetButtonClick(wxCommandEvent& event);
+    void OnDeleteSheetButtonClick(wxCommandEvent& event);
+    void OnImportStimFileButtonClick(wxCommandEvent& event);
+    void OnDeleteStimFileButtonClick(wxCommandEvent& event);
+
     wxSplitterWindow* m_splitter = nullptr;
     wxPanel* m_left_panel = nullptr;
     wxPanel* m_right_panel = nullptr;
@@ -187,6 +195,14 @@ private:
     bool NewMacro();
     void ShowHelp(int entry);
     void EnableStepButtons(bool update_and_remove, bool add);
+    // The chosen path of a file dialog of the page; empty when the user cancelled.
+    wxString ChoosePath(const wxString& file_name, const wxString& wildcard, long style);
+    // Copies one chosen file of the kind `wildcard` into the macro-sheet folder; the
+    // closing text (none when empty) is shown once after a copy.
+    void ImportIntoSheetFolder(const wxString& message, const wxString& wildcard, const wxString& closing);
+    // Offers the names of `listed`, one of the document's name lists (refilled first), and
+    // deletes the chosen files from the macro-sheet folder.
+    void DeleteFromSheetFolder(const wxArrayString& listed);
 
     std::array<CMacroStepPage*, CATEGORY_COUNT> m_pages{};
     // True while the shown page holds the current step, as loaded: the stores made without

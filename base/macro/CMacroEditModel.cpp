@@ -68,6 +68,11 @@ void CMacroEditModel::AddMacro(const wxString& name)
 {
     CMacroSequence macro;
     macro.m_name = name;
+    AppendMacro(std::move(macro));
+}
+
+void CMacroEditModel::AppendMacro(CMacroSequence macro)
+{
     m_macros.push_back(std::move(macro));
     m_current_macro = static_cast<int>(m_macros.size()) - 1;
 }

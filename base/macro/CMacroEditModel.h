@@ -29,6 +29,8 @@ public:
 
     // Appends an empty macro under `name` (taken as it is) and makes it current.
     void AddMacro(const wxString& name);
+    // Appends a whole macro (one read from a file, say) and makes it current.
+    void AppendMacro(CMacroSequence macro);
     // False when there is no current macro.
     bool RenameCurrentMacro(const wxString& name);
     // Removes the current macro; the one before it becomes current (the new first one when

@@ -6,10 +6,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroActionPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroActionPanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroActionPanel::CMacroActionPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                         long style)
+CMacroActionPanel::CMacroActionPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                     long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +20,8 @@ void CMacroActionPanel::CreateControls()
 void CMacroActionPanel::LoadMacroObject(CMacroObject*) {}
 
 void CMacroActionPanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroActionPanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -6,10 +6,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroApplicationPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroApplicationPanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroApplicationPanel::CMacroApplicationPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                   const wxSize& size, long style)
+CMacroApplicationPanel::CMacroApplicationPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                               long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +20,8 @@ void CMacroApplicationPanel::CreateControls()
 void CMacroApplicationPanel::LoadMacroObject(CMacroObject*) {}
 
 void CMacroApplicationPanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroApplicationPanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -6,10 +6,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroColorPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroColorPanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroColorPanel::CMacroColorPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                       long style)
+CMacroColorPanel::CMacroColorPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +19,8 @@ void CMacroColorPanel::CreateControls()
 void CMacroColorPanel::LoadMacroObject(CMacroObject*) {}
 
 void CMacroColorPanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroColorPanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

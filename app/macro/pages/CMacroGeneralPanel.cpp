@@ -1,24 +1,123 @@
 #include "CMacroGeneralPanel.h"
 
 #include "CMacroObject.h"
+#include "CMainFrame.h"
 
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dirdlg.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+enum Operation
+{
+    SAVE_FILE = 2,
+    OPEN_FILE = 4,
+    FILE_DIRECTORY = 5,
+    SAVE_SCREENSHOT = 8,
+    PUMP_SPEED = 9,
+};
+
+} // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroGeneralPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroGeneralPanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroGeneralPanel::CMacroGeneralPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                           long style)
+CMacroGeneralPanel::CMacroGeneralPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                       long style)
 {
     Create(parent, id, pos, size, style);
 }
 
 void CMacroGeneralPanel::CreateControls()
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    const wxString operations[OPERATION_COUNT] = {_("Start Recording"),
+                                                  _("Stop Recording"),
+                                                  _("Save File"),
+                                                  _("New File"),
+                                                  _("Open File"),
+                                                  _("File Directory"),
+                                                  _("Resume Previously Running Macro"),
+                                                  _("Mark Record"),
+                                                  _("Save Screenshot"),
+                                                  _("set Pump Speed")};
+    m_operation_choice =
+        new wxChoice(this, ID_OPERATION, wxDefaultPosition, wxDefaultSize, OPERATION_COUNT, operations);
+    m_operation_choice->SetSelection(0);
+    column->Add(m_operation_choice, 0, wxALL, 5);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxEXPAND | wxALL, 5);
+    m_filename_label = new wxStaticText(this, ID_FILENAME_LABEL, _("Filename"));
+    row->Add(m_filename_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_text = new wxTextCtrl(this, ID_TEXT, wxEmptyString);
+    row->Add(m_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    const wxString suffixes[SUFFIX_COUNT] = {_("Append nothing"),    _("Increment"),         _("Append Date"),
+                                             _("Append Parameter1"), _("Append Parameter2"), _("Append Parameter3"),
+                                             _("Append Parameter4")};
+    m_suffix_choice = new wxChoice(this, ID_SUFFIX, wxDefaultPosition, wxDefaultSize, SUFFIX_COUNT, suffixes);
+    m_suffix_choice->SetSelection(0);
+    row->Add(m_suffix_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_browse_button = new wxButton(this, ID_BROWSE, wxT("..."), wxDefaultPosition, wxSize(25, -1));
+    row->Add(m_browse_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void CMacroGeneralPanel::LoadMacroObject(CMacroObject*) {}
+void CMacroGeneralPanel::UpdateGeneralChoice()
+{
+    const int operation = m_operation_choice->GetSelection();
+    const bool names_a_file = operation == SAVE_FILE || operation == OPEN_FILE || operation == SAVE_SCREENSHOT;
+    m_filename_label->Show(names_a_file);
+    m_text->Show(names_a_file || operation == FILE_DIRECTORY || operation == PUMP_SPEED);
+    m_suffix_choice->Show(operation == SAVE_FILE || operation == SAVE_SCREENSHOT);
+    m_browse_button->Show(operation == FILE_DIRECTORY);
+    LayOutShownControls();
+    Refresh();
+}
 
-void CMacroGeneralPanel::SaveMacroObject(CMacroObject*) {}
+void CMacroGeneralPanel::OnGeneralChoiceSelected(wxCommandEvent&)
+{
+    UpdateGeneralChoice();
+}
+
+void CMacroGeneralPanel::OnBrowseButtonClick(wxCommandEvent&)
+{
+    CMainFrame::FileChooserRequest request;
+    request.choose_folder = true;
+    request.message = _("Choose the Default directory");
+    request.folder = m_text->GetValue();
+    request.style = wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result == wxID_OK)
+        m_text->SetValue(answer.folder);
+}
+
+void CMacroGeneralPanel::LoadMacroObject(CMacroObject* step)
+{
+    const std::vector<int32_t>& ints = step->m_int_params;
+    SelectEntry(m_operation_choice, ints.empty() ? 0 : ints[0]);
+    if (ints.size() >= 2)
+        SelectEntry(m_suffix_choice, ints[1]);
+    if (!step->m_string_params.empty())
+        m_text->ChangeValue(step->m_string_params[0]);
+    UpdateGeneralChoice();
+}
+
+void CMacroGeneralPanel::SaveMacroObject(CMacroObject* step)
+{
+    step->m_int_params.resize(2, 0);
+    step->m_int_params[0] = m_operation_choice->GetSelection();
+    step->m_int_params[1] = m_suffix_choice->GetSelection();
+    step->m_string_params.resize(1);
+    step->m_string_params[0] = m_text->GetValue();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroGeneralPanel, CMacroStepPage)
+    EVT_CHOICE(CMacroGeneralPanel::ID_OPERATION, CMacroGeneralPanel::OnGeneralChoiceSelected)
+    EVT_BUTTON(CMacroGeneralPanel::ID_BROWSE, CMacroGeneralPanel::OnBrowseButtonClick)
+wxEND_EVENT_TABLE()
+    // clang-format on

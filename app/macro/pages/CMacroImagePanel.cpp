@@ -6,10 +6,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroImagePanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroImagePanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroImagePanel::CMacroImagePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                       long style)
+CMacroImagePanel::CMacroImagePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +19,8 @@ void CMacroImagePanel::CreateControls()
 void CMacroImagePanel::LoadMacroObject(CMacroObject*) {}
 
 void CMacroImagePanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroImagePanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

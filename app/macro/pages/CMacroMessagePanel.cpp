@@ -2,23 +2,57 @@
 
 #include "CMacroObject.h"
 
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroMessagePanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroMessagePanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroMessagePanel::CMacroMessagePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                           long style)
+CMacroMessagePanel::CMacroMessagePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                       long style)
 {
     Create(parent, id, pos, size, style);
 }
 
 void CMacroMessagePanel::CreateControls()
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxEXPAND, 0);
+    const wxString kinds[] = {_("Text"), _("HTML")};
+    m_kind_choice = new wxChoice(this, ID_KIND, wxDefaultPosition, wxDefaultSize, 2, kinds);
+    m_kind_choice->SetSelection(0);
+    row->Add(m_kind_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_wait_check = new wxCheckBox(this, ID_WAIT, _("Wait until message is closed"));
+    row->Add(m_wait_check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // Room for a few lines: the editor gives the page only the height it asks for.
+    m_message = new wxTextCtrl(this, ID_MESSAGE, wxEmptyString, wxDefaultPosition, wxSize(-1, 120), wxTE_MULTILINE);
+    column->Add(m_message, 1, wxEXPAND | wxALL, 5);
 }
 
-void CMacroMessagePanel::LoadMacroObject(CMacroObject*) {}
+void CMacroMessagePanel::LoadMacroObject(CMacroObject* step)
+{
+    const std::vector<int32_t>& ints = step->m_int_params;
+    if (ints.size() >= 2) {
+        SelectEntry(m_kind_choice, ints[0]);
+        m_wait_check->SetValue(ints[1] != 0);
+    }
+    if (!step->m_string_params.empty())
+        m_message->ChangeValue(step->m_string_params[0]);
+}
 
-void CMacroMessagePanel::SaveMacroObject(CMacroObject*) {}
+void CMacroMessagePanel::SaveMacroObject(CMacroObject* step)
+{
+    step->m_int_params.resize(2, 0);
+    step->m_int_params[0] = m_kind_choice->GetSelection();
+    step->m_int_params[1] = m_wait_check->GetValue() ? 1 : 0;
+    step->m_string_params.resize(1);
+    step->m_string_params[0] = m_message->GetValue();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroMessagePanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

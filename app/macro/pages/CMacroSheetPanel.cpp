@@ -6,10 +6,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroSheetPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CMacroSheetPanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    CMacroSheetPanel::CMacroSheetPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                       long style)
+CMacroSheetPanel::CMacroSheetPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -22,3 +19,8 @@ void CMacroSheetPanel::CreateControls()
 void CMacroSheetPanel::LoadMacroObject(CMacroObject*) {}
 
 void CMacroSheetPanel::SaveMacroObject(CMacroObject*) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMacroSheetPanel, CMacroStepPage)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -1,10 +1,48 @@
 #include "CMacroStepPage.h"
 
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/spinctrl.h>
+
+#include <algorithm>
+
 wxIMPLEMENT_ABSTRACT_CLASS(CMacroStepPage, CZvoPanel);
 
 bool CMacroStepPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     // Command events of a page's controls go on to the editor like any panel's.
     SetExtraStyle(0);
-    return CreatePanel(parent, id, pos, size, style);
+    if (!CreatePanel(parent, id, pos, size, style))
+        return false;
+    // The editor's page sizer gives the page its size: as much as the controls shown need,
+    // which changes with the choices made on it.
+    SetMinSize(wxDefaultSize);
+    return true;
+}
+
+void CMacroStepPage::SelectEntry(wxChoice* choice, int index)
+{
+    const bool listed = index >= 0 && index < static_cast<int>(choice->GetCount());
+    choice->SetSelection(listed ? index : 0);
+}
+
+void CMacroStepPage::SetSpinValue(wxSpinCtrl* spin, int value)
+{
+    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
+}
+
+void CMacroStepPage::LayOutShownControls()
+{
+    InvalidateBestSize();
+    if (wxWindow* parent = GetParent())
+        parent->Layout();
+    Layout();
+}
+
+wxArrayString CMacroStepPage::ParameterNames()
+{
+    wxArrayString names;
+    for (const wxString& name : {_("Parameter1"), _("Parameter2"), _("Parameter3"), _("Parameter4")})
+        names.Add(name);
+    return names;
 }

@@ -3,7 +3,11 @@
 
 #include "CZvoPanel.h"
 
+#include <wx/arrstr.h>
+
 class CMacroObject;
+class wxChoice;
+class wxSpinCtrl;
 
 // A command page shows the parameters of one step of its category and writes them back.
 // It keeps no copy of the step: between two loads its controls are its whole state, so a
@@ -28,4 +32,15 @@ public:
 
 protected:
     CMacroStepPage() = default;
+
+    // Selects entry `index`; an index the choice does not hold (a damaged or newer step)
+    // shows its first entry.
+    static void SelectEntry(wxChoice* choice, int index);
+    // Sets a stored value, brought to the nearer bound of the control's range.
+    static void SetSpinValue(wxSpinCtrl* spin, int value);
+    // After controls were shown or hidden: the page takes the size its shown controls
+    // need, in the editor too, and lays them out.
+    void LayOutShownControls();
+    // "Parameter1" to "Parameter4", the user parameters the steps test and change.
+    static wxArrayString ParameterNames();
 };

@@ -1,24 +1,174 @@
 #include "CmacroStimulatorPanel.h"
 
 #include "CMacroObject.h"
+#include "CPlurimondConstants.h"
 
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CmacroStimulatorPanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(CmacroStimulatorPanel, CMacroStepPage) wxEND_EVENT_TABLE()
+namespace {
 
-    CmacroStimulatorPanel::CmacroStimulatorPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                 const wxSize& size, long style)
+constexpr double VALUE_LIMIT = 1000.0;
+
+// The name of stimulator output `output`, counted from 0.
+wxString OutputName(int output)
+{
+    const wxString& name = CPlurimondConstants::m_StimulatorNames[output];
+    return name.empty() ? wxString::Format(_("Stim %d"), output + 1) : wxGetTranslation(name);
+}
+
+} // namespace
+
+CmacroStimulatorPanel::CmacroStimulatorPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                             long style)
 {
     Create(parent, id, pos, size, style);
 }
 
 void CmacroStimulatorPanel::CreateControls()
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    auto* grid = new wxFlexGridSizer(2);
+    column->Add(grid, 0, 0, 0);
+    const int centred = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL;
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Stimulator")), 0, centred, 5);
+    m_outputs = std::clamp(CPlurimondConstants::m_num_stim_available, 0, CPlurimondConstants::MAX_NUM_STIMULATORS);
+    m_stimulator_choice = new wxChoice(this, ID_STIMULATOR);
+    for (int output = 0; output < m_outputs; ++output)
+        m_stimulator_choice->Append(OutputName(output));
+    grid->Add(m_stimulator_choice, 0, centred, 5);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, 0, 0);
+    m_stim_parameter_choice = new wxChoice(this, ID_STIM_PARAMETER, wxDefaultPosition, wxDefaultSize,
+                                           CMacroObject::m_stim_param_choiceStrings);
+    m_stim_parameter_choice->SetSelection(0);
+    m_update_choice = new wxChoice(this, ID_UPDATE, wxDefaultPosition, wxDefaultSize, CMacroObject::m_OP_choiceStrings);
+    m_update_choice->SetSelection(0);
+    m_value = new wxSpinCtrlDouble(this, ID_VALUE, wxT("0"), wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS,
+                                   -VALUE_LIMIT, VALUE_LIMIT, 0, 1);
+    // The arrows step by whole units; typed values keep their fraction.
+    m_value->SetDigits(3);
+    for (wxWindow* control : {static_cast<wxWindow*>(m_stim_parameter_choice), static_cast<wxWindow*>(m_update_choice),
+                              static_cast<wxWindow*>(m_value)})
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    m_settings_file_choice = new wxChoice(this, ID_SETTINGS_FILE);
+    m_settings_file_choice->Append(_("Stimulator Setting File"));
+    m_settings_file_choice->SetSelection(0);
+    column->Add(m_settings_file_choice, 1, wxEXPAND | wxALL, 5);
 }
 
-void CmacroStimulatorPanel::LoadMacroObject(CMacroObject*) {}
+void CmacroStimulatorPanel::StimParameterChoiceChanged()
+{
+    const int parameter = m_stim_parameter_choice->GetSelection();
+    m_update_choice->Show(parameter > LOAD_FROM_FILE);
+    m_value->Show(parameter > LOAD_FROM_FILE);
+    m_settings_file_choice->Show(parameter == LOAD_FROM_FILE);
+    LayOutShownControls();
+}
 
-void CmacroStimulatorPanel::SaveMacroObject(CMacroObject*) {}
+void CmacroStimulatorPanel::OnStimParameterChoiceSelected(wxCommandEvent&)
+{
+    StimParameterChoiceChanged();
+}
+
+void CmacroStimulatorPanel::ShowOutput(int output)
+{
+    if (m_kept_output >= 0)
+        m_stimulator_choice->Delete(static_cast<unsigned>(m_outputs));
+    m_kept_output = -1;
+    if (output == NO_OUTPUT) {
+        m_stimulator_choice->SetSelection(m_outputs > 0 ? 0 : wxNOT_FOUND);
+    } else if (output >= m_outputs && output < CPlurimondConstants::MAX_NUM_STIMULATORS) {
+        m_kept_output = output;
+        m_stimulator_choice->Append(OutputName(output));
+        m_stimulator_choice->SetSelection(m_outputs);
+    } else if (m_outputs > 0) {
+        SelectEntry(m_stimulator_choice, output);
+    }
+}
+
+int CmacroStimulatorPanel::SelectedOutput() const
+{
+    const int selected = m_stimulator_choice->GetSelection();
+    if (selected == wxNOT_FOUND)
+        return 0;
+    return selected == m_outputs ? m_kept_output : selected;
+}
+
+void CmacroStimulatorPanel::ShowSettingsFiles(const std::vector<wxString>& strings)
+{
+    const wxArrayString& files = CMacroObject::m_stim_filename_vector;
+    m_settings_file_choice->Clear();
+    m_kept_file = false;
+    if (files.empty())
+        m_settings_file_choice->Append(_("StimFile1"));
+    else
+        m_settings_file_choice->Append(files);
+    if (strings.empty()) {
+        m_settings_file_choice->SetSelection(0);
+        return;
+    }
+    for (unsigned entry = 0; entry < m_settings_file_choice->GetCount(); ++entry) {
+        if (m_settings_file_choice->GetString(entry).IsSameAs(strings[0], false)) {
+            m_settings_file_choice->SetSelection(static_cast<int>(entry));
+            return;
+        }
+    }
+    // A file the folder does not list (deleted, or a step from elsewhere) keeps its name
+    // until the user picks another.
+    m_kept_file = true;
+    m_settings_file_choice->SetSelection(static_cast<int>(m_settings_file_choice->Append(strings[0])));
+}
+
+bool CmacroStimulatorPanel::KeepsStoredFile() const
+{
+    return m_kept_file &&
+           m_settings_file_choice->GetSelection() == static_cast<int>(m_settings_file_choice->GetCount()) - 1;
+}
+
+void CmacroStimulatorPanel::LoadMacroObject(CMacroObject* step)
+{
+    const std::vector<int32_t>& ints = step->m_int_params;
+    const bool complete = ints.size() >= 3;
+    ShowOutput(complete ? ints[0] : NO_OUTPUT);
+    SelectEntry(m_stim_parameter_choice, complete ? ints[1] : 0);
+    SelectEntry(m_update_choice, complete ? ints[2] : 0);
+    if (!step->m_float_params.empty())
+        m_value->SetValue(std::clamp(static_cast<double>(step->m_float_params[0]), -VALUE_LIMIT, VALUE_LIMIT));
+    ShowSettingsFiles(step->m_string_params);
+    StimParameterChoiceChanged();
+}
+
+void CmacroStimulatorPanel::SaveMacroObject(CMacroObject* step)
+{
+    step->m_int_params.resize(3, 0);
+    step->m_int_params[0] = SelectedOutput();
+    step->m_int_params[1] = m_stim_parameter_choice->GetSelection();
+    step->m_int_params[2] = m_update_choice->GetSelection();
+    step->m_float_params.resize(1, 0.0f);
+    step->m_float_params[0] = static_cast<float>(m_value->GetValue());
+    step->m_string_params.clear();
+    if (step->m_int_params[1] != LOAD_FROM_FILE)
+        return;
+    if (!CMacroObject::m_stim_filename_vector.empty() || KeepsStoredFile()) {
+        step->m_string_params.push_back(m_settings_file_choice->GetStringSelection());
+        return;
+    }
+    wxMessageBox(_("Warning!!!. No Stimulator files imported."), _("Message"), wxOK | wxCENTRE);
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CmacroStimulatorPanel, CMacroStepPage)
+    EVT_CHOICE(CmacroStimulatorPanel::ID_STIM_PARAMETER, CmacroStimulatorPanel::OnStimParameterChoiceSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on

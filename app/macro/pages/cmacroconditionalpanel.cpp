@@ -2,23 +2,81 @@
 
 #include "CMacroObject.h"
 
+#include <wx/choice.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
+
+#include <initializer_list>
 
 wxIMPLEMENT_DYNAMIC_CLASS(cmacroconditionalpanel, CMacroStepPage);
 
-wxBEGIN_EVENT_TABLE(cmacroconditionalpanel, CMacroStepPage) wxEND_EVENT_TABLE()
-
-    cmacroconditionalpanel::cmacroconditionalpanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                   const wxSize& size, long style)
+cmacroconditionalpanel::cmacroconditionalpanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                               long style)
 {
     Create(parent, id, pos, size, style);
 }
 
 void cmacroconditionalpanel::CreateControls()
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(row);
+    const wxString choices[] = {_("If"), _("End If")};
+    m_if_choice = new wxChoice(this, ID_IF_CHOICE, wxDefaultPosition, wxDefaultSize, 2, choices);
+    m_if_choice->SetSelection(0);
+    m_parameter_choice = new wxChoice(this, ID_PARAMETER, wxDefaultPosition, wxDefaultSize, ParameterNames());
+    m_parameter_choice->SetSelection(0);
+    m_comparison_choice =
+        new wxChoice(this, ID_COMPARISON, wxDefaultPosition, wxDefaultSize, CMacroObject::m_conditional_choiceStrings);
+    m_comparison_choice->SetSelection(0);
+    m_value =
+        new wxSpinCtrl(this, ID_VALUE, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, -100000, 100000, 0);
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{m_if_choice, m_parameter_choice, m_comparison_choice, m_value})
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void cmacroconditionalpanel::LoadMacroObject(CMacroObject*) {}
+void cmacroconditionalpanel::CondChoiceSelected()
+{
+    const bool opens = m_if_choice->GetSelection() == 0;
+    m_parameter_choice->Show(opens);
+    m_comparison_choice->Show(opens);
+    m_value->Show(opens);
+    LayOutShownControls();
+}
 
-void cmacroconditionalpanel::SaveMacroObject(CMacroObject*) {}
+void cmacroconditionalpanel::OnCondChoiceSelected(wxCommandEvent&)
+{
+    CondChoiceSelected();
+}
+
+void cmacroconditionalpanel::LoadMacroObject(CMacroObject* step)
+{
+    const std::vector<int32_t>& ints = step->m_int_params;
+    m_comparison_choice->SetSelection(0);
+    int parameter = 0;
+    int value = 0;
+    if (ints.size() >= 4) {
+        parameter = ints[1];
+        SelectEntry(m_comparison_choice, ints[2]);
+        value = ints[3];
+    }
+    SelectEntry(m_parameter_choice, parameter);
+    SetSpinValue(m_value, value);
+    SelectEntry(m_if_choice, ints.size() >= 2 ? ints[0] : 0);
+    CondChoiceSelected();
+}
+
+void cmacroconditionalpanel::SaveMacroObject(CMacroObject* step)
+{
+    step->m_int_params.resize(4, 0);
+    step->m_int_params[0] = m_if_choice->GetSelection();
+    step->m_int_params[1] = m_parameter_choice->GetSelection();
+    step->m_int_params[2] = m_comparison_choice->GetSelection();
+    step->m_int_params[3] = m_value->GetValue();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(cmacroconditionalpanel, CMacroStepPage)
+    EVT_CHOICE(cmacroconditionalpanel::ID_IF_CHOICE, cmacroconditionalpanel::OnCondChoiceSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/html/htmlwin.h>
 #include <wx/listbox.h>
@@ -119,6 +120,24 @@ protected:
         chosen.SetInt(index);
         combo->ProcessWindowEvent(chosen);
         return true;
+    }
+
+    // A selection made by the user on a page: the choice's event reaches the page's handler.
+    static void Pick(wxChoice* choice, int entry)
+    {
+        choice->SetSelection(entry);
+        wxCommandEvent picked(wxEVT_CHOICE, choice->GetId());
+        picked.SetEventObject(choice);
+        picked.SetInt(entry);
+        choice->ProcessWindowEvent(picked);
+    }
+    // A step of `kind` with the given lists, loaded into `page`.
+    static CMacroObject Loaded(CMacroStepPage* page, int kind, std::vector<int32_t> ints,
+                               std::vector<float> floats = {}, std::vector<wxString> strings = {})
+    {
+        CMacroObject step = MacroStep(kind, std::move(ints), std::move(floats), std::move(strings));
+        page->LoadMacroObject(&step);
+        return step;
     }
 
     std::vector<std::string> StepLines()

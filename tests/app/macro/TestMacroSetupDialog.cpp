@@ -4,12 +4,16 @@
 #include "MacroEditorFixture.h"
 
 #include "CEventPref.h"
+#include "CMacroLoopPanel.h"
 #include "CMacroObject.h"
+#include "CMacroWaitPanel.h"
 #include "ZvoDialogPicture.h"
 
 #include <cstdlib>
 
+#include <wx/choice.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 
 namespace {
 
@@ -275,14 +279,13 @@ TEST_F(MacroSetupDialogTest, AddingALoopToAnEmptyMacroGivesItsEndAndAWaitGoesBet
 {
     CMacroSetupDialog& page = Open({NamedMacro(wxT("m"))});
     ASSERT_TRUE(ChooseCategory(CMacroObject::KIND_LOOP));
-    page.m_editor.m_scratch_step.m_int_params = {0, 3};
+    page.m_loop_page->m_count->SetValue(3);
     ASSERT_TRUE(Click(page.m_add_button));
     EXPECT_EQ(StepLines(), (Steps{"Begin Loop: Count =3", "End Loop"}));
     EXPECT_EQ(page.m_step_list->GetSelection(), 0);
     EXPECT_EQ(StepButtons(), "URA");
     ASSERT_TRUE(ChooseCategory(CMacroObject::KIND_WAIT));
-    page.m_editor.m_scratch_step.m_int_params = {0, 0};
-    page.m_editor.m_scratch_step.m_float_params = {1, 1};
+    page.m_wait_page->m_first_time->SetValue(wxT("1 s"));
     ASSERT_TRUE(Click(page.m_add_button));
     EXPECT_EQ(StepLines(), (Steps{"Begin Loop: Count =3", "    Wait for: 1 s", "End Loop"}));
     EXPECT_EQ(page.m_step_list->GetSelection(), 1);
@@ -429,6 +432,25 @@ TEST_F(MacroSetupDialogTest, ScreenshotOfTheEditor)
                       MacroStep(CMacroObject::KIND_CONDITIONAL, {1, 0}), MacroStep(CMacroObject::KIND_LOOP, {1, 0})})});
     ASSERT_TRUE(ChooseStep(1));
     zvotest::SaveDialogPicture(*dialog, wxString(pictures) + wxT("/macro-editor.png"));
+}
+
+// A picture of every command page as a category choice shows it, taken when asked for.
+TEST_F(MacroSetupDialogTest, ScreenshotOfEveryCommandPage)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    Open({NamedMacro(wxT("Protocol"), {WaitStep(1)})});
+    for (int category = 0; category < CMacroSetupDialog::CATEGORY_COUNT; ++category) {
+        ASSERT_TRUE(ChooseCategory(category));
+        zvotest::SaveDialogPicture(*dialog,
+                                   wxString(pictures) + wxString::Format(wxT("/macro-page-%02d.png"), category));
+    }
+    // The Wait page with its most controls: an event with its time-out.
+    ASSERT_TRUE(ChooseCategory(CMacroObject::KIND_WAIT));
+    Page().m_wait_page->m_type_choice->SetSelection(2);
+    Page().m_wait_page->WaitTypeChanged();
+    zvotest::SaveDialogPicture(*dialog, wxString(pictures) + wxT("/macro-page-01-event.png"));
 }
 
 } // namespace

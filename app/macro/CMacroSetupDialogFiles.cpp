@@ -1,0 +1,155 @@
+// The macro editor's exchange with the disk: macro files, and the spreadsheets and
+// stimulator settings files of the document's macro-sheet folder.
+#include "CMacroSetupDialog.h"
+
+#include "CMacroFolderFiles.h"
+#include "CMacroObject.h"
+#include "CMainFrame.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CSafeFileSave.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/button.h>
+#include <wx/choicdlg.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+#include <wx/wfstream.h>
+
+namespace {
+
+// The boxes of the file handlers: "Message", OK, centred, no parent.
+void Tell(const wxString& text)
+{
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
+}
+
+wxString MacroFileFilter()
+{
+    return _("Zarvo Macro (*.zvomacro)|*.zvomacro");
+}
+
+} // namespace
+
+wxString CMacroSetupDialog::ChoosePath(const wxString& file_name, const wxString& wildcard, long style)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.file_name = file_name;
+    request.wildcard = wildcard;
+    request.style = style;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return wxString();
+    return answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+}
+
+void CMacroSetupDialog::OnMacroExportButtonClick(wxCommandEvent&)
+{
+    if (!m_editor.CurrentMacro())
+        return;
+    // The file holds the macro as the user sees it, the shown step included.
+    SaveCurrentMacroObject();
+    const CMacroSequence& macro = *m_editor.CurrentMacro();
+    const wxString path = ChoosePath(macro.m_name, MacroFileFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (path.empty())
+        return;
+    // A file that cannot be written in full leaves the one it would replace as it was.
+    CSafeFileSave save(path);
+    bool written = save.IsOk();
+    if (written) {
+        macro.WriteFile(save.GetStream());
+        written = save.Commit();
+    }
+    if (!written) {
+        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + path, _("Error Dialog"),
+                     wxOK | wxICON_ERROR, this);
+        return;
+    }
+    Tell(_("Macro File Exported"));
+}
+
+void CMacroSetupDialog::OnMacroImportButtonClick(wxCommandEvent&)
+{
+    const wxString path = ChoosePath(_("Import Plurimond Macro"), MacroFileFilter(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (path.empty())
+        return;
+    CMacroSequence macro;
+    {
+        wxLogNull quiet;
+        wxFileInputStream in(path);
+        // The reader accepts a macro block without steps; such a macro is not imported.
+        if (!in.IsOk() || !macro.ReadFile(in) || macro.m_operations.empty())
+            return;
+    }
+    // A cancelled prompt still imports the macro, without a name.
+    macro.m_name = wxGetTextFromUser(_("Imported Macro"), _("Macro Name"), macro.m_name, nullptr);
+    if (m_editor.HasMacros())
+        SaveCurrentMacroObject();
+    m_editor.AppendMacro(std::move(macro));
+    UpdateMacroList();
+}
+
+void CMacroSetupDialog::ImportIntoSheetFolder(const wxString& message, const wxString& wildcard,
+                                              const wxString& closing)
+{
+    if (!m_document)
+        return;
+    CMainFrame::FileChooserRequest request;
+    request.message = message;
+    request.wildcard = wildcard;
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    CMacroFolderFiles folder(m_document->m_data_module.GetMacroSheetFolder(), Tell);
+    wxArrayString chosen;
+    chosen.Add(answer.folder + wxFileName::GetPathSeparator() + answer.file_name);
+    if (folder.Import(chosen) > 0 && !closing.empty())
+        Tell(closing);
+    m_document->GetlistofMediaFiles();
+}
+
+void CMacroSetupDialog::OnImportSheetButtonClick(wxCommandEvent&)
+{
+    ImportIntoSheetFolder(_("Import Macro Sheet file"), _("*.csv"),
+                          _("Imported file are now available under Spreadsheet."));
+    m_delete_sheet_button->Enable(!CMacroObject::m_sheet_name_vector.empty());
+}
+
+void CMacroSetupDialog::OnImportStimFileButtonClick(wxCommandEvent&)
+{
+    ImportIntoSheetFolder(_("Import Stimulator Settings file"), _("*.zvostim"), wxString());
+    m_delete_stim_button->Enable(!CMacroObject::m_stim_filename_vector.empty());
+}
+
+void CMacroSetupDialog::DeleteFromSheetFolder(const wxArrayString& listed)
+{
+    if (!m_document)
+        return;
+    m_document->GetlistofMediaFiles();
+    wxMultiChoiceDialog dialog(nullptr, _("Select the Macro files to Delete"), _("Delete Macro Files"), listed);
+    if (dialog.ShowModal() == wxID_OK) {
+        wxArrayInt selections = dialog.GetSelections();
+        selections.Sort([](int* a, int* b) { return *a - *b; });
+        wxArrayString chosen;
+        for (int entry : selections)
+            chosen.Add(listed[static_cast<size_t>(entry)]);
+        CMacroFolderFiles(m_document->m_data_module.GetMacroSheetFolder(), Tell).Delete(chosen);
+    }
+    m_document->GetlistofMediaFiles();
+}
+
+void CMacroSetupDialog::OnDeleteSheetButtonClick(wxCommandEvent&)
+{
+    DeleteFromSheetFolder(CMacroObject::m_sheet_name_vector);
+}
+
+void CMacroSetupDialog::OnDeleteStimFileButtonClick(wxCommandEvent&)
+{
+    DeleteFromSheetFolder(CMacroObject::m_stim_filename_vector);
+}
