@@ -9,6 +9,7 @@
 #include "CResultsText.h"
 #include "CSafeFileSave.h"
 #include "CXYDataChart.h"
+#include "ResultsTableAutoSize.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/clipbrd.h>
@@ -248,7 +249,7 @@ void CCalculationsDialogBase::OnMenuAutoSizeClick(wxCommandEvent&)
     if (!m_results_table)
         return;
     m_results_table->BeginBatch();
-    m_results_table->AutoSizeColumns(true);
+    AutoSizeResultsColumns(*m_results_table);
     m_results_table->EndBatch();
     m_results_table->ForceRefresh();
 }
