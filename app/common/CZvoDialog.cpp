@@ -22,11 +22,20 @@ wxIcon CZvoDialog::GetIconResource(const wxString&)
 bool CZvoDialog::CreateDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style)
 {
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
+    FitToSizer();
+    Centre(wxBOTH);
+    return true;
+}
+
+bool CZvoDialog::CreateUnfitted(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                const wxSize& size, long style)
+{
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     if (!wxDialog::Create(parent, id, caption, pos, size, style))
         return false;
     CreateControls();
-    FitToSizer();
     return true;
 }
 
@@ -34,7 +43,6 @@ void CZvoDialog::FitToSizer()
 {
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
 }
 
 wxStdDialogButtonSizer* CZvoDialog::AddOkCancelRow(wxSizer* parent, int flags)

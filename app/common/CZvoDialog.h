@@ -32,12 +32,15 @@ public:
 protected:
     CZvoDialog() = default;
 
-    // The window, then CreateControls, then FitToSizer; false when the toolkit refuses the
-    // window.
+    // The window, then CreateControls, then FitToSizer, centred on its parent; false when
+    // the toolkit refuses the window.
     bool CreateDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                       long style);
+    // The window and CreateControls only, for a dialog that sizes and places itself.
+    bool CreateUnfitted(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                        const wxSize& size, long style);
     virtual void CreateControls() = 0;
-    // The window as large as its sizer needs and no smaller, centred on its parent.
+    // The window as large as its sizer needs and no smaller.
     void FitToSizer();
     // The OK and Cancel buttons in the platform's order, added to `parent` with `flags`
     // and a border of 5.

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "CAcquisitionSettings.h"
+#include "CDataFileExtras.h"
 #include "CDataModule.h"
 #include "CDocumentUi.h"
 #include "CMainWinChView.h"
+#include "CSubjectTimedData.h"
 #include "CTextImportParameters.h"
 
 #include <wx/arrstr.h>
@@ -17,8 +19,8 @@
 #include <vector>
 
 class CExportParameters;
+class CParallelZipOutput;
 class CProgressSink;
-class CZipArchiveOutput;
 class wxWindow;
 class wxMenu;
 class wxScrollBar;
@@ -66,8 +68,15 @@ public:
     // temporary file beside path, which replaces path only once it is complete; then a data
     // file counts as saved and path joins the recent files. 0; 15 when the file cannot be
     // created or written, 16 when a file that belongs in it cannot be read: path is then
-    // untouched and nothing else changes.
-    int SaveFile(wxString path, bool settings_only, bool with_sequences);
+    // untouched and nothing else changes. The data file writer of the engine writes it;
+    // the journal and its table come from journal when the editor handed them over, else
+    // from the working copies. The save shows its progress, whose stop button ends it with
+    // CODE_STOPPED_BY_USER and the old file as it was.
+    int SaveFile(wxString path, bool settings_only, bool with_sequences, const CJournalBytes* journal = nullptr);
+    // The document's values kept in a data file beside the data module's records, and
+    // the same taken back from a file read.
+    CDataFileExtras GetFileExtras() const;
+    void SetFileExtras(const CDataFileExtras& extras);
     // Saves the span on screen (display start and time) as a data file of its own, whose
     // time starts at 0; the open document stays as it is, its change flags included. As
     // SaveFile: the old file stays until the new one is whole, and only a saved file goes
@@ -111,11 +120,11 @@ public:
     // shown; the document holds what was read).
     int LoadFile(wxString path, bool& checksum_mismatch, bool load_journal, bool import_settings);
     // Stores the folder tree into the archive under the folder's path (relative names for
-    // a relative folder): files with their dates and sizes, folders as folder entries;
-    // links are neither stored nor followed. Each step updates the progress dialog, when
-    // there is one, with counter + 1. False when the folder cannot be opened, an entry
-    // cannot be stored, or the user cancelled.
-    bool ZipDirectory(wxZipOutputStream& zip, wxString folder, CDocumentProgress* progress, int counter);
+    // a relative folder, no leading separator): files deflated on every core, folders as
+    // folder entries; links are neither stored nor followed. Each step updates the progress
+    // dialog, when there is one, with counter + 1. False when the folder cannot be opened,
+    // an entry cannot be stored, or the user cancelled.
+    bool ZipDirectory(CParallelZipOutput& zip, wxString folder, CDocumentProgress* progress, int counter);
     // Appends a line to the open document's audit trail.
     bool WriteAuditData(int category, wxString text) { return m_data_module.WriteAuditData(category, text); }
 
@@ -333,12 +342,8 @@ public:
     int GoToTime(long seconds);
     // Both cursors at times of the recording; returns 0.
     int SetCursorPosition(double time1, double time2);
-    // The menu the main frame shows as "Advanced"; owned by the caller.
-    wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
     // Lets the user edit the list of user scripts; OK takes the edited list.
     void ManageScripts();
-    // The Experiment menu's five entries; owned by the caller.
-    wxMenu* GetExperimentMenu();
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
     // ---- Media and stimulator folders (CPlxDocumentMedia.cpp).
     // Refills the macro editor's name lists from the media and macro-sheet folders.
@@ -385,20 +390,7 @@ private:
     int ReadCurrentSettings(const wxString& path);
 
     // ---- Helpers of the data file.
-    struct CFileLoad;
-    // A selection archive holds the span on screen: its views start at 0 and it has no
-    // voltmeter panel size, no text-import record and only the span's block folders.
-    int WriteArchive(CZipArchiveOutput& zip, bool settings_only, bool with_sequences, unsigned int& sum,
-                     bool selection = false);
-    int WriteViews(CZipArchiveOutput& zip, unsigned int& sum, bool selection = false);
-    // The bytes of the media and macro-sheet files a save stores.
-    uint64_t SavedFolderBytes() const;
-    // Hands one entry to its reader, by its name: the code of a block entry that could not
-    // be read into the current-file folder, else 0.
-    int ReadEntry(CFileLoad& load, wxString name, bool is_folder);
-    void ReadViews(wxZipInputStream& zip, bool import_settings);
-    void ReadViewRecords(wxZipInputStream& zip, int32_t count);
-    void FinishReadingFile(bool import_settings);
+    void FinishReadingFile();
     // The change flags as they were before a save that failed.
     void RestoreChangedFlags(int flags);
 
@@ -411,6 +403,9 @@ public:
     // The data module's acquisition mode: 0 chart, 1 to 3 scope, 4 multiple chart.
     int m_acquisition_mode = 0;
     CDataModule m_data_module;
+    // The earlier tests of the current subject, in subject-file order; the subject and
+    // metabolic set-up dialog replaces the list whole after it loaded a subject file.
+    std::vector<CSubjectTimedData> m_subject_tests;
     // The per-user folder of the log, the current settings, the crash and buffer files.
     wxString m_user_folder;
     // Full path of the open file.

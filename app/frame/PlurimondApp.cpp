@@ -1,13 +1,20 @@
 #include "PlurimondApp.h"
 
 #include "AppResources.h"
+#include "CAntPlusDeviceSetupDialog.h"
+#include "CAntSetupHook.h"
 #include "CAxisPanel.h"
 #include "CDevice.h"
+#include "CDummyTevraDevicesDialog.h"
 #include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
+#include "CMacroObject.h"
 #include "CMainFrame.h"
+#include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
+#include "CTevraChooserHook.h"
 #include "COnlineBlock.h"
+#include "CPlurimondConstants.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
 #include "CzvoIMUDisplayGC.h"
@@ -23,6 +30,7 @@
 
 #include <wx/choicdlg.h>
 #include <wx/cshelp.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/fs_inet.h>
 #include <wx/fs_mem.h>
@@ -77,6 +85,7 @@ wxBEGIN_EVENT_TABLE(PlurimondApp, wxApp)
     ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_COLOUR, PlurimondApp::OnDisplayColourInImageWindow)
     ZVO_EVT(wxEVT_ZVO_ON_FILEDEVICE_LOADED, PlurimondApp::OnFileDeviceLoaded)
     ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, PlurimondApp::OnAddDeviceMark)
+    ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_ERROR, PlurimondApp::OnIndependentDeviceError)
     ZVO_EVT(wxEVT_ZVO_ON_TESTREPORT_UPDATE, PlurimondApp::OnTestReportDataToJournal)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -101,6 +110,7 @@ PlurimondApp::~PlurimondApp()
 {
     if (CChartDocument::Get() == &m_chart_document)
         CChartDocument::Install(nullptr);
+    AppResources::InstallOnlineDocument(nullptr);
     delete wxHelpProvider::Set(nullptr);
     delete m_style_sheet;
     delete m_printing;
@@ -110,7 +120,9 @@ bool PlurimondApp::OnInit()
 {
     InstallEngineHooks();
     CChartDocument::Install(&m_chart_document);
-    CzvoIMUDisplayGC::InstallSetupDialogHook(&CIMUSetupDialog::ShowForDisplay);
+    AppResources::InstallOnlineDocument(&m_document);
+    CzvoIMUDisplayGC::InstallSetupDialogHook(
+        [this](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(GetDocument()->m_data_module, parent); });
     return StartUp(argv.GetArguments());
 }
 
@@ -196,6 +208,7 @@ void PlurimondApp::InstallEngineHooks()
     hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
     hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
     hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
+    CProgressWindowHook::Fill(hooks);
     CZvoUiHook::Install(hooks);
     CKeyStateQuery::Set([](wxKeyCode key) { return wxGetKeyState(key); });
     CZvoMessageHook::Install(
@@ -212,10 +225,17 @@ void PlurimondApp::InstallEngineHooks()
         wxSingleChoiceDialog dialog(nullptr, message, caption, choices);
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
+    prompts.open_file = [](const wxString& message, const wxString& default_file, const wxString& wildcard) {
+        wxFileDialog dialog(nullptr, message, wxString(), default_file, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                            wxDefaultPosition, wxDefaultSize, wxT("filedlg"));
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    };
     CZvoPromptHook::Install(prompts);
+    CTevraChooserHook::Install(&CDummyTevraDevicesDialog::ChooseModules);
     // A unit's self-test asks the operator from the recording worker.
     CQuestionBoxAnswer::Install();
     CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
+    CAntSetupHook::Install(&CAntPlusDeviceSetupDialog::AskForDevice);
 }
 
 wxString PlurimondApp::InstanceLockName()
@@ -255,6 +275,8 @@ void PlurimondApp::InitializeLanguage()
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(program.GetPathWithSep() + wxT("locale"));
     wxLogNull quiet;
     m_locale->AddCatalog(wxT("Plurimond"));
+    // The macro tables hold their texts in the chosen language from here on.
+    CMacroObject::BuildTables();
 }
 
 void PlurimondApp::CreateJournalPrinting()
@@ -341,7 +363,7 @@ void PlurimondApp::RegisterFileHandlers()
 
 void PlurimondApp::CreateMainFrame()
 {
-    auto* frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+    auto* frame = new CMainFrame(*this, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                  wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
     m_frame = frame;
     frame->Show(true);
@@ -566,6 +588,14 @@ void PlurimondApp::OnFileDeviceLoaded(wxThreadEvent&) {}
 void PlurimondApp::OnAddDeviceMark(wxThreadEvent& event)
 {
     m_document.AddOnlineMark(event.GetString(), -1, -1, MARK_ORDINARY);
+}
+
+void PlurimondApp::OnIndependentDeviceError(wxThreadEvent& event)
+{
+    const int code = event.GetInt();
+    Trace(wxString::Format("PlurimondApp::OnIndependentDeviceError: code= %d\n", code));
+    wxString text = CPlurimondConstants::GetError(code);
+    wxLogWarning("%s", text.Trim());
 }
 
 void PlurimondApp::OnTestReportDataToJournal(wxThreadEvent&)

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CDisplayTimeSetupDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CDisplayTimeSetupDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CDisplayTimeSetupDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CDisplayTimeSetupDialog, CZvoDialog)
     EVT_BUTTON(ID_DSPL_ADD_BUTTON, CDisplayTimeSetupDialog::OnDsplAddButtonClick)
         EVT_BUTTON(ID_DSPL_DELETE_BUTTON, CDisplayTimeSetupDialog::OnDsplDeleteButtonClick) wxEND_EVENT_TABLE()
 
@@ -36,12 +36,7 @@ void CDisplayTimeSetupDialog::Init()
 bool CDisplayTimeSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CDisplayTimeSetupDialog::CreateControls()
@@ -60,11 +55,7 @@ void CDisplayTimeSetupDialog::CreateControls()
     main_row->Add(right, 0, wxALL, 5);
     right->Add(new wxButton(this, ID_DSPL_ADD_BUTTON, _("Add")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     right->Add(new wxButton(this, ID_DSPL_DELETE_BUTTON, _("Delete")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxGROW | wxALL, 5);
+    AddOkCancelRow(top, wxGROW | wxALL);
 }
 
 void CDisplayTimeSetupDialog::SetDsplTimeVector(std::vector<double> times)

@@ -9,9 +9,9 @@
 
 #include <limits>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CGoToTimeDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CGoToTimeDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CGoToTimeDialog, wxDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CGoToTimeDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
     CGoToTimeDialog::CGoToTimeDialog()
 {
@@ -34,12 +34,7 @@ void CGoToTimeDialog::Init()
 bool CGoToTimeDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CGoToTimeDialog::CreateControls()
@@ -59,11 +54,7 @@ void CGoToTimeDialog::CreateControls()
     m_hours_text = field(ID_GOTO_HOURS_TEXT, _("hrs"));
     m_minutes_text = field(ID_GOTO_MINUTES_TEXT, _("min"));
     m_seconds_text = field(ID_GOTO_SECONDS_TEXT, _("sec"));
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 
 int64_t CGoToTimeDialog::TotalSeconds(int64_t days, int64_t hours, int64_t minutes, int64_t seconds)

@@ -1,7 +1,7 @@
 // Asks for a point in time of the recording as days, hours, minutes and seconds.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -10,7 +10,7 @@
 class wxTextCtrl;
 
 // Modal, on the opener's stack; the opener reads GetTime after OK.
-class CGoToTimeDialog : public wxDialog
+class CGoToTimeDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CGoToTimeDialog);
     wxDECLARE_EVENT_TABLE();
@@ -33,8 +33,7 @@ public:
     void Init();
     bool Create(wxWindow* parent, wxWindowID id = ID_CGOTOTIMEDIALOG, const wxString& caption = _("GoToTime Dialog"),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     // The four fields as one count of seconds.
     int64_t GetTime();

@@ -15,9 +15,9 @@
 
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CSimpleUnitsDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CSimpleUnitsDlg, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CSimpleUnitsDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CSimpleUnitsDlg, CZvoDialog)
     EVT_COMBOBOX(ID_SIMPLE_UNITS_MODE_COMBOBOX, CSimpleUnitsDlg::OnUnitsModeComboboxSelected)
         EVT_BUTTON(ID_SIMPLE_UNITS_OFF_BUTTON, CSimpleUnitsDlg::OnUnitsOffButtonClick) wxEND_EVENT_TABLE()
 
@@ -42,8 +42,8 @@ bool CSimpleUnitsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& ca
                              const wxSize& size, long style)
 {
     SetOpeningValues();
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
     if (GetSizer())
         GetSizer()->Fit(this);
     Centre();
@@ -290,14 +290,4 @@ bool CSimpleUnitsDlg::IsApplyToNewData() const
 bool CSimpleUnitsDlg::IsApplyToAllBlocks() const
 {
     return m_all_blocks_checkbox && m_all_blocks_checkbox->GetValue();
-}
-
-wxBitmap CSimpleUnitsDlg::GetBitmapResource(const wxString& /*name*/)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CSimpleUnitsDlg::GetIconResource(const wxString& /*name*/)
-{
-    return wxNullIcon;
 }

@@ -10,6 +10,7 @@
 #include "CZvo648Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
+#include "CZvoFileDevice.h"
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
@@ -19,6 +20,13 @@
 #include "SimZvo648Unit.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
+
+// The hosts of wireless modules.
+#include "CZvo640Device.h"
+#include "CZvo641Device.h"
+#include "CZvoGQ560Device.h"
+#include "CZvoGQ570Device.h"
+#include "SimModuleHostUnit.h"
 
 #include <memory>
 
@@ -37,6 +45,7 @@ bool RegisterSimulatedUnits()
     SimZvo560ZUnit::RegisterSimulatedModel();
     SimZvo570ZUnit::RegisterSimulatedModel();
     SimZvoKFL560Unit::RegisterSimulatedModel();
+    SimModuleHostUnit::RegisterSimulatedModels();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
 }
@@ -68,4 +77,12 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     RegisterDriver<CZvo560ZDevice>(CZvo560ZDevice::MODEL);
     RegisterDriver<CZvo570ZDevice>(CZvo570ZDevice::MODEL);
     RegisterDriver<CZvoKFL560Device>(CZvoKFL560Device::MODEL);
+    RegisterDriver<CZvoFileDevice>(CZvoFileDevice::MODEL);
+
+    // The hosts of wireless modules.
+    RegisterDriver<CZvo640Device>(CZvo640Device::MODEL);
+    for (int model : {28, 205})
+        RegisterDriver<CZvo641Device>(model);
+    RegisterDriver<CZvoGQ560Device>(CZvoGQ560Device::MODEL);
+    RegisterDriver<CZvoGQ570Device>(CZvoGQ570Device::MODEL);
 }

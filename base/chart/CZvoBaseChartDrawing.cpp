@@ -63,7 +63,7 @@ ChartTraceVertices ArrayTrace(const float* values, CTraceVertexPicker& picker, i
 {
     ChartTraceVertices trace;
     trace.points.emplace_back(0, ChartY(h, values[0]));
-    trace.dense = CTraceVertexPicker::Reduces(n, w);
+    trace.dense = zvochart::IsDenseTrace(n, w);
     for (const int64_t k : picker.Pick(values, n, w))
         trace.points.emplace_back(PointX(k, n, w), ChartY(h, values[k]));
     return trace;
@@ -107,7 +107,7 @@ ChartTraceVertices ListTrace(const std::deque<float>& values, CTraceVertexPicker
     const float step = static_cast<float>(w / static_cast<double>(n - 1));
     ChartTraceVertices trace;
     trace.points.emplace_back(0, static_cast<float>((1.0 - values[0]) * h));
-    trace.dense = CTraceVertexPicker::Reduces(n, w);
+    trace.dense = zvochart::IsDenseTrace(n, w);
     for (const int64_t k : picker.Pick(values, n, w)) {
         const float x = static_cast<float>(k) * step;
         trace.points.emplace_back(x, static_cast<float>((1.0 - values[static_cast<size_t>(k)]) * h));
@@ -282,7 +282,7 @@ void CZvoBaseChart::DrawMarks(wxGraphicsContext* gc)
     gc->GetTextExtent(wxT("Text"), &text_w, &text_h);
     wxGraphicsPath lines = gc->CreatePath();
     for (const ChartMarkCopy& mark : shown.drawn) {
-        const double x = static_cast<float>(PointX(mark.index, n, w));
+        const double x = static_cast<float>(MarkX(mark.index, n));
         if (mark.y_position >= 0) {
             const double top = mark.y_position * h;
             gc->DrawText(mark.text, x, top);
@@ -304,6 +304,11 @@ void CZvoBaseChart::DrawMarks(wxGraphicsContext* gc)
         regions.AddRectangle(left, 0, right - left, h);
     }
     StrokeWith(gc, regions, mark_pen);
+}
+
+double CZvoBaseChart::MarkX(int64_t index, int num_points) const
+{
+    return PointX(index, num_points, m_width);
 }
 
 // ---- Cursors.

@@ -55,3 +55,26 @@ void CZvoUiHook::ShowProgress(wxStaticText* label, const wxString& text)
     SetLabelText(label, text);
     SafeYield();
 }
+
+void CZvoUiHook::OpenProgress(const wxString& title, const wxString& message, int maximum)
+{
+    if (Current().progress_open)
+        Current().progress_open(title, message, maximum);
+}
+
+void CZvoUiHook::UpdateProgress(int position, const wxString& message)
+{
+    if (Current().progress_update)
+        Current().progress_update(position, message);
+}
+
+bool CZvoUiHook::ProgressCancelled()
+{
+    return Current().progress_cancelled && Current().progress_cancelled();
+}
+
+void CZvoUiHook::CloseProgress()
+{
+    if (Current().progress_close)
+        Current().progress_close();
+}

@@ -28,6 +28,14 @@ public:
         std::function<wxString(wxStaticText* label)> label_text;
         std::function<void(wxStaticText* label, const wxString& text)> set_label_text;
         std::function<void()> safe_yield;
+        // A progress window with a Cancel button that keeps the user out of the rest of the
+        // program while it is open: opened with its title, first message and maximum,
+        // moved to a position with a message, asked whether Cancel was pressed, closed.
+        // One is open at a time.
+        std::function<void(const wxString& title, const wxString& message, int maximum)> progress_open;
+        std::function<void(int position, const wxString& message)> progress_update;
+        std::function<bool()> progress_cancelled;
+        std::function<void()> progress_close;
     };
 
     CZvoUiHook() = delete;
@@ -46,6 +54,28 @@ public:
     // The label's new text followed by a safe yield, so that it repaints during a long
     // pass; nothing at all for a null label.
     static void ShowProgress(wxStaticText* label, const wxString& text);
+
+    // The progress window: without callbacks nothing is shown and Cancel is never pressed.
+    static void OpenProgress(const wxString& title, const wxString& message, int maximum);
+    static void UpdateProgress(int position, const wxString& message);
+    static bool ProgressCancelled();
+    static void CloseProgress();
+
+    // A progress window for the lifetime of the object.
+    class ProgressWindow
+    {
+    public:
+        ProgressWindow(const wxString& title, const wxString& message, int maximum)
+        {
+            OpenProgress(title, message, maximum);
+        }
+        ~ProgressWindow() { CloseProgress(); }
+        ProgressWindow(const ProgressWindow&) = delete;
+        ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+        void Update(int position, const wxString& message) { UpdateProgress(position, message); }
+        bool Cancelled() const { return ProgressCancelled(); }
+    };
 
     // The busy cursor for the lifetime of the object.
     class BusyCursor

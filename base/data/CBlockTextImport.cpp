@@ -61,6 +61,9 @@ struct ImportLine
 class ImportLineReader
 {
 public:
+    // The longest part of a line that is kept; the rest of it is passed over.
+    static constexpr size_t MAX_LINE_BYTES = size_t(1) << 24;
+
     explicit ImportLineReader(wxInputStream& stream) : m_stream(stream) {}
     ~ImportLineReader()
     {
@@ -85,7 +88,10 @@ public:
             const char* p = begin;
             while (p != end && *p != '\n' && *p != '\r')
                 ++p;
-            raw.append(begin, p);
+            // A line is kept up to MAX_LINE_BYTES: the import reads at most a few thousand
+            // fields of it, and a file that is one huge line must not take the memory.
+            const size_t room = MAX_LINE_BYTES - std::min(raw.size(), MAX_LINE_BYTES);
+            raw.append(begin, std::min(static_cast<size_t>(p - begin), room));
             m_pos += static_cast<size_t>(p - begin);
             if (p == end)
                 continue;
@@ -149,12 +155,14 @@ public:
         size_t begin;
         size_t end;
     };
-    template <class Char> const std::vector<Field>& Split(const Char* line, size_t length)
+    // At most `limit` fields: the import reads only the fields of its columns, and a line of
+    // millions of fields would otherwise cost their bounds in memory.
+    template <class Char> const std::vector<Field>& Split(const Char* line, size_t length, size_t limit = SIZE_MAX)
     {
         m_fields.clear();
         size_t p = 0;
         if (m_merge_runs) {
-            while (p != length) {
+            while (p != length && m_fields.size() < limit) {
                 while (p != length && IsDelimiter(line[p]))
                     ++p;
                 const size_t begin = p;
@@ -165,7 +173,7 @@ public:
             }
             return m_fields;
         }
-        while (p != length) {
+        while (p != length && m_fields.size() < limit) {
             const size_t begin = p;
             while (p != length && !IsDelimiter(line[p]))
                 ++p;
@@ -173,6 +181,10 @@ public:
             if (p != length)
                 ++p;
         }
+        // Fields cut off by the limit that are all empty count as the line's end, where
+        // delimiters give no empty fields.
+        if (p != length && !OnlyDelimiters(line, p, length))
+            return m_fields;
         while (!m_fields.empty() && m_fields.back().begin == m_fields.back().end)
             m_fields.pop_back();
         // A line of delimiters only is one empty field, as the toolkit's tokenizer gives it.
@@ -182,6 +194,13 @@ public:
     }
 
 private:
+    template <class Char> bool OnlyDelimiters(const Char* line, size_t from, size_t length) const
+    {
+        for (size_t i = from; i != length; ++i)
+            if (!IsDelimiter(line[i]))
+                return false;
+        return true;
+    }
     template <class Char> bool IsDelimiter(Char c) const
     {
         const auto code = static_cast<std::make_unsigned_t<Char>>(c);
@@ -433,7 +452,8 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
             if (line_counter < start_row)
                 return true;
             return line.With([&](const auto* chars, size_t length) {
-                const std::vector<ImportFieldSplitter::Field>& fields = splitter.Split(chars, length);
+                const std::vector<ImportFieldSplitter::Field>& fields =
+                    splitter.Split(chars, length, (timed ? 1 : 0) + skip + channels);
                 size_t at = 0;
                 if (timed && !fields.empty()) {
                     const double t = FieldNumber(chars, fields[0], decimal);
@@ -560,7 +580,8 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
             if (line_counter < start_row)
                 return true;
             line.With([&](const auto* chars, size_t length) {
-                const std::vector<ImportFieldSplitter::Field>& fields = splitter.Split(chars, length);
+                const std::vector<ImportFieldSplitter::Field>& fields =
+                    splitter.Split(chars, length, skip + (end_channel - std::min(end_channel, size_t(first))));
                 size_t at = skip;
                 for (size_t c = static_cast<size_t>(first); c < end_channel && at < fields.size(); ++c, ++at)
                     m_all_channels[c]->AppendToOfflineDisplayData(FieldNumber(chars, fields[at], decimal));

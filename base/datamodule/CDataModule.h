@@ -74,9 +74,6 @@ class CProgressSink;
 class CTextImportParameters;
 class wxStaticText;
 class wxZipEntry;
-class wxMenu;
-class wxPoint;
-class wxRect;
 class wxSocketClient;
 class wxCLocaleTextInputStream;
 
@@ -145,6 +142,8 @@ public:
     const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
+    // The whole list replaced, as the macro editor hands it back after OK.
+    void SetMacroVector(std::vector<CMacroSequence> macros) { m_macros = std::move(macros); }
     // The events list; replaced by the preferences while no recording runs.
     const std::vector<CEvent>& GetEventVector() const { return m_events; }
     void SetEventVector(std::vector<CEvent> events) { m_events = std::move(events); }
@@ -158,12 +157,6 @@ public:
     void SetImageDisplayColor(int n);
     const CZvoColour& GetDisplayColour() const { return m_display_colour; }
     void SetDisplayColour(const CZvoColour& colour) { m_display_colour = colour; }
-    // The display colour; while recording, marks the colour stimulus by its name and reports
-    // "COLOR:" and the name to the eye tracker when it is on. Defined with the application's
-    // windows, which have the colour names.
-    CZvoColour GetColourToDisplay();
-    // The toolkit's lower-case name of a colour, or "rgb(r, g, b)" for one without a name.
-    static wxString ColourStimulusName(const CZvoColour& colour);
     // Per IMU, its nine display channels in the set-up's order; null for an index of -1 or
     // one no display channel shows.
     std::vector<std::vector<CDisplayChannel*>> GetIMUDisplayVectors();
@@ -178,9 +171,8 @@ public:
     CVideoCaptureData* GetVideoPlayBackDataAtMediaCursor(double& t);
     // Asks every block for its eye-tracker clock offset.
     void CalculateEyeTrackingOffset();
-    // ---- Stimuli shown by macros (CDataModuleStimuli.cpp; the members that decode pictures,
-    // play sounds or take window geometry are defined with the application's windows, in
-    // CDataModuleImageStimulus.cpp).
+    // ---- Stimuli shown by macros (CDataModuleStimuli.cpp; decoding pictures, playing sounds
+    // and window geometry are the application's, which uses these pieces).
     enum class StimulusKind
     {
         SOUND,
@@ -190,21 +182,6 @@ public:
     // By the file's extension in any case: "wav" a sound; "mp4", "avi", "mp3", "wmv" media;
     // anything else a picture.
     static StimulusKind StimulusKindOf(const wxString& path);
-    // Shows the stimulus file `name` (found as FindStimulusFile does): a sound plays (the bell
-    // when it cannot) and is marked while recording, false; a media file goes to the media
-    // window, true; a picture that decodes waits for the image window, true. A missing file
-    // gives false; a picture that does not decode rings the bell, is marked while recording
-    // and gives false.
-    bool ShowIMage(wxString& name);
-    // The current picture for the image window at `where`; a pending picture is marked by
-    // its bare file name while recording and reported to the eye tracker when it is on.
-    CZvoImageFile GetImageToDisplay(wxPoint where);
-    // The picture of the last picture mark before the middle of the display, decoded no
-    // larger than the area; null after a colour mark, without marks or without the file.
-    CZvoImageFile FindOfflineImageAtMediaCursor(wxRect area);
-    // The stimulus shown at file time t (t < 0: the middle of the display) becomes the
-    // current picture or display colour; is_image tells which. false when there is none.
-    bool FindImageDisplayedAtFileTime(double t, bool& is_image);
     // A media stimulus: its path is kept for the media window, which is asked to play it.
     bool ShowMediaStimulus(const wxString& path);
     // A decoded picture becomes the current picture, its name pending until the image
@@ -213,7 +190,7 @@ public:
     // While recording, marks a stimulus with its text and, with the eye tracker on, sends it
     // the report (none when empty).
     void MarkStimulus(const wxString& text, MARK_TYPE type, const wxString& report = wxString());
-    // GetImageToDisplay's work with the window's position: the pending picture marked while
+    // The image window's picture at its position: the pending picture marked while
     // recording (and reported), then the current picture.
     const CZvoImageFile& TakeImageToDisplay(int x, int y);
     // The kind (MARK_IMAGE, MARK_COLOUR, or MARK_ORDINARY for none) and text of the last
@@ -226,7 +203,11 @@ public:
     // the block that holds it; false, text empty, when none was or t lies past the end.
     bool StimulusAtFileTime(double t, wxString& text, bool& is_image);
     const CZvoImageFile& GetCurrentImage() const { return m_image_bitmap; }
+    // The picture the image window shows next; the pending name stays.
+    void SetCurrentImage(const CZvoImageFile& image) { m_image_bitmap = image; }
     const wxString& GetPendingImageName() const { return m_image_name; }
+    // The pending picture counts as shown: TakeImageToDisplay marks nothing more.
+    void ClearPendingImageName() { m_image_name.clear(); }
     // ---- Eye tracker (CDataModuleEyeTracker.cpp).
     // Reports a stimulus to the eye tracker on this machine's port 4242 as a user-data
     // record (the enabling record first on a new connection); the text is escaped for its
@@ -267,11 +248,6 @@ public:
     // an emptied current-file folder and display channels rebuilt. 0; 44 when the folder
     // cannot be emptied; 47 while a worker exists (nothing changes then).
     int OnNewFile();
-    // Appends one item per scripting entry, in list order, with ids firstId, firstId + 1
-    // and so on, at most `capacity` of them: the ids after them belong to other commands,
-    // so further entries are left out with a trace line. Defined with the application's
-    // menus, since the engine has no windows.
-    void GetScriptingMenu(wxMenu* menu, int firstId, int capacity = 101);
 
     // ---- Accessors that hand out members by reference.
     CAcquisitionSettings& GetAcquisitionSettings() { return m_acquisition_settings; }
@@ -412,7 +388,8 @@ public:
     // dropped: those asked for while previewing wait until saving begins. Returns 0.
     int QueueOnlineMark(const wxString& text, int channel, int64_t index, MARK_TYPE type);
     // Hands the output slot of message (digital lines, stimulator change words) to the
-    // worker's next pass with samples; a change not yet applied is replaced.
+    // worker's next pass with samples; a change not yet applied is merged with it, as the
+    // devices would apply the two in turn.
     void QueueOutputChange(const CSequenceMessage& message);
     // The worker's status record when it changed since the last call (then cleared):
     // true with text and progress in status.
@@ -582,6 +559,15 @@ public:
     void SetPathValues(const wxArrayString& folders) { m_path_values = folders; }
     // The online metabolic graph of the metabolic-cart panel: its values, span and width.
     const COnlineMCGraphSetupData& GetMetabolicGraphSetup() const { return m_metabolic_graph_setup; }
+    // The set-up dialog rewrites the span, the width and the axes in place.
+    COnlineMCGraphSetupData& GetMetabolicGraphSetup() { return m_metabolic_graph_setup; }
+    // The exercise protocols, the built-in ones first (GetNumDefaultProtocols of them): a
+    // protocol's position is its index for the metabolic-cart panel, and the protocol
+    // editor replaces the list whole.
+    std::vector<CMetabolicProtocol>& GetMetabolicProtocols() { return m_metabolic_protocols; }
+    int GetNumDefaultProtocols() const { return m_num_default_protocols; }
+    // The report template, edited in place by the metabolic analysis; not in the data file.
+    CMetabolicReport& GetMetabolicReport() { return m_metabolic_report; }
 
     // ---- Unsaved changes.
     // Raises the given bits of the changed-flags word.
@@ -1219,8 +1205,9 @@ private:
     };
 
     bool IsLive() const { return (m_record.load(std::memory_order_acquire) & RECORD_LIVE) != 0; }
-    // The units found (external devices not counted): one unit is read alone.
-    int NumRecordingDevices() const { return m_acquisition_module.GetDevicesCount(); }
+    // The current devices, units and external devices: one device is read alone, several
+    // each into its own share of the frame buffer.
+    int NumRecordingDevices() const { return static_cast<int>(m_acquisition_module.m_current_devices.size()); }
     COnlineBlock* RecordingBlock() { return m_block_list.empty() ? nullptr : m_block_list.back().get(); }
     // Steps 3 to 21 of Start, with the standard exceptions turned into codes.
     int StartNewPart(int request, double& display_time, bool continuation);
@@ -1263,6 +1250,7 @@ private:
     int ReportPartComplete();
     void ApplyDacRequests();
     void ApplyQueuedRequests(COnlineBlock& block, int record);
+    void ChangeOutputSetting(const CSequenceMessage& message);
     // Merges the GUI's request bits; true when the pass is to end with 47.
     bool MergeRecordRequest(COnlineBlock* block, int& record, bool preview_switch);
     void AddDeviceMark(COnlineBlock& block, long trigger, int frames, int record);

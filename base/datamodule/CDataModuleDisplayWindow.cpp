@@ -107,6 +107,8 @@ int CDataModule::GetDataToDisplay(double& start, double& time)
     if (!(total > 0)) {
         const double points = std::max(MIN_DISPLAY_POINTS, time * speed);
         time = points / speed;
+        // Nothing recorded shows no block boundary, whatever the file shown before had.
+        CDisplayChannel::m_block_separator_vector.clear();
         for (CDisplayChannel& channel : m_display_channels) {
             channel.ReserveDataSize(static_cast<int>(MIN_DISPLAY_POINTS), 1);
             channel.AddData(0.0f, static_cast<int>(MIN_DISPLAY_POINTS));

@@ -1,9 +1,17 @@
+// Automatic styles: their names, finding or making them, naming a whole buffer's direct
+// formatting, and removing styles nobody uses.
 #include "wxAutomaticStylesHelper.h"
+
+#include "AutomaticStyleSupport.h"
+#include "wxRichTextFastStyleSheet.h"
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/intl.h>
 #include <wx/richtext/richtextctrl.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -61,25 +69,50 @@ struct FlagWord
 };
 
 const FlagWord PLAIN_WORDS[] = {
-    {wxTEXT_ATTR_LEFT_INDENT, "Left Indent"},       {wxTEXT_ATTR_RIGHT_INDENT, "Right Indent"},
-    {wxTEXT_ATTR_PARA_SPACING_AFTER, "Spacing After"}, {wxTEXT_ATTR_PARA_SPACING_BEFORE, "Spacing Before"},
-    {wxTEXT_ATTR_LINE_SPACING, "Line Spacing"},     {wxTEXT_ATTR_BULLET_STYLE, "Bullet Style"},
-    {wxTEXT_ATTR_BULLET_NUMBER, "Bullet Number"},   {wxTEXT_ATTR_BULLET_TEXT, "Bullet Text"},
-    {wxTEXT_ATTR_BULLET_NAME, "Bullet Name"},       {wxTEXT_ATTR_TABS, "Tabs"},
-    {wxTEXT_ATTR_PAGE_BREAK, "Page Break"},         {wxTEXT_ATTR_OUTLINE_LEVEL, "Outline Level"},
+    {wxTEXT_ATTR_LEFT_INDENT, "Left Indent"},
+    {wxTEXT_ATTR_RIGHT_INDENT, "Right Indent"},
+    {wxTEXT_ATTR_PARA_SPACING_AFTER, "Spacing After"},
+    {wxTEXT_ATTR_PARA_SPACING_BEFORE, "Spacing Before"},
+    {wxTEXT_ATTR_LINE_SPACING, "Line Spacing"},
+    {wxTEXT_ATTR_BULLET_STYLE, "Bullet Style"},
+    {wxTEXT_ATTR_BULLET_NUMBER, "Bullet Number"},
+    {wxTEXT_ATTR_BULLET_TEXT, "Bullet Text"},
+    {wxTEXT_ATTR_BULLET_NAME, "Bullet Name"},
+    {wxTEXT_ATTR_TABS, "Tabs"},
+    {wxTEXT_ATTR_PAGE_BREAK, "Page Break"},
+    {wxTEXT_ATTR_OUTLINE_LEVEL, "Outline Level"},
 };
 
-bool NamesParagraphStyle(const wxRichTextAttr& attr)
+// The first automatic style of the list on that base whose flags under the mask and whose
+// values match the attributes. Names stay out of the comparison: every automatic style
+// names itself, and a name in the attributes (the base's, or that of the style they were
+// read from) would keep them from matching any other.
+template <typename Definition>
+Definition* FindAutomaticStyle(const wxList& list, const wxRichTextAttr& attributes, const wxString& base, long mask,
+                               long nameFlag)
 {
-    return attr.HasParagraphStyleName() && !attr.GetParagraphStyleName().empty();
-}
-
-bool NamesCharacterStyle(const wxRichTextAttr& attr)
-{
-    return attr.HasCharacterStyleName() && !attr.GetCharacterStyleName().empty();
+    wxTextAttr text = attributes;
+    text.RemoveFlag(nameFlag);
+    const long flags = attributes.GetFlags() & mask;
+    Definition* found = nullptr;
+    autostyle::AnyStyle<Definition>(list, [&](Definition* def) {
+        if ((def->GetStyle().GetFlags() & mask) == flags && def->GetBaseStyle() == base &&
+            wxAutomaticStylesHelper::IsAutomaticStyle(def->GetName()) && text.EqPartial(def->GetStyle(), true))
+            found = def;
+        return found != nullptr;
+    });
+    return found;
 }
 
 } // namespace
+
+using autostyle::NamesCharacterStyle;
+using autostyle::NamesParagraphStyle;
+
+wxAutomaticStylesHelper::wxAutomaticStylesHelper(wxRichTextCtrl* ctrl)
+    : m_ctrl(ctrl), m_buffer(ctrl ? &ctrl->GetBuffer() : nullptr)
+{
+}
 
 wxAutomaticStylesHelper::wxAutomaticStylesHelper(wxRichTextBuffer* buffer) : m_buffer(buffer)
 {
@@ -118,15 +151,20 @@ wxString wxAutomaticStylesHelper::CreateAutoStyleName(const wxRichTextAttr& attr
         name += " + List Style";
     if (flags & wxTEXT_ATTR_URL)
         name += " + URL";
+    // A name without "+" would not count as automatic: its style would never be found
+    // again, and every later export would add another one.
+    if (!IsAutomaticStyle(name))
+        name += " + Style";
     return name;
 }
 
 wxString wxAutomaticStylesHelper::UniqueName(wxRichTextStyleSheet* styleSheet, const wxString& name,
                                              bool paragraph) const
 {
+    // Names taken in a linked sheet count too.
     auto taken = [styleSheet, paragraph](const wxString& candidate) {
-        return paragraph ? styleSheet->FindParagraphStyle(candidate, true) != nullptr
-                         : styleSheet->FindCharacterStyle(candidate, true) != nullptr;
+        return paragraph ? autostyle::FindParagraphStyle(styleSheet, candidate) != nullptr
+                         : autostyle::FindCharacterStyle(styleSheet, candidate) != nullptr;
     };
     wxString candidate = name;
     for (int n = 1; taken(candidate); ++n)
@@ -136,21 +174,16 @@ wxString wxAutomaticStylesHelper::UniqueName(wxRichTextStyleSheet* styleSheet, c
 
 wxRichTextParagraphStyleDefinition*
 wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(wxRichTextStyleSheet* styleSheet,
-                                                        const wxRichTextAttr& attributes,
-                                                        const wxString& baseStyleName, bool& created,
-                                                        const wxString& nameHint)
+                                                        const wxRichTextAttr& attributes, const wxString& baseStyleName,
+                                                        bool& created, const wxString& nameHint)
 {
     if (!styleSheet)
         return nullptr;
-    const wxTextAttr& text = attributes;
-    for (size_t i = 0; i < styleSheet->GetParagraphStyleCount(); ++i) {
-        wxRichTextParagraphStyleDefinition* def = styleSheet->GetParagraphStyle(i);
-        if (IsAutomaticStyle(def->GetName()) && def->GetBaseStyle() == baseStyleName &&
-            (def->GetStyle().GetFlags() & PARAGRAPH_MATCH_MASK) == (attributes.GetFlags() & PARAGRAPH_MATCH_MASK) &&
-            text.EqPartial(def->GetStyle(), true)) {
-            created = false;
-            return def;
-        }
+    if (auto* found = FindAutomaticStyle<wxRichTextParagraphStyleDefinition>(
+            autostyle::SheetLists::Paragraphs(*styleSheet), attributes, baseStyleName, PARAGRAPH_MATCH_MASK,
+            wxTEXT_ATTR_PARAGRAPH_STYLE_NAME)) {
+        created = false;
+        return found;
     }
     const wxString name = UniqueName(styleSheet, CreateAutoStyleName(attributes, baseStyleName, nameHint), true);
     auto* def = new wxRichTextParagraphStyleDefinition(name);
@@ -162,8 +195,9 @@ wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(wxRichTextStyleSheet* st
     return def;
 }
 
-wxRichTextParagraphStyleDefinition* wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(
-    const wxRichTextAttr& attributes, const wxString& baseStyleName, bool& created, const wxString& nameHint)
+wxRichTextParagraphStyleDefinition*
+wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(const wxRichTextAttr& attributes, const wxString& baseStyleName,
+                                                        bool& created, const wxString& nameHint)
 {
     if (!m_buffer)
         return nullptr;
@@ -172,24 +206,19 @@ wxRichTextParagraphStyleDefinition* wxAutomaticStylesHelper::FindOrCreateAutoPar
 
 wxRichTextCharacterStyleDefinition*
 wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(wxRichTextStyleSheet* styleSheet,
-                                                        const wxRichTextAttr& attributes,
-                                                        const wxString& baseStyleName, bool& created,
-                                                        const wxString& nameHint)
+                                                        const wxRichTextAttr& attributes, const wxString& baseStyleName,
+                                                        bool& created, const wxString& nameHint)
 {
     if (!styleSheet)
         return nullptr;
-    const wxTextAttr& text = attributes;
-    for (size_t i = 0; i < styleSheet->GetCharacterStyleCount(); ++i) {
-        wxRichTextCharacterStyleDefinition* def = styleSheet->GetCharacterStyle(i);
-        if (IsAutomaticStyle(def->GetName()) && def->GetBaseStyle() == baseStyleName &&
-            (def->GetStyle().GetFlags() & CHARACTER_MATCH_MASK) == (attributes.GetFlags() & CHARACTER_MATCH_MASK) &&
-            text.EqPartial(def->GetStyle(), true)) {
-            created = false;
-            return def;
-        }
+    if (auto* found = FindAutomaticStyle<wxRichTextCharacterStyleDefinition>(
+            autostyle::SheetLists::Characters(*styleSheet), attributes, baseStyleName, CHARACTER_MATCH_MASK,
+            wxTEXT_ATTR_CHARACTER_STYLE_NAME)) {
+        created = false;
+        return found;
     }
     // A character style holds the text attributes only; its box attributes stay default.
-    const wxRichTextAttr textOnly(text);
+    const wxRichTextAttr textOnly(static_cast<const wxTextAttr&>(attributes));
     const wxString name = UniqueName(styleSheet, CreateAutoStyleName(textOnly, baseStyleName, nameHint), false);
     auto* def = new wxRichTextCharacterStyleDefinition(name);
     def->GetStyle() = textOnly;
@@ -200,39 +229,204 @@ wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(wxRichTextStyleSheet* st
     return def;
 }
 
-wxRichTextCharacterStyleDefinition* wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(
-    const wxRichTextAttr& attributes, const wxString& baseStyleName, bool& created, const wxString& nameHint)
+wxRichTextCharacterStyleDefinition*
+wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(const wxRichTextAttr& attributes, const wxString& baseStyleName,
+                                                        bool& created, const wxString& nameHint)
 {
     if (!m_buffer)
         return nullptr;
     return FindOrCreateAutoCharacterStyle(m_buffer->GetStyleSheet(), attributes, baseStyleName, created, nameHint);
 }
 
-bool wxAutomaticStylesHelper::EnsureStylesAreNamed(int)
+wxRichTextAction* wxAutomaticStylesHelper::NewAction(const wxString& name, const wxRichTextRange& range,
+                                                     int flags) const
+{
+    if (!(flags & wxRICHTEXT_SETSTYLE_WITH_UNDO) || !m_ctrl)
+        return nullptr;
+    auto* action = new wxRichTextAction(nullptr, name, wxRICHTEXT_CHANGE_STYLE, m_buffer, m_buffer, m_ctrl, false);
+    action->SetRange(range);
+    action->SetPosition(m_ctrl->GetCaretPosition());
+    return action;
+}
+
+wxRichTextParagraph* wxAutomaticStylesHelper::Editable(wxRichTextAction* action, wxRichTextParagraph* paragraph)
+{
+    if (!action)
+        return paragraph;
+    auto* copy = new wxRichTextParagraph(*paragraph);
+    action->GetNewParagraphs().AppendChild(copy);
+    action->GetOldParagraphs().AppendChild(new wxRichTextParagraph(*paragraph));
+    return copy;
+}
+
+void wxAutomaticStylesHelper::Finish(wxRichTextAction* action, bool created, wxRichTextStyleSheet* sheet)
+{
+    if (action)
+        m_buffer->SubmitAction(action);
+    else
+        m_buffer->Invalidate(wxRICHTEXT_ALL);
+    if (created)
+        SendStyleSheetChanged(sheet);
+}
+
+void wxAutomaticStylesHelper::SendStyleSheetChanged(wxRichTextStyleSheet* sheet)
+{
+    wxRichTextEvent event(wxEVT_RICHTEXT_STYLESHEET_CHANGED, m_ctrl ? m_ctrl->GetId() : -1);
+    event.SetEventObject(m_ctrl);
+    event.SetOldStyleSheet(sheet);
+    event.SetNewStyleSheet(sheet);
+    m_buffer->SendEvent(event, true);
+}
+
+bool wxAutomaticStylesHelper::EnsureStylesAreNamed(int flags)
 {
     wxRichTextStyleSheet* sheet = m_buffer ? m_buffer->GetStyleSheet() : nullptr;
     if (!sheet)
         return false;
+    wxRichTextAction* action =
+        NewAction(_("Change Style"),
+                  wxRichTextRange(m_buffer->GetOwnRange().GetStart(), m_buffer->GetOwnRange().GetEnd() + 1), flags);
+    bool changed = false;
+    bool created = false;
     // Only the top-level paragraphs and their direct children are named.
     for (auto node = m_buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph || paragraph->GetChildCount() == 0)
+        auto* original = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!original || original->GetChildCount() == 0)
             continue;
-        bool created = false;
+        wxRichTextParagraph* paragraph = Editable(action, original);
         if (paragraph->GetAttributes().GetFlags() != 0 && !NamesParagraphStyle(paragraph->GetAttributes())) {
+            bool made = false;
             wxRichTextParagraphStyleDefinition* def =
-                FindOrCreateAutoParagraphStyle(sheet, paragraph->GetAttributes(), wxString(), created, wxString());
+                FindOrCreateAutoParagraphStyle(sheet, paragraph->GetAttributes(), wxString(), made, wxString());
             paragraph->SetAttributes(def->GetStyleMergedWithBase(sheet));
+            changed = true;
+            created = created || made;
         }
         for (auto child = paragraph->GetChildren().GetFirst(); child; child = child->GetNext()) {
             wxRichTextObject* object = child->GetData();
             const wxRichTextAttr& attr = object->GetAttributes();
             if ((attr.GetFlags() & ~wxTEXT_ATTR_URL) == 0 || NamesCharacterStyle(attr))
                 continue;
+            bool made = false;
             wxRichTextCharacterStyleDefinition* def =
-                FindOrCreateAutoCharacterStyle(sheet, attr, wxString(), created, wxString());
+                FindOrCreateAutoCharacterStyle(sheet, attr, wxString(), made, wxString());
             object->SetAttributes(def->GetStyleMergedWithBase(sheet));
+            changed = true;
+            created = created || made;
         }
     }
+    if (!changed) {
+        delete action;
+        return true;
+    }
+    if (action)
+        m_buffer->SubmitAction(action);
+    if (created)
+        SendStyleSheetChanged(sheet);
     return true;
+}
+
+namespace {
+
+// Marks a style name and the chain of its bases as used; the walk ends at an empty name,
+// a name without a style, or a name met before in this walk.
+template <typename Find> void MarkUsed(const wxString& name, std::set<wxString>& used, const Find& find)
+{
+    std::set<wxString> walked;
+    wxString current = name;
+    while (!current.empty() && walked.insert(current).second) {
+        used.insert(current);
+        wxRichTextStyleDefinition* def = find(current);
+        if (!def)
+            break;
+        current = def->GetBaseStyle();
+    }
+}
+
+} // namespace
+
+bool wxAutomaticStylesHelper::RemoveUnusedStyles(wxRichTextBuffer* buffer, wxRichTextStyleSheet* styleSheet)
+{
+    // Without a buffer nothing could be seen in use: nothing is removed.
+    if (!buffer || !styleSheet)
+        return true;
+    wxRichTextFastStyleSheet fast(styleSheet);
+    auto findParagraph = [&fast](const wxString& name) { return fast.FindParagraphStyle(name); };
+    auto findCharacter = [&fast](const wxString& name) { return fast.FindCharacterStyle(name); };
+    std::set<wxString> usedParagraph;
+    std::set<wxString> usedCharacter;
+    for (auto node = buffer->GetChildren().GetFirst(); node; node = node->GetNext()) {
+        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        if (NamesParagraphStyle(paragraph->GetAttributes()))
+            MarkUsed(paragraph->GetAttributes().GetParagraphStyleName(), usedParagraph, findParagraph);
+        for (auto child = paragraph->GetChildren().GetFirst(); child; child = child->GetNext()) {
+            const wxRichTextAttr& attr = child->GetData()->GetAttributes();
+            if (NamesCharacterStyle(attr))
+                MarkUsed(attr.GetCharacterStyleName(), usedCharacter, findCharacter);
+        }
+    }
+    std::vector<wxString> unusedParagraph;
+    autostyle::AnyParagraphStyle(*styleSheet, [&](wxRichTextParagraphStyleDefinition* def) {
+        if (!usedParagraph.count(def->GetName()))
+            unusedParagraph.push_back(def->GetName());
+        return false;
+    });
+    for (const wxString& name : unusedParagraph) {
+        if (wxRichTextParagraphStyleDefinition* def = fast.FindParagraphStyle(name))
+            fast.RemoveParagraphStyle(def, true);
+    }
+    std::vector<wxString> unusedCharacter;
+    autostyle::AnyCharacterStyle(*styleSheet, [&](wxRichTextCharacterStyleDefinition* def) {
+        if (!usedCharacter.count(def->GetName()))
+            unusedCharacter.push_back(def->GetName());
+        return false;
+    });
+    for (const wxString& name : unusedCharacter) {
+        if (wxRichTextCharacterStyleDefinition* def = fast.FindCharacterStyle(name))
+            fast.RemoveCharacterStyle(def, true);
+    }
+    return true;
+}
+
+void wxAutoStyleLists::GetAutoStyles(wxRichTextCtrl* control)
+{
+    m_paragraphStyles.clear();
+    m_characterStyles.clear();
+    if (!control)
+        return;
+    for (auto node = control->GetBuffer().GetChildren().GetFirst(); node; node = node->GetNext()) {
+        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph || paragraph->GetChildCount() == 0)
+            continue;
+        const wxRichTextAttr& attr = paragraph->GetAttributes();
+        if (NamesParagraphStyle(attr) && wxAutomaticStylesHelper::IsAutomaticStyle(attr.GetParagraphStyleName()))
+            AddParagraphStyle(attr.GetParagraphStyleName());
+        for (auto child = paragraph->GetChildren().GetFirst(); child; child = child->GetNext()) {
+            const wxRichTextAttr& run = child->GetData()->GetAttributes();
+            if (NamesCharacterStyle(run) && wxAutomaticStylesHelper::IsAutomaticStyle(run.GetCharacterStyleName()))
+                AddCharacterStyle(run.GetCharacterStyleName());
+        }
+    }
+}
+
+void wxAutoStyleLists::Merge(const wxAutoStyleLists& other)
+{
+    for (const wxString& name : other.m_paragraphStyles)
+        AddParagraphStyle(name);
+    for (const wxString& name : other.m_characterStyles)
+        AddCharacterStyle(name);
+}
+
+void wxAutoStyleLists::AddParagraphStyle(const wxString& name)
+{
+    if (m_paragraphStyles.Index(name, true) == wxNOT_FOUND)
+        m_paragraphStyles.Add(name);
+}
+
+void wxAutoStyleLists::AddCharacterStyle(const wxString& name)
+{
+    if (m_characterStyles.Index(name, true) == wxNOT_FOUND)
+        m_characterStyles.Add(name);
 }

@@ -2,6 +2,7 @@
 #include "wxRichTextODTHandler.h"
 
 #include "FileUtilities.h"
+#include "RichTextPictureEncoding.h"
 
 #include <wx/ffile.h>
 #include <wx/file.h>
@@ -95,6 +96,8 @@ bool WriteZipEntries(wxOutputStream& out, const wxArrayString& sources, const wx
 
 bool wxRichTextODTHandler::WriteXmlFile(const wxString& path, const std::function<bool(wxOutputStream&)>& write)
 {
+    // A part that cannot be made is reported once, by the save, in the export's own words.
+    wxLogNull quiet;
     wxFileOutputStream file(path);
     if (!file.IsOk())
         return false;
@@ -144,6 +147,39 @@ void wxRichTextODTHandler::Reset()
     m_imageFailed = false;
 }
 
+bool wxRichTextODTHandler::DeleteTemporaryImages()
+{
+    return DeleteTemporaryImages(0, m_imageFiles);
+}
+
+bool wxRichTextODTHandler::DeleteTemporaryImages(int, const wxArrayString& files)
+{
+    wxLogNull quiet;
+    for (const wxString& file : files) {
+        if (wxFileExists(file))
+            wxRemoveFile(file);
+    }
+    return true;
+}
+
+int wxRichTextODTHandler::PurgeAutomaticStyles(wxRichTextStyleSheet* styleSheet)
+{
+    int removed = 0;
+    for (const wxString& name : sm_automaticStyles) {
+        if (!styleSheet)
+            break;
+        wxRichTextStyleDefinition* def = styleSheet->FindParagraphStyle(name, false);
+        if (!def)
+            def = styleSheet->FindCharacterStyle(name, false);
+        if (!def)
+            def = styleSheet->FindListStyle(name, false);
+        if (def && styleSheet->RemoveStyle(def, true))
+            ++removed;
+    }
+    sm_automaticStyles.clear();
+    return removed;
+}
+
 double wxRichTextODTHandler::PixelsToCm(int pixels)
 {
     return pixels / 36.88;
@@ -176,8 +212,8 @@ bool wxRichTextODTHandler::SaveFile(wxRichTextBuffer* buffer, const wxString& fi
     return ok;
 }
 
-bool wxRichTextODTHandler::WritePackageEntries(const wxString& folder, wxRichTextBuffer* buffer,
-                                               wxArrayString& sources, wxArrayString& names)
+bool wxRichTextODTHandler::WritePackageEntries(const wxString& folder, wxRichTextBuffer* buffer, wxArrayString& sources,
+                                               wxArrayString& names)
 {
     const wxString metaInf = folder + "/META-INF";
     const wxString pictures = folder + "/Pictures";
@@ -197,11 +233,10 @@ bool wxRichTextODTHandler::WritePackageEntries(const wxString& folder, wxRichTex
     if (!WriteXmlFile(content, [this, buffer](wxOutputStream& stream) { return DoSaveFile(buffer, stream); }))
         return false;
     // Styles made while the body was written are part of the sheet by now.
-    if (!WriteStyles(styles, buffer->GetStyleSheet(), m_documentProperties, true))
+    if (!WriteStyles(styles, buffer->GetStyleSheet(), m_documentProperties))
         return false;
     const wxString parts[] = {content, meta, settings, styles, manifest};
-    const char* const partNames[] = {"content.xml", "meta.xml", "settings.xml", "styles.xml",
-                                     "META-INF/manifest.xml"};
+    const char* const partNames[] = {"content.xml", "meta.xml", "settings.xml", "styles.xml", "META-INF/manifest.xml"};
     for (size_t i = 0; i < WXSIZEOF(parts); ++i) {
         sources.Add(parts[i]);
         names.Add(partNames[i]);
@@ -287,37 +322,10 @@ bool wxRichTextODTHandler::CreateManifestXml(const wxString& path)
 
 wxString wxRichTextODTHandler::GetMimeType(int bitmapType)
 {
-    switch (bitmapType) {
-    case wxBITMAP_TYPE_BMP:
-        return "image/bmp";
-    case wxBITMAP_TYPE_TIFF:
-        return "image/tiff";
-    case wxBITMAP_TYPE_GIF:
-        return "image/gif";
-    case wxBITMAP_TYPE_PNG:
-        return "image/png";
-    case wxBITMAP_TYPE_JPEG:
-        return "image/jpeg";
-    default:
-        return "image/unknown";
-    }
+    return wxRichTextPictureMimeType(bitmapType);
 }
 
 wchar_t* wxRichTextODTHandler::b64enc(const unsigned char* bytes, size_t length)
 {
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const size_t size = 4 * ((length + 2) / 3);
-    auto* out = new wchar_t[size + 1];
-    size_t put = 0;
-    for (size_t i = 0; i < length; i += 3) {
-        const unsigned long group = (static_cast<unsigned long>(bytes[i]) << 16) |
-                                    (i + 1 < length ? static_cast<unsigned long>(bytes[i + 1]) << 8 : 0) |
-                                    (i + 2 < length ? static_cast<unsigned long>(bytes[i + 2]) : 0);
-        out[put++] = alphabet[(group >> 18) & 0x3F];
-        out[put++] = alphabet[(group >> 12) & 0x3F];
-        out[put++] = i + 1 < length ? alphabet[(group >> 6) & 0x3F] : '=';
-        out[put++] = i + 2 < length ? alphabet[group & 0x3F] : '=';
-    }
-    out[put] = L'\0';
-    return out;
+    return wxRichTextBase64Encode(bytes, length);
 }

@@ -44,10 +44,9 @@ public:
     virtual bool WriteFoot(wxTextOutputStream& stream);
     // False when styles.xml cannot be created or written.
     virtual bool WriteStyles(const wxString& path, wxRichTextStyleSheet* styleSheet,
-                             const wxODTDocumentProperties& properties, bool flag);
+                             const wxODTDocumentProperties& properties);
     virtual bool CloseListLevels(wxTextOutputStream& stream, int fromLevel, int toLevel);
-    virtual bool OpenListLevels(wxTextOutputStream& stream, const wxString& listStyleName, int fromLevel,
-                                int toLevel);
+    virtual bool OpenListLevels(wxTextOutputStream& stream, const wxString& listStyleName, int fromLevel, int toLevel);
     virtual bool AddImage(wxTextOutputStream& stream, const wxString& frameStyleName, const wxString& name,
                           const wxString& link, double widthCm, double heightCm);
     virtual bool AddParaStart(wxTextOutputStream& stream, const wxString& styleName);
@@ -58,6 +57,13 @@ public:
     // that markup would read are escaped.
     static wxString GetODTStyleName(const wxString& name);
     static bool IsAutomaticStyle(const wxString& name);
+
+    // Deletes the picture files of the last save that still exist; the list stays.
+    bool DeleteTemporaryImages();
+    static bool DeleteTemporaryImages(int flags, const wxArrayString& files);
+    // Removes the styles that the body writer created from the sheet and forgets their
+    // names; the number of styles removed.
+    static int PurgeAutomaticStyles(wxRichTextStyleSheet* styleSheet);
     // Text escaped for XML; characters that XML cannot hold are dropped.
     static wxString ProcessText(const wxString& text);
     static wxString GetMimeType(int bitmapType);

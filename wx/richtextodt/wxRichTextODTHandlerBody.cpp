@@ -2,6 +2,8 @@
 // tables and pictures.
 #include "wxRichTextODTHandler.h"
 
+#include "OdtNumberText.h"
+
 #include "FileUtilities.h"
 #include "wxAutomaticStylesHelper.h"
 #include "wxRichTextSpecialObject.h"
@@ -318,8 +320,8 @@ bool wxRichTextODTHandler::WriteImage(wxTextOutputStream& stream, wxRichTextImag
     if (m_imageFolder.empty())
         return true;
     wxRichTextImageBlock& block = image->GetImageBlock();
-    const wxString path = wxString::Format("%s/Image%d.%s", m_imageFolder, sm_fileCounter,
-                                           ImageExtension(block.GetImageType()));
+    const wxString path =
+        wxString::Format("%s/Image%d.%s", m_imageFolder, sm_fileCounter, ImageExtension(block.GetImageType()));
     if (!block.Write(path))
         m_imageFailed = true;
     m_imageFiles.Add(path);
@@ -337,8 +339,8 @@ bool wxRichTextODTHandler::AddImage(wxTextOutputStream& stream, const wxString&,
 {
     stream << "<draw:frame draw:style-name=\"fr1\" draw:name=\"" << ProcessText(name) << "\" text:anchor-type=\"char\"";
     if (widthCm > 0 && heightCm > 0)
-        stream << " svg:width=\"" << wxString::FromCDouble(widthCm) << "cm\" svg:height=\""
-               << wxString::FromCDouble(heightCm) << "cm\"";
+        stream << " svg:width=\"" << OdtNumberText(widthCm) << "cm\" svg:height=\"" << OdtNumberText(heightCm)
+               << "cm\"";
     stream << " draw:z-index=\"0\">\n";
     stream << "<draw:image xlink:href=\"" << ProcessText(link)
            << "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/>\n";

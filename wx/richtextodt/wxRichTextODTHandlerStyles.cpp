@@ -2,6 +2,7 @@
 // styles.xml, and the paragraph, character, list and text-property style elements.
 #include "wxRichTextODTHandler.h"
 
+#include "OdtNumberText.h"
 #include "wxAutomaticStylesHelper.h"
 
 #include <wx/colour.h>
@@ -116,7 +117,7 @@ void WriteEffects(wxTextOutputStream& stream, int effects)
 // Lengths of list levels in millimetres, with a point whatever the locale.
 wxString Millimetres(int tenths)
 {
-    return wxString::FromCDouble(tenths / 10.0, 2) + "mm";
+    return OdtNumberText(tenths / 10.0, 2) + "mm";
 }
 
 wxString ListNumberFormat(int bullets)
@@ -164,8 +165,7 @@ void WriteListLevel(wxTextOutputStream& stream, const wxRichTextAttr& level, int
     } else {
         const wxString font = level.GetBulletFont().empty() ? wxString("StarBats") : level.GetBulletFont();
         stream << " text:bullet-char=\"" << wxRichTextODTHandler::ProcessText(BulletCharacter(level)) << "\">\n";
-        stream << "  <style:text-properties style:font-name=\"" << wxRichTextODTHandler::ProcessText(font)
-               << "\"/>\n";
+        stream << "  <style:text-properties style:font-name=\"" << wxRichTextODTHandler::ProcessText(font) << "\"/>\n";
     }
     if (level.HasLeftIndent()) {
         stream << "<style:list-level-properties text:space-before=\"" << Millimetres(level.GetLeftIndent()) << "\"";
@@ -460,7 +460,7 @@ void WriteMasterPage(wxTextOutputStream& stream, const wxODTDocumentProperties& 
 } // namespace
 
 bool wxRichTextODTHandler::WriteStyles(const wxString& path, wxRichTextStyleSheet* styleSheet,
-                                       const wxODTDocumentProperties& properties, bool)
+                                       const wxODTDocumentProperties& properties)
 {
     return WriteXmlText(path, [&](wxTextOutputStream& stream) {
         stream << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

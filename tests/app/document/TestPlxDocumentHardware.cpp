@@ -7,13 +7,19 @@
 
 #include "CDevice.h"
 #include "CDeviceFactory.h"
+#include "CDeviceSleep.h"
 #include "CHardwareSelDlg.h"
 #include "CMultipleDeviceDialog.h"
 #include "CPlxDocument.h"
+#include "CTevraDev.h"
 #include "CUsbHostProvider.h"
 #include "CUsbModelTable.h"
+#include "SimModuleHostUnit.h"
+#include "CZvoFileDevice.h"
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
+#include "ZvoPromptRecorder.h"
+#include "ZvoZipTestSupport.h"
 
 #include <wx/combobox.h>
 #include <wx/listbox.h>
@@ -301,6 +307,11 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
         // A cancelled choice takes the first entry, the older four-input unit, which has a driver.
         {-1, {}, 0, 1, ""},
         {18, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
+        // The hosts of wireless modules: "ZV-TA", "ZV-RA, QH-RA", "Zarvo Ambor", "Zarvo AmborPro".
+        {19, {}, 0, 1, ""},
+        {25, {}, 0, 1, ""},
+        {29, {}, 0, 1, ""},
+        {30, {}, 0, 1, ""},
         {45, {10, 10, 23, 23}, wxID_OK, 2, ""},
         {45,
          {10, 14, 23, 23},
@@ -352,29 +363,51 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
     }
 }
 
-// "File" replaces the open document with the playback file; an abandoned choice loads
-// nothing.
+// "File" asks for a playback file and replaces the open document with it: the settings of
+// the file, if it has any, and the channels and rate of its replay. An abandoned choice
+// loads nothing.
 TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
 {
-    constexpr int PLAYBACK_MODEL = 47;
-    wxString playback_file;
-    StandInDriver playback(
-        PLAYBACK_MODEL, [&playback_file](int) { return std::make_unique<NamedStandIn>(wxT("File"), playback_file); });
     CDataModule& module = document().m_data_module;
     zvotest::TempDir dir;
-    const wxString path = dir.File("played.zvoset");
+    const wxString saved = dir.File("played.zvoset");
     module.GetAcquisitionSettings().m_speed = 777;
-    ASSERT_EQ(document().SaveFile(path, true, false), 0);
+    ASSERT_EQ(document().SaveFile(saved, true, false), 0);
+    zvotest::ZipEntries entries = zvotest::EntriesOf(zvotest::ReadArchive(saved));
+    ASSERT_FALSE(entries.empty());
+    entries.emplace_back(wxT("playback.txt"), "SPEED 250\nNUM_CHANNELS 2\nCH_OPTIONS Flow Pressure\nEND_HEADER\n"
+                                              "1 2\n3 4\n5 6\n");
+    const wxString path = dir.File("played.zvoply");
+    zvotest::WriteArchive(path, entries);
+    // A playback file as the playback tool writes it: the entry alone.
+    const wxString lone = dir.File("alone.zvoply");
+    zvotest::WriteArchive(lone, {entries.back()});
 
-    for (const wxString& chosen : {wxString(), path}) {
+    for (const wxString& chosen : {wxString(), path, lone}) {
         SCOPED_TRACE(chosen);
-        playback_file = chosen;
+        zvotest::PromptRecorder prompts;
+        prompts.file_answers = {chosen};
         module.GetAcquisitionSettings().m_speed = 100;
         int found = -1;
         wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 44),
                       ExpectBox(&boxes, wxOK).Optional());
         EXPECT_EQ(found, 0);
-        EXPECT_EQ(module.GetAcquisitionSettings().m_speed, chosen.empty() ? 100 : 777);
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_EQ(prompts.asked[0].kind, 'f');
+        EXPECT_EQ(module.GetDeviceModelNumber(), 47);
+        auto* device = dynamic_cast<CZvoFileDevice*>(module.GetAcquisitionModule().m_master_device);
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->GetFilename(), chosen);
+        if (chosen.empty()) {
+            EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 100);
+            EXPECT_TRUE(device->m_samples.empty());
+            continue;
+        }
+        EXPECT_EQ(device->m_samples, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(device->m_max_speed, 250.0f);
+        ASSERT_EQ(device->m_analog_channels.size(), 2u);
+        EXPECT_EQ(device->m_analog_channels[1].GetDefaultName(), "Pressure");
+        EXPECT_EQ(module.GetAcquisitionSettings().m_num_ain_available, 2);
     }
 }
 
@@ -443,6 +476,56 @@ TEST_F(PlxDocumentFindHardware, StopKeepsTheRecordedBlock)
     EXPECT_FALSE(CDataModuleTestPeer::m_thread(module));
     ASSERT_EQ(CDataModuleTestPeer::m_block_list(module).size(), blocks + 1);
     EXPECT_GE(CDataModuleTestPeer::m_block_list(module).back()->m_acq_settings.m_num_points, 100);
+}
+
+// A simulated ZV-RA with its own modules: found, named after them, and recorded from.
+TEST_F(PlxDocumentFindHardware, AHostOfModulesIsFoundAndRecordsItsModules)
+{
+    std::shared_ptr<SimModuleHostUnit> unit;
+    SimWiredUnit::RegisterModel(28, -1, [&unit](int made, uint16_t vendor, uint16_t product) {
+        unit = std::make_shared<SimModuleHostUnit>(made, vendor, product);
+        return unit;
+    });
+    CDeviceSleep::SetScale(0);
+    CUsbHostProvider::Set(CUsbHostProvider::MakeHost(wxT("sim:m28")));
+    ASSERT_EQ(document().FindHardware(false, false), 1);
+    CDataModule& module = document().m_data_module;
+    CDevice* master = module.GetAcquisitionModule().m_master_device;
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->GetDeviceName(), "ZV-RA & Tevra-K7V & TevraD-ECG:v013: Battery: 87 pct & Tevra-GA1 & Tevra-PPG");
+    EXPECT_TRUE(module.GetAcquisitionModule().IsGasAnalyser());
+    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+    EXPECT_EQ(settings.m_num_ain_available, 15);
+    settings.m_speed = 1000;
+    settings.m_acquisition_mode = 0;
+    // Every module input recorded, in its first mode.
+    ASSERT_EQ(settings.m_ain_calibration.size(), 15u);
+    for (CChannelUnitsSettings& input : settings.m_ain_calibration)
+        input.m_mode_index = 0;
+    module.OnAcquisitionSettingsChanged(false);
+    ASSERT_EQ(settings.m_ain_used.count(), 15u);
+    double time = 1.0;
+    ASSERT_EQ(module.Start(65, time, false), 0);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->GetState().words, 15);
+    // The bio-amplifier's and the transmitter's images went out in whole frames.
+    int images = 0;
+    for (const SimModuleHostUnit::RelayFrame& frame : unit->GetRelayFrames()) {
+        if (frame.consistent && (frame.open_value == 0xA323 || frame.open_value == 0x9C1C))
+            ++images;
+    }
+    EXPECT_EQ(images, 2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (module.GetRecordedPointCount() < 300 && std::chrono::steady_clock::now() < end) {
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    EXPECT_GE(module.GetRecordedPointCount(), 300);
+    EXPECT_EQ(document().StopRecording(), 0);
+    EXPECT_FALSE(unit->GetState().sampling);
+    CDeviceSleep::SetScale(1.0);
+    SimModuleHostUnit::RegisterSimulatedModels();
+    CTevraDev::m_has_DREVO_wireless_device = false;
 }
 
 TEST_F(PlxDocumentFindHardware, RecordingIsRefusedWithoutARecordingUnit)

@@ -31,8 +31,8 @@ protected:
     void MakeFrame(bool analysis_only)
     {
         wxGetApp().GetDocument()->m_analysis_only = analysis_only;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
     }
     void DestroyFrame()

@@ -8,6 +8,7 @@
 #include "CFlowHeadCalDlg.h"
 #include "CMarksDialog.h"
 #include "CPlxDocument.h"
+#include "CMacroSetupDialog.h"
 #include "CPrefDialog.h"
 #include "CSegmentsExportDialog.h"
 #include "MainFrameIds.h"
@@ -40,8 +41,8 @@ protected:
         saved_views = doc->m_main_window_view;
         saved_view = doc->m_current_view;
         saved_toolbars = doc->m_toolbar_visibility;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1000, 700),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         // A minute of recording, so that every go-to time lies inside the file.
         zvotest::FillMemoryBlocks(*doc, {{1000, 60000}}, 1000);
@@ -174,8 +175,8 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
         return static_cast<int>(wxID_NONE);
     });
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
-    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EEG_SEGMENTS,
-                         ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
+    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EYE_TRACKING_DATA,
+                         ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     segments_confirmed = true;
     Command(ID_EXPORT_EEG_SEGMENTS);
@@ -225,6 +226,47 @@ TEST_F(MainFrameDialogCommands, PreferencesRecordToolbarsFirstAndRebuildThemOnOk
     ASSERT_NE(exit, std::string::npos);
     EXPECT_LT(enter, before);
     EXPECT_LT(before, exit);
+}
+
+// Edit Macro: the preferences with the macros page alone; OK hands the edited macros to the
+// document and the macro toolbar shows them, Cancel changes neither.
+TEST_F(MainFrameDialogCommands, EditMacroOpensTheMacrosPageAloneAndRebuildsTheMacroToolbarOnOk)
+{
+    const std::vector<CMacroSequence> saved_macros = doc->m_data_module.GetMacroVector();
+    std::vector<CMacroSequence> macros(1);
+    macros[0].m_name = wxT("Warm-up");
+    doc->m_data_module.SetMacroVector(macros);
+    frame->UpdateMacroToolBar();
+    wxAuiToolBar* toolbar = frame->GetMacroToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    for (const int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
+        bool shown = false;
+        wxTEST_DIALOG(Command(ID_EDIT_MACRO), ExpectDriven<CPrefDialog>([&](CPrefDialog& dialog) {
+                          shown = true;
+                          EXPECT_EQ(dialog.GetTitle(), "Preferences Dialog");
+                          EXPECT_EQ(dialog.GetId(), 13344);
+                          EXPECT_EQ(dialog.GetSize(), wxSize(900, 700));
+                          EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+                          EXPECT_EQ(dialog.m_page_mask, 0x10);
+                          EXPECT_EQ(dialog.m_notebook->GetPageCount(), 1u);
+                          EXPECT_EQ(dialog.m_notebook->GetPage(0), dialog.m_macros_page);
+                          EXPECT_EQ(dialog.m_macros_page->m_document, doc);
+                          EXPECT_EQ(dialog.m_macros_page->m_macros.size(), 1u);
+                          wxCommandEvent click;
+                          wxTEST_DIALOG(dialog.m_macros_page->OnMacroNewButtonClick(click),
+                                        zvotest::ExpectTextEntry("Cool-down"));
+                          return answer;
+                      }));
+        EXPECT_TRUE(shown);
+        const std::vector<CMacroSequence>& stored = doc->m_data_module.GetMacroVector();
+        ASSERT_EQ(stored.size(), answer == wxID_OK ? 2u : 1u);
+        ASSERT_EQ(toolbar->GetToolCount(), answer == wxID_OK ? 4u : 3u);
+        EXPECT_EQ(toolbar->FindTool(ID_MACRO_FIRST)->GetLabel(), "Warm-up");
+        if (answer == wxID_OK)
+            EXPECT_EQ(toolbar->FindTool(ID_MACRO_FIRST + 1)->GetLabel(), "Cool-down");
+    }
+    doc->m_data_module.SetMacroVector(saved_macros);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The File menu on a real document: Save As, New, Open and Save by menu commands with the
 // file dialog answered, what each kind of file leaves in the frame, and failed writes.
+#include "../../wx/richtextodt/OdtTestSupport.h"
 #include "../document/DataFileDocument.h"
+#include "../journal/HtmlTestSupport.h"
 #include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
 
@@ -15,8 +17,10 @@
 
 #include <wx/filename.h>
 #include <wx/grid.h>
+#include <wx/progdlg.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <memory>
@@ -62,6 +66,46 @@ long CheckSavedFile(const wxString& path, const std::vector<wxString>& names)
         argv.push_back(arg.wc_str());
     argv.push_back(nullptr);
     return wxExecute(argv.data(), wxEXEC_SYNC);
+}
+
+// The real window-backed interface, counting the progress windows it opens.
+class CountingWxUi : public CWxDocumentUi
+{
+public:
+    std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message,
+                                                    int range) override
+    {
+        ++progress_windows;
+        return CWxDocumentUi::ShowProgress(title, message, range);
+    }
+    int progress_windows = 0;
+};
+
+// A progress window that waits for a click runs its own modal loop: this timer, which fires
+// only inside such a loop during a save, notes it and ends the wait so the test goes on.
+class ProgressWaitWatch : public wxTimer
+{
+public:
+    ProgressWaitWatch() { Start(50); }
+    void Notify() override
+    {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* progress = dynamic_cast<wxGenericProgressDialog*>(window);
+            if (progress && progress->IsModal()) {
+                waited = true;
+                progress->EndModal(wxID_CANCEL);
+            }
+        }
+    }
+    bool waited = false;
+};
+
+bool AProgressWindowIsShown()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxGenericProgressDialog*>(window) && window->IsShown())
+            return true;
+    return false;
 }
 
 class MainFrameSaveOpen : public ::testing::Test
@@ -111,6 +155,26 @@ protected:
     DialogRecord boxes;
     CMainFrame* frame = nullptr;
 };
+
+// Saved through the real windows, as a user saves: the "Save File" window closes by itself
+// at the end and the title shows the new name at once, nobody clicking anything.
+TEST_F(MainFrameSaveOpen, SaveThroughTheRealWindowsEndsWithoutAClick)
+{
+    auto ui = std::make_unique<CountingWxUi>();
+    CountingWxUi& windows = *ui;
+    document().SetUi(std::move(ui));
+    FillDocument();
+    ProgressWaitWatch watch;
+    environment.chooser.Answer(environment.Cwd(), wxT("run"), 0);
+    CommandAnswering(wxID_SAVE, wxOK);
+    watch.Stop();
+    EXPECT_EQ(windows.progress_windows, 1);
+    EXPECT_FALSE(watch.waited);
+    EXPECT_FALSE(AProgressWindowIsShown());
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(wxFileExists(Path(wxT("run.zvodata"))));
+    EXPECT_EQ(frame->GetTitle(), "run - None - None - Plurimond");
+}
 
 TEST_F(MainFrameSaveOpen, SaveAsNewOpenAndSaveByTheMenuKeepEveryBlockMarkAndTheJournal)
 {
@@ -177,6 +241,44 @@ TEST_F(MainFrameSaveOpen, SaveAsNewOpenAndSaveByTheMenuKeepEveryBlockMarkAndTheJ
     EXPECT_TRUE(DocumentContent(module()) == content) << "the reopened document differs";
 }
 
+// Save writes the journal and its table as the editor holds them, without writing the
+// working copies first; a save stopped at its progress window says nothing and leaves the
+// old file and the unsaved state.
+TEST_F(MainFrameSaveOpen, SaveTakesTheJournalFromTheEditorAndAStoppedSaveSaysNothing)
+{
+    FillDocument();
+    environment.chooser.Answer(environment.Cwd(), wxT("run"), 0);
+    CommandAnswering(wxID_SAVE, wxOK);
+    const wxString path = Path(wxT("run.zvodata"));
+    ASSERT_TRUE(wxFileExists(path));
+    const wxString working_copy = environment.UserFolder() + wxT("/") + JOURNAL_FILE;
+    const std::string copy_before = zvotest::FileBytes(working_copy);
+
+    Editor().SetValue(wxT("Edited in the editor."));
+    Table().SetCellValue(0, 1, wxT("HR 80"));
+    module().SetChangedFlag(1);
+    CommandAnswering(wxID_SAVE, wxOK);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_FALSE(module().IsFileChanged());
+    const zvotest::Archive archive = zvotest::ReadArchive(path);
+    const std::string journal = zvotest::EntryBytes(archive, JOURNAL_FILE);
+    const std::string table = zvotest::EntryBytes(archive, JOURNAL_TABLE_FILE);
+    EXPECT_NE(journal.find("Edited in the editor."), std::string::npos);
+    EXPECT_NE(table.find("HR 80"), std::string::npos);
+    EXPECT_EQ(zvotest::FileBytes(working_copy), copy_before) << "the working copy is not written by a save";
+
+    auto& ui = static_cast<zvotest::DocumentUiRecorder&>(document().GetUi());
+    ui.stop_at_update = 1;
+    const std::string file_before = zvotest::FileBytes(path);
+    Editor().SetValue(wxT("Not saved."));
+    module().SetChangedFlag(1);
+    CommandAnswering(wxID_SAVE, wxOK);
+    EXPECT_TRUE(boxes.messages.empty()) << "no error box for a save the user stopped";
+    EXPECT_EQ(zvotest::FileBytes(path), file_before);
+    EXPECT_TRUE(module().IsFileChanged());
+    ui.stop_at_update = 0;
+}
+
 struct SaveAsRow
 {
     const char* typed;
@@ -187,10 +289,10 @@ struct SaveAsRow
 };
 
 // The kind follows the name's extension, whatever the filter; the filter completes a name
-// typed without one. The journal writers for web pages and OpenDocument are not built and
-// fail with the journal's error.
+// typed without one.
 TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
 {
+    zvotest::RegisterOdtHandler();
     const SaveAsRow rows[] = {
         {"a", 0, "a.zvodata", true, false},
         {"b", 1, "b.zvoset", false, false},
@@ -198,8 +300,8 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
         {"d.zvodata", 4, "d.zvodata", true, false},
         {"e", 4, "e.xml", false, false},
         {"f.zvoseq", 0, "f.zvoseq", false, false},
-        {"g", 2, "", false, true},
-        {"h", 3, "", false, true},
+        {"g", 2, "g.odt", false, false},
+        {"h", 3, "h.html", false, false},
         {"i.txt", 0, "", false, false},
     };
     for (const SaveAsRow& row : rows) {
@@ -218,9 +320,9 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
             EXPECT_EQ(boxes.captions[0], "Error Dialog");
         }
     }
-    EXPECT_FALSE(wxFileExists(Path(wxT("g.odt"))));
-    EXPECT_FALSE(wxFileExists(Path(wxT("h.html"))));
-    EXPECT_FALSE(wxDirExists(Path(wxT("h_files")))) << "a failed web page leaves no picture folder";
+    EXPECT_TRUE(zvotest::PackagePasses(Path(wxT("g.odt")), zvotest::FIVE_ENTRIES));
+    EXPECT_TRUE(zvotest::PagePasses(Path(wxT("h.html")), {"--files=0"}));
+    EXPECT_TRUE(wxDirExists(Path(wxT("h_files")))) << "the folder for the page's pictures";
     EXPECT_FALSE(wxFileExists(Path(wxT("i.txt"))));
     const zvotest::Archive settings = zvotest::ReadArchive(Path(wxT("b.zvoset")));
     ASSERT_TRUE(settings.readable);
@@ -359,7 +461,7 @@ TEST_F(MainFrameSaveOpen, RecentFilesFollowOpeningSavingAndARestart)
 
     // A restart of the frame rebuilds the submenu from the list.
     delete frame;
-    frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+    frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                            wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
     folder.Replace(frame);
     frame->OnFileChanged();

@@ -1,5 +1,7 @@
 // The journal's files: the table as comma-separated lines and back, the editor as rich-text
-// XML and back, and the web page and OpenDocument writers that are not built yet.
+// XML and back, as an OpenDocument package and as a web page.
+#include "../../wx/richtextodt/OdtTestSupport.h"
+#include "HtmlTestSupport.h"
 #include "CJournalPanel.h"
 
 #include "CDataModule.h"
@@ -7,8 +9,10 @@
 #include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoTestSupport.h"
+#include "ZvoZipTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -31,7 +35,8 @@ protected:
         m_old_columns = display.m_num_journal_sheet_columns;
         display.m_num_journal_sheet_columns = 3;
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
-        panel = new CJournalPanel(frame, 11193);
+        panel = new CJournalPanel(frame, 11193, wxGetApp().GetDocument(), wxGetApp().GetStyleSheet(),
+                                  wxGetApp().GetPrinting());
     }
     void TearDown() override
     {
@@ -109,25 +114,76 @@ TEST_F(JournalPanelFiles, TheEditorGoesToRichTextXmlAndComesBack)
     EXPECT_EQ(panel->SaveJournal(wxString()), ERROR_INVALID_JOURNAL_FILE);
 }
 
-// The web page and OpenDocument writers are not built: the save fails with their log line,
-// writes no file and leaves an existing one as it was; a web page's picture folder that
-// exists already is never written into.
-TEST_F(JournalPanelFiles, JournalWritersThatAreNotBuiltFailAndWriteNothing)
+// An OpenDocument package replaces the file that was there and marks the editor saved.
+TEST_F(JournalPanelFiles, TheEditorGoesToAnOpenDocumentPackage)
 {
-    wxLogNull quiet;
-    panel->m_editor->SetValue(wxT("Notes"));
+    zvotest::RegisterOdtHandler();
     const wxString odt = dir.File(wxT("notes.odt"));
     WriteJournalFixture(odt, "old document");
-    EXPECT_EQ(panel->SaveJournal(odt), ERROR_INVALID_JOURNAL_FILE);
-    EXPECT_EQ(zvotest::FileBytes(odt), "old document");
+    panel->m_editor->SetValue(wxT("Notes on the run\nSecond & last"));
+    panel->m_editor->MarkDirty();
+    ASSERT_EQ(panel->SaveJournal(odt), 0);
+    EXPECT_FALSE(panel->m_editor->IsModified());
+    const zvotest::Archive package = zvotest::ReadArchive(odt);
+    ASSERT_TRUE(package.readable);
+    EXPECT_EQ(package.Names(), (std::vector<wxString>{wxT("content.xml"), wxT("meta.xml"), wxT("settings.xml"),
+                                                      wxT("styles.xml"), wxT("META-INF/manifest.xml")}));
+    const zvotest::ArchiveEntry* content = package.Find(wxT("content.xml"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(content->bytes.find(">Notes on the run</text:p>"), std::string::npos);
+    EXPECT_NE(content->bytes.find(">Second &amp; last</text:p>"), std::string::npos);
+}
+
+// The web page: the journal's list, table and pictures, the pictures as files in a folder
+// named after the page; a picture folder that exists already is never written into.
+TEST_F(JournalPanelFiles, TheEditorGoesToAWebPageWithItsPicturesBeside)
+{
+    wxRichTextCtrl& editor = *panel->m_editor;
+    editor.Clear();
+    editor.WriteText(wxT("Notes on the run & <setup>"));
+    editor.Newline();
+    editor.BeginNumberedBullet(1, 60, 40);
+    editor.WriteText(wxT("First point"));
+    editor.Newline();
+    editor.WriteText(wxT("Second point"));
+    editor.Newline();
+    editor.EndNumberedBullet();
+    wxRichTextTable* table = editor.WriteTable(2, 2);
+    ASSERT_NE(table, nullptr);
+    const char* cells[2][2] = {{"Pulse", "Pressure"}, {"72", "120"}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            table->GetCell(row, column)->Clear();
+            table->GetCell(row, column)->AddParagraph(cells[row][column]);
+        }
+    }
+    editor.SetInsertionPointEnd();
+    editor.Newline();
+    editor.WriteImage(zvotest::SolidPicture(40, 30, 250));
+    editor.WriteImage(zvotest::SolidPicture(20, 20, 10));
+    editor.Newline();
+    editor.WriteText(wxT("Closing"));
+    editor.MarkDirty();
+
     const wxString html = dir.File(wxT("page.html"));
-    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
-    EXPECT_FALSE(wxFileExists(html));
-    EXPECT_FALSE(wxDirExists(dir.File(wxT("page_files"))));
-    wxMkdir(dir.File(wxT("page_files")));
+    WriteJournalFixture(html, "old page");
     const wxString cwd = wxGetCwd();
-    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
+    ASSERT_EQ(panel->SaveJournal(html), 0);
     EXPECT_EQ(wxGetCwd(), cwd) << "the working folder comes back";
+    EXPECT_FALSE(editor.IsModified());
+    wxArrayString pictures;
+    wxDir::GetAllFiles(dir.File(wxT("page_files")), &pictures);
+    EXPECT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(zvotest::PagePasses(html, {"--files=2", "--colour=FA28C8",
+                                           "--text=Notes on the run & <setup>|First point|Second point|Pulse|"
+                                           "Pressure|72|120|Closing"}));
+    const std::string page = zvotest::FileBytes(html);
+    EXPECT_NE(page.find("<ol type=\"1\"><li> "), std::string::npos);
+
+    wxLogNull quiet;
+    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
+    EXPECT_EQ(zvotest::FileBytes(html), page) << "a failed save keeps the page";
+    EXPECT_EQ(wxGetCwd(), cwd);
 }
 
 } // namespace

@@ -126,6 +126,11 @@ struct CDataModuleTestPeer
         module.LoadPreferencesPiece(stream);
     }
 
+    static void ApplyQueuedRequests(CDataModule& module, COnlineBlock& block, int record)
+    {
+        module.ApplyQueuedRequests(block, record);
+    }
+
     static wxString LocalAddressTowards(const wxString& host, unsigned short port, int seconds)
     {
         return CDataModule::LocalAddressTowards(host, port, seconds);

@@ -503,54 +503,22 @@ TEST_F(MacroRunnerTest, StopMacroResetsTheRunnerButKeepsThePreviousMacro)
     EXPECT_NE(Log().back(), wxT("off"));
 }
 
-TEST(MacroSheetData, ReadersOfTheCurrentRow)
-{
-    MacroSheetData sheet;
-    EXPECT_EQ(sheet.GetColValueforCurrentRow(0), wxString());
-    EXPECT_EQ(sheet.GetColorFromSheet(0), wxT("#FFFFFF"));
-    sheet.GetRandomRowWithoutDuplicates();
-    EXPECT_EQ(sheet.m_current_row, 0);
-    EXPECT_TRUE(sheet.m_random_order.empty());
-    sheet.m_rows = {{wxT("Hello"), wxT("24pt"), wxT("Bold Italic"), wxT("45"), wxT("red"), wxT("white")},
-                    {wxT("a"), wxT(""), wxT("c"), wxT("x"), wxT("y")}};
-    sheet.m_row_count = 2;
-    EXPECT_EQ(sheet.GetColValueforCurrentRow(-1), wxString());
-    EXPECT_EQ(sheet.GetColValueforCurrentRow(4), wxT("red"));
-    EXPECT_EQ(sheet.GetCurrentRow().size(), 6u);
-    TextDisplayInfo info;
-    info.m_face_name = wxT("Kept");
-    sheet.GetTextDisplayInfo(info);
-    EXPECT_EQ(info.m_text, wxT("Hello"));
-    EXPECT_EQ(info.m_point_size, 24);
-    EXPECT_EQ(info.m_weight, TextDisplayInfo::WEIGHT_BOLD);
-    EXPECT_EQ(info.m_flags, TextDisplayInfo::FLAG_ITALIC);
-    EXPECT_EQ(info.m_angle, 45);
-    EXPECT_EQ(info.m_text_colour, wxT("red"));
-    EXPECT_EQ(info.m_background_colour, wxT("white"));
-    EXPECT_EQ(info.m_face_name, wxT("Kept"));
-    sheet.m_current_row = 1;
-    sheet.GetTextDisplayInfo(info);
-    EXPECT_EQ(info.m_text, wxString());
-    EXPECT_EQ(info.m_text_colour, wxT("red"));
-    sheet.m_current_row = 5;
-    EXPECT_TRUE(sheet.GetCurrentRow().empty());
-}
-
-TEST(MacroSheetData, RandomRowsVisitEveryRowOncePerPass)
-{
-    MacroSheetData sheet;
-    sheet.m_row_count = 5;
-    sheet.m_rows.assign(5, {wxT("x")});
-    for (int pass = 0; pass < 3; ++pass) {
-        std::vector<int> seen(5, 0);
-        for (int i = 0; i < 5; ++i) {
-            sheet.GetRandomRowWithoutDuplicates();
-            ASSERT_GE(sheet.m_current_row, 0);
-            ASSERT_LT(sheet.m_current_row, 5);
-            ++seen[static_cast<size_t>(sheet.m_current_row)];
-        }
-        EXPECT_EQ(seen, std::vector<int>(5, 1)) << pass;
-    }
-}
-
 } // namespace
+
+// The editor's OK replaces the whole macro list while a macro waits on its timer: the
+// runner goes on with the steps it started with, not with whatever now lies at that place.
+TEST_F(MacroRunnerTest, AMacroRunsOnAsStartedWhenTheListIsReplacedMeanwhile)
+{
+    AddMacro({ParameterStep(0, 0, 1), RunnerStep(CMacroObject::KIND_WAIT, {0}, {1.0f, 0.0f}), ParameterStep(0, 1, 10),
+              ParameterStep(1, 0, 7)});
+    runner.RunMacro(0);
+    ASSERT_TRUE(runner.IsRunning());
+    std::vector<CMacroSequence> edited(3);
+    edited[0].m_operations = {ParameterStep(0, 0, 500)};
+    services.macros = std::move(edited);
+    services.macros.shrink_to_fit();
+    FireTimer();
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 11);
+    EXPECT_EQ(CPlurimondConstants::m_parameter[1].load(), 7);
+}

@@ -13,10 +13,15 @@
 #include <wx/dir.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/txtstrm.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtextstyles.h>
+#include <wx/xml/xml.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +87,7 @@ inline wxImage SolidPicture(int width, int height, unsigned char red)
     return image;
 }
 
-// content.xml as the handler writes it into a stream.
+// content.xml as the handler writes it into a stream; it must be well-formed XML.
 inline std::string ContentXml(wxRichTextBuffer& buffer)
 {
     wxRichTextODTHandler handler;
@@ -91,7 +96,25 @@ inline std::string ContentXml(wxRichTextBuffer& buffer)
     std::string bytes(stream.GetSize(), '\0');
     if (!bytes.empty())
         stream.CopyTo(&bytes[0], bytes.size());
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxXmlDocument document;
+    wxLogNull quiet;
+    EXPECT_TRUE(document.Load(in)) << "content.xml is not well-formed:\n" << bytes;
     return bytes;
+}
+
+// What one of the handler's writers puts into a text stream.
+inline std::string WrittenBy(const std::function<bool(wxRichTextODTHandler&, wxTextOutputStream&)>& write)
+{
+    wxString written;
+    {
+        wxStringOutputStream out(&written, wxConvUTF8);
+        wxTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
+        wxRichTextODTHandler handler;
+        EXPECT_TRUE(write(handler, text));
+        text.Flush();
+    }
+    return Utf8(written);
 }
 
 // The body of content.xml: what stands between the sequence declarations and the end of
@@ -121,6 +144,13 @@ inline bool PackagePasses(const wxString& path, const wxString& names, const wxS
         argv.push_back(wordsArg.wc_str());
     argv.push_back(nullptr);
     return wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_SYNC) == 0;
+}
+
+// The writer the application registers at start-up, which the tests do not run.
+inline void RegisterOdtHandler()
+{
+    if (!wxRichTextBuffer::FindHandler("ODT"))
+        wxRichTextBuffer::AddHandler(new wxRichTextODTHandler("ODT", "odt", 6));
 }
 
 const wxString FIVE_ENTRIES = "content.xml,meta.xml,settings.xml,styles.xml,META-INF/manifest.xml";

@@ -34,11 +34,17 @@ const std::vector<BodyRow>& BodyRows()
     static const std::vector<BodyRow> rows = {
         {"an empty journal", [](OdtJournal& j) { j.Paragraph({}, ""); }, "<text:p text:style-name=\"Normal\">" + END},
         {"escaped text and dropped controls",
-         [](OdtJournal& j) { j.Paragraph({"a < b & \"c\" 'd'", "x\x01y\x0Bz\x13w\xEF\xBF\xBE!"}); },
+         [](OdtJournal& j) {
+             j.Paragraph({"a < b & \"c\" 'd'", "x\x01y\x0Bz\x13w\xEF\xBF\xBE!"});
+         },
          "<text:p text:style-name=\"Normal\">a &lt; b &amp; &quot;c&quot; 'd'xyz w!" + END},
         {"a heading", [](OdtJournal& j) { j.Styled({"Results"}, "Heading 2"); },
          "<text:h text:style-name=\"Heading_20_2\">Results</text:h>\n\n"},
-        {"tabs and line breaks", [](OdtJournal& j) { j.Paragraph({"a\tb\x1d" "c"}); },
+        {"tabs and line breaks",
+         [](OdtJournal& j) {
+             j.Paragraph({"a\tb\x1d"
+                          "c"});
+         },
          "<text:p text:style-name=\"Normal\">a<text:tab/>b<text:line-break/>c" + END},
         {"a paragraph of the HTML style is left out",
          [](OdtJournal& j) {
@@ -46,8 +52,7 @@ const std::vector<BodyRow>& BodyRows()
              j.Paragraph({"kept"});
          },
          "<text:p text:style-name=\"Normal\">kept" + END},
-        {"a page break",
-         [](OdtJournal& j) { j.Paragraph({"next page"})->GetAttributes().SetPageBreak(); },
+        {"a page break", [](OdtJournal& j) { j.Paragraph({"next page"})->GetAttributes().SetPageBreak(); },
          "<text:p text:style-name=\"Normal_20_+_20_Page_20_Break\">next page" + END},
         {"a list through its levels",
          [](OdtJournal& j) {
@@ -57,23 +62,26 @@ const std::vector<BodyRow>& BodyRows()
              j.Paragraph({"after"});
          },
          "<text:list text:style-name=\"Numbered_20_List_20_1\">\n<text:list-item>\n"
-         "<text:p text:style-name=\"Normal_20_+_20_List_20_Style\">one" + END +
+         "<text:p text:style-name=\"Normal_20_+_20_List_20_Style\">one" +
+             END +
              "<text:list>\n<text:list-item>\n"
-             "<text:p text:style-name=\"Normal_20_+_20_List_20_Style\">two" + END +
+             "<text:p text:style-name=\"Normal_20_+_20_List_20_Style\">two" +
+             END +
              "</text:list-item>\n</text:list>\n</text:list-item>\n<text:list-item>\n"
-             "<text:p text:style-name=\"Normal_20_+_20_List_20_Style\">three" + END +
-             "</text:list-item>\n</text:list>\n<text:p text:style-name=\"Normal\">after" + END},
+             "<text:p text:style-name=\"Normal_20_+_20_List_20_Style\">three" +
+             END + "</text:list-item>\n</text:list>\n<text:p text:style-name=\"Normal\">after" + END},
         {"a change of list style opens a new list",
          [](OdtJournal& j) {
              j.ListItem("a", "Bullet List 1", 1);
              j.ListItem("b", "Numbered List 1", 0);
          },
          "<text:list text:style-name=\"Bullet_20_List_20_1\">\n<text:list-item>\n<text:list>\n<text:list-item>\n"
-         "<text:p text:style-name=\"Normal_20_+_20_List_20_Style\">a" + END +
+         "<text:p text:style-name=\"Normal_20_+_20_List_20_Style\">a" +
+             END +
              "</text:list-item>\n</text:list>\n</text:list-item>\n</text:list>\n"
              "<text:list text:style-name=\"Numbered_20_List_20_1\">\n<text:list-item>\n"
-             "<text:p text:style-name=\"Normal_20_+_20_List_20_Style_20_(1)\">b" + END +
-             "</text:list-item>\n</text:list>\n"},
+             "<text:p text:style-name=\"Normal_20_+_20_List_20_Style_20_(1)\">b" +
+             END + "</text:list-item>\n</text:list>\n"},
         {"bookmarks: spanning runs, once per document, empty names",
          [](OdtJournal& j) {
              wxRichTextParagraph* p = j.Paragraph({"mark", "ed", " plain", "again"});
@@ -84,8 +92,8 @@ const std::vector<BodyRow>& BodyRows()
              SetUrl(OdtJournal::Run(q, 0), "bookmark:");
          },
          "<text:p text:style-name=\"Normal\"><text:bookmark-start text:name=\"here\"/>\nmarked"
-         "<text:bookmark-end text:name=\"here\"/>\n plainagain" + END +
-             "<text:p text:style-name=\"Normal\">none" + END},
+         "<text:bookmark-end text:name=\"here\"/>\n plainagain" +
+             END + "<text:p text:style-name=\"Normal\">none" + END},
         {"links, also through objects",
          [](OdtJournal& j) {
              wxRichTextParagraph* p = j.Paragraph({"see ", "site", " and ", "object", " and ", "bare"});
@@ -95,7 +103,8 @@ const std::vector<BodyRow>& BodyRows()
          },
          "<text:p text:style-name=\"Normal\">see "
          "<text:a xlink:type=\"simple\" xlink:href=\"http://lab.example/?a=1&amp;b=2\">site</text:a> and "
-         "<text:a xlink:type=\"simple\" xlink:href=\"http://lab.example/o\">object</text:a> and bare" + END},
+         "<text:a xlink:type=\"simple\" xlink:href=\"http://lab.example/o\">object</text:a> and bare" +
+             END},
     };
     return rows;
 }
@@ -197,6 +206,29 @@ TEST(RichTextODTBody, WithoutAPictureFolderAPictureWritesNothing)
     journal.buffer.AddImage(zvotest::SolidPicture(8, 8, 200));
     EXPECT_EQ(zvotest::ContentBody(zvotest::ContentXml(journal.buffer)),
               "<text:p text:style-name=\"Normal\">a" + END + "<text:p text:style-name=\"Normal\">" + END + "\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RichTextODTBody, PictureFrameSizesHaveADecimalPointInEveryLocale)
+{
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        zvotest::ScopedNumericLocale numbers(locale);
+        if (!numbers.IsOk())
+            continue;
+        SCOPED_TRACE(locale);
+        wxRichTextODTHandler handler;
+        const double width = handler.PixelsToCm(100);
+        EXPECT_EQ(zvotest::WrittenBy([&](wxRichTextODTHandler& writer, wxTextOutputStream& text) {
+                      return writer.AddImage(text, "fr1", "Image3", "Pictures/Image3.png", width, width / 2);
+                  }),
+                  "<draw:frame draw:style-name=\"fr1\" draw:name=\"Image3\" text:anchor-type=\"char\" "
+                  "svg:width=\"2.7115cm\" svg:height=\"1.35575cm\" draw:z-index=\"0\">\n"
+                  "<draw:image xlink:href=\"Pictures/Image3.png\" xlink:type=\"simple\" xlink:show=\"embed\" "
+                  "xlink:actuate=\"onLoad\"/>\n</draw:frame>\n");
+    }
 }
 
 } // namespace

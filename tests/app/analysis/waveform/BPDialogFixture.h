@@ -74,7 +74,7 @@ protected:
     {
         CDisplayChannel::GetCursorPosition(saved_cursors[0], saved_cursors[1]);
         saved_num_cursors = CDisplayChannel::m_num_cursors;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         document.doc.m_filename = wxT("/lab/rat 9 pressures.zvo");
     }

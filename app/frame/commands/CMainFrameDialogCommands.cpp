@@ -1,0 +1,170 @@
+// Frame commands that open a dialog and pass its answer on: the eye-tracking and EEG segment
+// exports, the EEG table to the journal, the marks dialog, the gas and flow-head
+// calibrations, the preferences and the macro editor.
+#include "CMainFrame.h"
+#include "CProMainWindow.h"
+
+#include "CDisplaySettings.h"
+#include "CEEGDisplay.h"
+#include "CFlowHeadCalDlg.h"
+#include "CJournalPanel.h"
+#include "CMarksDialog.h"
+#include "CNotBuiltReport.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CPrefDialog.h"
+#include "CSegmentsExportDialog.h"
+#include "CTraceLog.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/filedlg.h>
+#include <wx/intl.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// The online calculation whose first two channels are the oxygen and carbon-dioxide
+// channels: the mixing chamber.
+constexpr int MIXING_CHAMBER_CALCULATION = 11;
+constexpr int DIALOG_COMMAND_ID = 10000;
+constexpr int PREFERENCES_DIALOG_ID = 13344;
+constexpr int ALL_PREFERENCE_PAGES = 255;
+
+// The comma-separated file an export writes, or empty when the user cancelled.
+wxString ChooseExportCsvFile(wxWindow* parent, const wxString& default_name)
+{
+    wxFileDialog chooser(parent, _("Choose a file"), wxEmptyString, default_name,
+                         _("Comma Separated Text File (*.csv)|*.csv"), wxFD_SAVE);
+    if (chooser.ShowModal() != wxID_OK)
+        return wxString();
+    return chooser.GetDirectory() + wxFILE_SEP_PATH + chooser.GetFilename();
+}
+
+void TraceFrameCommand(const wxString& line)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(line + wxT("\n"));
+}
+
+} // namespace
+
+// The display shows the marks chosen in the dialog: a range a to b only when it is one
+// (b after a), otherwise mark a in the middle; times of 0 or below leave it as it is.
+bool CMainFrame::GoToMarkTimes(CPlxDocument& document, double start, double end)
+{
+    if (end > 0 && end > start) {
+        document.m_display_start = start;
+        document.SetDisplayTime(end - start);
+        return true;
+    }
+    if (start > 0) {
+        document.m_display_start = start - 0.5 * document.m_display_time;
+        return true;
+    }
+    return false;
+}
+
+void CMainFrame::OnExportEyeTrackingData(wxCommandEvent&)
+{
+    wxString path = ChooseExportCsvFile(this, _("ExportEyeTracking Data"));
+    if (path.empty())
+        return;
+    if (m_document->m_data_module.ExportEyeTrackingData(path) == CODE_BASE_CLASS)
+        ReportNotBuilt(wxT("OnExportEyeTrackingData"), _("EyeTracking Export"));
+}
+
+void CMainFrame::OnExportEEGSegments(wxCommandEvent&)
+{
+    CDataModule& module = m_document->m_data_module;
+    std::map<int, wxString> titles;
+    m_document->GetChTitlesMap(titles);
+    CSegmentsExportDialog dialog(this, DIALOG_COMMAND_ID, _("CSegmentsExportDialog"), wxDefaultPosition,
+                                 wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.SendDataToDialog(titles, module.GetSegmentExportData());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString path = ChooseExportCsvFile(this, _("Export Segments"));
+    if (path.empty())
+        return;
+    if (module.ExportEEGSegments(path, dialog.GetDataFromDialog()) == CODE_BASE_CLASS)
+        ReportNotBuilt(wxT("OnExportEEGSegments"), _("Segment Export"));
+}
+
+void CMainFrame::OnSendEEGTableToJournal(wxCommandEvent&)
+{
+    const int index = m_document->m_data_module.GetDisplaySettings().m_data_separator;
+    const wxString separator(CPlurimondConstants::Data_Separator_Char[index >= 0 && index < 5 ? index : 1]);
+    wxString text;
+    if (m_eeg_display)
+        m_eeg_display->GetTableString(text, separator, -1);
+    if (m_journal_panel)
+        m_journal_panel->AddToJournal(text);
+}
+
+void CMainFrame::OnMarksClick(wxCommandEvent&)
+{
+    CDataModule& module = m_document->m_data_module;
+    std::vector<MarkValueTime>& marks = m_document->GetMarkTimeVector(true);
+    std::map<int, wxString> titles;
+    m_document->GetChTitlesMap(titles);
+    wxArrayString presets = m_document->GetPresetMarksVector();
+    CMarksDialog dialog(this, DIALOG_COMMAND_ID, _("Marks Dialog"), wxDefaultPosition, wxSize(800, 600),
+                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.UpdateDialogWithMarks(marks, titles, module.GetFileStartTime(), presets, m_file_name);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.GetMarksFromDialog(marks, titles, presets);
+    m_document->UpdateMarksinBlocks();
+    GoToMarkTimes(*m_document, dialog.m_goto_start, dialog.m_goto_end);
+    module.SetPresetMarksVector(presets);
+    if (m_main_window)
+        m_main_window->UpdatePresetMarkDropdown();
+    UpdateGraph(false);
+}
+
+void CMainFrame::OnCalibrateFlowHead(wxCommandEvent&)
+{
+    CFlowHeadCalDlg dialog(this, DIALOG_COMMAND_ID, _("FlowHead Calibration Dialog"), wxDefaultPosition,
+                           wxSize(800, 600), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.SetDialogParameters(m_document);
+    dialog.ShowModal();
+}
+
+void CMainFrame::OnCalibrateGases(wxCommandEvent&)
+{
+    m_document->CalibrateGasChannels(MIXING_CHAMBER_CALCULATION, this);
+}
+
+void CMainFrame::OnPreferences(wxCommandEvent&)
+{
+    TraceFrameCommand(wxT("CMainFrame::OnPreferences enter"));
+    SaveToolBarsVisibility();
+    CPrefDialog dialog(this, m_document, ALL_PREFERENCE_PAGES, m_document->GetAcquisitionSettings(),
+                       PREFERENCES_DIALOG_ID, wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.ReadSettingsFromDocument(m_document);
+    TraceFrameCommand(wxT("CMainFrame::OnPreferences before the dialog"));
+    if (dialog.ShowModal() == wxID_OK) {
+        dialog.SaveSettingsToDocument(m_document);
+        if (m_macro_toolbar)
+            UpdateMacroToolBar();
+        UpdateViewToolBar();
+    }
+    TraceFrameCommand(wxT("CMainFrame::OnPreferences exit"));
+}
+
+// The preferences with the macros page alone; the macro toolbar follows the macros.
+void CMainFrame::OnEditMacro(wxCommandEvent&)
+{
+    CPrefDialog dialog(this, m_document, CPrefDialog::MACROS_PAGE_BIT, m_document->GetAcquisitionSettings(),
+                       PREFERENCES_DIALOG_ID, wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.ReadSettingsFromDocument(m_document);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.SaveSettingsToDocument(m_document);
+    if (m_macro_toolbar)
+        UpdateMacroToolBar();
+}

@@ -1,0 +1,254 @@
+#include "CDenseTraceRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr uint32_t RENDER_OPAQUE = 0xff000000u;
+// Directions closer than this to an axis count as on it.
+constexpr double RENDER_AXIS_EPSILON = 1e-12;
+
+double RowOf(const TraceRowMapping& rows, float value)
+{
+    return rows.scale * static_cast<double>(value) + rows.offset;
+}
+
+void Widen(double lo, double hi, double& above, double& below, bool& any)
+{
+    if (!(lo <= hi))
+        return;
+    above = any ? std::min(above, lo) : lo;
+    below = any ? std::max(below, hi) : hi;
+    any = true;
+}
+
+// The toolkit keeps a path's points in 1/256 of a pixel, and sets a pixel whose sample point,
+// 1/256 of a pixel right of its centre, lies inside the pen's outline. Where a steep segment
+// passes a column's centre at nearly half the pen, as the segment from a column's last
+// sample to the next column's first does beside a spike, the row where it leaves the pen's
+// reach moves by (rows the segment spans) ÷ (its run in pixels) per pixel of shift: a
+// 1/256-pixel difference there is many rows, so the joins follow the toolkit's rule.
+constexpr double TOOLKIT_GRID = 256.0;
+
+// Rounded to the nearest point of the grid as the toolkit converts its coordinates: a sum
+// with 1.5 × 2^44, whose last place is 1/256, rounds the fraction in the floating-point unit
+// (ties to even). Values beyond 2^43 pixels lie far outside any picture.
+double OnToolkitGrid(double v)
+{
+    constexpr double GRID_ROUNDING = 1.5 * 17592186044416.0;
+    return (v + GRID_ROUNDING) - GRID_ROUNDING;
+}
+
+} // namespace
+
+CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax, double ay, double bx, double by)
+{
+    Join join;
+    join.set = true;
+    join.ax = ax;
+    join.ay = ay;
+    join.bx = bx;
+    join.by = by;
+    // Rounded to the toolkit's grid, the ends move by half a grid step at most.
+    join.lowest = std::min(ay, by) - 0.5 / TOOLKIT_GRID;
+    join.highest = std::max(ay, by) + 0.5 / TOOLKIT_GRID;
+    return join;
+}
+
+void CDenseTraceRenderer::PlaceJoin(Join& join, double reach)
+{
+    join.placed = true;
+    join.ax = OnToolkitGrid(join.ax);
+    join.ay = OnToolkitGrid(join.ay);
+    const double dx = OnToolkitGrid(join.bx) - join.ax;
+    const double dy = OnToolkitGrid(join.by) - join.ay;
+    join.length = std::sqrt(dx * dx + dy * dy);
+    join.set = join.length > 0.0 && std::isfinite(join.length);
+    if (!join.set)
+        return;
+    join.dx = dx;
+    // Across the segment, |across × (−uy) + (y − ay) × ux| < reach with (ux, uy) its
+    // direction: the rows around ay + across × slope within half.
+    join.crosses = std::fabs(dx) > RENDER_AXIS_EPSILON * join.length;
+    if (join.crosses) {
+        const double per_dx = 1.0 / dx;
+        join.slope = dy * per_dx;
+        join.half = reach * join.length * std::fabs(per_dx);
+    }
+    // Along it, 0 ≤ across × ux + (y − ay) × uy ≤ length: the rows from ay − across × run
+    // to that plus span.
+    join.rises = std::fabs(dy) > RENDER_AXIS_EPSILON * join.length;
+    if (join.rises) {
+        const double per_dy = 1.0 / dy;
+        join.run = dx * per_dy;
+        join.span = join.length * join.length * per_dy;
+    }
+}
+
+// The y range where the vertical line through the sample point of the column whose centre
+// lies at x = centre meets the band of half width reach around the join, ends excluded
+// (the columns' own samples hold them), widened into above … below.
+void CDenseTraceRenderer::WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any)
+{
+    // A band that lies within the rows found so far adds none.
+    if (!join.set || (any && join.lowest - reach >= above && join.highest + reach <= below))
+        return;
+    if (!join.placed)
+        PlaceJoin(join, reach);
+    if (!join.set)
+        return;
+    const double across = centre + 1.0 / TOOLKIT_GRID - join.ax;
+    double from = -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
+    if (join.crosses) {
+        const double middle = join.ay + across * join.slope;
+        from = middle - join.half;
+        to = middle + join.half;
+    } else if (std::fabs(across) >= reach) {
+        return;
+    }
+    if (join.rises) {
+        const double start = join.ay - across * join.run;
+        const double end = start + join.span;
+        from = std::max(from, std::min(start, end));
+        to = std::min(to, std::max(start, end));
+    } else if (across * join.dx < 0.0 || across * join.dx > join.length * join.length) {
+        return;
+    }
+    Widen(from, to, above, below, any);
+}
+
+void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows,
+                                       int pen_width)
+{
+    const int pen = std::max(pen_width, 1);
+    m_reach = 0.5 * pen;
+    m_margin = static_cast<double>(pen) + 2.0;
+    // A round pen reaches the columns whose centre lies less than half its width away.
+    m_beside = static_cast<int>(std::ceil(m_reach)) - 1;
+    // How far the pen reaches up and down at the centre of the column d beside.
+    m_widen.clear();
+    for (int d = -m_beside; d <= m_beside; ++d)
+        m_widen.push_back(std::sqrt(m_reach * m_reach - static_cast<double>(d) * d));
+    m_first = m_from - m_beside - 1;
+    const int last = m_to + m_beside;
+    const int count = static_cast<int>(columns.size());
+    const auto column = [&](int c) -> const TraceColumn* {
+        return c >= 0 && c < count && columns[static_cast<size_t>(c)].HasNumber() ? &columns[static_cast<size_t>(c)]
+                                                                                  : nullptr;
+    };
+    m_own.assign(static_cast<size_t>(last - m_first + 1), Own());
+    m_joins.assign(m_own.size(), Join());
+    for (int c = m_first; c <= last; ++c) {
+        const TraceColumn* own = column(c);
+        if (!own)
+            continue;
+        Own& range = m_own[static_cast<size_t>(c - m_first)];
+        const double a = RowOf(rows, own->lowest);
+        const double b = RowOf(rows, own->highest);
+        range = Own{true, std::min(a, b), std::max(a, b)};
+        // The segment from its last sample to the next column's first.
+        const TraceColumn* next = column(c + 1);
+        if (next)
+            m_joins[static_cast<size_t>(c - m_first)] =
+                MakeJoin(c + own->last_at, RowOf(rows, own->last), c + 1 + next->first_at, RowOf(rows, next->first));
+    }
+}
+
+bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+{
+    double above = 0.0;
+    double below = 0.0;
+    bool any = false;
+    // The own samples of the columns within the pen's reach of this column's centre, from
+    // their lowest to their highest value; then the joins, where they reach beyond those.
+    for (int d = -m_beside; d <= m_beside; ++d) {
+        const Own& own = m_own[static_cast<size_t>(x + d - m_first)];
+        if (own.set) {
+            const double widen = m_widen[static_cast<size_t>(d + m_beside)];
+            Widen(own.lowest - widen, own.highest + widen, above, below, any);
+        }
+    }
+    const double centre = static_cast<double>(x);
+    for (int c = x - m_beside - 1; c <= x + m_beside; ++c)
+        WidenByJoin(m_joins[static_cast<size_t>(c - m_first)], centre, m_reach, above, below, any);
+    if (!any)
+        return false;
+    // Rows far beyond the picture (infinite values among them) are cut short first.
+    above = std::clamp(above, -m_margin, static_cast<double>(height) + m_margin);
+    below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
+    // The rows whose centre lies strictly inside; a line that passes exactly between two
+    // rows still sets one.
+    int first = static_cast<int>(std::floor(above)) + 1;
+    int last = static_cast<int>(std::ceil(below)) - 1;
+    if (first > last)
+        first = last = static_cast<int>(std::floor(0.5 * (above + below) + 0.5));
+    top = std::max(first, 0);
+    bottom = std::min(last, height - 1);
+    return top <= bottom;
+}
+
+void CDenseTraceRenderer::Begin(const TracePixels& pixels, int from, int to)
+{
+    m_pixels = pixels;
+    m_from = std::max(from, 0);
+    m_to = std::clamp(to, m_from, pixels.width);
+    m_pending = false;
+    const size_t count = static_cast<size_t>(m_to - m_from);
+    m_top.assign(count, 1);
+    m_bottom.assign(count, 0);
+}
+
+void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, uint32_t colour,
+                              int pen_width)
+{
+    colour |= RENDER_OPAQUE;
+    if (m_pending && colour != m_colour)
+        Finish();
+    m_pending = true;
+    m_colour = colour;
+    PrepareTrace(columns, rows, pen_width);
+    for (int x = m_from; x < m_to; ++x) {
+        int top = 0;
+        int bottom = 0;
+        if (!ColumnRows(x, m_pixels.height, top, bottom))
+            continue;
+        int& held_top = m_top[static_cast<size_t>(x - m_from)];
+        int& held_bottom = m_bottom[static_cast<size_t>(x - m_from)];
+        // A run of the colour drawn just before that overlaps or touches this one: both
+        // set the same pixels as their union.
+        if (held_top <= held_bottom && top <= held_bottom + 1 && bottom + 1 >= held_top) {
+            held_top = std::min(held_top, top);
+            held_bottom = std::max(held_bottom, bottom);
+            continue;
+        }
+        if (held_top <= held_bottom)
+            Write(x, held_top, held_bottom);
+        held_top = top;
+        held_bottom = bottom;
+    }
+}
+
+void CDenseTraceRenderer::Finish()
+{
+    if (!m_pending)
+        return;
+    for (int x = m_from; x < m_to; ++x) {
+        int& top = m_top[static_cast<size_t>(x - m_from)];
+        int& bottom = m_bottom[static_cast<size_t>(x - m_from)];
+        if (top <= bottom)
+            Write(x, top, bottom);
+        top = 1;
+        bottom = 0;
+    }
+    m_pending = false;
+}
+
+void CDenseTraceRenderer::Write(int x, int top, int bottom) const
+{
+    unsigned char* at = m_pixels.data + static_cast<size_t>(top) * m_pixels.stride + 4 * static_cast<size_t>(x);
+    for (int y = top; y <= bottom; ++y, at += m_pixels.stride)
+        *reinterpret_cast<uint32_t*>(at) = m_colour;
+}

@@ -1,0 +1,112 @@
+// Dense traces written straight into a picture's pixels, one run of rows per pixel column.
+#pragma once
+
+#include "CTraceColumns.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A picture's 32-bit pixels 0xffRRGGBB in native order (the layout of an opaque cairo
+// image surface), its rows stride bytes apart.
+struct TracePixels
+{
+    unsigned char* data = nullptr;
+    int width = 0;
+    int height = 0;
+    size_t stride = 0;
+
+    uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride); }
+};
+
+// Where a trace's values land: the row whose centre lies at y = scale × value + offset (row
+// r's centre at y = r); a negative scale puts higher values higher up.
+struct TraceRowMapping
+{
+    double scale = 1.0;
+    double offset = 0.0;
+};
+
+// A trace with at least one sample per pixel column, drawn from its columns (TraceColumn):
+// each column sets the rows within half the pen width of its samples' run from lowest to
+// highest value and of the segments that join the columns' ends, as the toolkit's round pen
+// stroked through every sample sets them (a wider pen also reaches the columns beside):
+// the joins are worked out on the toolkit's grid of 1/256 pixel, where a steep join that
+// passes a column at nearly half the pen decides many rows. A column without a number
+// breaks the line.
+//
+// Traces of one colour added one after another share a column's run where theirs overlap
+// or touch, so that many overlaid traces write each pixel about once. Nothing is kept
+// from one Begin to the next: the caller keeps the columns.
+class CDenseTraceRenderer
+{
+public:
+    // Starts writing into the pixel columns from … to − 1 of the picture.
+    void Begin(const TracePixels& pixels, int from, int to);
+    // A trace whose column x (of those given) is pixel column x, in the colour (0xRRGGBB)
+    // and pen width (at least 1). Columns beyond the picture's are read for their joins.
+    void Add(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, uint32_t colour, int pen_width);
+    // Writes the runs that wait for a later trace of their colour.
+    void Finish();
+
+private:
+    // A join from one column's last sample to the next column's first, on the toolkit's
+    // grid, its direction worked out once for the columns it reaches.
+    struct Join
+    {
+        bool set = false;
+        // Placed on the toolkit's grid (ax, ay the start there, dx its run, and the band's
+        // rows at a column: WidenByJoin), once a column needs more of it than the rows its
+        // ends span.
+        bool placed = false;
+        double ax = 0.0;
+        double ay = 0.0;
+        double bx = 0.0;
+        double by = 0.0;
+        double lowest = 0.0;
+        double highest = 0.0;
+        double dx = 0.0;
+        double length = 0.0;
+        bool crosses = false;
+        double slope = 0.0;
+        double half = 0.0;
+        bool rises = false;
+        double run = 0.0;
+        double span = 0.0;
+    };
+    // A column's rows from its lowest to its highest sample.
+    struct Own
+    {
+        bool set = false;
+        double lowest = 0.0;
+        double highest = 0.0;
+    };
+    static Join MakeJoin(double ax, double ay, double bx, double by);
+    static void PlaceJoin(Join& join, double reach);
+    static void WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any);
+    // The own rows and joins of the trace's columns that reach the columns written.
+    void PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, int pen_width);
+    // The rows of pixel column x of the prepared trace, inside a picture of the height;
+    // false where the column sets none.
+    bool ColumnRows(int x, int height, int& top, int& bottom);
+    void Write(int x, int top, int bottom) const;
+
+    TracePixels m_pixels;
+    int m_from = 0;
+    int m_to = 0;
+    // The runs of the traces of the last colour added, per column from m_from on; top >
+    // bottom where none.
+    bool m_pending = false;
+    uint32_t m_colour = 0;
+    std::vector<int> m_top;
+    std::vector<int> m_bottom;
+    // The trace being added: its pen's reach, the columns beside it reaches, and its own
+    // rows and joins from column m_first on.
+    double m_reach = 0.5;
+    double m_margin = 3.0;
+    int m_beside = 0;
+    std::vector<double> m_widen;
+    int m_first = 0;
+    std::vector<Own> m_own;
+    std::vector<Join> m_joins;
+};
