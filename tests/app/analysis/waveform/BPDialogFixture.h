@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../ECGDialogFixture.h"
+#include "DocumentFrameHost.h"
 
 #include "CBPcalculationsdialog.h"
 #include "CDisplayChannel.h"
@@ -48,6 +49,14 @@ inline float BPTestSignal(size_t channel, int64_t i)
     }
 }
 
+// The document's display window from start for time seconds, as the main window shows it
+// whenever it redraws.
+inline void ShowDisplayWindow(CPlxDocument& doc, double start, double time)
+{
+    doc.m_display_start = start;
+    doc.SetDisplayTime(time);
+}
+
 // Label hooks like the application's for the lifetime of the object, so that the passes
 // write their progress into the dialog's labels; afterwards no one is asked.
 class LabelHooks
@@ -74,7 +83,7 @@ protected:
     {
         CDisplayChannel::GetCursorPosition(saved_cursors[0], saved_cursors[1]);
         saved_num_cursors = CDisplayChannel::m_num_cursors;
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         document.doc.m_filename = wxT("/lab/rat 9 pressures.zvo");
     }
@@ -92,6 +101,7 @@ protected:
         const auto points = int64_t(seconds * BP_TEST_RATE);
         AddEcgRecording(document.doc, BP_TEST_RATE, points, {wxT("Arterial"), wxT("LV"), wxT("Flat"), wxT("ECG")},
                         signal, seconds);
+        ShowDisplayWindow(document.doc, 0.0, seconds);
         // The displays show the pressures from 0 to 150 mmHg and the ECG from -1 to 2.
         const double ranges[4][2] = {{150, 0}, {150, 0}, {150, 0}, {2, -1}};
         for (int c = 0; c < 4; ++c)
@@ -153,6 +163,7 @@ protected:
     int saved_num_cursors = 0;
     zvotest::AppEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
+    DocumentFrameHost host{document.doc};
     CMainFrame* frame = nullptr;
 };
 

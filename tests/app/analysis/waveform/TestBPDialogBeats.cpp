@@ -35,11 +35,6 @@ void BPTestMark(CPlxDocument& doc, int64_t sample, const wxString& text, MARK_TY
     block->m_marks.push_back(mark);
 }
 
-void BPTestShow(CPlxDocument& doc, double start, double time)
-{
-    doc.m_data_module.GetDataToDisplay(start, time);
-}
-
 TEST_F(BPDialogTest, TheSelectionFindsEveryBeatWhereItBegins)
 {
     Record();
@@ -257,7 +252,7 @@ TEST_F(BPDialogTest, MarkValuesCarryIntoTheirBeatAndTheBeatsAfter)
     BPTestMark(document.doc, 1500 + 4 * 750 + 200, wxT("Temp.= 35.5 degC: Temp1=37 degC Act2=4 #"));
     BPTestMark(document.doc, 1500 + 6 * 750 + 10, wxT("Baro.P.=hidden 1 mmHg"), MARK_REMOTE_HIDDEN);
     BPTestMark(document.doc, 1500 + 7 * 750 + 10, wxT("Baro.P.=none mmHg"));
-    BPTestShow(document.doc, 1.5, 8.0);
+    zvotest::ShowDisplayWindow(document.doc, 1.5, 8.0);
     Dialog* d = Open();
     zvotest::Settle();
     ASSERT_GE(d->m_num_cycles, 8);
