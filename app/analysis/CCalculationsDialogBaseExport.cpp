@@ -166,12 +166,22 @@ void CCalculationsDialogBase::OnExport(wxCommandEvent&)
 
 void CCalculationsDialogBase::OnExportAvgData(wxCommandEvent&)
 {
+    wxString path;
+    if (ChooseTextExportFile(m_data_name, path))
+        ExportAvgData(path);
+}
+
+bool CCalculationsDialogBase::ChooseTextExportFile(const wxString& name, wxString& path)
+{
     const wxString filters =
         _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
-    wxString path;
     int filter_index = 0;
-    if (ChooseResultsFile(this, m_data_name, filters, path, filter_index))
-        ExportAvgData(path);
+    return ChooseResultsFile(this, name, filters, path, filter_index);
+}
+
+bool CCalculationsDialogBase::WriteTextExportFile(const wxString& path, const wxString& text)
+{
+    return WriteResultsTextFile(path, text);
 }
 
 // ---- The graph picture.

@@ -187,12 +187,12 @@ void CMainFrame::OnOfflineDRCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineCACalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CCAcalculationsdialog>(*this, m_document, _("Calcium Transients Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CCAcalculationsdialog>(*this, m_document, _("Calcium Transients Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineActionPotentialCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CAPcalculationsdialog>(*this, m_document, _("Action Potential Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CAPcalculationsdialog>(*this, m_document, _("Action Potential Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineRespiratoryCalc(wxCommandEvent&)

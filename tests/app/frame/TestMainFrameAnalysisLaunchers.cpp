@@ -89,8 +89,6 @@ struct OfflineKind
 // The offline windows whose modules are not built: the launcher's part is whole.
 const OfflineKind OFFLINE_KINDS[] = {
     {ID_OFFLINE_PVLOOP_CALC, 0, "PV Loop Calculations : "},
-    {ID_OFFLINE_CA_CALC, 6, "CA Calculations : "},
-    {ID_OFFLINE_ACTION_POTENTIAL_CALC, 7, "AP Calculations : "},
     {ID_OFFLINE_RESPIRATORY_CALC, 9, "Respiratory Calculations : "},
     {ID_OFFLINE_ERP_CALC, 10, "ERP Calculations : "},
     {ID_OFFLINE_LYMPHATIC_CALC, 12, "LC Calculations : "},
@@ -151,6 +149,8 @@ struct CycleKind
 
 const CycleKind CYCLE_KINDS[] = {
     {ID_OFFLINE_BP_CALC, 1, L"CBPcalculationsdialog", "BP Calculations : ", 41},
+    {ID_OFFLINE_CA_CALC, 6, L"CCAcalculationsdialog", "", 3},
+    {ID_OFFLINE_ACTION_POTENTIAL_CALC, 7, L"CAPcalculationsdialog", "AP Calculations : ", 6},
 };
 
 TEST_F(MainFrameAnalysisLaunchers, CycleWindowsAreBoundToTheDocumentAndReusedUntilTheyClose)
@@ -307,7 +307,7 @@ TEST_F(MainFrameAnalysisLaunchers, WithoutRecordedDataTheWindowsOnlyWarnButTheTw
         EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
     }
     for (int command : {ID_OFFLINE_METABOLIC_CALC, ID_OFFLINE_ERG_CALC, ID_OFFLINE_ECG_CALC, ID_OFFLINE_DR_CALC,
-                        ID_OFFLINE_BP_CALC}) {
+                        ID_OFFLINE_BP_CALC, ID_OFFLINE_CA_CALC, ID_OFFLINE_ACTION_POTENTIAL_CALC}) {
         Command(command);
         EXPECT_EQ(Warnings(), ++expected) << command;
     }
