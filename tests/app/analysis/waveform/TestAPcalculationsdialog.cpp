@@ -372,8 +372,15 @@ TEST_F(APDialogTest, MarksCountByTheirDisplayPointOnADisplayStartingLater)
 
 TEST_F(APDialogTest, ARecoveryNeverMetHasNoTimeAndNoLandmark)
 {
-    Record();
-    // Recovery 3 at 100 %: back to the foot's own value, which the potential never reaches.
+    // The resting level creeps up by 2 mV a potential, faster than it sinks between them, so
+    // that no potential falls back to the value it rose from.
+    const double ranges[2][2] = {{80, -100}, {80, -100}};
+    OneChannelCycleTest::Record(
+        [](size_t channel, int64_t i) {
+            return zvotest::APTestSignal(channel, i) + 2.0f * float(i) / float(AP_TEST_PERIOD);
+        },
+        {wxT("Vm"), wxT("Flat")}, ranges, 5.0);
+    // Recovery 3 at 100 %: back to the foot's own value.
     Store({0, 2, 30, 60, 100, 0}, {0});
     APDialog* d = Open();
     for (unsigned k = 0; k < d->m_display_list->GetCount(); ++k)
