@@ -162,9 +162,6 @@ public:
     // filters and `name` as the default file: the chosen path as chosen (no extension is
     // added); false when cancelled.
     bool ChooseTextExportFile(const wxString& name, wxString& path);
-    // Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was
-    // when the new one cannot be completed. The toolkit reports the failure.
-    static bool WriteTextExportFile(const wxString& path, const wxString& text);
 
     // ---- Handlers of the base.
     void OnClose(wxCloseEvent& event);
@@ -262,6 +259,11 @@ public:
     wxString m_data_name;
     COfflineCalcData m_calc_data;
     std::bitset<COfflineCalcData::NUM_COLUMN_BITS> m_display_mask;
+
+protected:
+    // Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was
+    // when the new one cannot be completed. The toolkit reports the failure.
+    static bool WriteResultsTextFile(const wxString& path, const wxString& text);
 
 private:
     // The close box and OK: the module's controls into the record, the record into the data

@@ -75,24 +75,6 @@ bool ChooseResultsFile(wxWindow* parent, const wxString& name, const wxString& f
     return true;
 }
 
-// Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was when
-// the new one cannot be completed. The toolkit reports the failure.
-bool WriteResultsTextFile(const wxString& path, const wxString& text)
-{
-    CSafeFileSave save(path);
-    if (!save.IsOk()) {
-        wxLogError(_("Cannot create the file \"%s\"."), path);
-        return false;
-    }
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    save.GetStream().Write(bytes.data(), bytes.length());
-    if (!save.Commit()) {
-        wxLogError(_("Cannot write the file \"%s\"."), path);
-        return false;
-    }
-    return true;
-}
-
 bool WriteResultsImageFile(const wxString& path, const wxBitmap& bitmap, wxBitmapType type)
 {
     AddResultsImageHandlers();
@@ -179,9 +161,20 @@ bool CCalculationsDialogBase::ChooseTextExportFile(const wxString& name, wxStrin
     return ChooseResultsFile(this, name, filters, path, filter_index);
 }
 
-bool CCalculationsDialogBase::WriteTextExportFile(const wxString& path, const wxString& text)
+bool CCalculationsDialogBase::WriteResultsTextFile(const wxString& path, const wxString& text)
 {
-    return WriteResultsTextFile(path, text);
+    CSafeFileSave save(path);
+    if (!save.IsOk()) {
+        wxLogError(_("Cannot create the file \"%s\"."), path);
+        return false;
+    }
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    save.GetStream().Write(bytes.data(), bytes.length());
+    if (!save.Commit()) {
+        wxLogError(_("Cannot write the file \"%s\"."), path);
+        return false;
+    }
+    return true;
 }
 
 // ---- The graph picture.

@@ -3,7 +3,7 @@
 its extremes, the toolkit's smoothed slope with the extremes of the chart's upper trace, the
 chart's two traces, the cycle boundaries at the detection thresholds, the rows of each cycle
 (with the recovery times and durations never met marked -1), the whole selection taken as one
-transient and the results graph's window. Synthetic potentials and transients with noise, the
+transient and the results graph's window, and the average-cycle export's bytes. Synthetic potentials and transients with noise, the
 decay time constant of a clean transient against scipy's curve fit, and lead MLII of
 tests/data/ecg taken through both passes as a signal with sharp rises."""
 import csv
@@ -204,6 +204,16 @@ for j, row in enumerate(rows[1:4]):
                                p0=(0.5, 80.0, 0.1))
     check.true("ca clean transient %d: logistic tau %r, curve fit %r" % (j, row[14], tau),
                abs(row[14] - tau) <= 0.05 * tau)
+
+# ---- The average-cycle export: its header lines, each value as C's %g writes it, a blank line.
+values = [0.1, 1234567.0, 1e-7, -2.5, 100000.0, 1e6, 0.0001, 1e-5, 123456.7, 0.0, -0.0, 2.0 / 3.0, 1e300]
+for what, export_rate, averages in [("values", 1000.0, values), ("no average", 333.9, []),
+                                    ("one value", 20000.0, [0.5])]:
+    got = run(build, ["export %r 0 0 %s" % (export_rate, counted(averages))], "onecycle_probe")[0]
+    expected = ("Average Cycle Export \nSampling Speed: %d\nCa Concentration\n " % int(export_rate) +
+                "".join("%g\n" % v for v in averages) + "\n").encode("utf-8")
+    text = bytes(int(b) for b in got[1:])
+    check.true("export %s: %r, expected %r" % (what, text, expected), int(got[0]) == len(got) - 1 and text == expected)
 
 # ---- Lead MLII of the reference recording, 20 seconds at 360 per second: the R waves are
 # the sharp rises.

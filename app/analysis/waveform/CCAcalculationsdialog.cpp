@@ -273,5 +273,5 @@ void CCAcalculationsdialog::OnExportAvgCycle(wxCommandEvent&)
     if (!ChooseTextExportFile(_("Avg_Cycle_Data"), path))
         return;
     wxBusyCursor busy;
-    WriteTextExportFile(path, CAAverageExportText(CDisplayChannel::m_current_display_speed, m_average));
+    WriteResultsTextFile(path, CAAverageExportText(CDisplayChannel::m_current_display_speed, m_average));
 }

@@ -8,6 +8,8 @@
 //       derivative extremes (as computed), counted derivative, counted chart, thresholds,
 //       whole selection (0 or 1), window length, counted boundaries, the number of rows,
 //       then each row (24 values)
+//   export rate 0 0 V
+//       the bytes of the average-cycle export of the values V, counted
 // (S: the settings record's numbers, entry 1 the sensitivity; SC: the values as a fraction
 // of their display range; max, min: that range; V: the values.)
 #include "CAPSelectionPass.h"
@@ -93,6 +95,13 @@ void Command(const std::string& text)
         out << upper << lower << (pass.m_whole_selection ? 1.0 : 0.0) << static_cast<double>(pass.m_window_length);
         Counted(out, pass.m_boundaries);
         Rows(out, pass.m_rows);
+    } else if (what == "export") {
+        const wxString exported = CAAverageExportText(rate, in.Counted());
+        const wxScopedCharBuffer text = exported.utf8_str();
+        std::vector<double> bytes;
+        for (size_t i = 0; i < text.length(); ++i)
+            bytes.push_back(static_cast<unsigned char>(text.data()[i]));
+        Counted(out, bytes);
     }
 }
 

@@ -63,7 +63,7 @@ protected:
     {
         CDisplayChannel::GetCursorPosition(saved_cursors[0], saved_cursors[1]);
         saved_num_cursors = CDisplayChannel::m_num_cursors;
-        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         document.doc.m_filename = wxT("/lab/cell 4 run.zvo");
     }
@@ -80,6 +80,7 @@ protected:
     {
         const auto points = int64_t(seconds * CYCLE_TEST_RATE);
         AddEcgRecording(document.doc, CYCLE_TEST_RATE, points, titles, signal, seconds);
+        ShowDisplayWindow(document.doc, 0.0, seconds);
         for (int c = 0; c < 2; ++c)
             if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))
                 channel->SetScale(ranges[c][0], ranges[c][1]);
@@ -128,6 +129,7 @@ protected:
     int saved_num_cursors = 0;
     zvotest::AppEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
+    DocumentFrameHost host{document.doc};
     CMainFrame* frame = nullptr;
 };
 

@@ -358,9 +358,7 @@ TEST_F(APDialogTest, MarksCountByTheirDisplayPointOnADisplayStartingLater)
     COnlineBlock* block = CDataModuleTestPeer::m_block_list(dm).front().get();
     block->m_marks.push_back(CMark(wxT("drug"), 0, 1500 + 2 * 500 + 300, -1, true, MARK_ORDINARY));
     block->m_marks.push_back(CMark(wxT("hidden"), 0, 1500 + 3 * 500 + 300, -1, true, MARK_REMOTE_HIDDEN));
-    double start = 1.5;
-    double time = 3.0;
-    dm.GetDataToDisplay(start, time);
+    zvotest::ShowDisplayWindow(document.doc, 1.5, 3.0);
     APDialog* d = Open();
     Click(d, APDialog::ID_CALCULATE);
     ASSERT_GE(d->m_num_cycles, 4);
