@@ -32,13 +32,13 @@ wxBEGIN_EVENT_TABLE(CAPcalculationsdialog, CCycleAnalysisDialog)
     EVT_COMBOBOX(CAPcalculationsdialog::ID_DATA_RANGE, CAPcalculationsdialog::OnAPSelectionComboboxSelected)
     EVT_CHECKLISTBOX(CAPcalculationsdialog::ID_DISPLAY_LIST, CAPcalculationsdialog::OnDisplayChecklistboxToggled)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    CAPcalculationsdialog::CAPcalculationsdialog()
+CAPcalculationsdialog::CAPcalculationsdialog()
     : CCycleAnalysisDialog(ANALYSIS_TYPE)
 {
     Init();
 }
+// clang-format on
 
 CAPcalculationsdialog::CAPcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
@@ -87,7 +87,6 @@ void CAPcalculationsdialog::Init()
 namespace {
 
 constexpr int AP_SETUP_BORDER = 3;
-constexpr int AP_SPIN_WIDTH = 80;
 
 wxArrayString APItems(std::initializer_list<const char*> texts)
 {
@@ -108,8 +107,8 @@ wxComboBox* APCombo(wxWindow* parent, int id, const wxArrayString& items)
 
 wxSpinCtrl* APSpin(wxWindow* parent, int id, int min, int max, int initial)
 {
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition,
-                          wxSize(AP_SPIN_WIDTH, -1), wxSP_ARROW_KEYS, min, max, initial);
+    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
+                          wxSP_ARROW_KEYS, min, max, initial);
 }
 
 // Item `index` of a choice when it has one; a stored index from a file may lie anywhere.
@@ -132,8 +131,8 @@ void CAPcalculationsdialog::CreateSetupPanelControls()
     m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"));
     m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
     m_notebook->AddPage(CreateDisplayPage(m_notebook), _("Display"));
-    m_results_text = new wxTextCtrl(m_notebook, ID_SUMMARY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                    wxTE_MULTILINE);
+    m_results_text =
+        new wxTextCtrl(m_notebook, ID_SUMMARY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
     m_notebook->AddPage(m_results_text, _("Results"));
 
     auto* action = new wxBoxSizer(wxHORIZONTAL);
@@ -208,9 +207,8 @@ wxWindow* CAPcalculationsdialog::CreateDisplayPage(wxWindow* notebook)
     m_display_page->SetSizer(sizer);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, m_display_page, _("Show on Graph"));
     sizer->Add(box, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
-    const wxArrayString items =
-        APItems({wxTRANSLATE("ED location"), wxTRANSLATE("Max dAdt"), wxTRANSLATE("Min dAdt"), wxTRANSLATE("Rec1"),
-                 wxTRANSLATE("Rec2"), wxTRANSLATE("Rec3")});
+    const wxArrayString items = APItems({wxTRANSLATE("ED location"), wxTRANSLATE("Max dAdt"), wxTRANSLATE("Min dAdt"),
+                                         wxTRANSLATE("Rec1"), wxTRANSLATE("Rec2"), wxTRANSLATE("Rec3")});
     m_display_list =
         new wxCheckListBox(box->GetStaticBox(), ID_DISPLAY_LIST, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
     box->Add(m_display_list, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);

@@ -25,13 +25,13 @@ wxBEGIN_EVENT_TABLE(CBPcalculationsdialog, CCycleAnalysisDialog)
     EVT_CHOICE(CBPcalculationsdialog::ID_REPEAT, CBPcalculationsdialog::OnBpRepeatComboboxSelected)
     EVT_CHECKLISTBOX(CBPcalculationsdialog::ID_DISPLAY_LIST, CBPcalculationsdialog::OnDisplayChecklistboxToggled)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    CBPcalculationsdialog::CBPcalculationsdialog()
+CBPcalculationsdialog::CBPcalculationsdialog()
     : CCycleAnalysisDialog(ANALYSIS_TYPE)
 {
     Init();
 }
+// clang-format on
 
 CBPcalculationsdialog::CBPcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int BP_SETUP_BORDER = 3;
-constexpr int BP_SPIN_WIDTH = 80;
 
 // The per-pressure settings of the "Settings" page: label, range, default and first id.
 struct BPPressureSpinRow
@@ -50,8 +49,8 @@ const BPPressureSpinRow BP_PRESSURE_SPIN_ROWS[] = {
 
 wxSpinCtrl* BPSpin(wxWindow* parent, int id, int min, int max, int initial)
 {
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition,
-                          wxSize(BP_SPIN_WIDTH, -1), wxSP_ARROW_KEYS, min, max, initial);
+    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
+                          wxSP_ARROW_KEYS, min, max, initial);
 }
 
 wxChoice* BPChoice(wxWindow* parent, int id, const wxArrayString& items)
@@ -191,8 +190,8 @@ wxWindow* CBPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     sizer->Add(sensitivity, 0, wxALL, BP_SETUP_BORDER);
     sensitivity->Add(new wxStaticText(page, wxID_STATIC, _("Cycle Detection Threshold Sensitivity")), 0, centred,
                      BP_SETUP_BORDER);
-    m_sensitivity_spin = new wxSpinCtrlDouble(page, ID_SENSITIVITY, wxT("5"), wxDefaultPosition,
-                                              wxSize(BP_SPIN_WIDTH, -1), wxSP_ARROW_KEYS, 1.1, 100.0, 5.0, 1.0);
+    m_sensitivity_spin = new wxSpinCtrlDouble(page, ID_SENSITIVITY, wxT("5"), wxDefaultPosition, wxDefaultSize,
+                                              wxSP_ARROW_KEYS, 1.1, 100.0, 5.0, 1.0);
     m_sensitivity_spin->SetDigits(1);
     sensitivity->Add(m_sensitivity_spin, 0, centred, BP_SETUP_BORDER);
 

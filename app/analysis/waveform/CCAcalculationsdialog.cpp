@@ -33,13 +33,13 @@ wxBEGIN_EVENT_TABLE(CCAcalculationsdialog, CCycleAnalysisDialog)
     EVT_SPINCTRLDOUBLE(CCAcalculationsdialog::ID_DPDT_B, CCalculationsDialogBase::OnDoubleSpinctrlUpdated)
     EVT_MENU(CCAcalculationsdialog::ID_EXPORT_AVG_CYCLE, CCAcalculationsdialog::OnExportAvgCycle)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    CCAcalculationsdialog::CCAcalculationsdialog()
+CCAcalculationsdialog::CCAcalculationsdialog()
     : CCycleAnalysisDialog(ANALYSIS_TYPE)
 {
     Init();
 }
+// clang-format on
 
 CCAcalculationsdialog::CCAcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
@@ -83,12 +83,11 @@ void CCAcalculationsdialog::Init()
 namespace {
 
 constexpr int CA_SETUP_BORDER = 3;
-constexpr int CA_SPIN_WIDTH = 80;
 
 wxSpinCtrlDouble* CASpin(wxWindow* parent, int id, double max, double initial)
 {
     auto* spin = new wxSpinCtrlDouble(parent, id, wxString::Format(wxT("%g"), initial), wxDefaultPosition,
-                                      wxSize(CA_SPIN_WIDTH, -1), wxSP_ARROW_KEYS, 0.0, max, initial, 1.0);
+                                      wxDefaultSize, wxSP_ARROW_KEYS, 0.0, max, initial, 1.0);
     // Levels between the whole steps can be typed in.
     spin->SetDigits(2);
     return spin;
@@ -169,8 +168,8 @@ void CCAcalculationsdialog::SaveParameterData() {}
 
 CCASelectionPass::Levels CCAcalculationsdialog::StoreLevels()
 {
-    const CCASelectionPass::Levels levels = CCASelectionPass::Levels::Of(
-        m_tau_fit_spin->GetValue(), m_dpdt_a_spin->GetValue(), m_dpdt_b_spin->GetValue());
+    const CCASelectionPass::Levels levels =
+        CCASelectionPass::Levels::Of(m_tau_fit_spin->GetValue(), m_dpdt_a_spin->GetValue(), m_dpdt_b_spin->GetValue());
     m_calc_data.m_parameters = levels.Stored();
     return levels;
 }

@@ -1,6 +1,7 @@
 // The action potential analysis dialog: its panel and settings record, the selection pass on
 // Calculate only, the whole-document pass, the summary and the results graph.
 #include "OneChannelCycleFixture.h"
+#include "ZvoDialogPicture.h"
 
 #include "../../../base/chart/BaseChartPixels.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -116,10 +118,8 @@ TEST_F(APDialogTest, TheRecordThroughTheControlsAndBack)
                                        double(c.rec3), 0.0}));
         EXPECT_EQ(d->m_calc_data.m_channels, std::vector<int32_t>{c.item});
         // The thresholds divide the loaded derivative's extremes by the sensitivity.
-        EXPECT_EQ(d->m_upper_threshold,
-                  float(double(d->m_series.m_derivative_max) / double(c.sensitivity)));
-        EXPECT_EQ(d->m_lower_threshold,
-                  float(double(d->m_series.m_derivative_min) / double(c.sensitivity)));
+        EXPECT_EQ(d->m_upper_threshold, float(double(d->m_series.m_derivative_max) / double(c.sensitivity)));
+        EXPECT_EQ(d->m_lower_threshold, float(double(d->m_series.m_derivative_min) / double(c.sensitivity)));
         d->Destroy();
     }
 }
@@ -435,6 +435,32 @@ TEST_F(APDialogTest, AutoScaleWithoutAChannelChangesNothing)
     EXPECT_EQ(d->m_y_max, 10.0);
     EXPECT_EQ(d->m_y_min, -20.0);
     EXPECT_FALSE(d->m_update_graph);
+}
+
+} // namespace
+
+namespace {
+
+// A picture of the window after a Calculate with every landmark shown, taken when asked for
+// (ZVO_DIALOG_SCREENSHOT_DIR).
+TEST_F(APDialogTest, ScreenshotOfTheWindowAfterACalculate)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    Record();
+    APDialog* d = Open();
+    d->SetSize(1100, 750);
+    for (unsigned k = 0; k < d->m_display_list->GetCount(); ++k)
+        d->m_display_list->Check(k, true);
+    Click(d, APDialog::ID_CALCULATE);
+    zvotest::Settle();
+    d->m_cycle_list->SetSelection(2);
+    d->ShowCyclesInCurrentGroup();
+    zvotest::Settle();
+    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/action-potential-dialog.png"));
+    d->m_notebook->SetSelection(1);
+    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/action-potential-settings.png"));
 }
 
 } // namespace

@@ -7,15 +7,18 @@
 #include "CAxisPanel.h"
 #include "CBPSelectionPass.h"
 #include "CXYDataChart.h"
+#include "ZvoDialogPicture.h"
 
 #include <wx/checkbox.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -365,6 +368,27 @@ TEST_F(BPDialogTest, TheYAxisHandlersTakeAndDropTheAutomaticRange)
     d->OnAutoScaleXAxis(event);
     EXPECT_EQ(d->m_graph_x_max, double(d->m_window_length));
     EXPECT_EQ(d->m_graph_x_min, 0.0);
+}
+
+// A picture of the window on the beats with every landmark shown, taken when asked for
+// (ZVO_DIALOG_SCREENSHOT_DIR).
+TEST_F(BPDialogTest, ScreenshotOfTheWindowOnTheBeats)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    Record();
+    Dialog* d = Open();
+    d->SetSize(1100, 750);
+    for (unsigned k = 0; k < d->m_display_list->GetCount(); ++k)
+        d->m_display_list->Check(k, true);
+    zvotest::Settle();
+    d->m_cycle_list->SetSelection(3);
+    d->ShowCyclesInCurrentGroup();
+    zvotest::Settle();
+    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/blood-pressure-dialog.png"));
+    d->m_notebook->SetSelection(2);
+    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/blood-pressure-settings.png"));
 }
 
 } // namespace

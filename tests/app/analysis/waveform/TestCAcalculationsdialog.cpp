@@ -2,6 +2,7 @@
 // change, the whole selection as one transient, the results graph and summary, and the
 // average-cycle export.
 #include "OneChannelCycleFixture.h"
+#include "ZvoDialogPicture.h"
 
 #include "../../../base/chart/BaseChartPixels.h"
 
@@ -131,7 +132,8 @@ TEST_F(CADialogTest, EveryChangeDetectsAgainAtTheNextIdle)
     const Case cases[] = {
         {"cursors in either order", [](CADialog* x) { MoveCursors(x, 2400.0f, 700.0f); }, {5.0, 5.0, 10.0}},
         {"the tau fit limit", [](CADialog* x) { SpinTo(x->m_tau_fit_spin, 0.25); }, {0.25, 5.0, 10.0}},
-        {"level A in single precision", [](CADialog* x) { SpinTo(x->m_dpdt_a_spin, 0.1); },
+        {"level A in single precision",
+         [](CADialog* x) { SpinTo(x->m_dpdt_a_spin, 0.1); },
          {0.25, 0.10000000149011612, 10.0}},
         {"level B", [](CADialog* x) { SpinTo(x->m_dpdt_b_spin, 0.5); }, {0.25, 0.10000000149011612, 0.5}},
     };
@@ -206,8 +208,8 @@ TEST_F(CADialogTest, TheGraphMarksFourPointsOfTheSelectedTransient)
     const wxDateTime begin{wxLongLong(d->m_start_date_time)};
     const wxDateTime stop{wxLongLong(d->m_start_date_time + 2500)};
     const wxString expected = wxString("Selection Start:\t") + begin.Format("%Y-%m-%d    %H:%M:%S.%l\n") +
-                              "Selection Duration:\t2.5\tsec\n" + "Selection Stop: " +
-                              stop.Format("%Y-%m-%d    %H:%M:%S.%l\n");
+                              "Selection Duration:\t2.5\tsec\n" +
+                              "Selection Stop: " + stop.Format("%Y-%m-%d    %H:%M:%S.%l\n");
     EXPECT_EQ(d->m_results_text->GetValue(), expected);
 }
 
@@ -372,6 +374,27 @@ TEST_F(CADialogTest, SavedFileForTheOutsideCheck)
     d->Close();
     zvotest::Settle();
     ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A picture of the window as it opens on the transients, taken when asked for
+// (ZVO_DIALOG_SCREENSHOT_DIR).
+TEST_F(CADialogTest, ScreenshotOfTheWindowOnTheTransients)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    Record();
+    CADialog* d = Open();
+    d->SetSize(1100, 750);
+    zvotest::Settle();
+    d->m_cycle_list->SetSelection(2);
+    d->ShowCyclesInCurrentGroup();
+    zvotest::Settle();
+    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/calcium-transient-dialog.png"));
 }
 
 } // namespace
