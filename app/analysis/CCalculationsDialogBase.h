@@ -32,6 +32,7 @@ class wxGrid;
 class wxGridEvent;
 class wxIdleEvent;
 class wxPanel;
+class wxSpinDoubleEvent;
 class wxSplitterEvent;
 class wxSplitterWindow;
 class wxTextCtrl;
@@ -155,6 +156,12 @@ public:
     wxBitmap CopyGraph();
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
+    // A handler a module binds to its decimal spin controls: asks for the raw-data pass.
+    void OnDoubleSpinctrlUpdated(wxSpinDoubleEvent& event);
+    // The toolkit's save dialog on this window with the tab- and comma-separated text
+    // filters and `name` as the default file: the chosen path as chosen (no extension is
+    // added); false when cancelled.
+    bool ChooseTextExportFile(const wxString& name, wxString& path);
 
     // ---- Handlers of the base.
     void OnClose(wxCloseEvent& event);
@@ -252,6 +259,11 @@ public:
     wxString m_data_name;
     COfflineCalcData m_calc_data;
     std::bitset<COfflineCalcData::NUM_COLUMN_BITS> m_display_mask;
+
+protected:
+    // Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was
+    // when the new one cannot be completed. The toolkit reports the failure.
+    static bool WriteResultsTextFile(const wxString& path, const wxString& text);
 
 private:
     // The close box and OK: the module's controls into the record, the record into the data

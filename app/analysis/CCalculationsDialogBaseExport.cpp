@@ -9,6 +9,7 @@
 #include "CResultsText.h"
 #include "CSafeFileSave.h"
 #include "CXYDataChart.h"
+#include "ResultsTableAutoSize.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/clipbrd.h>
@@ -71,24 +72,6 @@ bool ChooseResultsFile(wxWindow* parent, const wxString& name, const wxString& f
         return false;
     path = dialog.GetDirectory() + wxFileName::GetPathSeparator() + dialog.GetFilename();
     filter_index = dialog.GetFilterIndex();
-    return true;
-}
-
-// Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was when
-// the new one cannot be completed. The toolkit reports the failure.
-bool WriteResultsTextFile(const wxString& path, const wxString& text)
-{
-    CSafeFileSave save(path);
-    if (!save.IsOk()) {
-        wxLogError(_("Cannot create the file \"%s\"."), path);
-        return false;
-    }
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    save.GetStream().Write(bytes.data(), bytes.length());
-    if (!save.Commit()) {
-        wxLogError(_("Cannot write the file \"%s\"."), path);
-        return false;
-    }
     return true;
 }
 
@@ -165,12 +148,33 @@ void CCalculationsDialogBase::OnExport(wxCommandEvent&)
 
 void CCalculationsDialogBase::OnExportAvgData(wxCommandEvent&)
 {
+    wxString path;
+    if (ChooseTextExportFile(m_data_name, path))
+        ExportAvgData(path);
+}
+
+bool CCalculationsDialogBase::ChooseTextExportFile(const wxString& name, wxString& path)
+{
     const wxString filters =
         _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
-    wxString path;
     int filter_index = 0;
-    if (ChooseResultsFile(this, m_data_name, filters, path, filter_index))
-        ExportAvgData(path);
+    return ChooseResultsFile(this, name, filters, path, filter_index);
+}
+
+bool CCalculationsDialogBase::WriteResultsTextFile(const wxString& path, const wxString& text)
+{
+    CSafeFileSave save(path);
+    if (!save.IsOk()) {
+        wxLogError(_("Cannot create the file \"%s\"."), path);
+        return false;
+    }
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    save.GetStream().Write(bytes.data(), bytes.length());
+    if (!save.Commit()) {
+        wxLogError(_("Cannot write the file \"%s\"."), path);
+        return false;
+    }
+    return true;
 }
 
 // ---- The graph picture.
@@ -248,7 +252,7 @@ void CCalculationsDialogBase::OnMenuAutoSizeClick(wxCommandEvent&)
     if (!m_results_table)
         return;
     m_results_table->BeginBatch();
-    m_results_table->AutoSizeColumns(true);
+    AutoSizeResultsColumns(*m_results_table);
     m_results_table->EndBatch();
     m_results_table->ForceRefresh();
 }

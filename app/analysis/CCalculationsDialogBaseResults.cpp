@@ -6,6 +6,7 @@
 #include "CResultsHtmlTable.h"
 #include "CResultsTableBody.h"
 #include "CResultsText.h"
+#include "ResultsTableAutoSize.h"
 
 #include <wx/checklst.h>
 #include <wx/event.h>
@@ -83,7 +84,7 @@ void CCalculationsDialogBase::FillResultsTable(bool with_statistics)
             grid->SetRowLabelValue(int(r), body.m_row_labels[r]);
     if (m_autosize_count > 0) {
         --m_autosize_count;
-        grid->AutoSizeColumns(true);
+        AutoSizeResultsColumns(*grid);
     }
     grid->EndBatch();
     grid->ForceRefresh();

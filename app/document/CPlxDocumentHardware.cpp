@@ -146,6 +146,7 @@ wxString CPlxDocument::HardwareFoundMessage(const wxArrayString& devices)
 int CPlxDocument::FindHardware(bool notify, bool show_message)
 {
     int count = 0;
+    const unsigned rebuilds = m_data_module.GetDisplayChannelRebuilds();
     wxArrayString found = m_data_module.FindDevices(count, notify);
     if (count > 1)
         OrderFoundUnits(found);
@@ -160,6 +161,11 @@ int CPlxDocument::FindHardware(bool notify, bool show_message)
     wxString serial;
     wxString firmware;
     m_data_module.GetCurrentHardwareInfo(name, serial, firmware);
+    // A search without notice rebuilds the display channels too; the views must not keep
+    // pointing at the ones it removed.
+    if (m_data_module.GetDisplayChannelRebuilds() != rebuilds)
+        for (CMainWinChView& view : m_main_window_view)
+            RelinkView(view);
     return count;
 }
 

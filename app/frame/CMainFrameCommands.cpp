@@ -178,7 +178,7 @@ const std::vector<CFrameCommand> kRows = {
      true},
     {ID_EXPORT_EYE_TRACKING_DATA, ID_EXPORT_EYE_TRACKING_DATA, M, "OnExportEyeTrackingData", nullptr,
      "Export EyeTracking Data", true},
-    {ID_SYNC_MAIN_WINDOW, ID_SYNC_MAIN_WINDOW, B, "OnSyncMainWindow", nullptr, "Synchronise Main Window", false},
+    {ID_SYNC_MAIN_WINDOW, ID_SYNC_MAIN_WINDOW, B, "OnSyncMainWindow", nullptr, "Synchronise Main Window", true},
     {ID_ADVANCED_ANALYSIS_SHORTCUT, ID_ADVANCED_ANALYSIS_SHORTCUT, B, "OnAdvancedAnalysisShortCut", nullptr,
      "Analysis Shortcut", true},
 

@@ -3,12 +3,12 @@
 // block's marks carry (barometric pressure, temperatures, activities).
 #include "CBlock.h"
 
+#include "BPMarkValues.h"
 #include "CDocumentPassEngine.h"
 #include "COfflineCalcData.h"
 #include "CZvoDerivative.h"
 #include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
-#include "wxCLocaleTextInputStream.h"
 
 #include <wx/datetime.h>
 #include <wx/intl.h>
@@ -26,10 +26,7 @@ constexpr size_t BP_WINDOW_ROW_SIZE = 138;
 // Columns the pass fills from marks: "Mark: Pressure", then twelve temperatures and twelve
 // activities.
 constexpr size_t BP_MARK_PRESSURE = 112;
-constexpr size_t BP_MARK_TEMPERATURE_BEFORE = 112; // + n for temperature n
-constexpr size_t BP_MARK_ACTIVITY_BEFORE = 124;    // + n for activity n
 constexpr size_t BP_MARK_COLUMNS_END = 137;
-constexpr int BP_NUM_MARK_CHANNELS = 12;
 
 // Settings of the pass, by number.
 enum BPSetting
@@ -50,32 +47,19 @@ enum BPSetting
 constexpr int BP_NUM_PRESSURES = 4;
 constexpr size_t BP_ECG_ENTRY = 4;
 
-// The values that marks carry, each by the sample index of its mark; at an index met twice
-// the first value stays.
+// The values that marks carry, each by the sample index of its mark and its column; at an
+// index met twice the first value stays.
 class BPMarkTables
 {
 public:
     void Collect(const std::vector<CMark>& marks)
     {
-        const wxString barometric = _("Baro.P.=");
-        const wxString mmhg = _("mmHg");
-        const wxString temperature = _("Temp.=");
-        const wxString degrees_colon = _("degC:");
-        const wxString number_sign = _("#");
-        const wxString degrees = _("degC");
+        const std::vector<BPMarkKey> keys = BPMarkKeys();
         for (const CMark& mark : marks) {
-            const int64_t at = mark.m_sample_index;
-            const wxString& text = mark.m_text;
-            double value = 0;
-            if (Find(text, barometric, mmhg, value))
-                m_barometric.emplace(at, value);
-            if (Find(text, temperature, degrees_colon, value))
-                m_temperatures[0].emplace(at, value);
-            for (int n = 1; n <= BP_NUM_MARK_CHANNELS; ++n) {
-                if (Find(text, wxString::Format("Act%d=", n), number_sign, value))
-                    m_activities[static_cast<size_t>(n - 1)].emplace(at, value);
-                if (Find(text, wxString::Format("Temp%d=", n), degrees, value))
-                    m_temperatures[static_cast<size_t>(n - 1)].emplace(at, value);
+            for (const BPMarkKey& key : keys) {
+                double value = 0;
+                if (ReadMarkValue(mark.m_text, key.key, key.end, value))
+                    m_tables[key.column - BP_MARK_PRESSURE].emplace(mark.m_sample_index, value);
             }
         }
     }
@@ -84,30 +68,12 @@ public:
     // mark before end, where its table has one.
     void Fill(std::vector<double>& row, int64_t end) const
     {
-        Latest(m_barometric, end, row[BP_MARK_PRESSURE]);
-        for (size_t k = 1; k <= BP_NUM_MARK_CHANNELS; ++k) {
-            Latest(m_temperatures[k - 1], end, row[BP_MARK_TEMPERATURE_BEFORE + k]);
-            Latest(m_activities[k - 1], end, row[BP_MARK_ACTIVITY_BEFORE + k]);
-        }
+        for (size_t k = 0; k < m_tables.size(); ++k)
+            Latest(m_tables[k], end, row[BP_MARK_PRESSURE + k]);
     }
 
 private:
     using Table = std::map<int64_t, double>;
-
-    // The number after the first key in text, up to the first end after it (the rest of
-    // the text without one); blanks around it do not count. The number starts right after
-    // the key's "=", so "=745" and "= 745" read alike.
-    static bool Find(const wxString& text, const wxString& key, const wxString& end, double& value)
-    {
-        const size_t p = text.find(key);
-        if (p == wxString::npos)
-            return false;
-        const size_t from = p + key.length();
-        const size_t to = text.find(end, from);
-        value = wxCLocaleTextInputStream::String2Double(
-            text.substr(from, to == wxString::npos ? wxString::npos : to - from), L'.');
-        return true;
-    }
 
     static void Latest(const Table& table, int64_t end, double& value)
     {
@@ -116,9 +82,7 @@ private:
             value = std::prev(it)->second;
     }
 
-    Table m_barometric;
-    std::array<Table, BP_NUM_MARK_CHANNELS> m_temperatures;
-    std::array<Table, BP_NUM_MARK_CHANNELS> m_activities;
+    std::array<Table, BP_MARK_COLUMNS_END - BP_MARK_PRESSURE> m_tables;
 };
 
 // The smoothed derivative of a whole series, as the engine expects it (edge, no tail).

@@ -1,9 +1,15 @@
 """Shared steps of the outside checks of the program's zip archives: locating the probe
-program that writes and reads them, unzip's own test, and the report of the failures."""
+program that writes and reads them, a data file saved by the GUI test program, unzip's own
+test, the analysis records of "Views.txt", and the report of the failures."""
 import os
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
+import zipfile
+
+RECORD_HEAD = re.compile(r"^    BEGIN_OFFLINE_CALCULATION_DATA: (\d+): (\d+): (-?\d+): ")
 
 
 def probe(build, name):
@@ -30,3 +36,52 @@ def finish(failures):
     for failure in failures:
         print("FAIL", failure)
     sys.exit(1 if failures else 0)
+
+
+def saved_views(build, test, variable, failures):
+    """Runs the GUI test program's test (a gtest filter) with the environment variable naming
+    a file for it to save the document to; the text of the archive's "Views.txt" after
+    testzip and unzip -t, or None: with a failure added, or with a line saying why the check
+    is skipped (no GUI test program or no xvfb-run)."""
+    program = os.path.join(build, "tests", "zvogui_tests")
+    xvfb = shutil.which("xvfb-run")
+    if not os.path.exists(program) or xvfb is None:
+        print("zvogui_tests or xvfb-run missing: skipped")
+        return None
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "saved.zvodata")
+        env = dict(os.environ, **{variable: path})
+        run = subprocess.run([xvfb, "-a", program, "--gtest_filter=" + test], env=env, capture_output=True,
+                             text=True, timeout=240)
+        if run.returncode != 0 or not os.path.exists(path):
+            failures.append("the GUI test program saved no file:\n%s" % run.stdout[-3000:])
+            return None
+        with zipfile.ZipFile(path) as archive:
+            bad = archive.testzip()
+            if bad is not None:
+                failures.append("%s: damaged entry %s" % (path, bad))
+            views = archive.read("Views.txt").decode("utf-8")
+        unzip_test(path, failures)
+    return views
+
+
+def analysis_record(views, analysis_type):
+    """The lines of the first offline-analysis record of the type, its head to its end line;
+    None without one."""
+    lines = views.split("\n")
+    for i, line in enumerate(lines):
+        head = RECORD_HEAD.match(line)
+        if head and int(head.group(3)) == analysis_type:
+            end = lines.index("END_OFFLINE_CALCULATION_DATA ", i)
+            return lines[i:end + 1]
+    return None
+
+
+def record_numbers(record):
+    """The record's numbers, or an empty list without exactly one line of them."""
+    params = [line for line in record if line.startswith("OFFLINE_CALCULATION_PARAM_DOUBLE_VCTR, ")]
+    return [float(v) for v in params[0].split(", ")[1:-1]] if len(params) == 1 else []
+
+
+def record_channel_lines(record):
+    return [line for line in record if line.startswith("OFFLINE_CALCULATION_CH_VCTR, ")]

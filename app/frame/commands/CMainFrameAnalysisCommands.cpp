@@ -61,6 +61,16 @@ template <class Dialog> void ShowOfflineAnalysisWindow(CMainFrame& frame, CPlxDo
     });
 }
 
+// The windows that take the document they analyse in their constructor.
+template <class Dialog>
+void ShowDocumentAnalysisWindow(CMainFrame& frame, CPlxDocument* document, const wxString& title)
+{
+    ShowOfflineAnalysisWindow<Dialog>(frame, document, Dialog::ANALYSIS_TYPE, [&] {
+        return new Dialog(&frame, document, Dialog::DIALOG_ID, title, wxDefaultPosition, OFFLINE_WINDOW_SIZE,
+                          OFFLINE_WINDOW_STYLE);
+    });
+}
+
 // The metabolic window in its one slot, made of the given kind when the slot is empty.
 void ShowMetabolicWindow(CMainFrame& frame, CPlxDocument* document, int kind)
 {
@@ -143,6 +153,18 @@ void CMainFrame::OnAutoMarkPeakAnalysis(wxCommandEvent&)
 
 // ---- The offline analysis windows, at most one of each kind.
 
+void CMainFrame::OnSyncMainWindow(wxCommandEvent& event)
+{
+    // The button belongs to an analysis window, which shows its region; from anywhere else
+    // there is no region to show.
+    for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window; window = window->GetParent()) {
+        if (auto* dialog = wxDynamicCast(window, CCalculationsDialogBase)) {
+            dialog->OnSyncMainWindow(event);
+            return;
+        }
+    }
+}
+
 void CMainFrame::OnOfflinePVLoopCalc(wxCommandEvent&)
 {
     ShowOfflineAnalysisWindow<CPVLoopCalculationsDialog>(*this, m_document, _("PV Loop Calculations Dialog"));
@@ -150,7 +172,7 @@ void CMainFrame::OnOfflinePVLoopCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineBPCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CBPcalculationsdialog>(*this, m_document, _("Blood Pressure Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CBPcalculationsdialog>(*this, m_document, _("Blood Pressure Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineECGCalc(wxCommandEvent&)
@@ -165,12 +187,12 @@ void CMainFrame::OnOfflineDRCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineCACalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CCAcalculationsdialog>(*this, m_document, _("Calcium Transients Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CCAcalculationsdialog>(*this, m_document, _("Calcium Transients Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineActionPotentialCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CAPcalculationsdialog>(*this, m_document, _("Action Potential Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CAPcalculationsdialog>(*this, m_document, _("Action Potential Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineRespiratoryCalc(wxCommandEvent&)

@@ -2,6 +2,7 @@
 // emulated units the user picks, the models without a driver, a playback file, and the
 // experiment suffix of the recorder in use.
 #include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../../base/datamodule/RecordedBlocks.h"
 #include "../frame/FrameTestSupport.h"
 
 #include "CDevice.h"
@@ -155,6 +156,8 @@ protected:
         // The document is the program's one document: the blocks a test recorded into it go,
         // so that the next test, whichever it is, starts from an empty file.
         document().m_data_module.Reset();
+        // The views follow the channels the search left.
+        document().OnAcquisitionSettingsChanged();
         CUsbModelTable::SetCurrent(m_table);
         log_filename.clear();
         zvotest::Settle();
@@ -428,6 +431,27 @@ TEST_F(PlxDocumentFindHardware, TheExperimentSuffixIsTheMasterUnitsModels)
         EXPECT_EQ(document().GetDeviceExptAppendString(family), c.suffix);
         EXPECT_EQ(family, "ZVTA");
     }
+}
+
+// A search without notice still rebuilds the display channels; the views' entries then point
+// at the rebuilt ones, not at those of the settings before, which are gone.
+TEST_F(PlxDocumentFindHardware, TheViewsFollowTheChannelsOfASilentSearch)
+{
+    Attach(1);
+    ASSERT_EQ(document().FindHardware(false, false), 1);
+    CDataModule& module = document().m_data_module;
+    CAcquisitionSettings before = module.GetAcquisitionSettings();
+    zvotest::RecordedSettings(before, 1000, 1000, 4);
+    ASSERT_EQ(module.SetAcquisitionSettings(before, false), 0);
+    document().OnAcquisitionSettingsChanged();
+    const size_t channels = CDataModuleTestPeer::m_display_channels(module).size();
+    ASSERT_GE(document().GetCurrentView().m_chart_channels.size(), 2u);
+    ASSERT_EQ(document().FindHardware(false, false), 1);
+    // The unit's own settings have fewer channels on the display than before.
+    ASSERT_LT(CDataModuleTestPeer::m_display_channels(module).size(), channels);
+    const CMainWinChView& view = document().GetCurrentView();
+    for (const Dspl_Channel_info& entry : view.m_chart_channels)
+        EXPECT_EQ(entry.m_p_dspl_channel, module.FindDsplChannelByMappedIndex(entry.m_ch_index)) << entry.m_ch_index;
 }
 
 // The document's Stop ends the run on the unit and keeps what it recorded as a block.

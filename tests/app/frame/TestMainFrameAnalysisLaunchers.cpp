@@ -8,6 +8,7 @@
 #include "MainFrameTestPeer.h"
 
 #include "CAdvCalcDlg.h"
+#include "CBPcalculationsdialog.h"
 #include "CBioFeedbackDisplay.h"
 #include "CEEGDisplay.h"
 #include "CERGcalculationsdialog.h"
@@ -88,9 +89,6 @@ struct OfflineKind
 // The offline windows whose modules are not built: the launcher's part is whole.
 const OfflineKind OFFLINE_KINDS[] = {
     {ID_OFFLINE_PVLOOP_CALC, 0, "PV Loop Calculations : "},
-    {ID_OFFLINE_BP_CALC, 1, "BP Calculations : "},
-    {ID_OFFLINE_CA_CALC, 6, "CA Calculations : "},
-    {ID_OFFLINE_ACTION_POTENTIAL_CALC, 7, "AP Calculations : "},
     {ID_OFFLINE_RESPIRATORY_CALC, 9, "Respiratory Calculations : "},
     {ID_OFFLINE_ERP_CALC, 10, "ERP Calculations : "},
     {ID_OFFLINE_LYMPHATIC_CALC, 12, "LC Calculations : "},
@@ -136,6 +134,92 @@ TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCl
         EXPECT_TRUE(second->IsShown());
     }
     EXPECT_EQ(Warnings(), 0u);
+}
+
+// The cycle windows that take the document in their constructor: the caption's prefix
+// (none for the calcium transients) and the numbers of their record.
+struct CycleKind
+{
+    int command;
+    int type;
+    const wchar_t* class_name;
+    const char* title_prefix;
+    size_t numbers;
+};
+
+const CycleKind CYCLE_KINDS[] = {
+    {ID_OFFLINE_BP_CALC, 1, L"CBPcalculationsdialog", "BP Calculations : ", 41},
+    {ID_OFFLINE_CA_CALC, 6, L"CCAcalculationsdialog", "", 3},
+    {ID_OFFLINE_ACTION_POTENTIAL_CALC, 7, L"CAPcalculationsdialog", "AP Calculations : ", 6},
+};
+
+TEST_F(MainFrameAnalysisLaunchers, CycleWindowsAreBoundToTheDocumentAndReusedUntilTheyClose)
+{
+    FillRecording();
+    const wxString name = wxFileName(document().GetFileName()).GetName();
+    for (const CycleKind& kind : CYCLE_KINDS) {
+        SCOPED_TRACE(kind.type);
+        Command(kind.command);
+        auto* first = dynamic_cast<CCycleAnalysisDialog*>(frame->GetAnalysisDialog(kind.type));
+        ASSERT_NE(first, nullptr);
+        EXPECT_STREQ(first->GetClassInfo()->GetClassName(), kind.class_name);
+        EXPECT_EQ(first->GetId(), 11028 + kind.type);
+        EXPECT_EQ(first->m_calc_data.m_analysis_type, kind.type);
+        EXPECT_EQ(first->m_document, &document());
+        EXPECT_TRUE(first->IsShown());
+        EXPECT_FALSE(first->IsModal());
+        EXPECT_EQ(first->GetTitle(), wxString(kind.title_prefix) + name);
+
+        first->Hide();
+        Command(kind.command);
+        EXPECT_EQ(frame->GetAnalysisDialog(kind.type), first);
+        EXPECT_TRUE(first->IsShown());
+
+        // Closing it empties the slot and stores its record under its type.
+        first->m_calc_data.m_parameters.assign(kind.numbers, 2.0);
+        first->Close();
+        zvotest::Settle();
+        EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
+        EXPECT_EQ(document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters.size(),
+                  kind.numbers);
+    }
+    EXPECT_EQ(Warnings(), 0u);
+}
+
+// The synchronise command of the analysis windows: sent from inside one it shows that
+// window's region in the main window; from anywhere else nothing moves and nothing is said.
+TEST_F(MainFrameAnalysisLaunchers, SyncFromAnAnalysisWindowShowsItsRegionAndFromElsewhereNothing)
+{
+    FillRecording();
+    Command(ID_OFFLINE_BP_CALC);
+    auto* dialog = wxDynamicCast(frame->GetAnalysisDialog(1), CBPcalculationsdialog);
+    ASSERT_NE(dialog, nullptr);
+    struct Case
+    {
+        const char* sender;
+        wxObject* object;
+        double display_start;
+        double display_time;
+    };
+    const Case cases[] = {
+        {"a control of the window", dialog->m_status_text, 1.5, 2.0},
+        {"the window itself", dialog, 1.5, 2.0},
+        {"the frame", frame, 0.25, 4.0},
+        {"nobody", nullptr, 0.25, 4.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sender);
+        document().m_display_start = 0.25;
+        document().m_display_time = 4.0;
+        dialog->m_sync_start = 1.5;
+        dialog->m_sync_end = 3.5;
+        wxCommandEvent event(wxEVT_BUTTON, ID_SYNC_MAIN_WINDOW);
+        event.SetEventObject(c.object);
+        frame->ProcessWindowEvent(event);
+        EXPECT_DOUBLE_EQ(document().m_display_start, c.display_start);
+        EXPECT_DOUBLE_EQ(document().m_display_time, c.display_time);
+    }
+    EXPECT_TRUE(ui->boxes.empty());
 }
 
 TEST_F(MainFrameAnalysisLaunchers, MetabolicAndMixingChamberShareOneWindowOfTheKindItWasMadeWith)
@@ -222,7 +306,8 @@ TEST_F(MainFrameAnalysisLaunchers, WithoutRecordedDataTheWindowsOnlyWarnButTheTw
         EXPECT_EQ(Warnings(), ++expected) << kind.title_prefix;
         EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
     }
-    for (int command : {ID_OFFLINE_METABOLIC_CALC, ID_OFFLINE_ERG_CALC, ID_OFFLINE_ECG_CALC, ID_OFFLINE_DR_CALC}) {
+    for (int command : {ID_OFFLINE_METABOLIC_CALC, ID_OFFLINE_ERG_CALC, ID_OFFLINE_ECG_CALC, ID_OFFLINE_DR_CALC,
+                        ID_OFFLINE_BP_CALC, ID_OFFLINE_CA_CALC, ID_OFFLINE_ACTION_POTENTIAL_CALC}) {
         Command(command);
         EXPECT_EQ(Warnings(), ++expected) << command;
     }

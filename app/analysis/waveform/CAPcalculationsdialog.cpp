@@ -1,0 +1,282 @@
+// Construction, the event table, the set-up panel and the settings record of the action
+// potential analysis dialog.
+#include "CAPcalculationsdialog.h"
+
+#include "CAPSelectionPass.h"
+#include "CPlxDocument.h"
+#include "CZvoOnlineCalcData.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/combobox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CAPcalculationsdialog, CCalculationsDialogBase);
+
+// The set-up controls; the graph menu, axes, raw-data chart, cycle list and close are the
+// base's.
+// clang-format off
+wxBEGIN_EVENT_TABLE(CAPcalculationsdialog, CCycleAnalysisDialog)
+    EVT_BUTTON(CAPcalculationsdialog::ID_CALCULATE, CAPcalculationsdialog::OnCalculateButtonClick)
+    EVT_COMBOBOX(CAPcalculationsdialog::ID_CHANNEL, CAPcalculationsdialog::OnAPChComboboxSelected)
+    EVT_COMBOBOX(CAPcalculationsdialog::ID_DATA_RANGE, CAPcalculationsdialog::OnAPSelectionComboboxSelected)
+    EVT_CHECKLISTBOX(CAPcalculationsdialog::ID_DISPLAY_LIST, CAPcalculationsdialog::OnDisplayChecklistboxToggled)
+wxEND_EVENT_TABLE()
+
+CAPcalculationsdialog::CAPcalculationsdialog()
+    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+{
+    Init();
+}
+// clang-format on
+
+CAPcalculationsdialog::CAPcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
+                                             const wxPoint& pos, const wxSize& size, long style)
+    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+{
+    Init();
+    m_document = doc;
+    Create(parent, id, caption, pos, size, style);
+}
+
+CAPcalculationsdialog::~CAPcalculationsdialog() = default;
+
+void CAPcalculationsdialog::Init()
+{
+    m_channel_combo = nullptr;
+    m_ap_type_combo = nullptr;
+    m_data_range_combo = nullptr;
+    for (wxSpinCtrl*& spin : m_recovery_spins)
+        spin = nullptr;
+    m_sensitivity_spin = nullptr;
+    m_display_list = nullptr;
+    m_status_text = nullptr;
+    m_display_page = nullptr;
+    m_notebook = nullptr;
+    m_num_parameters = CZvoOnlineCalcData::NUM_AP_PARAMETERS;
+    m_long_labels = CZvoOnlineCalcData::Online_AP_Long_Labels.data();
+    m_short_labels = CZvoOnlineCalcData::Online_AP_Short_Labels.data();
+    m_decimals = CZvoOnlineCalcData::AP_Decimal_Resolution.data();
+    m_algorithms_page = &CZvoOnlineCalcData::AP_Algorithms;
+    m_units.assign(CZvoOnlineCalcData::Online_AP_Units.begin(), CZvoOnlineCalcData::Online_AP_Units.end());
+    m_units.resize(size_t(m_num_parameters));
+    m_data_name = _("AP Data");
+    m_title_prefix = _("AP Calculations : ");
+    // A recovery level or end the potential never meets has no time.
+    for (const size_t column : AP_NO_VALUE_COLUMNS)
+        m_no_value_mask.set(column);
+    m_chart_channel = nullptr;
+    m_update_graph = false;
+    m_raw_data_changed = false;
+    m_x_auto = true;
+    m_y_auto = true;
+}
+
+// ---- The panel.
+
+namespace {
+
+constexpr int AP_SETUP_BORDER = 3;
+
+wxArrayString APItems(std::initializer_list<const char*> texts)
+{
+    wxArrayString items;
+    for (const char* text : texts)
+        items.Add(wxGetTranslation(text));
+    return items;
+}
+
+wxComboBox* APCombo(wxWindow* parent, int id, const wxArrayString& items)
+{
+    auto* combo =
+        new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, items, wxCB_DROPDOWN | wxCB_READONLY);
+    if (!items.empty())
+        combo->SetSelection(0);
+    return combo;
+}
+
+wxSpinCtrl* APSpin(wxWindow* parent, int id, int min, int max, int initial)
+{
+    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
+                          wxSP_ARROW_KEYS, min, max, initial);
+}
+
+// Item `index` of a choice when it has one; a stored index from a file may lie anywhere.
+void APSelectStored(wxComboBox* combo, int index)
+{
+    if (index >= 0 && index < int(combo->GetCount()))
+        combo->SetSelection(index);
+}
+
+} // namespace
+
+void CAPcalculationsdialog::CreateSetupPanelControls()
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_setup_panel->SetSizer(row);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    row->Add(left, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
+    m_notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
+    left->Add(m_notebook, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
+    m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"));
+    m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
+    m_notebook->AddPage(CreateDisplayPage(m_notebook), _("Display"));
+    m_results_text =
+        new wxTextCtrl(m_notebook, ID_SUMMARY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    m_notebook->AddPage(m_results_text, _("Results"));
+
+    auto* action = new wxBoxSizer(wxHORIZONTAL);
+    left->Add(action, 0, wxEXPAND | wxALL, AP_SETUP_BORDER);
+    action->Add(new wxButton(m_setup_panel, ID_CALCULATE, _("Calculate")), 0, wxALL, AP_SETUP_BORDER);
+    m_status_text = new wxStaticText(m_setup_panel, ID_STATUS, _("Status:"));
+    action->Add(m_status_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, AP_SETUP_BORDER);
+
+    row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
+             wxEXPAND | wxALL, AP_SETUP_BORDER);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    row->Add(right, 0, wxEXPAND | wxALL, AP_SETUP_BORDER);
+    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, AP_SETUP_BORDER);
+    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
+                                      wxLB_SINGLE | wxLB_ALWAYS_SB);
+    right->Add(m_cycle_list, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
+}
+
+wxWindow* CAPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
+{
+    auto* page = new wxPanel(notebook, ID_CHANNELS_PAGE);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    page->SetSizer(sizer);
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+    sizer->Add(new wxStaticText(page, wxID_STATIC, _("Action Potential Channel")), 0, centred, AP_SETUP_BORDER);
+    m_channel_combo = APCombo(page, ID_CHANNEL, wxArrayString());
+    sizer->Add(m_channel_combo, 0, centred, AP_SETUP_BORDER);
+    m_ap_type_combo = APCombo(page, ID_AP_TYPE, APItems({wxTRANSLATE("Cardiac AP")}));
+    sizer->Add(m_ap_type_combo, 0, centred, AP_SETUP_BORDER);
+    return page;
+}
+
+wxWindow* CAPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
+{
+    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE);
+    page->SetScrollRate(1, 1);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+
+    auto* range = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(range, 0, wxALL, AP_SETUP_BORDER);
+    range->Add(new wxStaticText(page, wxID_STATIC, _("Data To Analyze")), 0, centred, AP_SETUP_BORDER);
+    m_data_range_combo =
+        APCombo(page, ID_DATA_RANGE, APItems({wxTRANSLATE("Selection"), wxTRANSLATE("Block"), wxTRANSLATE("File")}));
+    range->Add(m_data_range_combo, 0, centred, AP_SETUP_BORDER);
+
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    sizer->Add(grid, 0, wxALL, AP_SETUP_BORDER);
+    const int defaults[NUM_RECOVERIES] = {30, 60, 90};
+    for (int k = 0; k < NUM_RECOVERIES; ++k) {
+        grid->Add(new wxStaticText(page, wxID_STATIC, wxString::Format(_("Recovery %d %%"), k + 1)), 0,
+                  wxALIGN_RIGHT | centred, AP_SETUP_BORDER);
+        m_recovery_spins[k] = APSpin(page, ID_RECOVERY_1 + k, 0, 100, defaults[k]);
+        grid->Add(m_recovery_spins[k], 0, centred, AP_SETUP_BORDER);
+    }
+
+    auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(sensitivity, 0, wxALL, AP_SETUP_BORDER);
+    sensitivity->Add(new wxStaticText(page, wxID_STATIC, _("Cycle Detection Threshold Sensitivity")), 0, centred,
+                     AP_SETUP_BORDER);
+    m_sensitivity_spin = APSpin(page, ID_SENSITIVITY, 2, 100, 2);
+    sensitivity->Add(m_sensitivity_spin, 0, centred, AP_SETUP_BORDER);
+    page->FitInside();
+    return page;
+}
+
+wxWindow* CAPcalculationsdialog::CreateDisplayPage(wxWindow* notebook)
+{
+    m_display_page = new wxPanel(notebook, ID_DISPLAY_PAGE);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_display_page->SetSizer(sizer);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, m_display_page, _("Show on Graph"));
+    sizer->Add(box, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
+    const wxArrayString items = APItems({wxTRANSLATE("ED location"), wxTRANSLATE("Max dAdt"), wxTRANSLATE("Min dAdt"),
+                                         wxTRANSLATE("Rec1"), wxTRANSLATE("Rec2"), wxTRANSLATE("Rec3")});
+    m_display_list =
+        new wxCheckListBox(box->GetStaticBox(), ID_DISPLAY_LIST, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
+    box->Add(m_display_list, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
+    return m_display_page;
+}
+
+// ---- The settings record.
+
+void CAPcalculationsdialog::LoadParameterData()
+{
+    std::map<int, wxString> titles;
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
+    std::vector<int32_t>& channels = m_calc_data.m_channels;
+    if (channels.empty())
+        channels.push_back(0);
+    FillChannelChoice(*m_channel_combo, titles, false, channels[0]);
+
+    const std::vector<double>& s = m_calc_data.m_parameters;
+    if (s.size() > DATA_RANGE)
+        APSelectStored(m_data_range_combo, StoredWhole(s, DATA_RANGE, 0));
+    if (s.size() > SENSITIVITY)
+        m_sensitivity_spin->SetValue(StoredWhole(s, SENSITIVITY, 0));
+    for (size_t k = 0; k < size_t(NUM_RECOVERIES); ++k)
+        if (s.size() > RECOVERY_1 + k)
+            m_recovery_spins[k]->SetValue(StoredWhole(s, RECOVERY_1 + k, 0));
+    if (s.size() > AP_TYPE)
+        APSelectStored(m_ap_type_combo, StoredWhole(s, AP_TYPE, 0));
+    OnChChanged();
+}
+
+void CAPcalculationsdialog::SaveParameterData()
+{
+    m_calc_data.m_channels.resize(1, -1);
+    m_calc_data.m_parameters.resize(NUM_SETTINGS, 0.0);
+    std::vector<double>& s = m_calc_data.m_parameters;
+    // With no channel to choose (a document without channels) the record keeps its own.
+    const int channel = SelectedChannel(*m_channel_combo);
+    if (channel != NO_CHANNEL)
+        m_calc_data.m_channels[0] = channel;
+    if (m_document)
+        m_data_name = m_document->GetFileNameOnly() + wxT("_") + m_channel_combo->GetStringSelection();
+    s[DATA_RANGE] = std::max(m_data_range_combo->GetSelection(), 0);
+    const int sensitivity = m_sensitivity_spin->GetValue();
+    s[SENSITIVITY] = sensitivity;
+    for (size_t k = 0; k < size_t(NUM_RECOVERIES); ++k)
+        s[RECOVERY_1 + k] = m_recovery_spins[k]->GetValue();
+    s[AP_TYPE] = std::max(m_ap_type_combo->GetSelection(), 0);
+    // The spin keeps the sensitivity at 2 or more.
+    m_upper_threshold = static_cast<float>(static_cast<double>(m_series.m_derivative_max) / sensitivity);
+    m_lower_threshold = static_cast<float>(static_cast<double>(m_series.m_derivative_min) / sensitivity);
+}
+
+bool CAPcalculationsdialog::IsSelectionRange() const
+{
+    return StoredWhole(m_calc_data.m_parameters, DATA_RANGE, RANGE_SELECTION) == RANGE_SELECTION;
+}
+
+// ---- Handlers of the panel.
+
+void CAPcalculationsdialog::OnAPChComboboxSelected(wxCommandEvent&)
+{
+    OnChChanged();
+}
+
+void CAPcalculationsdialog::OnAPSelectionComboboxSelected(wxCommandEvent&) {}
+
+void CAPcalculationsdialog::OnDisplayChecklistboxToggled(wxCommandEvent&)
+{
+    m_update_graph = true;
+}

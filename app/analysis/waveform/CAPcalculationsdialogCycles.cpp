@@ -1,0 +1,157 @@
+// The series, the two passes, Calculate and the results graph of the action potential
+// analysis dialog.
+#include "CAPcalculationsdialog.h"
+
+#include "CAPSelectionPass.h"
+#include "CAutoMarkCalculation.h"
+#include "CDisplayChannel.h"
+#include "CPlxDocument.h"
+
+#include <wx/checklst.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+// ---- The series.
+
+void CAPcalculationsdialog::OnChChanged()
+{
+    SaveParameterData();
+    m_chart_channel = DisplayChannelOf(m_calc_data.m_channels[0]);
+    // Without the channel on the display the chart, the ranges and the derivative's extremes
+    // stay those of the channel read last.
+    m_series.m_values.clear();
+    m_series.m_derivative.clear();
+    if (!m_chart_channel)
+        return;
+    FixResultAxisDivisions();
+    m_series.ReadDisplay(m_chart_channel, CDisplayChannel::m_num_data_points);
+    m_series.DeriveRunning(CDisplayChannel::m_current_display_speed);
+    m_trace_points = m_series.NumPoints();
+    m_trace_buffer = m_series.m_chart;
+    if (m_y_auto) {
+        m_y_max = m_series.m_y_max;
+        m_y_min = m_series.m_y_min;
+    }
+    ShowRawTraces(2);
+}
+
+void CAPcalculationsdialog::OnRawDataChanged()
+{
+    m_raw_data_changed = false;
+}
+
+// ---- The passes.
+
+void CAPcalculationsdialog::CalculateAPParametersForSelection()
+{
+    if (!m_chart_channel || m_trace_buffer.empty() || !m_document)
+        return;
+    const CycleSelection selection = TakeCursorSelection();
+    CAPSelectionPass pass;
+    pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
+             selection.start, selection.end, m_document->GetMarkContainer());
+    // A selection without a whole potential keeps the rows, the list and the table it had,
+    // and the count that goes with them.
+    if (pass.NumCycles() < 1)
+        return;
+    m_cycle_starts = pass.m_boundaries;
+    m_num_cycles = pass.NumCycles();
+    ListCycles(m_num_cycles);
+    m_cycle_values = std::move(pass.m_rows);
+    m_cycle_texts = std::move(pass.m_texts);
+    m_window_length = pass.m_window_length;
+    m_update_graph = true;
+}
+
+void CAPcalculationsdialog::CalculateAPParameters()
+{
+    if (!m_document)
+        return;
+    m_cycle_values.clear();
+    m_cycle_texts.clear();
+    CDataModule& module = m_document->m_data_module;
+    module.CalculateAPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, m_status_text);
+    for (std::vector<double>& row : m_cycle_values)
+        MarkAPValuesNotMet(row);
+    const wxDateTime& start = module.GetFileStartTime();
+    if (start.IsValid())
+        m_start_date_time = start.GetValue().GetValue();
+    m_num_cycles = int(m_cycle_values.size());
+    if (m_num_cycles < 1)
+        return;
+    ListCycles(m_num_cycles);
+    CalculateMeanSd();
+    m_update_graph = true;
+}
+
+// ---- Calculate.
+
+void CAPcalculationsdialog::OnCalculateButtonClick(wxCommandEvent&)
+{
+    SaveParameterData();
+    const size_t time_bit = COfflineCalcData::NUM_COLUMN_BITS - 1;
+    if (!IsSelectionRange()) {
+        CalculateAPParameters();
+        HideGraphPane();
+        m_calc_data.m_column_mask.set(time_bit);
+        m_time_display_mode = 1;
+    } else {
+        CalculateAPParametersForSelection();
+        m_calc_data.m_column_mask.reset(time_bit);
+        m_time_display_mode = 0;
+        ShowGraphPane();
+    }
+    const wxString start_label =
+        wxString::Format(_("Action Potential Channel %d: \t"), 1) + _("Selection Start") + wxT(":\t");
+    m_results_text->SetValue(SelectionSummary(start_label));
+}
+
+// ---- The results graph.
+
+std::vector<CycleMarkerSpec> CAPcalculationsdialog::ShownMarkers() const
+{
+    using Row = CAutoMarkCalculation::APRow;
+    const CycleMarkerSpec landmarks[] = {
+        {wxT("D"), Row::AP_ROW_UPSTROKE, -0.05, true},
+        {wxT("dAmax"), Row::AP_ROW_MAX_DADT_INDEX, 0.0, false},
+        {wxT("dAmin"), Row::AP_ROW_MIN_DADT_INDEX, 0.0, false},
+        {wxT("R1"), Row::AP_ROW_REC1_INDEX, -0.05, true},
+        {wxT("R2"), Row::AP_ROW_REC1_INDEX + 1, -0.05, true},
+        {wxT("R3"), Row::AP_ROW_REC1_INDEX + 2, -0.05, true},
+    };
+    std::vector<CycleMarkerSpec> shown;
+    for (unsigned item = SHOW_ED; item <= SHOW_REC_3; ++item)
+        if (m_display_list->IsChecked(item))
+            shown.push_back(landmarks[item]);
+    return shown;
+}
+
+void CAPcalculationsdialog::UpdateGraph()
+{
+    m_update_graph = false;
+    // The whole-document results have no graph pane; their statistics follow the checks.
+    if (!IsSelectionRange()) {
+        CalculateMeanSd();
+        return;
+    }
+    wxBusyCursor busy;
+    const std::deque<float>& values = m_series.m_values;
+    if (values.empty())
+        return;
+    if (TableCycleRows() != m_num_cycles)
+        OnRawDataChanged();
+    if (TableCycleRows() != m_num_cycles || m_num_cycles < 2)
+        return;
+    m_graph_x_max = double(m_window_length);
+    m_graph_x_min = 0.0;
+    BuildCycleCurves(values, CAutoMarkCalculation::AP_ROW_UPSTROKE);
+    CalculateMeanSd();
+    ShowSelectedCycleRow();
+    BuildCycleMarkers(ShownMarkers(), values);
+    DrawAPGraph();
+}
+
+void CAPcalculationsdialog::DrawAPGraph()
+{
+    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+}

@@ -1,0 +1,88 @@
+// Construction and the event table of the blood pressure analysis dialog.
+#include "CBPcalculationsdialog.h"
+
+#include "CZvoOnlineCalcData.h"
+
+#include <wx/checklst.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CBPcalculationsdialog, CCalculationsDialogBase);
+
+// The set-up controls; the graph menu, axes, raw-data chart, cycle list and close are the
+// base's.
+// clang-format off
+wxBEGIN_EVENT_TABLE(CBPcalculationsdialog, CCycleAnalysisDialog)
+    EVT_BUTTON(CBPcalculationsdialog::ID_CALCULATE, CBPcalculationsdialog::OnCalculateButtonClick)
+    EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1 + 1, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1 + 2, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_TYPE_1 + 3, CBPcalculationsdialog::OnBPPChTypeComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_PRESSURE_1, CBPcalculationsdialog::OnBPPChComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_PRESSURE_1 + 1, CBPcalculationsdialog::OnBPPChComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_PRESSURE_1 + 2, CBPcalculationsdialog::OnBPPChComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_PRESSURE_1 + 3, CBPcalculationsdialog::OnBPPChComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_ECG, CBPcalculationsdialog::OnBPPChComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_DATA_RANGE, CBPcalculationsdialog::OnBpSelectionComboboxSelected)
+    EVT_CHOICE(CBPcalculationsdialog::ID_REPEAT, CBPcalculationsdialog::OnBpRepeatComboboxSelected)
+    EVT_CHECKLISTBOX(CBPcalculationsdialog::ID_DISPLAY_LIST, CBPcalculationsdialog::OnDisplayChecklistboxToggled)
+wxEND_EVENT_TABLE()
+
+CBPcalculationsdialog::CBPcalculationsdialog()
+    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+{
+    Init();
+}
+// clang-format on
+
+CBPcalculationsdialog::CBPcalculationsdialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
+                                             const wxPoint& pos, const wxSize& size, long style)
+    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+{
+    Init();
+    m_document = doc;
+    Create(parent, id, caption, pos, size, style);
+}
+
+CBPcalculationsdialog::~CBPcalculationsdialog() = default;
+
+void CBPcalculationsdialog::Init()
+{
+    m_pressure_choices = {};
+    m_type_choices = {};
+    m_tau_spins = {};
+    m_recovery_spins = {};
+    m_relaxation_spins = {};
+    m_dpdt_a_spins = {};
+    m_dpdt_b_spins = {};
+    m_pressure_headers = {};
+    m_ecg_choice = nullptr;
+    m_range_choice = nullptr;
+    m_range_grid = nullptr;
+    m_start_spin = nullptr;
+    m_duration_spin = nullptr;
+    m_repeat_choice = nullptr;
+    m_repeat_spin = nullptr;
+    m_repeat_units = nullptr;
+    m_use_ecg_check = nullptr;
+    m_use_derivative_check = nullptr;
+    m_min_rate_spin = nullptr;
+    m_max_rate_spin = nullptr;
+    m_sensitivity_spin = nullptr;
+    m_smoothing_spin = nullptr;
+    m_display_list = nullptr;
+    m_status_text = nullptr;
+    m_notebook = nullptr;
+    m_num_parameters = CZvoOnlineCalcData::NUM_BP_PARAMETERS;
+    m_long_labels = CZvoOnlineCalcData::Online_BP_Long_Labels.data();
+    m_short_labels = CZvoOnlineCalcData::Online_BP_Short_Labels.data();
+    m_decimals = CZvoOnlineCalcData::BP_Decimal_Resolution.data();
+    m_algorithms_page = &CZvoOnlineCalcData::BP_Algorithms;
+    m_units.assign(CZvoOnlineCalcData::Online_BP_Units.begin(), CZvoOnlineCalcData::Online_BP_Units.end());
+    m_units.resize(size_t(m_num_parameters));
+    m_data_name = _("BP Data");
+    m_title_prefix = _("BP Calculations : ");
+    m_update_graph = false;
+    m_raw_data_changed = false;
+    m_first_calculation = true;
+    m_x_auto = true;
+    m_y_auto = true;
+}

@@ -1,0 +1,256 @@
+// Creation, binding, the graph menu, the axis handlers, the raw-data chart and the channel
+// choices of the cycle analysis dialogs.
+#include "CCycleAnalysisDialog.h"
+
+#include "AppResources.h"
+#include "CAxisPanel.h"
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "CPlxDocument.h"
+#include "CZvoBaseChart.h"
+#include "ZvoSaturatingCast.h"
+
+#include <wx/ctrlsub.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/textctrl.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+CCycleAnalysisDialog::CCycleAnalysisDialog(int type) : m_cycle_type(type)
+{
+    m_analysis_type = type;
+    m_calc_data.m_analysis_type = type;
+}
+
+bool CCycleAnalysisDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                                  const wxSize& size, long style)
+{
+    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Maximize(true);
+    m_x_axis_panel->m_enable_menu = true;
+    m_y_axis_panel->m_enable_menu = true;
+    m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+    return true;
+}
+
+bool CCycleAnalysisDialog::UpdateDialogWithData(CPlxDocument* doc)
+{
+    if (!doc)
+        return false;
+    m_document = doc;
+    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
+    UpdateBaseDialogWithData(doc, m_cycle_type);
+    LoadParameterData();
+    if (m_results_text)
+        m_results_text->Clear();
+    return true;
+}
+
+// ---- The graph menu and the axis handlers.
+
+void CCycleAnalysisDialog::AppendGraphMenuItems(wxMenu&) {}
+
+void CCycleAnalysisDialog::OnGraphMenu(wxCommandEvent&)
+{
+    wxMenu menu;
+    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
+    AppendGraphMenuItems(menu);
+    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
+    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    AppResources::ShowPopupMenu(this, menu);
+}
+
+void CCycleAnalysisDialog::OnSetXScale(wxCommandEvent&)
+{
+    if (m_graph_view != 0)
+        return;
+    if (AppResources::SetScaleWithDialog(this, m_graph_x_max, m_graph_x_min))
+        m_x_auto = false;
+    m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::OnSetYScale(wxCommandEvent&)
+{
+    if (m_graph_view != 0)
+        return;
+    if (AppResources::SetScaleWithDialog(this, m_y_max, m_y_min))
+        m_y_auto = false;
+    m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::OnXAxisScaleChanged(wxCommandEvent&)
+{
+    if (m_graph_view != 0)
+        return;
+    m_x_auto = false;
+    m_graph_x_max = m_x_axis_panel->m_max;
+    m_graph_x_min = m_x_axis_panel->m_min;
+    m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::OnYAxisScaleChanged(wxCommandEvent&)
+{
+    if (m_graph_view != 0)
+        return;
+    m_y_auto = false;
+    m_y_max = m_y_axis_panel->m_max;
+    m_y_min = m_y_axis_panel->m_min;
+    m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::OnAutoScaleXAxis(wxCommandEvent&)
+{
+    if (m_graph_view != 0)
+        return;
+    m_x_auto = true;
+    m_graph_x_max = static_cast<double>(m_window_length);
+    m_graph_x_min = 0.0;
+    m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::OnAutoScaleYAxis(wxCommandEvent&)
+{
+    // Without a loaded channel there is no range to take: nothing changes.
+    if (m_graph_view != 0 || !m_chart_channel)
+        return;
+    m_y_auto = true;
+    m_y_max = m_chart_channel->GetYMax();
+    m_y_min = m_chart_channel->GetYMin();
+    m_update_graph = true;
+}
+
+// ---- The raw-data chart.
+
+void CCycleAnalysisDialog::FixResultAxisDivisions()
+{
+    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
+    if (!settings)
+        return;
+    for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {
+        panel->m_num_minor_divisions = settings->m_num_minor_divisions;
+        panel->m_lock_minor_divisions = true;
+    }
+}
+
+void CCycleAnalysisDialog::ShowRawTraces(int num_traces)
+{
+    const int n = SaturatingCast<int>(static_cast<double>(m_trace_points));
+    m_data_chart->SetNumCursors(2, true, 1, false);
+    m_data_chart->UpdateData(m_trace_buffer.data(), n, num_traces, nullptr);
+    long first = -1;
+    long second = -1;
+    CDisplayChannel::GetCursorPosition(first, second);
+    m_data_chart->SetCursors(static_cast<float>(first), static_cast<float>(second));
+    m_raw_data_changed = true;
+}
+
+void CCycleAnalysisDialog::CursorPositions(float& first, float& second) const
+{
+    first = m_data_chart->m_cursor_location[0];
+    second = m_data_chart->m_cursor_location[1];
+}
+
+void CCycleAnalysisDialog::RestoreCursorPositions(float first, float second)
+{
+    m_data_chart->SetCursors(first, second);
+}
+
+CycleSelection CCycleAnalysisDialog::TakeCursorSelection()
+{
+    float first = 0.0f;
+    float second = 0.0f;
+    CursorPositions(first, second);
+    const CycleSelection selection = CycleSelection::FromCursors(first, second, m_trace_points);
+    const float rate = CDisplayChannel::m_current_display_speed;
+    const wxDateTime& start = CDisplayChannel::m_data_start_time;
+    if (start.IsValid())
+        m_start_date_time = start.GetValue().GetValue() + selection.StartMilliseconds(rate);
+    m_selection_length = selection.Duration(rate);
+    return selection;
+}
+
+// ---- The panes and the summary.
+
+void CCycleAnalysisDialog::ShowGraphPane()
+{
+    if (!m_setup_splitter->IsSplit()) {
+        m_graph_panel->Show();
+        m_setup_splitter->SplitVertically(m_setup_panel, m_graph_panel);
+    }
+    m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+}
+
+void CCycleAnalysisDialog::HideGraphPane()
+{
+    if (m_setup_splitter->IsSplit())
+        m_setup_splitter->Unsplit(m_graph_panel);
+}
+
+wxString CCycleAnalysisDialog::SelectionSummary(const wxString& start_label) const
+{
+    // Without a known start time (a display that never had data) the times are left blank.
+    const bool known = m_start_date_time != std::numeric_limits<int64_t>::min();
+    auto clock = [known](int64_t ms) {
+        return known ? wxDateTime(wxLongLong(ms)).Format(wxT("%Y-%m-%d    %H:%M:%S.%l\n")) : wxString(wxT("\n"));
+    };
+    const double stop_ms =
+        static_cast<double>(m_start_date_time) + static_cast<double>(CycleSelection::Milliseconds(m_selection_length));
+    wxString text = start_label + clock(m_start_date_time);
+    text += wxString::Format(_("Selection Duration:\t%g\tsec\n"), m_selection_length);
+    text += _("Selection Stop: ") + clock(SaturatingCast<int64_t>(stop_ms));
+    return text;
+}
+
+// ---- Channel choices and stored settings.
+
+void CCycleAnalysisDialog::FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles,
+                                             bool optional, int wanted)
+{
+    choice.Clear();
+    if (optional)
+        choice.Append(_("None"), reinterpret_cast<void*>(intptr_t(NO_CHANNEL)));
+    int selected = wxNOT_FOUND;
+    for (const auto& [index, title] : titles) {
+        const int item = choice.Append(title, reinterpret_cast<void*>(intptr_t(index)));
+        if (index == wanted)
+            selected = item;
+    }
+    if (optional && wanted == NO_CHANNEL)
+        selected = 0;
+    if (selected == wxNOT_FOUND && !choice.IsEmpty())
+        selected = 0;
+    if (selected != wxNOT_FOUND)
+        choice.SetSelection(selected);
+}
+
+int CCycleAnalysisDialog::SelectedChannel(const wxItemContainer& choice)
+{
+    const int item = choice.GetSelection();
+    if (item == wxNOT_FOUND)
+        return NO_CHANNEL;
+    return int(reinterpret_cast<intptr_t>(choice.GetClientData(unsigned(item))));
+}
+
+CDisplayChannel* CCycleAnalysisDialog::DisplayChannelOf(int mapped_index)
+{
+    if (!m_document || mapped_index < 0 || mapped_index > 255)
+        return nullptr;
+    return m_document->FindDsplChannelByMappedIndex(mapped_index);
+}
+
+int CCycleAnalysisDialog::StoredWhole(const std::vector<double>& values, size_t i, int fallback)
+{
+    return i < values.size() ? SaturatingCast<int>(values[i]) : fallback;
+}
+
+int CCycleAnalysisDialog::StoredChannel(const std::vector<int32_t>& channels, size_t i, int fallback)
+{
+    return i < channels.size() ? channels[i] : fallback;
+}

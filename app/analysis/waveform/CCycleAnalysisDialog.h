@@ -1,0 +1,144 @@
+// What the cycle waveform modules (blood pressure, action potentials, calcium transients,
+// lymphatic contractions, respiration) share of their dialog.
+#pragma once
+
+#include "CCalculationsDialogBase.h"
+#include "CycleMarkers.h"
+#include "CycleSelection.h"
+
+#include <wx/geometry.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <vector>
+
+class CDisplayChannel;
+class CMark;
+class wxItemContainer;
+class wxMenu;
+
+// A cycle module finds cycles in the stretch of data the main window displays, one results
+// row per cycle, and draws the average of the checked cycles with the selected one and its
+// landmarks on the results graph. Its positions are display points of the main window. This
+// class holds the frame of such a dialog: its creation, the binding to a document, the
+// graph menu and the six axis handlers, and the steps the modules' passes and graphs are
+// made of (the raw-data chart, the cursor selection, the cycle list and table rows, the
+// curves and their drawing, the summary lines and the channel choices). A module derives
+// from it, sets its catalog and texts in its own Init and builds its passes from these
+// steps. GUI thread only.
+class CCycleAnalysisDialog : public CCalculationsDialogBase
+{
+public:
+    // The base's creation, then the dialog fitted to its sizer, maximised, both axis menus
+    // on and the results graph given half of the width.
+    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
+    // Takes the document, the value format of its display settings, the stored record of
+    // the module's analysis type and the columns; then the module's controls from the record.
+    // The summary text is emptied. True.
+    bool UpdateDialogWithData(CPlxDocument* doc);
+
+    // ---- The graph menu and the axis handlers. Each handler acts on the cycle graph only
+    // (view 0) and asks for a redraw.
+    // "Copy Graph", the module's own items, "Set Y axis Scale" and "AutoScale the Y axis" at
+    // the mouse.
+    void OnGraphMenu(wxCommandEvent& event) override;
+    void OnSetXScale(wxCommandEvent& event) override;
+    void OnSetYScale(wxCommandEvent& event) override;
+    void OnAutoScaleXAxis(wxCommandEvent& event) override;
+    // The chart channel's display range; without a chart channel nothing changes.
+    void OnAutoScaleYAxis(wxCommandEvent& event) override;
+    void OnYAxisScaleChanged(wxCommandEvent& event) override;
+    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+
+    // ---- What every cycle module keeps beside the base.
+    // The channel on the raw-data chart and the results graph; not owned.
+    CDisplayChannel* m_chart_channel = nullptr;
+    // The results graph's window: the longest cycle times the module's factor, in points.
+    int64_t m_window_length = 0;
+    // The results graph's X range, in display points (shown in milliseconds).
+    double m_graph_x_max = 0.0;
+    double m_graph_x_min = 0.0;
+    bool m_x_auto = true;
+    bool m_y_auto = true;
+    // The curves the results graph shows, and the average they come from (empty while no
+    // cycle is checked).
+    std::vector<double> m_average;
+    std::vector<wxPoint2DDouble> m_average_points;
+    std::vector<wxPoint2DDouble> m_cycle_points;
+    // The selected cycle's window start, where its landmarks are counted from.
+    int64_t m_cycle_window_start = 0;
+
+    // The channel choices list every channel of the document by ascending mapped index, its
+    // title as text and the index as client data; this item stands for no channel.
+    static constexpr int NO_CHANNEL = 1000;
+
+    // ---- Channel choices.
+    // Empties the choice and lists the titles, after a "None" item when optional; selects
+    // the item of `wanted`, else the first item.
+    static void FillChannelChoice(wxItemContainer& choice, const std::map<int, wxString>& titles, bool optional,
+                                  int wanted);
+    // The mapped index of the selected item; NO_CHANNEL without a selection.
+    static int SelectedChannel(const wxItemContainer& choice);
+
+protected:
+    // The analysis type the module binds to.
+    explicit CCycleAnalysisDialog(int type);
+
+    // Items of the module between "Copy Graph" and "Set Y axis Scale".
+    virtual void AppendGraphMenuItems(wxMenu& menu);
+
+    // ---- The raw-data chart.
+    // Both axis panels of the results graph keep the display settings' minor divisions.
+    void FixResultAxisDivisions();
+    // The chart shows the first num_traces traces of m_trace_buffer (m_trace_points points
+    // each) with two point cursors at the main window's cursors; then a raw-data request.
+    void ShowRawTraces(int num_traces);
+    // The chart's cursors as a selection of the display points; the selection's start time
+    // and length become the base's start and length.
+    CycleSelection TakeCursorSelection();
+    // The chart's cursors, to keep them across a rebuild of the series.
+    void CursorPositions(float& first, float& second) const;
+    void RestoreCursorPositions(float first, float second);
+
+    // ---- The cycles.
+    // The cycle list holds "1" to "n", every item checked and the first selected; the table
+    // gets the rows of n cycles with its units and statistics rows.
+    void ListCycles(int n);
+    void SetTableRowsForCycles(int n);
+    // Cycles the table has rows for now.
+    int TableCycleRows() const;
+    std::vector<bool> CheckedCycles() const;
+    // The average and selected curves of the rows' windows, each placed by its row value
+    // `reference`; the rows' value 0 becomes their check mark.
+    void BuildCycleCurves(const std::deque<float>& values, size_t reference);
+    // The selected cycle's table row selected and scrolled into view.
+    void ShowSelectedCycleRow();
+    // The shown landmarks of the selected cycle into the base's markers; none without one.
+    void BuildCycleMarkers(const std::vector<CycleMarkerSpec>& shown, const std::deque<float>& values);
+    // The results graph: the average in green and the selected cycle in red, both as lines;
+    // the Y axis with the chart channel's title and units, the X axis in milliseconds at
+    // `rate` points per second; the landmarks in blue.
+    void DrawCycleGraph(float rate);
+
+    // ---- The panes and the summary.
+    // The results graph beside the set-up panel, each taking half the width; split again
+    // after a whole-document pass removed it.
+    void ShowGraphPane();
+    void HideGraphPane();
+    // "Selection Start:\t<start>", "Selection Duration:\t<seconds>\tsec\n" and
+    // "Selection Stop: <stop>", the times "%Y-%m-%d    %H:%M:%S.%l\n" in local time.
+    wxString SelectionSummary(const wxString& start_label) const;
+
+    // The display channel of a mapped index; null above 255 or not displayed.
+    CDisplayChannel* DisplayChannelOf(int mapped_index);
+    // Settings entry i of a record as a whole number, saturated (not a number: 0); fallback
+    // when the record holds no entry i.
+    static int StoredWhole(const std::vector<double>& values, size_t i, int fallback);
+    static int StoredChannel(const std::vector<int32_t>& channels, size_t i, int fallback);
+
+    const int m_cycle_type;
+    // The two empty series before the curves, so that the chart draws the curves as lines.
+    std::vector<wxPoint2DDouble> m_empty_series[2];
+};

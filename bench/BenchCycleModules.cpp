@@ -1,0 +1,247 @@
+// The action-potential and calcium-transient dialogs at 1000 display points per second: the
+// calcium module's detection with its graph over a 60 s selection (what every cursor move and
+// setting change costs at the next idle pass), the action-potential selection pass over one
+// hour (Calculate; about 7,200 potentials) and both results graphs' pictures drawn alone. The
+// channel change of each is timed too. Milliseconds per run; one 60 Hz frame is 16.7 ms.
+// Needs a display: run under xvfb-run -a.
+#include "CAPcalculationsdialog.h"
+#include "CCAcalculationsdialog.h"
+#include "CDisplayChannel.h"
+#include "CPlxDocument.h"
+#include "CXYDataChart.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr float CYCLE_BENCH_RATE = 1000.0f;
+constexpr int CA_BENCH_POINTS = 60 * 1000;
+constexpr int AP_BENCH_POINTS = 3600 * 1000;
+
+class CCycleBenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+wxAppConsole* CreateCycleBenchApp()
+{
+    return new CCycleBenchApp;
+}
+
+double CycleBenchRise(double u)
+{
+    return 1.0 / (1.0 + std::exp(-u));
+}
+
+// A potential every 500 points on a sinking rest, with a little noise-like wobble.
+float APBenchValue(int i)
+{
+    const double t = double(i % 500);
+    const double since = double((i + 400) % 500);
+    const double up = CycleBenchRise((t - 100.0) / 1.2);
+    return float(-80.0 - 4.0 * since / 500.0 + 110.0 * up * (1.0 - CycleBenchRise((t - 300.0) / 18.0)) +
+                 0.1 * std::sin(i * 0.37));
+}
+
+// A transient every 600 points with a 90 ms decay.
+float CABenchValue(int i)
+{
+    const double t = double((i + 540) % 600);
+    return float(0.1 + 0.8 * (1.0 - std::exp(-t / 4.0)) * std::exp(-t / 90.0) + 0.002 * std::sin(i * 0.37));
+}
+
+// One document whose main window shows one channel of n points.
+struct CycleBenchDocument
+{
+    CycleBenchDocument(int n, const std::function<float(int)>& value, double top, double bottom) : points(n)
+    {
+        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
+        settings.m_ain_calibration.assign(1, CChannelUnitsSettings());
+        settings.m_ain_calibration[0].SetTitle(wxT("Signal"));
+        settings.m_ain_calibration[0].m_display_max = top;
+        settings.m_ain_calibration[0].m_display_min = bottom;
+        settings.m_ain_used.reset();
+        settings.m_ain_used.set(0);
+        document.m_data_module.SetAcquisitionSettings(settings, false);
+        CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(0);
+        channel->ReserveDataSize(n, 1);
+        for (int i = 0; i < n; ++i)
+            channel->AddData(value(i));
+        channel->SetScale(top, bottom);
+    }
+    // The shared display state of this document's display.
+    void Show() const
+    {
+        CDisplayChannel::m_num_data_points = points;
+        CDisplayChannel::m_current_display_speed = CYCLE_BENCH_RATE;
+        CDisplayChannel::m_num_cursors = 2;
+        CDisplayChannel::SetCursorPositions(-1, -1);
+    }
+
+    CPlxDocument document;
+    int points;
+};
+
+struct CycleBench
+{
+    CycleBench()
+        : ca(CA_BENCH_POINTS, CABenchValue, 1.5, 0.0), ap(AP_BENCH_POINTS, APBenchValue, 50.0, -100.0),
+          frame(new wxFrame(nullptr, wxID_ANY, "cycles", wxDefaultPosition, wxSize(1400, 1000)))
+    {
+        const long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+        ca.Show();
+        ca_dialog = new CCAcalculationsdialog(frame, &ca.document, CCAcalculationsdialog::DIALOG_ID, "bench",
+                                              wxDefaultPosition, wxSize(1400, 1000), style);
+        ca_dialog->UpdateDialogWithData(&ca.document);
+        ap.Show();
+        ap_dialog = new CAPcalculationsdialog(frame, &ap.document, CAPcalculationsdialog::DIALOG_ID, "bench",
+                                              wxDefaultPosition, wxSize(1400, 1000), style);
+        ap_dialog->UpdateDialogWithData(&ap.document);
+        for (CCalculationsDialogBase* d : {static_cast<CCalculationsDialogBase*>(ca_dialog),
+                                           static_cast<CCalculationsDialogBase*>(ap_dialog)})
+            d->m_xy_chart->SetSize(700, 500);
+    }
+    ~CycleBench() { frame->Destroy(); }
+
+    CycleBenchDocument ca;
+    CycleBenchDocument ap;
+    wxFrame* frame = nullptr;
+    CCAcalculationsdialog* ca_dialog = nullptr;
+    CAPcalculationsdialog* ap_dialog = nullptr;
+};
+
+CycleBench* g_cycle_bench = nullptr;
+
+void CADialogChannelChange(benchmark::State& state)
+{
+    g_cycle_bench->ca.Show();
+    CCAcalculationsdialog& d = *g_cycle_bench->ca_dialog;
+    for (auto _ : state) {
+        d.OnChChanged();
+        benchmark::DoNotOptimize(d.m_trace_buffer.data());
+    }
+    if (d.m_trace_points != CA_BENCH_POINTS)
+        state.SkipWithError("the dialog read no channel");
+}
+BENCHMARK(CADialogChannelChange)->Unit(benchmark::kMillisecond);
+
+// The idle pass after a cursor move: the detection, then the graph it asks for.
+void CADialogDetectionAndGraph(benchmark::State& state)
+{
+    g_cycle_bench->ca.Show();
+    CCAcalculationsdialog& d = *g_cycle_bench->ca_dialog;
+    d.OnChChanged();
+    for (auto _ : state) {
+        d.OnRawDataChanged();
+        d.UpdateGraph();
+        benchmark::DoNotOptimize(d.m_average_points.data());
+    }
+    state.counters["transients"] = d.m_num_cycles;
+    if (d.m_num_cycles < 90)
+        state.SkipWithError("the detection found too few transients");
+}
+BENCHMARK(CADialogDetectionAndGraph)->Unit(benchmark::kMillisecond);
+
+void CADialogCurvesPicture(benchmark::State& state)
+{
+    g_cycle_bench->ca.Show();
+    CCAcalculationsdialog& d = *g_cycle_bench->ca_dialog;
+    d.OnChChanged();
+    d.OnRawDataChanged();
+    d.UpdateGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    if (d.m_average_points.empty())
+        state.SkipWithError("the graph drew no average");
+}
+BENCHMARK(CADialogCurvesPicture)->Unit(benchmark::kMillisecond);
+
+void APDialogChannelChange(benchmark::State& state)
+{
+    g_cycle_bench->ap.Show();
+    CAPcalculationsdialog& d = *g_cycle_bench->ap_dialog;
+    for (auto _ : state) {
+        d.OnChChanged();
+        benchmark::DoNotOptimize(d.m_trace_buffer.data());
+    }
+    if (d.m_trace_points != AP_BENCH_POINTS)
+        state.SkipWithError("the dialog read no channel");
+}
+BENCHMARK(APDialogChannelChange)->Unit(benchmark::kMillisecond);
+
+// Calculate on the selection: the thresholds from the settings, the pass over the hour with
+// the rows, the mark texts and the cycle list.
+void APDialogSelectionPass(benchmark::State& state)
+{
+    g_cycle_bench->ap.Show();
+    CAPcalculationsdialog& d = *g_cycle_bench->ap_dialog;
+    d.OnChChanged();
+    for (auto _ : state) {
+        d.SaveParameterData();
+        d.CalculateAPParametersForSelection();
+        benchmark::DoNotOptimize(d.m_cycle_values.data());
+    }
+    state.counters["potentials"] = d.m_num_cycles;
+    if (d.m_num_cycles < 7000)
+        state.SkipWithError("the pass found too few potentials");
+}
+BENCHMARK(APDialogSelectionPass)->Unit(benchmark::kMillisecond);
+
+// The graph after the pass: the average of every potential, the selected one, its landmarks.
+void APDialogGraph(benchmark::State& state)
+{
+    g_cycle_bench->ap.Show();
+    CAPcalculationsdialog& d = *g_cycle_bench->ap_dialog;
+    d.OnChChanged();
+    d.SaveParameterData();
+    d.CalculateAPParametersForSelection();
+    for (auto _ : state) {
+        d.UpdateGraph();
+        benchmark::DoNotOptimize(d.m_average_points.data());
+    }
+    if (d.m_average_points.empty())
+        state.SkipWithError("the graph drew no average");
+}
+BENCHMARK(APDialogGraph)->Unit(benchmark::kMillisecond);
+
+void APDialogCurvesPicture(benchmark::State& state)
+{
+    g_cycle_bench->ap.Show();
+    CAPcalculationsdialog& d = *g_cycle_bench->ap_dialog;
+    d.OnChChanged();
+    d.SaveParameterData();
+    d.CalculateAPParametersForSelection();
+    d.UpdateGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    if (d.m_average_points.empty())
+        state.SkipWithError("the graph drew no average");
+}
+BENCHMARK(APDialogCurvesPicture)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInitializerFunction(CreateCycleBenchApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    if (!wxTheApp || !wxTheApp->CallOnInit())
+        return 1;
+    g_cycle_bench = new CycleBench;
+    benchmark::RunSpecifiedBenchmarks();
+    delete g_cycle_bench;
+    wxTheApp->ProcessIdle();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return 0;
+}

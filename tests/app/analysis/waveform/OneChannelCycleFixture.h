@@ -1,0 +1,136 @@
+// A document holding a recorded block of cycles on one channel (action potentials or calcium
+// transients), and a one-channel cycle dialog on it.
+#pragma once
+
+#include "BPDialogFixture.h"
+
+#include <wx/combobox.h>
+
+#include <cmath>
+
+namespace zvotest {
+
+constexpr double CYCLE_TEST_RATE = 1000.0;
+
+inline double CycleTestRise(double u)
+{
+    return 1.0 / (1.0 + std::exp(-u));
+}
+
+// A potential every 500 samples: its upstroke at sample 100 of the period from a resting
+// level that sinks slowly from one upstroke to the next (so that the lowest point lies just
+// before each upstroke), a plateau and a repolarisation about 200 samples later. Each
+// potential's height grows by 0.4 mV on the one before, so that no two are alike. Channel 1
+// is flat at -70 mV.
+constexpr int64_t AP_TEST_PERIOD = 500;
+constexpr int64_t AP_TEST_UPSTROKE = 100;
+inline float APTestSignal(size_t channel, int64_t i)
+{
+    if (channel == 1)
+        return -70.0f;
+    const double t = double(i % AP_TEST_PERIOD);
+    const double beat = double(i / AP_TEST_PERIOD);
+    const double since = double((i + AP_TEST_PERIOD - AP_TEST_UPSTROKE) % AP_TEST_PERIOD);
+    const double rest = -80.0 - 4.0 * since / double(AP_TEST_PERIOD);
+    const double height = 110.0 + 0.4 * beat;
+    const double up = CycleTestRise((t - double(AP_TEST_UPSTROKE)) / 1.2);
+    const double shape = up * (1.0 - CycleTestRise((t - 300.0) / 18.0));
+    return float(rest + height * shape + 6.0 * up * std::exp(-(t - double(AP_TEST_UPSTROKE)) / 15.0));
+}
+
+// A transient every 600 samples: from 0.1 uM a rise at sample 60 of the period over about
+// 10 ms and a single-exponential decay of 90 ms that lasts until the next rise; the peak grows
+// by 0.01 uM per transient. Before the first rise the decay of one a period earlier. Channel 1
+// is flat at 0.2 uM.
+constexpr int64_t CA_TEST_PERIOD = 600;
+constexpr int64_t CA_TEST_ONSET = 60;
+inline float CATestSignal(size_t channel, int64_t i)
+{
+    if (channel == 1)
+        return 0.2f;
+    const int64_t since_first = i - CA_TEST_ONSET;
+    const int64_t k = since_first >= 0 ? since_first / CA_TEST_PERIOD : -1;
+    const double t = double(since_first - CA_TEST_PERIOD * k);
+    const double peak = 0.8 + 0.01 * double(k);
+    return float(0.1 + peak * (1.0 - std::exp(-t / 4.0)) * std::exp(-t / 90.0));
+}
+
+// The fixture of one dialog type on a block of two channels shown in the main window.
+template <class Dialog> class OneChannelCycleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CDisplayChannel::GetCursorPosition(saved_cursors[0], saved_cursors[1]);
+        saved_num_cursors = CDisplayChannel::m_num_cursors;
+        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        document.doc.m_filename = wxT("/lab/cell 4 run.zvo");
+    }
+    void TearDown() override
+    {
+        delete frame;
+        zvotest::Settle();
+        CDisplayChannel::m_num_cursors = saved_num_cursors;
+        CDisplayChannel::SetCursorPositions(saved_cursors[0], saved_cursors[1]);
+    }
+    // seconds of the signal recorded and shown, the channels' display ranges as given.
+    void Record(const Signal& signal, const std::vector<wxString>& titles, const double (&ranges)[2][2],
+                double seconds = 5.0)
+    {
+        const auto points = int64_t(seconds * CYCLE_TEST_RATE);
+        AddEcgRecording(document.doc, CYCLE_TEST_RATE, points, titles, signal, seconds);
+        ShowDisplayWindow(document.doc, 0.0, seconds);
+        for (int c = 0; c < 2; ++c)
+            if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))
+                channel->SetScale(ranges[c][0], ranges[c][1]);
+        CDisplayChannel::m_num_cursors = 2;
+        CDisplayChannel::SetCursorPositions(-1, -1);
+    }
+    void Store(const std::vector<double>& numbers, std::vector<int32_t> channels)
+    {
+        COfflineCalcData record;
+        record.m_analysis_type = Dialog::ANALYSIS_TYPE;
+        record.m_parameters = numbers;
+        record.m_channels = std::move(channels);
+        document.Module().SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, record);
+    }
+    Dialog* Open()
+    {
+        auto* dialog = new Dialog(frame, &document.doc);
+        frame->SetAnalysisDialog(Dialog::ANALYSIS_TYPE, dialog);
+        dialog->UpdateDialogWithData(&document.doc);
+        return dialog;
+    }
+    static void MoveCursors(Dialog* d, float first, float second)
+    {
+        d->m_data_chart->SetCursors(first, second);
+        wxCommandEvent moved(wxEVT_ZVO_CHART_CURSORS_MOVE, CCalculationsDialogBase::ID_DATA_CHART);
+        moved.SetEventObject(d->m_data_chart);
+        d->m_data_chart->GetEventHandler()->ProcessEvent(moved);
+    }
+    static void Select(wxComboBox* combo, int item)
+    {
+        combo->SetSelection(item);
+        wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
+        event.SetEventObject(combo);
+        event.SetInt(item);
+        combo->GetEventHandler()->ProcessEvent(event);
+    }
+    static void Click(wxWindow* dialog, int id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(dialog->FindWindow(id));
+        dialog->GetEventHandler()->ProcessEvent(event);
+    }
+
+    LabelHooks hooks;
+    long saved_cursors[2] = {-1, -1};
+    int saved_num_cursors = 0;
+    zvotest::AppEnvironment environment;
+    zvotest::TestDocument document{environment.UserFolder()};
+    DocumentFrameHost host{document.doc};
+    CMainFrame* frame = nullptr;
+};
+
+} // namespace zvotest
