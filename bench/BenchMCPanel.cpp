@@ -43,7 +43,7 @@ struct MCPanelBench
     MCPanelBench()
     {
         frame = new wxFrame(nullptr, wxID_ANY, "cart", wxDefaultPosition, wxSize(1000, 800));
-        panel = new COnlineMCPanel(frame, 13325);
+        panel = new COnlineMCPanel(nullptr, frame, 13325);
         frame->Show();
         record.m_params = {15.0};
         for (int k = 1; k < 20; ++k)

@@ -58,7 +58,8 @@ protected:
             frame->Destroy();
         CPlurimondConstants::m_display_scaling = scaling;
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Cart"), wxPoint(0, 0), wxSize(900, 760));
-        panel = new COnlineMCPanel(frame, 13325, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_RAISED);
+        panel = new COnlineMCPanel(wxGetApp().GetDocument(), frame, 13325, wxDefaultPosition, wxDefaultSize,
+                                   wxTAB_TRAVERSAL | wxBORDER_RAISED);
         frame->Show();
         record = CZvoOnlineCalcData();
         record.m_params = {30.0};

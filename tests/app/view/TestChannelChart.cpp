@@ -230,7 +230,7 @@ TEST_F(StripFixture, RecordingSwitchesCursorsAndTheNewFunctionButton)
     EXPECT_EQ(strip->m_units_text->GetLabelText(), channel.GetValueUnitsString(false));
 }
 
-TEST_F(StripFixture, OnlineUpdateOnlySetsTheReadOutAndTheDataFlag)
+TEST_F(StripFixture, OnlineUpdatesSetTheReadOutAndRefreshTheChartNotTheBar)
 {
     CChannelChart* strip = AddStrip(0, 7400);
     CChannelChart* empty = AddStrip(0, 7401);
@@ -252,11 +252,13 @@ TEST_F(StripFixture, OnlineUpdateOnlySetsTheReadOutAndTheDataFlag)
     }
     StripSettle();
     EXPECT_EQ(strip->m_units_text->GetLabelText(), channel.GetValueUnitsString(true));
-    EXPECT_EQ(strip->m_chart->m_redraw_data, 1);
     EXPECT_EQ(empty->m_chart->m_redraw_data, 0);
     EXPECT_EQ(empty->m_units_text->GetLabelText(), "none");
-    EXPECT_EQ(strip_paints.count, 0);
-    EXPECT_EQ(chart_paints.count, 0);
+    // The passes raise the chart's data flag and refresh the chart alone: where the toolkit
+    // painted it meanwhile, that paint drew the new data and lowered the flag; the strip
+    // beneath the chart's area is painted with it at most, the bar never.
+    EXPECT_EQ(strip->m_chart->m_redraw_data, chart_paints.count == 0 ? 1 : 0);
+    EXPECT_LE(strip_paints.count, chart_paints.count);
     EXPECT_EQ(bar_paints.count, 0);
     EXPECT_EQ(strip->m_channel_bar->GetRect(), bar);
 }
