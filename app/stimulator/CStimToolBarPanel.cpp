@@ -3,6 +3,7 @@
 #include "CStimToolBarPanel.h"
 
 #include "AppResources.h"
+#include "CDecimalSpinCtrl.h"
 #include "CStimStripFields.h"
 #include "mmMultiButton.h"
 
@@ -23,7 +24,6 @@ constexpr int PROTOCOL_AUDIO = 16;
 constexpr int FIRST_PROTOCOLS_LISTED = 5;
 // Capability bit of an output: "Apply Now" and "Apply All Now" are offered.
 constexpr unsigned APPLY_NOW_OFFERED = 1u << 3;
-constexpr int DECIMAL_FIELD_WIDTH = 60;
 constexpr int FIELD_BORDER = 2;
 constexpr int LABEL_FLAGS = wxLEFT | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
 constexpr int FIELD_FLAGS = wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
@@ -40,28 +40,9 @@ int EntryValue(const wxComboBox* box, int entry)
     return static_cast<int>(reinterpret_cast<intptr_t>(box->GetClientData(static_cast<unsigned>(entry))));
 }
 
-// Decimals from the creation increment: 0.01 gives two, 0.1 one, 0.001 three.
-unsigned DigitsOf(double increment)
+wxSpinCtrl* NewCountField(wxWindow* parent, int id, int initial)
 {
-    unsigned digits = 0;
-    for (double step = increment; digits < 6 && step < 0.999999; step *= 10)
-        ++digits;
-    return digits;
-}
-
-wxSpinCtrlDouble* NewDecimalField(wxWindow* parent, int id, double min, double max, double initial,
-                                  double increment)
-{
-    auto* field = new wxSpinCtrlDouble(parent, id, wxString::Format(wxT("%g"), initial), wxDefaultPosition,
-                                       wxSize(DECIMAL_FIELD_WIDTH, -1), wxSP_ARROW_KEYS, min, max, initial,
-                                       increment);
-    field->SetDigits(DigitsOf(increment));
-    return field;
-}
-
-wxSpinCtrl* NewCountField(wxWindow* parent, int id, int width, int initial)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxSize(width, -1),
+    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
                           wxSP_ARROW_KEYS, 0, 1000, initial);
 }
 
@@ -144,12 +125,14 @@ void CStimToolBarPanel::CreateControls()
     };
     auto decimal = [this, row](int id, double min, double max, double initial, double increment,
                                int flags = FIELD_FLAGS) {
-        wxSpinCtrlDouble* field = NewDecimalField(this, id, min, max, initial, increment);
+        auto* field = new CDecimalSpinCtrl(this, id, min, max, initial, increment);
         row->Add(field, 0, flags, FIELD_BORDER);
         return field;
     };
-    auto count = [this, row](int id, int width, int initial) {
-        wxSpinCtrl* field = NewCountField(this, id, width, initial);
+    // The fields take the toolkit's width for their range, which is wider here than the
+    // 55 to 60 pixels a narrower toolkit gives them: a narrower field loses its arrows.
+    auto count = [this, row](int id, int initial) {
+        wxSpinCtrl* field = NewCountField(this, id, initial);
         row->Add(field, 0, FIELD_FLAGS, FIELD_BORDER);
         return field;
     };
@@ -175,27 +158,32 @@ void CStimToolBarPanel::CreateControls()
     m_rise_time_label = label(ID_RISE_TIME_LABEL, _("Rise time"), wxALL | wxALIGN_CENTER_VERTICAL);
     m_rise_time = decimal(ID_RISE_TIME, 0, 1000, 0, 0.1, wxALL | wxALIGN_CENTER);
     m_count_label = label(ID_COUNT_LABEL, wxT("#P:"));
-    m_count = count(ID_COUNT, 55, 1);
+    m_count = count(ID_COUNT, 1);
     m_width_label = label(ID_WIDTH_LABEL, wxT("W(ms)"));
     m_width = decimal(ID_WIDTH, 0, 1000, 0, 0.1);
     m_off_time_label = label(ID_OFF_TIME_LABEL, _("Frequency"));
     m_off_time = decimal(ID_OFF_TIME, 0, 1000, 0, 0.001);
     m_repeat_label = label(ID_REPEAT_LABEL, wxT("#R"));
-    m_repeat = count(ID_REPEAT, 55, 1);
+    m_repeat = count(ID_REPEAT, 1);
     m_interval_label = label(ID_INTERVAL_LABEL, wxT("IP Dur:"));
     m_interval = decimal(ID_INTERVAL, 0, 1000, 1, 0.001);
     m_s2_time_label = label(ID_S2_TIME_LABEL, wxT("S2 time"));
     m_s2_time = decimal(ID_S2_TIME, 0, 1000, 0, 0.001);
     m_s2_count_label = label(ID_S2_COUNT_LABEL, wxT("#S2"));
-    m_s2_count = count(ID_S2_COUNT, 60, 0);
+    m_s2_count = count(ID_S2_COUNT, 0);
     m_s3_time_label = label(ID_S3_TIME_LABEL, wxT("S3 time"));
     m_s3_time = decimal(ID_S3_TIME, 0, 1000, 0, 0.001);
     m_s3_count_label = label(ID_S3_COUNT_LABEL, wxT("#S3"));
-    m_s3_count = count(ID_S3_COUNT, 60, 0);
+    m_s3_count = count(ID_S3_COUNT, 0);
     m_holding_label = label(ID_HOLDING_LABEL, wxT("HP"));
     m_holding = decimal(ID_HOLDING, -1000, 1000, 1, 0.001);
     SetHelp(m_holding_label, _("Holding Potential"));
     SetHelp(m_holding, _("Holding Potential"));
+    // Every control but the button of fixed size is as wide as its text or range needs.
+    for (wxWindow* child : GetChildren()) {
+        if (child != m_apply_button)
+            child->SetMinSize(wxDefaultSize);
+    }
 }
 
 // ---- Filling and loading.
@@ -249,6 +237,8 @@ bool CStimToolBarPanel::LoadFromAcqSettings()
     ListProtocols(*record);
     StimProtocolChanged(record);
     UpdateDialogValues(record, true);
+    // The amplitude ranges of the output change the fields' widths once more.
+    Relayout();
     return true;
 }
 
@@ -277,7 +267,7 @@ CDacChannelSettings* CStimToolBarPanel::CurrentRecord()
 
 int CStimToolBarPanel::ShownProtocol() const
 {
-    if (m_protocol_selector->IsEmpty())
+    if (m_protocol_selector->GetCount() == 0)
         return -1;
     const int entry = m_protocol_selector->GetSelection();
     return EntryValue(m_protocol_selector, entry == wxNOT_FOUND ? 0 : entry);
@@ -357,6 +347,15 @@ void CStimToolBarPanel::StimProtocolChanged(CDacChannelSettings* record)
         CustomVoltTimeMode(record);
         break;
     }
+    Relayout();
+}
+
+// The fields' widths follow their ranges and the labels their texts: the strip takes the
+// width its shown controls need now, and its parent places it again.
+void CStimToolBarPanel::Relayout()
+{
+    for (wxWindow* child : GetChildren())
+        child->InvalidateBestSize();
     FitToSizer();
     Layout();
     if (GetParent())
@@ -369,11 +368,7 @@ void CStimToolBarPanel::UpdateDialogValues(const CDacChannelSettings* record, bo
     if (!record)
         return;
     const DAC_Common_Limits& limits = record->m_limits;
-    auto increment = [](wxSpinCtrlDouble* field, double step) {
-        const unsigned digits = field->GetDigits();
-        field->SetIncrement(step);
-        field->SetDigits(digits);
-    };
+    auto increment = [](CDecimalSpinCtrl* field, double step) { field->SetIncrementKeepingDigits(step); };
     if (full) {
         m_amplitude->SetRange(limits.min_amplitude, limits.max_amplitude);
         m_amplitude2->SetRange(limits.min_amplitude, limits.max_amplitude);
@@ -387,9 +382,9 @@ void CStimToolBarPanel::UpdateDialogValues(const CDacChannelSettings* record, bo
     }
     auto to_set = [full](const wxWindow* field) { return full || field->IsShown(); };
     if (to_set(m_amplitude))
-        m_amplitude->SetValue(record->m_amplitude);
+        m_amplitude->SetExactValue(record->m_amplitude);
     if (to_set(m_amplitude2))
-        m_amplitude2->SetValue(record->m_amplitude2);
+        m_amplitude2->SetExactValue(record->m_amplitude2);
     if (to_set(m_count))
         m_count->SetValue(wxString::Format(wxT("%d"), record->m_num_pulses));
     if (to_set(m_repeat))
@@ -399,16 +394,16 @@ void CStimToolBarPanel::UpdateDialogValues(const CDacChannelSettings* record, bo
     if (to_set(m_s3_count))
         m_s3_count->SetValue(record->m_num_s3_pulses);
     if (to_set(m_holding))
-        m_holding->SetValue(record->m_holding_potential);
+        m_holding->SetExactValue(record->m_holding_potential);
     if (to_set(m_interval))
         increment(m_interval, CDacChannelSettings::m_tb_time_step);
     if (to_set(m_rise_time))
-        m_rise_time->SetValue(record->m_rise_time);
+        m_rise_time->SetExactValue(record->m_rise_time);
     SelectProtocol(record->m_protocol);
     if (to_set(m_s2_time))
-        m_s2_time->SetValue(record->m_s1s2_period);
+        m_s2_time->SetExactValue(record->m_s1s2_period);
     if (to_set(m_s3_time))
-        m_s3_time->SetValue(record->m_s2s3_period);
+        m_s3_time->SetExactValue(record->m_s2s3_period);
 }
 
 // ---- Collecting and outside changes.
@@ -419,21 +414,21 @@ std::vector<CDacChannelSettings>& CStimToolBarPanel::UpdateDACSettings()
     if (!record)
         return m_outputs;
     CStimStripFields::Values fields;
-    fields.amplitude = m_amplitude->GetValue();
-    fields.amplitude2 = m_amplitude2->GetValue();
+    fields.amplitude = m_amplitude->ExactValue();
+    fields.amplitude2 = m_amplitude2->ExactValue();
     fields.count = m_count->GetValue();
-    fields.width = m_width->GetValue();
-    fields.off_time = m_off_time->GetValue();
+    fields.width = m_width->ExactValue();
+    fields.off_time = m_off_time->ExactValue();
     fields.repeat = m_repeat->GetValue();
     fields.s2_count = m_s2_count->GetValue();
     fields.s3_count = m_s3_count->GetValue();
-    fields.interval = m_interval->GetValue();
+    fields.interval = m_interval->ExactValue();
     const int entry = m_protocol_selector->GetSelection();
     fields.protocol = entry == wxNOT_FOUND ? -1 : EntryValue(m_protocol_selector, entry);
-    fields.holding_potential = m_holding->GetValue();
-    fields.rise_time = m_rise_time->GetValue();
-    fields.s2_time = m_s2_time->GetValue();
-    fields.s3_time = m_s3_time->GetValue();
+    fields.holding_potential = m_holding->ExactValue();
+    fields.rise_time = m_rise_time->ExactValue();
+    fields.s2_time = m_s2_time->ExactValue();
+    fields.s3_time = m_s3_time->ExactValue();
     CStimStripFields::Collect(fields, *record);
     return m_outputs;
 }
@@ -458,11 +453,11 @@ void CStimToolBarPanel::StimChangedBySeq(std::vector<CDacChannelSettings> output
 void CStimToolBarPanel::RefreshShownTimes(const CDacChannelSettings& record)
 {
     if (m_width->IsShown())
-        m_width->SetValue(CStimStripFields::ShownWidth(record));
+        m_width->SetExactValue(CStimStripFields::ShownWidth(record));
     if (m_off_time->IsShown())
-        m_off_time->SetValue(CStimStripFields::ShownOffTime(record, ShownProtocol()));
+        m_off_time->SetExactValue(CStimStripFields::ShownOffTime(record, ShownProtocol()));
     if (m_interval->IsShown())
-        m_interval->SetValue(CStimStripFields::ShownInterval(record));
+        m_interval->SetExactValue(CStimStripFields::ShownInterval(record));
 }
 
 // ---- The selector, the button and the menu.

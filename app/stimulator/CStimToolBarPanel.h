@@ -9,10 +9,10 @@
 
 #include <vector>
 
+class CDecimalSpinCtrl;
 class mmMultiButton;
 class wxComboBox;
 class wxSpinCtrl;
-class wxSpinCtrlDouble;
 class wxStaticText;
 struct CStimFieldSetting;
 struct CStimTimeBounds;
@@ -153,12 +153,13 @@ private:
     // After an outside change of the same protocol type: the time fields that are shown take
     // the record's values, as the plain fields do.
     void RefreshShownTimes(const CDacChannelSettings& record);
+    void Relayout();
 
     // ---- Form helpers (CStimToolBarPanelForms.cpp).
     static void ShowPair(wxWindow* label, wxWindow* field);
     static void SetHelp(wxWindow* control, const wxString& text);
     static void ShowAndHelp(wxWindow* label, wxWindow* field, const wxString& text);
-    static void Apply(wxSpinCtrlDouble* field, const CStimFieldSetting& setting);
+    static void Apply(CDecimalSpinCtrl* field, const CStimFieldSetting& setting);
     void WidthBlock(const CDacChannelSettings& record, const CStimTimeBounds& bounds, float longest);
     void OffTimeBlock(const CDacChannelSettings& record, const CStimTimeBounds& bounds, float longest);
     // The interval label names the unit: `in_seconds` or `in_ms`.
@@ -176,31 +177,31 @@ private:
     wxComboBox* m_output_selector;
     wxComboBox* m_protocol_selector;
     wxStaticText* m_amplitude_label;
-    wxSpinCtrlDouble* m_amplitude;
+    CDecimalSpinCtrl* m_amplitude;
     wxStaticText* m_amplitude2_label;
-    wxSpinCtrlDouble* m_amplitude2;
+    CDecimalSpinCtrl* m_amplitude2;
     wxStaticText* m_rise_time_label;
-    wxSpinCtrlDouble* m_rise_time;
+    CDecimalSpinCtrl* m_rise_time;
     wxStaticText* m_count_label;
     wxSpinCtrl* m_count;
     wxStaticText* m_width_label;
-    wxSpinCtrlDouble* m_width;
+    CDecimalSpinCtrl* m_width;
     wxStaticText* m_off_time_label;
-    wxSpinCtrlDouble* m_off_time;
+    CDecimalSpinCtrl* m_off_time;
     wxStaticText* m_repeat_label;
     wxSpinCtrl* m_repeat;
     wxStaticText* m_interval_label;
-    wxSpinCtrlDouble* m_interval;
+    CDecimalSpinCtrl* m_interval;
     wxStaticText* m_s2_time_label;
-    wxSpinCtrlDouble* m_s2_time;
+    CDecimalSpinCtrl* m_s2_time;
     wxStaticText* m_s2_count_label;
     wxSpinCtrl* m_s2_count;
     wxStaticText* m_s3_time_label;
-    wxSpinCtrlDouble* m_s3_time;
+    CDecimalSpinCtrl* m_s3_time;
     wxStaticText* m_s3_count_label;
     wxSpinCtrl* m_s3_count;
     wxStaticText* m_holding_label;
-    wxSpinCtrlDouble* m_holding;
+    CDecimalSpinCtrl* m_holding;
 
     int m_current_output = 0;
     std::vector<CDacChannelSettings> m_outputs;

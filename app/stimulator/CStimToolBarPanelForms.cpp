@@ -2,6 +2,7 @@
 // ranges and units.
 #include "CStimToolBarPanel.h"
 
+#include "CDecimalSpinCtrl.h"
 #include "CStimStripFields.h"
 #include "CStimTimeBounds.h"
 
@@ -62,14 +63,12 @@ void CStimToolBarPanel::ShowAndHelp(wxWindow* label, wxWindow* field, const wxSt
 }
 
 // Range, increment, value, in this order; the field keeps the decimals it was made with.
-void CStimToolBarPanel::Apply(wxSpinCtrlDouble* field, const CStimFieldSetting& setting)
+void CStimToolBarPanel::Apply(CDecimalSpinCtrl* field, const CStimFieldSetting& setting)
 {
     if (setting.has_range)
         field->SetRange(setting.min, setting.max);
-    const unsigned digits = field->GetDigits();
-    field->SetIncrement(setting.increment);
-    field->SetDigits(digits);
-    field->SetValue(setting.value);
+    field->SetIncrementKeepingDigits(setting.increment);
+    field->SetExactValue(setting.value);
 }
 
 void CStimToolBarPanel::WidthBlock(const CDacChannelSettings& record, const CStimTimeBounds& bounds, float longest)
@@ -237,7 +236,7 @@ void CStimToolBarPanel::RampMode(CDacChannelSettings* record)
     SetHelp(m_interval_label, _("Inter Ramp Duration"));
     if (!record)
         return;
-    m_rise_time->SetValue(record->m_rise_time);
+    m_rise_time->SetExactValue(record->m_rise_time);
     IntervalBlock(*record, BoundsOf(*record), _("IR (s)"), _("IR (ms)"));
     CountRange(m_count, record->m_limits.max_pulses);
 }
@@ -321,11 +320,11 @@ void CStimToolBarPanel::BurstPacingMode(CDacChannelSettings* record)
     OffTimeBlock(*record, bounds, bounds.pulse_max);
     ShowAndHelp(m_rise_time_label, m_rise_time, _("Burst Period"));
     m_rise_time_label->SetLabel(_("Burst Period(s)"));
-    m_rise_time->SetValue(record->m_rise_time);
+    m_rise_time->SetExactValue(record->m_rise_time);
     ShowPair(m_s3_time_label, m_s3_time);
     m_s3_time_label->SetLabel(wxT("dToff"));
     m_s3_time->SetRange(-BURST_DELTA_MS, BURST_DELTA_MS);
-    m_s3_time->SetValue(record->m_s2s3_period);
+    m_s3_time->SetExactValue(record->m_s2s3_period);
 }
 
 void CStimToolBarPanel::CustomVoltTimeMode(CDacChannelSettings*)
