@@ -78,7 +78,7 @@ struct ShareBenchWorld
         doc->m_main_window_view.clear();
         doc->OnAcquisitionSettingsChanged();
         doc->m_current_view = 0;
-        frame = new CMainFrame(nullptr, wxID_ANY, wxT("Plurimond"), wxPoint(0, 0), wxSize(1920, 1400),
+        frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxPoint(0, 0), wxSize(1920, 1400),
                                wxDEFAULT_FRAME_STYLE);
         frame->Show();
         frame->OnAcqSettingsChanged();
