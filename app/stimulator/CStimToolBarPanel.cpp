@@ -48,8 +48,7 @@ wxSpinCtrl* NewCountField(wxWindow* parent, int id, int initial)
 
 } // namespace
 
-wxIMPLEMENT_DYNAMIC_CLASS(CStimToolBarPanel, CZvoPanel);
-
+// clang-format off
 wxBEGIN_EVENT_TABLE(CStimToolBarPanel, CZvoPanel)
     EVT_COMBOBOX(CStimToolBarPanel::ID_OUTPUT_SELECTOR, CStimToolBarPanel::OnStimulatorChanged)
     EVT_COMBOBOX(CStimToolBarPanel::ID_PROTOCOL_SELECTOR, CStimToolBarPanel::OnProtocolChanged)
@@ -57,6 +56,8 @@ wxBEGIN_EVENT_TABLE(CStimToolBarPanel, CZvoPanel)
     EVT_COMMAND(CStimToolBarPanel::ID_APPLY_BUTTON, wxEVT_ZVO_MULTIBUTTON_DROP_TOGGLE,
                 CStimToolBarPanel::OnStimApplyMenu)
 wxEND_EVENT_TABLE()
+wxIMPLEMENT_DYNAMIC_CLASS(CStimToolBarPanel, CZvoPanel);
+// clang-format on
 
 CStimToolBarPanel::CStimToolBarPanel()
 {
@@ -143,8 +144,8 @@ void CStimToolBarPanel::CreateControls()
     m_output_selector = new wxComboBox(this, ID_OUTPUT_SELECTOR, wxString(), wxDefaultPosition, wxDefaultSize, 0,
                                        nullptr, wxCB_READONLY);
     row->Add(m_output_selector, 0, SELECTOR_FLAGS, FIELD_BORDER);
-    m_protocol_selector = new wxComboBox(this, ID_PROTOCOL_SELECTOR, wxString(), wxDefaultPosition, wxDefaultSize,
-                                         0, nullptr, wxCB_READONLY);
+    m_protocol_selector = new wxComboBox(this, ID_PROTOCOL_SELECTOR, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                         nullptr, wxCB_READONLY);
     for (int type = 0; type < FIRST_PROTOCOLS_LISTED; ++type)
         m_protocol_selector->Append(wxGetTranslation(CDacChannelSettings::m_stim_protocols_comboStrings[type]),
                                     EntryData(type));
@@ -361,6 +362,17 @@ void CStimToolBarPanel::Relayout()
     if (GetParent())
         GetParent()->Layout();
     Refresh();
+}
+
+bool CStimToolBarPanel::Layout()
+{
+    wxSizer* row = GetSizer();
+    if (!row)
+        return wxPanel::Layout();
+    wxSize size = GetClientSize();
+    size.IncTo(row->GetMinSize());
+    row->SetDimension(wxPoint(0, 0), size);
+    return true;
 }
 
 void CStimToolBarPanel::UpdateDialogValues(const CDacChannelSettings* record, bool full)

@@ -138,6 +138,11 @@ public:
     void StimOff(CDacChannelSettings* record);
     void BufferADCMode();
 
+    // The row keeps the width its shown controls need even when the host window is
+    // narrower: the controls past the window's edge are cut off rather than squeezed below
+    // the size the toolkit can draw them at.
+    bool Layout() override;
+
 private:
     friend class CStimToolBarPanelTestPeer;
 

@@ -5,6 +5,7 @@
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/MemoryBlocksDocument.h"
+#include "AppResources.h"
 #include "CAddLactateDataDialog.h"
 #include "CBPBarPanel.h"
 #include "CChannelChart.h"
@@ -13,14 +14,13 @@
 #include "CMetabolicBarPanel.h"
 #include "COSBBarPanel.h"
 #include "COnlineMCPanel.h"
-#include "CPrefDialog.h"
-#include "AppResources.h"
-#include "mmMultiButton.h"
 #include "CPVLoopBarPanel.h"
 #include "CPlxDocument.h"
+#include "CPrefDialog.h"
 #include "CProMainWindow.h"
 #include "CStimToolBarPanel.h"
 #include "MainFrameIds.h"
+#include "mmMultiButton.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -38,8 +38,8 @@ namespace {
 
 using zvotest::AppEnvironment;
 using zvotest::DialogRecord;
-using zvotest::ExpectDriven;
 using zvotest::ExpectBox;
+using zvotest::ExpectDriven;
 using zvotest::TraceFile;
 using Peer = CProMainWindowTestPeer;
 using DM = CDataModuleTestPeer;

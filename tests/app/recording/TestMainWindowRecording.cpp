@@ -27,12 +27,12 @@
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
+#include "CStimToolBarPanel.h"
 #include "CUsbHostProvider.h"
 #include "MainFrameIds.h"
 #include "PlurimondApp.h"
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
-#include "CStimToolBarPanel.h"
 #include "Zvo560Requests.h"
 
 #include <gtest/gtest.h>
@@ -888,8 +888,6 @@ TEST_F(MainWindowRecording, TheRecordTimerLivesAsLongAsTheRecording)
     polled.clear();
 }
 
-} // namespace
-
 // "Apply" with nothing running hands the protocol on without firing it; "Fire" while
 // recording reaches the unit on a pass of the recording worker and marks the block on the
 // output's channel; after the stop the button reads "Apply" again.
@@ -920,6 +918,13 @@ TEST_F(MainWindowRecording, FireDuringARecordingReachesTheUnitAndMarksTheBlock)
     MakeFrame();
     ASSERT_TRUE(window->OnShowStimulatorPanel(true));
     CStimToolBarPanel& strip = *Peer::StimPanel(*window);
+    zvotest::Settle();
+    // The row is wider than the window: the controls past its edge are cut off, never
+    // squeezed below the width the toolkit draws them at.
+    for (wxWindow* control : strip.GetChildren()) {
+        if (control->IsShown())
+            EXPECT_GE(control->GetSize().x, control->GetBestSize().x) << control->GetId();
+    }
     const wxString fired = strip.GetStimulatorName() + wxT(" Fired");
     wxWindow* button = strip.FindWindow(CStimToolBarPanel::ID_APPLY_BUTTON);
     EXPECT_EQ(button->GetLabel(), "Apply");
@@ -967,3 +972,5 @@ TEST_F(MainWindowRecording, FireDuringARecordingReachesTheUnitAndMarksTheBlock)
     }
     EXPECT_EQ(marks, 2);
 }
+
+} // namespace

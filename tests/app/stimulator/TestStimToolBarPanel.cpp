@@ -30,12 +30,12 @@ using Strip = CStimToolBarPanel;
 
 // Every field with its label, as the strip lays them out.
 const std::vector<std::pair<int, int>> kPairs = {
-    {Strip::ID_AMPLITUDE_LABEL, Strip::ID_AMPLITUDE},   {Strip::ID_AMPLITUDE2_LABEL, Strip::ID_AMPLITUDE2},
-    {Strip::ID_RISE_TIME_LABEL, Strip::ID_RISE_TIME},   {Strip::ID_COUNT_LABEL, Strip::ID_COUNT},
-    {Strip::ID_WIDTH_LABEL, Strip::ID_WIDTH},           {Strip::ID_OFF_TIME_LABEL, Strip::ID_OFF_TIME},
-    {Strip::ID_REPEAT_LABEL, Strip::ID_REPEAT},         {Strip::ID_INTERVAL_LABEL, Strip::ID_INTERVAL},
-    {Strip::ID_S2_TIME_LABEL, Strip::ID_S2_TIME},       {Strip::ID_S2_COUNT_LABEL, Strip::ID_S2_COUNT},
-    {Strip::ID_S3_TIME_LABEL, Strip::ID_S3_TIME},       {Strip::ID_S3_COUNT_LABEL, Strip::ID_S3_COUNT},
+    {Strip::ID_AMPLITUDE_LABEL, Strip::ID_AMPLITUDE}, {Strip::ID_AMPLITUDE2_LABEL, Strip::ID_AMPLITUDE2},
+    {Strip::ID_RISE_TIME_LABEL, Strip::ID_RISE_TIME}, {Strip::ID_COUNT_LABEL, Strip::ID_COUNT},
+    {Strip::ID_WIDTH_LABEL, Strip::ID_WIDTH},         {Strip::ID_OFF_TIME_LABEL, Strip::ID_OFF_TIME},
+    {Strip::ID_REPEAT_LABEL, Strip::ID_REPEAT},       {Strip::ID_INTERVAL_LABEL, Strip::ID_INTERVAL},
+    {Strip::ID_S2_TIME_LABEL, Strip::ID_S2_TIME},     {Strip::ID_S2_COUNT_LABEL, Strip::ID_S2_COUNT},
+    {Strip::ID_S3_TIME_LABEL, Strip::ID_S3_TIME},     {Strip::ID_S3_COUNT_LABEL, Strip::ID_S3_COUNT},
     {Strip::ID_HOLDING_LABEL, Strip::ID_HOLDING},
 };
 
@@ -402,6 +402,7 @@ TEST_F(StimStrip, EachProtocolShowsItsFieldsWithLabelsRangesAndUnits)
               L_OFF = Strip::ID_OFF_TIME_LABEL, L_R = Strip::ID_REPEAT_LABEL, L_IV = Strip::ID_INTERVAL_LABEL,
               L_S2T = Strip::ID_S2_TIME_LABEL, L_S3T = Strip::ID_S3_TIME_LABEL, L_RISE = Strip::ID_RISE_TIME_LABEL,
               L_A2 = Strip::ID_AMPLITUDE2_LABEL;
+    // clang-format off
     const FormRow rows[] = {
         {"pulse in ms",
          1, 0, 0, 1000,
@@ -497,6 +498,7 @@ TEST_F(StimStrip, EachProtocolShowsItsFieldsWithLabelsRangesAndUnits)
          15, 0},
         {"off", 0, 0, 0, 1000, {}, {{L_A, "Amp"}, {L_N, "#"}}, {}, {}, 0, 0},
     };
+    // clang-format on
     for (const FormRow& row : rows) {
         SCOPED_TRACE(row.name);
         CDacChannelSettings record = Record(row.protocol, row.time_flags, row.capabilities);
