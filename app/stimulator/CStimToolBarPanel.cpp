@@ -5,6 +5,8 @@
 #include "AppResources.h"
 #include "CDecimalSpinCtrl.h"
 #include "CStimStripFields.h"
+#include "StimChoiceData.h"
+#include "StimConstants.h"
 #include "mmMultiButton.h"
 
 #include <wx/combobox.h>
@@ -19,26 +21,10 @@ namespace {
 
 // Outputs whose protocol is not "Off" are listed.
 constexpr int PROTOCOL_OFF = CDacChannelSettings::PROTOCOL_OFF;
-constexpr int PROTOCOL_AUDIO = 16;
-// The protocol selector lists these first names before any output is loaded.
-constexpr int FIRST_PROTOCOLS_LISTED = 5;
-// Capability bit of an output: "Apply Now" and "Apply All Now" are offered.
-constexpr unsigned APPLY_NOW_OFFERED = 1u << 3;
 constexpr int FIELD_BORDER = 2;
 constexpr int LABEL_FLAGS = wxLEFT | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
 constexpr int FIELD_FLAGS = wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
 constexpr int SELECTOR_FLAGS = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
-
-// The combo boxes carry the value an entry stands for as its client data.
-void* EntryData(int value)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(value));
-}
-
-int EntryValue(const wxComboBox* box, int entry)
-{
-    return static_cast<int>(reinterpret_cast<intptr_t>(box->GetClientData(static_cast<unsigned>(entry))));
-}
 
 wxSpinCtrl* NewCountField(wxWindow* parent, int id, int initial)
 {
@@ -47,6 +33,8 @@ wxSpinCtrl* NewCountField(wxWindow* parent, int id, int initial)
 }
 
 } // namespace
+
+using namespace zvostim;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CStimToolBarPanel, CZvoPanel)
@@ -148,7 +136,7 @@ void CStimToolBarPanel::CreateControls()
                                          nullptr, wxCB_READONLY);
     for (int type = 0; type < FIRST_PROTOCOLS_LISTED; ++type)
         m_protocol_selector->Append(wxGetTranslation(CDacChannelSettings::m_stim_protocols_comboStrings[type]),
-                                    EntryData(type));
+                                    StimChoiceData(type));
     m_protocol_selector->SetSelection(0);
     row->Add(m_protocol_selector, 0, SELECTOR_FLAGS, FIELD_BORDER);
 
@@ -210,13 +198,13 @@ bool CStimToolBarPanel::SetDacSettings(std::vector<CDacChannelSettings> outputs,
     for (size_t i = 0; i < m_outputs.size(); ++i) {
         if (m_outputs[i].m_protocol <= PROTOCOL_OFF)
             continue;
-        m_output_selector->Append(OutputName(i, units), EntryData(static_cast<int>(i)));
+        m_output_selector->Append(OutputName(i, units), StimChoiceData(static_cast<int>(i)));
         if (m_current_output < 0)
             m_current_output = static_cast<int>(i);
     }
     const bool any_on = m_current_output >= 0;
     if (!any_on)
-        m_output_selector->Append(OutputName(0, units), EntryData(0));
+        m_output_selector->Append(OutputName(0, units), StimChoiceData(0));
     // Shift fires every output, which only matters when there is more than one.
     const bool several = m_outputs.size() > 1;
     m_output_selector->Show(several);
@@ -251,7 +239,7 @@ void CStimToolBarPanel::ListProtocols(const CDacChannelSettings& record)
         if (!(record.m_limits.protocol_mask & (1u << type)))
             continue;
         const int entry = m_protocol_selector->Append(
-            wxGetTranslation(CDacChannelSettings::m_stim_protocols_comboStrings[type]), EntryData(type));
+            wxGetTranslation(CDacChannelSettings::m_stim_protocols_comboStrings[type]), StimChoiceData(type));
         if (type == record.m_protocol)
             chosen = entry;
     }
@@ -271,13 +259,13 @@ int CStimToolBarPanel::ShownProtocol() const
     if (m_protocol_selector->GetCount() == 0)
         return -1;
     const int entry = m_protocol_selector->GetSelection();
-    return EntryValue(m_protocol_selector, entry == wxNOT_FOUND ? 0 : entry);
+    return StimChoiceValue(m_protocol_selector, static_cast<unsigned>(entry == wxNOT_FOUND ? 0 : entry));
 }
 
 void CStimToolBarPanel::SelectProtocol(int protocol)
 {
     for (unsigned entry = 0; entry < m_protocol_selector->GetCount(); ++entry) {
-        if (EntryValue(m_protocol_selector, static_cast<int>(entry)) == protocol) {
+        if (StimChoiceValue(m_protocol_selector, entry) == protocol) {
             m_protocol_selector->SetSelection(static_cast<int>(entry));
             return;
         }
@@ -436,7 +424,7 @@ std::vector<CDacChannelSettings>& CStimToolBarPanel::UpdateDACSettings()
     fields.s3_count = m_s3_count->GetValue();
     fields.interval = m_interval->ExactValue();
     const int entry = m_protocol_selector->GetSelection();
-    fields.protocol = entry == wxNOT_FOUND ? -1 : EntryValue(m_protocol_selector, entry);
+    fields.protocol = entry == wxNOT_FOUND ? -1 : StimChoiceValue(m_protocol_selector, static_cast<unsigned>(entry));
     fields.holding_potential = m_holding->ExactValue();
     fields.rise_time = m_rise_time->ExactValue();
     fields.s2_time = m_s2_time->ExactValue();
@@ -477,13 +465,13 @@ void CStimToolBarPanel::RefreshShownTimes(const CDacChannelSettings& record)
 int CStimToolBarPanel::GetSelectedOutput() const
 {
     const int entry = m_output_selector->GetSelection();
-    return entry == wxNOT_FOUND ? -1 : EntryValue(m_output_selector, entry);
+    return entry == wxNOT_FOUND ? -1 : StimChoiceValue(m_output_selector, static_cast<unsigned>(entry));
 }
 
 bool CStimToolBarPanel::SelectOutput(int output)
 {
     for (unsigned entry = 0; entry < m_output_selector->GetCount(); ++entry) {
-        if (EntryValue(m_output_selector, static_cast<int>(entry)) == output) {
+        if (StimChoiceValue(m_output_selector, entry) == output) {
             m_output_selector->SetSelection(static_cast<int>(entry));
             return LoadFromAcqSettings();
         }
@@ -496,7 +484,7 @@ wxString CStimToolBarPanel::GetStimulatorName() const
     const int entry = m_output_selector->GetSelection();
     if (entry == wxNOT_FOUND)
         return wxString();
-    const int output = EntryValue(m_output_selector, entry);
+    const int output = StimChoiceValue(m_output_selector, static_cast<unsigned>(entry));
     if (output < 0 || static_cast<size_t>(output) >= m_outputs.size())
         return wxString();
     return m_output_selector->GetString(static_cast<unsigned>(entry));

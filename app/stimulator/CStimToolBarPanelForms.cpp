@@ -5,6 +5,7 @@
 #include "CDecimalSpinCtrl.h"
 #include "CStimStripFields.h"
 #include "CStimTimeBounds.h"
+#include "StimConstants.h"
 
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -13,17 +14,15 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace zvostim;
+
 namespace {
 
-// Capability bits of an output.
-constexpr unsigned STEP_REPEATS_OFFERED = 1u << 2;
-constexpr unsigned TRAIN_DELTAS_OFFERED = 1u << 15;
 // The sine form ranges its frequency over 20 periods of a pulse, the square form over 2.
 constexpr double SINE_PERIODS = 20;
 constexpr double SQUARE_PERIODS = 2;
 // Range of the burst form's off-time change, in milliseconds.
 constexpr double BURST_DELTA_MS = 1000;
-constexpr double MS_PER_SECOND = 1000;
 
 // The bounds of the record, with the shared time increment raised to its step.
 CStimTimeBounds BoundsOf(const CDacChannelSettings& record)

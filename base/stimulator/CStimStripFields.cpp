@@ -1,12 +1,13 @@
 #include "CStimStripFields.h"
 
 #include "CDacChannelSettings.h"
+#include "StimConstants.h"
 
 #include <cmath>
 
-namespace {
+using namespace zvostim;
 
-constexpr double MS_PER_SECOND = 1000.0;
+namespace {
 
 // A time field from `lowest` to `longest` seconds, in milliseconds unless `seconds`.
 CStimFieldSetting TimeField(bool seconds, double lowest, double longest, double value)

@@ -1,13 +1,7 @@
 #include "CStimTimeBounds.h"
 
 #include "CDacChannelSettings.h"
-
-namespace {
-
-// Capability bit: the inter-train duration may be 0.
-constexpr unsigned ZERO_INTERVAL_ALLOWED = 1u << 9;
-
-} // namespace
+#include "StimConstants.h"
 
 CStimTimeBounds CStimTimeBounds::Of(const CDacChannelSettings& record)
 {
@@ -18,7 +12,7 @@ CStimTimeBounds CStimTimeBounds::Of(const CDacChannelSettings& record)
     bounds.pulse_max = limits.max_pulse_time * scale;
     bounds.time_max = limits.max_time * scale;
     bounds.interval_max = limits.max_intertrain * scale;
-    bounds.interval_min = (limits.capability_flags & ZERO_INTERVAL_ALLOWED) ? 0.0f : bounds.step;
+    bounds.interval_min = (limits.capability_flags & zvostim::ZERO_INTERVAL_ALLOWED) ? 0.0f : bounds.step;
     return bounds;
 }
 

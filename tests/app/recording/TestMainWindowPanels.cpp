@@ -18,6 +18,7 @@
 #include "CPlxDocument.h"
 #include "CPrefDialog.h"
 #include "CProMainWindow.h"
+#include "CStimPrefPanel.h"
 #include "CStimToolBarPanel.h"
 #include "MainFrameIds.h"
 #include "mmMultiButton.h"
@@ -321,7 +322,12 @@ TEST_F(MainWindowPanels, StimulatorEditOpensTheStimulatorPageAndOnlyOkWritesBack
                           EXPECT_EQ(dialog.m_channel_page, nullptr);
                           EXPECT_EQ(dialog.m_notebook->GetPageCount(), 1u);
                           EXPECT_EQ(dialog.m_acquisition_settings.m_dac_settings.size(), 2u);
-                          dialog.m_acquisition_settings.m_dac_settings[1].m_amplitude = 0.75f;
+                          // The user picks the second output and types its amplitude.
+                          CStimPrefPanel& page = *dialog.m_stimulator_page;
+                          auto* outputs = static_cast<wxChoice*>(page.FindWindow(CStimPrefPanel::ID_OUTPUT));
+                          outputs->SetSelection(1);
+                          page.StimulatorNumberChanged();
+                          static_cast<wxSpinCtrlDouble*>(page.FindWindow(CStimPrefPanel::ID_AMPLITUDE))->SetValue(0.75);
                           return answer;
                       }));
         // The strip and the PV loop bar are shown.
