@@ -604,13 +604,14 @@ TEST_F(StimPageFiles, ImportOfAProtocolTheOutputLacksOrOfADamagedFileChangesNoth
     }
 }
 
+// A folder cannot be written as a file.
 TEST_F(StimPageFiles, AFailedExportIsReported)
 {
     Load({Record(1)});
     EXPECT_FALSE(page->FindWindow(Page::ID_IMPORT)->IsShown());
     DialogRecord boxes;
     wxCommandEvent save(wxEVT_BUTTON, Page::ID_EXPORT);
-    wxTEST_DIALOG(page->ProcessWindowEvent(save), wxExpectModal<wxFileDialog>(Path(wxT("no/such/folder/x.zvostim"))),
+    wxTEST_DIALOG(page->ProcessWindowEvent(save), wxExpectModal<wxFileDialog>(environment.Home()),
                   ExpectBox(&boxes, wxOK));
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_TRUE(boxes.messages[0].StartsWith("The stimulator settings could not be written")) << boxes.messages[0];
