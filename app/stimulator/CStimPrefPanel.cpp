@@ -293,15 +293,9 @@ void CStimPrefPanel::GetAcquisitionSettings(CAcquisitionSettings* settings)
 {
     if (!settings)
         return;
+    // Storing the controls also sets or clears the current output's bit of the start mask.
     UpdateAcquisitionSettings();
     settings->m_dac_settings = m_outputs;
-    if (HasCurrent() && m_current_index < 64) {
-        const uint64_t bit = uint64_t(1) << m_current_index;
-        if (m_start_with_recording->GetValue())
-            m_start_mask |= bit;
-        else
-            m_start_mask &= ~bit;
-    }
     settings->SetStimulatorStartMask(static_cast<int64_t>(m_start_mask));
 }
 

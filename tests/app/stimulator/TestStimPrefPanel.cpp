@@ -24,6 +24,7 @@
 #include <wx/utils.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -602,6 +603,38 @@ TEST_F(StimPageFiles, ImportOfAProtocolTheOutputLacksOrOfADamagedFileChangesNoth
         EXPECT_EQ(Current().m_protocol, 1);
         EXPECT_NEAR(Current().m_amplitude, 1.5, 1e-6);
     }
+}
+
+// For the outside check (tests/tools/test_stim_page_file.py): a train edited through the
+// controls is exported to $ZVO_STIM_EXPORT_FILE; $ZVO_STIM_IMPORT_FILE is imported into the
+// second output, whose record is printed. Without them the export goes to the test's folder.
+TEST_F(StimPageFiles, ExportForTheOutsideCheck)
+{
+    Load({Record(2, 0, 0xFFFF), Record(1, 0, 0xFFFF)});
+    Type(AMP, 2.5);
+    Pick(Page::ID_WIDTH_UNIT, 1);
+    Type(W, 0.02);
+    Type(NP, 4);
+    Type(NT, 3);
+    Idle();
+    wxString path;
+    if (!wxGetEnv(wxT("ZVO_STIM_EXPORT_FILE"), &path))
+        path = Path(wxT("export.zvostim"));
+    wxCommandEvent save(wxEVT_BUTTON, Page::ID_EXPORT);
+    wxTEST_DIALOG(page->ProcessWindowEvent(save), wxExpectModal<wxFileDialog>(path));
+    EXPECT_TRUE(wxFileName::FileExists(path));
+    EXPECT_NEAR(Current().m_on_time, 0.02, 1e-7);
+    EXPECT_TRUE(Current().m_time_flags[1]);
+
+    wxString import_path;
+    if (!wxGetEnv(wxT("ZVO_STIM_IMPORT_FILE"), &import_path))
+        return;
+    Pick(Page::ID_OUTPUT, 1);
+    wxCommandEvent import(wxEVT_BUTTON, Page::ID_IMPORT);
+    wxTEST_DIALOG(page->ProcessWindowEvent(import), wxExpectModal<wxFileDialog>(import_path));
+    const CDacChannelSettings& read = Current();
+    std::printf("imported %d %.9g %.9g %d %lu\n", read.m_protocol, read.m_amplitude, read.m_on_time, read.m_num_pulses,
+                read.m_time_flags.to_ulong());
 }
 
 // A folder cannot be written as a file.
