@@ -5,6 +5,12 @@
 
 #include "CDeviceFactory.h"
 #include "CTraceLog.h"
+#include "CzvoAntPlusBikePowerDevice.h"
+#include "CzvoAntPlusHRDevice.h"
+#include "CzvoAntPlusMuscleOxygenDevice.h"
+#include "CzvoCMS50DPlusPulseOxDevice.h"
+#include "CzvoSerialMonitorDevice.h"
+#include "CzvoSerialParserDevice.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -37,7 +43,17 @@ bool Contains(const std::vector<CDevice*>& list, const CDevice* device)
 
 } // namespace
 
-CAcquisitionModule::CAcquisitionModule() : m_model_number(0), m_num_devices(0), m_master_device(nullptr) {}
+CAcquisitionModule::CAcquisitionModule()
+    : m_model_number(0), m_num_devices(0), m_master_device(nullptr),
+      m_ant_hr_device(std::make_unique<CzvoAntPlusHRDevice>()),
+      m_ant_bike_power_device(std::make_unique<CzvoAntPlusBikePowerDevice>()),
+      m_ant_muscle_oxygen_device(std::make_unique<CzvoAntPlusMuscleOxygenDevice>()),
+      m_pulse_ox_device(std::make_unique<CzvoCMS50DPlusPulseOxDevice>()),
+      m_serial_monitor_device(std::make_unique<CzvoSerialMonitorDevice>())
+{
+    for (std::unique_ptr<CzvoSerialParserDevice>& parser : m_serial_parser_devices)
+        parser = std::make_unique<CzvoSerialParserDevice>();
+}
 
 CAcquisitionModule::CAcquisitionModule(const CAcquisitionModule&) : CAcquisitionModule() {}
 
@@ -275,14 +291,14 @@ int CAcquisitionModule::CheckCurrentDevices()
 
 std::vector<CDevice*> CAcquisitionModule::ExternalDevicesInOrder()
 {
-    return {&m_ant_hr_device,
-            &m_ant_bike_power_device,
-            &m_ant_muscle_oxygen_device,
-            &m_pulse_ox_device,
-            &m_serial_parser_devices[0],
-            &m_serial_parser_devices[1],
-            &m_serial_parser_devices[2],
-            &m_serial_parser_devices[3]};
+    return {m_ant_hr_device.get(),
+            m_ant_bike_power_device.get(),
+            m_ant_muscle_oxygen_device.get(),
+            m_pulse_ox_device.get(),
+            m_serial_parser_devices[0].get(),
+            m_serial_parser_devices[1].get(),
+            m_serial_parser_devices[2].get(),
+            m_serial_parser_devices[3].get()};
 }
 
 int CAcquisitionModule::AddExtDevices()
@@ -298,7 +314,7 @@ int CAcquisitionModule::AddExtDevices()
     }
     m_independent_devices.clear();
     if (m_ext_devices_enabled.test(EXT_DEV_SERIAL_MONITOR))
-        m_independent_devices.push_back(&m_serial_monitor_device);
+        m_independent_devices.push_back(m_serial_monitor_device.get());
     return 0;
 }
 
@@ -318,20 +334,20 @@ int CAcquisitionModule::SetupExtDevice(EXT_DEV_INDEX index, bool& enabled)
 {
     switch (index) {
     case EXT_DEV_ANT_HEART_RATE:
-        return m_ant_hr_device.SetupExtDevice(enabled);
+        return m_ant_hr_device->SetupExtDevice(enabled);
     case EXT_DEV_ANT_BIKE_POWER:
-        return m_ant_bike_power_device.SetupExtDevice(enabled);
+        return m_ant_bike_power_device->SetupExtDevice(enabled);
     case EXT_DEV_ANT_MUSCLE_OXYGEN:
-        return m_ant_muscle_oxygen_device.SetupExtDevice(enabled);
+        return m_ant_muscle_oxygen_device->SetupExtDevice(enabled);
     case EXT_DEV_PULSE_OXIMETER:
-        return m_pulse_ox_device.SetupExtDevice(enabled);
+        return m_pulse_ox_device->SetupExtDevice(enabled);
     case EXT_DEV_SERIAL_PARSER_1:
     case EXT_DEV_SERIAL_PARSER_2:
     case EXT_DEV_SERIAL_PARSER_3:
     case EXT_DEV_SERIAL_PARSER_4:
-        return m_serial_parser_devices[index - EXT_DEV_SERIAL_PARSER_1].SetupExtDevice(enabled);
+        return m_serial_parser_devices[index - EXT_DEV_SERIAL_PARSER_1]->SetupExtDevice(enabled);
     case EXT_DEV_SERIAL_MONITOR:
-        return m_serial_monitor_device.SetupExtDevice(enabled);
+        return m_serial_monitor_device->SetupExtDevice(enabled);
     default:
         return 0;
     }

@@ -1,33 +1,35 @@
 // The one way from the data module to the acquisition hardware.
 #pragma once
 
-#include "CDacChannelSettings.h"
 #include "CDevice.h"
-#include "CMacroStimUpdateData.h"
-#include "CSequenceMessage.h"
-#include "CzvoAntPlusBikePowerDevice.h"
-#include "CzvoAntPlusHRDevice.h"
-#include "CzvoAntPlusMuscleOxygenDevice.h"
-#include "CzvoCMS50DPlusPulseOxDevice.h"
-#include "CzvoIndependentDevice.h"
-#include "CzvoSerialMonitorDevice.h"
-#include "CzvoSerialParserDevice.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <array>
 #include <atomic>
 #include <bitset>
+#include <memory>
 #include <vector>
 
 class CAcquisitionSettings;
 class CBlock;
+class CDacChannelSettings;
+class CMacroStimUpdateData;
 class CProgressSink;
+class CSequenceMessage;
+class CzvoAntPlusBikePowerDevice;
+class CzvoAntPlusHRDevice;
+class CzvoAntPlusMuscleOxygenDevice;
+class CzvoCMS50DPlusPulseOxDevice;
+class CzvoIndependentDevice;
+class CzvoSerialMonitorDevice;
+class CzvoSerialParserDevice;
 class wxWindow;
 
 // The numbers of the external devices: their set-up and their bit in the enabled set.
 // 2, 3, 4 and 10 to 13 have no device object in the acquisition module.
-enum EXT_DEV_INDEX
+enum EXT_DEV_INDEX : int
 {
     EXT_DEV_ANT_HEART_RATE = 0,
     EXT_DEV_ANT_BIKE_POWER = 1,
@@ -184,14 +186,16 @@ public:
     CDevice* m_master_device; // the first of m_devices, or null
     std::vector<CDevice*> m_current_devices;
     std::vector<CDevice*> m_record_timer_devices;
-    CzvoAntPlusHRDevice m_ant_hr_device;
-    CzvoAntPlusBikePowerDevice m_ant_bike_power_device;
-    CzvoAntPlusMuscleOxygenDevice m_ant_muscle_oxygen_device;
-    CzvoCMS50DPlusPulseOxDevice m_pulse_ox_device;
-    CzvoSerialParserDevice m_serial_parser_devices[NUM_SERIAL_PARSERS];
+    // The external devices, owned, built with the module and living as long as it does; held
+    // through pointers so that this header names no driver.
+    std::unique_ptr<CzvoAntPlusHRDevice> m_ant_hr_device;
+    std::unique_ptr<CzvoAntPlusBikePowerDevice> m_ant_bike_power_device;
+    std::unique_ptr<CzvoAntPlusMuscleOxygenDevice> m_ant_muscle_oxygen_device;
+    std::unique_ptr<CzvoCMS50DPlusPulseOxDevice> m_pulse_ox_device;
+    std::array<std::unique_ptr<CzvoSerialParserDevice>, NUM_SERIAL_PARSERS> m_serial_parser_devices;
     std::bitset<32> m_ext_devices_enabled;
     std::vector<CzvoIndependentDevice*> m_independent_devices;
-    CzvoSerialMonitorDevice m_serial_monitor_device;
+    std::unique_ptr<CzvoSerialMonitorDevice> m_serial_monitor_device;
 
 private:
     // Deletes the units and forgets master and current devices.

@@ -1,10 +1,12 @@
 // What the acquisition module does with its devices: set-up and publication, start, stop,
 // reading, the stimulator outputs and the operations on the master unit.
 #include "CAcquisitionModule.h"
+#include "CMacroStimUpdateData.h"
 #include "ZvoErrorCodes.h"
 
 #include "CAcquisitionSettings.h"
 #include "CTraceLog.h"
+#include "CzvoIndependentDevice.h"
 #include "CProgressSink.h"
 
 #include <wx/intl.h>

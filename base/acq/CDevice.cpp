@@ -1,4 +1,5 @@
 #include "CDevice.h"
+#include "CMacroStimUpdateData.h"
 #include "ZvoErrorCodes.h"
 
 #include "CTraceLog.h"
@@ -115,9 +116,6 @@ void CDevice::Initialise(int device_index)
     m_device_index = device_index;
     m_device_name = _("None");
     m_num_channels_used = 0;
-    m_bytes_per_sec = 0;
-    m_inter_sample_delay = 0;
-    m_option_flag = false;
 }
 
 void CDevice::CopyIdentity(const CDevice& other)

@@ -3,10 +3,7 @@
 
 #include "CAnalogInChannel.h"
 #include "CDacChannel.h"
-#include "CDacChannelSettings.h"
 #include "CDigInputChannel.h"
-#include "CMacroStimUpdateData.h"
-#include "CSequenceMessage.h"
 #include "CSerial.h"
 #include "CUSB.h"
 
@@ -21,6 +18,9 @@
 #include <vector>
 
 class CAcquisitionSettings;
+class CDacChannelSettings;
+class CMacroStimUpdateData;
+class CSequenceMessage;
 class CProgressSink;
 class wxZipInputStream;
 
@@ -199,11 +199,6 @@ public:
     int m_device_index;
     wxString m_device_name;
     int m_num_channels_used;
-    // Set by the wired drivers: the data rate handed to the transport, the unit's
-    // inter-sample delay word and an option of their set-up.
-    int m_bytes_per_sec;
-    uint16_t m_inter_sample_delay;
-    bool m_option_flag;
 
 protected:
     // Starts the outputs of start (fired, built-in protocols), then stops those of stop; the

@@ -4,8 +4,8 @@
 #include <functional>
 
 // Every short sleep of a driver (between set-up requests, while it waits for data) goes
-// through here, so that tests can shorten them all at once. The scale multiplies each pause;
-// 1 is real time, 0 only yields the thread.
+// through here, so that tests can shorten them all at once and watch them. The scale
+// multiplies each pause; 1 is real time, 0 only yields the thread.
 class CDeviceSleep
 {
 public:
@@ -18,7 +18,8 @@ public:
     // Any thread; tests set it before units are driven and put back 1 afterwards.
     static void SetScale(double scale);
     static double GetScale();
-    // Tests watch the pauses a driver makes without waiting for them; an empty observer
-    // stops the watching. Set while no other thread pauses.
+    // Tests watch the pauses a driver makes without waiting for them (with a scale of 0); an
+    // empty observer stops the watching. Any thread: a pause already under way keeps the
+    // observer it found.
     static void SetObserver(Observer observer);
 };

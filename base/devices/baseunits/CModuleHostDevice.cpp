@@ -8,8 +8,6 @@
 #include "CGasPumpSpeed.h"
 #include "CTevraDev.h"
 #include "CTevraHelper.h"
-#include "CTraceLog.h"
-#include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 
 #include <algorithm>
@@ -41,10 +39,21 @@ private:
     CUSB& m_usb;
 };
 
-void Trace(const char* class_name, const char* what)
+// The base's command set: the stream's start request is sent again by Restart with the scans
+// and words of the last preparation, the stop request ends the stream and halts the unit.
+constexpr CWiredDevice::CommandSet HostCommands()
 {
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format("%s::%s\n", class_name, what));
+    CWiredDevice::CommandSet commands;
+    commands.channel_setup = zvohost::REQ_STREAM_START;
+    commands.stop = zvohost::REQ_STREAM_STOP;
+    return commands;
+}
+
+CWiredDevice::Traits HostTraits(const CModuleHostDevice::Profile& profile)
+{
+    return {profile.class_name,
+            profile.signed_words ? CWiredDevice::FrameFormat::SignedWords16 : CWiredDevice::FrameFormat::Words16,
+            zvohost::REPLY_LENGTH, HostCommands()};
 }
 
 } // namespace
@@ -52,18 +61,17 @@ void Trace(const char* class_name, const char* what)
 // ---- Construction -----------------------------------------------------------------------------
 
 CModuleHostDevice::CModuleHostDevice(const Profile& profile, int device_index, int model)
-    : CDevice(device_index), m_profile(&profile)
+    : CWiredDevice(device_index, HostTraits(profile)), m_profile(&profile)
 {
-    if (device_index < 0) {
+    // Until a preparation the start request carries no scans and no words.
+    m_channel_setup_index = 0;
+    if (device_index < 0)
         m_model = model;
-        CommonInitialization(model);
-        return;
-    }
-    InitializeDevice();
+    BuildUnit(model);
 }
 
 CModuleHostDevice::CModuleHostDevice(const CModuleHostDevice& other)
-    : CDevice(other), m_scan_rate(other.m_scan_rate), m_scan_words(other.m_scan_words), m_profile(other.m_profile)
+    : CWiredDevice(other), m_scan_rate(other.m_scan_rate), m_scan_words(other.m_scan_words), m_profile(other.m_profile)
 {
 }
 
@@ -72,7 +80,7 @@ CModuleHostDevice& CModuleHostDevice::operator=(const CModuleHostDevice& other)
     if (&other == this)
         return *this;
     CTevraHelper::DeleteModules(m_tevra_devices);
-    CDevice::assign(other);
+    CWiredDevice::operator=(other);
     m_scan_rate = other.m_scan_rate;
     m_scan_words = other.m_scan_words;
     m_profile = other.m_profile;
@@ -92,19 +100,17 @@ bool CModuleHostDevice::IsOwnModel(int model) const
 
 int CModuleHostDevice::InitializeDevice()
 {
-    Trace(m_profile->class_name, "InitializeDevice() entered");
+    Trace("::InitializeDevice() entered\n");
     if (!m_profile->serves_gas_itself)
         m_is_gas_analyser = false;
     if (!CWiredIdentification::OpenKnownUnit(*this, [this](int model) { return IsOwnModel(model); })) {
         CTevraHelper::DeleteModules(m_tevra_devices);
         return CODE_NO_DEVICE;
     }
-    CWiredIdentification::Reply reply{};
-    if (!CWiredIdentification::RequestIdentity(*this, reply))
+    if (!RequestIdentity())
         return CODE_RESTART_HARDWARE;
     m_hw_variant = CWiredIdentification::BoardNumber(m_serial_number);
-    m_firmware_level = CWiredIdentification::FirmwareNumber(m_serial_number);
-    Request(zvohost::REQ_STREAM_STOP, 0, 0);
+    Request(m_commands.stop, 0, 0);
     // The unit is open while the modules are found and configured: a module may ask its
     // hardware for its version here.
     CTevraHelper::FindTevraDevices(m_tevra_devices, &m_usb, m_profile->ports, m_is_gas_analyser);
@@ -143,20 +149,11 @@ int CModuleHostDevice::CommonInitialization(int)
     return 0;
 }
 
-bool CModuleHostDevice::Request(uint8_t request, uint16_t value, uint16_t index)
-{
-    // An emulated unit has no USB: the transport would search the bus for it.
-    if (m_device_index < 0)
-        return false;
-    uint8_t reply[zvohost::REPLY_LENGTH] = {};
-    return m_usb.UsbVendorCmdRead(request, value, index, zvohost::REPLY_LENGTH, reply);
-}
-
 // ---- Preparing, starting, reading and stopping ---------------------------------------------------
 
 int CModuleHostDevice::PreStartSetup(CProgressSink*)
 {
-    Trace(m_profile->class_name, "PreStartSetup() entered");
+    Trace("::PreStartSetup() entered\n");
     // The words of one scan are counted in 16 bits of the start request, as are its scans.
     const double scans = std::trunc(static_cast<double>(m_speed) * std::max(m_oversampling, 1));
     if (!(scans >= 1.0 && scans <= UINT16_MAX))
@@ -164,11 +161,13 @@ int CModuleHostDevice::PreStartSetup(CProgressSink*)
     const int checked = CheckDevice();
     if (checked != 0)
         return checked;
-    if (!Request(zvohost::REQ_STREAM_STOP, 0, 0))
+    if (!Request(m_commands.stop, 0, 0))
         return CODE_COMMAND_FAILED;
     m_scan_rate = static_cast<int>(scans);
     m_scan_words = static_cast<int>(m_used_analog_channels.size());
     m_bytes_per_sec = m_scan_rate * m_scan_words * m_bytes_per_sample;
+    m_channel_setup_value = static_cast<uint16_t>(m_scan_rate);
+    m_channel_setup_index = static_cast<uint16_t>(m_scan_words);
     PrepareModules();
     if (m_profile->serves_gas_itself)
         OwnPumpSpeed(m_pump_speed);
@@ -193,81 +192,47 @@ void CModuleHostDevice::PrepareModules()
 
 int CModuleHostDevice::StartAcquisition(int)
 {
-    Trace(m_profile->class_name, "StartAcquisition() entered");
+    Trace("::StartAcquisition() entered\n");
     const int checked = CheckDevice();
     if (checked != 0)
         return checked;
-    if (!Request(zvohost::REQ_STREAM_START, static_cast<uint16_t>(m_scan_rate), static_cast<uint16_t>(m_scan_words)))
+    if (!Request(m_commands.channel_setup, m_channel_setup_value, m_channel_setup_index))
         return CODE_COMMAND_FAILED;
     return m_usb.StartRecordingDataFromDevice(m_bytes_per_sec, 0);
 }
 
-int CModuleHostDevice::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>& run, wxString&)
-{
-    if (m_profile->signed_words)
-        return CWiredFrameReader::Read16Signed(*this, values, capacity, frames, run);
-    return CWiredFrameReader::Read16(*this, values, capacity, frames, run);
-}
-
 int CModuleHostDevice::Stop()
 {
-    Trace(m_profile->class_name, "Stop() entered");
+    Trace("::Stop() entered\n");
     m_usb.StopRecording();
     int code = 0;
     if (IsOpen()) {
         for (CTevraDev* module : m_tevra_devices)
             module->StopDevice();
-        if (!Request(zvohost::REQ_STREAM_STOP, 0, 0))
+        if (!Request(m_commands.stop, 0, 0))
             code = CODE_COMMAND_FAILED;
     }
-    m_raw_buffer.reset();
-    m_raw_buffer_size = 0;
+    ReleaseRawBuffer();
     return code;
-}
-
-int CModuleHostDevice::StopADConly()
-{
-    if (!IsOpen())
-        return 0;
-    return Request(zvohost::REQ_STREAM_STOP, 0, 0) ? 1 : 0;
 }
 
 int CModuleHostDevice::Pause()
 {
     if (IsOpen()) {
         m_usb.Pause();
-        Request(zvohost::REQ_STREAM_STOP, 0, 0);
+        Request(m_commands.stop, 0, 0);
     }
     return 0;
 }
 
-int CModuleHostDevice::Restart(unsigned)
+int CModuleHostDevice::SetDOutput(unsigned output)
 {
-    if (IsOpen()) {
-        Request(zvohost::REQ_STREAM_START, static_cast<uint16_t>(m_scan_rate), static_cast<uint16_t>(m_scan_words));
-        m_usb.ReStart();
-    }
-    return 0;
+    return CDevice::SetDOutput(output);
 }
 
-bool CModuleHostDevice::SyncStatus(bool, bool, bool)
+int CModuleHostDevice::ChangeOutputSetting(const CSequenceMessage& message)
 {
-    return false;
-}
-
-int CModuleHostDevice::StartDacs(unsigned, bool, bool)
-{
-    return 0;
-}
-
-int CModuleHostDevice::StopDacs(unsigned)
-{
-    return 0;
-}
-
-int CModuleHostDevice::TestDevice()
-{
-    return 0;
+    return CDevice::ChangeOutputSetting(message);
 }
 
 // ---- Gas requests -------------------------------------------------------------------------------

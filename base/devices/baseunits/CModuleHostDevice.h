@@ -1,7 +1,7 @@
 // What the four units with wireless-module ports share: their modules and how they drive them.
 #pragma once
 
-#include "CDevice.h"
+#include "CWiredDevice.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,9 +25,13 @@ class CTevraDev;
 // modules, and only while they carry a gas module (m_is_gas_analyser); the gas analysers serve
 // them with their own pump and sampling port and never pass them on.
 //
+// The hosts drive no stimulator output and no digital line, take no part in synchronisation
+// and have no factory test. Their requests, stream and reading of frames are the wired base's
+// (CWiredDevice), with the two stream requests as its command set.
+//
 // Built with a negative index a host is emulated: channel tables only, never any USB.
 // Everything runs on the GUI thread except ReadData (the recording worker).
-class CModuleHostDevice : public CDevice
+class CModuleHostDevice : public CWiredDevice
 {
 public:
     // What tells the four hosts apart.
@@ -67,27 +71,19 @@ public:
     int SetSamplingPort(GAS_PORT port) override;
     int SetPumpSpeed(int speed, bool flag) override;
     int Stop() override;
-    // 1 when the unit took the stop request; 0 when it refused or is not open.
-    int StopADConly() override;
-    // The hosts drive no stimulator output here: nothing is sent, 0.
-    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override;
-    int StopDacs(unsigned outputs) override;
-    int Restart(unsigned outputs) override;
     int Pause() override;
-    // The hosts take no part in synchronisation: false.
-    bool SyncStatus(bool level, bool drive, bool query_only) override;
+    // Nothing is sent: the base's answer of a unit without digital outputs.
+    int SetDOutput(unsigned output) override;
+    // Nothing is changed: 0.
+    int ChangeOutputSetting(const CSequenceMessage& message) override;
     int PreStartSetup(CProgressSink* progress) override;
-    int ReadData(float* frames, int capacity, int& num_frames, long& trigger_position, std::atomic<int>& keep_waiting,
-                 wxString& trigger_text) override;
-    // No factory test: 0.
-    int TestDevice() override;
     int StartAcquisition(int start_arg) override;
     int InitializeDevice() override;
 
     // The host's channel set-up for a model: emulated modules first when the host is
     // emulated, no channels of its own, then each module's channels and the composed name.
     // Returns 0.
-    int CommonInitialization(int model);
+    int CommonInitialization(int model) override;
 
     const Profile& GetProfile() const { return *m_profile; }
     bool IsOwnModel(int model) const;
@@ -104,9 +100,6 @@ protected:
     CModuleHostDevice(const Profile& profile, int device_index, int model);
 
 private:
-    // One request of the unit's with its 8-byte answer; false for an emulated unit or a refusal.
-    bool Request(uint8_t request, uint16_t value, uint16_t index);
-    bool IsOpen() { return m_usb.IsDeviceOpened(); }
     void PrepareModules();
     int OwnPumpSpeed(int speed);
     int ModulesPumpSpeed(int speed, bool flag);

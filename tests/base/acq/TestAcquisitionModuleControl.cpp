@@ -1,6 +1,9 @@
 // The fan-outs of the acquisition module over its current devices, read from the call log:
 // their orders, their stop rules and their results without a master.
 #include "AcqTestBench.h"
+#include "CSequenceMessage.h"
+#include "CzvoAntPlusHRDevice.h"
+#include "CMacroStimUpdateData.h"
 #include "ZvoUiRecorder.h"
 
 #include <functional>
@@ -257,8 +260,8 @@ TEST_F(AcqControlTest, PublicationMarksTheEndsAndHandsOutTheOutputs)
     EXPECT_TRUE(unit->m_first_device);
     EXPECT_FALSE(unit->m_last_device);
     EXPECT_EQ(unit->m_chain_position, 1);
-    EXPECT_TRUE(m_module.m_ant_hr_device.m_last_device);
-    EXPECT_FALSE(m_module.m_ant_hr_device.m_first_device);
+    EXPECT_TRUE(m_module.m_ant_hr_device->m_last_device);
+    EXPECT_FALSE(m_module.m_ant_hr_device->m_first_device);
     EXPECT_EQ(unit->m_dac_channels[1].GetDacParameters()->m_delay, 0.25f);
     const std::string begin = "CAcquisitionModule::GetDeviceAcquisitionSettings GetDeviceAcquisitionSettings begin\n";
     const std::string end = "CAcquisitionModule::GetDeviceAcquisitionSettings GetDeviceAcquisitionSettings end\n";

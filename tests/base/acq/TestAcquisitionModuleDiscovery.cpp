@@ -1,6 +1,12 @@
 // Discovery on the simulated bus, chain ordering from the sync wiring, the factory,
 // emulated units, the choice of units and the external devices.
 #include "AcqTestBench.h"
+#include "CzvoAntPlusBikePowerDevice.h"
+#include "CzvoAntPlusHRDevice.h"
+#include "CzvoAntPlusMuscleOxygenDevice.h"
+#include "CzvoCMS50DPlusPulseOxDevice.h"
+#include "CzvoSerialMonitorDevice.h"
+#include "CzvoSerialParserDevice.h"
 
 #include <new>
 
@@ -204,25 +210,25 @@ TEST_F(AcqTest, ExternalDevicesJoinInTheirOrder)
     const std::bitset<32> all = Bits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     ASSERT_EQ(m_module.FindDevices(true, all, true), 0);
     const std::vector<CDevice*> expected = {m_module.m_master_device,
-                                            &m_module.m_ant_hr_device,
-                                            &m_module.m_ant_bike_power_device,
-                                            &m_module.m_ant_muscle_oxygen_device,
-                                            &m_module.m_pulse_ox_device,
-                                            &m_module.m_serial_parser_devices[0],
-                                            &m_module.m_serial_parser_devices[1],
-                                            &m_module.m_serial_parser_devices[2],
-                                            &m_module.m_serial_parser_devices[3]};
+                                            m_module.m_ant_hr_device.get(),
+                                            m_module.m_ant_bike_power_device.get(),
+                                            m_module.m_ant_muscle_oxygen_device.get(),
+                                            m_module.m_pulse_ox_device.get(),
+                                            m_module.m_serial_parser_devices[0].get(),
+                                            m_module.m_serial_parser_devices[1].get(),
+                                            m_module.m_serial_parser_devices[2].get(),
+                                            m_module.m_serial_parser_devices[3].get()};
     EXPECT_EQ(m_module.m_current_devices, expected);
     ASSERT_EQ(m_module.m_independent_devices.size(), 1u);
-    EXPECT_EQ(m_module.m_independent_devices[0], &m_module.m_serial_monitor_device);
+    EXPECT_EQ(m_module.m_independent_devices[0], m_module.m_serial_monitor_device.get());
     EXPECT_EQ(m_module.GetDevicesCount(), 1);
     EXPECT_FALSE(m_module.IsRecordTimerNeeded());
 
     // Stripped from the end and appended again.
     ASSERT_EQ(m_module.UpdateExtDevices(Bits({EXT_DEV_SERIAL_PARSER_2, EXT_DEV_ANT_BIKE_POWER})), 0);
     EXPECT_EQ(m_module.m_current_devices,
-              (std::vector<CDevice*>{m_module.m_master_device, &m_module.m_ant_bike_power_device,
-                                     &m_module.m_serial_parser_devices[1]}));
+              (std::vector<CDevice*>{m_module.m_master_device, m_module.m_ant_bike_power_device.get(),
+                                     m_module.m_serial_parser_devices[1].get()}));
     EXPECT_TRUE(m_module.m_independent_devices.empty());
 
     // Indices 0 to 4 as seen from the data module: units first, then external devices.
@@ -241,7 +247,7 @@ TEST_F(AcqTest, UpdateExtDevicesOnNoUnitAndTheSetUpOfEachExternalDevice)
 {
     ASSERT_EQ(m_module.UpdateExtDevices(Bits({EXT_DEV_PULSE_OXIMETER, EXT_DEV_ANT_HEART_RATE})), 0);
     EXPECT_EQ(m_module.m_current_devices,
-              (std::vector<CDevice*>{&m_module.m_ant_hr_device, &m_module.m_pulse_ox_device}));
+              (std::vector<CDevice*>{m_module.m_ant_hr_device.get(), m_module.m_pulse_ox_device.get()}));
 
     struct Case
     {

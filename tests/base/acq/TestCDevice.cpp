@@ -1,5 +1,7 @@
 // The device base class: defaults, identity and chain, stimulator fan-in, checks over USB.
 #include "CDevice.h"
+#include "CSequenceMessage.h"
+#include "CMacroStimUpdateData.h"
 #include "CTraceLog.h"
 #include "CUsbHostProvider.h"
 #include "CUsbModelTable.h"
@@ -337,7 +339,7 @@ TEST(CDevice, CopiesTakeIdentityButNoChannelsOrBuffer)
     source.m_chain_position = 2;
     source.m_pump_speed = 4;
     source.m_in_use = true;
-    source.m_bytes_per_sec = 9000;
+    source.m_num_channels_used = 5;
     source.m_raw_buffer.reset(new uint8_t[16]);
     source.m_analog_channels.resize(4);
     source.AppendTestReport("passed\n");
@@ -351,7 +353,7 @@ TEST(CDevice, CopiesTakeIdentityButNoChannelsOrBuffer)
     EXPECT_EQ(copy.m_chain_position, 2);
     EXPECT_EQ(copy.m_pump_speed, 4);
     EXPECT_FALSE(copy.m_in_use);
-    EXPECT_EQ(copy.m_bytes_per_sec, 0);
+    EXPECT_EQ(copy.m_num_channels_used, 0);
     EXPECT_EQ(copy.m_raw_buffer, nullptr);
     EXPECT_TRUE(copy.m_analog_channels.empty());
     EXPECT_TRUE(copy.TakeTestReport().empty());

@@ -4,6 +4,7 @@
 #include "AntTestSupport.h"
 #include "CAntNetworkKey.h"
 #include "CAntSetupHook.h"
+#include "CSequenceMessage.h"
 #include "CTraceLog.h"
 #include "CzvoAntPlusBikePowerDevice.h"
 #include "CzvoAntPlusHRDevice.h"

@@ -4,6 +4,7 @@
 #include "CDeviceFactory.h"
 #include "CDeviceSleep.h"
 #include "CDeviceThreadStarter.h"
+#include "CSequenceMessage.h"
 #include "CTraceLog.h"
 #include "CZvoFileDevice.h"
 #include "PlaybackTestSupport.h"

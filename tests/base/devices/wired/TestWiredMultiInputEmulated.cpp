@@ -1,10 +1,10 @@
 // The emulated units of the 700-series and of the 800- and 900-series: every model's channel
-// table, name, rates and output limits, the gain modes of model 206, and units that never
-// touch the bus whatever they are asked.
+// table, name, rates and output limits and the gain modes of model 206 (that they never
+// touch the bus whatever they are asked: TestWiredDeviceBase).
 #include "WiredTestBench.h"
 
 #include "CDeviceFactory.h"
-#include "CSequenceMessage.h"
+#include "CWiredDevice.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 
@@ -91,8 +91,10 @@ TEST_F(WiredMultiInputEmulated, ChannelTablesOfEveryModel)
         EXPECT_EQ(device->m_chain_rate, m.chain_rate);
         EXPECT_EQ(device->m_speed_shared, m.shared);
         EXPECT_EQ(device->m_sync_family, m.sync_family);
-        EXPECT_TRUE(device->m_option_flag);
-        EXPECT_EQ(device->m_bytes_per_sec, 100);
+        const auto* wired = dynamic_cast<const CWiredDevice*>(device.get());
+        ASSERT_NE(wired, nullptr);
+        EXPECT_TRUE(wired->m_option_flag);
+        EXPECT_EQ(wired->m_bytes_per_sec, 100);
 
         for (const CAnalogInChannel& input : device->m_analog_channels) {
             ASSERT_EQ(input.m_modes.size(), m.model == 206 ? 7u : 1u);
@@ -163,46 +165,6 @@ TEST_F(WiredMultiInputEmulated, ModelsOutsideTheFamilies)
     EXPECT_EQ(other8xx.GetDeviceName(), "None");
     EXPECT_EQ(other8xx.m_channel_setup_index, 10);
     EXPECT_EQ(other8xx.m_inter_sample_delay, 1);
-}
-
-// Set up for a recording and driven through every operation, an emulated unit of either
-// family sends nothing: the bus is never even listed.
-TEST_F(WiredMultiInputEmulated, EmulatedUnitsNeverTouchTheBus)
-{
-    for (int model : {9, 15}) {
-        SCOPED_TRACE(model);
-        std::unique_ptr<CDevice> device = CDeviceFactory::CreateEmulatedDevice(model, -1);
-        ASSERT_NE(device, nullptr);
-        wiredtest::Channels use;
-        use.analog.set(0);
-        use.outputs.set(0);
-        use.digital = !device->m_din_channels.empty();
-        ASSERT_EQ(PrepareAlone(*device, use, 1000.0), 0);
-        std::atomic<int> run{1};
-        std::vector<float> values(64);
-        long event_frame = -1;
-        wxString event_text;
-        int frames = 0;
-        CSequenceMessage message;
-        message.Reset();
-        message.m_dac_changes[0] = 1;
-        message.m_dout_on = 1;
-        EXPECT_EQ(device->CheckDevice(), 7);
-        EXPECT_EQ(device->PreStartSetup(nullptr), 7);
-        EXPECT_EQ(device->Start(1), 7);
-        EXPECT_EQ(device->ReadData(values.data(), 64, frames, event_frame, run, event_text), -3);
-        EXPECT_EQ(device->StartDacs(1, true, true), 0);
-        EXPECT_EQ(device->StopDacs(1), 0);
-        EXPECT_EQ(device->ChangeOutputSetting(message), 0);
-        EXPECT_EQ(device->SetDOutput(1), 8);
-        EXPECT_FALSE(device->SyncStatus(true, true, false));
-        EXPECT_EQ(device->Pause(), 0);
-        EXPECT_EQ(device->Restart(0), 0);
-        EXPECT_EQ(device->StopADConly(), 0);
-        EXPECT_EQ(device->TestDevice(), 0); // no self-test in these families
-        EXPECT_EQ(device->Stop(), 0);
-    }
-    EXPECT_EQ(m_bus->GetListingCount(), 0);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // One recording end to end per driver: the unit chosen by the host selection's list form,
 // found, published, set up, started, read and saved on a thread of its own and stopped; a
 // frame counter in a read-back or digital word shows that no frame is lost, a hardware
-// trigger becomes a mark at its sample, and an unplugged unit ends its stream with one
-// hardware-error event and a clean stop.
+// trigger becomes a mark at its sample (an unplugged unit: TestWiredUnplugRecordingThreads).
 #include "WiredTestBench.h"
 
 #include "../../data/BufferFileBytes.h"
@@ -12,10 +11,7 @@
 #include "SimZvo8xxUnit.h"
 #include "ZvoRecordingRun.h"
 
-#include <wx/app.h>
-
 namespace {
-
 
 class WiredMultiInputRecordingThreads : public wiredtest::WiredTest
 {
@@ -143,58 +139,6 @@ TEST_F(WiredMultiInputRecordingThreads, Zvo808UnitToBufferFiles)
     for (size_t k = 0; k < digital.size(); ++k) {
         ASSERT_NEAR(output[k], (42597.0 - 32767.0) * 10.0 / 32768.0, 1e-4) << k;
         ASSERT_EQ(digital[k], static_cast<double>(k % 65536)) << k;
-    }
-}
-
-// The unit gone while it records: the transport ends the stream and reports it once; the
-// stop is clean and keeps every frame saved, in order.
-TEST_F(WiredMultiInputRecordingThreads, UnplugWhileRecording)
-{
-    struct Case
-    {
-        const char* choice;
-        const char* name;
-        int counter_index;
-        double counter_scale;
-    };
-    const Case cases[] = {
-        {"sim:m7", "ZVO704", CAcquisitionSettings::FIRST_STIM_INDEX, 32768.0 / 10.0},
-        {"sim:m12", "ZVO808", CAcquisitionSettings::FIRST_DIGITAL_INDEX, 1.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CAcquisitionModule module;
-        zvotest::TempDir dir;
-        zvotest::RecordingRun run(module, dir.File("blk0"));
-        zvotest::RecordingRun::Options options;
-        options.output = true;
-        options.digital = true;
-        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost(c.choice));
-        ASSERT_NE(m_bus, nullptr);
-        CUsbHostProvider::Set(m_bus);
-        ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
-        ASSERT_EQ(module.GetDeviceName(), c.name);
-        ASSERT_EQ(run.Prepare(options), 0);
-        ASSERT_EQ(run.Start(), 0);
-        wiredtest::HardwareErrors errors;
-        CUSB& usb = module.m_master_device->m_usb;
-        usb.SetNextHandler(&errors);
-        ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 100; }, 5000));
-        m_bus->Unplug(0);
-        ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
-        EXPECT_EQ(usb.GetThreadError(), 17);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
-        wxAppConsole::GetInstance()->ProcessPendingEvents();
-        EXPECT_EQ(errors.count, 1);
-        run.Stop();
-        usb.SetNextHandler(nullptr);
-        const std::vector<double> counter =
-            zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.File("blk0"), c.counter_index)));
-        EXPECT_EQ(static_cast<int64_t>(counter.size()), run.FramesSaved());
-        // The bus holds its counters for 10 sub-samples, one frame at 100 samples per second.
-        for (size_t k = 0; k < counter.size(); ++k)
-            ASSERT_NEAR(counter[k] * c.counter_scale, static_cast<double>(k / 10), 0.05) << k;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Zvo472TestBench.h"
 
 #include "CZvo376StimulatorBlock.h"
+#include "CSequenceMessage.h"
 
 #include <functional>
 

@@ -1,9 +1,8 @@
 // The emulated units of the older recorders (models 3, 5, 4 and 200): channel tables,
-// names, rates and output limits, and units that never touch the bus.
+// names, rates and output limits (that they never touch the bus: TestWiredDeviceBase).
 #include "WiredTestBench.h"
 
 #include "CDeviceFactory.h"
-#include "CSequenceMessage.h"
 #include "CZvo376Device.h"
 #include "CZvo472Device.h"
 
@@ -152,56 +151,6 @@ TEST_F(Zvo472Emulated, ModelsOutsideTheFamilies)
     EXPECT_TRUE(other376.m_analog_channels.empty());
     EXPECT_EQ(other376.GetDeviceName(), "None");
     EXPECT_EQ(other376.m_sync_family, 0);
-}
-
-// Set up for a recording and driven through every operation, an emulated unit sends
-// nothing: the bus is never even listed.
-TEST_F(Zvo472Emulated, EmulatedUnitsNeverTouchTheBus)
-{
-    struct Case
-    {
-        int model;
-        int start_dacs;
-        int change;
-        int digital;
-        int restart;
-    };
-    const Case cases[] = {{3, 0, 0, 11, 7}, {5, 0, 0, 11, 7}, {4, 8, 0, 8, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
-        std::unique_ptr<CDevice> device = CDeviceFactory::CreateEmulatedDevice(c.model, -1);
-        ASSERT_NE(device, nullptr);
-        wiredtest::Channels use;
-        use.analog.set(0);
-        use.outputs.set(0);
-        use.digital = !device->m_din_channels.empty();
-        ASSERT_EQ(PrepareAlone(*device, use, 1000.0), 0);
-        std::atomic<int> run{1};
-        std::vector<float> values(64);
-        long event_frame = -1;
-        wxString event_text;
-        int frames = 0;
-        CSequenceMessage message;
-        message.Reset();
-        message.m_dac_changes[0] = 1;
-        message.m_dout_on = 1;
-        EXPECT_EQ(device->CheckDevice(), 0);
-        EXPECT_EQ(device->PreStartSetup(nullptr), 0);
-        EXPECT_EQ(device->Start(1), 9);
-        EXPECT_EQ(device->ReadData(values.data(), 64, frames, event_frame, run, event_text), -3);
-        EXPECT_EQ(device->StartDacs(1, true, true), c.start_dacs);
-        EXPECT_EQ(device->StopDacs(1), 0);
-        EXPECT_EQ(device->ChangeOutputSetting(message), c.change);
-        EXPECT_EQ(device->SetDOutput(1), c.digital);
-        EXPECT_FALSE(device->SyncStatus(true, true, false));
-        EXPECT_EQ(device->Pause(), 0);
-        EXPECT_EQ(device->Restart(0), c.restart);
-        EXPECT_EQ(device->StopADConly(), 0);
-        EXPECT_EQ(device->TestDevice(), 0);
-        EXPECT_EQ(device->Stop(), 0);
-        EXPECT_EQ(event_frame, -1);
-    }
-    EXPECT_EQ(m_bus->GetListingCount(), 0);
 }
 
 } // namespace

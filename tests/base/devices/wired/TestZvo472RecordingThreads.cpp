@@ -1,8 +1,7 @@
 // One recording end to end for each older recorder: the unit chosen by the host selection's
 // list form, found, published, set up, started, read and saved on a thread of its own and
 // stopped. The read-back's frame counter shows that no frame is lost, a ZVO376 marker becomes
-// a mark "Trigger " at its sample, and an unplugged unit ends its stream with one
-// hardware-error event and a clean stop.
+// a mark "Trigger " at its sample (an unplugged unit: TestWiredUnplugRecordingThreads).
 #include "WiredTestBench.h"
 
 #include "../../data/BufferFileBytes.h"
@@ -11,8 +10,6 @@
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "ZvoRecordingRun.h"
-
-#include <wx/app.h>
 
 namespace {
 
@@ -139,36 +136,6 @@ TEST_F(Zvo472RecordingThreads, EachUnitToBufferFiles)
         } else {
             EXPECT_TRUE(marks.empty()); // models 3 and 5 report no events
         }
-    }
-}
-
-// The unit gone while it records: the transport ends the stream and reports it once; the
-// stop is clean and keeps every frame saved, in order.
-TEST_F(Zvo472RecordingThreads, UnplugWhileRecording)
-{
-    for (const OlderUnit& unit : {OLDER_UNITS[0], OLDER_UNITS[2]}) {
-        SCOPED_TRACE(unit.name);
-        CAcquisitionModule module;
-        zvotest::TempDir dir;
-        zvotest::RecordingRun run(module, dir.File("blk0"));
-        StartRecording(module, unit, run);
-        wiredtest::HardwareErrors errors;
-        CUSB& usb = module.m_master_device->m_usb;
-        usb.SetNextHandler(&errors);
-        ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 100; }, 5000));
-        m_bus->Unplug(0);
-        ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
-        EXPECT_EQ(usb.GetThreadError(), 17);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
-        wxAppConsole::GetInstance()->ProcessPendingEvents();
-        EXPECT_EQ(errors.count, 1);
-        run.Stop();
-        usb.SetNextHandler(nullptr);
-        const std::vector<double> counter = Values(dir, CAcquisitionSettings::FIRST_STIM_INDEX);
-        EXPECT_EQ(static_cast<int64_t>(counter.size()), run.FramesSaved());
-        for (size_t k = 0; k < counter.size(); ++k)
-            ASSERT_NEAR(counter[k] * unit.readback_scale, static_cast<double>(k + unit.first_counter), 0.05) << k;
     }
 }
 

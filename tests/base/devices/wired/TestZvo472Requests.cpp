@@ -4,6 +4,8 @@
 // nothing.
 #include "Zvo472TestBench.h"
 
+#include "CSequenceMessage.h"
+
 #include <cmath>
 
 namespace {

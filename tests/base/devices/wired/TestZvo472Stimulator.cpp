@@ -4,6 +4,7 @@
 #include "Zvo472TestBench.h"
 
 #include "CZvo472StageTable.h"
+#include "CSequenceMessage.h"
 
 namespace {
 

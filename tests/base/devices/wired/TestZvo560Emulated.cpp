@@ -3,7 +3,6 @@
 #include "Zvo560TestBench.h"
 
 #include "CDeviceFactory.h"
-#include "CSequenceMessage.h"
 
 #include <wx/app.h>
 
@@ -96,39 +95,17 @@ TEST_F(Zvo560Emulated, ChannelTable)
     EXPECT_EQ(other.m_sync_family, 2);
 }
 
-// Built by the factory as an emulated unit, set up and driven through every operation, the
-// unit sends nothing: the bus sees no transaction at all.
+// Built by the factory as an emulated unit and set up, the unit refuses its own gain request
+// and keeps its protocol without sending it: the unit on the bus sees no transaction at all
+// (every operation of the base: TestWiredDeviceBase).
 TEST_F(Zvo560Emulated, EmulatedUnitNeverTouchesTheBus)
 {
     std::unique_ptr<CDevice> made = CDeviceFactory::CreateEmulatedDevice(17, -1);
     ASSERT_NE(dynamic_cast<CZvo560Device*>(made.get()), nullptr);
     CZvo560Device& device = static_cast<CZvo560Device&>(*made);
     ASSERT_EQ(Prepare(device, Use{true, true, true}, 1000.0), 0);
-    std::atomic<int> run{1};
-    std::vector<float> values(64);
-    long event_frame = -1;
-    wxString event_text;
-    int frames = 0;
-    CSequenceMessage message;
-    message.Reset();
-    message.m_dac_changes[0] = 1;
-    message.m_dout_on = 1;
-
-    EXPECT_EQ(device.CheckDevice(), 7);
-    EXPECT_EQ(device.PreStartSetup(nullptr), 7);
-    EXPECT_EQ(device.Start(0), 7);
-    EXPECT_EQ(device.ReadData(values.data(), 64, frames, event_frame, run, event_text), -3);
     EXPECT_EQ(device.SetInputMode(), 9);
-    EXPECT_EQ(device.StartDacs(1, true, true), 0);
     EXPECT_EQ(device.SendDacParameters(0, true, true), 0);
-    EXPECT_EQ(device.StopDacs(1), 0);
-    EXPECT_EQ(device.ChangeOutputSetting(message), 0);
-    EXPECT_EQ(device.SetDOutput(1), 8);
-    EXPECT_FALSE(device.SyncStatus(true, true, false));
-    EXPECT_EQ(device.Pause(), 0);
-    EXPECT_EQ(device.Restart(0), 0);
-    EXPECT_EQ(device.StopADConly(), 0);
-    EXPECT_EQ(device.TestDevice(), 0);
     EXPECT_EQ(device.Stop(), 0);
     made.reset();
     EXPECT_TRUE(m_sim->GetUsbUnit()->GetLog().empty());

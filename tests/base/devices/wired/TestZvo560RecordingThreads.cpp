@@ -1,18 +1,16 @@
 // The first recording from end to end: the simulated unit found on the simulated bus, its
 // channels published and set up, a block set up, the unit started, read and saved on a
-// thread of its own, and stopped; and a unit unplugged while it records.
+// thread of its own, and stopped (a unit unplugged while it records:
+// TestWiredUnplugRecordingThreads).
 #include "Zvo560TestBench.h"
 
 #include "../../data/BufferFileBytes.h"
 #include "CAcquisitionModule.h"
 #include "ZvoRecordingRun.h"
 
-#include <wx/app.h>
-
 #include <cmath>
 
 namespace {
-
 
 class Zvo560RecordingThreads : public wiredtest::Zvo560Test
 {
@@ -72,32 +70,6 @@ TEST_F(Zvo560RecordingThreads, UnitToBufferFiles)
         ASSERT_NEAR(output[k], volts, 1e-4) << k;
         ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
     }
-}
-
-// The unit gone while it records: the transport ends the stream and reports it once; the
-// reading goes on finding nothing, and the stop is clean and keeps what was saved.
-TEST_F(Zvo560RecordingThreads, UnplugWhileRecording)
-{
-    zvotest::RecordingRun run(m_module, m_dir.File("blk0"));
-    StartRecording(run);
-    wiredtest::HardwareErrors errors;
-    CUSB& usb = m_module.m_master_device->m_usb;
-    usb.SetNextHandler(&errors);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 100; }, 5000));
-    m_bus->Unplug(0);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
-    EXPECT_EQ(usb.GetThreadError(), 17);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
-    wxAppConsole::GetInstance()->ProcessPendingEvents();
-    EXPECT_EQ(errors.count, 1);
-
-    run.Stop();
-    usb.SetNextHandler(nullptr);
-    const std::vector<double> digital = Values(96);
-    EXPECT_EQ(static_cast<int64_t>(digital.size()), run.FramesSaved());
-    for (size_t k = 0; k < digital.size(); ++k)
-        ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
 }
 
 } // namespace

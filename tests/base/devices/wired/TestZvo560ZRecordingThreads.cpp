@@ -1,14 +1,12 @@
 // The model-30 stream through the transport's reader thread: constant counts in the
 // reversed calibration and the digital word per frame; one recording end to end from the
-// host selection's list form, and a unit unplugged while it records.
+// host selection's list form (unplugged while it records: TestWiredUnplugRecordingThreads).
 #include "Zvo560ZTestBench.h"
 
 #include "../../data/BufferFileBytes.h"
 #include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
 #include "ZvoRecordingRun.h"
-
-#include <wx/app.h>
 
 #include <atomic>
 
@@ -121,30 +119,6 @@ TEST_F(Zvo560ZRecordingThreads, ListedUnitToBufferFiles)
         ASSERT_NEAR(analog[k], microvolts, 1e-2) << k;
         ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
     }
-}
-
-TEST_F(Zvo560ZRecordingThreads, UnplugWhileRecording)
-{
-    CAcquisitionModule module;
-    zvotest::RecordingRun run(module, m_dir.File("blk0"));
-    StartFromList(module, run);
-    wiredtest::HardwareErrors errors;
-    CUSB& usb = module.m_master_device->m_usb;
-    usb.SetNextHandler(&errors);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 100; }, 5000));
-    m_bus->Unplug(0);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
-    EXPECT_EQ(usb.GetThreadError(), 17);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
-    wxAppConsole::GetInstance()->ProcessPendingEvents();
-    EXPECT_EQ(errors.count, 1);
-    run.Stop();
-    usb.SetNextHandler(nullptr);
-    const std::vector<double> digital = ValuesOf(m_dir, CAcquisitionSettings::FIRST_DIGITAL_INDEX);
-    EXPECT_EQ(static_cast<int64_t>(digital.size()), run.FramesSaved());
-    for (size_t k = 0; k < digital.size(); ++k)
-        ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
 }
 
 } // namespace

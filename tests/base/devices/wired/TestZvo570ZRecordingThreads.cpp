@@ -1,13 +1,12 @@
 // The model-31 stream through the transport's reader thread: signed counts per frame after
 // the drain read; one recording end to end from the host selection's list form at 10000
-// samples per second with the frame counter in the analog word, and an unplugged unit.
+// samples per second with the frame counter in the analog word (an unplugged unit:
+// TestWiredUnplugRecordingThreads).
 #include "Zvo570ZTestBench.h"
 
 #include "../../data/BufferFileBytes.h"
 #include "CAcquisitionModule.h"
 #include "ZvoRecordingRun.h"
-
-#include <wx/app.h>
 
 #include <atomic>
 #include <cmath>
@@ -117,30 +116,6 @@ TEST_F(Zvo570ZRecordingThreads, ListedUnitToBufferFiles)
     // The drain took the first words of the stream; from there on every frame is there.
     EXPECT_GE(counts[0], 0.0);
     EXPECT_LE(counts[0], static_cast<double>(IMPEDANCE_DRAINED_WORDS));
-    for (size_t k = 0; k < counts.size(); ++k)
-        ASSERT_EQ(counts[k], counts[0] + static_cast<double>(k)) << k;
-}
-
-TEST_F(Zvo570ZRecordingThreads, UnplugWhileRecording)
-{
-    CAcquisitionModule module;
-    zvotest::RecordingRun run(module, m_dir.File("blk0"));
-    StartFromList(module, run);
-    wiredtest::HardwareErrors errors;
-    CUSB& usb = module.m_master_device->m_usb;
-    usb.SetNextHandler(&errors);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 500; }, 5000));
-    m_bus->Unplug(0);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
-    EXPECT_EQ(usb.GetThreadError(), 17);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
-    wxAppConsole::GetInstance()->ProcessPendingEvents();
-    EXPECT_EQ(errors.count, 1);
-    run.Stop();
-    usb.SetNextHandler(nullptr);
-    const std::vector<double> counts = SavedCounts(m_dir);
-    EXPECT_EQ(static_cast<int64_t>(counts.size()), run.FramesSaved());
     for (size_t k = 0; k < counts.size(); ++k)
         ASSERT_EQ(counts[k], counts[0] + static_cast<double>(k)) << k;
 }

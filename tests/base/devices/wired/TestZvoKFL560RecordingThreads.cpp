@@ -1,7 +1,7 @@
 // The model-23 stream through the transport's reader thread: the four inputs, the 12-bit
 // read-back with its top bits cleared and the digital word per frame; one recording end to
-// end from the host selection's list form with the frame counter in the digital word, and
-// a unit unplugged while it records.
+// end from the host selection's list form with the frame counter in the digital word (a unit
+// unplugged while it records: TestWiredUnplugRecordingThreads).
 #include "ZvoKFL560TestBench.h"
 
 #include "../../data/BufferFileBytes.h"
@@ -9,12 +9,8 @@
 #include "CAcquisitionSettings.h"
 #include "ZvoRecordingRun.h"
 
-#include <wx/app.h>
-
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -143,30 +139,6 @@ TEST_F(ZvoKFL560RecordingThreads, ListedUnitToBufferFiles)
         for (size_t k = 0; k < analog.size(); ++k)
             ASSERT_NEAR(analog[k], value, 1e-4) << k;
     }
-}
-
-TEST_F(ZvoKFL560RecordingThreads, UnplugWhileRecording)
-{
-    CAcquisitionModule module;
-    zvotest::RecordingRun run(module, m_dir.File("blk0"));
-    StartFromList(module, run);
-    wiredtest::HardwareErrors errors;
-    CUSB& usb = module.m_master_device->m_usb;
-    usb.SetNextHandler(&errors);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 100; }, 5000));
-    m_bus->Unplug(0);
-    ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
-    EXPECT_EQ(usb.GetThreadError(), 17);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_NE(wxAppConsole::GetInstance(), nullptr);
-    wxAppConsole::GetInstance()->ProcessPendingEvents();
-    EXPECT_EQ(errors.count, 1);
-    run.Stop();
-    usb.SetNextHandler(nullptr);
-    const std::vector<double> digital = ValuesOf(m_dir, CAcquisitionSettings::FIRST_DIGITAL_INDEX);
-    EXPECT_EQ(static_cast<int64_t>(digital.size()), run.FramesSaved());
-    for (size_t k = 0; k < digital.size(); ++k)
-        ASSERT_EQ(digital[k], static_cast<double>(k)) << k;
 }
 
 } // namespace
