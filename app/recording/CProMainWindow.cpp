@@ -3,7 +3,6 @@
 #include "CBPBarPanel.h"
 #include "CMainChartPanel.h"
 #include "CMetabolicBarPanel.h"
-#include "CNotBuiltReport.h"
 #include "COSBBarPanel.h"
 #include "COnlineMCPanel.h"
 #include "CPVLoopBarPanel.h"
@@ -641,12 +640,7 @@ void CProMainWindow::UpdateYAxisLabels()
     m_chart_panel->UpdateYAxisLabels();
 }
 
-// ---- What later work builds.
-
-void CProMainWindow::Report(const wxString& handler, const wxString& label)
-{
-    CNotBuiltReport::Report(this, wxT("CProMainWindow::") + handler, label, true);
-}
+// ---- The frame's status bar.
 
 void CProMainWindow::SetFrameStatusText(const wxString& text, int field)
 {

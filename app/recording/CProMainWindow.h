@@ -51,10 +51,7 @@ class zvoVoltText;
 // panel on the left when shown, the chart panel with its mark strip and time-axis row on
 // the right) and the bottom row with the time-mode button, the time scroll bar and the
 // sweep grid. Handlers never draw: they raise `m_redraw`, and the idle handler redraws.
-// Recording, marks, the stimulator strip, the sweep grid, drawing and the value bars come
-// with their own work: until then their commands report that they are not built yet, and
-// the handlers of events no command causes (idle, mouse, sockets, splitter, cursors,
-// scrolling) do nothing. GUI thread only.
+// GUI thread only.
 class CProMainWindow : public wxPanel
 {
 public:
@@ -218,7 +215,6 @@ private:
     void CreateChartArea(wxSizer* sizer);
     void CreateBottomRow(wxSizer* sizer);
     int Scaled(int pixels) const;
-    void Report(const wxString& handler, const wxString& label);
     // The text in that field of the status bar of the frame holding this window, when it
     // has the field.
     void SetFrameStatusText(const wxString& text, int field);

@@ -9,11 +9,11 @@
 #include "CMainChartPanel.h"
 #include "CMainWinChView.h"
 #include "CMetabolicBarPanel.h"
-#include "CNotBuiltReport.h"
 #include "COSBBarPanel.h"
 #include "COnlineMCPanel.h"
 #include "CPVLoopBarPanel.h"
 #include "CPlxDocument.h"
+#include "CPrefDialog.h"
 #include "CStimToolBarPanel.h"
 #include "CTraceLog.h"
 #include "MarkType.h"
@@ -36,6 +36,8 @@ constexpr unsigned int ALL_STIMULATOR_OUTPUTS = ~0u;
 // Sash of the metabolic-cart panel without its online graph; the graph adds its width.
 constexpr int MC_PANEL_BASE_WIDTH = 300;
 constexpr int MC_PANEL_GRAPH_SPLIT = 600;
+// The preferences dialog, as the frame opens it, for "Edit..." of the stimulator strip.
+constexpr int STIM_PREFERENCES_DIALOG_ID = 13344;
 
 bool StimOutputIsAddressable(int output)
 {
@@ -48,7 +50,7 @@ bool StimOutputIsAddressable(int output)
 
 int CProMainWindow::SelectedStimOutput() const
 {
-    return m_stim_toolbar_panel->GetSelectedOutput();
+    return m_stim_toolbar_panel->GetCurrentOutput();
 }
 
 // Hands the strip's records to the document with the mask of the outputs to start; false
@@ -104,12 +106,20 @@ void CProMainWindow::OnStimStopAll(wxCommandEvent&)
     m_document->m_data_module.StopDacs(ALL_STIMULATOR_OUTPUTS);
 }
 
-// Records the shown panels, then the preferences dialog on its stimulator page.
+// Records the shown panels, then the preferences dialog on its stimulator page alone. The
+// document takes the page's outputs only on OK; its settings change refills the strip.
 void CProMainWindow::OnStimEdit(wxCommandEvent&)
 {
     CTraceLog::Append(wxT("CProMainWindow::OnStimEdit\n"));
     UpdateToolbarVisibility();
-    Report(wxT("OnStimEdit"), _("Preferences Dialog"));
+    CPrefDialog dialog(this, CPrefDialog::STIMULATOR_PAGE_BIT, m_document->GetAcquisitionSettings(),
+                       STIM_PREFERENCES_DIALOG_ID, wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.ReadSettingsFromDocument(m_document);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.SaveSettingsToDocument(m_document);
+    Refresh();
 }
 
 bool CProMainWindow::OnShowStimulatorPanel(bool show)

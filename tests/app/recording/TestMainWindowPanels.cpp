@@ -5,6 +5,7 @@
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/MemoryBlocksDocument.h"
+#include "AppResources.h"
 #include "CAddLactateDataDialog.h"
 #include "CBPBarPanel.h"
 #include "CChannelChart.h"
@@ -15,9 +16,12 @@
 #include "COnlineMCPanel.h"
 #include "CPVLoopBarPanel.h"
 #include "CPlxDocument.h"
+#include "CPrefDialog.h"
 #include "CProMainWindow.h"
+#include "CStimPrefPanel.h"
 #include "CStimToolBarPanel.h"
 #include "MainFrameIds.h"
+#include "mmMultiButton.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -36,6 +40,7 @@ namespace {
 using zvotest::AppEnvironment;
 using zvotest::DialogRecord;
 using zvotest::ExpectBox;
+using zvotest::ExpectDriven;
 using zvotest::TraceFile;
 using Peer = CProMainWindowTestPeer;
 using DM = CDataModuleTestPeer;
@@ -80,15 +85,29 @@ protected:
         zvotest::Settle();
     }
 
-    // `count` stimulator outputs named "Out 1", "Out 2", ... (the units records of the first
-    // three only).
+    // `count` stimulator outputs giving pulses, named "Out 1", "Out 2", ... (the units records
+    // of the first three only); every output offers every protocol and "Apply Now".
     void GiveOutputs(size_t count)
     {
         CAcquisitionSettings& settings = doc->m_data_module.GetAcquisitionSettings();
         settings.m_dac_settings.assign(count, CDacChannelSettings());
+        for (CDacChannelSettings& output : settings.m_dac_settings) {
+            output.m_protocol = CDacChannelSettings::PROTOCOL_PULSE;
+            output.m_limits.protocol_mask = 0x1FFFF;
+            output.m_limits.capability_flags = 0x8;
+            output.m_limits.min_amplitude = -10;
+            output.m_limits.max_amplitude = 10;
+            output.m_limits.update_period = 1e-4f;
+            output.m_limits.max_pulse_time = 2;
+            output.m_limits.max_time = 2;
+            output.m_limits.max_pulses = 100;
+            output.m_limits.max_repeats = 100;
+            output.m_limits.max_intertrain = 10;
+        }
+        settings.m_num_dac_available = static_cast<int>(count);
         settings.m_dac_calibration.resize(std::min<size_t>(count, 3));
         for (size_t i = 0; i < settings.m_dac_calibration.size(); ++i)
-            settings.m_dac_calibration[i].m_title = wxString::Format(wxT("Out %zu"), i + 1);
+            settings.m_dac_calibration[i].m_hardware_label = wxString::Format(wxT("Out %zu"), i + 1);
     }
     size_t Count(const std::string& line) const
     {
@@ -116,37 +135,55 @@ protected:
     CProMainWindow* window = nullptr;
 };
 
-TEST_F(MainWindowPanels, StimulatorStripShowsOnlyWithOutputs)
+TEST_F(MainWindowPanels, StimulatorStripShowsOnlyWithAnOutputThatIsOn)
 {
     GiveOutputs(0);
     EXPECT_FALSE(window->OnShowStimulatorPanel(true));
     EXPECT_FALSE(window->IsStimPanelVisible());
 
     GiveOutputs(3);
+    for (CDacChannelSettings& output : doc->GetDacSettingsVector())
+        output.m_protocol = CDacChannelSettings::PROTOCOL_OFF;
+    EXPECT_FALSE(window->OnShowStimulatorPanel(true));
+    EXPECT_FALSE(window->IsStimPanelVisible());
+
+    doc->GetDacSettingsVector()[1].m_protocol = CDacChannelSettings::PROTOCOL_TRAIN;
     EXPECT_TRUE(window->OnShowStimulatorPanel(true));
     EXPECT_TRUE(window->IsStimPanelVisible());
     CStimToolBarPanel& strip = *Peer::StimPanel(*window);
     EXPECT_EQ(strip.GetOutputs().size(), 3u);
-    EXPECT_EQ(strip.GetStimulatorName(), wxT("Out 1"));
+    EXPECT_EQ(strip.GetStimulatorName(), wxT("Out 2"));
+    EXPECT_EQ(strip.GetCurrentOutput(), 1);
     EXPECT_FALSE(window->OnShowStimulatorPanel(false));
     EXPECT_FALSE(window->IsStimPanelVisible());
 
     // A macro's change while hidden leaves the strip alone; the next show loads it.
-    doc->GetAcquisitionSettings().m_dac_settings.resize(2);
-    window->OnStimChangedByMacro(0, nullptr);
-    EXPECT_EQ(strip.GetOutputs().size(), 3u);
+    doc->GetDacSettingsVector()[1].m_amplitude = 0.5f;
+    window->OnStimChangedByMacro(1, nullptr);
+    EXPECT_EQ(strip.GetOutputs()[1].m_amplitude, 0.0f);
     window->OnShowStimulatorPanel(true);
-    EXPECT_EQ(strip.GetOutputs().size(), 2u);
-    doc->GetAcquisitionSettings().m_dac_settings.resize(1);
+    EXPECT_EQ(strip.GetOutputs()[1].m_amplitude, 0.5f);
+    doc->GetDacSettingsVector()[1].m_amplitude = 0.25f;
     window->OnStimChangedBySeq();
-    EXPECT_EQ(strip.GetOutputs().size(), 1u);
+    EXPECT_EQ(strip.GetOutputs()[1].m_amplitude, 0.25f);
     EXPECT_FALSE(trace.Holds("OnStimChangedBy")) << trace.Text();
+
+    // A settings change refills the strip (the view's flags keep it shown); the first output
+    // is chosen again.
+    doc->GetDacSettingsVector()[0].m_protocol = CDacChannelSettings::PROTOCOL_PULSE;
+    const uint32_t flags = doc->GetCurrentView().m_show_flags;
+    doc->GetCurrentView().m_show_flags |= 0x10;
+    window->OnAcqSettingsChanged();
+    EXPECT_TRUE(window->IsStimPanelVisible());
+    EXPECT_EQ(strip.GetCurrentOutput(), 0);
+    EXPECT_EQ(strip.GetStimulatorName(), wxT("Out 1"));
+    doc->GetCurrentView().m_show_flags = flags;
 }
 
 struct StimCommandRow
 {
     int id;
-    int output; // -1: no output selected
+    int output;
     bool shift;
     int state; // the window's recording state; non-zero runs the devices
     unsigned int start_mask;
@@ -161,16 +198,19 @@ TEST_F(MainWindowPanels, StimulatorCommandsSendMasksFlagsAndMarks)
         {16590, 2, false, 2, 4, true, 0, "Out 3 Fired, ch= 67"},
         {16590, 2, true, 2, ALL_OUTPUTS, true, 0, "Out 3 Fired, ch= 67"},
         {16590, 2, false, 1, 4, true, 0, nullptr},
+        {16590, 0, false, 2, 1, true, 0, "Out 1 Fired, ch= 65"},
+        {16590, 31, false, 2, 1u << 31, true, 0, "Stim 32 Fired, ch= 96"},
         {16594, 1, false, 2, 2, true, 0, nullptr},
         {16594, 1, true, 2, ALL_OUTPUTS, true, 0, nullptr},
         {16592, 1, false, 2, ALL_OUTPUTS, false, 0, nullptr},
+        {16592, 1, true, 2, ALL_OUTPUTS, false, 0, nullptr},
         {16595, 1, false, 2, ALL_OUTPUTS, true, 0, nullptr},
         {16591, 1, false, 2, 0, false, 2, nullptr},
+        {16591, 1, true, 2, 0, false, 2, nullptr},
         {16593, 1, false, 2, 0, false, ALL_OUTPUTS, nullptr},
         // Outputs the 32-bit mask cannot address send nothing and add no mark.
-        {16590, -1, false, 2, 0, false, 0, nullptr},
+        {16590, 33, false, 2, 0, false, 0, nullptr},
         {16594, 33, false, 2, 0, false, 0, nullptr},
-        {16591, -1, false, 2, 0, false, 0, nullptr},
         {16591, 33, false, 2, 0, false, 0, nullptr},
         // Nothing runs: no stop is kept.
         {16591, 1, false, 0, 0, false, 0, nullptr},
@@ -179,12 +219,11 @@ TEST_F(MainWindowPanels, StimulatorCommandsSendMasksFlagsAndMarks)
     GiveOutputs(34);
     ASSERT_TRUE(window->OnShowStimulatorPanel(true));
     CDataModule& module = doc->m_data_module;
-    auto* selector = static_cast<wxChoice*>(wxWindow::FindWindowById(CStimToolBarPanel::ID_OUTPUT_SELECTOR, window));
-    ASSERT_NE(selector, nullptr);
+    CStimToolBarPanel& strip = *Peer::StimPanel(*window);
     for (const StimCommandRow& row : rows) {
         SCOPED_TRACE(::testing::Message()
                      << row.id << " output " << row.output << " shift " << row.shift << " state " << row.state);
-        selector->SetSelection(row.output);
+        ASSERT_TRUE(strip.SelectOutput(row.output));
         const bool shift = row.shift;
         CKeyStateQuery::Set([shift](wxKeyCode key) { return shift && key == WXK_SHIFT; });
         DM::m_record(module).store(row.state != 0 ? CDataModule::RECORD_LIVE : 0);
@@ -206,19 +245,130 @@ TEST_F(MainWindowPanels, StimulatorCommandsSendMasksFlagsAndMarks)
     Peer::SetRecordingState(*window, 0);
 }
 
-TEST_F(MainWindowPanels, StimulatorEditRecordsThePanelsAndOnlySetsBits)
+// The button collects the fields into the strip's copy, hands the copy to the document and
+// reloads the strip from it, which checks the record; "Stop" leaves the strip as it is.
+TEST_F(MainWindowPanels, ApplyHandsTheCollectedFieldsToTheDocument)
 {
+    GiveOutputs(2);
+    ASSERT_TRUE(window->OnShowStimulatorPanel(true));
+    CStimToolBarPanel& strip = *Peer::StimPanel(*window);
+    ASSERT_TRUE(strip.SelectOutput(1));
+    auto* amplitude = static_cast<wxSpinCtrlDouble*>(strip.FindWindow(CStimToolBarPanel::ID_AMPLITUDE));
+    auto* width = static_cast<wxSpinCtrlDouble*>(strip.FindWindow(CStimToolBarPanel::ID_WIDTH));
+    auto* count = static_cast<wxSpinCtrl*>(strip.FindWindow(CStimToolBarPanel::ID_COUNT));
+    amplitude->SetValue(2.5);
+    width->SetValue(10);
+    count->SetValue(4);
+    CKeyStateQuery::Set(nullptr);
+    Command(16590, wxEVT_BUTTON);
+    const CDacChannelSettings& stored = doc->GetDacSettingsVector()[1];
+    EXPECT_FLOAT_EQ(stored.m_amplitude, 2.5f);
+    EXPECT_FLOAT_EQ(stored.m_on_time, 0.01f);
+    EXPECT_EQ(stored.m_num_pulses, 4);
+    EXPECT_EQ(doc->GetDacSettingsVector()[0].m_amplitude, 0.0f);
+    // The reload checked the strip's copy: the pulse count follows into the repeat count.
+    EXPECT_EQ(strip.GetOutputs()[1].m_repeat_count, 4);
+    EXPECT_EQ(strip.GetCurrentOutput(), 1);
+
+    amplitude->SetValue(1);
+    Command(16591);
+    EXPECT_EQ(amplitude->GetValue(), 1.0);
+    EXPECT_FLOAT_EQ(doc->GetDacSettingsVector()[1].m_amplitude, 2.5f);
+}
+
+// The menu pops up on the strip; its entries travel as commands to the recording window.
+TEST_F(MainWindowPanels, TheApplyMenuPopsUpOnTheStripAndItsEntriesReachTheWindow)
+{
+    GiveOutputs(3);
+    ASSERT_TRUE(window->OnShowStimulatorPanel(true));
+    CStimToolBarPanel& strip = *Peer::StimPanel(*window);
+    ASSERT_TRUE(strip.SelectOutput(2));
+    std::vector<int> ids;
+    wxWindow* shown_on = nullptr;
+    AppResources::InstallPopupMenuHook([&](wxWindow* on, wxMenu& menu, const wxPoint&) {
+        shown_on = on;
+        for (const wxMenuItem* item : menu.GetMenuItems())
+            ids.push_back(item->GetId());
+        wxCommandEvent choice(wxEVT_MENU, CStimToolBarPanel::ID_STOP);
+        choice.SetEventObject(on);
+        on->ProcessWindowEvent(choice);
+    });
+    DM::m_record(doc->m_data_module).store(CDataModule::RECORD_LIVE);
+    DM::m_dac_stop_mask(doc->m_data_module).store(0);
+    wxCommandEvent arrow(wxEVT_ZVO_MULTIBUTTON_DROP_TOGGLE, CStimToolBarPanel::ID_APPLY_BUTTON);
+    wxWindow* button = strip.FindWindow(CStimToolBarPanel::ID_APPLY_BUTTON);
+    arrow.SetEventObject(button);
+    button->ProcessWindowEvent(arrow);
+    AppResources::InstallPopupMenuHook(nullptr);
+    EXPECT_EQ(shown_on, &strip);
+    EXPECT_EQ(ids, (std::vector<int>{16591, 16592, 16593, 16594, 16595, 16596}));
+    EXPECT_EQ(DM::m_dac_stop_mask(doc->m_data_module).load(), 4u);
+}
+
+// "Edit..." opens the preferences on the stimulator page alone, after the toolbars' bits are
+// recorded; OK hands the dialog's settings to the document, Cancel leaves it.
+TEST_F(MainWindowPanels, StimulatorEditOpensTheStimulatorPageAndOnlyOkWritesBack)
+{
+    GiveOutputs(2);
+    ASSERT_TRUE(window->OnShowStimulatorPanel(true));
     doc->m_toolbar_visibility = 0x2;
     window->OnShowPVLoopPanel(true, true);
-    window->ShowChannelBar(true);
+    for (const int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
+        wxTEST_DIALOG(Command(16596), ExpectDriven<CPrefDialog>([&](CPrefDialog& dialog) {
+                          EXPECT_EQ(dialog.GetTitle(), "Preferences Dialog");
+                          EXPECT_EQ(dialog.m_page_mask, CPrefDialog::STIMULATOR_PAGE_BIT);
+                          EXPECT_NE(dialog.m_stimulator_page, nullptr);
+                          EXPECT_EQ(dialog.m_channel_page, nullptr);
+                          EXPECT_EQ(dialog.m_notebook->GetPageCount(), 1u);
+                          EXPECT_EQ(dialog.m_acquisition_settings.m_dac_settings.size(), 2u);
+                          // The user picks the second output and types its amplitude.
+                          CStimPrefPanel& page = *dialog.m_stimulator_page;
+                          auto* outputs = static_cast<wxChoice*>(page.FindWindow(CStimPrefPanel::ID_OUTPUT));
+                          outputs->SetSelection(1);
+                          page.StimulatorNumberChanged();
+                          static_cast<wxSpinCtrlDouble*>(page.FindWindow(CStimPrefPanel::ID_AMPLITUDE))->SetValue(0.75);
+                          return answer;
+                      }));
+        // The strip and the PV loop bar are shown.
+        EXPECT_EQ(doc->m_toolbar_visibility, 0x2u | 0x8u | 0x1u);
+        zvotest::Settle();
+        const float expected = answer == wxID_OK ? 0.75f : 0.0f;
+        EXPECT_FLOAT_EQ(doc->GetDacSettingsVector()[1].m_amplitude, expected);
+    }
+    // The document's settings change refilled the strip.
+    EXPECT_FLOAT_EQ(Peer::StimPanel(*window)->GetOutputs()[1].m_amplitude, 0.75f);
+}
+
+// The frame's stimulator command: nothing without outputs, a message when every output is
+// off, and with an output on the strip comes and goes.
+TEST_F(MainWindowPanels, TheFramesStimulatorCommandTogglesTheStripOfAnOutputThatIsOn)
+{
+    const auto command = [&] {
+        wxCommandEvent event(wxEVT_MENU, ID_STIM_PREFERENCES);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    };
+    GiveOutputs(0);
+    command();
+    EXPECT_FALSE(window->IsStimPanelVisible());
+
+    GiveOutputs(3);
+    for (CDacChannelSettings& output : doc->GetDacSettingsVector())
+        output.m_protocol = CDacChannelSettings::PROTOCOL_OFF;
     DialogRecord boxes;
-    wxTEST_DIALOG(Command(16596), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(doc->m_toolbar_visibility, 0x2u | 0x8u);
+    wxTEST_DIALOG(command(), ExpectBox(&boxes, wxOK));
     ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_TRUE(boxes.messages[0].EndsWith(" is not built yet."));
-    window->OnShowPVLoopPanel(false, true);
-    wxTEST_DIALOG(Command(16596), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(doc->m_toolbar_visibility, 0x2u | 0x8u);
+    EXPECT_EQ(boxes.messages[0],
+              "No Stimulators have been enabled. Please setup the stimulators in the Preferences Dialog.");
+    EXPECT_FALSE(window->IsStimPanelVisible());
+
+    doc->GetDacSettingsVector()[2].m_protocol = CDacChannelSettings::PROTOCOL_TRAIN;
+    command();
+    EXPECT_TRUE(window->IsStimPanelVisible());
+    EXPECT_EQ(Peer::StimPanel(*window)->GetStimulatorName(), "Out 3");
+    command();
+    EXPECT_FALSE(window->IsStimPanelVisible());
 }
 
 TEST_F(MainWindowPanels, BarsRunTheirSetUpOnShowsAndStayHiddenWhenItFails)

@@ -27,11 +27,13 @@
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
+#include "CStimToolBarPanel.h"
 #include "CUsbHostProvider.h"
 #include "MainFrameIds.h"
 #include "PlurimondApp.h"
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
+#include "Zvo560Requests.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -112,6 +114,11 @@ protected:
     {
         bus = std::make_shared<SimUsbHost>();
         SimZvo560Unit::BuildBus(*bus, 1);
+        UseTheBus();
+    }
+    // The unit of `bus`, found and set up as AttachOneUnit does.
+    void UseTheBus()
+    {
         CUsbHostProvider::Set(bus);
         CDataModule& module = m_doc->m_data_module;
         int count = 0;
@@ -879,6 +886,91 @@ TEST_F(MainWindowRecording, TheRecordTimerLivesAsLongAsTheRecording)
     EXPECT_FALSE(CMainFrameTestPeer::ExtDeviceTimer(*frame));
     ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
     polled.clear();
+}
+
+// "Apply" with nothing running hands the protocol on without firing it; "Fire" while
+// recording reaches the unit on a pass of the recording worker and marks the block on the
+// output's channel; after the stop the button reads "Apply" again.
+TEST_F(MainWindowRecording, FireDuringARecordingReachesTheUnitAndMarksTheBlock)
+{
+    std::shared_ptr<SimZvo560Unit> unit;
+    SimWiredUnit::RegisterModel(SimZvo560Unit::MODEL, zvo560::SYNC_FAMILY,
+                                [&unit](int, uint16_t vendor, uint16_t product) {
+                                    unit = std::make_shared<SimZvo560Unit>(vendor, product);
+                                    return unit;
+                                });
+    bus = std::make_shared<SimUsbHost>();
+    int missing = -1;
+    ASSERT_TRUE(SimWiredUnit::BuildBus(*bus, {{SimZvo560Unit::MODEL, 1}}, missing));
+    SimZvo560Unit::RegisterSimulatedModel();
+    ASSERT_NE(unit, nullptr);
+    UseTheBus();
+    CDataModule& module = m_doc->m_data_module;
+    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+    ASSERT_FALSE(settings.m_dac_settings.empty());
+    CDacChannelSettings& output = settings.m_dac_settings[0];
+    ASSERT_TRUE(output.m_limits.protocol_mask & (1u << CDacChannelSettings::PROTOCOL_PULSE));
+    output.m_protocol = CDacChannelSettings::PROTOCOL_PULSE;
+    output.m_amplitude = 1;
+    output.m_on_time = 0.01f;
+    output.m_off_time = 0.09f;
+    output.m_num_pulses = 1;
+    MakeFrame();
+    ASSERT_TRUE(window->OnShowStimulatorPanel(true));
+    CStimToolBarPanel& strip = *Peer::StimPanel(*window);
+    zvotest::Settle();
+    // The row is wider than the window: the controls past its edge are cut off, never
+    // squeezed below the width the toolkit draws them at.
+    for (wxWindow* control : strip.GetChildren()) {
+        if (control->IsShown())
+            EXPECT_GE(control->GetSize().x, control->GetBestSize().x) << control->GetId();
+    }
+    const wxString fired = strip.GetStimulatorName() + wxT(" Fired");
+    wxWindow* button = strip.FindWindow(CStimToolBarPanel::ID_APPLY_BUTTON);
+    EXPECT_EQ(button->GetLabel(), "Apply");
+    const auto press = [&] {
+        wxCommandEvent click(wxEVT_BUTTON, CStimToolBarPanel::ID_APPLY_BUTTON);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    };
+    const auto blocks_sent = [&] { return unit->GetUsbUnit()->GetOutCapture().size(); };
+
+    const size_t idle_blocks = blocks_sent();
+    press();
+    EXPECT_EQ(blocks_sent(), idle_blocks);
+    EXPECT_EQ(unit->GetState().fires, 0);
+    EXPECT_FLOAT_EQ(module.GetDacSettingsVector()[0].m_on_time, 0.01f);
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    EXPECT_EQ(button->GetLabel(), "Fire");
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
+    // The start sent the protocol's block; each press fires the block the unit holds.
+    const int fires_at_start = unit->GetState().fires;
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        press();
+        ASSERT_TRUE(PumpUntil([&] { return unit->GetState().fires >= fires_at_start + n; }, 10))
+            << unit->GetState().fires << " fires, " << blocks_sent() << " blocks";
+        const int64_t fired_at = module.GetRecordedPointCount();
+        ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= fired_at + 200; }));
+    }
+    EXPECT_EQ(unit->GetState().fires, fires_at_start + 2);
+    EXPECT_TRUE(unit->GetState().stimulator_on);
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    EXPECT_EQ(button->GetLabel(), "Apply");
+    int marks = 0;
+    for (const MarkValueTime& mark : m_doc->GetMarkTimeVector(true)) {
+        if (mark.m_text != fired)
+            continue;
+        ++marks;
+        EXPECT_EQ(mark.m_channel, CAcquisitionSettings::FIRST_STIM_INDEX);
+    }
+    EXPECT_EQ(marks, 2);
 }
 
 } // namespace

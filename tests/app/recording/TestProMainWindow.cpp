@@ -10,6 +10,7 @@
 #include "CPVLoopBarPanel.h"
 #include "CPlxDocument.h"
 #include "CPlurimondConstants.h"
+#include "CPrefDialog.h"
 #include "CProMainWindow.h"
 #include "CStimToolBarPanel.h"
 #include "CZvoBaseChart.h"
@@ -439,29 +440,22 @@ TEST(ProMainWindowEvents, EveryRowGoesToItsHandler)
     EXPECT_EQ(Peer::FirstHandler(wxEVT_SIZE, 11187), nullptr);
 }
 
-TEST_F(ProMainWindow, CommandsOfLaterWorkReportAndRiseFromChildren)
+// "Edit..." of the stimulator strip's menu rises from the strip to the window, which opens
+// the preferences on the stimulator page; a cancelled dialog leaves the trace line only.
+TEST_F(ProMainWindow, StimulatorEditRisesFromTheStripToThePreferences)
 {
-    struct Dispatch
-    {
-        wxWindow* source;
-        wxEventType type;
-        int id;
-        const char* handler;
-    };
-    const Dispatch rows[] = {
-        {window, wxEVT_MENU, 16596, "OnStimEdit"},
-    };
-    for (const Dispatch& row : rows) {
-        SCOPED_TRACE(row.handler);
-        ASSERT_NE(row.source, nullptr);
-        DialogRecord boxes;
-        wxCommandEvent event(row.type, row.id);
-        event.SetEventObject(row.source);
-        wxTEST_DIALOG(row.source->ProcessWindowEvent(event), ExpectBox(&boxes, wxOK));
-        ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_TRUE(boxes.messages[0].EndsWith(" is not built yet."));
-        EXPECT_TRUE(trace.Holds("CProMainWindow::" + std::string(row.handler) + ": "));
-    }
+    wxWindow* strip = window->FindWindow(13326);
+    ASSERT_NE(strip, nullptr);
+    int opened = 0;
+    wxCommandEvent event(wxEVT_MENU, 16596);
+    event.SetEventObject(strip);
+    wxTEST_DIALOG(strip->ProcessWindowEvent(event), zvotest::ExpectDriven<CPrefDialog>([&](CPrefDialog& dialog) {
+                      ++opened;
+                      EXPECT_EQ(dialog.GetTitle(), "Preferences Dialog");
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(trace.Holds("CProMainWindow::OnStimEdit"));
 }
 
 TEST_F(ProMainWindow, QuietHandlersRaiseTheRedrawAndLetEventsGoOn)
