@@ -110,6 +110,7 @@ PlurimondApp::~PlurimondApp()
 {
     if (CChartDocument::Get() == &m_chart_document)
         CChartDocument::Install(nullptr);
+    AppResources::InstallOnlineDocument(nullptr);
     delete wxHelpProvider::Set(nullptr);
     delete m_style_sheet;
     delete m_printing;
@@ -119,6 +120,7 @@ bool PlurimondApp::OnInit()
 {
     InstallEngineHooks();
     CChartDocument::Install(&m_chart_document);
+    AppResources::InstallOnlineDocument(&m_document);
     CzvoIMUDisplayGC::InstallSetupDialogHook(
         [this](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(GetDocument()->m_data_module, parent); });
     return StartUp(argv.GetArguments());

@@ -142,6 +142,8 @@ public:
     const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
+    // The whole list replaced, as the macro editor hands it back after OK.
+    void SetMacroVector(std::vector<CMacroSequence> macros) { m_macros = std::move(macros); }
     // The events list; replaced by the preferences while no recording runs.
     const std::vector<CEvent>& GetEventVector() const { return m_events; }
     void SetEventVector(std::vector<CEvent> events) { m_events = std::move(events); }

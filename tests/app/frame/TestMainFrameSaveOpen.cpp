@@ -17,8 +17,10 @@
 
 #include <wx/filename.h>
 #include <wx/grid.h>
+#include <wx/progdlg.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <memory>
@@ -64,6 +66,46 @@ long CheckSavedFile(const wxString& path, const std::vector<wxString>& names)
         argv.push_back(arg.wc_str());
     argv.push_back(nullptr);
     return wxExecute(argv.data(), wxEXEC_SYNC);
+}
+
+// The real window-backed interface, counting the progress windows it opens.
+class CountingWxUi : public CWxDocumentUi
+{
+public:
+    std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message,
+                                                    int range) override
+    {
+        ++progress_windows;
+        return CWxDocumentUi::ShowProgress(title, message, range);
+    }
+    int progress_windows = 0;
+};
+
+// A progress window that waits for a click runs its own modal loop: this timer, which fires
+// only inside such a loop during a save, notes it and ends the wait so the test goes on.
+class ProgressWaitWatch : public wxTimer
+{
+public:
+    ProgressWaitWatch() { Start(50); }
+    void Notify() override
+    {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* progress = dynamic_cast<wxGenericProgressDialog*>(window);
+            if (progress && progress->IsModal()) {
+                waited = true;
+                progress->EndModal(wxID_CANCEL);
+            }
+        }
+    }
+    bool waited = false;
+};
+
+bool AProgressWindowIsShown()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxGenericProgressDialog*>(window) && window->IsShown())
+            return true;
+    return false;
 }
 
 class MainFrameSaveOpen : public ::testing::Test
@@ -113,6 +155,26 @@ protected:
     DialogRecord boxes;
     CMainFrame* frame = nullptr;
 };
+
+// Saved through the real windows, as a user saves: the "Save File" window closes by itself
+// at the end and the title shows the new name at once, nobody clicking anything.
+TEST_F(MainFrameSaveOpen, SaveThroughTheRealWindowsEndsWithoutAClick)
+{
+    auto ui = std::make_unique<CountingWxUi>();
+    CountingWxUi& windows = *ui;
+    document().SetUi(std::move(ui));
+    FillDocument();
+    ProgressWaitWatch watch;
+    environment.chooser.Answer(environment.Cwd(), wxT("run"), 0);
+    CommandAnswering(wxID_SAVE, wxOK);
+    watch.Stop();
+    EXPECT_EQ(windows.progress_windows, 1);
+    EXPECT_FALSE(watch.waited);
+    EXPECT_FALSE(AProgressWindowIsShown());
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(wxFileExists(Path(wxT("run.zvodata"))));
+    EXPECT_EQ(frame->GetTitle(), "run - None - None - Plurimond");
+}
 
 TEST_F(MainFrameSaveOpen, SaveAsNewOpenAndSaveByTheMenuKeepEveryBlockMarkAndTheJournal)
 {
