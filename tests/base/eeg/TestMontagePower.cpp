@@ -37,7 +37,8 @@ protected:
         m_recording.Add("F7");
         CDisplayChannel::m_current_display_speed = speed;
         Fill(0, points, speed, active);
-        Fill(1, points, speed, reference ? reference : [](double) { return 0.0; });
+        Fill(
+            1, points, speed, reference ? reference : [](double) { return 0.0; });
     }
     void Fill(size_t k, int points, float speed, const std::function<double(double)>& wave)
     {
@@ -129,8 +130,7 @@ TEST_F(MontagePower, OneRecordPerWholeSecondOfTheDisplay)
         size_t records;
     };
     const Case cases[] = {
-        {1000, 10000, 10}, {1000, 10500, 10}, {1000, 999, 0},  {250.7f, 2507, 10},
-        {30, 300, 10},     {30, 29, 0},       {1, 5, 5},
+        {1000, 10000, 10}, {1000, 10500, 10}, {1000, 999, 0}, {250.7f, 2507, 10}, {30, 300, 10}, {30, 29, 0}, {1, 5, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
@@ -276,7 +276,8 @@ TEST_F(MontagePower, AMontageComputesEveryChannelWithOneWork)
     EXPECT_EQ(montage.m_channels[1].m_power.size(), 1u);
     ASSERT_EQ(montage.m_channels[2].m_power.size(), 3u);
     EXPECT_NEAR(montage.m_channels[0].m_power[1].m_beta, PEAK + 2 * NEXT + 2 * EDGE, 1e-5);
-    EXPECT_NEAR(montage.m_channels[2].m_power[1].m_theta, PEAK + 2 * NEXT + EDGE, 1e-5);
+    // 5 Hz: bins 4 to 6 are theta, the outer leakage in bins 3 and 7 belongs to no band.
+    EXPECT_NEAR(montage.m_channels[2].m_power[1].m_theta, PEAK + 2 * NEXT, 1e-5);
     // Copies carry the lists.
     const CMontageData copy = montage;
     EXPECT_EQ(copy.m_channels[2].m_power.size(), 3u);
