@@ -105,9 +105,9 @@ protected:
         wxTEST_DIALOG(Command(ID_AUTO_FIND), ExpectDriven<CFindDialog>([&](CFindDialog& dialog) {
                           EXPECT_EQ(dialog.GetTitle(), "Find Dialog");
                           EXPECT_EQ(dialog.GetId(), 10000);
-                          EXPECT_EQ(dialog.m_mode, 1);
-                          dialog.m_export_check->SetValue(to_file);
-                          dialog.m_export_file_text->SetValue(file);
+                          EXPECT_TRUE(dialog.m_is_autofind);
+                          dialog.m_redirect_to_file = to_file;
+                          dialog.m_export_path = file;
                           return wxID_OK;
                       }));
     }
