@@ -12,6 +12,7 @@
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -526,7 +527,13 @@ void CFindDialog::UpdateDialogItemsDisplayed()
 
 void CFindDialog::ResizeDialog()
 {
+    // Shown and hidden pages change what the dialog needs, also below what it needed at
+    // creation, when every page was shown.
+    InvalidateBestSize();
+    SetMinSize(wxDefaultSize);
     SetInitialSize(GetBestSize());
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
     Layout();
     if (GetSizer())
         GetSizer()->Layout();
@@ -755,6 +762,7 @@ void CFindDialog::SaveSettingsFile(const wxString& chosen)
         !AskYesNo(_("Save Find Settings"), wxString::Format(_("%s already exists.\nDo you want to replace it?"), path)))
         return;
     wxBusyCursor busy;
+    wxLogNull quiet; // the failure is told once, in the program's words
     wxFFileOutputStream out(path, wxT("wb"));
     if (!out.IsOk()) {
         ShowError(ERROR_OPENING_FOR_WRITING);
@@ -779,6 +787,7 @@ void CFindDialog::OnOpenClick(wxCommandEvent&)
 
 void CFindDialog::LoadSettingsFile(const wxString& path)
 {
+    wxLogNull quiet;
     wxFFileInputStream in(path, wxT("rb"));
     // A file that cannot be read leaves the settings shown as they were.
     if (!in.IsOk()) {
