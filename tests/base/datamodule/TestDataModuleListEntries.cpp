@@ -236,6 +236,27 @@ TEST(ListEntries, TopographicValuesAreStoredAsWholeNumbers)
     EXPECT_EQ(P::m_erp_topo_setting(*loaded), 1);
 }
 
+TEST(ListEntries, TheHeadMapSettingsAsOneRecord)
+{
+    auto module = std::make_unique<CDataModule>();
+    const CERPTopographicMapping defaults = module->GetERPTopographicMapping();
+    EXPECT_EQ(defaults.m_start[0], 100);
+    EXPECT_EQ(defaults.m_stop[3], 500);
+    EXPECT_EQ(defaults.m_display_type, 0);
+    CERPTopographicMapping mapping;
+    mapping.m_start[1] = 8;
+    mapping.m_stop[1] = 13;
+    mapping.m_display_type = 3;
+    module->SetERPTopographicMapping(mapping);
+    EXPECT_NE(Write(*module, &CDataModule::WriteEEGMontageFile)
+                  .find("BEGIN_ACQUISITION_ERP_TOPOGRAPHIC_SETTINGS:\t3\n100\t8\t300\t400\n200\t13\t400\t500\n"),
+              std::string::npos);
+    const CERPTopographicMapping back = module->GetERPTopographicMapping();
+    EXPECT_EQ(back.m_start[1], 8);
+    EXPECT_EQ(back.m_stop[1], 13);
+    EXPECT_EQ(back.m_display_type, 3);
+}
+
 TEST(ListEntries, MontageEntryCases)
 {
     const std::string record = "    EEG_MONTAGE_DATA_PARAMETERS^0.5000000000000000^0^-1^\nMine\n"
