@@ -1,6 +1,7 @@
 #include "CEEGHeadDisplayDialog.h"
 
 #include "CPlxDocument.h"
+#include "CStepSpin.h"
 
 #include <wx/choice.h>
 #include <wx/intl.h>
@@ -130,8 +131,8 @@ void CEEGHeadDisplayDialog::GetDataFromDialog(CERPTopographicMapping& mapping)
 {
     m_mapping.m_display_type = m_display_choice->GetSelection();
     for (int k = 0; k < CERPTopographicMapping::NUM_WINDOWS; ++k) {
-        m_mapping.m_start[k] = static_cast<float>(m_start_spinctrls[k]->GetValue());
-        m_mapping.m_stop[k] = static_cast<float>(m_stop_spinctrls[k]->GetValue());
+        m_mapping.m_start[k] = static_cast<float>(CStepSpin::Value(m_start_spinctrls[k]));
+        m_mapping.m_stop[k] = static_cast<float>(CStepSpin::Value(m_stop_spinctrls[k]));
     }
     mapping = m_mapping;
 }

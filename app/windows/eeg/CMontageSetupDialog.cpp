@@ -4,6 +4,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CStepSpin.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -204,7 +205,7 @@ void CMontageSetupDialog::SaveMontage()
     if (m_electrode_sheet->IsCellEditControlEnabled())
         m_electrode_sheet->SaveEditControlValue();
     CMontageData& montage = m_montages[static_cast<size_t>(m_current_montage)];
-    montage.m_y_range = m_yaxis_spinctrl->GetValue();
+    montage.m_y_range = CStepSpin::Value(m_yaxis_spinctrl);
     if (montage.m_montage_type != CMontageData::TYPE_USER)
         return;
     montage.m_channels.clear();

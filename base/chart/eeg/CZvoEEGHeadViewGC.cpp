@@ -11,6 +11,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -124,8 +125,12 @@ void CZvoEEGHeadViewGC::Draw(wxGraphicsContext* gc)
 void CZvoEEGHeadViewGC::DrawHead(wxGraphicsContext* gc, int k)
 {
     const wxPoint2DDouble& centre = m_head_centers[k];
-    gc->DrawBitmap(m_head_bitmap, centre.m_x - m_head_radius_x, centre.m_y - 1.2 * m_head_radius_y, 2 * m_head_radius_x,
-                   2.4 * m_head_radius_y);
+    // The picture is scaled once per size, not at every paint.
+    const wxSize size(std::max(1, static_cast<int>(std::lround(2 * m_head_radius_x))),
+                      std::max(1, static_cast<int>(std::lround(2.4 * m_head_radius_y))));
+    if (!m_scaled_head.IsOk() || m_scaled_head.GetSize() != size)
+        m_scaled_head = wxBitmap(m_head_bitmap.ConvertToImage().Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
+    gc->DrawBitmap(m_scaled_head, centre.m_x - m_head_radius_x, centre.m_y - 1.2 * m_head_radius_y, size.x, size.y);
     gc->DrawText(m_labels[static_cast<size_t>(k)], centre.m_x - 0.25 * m_width, centre.m_y - 0.25 * m_height);
 }
 

@@ -58,6 +58,8 @@ public:
     wxPoint2DDouble m_head_centers[NUM_HEADS];
     wxBitmap m_gradient_bitmap;
     wxBitmap m_head_bitmap;
+    // The head picture at the size last drawn.
+    wxBitmap m_scaled_head;
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -106,6 +106,19 @@ TEST_F(HeadDisplayDialogTest, TheBoxesLimitTheStoredValues)
     EXPECT_EQ(recording.doc.m_data_module.GetERPTopographicMapping().m_start[0], 20000);
 }
 
+TEST_F(HeadDisplayDialogTest, TheValuesReadBackAreTheValuesShown)
+{
+    CERPTopographicMapping stored;
+    stored.m_display_type = 1;
+    CEEGHeadDisplayDialog& d = Open(stored);
+    d.m_start_spinctrls[2]->SetValue(12.6);
+    d.m_stop_spinctrls[2]->SetValue(40.2);
+    CERPTopographicMapping read;
+    d.GetDataFromDialog(read);
+    EXPECT_EQ(read.m_start[2], 13);
+    EXPECT_EQ(read.m_stop[2], 40);
+}
+
 TEST_F(HeadDisplayDialogTest, PowerKeepsTheValuesOfTheOtherTypes)
 {
     CERPTopographicMapping stored;

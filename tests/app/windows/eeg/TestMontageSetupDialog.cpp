@@ -109,6 +109,17 @@ TEST_F(MontageSetupDialogTest, ABuiltInShowsExactlyItsChannelsWithoutRename)
     EXPECT_EQ(dialog->m_current_montage, 0);
 }
 
+TEST_F(MontageSetupDialogTest, TheRangeReadBackIsTheRangeShown)
+{
+    CMontageSetupDialog& d = Open(3);
+    d.m_yaxis_spinctrl->SetValue(0.12345);
+    EXPECT_EQ(d.m_yaxis_spinctrl->GetTextValue(), "0.123");
+    std::vector<CMontageData> back;
+    int current = -1;
+    d.GetDataFromDialog(back, current);
+    EXPECT_NEAR(back[3].m_y_range, 0.123, 1e-12);
+}
+
 TEST_F(MontageSetupDialogTest, DuplicatingABuiltInGivesAUserCopyWithTwentyRows)
 {
     CMontageSetupDialog& d = Open(0);
@@ -218,6 +229,25 @@ TEST_F(MontageSetupDialogTest, WithoutChannelsTheReferenceStaysAsItWas)
     d.GetDataFromDialog(back, current);
     EXPECT_EQ(CMontageData::m_reference_ch_index, 5);
     EXPECT_EQ(back.size(), 23u);
+}
+
+TEST_F(MontageSetupDialogTest, CancelledInAModalRunNothingChanges)
+{
+    const int mine = AddUserMontage({CMontageChannelData(wxT("FP1"), wxT("F7"))});
+    const std::vector<CMontageData> before = montages;
+    CMontageSetupDialog& d = Open(mine);
+    wxTEST_DIALOG(EXPECT_EQ(d.ShowModal(), wxID_CANCEL),
+                  zvotest::ExpectDriven<CMontageSetupDialog>([](CMontageSetupDialog& shown) {
+                      shown.m_yaxis_spinctrl->SetValue(7.5);
+                      shown.m_electrode_sheet->SetCellValue(0, 1, wxT("Cz"));
+                      shown.SaveMontage();
+                      return wxID_CANCEL;
+                  }));
+    ASSERT_EQ(montages.size(), before.size());
+    EXPECT_EQ(montages[mine].m_channels.size(), 1u);
+    EXPECT_EQ(montages[mine].m_channels[0].m_reference_label, before[mine].m_channels[0].m_reference_label);
+    EXPECT_DOUBLE_EQ(montages[mine].m_y_range, before[mine].m_y_range);
+    EXPECT_EQ(CMontageData::m_reference_ch_index, -1);
 }
 
 } // namespace

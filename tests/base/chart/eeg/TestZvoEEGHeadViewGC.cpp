@@ -131,3 +131,19 @@ TEST_F(HeadViewTest, TheMapStillDrawsAfterTheCallersListsAreGone)
 }
 
 } // namespace
+
+TEST_F(HeadViewTest, TheHeadPictureIsScaledOncePerSize)
+{
+    const std::vector<CMontageChannelData> channels = {At("T3", 0, 1)};
+    const std::vector<CEEGPower> powers = {{20, 10, 0, 0}};
+    view->UpdateData(&powers, &channels, 20);
+    Picture();
+    ASSERT_TRUE(view->m_scaled_head.IsOk());
+    EXPECT_EQ(view->m_scaled_head.GetSize(), wxSize(120, 192));
+    const wxObjectRefData* scaled = view->m_scaled_head.GetRefData();
+    Picture();
+    EXPECT_EQ(view->m_scaled_head.GetRefData(), scaled);
+    view->m_width = 200;
+    Picture();
+    EXPECT_EQ(view->m_scaled_head.GetSize(), wxSize(60, 192));
+}
