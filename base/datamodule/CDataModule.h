@@ -8,6 +8,7 @@
 #include "CBlock.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
+#include "CERPTopographicMapping.h"
 #include "CEvent.h"
 #include "CFindCalculation.h"
 #include "CIMUSettings.h"
@@ -727,6 +728,9 @@ public:
     double GoToTime(long seconds);
     void SetFindCalcData(const CFindCalculation& find);
     const CFindCalculation& GetFindCalcData() const { return m_find_calculation; }
+    // The document's head-map settings of the EEG window, as one record.
+    CERPTopographicMapping GetERPTopographicMapping() const;
+    void SetERPTopographicMapping(const CERPTopographicMapping& mapping);
     // One find step: both cursors' new times by the find settings, with their marks. 0;
     // 21 in an empty file; 54 when nothing more is found (or the repeat number is used up,
     // or a result leaves its block under block limits); 55 at the end of a block before the

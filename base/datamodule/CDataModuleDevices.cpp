@@ -289,8 +289,9 @@ void CDataModule::OnAcquisitionSettingsChanged(bool notify)
     m_changed_flags |= 1;
     m_acquisition_module.SetDacSettingsVector(s.m_dac_settings);
     RelinkOnlineCalculations();
+    // The montages' links point into the display channels just rebuilt.
+    UpdateEEGMontageChannels();
     if (notify) {
-        UpdateEEGMontageChannels();
         double start = m_display_start_time.load(std::memory_order_acquire);
         double time = m_last_display_time;
         GetDataToDisplay(start, time);

@@ -272,6 +272,26 @@ bool CDataModule::ReadTopographicValues(wxCLocaleTextInputStream& text, const wx
     return true;
 }
 
+CERPTopographicMapping CDataModule::GetERPTopographicMapping() const
+{
+    CERPTopographicMapping mapping;
+    for (int k = 0; k < CERPTopographicMapping::NUM_WINDOWS; ++k) {
+        mapping.m_start[k] = m_erp_topo_values[k];
+        mapping.m_stop[k] = m_erp_topo_values[NUM_ERP_TOPO_VALUES / 2 + k];
+    }
+    mapping.m_display_type = m_erp_topo_setting;
+    return mapping;
+}
+
+void CDataModule::SetERPTopographicMapping(const CERPTopographicMapping& mapping)
+{
+    for (int k = 0; k < CERPTopographicMapping::NUM_WINDOWS; ++k) {
+        m_erp_topo_values[k] = mapping.m_start[k];
+        m_erp_topo_values[NUM_ERP_TOPO_VALUES / 2 + k] = mapping.m_stop[k];
+    }
+    m_erp_topo_setting = mapping.m_display_type;
+}
+
 // ---- metabolic_protocol.txt
 
 int CDataModule::WriteMetabolicProtocolFile(wxOutputStream& out)

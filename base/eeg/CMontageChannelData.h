@@ -7,6 +7,7 @@
 #include <vector>
 
 class CDisplayChannel;
+class CMontagePowerWork;
 
 // The band powers of one analysed segment of a montage channel.
 struct CEEGPower
@@ -45,6 +46,14 @@ public:
     // channel (else the input labelled Cz), "Gnd" to none, and by exact titles when neither
     // electrode was found by label. A link that brings an electrode position copies it.
     void UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels);
+    // Replaces the power list with one record per whole second of the displayed points
+    // (active minus reference, or the active electrode alone): the powers of the four EEG
+    // bands, all zero for a second that meets an artifact of either electrode. Without an
+    // active link the list stays as it was; below one point per second it is emptied.
+    // Always 0.
+    int CalculatePower();
+    // The same with the window and work arrays of a run over several channels.
+    int CalculatePower(CMontagePowerWork& work);
 
     // Display channels of the electrodes; not owned, null when not linked.
     CDisplayChannel* m_active_channel = nullptr;

@@ -47,6 +47,8 @@ public:
     // Links every montage channel's electrodes to display channels of the list, in order
     // (the links point into it).
     void UpdateEEGMontageChannels(const std::vector<CDisplayChannel>* channels);
+    // The band powers of every montage channel, in order (CMontageChannelData). Always 0.
+    int CalculatePower();
 
     // Each builder overwrites the montage with one built-in montage: title, type, Y range
     // 0.5 and 18 or 16 fresh channels with their electrode labels.

@@ -8,10 +8,12 @@
 #include "CFindDialog.h"
 #include "CJournalPanel.h"
 #include "CMark.h"
+#include "CQuestionBoxAnswer.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -56,8 +58,9 @@ void CMainFrame::OnFind(wxCommandEvent&)
     TraceFindCommand(L"CMainFrame::OnFind enter \n");
     if (!(m_document->GetTotalTimeInFile() > 0))
         return;
-    CFindDialog dialog(this, FIND_DIALOG_ID, _("Find Dialog"), wxDefaultPosition, wxSize(700, 600), FindDialogStyle(),
-                       CFindDialog::FIND_MODE);
+    CFindDialog dialog(this, m_document, FIND_DIALOG_ID, _("Find Dialog"), wxDefaultPosition, wxSize(700, 600),
+                       FindDialogStyle());
+    dialog.m_is_autofind = false;
     dialog.UpdateDialogWithData(m_document);
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -79,32 +82,42 @@ void CMainFrame::OnAutoFind(wxCommandEvent&)
     TraceFindCommand(L"CMainFrame::OnAutoFind enter \n");
     if (!(m_document->GetTotalTimeInFile() > 0))
         return;
-    CFindDialog dialog(this, FIND_DIALOG_ID, _("Find Dialog"), wxDefaultPosition, wxSize(700, 600), FindDialogStyle(),
-                       CFindDialog::AUTO_FIND_MODE);
+    CFindDialog dialog(this, m_document, FIND_DIALOG_ID, _("Find Dialog"), wxDefaultPosition, wxSize(700, 600),
+                       FindDialogStyle());
+    dialog.m_is_autofind = true;
     dialog.UpdateDialogWithData(m_document);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    SetStatusField0(_("Starting AutoFind"));
     dialog.GetDataFromDialog(m_document);
+    const wxString path = dialog.m_export_path;
+    const bool to_file = dialog.m_redirect_to_file && !path.empty();
+    // A file named by a loaded settings file was not chosen in this run: appending to it
+    // unasked could mix this run's rows into another's file.
+    if (to_file && dialog.m_export_path_loaded && wxFileExists(path) &&
+        CQuestionBoxAnswer::ShowBox(_("AutoFind"),
+                                    wxString::Format(_("The AutoFind file %s already exists.\nAppend the AutoFind data "
+                                                       "to it?"),
+                                                     path),
+                                    false, this) != CZvoQuestionHook::Reply::Yes)
+        return;
+    SetStatusField0(_("Starting AutoFind"));
     wxBusyCursor busy;
     CDataModule& module = m_document->m_data_module;
     CDisplaySettings settings = module.GetDisplaySettings();
     const int separator = settings.m_data_separator;
-    const bool to_file = dialog.m_export_to_file;
     wxFFile file;
     if (to_file) {
-        if (IsCommaExportName(dialog.m_export_filename)) {
+        if (IsCommaExportName(path)) {
             settings.m_data_separator = 2;
             module.GetDisplaySettings() = settings;
         }
         {
             wxLogNull quiet;
-            file.Open(dialog.m_export_filename, wxT("a"));
+            file.Open(path, wxT("a"));
         }
         // Said once, before the search, so the user knows the rows go nowhere.
         if (!file.IsOpened())
-            wxLogMessage(wxT("%s"),
-                         _("Error! The AutoFind file cannot be opened for appending: ") + dialog.m_export_filename);
+            wxLogMessage(wxT("%s"), _("Error! The AutoFind file cannot be opened for appending: ") + path);
         AppendFindText(file, m_document->OnAddTitleToJournal(m_window_mode, true));
     } else {
         AddtoJournal(m_document->OnAddTitleToJournal(m_window_mode, true));

@@ -17,7 +17,9 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
@@ -150,6 +152,29 @@ protected:
 private:
     std::function<int(Dialog&)> m_drive;
 };
+
+// Answers a file chooser with a path (answer OK) or cancels it. The native chooser takes a
+// path a while after it is told it, so the answer waits until the path shows (the wait is
+// generous for a loaded machine and ends as soon as it does). `then` runs once the path
+// shows, before the answer.
+inline ExpectDriven<wxFileDialog> ExpectChosenFile(const wxString& path, int answer = wxID_OK,
+                                                   std::function<void()> then = nullptr)
+{
+    return ExpectDriven<wxFileDialog>([path, answer, then](wxFileDialog& chooser) {
+        constexpr long CHOOSER_WAIT_MS = 30000;
+        if (answer != wxID_OK)
+            return answer;
+        chooser.SetPath(path);
+        const wxStopWatch waited;
+        while (chooser.GetPath() != path && waited.Time() < CHOOSER_WAIT_MS) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        if (then)
+            then();
+        return answer;
+    });
+}
 
 // Answers a text-entry dialog with a text (OK) or cancels it (null), recording the dialog's
 // caption and its initial text when asked to.

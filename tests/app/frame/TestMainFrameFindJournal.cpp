@@ -99,17 +99,23 @@ protected:
         command.SetEventObject(frame);
         frame->ProcessWindowEvent(command);
     }
-    // Runs AutoFind with the dialog's export flag and file as given.
+    // The dialog of AutoFind with the export flag and file as given: chosen with "Browse",
+    // or named by a settings file loaded in the dialog.
+    ExpectDriven<CFindDialog> AutoFindDialog(bool to_file, const wxString& file, bool loaded = false)
+    {
+        return ExpectDriven<CFindDialog>([to_file, file, loaded](CFindDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Find Dialog");
+            EXPECT_EQ(dialog.GetId(), 10000);
+            EXPECT_TRUE(dialog.m_is_autofind);
+            dialog.m_redirect_to_file = to_file;
+            dialog.m_export_path = file;
+            dialog.m_export_path_loaded = loaded;
+            return wxID_OK;
+        });
+    }
     void AutoFind(bool to_file, const wxString& file)
     {
-        wxTEST_DIALOG(Command(ID_AUTO_FIND), ExpectDriven<CFindDialog>([&](CFindDialog& dialog) {
-                          EXPECT_EQ(dialog.GetTitle(), "Find Dialog");
-                          EXPECT_EQ(dialog.GetId(), 10000);
-                          EXPECT_EQ(dialog.m_mode, 1);
-                          dialog.m_export_check->SetValue(to_file);
-                          dialog.m_export_file_text->SetValue(file);
-                          return wxID_OK;
-                      }));
+        wxTEST_DIALOG(Command(ID_AUTO_FIND), AutoFindDialog(to_file, file));
     }
     Rows Table() const
     {
@@ -207,6 +213,36 @@ TEST_F(FrameFindJournal, AutoFindToAFileAppendsAndChoosesTheSeparatorByName)
     const std::string tabbed = zvotest::FileBytes(dir.File(wxT(".csv-hits.txt")));
     EXPECT_EQ(std::count(tabbed.begin(), tabbed.end(), '\n'), 1);
     EXPECT_NE(tabbed.find('\t'), std::string::npos);
+}
+
+// A file named by a loaded settings file was not chosen in this run: AutoFind asks before
+// appending to it, and a No leaves it as it was.
+TEST_F(FrameFindJournal, AutoFindAsksBeforeAppendingToAFileNamedByLoadedSettings)
+{
+    Record();
+    const wxString file = dir.File(wxT("earlier.txt"));
+    wxFFile earlier(file, wxT("wb"));
+    earlier.Write(wxString(wxT("earlier run\n")));
+    earlier.Close();
+    FindEverySecond(2);
+    zvotest::DialogRecord boxes;
+    wxTEST_DIALOG(Command(ID_AUTO_FIND), AutoFindDialog(true, file, true), zvotest::ExpectBox(&boxes, wxNO));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].Contains(file));
+    EXPECT_EQ(zvotest::FileBytes(file), "earlier run\n");
+    EXPECT_TRUE(Table().empty());
+
+    wxTEST_DIALOG(Command(ID_AUTO_FIND), AutoFindDialog(true, file, true), zvotest::ExpectBox(&boxes, wxYES));
+    const std::string appended = zvotest::FileBytes(file);
+    EXPECT_EQ(appended.rfind("earlier run\n", 0), 0u);
+    EXPECT_EQ(std::count(appended.begin(), appended.end(), '\n'), 4);
+    // A new file, and a file chosen with "Browse", are written without a question.
+    AutoFind(true, file);
+    wxTEST_DIALOG(Command(ID_AUTO_FIND), AutoFindDialog(true, dir.File(wxT("new.txt")), true));
+    EXPECT_EQ(boxes.messages.size(), 2u);
+    // With the flag set but no file the rows go to the journal rather than nowhere.
+    AutoFind(true, wxString());
+    EXPECT_EQ(Table().size(), 3u);
 }
 
 // A file that cannot be opened is named once before the search; the search still places

@@ -65,6 +65,31 @@ TEST_F(ChannelEdits, LookupsByKindNumberAndReference)
     CMontageData::m_reference_ch_index = old_reference;
 }
 
+TEST_F(ChannelEdits, MontagesRelinkWhenTheListIsReplacedAndWhenTheChannelsAreRebuilt)
+{
+    CAcquisitionSettings& s = module->GetAcquisitionSettings();
+    s.m_ain_calibration[0].m_hardware_label = wxT("FP1");
+    s.m_ain_calibration[1].m_hardware_label = wxT("F7");
+    module->OnAcquisitionSettingsChanged(false);
+    std::vector<CMontageData> montages = module->GetEEGMontageData();
+    montages.emplace_back();
+    montages.back().m_channels = {CMontageChannelData(wxT("FP1"), wxT("F7"))};
+    module->SetEEGMontageData(montages);
+    const auto linked = [this]() { return module->GetEEGMontageData().back().m_channels[0]; };
+    EXPECT_EQ(linked().m_active_channel, &Displays()[0]);
+    EXPECT_EQ(linked().m_reference_channel, &Displays()[1]);
+    // A built-in montage links as well.
+    EXPECT_EQ(module->GetEEGMontageData()[0].m_channels[0].m_reference_channel, &Displays()[1]);
+
+    // The inputs took other labels: the links follow the rebuilt display channels, and the
+    // electrode no input carries any more is left unlinked.
+    s.m_ain_calibration[0].m_hardware_label = wxT("F7");
+    s.m_ain_calibration[1].m_hardware_label = wxT("O1");
+    module->OnAcquisitionSettingsChanged(false);
+    EXPECT_EQ(linked().m_active_channel, nullptr);
+    EXPECT_EQ(linked().m_reference_channel, &Displays()[0]);
+}
+
 TEST_F(ChannelEdits, HidingClearsOneDisplayBitWithinTheMappedRange)
 {
     std::bitset<256>& shown = module->GetAcquisitionSettings().m_displayed;

@@ -236,6 +236,71 @@ TEST(ListEntries, TopographicValuesAreStoredAsWholeNumbers)
     EXPECT_EQ(P::m_erp_topo_setting(*loaded), 1);
 }
 
+TEST(ListEntries, TheHeadMapSettingsAsOneRecord)
+{
+    auto module = std::make_unique<CDataModule>();
+    const CERPTopographicMapping defaults = module->GetERPTopographicMapping();
+    EXPECT_EQ(defaults.m_start[0], 100);
+    EXPECT_EQ(defaults.m_stop[3], 500);
+    EXPECT_EQ(defaults.m_display_type, 0);
+    CERPTopographicMapping mapping;
+    mapping.m_start[1] = 8;
+    mapping.m_stop[1] = 13;
+    mapping.m_display_type = 3;
+    module->SetERPTopographicMapping(mapping);
+    EXPECT_NE(Write(*module, &CDataModule::WriteEEGMontageFile)
+                  .find("BEGIN_ACQUISITION_ERP_TOPOGRAPHIC_SETTINGS:\t3\n100\t8\t300\t400\n200\t13\t400\t500\n"),
+              std::string::npos);
+    const CERPTopographicMapping back = module->GetERPTopographicMapping();
+    EXPECT_EQ(back.m_start[1], 8);
+    EXPECT_EQ(back.m_stop[1], 13);
+    EXPECT_EQ(back.m_display_type, 3);
+}
+
+TEST(ListEntries, MontageEntryCases)
+{
+    const std::string record = "    EEG_MONTAGE_DATA_PARAMETERS^0.5000000000000000^0^-1^\nMine\n"
+                               "    EEG_MONTAGE_CHANNEL_DATA_BEGIN^1\nC3^Ref^\n"
+                               "    EEG_MONTAGE_CHANNEL_DATA_END\n";
+    const std::string end = "END_ACQUISITION_EEG_SETTINGS:\n";
+    const std::string map = "BEGIN_ACQUISITION_ERP_TOPOGRAPHIC_SETTINGS:\t2\n1\t2\t3\t4\n5\t6\t7\t8\n"
+                            "END_ACQUISITION_ERP_TOPOGRAPHIC_SETTINGS:\n";
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        size_t user_montages; // after the 23 built-ins; -1 the list as it was
+        int current;
+        int map_type;      // the head-map display type afterwards
+        float first_start; // the first start value afterwards
+    };
+    const Case cases[] = {
+        {"a whole entry", "BEGIN_ACQUISITION_EEG_SETTINGS:\t23\t1\n" + record + end + map, 1, 23, 2, 1},
+        {"a count of 0 reads no record", "BEGIN_ACQUISITION_EEG_SETTINGS:\t23\t0\n" + record + end + map, 0, 0, 2, 1},
+        {"the count does not limit the reading", "BEGIN_ACQUISITION_EEG_SETTINGS:\t24\t1\n" + record + record + end, 2,
+         24, 7, 42},
+        {"no head-map block keeps the settings", "BEGIN_ACQUISITION_EEG_SETTINGS:\t0\t1\n" + record + end, 1, 0, 7, 42},
+        {"a head-map block cut after its first line",
+         "BEGIN_ACQUISITION_ERP_TOPOGRAPHIC_SETTINGS:\t1\nEND_ACQUISITION_ERP_TOPOGRAPHIC_SETTINGS:\n", size_t(-1), 5,
+         1, 42},
+        {"an empty entry", "", size_t(-1), 5, 7, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto module = std::make_unique<CDataModule>();
+        P::m_eeg_montages(*module).resize(30);
+        P::m_current_montage(*module) = 5;
+        P::m_erp_topo_setting(*module) = 7;
+        P::m_erp_topo_values(*module)[0] = 42;
+        EXPECT_EQ(Read(*module, &CDataModule::ReadEEGMontageFile, c.text), 0);
+        const size_t expected = c.user_montages == size_t(-1) ? 30 : 23 + c.user_montages;
+        EXPECT_EQ(P::m_eeg_montages(*module).size(), expected);
+        EXPECT_EQ(P::m_current_montage(*module), c.current);
+        EXPECT_EQ(P::m_erp_topo_setting(*module), c.map_type);
+        EXPECT_EQ(P::m_erp_topo_values(*module)[0], c.first_start);
+    }
+}
+
 TEST(ListEntries, EventsAndPresetMarks)
 {
     auto saved = std::make_unique<CDataModule>();

@@ -1,47 +1,14 @@
 // Linking montage electrodes to the display channels of a recording: by input label,
 // "Ref" and "Gnd", by title, and the electrode positions the links bring.
-#include "CChannelUnitsSettings.h"
 #include "MontageTestSupport.h"
-#include "CDisplayChannel.h"
-#include "CHardwareChannel.h"
-#include "CMontageData.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 namespace {
 
-// Display channels over units records with the given input labels and titles (an empty
-// title keeps the default one); the records live in a deque, so their addresses stay.
-class Recording
-{
-public:
-    void Add(const wxString& label, const wxString& title = wxString(), int mapped_index = -1)
-    {
-        m_units.emplace_back();
-        m_units.back().m_hardware_label = label;
-        if (!title.empty())
-            m_units.back().SetTitle(title);
-        const int index = mapped_index < 0 ? static_cast<int>(displays.size()) : mapped_index;
-        displays.emplace_back(index, 0, &m_units.back(), nullptr);
-        displays.back().m_mapped_index = index;
-    }
-    // A computed channel without a units record of its own.
-    void AddWithoutUnits(int mapped_index)
-    {
-        displays.emplace_back(mapped_index - 128, 3, nullptr, nullptr);
-        displays.back().m_mapped_index = mapped_index;
-    }
-    CChannelUnitsSettings& Units(size_t k) { return m_units[k]; }
-
-    std::vector<CDisplayChannel> displays;
-
-private:
-    std::deque<CChannelUnitsSettings> m_units;
-};
-
+using Recording = zvotest::MontageRecording;
 using RestoreReference = zvotest::RestoreMontageReference;
 
 CMontageChannelData Linked(const wxString& active, const wxString& reference, const Recording& recording)
@@ -64,6 +31,16 @@ TEST(MontageLinking, ElectrodesLinkByInputLabelOrByTitle)
     Recording prefix;
     prefix.Add("A1");
     prefix.Add("A10");
+    // One electrode by label, the other only by title.
+    Recording mixed;
+    mixed.Add("FP1", "Fp");
+    mixed.Add("A2", "F7");
+    mixed.Add("A3", "Ref");
+    // The chosen reference channel comes after the Cz input.
+    Recording chosen;
+    chosen.Add("FP1");
+    chosen.Add("Cz");
+    chosen.Add("A3", "", 7);
 
     struct Case
     {
@@ -73,6 +50,7 @@ TEST(MontageLinking, ElectrodesLinkByInputLabelOrByTitle)
         const char* reference;
         int active_at;    // display channel, -1 none
         int reference_at; // display channel, -1 none
+        int reference_index = -1;
     };
     const Case cases[] = {
         {"both by input label", &byLabel, "FP1", "F7", 0, 2},
@@ -83,9 +61,15 @@ TEST(MontageLinking, ElectrodesLinkByInputLabelOrByTitle)
         {"by title when no label matches", &byTitle, "FP1", "F7", 1, 0},
         {"Ref by title when nothing matches by label", &byTitle, "FP1", "Ref", 1, 2},
         {"the first input label wins", &prefix, "A10", "Gnd", 0, -1},
+        {"no title pass once one electrode was found", &mixed, "FP1", "F7", 0, -1},
+        {"no title pass for Ref once the active was found", &mixed, "FP1", "Ref", 0, -1},
+        {"Ref through the chosen reference channel", &chosen, "FP1", "Ref", 0, 2, 7},
+        {"a chosen reference that is not there falls back to Cz", &chosen, "FP1", "Ref", 0, 1, 8},
+        {"the chosen reference serves Ref only", &chosen, "FP1", "Cz", 0, 1, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        CMontageData::m_reference_ch_index = c.reference_index;
         const CMontageChannelData channel = Linked(c.active, c.reference, *c.recording);
         const auto at = [&c](int k) { return k < 0 ? nullptr : &c.recording->displays[static_cast<size_t>(k)]; };
         EXPECT_EQ(channel.m_active_channel, at(c.active_at));

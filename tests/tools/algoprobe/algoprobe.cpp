@@ -22,11 +22,15 @@
 //                                     every numeric function of the catalogue in order
 //   dsplfft res speed points c1 c2 power normalize n x..   a display channel's Fourier magnitudes of
 //                                     the selection: ok, c1, c2 afterwards, then the bins
+//   eegpower speed units grounded n a.. n r..   the band powers per second of a montage channel
+//                                     (active a, reference r unless grounded): the record
+//                                     count, then alpha beta theta delta of each record
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "FN_STRUCT.h"
 #include "CIIRBesselFilter.h"
+#include "CMontageChannelData.h"
 #include "CUtilityFunctions.h"
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
@@ -198,6 +202,37 @@ struct Probe
         out.All(bins);
     }
 
+    // Two display channels over units records labelled FP1 and F7, linked as one montage
+    // channel against F7 or against ground.
+    static void MontagePower(Line& in)
+    {
+        CDisplayChannel::m_current_display_speed = static_cast<float>(in.Number());
+        const std::string units = in.Word();
+        const bool grounded = in.Int() != 0;
+        const std::vector<double> values[2] = {in.Counted(), in.Counted()};
+        std::deque<CChannelUnitsSettings> settings(2);
+        std::vector<CDisplayChannel> channels;
+        for (int k = 0; k < 2; ++k) {
+            settings[k].m_hardware_label = k == 0 ? "FP1" : "F7";
+            channels.emplace_back(k, 0, &settings[k], nullptr);
+        }
+        for (int k = 0; k < 2; ++k) {
+            channels[k].ReserveDataSize(static_cast<int>(values[k].size()), 1);
+            for (double v : values[k])
+                channels[k].AddData(static_cast<float>(v));
+        }
+        // The display holds as many points as the active electrode's buffer.
+        CDisplayChannel::m_num_data_points = static_cast<int>(values[0].size());
+        channels[0].m_units = wxString::FromUTF8(units == "-" ? "" : units);
+        CMontageChannelData montage(wxT("FP1"), grounded ? wxT("Gnd") : wxT("F7"));
+        montage.UpdateEEGMontageChannels(&channels);
+        montage.CalculatePower();
+        Out out;
+        out << static_cast<double>(montage.m_power.size());
+        for (const CEEGPower& p : montage.m_power)
+            out << p.m_alpha << p.m_beta << p.m_theta << p.m_delta;
+    }
+
     void Command(const std::string& text)
     {
         Line in(text);
@@ -347,6 +382,8 @@ struct Probe
             AnalysisRow(in);
         else if (cmd == "dsplfft")
             DisplayFourier(in);
+        else if (cmd == "eegpower")
+            MontagePower(in);
         else
             Out() << std::nan("");
     }
