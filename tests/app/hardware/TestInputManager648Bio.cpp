@@ -383,8 +383,7 @@ struct BioChannels
         std::vector<CChannelMode> shared = BioModes(5, {BioMode("Mine", 1, 500, 100), BioMode("Last", 1, 500, 100)});
         reference.SetChannelModeVector(shared, false);
         reference.m_mode_index = 6;
-        channel = reference;
-        channel.SetHardwareChannel(nullptr);
+        channel.SetChannelModeVector(shared, false);
         channel.m_mode_index = 5;
     }
     CHardwareChannel input;
