@@ -78,7 +78,6 @@ void CInputManager648Bio::CreateControls()
     AddModeRows(top, wxCB_READONLY, wxDefaultSize, true);
 
     auto* grid = new wxFlexGridSizer(0, 3, 0, 0);
-    grid->AddGrowableCol(1);
     top->Add(grid, 0, wxEXPAND | wxALL, 5);
     const auto add_row = [&](const wxString& label, wxComboBox*& list, int id, const wxString& unit) {
         grid->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -103,6 +102,11 @@ void CInputManager648Bio::CreateControls()
     m_lp_combo->SetStringSelection(wxT("50"));
     for (int k = 0; k < defaults.range.count; ++k)
         Bio648Append(m_range_combo, wxString::Format(wxT("%.1f"), defaults.range[k]), k);
+    // At least 75 pixels, and as wide as the toolkit needs for the longest corner ("20000")
+    // beside the arrow: at 75 pixels GTK cuts a range of three digits.
+    const int width = std::max(VALUE_LIST_WIDTH, m_lp_combo->GetBestSize().x);
+    for (wxComboBox* list : {m_hp_combo, m_lp_combo, m_range_combo})
+        list->SetMinSize(wxSize(width, -1));
 
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }

@@ -23,7 +23,7 @@ wxEND_EVENT_TABLE()
     void CInputModeDialog::AddModeRows(wxSizer* top, long list_style, const wxSize& list_size, bool exact_buttons)
 {
     auto* mode_row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(mode_row, 0, wxALIGN_LEFT | wxALL, 5);
+    top->Add(mode_row, 0, wxEXPAND | wxALL, 5);
     mode_row->Add(new wxStaticText(this, wxID_STATIC, _("Current Mode :")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_mode_combo = new wxComboBox(this, ID_INPUT_COMBOBOX, wxEmptyString, wxDefaultPosition, list_size, wxArrayString(),
                                   list_style);
