@@ -124,15 +124,13 @@ void CInputManager648Bio::UpdateDialogWithData(const std::vector<CChannelMode>& 
 
 void CInputManager648Bio::UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* reference)
 {
-    TakeListSelection();
-    SaveInputMode(m_list.Current());
+    SaveShownMode();
     m_list.WriteTo(channel, reference);
 }
 
 const std::vector<CChannelMode>& CInputManager648Bio::GetDataFromDialog()
 {
-    TakeListSelection();
-    SaveInputMode(m_list.Current());
+    SaveShownMode();
     return m_list.Modes();
 }
 

@@ -90,15 +90,13 @@ void CInputManagerKXX::UpdateDialogWithData(const std::vector<CChannelMode>& mod
 
 void CInputManagerKXX::UpdateChannelSettings(CChannelUnitsSettings* channel, CChannelUnitsSettings* owner)
 {
-    TakeListSelection();
-    SaveInputMode(m_list.Current());
+    SaveShownMode();
     m_list.WriteTo(channel, owner);
 }
 
 const std::vector<CChannelMode>& CInputManagerKXX::GetDataFromDialog()
 {
-    TakeListSelection();
-    SaveInputMode(m_list.Current());
+    SaveShownMode();
     return m_list.Modes();
 }
 

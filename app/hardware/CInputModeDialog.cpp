@@ -89,6 +89,11 @@ void CInputModeDialog::OnInputComboboxSelected(wxCommandEvent&)
 
 void CInputModeDialog::OnInputSaveButtonClick(wxCommandEvent&)
 {
+    SaveShownMode();
+}
+
+void CInputModeDialog::SaveShownMode()
+{
     TakeListSelection();
     SaveInputMode(m_list.Current());
 }

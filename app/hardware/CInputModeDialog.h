@@ -58,6 +58,8 @@ protected:
     void ShowModes(const std::vector<CChannelMode>& modes, int current);
     // The selected entry of the mode list becomes the current index.
     void TakeListSelection();
+    // The selected mode becomes current and keeps what the value controls show.
+    void SaveShownMode();
 
     virtual void LoadValues(int index) = 0;
     virtual void SaveValues(int index) = 0;

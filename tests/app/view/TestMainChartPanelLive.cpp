@@ -160,6 +160,35 @@ protected:
         zvotest::Settle();
     }
 
+    // The simulated unit found, set to record 1000 samples/s continuously.
+    void FindTheUnit()
+    {
+        int count = 0;
+        m_doc->m_data_module.FindDevices(count, false);
+        ASSERT_EQ(count, 1);
+        CAcquisitionSettings& settings = m_doc->m_data_module.GetAcquisitionSettings();
+        settings.m_speed = 1000;
+        settings.m_acquisition_mode = 0;
+    }
+    // The settings taken, with the default view of the channels in use.
+    void TakeTheSettings()
+    {
+        m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+        m_doc->m_main_window_view.clear();
+        m_doc->OnAcquisitionSettingsChanged();
+        m_doc->m_current_view = 0;
+    }
+    CMainChartPanel* AddPanel()
+    {
+        auto* panel =
+            new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                                wxDefaultPosition, wxSize(880, 500));
+        m_sizer->Add(panel, 1, wxEXPAND);
+        m_panel->Layout();
+        panel->ChangeView();
+        return panel;
+    }
+
     CPlxDocument* m_doc = nullptr;
     std::vector<CMainWinChView> m_saved_views;
     double m_saved_display_time = 0;
@@ -175,31 +204,19 @@ protected:
 TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
 {
     CDataModule& module = m_doc->m_data_module;
-    int count = 0;
-    module.FindDevices(count, false);
-    ASSERT_EQ(count, 1);
+    ASSERT_NO_FATAL_FAILURE(FindTheUnit());
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
-    settings.m_speed = 1000;
-    settings.m_acquisition_mode = 0;
     ASSERT_FALSE(settings.m_dac_calibration.empty());
     ASSERT_FALSE(settings.m_din_calibration.empty());
     settings.m_dac_calibration[0].m_mode_index = 0;
     settings.m_din_calibration[0].m_mode_index = 0;
-    module.OnAcquisitionSettingsChanged(false);
-    m_doc->m_main_window_view.clear();
-    m_doc->OnAcquisitionSettingsChanged();
-    m_doc->m_current_view = 0;
+    TakeTheSettings();
     std::vector<int> indices;
     for (const Dspl_Channel_info& entry : m_doc->GetCurrentView().m_chart_channels)
         indices.push_back(entry.m_ch_index);
     ASSERT_EQ(indices, (std::vector<int>{0, 65, 96}));
 
-    CMainChartPanel* panel =
-        new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
-                            wxDefaultPosition, wxSize(880, 500));
-    m_sizer->Add(panel, 1, wxEXPAND);
-    m_panel->Layout();
-    panel->ChangeView();
+    CMainChartPanel* panel = AddPanel();
     ASSERT_EQ(panel->GetNumChannels(), 3);
     // The whole triangle (about -4.4 V to 6.1 V) inside A1's chart.
     panel->GetChannelChart(0)->m_p_display_channel->SetScale(8.0, -6.0);
@@ -342,23 +359,11 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
 TEST_F(MainChartPanelLive, InputManagerModeIsRecordedWith)
 {
     CDataModule& module = m_doc->m_data_module;
-    int count = 0;
-    module.FindDevices(count, false);
-    ASSERT_EQ(count, 1);
+    ASSERT_NO_FATAL_FAILURE(FindTheUnit());
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
-    settings.m_speed = 1000;
-    settings.m_acquisition_mode = 0;
     settings.m_ain_calibration[0].m_mode_index = 0;
-    module.OnAcquisitionSettingsChanged(false);
-    m_doc->m_main_window_view.clear();
-    m_doc->OnAcquisitionSettingsChanged();
-    m_doc->m_current_view = 0;
-    CMainChartPanel* panel =
-        new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
-                            wxDefaultPosition, wxSize(880, 500));
-    m_sizer->Add(panel, 1, wxEXPAND);
-    m_panel->Layout();
-    panel->ChangeView();
+    TakeTheSettings();
+    CMainChartPanel* panel = AddPanel();
     ASSERT_GE(panel->GetNumChannels(), 1);
 
     std::vector<wxString> listed;
