@@ -2,8 +2,8 @@
 #pragma once
 
 #include "CChannelMode.h"
+#include "CInputModeDialog.h"
 #include "CTevraK7VModes.h"
-#include "CZvoDialog.h"
 
 #include <wx/translation.h>
 
@@ -19,10 +19,9 @@ class wxSpinCtrlDouble;
 // places are the recorder's own modes: shown locked, whatever mode stands there. A mode of
 // another type is listed, its values neither shown nor saved. Nothing reaches a channel
 // before UpdateChannelSettings.
-class CInputManagerKXX : public CZvoDialog
+class CInputManagerKXX : public CInputModeDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CInputManagerKXX);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     // The recorder's own modes are the bio-amplifier list its driver gives every input.
@@ -40,12 +39,6 @@ public:
     enum
     {
         ID_CINPUTMANAGERKXX = 10397,
-        ID_INPUT_COMBOBOX = 10000,
-        ID_INPUT_RANGE_COMBOBOX = 10001,
-        ID_INPUT_RENAME_BUTTON = 10004,
-        ID_INPUT_NEW_BUTTON = 10005,
-        ID_INPUT_DELETE_BUTTON = 10401,
-        ID_INPUT_SAVE_BUTTON = 10402,
         ID_INPUT_HP_SPINCTRL = 10550,
         ID_INPUT_LP_SPINCTRL = 10551,
     };
@@ -71,34 +64,14 @@ public:
     // The edited list, the shown mode saved first.
     const std::vector<CChannelMode>& GetDataFromDialog();
 
-    // Shows mode index in the value controls; an index outside the list shows nothing.
-    void LoadInputMode(int index);
-    // Writes the value controls into mode index, when it exists and is of type 4.
-    void SaveInputMode(int index);
-    // Lists the names (leading blanks dropped from the modes too) and shows the selected one.
-    void ReloadModeVector();
-
-    void OnInputComboboxSelected(wxCommandEvent& event);
-    void OnInputSaveButtonClick(wxCommandEvent& event);
-    void OnInputRenameButtonClick(wxCommandEvent& event);
-    void OnInputNewButtonClick(wxCommandEvent& event);
-    void OnInputDeleteButtonClick(wxCommandEvent& event);
-
-    std::vector<CChannelMode> m_modes;
-    int m_selected_index;
-    int m_num_fixed_modes;
-
-    wxComboBox* m_mode_combo;
     wxComboBox* m_range_combo;
     wxSpinCtrlDouble* m_hp_spin;
     wxSpinCtrl* m_lp_spin;
 
 private:
-    bool IsInList(int index) const { return index >= 0 && static_cast<size_t>(index) < m_modes.size(); }
-    // The selected entry of the mode list becomes the selected index.
-    void TakeListSelection();
+    // A mode of another type is listed, its values neither shown nor saved.
+    void LoadValues(int index) override;
+    void SaveValues(int index) override;
     void ShowValueControls(bool show);
     void AddRangeEntry(int range_index);
-    // A name from the prompt, or false when the user cancelled it.
-    bool AskName(const wxString& prompt, const wxString& caption, const wxString& initial, wxString& name);
 };

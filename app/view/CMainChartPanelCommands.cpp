@@ -369,6 +369,11 @@ void CMainChartPanel::OnCustomInputMode(wxCommandEvent&)
     if (a >= 2 && mode_type == 6)
         presets = settings.GetChannelUnitsSettings(2);
     AppResources::CustomInputMode(this, mode_type, channel, presets);
+    // The manager leaves the hardware inputs' mode tables alone; the next recording sets its
+    // inputs up from them, so they take the lists as they now are.
+    for (CChannelUnitsSettings* edited : {channel, presets})
+        if (edited)
+            edited->SetChannelModeVector(edited->m_channel_modes, true);
     // The mode is applied again whatever the manager did: mode number 0 is "Off".
     m_document->SetInputMode(a, channel->m_mode_index + 1);
 }

@@ -9,6 +9,7 @@
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
 #include "CHardwareChannel.h"
+#include "CInputManager648Bio.h"
 #include "CInputManagerKXX.h"
 #include "CMultiPointCalDlg.h"
 #include "CNotchFilterDialog.h"
@@ -403,8 +404,13 @@ void AppResources::CustomInputMode(wxWindow* parent, int mode_type, CChannelUnit
     if (!channel)
         return;
     if (mode_type != CInputManagerKXX::BIO_AMPLIFIER_MODE_TYPE) {
-        // The manager of the other mode types is not in the program yet; the list stays.
-        CNotBuiltReport::Report(parent, wxT("AppResources::CustomInputMode"), _("Input Manager"), true);
+        // The caller's reference channel owns the list the two channels share.
+        CChannelUnitsSettings* reference = preset_holder ? preset_holder : channel;
+        CInputManager648Bio dialog(parent, CInputManager648Bio::ID_CINPUTMANAGER648BIO, _("Input Manager"),
+                                   wxDefaultPosition, wxSize(400, 300), CInputManager648Bio::SYMBOL_STYLE);
+        dialog.UpdateDialogWithData(reference->m_channel_modes, channel->m_mode_index, mode_type);
+        if (dialog.ShowModal() == wxID_OK)
+            dialog.UpdateChannelSettings(channel, reference);
         return;
     }
     // The presets are shared only while the holder's own input records bio-amplifier modes.

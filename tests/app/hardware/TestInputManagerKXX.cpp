@@ -103,7 +103,7 @@ TEST(InputManagerKXX, ModesAreShownLockedOrFree)
         SCOPED_TRACE(c.name);
         CInputManagerKXX dialog(nullptr);
         dialog.UpdateDialogWithData(modes, c.index, 4);
-        EXPECT_EQ(dialog.m_selected_index, c.index);
+        EXPECT_EQ(dialog.m_list.Current(), c.index);
         EXPECT_EQ(dialog.m_mode_combo->GetSelection(), c.index);
         EXPECT_EQ(dialog.m_range_combo->IsShown(), c.shown);
         EXPECT_EQ(dialog.m_hp_spin->IsShown(), c.shown);
@@ -131,7 +131,7 @@ TEST(InputManagerKXX, SaveStoresTheRangeCodeWordAndCorners)
         dialog.m_hp_spin->SetValue(2.01);
         dialog.m_lp_spin->SetValue(250);
         KxxClick(dialog, CInputManagerKXX::ID_INPUT_SAVE_BUTTON);
-        const CChannelMode& saved = dialog.m_modes[FIXED];
+        const CChannelMode& saved = dialog.m_list.Modes()[FIXED];
         EXPECT_EQ(saved.m_mode_number, range);
         EXPECT_EQ(saved.m_usb_code, codes[range]);
         EXPECT_EQ(saved.m_hp_filter, 2010);
@@ -148,18 +148,18 @@ TEST(InputManagerKXX, MovingBetweenModesSavesTheOneLeft)
     const CChannelMode other = KxxMode("Resistance", 2, 0, 10, 105);
     dialog.UpdateDialogWithData(KxxModes({KxxMode("Mine", 1, 0, 100), other}), 3, 4);
     KxxSelect(dialog, FIXED);
-    EXPECT_EQ(dialog.m_modes[3].m_hp_filter, 500);
-    EXPECT_EQ(dialog.m_modes[3].m_lp_filter, 30);
-    EXPECT_EQ(dialog.m_modes[3].m_mode_number, 3);
-    EXPECT_EQ(dialog.m_modes[3].m_usb_code, 0x760u);
+    EXPECT_EQ(dialog.m_list.Modes()[3].m_hp_filter, 500);
+    EXPECT_EQ(dialog.m_list.Modes()[3].m_lp_filter, 30);
+    EXPECT_EQ(dialog.m_list.Modes()[3].m_mode_number, 3);
+    EXPECT_EQ(dialog.m_list.Modes()[3].m_usb_code, 0x760u);
     dialog.m_lp_spin->SetValue(400);
     KxxSelect(dialog, FIXED + 1);
-    EXPECT_EQ(dialog.m_modes[FIXED].m_lp_filter, 400);
+    EXPECT_EQ(dialog.m_list.Modes()[FIXED].m_lp_filter, 400);
     KxxClick(dialog, CInputManagerKXX::ID_INPUT_SAVE_BUTTON);
     KxxSelect(dialog, 3);
-    EXPECT_EQ(dialog.m_modes[FIXED + 1].m_usb_code, other.m_usb_code);
-    EXPECT_EQ(dialog.m_modes[FIXED + 1].m_options, other.m_options);
-    EXPECT_EQ(dialog.m_modes[FIXED + 1].m_lp_filter, other.m_lp_filter);
+    EXPECT_EQ(dialog.m_list.Modes()[FIXED + 1].m_usb_code, other.m_usb_code);
+    EXPECT_EQ(dialog.m_list.Modes()[FIXED + 1].m_options, other.m_options);
+    EXPECT_EQ(dialog.m_list.Modes()[FIXED + 1].m_lp_filter, other.m_lp_filter);
     EXPECT_TRUE(KxxLocked(dialog));
 }
 
@@ -171,25 +171,25 @@ TEST(InputManagerKXX, RenameAndNewFollowThePrompt)
     std::vector<wxString> seen;
     wxTEST_DIALOG(KxxClick(dialog, CInputManagerKXX::ID_INPUT_RENAME_BUTTON), ExpectTextEntry("Slow", &seen));
     EXPECT_EQ(seen, (std::vector<wxString>{"Rename Input Mode", "Mine"}));
-    EXPECT_EQ(dialog.m_modes[FIXED].m_name, "Slow");
+    EXPECT_EQ(dialog.m_list.Modes()[FIXED].m_name, "Slow");
     EXPECT_EQ(dialog.m_mode_combo->GetString(FIXED), "Slow");
     wxTEST_DIALOG(KxxClick(dialog, CInputManagerKXX::ID_INPUT_RENAME_BUTTON), ExpectTextEntry(nullptr));
-    EXPECT_EQ(dialog.m_modes[FIXED].m_name, "Slow");
+    EXPECT_EQ(dialog.m_list.Modes()[FIXED].m_name, "Slow");
 
     // New copies a fixed mode into an editable one.
     KxxSelect(dialog, 2);
     seen.clear();
     wxTEST_DIALOG(KxxClick(dialog, CInputManagerKXX::ID_INPUT_NEW_BUTTON), ExpectTextEntry("Copy", &seen));
     EXPECT_EQ(seen, (std::vector<wxString>{"Create Input Mode", "new mode"}));
-    ASSERT_EQ(dialog.m_modes.size(), size_t(FIXED + 2));
-    EXPECT_EQ(dialog.m_modes.back().m_name, "Copy");
-    EXPECT_EQ(dialog.m_modes.back().m_mode_number, 2);
-    EXPECT_EQ(dialog.m_modes.back().m_hp_filter, 500);
-    EXPECT_EQ(dialog.m_selected_index, FIXED + 1);
+    ASSERT_EQ(dialog.m_list.Modes().size(), size_t(FIXED + 2));
+    EXPECT_EQ(dialog.m_list.Modes().back().m_name, "Copy");
+    EXPECT_EQ(dialog.m_list.Modes().back().m_mode_number, 2);
+    EXPECT_EQ(dialog.m_list.Modes().back().m_hp_filter, 500);
+    EXPECT_EQ(dialog.m_list.Current(), FIXED + 1);
     EXPECT_FALSE(KxxLocked(dialog));
     EXPECT_EQ(dialog.m_range_combo->GetStringSelection(), "50 mV");
     wxTEST_DIALOG(KxxClick(dialog, CInputManagerKXX::ID_INPUT_NEW_BUTTON), ExpectTextEntry(nullptr));
-    EXPECT_EQ(dialog.m_modes.size(), size_t(FIXED + 2));
+    EXPECT_EQ(dialog.m_list.Modes().size(), size_t(FIXED + 2));
 }
 
 // With no mode shown (the channel was off) neither New nor Rename nor Delete acts.
@@ -201,8 +201,8 @@ TEST(InputManagerKXX, WithoutAShownModeTheListOperationsDoNothing)
     for (int id : {CInputManagerKXX::ID_INPUT_NEW_BUTTON, CInputManagerKXX::ID_INPUT_RENAME_BUTTON,
                    CInputManagerKXX::ID_INPUT_DELETE_BUTTON, CInputManagerKXX::ID_INPUT_SAVE_BUTTON})
         KxxClick(dialog, id);
-    EXPECT_EQ(dialog.m_modes.size(), size_t(FIXED));
-    EXPECT_EQ(dialog.m_modes[0].m_usb_code, 0x1234u);
+    EXPECT_EQ(dialog.m_list.Modes().size(), size_t(FIXED));
+    EXPECT_EQ(dialog.m_list.Modes()[0].m_usb_code, 0x1234u);
 }
 
 // Only Yes deletes; the mode before the deleted one is shown next (the first when the first
@@ -239,8 +239,8 @@ TEST(InputManagerKXX, DeleteAsksAndSelectsTheModeBefore)
         wxTEST_DIALOG(KxxClick(dialog, CInputManagerKXX::ID_INPUT_DELETE_BUTTON), ExpectBox(&boxes, c.answer));
         EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Are you sure you want to delete " + name + "?"}));
         EXPECT_EQ(boxes.captions, (std::vector<wxString>{"Delete Input Mode"}));
-        EXPECT_EQ(dialog.m_modes.size(), c.size_after);
-        EXPECT_EQ(dialog.m_selected_index, c.selected_after);
+        EXPECT_EQ(dialog.m_list.Modes().size(), c.size_after);
+        EXPECT_EQ(dialog.m_list.Current(), c.selected_after);
         EXPECT_EQ(dialog.m_mode_combo->GetSelection(), c.selected_after);
     }
 
@@ -249,7 +249,7 @@ TEST(InputManagerKXX, DeleteAsksAndSelectsTheModeBefore)
     dialog.UpdateDialogWithData(KxxModes({KxxMode("Mine", 1, 0, 100)}), 0, 4);
     wxTEST_DIALOG(KxxClick(dialog, CInputManagerKXX::ID_INPUT_DELETE_BUTTON), ExpectBox(nullptr, wxYES));
     KxxSelect(dialog, FIXED - 1);
-    EXPECT_EQ(dialog.m_modes[FIXED - 1].m_name, "Mine");
+    EXPECT_EQ(dialog.m_list.Modes()[FIXED - 1].m_name, "Mine");
     EXPECT_TRUE(KxxLocked(dialog));
 }
 
@@ -259,7 +259,7 @@ TEST(InputManagerKXX, LeadingBlanksOfNamesAreDropped)
     CInputManagerKXX dialog(nullptr);
     dialog.UpdateDialogWithData({KxxMode("  ECG", 0, 0, 1), KxxMode("\tEMG ", 0, 0, 1)}, 0, 4);
     EXPECT_EQ(KxxEntries(*dialog.m_mode_combo), (std::vector<wxString>{"ECG", "EMG "}));
-    EXPECT_EQ(dialog.m_modes[0].m_name, "ECG");
+    EXPECT_EQ(dialog.m_list.Modes()[0].m_name, "ECG");
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "CAcquisitionSettings.h"
 #include "CAdvancedUnitsConversionDialog.h"
 #include "CHardwareChannel.h"
+#include "CInputManager648Bio.h"
 #include "CInputManagerKXX.h"
 #include "CArtifactMarkingDialog.h"
 #include "CMainChartPanel.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 
 #include <algorithm>
@@ -399,15 +401,34 @@ TEST_F(MainChartPanelCommands, AutomaticArtifactsOpenTheLimitsDialogOnTheDisplay
 
 // The input manager of inputs without bio-amplifier modes is not in the program yet; the
 // mode is applied again all the same.
-TEST_F(MainChartPanelCommands, InputManagerReportsAndAppliesTheModeAgain)
+TEST_F(MainChartPanelCommands, InputManagerEditsTheListAndAppliesTheModeAgain)
 {
     Open(true);
-    A1Units().m_options = wxArrayString(2, std::vector<wxString>{"Off", "Mode 1"}.data());
+    CHardwareChannel input;
+    std::vector<CChannelMode> modes(6);
+    for (size_t k = 0; k < modes.size(); ++k) {
+        modes[k].m_name = wxString::Format("Mode %zu", k + 1);
+        modes[k].m_mode_type = 3;
+        modes[k].m_hp_filter = 500;
+        modes[k].m_lp_filter = 30;
+    }
+    input.SetChRecordingOptions(modes);
+    input.SetCurrentChannelMode(0);
+    A1Units().SetHardwareChannel(&input);
+    A1Units().SetChannelModeVector(modes, false);
     A1Units().m_mode_index = 0;
-    DialogRecord boxes;
-    wxTEST_DIALOG(EXPECT_FALSE(Choose(0, ID_INPUT_MANAGER)), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Input Manager is not built yet."}));
-    EXPECT_EQ(A1Units().m_mode_index, 0);
+    wxTEST_DIALOG(EXPECT_FALSE(Choose(0, ID_INPUT_MANAGER)),
+                  ExpectDriven<CInputManager648Bio>([&](CInputManager648Bio& dialog) {
+                      EXPECT_EQ(dialog.m_units_text->GetLabel(), "mV");
+                      dialog.m_mode_combo->SetSelection(5);
+                      wxCommandEvent chosen(wxEVT_COMBOBOX, CInputManager648Bio::ID_INPUT_COMBOBOX);
+                      dialog.ProcessWindowEvent(chosen);
+                      dialog.m_lp_combo->SetStringSelection("150");
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(A1Units().m_mode_index, 5);
+    EXPECT_EQ(A1Units().m_channel_modes[5].m_lp_filter, 150);
+    A1Units().SetHardwareChannel(nullptr);
 }
 
 // On a bio-amplifier input the manager edits the presets that A1 holds for every input

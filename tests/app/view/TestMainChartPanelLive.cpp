@@ -5,6 +5,8 @@
 #include "ChannelStripTestSupport.h"
 
 #include "CAcquisitionSettings.h"
+#include "CInputManager648Bio.h"
+#include "ChannelMenuIds.h"
 #include "CMainChartPanel.h"
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
@@ -12,12 +14,15 @@
 #include "PlurimondApp.h"
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
+#include "Zvo560Filters.h"
 #include "Zvo560Requests.h"
 #include "ZvoDataModuleEvents.h"
 #include "CZvoBaseChart.h"
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/image.h>
+#include <wx/testing.h>
 
 #include <algorithm>
 #include <chrono>
@@ -158,6 +163,35 @@ protected:
         zvotest::Settle();
     }
 
+    // The simulated unit found, set to record 1000 samples/s continuously.
+    void FindTheUnit()
+    {
+        int count = 0;
+        m_doc->m_data_module.FindDevices(count, false);
+        ASSERT_EQ(count, 1);
+        CAcquisitionSettings& settings = m_doc->m_data_module.GetAcquisitionSettings();
+        settings.m_speed = 1000;
+        settings.m_acquisition_mode = 0;
+    }
+    // The settings taken, with the default view of the channels in use.
+    void TakeTheSettings()
+    {
+        m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+        m_doc->m_main_window_view.clear();
+        m_doc->OnAcquisitionSettingsChanged();
+        m_doc->m_current_view = 0;
+    }
+    CMainChartPanel* AddPanel()
+    {
+        auto* panel =
+            new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                                wxDefaultPosition, wxSize(880, 500));
+        m_sizer->Add(panel, 1, wxEXPAND);
+        m_panel->Layout();
+        panel->ChangeView();
+        return panel;
+    }
+
     CPlxDocument* m_doc = nullptr;
     std::vector<CMainWinChView> m_saved_views;
     double m_saved_display_time = 0;
@@ -173,31 +207,19 @@ protected:
 TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
 {
     CDataModule& module = m_doc->m_data_module;
-    int count = 0;
-    module.FindDevices(count, false);
-    ASSERT_EQ(count, 1);
+    ASSERT_NO_FATAL_FAILURE(FindTheUnit());
     CAcquisitionSettings& settings = module.GetAcquisitionSettings();
-    settings.m_speed = 1000;
-    settings.m_acquisition_mode = 0;
     ASSERT_FALSE(settings.m_dac_calibration.empty());
     ASSERT_FALSE(settings.m_din_calibration.empty());
     settings.m_dac_calibration[0].m_mode_index = 0;
     settings.m_din_calibration[0].m_mode_index = 0;
-    module.OnAcquisitionSettingsChanged(false);
-    m_doc->m_main_window_view.clear();
-    m_doc->OnAcquisitionSettingsChanged();
-    m_doc->m_current_view = 0;
+    TakeTheSettings();
     std::vector<int> indices;
     for (const Dspl_Channel_info& entry : m_doc->GetCurrentView().m_chart_channels)
         indices.push_back(entry.m_ch_index);
     ASSERT_EQ(indices, (std::vector<int>{0, 65, 96}));
 
-    CMainChartPanel* panel =
-        new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
-                            wxDefaultPosition, wxSize(880, 500));
-    m_sizer->Add(panel, 1, wxEXPAND);
-    m_panel->Layout();
-    panel->ChangeView();
+    CMainChartPanel* panel = AddPanel();
     ASSERT_EQ(panel->GetNumChannels(), 3);
     // The whole triangle (about -4.4 V to 6.1 V) inside A1's chart.
     panel->GetChannelChart(0)->m_p_display_channel->SetScale(8.0, -6.0);
@@ -332,4 +354,53 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
     EXPECT_GT(traced_range.second - traced_range.first, 0.3) << traced_range.first << " " << traced_range.second;
     EXPECT_GT(traced_range.first, 0.0);
     EXPECT_LT(traced_range.second, 1.0);
+}
+
+// "Input Manager..." on the simulated model-17 unit's input: a new mode made from the
+// recorder's first, with its own range and filters, is applied on OK, and the next
+// recording sets the unit's gain and filter word from it.
+TEST_F(MainChartPanelLive, InputManagerModeIsRecordedWith)
+{
+    CDataModule& module = m_doc->m_data_module;
+    ASSERT_NO_FATAL_FAILURE(FindTheUnit());
+    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+    settings.m_ain_calibration[0].m_mode_index = 0;
+    TakeTheSettings();
+    CMainChartPanel* panel = AddPanel();
+    ASSERT_GE(panel->GetNumChannels(), 1);
+
+    std::vector<wxString> listed;
+    zvotest::MenuAnswer answer;
+    answer.picks = {ID_INPUT_MANAGER};
+    wxTEST_DIALOG(panel->GetChannelChart(0)->ShowContextMenu(false),
+                  zvotest::ExpectDriven<CInputManager648Bio>([&](CInputManager648Bio& dialog) {
+                      for (unsigned k = 0; k < dialog.m_mode_combo->GetCount(); ++k)
+                          listed.push_back(dialog.m_mode_combo->GetString(k));
+                      wxCommandEvent click(wxEVT_BUTTON, CInputManager648Bio::ID_INPUT_NEW_BUTTON);
+                      wxTEST_DIALOG(dialog.ProcessWindowEvent(click), zvotest::ExpectTextEntry("Slow 50 mV"));
+                      dialog.m_range_combo->SetStringSelection("50");
+                      dialog.m_lp_combo->SetStringSelection("150");
+                      dialog.m_hp_combo->SetStringSelection("5");
+                      return wxID_OK;
+                  }));
+    ASSERT_EQ(listed.size(), 5u);
+    EXPECT_EQ(listed[0], "ECG1 0.5-30Hz 10mV");
+    const CChannelUnitsSettings& a1 = settings.m_ain_calibration[0];
+    ASSERT_EQ(a1.m_channel_modes.size(), 6u);
+    EXPECT_EQ(a1.m_mode_index, 5);
+    EXPECT_EQ(a1.m_options[6], "Slow 50 mV");
+
+    m_doc->m_display_time = 1.0;
+    ASSERT_EQ(module.Start(CDataModule::RECORD_SAVING, m_doc->m_display_time, false), 0);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (module.GetRecordedPointCount() < 200 && std::chrono::steady_clock::now() < end) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(module.Stop(true), 0);
+    wxTheApp->ProcessPendingEvents();
+    const SimZvo560Unit::State told = m_unit->GetState();
+    // 150 Hz is the 12th low-pass setting; 5 Hz high-pass with gain 2 (50 mV).
+    EXPECT_EQ(told.gain_value, zvo560::LowPassIndex(150, false));
+    EXPECT_EQ(told.gain_index, zvo560::HighPassBits(5000, 99) | (4 * 2 + 4));
 }

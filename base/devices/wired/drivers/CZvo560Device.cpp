@@ -1,5 +1,6 @@
 #include "CZvo560Device.h"
 
+#include "Zvo560Filters.h"
 #include "CZvoQuestionHook.h"
 
 #include <wx/intl.h>
@@ -8,22 +9,7 @@ namespace {
 
 float FullScale(int gain)
 {
-    switch (gain) {
-    case 1:
-        return 125.0f;
-    case 2:
-        return 50.0f;
-    case 3:
-        return 25.0f;
-    case 4:
-        return 12.5f;
-    case 5:
-        return 5.0f;
-    case 6:
-        return 2.5f;
-    default:
-        return 250.0f;
-    }
+    return zvo560::FullScaleOf(zvo560::input_range_values, gain);
 }
 
 CZvo560Family::Profile Profile560()

@@ -1,4 +1,6 @@
 #include "CZvo560ZDevice.h"
+
+#include "Zvo560Filters.h"
 #include "CZvo560ZSelfTest.h"
 
 #include <wx/intl.h>
@@ -8,22 +10,7 @@ namespace {
 // Full scale of the input by gain number, in microvolts.
 float ZebrafishFullScale(int gain)
 {
-    switch (gain) {
-    case 1:
-        return 25000.0f;
-    case 2:
-        return 10000.0f;
-    case 3:
-        return 5000.0f;
-    case 4:
-        return 2500.0f;
-    case 5:
-        return 1000.0f;
-    case 6:
-        return 500.0f;
-    default:
-        return 50000.0f;
-    }
+    return zvo560::FullScaleOf(zvo560::input_range_Z_values, gain);
 }
 
 CZvo560Family::Profile ZebrafishProfile()

@@ -13,6 +13,22 @@ inline constexpr int input_lp_values[] = {5,    10,   20,   30,   40,   50,   60
                                           150,  200,  300,  400,  500,  600,  700,  800,   900,  1000, 2000,
                                           3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
 
+constexpr int NUM_LOW_PASS = static_cast<int>(std::size(input_lp_values));
+
+// High-pass settings a mode may ask for, in thousandths of a hertz.
+inline constexpr int hp_values[] = {50, 500, 5000, 30000, 100000};
+
+// Full scale of the input by gain number: millivolts for model 17, microvolts for the
+// zebrafish model; a gain outside the table records at the first.
+inline constexpr float input_range_values[] = {250.0f, 125.0f, 50.0f, 25.0f, 12.5f, 5.0f, 2.5f};
+inline constexpr float input_range_Z_values[] = {50000.0f, 25000.0f, 10000.0f, 5000.0f, 2500.0f, 1000.0f, 500.0f};
+constexpr int NUM_GAINS = static_cast<int>(std::size(input_range_values));
+
+inline float FullScaleOf(const float (&table)[NUM_GAINS], int gain)
+{
+    return gain > 0 && gain < NUM_GAINS ? table[gain] : table[0];
+}
+
 constexpr int BOARD_LAST_WITHOUT_2HZ = 49;
 
 // workaround: firmware that takes indices 5 and 13 for the next setting; 0xFFFF when no

@@ -7,6 +7,7 @@
 #include "AppResources.h"
 #include "CAcquisitionSettings.h"
 #include "CDigInputSetupDlg.h"
+#include "CInputManager648Bio.h"
 #include "CMultiPointCalDlg.h"
 #include "CTempResistanceData.h"
 #include "CTransducerCalDialog.h"
@@ -18,6 +19,7 @@
 #include <wx/numdlg.h>
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/testing.h>
 
@@ -187,17 +189,42 @@ TEST(AppResourcesFnSetup, TimeShiftInWholeMillisecondsStoredAsSeconds)
     }
 }
 
-// The manager of the mode types other than the bio-amplifier's is not in the program yet.
-TEST(AppResourcesFnSetup, InputManagerOfOtherModeTypesIsNotBuiltYet)
+// Every mode type but the bio-amplifier's opens the manager of fixed tables on the
+// reference channel's list with the tables of its type; Cancel leaves the channel as it was.
+TEST(AppResourcesFnSetup, InputManagerOfOtherModeTypesOpensWithTheTablesOfTheType)
 {
-    for (int mode_type : {0, 2, 3, 7}) {
-        SCOPED_TRACE(mode_type);
+    const struct
+    {
+        int mode_type;
+        unsigned high_pass_entries;
+        const char* units;
+    } cases[] = {{0, 4, "mV"}, {2, 4, "mV"}, {3, 5, "mV"}, {5, 4, ""}, {6, 1, "Volts"}, {7, 5, "uV"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode_type);
+        std::vector<CChannelMode> modes(6);
+        modes[5].m_name = "Listed";
         CChannelUnitsSettings channel;
-        channel.m_mode_index = 2;
-        DialogRecord boxes;
-        wxTEST_DIALOG(AppResources::CustomInputMode(nullptr, mode_type, &channel, &channel), ExpectBox(&boxes, wxOK));
-        EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Input Manager is not built yet."}));
-        EXPECT_EQ(channel.m_mode_index, 2);
+        channel.SetChannelModeVector(modes, false);
+        channel.m_mode_index = 5;
+        CChannelUnitsSettings reference;
+        std::vector<CChannelMode> shared(6);
+        shared[5].m_name = "Shared";
+        reference.SetChannelModeVector(shared, false);
+        wxString shown;
+        unsigned high_pass_entries = 0;
+        wxString units;
+        wxTEST_DIALOG(AppResources::CustomInputMode(nullptr, c.mode_type, &channel, &reference),
+                      ExpectDriven<CInputManager648Bio>([&](CInputManager648Bio& dialog) {
+                          shown = dialog.m_mode_combo->GetStringSelection();
+                          high_pass_entries = dialog.m_hp_combo->GetCount();
+                          units = dialog.m_units_text->GetLabel();
+                          return wxID_CANCEL;
+                      }));
+        EXPECT_EQ(shown, "Shared");
+        EXPECT_EQ(high_pass_entries, c.high_pass_entries);
+        EXPECT_EQ(units, c.units);
+        EXPECT_EQ(channel.m_channel_modes[5].m_name, "Listed");
+        EXPECT_EQ(channel.m_mode_index, 5);
     }
 }
 
