@@ -257,6 +257,8 @@ private:
     void EndSequence();
     void ReplaceProgressDialog(const wxString& title, const wxString& message, int range);
     void DeleteProgressDialog();
+    // A new HTML message dialog in m_html_dialog, the one before deleted.
+    void NewHtmlDialog(const wxString& title);
     void DeleteHtmlDialog();
     // The Record command for a run: false (after a message titled title) when a recording
     // runs already or the start did not take.

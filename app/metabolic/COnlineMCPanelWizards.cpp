@@ -178,10 +178,7 @@ int ChannelAt(const CZvoOnlineCalcData* record, size_t k)
 
 bool COnlineMCPanel::ShowHTMLMessage(const wxString& html, const wxString& title)
 {
-    DeleteHtmlDialog();
-    m_html_dialog = new CHtmlMsgDialog(GetParent(), title, HTML_DIALOG_ID, wxDefaultPosition, wxSize(500, 400),
-                                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
-                                           wxTAB_TRAVERSAL);
+    NewHtmlDialog(title);
     m_html_dialog->SetHtmlString(html);
     m_html_dialog->m_gauge->Hide();
     const bool next = m_html_dialog->ShowModal() == wxID_OK;
@@ -191,12 +188,17 @@ bool COnlineMCPanel::ShowHTMLMessage(const wxString& html, const wxString& title
 
 void COnlineMCPanel::ShowHTMLModelessMessage(const wxString& html, const wxString& title)
 {
+    NewHtmlDialog(title);
+    m_html_dialog->SetHtmlString(html);
+    m_html_dialog->Show();
+}
+
+void COnlineMCPanel::NewHtmlDialog(const wxString& title)
+{
     DeleteHtmlDialog();
     m_html_dialog = new CHtmlMsgDialog(GetParent(), title, HTML_DIALOG_ID, wxDefaultPosition, wxSize(500, 400),
                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
                                            wxTAB_TRAVERSAL);
-    m_html_dialog->SetHtmlString(html);
-    m_html_dialog->Show();
 }
 
 void COnlineMCPanel::DeleteHtmlDialog()
@@ -238,10 +240,7 @@ void COnlineMCPanel::OnInitialEquipmentSetup(wxCommandEvent&)
         page = AnalyserUnitPage();
     else if (m_device_model == 22)
         page = WirelessHostPage(o2 == HOST_INPUT_A4);
-    DeleteHtmlDialog();
-    m_html_dialog = new CHtmlMsgDialog(
-        GetParent(), _("Equipment setup"), HTML_DIALOG_ID, wxDefaultPosition, wxSize(500, 400),
-        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    NewHtmlDialog(_("Equipment setup"));
     m_html_dialog->SetSize(700, 600);
     m_html_dialog->m_gauge->Hide();
     if (!page.empty()) {
