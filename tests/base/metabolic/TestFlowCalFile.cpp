@@ -3,13 +3,15 @@
 
 #include "ZvoErrorCodes.h"
 #include "ZvoTestSupport.h"
-#include "ZvoToolCheck.h"
+#include "ZvoTestPaths.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 #include <wx/mstream.h>
 
+#include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -23,6 +25,26 @@ CFlowCalData Calibration()
     data.measured[3] = 0.05;
     data.coefficients = {0.0396, -1.5e-4, 2e-6, -3e-8, 1e-10};
     return data;
+}
+
+// The lines the python3 checker prints for a file, and its exit code (popen: the engine
+// tests have no toolkit event loop for wxExecute).
+wxArrayString FlowCalCheck(const wxString& path, long& code)
+{
+    const std::string command = "/usr/bin/python3 \"" + std::string(ZVO_TEST_SOURCE_DIR) +
+                                "/tools/flowcal_file_check.py\" \"" + path.ToStdString() + "\" 2>&1";
+    wxArrayString lines;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        code = -1;
+        return lines;
+    }
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe))
+        lines.Add(wxString::FromUTF8(buffer).Trim());
+    const int status = pclose(pipe);
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return lines;
 }
 
 CFlowCalData FromText(const std::string& text)
@@ -60,7 +82,7 @@ TEST(FlowCalFile, WrittenAndReadBackTo16Places)
     EXPECT_EQ(bytes.substr(bytes.size() - 18), "END_FLOW_CAL_FILE\n");
 
     long code = -1;
-    const wxArrayString lines = zvotest::RunToolCheck(wxT("flowcal_file_check.py"), path, code);
+    const wxArrayString lines = FlowCalCheck(path, code);
     EXPECT_EQ(code, 0) << wxJoin(lines, '\n');
     const wxString expected[] = {"lines 6",
                                  "version 2",
@@ -80,7 +102,7 @@ TEST(FlowCalFile, WrittenAndReadBackTo16Places)
     EXPECT_EQ(
         zvotest::FileBytes(path),
         "FLOW_CAL_VERSION:2\nFLOW_CAL_STEP_VOLTAGE, 0.0100000000000000\nFLOW_CAL_COEFF_VCTR, \nEND_FLOW_CAL_FILE\n");
-    const wxArrayString short_lines = zvotest::RunToolCheck(wxT("flowcal_file_check.py"), path, code);
+    const wxArrayString short_lines = FlowCalCheck(path, code);
     EXPECT_EQ(code, 0) << wxJoin(short_lines, '\n');
 }
 
