@@ -1,5 +1,9 @@
 #include "CSpiroNLCalibration.h"
 
+#include "CFlowCalFile.h"
+
+#include <wx/filename.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -150,4 +154,21 @@ CSpiroNLCalibration::Result CSpiroNLCalibration::Update(const std::vector<double
     state.nl_scale = volume * rate / static_cast<double>(result.largest_sum);
     result.status = Status::CALIBRATED;
     return result;
+}
+
+CSpiroNLCalibration::LoadStatus CSpiroNLCalibration::Load(const wxString& path, CSpiroCurveState& state)
+{
+    const wxFileName name(path);
+    if (name.GetExt() != CFlowCalFile::EXTENSION)
+        return LoadStatus::NOT_A_CURVE_FILE;
+    CFlowCalData data;
+    if (CFlowCalFile::Read(path, data) != 0)
+        return LoadStatus::UNREADABLE;
+    if (!(data.step > 0) || !std::isfinite(data.step) || data.conductance.empty())
+        return LoadStatus::NO_CURVE;
+    state.step_voltage = data.step;
+    state.curve = std::move(data.conductance);
+    state.version = data.version;
+    state.name = name.GetName();
+    return LoadStatus::LOADED;
 }

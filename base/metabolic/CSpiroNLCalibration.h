@@ -62,4 +62,17 @@ public:
     // 0.98 x volume x rate / the largest accepted stroke's sum. Only a calibration that
     // succeeds changes the state.
     static Result Update(const std::vector<double>& values, const Input& input, CSpiroCurveState& state);
+
+    enum class LoadStatus
+    {
+        LOADED,
+        NOT_A_CURVE_FILE, // the extension is not exactly "zvofcd": nothing happens
+        UNREADABLE,       // the file could not be opened: the state is kept
+        NO_CURVE          // no positive step or an empty table: the state is kept
+    };
+    // The "Load" button's reading of a flow calibration file into the curve state: the step,
+    // the table, the version and the name (the file's name without folder and extension)
+    // replace the state's only when the file holds a positive step and a table; the scale
+    // is kept.
+    static LoadStatus Load(const wxString& path, CSpiroCurveState& state);
 };

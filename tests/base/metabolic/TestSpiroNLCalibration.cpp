@@ -2,6 +2,11 @@
 // and the calibrations that are refused.
 #include "CSpiroNLCalibration.h"
 
+#include "CFlowCalFile.h"
+#include "ZvoTestSupport.h"
+
+#include <wx/ffile.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -147,4 +152,95 @@ TEST(SpiroNLCalibration, ATypedBaselineIsNotSubtractedAgain)
     EXPECT_EQ(a.status, CSpiroNLCalibration::Status::CALIBRATED);
     EXPECT_NEAR(a.largest_sum, 194.95319f, 1e-3);
     EXPECT_EQ(b.status, CSpiroNLCalibration::Status::NO_STROKE) << "never back to zero";
+}
+
+namespace {
+
+// A state holding a good curve, as after an earlier Load.
+CSpiroCurveState GoodState()
+{
+    CSpiroCurveState state;
+    state.step_voltage = 0.02;
+    state.curve = {0.04, 0.041, 0.042};
+    state.version = 2;
+    state.nl_scale = 1.25;
+    state.name = wxT("earlier");
+    return state;
+}
+
+void WriteText(const wxString& path, const char* text)
+{
+    wxFFile file(path, wxT("wb"));
+    ASSERT_TRUE(file.IsOpened());
+    file.Write(wxString::FromUTF8(text));
+}
+
+} // namespace
+
+TEST(SpiroNLCalibration, LoadReplacesTheCurveAndKeepsTheScale)
+{
+    zvotest::TempDir folder;
+    CFlowCalData data;
+    data.step = 0.005;
+    data.conductance = {0.039, 0.0391, 0.0392, 0.0393};
+    const wxString path = folder.File("head 2600.zvofcd");
+    ASSERT_EQ(CFlowCalFile::Write(path, data), 0);
+
+    CSpiroCurveState state = GoodState();
+    EXPECT_EQ(CSpiroNLCalibration::Load(path, state), CSpiroNLCalibration::LoadStatus::LOADED);
+    EXPECT_DOUBLE_EQ(state.step_voltage, 0.005);
+    EXPECT_EQ(state.curve, data.conductance);
+    EXPECT_EQ(state.version, 2);
+    EXPECT_DOUBLE_EQ(state.nl_scale, 1.25);
+    EXPECT_EQ(state.name, wxT("head 2600"));
+
+    // A file without a version line gives version 1.
+    const wxString old_file = folder.File("old.zvofcd");
+    WriteText(old_file, "FLOW_CAL_STEP_VOLTAGE, 0.01\nFLOW_CAL_CONDUCTANCE_VCTR, 1, 2, \nEND_FLOW_CAL_FILE\n");
+    EXPECT_EQ(CSpiroNLCalibration::Load(old_file, state), CSpiroNLCalibration::LoadStatus::LOADED);
+    EXPECT_EQ(state.version, 1);
+    EXPECT_EQ(state.curve, (std::vector<double>{1, 2}));
+    EXPECT_EQ(state.name, wxT("old"));
+}
+
+TEST(SpiroNLCalibration, LoadKeepsTheCurveOfFilesItCannotUse)
+{
+    zvotest::TempDir folder;
+    CFlowCalData data;
+    data.step = 0.005;
+    data.conductance = {0.039};
+    const wxString capitals = folder.File("head.ZVOFCD");
+    ASSERT_EQ(CFlowCalFile::Write(capitals, data), 0);
+    const wxString stepless = folder.File("stepless.zvofcd");
+    WriteText(stepless, "FLOW_CAL_VERSION:2\nFLOW_CAL_CONDUCTANCE_VCTR, 1, 2, \n");
+    const wxString zero_step = folder.File("zero.zvofcd");
+    WriteText(zero_step, "FLOW_CAL_STEP_VOLTAGE, 0\nFLOW_CAL_CONDUCTANCE_VCTR, 1, 2, \n");
+    const wxString no_table = folder.File("empty.zvofcd");
+    WriteText(no_table, "FLOW_CAL_VERSION:2\nFLOW_CAL_STEP_VOLTAGE, 0.01\nFLOW_CAL_CONDUCTANCE_VCTR, \n");
+
+    struct Case
+    {
+        const char* name;
+        wxString path;
+        CSpiroNLCalibration::LoadStatus status;
+    };
+    const Case cases[] = {
+        {"capitals in the extension", capitals, CSpiroNLCalibration::LoadStatus::NOT_A_CURVE_FILE},
+        {"no extension", folder.File("head"), CSpiroNLCalibration::LoadStatus::NOT_A_CURVE_FILE},
+        {"a file that is not there", folder.File("missing.zvofcd"), CSpiroNLCalibration::LoadStatus::UNREADABLE},
+        {"no step line", stepless, CSpiroNLCalibration::LoadStatus::NO_CURVE},
+        {"a step of 0", zero_step, CSpiroNLCalibration::LoadStatus::NO_CURVE},
+        {"an empty table", no_table, CSpiroNLCalibration::LoadStatus::NO_CURVE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpiroCurveState state = GoodState();
+        EXPECT_EQ(CSpiroNLCalibration::Load(c.path, state), c.status);
+        const CSpiroCurveState good = GoodState();
+        EXPECT_DOUBLE_EQ(state.step_voltage, good.step_voltage);
+        EXPECT_EQ(state.curve, good.curve);
+        EXPECT_EQ(state.version, good.version);
+        EXPECT_DOUBLE_EQ(state.nl_scale, good.nl_scale);
+        EXPECT_EQ(state.name, good.name);
+    }
 }
