@@ -12,16 +12,23 @@ namespace {
 
 constexpr double SYRINGE_SHARE = 0.98;
 
-// Moving mean over 2G + 1 values (G = 6 % of a second); the ends keep their values.
+// Moving mean over 2G + 1 values (G = 6 % of a second); the ends keep their values. A
+// running sum, summed afresh every RESUM_INTERVAL positions so that rounding cannot build up.
 std::vector<double> Smoothed(const std::vector<double>& values, double rate)
 {
+    constexpr long RESUM_INTERVAL = 4096;
     const long n = static_cast<long>(values.size());
     const long g = static_cast<long>(rate * 6 / 100);
     std::vector<double> smoothed = values;
+    double sum = 0;
     for (long j = g; j < n - g; ++j) {
-        double sum = 0;
-        for (long k = j - g; k <= j + g; ++k)
-            sum += values[static_cast<size_t>(k)];
+        if ((j - g) % RESUM_INTERVAL == 0) {
+            sum = 0;
+            for (long k = j - g; k <= j + g; ++k)
+                sum += values[static_cast<size_t>(k)];
+        } else {
+            sum += values[static_cast<size_t>(j + g)] - values[static_cast<size_t>(j - g - 1)];
+        }
         smoothed[static_cast<size_t>(j)] = sum / static_cast<double>(2 * g + 1);
     }
     return smoothed;
