@@ -2,6 +2,9 @@
 #include "CSpiroCalRecord.h"
 
 #include "CCompChannelSettings.h"
+#include "CSpiroLinearCalibration.h"
+#include "CSpirometerVolumeRules.h"
+#include "ZvoComputeBench.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +199,51 @@ TEST(SpiroCalRecord, FieldsWithoutANumberLeaveWhatTheyFeed)
     EXPECT_FALSE(CSpiroCalRecord::LeadingNumber(wxT("."), value));
     EXPECT_TRUE(CSpiroCalRecord::LeadingNumber(wxT("  -3.5e2"), value));
     EXPECT_EQ(value, -3.5) << "the exponent is not part of a field's number";
+}
+
+// The whole way of a "Calibrated" flow head: the syringe stroke calibrates the default curve,
+// the rows are stored into the definition, filled back as on reopening, and the online
+// evaluator run over the same stroke gives 0.98 x the syringe volume (times the gas law's
+// factor of the definition).
+TEST(SpiroCalRecord, ACalibratedCurveGivesTheSyringeVolumeThroughTheEvaluator)
+{
+    const double rate = 100;
+    const double volume = 3;
+    std::vector<double> stroke(100, 0.0);
+    stroke.insert(stroke.end(), 200, 0.5);
+    stroke.insert(stroke.end(), 100, 0.0);
+
+    CCompChannelSettings record = NewChannel(0);
+    record.m_source_channels[0] = 0;
+    record.m_parameters[3] = 0.5;
+    CSpiroCalFields fields;
+    CSpiroCurveState curve;
+    CSpiroCalRecord::Fill(0, record, fields, curve);
+    fields.flow_head = CSpiroLinearCalibration::HEAD_CALIBRATED;
+    CSpiroNLCalibration::Input input;
+    input.sampling_rate = rate;
+    input.volume = volume;
+    input.baseline_from_start = true;
+    input.baseline_seconds = 0.5;
+    const CSpiroNLCalibration::Result result = CSpiroNLCalibration::Update(stroke, input, curve);
+    ASSERT_EQ(result.status, CSpiroNLCalibration::Status::CALIBRATED);
+    EXPECT_TRUE(result.default_loaded);
+    EXPECT_EQ(result.strokes, 1);
+    CSpiroCalRecord::Store(0, fields, curve, record);
+
+    CCompChannelSettings reopened = record;
+    CSpiroCalFields shown;
+    CSpiroCurveState back;
+    CSpiroCalRecord::Fill(0, reopened, shown, back);
+    EXPECT_EQ(shown.flow_head, CSpiroLinearCalibration::HEAD_CALIBRATED);
+    EXPECT_EQ(back.curve, curve.curve);
+    EXPECT_EQ(back.nl_scale, curve.nl_scale);
+
+    zvotest::ComputeBench bench(rate);
+    bench.AddSource(0, std::vector<float>(stroke.begin(), stroke.end()));
+    bench.AddComputed(reopened);
+    const std::vector<float> volumes = bench.RunOnline()[0];
+    ASSERT_EQ(volumes.size(), stroke.size());
+    const double gas_law = CSpirometerVolumeRules::ForSubtype(reopened, 760).gas_law;
+    EXPECT_NEAR(volumes.back(), 0.98 * volume * gas_law, 0.01 * 0.98 * volume * gas_law) << "G " << gas_law;
 }
