@@ -180,7 +180,8 @@ protected:
         if (at_microseconds >= 0) {
             now = at_microseconds;
         }
-        wxTimerEvent tick;
+        wxTimer timer;
+        wxTimerEvent tick(timer);
         panel->OnTimer(tick);
     }
     void Press(void (COnlineMCPanel::*handler)(wxCommandEvent&))
