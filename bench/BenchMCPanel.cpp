@@ -121,7 +121,8 @@ void MCPanelProtocolTimerStep(benchmark::State& state)
     // A stage end of 0 s: every tick one second later starts the next stage.
     panel.m_stage_end_time = stage_starts ? 0 : 1'000'000'000;
     now = 1'000'000;
-    wxTimerEvent tick;
+    wxTimer timer;
+    wxTimerEvent tick(timer);
     for (auto _ : state) {
         panel.OnTimer(tick);
         if (stage_starts)
