@@ -1,5 +1,7 @@
 #include "CSpiroLinearCalibration.h"
 
+#include "CSyringeStroke.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,13 +32,10 @@ CSpiroLinearCalibration::Result CSpiroLinearCalibration::Calibrate(const std::ve
     Result result;
     double top = 0;
     double bottom = 0;
-    for (double d : values) {
-        top = std::max(top, d);
-        bottom = std::min(bottom, d);
-    }
+    CSyringeStroke::Extremes(values, top, bottom);
     const long shortest = static_cast<long>(sampling_rate * 0.5);
-    const float ratio =
-        bottom != 0 ? static_cast<float>(std::fabs(top / bottom)) : std::numeric_limits<float>::infinity();
+    // Single precision, as the stored constant has it.
+    const float ratio = static_cast<float>(CSyringeStroke::Ratio(top, bottom));
     int direction = 0;
     long stroke_end = 0;
     double sum = 0;
@@ -48,12 +47,8 @@ CSpiroLinearCalibration::Result CSpiroLinearCalibration::Calibrate(const std::ve
         const double x = Linearised(d);
         sum += (previous + x) / (2 * sampling_rate);
         previous = x;
-        if (direction == 0) {
-            if (ratio >= 0.5f && d > top / 10)
-                direction = 1;
-            else if (ratio <= 2.0f && d < bottom / 10)
-                direction = -1;
-        }
+        if (direction == 0)
+            direction = CSyringeStroke::StartDirection(ratio, d, top, bottom);
         const bool ends = (direction == 1 && d <= 0) || (direction == -1 && d >= 0);
         if (!ends)
             continue;

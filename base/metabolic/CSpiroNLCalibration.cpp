@@ -1,6 +1,7 @@
 #include "CSpiroNLCalibration.h"
 
 #include "CFlowCalFile.h"
+#include "CSyringeStroke.h"
 
 #include <wx/filename.h>
 
@@ -86,13 +87,11 @@ CSpiroNLCalibration::Result CSpiroNLCalibration::Update(const std::vector<double
     const double rate = input.sampling_rate;
     std::vector<double> s = Smoothed(values, rate);
     const double baseline = Baseline(s, input);
+    for (double& y : s)
+        y -= baseline;
     double top = 0;
     double bottom = 0;
-    for (double& y : s) {
-        y -= baseline;
-        top = std::max(top, y);
-        bottom = std::min(bottom, y);
-    }
+    CSyringeStroke::Extremes(s, top, bottom);
     std::vector<double> table = state.curve;
     double step = state.step_voltage;
     int64_t version = state.version;
@@ -107,7 +106,7 @@ CSpiroNLCalibration::Result CSpiroNLCalibration::Update(const std::vector<double
         return result;
     }
     const size_t start_length = table.size();
-    const double ratio = bottom != 0 ? std::fabs(top / bottom) : std::numeric_limits<double>::infinity();
+    const double ratio = CSyringeStroke::Ratio(top, bottom);
     const long half_second = static_cast<long>(rate * 0.5);
     int direction = 0;
     long stroke_end = 0;
@@ -115,12 +114,8 @@ CSpiroNLCalibration::Result CSpiroNLCalibration::Update(const std::vector<double
     for (size_t k = 0; k < s.size(); ++k) {
         const long j = static_cast<long>(k);
         const double y = s[k];
-        if (direction == 0) {
-            if (ratio >= 0.5 && y > top / 10)
-                direction = 1;
-            else if (ratio <= 2 && y < bottom / 10)
-                direction = -1;
-        }
+        if (direction == 0)
+            direction = CSyringeStroke::StartDirection(ratio, y, top, bottom);
         const double steps = std::trunc(y / step);
         if (!(std::fabs(steps) < static_cast<double>(MAX_CURVE_ENTRIES))) {
             result.status = Status::CURVE_TOO_LONG;

@@ -1,6 +1,7 @@
 // The spirometer's linear calibration: the syringe stroke of the examples, short strokes,
 // both directions, and the runs that find no stroke.
 #include "CSpiroLinearCalibration.h"
+#include "CSyringeStroke.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -89,4 +90,33 @@ TEST(SpiroLinearCalibration, StrokesInBothDirectionsAndTheDominantOne)
     values.insert(values.end(), small.begin(), small.end());
     result = CSpiroLinearCalibration::Calibrate(values, 100, 3, 0);
     EXPECT_EQ(result.strokes, 1);
+}
+
+// The stroke rules of both calibrations: both directions count while the larger excursion
+// is at most twice the other, else only the dominant one; a start needs a tenth of it.
+TEST(SyringeStroke, ExtremesRatioAndStartDirection)
+{
+    double top = -1;
+    double bottom = 1;
+    CSyringeStroke::Extremes({0.5, -0.2, 1.5, -0.4}, top, bottom);
+    EXPECT_EQ(top, 1.5);
+    EXPECT_EQ(bottom, -0.4);
+    CSyringeStroke::Extremes({0.5, 0.2}, top, bottom);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_TRUE(std::isinf(CSyringeStroke::Ratio(top, bottom)));
+    EXPECT_DOUBLE_EQ(CSyringeStroke::Ratio(1, -4), 0.25);
+    struct Case
+    {
+        double top, bottom, y;
+        int direction;
+    };
+    const Case cases[] = {
+        {1, -1, 0.2, 1},  {1, -1, -0.2, -1}, {1, -1, 0.1, 0},   {1, -1, -0.1, 0},
+        {3, -1, -0.2, 0}, {1, -3, 0.2, 0},   {1, -3, -0.4, -1}, {1, 0, 0.2, 1},
+    };
+    for (const Case& c : cases) {
+        const double ratio = CSyringeStroke::Ratio(c.top, c.bottom);
+        EXPECT_EQ(CSyringeStroke::StartDirection(ratio, c.y, c.top, c.bottom), c.direction)
+            << c.top << " " << c.bottom << " " << c.y;
+    }
 }
