@@ -940,7 +940,8 @@ TEST_F(MainWindowRecording, ABikeProtocolRunsEndToEndWithTheTrainer)
     EXPECT_TRUE(panel.m_stage_panel->IsShown());
 
     // Each second of the protocol's clock with a little recorded between the ticks.
-    wxTimerEvent tick;
+    wxTimer timer;
+    wxTimerEvent tick(timer);
     for (int second = 1; second <= 7 && panel.m_wizard_state != 13; ++second) {
         const int64_t points = module.GetRecordedPointCount();
         ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= points + 150; }));
