@@ -154,8 +154,8 @@ double CGasUnitsCalDialog::PairMean(const CDisplayChannel& channel, float first,
 
 double CGasUnitsCalDialog::FieldNumber(const wxTextCtrl* field)
 {
-    // The number the text begins with, in the user's decimal separator, as the other
-    // metabolic entry fields read it.
+    // The number the text begins with, with a point or the user's decimal separator, as the
+    // other metabolic entry fields read it.
     return CAddLactateDataDialog::LeadingNumber(field->GetValue());
 }
 
