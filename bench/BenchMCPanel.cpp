@@ -1,8 +1,11 @@
 // The metabolic-cart panel with one hour of 15 s mixing-chamber periods stored (240 rows)
 // and 19 outputs shown: the grid rewrite that every chart redraw makes, and the online
 // graph of five values rebuilt and drawn by the chart. Milliseconds per run; one 60 Hz
-// frame is 16.7 ms. Needs a display: run under xvfb-run -a.
+// frame is 16.7 ms. Also one step of the protocol timer (a countdown second, a stage
+// start with its mark), which must stay far below the timer's second. Needs a display:
+// run under xvfb-run -a.
 #include "COnlineMCPanel.h"
+#include "COnlineMCPanelHost.h"
 #include "CXYDataChart.h"
 #include "CZvoOnlineCalcData.h"
 
@@ -11,7 +14,11 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -72,6 +79,62 @@ struct MCPanelBench
 };
 
 MCPanelBench* g_mc_panel_bench = nullptr;
+
+// A recording window that records and takes marks without doing anything.
+class QuietHost : public COnlineMCPanelHost
+{
+public:
+    bool IsRecordingEnabled(bool) override { return true; }
+    bool IsRecording() override { return true; }
+    void ToggleRecording() override {}
+    void AddMark(const wxString& text, int, long, MARK_TYPE) override { marks += text.length() > 0 ? 1 : 0; }
+    void SaveDocument() override {}
+    int DeviceModel() override { return 17; }
+    bool IsGasAnalyser() override { return false; }
+    bool WaitForWarmup() override { return true; }
+    void SetSamplingPort(GAS_PORT) override {}
+    void SetupChannelFunction(int) override {}
+    void CalibrateGasChannels(int) override {}
+    long marks = 0;
+};
+
+// One timer step of a running protocol: a second of its countdown, or (every stage ending
+// at once) a stage start with its texts and mark.
+void MCPanelProtocolTimerStep(benchmark::State& state)
+{
+    COnlineMCPanel& panel = *g_mc_panel_bench->panel;
+    const bool stage_starts = state.range(0) != 0;
+    CMetabolicProtocol protocol;
+    protocol.m_equipment = MET_BIKE;
+    protocol.m_stages.resize(1u << 20);
+    for (size_t k = 0; k < protocol.m_stages.size(); ++k)
+        protocol.m_stages[k].m_param1 = static_cast<float>(k % 400);
+    auto host = std::make_unique<QuietHost>();
+    QuietHost& quiet = *host;
+    panel.SetHost(std::move(host));
+    panel.SetTimerByHand(true);
+    int64_t now = 0;
+    panel.m_stopwatch.SetSource([&now] { return now; });
+    panel.m_protocol = &protocol;
+    panel.m_stage_index = -1;
+    panel.m_wizard_state = 10;
+    // A stage end of 0 s: every tick one second later starts the next stage.
+    panel.m_stage_end_time = stage_starts ? 0 : 1'000'000'000;
+    now = 1'000'000;
+    wxTimer timer;
+    wxTimerEvent tick(timer);
+    for (auto _ : state) {
+        panel.OnTimer(tick);
+        if (stage_starts)
+            panel.m_stage_end_time = 0;
+    }
+    if (stage_starts && quiet.marks == 0)
+        state.SkipWithError("no stage started");
+    panel.m_protocol = nullptr;
+    panel.m_wizard_state = 0;
+    panel.SetHost(nullptr);
+}
+BENCHMARK(MCPanelProtocolTimerStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same period again: the 19 cells are rewritten, nothing is stored or drawn.
 void MCPanelValuesOnChartRedraw(benchmark::State& state)

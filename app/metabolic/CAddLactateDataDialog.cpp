@@ -75,7 +75,8 @@ double CAddLactateDataDialog::LeadingNumber(const wxString& text)
     if (i < trimmed.length() && (trimmed[i] == '+' || trimmed[i] == '-'))
         number += trimmed[i++];
     size_t count = digits();
-    if (i < trimmed.length() && trimmed[i] == separator) {
+    // The point always, and the locale's separator too.
+    if (i < trimmed.length() && (trimmed[i] == '.' || trimmed[i] == separator)) {
         number += '.';
         ++i;
         count += digits();

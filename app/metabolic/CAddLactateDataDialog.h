@@ -34,7 +34,8 @@ public:
     // Time in seconds (minutes × 60 + seconds) → lactate in mmol/L, for the rows with a
     // lactate above 0 at a time above 0; a later row of the same time wins.
     std::map<float, float> GetDialogParameters() const;
-    // The number a cell's text begins with, in the user's decimal separator; 0 without one.
+    // The number a cell's text begins with, with a point or the user's decimal separator; 0
+    // without one.
     static double LeadingNumber(const wxString& text);
 
     wxGrid* m_grid = nullptr;

@@ -146,15 +146,16 @@ void CGasUnitsCalDialog::SetDialogParameters(const CDisplayChannel* o2, const CD
 double CGasUnitsCalDialog::PairMean(const CDisplayChannel& channel, float first, float last)
 {
     double sum = 0.0;
-    for (long k = static_cast<long>(first); static_cast<float>(k) < last; ++k)
+    long count = 0;
+    for (long k = static_cast<long>(first); static_cast<float>(k) < last; ++k, ++count)
         sum += channel.GetOfflineValueAtCursor(k);
-    return last > first ? sum / static_cast<double>(last - first) : sum;
+    return count > 0 ? sum / static_cast<double>(count) : 0.0;
 }
 
 double CGasUnitsCalDialog::FieldNumber(const wxTextCtrl* field)
 {
-    // The number the text begins with, in the user's decimal separator, as the other
-    // metabolic entry fields read it.
+    // The number the text begins with, with a point or the user's decimal separator, as the
+    // other metabolic entry fields read it.
     return CAddLactateDataDialog::LeadingNumber(field->GetValue());
 }
 

@@ -68,9 +68,11 @@ public:
     std::deque<float> m_o2_trace;
     std::deque<float> m_co2_trace;
 
-private:
-    // The mean displayed value of a channel over the points first .. last (exclusive).
+    // The mean displayed value of a channel over the points from the whole part of first
+    // while below last: the sum over the number of values summed (0 for none).
     static double PairMean(const CDisplayChannel& channel, float first, float last);
+
+private:
     static double FieldNumber(const wxTextCtrl* field);
     static void FitFieldToConcentration(wxTextCtrl& field);
 

@@ -3,13 +3,13 @@
 #include "CAxisPanel.h"
 #include "CHtmlMsgDialog.h"
 #include "CMultiYAxisPanel.h"
-#include "CNotBuiltReport.h"
+#include "CAntTrainerChannel.h"
 #include "COnlineMCDisplayMath.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSheetGrid.h"
 #include "CTraceLog.h"
-#include "CValueBarSetup.h"
+#include "CRecordingWindowMCHost.h"
 #include "CXYDataChart.h"
 #include "CZvoOnlineCalcData.h"
 #include "ZvoDataModuleEvents.h"
@@ -45,16 +45,20 @@ wxFont PanelFont(int nominal, wxFontWeight weight)
 
 wxIMPLEMENT_DYNAMIC_CLASS(COnlineMCPanel, wxPanel);
 
-wxBEGIN_EVENT_TABLE(COnlineMCPanel, wxPanel) EVT_BUTTON(COnlineMCPanel::ID_RECOVERY_BUTTON, COnlineMCPanel::OnRecovery)
+// clang-format off
+wxBEGIN_EVENT_TABLE(COnlineMCPanel, wxPanel)
+    EVT_BUTTON(COnlineMCPanel::ID_RECOVERY_BUTTON, COnlineMCPanel::OnRecovery)
     EVT_TIMER(COnlineMCPanel::ID_TIMER, COnlineMCPanel::OnTimer)
-        EVT_BUTTON(COnlineMCPanel::ID_CAL_FLOW_BUTTON, COnlineMCPanel::OnButtonCalFlowClick)
-            EVT_BUTTON(COnlineMCPanel::ID_CAL_GAS_BUTTON, COnlineMCPanel::OnButtonCalGasClick)
-                EVT_BUTTON(COnlineMCPanel::ID_EQUIPMENT_HELP_BUTTON, COnlineMCPanel::OnInitialEquipmentSetup)
-                    EVT_BUTTON(COnlineMCPanel::ID_PROTOCOL_START, COnlineMCPanel::OnProtocolStart)
-                        EVT_CHOICE(COnlineMCPanel::ID_PROTOCOL_CHOICE, COnlineMCPanel::OnProtocolChoiceSelected)
-                            wxEND_EVENT_TABLE()
+    EVT_BUTTON(COnlineMCPanel::ID_CAL_FLOW_BUTTON, COnlineMCPanel::OnButtonCalFlowClick)
+    EVT_BUTTON(COnlineMCPanel::ID_CAL_GAS_BUTTON, COnlineMCPanel::OnButtonCalGasClick)
+    EVT_BUTTON(COnlineMCPanel::ID_EQUIPMENT_HELP_BUTTON, COnlineMCPanel::OnInitialEquipmentSetup)
+    EVT_BUTTON(COnlineMCPanel::ID_PROTOCOL_START, COnlineMCPanel::OnProtocolStart)
+    EVT_CHOICE(COnlineMCPanel::ID_PROTOCOL_CHOICE, COnlineMCPanel::OnProtocolChoiceSelected)
+    EVT_BUTTON(COnlineMCPanel::ID_SETUP_BUTTON, COnlineMCPanel::OnButtonSetupClick)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                                COnlineMCPanel::COnlineMCPanel()
+    COnlineMCPanel::COnlineMCPanel()
 {
     Init();
 }
@@ -107,8 +111,8 @@ void COnlineMCPanel::Init()
 }
 
 // The timer and the two dialogs go first, while the windows they report to still stand.
-// The ANT+ channel of the trainer is closed by the run that opened it, through the one
-// session the ANT+ devices share.
+// The trainer's channel closes with m_trainer; the stick stays with the ANT+ devices that
+// still use it.
 COnlineMCPanel::~COnlineMCPanel()
 {
     delete m_timer;
@@ -117,6 +121,26 @@ COnlineMCPanel::~COnlineMCPanel()
     m_progress_dialog = nullptr;
     delete m_html_dialog;
     m_html_dialog = nullptr;
+    m_trainer.reset();
+}
+
+COnlineMCPanelHost& COnlineMCPanel::Host()
+{
+    if (!m_host)
+        m_host = std::make_unique<CRecordingWindowMCHost>(*this);
+    return *m_host;
+}
+
+void COnlineMCPanel::SetHost(std::unique_ptr<COnlineMCPanelHost> host)
+{
+    m_host = std::move(host);
+}
+
+CZvoOnlineCalcData* COnlineMCPanel::OnlineData()
+{
+    if (m_document)
+        m_online_data = &m_document->m_data_module.GetOnlineData(m_online_index);
+    return m_online_data;
 }
 
 wxBitmap COnlineMCPanel::GetBitmapResource(const wxString&)
@@ -400,79 +424,4 @@ void COnlineMCPanel::SetGraphsize()
         m_graph_panel->Hide();
     }
     Layout();
-}
-
-// ---- The recording hooks and the set-up.
-
-void COnlineMCPanel::OnRecordingStarted(bool)
-{
-    m_run_active = true;
-}
-
-void COnlineMCPanel::OnRecordingStopped(bool)
-{
-    m_run_active = false;
-}
-
-void COnlineMCPanel::UpdatePresetMarkDropdown(const wxArrayString& presets)
-{
-    m_mark_combo->Clear();
-    if (!presets.empty())
-        m_mark_combo->Append(presets);
-}
-
-bool COnlineMCPanel::SetupMetabolicBar(bool rebuild_only)
-{
-    if (!CValueBarSetup::Run(this, wxT("COnlineMCPanel::SetupMetabolicBar"), _("Metabolic Cart Setup"), rebuild_only))
-        return false;
-    if (!m_document)
-        return false;
-    m_online_data = &m_document->m_data_module.GetOnlineData(m_online_index);
-    m_graph_setup = m_document->m_data_module.GetMetabolicGraphSetup();
-    SetGraphsize();
-    UpdateFnGrid();
-    return true;
-}
-
-// ---- The calibration wizards and the protocol run.
-
-void COnlineMCPanel::ReportNotBuilt(const wxString& handler, const wxString& label)
-{
-    CNotBuiltReport::Report(this, wxT("COnlineMCPanel::") + handler, label, true);
-}
-
-void COnlineMCPanel::OnRecovery(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnRecovery"), _("Recovery"));
-}
-
-// No run creates the timer yet.
-void COnlineMCPanel::OnTimer(wxTimerEvent&)
-{
-    CNotBuiltReport::Report(this, wxT("COnlineMCPanel::OnTimer"), _("The metabolic cart's timed steps"), false);
-}
-
-void COnlineMCPanel::OnButtonCalFlowClick(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnButtonCalFlowClick"), _("Quick Flow Calibration"));
-}
-
-void COnlineMCPanel::OnButtonCalGasClick(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnButtonCalGasClick"), _("Calibrate Gas Analyzer"));
-}
-
-void COnlineMCPanel::OnInitialEquipmentSetup(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnInitialEquipmentSetup"), _("The equipment set-up instructions"));
-}
-
-void COnlineMCPanel::OnProtocolStart(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnProtocolStart"), _("The protocol run"));
-}
-
-void COnlineMCPanel::OnProtocolChoiceSelected(wxCommandEvent&)
-{
-    ReportNotBuilt(wxT("OnProtocolChoiceSelected"), _("The protocol choice"));
 }

@@ -4,16 +4,19 @@
 #include "CMetabolicProtocol.h"
 #include "COfflineCalcData.h"
 #include "COnlineMCGraphSetupData.h"
+#include "CRunClock.h"
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/geometry.h>
 #include <wx/panel.h>
-#include <wx/stopwatch.h>
 
+#include <memory>
 #include <vector>
 
+class CAntTrainerChannel;
 class CAxisPanel;
+class COnlineMCPanelHost;
 class CHtmlMsgDialog;
 class CMultiYAxisPanel;
 class CPlxDocument;
@@ -39,7 +42,13 @@ class wxTimerEvent;
 // The mixing-chamber values come from the calculation's published row, never from its
 // live vector, which the recording worker writes. The commands of the mark, lactate,
 // record and analysis controls rise to the main recording window and the application.
-// GUI thread only.
+//
+// One one-shot timer steps the calibration wizards (states 1 to 8) and the protocol
+// countdown (9, 10; 13 ends it). The runs start and stop the recording only through the
+// window's Record command (the host), starting only when stopped and stopping only when
+// running; a run whose recording did not start or was stopped under it ends with a message.
+// The trainer of a bike protocol is set through channel 3 of the ANT stick the ANT+ devices
+// share. GUI thread only.
 class COnlineMCPanel : public wxPanel
 {
 public:
@@ -111,29 +120,71 @@ public:
     // The graph pane at the set-up's width when it plots a value, else hidden.
     void SetGraphsize();
 
-    // ---- The recording hooks and the set-up, as far as they are built.
+    // ---- The set-up and the recording hooks.
+    // The panel's set-up: with the flag and a configured calculation the stored set-up is
+    // taken again, else the subject and metabolic set-up dialog opens first; then the grid,
+    // the protocols, the number format and the check of the subject's exercise equipment.
+    // False only without a document.
+    bool SetupMetabolicBar(bool configured_only);
+    void OnButtonSetupClick(wxCommandEvent& event);
+    void OnFileChanged();
+    // The recording view: the buttons away, the stage pane during a protocol run.
     void OnRecordingStarted(bool save);
+    // The set-up view; a countdown ends, and the document is saved after a protocol run.
     void OnRecordingStopped(bool thread_stopped);
-    void OnFileChanged() {}
-    // The mark box's drop-down list becomes the given preset marks, in order.
-    void UpdatePresetMarkDropdown(const wxArrayString& presets);
-    bool IsRunActive() const { return m_run_active; }
-    // True takes the stored set-up of the document again: the mixing-chamber record, the
-    // graph set-up with its width, and the online graph shown when it plots at least one
-    // value. False opens the set-up dialog first. False: the panel is not to be shown.
-    bool SetupMetabolicBar(bool rebuild_only);
+    // The mark box's list becomes the document's preset marks, in order.
+    void UpdatePresetMarkDropdown();
+    void UpdateCursorTimeLabel(const wxString& text);
     bool IsOnlineGraphShown() const { return m_show_graph; }
     // Pixels.
     int GetGraphWidth() const { return m_graph_setup.m_graph_width; }
 
-    // ---- Handlers of the calibration wizards and the protocol run.
-    void OnRecovery(wxCommandEvent& event);
-    void OnTimer(wxTimerEvent& event);
+    // ---- The calibration wizards.
+    void OnInitialEquipmentSetup(wxCommandEvent& event);
     void OnButtonCalFlowClick(wxCommandEvent& event);
     void OnButtonCalGasClick(wxCommandEvent& event);
-    void OnInitialEquipmentSetup(wxCommandEvent& event);
-    void OnProtocolStart(wxCommandEvent& event);
+    void FindConnectedEquipment();
+    // The page in the HTML message dialog, modally; true when Next was pressed.
+    bool ShowHTMLMessage(const wxString& html, const wxString& title);
+    void ShowHTMLModelessMessage(const wxString& html, const wxString& title);
+    void SetupVolumeChannel();
+    void CalibrateGasChannels();
+
+    // ---- The protocol run and the trainer.
+    void OnTimer(wxTimerEvent& event);
     void OnProtocolChoiceSelected(wxCommandEvent& event);
+    void OnProtocolStart(wxCommandEvent& event);
+    void OnRecovery(wxCommandEvent& event);
+    void LoadProtocolsFromDocument();
+    void StartNextStage();
+    // Opens the trainer's channel; m_ant_bike_found tells whether it is open.
+    void FindAntErgometer();
+    // One target-power page: whole watts from 0 to 4000; a value that is no number is
+    // not sent.
+    void SetAntErgometerPower(double watts);
+    void StopAntErgometer();
+    // The serial treadmill and ergometers are not controlled: these do nothing.
+    void FindTrackmaster() {}
+    void FindErgometer() {}
+    void FindMonarkErgometer() {}
+    void SetTrackMasterSpeedGradient(float, float) {}
+    void SetLodeErgometerPower(int) {}
+    void SetMonarkErgometerPower(int) {}
+    void StopTrackmasterTreadmill() {}
+    void StopErgometer() {}
+    void StopMonarkErgometer() {}
+    int OpenSerialPortIfNeeded() { return 0; }
+    int CheckPortforTrackmaster(int) { return 0; }
+    int CheckPortforErgometer(int) { return 0; }
+    int CheckPortforMonarkErgometer(int) { return 0; }
+
+    // ---- Seams of the tests.
+    // The outside world (null: the recording window's); the panel keeps it.
+    void SetHost(std::unique_ptr<COnlineMCPanelHost> host);
+    // By hand: the timer is never started; the delay of each step is only kept
+    // (m_timer_delay) for the test to call OnTimer.
+    void SetTimerByHand(bool by_hand) { m_timer_by_hand = by_hand; }
+    int m_timer_delay = 0;
 
     std::vector<std::vector<double>> m_value_rows;
     std::vector<std::vector<wxPoint2DDouble>*> m_series_ptrs;
@@ -187,7 +238,7 @@ public:
     wxGenericProgressDialog* m_progress_dialog = nullptr;
     int m_progress_ticks = 0;
     CHtmlMsgDialog* m_html_dialog = nullptr;
-    wxStopWatch m_stopwatch;
+    CRunClock m_stopwatch;
     CMetabolicProtocol* m_protocol = nullptr;
     int m_stage_index = -1;
     int m_stage_end_time = 0;
@@ -198,13 +249,38 @@ private:
     void CreateButtonsPane(wxWindow* column, wxSizer* sizer);
     void CreateStagePane(wxWindow* column, wxSizer* sizer);
     void CreateGraphPane(wxSizer* sizer);
-    void ReportNotBuilt(const wxString& handler, const wxString& label);
+    COnlineMCPanelHost& Host();
+    CZvoOnlineCalcData* OnlineData();
+    // The sequence timer.
+    void ReplaceTimer();
+    void ArmTimer(int milliseconds);
+    void EndSequence();
+    void ReplaceProgressDialog(const wxString& title, const wxString& message, int range);
+    void DeleteProgressDialog();
+    // A new HTML message dialog in m_html_dialog, the one before deleted.
+    void NewHtmlDialog(const wxString& title);
+    void DeleteHtmlDialog();
+    // The Record command for a run: false (after a message titled title) when a recording
+    // runs already or the start did not take.
+    bool StartRunRecording(const wxString& title);
+    void StopRunRecording();
+    // False (the wizard ended with a message) when the wizard's recording was stopped.
+    bool WizardRecordingGoesOn(const wxString& title);
+    void FlowWizardStep();
+    void GasWizardStep();
+    void CountdownStep();
+    void SendRecoveryPower();
+    void CheckEquipment(bool configured);
+    void ShowStageCaptions();
+
+    std::unique_ptr<COnlineMCPanelHost> m_host;
+    std::unique_ptr<CAntTrainerChannel> m_trainer;
+    bool m_timer_by_hand = false;
 
     // The outputs the grid rows show, in row order.
     std::vector<int> m_grid_outputs;
     // The latest published row of the calculation.
     std::vector<double> m_latest_row;
-    bool m_run_active = false;
 
     wxDECLARE_DYNAMIC_CLASS(COnlineMCPanel);
     wxDECLARE_EVENT_TABLE();

@@ -123,7 +123,7 @@ void CProMainWindow::UpdatePresetMarkDropdown()
     // Emptying the list empties the box too; what the user was typing stays.
     m_mark_text_combo->ChangeValue(typed);
     if (m_mc_panel)
-        m_mc_panel->UpdatePresetMarkDropdown(presets);
+        m_mc_panel->UpdatePresetMarkDropdown();
     CTraceLog::Append(wxT("CProMainWindow::UpdatePresetMarkDropdown Exit\n"));
 }
 

@@ -16,6 +16,7 @@
 #include "CPeriodicSetupDlg.h"
 #include "CPowerDlg.h"
 #include "CSmoothingDialog.h"
+#include "CSpiroCalDlg.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
@@ -187,6 +188,16 @@ void OpenTransducer(const CFnSetupCall& call)
         dialog.GetDialogParameters(call.entry);
 }
 
+// The spirometer's set-up, given the settings, the flow signal ch1 shows and the channel.
+void OpenSpirometer(const CFnSetupCall& call)
+{
+    CSpiroCalDlg dialog(call.parent, call.entry->m_subtype, call.id, call.caption, wxDefaultPosition, call.size,
+                        call.style | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX);
+    dialog.SetDialogParameters(call.settings, call.source, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
 // The number box of the time shift: whole milliseconds, stored as seconds. The dialog is
 // asked directly, since the plain number function answers -1 both for Cancel and for a
 // shift of -1 ms.
@@ -222,7 +233,8 @@ FnSetupRow SpirometryRow(int subtype)
     case 9:
         return {};
     default:
-        return WithSource(Waiting(wxTRANSLATE("Spirometer Calibration Dialog")));
+        return WithSource(
+            Row(&OpenSpirometer, wxTRANSLATE("Spirometer Calibration Dialog"), CSpiroCalDlg::ID_CSPIROCALDLG));
     }
 }
 

@@ -57,15 +57,21 @@ bool CAntNetworkKey::Parse(const wxString& text, Key& key)
 CAntNetworkKey::Key CAntNetworkKey::Read(const wxString& path)
 {
     Key key{};
+    ReadKey(path, key);
+    return key;
+}
+
+bool CAntNetworkKey::ReadKey(const wxString& path, Key& key)
+{
+    key.fill(0);
     wxLogNull quiet;
     wxFFile file;
     if (!wxFileName::FileExists(path) || !file.Open(path, "rb"))
-        return key;
+        return false;
     wxString text;
     if (file.Length() > 1024 || !file.ReadAll(&text, wxConvUTF8))
-        return key;
-    Parse(text, key);
-    return key;
+        return false;
+    return Parse(text, key);
 }
 
 wxString CAntNetworkKey::DefaultPath()
@@ -76,4 +82,9 @@ wxString CAntNetworkKey::DefaultPath()
 CAntNetworkKey::Key CAntNetworkKey::Load()
 {
     return Read(DefaultPath());
+}
+
+bool CAntNetworkKey::LoadUserKey(Key& key)
+{
+    return ReadKey(DefaultPath(), key);
 }

@@ -22,7 +22,11 @@ public:
     static bool Parse(const wxString& text, Key& key);
     // The key of the file at path; zeros when it cannot be read or holds no key.
     static Key Read(const wxString& path);
+    // The same, false (key zeroed) when the file cannot be read or holds no key.
+    static bool ReadKey(const wxString& path, Key& key);
     // The key of the user's file.
     static Key Load();
+    // True when the user has set a key (the file holds one).
+    static bool LoadUserKey(Key& key);
     static wxString DefaultPath();
 };

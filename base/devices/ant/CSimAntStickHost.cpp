@@ -9,6 +9,12 @@
 #include <deque>
 #include <functional>
 
+struct CSimAntStickHost::ReceivedPages
+{
+    std::mutex lock;
+    std::vector<std::array<uint8_t, 8>> pages;
+};
+
 struct CSimAntStickHost::StickState
 {
     struct Channel
@@ -17,9 +23,13 @@ struct CSimAntStickHost::StickState
         bool open = false;
         uint8_t device_type = 0;
         uint32_t periods = 0;
+        int target_watts = 0;
     };
 
-    explicit StickState(int stick_number, bool run) : number(stick_number), running(run) {}
+    StickState(int stick_number, bool run, std::shared_ptr<ReceivedPages> pages)
+        : number(stick_number), running(run), trainer_pages(std::move(pages))
+    {
+    }
 
     // Queues one period of every open channel; under lock.
     void QueuePeriod()
@@ -38,12 +48,28 @@ struct CSimAntStickHost::StickState
             AntMessage broadcast;
             broadcast.channel = c;
             broadcast.code = ANT_EVENT_RX_BROADCAST;
-            if (SensorPage(channel.device_type, channel.periods, broadcast.data))
+            if (channel.device_type == TRAINER_DEVICE_TYPE) {
+                TrainerPage(channel.periods, channel.target_watts, broadcast.data);
                 queue.push_back(broadcast);
+            } else if (SensorPage(channel.device_type, channel.periods, broadcast.data)) {
+                queue.push_back(broadcast);
+            }
         }
     }
 
     bool Ended() const { return interrupted || lost; }
+
+    // A page sent on a trainer's channel; under lock.
+    void TakePage(Channel& channel, const uint8_t* data)
+    {
+        if (channel.device_type != TRAINER_DEVICE_TYPE || data[0] != TARGET_POWER_PAGE)
+            return;
+        std::array<uint8_t, 8> page{};
+        std::copy(data, data + page.size(), page.begin());
+        channel.target_watts = (page[6] | (page[7] << 8)) / 4;
+        std::lock_guard<std::mutex> guard(trainer_pages->lock);
+        trainer_pages->pages.push_back(page);
+    }
 
     const int number;
     std::mutex lock;
@@ -55,6 +81,7 @@ struct CSimAntStickHost::StickState
     bool lost = false;
     // A message handed out and not yet done with.
     bool in_flight = false;
+    std::shared_ptr<ReceivedPages> trainer_pages;
 };
 
 namespace {
@@ -170,7 +197,10 @@ private:
             return true;
         }
         case AntCommand::SEND_BROADCAST:
-            return channel.open && count == 1 + ANT_BROADCAST_BYTES;
+            if (!channel.open || count != 1 + ANT_BROADCAST_BYTES)
+                return false;
+            m_state->TakePage(channel, args + 1);
+            return true;
         default:
             return false;
         }
@@ -181,7 +211,8 @@ private:
 
 } // namespace
 
-CSimAntStickHost::CSimAntStickHost(std::set<int> sticks, bool running) : m_sticks(std::move(sticks)), m_running(running)
+CSimAntStickHost::CSimAntStickHost(std::set<int> sticks, bool running)
+    : m_sticks(std::move(sticks)), m_trainer_pages(std::make_shared<ReceivedPages>()), m_running(running)
 {
 }
 
@@ -192,7 +223,7 @@ std::unique_ptr<IAntStick> CSimAntStickHost::Open(int usb_device_number, unsigne
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_sticks.count(usb_device_number) || !m_open.expired())
         return nullptr;
-    auto state = std::make_shared<StickState>(usb_device_number, m_running);
+    auto state = std::make_shared<StickState>(usb_device_number, m_running, m_trainer_pages);
     m_open = state;
     return std::make_unique<CSimAntStick>(state);
 }
@@ -213,6 +244,12 @@ void CSimAntStickHost::ClearLog()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_log.clear();
+}
+
+std::vector<std::array<uint8_t, 8>> CSimAntStickHost::TrainerPages() const
+{
+    std::lock_guard<std::mutex> guard(m_trainer_pages->lock);
+    return m_trainer_pages->pages;
 }
 
 std::shared_ptr<CSimAntStickHost::StickState> CSimAntStickHost::OpenState() const
@@ -348,4 +385,35 @@ bool CSimAntStickHost::SensorPage(uint8_t device_type, uint32_t period, std::arr
     default:
         return false;
     }
+}
+
+// Fitness-equipment pages: the general page 16 (a trainer, its elapsed time in quarter
+// seconds, speed in mm/s, no heart rate, in use) and the trainer page 25 (its event count,
+// a cadence, the instantaneous power in 12 bits: the last target).
+void CSimAntStickHost::TrainerPage(uint32_t period, int target_watts, std::array<uint8_t, 8>& page)
+{
+    page.fill(0);
+    const auto low = [](uint32_t value) { return static_cast<uint8_t>(value & 0xFF); };
+    constexpr uint8_t IN_USE = 0x30;
+    if (period % 2 == 1) {
+        const uint32_t speed = 5000 + (period % 10) * 100;
+        page[0] = 16;
+        page[1] = 25; // a trainer
+        page[2] = low(period);
+        page[3] = low(period * 2);
+        page[4] = low(speed);
+        page[5] = low(speed >> 8);
+        page[6] = 0xFF;
+        page[7] = IN_USE;
+        return;
+    }
+    const uint32_t power = static_cast<uint32_t>(std::clamp(target_watts, 0, 4095));
+    page[0] = 25;
+    page[1] = low(period / 2);
+    page[2] = static_cast<uint8_t>(80 + period % 10);
+    page[3] = low(power * period);
+    page[4] = low((power * period) >> 8);
+    page[5] = low(power);
+    page[6] = static_cast<uint8_t>((power >> 8) & 0x0F);
+    page[7] = IN_USE;
 }

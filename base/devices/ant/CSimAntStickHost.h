@@ -17,9 +17,11 @@
 // state for it). On each open channel it broadcasts, once per period (about 4 Hz while it
 // runs by itself, or when a test steps it), the scripted sensor of the channel's device
 // type (SensorPage): 120 heart rate, 11 bike power (page 16, with a page 17 now and then),
-// 31 muscle oxygen (page 1, with a common page now and then); every eighth period of a
-// channel also brings a missed-message event first. Closing an open channel brings the
-// channel-closed event.
+// 31 muscle oxygen (page 1, with a common page now and then), 17 a fitness-equipment
+// trainer (pages 16 and 25 in turn, its power the last target it was sent); every eighth
+// period of a channel also brings a missed-message event first. Closing an open channel
+// brings the channel-closed event. A trainer keeps every target-power page (49) sent to it
+// (TrainerPages).
 //
 // The host keeps every SDK call as text, in order (Log; the data pages sent stand there). Tests stop the free-running
 // broadcasts (SetRunning), step them, inject messages, pull sticks out and wait until the
@@ -41,6 +43,14 @@ public:
     // The data page a sensor of this device type broadcasts in its period-th period
     // (counted from 1 on each channel); false for a type without a script.
     static bool SensorPage(uint8_t device_type, uint32_t period, std::array<uint8_t, 8>& page);
+    // The page a trainer broadcasts in its period-th period while set to that many watts.
+    static void TrainerPage(uint32_t period, int target_watts, std::array<uint8_t, 8>& page);
+    static constexpr uint8_t TRAINER_DEVICE_TYPE = 17;
+    static constexpr uint8_t TARGET_POWER_PAGE = 49;
+
+    // The target-power pages the trainers of the sticks took, in order, since the host was
+    // made.
+    std::vector<std::array<uint8_t, 8>> TrainerPages() const;
 
     std::vector<std::string> Log() const;
     void ClearLog();
@@ -63,6 +73,7 @@ public:
     int OpenStick() const;
 
     struct StickState;
+    struct ReceivedPages;
 
 private:
     std::shared_ptr<StickState> OpenState() const;
@@ -73,5 +84,6 @@ private:
     std::set<int> m_sticks;
     std::vector<std::string> m_log;
     std::weak_ptr<StickState> m_open;
+    std::shared_ptr<ReceivedPages> m_trainer_pages;
     bool m_running;
 };

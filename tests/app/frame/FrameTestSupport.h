@@ -5,6 +5,7 @@
 
 #include "CMainFrame.h"
 #include "CNotBuiltReport.h"
+#include "CPlxDocument.h"
 #include "CTraceLog.h"
 #include "PlurimondApp.h"
 #include "ZvoTestSupport.h"
@@ -284,6 +285,12 @@ public:
         CMainFrame::SetFileChooser(
             [this](wxWindow*, const CMainFrame::FileChooserRequest& request) { return chooser.Next(request); });
         CNotBuiltReport::ForgetShown();
+        // The metabolic cart's calculation has its O2, CO2 and volume channels, so that the
+        // cart's panel shown with its stored set-up opens no set-up dialog.
+        std::vector<int32_t>& cart = MetabolicChannels();
+        m_old_cart_channels = cart;
+        if (cart.size() <= 2)
+            cart = {0, 1, 2};
     }
     ~AppEnvironment()
     {
@@ -295,6 +302,7 @@ public:
         CMainFrame::SetKeyStateReader(nullptr);
         CMainFrame::SetWebAddresses(wxString(), wxString());
         CMainFrame::SetFileChooser(nullptr);
+        MetabolicChannels() = m_old_cart_channels;
         delete wxLog::SetActiveTarget(m_old_log);
         wxSetWorkingDirectory(m_old_cwd);
         wxSetEnv(wxT("HOME"), m_old_home);
@@ -314,7 +322,13 @@ public:
     FileChooserScript chooser;
 
 private:
+    static std::vector<int32_t>& MetabolicChannels()
+    {
+        return wxGetApp().GetDocument()->m_data_module.GetAdvAnalysisTableSettings(4).m_channels;
+    }
+
     TempDir m_root;
+    std::vector<int32_t> m_old_cart_channels;
     wxString m_home;
     wxString m_cwd;
     wxString m_old_home;

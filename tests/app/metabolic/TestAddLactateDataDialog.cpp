@@ -93,8 +93,10 @@ TEST(AddLactateDataDialog, RowsBecomeTimesAndValuesInEachLocale)
     if (!german.IsOk())
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     CheckLactateTables(',');
-    // Under German a '.' ends the number.
-    EXPECT_DOUBLE_EQ(CAddLactateDataDialog::LeadingNumber(wxT("4.5")), 4.0);
+    // Under German the point is read as well as the comma.
+    EXPECT_DOUBLE_EQ(CAddLactateDataDialog::LeadingNumber(wxT("4.5")), 4.5);
+    EXPECT_DOUBLE_EQ(CAddLactateDataDialog::LeadingNumber(wxT("20.93")), 20.93);
+    EXPECT_DOUBLE_EQ(CAddLactateDataDialog::LeadingNumber(wxT("20,93")), 20.93);
 }
 
 TEST(AddLactateDataDialog, LeadingNumbers)

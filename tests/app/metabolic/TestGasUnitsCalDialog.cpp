@@ -227,6 +227,18 @@ struct GasDocument
     zvotest::DocumentUiRecorder* ui = nullptr;
 };
 
+// Dragged cursors stand between points: the mean is the plain mean of the values summed,
+// from the whole part of the lower cursor while below the upper one.
+TEST(GasUnitsCalDialog, FractionalCursorsGiveThePlainMean)
+{
+    GasChannels gas(100, 20, 0, 0, 4);
+    // CO2 points 0 to 49 hold 0, 50 to 99 hold 4.
+    EXPECT_DOUBLE_EQ(CGasUnitsCalDialog::PairMean(gas.co2, 48.5f, 52.0f), (0.0 + 0 + 4 + 4) / 4);
+    EXPECT_DOUBLE_EQ(CGasUnitsCalDialog::PairMean(gas.co2, 49.0f, 50.5f), (0.0 + 4) / 2);
+    EXPECT_DOUBLE_EQ(CGasUnitsCalDialog::PairMean(gas.co2, 60.25f, 61.0f), 4.0);
+    EXPECT_DOUBLE_EQ(CGasUnitsCalDialog::PairMean(gas.co2, 30.0f, 30.0f), 0.0);
+}
+
 TEST(PlxDocumentGasCalibration, OkAppliesBothConversionsAndPlacesTheCursors)
 {
     GasDocument world;

@@ -375,21 +375,9 @@ TEST_F(OnlineMCPanel, DestructorRemovesTimerAndDialogsFirst)
     EXPECT_EQ(destroyed.back(), "grid");
 }
 
-TEST_F(OnlineMCPanel, ButtonsOfTheWizardsAndTheRunReportNotBuilt)
+// The corner button has no handler anywhere.
+TEST_F(OnlineMCPanel, TheCornerButtonHasNoHandler)
 {
-    const int ids[] = {COnlineMCPanel::ID_CAL_FLOW_BUTTON, COnlineMCPanel::ID_CAL_GAS_BUTTON,
-                       COnlineMCPanel::ID_EQUIPMENT_HELP_BUTTON, COnlineMCPanel::ID_PROTOCOL_START,
-                       COnlineMCPanel::ID_RECOVERY_BUTTON};
-    for (int id : ids) {
-        SCOPED_TRACE(id);
-        DialogRecord boxes;
-        wxCommandEvent press(wxEVT_BUTTON, id);
-        press.SetEventObject(panel->FindWindow(id));
-        wxTEST_DIALOG(panel->FindWindow(id)->ProcessWindowEvent(press), ExpectBox(&boxes, wxOK));
-        ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_TRUE(boxes.messages[0].EndsWith(wxT(" is not built yet.")));
-    }
-    // The corner button has no handler anywhere.
     wxCommandEvent corner(wxEVT_BUTTON, COnlineMCPanel::ID_CORNER_BUTTON);
     corner.SetEventObject(panel->m_corner_button);
     EXPECT_FALSE(panel->m_corner_button->ProcessWindowEvent(corner));

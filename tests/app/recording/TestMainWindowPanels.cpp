@@ -14,6 +14,7 @@
 #include "CMetabolicBarPanel.h"
 #include "COSBBarPanel.h"
 #include "COnlineMCPanel.h"
+#include "CSubjectDialog.h"
 #include "CPVLoopBarPanel.h"
 #include "CPlxDocument.h"
 #include "CPrefDialog.h"
@@ -57,6 +58,9 @@ protected:
         saved_display = doc->m_data_module.GetDisplaySettings();
         saved_word = doc->m_toolbar_visibility;
         saved_channel_bar = CChannelChart::m_show_channel_bar;
+        saved_metabolic_channels = doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels;
+        // A set-up metabolic cart: its O2, CO2 and volume channels are chosen.
+        doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels = {0, 1, 2};
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(1200, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
@@ -82,6 +86,7 @@ protected:
         DM::m_metabolic_graph_setup(module) = COnlineMCGraphSetupData();
         doc->m_toolbar_visibility = saved_word;
         CChannelChart::m_show_channel_bar = saved_channel_bar;
+        module.GetAdvAnalysisTableSettings(4).m_channels = saved_metabolic_channels;
         zvotest::Settle();
     }
 
@@ -127,6 +132,7 @@ protected:
     AppEnvironment environment;
     TraceFile trace{environment.Cwd() + wxT("/trace.log")};
     CPlxDocument* doc = nullptr;
+    std::vector<int32_t> saved_metabolic_channels;
     std::unique_ptr<CAcquisitionSettings> saved_settings;
     CDisplaySettings saved_display;
     uint64_t saved_word = 0;
@@ -438,18 +444,21 @@ TEST_F(MainWindowPanels, MetabolicDisplayFollowsTheAnalysisType)
     wxCommandEvent setup(wxEVT_BUTTON, COnlineMCPanel::ID_SETUP_BUTTON);
     auto* button = wxWindow::FindWindowById(COnlineMCPanel::ID_SETUP_BUTTON, Peer::MCPanel(*window));
     setup.SetEventObject(button);
-    button->ProcessWindowEvent(setup);
-    EXPECT_EQ(splitter.GetSashPosition(), 700); // the set-up button places the sash, the graph set-up stays
+    // The set-up button opens the set-up dialog; even after Cancel the panel takes the graph
+    // set-up again and the window places the sash for it.
+    const auto cancel = zvotest::ExpectDriven<CSubjectDialog>([](CSubjectDialog&) { return wxID_CANCEL; });
+    wxTEST_DIALOG(button->ProcessWindowEvent(setup), cancel);
+    EXPECT_EQ(splitter.GetSashPosition(), 650);
     Peer::MCPanel(*window)->SetupMetabolicBar(true);
     window->UpdateMetabolicPanelsize();
     EXPECT_EQ(splitter.GetSashPosition(), 650);
 
-    // A failed set-up through the cart command hides and unsplits.
+    // The cart command without the flag opens the set-up dialog; Cancel keeps the panel in.
     window->OnShowMetabolicMCPanel(false, true);
-    DialogRecord boxes;
-    wxTEST_DIALOG(window->OnShowMetabolicMCPanel(true, false), ExpectBox(&boxes, wxOK));
-    EXPECT_FALSE(splitter.IsSplit());
-    EXPECT_FALSE(window->IsMetabolicMCPanelVisible());
+    wxTEST_DIALOG(window->OnShowMetabolicMCPanel(true, false), cancel);
+    EXPECT_TRUE(splitter.IsSplit());
+    EXPECT_TRUE(window->IsMetabolicMCPanelVisible());
+    window->OnShowMetabolicMCPanel(false, true);
     window->OnShowMetabolicMCPanel(true, true);
     EXPECT_TRUE(splitter.IsSplit());
     EXPECT_EQ(splitter.GetSashPosition(), 600);

@@ -8,6 +8,13 @@
 #include "ProMainWindowTestPeer.h"
 
 #include "AppResources.h"
+#include "CAntNetworkKey.h"
+#include "CAntStickProvider.h"
+#include "CDeviceSleep.h"
+#include "COnlineMCPanel.h"
+#include "CSimAntStickHost.h"
+#include "ZvoAntSdk.h"
+#include "ZvoToolCheck.h"
 #include "CAcquisitionModule.h"
 #include "CDevice.h"
 #include "CMacroObject.h"
@@ -971,6 +978,101 @@ TEST_F(MainWindowRecording, FireDuringARecordingReachesTheUnitAndMarksTheBlock)
         EXPECT_EQ(mark.m_channel, CAcquisitionSettings::FIRST_STIM_INDEX);
     }
     EXPECT_EQ(marks, 2);
+}
+
+} // namespace
+
+namespace {
+
+// A bike protocol run from the metabolic-cart panel through the window's Record command on
+// a simulated unit, with the fitness-equipment trainer of the simulated ANT stick: the run
+// records, marks its start and stages, sets each stage's power, lets the trainer down at
+// the end, stops, and the document is saved (Save As, as it has no name yet); python3
+// reads the marks back from the file.
+TEST_F(MainWindowRecording, ABikeProtocolRunsEndToEndWithTheTrainer)
+{
+    AttachOneUnit();
+    CDeviceSleep::SetScale(0);
+    const wxString key = CAntNetworkKey::DefaultPath();
+    wxFileName::Mkdir(wxFileName(key).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFFile(key, "wb").Write(wxString("B9 A5 21 FB BD 72 C3 45"));
+    auto ant = std::make_shared<CSimAntStickHost>(std::set<int>{0}, false);
+    CAntStickProvider::Set(ant);
+    CDataModule& module = m_doc->m_data_module;
+    const std::vector<int32_t> saved_channels = module.GetAdvAnalysisTableSettings(4).m_channels;
+    const std::vector<CMetabolicProtocol> saved_protocols = module.GetMetabolicProtocols();
+    // O2, CO2 and volume chosen; the subject rides the ANT+ trainer.
+    module.GetAdvAnalysisTableSettings(4).m_channels = {0, 1, 2, -1, -1, 0, 0, 0, -1, 3};
+    CMetabolicProtocol bike;
+    bike.m_name = wxT("Bike");
+    bike.m_equipment = MET_BIKE;
+    bike.m_baseline_seconds = 1;
+    bike.m_recovery_value = 40;
+    bike.m_prestart_message = wxT("Ready");
+    for (float minutes : {0.05f, 0.1f}) {
+        CMetabolicProtocolStage stage;
+        stage.m_elapsed_time = minutes;
+        stage.m_param1 = minutes * 2000;
+        bike.m_stages.push_back(stage);
+    }
+    module.GetMetabolicProtocols() = {bike};
+
+    MakeFrame();
+    window->OnShowMetabolicMCPanel(true, true);
+    COnlineMCPanel& panel = *Peer::MCPanel(*window);
+    ASSERT_TRUE(panel.m_ant_bike_found);
+    int64_t now = 0;
+    panel.SetTimerByHand(true);
+    panel.m_stopwatch.SetSource([&now] { return now; });
+    panel.m_protocol_choice->SetSelection(1);
+    wxCommandEvent start(wxEVT_BUTTON, COnlineMCPanel::ID_PROTOCOL_START);
+    wxTEST_DIALOG(panel.OnProtocolStart(start), zvotest::ExpectBox(nullptr, wxOK));
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 10));
+    EXPECT_FALSE(panel.m_buttons_panel->IsShown()) << "the recording view";
+    EXPECT_TRUE(panel.m_stage_panel->IsShown());
+
+    // Each second of the protocol's clock with a little recorded between the ticks.
+    wxTimer timer;
+    wxTimerEvent tick(timer);
+    for (int second = 1; second <= 7 && panel.m_wizard_state != 13; ++second) {
+        const int64_t points = module.GetRecordedPointCount();
+        ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= points + 150; }));
+        now = second * 1'000'000;
+        panel.OnTimer(tick);
+        if (second == 5 && wxGetEnv(wxT("ZVO_MC_RUN_SCREENSHOT"), nullptr)) {
+            zvotest::Settle();
+            wxExecute(wxT("import -window root /tmp/mc-run.png"), wxEXEC_SYNC);
+        }
+    }
+    EXPECT_EQ(panel.m_wizard_state, 13);
+    environment.chooser.Answer(m_dir.Path(), wxT("bike.zvodata"));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    panel.OnTimer(tick);
+    EXPECT_EQ(panel.m_wizard_state, 0);
+    EXPECT_TRUE(panel.m_buttons_panel->IsShown()) << "the set-up view";
+
+    std::vector<int> watts;
+    for (const auto& page : ant->TrainerPages())
+        watts.push_back((page[6] | (page[7] << 8)) / 4);
+    EXPECT_EQ(watts, (std::vector<int>{100, 200, 40}));
+
+    const wxString saved = m_dir.Path() + wxT("/bike.zvodata");
+    ASSERT_TRUE(wxFileExists(saved)) << environment.chooser.requests.size() << " file requests";
+    long code = -1;
+    const wxArrayString lines = zvotest::RunToolCheck(wxT("marks_check.py"), saved, code);
+    EXPECT_EQ(code, 0);
+    const wxString all = wxJoin(lines, '\n');
+    for (const char* text : {"Bike protocol started", "1: power= 100", "2: power= 200"})
+        EXPECT_TRUE(all.Contains(text)) << text << "\n" << all;
+
+    panel.StopAntErgometer();
+    CAntStickProvider::Set(nullptr);
+    ANT_SYSTEM_RESET = false;
+    CDeviceSleep::SetScale(1);
+    module.GetAdvAnalysisTableSettings(4).m_channels = saved_channels;
+    module.GetMetabolicProtocols() = saved_protocols;
 }
 
 } // namespace

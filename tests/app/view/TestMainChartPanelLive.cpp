@@ -143,6 +143,9 @@ protected:
         CUsbHostProvider::Set(m_bus);
         m_saved_folder = P::m_current_file_folder(m_doc->m_data_module);
         P::m_current_file_folder(m_doc->m_data_module) = m_dir.File("cur_file");
+        // The program's user folder, so that a new file can empty the current-file folder.
+        m_saved_user_folder = P::m_user_folder(m_doc->m_data_module);
+        P::m_user_folder(m_doc->m_data_module) = m_dir.Path();
     }
     void TearDown() override
     {
@@ -150,10 +153,11 @@ protected:
         CDataModule& module = m_doc->m_data_module;
         if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
             module.Stop(false);
-        // The blocks recorded here go with the test: the program's one document is the next
-        // test's too.
-        module.Reset();
+        zvotest::Settle();
+        // The blocks recorded here go: later tests expect a document without recorded data.
+        EXPECT_EQ(module.OnNewFile(), 0);
         P::m_current_file_folder(module) = m_saved_folder;
+        P::m_user_folder(module) = m_saved_user_folder;
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
         m_doc->m_main_window_view = m_saved_views;
@@ -199,6 +203,7 @@ protected:
     std::shared_ptr<SimUsbHost> m_bus;
     std::shared_ptr<SimZvo560Unit> m_unit;
     wxString m_saved_folder;
+    wxString m_saved_user_folder;
     zvotest::TempDir m_dir;
 };
 

@@ -10,6 +10,7 @@
 #include "CInputManager648Bio.h"
 #include "CMultiPointCalDlg.h"
 #include "CTempResistanceData.h"
+#include "CSpiroCalDlg.h"
 #include "CTransducerCalDialog.h"
 #include "CZvoBaseChart.h"
 #include "CNotBuiltReport.h"
@@ -265,6 +266,39 @@ TEST(AppResourcesFnSetup, CalibrationDialogsOpenOnTheSourceAndOnlyOkWrites)
                           return result;
                       }));
         EXPECT_EQ(probe.m_comp_settings[0].m_parameters[2], result == wxID_OK ? 1.0 : 3.0);
+    }
+}
+
+// A spirometer volume channel (category 4 but the subtypes 3 to 6 and 9) opens the
+// spirometer's set-up on the settings, the source's display channel and the channel's
+// number; only OK stores the rows.
+TEST(AppResourcesFnSetup, SpirometerChannelsOpenTheirSetUpOnTheSource)
+{
+    zvotest::MemoryBlocksDocument memory({{200, 2000}});
+    for (int subtype : {0, 1, 2, 7, 8}) {
+        for (int result : {wxID_CANCEL, wxID_OK}) {
+            SCOPED_TRACE(subtype);
+            SCOPED_TRACE(result);
+            CAcquisitionSettings settings = FnSetupSettings(4, subtype);
+            settings.m_comp_settings.insert(settings.m_comp_settings.begin(), CCompChannelSettings());
+            settings.m_comp_calibration.emplace_back();
+            settings.m_comp_settings[1].m_extra_parameters = {760, 0, 0, 0};
+            CAcquisitionSettings* const expected_settings = &settings;
+            wxTEST_DIALOG(AppResources::OnFnSetup(&settings, 129, nullptr, &memory.doc),
+                          ExpectDriven<CSpiroCalDlg>([=, &memory](CSpiroCalDlg& dialog) {
+                              EXPECT_EQ(dialog.GetTitle(), "Spirometer Calibration Dialog");
+                              EXPECT_EQ(dialog.GetId(), CSpiroCalDlg::ID_CSPIROCALDLG);
+                              EXPECT_TRUE(dialog.GetWindowStyleFlag() & wxRESIZE_BORDER);
+                              EXPECT_TRUE(dialog.GetWindowStyleFlag() & wxMINIMIZE_BOX);
+                              EXPECT_EQ(dialog.m_subtype, subtype);
+                              EXPECT_EQ(dialog.m_settings, expected_settings);
+                              EXPECT_EQ(dialog.m_index, 1);
+                              EXPECT_EQ(dialog.m_channel, memory.doc.FindDsplChannelByMappedIndex(0));
+                              return result;
+                          }));
+            EXPECT_EQ(settings.m_comp_settings[1].m_extra_parameters.size(), result == wxID_OK ? 13u : 4u);
+            EXPECT_EQ(settings.m_comp_settings[1].m_parameters[0], 500);
+        }
     }
 }
 
