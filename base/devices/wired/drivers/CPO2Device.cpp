@@ -35,7 +35,6 @@ int CPO2Device::CommonInitialization(int model)
 
 int CPO2Device::InitializeDevice()
 {
-    Trace("::InitializeDevice() entered\n");
     const bool known = OpenUnit([](int model) { return model == MODEL; });
     CommonInitialization(m_model);
     if (!known)
