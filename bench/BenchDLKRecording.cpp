@@ -2,6 +2,7 @@
 // oximeter to the buffer files (WiredRecordingBench.h):
 //   - model 10 at its top speed, 10 000 samples per second, its four inputs and its digital
 //     word recorded (5 words per frame, 50 000 values per second);
+//   - the same for 2 million frames in reads of 2000, as the model-17 reference reads;
 //   - the oximeter at its top speed, 1000 samples per second, pulse and SpO2.
 // Each held 10 000 samples ahead of the reading when unpaced; the recorder's frame counter
 // (its digital word) and the oximeter's (its pulse count) must have no gap. The recorder's
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int64_t AHEAD_DLK = 10000;
+constexpr int64_t AHEAD_DLK = 50000;
 constexpr int64_t OFFSET_BLOCK_BYTES = 512;
 
 // Breaks of the oximeter's frame counter in its pulse count, counting modulo 65536.
@@ -45,6 +46,16 @@ const wiredbench::Layout RECORDER = {
     wiredbench::DigitalCounterBreaks,
     0,
     OFFSET_BLOCK_BYTES};
+// The recorder read as the model-17 reference is: 2 million frames (10 s at 200 000 samples
+// per second) in reads of 2000 frames, so that the two compare per read as well as per value.
+wiredbench::Layout ReferenceReads()
+{
+    wiredbench::Layout layout = RECORDER;
+    layout.frames_per_read = 2000;
+    layout.unpaced_frames = 2000000;
+    return layout;
+}
+const wiredbench::Layout RECORDER_REFERENCE_READS = ReferenceReads();
 const wiredbench::Layout OXIMETER = {
     "po2",
     1,
@@ -64,6 +75,10 @@ void RecorderUnpacedWorkerReads(benchmark::State& state)
 {
     wiredbench::Record(state, RECORDER, false, true);
 }
+void RecorderUnpacedReferenceReads(benchmark::State& state)
+{
+    wiredbench::Record(state, RECORDER_REFERENCE_READS, false);
+}
 void RecorderRealTime(benchmark::State& state)
 {
     wiredbench::Record(state, RECORDER, true);
@@ -81,6 +96,7 @@ void OximeterRealTime(benchmark::State& state)
 
 BENCHMARK(RecorderUnpaced)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(RecorderUnpacedWorkerReads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(RecorderUnpacedReferenceReads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(RecorderRealTime)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(OximeterUnpaced)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(OximeterRealTime)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
