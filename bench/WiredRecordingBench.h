@@ -86,6 +86,11 @@ struct Layout
     // Called once the units are found, before the recording is set up (for units whose
     // channels come from what sits in them); may be empty.
     std::function<void(CAcquisitionModule& module)> after_discovery = nullptr;
+    // Frames of one read; 0: 10 ms of frames.
+    int frames_per_read = 0;
+    // Frames an unpaced run saves; 0: 10 s of frames. A slow unit's 10 s are too few frames
+    // for a rate to settle.
+    int64_t unpaced_frames = 0;
 };
 
 // One unit of the model on a bus of its own, with the model table that names it, set as the
@@ -142,15 +147,18 @@ inline int64_t LostOnTheWay(CAcquisitionModule& module, const std::vector<std::s
     return lost;
 }
 
-// Reads of 10 ms of frames each; with worker_reads each read takes what is buffered, up to
-// 100 ms of frames, as the recording worker asks.
+// Reads of 10 ms of frames each (or the layout's frames per read); with worker_reads each read takes what is buffered,
+// up to 100 ms of frames, as the recording worker asks.
 inline void Record(benchmark::State& state, const Layout& layout, bool paced, bool worker_reads = false)
 {
     CDeviceSleep::SetScale(1.0);
     const BenchFolder folder(layout.tag);
     // Reads of 10 ms each; the frames wanted are whole reads, which the reading waits for.
-    const int frames_per_read = std::max(static_cast<int>(layout.speed / 100), 1);
-    const int64_t frames_wanted = static_cast<int64_t>(layout.speed * SECONDS) / frames_per_read * frames_per_read;
+    const int frames_per_read =
+        layout.frames_per_read > 0 ? layout.frames_per_read : std::max(static_cast<int>(layout.speed / 100), 1);
+    const int64_t frames_of_run =
+        !paced && layout.unpaced_frames > 0 ? layout.unpaced_frames : static_cast<int64_t>(layout.speed * SECONDS);
+    const int64_t frames_wanted = frames_of_run / frames_per_read * frames_per_read;
     // The rings of the live display hold one second of every channel.
     const unsigned ring_frames = static_cast<unsigned>(std::max(layout.speed, 1000.0));
     double wall = 0;

@@ -1,6 +1,8 @@
 // The drivers built into the program, registered with the device factory on its first use.
 #include "CDeviceFactory.h"
 
+#include "CDLKDevice.h"
+#include "CPO2Device.h"
 #include "CZvo376Device.h"
 #include "CZvo472Device.h"
 #include "CZvo560Device.h"
@@ -11,6 +13,8 @@
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 #include "CZvoFileDevice.h"
+#include "SimDLKUnit.h"
+#include "SimPO2Unit.h"
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
@@ -45,6 +49,8 @@ bool RegisterSimulatedUnits()
     SimZvo560ZUnit::RegisterSimulatedModel();
     SimZvo570ZUnit::RegisterSimulatedModel();
     SimZvoKFL560Unit::RegisterSimulatedModel();
+    SimDLKUnit::RegisterSimulatedModels();
+    SimPO2Unit::RegisterSimulatedModel();
     SimModuleHostUnit::RegisterSimulatedModels();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
@@ -77,6 +83,9 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     RegisterDriver<CZvo560ZDevice>(CZvo560ZDevice::MODEL);
     RegisterDriver<CZvo570ZDevice>(CZvo570ZDevice::MODEL);
     RegisterDriver<CZvoKFL560Device>(CZvoKFL560Device::MODEL);
+    for (int model : {10, 11, 201})
+        RegisterDriver<CDLKDevice>(model);
+    RegisterDriver<CPO2Device>(CPO2Device::MODEL);
     RegisterDriver<CZvoFileDevice>(CZvoFileDevice::MODEL);
 
     // The hosts of wireless modules.

@@ -6,6 +6,8 @@
 #include "CDeviceFactory.h"
 #include "CSequenceMessage.h"
 #include "CWiredDevice.h"
+#include "SimDLKUnit.h"
+#include "SimPO2Unit.h"
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
@@ -43,6 +45,8 @@ struct EmulatedRow
     int start_dacs;
     int digital_outputs;
     int restart;
+    // The preparation's code; -1: the check's (a driver that prepares as CDevice does gives 0).
+    int prepare = -1;
 };
 
 std::ostream& operator<<(std::ostream& out, const EmulatedRow& row)
@@ -64,6 +68,8 @@ const EmulatedRow EMULATED_ROWS[] = {
     {48, "ZVO908", 8, 1, 1, 7, 7, 0, 8, 0},         {49, "ZVO916", 16, 1, 1, 7, 7, 0, 8, 0},
     {3, "ZVO472", 4, 1, 0, 0, 9, 0, 11, 7},         {5, "ZVO372", 4, 1, 0, 0, 9, 0, 11, 7},
     {4, "ZVO376", 8, 2, 1, 0, 9, 8, 8, 0},          {200, "ZVO376", 8, 2, 1, 0, 9, 8, 8, 0},
+    {10, "DLK800", 4, 0, 1, 7, 7, 0, 8, 0, 0},      {11, "804", 4, 0, 1, 7, 7, 0, 8, 0, 0},
+    {201, "DLK800", 4, 0, 1, 7, 7, 0, 8, 0, 0},     {6, "PO2-560", 2, 0, 0, 7, 7, 0, 0, 0, 0},
 };
 
 class WiredEmulatedUnits : public wiredtest::WiredTest, public ::testing::WithParamInterface<EmulatedRow>
@@ -99,7 +105,7 @@ TEST_P(WiredEmulatedUnits, TableWithoutAUnitAndNothingSent)
     message.m_dac_changes[0] = 1;
     message.m_dout_on = 1;
     EXPECT_EQ(device->CheckDevice(), row.check);
-    EXPECT_EQ(device->PreStartSetup(nullptr), row.check);
+    EXPECT_EQ(device->PreStartSetup(nullptr), row.prepare < 0 ? row.check : row.prepare);
     EXPECT_EQ(device->Start(1), row.start);
     EXPECT_EQ(device->ReadData(values.data(), 64, frames, event_frame, run, event_text), -3);
     EXPECT_EQ(device->StartDacs(1, true, true), row.start_dacs);
@@ -168,6 +174,9 @@ const UnitRow UNIT_ROWS[] = {
     {12, Maker<SimZvo8xxUnit>(), Identity::Text, 0, 4, {100}, false},
     {3, Maker<SimZvo472Unit>(), Identity::DateBlock, 0x48, 0, {100, 5}, true},
     {4, Maker<SimZvo376Unit>(), Identity::DateBlock, 0x48, 0, {100}, false},
+    // The 800-family recorder switches its outputs off and waits again before its stop.
+    {10, Maker<SimDLKUnit>(), Identity::Text, 0x54, 4, {100, 100}, true},
+    {6, Maker<SimPO2Unit>(), Identity::Text, 0x54, 4, {100}, false},
 };
 
 class WiredUnits : public wiredtest::WiredTest, public ::testing::WithParamInterface<UnitRow>

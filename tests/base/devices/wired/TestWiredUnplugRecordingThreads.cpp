@@ -56,6 +56,8 @@ const UnplugRow UNPLUG_ROWS[] = {
     {"sim:m23", "KF-560", 1000, false, true, DIGITAL, 1.0, 10, 0},
     {"sim:m7", "ZVO704", 1000, true, true, OUTPUT, 10.0 / 32768.0, 10, 0},
     {"sim:m12", "ZVO808", 1000, true, true, DIGITAL, 1.0, 10, 0},
+    {"sim:m10", "DLK800", 1000, false, true, DIGITAL, 1.0, 10, 0},
+    {"sim:m11", "804", 1000, false, true, DIGITAL, 1.0, 10, 0},
 };
 
 class WiredUnplugRecordingThreads : public wiredtest::WiredTest, public ::testing::WithParamInterface<UnplugRow>
