@@ -325,6 +325,8 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
         document().m_crashed = false;
         document().m_crash_check_done = false;
         document().m_crash_data_file.clear();
+        // As at a real start, nothing traces into the log before the start opens it.
+        log_filename.clear();
         document().Initialize();
         CKeyStateQuery::Set(nullptr);
         EXPECT_TRUE(document().m_crash_check_done);

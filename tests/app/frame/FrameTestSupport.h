@@ -7,6 +7,7 @@
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
+#include "CUsbHostProvider.h"
 #include "PlurimondApp.h"
 #include "ZvoTestSupport.h"
 
@@ -345,6 +346,15 @@ inline wxString TitleHardwareNames()
     wxString levels;
     wxGetApp().GetDocument()->m_data_module.GetCurrentHardwareInfo(names, serials, levels);
     return names;
+}
+
+// The program's one document takes the units of the bus the environment names (an empty
+// simulated one under AppEnvironment): whatever units an earlier test found go.
+inline void UseTheEnvironmentsUnits(CPlxDocument& document)
+{
+    CUsbHostProvider::Set(nullptr);
+    int count = -1;
+    document.m_data_module.FindDevices(count, false);
 }
 
 inline void CNotBuiltReportShownReset()

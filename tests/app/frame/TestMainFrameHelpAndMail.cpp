@@ -8,7 +8,6 @@
 #include "CAboutDlg.h"
 #include "CDataModule.h"
 #include "CPlxDocument.h"
-#include "CUsbHostProvider.h"
 #include "MainFrameIds.h"
 #include "wxEmail.h"
 
@@ -35,9 +34,7 @@ protected:
         // Earlier suites may leave recorded time, unsaved changes or their units in the
         // shared document: it starts with the units of an empty simulated bus.
         ForgetRecording();
-        CUsbHostProvider::Set(nullptr);
-        int count = -1;
-        doc->m_data_module.FindDevices(count, false);
+        zvotest::UseTheEnvironmentsUnits(*doc);
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         support = environment.Home() + wxT("/support");

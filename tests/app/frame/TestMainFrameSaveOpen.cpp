@@ -113,6 +113,8 @@ class MainFrameSaveOpen : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The title names the units: none, whatever an earlier test found.
+        zvotest::UseTheEnvironmentsUnits(document());
         // The data file's progress window is recorded, not shown.
         document().SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
         frame = folder.frame;
