@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv))
         return 1;
     wxSetAssertHandler(FailOnAssert);
+    // The image formats the program's start registers (pictures on the clipboard, PNG exports),
+    // here for every test, whichever runs first.
+    wxInitAllImageHandlers();
     // Log messages go to the standard error stream, never into a box that waits for a user.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     CUnexpectedDialogHook unexpected_dialogs;
