@@ -1,6 +1,6 @@
 #include "CZvoEEGHeadViewGC.h"
 
-#include "CUtilityFunctions.h"
+#include "EEGChartGeometry.h"
 #include "ZvoColourConversion.h"
 
 #include "pictures/brain_140.xpm"
@@ -67,9 +67,7 @@ void CZvoEEGHeadViewGC::UpdateData(const std::vector<CEEGPower>* powers,
 
 wxColour CZvoEEGHeadViewGC::DotColour(float v, float max)
 {
-    if (!(max > 0))
-        return v > 0 ? wxColour(255, 0, 0) : wxColour(0, 0, 255);
-    return ToWxColour(CUtilityFunctions::GetPointColour(v, max));
+    return zvoeeg::PowerColour(v, max);
 }
 
 void CZvoEEGHeadViewGC::LayOut()
