@@ -95,7 +95,8 @@ public:
         CDisplayChannel::m_cursor1_point_index = POINTS / 4;
         CDisplayChannel::m_cursor2_point_index = POINTS / 2;
 
-        m_chart = new CZvoEEGChart(m_frame, 13441, wxPoint(0, 0), wxSize(WIDTH, STRIPS * STRIP_HEIGHT));
+        m_chart = new CZvoEEGChart(m_frame, 13441, wxPoint(0, 0), wxSize(WIDTH, STRIPS * STRIP_HEIGHT),
+                                   wxTAB_TRAVERSAL | wxBORDER_NONE);
         Resize(*m_chart, wxSize(WIDTH, STRIPS * STRIP_HEIGHT));
         m_chart->SetDsplChannel(m_channels[0].get(), nullptr);
         m_chart->SetEEGMontage(&m_montage, 10);

@@ -80,9 +80,12 @@ class EEGChartTest : public BaseChartDrawingTest
 protected:
     EEGChartTest()
     {
-        CZvoBaseChart::m_display_settings.m_grid_color = ToZvoColour(GRID_COLOUR);
-        CZvoBaseChart::m_display_settings.m_graph_line_width = 1;
-        CZvoBaseChart::m_display_settings.m_cursor_width = 1;
+        // Every new chart copies the document's display settings.
+        for (CDisplaySettings* settings : {&CZvoBaseChart::m_display_settings, &m_document.GetDisplaySettings()}) {
+            settings->m_grid_color = ToZvoColour(GRID_COLOUR);
+            settings->m_graph_line_width = 1;
+            settings->m_cursor_width = 1;
+        }
         CZvoBaseChart::m_show_media_cursor = false;
         CZvoBaseChart::m_is_recording = false;
         CDisplayChannel::m_num_cursors = 0;
@@ -93,7 +96,8 @@ protected:
 
     CCountedEEGChart& NewEEGChart(int width, int height)
     {
-        auto* chart = new CCountedEEGChart(m_frame, 13441, wxDefaultPosition, wxSize(width, height));
+        auto* chart = new CCountedEEGChart(m_frame, 13441, wxDefaultPosition, wxSize(width, height),
+                                           wxTAB_TRAVERSAL | wxBORDER_NONE);
         SizeChart(*chart, width, height);
         return *chart;
     }
@@ -208,7 +212,7 @@ TEST_F(EEGChartTest, TheColourMapFillsTheTopOfEachStripFromBlueToRed)
     CMontageChannelData first = Pair(&a, nullptr);
     first.m_power = {{0, 10, 5, 20}, {10, 0, 0, 0}, {0, 0, 0, 0}};
     CMontageChannelData second = Pair(nullptr, nullptr);
-    second.m_power = {{10, 10, 10, 10}, {0, 0, 0, 0}};
+    second.m_power = {{10, 0, 10, 10}, {0, 0, 0, 0}};
     CMontageChannelData third = Pair(&a, nullptr);
     third.m_power = {{10, 10, 10, 10}};
     montage.m_channels = {first, second, third};
