@@ -3,6 +3,7 @@
 #include "CDenseTraceRenderer.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
+#include "COnlineRingAccess.h"
 #include "EEGChartGeometry.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoColourConversion.h"
@@ -52,6 +53,32 @@ float Drawable(float v)
     return std::isfinite(v) ? v : std::numeric_limits<float>::quiet_NaN();
 }
 
+// The online values of window points 0 … n − 1 as GetOnlineRawData reads them: point k at
+// ring position start + k, continued from 0 at the ring's end, 0 where the ring holds
+// nothing. Read run by run through the ring's iterator and the rings' atomic access.
+void ReadOnlineWindow(const CDisplayChannel& channel, int64_t start, int64_t size, int n, float* into)
+{
+    const std::deque<float>* ring = channel.m_units_settings ? channel.m_online_data : nullptr;
+    const int64_t held = ring ? std::min<int64_t>(size, static_cast<int64_t>(ring->size())) : 0;
+    for (int64_t k = 0; k < n;) {
+        int64_t j = start + k;
+        if (j >= size)
+            j -= size;
+        if (j < 0 || j >= size) {
+            into[k++] = 0.0f;
+            continue;
+        }
+        const int64_t run = std::min<int64_t>(n - k, size - j);
+        const int64_t readable = std::clamp<int64_t>(held - j, 0, run);
+        auto value =
+            readable > 0 ? ring->begin() + static_cast<std::ptrdiff_t>(j) : std::deque<float>::const_iterator();
+        for (int64_t i = 0; i < readable; ++i, ++value)
+            into[k + i] = COnlineRingAccess::Load(*value);
+        std::fill(into + k + readable, into + k + run, 0.0f);
+        k += run;
+    }
+}
+
 } // namespace
 
 CZvoEEGChart::CZvoEEGChart(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style,
@@ -98,6 +125,30 @@ void CZvoEEGChart::DrawCentreLines(wxGraphicsContext* gc, const std::vector<floa
     StrokeWith(gc, path, ChartPen(ToWxColour(m_display_settings.m_grid_color), 1));
 }
 
+void CZvoEEGChart::ReadValues(const CMontageChannelData& channel, int n, bool live, std::vector<float>& into)
+{
+    into.resize(static_cast<size_t>(n));
+    const CDisplayChannel& active = *channel.m_active_channel;
+    const CDisplayChannel* reference = channel.m_reference_channel;
+    if (live) {
+        // One paint draws one window, whatever the recording thread moves meanwhile.
+        const int64_t start = CDisplayChannel::m_buffer_start_index;
+        const int64_t size = CDisplayChannel::m_online_buffer_size;
+        ReadOnlineWindow(active, start, size, n, into.data());
+        if (reference) {
+            m_reference_values.resize(static_cast<size_t>(n));
+            ReadOnlineWindow(*reference, start, size, n, m_reference_values.data());
+            for (size_t k = 0; k < into.size(); ++k)
+                into[k] -= m_reference_values[k];
+        }
+    } else {
+        for (int k = 0; k < n; ++k)
+            into[static_cast<size_t>(k)] = active.GetRawData(k) - (reference ? reference->GetRawData(k) : 0.0f);
+    }
+    for (float& v : into)
+        v = Drawable(v);
+}
+
 const std::vector<TraceColumn>& CZvoEEGChart::StoredColumns(size_t i, const CMontageChannelData& channel, int n)
 {
     if (m_strips.size() <= i)
@@ -110,10 +161,7 @@ const std::vector<TraceColumn>& CZvoEEGChart::StoredColumns(size_t i, const CMon
     if (kept.active == active && kept.reference == reference && kept.active_stamp == active_stamp &&
         kept.reference_stamp == reference_stamp && kept.count == n && kept.width == m_width)
         return kept.columns;
-    m_values.resize(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k)
-        m_values[static_cast<size_t>(k)] =
-            Drawable(active->GetRawData(k) - (reference ? reference->GetRawData(k) : 0.0f));
+    ReadValues(channel, n, false, m_values);
     const int columns = static_cast<int>(std::ceil(m_width)) + 1;
     zvochart::ColumnsOfValues(m_values.data(), n, CTraceColumnGrid(n, m_width), columns, kept.columns);
     kept.active = active;
@@ -125,7 +173,7 @@ const std::vector<TraceColumn>& CZvoEEGChart::StoredColumns(size_t i, const CMon
     return kept.columns;
 }
 
-template <class Value> void CZvoEEGChart::DrawMontageTraces(wxGraphicsContext* gc, int n, bool stored, Value value)
+void CZvoEEGChart::DrawMontageTraces(wxGraphicsContext* gc, int n, bool live)
 {
     const std::vector<CMontageChannelData>& channels = *m_montage_channels;
     const float h = zvoeeg::StripHeight(m_height, channels.size());
@@ -149,14 +197,12 @@ template <class Value> void CZvoEEGChart::DrawMontageTraces(wxGraphicsContext* g
         if (!channel.m_active_channel || !zvoeeg::ValueRows(centres[i], h, range, rows))
             continue;
         const wxColour colour = ToWxColour(channel.m_active_channel->GetLineColor());
-        if (dense && stored) {
+        if (dense && !live) {
             renderer.Add(StoredColumns(i, channel, n), rows, zvochart::ChartRgb(colour), pen);
             continue;
         }
+        ReadValues(channel, n, live, m_values);
         if (dense) {
-            m_values.resize(static_cast<size_t>(n));
-            for (int k = 0; k < n; ++k)
-                m_values[static_cast<size_t>(k)] = Drawable(value(channel, k));
             zvochart::ColumnsOfValues(m_values.data(), n, CTraceColumnGrid(n, m_width), columns, m_live_columns);
             renderer.Add(m_live_columns, rows, zvochart::ChartRgb(colour), pen);
             continue;
@@ -166,7 +212,7 @@ template <class Value> void CZvoEEGChart::DrawMontageTraces(wxGraphicsContext* g
         wxGraphicsPath path = gc->CreatePath();
         bool open = false;
         for (int k = 0; k < n; ++k) {
-            const double y = rows.scale * value(channel, k) + rows.offset;
+            const double y = rows.scale * m_values[static_cast<size_t>(k)] + rows.offset;
             if (!std::isfinite(y)) {
                 open = false;
                 continue;
@@ -196,10 +242,7 @@ void CZvoEEGChart::DrawOfflineData(wxGraphicsContext* gc)
         return;
     switch (m_graph_type) {
     case GRAPH_EEG_DATA:
-        DrawMontageTraces(gc, n, true, [](const CMontageChannelData& channel, int k) {
-            const float reference = channel.m_reference_channel ? channel.m_reference_channel->GetRawData(k) : 0.0f;
-            return channel.m_active_channel->GetRawData(k) - reference;
-        });
+        DrawMontageTraces(gc, n, false);
         break;
     case GRAPH_EEG_POWER:
         DrawPowerMap(gc);
@@ -219,20 +262,8 @@ void CZvoEEGChart::DrawOnlineData(wxGraphicsContext* gc)
 {
     const int n = CDisplayChannel::m_num_data_points;
     m_num_points = n;
-    if (!m_montage || !m_montage_channels)
-        return;
-    // One paint draws one window, whatever the recording thread moves meanwhile.
-    const int64_t start = CDisplayChannel::m_buffer_start_index;
-    const int64_t size = CDisplayChannel::m_online_buffer_size;
-    DrawMontageTraces(gc, n, false, [start, size](const CMontageChannelData& channel, int k) {
-        int64_t j = start + k;
-        if (j >= size)
-            j -= size;
-        const int position = static_cast<int>(j);
-        const float reference =
-            channel.m_reference_channel ? channel.m_reference_channel->GetOnlineRawData(position) : 0.0f;
-        return channel.m_active_channel->GetOnlineRawData(position) - reference;
-    });
+    if (m_montage && m_montage_channels)
+        DrawMontageTraces(gc, n, true);
 }
 
 void CZvoEEGChart::DrawPowerMap(wxGraphicsContext* gc)

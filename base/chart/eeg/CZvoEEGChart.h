@@ -81,9 +81,13 @@ private:
 
     // The centre lines of the strips, stroked once.
     void DrawCentreLines(wxGraphicsContext* gc, const std::vector<float>& centres);
-    // The montage traces of the n points that value(channel, k) gives; dense ones written
-    // into the picture from the columns (kept per strip when stored), sparse ones stroked.
-    template <class Value> void DrawMontageTraces(wxGraphicsContext* gc, int n, bool stored, Value value);
+    // The montage traces of the n display points (live: of the online window); dense ones
+    // written into the picture from their columns (kept per strip when stored), sparse ones
+    // stroked.
+    void DrawMontageTraces(wxGraphicsContext* gc, int n, bool live);
+    // A strip's n values, active minus reference (or the active alone), from the display
+    // buffers or the online window; infinite ones made no number.
+    void ReadValues(const CMontageChannelData& channel, int n, bool live, std::vector<float>& into);
     void DrawPowerMap(wxGraphicsContext* gc);
     void DrawPowerTraces(wxGraphicsContext* gc, int band);
     // Strip i's columns of the display buffers, read anew only for new values or a new
@@ -93,5 +97,6 @@ private:
     std::vector<StripColumns> m_strips;
     // Work arrays kept from paint to paint.
     std::vector<float> m_values;
+    std::vector<float> m_reference_values;
     std::vector<TraceColumn> m_live_columns;
 };
