@@ -79,6 +79,16 @@ void ReadOnlineWindow(const CDisplayChannel& channel, int64_t start, int64_t siz
     }
 }
 
+// The display values of points 0 … n − 1 as GetRawData reads them (0 beyond those held).
+void ReadDisplayValues(const CDisplayChannel& channel, int n, float* into)
+{
+    const std::deque<float>& values = channel.GetDisplayData();
+    const int64_t held = std::clamp<int64_t>(
+        std::min<int64_t>(channel.GetNumPointsInDisplayBuffer(), static_cast<int64_t>(values.size())), 0, n);
+    std::copy_n(values.begin(), held, into);
+    std::fill(into + held, into + n, 0.0f);
+}
+
 } // namespace
 
 CZvoEEGChart::CZvoEEGChart(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style,
@@ -130,20 +140,21 @@ void CZvoEEGChart::ReadValues(const CMontageChannelData& channel, int n, bool li
     into.resize(static_cast<size_t>(n));
     const CDisplayChannel& active = *channel.m_active_channel;
     const CDisplayChannel* reference = channel.m_reference_channel;
-    if (live) {
-        // One paint draws one window, whatever the recording thread moves meanwhile.
-        const int64_t start = CDisplayChannel::m_buffer_start_index;
-        const int64_t size = CDisplayChannel::m_online_buffer_size;
-        ReadOnlineWindow(active, start, size, n, into.data());
-        if (reference) {
-            m_reference_values.resize(static_cast<size_t>(n));
-            ReadOnlineWindow(*reference, start, size, n, m_reference_values.data());
-            for (size_t k = 0; k < into.size(); ++k)
-                into[k] -= m_reference_values[k];
-        }
-    } else {
-        for (int k = 0; k < n; ++k)
-            into[static_cast<size_t>(k)] = active.GetRawData(k) - (reference ? reference->GetRawData(k) : 0.0f);
+    // One paint draws one window, whatever the recording thread moves meanwhile.
+    const int64_t start = CDisplayChannel::m_buffer_start_index;
+    const int64_t size = CDisplayChannel::m_online_buffer_size;
+    const auto read = [&](const CDisplayChannel& electrode, float* values) {
+        if (live)
+            ReadOnlineWindow(electrode, start, size, n, values);
+        else
+            ReadDisplayValues(electrode, n, values);
+    };
+    read(active, into.data());
+    if (reference) {
+        m_reference_values.resize(static_cast<size_t>(n));
+        read(*reference, m_reference_values.data());
+        for (size_t k = 0; k < into.size(); ++k)
+            into[k] -= m_reference_values[k];
     }
     for (float& v : into)
         v = Drawable(v);
