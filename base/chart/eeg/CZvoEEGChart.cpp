@@ -21,21 +21,6 @@ using zvochart::StrokeWith;
 
 namespace {
 
-// Band 0 alpha, 1 beta, 2 theta, 3 delta of a power entry.
-float BandOf(const CEEGPower& power, int band)
-{
-    switch (band) {
-    case 0:
-        return power.m_alpha;
-    case 1:
-        return power.m_beta;
-    case 2:
-        return power.m_theta;
-    default:
-        return power.m_delta;
-    }
-}
-
 // The whole seconds the display shows: the points over the display speed, truncated;
 // -1 where that is no count.
 int64_t WholeSeconds(int points, float speed)
@@ -293,7 +278,7 @@ void CZvoEEGChart::DrawPowerMap(wxGraphicsContext* gc)
                 const wxRect2DDouble cell = zvoeeg::BandCell(i, r, k, h, c);
                 wxGraphicsPath path = gc->CreatePath();
                 path.AddRectangle(cell.m_x, cell.m_y, cell.m_width, cell.m_height);
-                gc->SetBrush(zvochart::ChartBrush(zvoeeg::PowerColour(BandOf(powers[k], r), scale)));
+                gc->SetBrush(zvochart::ChartBrush(zvoeeg::PowerColour(zvoeeg::BandPower(powers[k], r), scale)));
                 gc->FillPath(path);
             }
         }
@@ -321,7 +306,7 @@ void CZvoEEGChart::DrawPowerTraces(wxGraphicsContext* gc, int band)
         path.MoveToPoint(0, centres[i]);
         const size_t entries = std::min(static_cast<size_t>(seconds), channel.m_power.size());
         for (size_t k = 0; k < entries; ++k) {
-            const double y = rows.scale * BandOf(channel.m_power[k], band) + rows.offset;
+            const double y = rows.scale * zvoeeg::BandPower(channel.m_power[k], band) + rows.offset;
             if (!std::isfinite(y))
                 break;
             path.AddLineToPoint(static_cast<double>(k + 1) * dx, y);

@@ -20,20 +20,6 @@ namespace {
 
 constexpr double DOT_RADIUS = 5;
 
-float HeadValue(const CEEGPower& power, int k)
-{
-    switch (k) {
-    case 0:
-        return power.m_alpha;
-    case 1:
-        return power.m_beta;
-    case 2:
-        return power.m_theta;
-    default:
-        return power.m_delta;
-    }
-}
-
 } // namespace
 
 // clang-format off
@@ -102,7 +88,8 @@ void CZvoEEGHeadViewGC::Draw(wxGraphicsContext* gc)
             const wxPoint2DDouble at = DotCentre(k, m_montage_channels[i]);
             if (!std::isfinite(at.m_x) || !std::isfinite(at.m_y))
                 continue;
-            gc->SetBrush(*wxTheBrushList->FindOrCreateBrush(DotColour(HeadValue(m_band_powers[i], k), m_max_value)));
+            gc->SetBrush(
+                *wxTheBrushList->FindOrCreateBrush(DotColour(zvoeeg::BandPower(m_band_powers[i], k), m_max_value)));
             wxGraphicsPath path = gc->CreatePath();
             path.AddCircle(at.m_x, at.m_y, DOT_RADIUS);
             gc->FillPath(path, wxODDEVEN_RULE);

@@ -46,6 +46,20 @@ wxRect2DDouble BandCell(size_t i, int r, size_t k, float h, double c)
     return wxRect2DDouble(static_cast<double>(k) * c, static_cast<double>(i) * h + r * b, c, b);
 }
 
+float BandPower(const CEEGPower& power, int band)
+{
+    switch (band) {
+    case 0:
+        return power.m_alpha;
+    case 1:
+        return power.m_beta;
+    case 2:
+        return power.m_theta;
+    default:
+        return power.m_delta;
+    }
+}
+
 wxColour PowerColour(float power, float max)
 {
     if (!(max > 0))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CDenseTraceRenderer.h"
+#include "CMontageChannelData.h"
 
 #include <wx/colour.h>
 #include <wx/geometry.h>
@@ -26,6 +27,8 @@ bool PointSpacing(double width, double count, double& dx);
 // The cell of band row r (0 alpha, 1 beta, 2 theta, 3 delta) of entry k of strip i: the
 // four rows fill the top 80 % of the strip, the entries columns of width c from the left.
 wxRect2DDouble BandCell(size_t i, int r, size_t k, float h, double c);
+// Band 0 (alpha), 1 (beta), 2 (theta) or 3 (delta) of a power entry.
+float BandPower(const CEEGPower& power, int band);
 // The colour of a band power on the scale to max: blue at 0 through cyan, green and yellow
 // to red at max; with a maximum not above 0, powers above 0 red and the rest blue.
 wxColour PowerColour(float power, float max);
