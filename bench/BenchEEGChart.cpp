@@ -5,7 +5,7 @@
 // paint of a 30,000-point window that wraps round the rings' end, the band-power colour map;
 // for reference the same 18 strips each from one channel through the channel trace
 // control; and the head map's paint on a 400 × 400 control. Needs a display: run under
-// xvfb-run -a.
+// xvfb-run -a. With ZVO_EEG_PICTURES set to a folder, the pictures are kept there as PNG.
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "CZvoEEGChart.h"
@@ -17,10 +17,12 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 
 #include "WxGuiBenchmarkMain.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <random>
@@ -122,6 +124,21 @@ public:
     }
     ~CEEGBench() { m_frame->Destroy(); }
 
+    // The chart's stored and online pictures and the head map as PNG files in the folder,
+    // for a look by eye.
+    void KeepPictures(const wxString& folder)
+    {
+        wxImage::AddHandler(new wxPNGHandler);
+        StoredRedraw();
+        m_chart_target.ConvertToImage().SaveFile(folder + "/eeg_stored.png", wxBITMAP_TYPE_PNG);
+        OnlinePaint();
+        m_chart_target.ConvertToImage().SaveFile(folder + "/eeg_online.png", wxBITMAP_TYPE_PNG);
+        PowerMap();
+        m_chart_target.ConvertToImage().SaveFile(folder + "/eeg_power_map.png", wxBITMAP_TYPE_PNG);
+        HeadMap();
+        m_head_target.ConvertToImage().SaveFile(folder + "/eeg_head_map.png", wxBITMAP_TYPE_PNG);
+    }
+
     void StoredRedraw()
     {
         m_chart->m_redraw_data = 1;
@@ -178,8 +195,14 @@ private:
 
 CEEGBench& Bench()
 {
-    static CEEGBench bench;
-    return bench;
+    // Never destroyed: its frame goes with the toolkit's shutdown, before static objects.
+    static CEEGBench* bench = [] {
+        auto* made = new CEEGBench;
+        if (const char* folder = std::getenv("ZVO_EEG_PICTURES"))
+            made->KeepPictures(folder);
+        return made;
+    }();
+    return *bench;
 }
 
 // The type-0 picture drawn again from the kept columns (new graph type, scale or size); the
