@@ -169,7 +169,10 @@ bool CzvoChGraph::UpdatePicture()
     m_trace_key = key;
     m_traces_valid = true;
     m_traces_live = m_is_recording;
-    if (m_is_recording) {
+    if (m_is_recording && !ScrollsLiveTraces()) {
+        m_dense = false;
+        RedrawTraces(true);
+    } else if (m_is_recording) {
         const CLiveTraceColumns::Change change = FollowLiveWindow();
         if (restyled || change.whole || !m_dense)
             RedrawTraces(true);

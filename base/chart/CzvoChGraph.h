@@ -72,6 +72,14 @@ public:
     // The kept picture of grid and traces; its size is the chart's once painted.
     CChartPicture m_trace_picture;
 
+protected:
+    // True when a live pass moves the picture and draws only the changed columns of the
+    // main and second channel's traces; a chart whose live traces are not those channels'
+    // draws every live pass anew through DrawOnlineData.
+    virtual bool ScrollsLiveTraces() const { return true; }
+    // The main channel's title at the top left, over the stored picture.
+    virtual void DrawTitle(wxGraphicsContext* gc);
+
 private:
     // What the grid picture shows: it is drawn anew when any of it changes.
     struct GridKey
@@ -128,8 +136,6 @@ private:
     void RedrawTraces(bool live);
     // The live pass: the picture moved and the changed columns drawn.
     void ScrollTraces(const CLiveTraceColumns::Change& change);
-    // The main channel's title at the top left.
-    void DrawTitle(wxGraphicsContext* gc);
     // The vertical drag without the control key: the range moves by half its span per
     // chart height.
     void DragTraceOffset(int previous_y, int y);

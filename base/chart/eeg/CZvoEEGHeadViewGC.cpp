@@ -1,6 +1,6 @@
 #include "CZvoEEGHeadViewGC.h"
 
-#include "CUtilityFunctions.h"
+#include "EEGChartGeometry.h"
 #include "ZvoColourConversion.h"
 
 #include "pictures/brain_140.xpm"
@@ -19,20 +19,6 @@
 namespace {
 
 constexpr double DOT_RADIUS = 5;
-
-float HeadValue(const CEEGPower& power, int k)
-{
-    switch (k) {
-    case 0:
-        return power.m_alpha;
-    case 1:
-        return power.m_beta;
-    case 2:
-        return power.m_theta;
-    default:
-        return power.m_delta;
-    }
-}
 
 } // namespace
 
@@ -67,9 +53,7 @@ void CZvoEEGHeadViewGC::UpdateData(const std::vector<CEEGPower>* powers,
 
 wxColour CZvoEEGHeadViewGC::DotColour(float v, float max)
 {
-    if (!(max > 0))
-        return v > 0 ? wxColour(255, 0, 0) : wxColour(0, 0, 255);
-    return ToWxColour(CUtilityFunctions::GetPointColour(v, max));
+    return zvoeeg::PowerColour(v, max);
 }
 
 void CZvoEEGHeadViewGC::LayOut()
@@ -104,7 +88,8 @@ void CZvoEEGHeadViewGC::Draw(wxGraphicsContext* gc)
             const wxPoint2DDouble at = DotCentre(k, m_montage_channels[i]);
             if (!std::isfinite(at.m_x) || !std::isfinite(at.m_y))
                 continue;
-            gc->SetBrush(*wxTheBrushList->FindOrCreateBrush(DotColour(HeadValue(m_band_powers[i], k), m_max_value)));
+            gc->SetBrush(
+                *wxTheBrushList->FindOrCreateBrush(DotColour(zvoeeg::BandPower(m_band_powers[i], k), m_max_value)));
             wxGraphicsPath path = gc->CreatePath();
             path.AddCircle(at.m_x, at.m_y, DOT_RADIUS);
             gc->FillPath(path, wxODDEVEN_RULE);
