@@ -18,6 +18,8 @@
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
+#include <vector>
+
 namespace {
 
 using Copy = CStimRespWorkingCopy;
@@ -259,19 +261,28 @@ void CStimulusResponseDialog::UpdateDialogwithData()
 
 void CStimulusResponseDialog::FillChannels()
 {
+    // All entries in one append per control: one by one, 256 titles cost a GTK model
+    // update each.
+    wxArrayString names;
+    std::vector<void*> values;
+    names.Add(_("None"));
+    values.push_back(StimChoiceData(Copy::NONE_ENTRY));
+    int marker_entry = 0;
+    for (const auto& [index, title] : m_titles) {
+        if (index == m_copy.Settings().m_marker_channel)
+            marker_entry = static_cast<int>(names.size());
+        names.Add(title);
+        values.push_back(StimChoiceData(index));
+    }
     m_stim_channel->Clear();
     m_resp_channel->Clear();
     m_marker_channel->Clear();
-    m_marker_channel->Append(_("None"), StimChoiceData(Copy::NONE_ENTRY));
-    m_stim_channel->Append(_("None"), StimChoiceData(Copy::NONE_ENTRY));
-    m_marker_channel->SetSelection(0);
-    const int32_t marker = m_copy.Settings().m_marker_channel;
-    for (const auto& [index, title] : m_titles) {
-        m_stim_channel->Append(title, StimChoiceData(index));
-        m_resp_channel->Append(title, StimChoiceData(index));
-        m_marker_channel->Append(title, StimChoiceData(index));
-        if (index == marker)
-            m_marker_channel->SetSelection(static_cast<int>(m_marker_channel->GetCount()) - 1);
+    m_marker_channel->Append(names, values.data());
+    m_stim_channel->Append(names, values.data());
+    m_marker_channel->SetSelection(marker_entry);
+    if (!m_titles.empty()) {
+        names.RemoveAt(0);
+        m_resp_channel->Append(names, values.data() + 1);
     }
 }
 
