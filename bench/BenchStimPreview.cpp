@@ -5,49 +5,24 @@
 #include "CStimPrefPanel.h"
 #include "CStimProtocolPreview.h"
 #include "CXYDataChart.h"
+#include "WxGuiBenchmarkMain.h"
+#include "../tests/app/stimulator/StimTestRecords.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/sizer.h>
 
 #include <vector>
 
 namespace {
 
-class CStimPreviewBenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
-wxAppConsole* CreateStimPreviewBenchApp()
-{
-    return new CStimPreviewBenchApp;
-}
-
 // A train of 50 pulses of 10.1 ms on, 10.1 ms off at 0.1 ms steps, cut at the 10,000 samples
 // the preview shows.
 CDacChannelSettings Train()
 {
-    CDacChannelSettings record;
-    DAC_Common_Limits& limits = record.m_limits;
-    limits = DAC_Common_Limits{};
-    limits.max_delay = 1;
-    limits.min_amplitude = -10;
-    limits.max_amplitude = 10;
-    limits.amplitude_resolution = 0.001f;
-    limits.max_pulses = 100;
-    limits.update_period = 1e-4f;
-    limits.max_time = 5;
-    limits.max_pulse_time = 2;
-    limits.max_repeats = 50;
-    limits.max_intertrain = 10;
-    limits.num_transitions = 100000;
-    limits.protocol_mask = 0x1FFFF;
-    limits.capability_flags = (1u << 1) | (1u << 9);
+    CDacChannelSettings record = stimtest::Record(CDacChannelSettings::PROTOCOL_TRAIN, 0, (1u << 1) | (1u << 9));
+    record.m_limits.num_transitions = 100000;
     record.m_protocol = CDacChannelSettings::PROTOCOL_TRAIN;
     record.m_time_resolution = 0;
     record.m_time_flags.reset();
@@ -128,11 +103,9 @@ struct StimPreviewBench
     CXYDataChart* chart = nullptr;
 };
 
-StimPreviewBench* g_preview_bench = nullptr;
-
 void StimPreviewIdleRedraw(benchmark::State& state)
 {
-    StimPreviewBench& bench = *g_preview_bench;
+    StimPreviewBench bench;
     wxBitmap bitmap(600, 300, 24);
     for (auto _ : state) {
         bench.page->UpdateGraph();
@@ -147,21 +120,3 @@ void StimPreviewIdleRedraw(benchmark::State& state)
 BENCHMARK(StimPreviewIdleRedraw)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInitializerFunction(CreateStimPreviewBenchApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    if (!wxTheApp || !wxTheApp->CallOnInit())
-        return 1;
-    g_preview_bench = new StimPreviewBench;
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_preview_bench;
-    wxTheApp->ProcessIdle();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,25 +2,13 @@
 // responses (and with each alone): created, filled by SendDataToDialog and laid out. Milliseconds per run; the
 // goal is 200 ms. Needs a display: run under xvfb-run -a.
 #include "CStimulusResponseDialog.h"
+#include "WxGuiBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/init.h>
 
 #include <map>
 
 namespace {
-
-class CStimRespBenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
-wxAppConsole* CreateStimRespBenchApp()
-{
-    return new CStimRespBenchApp;
-}
 
 void StimRespDialogOpen(benchmark::State& state)
 {
@@ -64,19 +52,3 @@ void StimRespDialogCreate(benchmark::State& state)
 BENCHMARK(StimRespDialogCreate)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInitializerFunction(CreateStimRespBenchApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    if (!wxTheApp || !wxTheApp->CallOnInit())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    wxTheApp->ProcessIdle();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
-}

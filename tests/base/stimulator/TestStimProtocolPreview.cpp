@@ -4,6 +4,8 @@
 #include "CDacChannelSettings.h"
 #include "CStimProtocolPreview.h"
 
+#include "../../app/stimulator/StimTestRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,22 +19,12 @@ using P = CStimProtocolPreview;
 // Delay and off levels offered, a zero interval allowed.
 constexpr unsigned kCaps = (1u << 0) | (1u << 1) | (1u << 9);
 
+// The shared test output with room for long trains.
 DAC_Common_Limits Limits()
 {
-    DAC_Common_Limits limits{};
-    limits.max_delay = 1;
-    limits.min_amplitude = -10;
-    limits.max_amplitude = 10;
-    limits.amplitude_resolution = 0.001f;
+    DAC_Common_Limits limits = stimtest::Limits(kCaps);
     limits.max_pulses = 1000;
-    limits.update_period = 1e-4f;
-    limits.max_time = 5;
-    limits.max_pulse_time = 2;
-    limits.max_repeats = 50;
-    limits.max_intertrain = 10;
     limits.num_transitions = 100000;
-    limits.protocol_mask = 0x1FFFF;
-    limits.capability_flags = kCaps;
     return limits;
 }
 
