@@ -80,9 +80,9 @@ wxFlexGridSizer* ListAndButtons(wxWindow* page, wxListBox* list, int add, int re
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     page->SetSizer(row);
-    row->Add(list, 1, wxEXPAND | wxALL, 5);
+    row->Add(list, 0, wxEXPAND | wxALL, 5);
     right = new wxBoxSizer(wxVERTICAL);
-    row->Add(right, 2, wxEXPAND);
+    row->Add(right, 1, wxEXPAND);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(page, add, _("Add")), 0, wxALL, 5);
     buttons->Add(new wxButton(page, remove, _("Remove")), 0, wxALL, 5);
@@ -134,7 +134,17 @@ CStimulusResponseDialog::CStimulusResponseDialog(wxWindow* parent, wxWindowID id
 bool CStimulusResponseDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    return CreateDialog(parent, id, caption, pos, size, style);
+    // The pages scroll: the dialog keeps the size asked for instead of shrinking round the
+    // pages' smallest size.
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
+    SetSize(size);
+    Layout();
+    // Pages narrower than their fields scroll.
+    for (wxWindow* page : {m_stim_list->GetParent(), m_resp_list->GetParent()})
+        page->FitInside();
+    Centre(wxBOTH);
+    return true;
 }
 
 void CStimulusResponseDialog::Init()

@@ -11,9 +11,11 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 #include <fstream>
@@ -251,6 +253,26 @@ TEST_F(StimRespDialog, ChannelsNotAmongTheTitlesAreKeptUntilPicked)
     dialog->SendDataToDialog(kTitles, Settings());
     Control<wxComboBox>(Dialog::ID_MARKER_CHANNEL)->SetValue(wxT("nothing of that name"));
     EXPECT_EQ(dialog->GetDataFromDialog().m_marker_channel, -1);
+}
+
+// With ZVO_STIM_RESP_SCREENSHOT=path the dialog is shown on each page and the screen saved
+// as path-stimulus.png and path-response.png.
+TEST_F(StimRespDialog, ShowsBothPages)
+{
+    dialog->Show();
+    zvotest::Settle();
+    EXPECT_GT(dialog->FindWindow(Dialog::ID_STIM_NAME)->GetSize().x, 0);
+    wxString path;
+    if (!wxGetEnv(wxT("ZVO_STIM_RESP_SCREENSHOT"), &path))
+        return;
+    auto* book = Control<wxNotebook>(Dialog::ID_NOTEBOOK);
+    for (const char* page : {"stimulus", "response"}) {
+        book->SetSelection(std::string(page) == "stimulus" ? 0 : 1);
+        wxYield();
+        wxMilliSleep(200);
+        wxYield();
+        wxExecute(wxT("import -window root ") + path + wxT("-") + page + wxT(".png"), wxEXEC_SYNC);
+    }
 }
 
 class StimRespTemplates : public StimRespDialog

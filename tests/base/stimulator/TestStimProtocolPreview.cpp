@@ -431,3 +431,75 @@ TEST(StimProtocolPreview, AnOutputWithoutAmplitudeStepsIsNotQuantised)
 }
 
 } // namespace
+
+namespace {
+
+// With ZVO_STIM_PREVIEW_DUMP=path the sampled protocols' checked records and points are
+// written for the numpy transcription in tests/tools/test_stim_preview_numpy.py.
+TEST(StimProtocolPreview, DumpForTheOutsideCheck)
+{
+    wxString path;
+    if (!wxGetEnv(wxT("ZVO_STIM_PREVIEW_DUMP"), &path))
+        GTEST_SKIP() << "no dump asked for";
+    std::FILE* out = std::fopen(path.mb_str(), "w");
+    ASSERT_NE(out, nullptr);
+    struct Case
+    {
+        const char* name;
+        int protocol;
+        void (*edit)(CDacChannelSettings&);
+    };
+    const Case cases[] = {
+        {"pulse", CDacChannelSettings::PROTOCOL_PULSE, [](CDacChannelSettings&) {}},
+        {"train", CDacChannelSettings::PROTOCOL_TRAIN,
+         [](CDacChannelSettings& r) {
+             r.m_num_trains = 2;
+             r.m_intertrain_duration = 0.01f;
+             r.m_delay = 0.002f;
+             r.m_delay_amplitude = 0.5f;
+         }},
+        {"bipolar", CDacChannelSettings::PROTOCOL_TRAIN,
+         [](CDacChannelSettings& r) {
+             r.m_limits.capability_flags |= 1u << 4;
+             r.m_bipolar = true;
+             r.m_on_time = 0.0005f;
+         }},
+        {"step", CDacChannelSettings::PROTOCOL_STEP, [](CDacChannelSettings& r) { r.m_amplitude2 = 2.0f; }},
+        {"ramp", CDacChannelSettings::PROTOCOL_RAMP, [](CDacChannelSettings& r) { r.m_amplitude2 = -1.0f; }},
+        {"triangle", CDacChannelSettings::PROTOCOL_TRIANGLE, [](CDacChannelSettings& r) { r.m_amplitude2 = 2.0f; }},
+        {"square", CDacChannelSettings::PROTOCOL_SQUARE, [](CDacChannelSettings& r) { r.m_frequency = 50; }},
+        {"long", CDacChannelSettings::PROTOCOL_TRAIN,
+         [](CDacChannelSettings& r) {
+             r.m_num_pulses = 40;
+             r.m_num_trains = 3;
+             r.m_delay = 0.1f;
+         }},
+    };
+    for (const Case& c : cases) {
+        CDacChannelSettings r = Record(c.protocol);
+        c.edit(r);
+        r.CheckProtocol();
+        // A copy starts with its own derived counts: the record's are copied over.
+        CDacChannelSettings checked = r;
+        checked.m_num_steps = r.m_num_steps;
+        checked.m_repeat_count = r.m_repeat_count;
+        checked.m_step_increment = r.m_step_increment;
+        const P::Result result = P::Build(r, P::TimeStep(r));
+        std::fprintf(out, "case %s\n", c.name);
+        std::fprintf(out, "rec %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %d %d %.9g %.9g %d %.9g\n",
+                     checked.m_protocol, checked.m_delay, checked.m_delay_amplitude, checked.m_amplitude,
+                     checked.m_amplitude2, checked.m_holding_potential, checked.m_off_amplitude, checked.m_on_time,
+                     checked.m_off_time, checked.m_intertrain_duration, checked.m_num_steps, checked.m_repeat_count,
+                     checked.m_step_increment, checked.m_limits.amplitude_resolution, checked.m_bipolar ? 1 : 0,
+                     P::TimeStep(checked));
+        std::fprintf(out, "range %.17g %.17g %.17g %s\n", result.bottom, result.top, result.span,
+                     result.status == "Status: Ok" ? "ok" : "partial");
+        std::fprintf(out, "points %zu", result.points.size());
+        for (const wxPoint2DDouble& p : result.points)
+            std::fprintf(out, " %.17g %.17g", p.m_x, p.m_y);
+        std::fprintf(out, "\n");
+    }
+    std::fclose(out);
+}
+
+} // namespace
