@@ -631,15 +631,72 @@ void CStimPrefPanel::OnStimIntertrainDurationChanged(wxCommandEvent&)
     UpdateGraph();
 }
 
-// The preview's drawing comes with its own work: the pass stores the controls so that the
-// record always holds what the page shows.
+// One redraw per burst of edits: the controls are stored and checked first, so the preview
+// shows the protocol as the output would run it.
 void CStimPrefPanel::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     if (!m_redraw)
         return;
     m_redraw = false;
-    if (HasCurrent() && !(m_capabilities & BIPOLAR_OFFERED))
+    if (!HasCurrent())
+        return;
+    wxBusyCursor busy;
+    if (!(m_capabilities & BIPOLAR_OFFERED))
         m_current->m_bipolar = false;
     UpdateAcquisitionSettings();
+    if (!(m_capabilities & BIPOLAR_OFFERED))
+        m_current->m_bipolar = false;
+    const bool bounded = m_current->CheckProtocol();
+    if (bounded)
+        RewriteCustomCells();
+    ShowPreview(CStimProtocolPreview::Build(*m_current, CStimProtocolPreview::TimeStep(*m_current)));
+    m_redraw = false;
+}
+
+void CStimPrefPanel::ShowPreview(const CStimProtocolPreview::Result& preview)
+{
+    using Outcome = CStimProtocolPreview::Outcome;
+    if (preview.has_status)
+        m_status->SetLabel(preview.status);
+    switch (preview.outcome) {
+    case Outcome::KeepPrevious:
+        return;
+    case Outcome::Undrawable:
+        m_preview_chart->ClearBackground();
+        return;
+    case Outcome::NoTrace:
+        m_preview_chart->ClearBackground();
+        break;
+    case Outcome::Draw: {
+        m_preview_points = preview.points;
+        std::vector<std::vector<wxPoint2DDouble>*> series{&m_preview_points};
+        std::vector<wxColour> colours{*wxBLUE};
+        const std::vector<int> styles{PREVIEW_LINE_STYLE};
+        m_preview_chart->SetNumCursors(0, true, 1, false);
+        m_preview_chart->UpdateData(series, colours, styles);
+        break;
+    }
+    }
+    const wxString title = (m_capabilities & CURRENT_OUTPUT) ? _("mA") : _("Volts");
+    m_preview_axis->SetTitleAndScaling(title, preview.top, preview.bottom, 1, 4, false, wxT("%g"), *wxBLACK);
+}
+
+// The custom table shows the values CheckProtocol bounded them to.
+void CStimPrefPanel::RewriteCustomCells()
+{
+    const std::vector<float>& values = m_current->m_custom_values;
+    const int rows = m_custom_table->GetNumberRows();
+    m_custom_table->BeginBatch();
+    if (m_current->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_VOLTAGE) {
+        for (size_t i = 0; i < values.size() && static_cast<int>(i) < rows; ++i)
+            m_custom_table->SetCellValue(static_cast<int>(i), 1, wxString::Format(wxT("%g"), values[i]));
+    } else if (m_current->m_protocol == CDacChannelSettings::PROTOCOL_CUSTOM_TIME_VOLTAGE) {
+        for (size_t i = 0; 2 * i + 1 < values.size() && static_cast<int>(i) < rows; ++i) {
+            const int row = static_cast<int>(i);
+            m_custom_table->SetCellValue(row, 0, wxString::Format(wxT("%g"), values[2 * i] * MS_PER_SECOND));
+            m_custom_table->SetCellValue(row, 1, wxString::Format(wxT("%g"), values[2 * i + 1]));
+        }
+    }
+    m_custom_table->EndBatch();
 }

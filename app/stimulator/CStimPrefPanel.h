@@ -4,6 +4,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDacChannelSettings.h"
 #include "CStimPageFields.h"
+#include "CStimProtocolPreview.h"
 #include "CZvoPanel.h"
 
 #include <cstdint>
@@ -223,6 +224,12 @@ private:
     void OnTableCopy(wxCommandEvent& event);
     void OnTablePaste(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // ---- The preview (CStimPrefPanel.cpp).
+    // The points, or a cleared chart, and the axis and status line of one redraw.
+    void ShowPreview(const CStimProtocolPreview::Result& preview);
+    void RewriteCustomCells();
+    // The points joined by one line of the thinnest pen.
+    static constexpr int PREVIEW_LINE_STYLE = 2;
 
     // The custom table's cells as text, and back.
     std::vector<std::vector<wxString>> SelectedCells() const;
@@ -277,6 +284,8 @@ private:
     std::map<int, wxString> m_ch_titles;
     uint64_t m_start_mask = 0;
     bool m_redraw = false;
+    // The chart draws these points; they live as long as the page.
+    std::vector<wxPoint2DDouble> m_preview_points;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(CStimPrefPanel);
     wxDECLARE_EVENT_TABLE();

@@ -22,6 +22,7 @@
 #include "CzvoIMUDisplayGC.h"
 #include "MainFrameIds.h"
 
+#include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -457,6 +458,32 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
             EXPECT_TRUE(boxes.messages[0].Contains("Base Class function called"));
         EXPECT_TRUE(environment.launched.empty());
     }
+}
+
+// The real dialog shows the data module's record and the document's titles; what the user
+// changes there never reaches the data module on Cancel.
+TEST_F(MainFrameAnalysisLaunchers, StimulusResponseDialogShowsTheRecordAndCancelLeavesIt)
+{
+    FillRecording();
+    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().m_data_module);
+    stored.m_stimuli.resize(2);
+    stored.m_stimuli[1].m_name = wxT("flash");
+    size_t shown = 0;
+    unsigned channels = 0;
+    wxTEST_DIALOG(
+        Command(ID_STIMULUS_RESPONSE_CALC), ExpectDriven<CStimulusResponseDialog>([&](CStimulusResponseDialog& d) {
+            auto* list = static_cast<wxListBox*>(d.FindWindow(CStimulusResponseDialog::ID_STIM_LIST));
+            shown = list->GetCount();
+            channels = static_cast<wxChoice*>(d.FindWindow(CStimulusResponseDialog::ID_RESP_CHANNEL))->GetCount();
+            wxCommandEvent add(wxEVT_BUTTON, CStimulusResponseDialog::ID_STIM_ADD);
+            d.ProcessWindowEvent(add);
+            return wxID_CANCEL;
+        }));
+    EXPECT_EQ(shown, 2u);
+    std::map<int, wxString> titles;
+    document().GetChTitlesMap(titles);
+    EXPECT_EQ(channels, titles.size());
+    EXPECT_EQ(document().m_data_module.GetStimRespSettings().m_stimuli.size(), 2u);
 }
 
 TEST_F(MainFrameAnalysisLaunchers, RRIntervalExportShowsItsDialogAndTheCodeOfItsExport)

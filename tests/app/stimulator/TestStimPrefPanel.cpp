@@ -4,15 +4,18 @@
 #include "../frame/FrameTestSupport.h"
 
 #include "AppResources.h"
+#include "CAxisPanel.h"
 #include "CDacChannelSettings.h"
 #include "CStimPrefPanel.h"
 #include "StimTestRecords.h"
+#include "CXYDataChart.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -23,6 +26,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -675,6 +679,155 @@ TEST_F(StimPage, NamesAndTheStartMaskTravelWithTheSettings)
     EXPECT_EQ(back.GetStimulatorStartMask(), 0x6);
     ASSERT_EQ(back.m_dac_settings.size(), 3u);
     EXPECT_NEAR(back.m_dac_settings[1].m_amplitude, 2.5, 1e-6);
+}
+
+// ---- The preview.
+
+class StimPreview : public StimPage
+{
+protected:
+    CXYDataChart* Chart() const { return Control<CXYDataChart>(Page::ID_PREVIEW_CHART); }
+    CAxisPanel* Axis() const { return Control<CAxisPanel>(Page::ID_PREVIEW_AXIS); }
+    const std::vector<wxPoint2DDouble>* Points() const
+    {
+        return Chart()->m_xy_series.empty() ? nullptr : Chart()->m_xy_series[0];
+    }
+    // One pulse protocol: 1.5 V for 5 ms, 15 ms at 0 V, three times, no delay; held at
+    // -0.25 V.
+    static CDacChannelSettings Pulse(unsigned capabilities = (1u << 1) | (1u << 9))
+    {
+        CDacChannelSettings record = stimtest::Record(1, 0, capabilities);
+        record.m_delay = 0;
+        record.m_delay_amplitude = 0;
+        record.m_off_amplitude = 0;
+        record.m_intertrain_duration = 0;
+        return record;
+    }
+    // The chart drawn into a bitmap of its size: for each pixel row, whether it holds blue.
+    std::vector<bool> BlueRows(wxSize& size) const
+    {
+        size = Chart()->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            Chart()->PaintInto(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        std::vector<bool> rows(static_cast<size_t>(size.y), false);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x && !rows[size_t(y)]; ++x)
+                rows[size_t(y)] = image.GetBlue(x, y) > 200 && image.GetRed(x, y) < 60 && image.GetGreen(x, y) < 60;
+        return rows;
+    }
+};
+
+TEST_F(StimPreview, EditsRaiseTheFlagAndOneIdlePassRedrawsOnce)
+{
+    Load({Pulse()});
+    Idle();
+    Type(AMP, 2.0);
+    Type(W, 10);
+    Type(NP, 4);
+    EXPECT_TRUE(page->IsRedrawPending());
+    Idle();
+    EXPECT_FALSE(page->IsRedrawPending());
+    EXPECT_EQ(Text(Page::ID_STATUS), "Status: Ok");
+    ASSERT_NE(Points(), nullptr);
+    // Four cycles of 100 + 150 samples, then two holding samples.
+    EXPECT_EQ(Points()->size(), 4u * 250u + 2u);
+    EXPECT_EQ(Chart()->m_series_styles, (std::vector<int>{2}));
+    EXPECT_EQ(Chart()->m_series_colours, (std::vector<wxColour>{wxColour(0, 0, 255)}));
+    // No edit since: the next idle pass draws nothing.
+    page->FindWindow(Page::ID_STATUS)->SetLabel(wxT("untouched"));
+    Idle();
+    EXPECT_EQ(Text(Page::ID_STATUS), "untouched");
+}
+
+TEST_F(StimPreview, TheRenderedTraceLiesAtItsLevelsOnTheAxisRange)
+{
+    Load({Pulse()});
+    page->ActivateGraph();
+    frame->Layout();
+    page->UpdateGraph();
+    Idle();
+    zvotest::Settle();
+    const float span = 1.1f * (1.5f + 0.25f);
+    EXPECT_NEAR(Axis()->m_max, 1.5f + 0.05f * span, 1e-6);
+    EXPECT_NEAR(Axis()->m_min, -0.25f - 0.05f * span, 1e-6);
+    EXPECT_EQ(Axis()->m_title, "Volts");
+    wxSize size;
+    const std::vector<bool> rows = BlueRows(size);
+    ASSERT_GT(size.y, 60);
+    const auto row_of = [&](double level) { return static_cast<int>((1.0 - (level - Axis()->m_min) / span) * size.y); };
+    const auto blue_near = [&](int row) {
+        for (int y = std::max(0, row - 2); y <= std::min(size.y - 1, row + 2); ++y)
+            if (rows[size_t(y)])
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(blue_near(row_of(1.499))) << row_of(1.499);
+    EXPECT_TRUE(blue_near(row_of(0.0))) << row_of(0.0);
+    // Between the pulse's top and the off level only the pulses' edges are blue; above the
+    // top nothing.
+    for (int y = 0; y < row_of(1.499) - 3; ++y)
+        EXPECT_FALSE(rows[size_t(y)]) << y;
+    wxString path;
+    if (wxGetEnv(wxT("ZVO_STIM_PREVIEW_SCREENSHOT"), &path)) {
+        wxYield();
+        wxMilliSleep(200);
+        wxYield();
+        wxExecute(wxT("import -window root ") + path, wxEXEC_SYNC);
+    }
+}
+
+TEST_F(StimPreview, AxisTitleFollowsTheCurrentBitAndFlatLevelsGiveMinusFiveToFive)
+{
+    CDacChannelSettings flat = Pulse((1u << 1) | (1u << 9) | (1u << 16));
+    flat.m_protocol = 3;
+    flat.m_amplitude = flat.m_amplitude2 = flat.m_holding_potential = 0;
+    Load({flat});
+    Idle();
+    EXPECT_EQ(Axis()->m_title, "mA");
+    EXPECT_EQ(Axis()->m_max, 5.0);
+    EXPECT_EQ(Axis()->m_min, -5.0);
+}
+
+TEST_F(StimPreview, BipolarIsClearedOnAnOutputWithoutIt)
+{
+    CDacChannelSettings record = Pulse();
+    record.m_bipolar = true;
+    Load({record});
+    Control<wxCheckBox>(Page::ID_BIPOLAR)->SetValue(true);
+    page->UpdateGraph();
+    Idle();
+    EXPECT_FALSE(Current().m_bipolar);
+    ASSERT_NE(Points(), nullptr);
+    for (const wxPoint2DDouble& p : *Points())
+        EXPECT_GE(p.m_y, 0.0);
+}
+
+TEST_F(StimPreview, ACustomTableBoundedByTheCheckShowsTheBoundedValues)
+{
+    CDacChannelSettings record = Record(7);
+    record.m_limits.num_transitions = 5;
+    record.m_limits.update_period = 0.001f;
+    record.m_custom_values = {1, 2, 3};
+    Load({record});
+    Table()->SetCellValue(1, 1, "12");
+    page->UpdateGraph();
+    DialogRecord boxes;
+    wxTEST_DIALOG(Idle(), ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(boxes.captions.size(), 1u);
+    EXPECT_EQ(Current().m_custom_values, (std::vector<float>{1, 10, 3}));
+    EXPECT_EQ(Table()->GetCellValue(1, 1), "10");
+    ASSERT_NE(Points(), nullptr);
+    EXPECT_EQ(Points()->size(), 6u);
+    // A table of one value keeps that trace.
+    const std::vector<wxPoint2DDouble> before = *Points();
+    Table()->SetCellValue(1, 1, "");
+    page->UpdateGraph();
+    Idle();
+    EXPECT_EQ(*Points(), before);
 }
 
 } // namespace stim_page_tests
