@@ -15,13 +15,21 @@ def probe(build, name):
     return path
 
 
-def unzip_test(path, failures):
-    """unzip -t over the archive: every entry inflates and matches its CRC-32."""
+def unzip_program(failures):
+    """unzip's path, or None with a failure when it is not installed."""
     unzip = shutil.which("unzip")
     if unzip is None:
         failures.append("unzip is not installed (tools/install-deps.sh installs it)")
+    return unzip
+
+
+def unzip_test(path, failures, entries=()):
+    """unzip -t over the archive: every entry (or the entries named) inflates and matches
+    its CRC-32."""
+    unzip = unzip_program(failures)
+    if unzip is None:
         return
-    result = subprocess.run([unzip, "-t", path], capture_output=True, text=True, errors="replace")
+    result = subprocess.run([unzip, "-t", path] + list(entries), capture_output=True, text=True, errors="replace")
     if result.returncode != 0:
         failures.append("%s: unzip -t: %s" % (path, result.stdout + result.stderr))
 
