@@ -63,10 +63,13 @@ if(ZVO_SANITIZE)
 endif()
 
 # The fuzz harnesses (tests/fuzz), built with clang: every target of such a build carries
-# libFuzzer's coverage instrumentation with AddressSanitizer and UndefinedBehaviorSanitizer,
-# so a harness sees which branches of the readers an input reaches and stops at the first
-# fault. Only the harnesses link libFuzzer itself.
-option(ZVO_FUZZ "Build the fuzz harnesses with clang, the readers instrumented for them" OFF)
+# AddressSanitizer and UndefinedBehaviorSanitizer, and all but the test programs libFuzzer's
+# coverage instrumentation, so a harness sees which branches of the readers an input reaches
+# and stops at the first fault. Only the harnesses link libFuzzer itself. The engine tests of
+# such a build run against the same instrumented engine, so one compile of the engine serves
+# both (tools/test.sh); the coverage counters cost them little, and their own code (a test
+# program sets ZVO_TEST_PROGRAM) is left without.
+option(ZVO_FUZZ "Build with clang, AddressSanitizer and UndefinedBehaviorSanitizer, the libraries instrumented for the fuzz harnesses" OFF)
 if(ZVO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "ZVO_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
@@ -74,8 +77,9 @@ if(ZVO_FUZZ)
   if(ZVO_SANITIZE OR ZVO_TSAN OR ZVO_SANITIZED_ENGINE_TESTS)
     message(FATAL_ERROR "ZVO_FUZZ brings its own sanitizers")
   endif()
-  target_compile_options(zvo_sanitize INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                                                -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(zvo_sanitize INTERFACE
+    $<IF:$<BOOL:$<TARGET_PROPERTY:ZVO_TEST_PROGRAM>>,-fsanitize=address$<COMMA>undefined,-fsanitize=fuzzer-no-link$<COMMA>address$<COMMA>undefined>
+    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(zvo_sanitize INTERFACE -fsanitize=address,undefined)
 endif()
 
