@@ -4,7 +4,6 @@ concentrations, and saves the document; python3's zipfile opens the archive, and
 analysis type 5 in "Views.txt" keeps three rows whose values, labels and colours stay together."""
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,11 +33,7 @@ def dose_record(views):
 
 def main():
     build = sys.argv[1]
-    program = os.path.join(build, "tests", "zvogui_tests")
-    xvfb = shutil.which("xvfb-run")
-    if not os.path.exists(program) or xvfb is None:
-        print("zvogui_tests or xvfb-run missing: skipped")
-        return
+    program, xvfb = zipcheck.gui_test_program(build)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "dose.zvodata")

@@ -4,7 +4,6 @@ opens the archive, and the record of analysis type 2 in "Views.txt" holds the ch
 numbers of the set-up controls and three texts."""
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -33,11 +32,7 @@ def ecg_record(views):
 
 def main():
     build = sys.argv[1]
-    program = os.path.join(build, "tests", "zvogui_tests")
-    xvfb = shutil.which("xvfb-run")
-    if not os.path.exists(program) or xvfb is None:
-        print("zvogui_tests or xvfb-run missing: skipped")
-        return
+    program, xvfb = zipcheck.gui_test_program(build)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "ecg.zvodata")

@@ -293,8 +293,8 @@ def drive(build):
 def main():
     build = os.path.abspath(sys.argv[1])
     if not os.path.exists(program(build)):
-        print("the program is not part of this build")
-        return 0
+        print("FAIL the program is not built: %s" % program(build))
+        return 1
     if os.environ.get(DRIVER_FLAG):
         drive(build)
         return 0

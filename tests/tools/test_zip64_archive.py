@@ -6,7 +6,7 @@ the directory too, lists the sizes and the offsets past 4 GiB from the zip64 ext
 and tests every entry but the one of 4 GiB, whose CRC-32 its own slow code would take most
 of the check's time over (the two readers above check that one). The archive is a sparse
 file, so it takes a few megabytes of disk; without room for the whole of it (a file system
-without holes) the check is skipped."""
+without holes) the check is skipped, which CTest shows as such."""
 import os
 import re
 import shutil
@@ -40,12 +40,9 @@ def unzip_listing(path, infos, failures):
 
 def main():
     probe = zipcheck.probe(sys.argv[1], "zip64_probe")
-    if probe is None:
-        return
     folder_root = tempfile.gettempdir()
     if shutil.disk_usage(folder_root).free < ROOM_NEEDED:
-        print("less than 10 GiB free in %s: skipped" % folder_root)
-        return
+        zipcheck.skip("less than 10 GiB free in %s" % folder_root)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)
