@@ -29,6 +29,18 @@ if(ZVO_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(zvo_warnings INTERFACE -Wno-subobject-linkage)
 endif()
 
+# LLVM's linker when it is there (Debian's lld): it links the test programs, the probes and
+# the benchmarks three to four times faster than the default linker.
+option(ZVO_LLD "Link with lld when the compiler can use it" ON)
+add_library(zvo_linker INTERFACE)
+if(ZVO_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ZVO_HAVE_LLD)
+  if(ZVO_HAVE_LLD)
+    target_link_options(zvo_linker INTERFACE -fuse-ld=lld)
+  endif()
+endif()
+
 # RelWithDebInfo keeps line tables only (-g1): enough for backtraces, crash reports and
 # profiles, at a fraction of the cost of full debug information. Build type Debug, or this
 # option, gives full debug information.
@@ -83,9 +95,9 @@ if(ZVO_FUZZ)
   target_link_options(zvo_sanitize INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zvo_project_target(<target>): our warnings, sanitizers and the toolkit's precompiled headers.
+# zvo_project_target(<target>): our warnings, sanitizers, debug information and linker.
 function(zvo_project_target target)
-  target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize zvo_debug_info)
+  target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize zvo_debug_info zvo_linker)
   # A target whose sources all sit in one folder may share headers by file name.
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   zvo_unity_batches(${target} ${ZVO_UNITY_BATCH_SIZE})
