@@ -49,6 +49,9 @@ add_library(zvo_debug_info INTERFACE)
 if(NOT ZVO_FULL_DEBUG_INFO)
   target_compile_options(zvo_debug_info INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
+# A target's own optimisation and debug options (ZVO_OWN_COMPILE_OPTIONS: the test programs',
+# the benchmarks'), after the build type's and the line tables above, so that they hold.
+target_compile_options(zvo_debug_info INTERFACE $<TARGET_PROPERTY:ZVO_OWN_COMPILE_OPTIONS>)
 
 # AddressSanitizer with UndefinedBehaviorSanitizer, unoptimised (their instrumentation is
 # costly to optimise) with line tables for the reports: for a whole build (ZVO_SANITIZE) or

@@ -3,7 +3,8 @@
 # for each way it is tested:
 # - build/ with the build type's flags: the application, the GUI tests, the outside checks'
 #   probes and the benchmarks; then the GUI tests and the outside checks run. Its test
-#   programs carry no debug information: nothing here reads it.
+#   programs carry no debug information (nothing here reads it), and the benchmarks, which
+#   CI builds but never runs, are built unoptimised.
 # - build-asan/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer: the engine, its
 #   readers instrumented for the fuzz harnesses too, and the check that every header compiles
 #   on its own (clang parses faster and loads a precompiled header lazily); the engine tests
@@ -22,7 +23,7 @@ jobs=${ZVO_JOBS:-$(nproc)}
 stage install bash tools/install-deps.sh
 
 stage configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVO_ENGINE_TESTS=OFF \
-  -DZVO_HEADER_CHECK=OFF "-DZVO_TEST_COMPILE_OPTIONS=-O0;-g0"
+  -DZVO_HEADER_CHECK=OFF "-DZVO_TEST_COMPILE_OPTIONS=-O0;-g0" "-DZVO_BENCH_COMPILE_OPTIONS=-O0;-g0"
 stage build cmake --build build -j "$jobs"
 stage tests ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
 
