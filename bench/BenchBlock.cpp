@@ -182,7 +182,7 @@ void Crop(benchmark::State& state)
         work->CopyBlockData(source.block);
         sync();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(work->CropData(nullptr, nullptr, 2, t1, 0, "_c"));
+        benchmark::DoNotOptimize(work->CropData(nullptr, 2, t1, 0, "_c"));
         state.PauseTiming();
         work.reset();
         state.ResumeTiming();
@@ -203,7 +203,7 @@ void DownSample(benchmark::State& state)
         work->m_block_folder = folder;
         sync();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(work->DownSample(static_cast<float>(SPEED / 2), nullptr, nullptr));
+        benchmark::DoNotOptimize(work->DownSample(static_cast<float>(SPEED / 2), nullptr));
         state.PauseTiming();
         work.reset();
         state.ResumeTiming();

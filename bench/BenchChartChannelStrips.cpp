@@ -44,7 +44,7 @@ struct StripBench
             units.back()->m_units = "mV";
             channels.push_back(std::make_unique<CDisplayChannel>(k, 0, units.back().get(), nullptr));
             channels.back()->SetOnlineData(&ring, 10000, STRIP_BENCH_RING, nullptr);
-            strips.push_back(new CChannelChart(0, frame, 5000 + k, wxPoint(0, 100 * k), wxSize(1600, 100)));
+            strips.push_back(new CChannelChart(0, nullptr, frame, 5000 + k, wxPoint(0, 100 * k), wxSize(1600, 100)));
             strips.back()->SetDsplChannel(channels.back().get(), nullptr);
             strips.back()->OnRecordingStarted();
         }

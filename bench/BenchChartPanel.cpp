@@ -91,7 +91,7 @@ public:
         doc.m_current_view = 0;
 
         m_frame = new wxFrame(nullptr, wxID_ANY, "panel", wxPoint(0, 0), wxDefaultSize);
-        m_panel = new CMainChartPanel(0, m_frame, CMainChartPanel::ID_MAIN_RECORDING_PANEL, wxDefaultPosition,
+        m_panel = new CMainChartPanel(0, &doc, m_frame, CMainChartPanel::ID_MAIN_RECORDING_PANEL, wxDefaultPosition,
                                       wxSize(PANEL_WIDTH, PANEL_HEIGHT));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(m_panel, 1, wxEXPAND);

@@ -1,11 +1,14 @@
 // Cost of the EDF import of 16 signals at 1 kS/s into a block (reading, holding and
-// writing the channel files) against a plain loop of EDFlib reads over the same file, and
-// of the text writer over 8 channels against a plain fprintf loop of the same values.
+// writing the channel files) against a plain loop of EDFlib reads over the same file; of
+// the text writer over 8 channels against a plain fprintf loop of the same values; and of
+// the MAT-file, EDF and DADiSP exports of one hour of 16 channels at 1 kS/s against a plain
+// matrix written in one fwrite, a plain loop of EDFlib writes and the text writer.
 #include "CBlock.h"
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "CEDFFile.h"
 #include "CExportParameters.h"
+#include "CMatlab.h"
 
 #include <benchmark/benchmark.h>
 #include <edflib.h>
@@ -103,7 +106,7 @@ void BM_EDFImportBlock(benchmark::State& state)
     for (auto _ : state) {
         CEDFFile file(path);
         CBlock block;
-        benchmark::DoNotOptimize(block.ImportEDFFile(settings, &file, folder, nullptr, nullptr));
+        benchmark::DoNotOptimize(block.ImportEDFFile(settings, &file, folder, nullptr));
         state.PauseTiming();
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         state.ResumeTiming();
@@ -112,39 +115,46 @@ void BM_EDFImportBlock(benchmark::State& state)
 }
 BENCHMARK(BM_EDFImportBlock)->Unit(benchmark::kMillisecond);
 
-struct TextBenchBlock
+// A block of `channels` channels of `points` samples at 1 kS/s, with display channels of a
+// +-1000 range over them.
+struct BenchBlock
 {
-    TextBenchBlock()
+    BenchBlock(int channels, int64_t points)
     {
-        block.m_acq_settings = BenchImportSettings(TEXT_CHANNELS, 1000);
-        block.m_acq_settings.m_num_points = TEXT_ROWS;
+        block.m_acq_settings = BenchImportSettings(channels, 1000);
+        block.m_acq_settings.m_num_points = points;
         block.SetupDataChannels();
         for (CDataChannel* channel : block.m_all_channels) {
-            for (int64_t i = 0; i < TEXT_ROWS; ++i)
+            for (int64_t i = 0; i < points; ++i)
                 channel->AppendToOfflineDisplayData(static_cast<double>(i % 4096) * 0.25 - 17);
         }
         CAcquisitionSettings document = block.m_acq_settings;
         block.UpdateChannelData(document, nullptr);
-        display.resize(TEXT_CHANNELS);
-        for (int c = 0; c < TEXT_CHANNELS; ++c) {
+        display.resize(static_cast<size_t>(channels));
+        for (int c = 0; c < channels; ++c) {
             display[static_cast<size_t>(c)].m_mapped_index = c;
+            display[static_cast<size_t>(c)].SetYMax(1000);
+            display[static_cast<size_t>(c)].SetYMin(-1000);
             pointers.push_back(&display[static_cast<size_t>(c)]);
         }
     }
+    int64_t Points() const { return block.m_acq_settings.m_num_points; }
+    int64_t Bytes(int per_value) const { return Points() * static_cast<int64_t>(display.size()) * per_value; }
+
     CBlock block;
     std::vector<CDisplayChannel> display;
     std::vector<CDisplayChannel*> pointers;
 };
 
-TextBenchBlock& BenchTextBlock()
+BenchBlock& BenchTextBlock()
 {
-    static TextBenchBlock block;
+    static BenchBlock block(TEXT_CHANNELS, TEXT_ROWS);
     return block;
 }
 
 void BM_TextWriter(benchmark::State& state)
 {
-    TextBenchBlock& data = BenchTextBlock();
+    BenchBlock& data = BenchTextBlock();
     const wxString path = BenchExportPath(wxT("out.txt"));
     CExportParameters params;
     for (auto _ : state) {
@@ -160,7 +170,7 @@ BENCHMARK(BM_TextWriter)->Unit(benchmark::kMillisecond);
 
 void BM_TextPlainFprintf(benchmark::State& state)
 {
-    TextBenchBlock& data = BenchTextBlock();
+    BenchBlock& data = BenchTextBlock();
     std::vector<const std::deque<float>*> stores;
     for (int c = 0; c < TEXT_CHANNELS; ++c) {
         float speed = 0;
@@ -181,6 +191,118 @@ void BM_TextPlainFprintf(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * TEXT_ROWS);
 }
 BENCHMARK(BM_TextPlainFprintf)->Unit(benchmark::kMillisecond);
+
+// One hour of 16 channels, for the format exports.
+BenchBlock& BenchHourBlock()
+{
+    static BenchBlock block(EDF_SIGNALS, static_cast<int64_t>(EDF_RATE) * EDF_SECONDS);
+    return block;
+}
+
+void BM_MatExport(benchmark::State& state)
+{
+    BenchBlock& data = BenchHourBlock();
+    const wxString path = BenchExportPath(wxT("out.mat"));
+    for (auto _ : state) {
+        FILE* file = std::fopen(path.utf8_str().data(), "wb");
+        CMatlab::WriteHeader(file, 1);
+        double start = 0;
+        double duration = 1e9;
+        int marks = 0;
+        benchmark::DoNotOptimize(
+            data.block.WriteMatLabFile(file, data.pointers, start, duration, 1, marks, 0, 1, true, true));
+        std::fclose(file);
+    }
+    wxRemoveFile(path);
+    state.SetBytesProcessed(state.iterations() * data.Bytes(8));
+}
+BENCHMARK(BM_MatExport)->Unit(benchmark::kMillisecond);
+
+void BM_MatPlainMatrix(benchmark::State& state)
+{
+    BenchBlock& data = BenchHourBlock();
+    const wxString path = BenchExportPath(wxT("plain.mat"));
+    const size_t rows = static_cast<size_t>(data.Points());
+    for (auto _ : state) {
+        std::vector<double> matrix(rows * (EDF_SIGNALS + 1));
+        for (size_t r = 0; r < rows; ++r)
+            matrix[r] = static_cast<double>(r) / EDF_RATE;
+        for (int c = 0; c < EDF_SIGNALS; ++c) {
+            float speed = 0;
+            const std::deque<float>& store = *data.block.GetConstDataVector(c, speed);
+            double* column = matrix.data() + rows * static_cast<size_t>(c + 1);
+            for (size_t r = 0; r < rows; ++r)
+                column[r] = store[r];
+        }
+        FILE* file = std::fopen(path.utf8_str().data(), "wb");
+        std::fwrite(matrix.data(), sizeof(double), matrix.size(), file);
+        std::fclose(file);
+    }
+    wxRemoveFile(path);
+    state.SetBytesProcessed(state.iterations() * data.Bytes(8));
+}
+BENCHMARK(BM_MatPlainMatrix)->Unit(benchmark::kMillisecond);
+
+void BM_EDFExport(benchmark::State& state)
+{
+    BenchBlock& data = BenchHourBlock();
+    const wxString path = BenchExportPath(wxT("out.edf"));
+    for (auto _ : state) {
+        double start = 0;
+        double duration = 1e9;
+        benchmark::DoNotOptimize(data.block.WriteEDFFile(path, data.pointers, start, duration, 0, 1, true, true));
+    }
+    wxRemoveFile(path);
+    state.SetBytesProcessed(state.iterations() * data.Bytes(2));
+}
+BENCHMARK(BM_EDFExport)->Unit(benchmark::kMillisecond);
+
+void BM_EDFPlainWriteLoop(benchmark::State& state)
+{
+    BenchBlock& data = BenchHourBlock();
+    const wxString path = BenchExportPath(wxT("plain.edf"));
+    std::vector<const std::deque<float>*> stores;
+    for (int c = 0; c < EDF_SIGNALS; ++c) {
+        float speed = 0;
+        stores.push_back(data.block.GetConstDataVector(c, speed));
+    }
+    std::vector<double> record(EDF_RATE);
+    for (auto _ : state) {
+        const int handle = edfopen_file_writeonly(path.utf8_str().data(), EDFLIB_FILETYPE_EDFPLUS, EDF_SIGNALS);
+        for (int s = 0; s < EDF_SIGNALS; ++s) {
+            edf_set_samplefrequency(handle, s, EDF_RATE);
+            edf_set_physical_maximum(handle, s, 1000);
+            edf_set_physical_minimum(handle, s, -1000);
+            edf_set_digital_maximum(handle, s, 32767);
+            edf_set_digital_minimum(handle, s, -32767);
+        }
+        for (int second = 0; second < EDF_SECONDS; ++second) {
+            for (const std::deque<float>* store : stores) {
+                for (int j = 0; j < EDF_RATE; ++j)
+                    record[static_cast<size_t>(j)] = (*store)[static_cast<size_t>(second * EDF_RATE + j)];
+                edfwrite_physical_samples(handle, record.data());
+            }
+        }
+        edfclose_file(handle);
+    }
+    wxRemoveFile(path);
+    state.SetBytesProcessed(state.iterations() * data.Bytes(2));
+}
+BENCHMARK(BM_EDFPlainWriteLoop)->Unit(benchmark::kMillisecond);
+
+void BM_DadispExport(benchmark::State& state)
+{
+    BenchBlock& data = BenchTextBlock();
+    const wxString path = BenchExportPath(wxT("out.dat"));
+    for (auto _ : state) {
+        double start = 0;
+        double duration = 1e9;
+        benchmark::DoNotOptimize(data.block.WriteDADISPFile(path, data.pointers, start, duration, 0, 1, true, true));
+    }
+    wxRemoveFile(path);
+    state.SetItemsProcessed(state.iterations() * TEXT_ROWS);
+}
+BENCHMARK(BM_DadispExport)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,8 +27,8 @@ wxAppConsole* CreateFrameBenchApp()
 void BM_MainFrameConstruction(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto* frame = new CMainFrame(nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(1280, 900),
-                                     wxDEFAULT_FRAME_STYLE);
+        auto* frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition,
+                                     wxSize(1280, 900), wxDEFAULT_FRAME_STYLE);
         m_frame = frame;
         delete frame;
         wxTheApp->ProcessPendingEvents();

@@ -52,7 +52,7 @@ struct DrawBenchWorld
         doc->m_main_window_view.clear();
         doc->OnAcquisitionSettingsChanged();
         doc->m_current_view = 0;
-        frame = new CMainFrame(nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(2100, 1000),
+        frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(2100, 1000),
                                wxDEFAULT_FRAME_STYLE);
         m_frame = frame;
         frame->Show();

@@ -51,7 +51,7 @@ struct MarkLabelsBenchWorld
     MarkLabelsBenchWorld()
     {
         doc = wxGetApp().GetDocument();
-        frame = new CMainFrame(nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(2100, 1000),
+        frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(2100, 1000),
                                wxDEFAULT_FRAME_STYLE);
         m_frame = frame;
         frame->Show();

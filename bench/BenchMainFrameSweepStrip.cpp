@@ -41,7 +41,7 @@ struct SweepBenchWorld
         names.Clear();
         for (int i = 0; i < sweeps; ++i)
             names.Add(wxString::Format(wxT("%d"), i + 1));
-        frame = new CMainFrame(nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(1600, 900),
+        frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(1600, 900),
                                wxDEFAULT_FRAME_STYLE);
         m_frame = frame;
         frame->Show();

@@ -60,7 +60,7 @@ public:
         for (size_t i = 0; i < m_pattern.size(); ++i)
             m_pattern[i] = static_cast<float>(i % 4096);
     }
-    int PreStartSetup(wxStatusBar*) override { return 0; }
+    int PreStartSetup(CProgressSink*) override { return 0; }
     int StartAcquisition(int) override
     {
         m_start = std::chrono::steady_clock::now();

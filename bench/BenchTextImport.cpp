@@ -102,7 +102,7 @@ void BM_TextImportBlock(benchmark::State& state)
         bool more = false;
         wxDateTime start = wxDateTime::UNow();
         benchmark::DoNotOptimize(
-            block.ImportFile(settings, parameters, folder, nullptr, nullptr, file, carried, more, start));
+            block.ImportFile(settings, parameters, folder, nullptr, file, carried, more, start));
         state.PauseTiming();
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         state.ResumeTiming();

@@ -83,6 +83,9 @@ struct Layout
     // Bytes a unit's preparation reads from its data pipe itself, which its transport never
     // receives.
     int64_t drained_bytes = 0;
+    // Called once the units are found, before the recording is set up (for units whose
+    // channels come from what sits in them); may be empty.
+    std::function<void(CAcquisitionModule& module)> after_discovery = nullptr;
 };
 
 // One unit of the model on a bus of its own, with the model table that names it, set as the
@@ -163,6 +166,8 @@ inline void Record(benchmark::State& state, const Layout& layout, bool paced, bo
             state.SkipWithError("units not found");
             break;
         }
+        if (layout.after_discovery)
+            layout.after_discovery(module);
         zvotest::RecordingRun run(module, folder.Block());
         zvotest::RecordingRun::Options options;
         options.speed = layout.speed;

@@ -44,10 +44,10 @@ int AdvCalcKind(int kind)
 
 } // namespace
 
-wxIMPLEMENT_DYNAMIC_CLASS(CAdvCalcDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CAdvCalcDlg, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CAdvCalcDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CAdvCalcDlg, CZvoDialog)
     EVT_COMMAND(CAdvCalcDlg::ID_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CAdvCalcDlg::OnCursorsChange)
     EVT_GRID_CMD_LABEL_LEFT_CLICK(CAdvCalcDlg::ID_SHEET, CAdvCalcDlg::OnLeftDownCalcSheet)
     EVT_KEY_UP(CAdvCalcDlg::OnKeyUp)
@@ -73,14 +73,12 @@ bool CAdvCalcDlg::Create(wxWindow* parent, int id, const wxString& caption, cons
     m_peak_type = nullptr;
     m_baseline_seconds = nullptr;
     m_pulse_width_level = m_upper_level = m_lower_level = nullptr;
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
     CreateDataTable();
     Layout();
     CalculateData();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
+    FitToSizer();
     Centre(wxBOTH);
     return true;
 }

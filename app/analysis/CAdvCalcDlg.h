@@ -1,8 +1,8 @@
 // The modal dialog of the two-cursor calculations.
 #pragma once
 
+#include "CZvoDialog.h"
 #include <wx/arrstr.h>
-#include <wx/dialog.h>
 #include <wx/translation.h>
 
 #include <vector>
@@ -23,7 +23,7 @@ class wxSpinCtrlDouble;
 // four kinds (0 spirometry, 1 ECG, 2 blood pressure, 3 peak): every cursor move rewrites the
 // live (last) row of the grid, a row-label click keeps it as a numbered row, and the export
 // text holds the selected columns of every row.
-class CAdvCalcDlg : public wxDialog
+class CAdvCalcDlg : public CZvoDialog
 {
 public:
     static constexpr int ID_DIALOG = 16880;
@@ -43,14 +43,13 @@ public:
                 long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
 
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
     void CreateDataTable();
     void CalculateData();
     // The header line of the selected column labels and one line per grid row of their
     // cells, every text followed by the separator; keeps the selection as the export set.
     wxString GetValues(const wxString& separator);
     unsigned long GetExportIndices() const { return m_export_indices; }
-    static bool ShowToolTips() { return true; }
 
     void OnCursorsChange(wxCommandEvent& event);
     void OnLeftDownCalcSheet(wxGridEvent& event);

@@ -18,10 +18,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CCalculationsDialogBase, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CCalculationsDialogBase, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CCalculationsDialogBase, wxDialog)
+wxBEGIN_EVENT_TABLE(CCalculationsDialogBase, CZvoDialog)
     EVT_CLOSE(CCalculationsDialogBase::OnClose)
     EVT_BUTTON(ID_LOAD_TEMPLATE, CCalculationsDialogBase::OnLoadTemplate)
     EVT_BUTTON(ID_SAVE_TEMPLATE, CCalculationsDialogBase::OnSaveTemplate)
@@ -123,10 +123,8 @@ bool CCalculationsDialogBase::Create(wxWindow* parent, int id, const wxString& c
                                      const wxSize& size, long style)
 {
     // Command events of the dialog's controls end here instead of reaching the main frame.
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
-    return true;
+    // The module fits the window and maximises it.
+    return CreateUnfitted(parent, id, caption, pos, size, style);
 }
 
 void CCalculationsDialogBase::CreateControls()

@@ -1,12 +1,12 @@
 // The dialog every offline analysis module derives from.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CGridTextForm.h"
 #include "COfflineCalcData.h"
 #include "CResultsTableBody.h"
 
 #include <wx/colour.h>
-#include <wx/dialog.h>
 #include <wx/geometry.h>
 #include <wx/string.h>
 
@@ -42,7 +42,7 @@ class wxTextCtrl;
 // redraws and recalculations to idle time; stores the record back when the dialog is
 // confirmed or closed. A module runs the default constructor, its own Init, then Create,
 // so that CreateSetupPanelControls reaches the module. GUI thread only.
-class CCalculationsDialogBase : public wxDialog
+class CCalculationsDialogBase : public CZvoDialog
 {
 public:
     // The dialog of analysis type t has the window id FIRST_DIALOG_ID + t.
@@ -130,8 +130,7 @@ public:
     // ---- Construction.
     void Init();
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     // ---- Binding and the table.
     // Takes the document, its file name, the value format and the stored record of the

@@ -3,7 +3,7 @@
 #include "CCalculationsDialogBase.h"
 
 #include "CDisplaySettings.h"
-#include "CMainFrame.h"
+#include "CAnalysisDialogHost.h"
 #include "COfflineCalculationsOptionsDialog.h"
 #include "CResultsGridTable.h"
 #include "CPlxDocument.h"
@@ -174,8 +174,8 @@ void CCalculationsDialogBase::StoreSettings()
     // The data module ignores types outside 0 to 14, the frame types without a slot.
     if (m_document)
         m_document->m_data_module.SetAdvAnalysisTableSettings(SettingsRecordType(), m_calc_data);
-    if (CMainFrame* frame = wxDynamicCast(GetParent(), CMainFrame))
-        frame->AdvancedDialogClosed(type);
+    if (auto* host = dynamic_cast<CAnalysisDialogHost*>(GetParent()))
+        host->AdvancedDialogClosed(type);
 }
 
 void CCalculationsDialogBase::FinishClosing(int result)

@@ -2,7 +2,7 @@
 #include "CCalculationsDialogBase.h"
 
 #include "CHtmlDialog.h"
-#include "CMainFrame.h"
+#include "CAnalysisDialogHost.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
@@ -110,6 +110,6 @@ void CCalculationsDialogBase::OnSyncMainWindow(wxCommandEvent&)
         return;
     m_document->m_display_time = end - start;
     m_document->m_display_start = (end + start) / 2.0 - (end - start) / 2.0;
-    if (CMainFrame* frame = wxDynamicCast(GetParent(), CMainFrame))
-        frame->UpdateGraph(true);
+    if (auto* host = dynamic_cast<CAnalysisDialogHost*>(GetParent()))
+        host->UpdateGraph(true);
 }

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-wxIMPLEMENT_DYNAMIC_CLASS(COfflineCalculationsOptionsDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(COfflineCalculationsOptionsDialog, CZvoDialog);
 
 COfflineCalculationsOptionsDialog::COfflineCalculationsOptionsDialog()
 {
@@ -35,13 +35,7 @@ void COfflineCalculationsOptionsDialog::Init()
 bool COfflineCalculationsOptionsDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                                const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void COfflineCalculationsOptionsDialog::CreateControls()
@@ -71,11 +65,7 @@ void COfflineCalculationsOptionsDialog::CreateControls()
     inner->Add(m_time_choice, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_time_choice->SetSelection(m_selection.test(m_selection.size() - 1) ? 1 : 0);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    inner->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancelRow(inner, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 
 void COfflineCalculationsOptionsDialog::UpdateSelection()

@@ -1,9 +1,9 @@
 // The choice of the shown result columns and of the time display of an analysis dialog.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "COfflineCalcData.h"
 
-#include <wx/dialog.h>
 #include <wx/string.h>
 
 #include <bitset>
@@ -14,7 +14,7 @@ class wxListBox;
 // Edits a copy of a column mask: list entry k stands for bit k + 1, the time choice for
 // bit 255. The caller shows it modally, calls UpdateSelection after OK and reads
 // m_selection. Modal, GUI thread only.
-class COfflineCalculationsOptionsDialog : public wxDialog
+class COfflineCalculationsOptionsDialog : public CZvoDialog
 {
 public:
     using Mask = std::bitset<COfflineCalcData::NUM_COLUMN_BITS>;
@@ -29,10 +29,9 @@ public:
 
     void Init();
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
     // Bit 0, a bit per selected entry and the time choice's bit 255.
     void UpdateSelection();
-    static bool ShowToolTips() { return true; }
 
     wxListBox* m_parameter_list = nullptr;
     const wxString* m_labels = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CAcquisitionSettings.h"
+#include "CDataFileExtras.h"
 #include "CDataModule.h"
 #include "CDocumentUi.h"
 #include "CMainWinChView.h"
@@ -17,13 +18,11 @@
 #include <vector>
 
 class CExportParameters;
-class CZipArchiveOutput;
-class wxGauge;
+class CProgressSink;
 class wxWindow;
 class wxMenu;
 class wxScrollBar;
 class wxScrollEvent;
-class wxStatusBar;
 class wxWindow;
 
 // The document of the running program. It owns the data module, which holds the recorded
@@ -67,8 +66,15 @@ public:
     // temporary file beside path, which replaces path only once it is complete; then a data
     // file counts as saved and path joins the recent files. 0; 15 when the file cannot be
     // created or written, 16 when a file that belongs in it cannot be read: path is then
-    // untouched and nothing else changes.
-    int SaveFile(wxString path, bool settings_only, bool with_sequences);
+    // untouched and nothing else changes. The data file writer of the engine writes it;
+    // the journal and its table come from journal when the editor handed them over, else
+    // from the working copies. The save shows its progress, whose stop button ends it with
+    // CODE_STOPPED_BY_USER and the old file as it was.
+    int SaveFile(wxString path, bool settings_only, bool with_sequences, const CJournalBytes* journal = nullptr);
+    // The document's values kept in a data file beside the data module's records, and
+    // the same taken back from a file read.
+    CDataFileExtras GetFileExtras() const;
+    void SetFileExtras(const CDataFileExtras& extras);
     // Saves the span on screen (display start and time) as a data file of its own, whose
     // time starts at 0; the open document stays as it is, its change flags included. As
     // SaveFile: the old file stays until the new one is whole, and only a saved file goes
@@ -232,7 +238,7 @@ public:
     // tried once more. The last start's code.
     int StartRecording(int request);
     int StopRecording();
-    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    void SetProgressSink(CProgressSink* sink);
     void AddOnlineMark(const wxString& text, int channel, long position, MARK_TYPE kind);
     // In a user view the channel leaves that view only; in the default view, after a Yes,
     // it leaves the display and every view. 0, or the data module's code.
@@ -334,12 +340,8 @@ public:
     int GoToTime(long seconds);
     // Both cursors at times of the recording; returns 0.
     int SetCursorPosition(double time1, double time2);
-    // The menu the main frame shows as "Advanced"; owned by the caller.
-    wxMenu* GetScriptingMenu(bool pv_online, unsigned long bp_mask, bool met_online, bool mc_online, bool osb_on);
     // Lets the user edit the list of user scripts; OK takes the edited list.
     void ManageScripts();
-    // The Experiment menu's five entries; owned by the caller.
-    wxMenu* GetExperimentMenu();
     double GetTotalTimeInFile() const { return m_data_module.GetTotalRecordedTime(); }
     // ---- Media and stimulator folders (CPlxDocumentMedia.cpp).
     // Refills the macro editor's name lists from the media and macro-sheet folders.
@@ -386,20 +388,7 @@ private:
     int ReadCurrentSettings(const wxString& path);
 
     // ---- Helpers of the data file.
-    struct CFileLoad;
-    // A selection archive holds the span on screen: its views start at 0 and it has no
-    // voltmeter panel size, no text-import record and only the span's block folders.
-    int WriteArchive(CZipArchiveOutput& zip, bool settings_only, bool with_sequences, unsigned int& sum,
-                     bool selection = false);
-    int WriteViews(CZipArchiveOutput& zip, unsigned int& sum, bool selection = false);
-    // The bytes of the media and macro-sheet files a save stores.
-    uint64_t SavedFolderBytes() const;
-    // Hands one entry to its reader, by its name: the code of a block entry that could not
-    // be read into the current-file folder, else 0.
-    int ReadEntry(CFileLoad& load, wxString name, bool is_folder);
-    void ReadViews(wxZipInputStream& zip, bool import_settings);
-    void ReadViewRecords(wxZipInputStream& zip, int32_t count);
-    void FinishReadingFile(bool import_settings);
+    void FinishReadingFile();
     // The change flags as they were before a save that failed.
     void RestoreChangedFlags(int flags);
 

@@ -2,201 +2,27 @@
 #include "CPlxDocument.h"
 #include "ZvoErrorCodes.h"
 
+#include "CDataFileReader.h"
 #include "CPlurimondConstants.h"
-#include "CSafeFileSave.h"
-#include "CStreamCopy.h"
-#include "CZipArchiveReader.h"
-#include "PlurimondDefines.h"
-#include "wxCLocaleTextInputStream.h"
 
-#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/tokenzr.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
-#include <algorithm>
-#include <limits>
-#include <memory>
+#include <vector>
 
 namespace {
 
-// Bits 14 to 17 of the toolbar word are always set.
-constexpr uint64_t TOOLBARS_ALWAYS_SHOWN = 0x3C000;
-// No more views than this are reserved ahead of reading them.
-constexpr int32_t VIEWS_RESERVED_AT_MOST = 1024;
-
-const char* const LATER_VERSION_WARNING =
-    "Warning!!! This File was created by a later version of the software.\n All data in the file may not have "
-    "been loaded.\n Please take care before saving the file.";
 const char* const CHECKSUM_WARNING =
     "Warning!!! The checksum of this File does not match its contents.\n The file may have been changed or "
     "damaged.\n Please check the data before saving the file.";
 
-// What the reader does with an entry, decided by its name.
-enum class EntryKind
-{
-    FOLDER,
-    UNKNOWN,
-    MEDIA,
-    MACRO_SHEET,
-    PLAYBACK,
-    INFO,
-    VIEWS,
-    TEXT_IMPORT,
-    BLOCK,
-    ACQ_SETTINGS,
-    OUTPUT_SEQUENCES,
-    MACROS,
-    EVENTS,
-    ERG,
-    EEG_MONTAGES,
-    METABOLIC_PROTOCOLS,
-    METABOLIC_GRAPH,
-    JOURNAL,
-    JOURNAL_TABLE,
-    AUDIT,
-};
-
-wxArrayString PathParts(const wxString& name)
-{
-    return wxStringTokenize(name, wxT("/\\"), wxTOKEN_RET_EMPTY_ALL);
-}
-
-// A name that could lead out of the folder it is extracted into.
-bool IsUnsafeName(const wxString& name)
-{
-    if (name.empty() || name.StartsWith(wxT("/")) || name.StartsWith(wxT("\\")) ||
-        (name.length() > 1 && name[1] == ':'))
-        return true;
-    const wxArrayString parts = PathParts(name);
-    return std::any_of(parts.begin(), parts.end(), [](const wxString& part) { return part == wxT(".."); });
-}
-
-// The folder the entry's file is in, right above its base name.
-wxString LastFolder(const wxString& name)
-{
-    const wxArrayString parts = PathParts(name);
-    return parts.size() < 2 ? wxString() : parts[parts.size() - 2];
-}
-
-// "blk" with its decimal number (one an int holds), as a folder with at least one name
-// after it.
-bool IsBlockEntry(const wxString& name)
-{
-    const int start = name.Find(BLOCK_FOLDER_PREFIX);
-    if (start == wxNOT_FOUND)
-        return false;
-    const wxString rest = name.Mid(static_cast<size_t>(start));
-    const size_t separator = rest.find('/');
-    if (separator == wxString::npos || separator + 1 >= rest.length())
-        return false;
-    const wxString digits = rest.Mid(BLOCK_FOLDER_PREFIX.length(), separator - BLOCK_FOLDER_PREFIX.length());
-    unsigned long number = 0;
-    return !digits.empty() &&
-           std::all_of(digits.begin(), digits.end(), [](wxUniChar c) { return c >= '0' && c <= '9'; }) &&
-           digits.ToULong(&number, 10) && number <= static_cast<unsigned long>(std::numeric_limits<int>::max());
-}
-
-// Media and macro-sheet files are told by the folder they are in, before anything else, so
-// that a picture named "blk1.png" stays a picture; then the names of the document-wide
-// entries are looked for in the order of the writer's table.
-EntryKind ClassifyEntry(const wxString& name, bool is_folder)
-{
-    if (is_folder)
-        return EntryKind::FOLDER;
-    if (IsUnsafeName(name))
-        return EntryKind::UNKNOWN;
-    const wxString folder = LastFolder(name);
-    if (!folder.empty() && (folder == MEDIA || folder == wxGetTranslation(MEDIA)))
-        return EntryKind::MEDIA;
-    if (folder == MACROFILE)
-        return EntryKind::MACRO_SHEET;
-    static const std::pair<const wxString*, EntryKind> before_blocks[] = {
-        {&PLAYBACK_FILE, EntryKind::PLAYBACK},
-        {&INFO_FILE, EntryKind::INFO},
-        {&VIEWS_FILE, EntryKind::VIEWS},
-    };
-    for (const auto& test : before_blocks) {
-        if (name.Contains(*test.first))
-            return test.second;
-    }
-    if (name.Contains(wxT("import.txt")))
-        return EntryKind::TEXT_IMPORT;
-    if (name.Contains(BLOCK_FOLDER_PREFIX))
-        return IsBlockEntry(name) ? EntryKind::BLOCK : EntryKind::UNKNOWN;
-    static const std::pair<const wxString*, EntryKind> after_blocks[] = {
-        {&ACQ_SETTING_FILE, EntryKind::ACQ_SETTINGS},
-        {&OUT_SEQ_FILE, EntryKind::OUTPUT_SEQUENCES},
-        {&MACRO_DATA_FILE, EntryKind::MACROS},
-        {&EVENT_FILE, EntryKind::EVENTS},
-        {&ERG_STIMULATOR_FILE, EntryKind::ERG},
-        {&EEG_MONTAGE_FILE, EntryKind::EEG_MONTAGES},
-        {&MET_PROTOCOL_FILE, EntryKind::METABOLIC_PROTOCOLS},
-        {&MET_ONLINE_GRAPH_DATA_FILE, EntryKind::METABOLIC_GRAPH},
-        {&JOURNAL_FILE, EntryKind::JOURNAL},
-        {&JOURNAL_TABLE_FILE, EntryKind::JOURNAL_TABLE},
-        {&AUDIT_FILE, EntryKind::AUDIT},
-    };
-    for (const auto& test : after_blocks) {
-        if (name.Contains(*test.first))
-            return test.second;
-    }
-    return EntryKind::UNKNOWN;
-}
-
-// The entry's file under its base name in folder (made when missing); a file that cannot
-// be made is skipped, and one whose entry breaks off is not kept.
-void ExtractInto(wxInputStream& entry, const wxString& name, const wxString& folder)
-{
-    if (folder.empty())
-        return;
-    if (!wxDirExists(folder) && !wxMkdir(folder, wxS_DIR_DEFAULT))
-        return;
-    CSafeFileSave save(folder + wxFILE_SEP_PATH + PathParts(name).Last());
-    if (save.IsOk() && CStreamCopy::Copy(entry, save.GetStream()))
-        save.Commit();
-}
-
-bool IsChannelFileOfBlock(const wxZipEntry& entry)
-{
-    return ClassifyEntry(entry.GetName(), entry.IsDir()) == EntryKind::BLOCK &&
-           CBlock::IsChannelFileEntry(entry.GetName());
-}
-
-bool EntryDamaged(const wxInputStream& zip)
-{
-    return zip.GetLastError() == wxSTREAM_READ_ERROR;
-}
-
 } // namespace
-
-// The state of one load, walked entry by entry.
-struct CPlxDocument::CFileLoad
-{
-    // The entry being read.
-    wxZipInputStream* zip;
-    bool load_journal;
-    bool import_settings;
-    bool unknown_reported = false;
-    std::vector<wxString> messages;
-};
 
 int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_journal, bool import_settings)
 {
     WriteAuditData(0, wxGetTranslation("Load File: ") + path);
-    CZipArchiveReader archive(path, wxConvLocal);
-    {
-        wxLogNull quiet;
-        if (!archive.IsOpened() || !archive.ReadDirectory())
-            return ERROR_OPENING_FOR_READING;
-    }
-    const std::vector<std::unique_ptr<wxZipEntry>>& entries = archive.GetEntries();
-    unsigned int received = 0;
-    for (const std::unique_ptr<wxZipEntry>& entry : entries)
-        received += static_cast<unsigned int>(entry->GetCrc());
-
+    CDataFileReader reader(m_data_module, load_journal, import_settings);
+    if (!reader.Open(path))
+        return ERROR_OPENING_FOR_READING;
     if (!import_settings) {
         m_data_module.DeleteTempFileFolder();
         m_data_module.SetCurrentFilename(path);
@@ -204,41 +30,17 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
     }
     m_ui->BeginBusyCursor();
     checksum_mismatch = false;
-    const wxString comment = archive.GetComment();
-    CFileLoad load{nullptr, load_journal, import_settings, false, {}};
-    int failure = 0;
-    // The channel files, by far the largest entries, are read after the others, several at
-    // a time; their blocks' settings have come by then, wherever they stand in the file.
-    std::vector<const wxZipEntry*> channel_files;
-    {
-        wxLogNull quiet;
-        for (const std::unique_ptr<wxZipEntry>& entry : entries) {
-            if (!import_settings && IsChannelFileOfBlock(*entry)) {
-                channel_files.push_back(entry.get());
-                continue;
-            }
-            load.zip = archive.OpenEntry(*entry);
-            if (!load.zip) {
-                failure = ERROR_OPENING_FOR_READING;
-                break;
-            }
-            const int read = ReadEntry(load, entry->GetName(), entry->IsDir());
-            if (EntryDamaged(*load.zip) || !CStreamCopy::Drain(*load.zip)) {
-                failure = ERROR_OPENING_FOR_READING;
-                break;
-            }
-            if (read != 0) {
-                failure = read;
-                break;
-            }
-        }
-    }
-    if (failure == 0)
-        failure = m_data_module.LoadChannelFileEntries(path, channel_files);
-    m_data_module.FinishReadingBlocks();
-    FinishReadingFile(import_settings);
+    CDataFileExtras extras = GetFileExtras();
+    const int failure = reader.Read(extras);
+    SetFileExtras(extras);
+    if (reader.DisplayStartRead())
+        m_undo_display_start = m_display_start;
+    if (reader.AcquisitionSettingsRead())
+        m_display_time = m_data_module.GetDisplayTime();
+    FinishReadingFile();
+    std::vector<wxString> messages = reader.Messages();
     if (failure != 0) {
-        load.messages.push_back(CPlurimondConstants::GetError(failure));
+        messages.push_back(CPlurimondConstants::GetError(failure));
     } else if (IsCrashDataFile(path)) {
         // Recovered data were never saved, and the next crash replaces the crash file:
         // the recording counts as unsaved and the crash file is no file to open again.
@@ -246,161 +48,55 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
             m_data_module.SetChangedFlag(1);
     } else {
         m_data_module.AddtoFileHistory(path);
-        if (!comment.empty()) {
-            unsigned long long stored = 0;
-            checksum_mismatch = !comment.ToULongLong(&stored, 10) || stored != received;
+        if (reader.HasChecksum()) {
+            checksum_mismatch = !reader.ChecksumMatches();
             if (checksum_mismatch)
-                load.messages.push_back(wxGetTranslation(CHECKSUM_WARNING));
+                messages.push_back(wxGetTranslation(CHECKSUM_WARNING));
         }
     }
-    for (const wxString& message : load.messages)
+    for (const wxString& message : messages)
         m_ui->LogMessage(message);
     m_ui->EndBusyCursor();
     return failure;
 }
 
-// The data module's settings and blocks are brought into one consistent state and the
-// views follow the channels. A file that replaced the document counts as unchanged;
-// imported settings keep the open document's changes and add their own.
-void CPlxDocument::FinishReadingFile(bool import_settings)
+// The views follow the channels read; a file that replaced the document counts as
+// unchanged, imported settings keep the open document's changes and add their own (the
+// data module decided that when the reader finished).
+void CPlxDocument::FinishReadingFile()
 {
-    m_data_module.OnDoneReadingFile(import_settings ? CDataModule::DoneReading::SETTINGS_IMPORTED
-                                                    : CDataModule::DoneReading::FILE_LOADED);
     // The views following the channels read is no change of the user's.
     const int flags = m_data_module.GetChangedFlags();
     OnAcquisitionSettingsChanged();
     RestoreChangedFlags(flags);
 }
 
-int CPlxDocument::ReadEntry(CFileLoad& load, wxString name, bool is_folder)
+CDataFileExtras CPlxDocument::GetFileExtras() const
 {
-    CDataModule& dm = m_data_module;
-    const bool importing = load.import_settings;
-    auto piece = [&](int number) { dm.LoadFilePiece(*load.zip, number, name, importing); };
-    switch (ClassifyEntry(name, is_folder)) {
-    case EntryKind::FOLDER:
-        break;
-    case EntryKind::UNKNOWN:
-        if (!load.unknown_reported)
-            load.messages.push_back(wxGetTranslation(LATER_VERSION_WARNING));
-        load.unknown_reported = true;
-        break;
-    case EntryKind::MEDIA:
-        if (!importing && !dm.GetUserFolder().empty())
-            ExtractInto(*load.zip, name, dm.GetMediaFolder());
-        break;
-    case EntryKind::MACRO_SHEET:
-        if (!dm.GetUserFolder().empty())
-            ExtractInto(*load.zip, name, dm.GetMacroSheetFolder());
-        break;
-    case EntryKind::PLAYBACK:
-        piece(CDataModule::PIECE_PLAYBACK_FILE);
-        break;
-    case EntryKind::INFO:
-        if (!importing)
-            piece(CDataModule::PIECE_INFO);
-        break;
-    case EntryKind::VIEWS:
-        ReadViews(*load.zip, importing);
-        break;
-    case EntryKind::TEXT_IMPORT:
-        if (!importing)
-            m_text_import_parameters.ReadFile(*load.zip);
-        break;
-    case EntryKind::BLOCK:
-        // A block whose files cannot be made in the current-file folder would stay short
-        // without a word: the load ends with the block's code.
-        if (!importing)
-            return dm.LoadFilePiece(*load.zip, CDataModule::PIECE_BLOCKS, name, importing);
-        break;
-    case EntryKind::ACQ_SETTINGS:
-        piece(CDataModule::PIECE_ACQ_SETTINGS);
-        m_display_time = dm.GetDisplayTime();
-        break;
-    case EntryKind::OUTPUT_SEQUENCES:
-        piece(CDataModule::PIECE_OUTPUT_SEQUENCES);
-        break;
-    case EntryKind::MACROS:
-        piece(CDataModule::PIECE_MACROS);
-        break;
-    case EntryKind::EVENTS:
-        piece(CDataModule::PIECE_EVENTS);
-        break;
-    case EntryKind::ERG:
-        piece(CDataModule::PIECE_ERG);
-        break;
-    case EntryKind::EEG_MONTAGES:
-        piece(CDataModule::PIECE_EEG_MONTAGES);
-        break;
-    case EntryKind::METABOLIC_PROTOCOLS:
-        piece(CDataModule::PIECE_METABOLIC_PROTOCOLS);
-        break;
-    case EntryKind::METABOLIC_GRAPH:
-        piece(CDataModule::PIECE_METABOLIC_GRAPH);
-        break;
-    case EntryKind::JOURNAL:
-        if (!importing && load.load_journal)
-            piece(CDataModule::PIECE_JOURNAL);
-        break;
-    case EntryKind::JOURNAL_TABLE:
-        if (!importing && load.load_journal)
-            piece(CDataModule::PIECE_JOURNAL_TABLE);
-        break;
-    case EntryKind::AUDIT:
-        if (!importing)
-            piece(CDataModule::PIECE_AUDIT);
-        break;
-    }
-    return 0;
+    CDataFileExtras extras;
+    extras.display_start = m_display_start;
+    extras.toolbar_visibility = m_toolbar_visibility;
+    extras.voltmeter_panel_size = m_voltmeter_panel_size;
+    extras.spiro_export_indices = m_spiro_export_indices;
+    extras.ecg_export_indices = m_ecg_export_indices;
+    extras.bp_export_indices = m_bp_export_indices;
+    extras.peak_export_indices = m_peak_export_indices;
+    extras.current_view = m_current_view;
+    extras.views = m_main_window_view;
+    extras.text_import = m_text_import_parameters;
+    return extras;
 }
 
-// The values kept with the views and the views; the preferences piece reads the rest of
-// the entry. The text-import record at its end is read from "import.txt" instead.
-void CPlxDocument::ReadViews(wxZipInputStream& zip, bool import_settings)
+void CPlxDocument::SetFileExtras(const CDataFileExtras& extras)
 {
-    wxCLocaleTextInputStream text(zip, wxT(" \t"), wxConvUTF8);
-    bool found = false;
-    for (wxString word = text.ReadWord(); !word.empty(); word = text.ReadWord()) {
-        if (word.Contains(wxT("NUM_VIEWS"))) {
-            found = true;
-            break;
-        }
-        if (word.Contains(wxT("DISPLAY_START:"))) {
-            m_display_start = text.ReadDouble();
-            m_undo_display_start = m_display_start;
-        } else if (word.Contains(wxT("TOOLBAR_VISIBLE_SETTINGS:"))) {
-            m_toolbar_visibility = text.Read32() | TOOLBARS_ALWAYS_SHOWN;
-        } else if (word.Contains(wxT("VOLTMETER_PANEL_SIZE:"))) {
-            m_voltmeter_panel_size = text.Read32();
-        } else if (word.Contains(wxT("SPIRO_CAL_EXPORT_INDICES:"))) {
-            m_spiro_export_indices = text.Read32();
-        } else if (word.Contains(wxT("ECG_CAL_EXPORT_INDICES:"))) {
-            m_ecg_export_indices = text.Read32();
-        } else if (word.Contains(wxT("BP_CAL_EXPORT_INDICES:"))) {
-            m_bp_export_indices = text.Read32();
-        } else if (word.Contains(wxT("PEAK_CAL_EXPORT_INDICES:"))) {
-            m_peak_export_indices = text.Read32();
-        } else if (word.Contains(wxT("CURRENT_VIEW_INDEX:"))) {
-            m_current_view = text.Read32S();
-        } else if (word.Contains(wxT("FILE_TIME_MODE:"))) {
-            m_data_module.SetTimeMode(text.Read32S());
-        }
-    }
-    if (found)
-        ReadViewRecords(zip, text.Read32S());
-    wxString rest_name = VIEWS_FILE;
-    m_data_module.LoadFilePiece(zip, CDataModule::PIECE_PREFERENCES, rest_name, import_settings);
-}
-
-// count records into one scratch view, each appended once read. A count beyond what the
-// entry holds stops at the entry's end: a read that ran into the end found no record.
-void CPlxDocument::ReadViewRecords(wxZipInputStream& zip, int32_t count)
-{
-    m_main_window_view.clear();
-    m_main_window_view.reserve(static_cast<size_t>(std::clamp<int32_t>(count, 0, VIEWS_RESERVED_AT_MOST)));
-    CMainWinChView scratch;
-    for (int32_t i = 0; i < count && zip.IsOk(); ++i) {
-        if (scratch.ReadFile(zip) == 0 && zip.IsOk())
-            m_main_window_view.push_back(scratch);
-    }
+    m_display_start = extras.display_start;
+    m_toolbar_visibility = extras.toolbar_visibility;
+    m_voltmeter_panel_size = extras.voltmeter_panel_size;
+    m_spiro_export_indices = extras.spiro_export_indices;
+    m_ecg_export_indices = extras.ecg_export_indices;
+    m_bp_export_indices = extras.bp_export_indices;
+    m_peak_export_indices = extras.peak_export_indices;
+    m_current_view = extras.current_view;
+    m_main_window_view = extras.views;
+    m_text_import_parameters = extras.text_import;
 }

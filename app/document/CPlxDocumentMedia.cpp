@@ -1,16 +1,13 @@
-// The media and stimulator folders of the document, the Experiment menu and the editing
-// of the user scripts.
+// The media and stimulator folders of the document and the editing of the user scripts.
 #include "CMacroObject.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CScriptingSetupDialog.h"
-#include "MainFrameIds.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/menu.h>
 
 namespace {
 
@@ -53,17 +50,6 @@ wxString CPlxDocument::GetStimSettingsFolder()
         return folder;
     wxLogMessage(wxT("%s"), CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + folder);
     return m_user_folder;
-}
-
-wxMenu* CPlxDocument::GetExperimentMenu()
-{
-    auto* menu = new wxMenu;
-    menu->Append(ID_EXPT_INTRO, _("Introduction"), wxString(), wxITEM_NORMAL);
-    menu->Append(ID_EXPT_BACKGROUND, _("Background"), wxString(), wxITEM_NORMAL);
-    menu->Append(ID_EXPT_SETUP, _("Setup"), wxString(), wxITEM_NORMAL);
-    menu->Append(ID_EXPT_LAB, _("Lab"), wxString(), wxITEM_NORMAL);
-    menu->Append(ID_EXPT_APPENDIX, _("Appendix"), wxString(), wxITEM_NORMAL);
-    return menu;
 }
 
 void CPlxDocument::ManageScripts()

@@ -1,18 +1,20 @@
 // The main frame as an object: construction, creation, destruction, and the frame-level
 // events of size, idle and close.
 #include "CMainFrame.h"
+#include "CFrameHost.h"
 #include "CMacroRunner.h"
 #include "CMainFrameMacroServices.h"
 
 #include "CDataModule.h"
+#include "CHtmlDialog.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CQuestionBoxAnswer.h"
+#include "CStatusBarProgress.h"
 #include "CProMainWindow.h"
 #include "CTraceLog.h"
 #include "MainFrameIds.h"
 #include "MainFramePictures.h"
-#include "PlurimondApp.h"
 
 #include <wx/cmndata.h>
 #include <wx/dirdlg.h>
@@ -29,6 +31,13 @@
 #include <wx/utils.h>
 
 CMainFrame* m_frame = nullptr;
+
+namespace {
+
+// The frame whose printer the HTML dialogs print with: the last one made that still exists.
+CMainFrame* s_html_printing_frame = nullptr;
+
+} // namespace
 
 const wxString CMainFrame::MEDIA_BACKENDS[3] = {wxT("wxQTMediaBackend"), wxT("wxGStreamerMediaBackend"), wxString()};
 
@@ -119,8 +128,9 @@ CMainFrame::CMainFrame()
     StopMacro(false);
 }
 
-CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                       long style)
+CMainFrame::CMainFrame(CFrameHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                       const wxSize& size, long style)
+    : m_host(&host)
 {
     m_image_pane_border[0] = 0;
     m_image_pane_border[1] = 0;
@@ -129,25 +139,33 @@ CMainFrame::CMainFrame(wxWindow* parent, wxWindowID id, const wxString& caption,
     m_page_setup_data->SetMarginTopLeft(wxPoint(10, 10));
     m_page_setup_data->SetMarginBottomRight(wxPoint(10, 10));
     *m_print_data = m_page_setup_data->GetPrintData();
-    if (wxApp::GetInstance()) {
-        if (wxRichTextPrinting* printing = wxGetApp().GetPrinting())
-            printing->SetPrintData(*m_print_data);
-    }
+    if (wxRichTextPrinting* printing = m_host->GetPrinting())
+        printing->SetPrintData(*m_print_data);
     m_ext_device_timer = nullptr;
     Create(parent, id, caption, pos, size, style);
     m_html_printer = new wxHtmlEasyPrinting(_("Plx2-Output"), this);
+    CHtmlDialog::SetPrintFunction([this](const wxString& html) { m_html_printer->PrintText(html, wxEmptyString); });
+    s_html_printing_frame = this;
 }
 
 CMainFrame::~CMainFrame()
 {
     if (m_frame == this)
         m_frame = nullptr;
-    if (m_document)
+    if (m_document) {
         m_document->StopRecording();
+        // The data module outlives the frame: it must not report into the windows that go now.
+        if (m_document->m_data_module.GetProgressSink() == m_progress_sink.get())
+            m_document->SetProgressSink(nullptr);
+    }
     delete m_print_data;
     m_print_data = nullptr;
     delete m_page_setup_data;
     m_page_setup_data = nullptr;
+    if (s_html_printing_frame == this) {
+        CHtmlDialog::SetPrintFunction(nullptr);
+        s_html_printing_frame = nullptr;
+    }
     delete m_html_printer;
     m_html_printer = nullptr;
     delete m_ext_device_timer;
@@ -204,14 +222,14 @@ void CMainFrame::SetMemberDefaults()
     m_macro_timer = nullptr;
 
     m_startup_folder = wxGetCwd();
-    m_app_support_folder = wxGetApp().GetAppSupportFolder();
+    m_app_support_folder = m_host ? m_host->GetAppSupportFolder() : wxString();
     m_last_folder.clear();
     m_file_name.clear();
     m_settings_file_name.clear();
     m_experiment_file_name.clear();
 
     m_current_view = nullptr;
-    m_document = wxGetApp().GetDocument();
+    m_document = m_host ? m_host->GetDocument() : nullptr;
     m_is_recording = false;
     m_page_setup_done = false;
     m_start_requested = false;

@@ -2,6 +2,9 @@
 // commands behind them.
 #pragma once
 
+#include "CAnalysisDialogHost.h"
+#include "CMeterTileHost.h"
+#include "CPrintPages.h"
 #include "CSettingGroup.h"
 #include "CStatusInfo.h"
 #include "CTextImportParameters.h"
@@ -18,14 +21,17 @@
 #include <string>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 class CAnalysisWindow;
 class CBioFeedbackDisplay;
 class CEEGDisplay;
 class CFFTWindow;
+class CFrameHost;
 class CHtmlMsgDialog;
 class CJournalPanel;
+struct CJournalBytes;
 class COnlineXYpanel;
 class CScopeWindow;
 class CVideoPlaybackPanel;
@@ -40,6 +46,7 @@ class CMainFrameMacroServices;
 class CMainWinChView;
 class CPlxDocument;
 class CProMainWindow;
+class CStatusBarProgress;
 class wxBitmap;
 class wxRect;
 class wxDC;
@@ -57,7 +64,7 @@ class CMainFrame;
 // before and after, so that late news never reaches a destroyed frame.
 extern CMainFrame* m_frame;
 
-class CMainFrame : public wxFrame
+class CMainFrame : public wxFrame, public CAnalysisDialogHost, public CMeterTileHost, public CPrintPages
 {
 public:
     // Brings a media control to life with the named playback engine (empty: the toolkit's
@@ -115,15 +122,16 @@ public:
     static constexpr unsigned AUI_MANAGER_FLAGS = 457;
 
     CMainFrame();
-    CMainFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-               long style);
+    // The frame of the application host: its document, style sheet, printing and folders.
+    CMainFrame(CFrameHost& host, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+               const wxSize& size, long style);
     ~CMainFrame() override;
 
     // ---- Printing of the shown window's image (one page).
     // Page range of the printout: one page, 1 to 1.
-    void GetPageInfo(int* min_page, int* max_page, int* first_page, int* last_page);
+    void GetPageInfo(int* min_page, int* max_page, int* first_page, int* last_page) override;
     // The image scaled into the printable area (aspect kept); "PAGE %d" without an image.
-    bool PrintPage(wxDC* dc, const wxBitmap& image, int page);
+    bool PrintPage(wxDC* dc, const wxBitmap& image, int page) override;
 
     // ---- Batch conversion of first-generation files (CMainFrameConversion.cpp).
     // Converts every first-generation file ("zvd") of the folder and of its sub-folders
@@ -150,7 +158,7 @@ public:
     static void SetPrintSeams(PrintSeams seams);
 
     // Adds a meter tile for the channel (mapped index) to the current view.
-    void AddVoltmeter(int mapped_index);
+    void AddVoltmeter(int mapped_index) override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
@@ -159,7 +167,7 @@ public:
     void CloseAdvancedDialogs();
     // An offline analysis dialog of that type closed: its slot forgets it. Types without a
     // slot (8, 11, 14 and any outside 0 to 14) change nothing.
-    void AdvancedDialogClosed(int type);
+    void AdvancedDialogClosed(int type) override;
     // The slot of an analysis type, or -1 for a type without one.
     static int AnalysisDialogSlot(int type);
     // The open dialog of an analysis type, or null.
@@ -315,7 +323,7 @@ public:
     void SetPreviewSaveDataMode(bool save);
     void UpdateAdvancedWindows();
     void SwitchtoMainWindow();
-    void UpdateGraph(bool now);
+    void UpdateGraph(bool now) override;
 
     // ---- News forwarded by the application object (handlers of other Parts).
     void OnEventDetected(int event_index);
@@ -464,11 +472,12 @@ private:
     int LoadDocumentFile(const wxString& path);
     // The journal panel takes the document's working copies of the journal and its table.
     void LoadJournalWorkingCopies();
-    // The journal panel writes them; 0 or the first failure's code.
-    int SaveJournalWorkingCopies();
+    // The journal and its table as the journal panel holds them, for the data file (none
+    // without the panel); 0 or the panel's code.
+    int CopyJournal(std::optional<CJournalBytes>& journal);
     // Writes the chosen path by its extension; 0, the writer's code, or 0 with nothing
     // written for an extension of no kind.
-    int SaveFileByExtension(const wxString& path, bool& data_file_written);
+    int SaveFileByExtension(const wxString& path, const std::optional<CJournalBytes>& journal, bool& data_file_written);
     // A name that Save As completed with an extension names an existing file: the user is
     // asked before it is replaced.
     bool ConfirmReplace(const wxString& path);
@@ -698,6 +707,7 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
 
     // ---- Document, printing and layout.
+    CFrameHost* m_host = nullptr;
     CPlxDocument* m_document = nullptr;
     wxPrintData* m_print_data = nullptr;
     wxPageSetupDialogData* m_page_setup_data = nullptr;
@@ -711,6 +721,8 @@ private:
     CProMainWindow* m_main_window = nullptr;
     wxStatusBar* m_status_bar = nullptr;
     wxGauge* m_progress_gauge = nullptr;
+    // The engine's progress shown in the two above; handed to the data module.
+    std::unique_ptr<CStatusBarProgress> m_progress_sink;
     wxMenu* m_settings_menu = nullptr;
     wxMenu* m_advanced_menu = nullptr;
     wxMenu* m_view_menu = nullptr;

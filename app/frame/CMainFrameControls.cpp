@@ -1,6 +1,7 @@
 // The main frame's controls: menu bar, status bar with its gauge, toolbars, the centre
 // panel with the main recording window, the media control, the panes and the keys.
 #include "CMainFrame.h"
+#include "CFrameHost.h"
 
 #include "CAnalysisWindow.h"
 #include "CBioFeedbackDisplay.h"
@@ -10,10 +11,10 @@
 #include "CMediaEngineProbe.h"
 #include "COnlineXYpanel.h"
 #include "CScopeWindow.h"
+#include "CStatusBarProgress.h"
 #include "CVideoPlaybackPanel.h"
 #include "CzvoEyeTrackingDisplay.h"
 #include "CzvoIMUDisplayGC.h"
-#include "PlurimondApp.h"
 #include "zvoImageDisplay.h"
 #include "mmMultiButton.h"
 #include "zvoVoltText.h"
@@ -86,7 +87,8 @@ void CMainFrame::CreateControls()
     CreateTimeTile();
     m_aui_manager.Update();
     RecordToolBarSizes();
-    m_document->SetStatusUpdateControls(m_status_bar, m_progress_gauge);
+    m_progress_sink = std::make_unique<CStatusBarProgress>(m_status_bar, m_progress_gauge);
+    m_document->SetProgressSink(m_progress_sink.get());
     m_document->m_data_module.SetStatusInfo(wxT("starting Plurimond"), 10, false);
     CreateAcceleratorTable();
 }
@@ -412,7 +414,8 @@ void CMainFrame::CreateMainPanel()
     m_main_panel = new wxPanel(this, ID_MAIN_PANEL, wxDefaultPosition, wxDefaultSize, wxBORDER_STATIC);
     m_main_sizer = new wxBoxSizer(wxHORIZONTAL);
     m_main_panel->SetSizer(m_main_sizer);
-    m_main_window = new CProMainWindow(m_main_panel, ID_MAIN_RECORDING_WINDOW, wxDefaultPosition, wxDefaultSize, 0);
+    m_main_window =
+        new CProMainWindow(m_document, m_main_panel, ID_MAIN_RECORDING_WINDOW, wxDefaultPosition, wxDefaultSize, 0);
     SetDefaultItem(m_main_window->m_add_mark_button);
     m_main_sizer->Add(m_main_window, 1, wxEXPAND, 0);
     m_window_mode = 0;
@@ -473,12 +476,13 @@ void CMainFrame::CreateCentreWindows()
 
 void CMainFrame::CreateSideWindows()
 {
-    m_online_xy_panel = new COnlineXYpanel(this, ID_ONLINE_XY_WINDOW);
-    m_journal_panel = new CJournalPanel(this, ID_JOURNAL_PANEL);
+    m_online_xy_panel = new COnlineXYpanel(m_document, this, ID_ONLINE_XY_WINDOW);
+    m_journal_panel = new CJournalPanel(this, ID_JOURNAL_PANEL, m_document, m_host ? m_host->GetStyleSheet() : nullptr,
+                                        m_host ? m_host->GetPrinting() : nullptr);
     m_eeg_display = new CEEGDisplay(this, ID_EEG_DISPLAY);
     m_image_display = new zvoImageDisplay(this, ID_IMAGE_DISPLAY, wxNullBitmap);
-    m_eye_tracking_display =
-        new CzvoEyeTrackingDisplay(&wxGetApp().GetChartDocument(), this, ID_EYE_TRACKING_DISPLAY, wxNullBitmap);
+    m_eye_tracking_display = new CzvoEyeTrackingDisplay(m_host ? &m_host->GetChartDocument() : nullptr, this,
+                                                        ID_EYE_TRACKING_DISPLAY, wxNullBitmap);
     m_biofeedback_display = new CBioFeedbackDisplay(this, ID_BIOFEEDBACK_DISPLAY);
     m_imu_display = new CzvoIMUDisplayGC(this, ID_IMU_DISPLAY_WINDOW, wxDefaultPosition, wxDefaultSize, 0,
                                          _("Accelerometer Display"));

@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
+#include "CStimulusPresenter.h"
 #include "CTraceLog.h"
 #include "CZvoColour.h"
 #include "MainFrameIds.h"
@@ -279,7 +280,7 @@ void CMainFrameMacroServices::ShowMedia(const wxString& name, bool quiet)
         silence.emplace();
     wxString file = name;
     // A picture that loads is announced to the image window by the data module itself.
-    m_frame.m_document->m_data_module.ShowIMage(file);
+    CStimulusPresenter::ShowImage(m_frame.m_document->m_data_module, file);
 }
 
 // Full paths, which the data module's stimulus search takes as they are.

@@ -6,6 +6,7 @@
 #include "CAnalysisWindow.h"
 #include "CBioFeedbackDisplay.h"
 #include "CDataModule.h"
+#include "CDocumentMenus.h"
 #include "CDisplayChannel.h"
 #include "CEEGDisplay.h"
 #include "CFFTWindow.h"
@@ -205,7 +206,7 @@ void CMainFrame::UpdateExperimentMenu()
         }
         return;
     }
-    wxMenu* menu = m_document->GetExperimentMenu();
+    wxMenu* menu = CDocumentMenus::ExperimentMenu();
     if (m_experiment_menu_index < 0) {
         bar->Append(menu, _("Experiment"));
         m_experiment_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;
@@ -227,10 +228,9 @@ void CMainFrame::UpdateScriptingMenu()
     wxMenuBar* bar = GetMenuBar();
     if (!bar || !m_main_window)
         return;
-    wxMenu* menu =
-        m_document->GetScriptingMenu(m_main_window->IsPVLoopPanelVisible(), m_main_window->IsBPPanelVisible(),
-                                     m_main_window->IsMetabolicPanelVisible(),
-                                     m_main_window->IsMetabolicMCPanelVisible(), m_main_window->IsOSBPanelVisible());
+    wxMenu* menu = CDocumentMenus::AdvancedMenu(
+        *m_document, m_main_window->IsPVLoopPanelVisible(), m_main_window->IsBPPanelVisible(),
+        m_main_window->IsMetabolicPanelVisible(), m_main_window->IsOSBPanelVisible());
     if (m_advanced_menu_index < 0) {
         bar->Append(menu, _("Advanced"));
         m_advanced_menu_index = static_cast<int>(bar->GetMenuCount()) - 1;

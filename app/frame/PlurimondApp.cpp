@@ -3,11 +3,16 @@
 #include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDevice.h"
+#include "CDummyTevraDevicesDialog.h"
 #include "CIMUSetupDialog.h"
 #include "CKeyStateQuery.h"
+#include "CMacroObject.h"
 #include "CMainFrame.h"
+#include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
+#include "CTevraChooserHook.h"
 #include "COnlineBlock.h"
+#include "CPlurimondConstants.h"
 #include "CTraceLog.h"
 #include "CUSB.h"
 #include "CzvoIMUDisplayGC.h"
@@ -77,6 +82,7 @@ wxBEGIN_EVENT_TABLE(PlurimondApp, wxApp)
     ZVO_EVT(wxEVT_ZVO_ON_DISPLAY_COLOUR, PlurimondApp::OnDisplayColourInImageWindow)
     ZVO_EVT(wxEVT_ZVO_ON_FILEDEVICE_LOADED, PlurimondApp::OnFileDeviceLoaded)
     ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, PlurimondApp::OnAddDeviceMark)
+    ZVO_EVT(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_ERROR, PlurimondApp::OnIndependentDeviceError)
     ZVO_EVT(wxEVT_ZVO_ON_TESTREPORT_UPDATE, PlurimondApp::OnTestReportDataToJournal)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -110,7 +116,8 @@ bool PlurimondApp::OnInit()
 {
     InstallEngineHooks();
     CChartDocument::Install(&m_chart_document);
-    CzvoIMUDisplayGC::InstallSetupDialogHook(&CIMUSetupDialog::ShowForDisplay);
+    CzvoIMUDisplayGC::InstallSetupDialogHook(
+        [this](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(GetDocument()->m_data_module, parent); });
     return StartUp(argv.GetArguments());
 }
 
@@ -186,8 +193,6 @@ void PlurimondApp::ShutDown()
 void PlurimondApp::InstallEngineHooks()
 {
     CZvoUiHook::Callbacks hooks;
-    hooks.status_text = [](wxStatusBar* bar, const wxString& text, int field) { bar->SetStatusText(text, field); };
-    hooks.gauge_value = [](wxGauge* gauge, int value) { gauge->SetValue(value); };
     hooks.busy_cursor = [](bool begin) {
         if (begin)
             wxBeginBusyCursor();
@@ -198,6 +203,7 @@ void PlurimondApp::InstallEngineHooks()
     hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
     hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
     hooks.safe_yield = [] { wxSafeYield(nullptr, true); };
+    CProgressWindowHook::Fill(hooks);
     CZvoUiHook::Install(hooks);
     CKeyStateQuery::Set([](wxKeyCode key) { return wxGetKeyState(key); });
     CZvoMessageHook::Install(
@@ -215,6 +221,7 @@ void PlurimondApp::InstallEngineHooks()
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
     CZvoPromptHook::Install(prompts);
+    CTevraChooserHook::Install(&CDummyTevraDevicesDialog::ChooseModules);
     // A unit's self-test asks the operator from the recording worker.
     CQuestionBoxAnswer::Install();
     CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
@@ -257,6 +264,8 @@ void PlurimondApp::InitializeLanguage()
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(program.GetPathWithSep() + wxT("locale"));
     wxLogNull quiet;
     m_locale->AddCatalog(wxT("Plurimond"));
+    // The macro tables hold their texts in the chosen language from here on.
+    CMacroObject::BuildTables();
 }
 
 void PlurimondApp::CreateJournalPrinting()
@@ -343,7 +352,7 @@ void PlurimondApp::RegisterFileHandlers()
 
 void PlurimondApp::CreateMainFrame()
 {
-    auto* frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+    auto* frame = new CMainFrame(*this, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                  wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
     m_frame = frame;
     frame->Show(true);
@@ -568,6 +577,14 @@ void PlurimondApp::OnFileDeviceLoaded(wxThreadEvent&) {}
 void PlurimondApp::OnAddDeviceMark(wxThreadEvent& event)
 {
     m_document.AddOnlineMark(event.GetString(), -1, -1, MARK_ORDINARY);
+}
+
+void PlurimondApp::OnIndependentDeviceError(wxThreadEvent& event)
+{
+    const int code = event.GetInt();
+    Trace(wxString::Format("PlurimondApp::OnIndependentDeviceError: code= %d\n", code));
+    wxString text = CPlurimondConstants::GetError(code);
+    wxLogWarning("%s", text.Trim());
 }
 
 void PlurimondApp::OnTestReportDataToJournal(wxThreadEvent&)

@@ -3,6 +3,7 @@
 // worker threads and panels post.
 #pragma once
 
+#include "CFrameHost.h"
 #include "CPlxChartDocument.h"
 #include "CPlxDocument.h"
 
@@ -18,7 +19,7 @@ class wxRichTextStyleSheet;
 class wxSingleInstanceChecker;
 class wxThreadEvent;
 
-class PlurimondApp : public wxApp
+class PlurimondApp : public wxApp, public CFrameHost
 {
 public:
     PlurimondApp();
@@ -36,17 +37,17 @@ public:
     // start-ups.
     void ShutDown();
 
-    CPlxDocument* GetDocument() { return &m_document; }
+    CPlxDocument* GetDocument() override { return &m_document; }
     // The document as the chart windows see it.
-    CPlxChartDocument& GetChartDocument() { return m_chart_document; }
-    wxRichTextStyleSheet* GetStyleSheet() const { return m_style_sheet; }
-    wxRichTextPrinting* GetPrinting() const { return m_printing; }
+    CPlxChartDocument& GetChartDocument() override { return m_chart_document; }
+    wxRichTextStyleSheet* GetStyleSheet() const override { return m_style_sheet; }
+    wxRichTextPrinting* GetPrinting() const override { return m_printing; }
     const wxLocale* GetLocale() const { return m_locale.get(); }
     bool IsExiting() const { return m_is_exiting; }
     // Raised by the shut-down, lowered by the start-up; tests set it directly.
     void SetExiting(bool exiting) { m_is_exiting = exiting; }
     // The folder of the product's shared application data.
-    wxString GetAppSupportFolder() const;
+    wxString GetAppSupportFolder() const override;
 
     // The journal's named styles (six, in a fixed order).
     void CreateStyles();
@@ -80,6 +81,9 @@ public:
     void OnDisplayColourInImageWindow(wxThreadEvent& event);
     void OnFileDeviceLoaded(wxThreadEvent& event);
     void OnAddDeviceMark(wxThreadEvent& event);
+    // An independent device's thread ended on an error (the event's integer): traced and
+    // logged as a warning; the recording goes on without the device.
+    void OnIndependentDeviceError(wxThreadEvent& event);
     void OnTestReportDataToJournal(wxThreadEvent& event);
 
     // The name of the lock file in HOME that the running program holds; the lock of a

@@ -6,10 +6,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHardwareSelDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CHardwareSelDlg, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CHardwareSelDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CHardwareSelDlg, CZvoDialog)
     EVT_BUTTON(CHardwareSelDlg::ID_HARDWARE_ORDER_UP, CHardwareSelDlg::OnHardwareOrderUpButtonClick)
     EVT_BUTTON(CHardwareSelDlg::ID_HARDWARE_ORDER_DOWN, CHardwareSelDlg::OnHardwareOrderDownButtonClick)
 wxEND_EVENT_TABLE()
@@ -26,12 +26,8 @@ bool CHardwareSelDlg::Create(wxWindow* parent, int id, const wxString& caption, 
                              long style)
 {
     m_device_list_box = nullptr;
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    if (!CreateDialog(parent, id, caption, pos, size, style))
+        return false;
     SetupDeviceList();
     return true;
 }

@@ -1,8 +1,8 @@
 // The order in which several connected units are used.
 #pragma once
 
+#include "CZvoDialog.h"
 #include <wx/arrstr.h>
-#include <wx/dialog.h>
 
 class wxListBox;
 
@@ -10,7 +10,7 @@ class wxListBox;
 // "Down": every move edits the caller's list at once, so the caller reads the new order
 // from its own list after the dialog. The dialog has only "&OK": closing it, or Escape,
 // ends it as OK does.
-class CHardwareSelDlg : public wxDialog
+class CHardwareSelDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CHardwareSelDlg);
     wxDECLARE_EVENT_TABLE();
@@ -31,7 +31,7 @@ public:
 
     // True, always; the dialog takes the size its contents need and stands centred.
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
     // The list box shows the caller's list, in its order, with no entry selected.
     void SetupDeviceList();
     // The selected entry trades places with its neighbour above (up) or below; nothing
@@ -40,8 +40,6 @@ public:
 
     void OnHardwareOrderUpButtonClick(wxCommandEvent& event);
     void OnHardwareOrderDownButtonClick(wxCommandEvent& event);
-
-    static bool ShowToolTips() { return true; }
 
     wxListBox* m_device_list_box = nullptr;
     wxArrayString* m_device_list = nullptr;

@@ -8,9 +8,9 @@
 
 #include <iterator>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CMultipleDeviceDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CMultipleDeviceDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CMultipleDeviceDialog, wxDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CMultipleDeviceDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
     namespace
 {
@@ -51,13 +51,7 @@ void CMultipleDeviceDialog::Init()
 bool CMultipleDeviceDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CMultipleDeviceDialog::CreateControls()

@@ -1,7 +1,7 @@
 // The choice of several emulated units, in their order of use.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ class wxComboBox;
 // Four read-only choosers of the models 7 to 29: the first always names a model, the
 // other three may say "None", and the first "None" ends the list. The dialog has only
 // "&OK": closing it, or Escape, ends it as OK does.
-class CMultipleDeviceDialog : public wxDialog
+class CMultipleDeviceDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CMultipleDeviceDialog);
     wxDECLARE_EVENT_TABLE();
@@ -32,11 +32,9 @@ public:
     void Init();
     // True, always; the dialog takes the size its contents need and stands centred.
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
     // The model numbers chosen, master first: one to four, repeats kept.
     std::vector<int> GetSelectedModels();
-
-    static bool ShowToolTips() { return true; }
 
     wxComboBox* m_model_chooser1 = nullptr;
     wxComboBox* m_model_chooser2 = nullptr;

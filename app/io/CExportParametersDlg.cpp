@@ -17,9 +17,9 @@ constexpr int NUM_VALUE_TYPES = 4;
 
 } // namespace
 
-wxIMPLEMENT_DYNAMIC_CLASS(CExportParametersDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CExportParametersDlg, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CExportParametersDlg, wxDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CExportParametersDlg, CZvoDialog) wxEND_EVENT_TABLE()
 
     CExportParametersDlg::CExportParametersDlg() = default;
 
@@ -32,13 +32,7 @@ CExportParametersDlg::CExportParametersDlg(wxWindow* parent, wxWindowID id, cons
 bool CExportParametersDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CExportParametersDlg::CreateControls()
@@ -71,11 +65,7 @@ void CExportParametersDlg::CreateControls()
     row->Add(m_points_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     row->Add(new wxStaticText(this, wxID_STATIC, _("data points")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
     SetCursor(wxCursor(wxCURSOR_ARROW));
 }
 

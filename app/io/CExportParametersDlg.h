@@ -1,9 +1,8 @@
 // The options of an export: titles, time columns, one file per block and the reduction.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CExportParameters.h"
-
-#include <wx/dialog.h>
 
 class wxCheckBox;
 class wxComboBox;
@@ -12,7 +11,7 @@ class wxSpinCtrl;
 // Six controls the export command presets and reads back; the dialog has no behaviour of its
 // own. SetParameters and GetParameters move a record in and out (an every-N value below 1
 // counts as 1). GUI thread only.
-class CExportParametersDlg : public wxDialog
+class CExportParametersDlg : public CZvoDialog
 {
 public:
     enum
@@ -32,8 +31,7 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     void SetParameters(const CExportParameters& params);
     CExportParameters GetParameters() const;

@@ -14,9 +14,9 @@
 
 #include <utility>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CScriptingSetupDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CScriptingSetupDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CScriptingSetupDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CScriptingSetupDialog, CZvoDialog)
     EVT_BUTTON(ID_SCRIPT_NEW, CScriptingSetupDialog::OnScriptNewButtonClick)
         EVT_BUTTON(ID_SCRIPT_ADD, CScriptingSetupDialog::OnScriptAddButtonClick)
             EVT_BUTTON(ID_SCRIPT_DELETE, CScriptingSetupDialog::OnScriptDeleteButtonClick)
@@ -37,13 +37,7 @@ wxBEGIN_EVENT_TABLE(CScriptingSetupDialog, wxDialog)
 bool CScriptingSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 namespace {
@@ -117,11 +111,7 @@ void CScriptingSetupDialog::CreateControls()
     m_parameters_ctrl = new wxTextCtrl(this, ID_SCRIPT_PARAMETERS, wxString());
     right->Add(m_parameters_ctrl, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    main->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    AddOkCancelRow(main, wxEXPAND | wxALL);
 }
 
 void CScriptingSetupDialog::FillScriptRows()

@@ -1,9 +1,8 @@
 // The dialog that edits the list of user scripts of the Scripting menu.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CScriptingInfo.h"
-
-#include <wx/dialog.h>
 
 #include <vector>
 
@@ -15,7 +14,7 @@ class wxTextCtrl;
 
 // Works on its own copy of the entries; the fields show what was last loaded or typed and
 // change an entry only through Add, Update, Delete, Up and Down.
-class CScriptingSetupDialog : public wxDialog
+class CScriptingSetupDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CScriptingSetupDialog);
     wxDECLARE_EVENT_TABLE();
@@ -44,7 +43,6 @@ public:
                           const wxSize& size, long style);
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
-    static bool ShowToolTips() { return true; }
 
     void SetScriptingArray(std::vector<CScriptingInfo> scripts);
     const std::vector<CScriptingInfo>& GetScriptingArray() const { return m_scripts; }
@@ -72,7 +70,7 @@ public:
     wxSpinCtrl* m_points_spin = nullptr;
 
 private:
-    void CreateControls();
+    void CreateControls() override;
     void FillScriptRows();
     CScriptingInfo EntryFromFields() const;
     // Swaps the selected entry with the one `step` rows away, after writing the fields.

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <memory>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CTextImportDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CTextImportDlg, CZvoDialog);
 
 namespace {
 
@@ -102,9 +102,8 @@ CTextImportDlg::CTextImportDlg(wxWindow* parent, CTextImportParameters parameter
 bool CTextImportDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                             const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
     m_titles_grid->CreateGrid(2, 1);
     m_titles_grid->SetRowLabelValue(0, _("Title"));
     m_titles_grid->SetRowLabelValue(1, _("Units"));
@@ -191,11 +190,7 @@ void CTextImportDlg::CreateControls()
     views->Add(m_preview_grid, 1, wxEXPAND | wxALL, 5);
     top->Add(views, 1, wxEXPAND);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
     SetSizer(top);
 
     Bind(wxEVT_BUTTON, &CTextImportDlg::OnPreview, this, ID_PREVIEW);

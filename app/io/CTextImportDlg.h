@@ -1,9 +1,8 @@
 // The text-import dialog: how the lines of a text file of numbers become channels.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CTextImportParameters.h"
-
-#include <wx/dialog.h>
 
 #include <cstdint>
 #include <vector>
@@ -22,7 +21,7 @@ class wxTextCtrl;
 // the idle event after a change of delimiters, channel count, start row or column, or of the
 // title or units row. GetParameters gives the confirmed record (its block speed raised to
 // the next standard speed). Nothing is validated: OK is never refused.
-class CTextImportDlg : public wxDialog
+class CTextImportDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CTextImportDlg);
 
@@ -34,7 +33,7 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
-    void CreateControls();
+    void CreateControls() override;
 
     void SetParameters(CTextImportParameters parameters);
     CTextImportParameters GetParameters();
@@ -44,7 +43,6 @@ public:
     void ParseFile();
     void UpdateTitles();
     void UpdateUnits();
-    static bool ShowToolTips() { return true; }
     bool IsReparsePending() const { return m_reparse_pending; }
 
     void OnPreview(wxCommandEvent& event);

@@ -5,8 +5,8 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
-#include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
+#include "wxRichTextODTHandler.h"
 #include "zvoRichTextHTMLHandler.h"
 
 #include <wx/clipbrd.h>
@@ -29,10 +29,11 @@
 
 wxIMPLEMENT_CLASS(CJournalPanel, wxPanel);
 
-CJournalPanel::CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style, wxT("panel"))
+CJournalPanel::CJournalPanel(wxWindow* parent, wxWindowID id, CPlxDocument* document, wxRichTextStyleSheet* style_sheet,
+                             wxRichTextPrinting* printing, const wxPoint& pos, const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style, wxT("panel")), m_document(document), m_style_sheet(style_sheet),
+      m_printing(printing)
 {
-    m_document = wxGetApp().GetDocument();
     CreateControls();
 }
 
@@ -47,16 +48,15 @@ void CJournalPanel::CreateControls()
     m_notebook->AddPage(m_sheet, _("Table"));
     m_editor = new wxRichTextCtrl(m_notebook, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxVSCROLL | wxHSCROLL | wxWANTS_CHARS);
-    if (wxRichTextStyleSheet* sheet = wxGetApp().GetStyleSheet())
-        m_editor->SetStyleSheet(sheet);
+    if (m_style_sheet)
+        m_editor->SetStyleSheet(m_style_sheet);
     m_notebook->AddPage(m_editor, _("Editor"));
 }
 
 void CJournalPanel::Print()
 {
-    wxRichTextPrinting* printing = wxGetApp().GetPrinting();
-    if (printing)
-        printing->PreviewBuffer(m_editor->GetBuffer());
+    if (m_printing)
+        m_printing->PreviewBuffer(m_editor->GetBuffer());
 }
 
 long CJournalPanel::TableColumns() const
@@ -105,20 +105,48 @@ int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
     return ERROR_INVALID_JOURNAL_FILE;
 }
 
-bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& handler)
+bool CJournalPanel::BufferBytes(wxRichTextFileHandler& handler, std::string& bytes)
 {
     wxMemoryOutputStream memory;
     if (!handler.SaveFile(&m_editor->GetBuffer(), memory))
         return false;
+    const wxStreamBuffer* buffer = memory.GetOutputStreamBuffer();
+    bytes.assign(static_cast<const char*>(buffer->GetBufferStart()), buffer->GetIntPosition());
+    return true;
+}
+
+bool CJournalPanel::WriteBuffer(const wxString& path, wxRichTextFileHandler& handler)
+{
+    // An OpenDocument package is put together by its writer, which replaces the file only
+    // once the whole package is written.
+    if (auto* package = wxDynamicCast(&handler, wxRichTextODTHandler)) {
+        if (!package->SaveFile(&m_editor->GetBuffer(), path))
+            return false;
+        m_editor->DiscardEdits();
+        return true;
+    }
+    std::string bytes;
+    if (!BufferBytes(handler, bytes))
+        return false;
     CSafeFileSave save(path);
     if (!save.IsOk())
         return false;
-    const wxStreamBuffer* bytes = memory.GetOutputStreamBuffer();
-    save.GetStream().Write(bytes->GetBufferStart(), bytes->GetIntPosition());
+    save.GetStream().Write(bytes.data(), bytes.size());
     if (!save.Commit())
         return false;
     m_editor->DiscardEdits();
     return true;
+}
+
+int CJournalPanel::CopyJournal(CJournalBytes& bytes)
+{
+    wxBusyCursor busy;
+    wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+    if (!BufferBytes(handler, bytes.journal))
+        return ERROR_INVALID_JOURNAL_FILE;
+    m_editor->DiscardEdits();
+    bytes.table = TableBytes();
+    return 0;
 }
 
 void CJournalPanel::LoadJournalFile(wxString path)
@@ -177,14 +205,20 @@ int CJournalPanel::SaveJournalTable(wxString path)
     wxBusyCursor busy;
     if (path.empty())
         return ERROR_INVALID_JOURNAL_FILE;
-    m_sheet->SelectAll();
-    const wxString table = TableText(wxT(',')) + wxT("\n");
-    const wxScopedCharBuffer text = table.utf8_str();
+    const std::string text = TableBytes();
     CSafeFileSave save(path);
     if (!save.IsOk())
         return ERROR_OPENING_FOR_WRITING;
-    save.GetStream().Write(text.data(), text.length());
+    save.GetStream().Write(text.data(), text.size());
     return save.Commit() ? 0 : ERROR_OPENING_FOR_WRITING;
+}
+
+std::string CJournalPanel::TableBytes()
+{
+    m_sheet->SelectAll();
+    const wxString table = TableText(wxT(',')) + wxT("\n");
+    const wxScopedCharBuffer text = table.utf8_str();
+    return std::string(text.data(), text.length());
 }
 
 void CJournalPanel::LoadJournalTableFile(wxString path)

@@ -4,7 +4,13 @@
 #include <wx/panel.h>
 #include <wx/string.h>
 
+#include <string>
+
+class wxRichTextPrinting;
+class wxRichTextStyleSheet;
+
 class CPlxDocument;
+struct CJournalBytes;
 class wxCommandEvent;
 class wxGrid;
 class wxImage;
@@ -29,7 +35,10 @@ public:
         ID_JOURNAL_EDITOR = 11206
     };
 
-    CJournalPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    // The journal of the document; the editor takes the program's named styles and prints
+    // through its rich-text printing (either may be missing).
+    CJournalPanel(wxWindow* parent, wxWindowID id, CPlxDocument* document, wxRichTextStyleSheet* style_sheet,
+                  wxRichTextPrinting* printing, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = 0);
 
     // A print preview of the editor's text through the program's rich-text printing, with
@@ -47,6 +56,10 @@ public:
     // Writes the whole table as comma-separated lines, one per row, ending with a line
     // feed, UTF-8. 0; 52 for an empty name; 15 when the file cannot be written.
     int SaveJournalTable(wxString path);
+    // The journal as XML rich text and the table as SaveJournalTable writes it, into
+    // memory for the data file; the editor then counts as saved. 0, or
+    // ERROR_INVALID_JOURNAL_FILE when the editor's text cannot be written.
+    int CopyJournal(CJournalBytes& bytes);
     // Replaces the table by the rows of the file, one row per line (an empty line gives an
     // empty row), with the column count of the display settings; cells past the last
     // column are dropped. A missing file leaves an empty table.
@@ -91,6 +104,10 @@ private:
     // Writes the editor's buffer with the handler through a temporary file, so that a
     // failed write leaves the old file as it was.
     bool WriteBuffer(const wxString& path, wxRichTextFileHandler& handler);
+    // The editor's text by the handler into bytes; false when the handler fails.
+    bool BufferBytes(wxRichTextFileHandler& handler, std::string& bytes);
+    // The whole table, comma-separated, with a line end at its end, in UTF-8.
+    std::string TableBytes();
     long TableColumns() const;
     void AppendTableText(const wxString& text);
     void AppendRedirectText(const wxString& text) const;
@@ -98,6 +115,8 @@ private:
     wxString SelectionText(int& top, int& left, int& bottom, int& right) const;
 
     CPlxDocument* m_document = nullptr;
+    wxRichTextStyleSheet* m_style_sheet = nullptr;
+    wxRichTextPrinting* m_printing = nullptr;
     // The journal file last loaded, or last saved in a format chosen by its extension.
     wxString m_journal_filename;
 

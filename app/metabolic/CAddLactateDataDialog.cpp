@@ -7,7 +7,7 @@
 
 #include <clocale>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CAddLactateDataDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CAddLactateDataDialog, CZvoDialog);
 
 CAddLactateDataDialog::CAddLactateDataDialog()
 {
@@ -24,13 +24,7 @@ CAddLactateDataDialog::CAddLactateDataDialog(wxWindow* parent, wxWindowID id, co
 bool CAddLactateDataDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CAddLactateDataDialog::Init()

@@ -1,7 +1,7 @@
 // The dialog for lactate values taken at known times of an exercise test.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 
 #include <map>
 
@@ -9,7 +9,7 @@ class wxGrid;
 
 // Ten rows of minutes, seconds and lactate in mmol/L since the start of the test. The
 // caller reads the rows after OK; each accepted row becomes a lactate mark. GUI thread only.
-class CAddLactateDataDialog : public wxDialog
+class CAddLactateDataDialog : public CZvoDialog
 {
 public:
     enum
@@ -27,7 +27,7 @@ public:
                 const wxSize& size = wxSize(400, 300),
                 long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // The dialog takes nothing in.
     void SetDialogParameters() {}

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CGasUnitsCalDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CGasUnitsCalDialog, CZvoDialog);
 
 CGasUnitsCalDialog::CGasUnitsCalDialog()
 {
@@ -32,13 +32,7 @@ CGasUnitsCalDialog::CGasUnitsCalDialog(wxWindow* parent, wxWindowID id, const wx
 bool CGasUnitsCalDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                 const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CGasUnitsCalDialog::Init()

@@ -1,9 +1,7 @@
 // The two-point calibration of an oxygen and a carbon-dioxide channel.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
+#include "CZvoDialog.h"
 
 #include <deque>
 #include <vector>
@@ -17,7 +15,7 @@ class wxTextCtrl;
 // pairs and enters both gases' concentrations; each channel's new slope and offset turn
 // its raw values into percent gas. The dialog changes no channel: the caller passes the
 // records to fill after OK. GUI thread only.
-class CGasUnitsCalDialog : public wxDialog
+class CGasUnitsCalDialog : public CZvoDialog
 {
 public:
     enum
@@ -38,7 +36,7 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // Both channels plotted, the cursor pairs placed around the room-air and calibration
     // marks of the display (at a quarter and three quarters of it without them). With a
@@ -49,10 +47,6 @@ public:
     // changed too little between the two gases.
     void GetDialogParameters(CChannelUnitsSettings& o2, CChannelUnitsSettings& co2, int& cal_first, int& cal_last,
                              int& out_of_range);
-
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString&) { return wxNullIcon; }
 
     CZvoBaseChart* m_chart;
     wxTextCtrl* m_room_air_o2;

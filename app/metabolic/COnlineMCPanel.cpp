@@ -1,8 +1,7 @@
 #include "COnlineMCPanel.h"
 
-#include "CPlxDocument.h"
+#include "CDataModule.h"
 #include "CValueBarSetup.h"
-#include "PlurimondApp.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -12,8 +11,9 @@
 
 wxIMPLEMENT_CLASS(COnlineMCPanel, wxPanel);
 
-COnlineMCPanel::COnlineMCPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style, wxT("panel"))
+COnlineMCPanel::COnlineMCPanel(CDataModule* module, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style, wxT("panel")), m_module(module)
 {
     CreateControls();
 }
@@ -69,7 +69,9 @@ bool COnlineMCPanel::SetupMetabolicBar(bool rebuild_only)
 {
     if (!CValueBarSetup::Run(this, wxT("COnlineMCPanel::SetupMetabolicBar"), _("Metabolic Cart Setup"), rebuild_only))
         return false;
-    const COnlineMCGraphSetupData& graph = wxGetApp().GetDocument()->m_data_module.GetMetabolicGraphSetup();
+    if (!m_module)
+        return true;
+    const COnlineMCGraphSetupData& graph = m_module->GetMetabolicGraphSetup();
     m_graph_width = graph.m_graph_width;
     m_show_online_graph = !graph.m_yaxes.empty();
     return true;

@@ -4,6 +4,7 @@
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 
+class CDataModule;
 class wxButton;
 class wxComboBox;
 class wxSpinCtrlDouble;
@@ -25,12 +26,14 @@ public:
         ID_SETUP_BUTTON = 11961,
     };
 
-    COnlineMCPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    // The panel of the data module's metabolic cart.
+    COnlineMCPanel(CDataModule* module, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = 0);
 
     wxSpinCtrlDouble* m_lactate_value = nullptr;
     wxComboBox* m_mark_combo = nullptr;
     wxButton* m_setup_button = nullptr;
+    CDataModule* m_module = nullptr;
 
     // The run's news: the panel's record controls follow them once they exist; until then
     // the panel only keeps whether a run is active.

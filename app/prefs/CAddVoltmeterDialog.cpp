@@ -2,7 +2,6 @@
 
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
-#include "PlurimondApp.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -44,10 +43,10 @@ void SelectOrFirst(wxChoice* choice, int index)
 
 } // namespace
 
-wxIMPLEMENT_DYNAMIC_CLASS(CAddVoltmeterDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CAddVoltmeterDialog, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CAddVoltmeterDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CAddVoltmeterDialog, CZvoDialog)
     EVT_CHOICE(ID_VOLTMETER_DISPLAY, CAddVoltmeterDialog::OnMeterComboChanged)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -57,25 +56,18 @@ wxEND_EVENT_TABLE()
     Init();
 }
 
-CAddVoltmeterDialog::CAddVoltmeterDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                         const wxSize& size, long style)
+CAddVoltmeterDialog::CAddVoltmeterDialog(CPlxDocument* document, wxWindow* parent, wxWindowID id,
+                                         const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
     Init();
+    m_document = document;
     Create(parent, id, caption, pos, size, style);
 }
 
 bool CAddVoltmeterDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CAddVoltmeterDialog::Init()
@@ -140,11 +132,7 @@ void CAddVoltmeterDialog::CreateControls()
     m_upper_limit_spin->SetDigits(0);
     m_limits_sizer->Add(m_upper_limit_spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, BORDER);
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 
 void CAddVoltmeterDialog::SetChInfo(Dspl_Channel_info meter)
@@ -155,8 +143,8 @@ void CAddVoltmeterDialog::SetChInfo(Dspl_Channel_info meter)
     SelectOrFirst(m_display_choice, m_meter.m_meter_style);
 
     std::map<int, wxString> titles;
-    if (CPlxDocument* document = wxGetApp().GetDocument())
-        document->GetChTitlesMap(titles);
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
     m_channel_choice->Clear();
     m_channel_indices.clear();
     int selected = 0;

@@ -1,14 +1,12 @@
 // The dialog that sets up one meter tile of a main-window view.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "Dspl_Channel_info.h"
-
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
 
 #include <vector>
 
+class CPlxDocument;
 class wxBoxSizer;
 class wxChoice;
 class wxSpinCtrl;
@@ -30,7 +28,7 @@ enum
 // the valid limits. The entry's height weight, second channel and display-channel links
 // go through unchanged; the caller links the entry to its display channel after OK.
 // Call SetChInfo, ShowModal, then GetChInfo after wxID_OK. GUI thread only.
-class CAddVoltmeterDialog : public wxDialog
+class CAddVoltmeterDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CAddVoltmeterDialog);
     wxDECLARE_EVENT_TABLE();
@@ -40,13 +38,15 @@ public:
     static constexpr int DISPLAY_NUMBER_WITH_LIMITS = 3;
 
     CAddVoltmeterDialog();
-    CAddVoltmeterDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style);
+    // A meter of one of the document's channels (without a document there is no channel to
+    // choose from).
+    CAddVoltmeterDialog(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxString& caption,
+                        const wxPoint& pos, const wxSize& size, long style);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // Loads the controls from the entry; the channel list from the document's titles.
     void SetChInfo(Dspl_Channel_info meter);
@@ -56,10 +56,6 @@ public:
     Dspl_Channel_info& GetChInfo(wxString& title);
 
     void OnMeterComboChanged(wxCommandEvent& event);
-
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString&) { return wxNullIcon; }
 
     wxChoice* m_channel_choice;
     wxChoice* m_calculation_choice;
@@ -74,6 +70,7 @@ private:
     void ShowLimitsRow(bool show);
 
     Dspl_Channel_info m_meter;
+    CPlxDocument* m_document = nullptr;
     // The mapped channel index of each item of the channel list.
     std::vector<int> m_channel_indices;
 };

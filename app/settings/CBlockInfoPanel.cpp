@@ -2,9 +2,9 @@
 
 #include <wx/sizer.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CBlockInfoPanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CBlockInfoPanel, CZvoPanel);
 
-wxBEGIN_EVENT_TABLE(CBlockInfoPanel, wxPanel) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CBlockInfoPanel, CZvoPanel) wxEND_EVENT_TABLE()
 
     CBlockInfoPanel::CBlockInfoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                      long style)
@@ -14,11 +14,8 @@ wxBEGIN_EVENT_TABLE(CBlockInfoPanel, wxPanel) wxEND_EVENT_TABLE()
 
 bool CBlockInfoPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
+    if (!CreatePanel(parent, id, pos, size, style))
         return false;
-    CreateControls();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
     return true;
 }

@@ -1,9 +1,9 @@
 // An empty panel of block information; nothing in the program shows it yet.
 #pragma once
 
-#include <wx/panel.h>
+#include "CZvoPanel.h"
 
-class CBlockInfoPanel : public wxPanel
+class CBlockInfoPanel : public CZvoPanel
 {
     wxDECLARE_DYNAMIC_CLASS(CBlockInfoPanel);
     wxDECLARE_EVENT_TABLE();
@@ -15,6 +15,5 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 };

@@ -3,11 +3,9 @@
 #include "CAuditData.h"
 #include "CAuditTrailTable.h"
 #include "CDocSettingPanel.h"
-#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CPropTreeItemData.h"
 #include "CSafeFileSave.h"
-#include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/button.h>
@@ -22,14 +20,15 @@
 
 #include <algorithm>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CDocPropDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CDocPropDlg, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CDocPropDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CDocPropDlg, CZvoDialog)
     EVT_TREE_SEL_CHANGED(ID_DOC_INFO_TREECTRL, CDocPropDlg::OnDocInfoTreectrlSelChanged)
         EVT_BUTTON(ID_DOC_EXPORT_BUTTON, CDocPropDlg::OnDocExportButtonClick) wxEND_EVENT_TABLE()
 
-            CDocPropDlg::CDocPropDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
+            CDocPropDlg::CDocPropDlg(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                     const wxPoint& pos, const wxSize& size, long style)
+    : m_document(document)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -41,12 +40,9 @@ bool CDocPropDlg::Create(wxWindow* parent, wxWindowID id, const wxString& captio
     m_setting_panel = nullptr;
     m_acquisition_text = nullptr;
     m_audit_sheet = nullptr;
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog")))
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
         return false;
-    CreateControls();
     Centre(wxBOTH);
-    m_document = wxGetApp().GetDocument();
     m_acquisition_text->Hide();
     SetupPropTree();
     return true;
@@ -213,6 +209,5 @@ void CDocPropDlg::OnDocExportButtonClick(wxCommandEvent&)
     if (written)
         written = save.GetStream().Write(bytes.data(), bytes.length()).LastWrite() == bytes.length();
     if (!written || !save.Commit())
-        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING), _("Error Dialog"), wxOK | wxICON_ERROR,
-                     this);
+        ShowError(ERROR_OPENING_FOR_WRITING);
 }

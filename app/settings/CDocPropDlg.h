@@ -2,9 +2,9 @@
 // document and of each block, and the audit trail, with an export of all of it as text.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CSettingInfo.h"
 
-#include <wx/dialog.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 
@@ -34,21 +34,22 @@ enum
 // block (that block's settings) and Audit Trail (a sheet). It reads the document when it is
 // made, on each acquisition view and on each export, and writes nothing into it: the caller
 // takes GetSettingInfo after OK.
-class CDocPropDlg : public wxDialog
+class CDocPropDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CDocPropDlg);
     wxDECLARE_EVENT_TABLE();
 
 public:
     CDocPropDlg() = default;
-    CDocPropDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    // The properties of the document.
+    CDocPropDlg(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxString& caption,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    void CreateControls();
+    void CreateControls() override;
     void SetupPropTree();
-    static bool ShowToolTips() { return true; }
 
     void OnDocInfoTreectrlSelChanged(wxTreeEvent& event);
     void OnDocExportButtonClick(wxCommandEvent& event);

@@ -4,7 +4,6 @@
 #include "CPlurimondConstants.h"
 #include "CSettingTreeItemData.h"
 #include "DnDSettingText.h"
-#include "PlurimondApp.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -29,10 +28,10 @@
 #include <utility>
 #include <vector>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CSettingManagerDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CSettingManagerDlg, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CSettingManagerDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CSettingManagerDlg, CZvoDialog)
     EVT_TREELIST_SELECTION_CHANGED(ID_SETMAN_AVAILABLE_TREE, CSettingManagerDlg::OnAvailableSetSelChanged)
     EVT_TREE_DELETE_ITEM(ID_SETMAN_GROUP_TREE, CSettingManagerDlg::OnSetmanCurrentlistTreectrlDeleteItem)
     EVT_BUTTON(ID_SETMAN_ADD_CATEGORY, CSettingManagerDlg::OnAddCategory)
@@ -83,8 +82,10 @@ wxEND_EVENT_TABLE()
 
 CSettingManagerDlg::CSettingManagerDlg() = default;
 
-CSettingManagerDlg::CSettingManagerDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                       const wxSize& size, long style)
+CSettingManagerDlg::CSettingManagerDlg(CPlxDocument* document, const wxString& app_support_folder, wxWindow* parent,
+                                       wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                                       long style)
+    : m_document(document), m_app_support_folder(app_support_folder)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -100,16 +101,8 @@ bool CSettingManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxString&
     m_modified = false;
     // A group file named without a usable path is looked for where the Settings menu
     // looks for it.
-    m_group.SetAppSupportFolder(wxGetApp().GetAppSupportFolder());
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer()) {
-        GetSizer()->Fit(this);
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    m_group.SetAppSupportFolder(m_app_support_folder);
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CSettingManagerDlg::CreateControls()
@@ -165,11 +158,7 @@ void CSettingManagerDlg::CreateControls()
     moves->Add(new wxButton(this, ID_SETMAN_UP, _("Up")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     moves->Add(new wxButton(this, ID_SETMAN_DOWN, _("Down")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 
     // The tree list has no drag events of its own; its view's carry the gesture.
     wxDataViewCtrl* view = m_available_tree->GetDataView();
@@ -199,7 +188,7 @@ wxString CSettingManagerDlg::GetBuiltInFolder() const
 {
     if (!m_builtin_folder.empty())
         return m_builtin_folder;
-    return wxGetApp().GetAppSupportFolder() + wxFileName::GetPathSeparator() + wxT("Settings");
+    return m_app_support_folder + wxFileName::GetPathSeparator() + wxT("Settings");
 }
 
 void CSettingManagerDlg::UpdateAvailableSettings()
@@ -332,7 +321,9 @@ void CSettingManagerDlg::OnSaveSetting(wxCommandEvent&)
     if (path.GetName().empty())
         return;
     path.SetExt(wxT("zvoset"));
-    const int result = wxGetApp().GetDocument()->SaveFile(path.GetFullPath(), true, false);
+    if (!m_document)
+        return;
+    const int result = m_document->SaveFile(path.GetFullPath(), true, false);
     if (result != 0)
         ShowError(result);
     UpdateAvailableSettings();

@@ -2,10 +2,10 @@
 // built-in "Settings" folder on the left, the current setting group as a tree on the right.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CSettingGroup.h"
 
 #include <wx/arrstr.h>
-#include <wx/dialog.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 #include <wx/treelist.h>
@@ -15,6 +15,7 @@
 
 #include <sys/types.h>
 
+class CPlxDocument;
 class wxCheckBox;
 class wxDataViewEvent;
 class wxTextCtrl;
@@ -46,19 +47,20 @@ enum
 // hardware suffix with SetDialogParameters, and takes the folders and the group file
 // back with GetDialogParameters after OK. Group files and settings files are written only
 // at paths the user chose in a file chooser.
-class CSettingManagerDlg : public wxDialog
+class CSettingManagerDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CSettingManagerDlg);
 
 public:
     CSettingManagerDlg();
-    CSettingManagerDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                       long style);
+    // The settings library and group of the program whose shared application data are in
+    // app_support_folder; the current settings are saved from the document.
+    CSettingManagerDlg(CPlxDocument* document, const wxString& app_support_folder, wxWindow* parent, wxWindowID id,
+                       const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     // Lists the library, loads the group (the questions about missing library folders
     // come here) and makes the group tree a drop target.
@@ -135,6 +137,8 @@ private:
     bool m_modified = false;
     wxString m_hardware_suffix;
     wxString m_builtin_folder;
+    CPlxDocument* m_document = nullptr;
+    wxString m_app_support_folder;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CAdvancedUnitsConversionDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CAdvancedUnitsConversionDialog, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CAdvancedUnitsConversionDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CAdvancedUnitsConversionDialog, CZvoDialog)
     EVT_BUTTON(ID_ADV_UNITS_OFF_BUTTON, CAdvancedUnitsConversionDialog::OnUnitsOffButtonClick)
     EVT_COMMAND(ID_ADV_UNITS_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CAdvancedUnitsConversionDialog::OnCursorsChanged)
 wxEND_EVENT_TABLE()
@@ -38,12 +38,7 @@ CAdvancedUnitsConversionDialog::CAdvancedUnitsConversionDialog(wxWindow* parent,
 bool CAdvancedUnitsConversionDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                             const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CAdvancedUnitsConversionDialog::Init()
@@ -274,14 +269,4 @@ double CAdvancedUnitsConversionDialog::GetBox(const wxSpinCtrlDouble* box)
 bool CAdvancedUnitsConversionDialog::IsUsableSlope(double slope)
 {
     return slope != 0.0 && std::isfinite(slope);
-}
-
-wxBitmap CAdvancedUnitsConversionDialog::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CAdvancedUnitsConversionDialog::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }

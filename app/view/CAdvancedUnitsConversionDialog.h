@@ -2,9 +2,7 @@
 // cursors, each given the value it is to read in the new units.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
+#include "CZvoDialog.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -25,7 +23,7 @@ class wxTextCtrl;
 // that mean is to read, names the new units and confirms. UpdateDisplayChannelFromDialog
 // then turns the two points into a slope and an offset on the caller's copy of the
 // channel's units record. The dialog never reads its two check boxes: the opener does.
-class CAdvancedUnitsConversionDialog : public wxDialog
+class CAdvancedUnitsConversionDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CAdvancedUnitsConversionDialog);
     wxDECLARE_EVENT_TABLE();
@@ -63,7 +61,7 @@ public:
                 const wxString& caption = _("Advanced Units Conversion Dialog"), const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // Prepares the dialog for the channel (borrowed; it must outlive the dialog) around the
     // main chart's two cursors (display points, -1 where there is none): places the four
@@ -81,10 +79,6 @@ public:
     void OnUnitsOffButtonClick(wxCommandEvent& event);
     // A cursor of the chart was dragged: measure again.
     void OnCursorsChanged(wxCommandEvent& event);
-
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips() { return true; }
 
     // What a value box stores for a value: clamped into the box's range, rounded to the
     // decimals it shows, and 0 for a value that is not a number.

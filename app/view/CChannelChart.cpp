@@ -12,7 +12,6 @@
 #include "ChannelStripPictures.h"
 #include "CzvoChGraph.h"
 #include "FN_STRUCT.h"
-#include "PlurimondApp.h"
 #include "ZvoColourConversion.h"
 #include "wxClickText.h"
 #include "zvoBitmapButton.h"
@@ -93,9 +92,9 @@ void StripDrawGridLabels(wxDC& dc, wxGrid& grid, const wxPoint& at)
 
 CChannelChart::CChannelChart() = default;
 
-CChannelChart::CChannelChart(int host_type, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                             long style)
-    : m_host_type(host_type)
+CChannelChart::CChannelChart(int host_type, CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                             const wxSize& size, long style)
+    : m_host_type(host_type), m_document(document)
 {
     Create(parent, id, pos, size, style);
 }
@@ -352,8 +351,8 @@ void CChannelChart::OnCursorsChange()
         return;
     if (m_host_type != 0) {
         wxArrayString values;
-        if (CPlxDocument* document = wxGetApp().GetDocument())
-            document->GetAwinValueVector(m_p_display_channel, values);
+        if (m_document)
+            m_document->GetAwinValueVector(m_p_display_channel, values);
         const int columns = m_fn_grid->GetTable() ? m_fn_grid->GetNumberCols() : 0;
         const int count = CDisplayChannel::p_awin_fn_struct_vector
                               ? static_cast<int>(CDisplayChannel::p_awin_fn_struct_vector->size())
@@ -408,6 +407,7 @@ void CChannelChart::UpdateOnlineGraphData()
     if (text != m_units_text->GetLabelText())
         m_units_text->SetLabelText(text);
     m_chart->m_redraw_data = 1;
+    m_chart->Refresh(false);
 }
 
 void CChannelChart::OnRecordingStarted()

@@ -6,6 +6,7 @@
 
 class CAxisPanel;
 class CDisplayChannel;
+class CPlxDocument;
 class CZvoBaseChart;
 class CZvoScopeMultiChart;
 class CzvoChGraph;
@@ -50,8 +51,11 @@ public:
     };
 
     CChannelChart();
-    CChannelChart(int host_type, wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    // A strip of the document's channels (a strip without a document draws and edits no data
+    // of a file).
+    CChannelChart(int host_type, CPlxDocument* document, wxWindow* parent, wxWindowID id = wxID_ANY,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                  long style = wxTAB_TRAVERSAL);
 
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
@@ -70,8 +74,8 @@ public:
     void ShowMediaCursor(bool show);
     void ShowAverageSweep(bool show);
     void UpdateOfflineGraphData();
-    // The recording path: only the read-out text and the chart's data flag; no layout and
-    // no repaint (the panel refreshes once for all strips).
+    // The recording path: only the read-out text, the chart's data flag and the chart's
+    // repaint; no layout.
     void UpdateOnlineGraphData();
     void OnRecordingStarted();
     void OnRecordingStopped();
@@ -120,6 +124,7 @@ public:
     CDisplayChannel* m_p_second_channel = nullptr;
     int m_title_height = 16;
     int m_host_type = 0;
+    CPlxDocument* m_document = nullptr;
     wxClickText* m_units_text = nullptr;
     zvoBitmapButton* m_new_fn_button = nullptr;
     wxClickText* m_mode_text = nullptr;

@@ -6,13 +6,12 @@
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CKeyStateQuery.h"
-#include "CMainFrame.h"
+#include "CMeterTileHost.h"
 #include "CNormalizationDialog.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "ChannelMenuIds.h"
-#include "PlurimondApp.h"
 #include "ZvoColourConversion.h"
 #include "wxClickText.h"
 
@@ -31,15 +30,9 @@ namespace {
 
 constexpr int NORMALIZATION_DIALOG_ID = 10000;
 
-CPlxDocument* StripDocument()
-{
-    return wxTheApp ? wxGetApp().GetDocument() : nullptr;
-}
-
 // The document must hold recorded data; it tells the user when it does not.
-bool StripFileHasData()
+bool StripFileHasData(CPlxDocument* document)
 {
-    CPlxDocument* document = StripDocument();
     return document && document->IsThereDataInFile(true);
 }
 
@@ -188,8 +181,9 @@ void CChannelChart::OnCursorFnChanged(wxCommandEvent& event)
 
 void CChannelChart::OnVoltmeterShow(wxCommandEvent& event)
 {
-    if (m_p_display_channel && m_frame)
-        m_frame->AddVoltmeter(m_p_display_channel->m_mapped_index);
+    auto* host = dynamic_cast<CMeterTileHost*>(wxGetTopLevelParent(this));
+    if (m_p_display_channel && host)
+        host->AddVoltmeter(m_p_display_channel->m_mapped_index);
     event.Skip();
 }
 
@@ -324,7 +318,7 @@ void CChannelChart::OnLeftDownFnGrid(wxGridEvent&)
 
 void CChannelChart::OnNormalizeAddPoint(wxCommandEvent&)
 {
-    if (!m_p_display_channel || !m_p_display_channel->m_units_settings || !StripFileHasData())
+    if (!m_p_display_channel || !m_p_display_channel->m_units_settings || !StripFileHasData(m_document))
         return;
     long first = -1;
     long second = -1;
@@ -348,7 +342,7 @@ void CChannelChart::OnNormalizeAddPoint(wxCommandEvent&)
 
 void CChannelChart::OnNormalizeSetup(wxCommandEvent&)
 {
-    if (!m_p_display_channel || !StripFileHasData())
+    if (!m_p_display_channel || !StripFileHasData(m_document))
         return;
     CNormalizationDialog dialog(this, NORMALIZATION_DIALOG_ID, _("Normalization Dialog"), wxDefaultPosition,
                                 wxSize(800, 600),

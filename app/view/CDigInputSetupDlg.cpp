@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <climits>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CDigInputSetupDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CDigInputSetupDlg, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CDigInputSetupDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CDigInputSetupDlg, CZvoDialog)
     EVT_CHECKBOX(ID_DIN_LEGEND_SEL_CHECKBOX, CDigInputSetupDlg::OnDinLegendSelCheckboxClick)
     EVT_CHECKBOX(ID_DIN_LEGEND_COMPLEMENT_CHECKBOX, CDigInputSetupDlg::OnDinLegendComplementCheckboxClick)
     EVT_CHECKBOX(ID_DIN_LEGEND_UNSEL_CHECKBOX, CDigInputSetupDlg::OnDinLegendUnselCheckboxClick)
@@ -43,13 +43,7 @@ bool CDigInputSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& 
                                const wxSize& size, long style)
 {
     Init();
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CDigInputSetupDlg::Init()
@@ -116,11 +110,7 @@ void CDigInputSetupDlg::CreateControls()
     m_legend_unsel_checkbox->Set3StateValue(wxCHK_UNCHECKED);
     legend->Add(m_legend_unsel_checkbox, 0, wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 
     ShowResetRow(false);
 }
@@ -197,14 +187,4 @@ void CDigInputSetupDlg::ShowResetRow(bool show)
             window->Show(show);
     // The dialog was fitted to the controls shown when it was made.
     GetSizer()->SetSizeHints(this);
-}
-
-wxBitmap CDigInputSetupDlg::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CDigInputSetupDlg::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }

@@ -2,9 +2,7 @@
 // not, whether any or all of them make the input "on", and the count's reset time.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
+#include "CZvoDialog.h"
 #include <wx/translation.h>
 
 #include <cstdint>
@@ -20,7 +18,7 @@ class wxStaticText;
 // to 15 has one three-state box: checked selects the bit, the third state selects it
 // inverted, unchecked leaves it out. The subtype, parameter 0 and everything else of the
 // definition stay as they are; nothing is written before GetSettings.
-class CDigInputSetupDlg : public wxDialog
+class CDigInputSetupDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CDigInputSetupDlg);
     wxDECLARE_EVENT_TABLE();
@@ -56,7 +54,7 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                 long style = SYMBOL_STYLE);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // Fills the controls from computed channel index of the settings, which must exist.
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
@@ -67,10 +65,6 @@ public:
     void OnDinLegendSelCheckboxClick(wxCommandEvent& event);
     void OnDinLegendComplementCheckboxClick(wxCommandEvent& event);
     void OnDinLegendUnselCheckboxClick(wxCommandEvent& event);
-
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips() { return true; }
 
     // A stored parameter as the whole number it stands for: the fractional part dropped,
     // values beyond the int range saturated and NaN taken as 0, since the parameters come

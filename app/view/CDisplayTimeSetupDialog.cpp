@@ -1,17 +1,17 @@
 #include "CDisplayTimeSetupDialog.h"
 
+#include "CNumberField.h"
+
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CDisplayTimeSetupDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CDisplayTimeSetupDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CDisplayTimeSetupDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CDisplayTimeSetupDialog, CZvoDialog)
     EVT_BUTTON(ID_DSPL_ADD_BUTTON, CDisplayTimeSetupDialog::OnDsplAddButtonClick)
         EVT_BUTTON(ID_DSPL_DELETE_BUTTON, CDisplayTimeSetupDialog::OnDsplDeleteButtonClick) wxEND_EVENT_TABLE()
 
@@ -36,12 +36,7 @@ void CDisplayTimeSetupDialog::Init()
 bool CDisplayTimeSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CDisplayTimeSetupDialog::CreateControls()
@@ -60,26 +55,7 @@ void CDisplayTimeSetupDialog::CreateControls()
     main_row->Add(right, 0, wxALL, 5);
     right->Add(new wxButton(this, ID_DSPL_ADD_BUTTON, _("Add")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     right->Add(new wxButton(this, ID_DSPL_DELETE_BUTTON, _("Delete")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxGROW | wxALL, 5);
-}
-
-bool CDisplayTimeSetupDialog::ReadPreset(const wxString& text, double& value)
-{
-    const wxStringCharType* start = text.wx_str();
-    wxStringCharType* end = nullptr;
-    errno = 0;
-    const double read = wxStrtod(start, &end);
-    if (end == start || *end != 0 || errno == ERANGE)
-        return false;
-    // Infinite and not-a-number presets would make no display window and break the order.
-    if (!std::isfinite(read))
-        return false;
-    value = read;
-    return true;
+    AddOkCancelRow(top, wxGROW | wxALL);
 }
 
 void CDisplayTimeSetupDialog::SetDsplTimeVector(std::vector<double> times)
@@ -96,7 +72,7 @@ std::vector<double> CDisplayTimeSetupDialog::GetDsplTimeVector() const
     const unsigned count = m_time_list->GetCount();
     for (unsigned i = 0; i < count; ++i) {
         double value = 0;
-        if (ReadPreset(m_time_list->GetString(i), value))
+        if (CNumberField::ReadWhole(m_time_list->GetString(i), value))
             times.push_back(value);
     }
     std::sort(times.begin(), times.end());
@@ -106,7 +82,7 @@ std::vector<double> CDisplayTimeSetupDialog::GetDsplTimeVector() const
 void CDisplayTimeSetupDialog::OnDsplAddButtonClick(wxCommandEvent&)
 {
     double value = 0;
-    if (ReadPreset(m_time_text->GetValue(), value))
+    if (CNumberField::ReadWhole(m_time_text->GetValue(), value))
         m_time_list->Append(wxString::Format("%f", value));
 }
 

@@ -1,7 +1,7 @@
 // Edits the list of preset display times (seconds) offered by the display-time menu.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -12,7 +12,7 @@ class wxTextCtrl;
 
 // Modal, on the opener's stack; edits only its own lines, which the opener reads back
 // with GetDsplTimeVector after OK.
-class CDisplayTimeSetupDialog : public wxDialog
+class CDisplayTimeSetupDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CDisplayTimeSetupDialog);
     wxDECLARE_EVENT_TABLE();
@@ -37,14 +37,10 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = ID_CDISPLAYTIMESETUPDIALOG,
                 const wxString& caption = _("DisplayTime Setup Dialog"), const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     void SetDsplTimeVector(std::vector<double> times);
     std::vector<double> GetDsplTimeVector() const;
-
-    // A text that is one finite number as a whole (leading blanks allowed).
-    static bool ReadPreset(const wxString& text, double& value);
 
     void OnDsplAddButtonClick(wxCommandEvent& event);
     void OnDsplDeleteButtonClick(wxCommandEvent& event);

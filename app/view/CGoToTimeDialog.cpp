@@ -1,17 +1,17 @@
 #include "CGoToTimeDialog.h"
 
+#include "CNumberField.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <limits>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CGoToTimeDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CGoToTimeDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CGoToTimeDialog, wxDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CGoToTimeDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
     CGoToTimeDialog::CGoToTimeDialog()
 {
@@ -34,12 +34,7 @@ void CGoToTimeDialog::Init()
 bool CGoToTimeDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CGoToTimeDialog::CreateControls()
@@ -59,24 +54,7 @@ void CGoToTimeDialog::CreateControls()
     m_hours_text = field(ID_GOTO_HOURS_TEXT, _("hrs"));
     m_minutes_text = field(ID_GOTO_MINUTES_TEXT, _("min"));
     m_seconds_text = field(ID_GOTO_SECONDS_TEXT, _("sec"));
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-bool CGoToTimeDialog::ReadWholeNumber(const wxString& text, int64_t& number)
-{
-    const std::string bytes(text.utf8_str());
-    const char* start = bytes.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long read = std::strtoll(start, &end, 10);
-    if (end == start || errno == ERANGE)
-        return false;
-    number = static_cast<int64_t>(read);
-    return true;
+    AddOkCancelRow(top, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 
 int64_t CGoToTimeDialog::TotalSeconds(int64_t days, int64_t hours, int64_t minutes, int64_t seconds)
@@ -93,12 +71,12 @@ int64_t CGoToTimeDialog::TotalSeconds(int64_t days, int64_t hours, int64_t minut
 int64_t CGoToTimeDialog::GetTime()
 {
     if (m_days_text)
-        ReadWholeNumber(m_days_text->GetValue(), m_days);
+        CNumberField::ReadWholeNumber(m_days_text->GetValue(), m_days);
     if (m_hours_text)
-        ReadWholeNumber(m_hours_text->GetValue(), m_hours);
+        CNumberField::ReadWholeNumber(m_hours_text->GetValue(), m_hours);
     if (m_minutes_text)
-        ReadWholeNumber(m_minutes_text->GetValue(), m_minutes);
+        CNumberField::ReadWholeNumber(m_minutes_text->GetValue(), m_minutes);
     if (m_seconds_text)
-        ReadWholeNumber(m_seconds_text->GetValue(), m_seconds);
+        CNumberField::ReadWholeNumber(m_seconds_text->GetValue(), m_seconds);
     return TotalSeconds(m_days, m_hours, m_minutes, m_seconds);
 }

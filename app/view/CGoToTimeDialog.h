@@ -1,7 +1,7 @@
 // Asks for a point in time of the recording as days, hours, minutes and seconds.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -10,7 +10,7 @@
 class wxTextCtrl;
 
 // Modal, on the opener's stack; the opener reads GetTime after OK.
-class CGoToTimeDialog : public wxDialog
+class CGoToTimeDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CGoToTimeDialog);
     wxDECLARE_EVENT_TABLE();
@@ -33,16 +33,12 @@ public:
     void Init();
     bool Create(wxWindow* parent, wxWindowID id = ID_CGOTOTIMEDIALOG, const wxString& caption = _("GoToTime Dialog"),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     // The four fields as one count of seconds.
     int64_t GetTime();
 
     // ---- Cores without windows.
-    // The whole number at the start of the text; false (number unchanged) without one or
-    // beyond 64 bits.
-    static bool ReadWholeNumber(const wxString& text, int64_t& number);
     // days x 86400 + hours x 3600 + minutes x 60 + seconds, held at the 64-bit limits.
     static int64_t TotalSeconds(int64_t days, int64_t hours, int64_t minutes, int64_t seconds);
 

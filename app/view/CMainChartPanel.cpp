@@ -8,7 +8,6 @@
 #include "CTraceLog.h"
 #include "CZvoBaseChart.h"
 #include "Dspl_Channel_info.h"
-#include "PlurimondApp.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -26,9 +25,9 @@ wxBEGIN_EVENT_TABLE(CMainChartPanel, wxPanel) EVT_SIZE(CMainChartPanel::OnSize)
 
             CMainChartPanel::CMainChartPanel() = default;
 
-CMainChartPanel::CMainChartPanel(int host_type, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                 long style)
-    : m_host_type(host_type)
+CMainChartPanel::CMainChartPanel(int host_type, CPlxDocument* document, wxWindow* parent, wxWindowID id,
+                                 const wxPoint& pos, const wxSize& size, long style)
+    : m_document(document), m_host_type(host_type)
 {
     Create(parent, id, pos, size, style);
 }
@@ -39,7 +38,6 @@ bool CMainChartPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     m_channel_charts.fill(nullptr);
     m_channel_heights.fill(16);
     wxPanel::Create(parent, id, pos, size, style, wxT("panel"));
-    m_document = wxGetApp().GetDocument();
     if (m_document)
         m_attached_rebuilds = m_document->m_data_module.GetDisplayChannelRebuilds();
     CreateControls();
@@ -60,8 +58,8 @@ void CMainChartPanel::CreateStrip(int k)
     wxSashLayoutWindow* sash =
         new wxSashLayoutWindow(this, FIRST_SASH_ID + k, wxDefaultPosition, wxDefaultSize, wxSW_3D, wxT("layoutWindow"));
     sash->SetSashVisible(wxSASH_BOTTOM, true);
-    CChannelChart* strip =
-        new CChannelChart(m_host_type, sash, FIRST_STRIP_ID + k, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    CChannelChart* strip = new CChannelChart(m_host_type, m_document, sash, FIRST_STRIP_ID + k, wxDefaultPosition,
+                                             wxDefaultSize, wxTAB_TRAVERSAL);
     m_sash_windows[static_cast<size_t>(k)] = sash;
     m_channel_charts[static_cast<size_t>(k)] = strip;
     ++m_num_channels;

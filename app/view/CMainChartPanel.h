@@ -43,7 +43,8 @@ public:
     static constexpr int NO_CHANNEL_AT_POINT = 41;
 
     CMainChartPanel();
-    CMainChartPanel(int host_type, wxWindow* parent, wxWindowID id = ID_MAIN_RECORDING_PANEL,
+    // The stack of strips of the document's current view.
+    CMainChartPanel(int host_type, CPlxDocument* document, wxWindow* parent, wxWindowID id = ID_MAIN_RECORDING_PANEL,
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                     long style = wxTAB_TRAVERSAL);
     bool Create(wxWindow* parent, wxWindowID id = ID_MAIN_RECORDING_PANEL, const wxPoint& pos = wxDefaultPosition,

@@ -37,16 +37,16 @@ void CMainChartPanel::UpdateFnGrid(int first)
     Refresh();
 }
 
+// Each strip repaints its own chart (and a label whose text changed): the bars, axes and
+// sashes around them show what they showed.
 void CMainChartPanel::UpdateOfflineGraphData()
 {
     ForEachStrip([](CChannelChart& strip) { strip.UpdateOfflineGraphData(); });
-    Refresh();
 }
 
 void CMainChartPanel::UpdateOnlineGraphData()
 {
     ForEachStrip([](CChannelChart& strip) { strip.UpdateOnlineGraphData(); });
-    Refresh();
 }
 
 void CMainChartPanel::OnRecordingStarted()

@@ -5,7 +5,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
-#include "CPlurimondConstants.h"
+#include "ZvoErrorCodes.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
 
@@ -29,9 +29,9 @@
 #include <cstdio>
 #include <string>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CMultiPointCalDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CMultiPointCalDlg, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CMultiPointCalDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CMultiPointCalDlg, CZvoDialog)
     EVT_BUTTON(ID_MPCAL_CONVERT_BUTTON, CMultiPointCalDlg::OnMpcalConvertButtonClick)
         EVT_BUTTON(ID_MPCAL_FIT_BUTTON, CMultiPointCalDlg::OnMpcalFitButtonClick)
             EVT_BUTTON(ID_MPCAL_EXPORT_BUTTON, CMultiPointCalDlg::OnMpcalExportButtonClick)
@@ -77,12 +77,7 @@ void CMultiPointCalDlg::Init()
 bool CMultiPointCalDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CMultiPointCalDlg::CreateControls()
@@ -362,7 +357,7 @@ void CMultiPointCalDlg::DeleteSelectedRows(wxCommandEvent&)
     if (height <= 0)
         return;
     const wxString question = wxString::Format(_("Delete Rows %d through %d?"), top + 1, top + height);
-    if (wxMessageBox(question, _("Delete Rows"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    if (!AskYesNo(_("Delete Rows"), question))
         return;
     m_table->DeleteRows(top, height);
     m_row_count = m_table->GetNumberRows();
@@ -460,7 +455,7 @@ void CMultiPointCalDlg::OnMpcalExportButtonClick(wxCommandEvent&)
     }
     // A file that cannot be written must not look exported.
     if (!done)
-        wxMessageBox(CPlurimondConstants::GetError(15), _("Error Dialog"), wxOK | wxICON_ERROR, this);
+        ShowError(ERROR_OPENING_FOR_WRITING);
 }
 
 wxBitmap CMultiPointCalDlg::GetScreenBitmap()

@@ -3,10 +3,10 @@
 // the computed channel evaluates.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CMultiPointCalFit.h"
 
 #include <wx/colour.h>
-#include <wx/dialog.h>
 #include <wx/geometry.h>
 #include <wx/string.h>
 #include <wx/translation.h>
@@ -32,7 +32,7 @@ class wxStaticText;
 class wxTextCtrl;
 
 // Modal, on the opener's stack; writes nothing until the opener calls GetSettings after OK.
-class CMultiPointCalDlg : public wxDialog
+class CMultiPointCalDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CMultiPointCalDlg);
     wxDECLARE_EVENT_TABLE();
@@ -78,8 +78,7 @@ public:
                 const wxString& caption = _("Multipoint Units Conversion Dialog"),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 600),
                 long style = SYMBOL_STYLE);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     // Fills the dialog from the definition and attaches the source's display channel (may
     // be null). The units field shows the computed channel's units record when given.

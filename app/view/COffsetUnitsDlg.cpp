@@ -1,5 +1,7 @@
 #include "COffsetUnitsDlg.h"
 
+#include "CNumberField.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -10,9 +12,9 @@
 
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(COffsetUnitsDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(COffsetUnitsDlg, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(COffsetUnitsDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(COffsetUnitsDlg, CZvoDialog)
     EVT_RADIOBOX(ID_OFFSET_UNITS_APPLY_RADIOBOX, COffsetUnitsDlg::OnApplyTypeUpdated) wxEND_EVENT_TABLE()
 
         COffsetUnitsDlg::COffsetUnitsDlg() = default;
@@ -30,12 +32,7 @@ bool COffsetUnitsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& ca
     m_value_label = nullptr;
     m_value_text = nullptr;
     m_apply_radiobox = nullptr;
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void COffsetUnitsDlg::CreateControls()
@@ -66,13 +63,7 @@ void COffsetUnitsDlg::CreateControls()
     m_next_block_checkbox->SetValue(true);
     top->Add(m_next_block_checkbox, 0, wxALIGN_LEFT | wxALL, 5);
 
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_CENTER_HORIZONTAL | wxALL)->GetAffirmativeButton()->SetDefault();
 }
 
 void COffsetUnitsDlg::UpdateDialogData(double mean)
@@ -82,11 +73,8 @@ void COffsetUnitsDlg::UpdateDialogData(double mean)
 
 void COffsetUnitsDlg::GetDialogData(double& value, bool& next_block, int& choice) const
 {
-    // ToDouble stores a leading number and nothing else; a non-finite one is no offset.
-    double read = value;
-    m_value_text->GetValue().ToDouble(&read);
-    if (std::isfinite(read))
-        value = read;
+    // A non-finite number is no offset.
+    CNumberField::ReadLeading(m_value_text, value);
     next_block = m_next_block_checkbox->GetValue();
     choice = m_apply_radiobox->GetSelection();
 }
@@ -95,14 +83,4 @@ void COffsetUnitsDlg::OnApplyTypeUpdated(wxCommandEvent& /*event*/)
 {
     // No new layout: the check box's place stays empty while it is hidden.
     m_next_block_checkbox->Show(m_apply_radiobox->GetSelection() != APPLY_EACH_BLOCK);
-}
-
-wxBitmap COffsetUnitsDlg::GetBitmapResource(const wxString& /*name*/)
-{
-    return wxNullBitmap;
-}
-
-wxIcon COffsetUnitsDlg::GetIconResource(const wxString& /*name*/)
-{
-    return wxNullIcon;
 }

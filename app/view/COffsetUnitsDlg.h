@@ -2,9 +2,7 @@
 // read, where the new offset applies, and whether the next recorded block carries it.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
+#include "CZvoDialog.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -15,7 +13,7 @@ class wxTextCtrl;
 
 // Holds no values of its own: the opener writes the mean in with UpdateDialogData and,
 // after OK, reads the answers with GetDialogData. The calculation is the opener's.
-class COffsetUnitsDlg : public wxDialog
+class COffsetUnitsDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(COffsetUnitsDlg);
     wxDECLARE_EVENT_TABLE();
@@ -47,7 +45,7 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = ID_COFFSETUNITSDLG,
                 const wxString& caption = _("Apply Offset to Data"), const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void CreateControls();
+    void CreateControls() override;
 
     // Shows the mean between the cursors with six decimals.
     void UpdateDialogData(double mean);
@@ -57,10 +55,6 @@ public:
 
     // The check box means nothing for per-block offsets: hidden while that choice is made.
     void OnApplyTypeUpdated(wxCommandEvent& event);
-
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips() { return true; }
 
     wxCheckBox* m_next_block_checkbox = nullptr;
     wxStaticText* m_value_label = nullptr;

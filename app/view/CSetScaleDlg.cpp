@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CSetScaleDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CSetScaleDlg, CZvoDialog);
 
 CSetScaleDlg::CSetScaleDlg() = default;
 
@@ -21,12 +21,7 @@ bool CSetScaleDlg::Create(wxWindow* parent, wxWindowID id, const wxString& capti
 {
     m_max_text = nullptr;
     m_min_text = nullptr;
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CSetScaleDlg::CreateControls()

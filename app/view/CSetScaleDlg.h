@@ -1,13 +1,13 @@
 // The small dialog in which the user types the two limits of a scale.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 
 class wxTextCtrl;
 
 // "Max =" and "Min =" fields over Cancel and OK. It has no logic of its own: the opener
 // writes the limits into the fields, shows it modally and reads them back after OK.
-class CSetScaleDlg : public wxDialog
+class CSetScaleDlg : public CZvoDialog
 {
 public:
     CSetScaleDlg();
@@ -16,8 +16,7 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     wxTextCtrl* m_max_text = nullptr;
     wxTextCtrl* m_min_text = nullptr;

@@ -1,5 +1,7 @@
 #include "CSimpleUnitsDlg.h"
 
+#include "CNumberField.h"
+
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 
@@ -13,9 +15,9 @@
 
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CSimpleUnitsDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CSimpleUnitsDlg, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CSimpleUnitsDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CSimpleUnitsDlg, CZvoDialog)
     EVT_COMBOBOX(ID_SIMPLE_UNITS_MODE_COMBOBOX, CSimpleUnitsDlg::OnUnitsModeComboboxSelected)
         EVT_BUTTON(ID_SIMPLE_UNITS_OFF_BUTTON, CSimpleUnitsDlg::OnUnitsOffButtonClick) wxEND_EVENT_TABLE()
 
@@ -40,8 +42,8 @@ bool CSimpleUnitsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& ca
                              const wxSize& size, long style)
 {
     SetOpeningValues();
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
     if (GetSizer())
         GetSizer()->Fit(this);
     Centre();
@@ -157,16 +159,6 @@ void CSimpleUnitsDlg::CreateControls()
     WriteDataToDialog();
 }
 
-void CSimpleUnitsDlg::ReadNumberBox(const wxTextCtrl* box, double& value)
-{
-    // wxString::ToDouble stores a leading number even when text follows it, and nothing
-    // when the text does not begin with a number or the number is out of range.
-    double read = value;
-    box->GetValue().ToDouble(&read);
-    if (std::isfinite(read))
-        value = read;
-}
-
 void CSimpleUnitsDlg::WriteNumberBox(wxTextCtrl* box, double value)
 {
     box->ChangeValue(wxString::Format(wxT("%f"), value));
@@ -193,8 +185,8 @@ void CSimpleUnitsDlg::WriteDataToDialog()
         WriteNumberBox(m_raw1_text, m_raw_value1);
         WriteNumberBox(m_raw2_text, m_raw_value2);
         // The six decimals shown become the points.
-        ReadNumberBox(m_raw1_text, m_raw_value1);
-        ReadNumberBox(m_raw2_text, m_raw_value2);
+        CNumberField::ReadLeading(m_raw1_text, m_raw_value1);
+        CNumberField::ReadLeading(m_raw2_text, m_raw_value2);
         RecomputeUnitValues();
         WriteNumberBox(m_unit1_text, m_unit_value1);
         WriteNumberBox(m_unit2_text, m_unit_value2);
@@ -245,26 +237,26 @@ void CSimpleUnitsDlg::ReadDataFromDialog(bool /*flag*/)
     m_prev_slope = m_slope;
     m_prev_offset = m_offset;
     if (m_mode == MODE_TWO_POINTS) {
-        ReadNumberBox(m_raw1_text, m_raw_value1);
-        ReadNumberBox(m_raw2_text, m_raw_value2);
-        ReadNumberBox(m_unit1_text, m_unit_value1);
-        ReadNumberBox(m_unit2_text, m_unit_value2);
+        CNumberField::ReadLeading(m_raw1_text, m_raw_value1);
+        CNumberField::ReadLeading(m_raw2_text, m_raw_value2);
+        CNumberField::ReadLeading(m_unit1_text, m_unit_value1);
+        CNumberField::ReadLeading(m_unit2_text, m_unit_value2);
         const bool unchanged = m_raw_value1 == m_prev_raw_value1 && m_raw_value2 == m_prev_raw_value2 &&
                                m_unit_value1 == m_prev_unit_value1 && m_unit_value2 == m_prev_unit_value2;
         if (!unchanged)
             TwoPointCalibration(m_raw_value1, m_raw_value2, m_unit_value1, m_unit_value2, m_slope, m_offset);
     } else if (m_mode == MODE_SLOPE_OFFSET) {
         double slope = m_slope;
-        ReadNumberBox(m_unit1_text, slope);
+        CNumberField::ReadLeading(m_unit1_text, slope);
         // A slope of 0 would make every value the offset: the record refuses it.
         if (slope != 0.0)
             m_slope = slope;
-        ReadNumberBox(m_unit2_text, m_offset);
+        CNumberField::ReadLeading(m_unit2_text, m_offset);
         if (m_slope != m_prev_slope || m_offset != m_prev_offset)
             RecomputeUnitValues();
     } else {
         double subtracted = -m_offset;
-        ReadNumberBox(m_unit1_text, subtracted);
+        CNumberField::ReadLeading(m_unit1_text, subtracted);
         m_offset = -subtracted;
         if (m_slope != m_prev_slope || m_offset != m_prev_offset)
             RecomputeUnitValues();
@@ -298,14 +290,4 @@ bool CSimpleUnitsDlg::IsApplyToNewData() const
 bool CSimpleUnitsDlg::IsApplyToAllBlocks() const
 {
     return m_all_blocks_checkbox && m_all_blocks_checkbox->GetValue();
-}
-
-wxBitmap CSimpleUnitsDlg::GetBitmapResource(const wxString& /*name*/)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CSimpleUnitsDlg::GetIconResource(const wxString& /*name*/)
-{
-    return wxNullIcon;
 }

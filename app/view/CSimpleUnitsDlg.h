@@ -2,9 +2,7 @@
 // an offset alone, with the name of the units.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
+#include "CZvoDialog.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -19,7 +17,7 @@ class wxTextCtrl;
 // The dialog changes nothing outside itself: after OK the opener calls ReadDataFromDialog
 // and takes the slope, the offset, the units text and the two check boxes. A value in units
 // is slope x raw value + offset.
-class CSimpleUnitsDlg : public wxDialog
+class CSimpleUnitsDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CSimpleUnitsDlg);
     wxDECLARE_EVENT_TABLE();
@@ -66,7 +64,7 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = ID_CSIMPLEUNITSDLG,
                 const wxString& caption = _("Simple Units Conversion"), const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void CreateControls();
+    void CreateControls() override;
 
     // Refreshes the controls from the values for the mode selected in the list.
     void WriteDataToDialog();
@@ -76,10 +74,6 @@ public:
 
     void OnUnitsModeComboboxSelected(wxCommandEvent& event);
     void OnUnitsOffButtonClick(wxCommandEvent& event);
-
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips() { return true; }
 
     // The straight line through (raw1, unit1) and (raw2, unit2), taken only when the two
     // points differ by more than 0.01 % of the first point in raw values or in unit values
@@ -135,7 +129,5 @@ private:
     // Raw values 0 and 1 and the unit values they have under the present calibration.
     void SetUnitPoints();
     void RecomputeUnitValues();
-    // A box holding a finite number stores it in value; any other text leaves value.
-    static void ReadNumberBox(const wxTextCtrl* box, double& value);
     static void WriteNumberBox(wxTextCtrl* box, double value);
 };

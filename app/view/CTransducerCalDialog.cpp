@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CTransducerCalDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CTransducerCalDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CTransducerCalDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CTransducerCalDialog, CZvoDialog)
     EVT_COMMAND(ID_TRANSDUCER_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CTransducerCalDialog::OnCursorsChanged)
         wxEND_EVENT_TABLE()
 
@@ -58,12 +58,7 @@ void CTransducerCalDialog::Init()
 bool CTransducerCalDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 wxSpinCtrlDouble* CTransducerCalDialog::NewTemperatureField(wxWindowID id)

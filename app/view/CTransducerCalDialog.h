@@ -2,7 +2,7 @@
 // stretches of the source trace against the true temperatures the user types.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 #include <wx/string.h>
 #include <wx/translation.h>
 
@@ -17,7 +17,7 @@ class wxSpinCtrlDouble;
 
 // Modal, on the opener's stack; writes unit, slope and offset into the definition only in
 // GetDialogParameters, after OK.
-class CTransducerCalDialog : public wxDialog
+class CTransducerCalDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CTransducerCalDialog);
     wxDECLARE_EVENT_TABLE();
@@ -53,8 +53,7 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = ID_CTRANSDUCERCALDIALOG,
                 const wxString& caption = _("Transducer Calibration Dialog"), const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     void SetDialogParameters(CCompChannelSettings* definition, CDisplayChannel* channel);
     void CalculateCurValues();

@@ -1,9 +1,9 @@
 #include "CZvoPrintout.h"
 
-#include "CMainFrame.h"
+#include "CPrintPages.h"
 
-CZvoPrintout::CZvoPrintout(const wxString& title, CPlxDocument* document, const wxBitmap& image)
-    : wxPrintout(title), m_document(document), m_image(image)
+CZvoPrintout::CZvoPrintout(const wxString& title, CPrintPages& pages, const wxBitmap& image)
+    : wxPrintout(title), m_pages(pages), m_image(image)
 {
 }
 
@@ -15,9 +15,9 @@ CZvoPrintout::~CZvoPrintout()
 bool CZvoPrintout::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
-    if (!dc || !m_frame)
+    if (!dc)
         return false;
-    m_frame->PrintPage(dc, m_image, page);
+    m_pages.PrintPage(dc, m_image, page);
     return true;
 }
 
@@ -28,8 +28,7 @@ bool CZvoPrintout::OnBeginDocument(int start_page, int end_page)
 
 void CZvoPrintout::GetPageInfo(int* min_page, int* max_page, int* first_page, int* last_page)
 {
-    if (m_frame)
-        m_frame->GetPageInfo(&m_min_page, &m_max_page, &m_first_page, &m_last_page);
+    m_pages.GetPageInfo(&m_min_page, &m_max_page, &m_first_page, &m_last_page);
     if (min_page)
         *min_page = m_min_page;
     if (max_page)

@@ -5,14 +5,15 @@
 #include <wx/print.h>
 #include <wx/string.h>
 
-class CPlxDocument;
+class CPrintPages;
 
-// Hands the page range and the drawing of each page to the main frame (m_frame). The
-// printing framework owns its printouts (the preview deletes its two). GUI thread only.
+// Hands the page range and the drawing of each page to the window that prints (the main
+// frame). The printing framework owns its printouts (the preview deletes its two). GUI
+// thread only.
 class CZvoPrintout : public wxPrintout
 {
 public:
-    CZvoPrintout(const wxString& title, CPlxDocument* document, const wxBitmap& image);
+    CZvoPrintout(const wxString& title, CPrintPages& pages, const wxBitmap& image);
     ~CZvoPrintout() override;
 
     bool OnPrintPage(int page) override;
@@ -20,7 +21,7 @@ public:
     void GetPageInfo(int* min_page, int* max_page, int* first_page, int* last_page) override;
     bool HasPage(int page) override;
 
-    CPlxDocument* m_document = nullptr;
+    CPrintPages& m_pages;
     wxBitmap m_image;
     // The range of the last GetPageInfo; no page exists before it.
     int m_min_page = 1;

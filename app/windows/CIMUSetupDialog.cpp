@@ -1,6 +1,6 @@
 #include "CIMUSetupDialog.h"
 
-#include "PlurimondApp.h"
+#include "CDataModule.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CIMUSetupDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CIMUSetupDialog, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CIMUSetupDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CIMUSetupDialog, CZvoDialog)
     EVT_SPINCTRL(CIMUSetupDialog::ID_MAX_ACC_SPINCTRL, CIMUSetupDialog::OnNumImuSpinctrlUpdated)
     EVT_COMBOBOX(CIMUSetupDialog::ID_IMU_SEL_COMBOBOX, CIMUSetupDialog::OnImuSelComboboxSelected)
 wxEND_EVENT_TABLE()
@@ -56,11 +56,6 @@ wxEND_EVENT_TABLE()
         return static_cast<int>(reinterpret_cast<intptr_t>(choice.GetClientData(position)));
     }
 
-    CDataModule& ImuDataModule()
-    {
-        return wxGetApp().GetDocument()->m_data_module;
-    }
-
 } // namespace
 
 CIMUSetupDialog::CIMUSetupDialog()
@@ -68,10 +63,11 @@ CIMUSetupDialog::CIMUSetupDialog()
     Init();
 }
 
-CIMUSetupDialog::CIMUSetupDialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
+CIMUSetupDialog::CIMUSetupDialog(CDataModule* module, wxWindow* parent, int id, const wxString& caption,
+                                 const wxPoint& pos, const wxSize& size, long style)
 {
     Init();
+    m_module = module;
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -80,13 +76,7 @@ CIMUSetupDialog::~CIMUSetupDialog() = default;
 bool CIMUSetupDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                              long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxDialogNameStr);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CIMUSetupDialog::Init()
@@ -129,7 +119,9 @@ void CIMUSetupDialog::CreateControls()
 
 void CIMUSetupDialog::UpdateDialogWithData()
 {
-    CDataModule& module = ImuDataModule();
+    if (!m_module)
+        return;
+    CDataModule& module = *m_module;
     m_imu_settings = module.GetIMUSettings();
     m_cur_imu = 0;
     std::map<int, wxString> titles;
@@ -208,7 +200,8 @@ void CIMUSetupDialog::SaveIMUUnitValues()
 void CIMUSetupDialog::GetDataFromDialog()
 {
     SaveIMUUnitValues();
-    ImuDataModule().GetIMUSettings() = m_imu_settings;
+    if (m_module)
+        m_module->GetIMUSettings() = m_imu_settings;
 }
 
 void CIMUSetupDialog::OnImuSelComboboxSelected(wxCommandEvent&)
@@ -229,20 +222,10 @@ void CIMUSetupDialog::OnNumImuSpinctrlUpdated(wxSpinEvent&)
     m_imu_sel_combo->SetSelection(m_cur_imu);
 }
 
-wxBitmap CIMUSetupDialog::GetBitmapResource(const wxString&)
+bool CIMUSetupDialog::ShowForDisplay(CDataModule& module, wxWindow* parent)
 {
-    return wxNullBitmap;
-}
-
-wxIcon CIMUSetupDialog::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool CIMUSetupDialog::ShowForDisplay(wxWindow* parent)
-{
-    CIMUSetupDialog dialog(parent, ID_CIMUSETUPDIALOG, _("IMUSetupDialog"), wxDefaultPosition, wxSize(400, 300),
-                           SYMBOL_STYLE);
+    CIMUSetupDialog dialog(&module, parent, ID_CIMUSETUPDIALOG, _("IMUSetupDialog"), wxDefaultPosition,
+                           wxSize(400, 300), SYMBOL_STYLE);
     dialog.UpdateDialogWithData();
     if (dialog.ShowModal() != wxID_OK)
         return false;

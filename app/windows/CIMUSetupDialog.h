@@ -1,12 +1,12 @@
 // The dialog that assigns recorded channels to an inertial measurement unit.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CIMUSettings.h"
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
 #include <wx/string.h>
+
+class CDataModule;
 
 class wxChoice;
 class wxComboBox;
@@ -18,7 +18,7 @@ class wxStaticText;
 // (the three acceleration rows shown, roll, pitch, yaw and the magnetic rows kept in step
 // but hidden) and the maximum acceleration. Only GetDataFromDialog, after OK, writes the
 // copy back into the data module, whole.
-class CIMUSetupDialog : public wxDialog
+class CIMUSetupDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CIMUSetupDialog);
     wxDECLARE_EVENT_TABLE();
@@ -53,13 +53,15 @@ public:
     static constexpr int NUM_SHOWN_SLOTS = 3;
 
     CIMUSetupDialog();
-    CIMUSetupDialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                    long style);
+    // The dialog edits the IMU settings of the module; without one it shows empty
+    // lists and writes nothing.
+    CIMUSetupDialog(CDataModule* module, wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                    const wxSize& size, long style);
     ~CIMUSetupDialog() override;
 
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // The document's IMU settings and channel list into the controls; call once, before
     // showing.
@@ -73,13 +75,9 @@ public:
     void OnImuSelComboboxSelected(wxCommandEvent& event);
     void OnNumImuSpinctrlUpdated(wxSpinEvent& event);
 
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-
     // The set-up as the IMU view runs it: the dialog over the parent, filled, shown
     // modally and, after OK, written back; true when the user confirmed.
-    static bool ShowForDisplay(wxWindow* parent);
+    static bool ShowForDisplay(CDataModule& module, wxWindow* parent);
 
     wxSpinCtrl* m_num_imu_spin;
     wxSpinCtrl* m_max_acc_spin;
@@ -90,6 +88,8 @@ public:
     CIMUSettings m_imu_settings;
 
 private:
+    CDataModule* m_module = nullptr;
+
     // The letter items A, B, ... of the IMU selection list, one per IMU.
     void FillImuSelection();
 };

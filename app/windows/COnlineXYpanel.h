@@ -4,13 +4,15 @@
 #include <wx/panel.h>
 
 class CDisplayChannel;
+class CPlxDocument;
 class CMainWinChView;
 
 // Created hidden with the frame; its XY plot comes with its own work. GUI thread only.
 class COnlineXYpanel : public wxPanel
 {
 public:
-    COnlineXYpanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    // The XY plot of the document's current view.
+    COnlineXYpanel(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = 0);
 
     // Repaints the panel; its XY plot is drawn once it exists.
@@ -27,5 +29,7 @@ public:
     CDisplayChannel* m_y_channel = nullptr;
 
 private:
+    CPlxDocument* m_document = nullptr;
+
     wxDECLARE_CLASS(COnlineXYpanel);
 };

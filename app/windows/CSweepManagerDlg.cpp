@@ -13,10 +13,10 @@
 #include <wx/textdlg.h>
 #include <wx/treectrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CSweepManagerDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CSweepManagerDlg, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CSweepManagerDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CSweepManagerDlg, CZvoDialog)
     EVT_LIST_BEGIN_DRAG(ID_SWEEP_LISTCTRL, CSweepManagerDlg::OnSweepListctrlBeginDrag)
     EVT_LIST_END_LABEL_EDIT(ID_SWEEP_LISTCTRL, CSweepManagerDlg::OnSweepListctrlEndLabelEdit)
     EVT_BUTTON(ID_ADD_SWEEP_BUTTON, CSweepManagerDlg::OnAddSweepButtonClick)
@@ -45,9 +45,9 @@ CSweepManagerDlg::CSweepManagerDlg(wxWindow* parent, wxWindowID id, const wxStri
 bool CSweepManagerDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxDIALOG_EX_CONTEXTHELP);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
+    SetExtraStyle(wxDIALOG_EX_CONTEXTHELP);
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
     Centre(wxBOTH);
     return true;
 }
@@ -87,11 +87,7 @@ void CSweepManagerDlg::CreateControls()
                                   wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
     right->Add(m_group_tree, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
 
 void CSweepManagerDlg::SetDialogParameters(const wxArrayString& names, const std::vector<CSweepGroup>& groups)
@@ -278,14 +274,4 @@ std::vector<long> CSweepManagerDlg::SelectedRows() const
          row = m_sweep_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
         rows.push_back(row);
     return rows;
-}
-
-wxBitmap CSweepManagerDlg::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CSweepManagerDlg::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }

@@ -2,12 +2,10 @@
 // named groups.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CSweepGroup.h"
 
 #include <wx/arrstr.h>
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
 #include <wx/translation.h>
 #include <wx/treebase.h>
 
@@ -22,7 +20,7 @@ class wxTreeEvent;
 // with its sweeps below it. The dialog works on its own copy of the groups; the opener
 // fills it with SetDialogParameters and, after OK, takes the groups and the (possibly
 // renamed) sweep names back with GetDialogParameters.
-class CSweepManagerDlg : public wxDialog
+class CSweepManagerDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CSweepManagerDlg);
     wxDECLARE_EVENT_TABLE();
@@ -49,7 +47,7 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 400),
                 long style = SYMBOL_STYLE);
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // Lists the sweep names and builds the tree of the groups; call once, before showing.
     void SetDialogParameters(const wxArrayString& names, const std::vector<CSweepGroup>& groups);
@@ -74,10 +72,6 @@ public:
     void OnSweepGroupTreectrlBeginLabelEdit(wxTreeEvent& event);
     void OnSweepGroupTreectrlEndLabelEdit(wxTreeEvent& event);
     void OnSweepGroupTreectrlDeleteItem(wxTreeEvent& event);
-
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips() { return true; }
 
     wxListCtrl* m_sweep_list;
     wxTreeCtrl* m_group_tree;

@@ -22,7 +22,7 @@
 
 class CAcquisitionSettings;
 class CBlock;
-class wxStatusBar;
+class CProgressSink;
 class wxWindow;
 
 // The numbers of the external devices: their set-up and their bit in the enabled set.
@@ -128,7 +128,7 @@ public:
     // use from the last to the first, then the independent devices. The first non-zero
     // code ends the preparation or the start; both status texts are shown all the same.
     // 7, and nothing shown, without a master.
-    int Start(int start_arg, wxStatusBar* bar, int& pressure);
+    int Start(int start_arg, CProgressSink* sink, int& pressure);
     // Every current device from the last to the first, then the independent devices; the
     // codes are ignored. 0, or 7 without a master.
     int Stop();

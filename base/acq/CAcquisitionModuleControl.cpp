@@ -5,7 +5,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CTraceLog.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 
 #include <wx/intl.h>
 
@@ -130,26 +130,26 @@ void CAcquisitionModule::GetDacSettingsVector(std::vector<CDacChannelSettings>& 
 
 // ---- Recording -------------------------------------------------------------------------------
 
-int CAcquisitionModule::Start(int start_arg, wxStatusBar* bar, int& pressure)
+int CAcquisitionModule::Start(int start_arg, CProgressSink* sink, int& pressure)
 {
     if (!m_master_device)
         return CODE_NO_DEVICE;
     // The head of a chain stands first and is prepared and started last.
     int code = UntilFailure(m_current_devices, Order::LastToFirst, Devices::InUse,
-                            [bar](CDevice& device) { return device.PreStartSetup(bar); });
+                            [sink](CDevice& device) { return device.PreStartSetup(sink); });
     if (code == 0)
         code = UntilFailure(m_independent_devices,
-                            [bar](CzvoIndependentDevice& device) { return device.PreStartSetup(bar); });
+                            [sink](CzvoIndependentDevice& device) { return device.PreStartSetup(sink); });
     bool measured = false;
     pressure = m_master_device->GetDeviceBarometricPressure(measured);
-    CZvoUiHook::SetStatusText(bar, _("Acquisition Module: PreStart Setup Completed."), 0);
+    CProgressSink::Or(sink).Message(_("Acquisition Module: PreStart Setup Completed."));
     if (code == 0)
         code = UntilFailure(m_current_devices, Order::LastToFirst, Devices::InUse,
                             [start_arg](CDevice& device) { return device.Start(start_arg); });
     if (code == 0)
         code = UntilFailure(m_independent_devices,
                             [](CzvoIndependentDevice& device) { return device.StartRecordingDataFromDevice(); });
-    CZvoUiHook::SetStatusText(bar, _("Acquisition Module: Recording Started."), 0);
+    CProgressSink::Or(sink).Message(_("Acquisition Module: Recording Started."));
     return code;
 }
 

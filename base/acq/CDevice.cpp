@@ -217,7 +217,7 @@ bool CDevice::SyncStatus(bool, bool, bool)
     return false;
 }
 
-int CDevice::PreStartSetup(wxStatusBar*)
+int CDevice::PreStartSetup(CProgressSink*)
 {
     return 0;
 }

@@ -21,7 +21,7 @@
 #include <vector>
 
 class CAcquisitionSettings;
-class wxStatusBar;
+class CProgressSink;
 class wxZipInputStream;
 
 // Queued on a device (id -1, no payload) when its self-test has added to its report; the
@@ -82,7 +82,7 @@ public:
     virtual int Restart(unsigned outputs);
     virtual int Pause();
     virtual bool SyncStatus(bool level, bool drive, bool query_only);
-    virtual int PreStartSetup(wxStatusBar* status);
+    virtual int PreStartSetup(CProgressSink* progress);
     // Fills frames with whole frames of m_num_channels_used values; keep_waiting is the run
     // state of the recording, which a driver watches while it waits for data.
     virtual int ReadData(float* frames, int capacity, int& num_frames, long& trigger_position,

@@ -20,6 +20,13 @@
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
 
+// The hosts of wireless modules.
+#include "CZvo640Device.h"
+#include "CZvo641Device.h"
+#include "CZvoGQ560Device.h"
+#include "CZvoGQ570Device.h"
+#include "SimModuleHostUnit.h"
+
 #include <memory>
 
 namespace {
@@ -37,6 +44,7 @@ bool RegisterSimulatedUnits()
     SimZvo560ZUnit::RegisterSimulatedModel();
     SimZvo570ZUnit::RegisterSimulatedModel();
     SimZvoKFL560Unit::RegisterSimulatedModel();
+    SimModuleHostUnit::RegisterSimulatedModels();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
 }
@@ -68,4 +76,11 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     RegisterDriver<CZvo560ZDevice>(CZvo560ZDevice::MODEL);
     RegisterDriver<CZvo570ZDevice>(CZvo570ZDevice::MODEL);
     RegisterDriver<CZvoKFL560Device>(CZvoKFL560Device::MODEL);
+
+    // The hosts of wireless modules.
+    RegisterDriver<CZvo640Device>(CZvo640Device::MODEL);
+    for (int model : {28, 205})
+        RegisterDriver<CZvo641Device>(model);
+    RegisterDriver<CZvoGQ560Device>(CZvoGQ560Device::MODEL);
+    RegisterDriver<CZvoGQ570Device>(CZvoGQ570Device::MODEL);
 }

@@ -11,7 +11,7 @@
 #include "CZvoOnlineMixingChamberCalc.h"
 #include "CZvoOnlineOSBCalc.h"
 #include "CZvoOnlinePVLoopCalc.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -38,7 +38,7 @@ COnlineBlock& COnlineBlock::operator=(const COnlineBlock& other)
 {
     if (this != &other)
         CBlock::operator=(other);
-    m_status_bar = nullptr;
+    m_progress = nullptr;
     return *this;
 }
 
@@ -68,7 +68,7 @@ void COnlineBlock::ResetOnlineState()
     m_pretrigger_points = 0;
     m_delay_points = 0;
     m_pretrigger_buffer_length = 0;
-    m_status_bar = nullptr;
+    m_progress = nullptr;
     m_online_calc_data.clear();
     m_online_calculators.clear();
     m_num_online_calculators = 0;
@@ -87,24 +87,24 @@ wxString COnlineBlock::FolderFile(const wxString& name) const
     return m_block_folder + wxFILE_SEP_PATH + name;
 }
 
-void COnlineBlock::ShowStatus(wxStatusBar* bar, const wxString& text)
+void COnlineBlock::ShowStatus(CProgressSink* sink, const wxString& text)
 {
-    CZvoUiHook::SetStatusText(bar, text);
+    CProgressSink::Or(sink).Message(text);
 }
 
 // ---- Set-up.
 
 int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxString& folder, int,
                                 const std::vector<CDisplayChannel>& displays, int& run_state, unsigned ring_length,
-                                wxStatusBar* bar, int acquisition_mode)
+                                CProgressSink* sink, int acquisition_mode)
 {
-    m_status_bar = bar;
+    m_progress = sink;
     m_acquisition_mode = acquisition_mode;
     const bool chart = acquisition_mode == MODE_CHART || acquisition_mode == MODE_MULTIPLE_CHART;
     m_sweep_points = chart ? -1 : 0;
     m_next_frame_starts_sweep = false;
     CTraceLog::Append("COnlineBlock::SetupChannels entered\n");
-    ShowStatus(bar, _("Creating Buffer Files"));
+    ShowStatus(sink, _("Creating Buffer Files"));
     {
         wxLogNull quiet;
         if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0777, 0))
@@ -120,7 +120,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
     m_acq_settings = settings;
     SetSampleCount(0);
 
-    ShowStatus(bar, _("Setting Up Channels"));
+    ShowStatus(sink, _("Setting Up Channels"));
     SetupDataChannels();
     m_display_data.resize(NUM_MAPPED, nullptr);
     m_online_buffers.fill(nullptr);
@@ -134,7 +134,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
         static_cast<int32_t>(std::min<size_t>(m_comp_channels.size(), static_cast<size_t>(NUM_MAPPED - m_num_real_ch)));
     m_num_events = static_cast<int32_t>(m_events.size());
     m_online_buffer_size = static_cast<int32_t>(std::min<unsigned>(ring_length, INT32_MAX));
-    ShowStatus(bar, _("Setting Up Channels: Allocating Memory"));
+    ShowStatus(sink, _("Setting Up Channels: Allocating Memory"));
 
     const int multiplier = acquisition_mode == MODE_AVERAGED_SCOPE ? 2 : 1;
     int result = 0;
@@ -144,7 +144,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
     }
     for (int i = 0; i < m_num_comp_ch; ++i)
         SetupComputedChannel(i, displays, multiplier);
-    ShowStatus(bar, _("Setting Up Channels: Allocating Memory: Done"));
+    ShowStatus(sink, _("Setting Up Channels: Allocating Memory: Done"));
     UpdateBlockStartTime();
 
     const bool settings_written = WriteBlockSettingsFile();
@@ -156,7 +156,7 @@ int COnlineBlock::SetupChannels(const CAcquisitionSettings& settings, const wxSt
         CZvoMessageHook::ShowMessage(text, _("Message"), wxOK | wxCENTRE);
         return ERROR_OPENING_BUFFER_FOR_WRITING;
     }
-    ShowStatus(bar, _("Setting Up Channels: Done"));
+    ShowStatus(sink, _("Setting Up Channels: Done"));
     CTraceLog::Append("COnlineBlock::SetupChannels exit\n");
     return result;
 }
@@ -193,20 +193,20 @@ bool COnlineBlock::WriteBlockSettingsFile()
 // 0, or 28 when the channel's buffer file cannot be created; the channel is set up either way.
 int COnlineBlock::SetupRealChannel(int i, const std::vector<CDisplayChannel>& displays, int multiplier)
 {
-    ShowStatus(m_status_bar, wxString::Format(_("Setting Up Channels: Allocating Memory for Real Channel %d"), i + 1));
+    ShowStatus(m_progress, wxString::Format(_("Setting Up Channels: Allocating Memory for Real Channel %d"), i + 1));
     CDataChannel& channel = *m_all_channels[static_cast<size_t>(i)];
     const int result = channel.SetOnlineBufferFilename(m_block_folder);
     m_channel_index[i] = channel.GetChannelIndex();
     channel.CreateOnlineCircularBuffer(m_online_buffer_size, multiplier);
-    ShowStatus(m_status_bar,
+    ShowStatus(m_progress,
                wxString::Format(_("Setting Up Channels: Allocating Memory for Real Channel %d: Done Buffer"), i + 1));
     PreloadFromDisplays(channel, displays);
-    ShowStatus(m_status_bar,
+    ShowStatus(m_progress,
                wxString::Format(_("Setting Up Channels: Allocating Memory for Real Channel %d: Done copying old data"),
                                 i + 1));
     channel.GetOnlineDisplayDataVector(m_online_buffers.data(), m_display_data);
     ShowStatus(
-        m_status_bar,
+        m_progress,
         wxString::Format(_("Setting Up Channels: Allocating Memory for Real Channel %d: Done getting vector"), i + 1));
     return result;
 }
@@ -215,7 +215,7 @@ int COnlineBlock::SetupRealChannel(int i, const std::vector<CDisplayChannel>& di
 // calculations through the record list, for the functions that read their results.
 void COnlineBlock::SetupComputedChannel(int i, const std::vector<CDisplayChannel>& displays, int multiplier)
 {
-    ShowStatus(m_status_bar,
+    ShowStatus(m_progress,
                wxString::Format(_("Setting Up Channels: Allocating Memory for Computed Channels: %d"), i + 1));
     CComputedDataChannel& channel = m_comp_channels[static_cast<size_t>(i)];
     channel.CreateOnlineCircularBuffer(m_online_buffer_size, multiplier);
@@ -225,7 +225,7 @@ void COnlineBlock::SetupComputedChannel(int i, const std::vector<CDisplayChannel
     channel.SetOnlineCompChannelSettings(definition, m_acq_settings.m_speed, &m_marks, &GetMarksMutex());
     PreloadFromDisplays(channel, displays);
     channel.GetOnlineDisplayDataVector(m_online_buffers.data(), m_display_data);
-    ShowStatus(m_status_bar,
+    ShowStatus(m_progress,
                wxString::Format(_("Setting Up Channels: Allocating Memory for Computed Channels: %d: done"), i + 1));
 }
 

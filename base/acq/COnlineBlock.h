@@ -19,7 +19,7 @@ class CAcquisitionSettings;
 class CDisplayChannel;
 class CZvoOnlineCalcData;
 class CZvoOnlineGenericCalcFn;
-class wxStatusBar;
+class CProgressSink;
 
 // An event of the block's event list fired and a macro runs or waits for it; the event's
 // id is the event's index in the list. Posted from the recording worker on the block.
@@ -83,7 +83,7 @@ public:
     // settings file cannot be created (every channel is set up all the same).
     int SetupChannels(const CAcquisitionSettings& settings, const wxString& folder, int unused,
                       const std::vector<CDisplayChannel>& displays, int& run_state, unsigned ring_length,
-                      wxStatusBar* bar, int acquisition_mode);
+                      CProgressSink* sink, int acquisition_mode);
     // Restarts the counters and the pre-trigger buffer and re-arms the start trigger; the
     // ring position stays. Adds the delayed-start and trigger bits; returns 0.
     int SetupRestartChannels(int& run_state);
@@ -159,7 +159,7 @@ public:
     int32_t m_pretrigger_points;
     int32_t m_delay_points;
     int32_t m_pretrigger_buffer_length;
-    wxStatusBar* m_status_bar;
+    CProgressSink* m_progress;
     std::vector<CZvoOnlineCalcData*> m_online_calc_data;
     std::vector<std::unique_ptr<CZvoOnlineGenericCalcFn>> m_online_calculators;
     int32_t m_num_online_calculators;
@@ -171,7 +171,7 @@ private:
     void SetSampleCount(int64_t count);
     int64_t SampleCount() const { return m_acq_settings.m_num_points; }
     wxString FolderFile(const wxString& name) const;
-    static void ShowStatus(wxStatusBar* bar, const wxString& text);
+    static void ShowStatus(CProgressSink* sink, const wxString& text);
 
     // ---- Set-up steps.
     void WriteMarksFileHeader();

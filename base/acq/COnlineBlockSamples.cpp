@@ -2,7 +2,7 @@
 #include "COnlineBlock.h"
 
 #include "CZvoOnlineGenericCalcFn.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 
 #include <wx/intl.h>
 
@@ -47,13 +47,13 @@ bool COnlineBlock::TriggerFires(int64_t external_trigger)
     return m_trigger_event.CheckEvent(m_current_values);
 }
 
-// The status bar belongs to the GUI thread: the text waits for its event loop.
+// The sink belongs to the GUI thread: the text waits for its event loop.
 void COnlineBlock::OnTriggerReceived()
 {
-    wxStatusBar* bar = m_status_bar;
-    if (!bar)
+    CProgressSink* sink = m_progress;
+    if (!sink)
         return;
-    CallAfter([bar] { CZvoUiHook::SetStatusText(bar, _("Trigger Received")); });
+    CallAfter([sink] { sink->Message(_("Trigger Received")); });
 }
 
 // The stored data begins afresh with the kept pre-trigger frames, oldest first; they pass

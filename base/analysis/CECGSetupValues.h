@@ -47,7 +47,7 @@ struct CECGSetupValues
     static const std::array<int, NUM_WAVE_POINTS> METHOD_SETTINGS;
 
     int data_range = 0;
-    int sensitivity = 2;
+    int sensitivity = 10;
     int average = 5;
     bool average_in_seconds = false;
     int qrs_width = 35;

@@ -407,6 +407,75 @@ void CTraceExtremesSummary::PartOfBlock(int64_t from, int64_t to, bool earlier, 
     }
 }
 
+float CTraceExtremesSummary::Value(int64_t position) const
+{
+    if (!m_values || position < 0 || position >= m_size)
+        return std::numeric_limits<float>::quiet_NaN();
+    return COnlineRingAccess::Load((*m_values)[static_cast<size_t>(position)]);
+}
+
+void CTraceExtremesSummary::Bounds(int64_t from, int64_t to, float& lowest, float& highest) const
+{
+    lowest = SUMMARY_NO_LOWEST;
+    highest = SUMMARY_NO_HIGHEST;
+    from = std::max<int64_t>(from, 0);
+    to = std::min(to, m_size);
+    if (from >= to)
+        return;
+    const int64_t head_end = std::min(to, ((from + BLOCK - 1) >> BLOCK_SHIFT) << BLOCK_SHIFT);
+    const int64_t tail_start = to == m_size ? to : std::max(head_end, (to >> BLOCK_SHIFT) << BLOCK_SHIFT);
+    // The whole blocks first: the parts at the ends then often need no look at their values.
+    const int levels = static_cast<int>(m_lowest.size());
+    for (int64_t p = head_end; p < tail_start;) {
+        int level = 0;
+        int64_t span = BLOCK;
+        while (level + 1 < levels && (p & ((span << FANOUT_SHIFT) - 1)) == 0 &&
+               std::min(p + (span << FANOUT_SHIFT), m_size) <= tail_start) {
+            ++level;
+            span <<= FANOUT_SHIFT;
+        }
+        const size_t index = static_cast<size_t>(p >> (BLOCK_SHIFT + FANOUT_SHIFT * level));
+        // A block without a number holds +inf and −inf, which change nothing here.
+        lowest = std::min(lowest, m_lowest[static_cast<size_t>(level)][index]);
+        highest = std::max(highest, m_highest[static_cast<size_t>(level)][index]);
+        p = std::min(p + span, m_size);
+    }
+    BoundsInBlock(from, head_end, lowest, highest);
+    BoundsInBlock(tail_start, to, lowest, highest);
+}
+
+void CTraceExtremesSummary::BoundsInBlock(int64_t from, int64_t to, float& lowest, float& highest) const
+{
+    if (from >= to)
+        return;
+    const size_t block = static_cast<size_t>(from >> BLOCK_SHIFT);
+    const float lo = m_lowest[0][block];
+    const float hi = m_highest[0][block];
+    if (!HasNumber(lo, hi))
+        return;
+    const int64_t start = static_cast<int64_t>(block) << BLOCK_SHIFT;
+    const int64_t lo_at = start + m_lowest_at[block];
+    const int64_t hi_at = start + m_highest_at[block];
+    // The block's extremes where they stand inside the part, or where they cannot widen
+    // what the rest of the range holds; otherwise the part's values are read.
+    const bool lo_known = (lo_at >= from && lo_at < to) || lo >= lowest;
+    const bool hi_known = (hi_at >= from && hi_at < to) || hi <= highest;
+    if (lo_known && hi_known) {
+        if (lo_at >= from && lo_at < to)
+            lowest = std::min(lowest, lo);
+        if (hi_at >= from && hi_at < to)
+            highest = std::max(highest, hi);
+        return;
+    }
+    auto value = m_values->begin() + static_cast<std::ptrdiff_t>(from);
+    for (int64_t p = from; p < to; ++p, ++value) {
+        const float v = COnlineRingAccess::Load(*value);
+        // Comparisons with a value that is not a number are false.
+        lowest = v < lowest ? v : lowest;
+        highest = v > highest ? v : highest;
+    }
+}
+
 int64_t CTraceExtremesSummary::Locate(Candidate candidate, bool lowest, float value) const
 {
     int level = candidate.level;

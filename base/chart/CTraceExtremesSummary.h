@@ -66,6 +66,12 @@ public:
     // value replaces the earlier one only when it is lower (higher).
     void Merge(int64_t from, int64_t to, Extremes& into) const;
 
+    // The lowest and highest number of positions from … to − 1 (clipped to the values
+    // held), without where they stand; lowest > highest when the range holds no number.
+    void Bounds(int64_t from, int64_t to, float& lowest, float& highest) const;
+    // The value at the position; not a number outside the values held.
+    float Value(int64_t position) const;
+
     // Asks the processor to fetch the value at the position into its cache, ahead of a
     // read (a dense trace reads a few values at every column boundary, far apart in
     // memory).
@@ -94,6 +100,8 @@ private:
     // The first position in the block where its lowest (highest) value stands.
     int64_t Locate(Candidate candidate, bool lowest, float value) const;
     void WalkValues(int64_t from, int64_t to, Extremes& into) const;
+    // Bounds of a part of one level-0 block, merged into lowest and highest.
+    void BoundsInBlock(int64_t from, int64_t to, float& lowest, float& highest) const;
     // The extremes of the whole blocks from … to − 1 (from on a block's start, to on one's
     // start or at the end of the values).
     Extremes WholeBlocks(int64_t from, int64_t to) const;

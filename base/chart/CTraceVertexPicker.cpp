@@ -1,13 +1,11 @@
 #include "CTraceVertexPicker.h"
 
+#include "CTraceColumns.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -17,46 +15,6 @@ constexpr float NO_LOWEST = std::numeric_limits<float>::infinity();
 constexpr double COLUMN_EDGE = 1.0 / 256.0;
 constexpr float NO_HIGHEST = -std::numeric_limits<float>::infinity();
 
-// The lowest and highest number among n values; NO_LOWEST and NO_HIGHEST when none is a
-// number. Four lanes twice over: the trace's values stream through here once per paint.
-void PieceExtremes(const float* values, size_t n, float& lowest, float& highest)
-{
-    float lo = NO_LOWEST;
-    float hi = NO_HIGHEST;
-    size_t i = 0;
-#if defined(__SSE2__)
-    if (n >= 8) {
-        __m128 lo0 = _mm_set1_ps(NO_LOWEST);
-        __m128 lo1 = lo0;
-        __m128 hi0 = _mm_set1_ps(NO_HIGHEST);
-        __m128 hi1 = hi0;
-        for (; i + 8 <= n; i += 8) {
-            const __m128 a = _mm_loadu_ps(values + i);
-            const __m128 b = _mm_loadu_ps(values + i + 4);
-            // Where the first operand is not a number the second one is kept.
-            lo0 = _mm_min_ps(a, lo0);
-            lo1 = _mm_min_ps(b, lo1);
-            hi0 = _mm_max_ps(a, hi0);
-            hi1 = _mm_max_ps(b, hi1);
-        }
-        alignas(16) float lanes_lo[4];
-        alignas(16) float lanes_hi[4];
-        _mm_store_ps(lanes_lo, _mm_min_ps(lo0, lo1));
-        _mm_store_ps(lanes_hi, _mm_max_ps(hi0, hi1));
-        lo = std::min(std::min(lanes_lo[0], lanes_lo[1]), std::min(lanes_lo[2], lanes_lo[3]));
-        hi = std::max(std::max(lanes_hi[0], lanes_hi[1]), std::max(lanes_hi[2], lanes_hi[3]));
-    }
-#endif
-    for (; i < n; ++i) {
-        if (values[i] < lo)
-            lo = values[i];
-        if (values[i] > hi)
-            hi = values[i];
-    }
-    lowest = lo;
-    highest = hi;
-}
-
 // Where the values first equal value (n when none does).
 size_t FirstPosition(const float* values, size_t n, float value)
 {
@@ -64,37 +22,6 @@ size_t FirstPosition(const float* values, size_t n, float value)
     while (i < n && values[i] != value)
         ++i;
     return i;
-}
-
-uintptr_t AddressOf(const float& value)
-{
-    return reinterpret_cast<uintptr_t>(&value);
-}
-
-// How many values from position k on lie one after the other in memory, at most remaining
-// (at least 1). A deque keeps its values in blocks; the probe is no longer than the
-// standard library's block of floats (512 bytes), so a run it tests crosses at most one
-// block boundary, and the run is whole exactly when its last value lies where the first
-// one's array would put it.
-size_t ContiguousRun(const std::deque<float>& values, size_t k, size_t remaining)
-{
-    constexpr size_t PROBE = 128;
-    const uintptr_t base = AddressOf(values[k]);
-    const auto whole = [&](size_t length) {
-        return AddressOf(values[k + length - 1]) - base == (length - 1) * sizeof(float);
-    };
-    size_t good = 1;
-    size_t bad = std::min(remaining, PROBE);
-    if (whole(bad))
-        return bad;
-    while (bad - good > 1) {
-        const size_t middle = good + (bad - good) / 2;
-        if (whole(middle))
-            good = middle;
-        else
-            bad = middle;
-    }
-    return good;
 }
 
 } // namespace
@@ -246,7 +173,7 @@ void CTraceVertexPicker::AddPiece(const float* values, int64_t n, bool stable)
     if (values) {
         float lowest = NO_LOWEST;
         float highest = NO_HIGHEST;
-        PieceExtremes(values, static_cast<size_t>(n), lowest, highest);
+        zvochart::PieceExtremes(values, static_cast<size_t>(n), lowest, highest);
         if (lowest <= highest) {
             if (!m_lowest.set || lowest < m_lowest.value)
                 TakeExtreme(m_lowest, lowest, values, n, stable);
@@ -312,7 +239,7 @@ const std::vector<int64_t>& CTraceVertexPicker::Pick(const std::deque<float>& va
     }
     const int64_t stop = std::min(size, first + (m_count - m_index));
     for (int64_t k = first; k < stop;) {
-        const size_t run = ContiguousRun(values, static_cast<size_t>(k), static_cast<size_t>(stop - k));
+        const size_t run = zvochart::ContiguousRun(values, static_cast<size_t>(k), static_cast<size_t>(stop - k));
         Feed(&values[static_cast<size_t>(k)], static_cast<int64_t>(run), true);
         k += static_cast<int64_t>(run);
     }

@@ -85,6 +85,8 @@ public:
     virtual void DrawDataGraph(wxGraphicsContext* gc);
     // The display's block separators, marks and artifact regions.
     virtual void DrawMarks(wxGraphicsContext* gc);
+    // The x in pixels of display point index of num_points, where a mark is drawn.
+    virtual double MarkX(int64_t index, int num_points) const;
     // The grid: the axis panels' ticks, or the default divisions without any panel.
     virtual void DrawBackground(wxGraphicsContext* gc);
     // The whole picture: grid, data, marks, cursors, in this order.

@@ -282,7 +282,7 @@ void CZvoBaseChart::DrawMarks(wxGraphicsContext* gc)
     gc->GetTextExtent(wxT("Text"), &text_w, &text_h);
     wxGraphicsPath lines = gc->CreatePath();
     for (const ChartMarkCopy& mark : shown.drawn) {
-        const double x = static_cast<float>(PointX(mark.index, n, w));
+        const double x = static_cast<float>(MarkX(mark.index, n));
         if (mark.y_position >= 0) {
             const double top = mark.y_position * h;
             gc->DrawText(mark.text, x, top);
@@ -304,6 +304,11 @@ void CZvoBaseChart::DrawMarks(wxGraphicsContext* gc)
         regions.AddRectangle(left, 0, right - left, h);
     }
     StrokeWith(gc, regions, mark_pen);
+}
+
+double CZvoBaseChart::MarkX(int64_t index, int num_points) const
+{
+    return PointX(index, num_points, m_width);
 }
 
 // ---- Cursors.

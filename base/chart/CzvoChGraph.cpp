@@ -3,22 +3,24 @@
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
-#include "CTraceRaster.h"
+#include "CDenseTraceRenderer.h"
 #include "CTraceVertexPicker.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoChartGeometry.h"
 #include "ZvoChartMouse.h"
 #include "ZvoColourConversion.h"
 
+#include <wx/bitmap.h>
 #include <wx/cursor.h>
-#include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 using zvochart::AddHorizontalLine;
@@ -39,68 +41,16 @@ wxColour MinorGridColour(const wxColour& grid)
     return wxColour(lighter(grid.Red()), lighter(grid.Green()), lighter(grid.Blue()), grid.Alpha());
 }
 
-// The ring a live trace reads, its binding's stamp and the summary of its extremes that
-// follows the window.
-struct OnlineTraceRing
-{
-    const std::deque<float>* ring;
-    uint64_t stamp;
-    CTraceExtremesSummary& summary;
-};
-
-// Feeds the picker the window's samples of the ring: from the start position up to the
-// ring's end, then from the ring's start on, their extremes read from the ring's summary
-// once it has taken in the samples new to the window. Positions outside the values the
-// ring holds (none bound, a window beyond the ring) count as missing.
-const std::vector<int64_t>& PickOnlineWindow(CTraceVertexPicker& picker, const OnlineTraceRing& source,
-                                             const OnlineWindow& window, double w)
-{
-    picker.Begin(window.points, w);
-    if (!CTraceVertexPicker::Reduces(window.points, w))
-        return picker.Finish();
-    const std::deque<float>* ring = source.ring;
-    const int64_t held = ring ? std::min<int64_t>(window.size, static_cast<int64_t>(ring->size())) : 0;
-    if (ring)
-        source.summary.Follow(*ring, held, source.stamp, window.start, window.points, window.size);
-    for (int64_t k = 0; k < window.points;) {
-        const int64_t p = window.Position(k);
-        const int64_t run = p < window.size ? std::min(window.points - k, window.size - p) : window.points - k;
-        if (p < 0) {
-            const int64_t missing = std::min(run, -p);
-            picker.AddMissing(missing);
-            k += missing;
-        } else if (p >= held) {
-            picker.AddMissing(run);
-            k += run;
-        } else {
-            const int64_t valid = std::min(run, held - p);
-            picker.AddSummarized(source.summary, p, valid);
-            k += valid;
-        }
-    }
-    return picker.Finish();
-}
-
-// A live trace: the kept samples of the window at their x, y from the fraction the
-// position's value gives.
+// A live window of fewer samples than pixel columns: every sample at its x, y from the
+// fraction its ring position's value gives.
 template <class Fraction>
-ChartTraceVertices OnlineTrace(const OnlineTraceRing& source, const OnlineWindow& window, CTraceVertexPicker& picker,
-                               double w, double h, Fraction fraction)
+ChartTraceVertices SparseOnlineTrace(const OnlineWindow& window, double w, double h, Fraction fraction)
 {
     ChartTraceVertices trace;
-    trace.dense = CTraceVertexPicker::Reduces(window.points, w);
-    const std::vector<int64_t>& kept = PickOnlineWindow(picker, source, window, w);
-    trace.points.reserve(kept.size());
-    // The values of kept points a few ahead are fetched while this one is read: they lie
-    // far apart in the ring.
-    constexpr size_t ahead = 12;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (i + ahead < kept.size())
-            source.summary.Prefetch(window.Position(kept[i + ahead]));
-        const int64_t k = kept[i];
-        const int position = static_cast<int>(window.Position(k));
-        trace.points.emplace_back(zvochart::PointX(k, window.points, w), ChartY(h, fraction(position)));
-    }
+    trace.points.reserve(static_cast<size_t>(std::max<int64_t>(window.points, 0)));
+    for (int64_t k = 0; k < window.points; ++k)
+        trace.points.emplace_back(zvochart::PointX(k, window.points, w),
+                                  ChartY(h, fraction(static_cast<int>(window.Position(k)))));
     return trace;
 }
 
@@ -110,7 +60,77 @@ bool DrawableRange(double ymax, double ymin)
     return ymax != ymin && std::isfinite(ymax - ymin);
 }
 
+uint32_t Rgb(const wxColour& colour)
+{
+    return (uint32_t{colour.Red()} << 16) | (uint32_t{colour.Green()} << 8) | colour.Blue();
+}
+
+// The columns of a picture that differ from its most common column: a grid's vertical
+// lines.
+std::vector<int> UncommonColumns(const CChartPicture& picture)
+{
+    const TracePixels pixels = picture.Pixels();
+    std::vector<uint64_t> hashes(static_cast<size_t>(pixels.width), 1469598103934665603ull);
+    for (int y = 0; y < pixels.height; ++y) {
+        const uint32_t* row = pixels.Row(y);
+        for (int x = 0; x < pixels.width; ++x)
+            hashes[static_cast<size_t>(x)] = (hashes[static_cast<size_t>(x)] ^ row[x]) * 1099511628211ull;
+    }
+    std::unordered_map<uint64_t, int> counts;
+    for (const uint64_t hash : hashes)
+        ++counts[hash];
+    uint64_t common = 0;
+    int most = 0;
+    for (const auto& [hash, count] : counts) {
+        if (count > most) {
+            most = count;
+            common = hash;
+        }
+    }
+    std::vector<int> uncommon;
+    for (int x = 0; x < pixels.width; ++x)
+        if (hashes[static_cast<size_t>(x)] != common)
+            uncommon.push_back(x);
+    return uncommon;
+}
+
+// The column ranges [first, second) merged where they overlap or touch, clipped to
+// 0 … width.
+std::vector<std::pair<int, int>> MergedRanges(std::vector<std::pair<int, int>> ranges, int width)
+{
+    for (auto& range : ranges) {
+        range.first = std::clamp(range.first, 0, width);
+        range.second = std::clamp(range.second, 0, width);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& range : ranges) {
+        if (range.first >= range.second)
+            continue;
+        if (!merged.empty() && range.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, range.second);
+        else
+            merged.push_back(range);
+    }
+    return merged;
+}
+
 } // namespace
+
+bool CzvoChGraph::GridKey::operator==(const GridKey& other) const
+{
+    return width == other.width && height == other.height && recording == other.recording && offset == other.offset &&
+           channel == other.channel && grid == other.grid && background == other.background &&
+           minor_time_divisions == other.minor_time_divisions && divisions == other.divisions &&
+           time_divisions == other.time_divisions && minor == other.minor && labels == other.labels;
+}
+
+bool CzvoChGraph::TraceKey::operator==(const TraceKey& other) const
+{
+    return main.scale == other.main.scale && main.offset == other.main.offset && second.scale == other.second.scale &&
+           second.offset == other.second.offset && has_second == other.has_second && main_colour == other.main_colour &&
+           second_colour == other.second_colour && pen == other.pen;
+}
 
 CzvoChGraph::CzvoChGraph(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                          const wxString& name, int unused)
@@ -125,101 +145,170 @@ CzvoChGraph::~CzvoChGraph() = default;
 void CzvoChGraph::Draw(wxGraphicsContext* gc)
 {
     gc->SetFont(GetFont(), *wxBLACK);
-    if (m_is_recording) {
-        // Nothing is kept from one live paint to the next: the picture is drawn anew into
-        // an image of its own, where the dense traces' pixels can be written directly.
-        RenderImage(m_live_bitmap, GetBackgroundColour(), true);
-        DrawImage(gc, m_live_bitmap);
-    } else {
-        if (m_redraw_data)
-            SaveDataBitmap();
-        DrawImage(gc, m_data_bitmap);
-    }
+    m_offset = gc->OffsetEnabled();
+    if (UpdatePicture() && !m_trace_picture.PaintOnto(gc))
+        gc->DrawBitmap(wxBitmap(m_trace_picture.ToImage()), 0, 0, m_trace_picture.Width(), m_trace_picture.Height());
+    if (!m_is_recording && m_dspl_channel && !m_show_channel_bar && CDisplayChannel::m_num_data_points > 0)
+        DrawTitle(gc);
+    DrawMarks(gc);
     DrawCursors(gc);
 }
 
-void CzvoChGraph::DrawImage(wxGraphicsContext* gc, const wxBitmap& image)
-{
-    if (!image.IsOk())
-        return;
-#if defined(__WXGTK3__)
-    // The cairo context draws the bitmap's own surface; the toolkit's bitmap drawing would
-    // convert the whole image first on every paint.
-    if (gc->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer() && gc->GetNativeContext()) {
-        image.Draw(static_cast<cairo_t*>(gc->GetNativeContext()), 0, 0);
-        return;
-    }
-#endif
-    gc->DrawBitmap(image, 0, 0, m_width, m_height);
-}
-
-void CzvoChGraph::SaveDataBitmap()
-{
-    RenderImage(m_data_bitmap, *wxWHITE, false);
-}
-
-void CzvoChGraph::RenderImage(wxBitmap& image, const wxColour& background, bool live)
+bool CzvoChGraph::UpdatePicture()
 {
     const int w = static_cast<int>(m_width);
     const int h = static_cast<int>(m_height);
-    // An image of the same size is drawn over anew; only a new size needs a new one.
-    if (!image.IsOk() || image.GetWidth() != w || image.GetHeight() != h)
-        image.Create(w, h, wxBITMAP_SCREEN_DEPTH);
-    const auto open = [this](wxMemoryDC& dc) {
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        if (gc) {
-            gc->SetFont(GetFont(), *wxBLACK);
-            gc->SetAntialiasMode(wxANTIALIAS_NONE);
-            gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
-        }
-        return gc;
-    };
-    CTraceRaster raster;
-    {
-        wxMemoryDC dc(image);
-        dc.SetBackground(wxBrush(background));
-        dc.Clear();
-        const std::unique_ptr<wxGraphicsContext> gc = open(dc);
-        if (!gc)
-            return;
-        DrawBackground(gc.get());
-        m_image_raster = &raster;
-        m_title_deferred = false;
-        if (live)
-            DrawOnlineData(gc.get());
+    if (!m_grid_picture.Ensure(w, h) || !m_trace_picture.Ensure(w, h))
+        return false;
+    // The online auto offset recentres the main channel's range at every live paint.
+    if (m_is_recording && m_dspl_channel && CDisplayChannel::m_auto_offset) {
+        m_dspl_channel->CalculateOnlineAutoOffset();
+        if (m_y_axis_panel)
+            m_y_axis_panel->UpdateYmaxMin(m_dspl_channel->GetYMax(), m_dspl_channel->GetYMin());
+    }
+    const bool grid_changed = UpdateGrid();
+    const TraceKey key = CurrentTraceKey();
+    const bool restyled = grid_changed || !m_traces_valid || !(key == m_trace_key) || m_redraw_background ||
+                          m_traces_live != static_cast<bool>(m_is_recording);
+    m_redraw_background = 0;
+    m_trace_key = key;
+    m_traces_valid = true;
+    m_traces_live = m_is_recording;
+    if (m_is_recording) {
+        const CLiveTraceColumns::Change change = FollowLiveWindow();
+        if (restyled || change.whole || !m_dense)
+            RedrawTraces(true);
         else
-            DrawOfflineData(gc.get());
-        m_image_raster = nullptr;
-        if (raster.IsEmpty()) {
-            DrawMarks(gc.get());
-            return;
+            ScrollTraces(change);
+    } else if (restyled || m_redraw_data) {
+        RedrawTraces(false);
+    }
+    return true;
+}
+
+CzvoChGraph::GridKey CzvoChGraph::CurrentGridKey() const
+{
+    GridKey key;
+    key.width = m_grid_picture.Width();
+    key.height = m_grid_picture.Height();
+    key.recording = m_is_recording;
+    key.offset = m_offset;
+    key.channel = m_dspl_channel != nullptr;
+    key.grid = Rgb(ToWxColour(m_display_settings.m_grid_color));
+    // The stored picture lies on white, the live one on the chart's background.
+    key.background = m_is_recording ? Rgb(GetBackgroundColour()) : 0xffffffu;
+    key.minor_time_divisions = m_display_settings.m_num_minor_time_divisions;
+    key.divisions = m_display_settings.m_num_divisions;
+    key.time_divisions = m_display_settings.m_num_time_divisions;
+    if (m_y_axis_panel) {
+        key.minor = m_y_axis_panel->m_minor_ticks;
+        key.labels = m_y_axis_panel->m_label_positions;
+    }
+    return key;
+}
+
+bool CzvoChGraph::UpdateGrid()
+{
+    GridKey key = CurrentGridKey();
+    if (m_grid_valid && key == m_grid_key)
+        return false;
+    m_grid_picture.Fill(key.background);
+    m_grid_picture.Draw([this](wxGraphicsContext* gc) { DrawBackground(gc); }, m_offset);
+    m_grid_columns = UncommonColumns(m_grid_picture);
+    m_grid_key = std::move(key);
+    m_grid_valid = true;
+    return true;
+}
+
+TraceRowMapping CzvoChGraph::RowsOnMainRange(const CDisplayChannel& channel, bool second) const
+{
+    // Fraction f of the range from the bottom at row h − f × h.
+    const double h = m_height;
+    TraceRowMapping rows;
+    rows.scale = 0.0;
+    rows.offset = h;
+    const double ymin = m_dspl_channel->GetYMin();
+    const double span = second ? m_dspl_channel->GetYMax() - ymin : channel.m_y_span;
+    if ((second || channel.m_units_settings) && span != 0 && std::isfinite(span)) {
+        rows.scale = -h / span;
+        rows.offset = h + h * ymin / span;
+    }
+    return rows;
+}
+
+CzvoChGraph::TraceKey CzvoChGraph::CurrentTraceKey() const
+{
+    TraceKey key;
+    if (!m_dspl_channel)
+        return key;
+    key.main = RowsOnMainRange(*m_dspl_channel, false);
+    key.main_colour = Rgb(m_line_colour);
+    key.has_second = m_dspl_channel2 && DrawableRange(m_dspl_channel->GetYMax(), m_dspl_channel->GetYMin());
+    if (key.has_second) {
+        key.second = RowsOnMainRange(*m_dspl_channel2, true);
+        key.second_colour = Rgb(ToWxColour(m_dspl_channel2->GetLineColor()));
+    }
+    key.pen = std::max(1, m_is_recording ? m_display_settings.m_graph_line_width
+                                         : zvochart::LiveDisplaySettings().m_graph_line_width);
+    return key;
+}
+
+void CzvoChGraph::RedrawTraces(bool live)
+{
+    m_trace_picture.CopyColumns(m_grid_picture, 0, m_trace_picture.Width());
+    m_trace_picture.Draw(
+        [this, live](wxGraphicsContext* gc) {
+            gc->SetFont(GetFont(), *wxBLACK);
+            if (live)
+                DrawOnlineData(gc);
+            else
+                DrawOfflineData(gc);
+        },
+        m_offset);
+}
+
+void CzvoChGraph::WriteTraces(int from, int to)
+{
+    const std::vector<TraceColumn>& main = m_is_recording ? m_live.Columns() : m_stored.columns;
+    const std::vector<TraceColumn>& second = m_is_recording ? m_second_live.Columns() : m_second_stored.columns;
+    CDenseTraceRenderer renderer;
+    renderer.Begin(m_trace_picture.Pixels(), from, to);
+    renderer.Add(main, m_trace_key.main, m_trace_key.main_colour, m_trace_key.pen);
+    if (m_trace_key.has_second)
+        renderer.Add(second, m_trace_key.second, m_trace_key.second_colour, m_trace_key.pen);
+    renderer.Finish();
+    m_trace_picture.Changed();
+}
+
+void CzvoChGraph::ScrollTraces(const CLiveTraceColumns::Change& change)
+{
+    const int w = m_trace_picture.Width();
+    const int shift = change.shift;
+    m_trace_picture.ShiftLeft(shift);
+    // A column's rows depend on its neighbours' ends as far as the pen reaches: the
+    // columns beside those that changed or lost a neighbour are drawn too.
+    const int margin = m_trace_key.pen / 2 + 1;
+    std::vector<std::pair<int, int>> ranges = {{0, margin + 1}, {change.first - margin, w}};
+    if (shift > 0) {
+        // A moved column that came from or landed on a vertical grid line shows the other
+        // column's grid.
+        for (const int q : m_grid_columns) {
+            ranges.emplace_back(q - shift, q - shift + 1);
+            ranges.emplace_back(q, q + 1);
         }
     }
-    // The dense traces' pixels lie over the grid and under the title and the marks.
-    const bool written = raster.WriteInto(image);
-    wxMemoryDC dc(image);
-    const std::unique_ptr<wxGraphicsContext> gc = open(dc);
-    if (!gc)
-        return;
-    if (!written)
-        raster.FillThrough(gc.get());
-    if (m_title_deferred)
-        DrawTitle(gc.get());
-    DrawMarks(gc.get());
+    for (const auto& [from, to] : MergedRanges(std::move(ranges), w)) {
+        m_trace_picture.CopyColumns(m_grid_picture, from, to);
+        WriteTraces(from, to);
+    }
 }
 
 // ---- The grid.
 
 void CzvoChGraph::DrawBackground(wxGraphicsContext* gc)
 {
-    m_redraw_background = 0;
     if (!m_dspl_channel)
         return;
-    if (m_is_recording && CDisplayChannel::m_auto_offset) {
-        m_dspl_channel->CalculateOnlineAutoOffset();
-        if (m_y_axis_panel)
-            m_y_axis_panel->UpdateYmaxMin(m_dspl_channel->GetYMax(), m_dspl_channel->GetYMin());
-    }
     const double w = m_width;
     const double h = m_height;
     const wxColour grid = ToWxColour(m_display_settings.m_grid_color);
@@ -260,38 +349,93 @@ void CzvoChGraph::DrawDataGraph(wxGraphicsContext* gc)
         DrawOfflineData(gc);
 }
 
+const std::vector<TraceColumn>& CzvoChGraph::StoredColumnsOf(const CDisplayChannel& channel, StoredColumns& kept,
+                                                             CTraceExtremesSummary& summary, int n)
+{
+    const std::deque<float>& values = channel.GetDisplayData();
+    const uint64_t stamp = channel.GetDisplayStamp();
+    if (kept.channel == &channel && kept.stamp == stamp && kept.count == n && kept.width == m_width)
+        return kept.columns;
+    const CTraceColumnGrid grid(n, m_width);
+    const int columns = static_cast<int>(std::ceil(m_width)) + 1;
+    // Values drawn a second time under one stamp are summarized, so that a new width
+    // reads each column's extremes from the summary's blocks.
+    if (summary.Offer(values, stamp))
+        zvochart::ColumnsOfSummary(summary, n, grid, columns, kept.columns);
+    else
+        zvochart::ColumnsOfValues(values, 0, n, grid, columns, kept.columns);
+    kept.channel = &channel;
+    kept.stamp = stamp;
+    kept.count = n;
+    kept.width = m_width;
+    return kept.columns;
+}
+
 void CzvoChGraph::DrawOfflineData(wxGraphicsContext* gc)
 {
     m_redraw_data = 0;
+    m_dense = false;
     const int n = CDisplayChannel::m_num_data_points;
     m_num_points = n;
     if (n <= 0 || !m_dspl_channel)
         return;
     const double w = m_width;
     const double h = m_height;
-    const int width = zvochart::LiveDisplaySettings().m_graph_line_width;
-    CTraceVertexPicker picker;
-    zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*m_dspl_channel, picker, n, w, h, &m_trace_summary)},
-                         m_line_colour, width, w, h, m_image_raster);
-    const double ymax = m_dspl_channel->GetYMax();
-    const double ymin = m_dspl_channel->GetYMin();
-    // A range without extent would put the second trace at infinity.
-    if (m_dspl_channel2 && DrawableRange(ymax, ymin)) {
-        zvochart::DrawTraces(
-            gc, {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, ymax, ymin, &m_second_trace_summary)},
-            ToWxColour(m_dspl_channel2->GetLineColor()), width, w, h, m_image_raster);
-    }
-    if (m_show_channel_bar)
+    if (zvochart::IsDenseTrace(n, w)) {
+        m_dense = true;
+        StoredColumnsOf(*m_dspl_channel, m_stored, m_trace_summary, n);
+        if (m_trace_key.has_second)
+            StoredColumnsOf(*m_dspl_channel2, m_second_stored, m_second_trace_summary, n);
+        gc->Flush();
+        WriteTraces(0, m_trace_picture.Width());
         return;
-    if (m_image_raster && !m_image_raster->IsEmpty())
-        m_title_deferred = true;
-    else
-        DrawTitle(gc);
+    }
+    const int width = m_trace_key.pen;
+    CTraceVertexPicker picker;
+    zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*m_dspl_channel, picker, n, w, h)}, m_line_colour, width, w, h);
+    if (m_trace_key.has_second) {
+        zvochart::DrawTraces(gc,
+                             {zvochart::SecondChannelTrace(*m_dspl_channel2, picker, n, w, h, m_dspl_channel->GetYMax(),
+                                                           m_dspl_channel->GetYMin())},
+                             ToWxColour(m_dspl_channel2->GetLineColor()), width, w, h);
+    }
 }
 
 void CzvoChGraph::DrawTitle(wxGraphicsContext* gc)
 {
     gc->DrawText(m_dspl_channel->GetTitle(), 0, 0);
+}
+
+CLiveTraceColumns::Change CzvoChGraph::FollowLiveWindow()
+{
+    const int n = CDisplayChannel::m_num_data_points;
+    CLiveTraceColumns::Change change;
+    if (n <= 0 || !m_dspl_channel || !zvochart::IsDenseTrace(n, m_width)) {
+        m_live.Clear();
+        m_second_live.Clear();
+        m_dense = false;
+        return change;
+    }
+    m_dense = true;
+    // One paint draws one window, whatever the recording thread moves meanwhile.
+    const int64_t wrap = CDisplayChannel::m_online_buffer_size;
+    const int64_t ring_start = CDisplayChannel::m_buffer_start_index;
+    const int64_t start = CDisplayChannel::m_start_index;
+    const auto window = [&](const CDisplayChannel& channel) {
+        const std::deque<float>* ring = channel.m_online_data;
+        const int64_t held = ring ? std::min<int64_t>(wrap, static_cast<int64_t>(ring->size())) : 0;
+        return zvochart::RingWindow{ring, held, wrap, ring_start, n};
+    };
+    change = m_live.Update(window(*m_dspl_channel), m_dspl_channel->GetOnlineStamp(), start, m_width);
+    if (!m_trace_key.has_second) {
+        m_second_live.Clear();
+        return change;
+    }
+    const CLiveTraceColumns::Change second =
+        m_second_live.Update(window(*m_dspl_channel2), m_dspl_channel2->GetOnlineStamp(), start, m_width);
+    change.whole = change.whole || second.whole || change.shift != second.shift;
+    change.first = std::min(change.first, second.first);
+    return change;
 }
 
 void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
@@ -300,28 +444,39 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
     m_num_points = n;
     if (n <= 0 || !m_dspl_channel)
         return;
-    // One paint draws one window, whatever the recording thread moves meanwhile.
+    if (m_dense) {
+        gc->Flush();
+        WriteTraces(0, m_trace_picture.Width());
+        return;
+    }
+    // A window of fewer samples than columns: the line through every sample.
     const OnlineWindow window{CDisplayChannel::m_buffer_start_index, CDisplayChannel::m_online_buffer_size, n};
     const double w = m_width;
     const double h = m_height;
-    const int width = m_display_settings.m_graph_line_width;
-    CTraceVertexPicker picker;
+    const int width = m_trace_key.pen;
     const CDisplayChannel& main = *m_dspl_channel;
-    zvochart::DrawTraces(gc,
-                         {OnlineTrace({main.m_online_data, main.GetOnlineStamp(), m_trace_summary}, window, picker, w,
-                                      h, [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
-                         m_line_colour, width, w, h, m_image_raster);
-    const double ymax = main.GetYMax();
-    const double ymin = main.GetYMin();
-    if (!m_dspl_channel2 || !DrawableRange(ymax, ymin))
-        return;
-    const CDisplayChannel& second = *m_dspl_channel2;
-    const double span = ymax - ymin;
     zvochart::DrawTraces(
         gc,
-        {OnlineTrace({second.m_online_data, second.GetOnlineStamp(), m_second_trace_summary}, window, picker, w, h,
-                     [&](int position) { return (second.GetOnlineRawData(position) - ymin) / span; })},
-        ToWxColour(second.GetLineColor()), width, w, h, m_image_raster);
+        {SparseOnlineTrace(window, w, h, [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
+        m_line_colour, width, w, h);
+    if (!m_trace_key.has_second)
+        return;
+    const CDisplayChannel& second = *m_dspl_channel2;
+    const double ymin = main.GetYMin();
+    const double span = main.GetYMax() - ymin;
+    zvochart::DrawTraces(
+        gc,
+        {SparseOnlineTrace(window, w, h,
+                           [&](int position) { return (second.GetOnlineRawData(position) - ymin) / span; })},
+        ToWxColour(second.GetLineColor()), width, w, h);
+}
+
+double CzvoChGraph::MarkX(int64_t index, int num_points) const
+{
+    // The live columns put a sample where the running count's grid has it.
+    if (m_is_recording && m_dense && m_traces_live)
+        return m_live.Grid().ColumnOf(index);
+    return CZvoBaseChart::MarkX(index, num_points);
 }
 
 // ---- Cursors.

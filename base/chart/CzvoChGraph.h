@@ -1,17 +1,24 @@
 // The trace of a channel strip.
 #pragma once
 
+#include "CChartPicture.h"
+#include "CLiveTraceColumns.h"
+#include "CTraceColumns.h"
 #include "CZvoBaseChart.h"
 
-#include <wx/bitmap.h>
-
-class CTraceRaster;
+#include <cstdint>
+#include <vector>
 
 // Shows one display channel, and optionally a second one on the first one's value scale,
 // over a grid: live from the channels' online rings while a recording runs, from their
-// display buffers otherwise. The stored picture (grid, traces, marks) is rendered once into
-// m_data_bitmap, which every later paint reuses until m_redraw_data is raised again, so
-// that a cursor drag repaints only that image and the cursors.
+// display buffers otherwise. Grid and traces are kept in a picture of the chart's own
+// (CChartPicture) from paint to paint; marks, the title and the cursors are drawn over it
+// at each paint, so that a cursor drag or a paint that changes nothing only copies the
+// picture. The stored traces are drawn into it anew when m_redraw_data is raised, a new
+// size, scale, colour or grid shows; each trace's columns (TraceColumn) are kept too, so
+// that a new scale reads no sample. While recording the live columns follow the window
+// (CLiveTraceColumns): a pass moves the picture left by the columns that passed and draws
+// only the columns that changed.
 //
 // Cursors, point counts and the online window are the display channels' class-wide state:
 // every trace of a window shows the same cursors and time window. Dragging a cursor moves
@@ -40,43 +47,111 @@ public:
     // channel.
     void DrawDataGraph(wxGraphicsContext* gc) override;
     // The grid: the value axis's ticks (the minor ones only outside a recording) and the
-    // quarters of the width, or the default divisions without a value axis; while
-    // recording with the online auto offset, first the main channel's range recentred.
+    // quarters of the width, or the default divisions without a value axis.
     void DrawBackground(wxGraphicsContext* gc) override;
-    // While recording: grid, live traces and marks, drawn anew at every paint; otherwise
-    // the data image (rendered anew when m_redraw_data is set). Then the cursors.
+    // The kept picture of grid and traces, brought up to date, then marks, the title (the
+    // stored picture with the channel bars hidden) and the cursors over it.
     void Draw(wxGraphicsContext* gc) override;
+    // The x of a mark at a display point: while recording, where the live columns put
+    // that point's sample.
+    double MarkX(int64_t index, int num_points) const override;
 
-    // ---- Slots of its own.
-    // The visible online window of the rings, the second channel on the main one's range.
+    // ---- Slots of its own; gc draws into the kept picture, over its grid.
+    // The visible online window of the rings, the second channel on the main one's range:
+    // every column drawn anew.
     virtual void DrawOnlineData(wxGraphicsContext* gc);
-    // The display buffers, the second channel on the main one's range, and the title when
-    // the channel bars are hidden; lowers m_redraw_data.
+    // The display buffers, the second channel on the main one's range; lowers
+    // m_redraw_data.
     virtual void DrawOfflineData(wxGraphicsContext* gc);
 
-    // Renders grid, stored traces and marks into m_data_bitmap.
-    void SaveDataBitmap();
+    // Brings the kept picture of grid and traces up to date (while recording with the online
+    // auto offset, the main channel's range recentred first); false where none can be
+    // made.
+    bool UpdatePicture();
 
-    // The rendered stored picture at the chart's size; null until first rendered.
-    wxBitmap m_data_bitmap;
+    // The kept picture of grid and traces; its size is the chart's once painted.
+    CChartPicture m_trace_picture;
 
 private:
+    // What the grid picture shows: it is drawn anew when any of it changes.
+    struct GridKey
+    {
+        int width = 0;
+        int height = 0;
+        bool recording = false;
+        bool offset = false;
+        bool channel = false;
+        uint32_t grid = 0;
+        uint32_t background = 0;
+        int minor_time_divisions = 0;
+        int divisions = 0;
+        int time_divisions = 0;
+        std::vector<double> minor;
+        std::vector<double> labels;
+        bool operator==(const GridKey& other) const;
+    };
+    // How the traces are drawn over the grid: a change draws every column anew.
+    struct TraceKey
+    {
+        TraceRowMapping main;
+        TraceRowMapping second;
+        bool has_second = false;
+        uint32_t main_colour = 0;
+        uint32_t second_colour = 0;
+        int pen = 1;
+        bool operator==(const TraceKey& other) const;
+    };
+    // The columns of a stored trace and the values they were read from.
+    struct StoredColumns
+    {
+        std::vector<TraceColumn> columns;
+        const CDisplayChannel* channel = nullptr;
+        uint64_t stamp = 0;
+        int64_t count = -1;
+        double width = 0.0;
+    };
+
+    GridKey CurrentGridKey() const;
+    TraceKey CurrentTraceKey() const;
+    // Draws the grid picture anew when its key changed; true when it did.
+    bool UpdateGrid();
+    // The columns of a channel's display buffer, read anew only for new values or a new
+    // width.
+    const std::vector<TraceColumn>& StoredColumnsOf(const CDisplayChannel& channel, StoredColumns& kept,
+                                                    CTraceExtremesSummary& summary, int n);
+    // The live columns of the main and the second channel follow the window; the change
+    // both need drawn.
+    CLiveTraceColumns::Change FollowLiveWindow();
+    // The dense traces' pixel columns from … to − 1 written into the trace picture.
+    void WriteTraces(int from, int to);
+    // Every column anew: grid, then the traces (dense ones written, sparse ones stroked).
+    void RedrawTraces(bool live);
+    // The live pass: the picture moved and the changed columns drawn.
+    void ScrollTraces(const CLiveTraceColumns::Change& change);
     // The main channel's title at the top left.
     void DrawTitle(wxGraphicsContext* gc);
-    // Draws an image of the chart's size at the top left.
-    void DrawImage(wxGraphicsContext* gc, const wxBitmap& image);
-    // Grid, traces (live or stored) and marks into the image, cleared to the background
-    // first.
-    void RenderImage(wxBitmap& image, const wxColour& background, bool live);
     // The vertical drag without the control key: the range moves by half its span per
     // chart height.
     void DragTraceOffset(int previous_y, int y);
+    // The rows of a channel's display values (stored) or ring values (live) on the main
+    // channel's range.
+    TraceRowMapping RowsOnMainRange(const CDisplayChannel& channel, bool second) const;
 
-    // The live picture of the latest paint while recording: scratch space, not a cache.
-    wxBitmap m_live_bitmap;
-    // While an image renders, where the traces' dense pixels go, so that they are written
-    // into the image's pixels between the grid and the title and marks.
-    CTraceRaster* m_image_raster = nullptr;
-    // The stored traces went into the raster and the title waits until they are written.
-    bool m_title_deferred = false;
+    CChartPicture m_grid_picture;
+    GridKey m_grid_key;
+    bool m_grid_valid = false;
+    // The pixel offset for thin lines of the context painted last.
+    bool m_offset = true;
+    // The pixel columns where the grid picture differs from its plain columns (its
+    // vertical lines): a scrolled column that lands on or leaves one is drawn anew.
+    std::vector<int> m_grid_columns;
+    TraceKey m_trace_key;
+    bool m_traces_valid = false;
+    bool m_traces_live = false;
+    StoredColumns m_stored;
+    StoredColumns m_second_stored;
+    CLiveTraceColumns m_live;
+    CLiveTraceColumns m_second_live;
+    // The traces in the picture are dense: drawn from the columns above.
+    bool m_dense = false;
 };

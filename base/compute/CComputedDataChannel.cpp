@@ -4,7 +4,7 @@
 #include "CBlock.h"
 #include "CChannelUnitsSettings.h"
 #include "CZvoOnlinePeriodicFn.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ int CComputedDataChannel::GetCompDisplayDataVector(CCompChannelSettings& definit
         result = Recompute(sources, points, edges, marks, gaze, settings);
     }
     PublishStore(sources, changed);
-    CZvoUiHook::SetGaugeValue(CBlock::p_progress_bar, 100);
+    CProgressSink::Or(CBlock::p_progress).Step(100);
     return result;
 }
 

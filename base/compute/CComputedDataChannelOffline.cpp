@@ -121,15 +121,14 @@ void CComputedDataChannel::CopyFirstSource(const SourceTable& sources, size_t n)
 
 // ---- The periodic function: the cycle measures over the stored channels.
 
-// The channel that the online evaluator detects cycles on: ch2 when it has a units record,
-// else ch1; and ch1 as well when that channel has no data.
+// The channel the cycles are detected on: ch2 whenever it names a channel with data, else
+// ch1. Unlike online, a missing units record does not move the timing to ch1: the stored
+// samples of ch2 are there to be read (the record serves the percent thresholds only).
 int CComputedDataChannel::PeriodicTimingChannel(const SourceTable& sources) const
 {
     const int measured = m_comp_settings.m_source_channels[0];
     const int timing = m_comp_settings.m_source_channels[1];
-    if (m_comp_settings.m_source_units[1] == nullptr || SmallestSourceCount(sources, 1, {timing}) == 0)
-        return measured;
-    return timing;
+    return SmallestSourceCount(sources, 1, {timing}) == 0 ? measured : timing;
 }
 
 // The measure that the subtype names, per sample, over as many samples as both the measured

@@ -5,6 +5,7 @@
 #include "CMark.h"
 #include "CSampleIndex.h"
 #include "CZvoCrossTimeChData.h"
+#include "CProgressSink.h"
 #include "CZvoUiHook.h"
 #include "FunctionParser.h"
 #include "ZvoErrorCodes.h"
@@ -59,8 +60,8 @@ struct AutocorrelationProgress
             return;
         positions = 0;
         counter = counter >= 99 ? 1 : counter + 1;
-        if (CBlock::p_progress_bar) {
-            CZvoUiHook::SetGaugeValue(CBlock::p_progress_bar, counter);
+        if (CBlock::p_progress) {
+            CBlock::p_progress->Step(counter);
             CZvoUiHook::WakeUpIdle();
         }
     }

@@ -11,9 +11,17 @@ CParallelZipOutput::CParallelZipOutput(wxOutputStream& out, unsigned threads) : 
 
 int CParallelZipOutput::Failed(int code)
 {
-    if (code == ERROR_OPENING_FOR_WRITING)
+    if (m_cancelled)
+        code = CODE_STOPPED_BY_USER;
+    if (code == ERROR_OPENING_FOR_WRITING || code == CODE_STOPPED_BY_USER)
         m_lasterror = wxSTREAM_WRITE_ERROR;
     return code;
+}
+
+void CParallelZipOutput::Cancel()
+{
+    m_cancelled = true;
+    m_lasterror = wxSTREAM_WRITE_ERROR;
 }
 
 size_t CParallelZipOutput::OnSysWrite(const void* buffer, size_t size)
@@ -57,6 +65,8 @@ bool CParallelZipOutput::CloseEntry(uint32_t& crc)
 
 int CParallelZipOutput::StoreFile(const wxString& name, const wxString& path, uint32_t& crc)
 {
+    if (m_cancelled)
+        return CODE_STOPPED_BY_USER;
     if (!IsOk() || m_open || !m_writer.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     wxLogNull quiet;
@@ -90,7 +100,7 @@ int CParallelZipOutput::WriteEntry(const wxString& name, const wxDateTime& date,
             return ERROR_OPENING_FOR_WRITING;
         if (m_progress)
             m_progress(m_file_bytes_read);
-        return 0;
+        return m_cancelled ? CODE_STOPPED_BY_USER : 0;
     };
     CParallelDeflate::Sizes sizes;
     const int deflated = m_deflater.Deflate(source, sink, sizes);

@@ -32,6 +32,10 @@ public:
     int StoreFile(const wxString& name, const wxString& path, uint32_t& crc) override;
 
     void SetProgress(Progress progress) { m_progress = std::move(progress); }
+    // Stops the archive, from the progress callback or between entries: the entry being
+    // written and every one after it fail with CODE_STOPPED_BY_USER, and Close fails.
+    void Cancel();
+    bool IsCancelled() const { return m_cancelled; }
     // For a test: the 32-bit limit past which zip64 records are written.
     void SetZip64Limit(uint64_t limit) { m_writer.SetZip64Limit(limit); }
     // The central directory and the end records with the comment; false when anything
@@ -53,6 +57,7 @@ private:
     Progress m_progress;
     uint64_t m_file_bytes_read = 0;
     bool m_open = false;
+    bool m_cancelled = false;
     wxString m_name;
     wxDateTime m_date;
     std::string m_bytes;

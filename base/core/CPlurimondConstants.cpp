@@ -99,6 +99,8 @@ const ErrorText ERROR_TEXTS[] = {
     {72, wxTRANSLATE("MultiPoint Calibration ERROR: Unable to fit data to the requested equation\n")},
     {73, wxTRANSLATE("No Script Found. \n")},
     {75, wxTRANSLATE("Error! Selection across Blocks.\n")},
+    {76, wxTRANSLATE("Error: No export format for this file extension\n")},
+    {77, wxTRANSLATE("Error: The data cannot be written in this file format\n")},
 };
 
 const char* const INVALID_WARNING_TEXT = wxTRANSLATE("Invalid Warning Code\n");

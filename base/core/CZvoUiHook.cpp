@@ -11,18 +11,6 @@ void CZvoUiHook::Install(const Callbacks& callbacks)
     Current() = callbacks;
 }
 
-void CZvoUiHook::SetStatusText(wxStatusBar* bar, const wxString& text, int field)
-{
-    if (bar && Current().status_text)
-        Current().status_text(bar, text, field);
-}
-
-void CZvoUiHook::SetGaugeValue(wxGauge* gauge, int value)
-{
-    if (gauge && Current().gauge_value)
-        Current().gauge_value(gauge, value);
-}
-
 void CZvoUiHook::BeginBusyCursor()
 {
     if (Current().busy_cursor)
@@ -66,4 +54,27 @@ void CZvoUiHook::ShowProgress(wxStaticText* label, const wxString& text)
         return;
     SetLabelText(label, text);
     SafeYield();
+}
+
+void CZvoUiHook::OpenProgress(const wxString& title, const wxString& message, int maximum)
+{
+    if (Current().progress_open)
+        Current().progress_open(title, message, maximum);
+}
+
+void CZvoUiHook::UpdateProgress(int position, const wxString& message)
+{
+    if (Current().progress_update)
+        Current().progress_update(position, message);
+}
+
+bool CZvoUiHook::ProgressCancelled()
+{
+    return Current().progress_cancelled && Current().progress_cancelled();
+}
+
+void CZvoUiHook::CloseProgress()
+{
+    if (Current().progress_close)
+        Current().progress_close();
 }

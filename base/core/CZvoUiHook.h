@@ -5,17 +5,15 @@
 
 #include <functional>
 
-class wxGauge;
 class wxStaticText;
-class wxStatusBar;
 
-// Long engine operations report through here: a status-bar text, a gauge value, the busy
-// cursor while they run, and a wake-up of the toolkit's idle processing so that the
-// window can repaint between steps. The analysis passes write their progress into a
+// Long engine operations report through here: the busy cursor while they run and a
+// wake-up of the toolkit's idle processing so that the window can repaint between steps
+// (how far they have come goes to their CProgressSink). The analysis passes write their progress into a
 // label of the calling dialog (reading its text first, to keep it as a prefix) and then
 // let the toolkit process pending events with user input blocked (a safe yield). The application installs callbacks
 // that reach its windows; tests install recording ones; with none installed every report is dropped. The engine only
-// passes the status bar and gauge pointers on, it never uses them.
+// passes the label pointers on, it never uses them.
 //
 // Install the callbacks on the GUI thread before any worker thread runs; the reports come
 // from the GUI thread, except WakeUpIdle, which any thread may call.
@@ -24,14 +22,20 @@ class CZvoUiHook
 public:
     struct Callbacks
     {
-        std::function<void(wxStatusBar* bar, const wxString& text, int field)> status_text;
-        std::function<void(wxGauge* gauge, int value)> gauge_value;
         // true when a busy period begins, false when it ends; periods may nest.
         std::function<void(bool begin)> busy_cursor;
         std::function<void()> wake_up_idle;
         std::function<wxString(wxStaticText* label)> label_text;
         std::function<void(wxStaticText* label, const wxString& text)> set_label_text;
         std::function<void()> safe_yield;
+        // A progress window with a Cancel button that keeps the user out of the rest of the
+        // program while it is open: opened with its title, first message and maximum,
+        // moved to a position with a message, asked whether Cancel was pressed, closed.
+        // One is open at a time.
+        std::function<void(const wxString& title, const wxString& message, int maximum)> progress_open;
+        std::function<void(int position, const wxString& message)> progress_update;
+        std::function<bool()> progress_cancelled;
+        std::function<void()> progress_close;
     };
 
     CZvoUiHook() = delete;
@@ -39,9 +43,6 @@ public:
     static void Install(const Callbacks& callbacks);
     static void Uninstall() { Install(Callbacks()); }
 
-    // Nothing happens for a null status bar or gauge.
-    static void SetStatusText(wxStatusBar* bar, const wxString& text, int field = 0);
-    static void SetGaugeValue(wxGauge* gauge, int value);
     static void BeginBusyCursor();
     static void EndBusyCursor();
     static void WakeUpIdle();
@@ -53,6 +54,28 @@ public:
     // The label's new text followed by a safe yield, so that it repaints during a long
     // pass; nothing at all for a null label.
     static void ShowProgress(wxStaticText* label, const wxString& text);
+
+    // The progress window: without callbacks nothing is shown and Cancel is never pressed.
+    static void OpenProgress(const wxString& title, const wxString& message, int maximum);
+    static void UpdateProgress(int position, const wxString& message);
+    static bool ProgressCancelled();
+    static void CloseProgress();
+
+    // A progress window for the lifetime of the object.
+    class ProgressWindow
+    {
+    public:
+        ProgressWindow(const wxString& title, const wxString& message, int maximum)
+        {
+            OpenProgress(title, message, maximum);
+        }
+        ~ProgressWindow() { CloseProgress(); }
+        ProgressWindow(const ProgressWindow&) = delete;
+        ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+        void Update(int position, const wxString& message) { UpdateProgress(position, message); }
+        bool Cancelled() const { return ProgressCancelled(); }
+    };
 
     // The busy cursor for the lifetime of the object.
     class BusyCursor

@@ -2,6 +2,7 @@
 // program returns by name. 0 is success, positive codes are errors, negative ones warnings.
 #pragma once
 
+constexpr int CODE_STOPPED_BY_USER = -9;              // no text of its own: the user stopped the work
 constexpr int CODE_NO_BLOCK_DELETED = -6;             // "Warning:No Block Deleted"
 constexpr int CODE_NO_VIEWS = -5;                     // "Warning:No Views Created Yet"
 constexpr int CODE_WAITING_FOR_DATA = -3;             // "Warning: Waiting for Data from Device"
@@ -45,3 +46,5 @@ constexpr int CODE_END_OF_BLOCK = 55;                 // "Find Find Operation : 
 constexpr int CODE_END_OF_DOCUMENT = 57;              // "Find Operation : End of Document Reached"
 constexpr int ERROR_NO_SCRIPT_FOUND = 73;             // "No Script Found."
 constexpr int CODE_ACROSS_BLOCKS = 75;                // "Error! Selection across Blocks."
+constexpr int CODE_UNKNOWN_EXPORT_TYPE = 76;          // "Error: No export format for this file extension"
+constexpr int CODE_FORMAT_CANNOT_HOLD = 77;           // "Error: The data cannot be written in this file format"

@@ -1,5 +1,6 @@
 #include "wxCLocaleTextInputStream.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -90,9 +91,81 @@ void wxCLocaleTextInputStream::UngetLast()
     std::memset(m_lastBytes, 0, sizeof(m_lastBytes));
 }
 
+namespace {
+
+// Bytes taken from the stream at once by the plain-line path.
+constexpr size_t LINE_CHUNK = 256;
+
+// A byte that stands for itself in a UTF-8 line: ASCII, and not a line end or the end marker.
+bool IsPlainByte(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    return b < 0x80 && b != '\n' && b != '\r' && b != wxCLocaleTextInputStream::END_MARKER;
+}
+
+} // namespace
+
+// A line is read in pieces while it is plain ASCII and the stream knows how far it goes; the
+// bytes after the line go back into the stream, so that the stream stands exactly after it,
+// as the character-by-character path leaves it. The last byte of the stream is never taken
+// in a piece: reading it would end the stream (a zip entry then checks and closes itself),
+// which only the careful path may do. True when the line is complete.
+bool wxCLocaleTextInputStream::ReadPlainLine(wxString& line)
+{
+    if (!m_conv_is_utf8)
+        return false;
+    char bytes[LINE_CHUNK];
+    wchar_t chars[LINE_CHUNK];
+    for (;;) {
+        if (!m_input.IsOk())
+            return false;
+        const wxFileOffset length = m_input.GetLength();
+        const wxFileOffset at = m_input.TellI();
+        if (length == wxInvalidOffset || at == wxInvalidOffset || length - at < 2)
+            return false;
+        const size_t want = static_cast<size_t>(std::min<wxFileOffset>(LINE_CHUNK, length - at - 1));
+        m_input.Read(bytes, want);
+        const size_t got = m_input.LastRead();
+        if (got != want || !m_input.IsOk()) {
+            // A stream shorter than it said: everything goes back, and the careful path
+            // meets the end or the error where it is.
+            m_input.Reset();
+            if (got > 0)
+                m_input.Ungetch(bytes, got);
+            return false;
+        }
+        size_t plain = 0;
+        while (plain < got && IsPlainByte(bytes[plain])) {
+            chars[plain] = static_cast<wchar_t>(bytes[plain]);
+            ++plain;
+        }
+        line.append(chars, plain);
+        if (plain == got)
+            continue;
+        const char stop = bytes[plain];
+        // A byte of a longer character stays for the careful path, which decodes it.
+        const bool line_end = stop == '\n' || stop == '\r' || stop == END_MARKER;
+        size_t used = line_end ? plain + 1 : plain;
+        // A carriage return that ends the piece: the next character tells whether a line
+        // feed belongs to it.
+        const bool cr_last = stop == '\r' && used == got;
+        // As the careful path does, a line feed after it belongs to it, and so does the end
+        // marker's byte, which that path takes for the end of the stream.
+        if (stop == '\r' && used < got && (bytes[used] == '\n' || bytes[used] == END_MARKER))
+            ++used;
+        if (used < got)
+            m_input.Ungetch(bytes + used, got - used);
+        if (cr_last)
+            EatEOL(L'\r');
+        return line_end;
+    }
+}
+
 wxString wxCLocaleTextInputStream::ReadLine()
 {
     wxString line;
+    if (ReadPlainLine(line))
+        return line;
     while (!m_input.Eof()) {
         const wchar_t c = NextChar();
         if (c == END_MARKER)
@@ -264,7 +337,7 @@ long long Magnitude(const char* begin, const char* end, long long exponent)
     return exponent;
 }
 
-}  // namespace
+} // namespace
 
 // Reads the number the writers wrote as the double nearest to its text (correct rounding),
 // whatever the user's locale: the text is collected in the form the Standard Library's

@@ -56,6 +56,8 @@ private:
     // Parses the next word as a C-locale integer; false when there is none.
     bool ReadWordAsInteger(int base, bool is_signed, uint64_t& bits);
     wchar_t ReadLatin1Fallback(size_t collected);
+    // The quick way through a line of plain ASCII; true when it read the whole line.
+    bool ReadPlainLine(wxString& line);
 
     wxInputStream& m_input;
     wxString m_separators;

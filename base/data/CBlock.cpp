@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-wxStatusBar* CBlock::p_statusBar = nullptr;
-wxGauge* CBlock::p_progress_bar = nullptr;
+CProgressSink* CBlock::p_progress = nullptr;
 std::vector<CMark>* CBlock::p_mark_vector = nullptr;
 
 namespace {

@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <cstdio>
 #include <bitset>
 #include <cstdint>
 #include <deque>
@@ -36,10 +37,9 @@ class CSpikeClassifierData;
 class CTextImportParameters;
 class wxDateTime;
 class wxStaticText;
-class wxGauge;
 class wxInputStream;
 class wxOutputStream;
-class wxStatusBar;
+class CProgressSink;
 class CZipArchiveOutput;
 
 // A block: the settings it was recorded with, its raw channels (analog inputs, stimulator
@@ -104,7 +104,7 @@ public:
     // Brings the computed channels up to date with the document's settings: the first
     // positive result of a computed channel that differs from the last pass's, or 0. A
     // block being recorded is refreshed only while paused, without recomputing; 47 else.
-    int UpdateChannelData(CAcquisitionSettings& document, wxStatusBar* bar);
+    int UpdateChannelData(CAcquisitionSettings& document, CProgressSink* sink);
     // Shifts the channel's offset so that the mean over t1 ... t2 seconds becomes
     // baseline: 0, 22 without a units record, 47 while recorded and not paused.
     int SetBaselineForAllSweeps(int mapped_index, double t1, double t2, double baseline, int category);
@@ -260,21 +260,21 @@ public:
     // in memory; a failed text data file or channel file leaves the block as it was); 16
     // when the old text data file cannot be read; 45 when the folder cannot be created; 47
     // while being recorded.
-    int CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, double t2, const wxString& suffix);
+    int CropData(CProgressSink* sink, int type, double t1, double t2, const wxString& suffix);
     // Averages each group of speed / new_speed (whole part) samples into one, in memory and
     // in the working folder; the block then has that ratio's speed. 0 (also when the new
     // speed is not below the old); 15, with speed, count, marks, samples and files as they
     // were, when a file cannot be written; 47 while being recorded.
-    int DownSample(float new_speed, wxGauge* gauge, wxStatusBar* bar);
+    int DownSample(float new_speed, CProgressSink* sink);
 
     // ---- Loading from the working folder.
     // Sizes the channels and loads their samples from the text data file or the buffer
     // files of folder; the point count becomes what the channels hold. 0; 16 when a file
     // cannot be read; 47 while being recorded.
-    int ReadOnlineDataFromFile(const wxString& folder, wxGauge* gauge, wxStatusBar* bar, long keep_from);
+    int ReadOnlineDataFromFile(const wxString& folder, CProgressSink* sink, long keep_from);
     // The marks (when the block has none) and the samples from folder, which becomes the
     // working folder unless empty; results as ReadOnlineDataFromFile.
-    int ReadDataFromFolder(wxGauge* gauge, wxStatusBar* bar, const wxString& folder, long keep_from);
+    int ReadDataFromFolder(CProgressSink* sink, const wxString& folder, long keep_from);
 
     // ---- The block's folder in a data file (CBlockZipEntries.cpp).
     // Stores the block under folder_prefix ("blk0/" for the first block): "blk_setting.txt",
@@ -284,8 +284,7 @@ public:
     // to checksum_sum. 0; 15 when the archive cannot be written; 16 when a file cannot be
     // read, or when a raw channel that holds samples has no channel file (the archive then
     // lacks data and must not replace a saved file).
-    int WriteDataToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, wxGauge* gauge,
-                              unsigned int& checksum_sum);
+    int WriteDataToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, unsigned int& checksum_sum);
     // The bytes of the working folder's files that WriteDataToZippedFile stores whole
     // (channel files or the text data, the video), for the progress of a save.
     uint64_t GetZippedFileBytes() const;
@@ -304,8 +303,7 @@ public:
     // channel file into the raw channel of its number, the video and its record; other
     // entries are left alone. 0; 15 when the marks file cannot be rewritten; 16 when a copy
     // cannot be made or read back; 45 when the folder cannot be created.
-    int ReadDataFromZippedFile(wxInputStream& entry, wxString entry_name, wxString working_folder, wxGauge* gauge,
-                               wxStatusBar* status_bar);
+    int ReadDataFromZippedFile(wxInputStream& entry, wxString entry_name, wxString working_folder, CProgressSink* sink);
     // The block reader takes the entry as a channel file: its name holds ".dat" and none of
     // the names tested before it.
     static bool IsChannelFileEntry(const wxString& entry_name);
@@ -326,12 +324,29 @@ public:
     // marks; returns 0.
     int WriteTextFile(wxOutputStream& out, const wxString& separator, const std::vector<CDisplayChannel*>& channels,
                       double& start, double& duration, const CExportParameters& params);
+    // Appends the span's matrix "b<block_number>" to an open MAT-file: a time column and one
+    // column per channel, one row per full group of N samples, then one structure per mark
+    // in the span, numbered on from mark_counter. 0; 15 when a write fails; 77 when the
+    // matrix is too large for a MAT-file element. The two flags have no effect.
+    int WriteMatLabFile(FILE* file, const std::vector<CDisplayChannel*>& channels, double& start, double& duration,
+                        int block_number, int& mark_counter, int reduction, int per_value, bool titles,
+                        bool time_values);
+    // Writes the span as a DADiSP ASCII file of its own. 0; 15 when the file cannot be
+    // written (nothing is left behind). The titles flag has no effect.
+    int WriteDADISPFile(const wxString& file_name, const std::vector<CDisplayChannel*>& channels, double& start,
+                        double& duration, int reduction, int per_value, bool titles, bool time_values);
+    // Writes the whole block, whatever the start, as one EDF+ file: every sample, the block
+    // start and the marks as annotations. 0; 15 when the file cannot be written (nothing is
+    // left behind); 77 when the sampling rate fits no EDF record duration. The reduction and
+    // the flags have no effect.
+    int WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel*>& channels, double& start,
+                     double& duration, int reduction, int per_value, bool titles, bool time_values);
     // Fills the block from an open EDF file: the settings' channels, signal i into channel
     // i at the block's speed (a held value where the rates differ), the marks file, the
     // settings file and the channel files in folder. 0; 45 when the folder cannot be made;
     // 28 when the marks file cannot be written; 15 when the settings file cannot.
-    int ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, const wxString& folder, wxStatusBar* bar,
-                      wxGauge* gauge);
+    int ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, const wxString& folder,
+                      CProgressSink* sink);
     // Reads the next block of a text file from the open stream: the settings' channels,
     // the file's rows brought to the block's speed (smoothed by the import filter when the
     // speed goes up), the marks file, the settings file and the channel files in the
@@ -340,13 +355,12 @@ public:
     // block. 0; 45 when the folder cannot be made; 28 when the marks file cannot be
     // written; 15 when the settings or a channel file cannot.
     int ImportFile(const CAcquisitionSettings& settings, CTextImportParameters parameters, wxString blockFolder,
-                   wxStatusBar* statusBar, wxGauge* gauge, wxInputStream& stream, wxString& carriedLine, bool& more,
+                   CProgressSink* sink, wxInputStream& stream, wxString& carriedLine, bool& more,
                    wxDateTime& startTime);
     // Adds the file's columns as new channels of this block, from the record's first
     // channel on, padded with zeros to the block's length. 0; 15 when a file of the block
     // cannot be written.
-    int ImportAppendFile(const CAcquisitionSettings& settings, CTextImportParameters parameters, wxStatusBar* statusBar,
-                         wxGauge* gauge);
+    int ImportAppendFile(const CAcquisitionSettings& settings, CTextImportParameters parameters, CProgressSink* sink);
 
     // ---- Threads.
     bool IsBeingRecorded() const;
@@ -358,10 +372,9 @@ public:
     int64_t GetReadablePointCount() const;
     std::mutex& GetMarksMutex() { return m_marks_mutex; }
 
-    // ---- Class-wide progress controls, set by the data module; not owned.
-    static wxStatusBar* p_statusBar;
-    // The one progress gauge of the data channels and blocks.
-    static wxGauge* p_progress_bar;
+    // ---- Class-wide progress of the computed channels' passes, set by the data module;
+    // not owned, null for none.
+    static CProgressSink* p_progress;
     static std::vector<CMark>* p_mark_vector;
 
     CAcquisitionSettings m_acq_settings;
@@ -398,7 +411,7 @@ private:
     int64_t RefreshRawStores();
     void RefreshComputedStores();
     void MatchComputedChannels(const CAcquisitionSettings& document);
-    int RecomputeChannels(CAcquisitionSettings& document, wxStatusBar* bar, int64_t points, bool forced);
+    int RecomputeChannels(CAcquisitionSettings& document, CProgressSink* sink, int64_t points, bool forced);
     double SpanMean(const std::deque<float>& store, double t1, double t2, bool& any) const;
     // ---- Analysis passes.
     // The series of channel entry k of the settings; null for none.
@@ -426,14 +439,14 @@ private:
     int WriteSettingsFile(const wxString& folder);
     int WriteMarksFile(const wxString& folder, int64_t first, int64_t step);
     bool ReadMarksFile(const wxString& folder, std::vector<CMark>& marks) const;
-    int CropTextData(const wxString& folder, int64_t first, int64_t end, wxGauge* gauge);
-    int CropChannels(const wxString& folder, int64_t first, int64_t end, wxGauge* gauge, wxStatusBar* bar);
+    int CropTextData(const wxString& folder, int64_t first, int64_t end, CProgressSink* sink);
+    int CropChannels(const wxString& folder, int64_t first, int64_t end);
     int DownSampleTextData(int64_t f);
     int WriteDownSampledText(const wxString& from, const wxString& to, int64_t f);
-    int DownSampleChannels(int64_t f, wxGauge* gauge, wxStatusBar* bar, bool& committed);
+    int DownSampleChannels(int64_t f, bool& committed);
     std::vector<uint64_t> ChannelSizes() const;
     bool ReloadChannels(size_t count, const wxString& folder, const std::vector<uint64_t>& sizes);
-    int ReadTextData(const wxString& folder, wxGauge* gauge);
+    int ReadTextData(const wxString& folder, CProgressSink* sink);
     // ---- Block folder entries.
     int WriteChannelEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
     // The channel files of the working folder, in the order the listing gives them.
@@ -447,8 +460,8 @@ private:
     int WriteVideoEntries(CZipArchiveOutput& zip, const wxString& prefix, unsigned int& sum);
     void ReadSettingsEntry(wxInputStream& entry);
     int ReadMarksEntry(wxInputStream& entry);
-    int ReadTextDataEntry(wxInputStream& entry, wxGauge* gauge, wxStatusBar* bar);
-    int ReadChannelEntry(wxInputStream& entry, const wxString& entry_name, wxGauge* gauge, wxStatusBar* bar);
+    int ReadTextDataEntry(wxInputStream& entry, CProgressSink* sink);
+    int ReadChannelEntry(wxInputStream& entry, const wxString& entry_name, CProgressSink* sink);
     // The raw channel of that channel index; null for none (or a negative index).
     CDataChannel* RawChannelNumbered(long number) const;
     void ReadVideoRecordEntry(wxInputStream& entry);

@@ -4,7 +4,7 @@
 #include "ZvoErrorCodes.h"
 #include "CSampleIndex.h"
 #include "CTextDataReader.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -81,12 +81,12 @@ private:
 
 // ---- Crop.
 
-int CBlock::CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, double t2, const wxString& suffix)
+int CBlock::CropData(CProgressSink* sink, int type, double t1, double t2, const wxString& suffix)
 {
     if (IsBeingRecorded())
         return ERROR_RECORDING_NOT_STOPPED;
-    CZvoUiHook::SetStatusText(bar, _("Calculating Data to be deleted"));
-    CZvoUiHook::SetGaugeValue(gauge, 0);
+    CProgressSink::Or(sink).Message(_("Calculating Data to be deleted"));
+    CProgressSink::Or(sink).Step(0);
     if (type != DELETE_BEFORE && type != DELETE_AFTER && type != KEEP_SPAN)
         return 0;
     // A block without a working folder has no place on disk to cut.
@@ -116,7 +116,7 @@ int CBlock::CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, doub
         m_acq_settings.m_start_time +=
             wxTimeSpan::Milliseconds(CSampleIndex::Truncated(static_cast<double>(first) / speed * 1000.0));
     int result = WriteSettingsFile(folder) == 0 ? 0 : ERROR_OPENING_FOR_WRITING;
-    CZvoUiHook::SetGaugeValue(gauge, 5);
+    CProgressSink::Or(sink).Step(5);
     {
         std::lock_guard<std::mutex> lock(m_marks_mutex);
         old_marks = m_marks;
@@ -129,11 +129,11 @@ int CBlock::CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, doub
             CutMarks(first);
         }
     }
-    CZvoUiHook::SetStatusText(bar, _("Saving Cropped Data"));
-    CZvoUiHook::SetGaugeValue(gauge, 10);
+    CProgressSink::Or(sink).Message(_("Saving Cropped Data"));
+    CProgressSink::Or(sink).Step(10);
 
-    const int cut = wxFileExists(FileIn(old_folder, DATA_FILE)) ? CropTextData(folder, first, end, gauge)
-                                                                : CropChannels(folder, first, end, gauge, bar);
+    const int cut = wxFileExists(FileIn(old_folder, DATA_FILE)) ? CropTextData(folder, first, end, sink)
+                                                                : CropChannels(folder, first, end);
     if (cut != 0) {
         m_acq_settings.m_num_points = points;
         m_acq_settings.m_start_time = old_start;
@@ -143,8 +143,8 @@ int CBlock::CropData(wxGauge* gauge, wxStatusBar* bar, int type, double t1, doub
     }
     m_block_folder = folder;
     if (result == 0) {
-        CZvoUiHook::SetStatusText(bar, _("Loading Cropped Data"));
-        CZvoUiHook::SetGaugeValue(gauge, 90);
+        CProgressSink::Or(sink).Message(_("Loading Cropped Data"));
+        CProgressSink::Or(sink).Step(90);
     }
     return result;
 }
@@ -162,7 +162,7 @@ void CBlock::CutMarks(int64_t first)
 
 // Rows first ... end - 1 of the old folder's text data file, under the block's header, into
 // folder; the samples are cut once the new file is whole.
-int CBlock::CropTextData(const wxString& folder, int64_t first, int64_t end, wxGauge* gauge)
+int CBlock::CropTextData(const wxString& folder, int64_t first, int64_t end, CProgressSink* sink)
 {
     CTextDataReader in(FileIn(DATA_FILE));
     if (!in.IsOk())
@@ -183,9 +183,9 @@ int CBlock::CropTextData(const wxString& folder, int64_t first, int64_t end, wxG
         size_t length = 0;
         int progress = 10;
         for (int64_t row = 0; row < end && in.NextLine(line, length); ++row) {
-            if (gauge) {
+            if (sink) {
                 progress = progress > 88 ? 1 : progress + 11;
-                CZvoUiHook::SetGaugeValue(gauge, progress);
+                sink->Step(progress);
             }
             if (row >= first) {
                 out.Append(line, length);
@@ -237,11 +237,11 @@ bool CBlock::ReloadChannels(size_t count, const wxString& folder, const std::vec
 // Each raw channel cuts its samples and writes its buffer file into folder. When one
 // fails, the channels already cut are loaded again from the old folder, which still
 // holds the block as it was.
-int CBlock::CropChannels(const wxString& folder, int64_t first, int64_t end, wxGauge* gauge, wxStatusBar* bar)
+int CBlock::CropChannels(const wxString& folder, int64_t first, int64_t end)
 {
     const std::vector<uint64_t> sizes = ChannelSizes();
     for (size_t k = 0; k < m_all_channels.size(); ++k) {
-        const int result = m_all_channels[k]->CropData(first, end, gauge, bar, folder);
+        const int result = m_all_channels[k]->CropData(first, end, folder);
         if (result != 0) {
             ReloadChannels(k, m_block_folder, sizes);
             return result;
@@ -252,7 +252,7 @@ int CBlock::CropChannels(const wxString& folder, int64_t first, int64_t end, wxG
 
 // ---- Down-sample.
 
-int CBlock::DownSample(float new_speed, wxGauge* gauge, wxStatusBar* bar)
+int CBlock::DownSample(float new_speed, CProgressSink* sink)
 {
     if (IsBeingRecorded())
         return ERROR_RECORDING_NOT_STOPPED;
@@ -287,7 +287,7 @@ int CBlock::DownSample(float new_speed, wxGauge* gauge, wxStatusBar* bar)
         result = DownSampleTextData(f);
         committed = result == 0;
     } else if (result == 0) {
-        result = DownSampleChannels(f, gauge, bar, committed);
+        result = DownSampleChannels(f, committed);
     }
     if (!committed) {
         // Speed, count, marks and files as they were.
@@ -301,7 +301,7 @@ int CBlock::DownSample(float new_speed, wxGauge* gauge, wxStatusBar* bar)
         return result;
     }
     if (text)
-        result = ReadDataFromFolder(gauge, bar, wxString(), -1);
+        result = ReadDataFromFolder(sink, wxString(), -1);
     if (result == 0)
         wxLogMessage(_("Block has been downsampled to %d samples per second"),
                      static_cast<int>(m_acq_settings.m_speed));
@@ -378,7 +378,7 @@ int CBlock::WriteDownSampledText(const wxString& from, const wxString& to, int64
 // Every raw channel writes its down-sampled buffer file into a waiting folder; once all
 // are written the files take their places in the working folder. When one fails, the
 // channels already down-sampled are loaded again from their untouched files.
-int CBlock::DownSampleChannels(int64_t f, wxGauge* gauge, wxStatusBar* bar, bool& committed)
+int CBlock::DownSampleChannels(int64_t f, bool& committed)
 {
     committed = false;
     wxLogNull quiet;
@@ -390,7 +390,7 @@ int CBlock::DownSampleChannels(int64_t f, wxGauge* gauge, wxStatusBar* bar, bool
         return CDataChannel::GetBufferFileName(staging, channel->GetChannelIndex());
     };
     for (size_t k = 0; k < m_all_channels.size(); ++k) {
-        const int result = m_all_channels[k]->DownSample(static_cast<int>(f), gauge, bar, staging);
+        const int result = m_all_channels[k]->DownSample(static_cast<int>(f), staging);
         if (result != 0) {
             for (size_t j = 0; j <= k; ++j)
                 wxRemoveFile(waiting(m_all_channels[j]));

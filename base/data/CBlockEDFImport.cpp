@@ -4,7 +4,7 @@
 
 #include "CEDFFile.h"
 #include "CTraceLog.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 #include "PlurimondDefines.h"
 #include "ZvoErrorCodes.h"
 
@@ -63,11 +63,12 @@ private:
 
 } // namespace
 
-int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, const wxString& folder, wxStatusBar* bar,
-                          wxGauge* gauge)
+int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, const wxString& folder,
+                          CProgressSink* sink)
 {
+    CProgressSink& progress = CProgressSink::Or(sink);
     CTraceLog::Append(wxT("CBlock::ImportEDFFile entered"));
-    CZvoUiHook::SetGaugeValue(gauge, 0);
+    progress.Step(0);
     m_acq_settings = settings;
     SetupDataChannels();
     {
@@ -85,19 +86,20 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
             return ERROR_OPENING_BUFFER_FOR_WRITING;
         }
     }
-    CZvoUiHook::SetGaugeValue(gauge, 10);
+    progress.Step(10);
 
     const double block_rate = m_acq_settings.m_speed;
     const int signals = file ? file->GetnoOfSignals() : 0;
     int64_t points = 0;
     if (signals > 0 && file->GetSamplingSpeed(0) > 0)
-        points = static_cast<int64_t>(static_cast<double>(file->GetNumPoints(0)) * block_rate / file->GetSamplingSpeed(0));
+        points =
+            static_cast<int64_t>(static_cast<double>(file->GetNumPoints(0)) * block_rate / file->GetSamplingSpeed(0));
     std::vector<double> buffer(EDF_IMPORT_CHUNK);
     std::vector<double> held;
     for (size_t i = 0; i < m_all_channels.size(); ++i) {
         CDataChannel& channel = *m_all_channels[i];
         const int number = static_cast<int>(i) + 1;
-        CZvoUiHook::SetStatusText(bar, wxString::Format(_("Reading Data for Channel %d"), number));
+        progress.Message(wxString::Format(_("Reading Data for Channel %d"), number));
         long keep_from = -1;
         channel.SetDataSize(-1, keep_from);
         if (static_cast<int>(i) >= signals)
@@ -107,9 +109,8 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
         ReduceEDFImportRatio(static_cast<int64_t>(block_rate), file->GetSamplingSpeed(static_cast<int>(i)), d, q);
         EDFImportHold hold(d, q);
         const int64_t total = file->GetNumPoints(static_cast<int>(i));
-        CZvoUiHook::SetStatusText(
-            bar, wxString::Format(_("Loading File buffer for Channel %d: This may take some time..."), number));
-        CZvoUiHook::SetGaugeValue(gauge, 0);
+        progress.Message(wxString::Format(_("Loading File buffer for Channel %d: This may take some time..."), number));
+        progress.Step(0);
         const int64_t gauge_step = std::max<int64_t>(total / 100, 1);
         int64_t handled = 0;
         int64_t next_status = 100;
@@ -126,33 +127,33 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
             }
             const int64_t before = handled;
             handled += got;
-            if (gauge && handled / gauge_step != before / gauge_step)
-                CZvoUiHook::SetGaugeValue(gauge, static_cast<int>(std::min<int64_t>(handled / gauge_step, 100)));
-            if (bar && handled >= next_status) {
-                CZvoUiHook::SetStatusText(bar, wxString::Format(_("Reading Data for Channel %d: Samples Read = %lld out of %lld"),
-                                                                number, static_cast<long long>(handled),
-                                                                static_cast<long long>(total)));
+            if (sink && handled / gauge_step != before / gauge_step)
+                progress.Step(static_cast<int>(std::min<int64_t>(handled / gauge_step, 100)));
+            if (sink && handled >= next_status) {
+                progress.Message(wxString::Format(_("Reading Data for Channel %d: Samples Read = %lld out of %lld"),
+                                                  number, static_cast<long long>(handled),
+                                                  static_cast<long long>(total)));
                 next_status = handled + (d == q ? 100000 : 10000);
             }
         }
-        CZvoUiHook::SetStatusText(bar, wxString::Format(_("Loaded File buffer for Channel %d"), number));
+        progress.Message(wxString::Format(_("Loaded File buffer for Channel %d"), number));
     }
-    CZvoUiHook::SetGaugeValue(gauge, 80);
+    progress.Step(80);
     for (const CDataChannel* channel : m_all_channels)
         points = std::min<int64_t>(points, static_cast<int64_t>(channel->GetNumPointsInChannel()));
     m_acq_settings.m_num_points = std::max<int64_t>(points, 0);
 
-    CZvoUiHook::SetStatusText(bar, _("Saving Plurimond Datafile: Please Wait..."));
+    progress.Message(_("Saving Plurimond Datafile: Please Wait..."));
     if (WriteSettingsFile(folder) != 0)
         return ERROR_OPENING_FOR_WRITING;
-    CZvoUiHook::SetGaugeValue(gauge, 90);
+    progress.Step(90);
     for (size_t i = 0; i < m_all_channels.size(); ++i) {
-        CZvoUiHook::SetStatusText(bar, wxString::Format(_("Saving Data for Channel %d"), static_cast<int>(i) + 1));
+        progress.Message(wxString::Format(_("Saving Data for Channel %d"), static_cast<int>(i) + 1));
         if (m_all_channels[i]->SaveChannelData(folder, true) != 0)
             return ERROR_OPENING_FOR_WRITING;
     }
-    CZvoUiHook::SetStatusText(bar, _("Done Saving Plurimond Datafile"));
-    CZvoUiHook::SetGaugeValue(gauge, 100);
-    CZvoUiHook::SetStatusText(bar, _("Done Reading File"));
+    progress.Message(_("Done Saving Plurimond Datafile"));
+    progress.Step(100);
+    progress.Message(_("Done Reading File"));
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "CBlock.h"
 #include "ZvoErrorCodes.h"
 #include "CTextDataReader.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -101,14 +101,14 @@ bool CBlock::ReadMarksFile(const wxString& folder, std::vector<CMark>& marks) co
 
 // ---- Loading.
 
-int CBlock::ReadDataFromFolder(wxGauge* gauge, wxStatusBar*, const wxString& folder, long keep_from)
+int CBlock::ReadDataFromFolder(CProgressSink* sink, const wxString& folder, long keep_from)
 {
     if (IsBeingRecorded())
         return ERROR_RECORDING_NOT_STOPPED;
-    CZvoUiHook::SetGaugeValue(gauge, 0);
+    CProgressSink::Or(sink).Step(0);
     if (!folder.empty())
         m_block_folder = folder;
-    CZvoUiHook::SetGaugeValue(gauge, 10);
+    CProgressSink::Or(sink).Step(10);
     {
         std::lock_guard<std::mutex> lock(m_marks_mutex);
         if (m_marks.empty()) {
@@ -116,16 +116,16 @@ int CBlock::ReadDataFromFolder(wxGauge* gauge, wxStatusBar*, const wxString& fol
             SortMarks();
         }
     }
-    CZvoUiHook::SetGaugeValue(gauge, 20);
-    return ReadOnlineDataFromFile(m_block_folder, gauge, nullptr, keep_from);
+    CProgressSink::Or(sink).Step(20);
+    return ReadOnlineDataFromFile(m_block_folder, sink, keep_from);
 }
 
-int CBlock::ReadOnlineDataFromFile(const wxString& folder, wxGauge* gauge, wxStatusBar*, long keep_from)
+int CBlock::ReadOnlineDataFromFile(const wxString& folder, CProgressSink* sink, long keep_from)
 {
     if (IsBeingRecorded())
         return ERROR_RECORDING_NOT_STOPPED;
-    CZvoUiHook::SetGaugeValue(gauge, 1);
-    CZvoUiHook::SetGaugeValue(gauge, 2);
+    CProgressSink::Or(sink).Step(1);
+    CProgressSink::Or(sink).Step(2);
     // The size is only a hint to the channels; a count beyond 32 bits is the same hint.
     const int64_t points = m_acq_settings.m_num_points;
     const int size = static_cast<int>(std::clamp<int64_t>(points, INT_MIN, INT_MAX));
@@ -138,12 +138,12 @@ int CBlock::ReadOnlineDataFromFile(const wxString& folder, wxGauge* gauge, wxSta
     }
     for (CComputedDataChannel& channel : m_comp_channels)
         channel.SetDataSize(size, keep_from);
-    CZvoUiHook::SetGaugeValue(gauge, 3);
+    CProgressSink::Or(sink).Step(3);
 
     int result = 0;
     if (!m_all_channels.empty() && keep_from < 0) {
         if (wxFileExists(FileIn(folder, DATA_FILE))) {
-            result = ReadTextData(folder, gauge);
+            result = ReadTextData(folder, sink);
         } else {
             for (CDataChannel* channel : m_all_channels) {
                 int64_t count = 0;
@@ -158,13 +158,13 @@ int CBlock::ReadOnlineDataFromFile(const wxString& folder, wxGauge* gauge, wxSta
         const int64_t count = static_cast<int64_t>(channel->GetNumPointsInChannel());
         m_acq_settings.m_num_points = std::min(m_acq_settings.m_num_points, count);
     }
-    CZvoUiHook::SetGaugeValue(gauge, 100);
+    CProgressSink::Or(sink).Step(100);
     return result;
 }
 
 // One row per sample, one raw value per raw channel in list order. With a point count,
 // at most that many rows; the point count becomes the number of whole rows read.
-int CBlock::ReadTextData(const wxString& folder, wxGauge* gauge)
+int CBlock::ReadTextData(const wxString& folder, CProgressSink* sink)
 {
     CTextDataReader in(FileIn(folder, DATA_FILE));
     if (!in.IsOk())
@@ -187,9 +187,9 @@ int CBlock::ReadTextData(const wxString& folder, wxGauge* gauge)
         if (!whole)
             break;
         ++rows;
-        if (gauge && step > 0 && rows % step == 0) {
+        if (sink && step > 0 && rows % step == 0) {
             progress = NextProgress(progress);
-            CZvoUiHook::SetGaugeValue(gauge, progress);
+            sink->Step(progress);
         }
     }
     m_acq_settings.m_num_points = rows;

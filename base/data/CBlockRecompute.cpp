@@ -1,13 +1,14 @@
 // CBlock: bringing the computed channels up to date, and the store table.
 #include "CBlock.h"
 #include "ZvoErrorCodes.h"
+#include "CProgressSink.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
 
-int CBlock::UpdateChannelData(CAcquisitionSettings& document, wxStatusBar* bar)
+int CBlock::UpdateChannelData(CAcquisitionSettings& document, CProgressSink* sink)
 {
     // While recorded, the worker owns the channels and runs the computed channels' own
     // evaluators: only the tables are refreshed, and only while paused.
@@ -31,10 +32,10 @@ int CBlock::UpdateChannelData(CAcquisitionSettings& document, wxStatusBar* bar)
     const int64_t points = RefreshRawStores();
     if (m_gaze_data.HaveGazePointSettingsChanged())
         forced = true;
-    const int result = RecomputeChannels(document, bar, points, forced);
-    if (bar)
-        CZvoUiHook::SetStatusText(bar, wxString::Format(_("Done Calculating data for Block %d"), m_block_number + 1));
-    CZvoUiHook::SetGaugeValue(p_progress_bar, 0);
+    const int result = RecomputeChannels(document, sink, points, forced);
+    if (sink)
+        sink->Message(wxString::Format(_("Done Calculating data for Block %d"), m_block_number + 1));
+    CProgressSink::Or(p_progress).Step(0);
     m_last_calc_result = result;
     return result;
 }
@@ -76,15 +77,15 @@ void CBlock::MatchComputedChannels(const CAcquisitionSettings& document)
 
 // In definition order, so that a computed channel can use earlier ones as sources. The
 // result is the first positive code that differs from the last pass's.
-int CBlock::RecomputeChannels(CAcquisitionSettings& document, wxStatusBar* bar, int64_t points, bool forced)
+int CBlock::RecomputeChannels(CAcquisitionSettings& document, CProgressSink* sink, int64_t points, bool forced)
 {
     int result = 0;
     bool taken = false;
     const size_t count = std::min(m_comp_channels.size(), document.m_comp_settings.size());
     for (size_t i = 0; i < count; ++i) {
-        if (bar)
-            CZvoUiHook::SetStatusText(bar, wxString::Format(_("Calculating data for Block %d: Computed Channel %d"),
-                                                            m_block_number + 1, static_cast<int>(i) + 1));
+        if (sink)
+            sink->Message(wxString::Format(_("Calculating data for Block %d: Computed Channel %d"), m_block_number + 1,
+                                           static_cast<int>(i) + 1));
         CZvoUiHook::WakeUpIdle();
         CCompChannelSettings& definition = document.m_comp_settings[i];
         definition.m_online_calc_list = document.m_online_calc_list;

@@ -5,7 +5,7 @@
 #include "CTextImportParameters.h"
 #include "CTraceLog.h"
 #include "CZvoMessageHook.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 #include "PlurimondDefines.h"
 #include "ZvoErrorCodes.h"
 #include "wxCLocaleTextInputStream.h"
@@ -61,6 +61,9 @@ struct ImportLine
 class ImportLineReader
 {
 public:
+    // The longest part of a line that is kept; the rest of it is passed over.
+    static constexpr size_t MAX_LINE_BYTES = size_t(1) << 24;
+
     explicit ImportLineReader(wxInputStream& stream) : m_stream(stream) {}
     ~ImportLineReader()
     {
@@ -85,7 +88,10 @@ public:
             const char* p = begin;
             while (p != end && *p != '\n' && *p != '\r')
                 ++p;
-            raw.append(begin, p);
+            // A line is kept up to MAX_LINE_BYTES: the import reads at most a few thousand
+            // fields of it, and a file that is one huge line must not take the memory.
+            const size_t room = MAX_LINE_BYTES - std::min(raw.size(), MAX_LINE_BYTES);
+            raw.append(begin, std::min(static_cast<size_t>(p - begin), room));
             m_pos += static_cast<size_t>(p - begin);
             if (p == end)
                 continue;
@@ -149,12 +155,14 @@ public:
         size_t begin;
         size_t end;
     };
-    template <class Char> const std::vector<Field>& Split(const Char* line, size_t length)
+    // At most `limit` fields: the import reads only the fields of its columns, and a line of
+    // millions of fields would otherwise cost their bounds in memory.
+    template <class Char> const std::vector<Field>& Split(const Char* line, size_t length, size_t limit = SIZE_MAX)
     {
         m_fields.clear();
         size_t p = 0;
         if (m_merge_runs) {
-            while (p != length) {
+            while (p != length && m_fields.size() < limit) {
                 while (p != length && IsDelimiter(line[p]))
                     ++p;
                 const size_t begin = p;
@@ -165,7 +173,7 @@ public:
             }
             return m_fields;
         }
-        while (p != length) {
+        while (p != length && m_fields.size() < limit) {
             const size_t begin = p;
             while (p != length && !IsDelimiter(line[p]))
                 ++p;
@@ -173,6 +181,10 @@ public:
             if (p != length)
                 ++p;
         }
+        // Fields cut off by the limit that are all empty count as the line's end, where
+        // delimiters give no empty fields.
+        if (p != length && !OnlyDelimiters(line, p, length))
+            return m_fields;
         while (!m_fields.empty() && m_fields.back().begin == m_fields.back().end)
             m_fields.pop_back();
         // A line of delimiters only is one empty field, as the toolkit's tokenizer gives it.
@@ -182,6 +194,13 @@ public:
     }
 
 private:
+    template <class Char> bool OnlyDelimiters(const Char* line, size_t from, size_t length) const
+    {
+        for (size_t i = from; i != length; ++i)
+            if (!IsDelimiter(line[i]))
+                return false;
+        return true;
+    }
     template <class Char> bool IsDelimiter(Char c) const
     {
         const auto code = static_cast<std::make_unsigned_t<Char>>(c);
@@ -319,30 +338,31 @@ template <class Read, class Emit> void RunImportTicks(int64_t read_step, int64_t
 class ImportLineStatus
 {
 public:
-    explicit ImportLineStatus(wxStatusBar* bar) : m_bar(bar) {}
+    explicit ImportLineStatus(CProgressSink& sink) : m_sink(sink) {}
     bool Passed(int64_t line)
     {
         if (line <= m_mark)
             return false;
         m_mark += 10000;
-        CZvoUiHook::SetStatusText(m_bar, wxString::Format(_("Reading File: Line# %lld"), static_cast<long long>(line)));
+        m_sink.Message(wxString::Format(_("Reading File: Line# %lld"), static_cast<long long>(line)));
         return true;
     }
 
 private:
-    wxStatusBar* m_bar;
+    CProgressSink& m_sink;
     int64_t m_mark = 1000;
 };
 
 } // namespace
 
 int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParameters parameters, wxString blockFolder,
-                       wxStatusBar* statusBar, wxGauge* gauge, wxInputStream& stream, wxString& carriedLine, bool& more,
+                       CProgressSink* sink, wxInputStream& stream, wxString& carriedLine, bool& more,
                        wxDateTime& startTime)
 {
+    CProgressSink& report = CProgressSink::Or(sink);
     CTraceLog::Append(wxT("CBlock::ImportFile entered\n"));
     more = false;
-    CZvoUiHook::SetGaugeValue(gauge, 0);
+    report.Step(0);
     m_acq_settings = settings;
     SetupDataChannels();
     {
@@ -375,7 +395,7 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
         }
         m_marks.clear();
     }
-    CZvoUiHook::SetGaugeValue(gauge, 10);
+    report.Step(10);
 
     const int64_t file_speed = ImportSpeed(parameters.m_file_speed);
     const int64_t block_speed = ImportSpeed(parameters.m_block_speed);
@@ -398,7 +418,7 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
         for (int64_t r = 0; r < start_row && reader.ReadLine(line); ++r)
             ++line_counter;
     }
-    CZvoUiHook::SetGaugeValue(gauge, 20);
+    report.Step(20);
 
     const bool timed = parameters.m_discontinuous != 0;
     const size_t skip =
@@ -408,7 +428,7 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
     const wchar_t decimal = static_cast<wchar_t>(parameters.m_decimal_char);
     const double gap_limit = 2.0 / static_cast<double>(std::max<int64_t>(file_speed, 1));
     ImportFieldSplitter splitter(parameters.m_delimiters);
-    ImportLineStatus status(statusBar);
+    ImportLineStatus status(report);
     int progress = 20;
     int64_t rows = 0;
     bool first_row = true;
@@ -424,7 +444,7 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
             ++line_counter;
             if (status.Passed(line_counter)) {
                 progress = progress > 100 ? 0 : progress + 1;
-                CZvoUiHook::SetGaugeValue(gauge, progress);
+                report.Step(progress);
             }
             return true;
         },
@@ -432,7 +452,8 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
             if (line_counter < start_row)
                 return true;
             return line.With([&](const auto* chars, size_t length) {
-                const std::vector<ImportFieldSplitter::Field>& fields = splitter.Split(chars, length);
+                const std::vector<ImportFieldSplitter::Field>& fields =
+                    splitter.Split(chars, length, (timed ? 1 : 0) + skip + channels);
                 size_t at = 0;
                 if (timed && !fields.empty()) {
                     const double t = FieldNumber(chars, fields[0], decimal);
@@ -461,7 +482,7 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
             });
         });
 
-    CZvoUiHook::SetGaugeValue(gauge, 80);
+    report.Step(80);
     m_acq_settings.m_num_points = rows;
     if (more) {
         // Times from the file may be anything; the offset is kept within about 30 years.
@@ -473,25 +494,26 @@ int CBlock::ImportFile(const CAcquisitionSettings& settings, CTextImportParamete
         m_acq_settings.m_num_points =
             std::min<int64_t>(m_acq_settings.m_num_points, static_cast<int64_t>(channel->GetNumPointsInChannel()));
 
-    CZvoUiHook::SetStatusText(statusBar, _("Saving File: Settings..."));
+    report.Message(_("Saving File: Settings..."));
     if (WriteSettingsFile(blockFolder) != 0)
         return ERROR_OPENING_FOR_WRITING;
-    CZvoUiHook::SetGaugeValue(gauge, 90);
+    report.Step(90);
     for (size_t i = 0; i < m_all_channels.size(); ++i) {
-        CZvoUiHook::SetStatusText(statusBar, wxString::Format(_("Saving File: Channel# %d"), static_cast<int>(i) + 1));
+        report.Message(wxString::Format(_("Saving File: Channel# %d"), static_cast<int>(i) + 1));
         if (m_all_channels[i]->SaveChannelData(blockFolder, true) != 0)
             return ERROR_OPENING_FOR_WRITING;
     }
-    CZvoUiHook::SetGaugeValue(gauge, 100);
-    CZvoUiHook::SetStatusText(statusBar, _("Done Reading File"));
+    report.Step(100);
+    report.Message(_("Done Reading File"));
     return 0;
 }
 
 int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportParameters parameters,
-                             wxStatusBar* statusBar, wxGauge* gauge)
+                             CProgressSink* sink)
 {
+    CProgressSink& report = CProgressSink::Or(sink);
     CTraceLog::Append(wxT("CBlock::ImportAppendFile entered\n"));
-    CZvoUiHook::SetGaugeValue(gauge, 0);
+    report.Step(0);
     const int first = std::max(parameters.m_first_channel, 0);
     const int count = std::max(parameters.m_num_import_channels, 0);
     // The channels kept are saved first: rebuilding the channel objects drops their samples.
@@ -524,7 +546,7 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
         file = std::make_unique<wxFFileInputStream>(parameters.m_file_name, wxT("rb"));
     }
     ImportLineReader reader(*file);
-    CZvoUiHook::SetGaugeValue(gauge, 10);
+    report.Step(10);
     for (size_t i = static_cast<size_t>(first); i < m_all_channels.size(); ++i) {
         long keep_from = -1;
         m_all_channels[i]->SetDataSize(-1, keep_from);
@@ -537,13 +559,13 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
     ImportLine line;
     for (int64_t r = 0; r < start_row && reader.ReadLine(line); ++r)
         ++line_counter;
-    CZvoUiHook::SetGaugeValue(gauge, 20);
+    report.Step(20);
 
     const size_t end_channel = std::min(m_all_channels.size(), static_cast<size_t>(first) + static_cast<size_t>(count));
     const size_t skip = static_cast<size_t>(std::max(parameters.m_start_column, 0));
     const wchar_t decimal = static_cast<wchar_t>(parameters.m_decimal_char);
     ImportFieldSplitter splitter(parameters.m_delimiters);
-    ImportLineStatus status(statusBar);
+    ImportLineStatus status(report);
     int64_t rows = 0;
     RunImportTicks(
         read_step, emit_step,
@@ -558,7 +580,8 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
             if (line_counter < start_row)
                 return true;
             line.With([&](const auto* chars, size_t length) {
-                const std::vector<ImportFieldSplitter::Field>& fields = splitter.Split(chars, length);
+                const std::vector<ImportFieldSplitter::Field>& fields =
+                    splitter.Split(chars, length, skip + (end_channel - std::min(end_channel, size_t(first))));
                 size_t at = skip;
                 for (size_t c = static_cast<size_t>(first); c < end_channel && at < fields.size(); ++c, ++at)
                     m_all_channels[c]->AppendToOfflineDisplayData(FieldNumber(chars, fields[at], decimal));
@@ -568,7 +591,7 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
             return true;
         });
 
-    CZvoUiHook::SetGaugeValue(gauge, 80);
+    report.Step(80);
     // The new channels are as long as the block: missing rows are zeros.
     for (size_t c = static_cast<size_t>(first); c < end_channel; ++c) {
         for (int64_t r = rows; r < m_acq_settings.m_num_points; ++r)
@@ -576,7 +599,7 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
     }
     if (WriteSettingsFile(m_block_folder) != 0)
         return ERROR_OPENING_FOR_WRITING;
-    CZvoUiHook::SetGaugeValue(gauge, 90);
+    report.Step(90);
     for (size_t i = static_cast<size_t>(first); i < m_all_channels.size(); ++i) {
         if (m_all_channels[i]->SaveChannelData(m_block_folder, true) != 0)
             return ERROR_OPENING_FOR_WRITING;
@@ -586,7 +609,7 @@ int CBlock::ImportAppendFile(const CAcquisitionSettings& settings, CTextImportPa
         m_all_channels[i]->ReadChannelDataFromFolder(m_block_folder, loaded, nullptr);
         m_acq_settings.m_num_points = loaded;
     }
-    CZvoUiHook::SetGaugeValue(gauge, 100);
-    CZvoUiHook::SetStatusText(statusBar, _("Done Reading File"));
+    report.Step(100);
+    report.Message(_("Done Reading File"));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "CStreamCopy.h"
 #include "CZipArchiveOutput.h"
 #include "CZipEntryOutput.h"
+#include "CProgressSink.h"
 #include "CZvoUiHook.h"
 #include "PlurimondDefines.h"
 #include "wxCLocaleTextInputStream.h"
@@ -52,9 +53,9 @@ wxString ChannelFileName(const wxString& entry_name)
     return name;
 }
 
-void ShowStatus(wxStatusBar* bar, const wxString& text)
+void ShowStatus(CProgressSink* sink, const wxString& text)
 {
-    CZvoUiHook::SetStatusText(bar, text, 0);
+    CProgressSink::Or(sink).Message(text);
 }
 
 } // namespace
@@ -66,7 +67,7 @@ wxArrayString CBlock::ChannelFileNames() const
     return PlainFiles(m_block_folder, wxT("*") + CH_DATA_FILE_EXT);
 }
 
-int CBlock::WriteDataToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, wxGauge*, unsigned int& checksum_sum)
+int CBlock::WriteDataToZippedFile(CZipArchiveOutput& zip, wxString folder_prefix, unsigned int& checksum_sum)
 {
     const wxString prefix = folder_prefix + wxT("/");
     CZipEntryOutput settings(zip);
@@ -162,8 +163,8 @@ int CBlock::WriteVideoEntries(CZipArchiveOutput& zip, const wxString& prefix, un
 
 // ---- Reading.
 
-int CBlock::ReadDataFromZippedFile(wxInputStream& entry, wxString entry_name, wxString working_folder, wxGauge* gauge,
-                                   wxStatusBar* status_bar)
+int CBlock::ReadDataFromZippedFile(wxInputStream& entry, wxString entry_name, wxString working_folder,
+                                   CProgressSink* sink)
 {
     m_block_folder = working_folder;
     {
@@ -171,24 +172,24 @@ int CBlock::ReadDataFromZippedFile(wxInputStream& entry, wxString entry_name, wx
         if (!wxDirExists(m_block_folder) && !wxMkdir(m_block_folder, wxS_DIR_DEFAULT))
             return ERROR_CREATING_ONLINE_FOLDER;
     }
-    CZvoUiHook::SetGaugeValue(gauge, 0);
+    CProgressSink::Or(sink).Step(0);
     CZvoUiHook::WakeUpIdle();
     const int shown = m_block_number + 1;
     if (entry_name.Contains(BLK_SETTING_FILE)) {
-        ShowStatus(status_bar, wxString::Format(wxGetTranslation("Reading Settings for Block %d"), shown));
+        ShowStatus(sink, wxString::Format(wxGetTranslation("Reading Settings for Block %d"), shown));
         ReadSettingsEntry(entry);
         return 0;
     }
     if (entry_name.Contains(MARK_FILE)) {
-        ShowStatus(status_bar, wxString::Format(wxGetTranslation("Reading Marks for Block %d"), shown));
+        ShowStatus(sink, wxString::Format(wxGetTranslation("Reading Marks for Block %d"), shown));
         return ReadMarksEntry(entry);
     }
     if (entry_name.Contains(DATA_FILE)) {
-        ShowStatus(status_bar, wxString::Format(wxGetTranslation("Parsing Data for Block %d: Wait..."), shown));
-        return ReadTextDataEntry(entry, gauge, status_bar);
+        ShowStatus(sink, wxString::Format(wxGetTranslation("Parsing Data for Block %d: Wait..."), shown));
+        return ReadTextDataEntry(entry, sink);
     }
     if (IsChannelFileEntry(entry_name))
-        return ReadChannelEntry(entry, entry_name, gauge, status_bar);
+        return ReadChannelEntry(entry, entry_name, sink);
     if (entry_name.Contains(VIDEOCAPTURE_FILE)) {
         CStreamCopy::CopyIntoFile(entry, FileIn(VIDEOCAPTURE_FILE));
         return 0;
@@ -233,11 +234,11 @@ int CBlock::ReadMarksEntry(wxInputStream& entry)
 
 // The text data: the copy's header sizes an unsized block, then the samples are read from
 // the copy.
-int CBlock::ReadTextDataEntry(wxInputStream& entry, wxGauge* gauge, wxStatusBar* bar)
+int CBlock::ReadTextDataEntry(wxInputStream& entry, CProgressSink* sink)
 {
     if (CStreamCopy::CopyIntoFile(entry, FileIn(DATA_FILE)) != 0)
         return ERROR_OPENING_FOR_READING;
-    CZvoUiHook::SetGaugeValue(gauge, 50);
+    CProgressSink::Or(sink).Step(50);
     const int64_t points_before = m_acq_settings.m_num_points;
     {
         wxLogNull quiet;
@@ -245,18 +246,18 @@ int CBlock::ReadTextDataEntry(wxInputStream& entry, wxGauge* gauge, wxStatusBar*
         if (!copy.IsOk())
             return ERROR_OPENING_FOR_READING;
         const int shown = m_block_number + 1;
-        ShowStatus(bar, wxString::Format(wxGetTranslation("Reading Header for Block %d:"), shown));
+        ShowStatus(sink, wxString::Format(wxGetTranslation("Reading Header for Block %d:"), shown));
         CAcquisitionSettings header;
         header.ReadAcquisitionHeader(copy);
         if (m_acq_settings.m_num_points < 0)
             m_acq_settings.m_num_points = header.m_num_points;
     }
-    CZvoUiHook::SetGaugeValue(gauge, 75);
+    CProgressSink::Or(sink).Step(75);
     SetupDataChannels();
-    CZvoUiHook::SetGaugeValue(gauge, 0);
-    ShowStatus(bar, wxString::Format(wxGetTranslation("Reading Data for Block %d: %d points"), m_block_number + 1,
-                                     static_cast<int>(points_before)));
-    return ReadOnlineDataFromFile(m_block_folder, gauge, nullptr, -1);
+    CProgressSink::Or(sink).Step(0);
+    ShowStatus(sink, wxString::Format(wxGetTranslation("Reading Data for Block %d: %d points"), m_block_number + 1,
+                                      static_cast<int>(points_before)));
+    return ReadOnlineDataFromFile(m_block_folder, sink, -1);
 }
 
 // The copy and the channel's samples only: nothing here reports progress or touches
@@ -295,26 +296,26 @@ CDataChannel* CBlock::RawChannelNumbered(long number) const
 
 // A channel file goes into the working folder under its own name and, when the block has
 // a raw channel of its number, into that channel.
-int CBlock::ReadChannelEntry(wxInputStream& entry, const wxString& entry_name, wxGauge* gauge, wxStatusBar* bar)
+int CBlock::ReadChannelEntry(wxInputStream& entry, const wxString& entry_name, CProgressSink* sink)
 {
     const wxString name = ChannelFileName(entry_name);
     if (name.empty())
         return 0;
     const int shown = m_block_number + 1;
-    ShowStatus(bar, wxString::Format(wxGetTranslation("Block %d: Copying "), shown) + name);
+    ShowStatus(sink, wxString::Format(wxGetTranslation("Block %d: Copying "), shown) + name);
     if (CStreamCopy::CopyIntoFile(entry, FileIn(name)) != 0)
         return ERROR_OPENING_FOR_READING;
     const long number = ChannelNumberOfEntry(entry_name);
     CDataChannel* target = RawChannelNumbered(number);
     if (!target)
         return 0;
-    ShowStatus(bar, wxString::Format(wxGetTranslation("Block %d: Reading Channel %ld "), shown, number + 1));
+    ShowStatus(sink, wxString::Format(wxGetTranslation("Block %d: Reading Channel %ld "), shown, number + 1));
     wxStopWatch watch;
     int64_t count = 0;
-    const int read = target->ReadChannelDataFromFolder(m_block_folder, count, gauge);
-    ShowStatus(bar, wxString::Format(wxGetTranslation("Block %d: Done Reading Channel %ld time taken: %ld"), shown,
-                                     number + 1, watch.Time()));
-    CZvoUiHook::SetGaugeValue(gauge, static_cast<int>(number * 100 / static_cast<long>(m_all_channels.size())));
+    const int read = target->ReadChannelDataFromFolder(m_block_folder, count, sink);
+    ShowStatus(sink, wxString::Format(wxGetTranslation("Block %d: Done Reading Channel %ld time taken: %ld"), shown,
+                                      number + 1, watch.Time()));
+    CProgressSink::Or(sink).Step(static_cast<int>(number * 100 / static_cast<long>(m_all_channels.size())));
     CZvoUiHook::WakeUpIdle();
     return read;
 }

@@ -10,9 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-wxStatusBar* CDataChannel::p_statusBar = nullptr;
-wxGauge* CDataChannel::p_progress_bar = nullptr;
-
 namespace {
 
 // Values converted at a time on their way into the store by a run.

@@ -14,8 +14,7 @@
 class CBufferFileStream;
 class CChannelUnitsSettings;
 class wxFileOutputStream;
-class wxGauge;
-class wxStatusBar;
+class CProgressSink;
 class wxString;
 
 // One channel of a block: a store of calibrated samples (a deque, so appending never moves
@@ -64,10 +63,6 @@ public:
     double GetSlope() const { return m_slope; }
     double GetOffset() const { return m_offset; }
 
-    // ---- Class-wide progress controls, set by the data module; not owned, may be null.
-    static wxStatusBar* p_statusBar;
-    static wxGauge* p_progress_bar;
-
     // ---- The store.
     uint64_t GetNumPointsInChannel() const { return m_num_points.load(std::memory_order_acquire); }
     float GetData(long i) const { return m_samples[static_cast<size_t>(i)]; }
@@ -105,14 +100,14 @@ public:
     // 15 when the file cannot be created or written: the store is left as it was.
     int SaveChannelData(const wxString& folder, bool only_if_missing);
     // Keeps samples first ... end - 1 and writes them as a new file; 15 as above.
-    int CropData(long first, long end, wxGauge* gauge, wxStatusBar* bar, const wxString& folder);
+    int CropData(long first, long end, const wxString& folder);
     // Averages each whole group of f samples into one (a shorter last group is dropped)
     // and writes the result as a new file; 15 as above, 18 for f below 1.
-    int DownSample(int f, wxGauge* gauge, wxStatusBar* bar, const wxString& folder);
+    int DownSample(int f, const wxString& folder);
     // Appends the file's samples, calibrated, to the store and sets count to the store's
     // sample count; 16 with the store unchanged when the file cannot be read or its
-    // header is damaged. The gauge (may be null) shows progress.
-    int ReadChannelDataFromFolder(const wxString& folder, int64_t& count, wxGauge* gauge);
+    // header is damaged. The sink (may be null) hears how far the reading has come.
+    int ReadChannelDataFromFolder(const wxString& folder, int64_t& count, CProgressSink* sink);
     int GetSamplesPerValue() const { return m_samples_per_value; }
 
     // ---- The online ring.

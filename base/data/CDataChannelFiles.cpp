@@ -3,7 +3,7 @@
 #include "CBufferFileStream.h"
 #include "ZvoErrorCodes.h"
 #include "CDataChannel.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -114,7 +114,7 @@ int CDataChannel::SaveChannelData(const wxString& folder, bool only_if_missing)
     return WriteWholeFile(folder, m_samples, 0, m_samples.size());
 }
 
-int CDataChannel::CropData(long first, long end, wxGauge*, wxStatusBar*, const wxString& folder)
+int CDataChannel::CropData(long first, long end, const wxString& folder)
 {
     if (m_recording)
         return ERROR_RECORDING_NOT_STOPPED;
@@ -128,7 +128,7 @@ int CDataChannel::CropData(long first, long end, wxGauge*, wxStatusBar*, const w
     return 0;
 }
 
-int CDataChannel::DownSample(int f, wxGauge*, wxStatusBar*, const wxString& folder)
+int CDataChannel::DownSample(int f, const wxString& folder)
 {
     if (m_recording)
         return ERROR_RECORDING_NOT_STOPPED;
@@ -153,7 +153,7 @@ int CDataChannel::DownSample(int f, wxGauge*, wxStatusBar*, const wxString& fold
 
 // ---- Reading.
 
-int CDataChannel::ReadChannelDataFromFolder(const wxString& folder, int64_t& count, wxGauge* gauge)
+int CDataChannel::ReadChannelDataFromFolder(const wxString& folder, int64_t& count, CProgressSink* sink)
 {
     count = 0;
     if (m_recording)
@@ -188,8 +188,8 @@ int CDataChannel::ReadChannelDataFromFolder(const wxString& folder, int64_t& cou
             const float value = static_cast<float>(raw * m_slope + m_offset);
             if (copies == 1) {
                 m_samples.push_back(value);
-                if (gauge && since_progress >= step) {
-                    CZvoUiHook::SetGaugeValue(gauge, ++progress);
+                if (sink && since_progress >= step) {
+                    sink->Step(++progress);
                     since_progress = 0;
                 } else {
                     ++since_progress;

@@ -70,15 +70,11 @@ class CECGClassifierData;
 class CERGClassifierData;
 class CERPStimulusData;
 class CSpikeClassifierData;
+class CProgressSink;
 class CTextImportParameters;
 class wxStaticText;
-class wxGauge;
 class wxZipEntry;
-class wxMenu;
-class wxPoint;
-class wxRect;
 class wxSocketClient;
-class wxStatusBar;
 class wxCLocaleTextInputStream;
 
 // The model of one open recording and of every document-wide settings table. The
@@ -159,12 +155,6 @@ public:
     void SetImageDisplayColor(int n);
     const CZvoColour& GetDisplayColour() const { return m_display_colour; }
     void SetDisplayColour(const CZvoColour& colour) { m_display_colour = colour; }
-    // The display colour; while recording, marks the colour stimulus by its name and reports
-    // "COLOR:" and the name to the eye tracker when it is on. Defined with the application's
-    // windows, which have the colour names.
-    CZvoColour GetColourToDisplay();
-    // The toolkit's lower-case name of a colour, or "rgb(r, g, b)" for one without a name.
-    static wxString ColourStimulusName(const CZvoColour& colour);
     // Per IMU, its nine display channels in the set-up's order; null for an index of -1 or
     // one no display channel shows.
     std::vector<std::vector<CDisplayChannel*>> GetIMUDisplayVectors();
@@ -179,9 +169,8 @@ public:
     CVideoCaptureData* GetVideoPlayBackDataAtMediaCursor(double& t);
     // Asks every block for its eye-tracker clock offset.
     void CalculateEyeTrackingOffset();
-    // ---- Stimuli shown by macros (CDataModuleStimuli.cpp; the members that decode pictures,
-    // play sounds or take window geometry are defined with the application's windows, in
-    // CDataModuleImageStimulus.cpp).
+    // ---- Stimuli shown by macros (CDataModuleStimuli.cpp; decoding pictures, playing sounds
+    // and window geometry are the application's, which uses these pieces).
     enum class StimulusKind
     {
         SOUND,
@@ -191,21 +180,6 @@ public:
     // By the file's extension in any case: "wav" a sound; "mp4", "avi", "mp3", "wmv" media;
     // anything else a picture.
     static StimulusKind StimulusKindOf(const wxString& path);
-    // Shows the stimulus file `name` (found as FindStimulusFile does): a sound plays (the bell
-    // when it cannot) and is marked while recording, false; a media file goes to the media
-    // window, true; a picture that decodes waits for the image window, true. A missing file
-    // gives false; a picture that does not decode rings the bell, is marked while recording
-    // and gives false.
-    bool ShowIMage(wxString& name);
-    // The current picture for the image window at `where`; a pending picture is marked by
-    // its bare file name while recording and reported to the eye tracker when it is on.
-    CZvoImageFile GetImageToDisplay(wxPoint where);
-    // The picture of the last picture mark before the middle of the display, decoded no
-    // larger than the area; null after a colour mark, without marks or without the file.
-    CZvoImageFile FindOfflineImageAtMediaCursor(wxRect area);
-    // The stimulus shown at file time t (t < 0: the middle of the display) becomes the
-    // current picture or display colour; is_image tells which. false when there is none.
-    bool FindImageDisplayedAtFileTime(double t, bool& is_image);
     // A media stimulus: its path is kept for the media window, which is asked to play it.
     bool ShowMediaStimulus(const wxString& path);
     // A decoded picture becomes the current picture, its name pending until the image
@@ -214,7 +188,7 @@ public:
     // While recording, marks a stimulus with its text and, with the eye tracker on, sends it
     // the report (none when empty).
     void MarkStimulus(const wxString& text, MARK_TYPE type, const wxString& report = wxString());
-    // GetImageToDisplay's work with the window's position: the pending picture marked while
+    // The image window's picture at its position: the pending picture marked while
     // recording (and reported), then the current picture.
     const CZvoImageFile& TakeImageToDisplay(int x, int y);
     // The kind (MARK_IMAGE, MARK_COLOUR, or MARK_ORDINARY for none) and text of the last
@@ -227,7 +201,11 @@ public:
     // the block that holds it; false, text empty, when none was or t lies past the end.
     bool StimulusAtFileTime(double t, wxString& text, bool& is_image);
     const CZvoImageFile& GetCurrentImage() const { return m_image_bitmap; }
+    // The picture the image window shows next; the pending name stays.
+    void SetCurrentImage(const CZvoImageFile& image) { m_image_bitmap = image; }
     const wxString& GetPendingImageName() const { return m_image_name; }
+    // The pending picture counts as shown: TakeImageToDisplay marks nothing more.
+    void ClearPendingImageName() { m_image_name.clear(); }
     // ---- Eye tracker (CDataModuleEyeTracker.cpp).
     // Reports a stimulus to the eye tracker on this machine's port 4242 as a user-data
     // record (the enabling record first on a new connection); the text is escaped for its
@@ -260,18 +238,14 @@ public:
     double GetTotalRecordedTime() const { return m_total_recorded_time; }
     // True when the file holds recorded time and has unsaved changes.
     bool IsFileChanged() const { return m_total_recorded_time > 0 && m_changed_flags != 0; }
-    // Keeps the main frame's status bar and gauge for the progress reports of the data
-    // module, its blocks and channels; neither is used here, only handed on.
-    void SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge);
+    // Where the data module, its blocks and channels report how far their work has come
+    // (the main frame's status bar and gauge); not owned, null for nowhere.
+    void SetProgressSink(CProgressSink* sink);
+    CProgressSink* GetProgressSink() const { return m_progress; }
     // A new, empty file with the current settings: no unsaved changes, the default tables,
     // an emptied current-file folder and display channels rebuilt. 0; 44 when the folder
     // cannot be emptied; 47 while a worker exists (nothing changes then).
     int OnNewFile();
-    // Appends one item per scripting entry, in list order, with ids firstId, firstId + 1
-    // and so on, at most `capacity` of them: the ids after them belong to other commands,
-    // so further entries are left out with a trace line. Defined with the application's
-    // menus, since the engine has no windows.
-    void GetScriptingMenu(wxMenu* menu, int firstId, int capacity = 101);
 
     // ---- Accessors that hand out members by reference.
     CAcquisitionSettings& GetAcquisitionSettings() { return m_acquisition_settings; }
@@ -412,7 +386,8 @@ public:
     // dropped: those asked for while previewing wait until saving begins. Returns 0.
     int QueueOnlineMark(const wxString& text, int channel, int64_t index, MARK_TYPE type);
     // Hands the output slot of message (digital lines, stimulator change words) to the
-    // worker's next pass with samples; a change not yet applied is replaced.
+    // worker's next pass with samples; a change not yet applied is merged with it, as the
+    // devices would apply the two in turn.
     void QueueOutputChange(const CSequenceMessage& message);
     // The worker's status record when it changed since the last call (then cleared):
     // true with text and progress in status.
@@ -478,23 +453,30 @@ public:
     int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
 
     // ==== Export and import of recorded data (CDataModuleExport.cpp, CDataModuleImport.cpp) ====
-    // Writes the channels over start ... start + duration seconds of the timeline (a
-    // negative duration: the whole recording) into file_name, the writer chosen by the
-    // extension ("txt"/"xls" text, "mat", "dat", "edf"; other extensions write nothing).
-    // block_count receives the number of blocks the span covers. 0; 15 when a text file
-    // cannot be opened; 6 for the writers not built yet.
+    // Writes the span (start and duration in seconds of the timeline; a negative duration is
+    // the whole recording) of the channels, one writer call per block it covers, the writer
+    // chosen by the extension without regard to case: "txt" or "xls" (tab-separated) text,
+    // "mat" one MAT-file, "dat" a DADiSP file per block, "edf" an EDF+ file per block. A text
+    // export with one file per block and the DADiSP and EDF exports number their files from
+    // 1 ("run.dat": run1.dat, run2.dat ...). block_count receives the number of blocks the
+    // span covers. 0; 76 (nothing written) for an extension that names no writer; 15 when a
+    // file cannot be written, and then that file is not left behind; 77 for data the format
+    // cannot hold.
     int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
                double& duration, const CExportParameters& params);
     // Writes the same window (start and duration from each sweep's own start) of every
-    // selected sweep (a non-zero entry per block position, in list order) to a numbered file
-    // of its own, the writer chosen by the extension ("txt" text, "mat", "dat", "xls" text
-    // with tabs; others write nothing); file_count receives the sweeps exported. 0; 15 when a
-    // text file cannot be opened; 6 for the writers not built yet.
+    // selected sweep (a non-zero entry per block position, in list order): text ("txt", or
+    // "xls" with tabs) and DADiSP ("dat") to a numbered file per sweep, "mat" into one
+    // MAT-file whose header counts 1; file_count receives the sweeps exported. 0, or the
+    // codes of Export.
     int ExportScopeData(wxString& file_name, int& file_count, const std::vector<CDisplayChannel*>& channels,
                         double& start, double& duration, const std::vector<int>& selected,
                         const CExportParameters& params);
-    // A time of the timeline (the blocks laid end to end) as seconds from the start of the
-    // block it falls in; past the end, from the end of the last block.
+    // The text branch of Export: one file, or one per block when asked and the range holds
+    // other than one block.
+    int ExportText(const wxString& file_name, const std::vector<COnlineBlock*>& blocks, bool tab,
+                   const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
+                   const CExportParameters& params);
     double TimeInBlock(double time) const;
     // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name +
     // ".csv", of the measured responses. The measurement is not built yet: nothing is
@@ -1057,6 +1039,8 @@ private:
     // The block with start A and duration D for which A <= t < A + D; the last block also
     // holds its end.
     TimelinePoint PointAt(double file_time);
+    // The end of the file: the last block at its full duration (end() in an empty file).
+    TimelinePoint EndOfFile();
     // A display point's block start time and time within that block; a point beyond the
     // file is its end (the last block's start and duration), in an empty file the file
     // start time and the point's own file time.
@@ -1254,6 +1238,7 @@ private:
     int ReportPartComplete();
     void ApplyDacRequests();
     void ApplyQueuedRequests(COnlineBlock& block, int record);
+    void ChangeOutputSetting(const CSequenceMessage& message);
     // Merges the GUI's request bits; true when the pass is to end with 47.
     bool MergeRecordRequest(COnlineBlock* block, int& record, bool preview_switch);
     void AddDeviceMark(COnlineBlock& block, long trigger, int frames, int record);
@@ -1347,9 +1332,8 @@ private:
     std::unique_ptr<CDataModuleThread> m_thread;
     // State bits the GUI thread asks for; the worker merges them at its next pass.
     std::atomic<int> m_record_request{0};
-    // Not owned; the main frame hands them in.
-    wxStatusBar* m_status_bar = nullptr;
-    wxGauge* m_progress_gauge = nullptr;
+    // Not owned; the main frame hands it in.
+    CProgressSink* m_progress = nullptr;
     // Times shown 0 from the file start, 1 from the block start, 2 as time of day.
     int m_time_mode = 0;
     float m_status_blink = 0;

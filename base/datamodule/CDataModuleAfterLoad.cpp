@@ -2,7 +2,7 @@
 // blocks were edited, the old output sequences as macros, and the two cursors.
 #include "CDataModule.h"
 
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 
 #include <algorithm>
 
@@ -34,8 +34,8 @@ void CDataModule::OnDoneReadingFile(DoneReading cause)
         last_group = std::max(last_group, block->m_acq_settings.m_recording_group >> SWEEP_GROUP_SHIFT);
     m_acquisition_settings.m_recording_group = last_group << SWEEP_GROUP_SHIFT;
 
-    if (m_progress_gauge)
-        CZvoUiHook::SetGaugeValue(m_progress_gauge, 0);
+    if (m_progress)
+        m_progress->Step(0);
     m_acquisition_module.GetDeviceAcquisitionSettings(m_acquisition_settings);
     OnAcquisitionSettingsChanged(false);
     if (!m_display_channels.empty())

@@ -116,7 +116,7 @@ bool CDataModule::FindEditPlace(EditPlace& place, bool one_cursor_at_display_sta
 int CDataModule::CropBlock(COnlineBlock& block, int kind, double start, double time, const wxString& suffix)
 {
     block.ResetPointers();
-    return block.CropData(m_progress_gauge, m_status_bar, kind, start, time, suffix);
+    return block.CropData(m_progress, kind, start, time, suffix);
 }
 
 void CDataModule::FinishBlockEdit()
@@ -237,7 +237,7 @@ bool CDataModule::DownSampleOne(COnlineBlock& block, int speed, const wxString& 
     if (!(old_speed > speed))
         return false;
     const wxString name = block.GetBlockName();
-    const int code = block.DownSample(static_cast<float>(speed), m_progress_gauge, m_status_bar);
+    const int code = block.DownSample(static_cast<float>(speed), m_progress);
     const bool changed = block.m_acq_settings.m_speed != old_speed;
     if (ReportBlockResult(code) && changed)
         WriteAuditData(0, _("Downsample Block") + name + _(" to ") + speed_text);

@@ -127,7 +127,7 @@ int CDataModule::SetBaselineForAllSweeps(int mapped_index, long cur1, long cur2,
     if (first.block == m_block_list.end() || first.block != second.block)
         return CODE_ACROSS_BLOCKS;
     for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        block->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        block->UpdateChannelData(m_acquisition_settings, m_progress);
         block->SetBaselineForAllSweeps(mapped_index, first.in_block, second.in_block, new_baseline, ch_type);
     }
     return 0;

@@ -5,7 +5,7 @@
 
 #include "CDisplayChannel.h"
 #include "CTraceLog.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 #include "ZvoDataModuleEvents.h"
 
 #include <wx/intl.h>
@@ -107,6 +107,8 @@ int CDataModule::GetDataToDisplay(double& start, double& time)
     if (!(total > 0)) {
         const double points = std::max(MIN_DISPLAY_POINTS, time * speed);
         time = points / speed;
+        // Nothing recorded shows no block boundary, whatever the file shown before had.
+        CDisplayChannel::m_block_separator_vector.clear();
         for (CDisplayChannel& channel : m_display_channels) {
             channel.ReserveDataSize(static_cast<int>(MIN_DISPLAY_POINTS), 1);
             channel.AddData(0.0f, static_cast<int>(MIN_DISPLAY_POINTS));
@@ -161,9 +163,9 @@ void CDataModule::ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, do
     int count = 0;
     for (COnlineBlock* block : shown) {
         ++count;
-        if (m_status_bar)
-            CZvoUiHook::SetStatusText(m_status_bar, wxString::Format(_("Calculating data for Block %d"), count), 0);
-        block->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        if (m_progress)
+            m_progress->Message(wxString::Format(_("Calculating data for Block %d"), count));
+        block->UpdateChannelData(m_acquisition_settings, m_progress);
         block->GetDataToDisplay(within, remaining, speed, m_display_channels, marks, separator);
         separators.push_back(static_cast<long>(separator));
     }

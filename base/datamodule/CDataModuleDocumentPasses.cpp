@@ -248,7 +248,7 @@ int CDataModule::FindERPSegments(COfflineCalcData& settings, std::vector<CERPSti
                                  wxStaticText* status)
 {
     for (std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        block->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        block->UpdateChannelData(m_acquisition_settings, m_progress);
         block->FindERPSegments(settings, stimuli, m_file_start_time, status);
     }
     return 0;

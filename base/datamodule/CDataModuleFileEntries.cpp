@@ -119,7 +119,7 @@ int CDataModule::SaveBlocksPiece(CZipArchiveOutput& zip, unsigned int& checksum)
     int n = 0;
     for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
         const wxString prefix = BLOCK_FOLDER_PREFIX + wxString::Format(wxT("%d"), n) + wxT("/");
-        const int result = block->WriteDataToZippedFile(zip, prefix, m_progress_gauge, checksum);
+        const int result = block->WriteDataToZippedFile(zip, prefix, checksum);
         if (result != 0)
             return result;
         ++n;
@@ -245,7 +245,7 @@ int CDataModule::LoadBlockPiece(wxZipInputStream& zip, wxString& entry_name)
         std::find(m_blocks_read_before_settings.begin(), m_blocks_read_before_settings.end(), number_read) ==
             m_blocks_read_before_settings.end())
         m_blocks_read_before_settings.push_back(number_read);
-    return block.ReadDataFromZippedFile(zip, entry_name, folder, m_progress_gauge, m_status_bar);
+    return block.ReadDataFromZippedFile(zip, entry_name, folder, m_progress);
 }
 
 // "x/blk3/CH001.dat" becomes "blk3/CH001.dat" and goes to block 3 in the folder "blk3" of
@@ -285,7 +285,7 @@ int CDataModule::FinishReadingBlocks()
         for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
             if (block->m_block_number != number || block->m_all_channels.empty())
                 continue;
-            const int read = block->ReadDataFromFolder(m_progress_gauge, m_status_bar, wxString(), -1);
+            const int read = block->ReadDataFromFolder(m_progress, wxString(), -1);
             if (result == 0)
                 result = read;
             break;

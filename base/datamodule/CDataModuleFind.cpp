@@ -9,7 +9,6 @@
 
 namespace {
 
-
 enum Criterion
 {
     OLD_CURSOR1 = 0,
@@ -43,7 +42,7 @@ void CDataModule::SetFindCalcData(const CFindCalculation& find)
 bool CDataModule::SearchBlock(COnlineBlock& block, double& in_block, int kind, int channel, float high, float low)
 {
     // The search reads the channel's store from the block's table, brought up to date first.
-    block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+    block.UpdateChannelData(m_acquisition_settings, m_progress);
     return block.FindAndPlaceCursors(in_block, channel, kind, high, low);
 }
 
@@ -126,6 +125,13 @@ bool CDataModule::FindCursorTwo(const TimelinePoint& p1, double t1, double& t2, 
     if (!found)
         return false;
     t2 += f.m_find_cur2_offset;
+    if (t2 > 0 && PointAt(t2).block == m_block_list.end() && !m_block_list.empty()) {
+        // Cursor 2 past the file's end is located at the end (the last block, held at its
+        // end): it counts as found, the step then ends with "End of Document Reached", and
+        // no mark is placed beyond the last sample.
+        p2 = EndOfFile();
+        return true;
+    }
     return PlaceFound(t2, f.m_mark_cur2, f.m_mark_cur2_text, p2);
 }
 

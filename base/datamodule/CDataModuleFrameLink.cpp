@@ -1,14 +1,10 @@
-// The data module's side of the main frame: the status controls and the new file.
+// The data module's side of the main frame: the progress reports and the new file.
 #include "CDataModule.h"
 
-void CDataModule::SetStatusUpdateControls(wxStatusBar* bar, wxGauge* gauge)
+void CDataModule::SetProgressSink(CProgressSink* sink)
 {
-    m_status_bar = bar;
-    m_progress_gauge = gauge;
-    CBlock::p_statusBar = bar;
-    CBlock::p_progress_bar = gauge;
-    CDataChannel::p_statusBar = bar;
-    CDataChannel::p_progress_bar = gauge;
+    m_progress = sink;
+    CBlock::p_progress = sink;
 }
 
 // A new file starts from an emptied current-file folder and the default tables. While a

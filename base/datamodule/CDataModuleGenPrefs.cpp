@@ -264,7 +264,9 @@ void CDataModule::SavePreferencesPiece(wxOutputStream& stream)
         WriteOnlineRecord(stream, kind, wxString::Format(wxT("NUM_ONLINE_BP_STRUCT_%d "), bar),
                           m_online_calcs[kind.record]);
     }
-    m_stim_resp_settings.WriteFile(stream);
+    // A failed stream ends the piece here; its caller reports the stream's error.
+    if (m_stim_resp_settings.WriteFile(stream) != 0)
+        return;
     m_imu_settings.WriteFile(stream);
     wxCLocaleTextOutputStream text(stream, wxEOL_NATIVE, wxConvUTF8);
     text << wxT("END_FILE\n");
@@ -327,7 +329,8 @@ void CDataModule::LoadPreferencesPiece(wxInputStream& stream)
             return;
         ReadOnlineBody(stream, text, NumberedBP(bar), m_online_calcs[NumberedBP(bar).record]);
     }
-    m_stim_resp_settings.LoadFile(stream);
+    if (m_stim_resp_settings.LoadFile(stream) != 0)
+        return;
     m_imu_settings.LoadFile(stream);
 }
 

@@ -68,7 +68,7 @@ bool CDataModule::ImportEDFFile(const wxString& path)
     auto block = std::make_unique<COnlineBlock>(m_online_block_template);
     block->m_block_number = number;
     m_block_list.push_back(std::move(block));
-    const int result = m_block_list.back()->ImportEDFFile(settings, &file, folder, m_status_bar, m_progress_gauge);
+    const int result = m_block_list.back()->ImportEDFFile(settings, &file, folder, m_progress);
     file.closeEDFFile();
     UpdateBlockList();
     if (result != 0)
@@ -84,8 +84,7 @@ int CDataModule::ImportFile(CTextImportParameters parameters)
         // New channels need a block to join.
         if (m_block_list.empty())
             return CODE_NO_DATA;
-        result =
-            m_block_list.back()->ImportAppendFile(m_acquisition_settings, parameters, m_status_bar, m_progress_gauge);
+        result = m_block_list.back()->ImportAppendFile(m_acquisition_settings, parameters, m_progress);
     } else {
         // A file that cannot be read gives one empty block, as a file without data does.
         std::unique_ptr<wxFFileInputStream> opened;
@@ -103,8 +102,8 @@ int CDataModule::ImportFile(CTextImportParameters parameters)
             auto block = std::make_unique<COnlineBlock>(m_online_block_template);
             block->m_block_number = number;
             m_block_list.push_back(std::move(block));
-            result = m_block_list.back()->ImportFile(m_acquisition_settings, parameters, folder, m_status_bar,
-                                                     m_progress_gauge, file, carried, more, start);
+            result = m_block_list.back()->ImportFile(m_acquisition_settings, parameters, folder, m_progress, file,
+                                                     carried, more, start);
         }
     }
     UpdateBlockList();

@@ -7,7 +7,6 @@
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
 
-#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
@@ -107,28 +106,32 @@ int CDataModule::ReadMacroFile(wxInputStream& in)
 // the head line says only whether there are any.
 void CDataModule::ReadMacros(wxCLocaleTextInputStream& text, wxInputStream& in)
 {
-    wxString record;
+    std::vector<wxString> record;
     auto take = [this, &record] {
         if (record.empty())
             return;
-        const wxScopedCharBuffer bytes = record.utf8_str();
-        wxMemoryInputStream one(bytes.data(), bytes.length());
-        CMacroSequence macro;
-        if (macro.ReadFile(one))
-            m_macros.push_back(macro);
+        CMacroRecordLines lines(std::move(record));
         record.clear();
+        CMacroSequence macro;
+        if (macro.ReadFile(lines))
+            m_macros.push_back(std::move(macro));
     };
     for (;;) {
-        const wxString line = text.ReadLine();
-        if (CRecordLine::IsEndOfText(line, in) || line.Contains(KEY_ALL_MACROS_END))
+        wxString line = text.ReadLine();
+        if (CRecordLine::IsEndOfText(line, in))
             break;
-        const wxString keyword = CMacroRecord::SplitFields(line)[0];
+        // Keywords are looked for before the first separator only: a name or a text that
+        // holds one is still a name or a text.
+        const wxString keyword = line.BeforeFirst(CMacroRecord::SEPARATOR[0]);
+        if (keyword.Contains(KEY_ALL_MACROS_END))
+            break;
         if (keyword.Contains(CMacroRecord::KEY_BEGIN_MACRO))
             take();
         else if (record.empty())
             continue;
-        record << line << wxT("\n");
-        if (keyword.Contains(CMacroRecord::KEY_END_MACRO))
+        const bool ends = keyword.Contains(CMacroRecord::KEY_END_MACRO);
+        record.push_back(std::move(line));
+        if (ends)
             take();
     }
     take();

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // A sample index of a block from a time within it, at the block's own speed.
 int64_t SampleAt(const CBlock& block, double in_block)
 {
@@ -130,7 +129,7 @@ int CDataModule::AddAutoChannelArtifactRegion(float high, float low, int channel
         return 0;
     CZvoUiHook::BusyCursor busy;
     for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
-        if (block->UpdateChannelData(m_acquisition_settings, m_status_bar) == 47)
+        if (block->UpdateChannelData(m_acquisition_settings, m_progress) == 47)
             continue;
         block->AddAutoChannelArtifactRegion(high, low, channel);
     }

@@ -96,7 +96,7 @@ int CDataModule::AddAutomarks(CAutoMarkData& data, wxString& report)
         // A block still being recorded has no stores to measure.
         if (block->IsBeingRecorded() && !block->IsPausedForReading())
             continue;
-        block->UpdateChannelData(m_acquisition_settings, m_status_bar);
+        block->UpdateChannelData(m_acquisition_settings, m_progress);
         block->AddAutomarks(data, report, m_display_settings, first);
     }
     UpdateTotalRecordingTime();

@@ -11,6 +11,7 @@
 #include <wx/tokenzr.h>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -102,12 +103,13 @@ int CDataModule::ReadSequenceFile(wxInputStream& in)
         return ERROR_OPENING_BUFFER_FOR_READING;
     ReadStates(in, true);
 
+    // A record without its key list is passed over; the later ones are read all the same.
     m_output_sequences.clear();
-    while (Readable(in)) {
+    bool list_over = false;
+    while (Readable(in) && !list_over) {
         COutputSequence sequence;
-        if (!sequence.ReadSequence(in))
-            break;
-        m_output_sequences.push_back(sequence);
+        if (sequence.ReadSequence(in, list_over))
+            m_output_sequences.push_back(std::move(sequence));
     }
 
     wxCLocaleTextInputStream text(in, wxT(" \t"), wxConvUTF8);

@@ -227,7 +227,7 @@ int CDataModule::ContinueScopeAverageAcquisition(int request)
             m_acquisition_module.StartDacs(0xFFFFFFFFu, true, true);
         int pressure = -1;
         m_start_reached_devices = true;
-        m_last_error = m_acquisition_module.Start(stimulator ? 1 : 0, m_status_bar, pressure);
+        m_last_error = m_acquisition_module.Start(stimulator ? 1 : 0, m_progress, pressure);
         block->m_acq_settings.SetBarometricPressure(pressure);
         ShowGauge(60);
         if (m_last_error == 0) {

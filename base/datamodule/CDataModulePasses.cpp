@@ -4,6 +4,7 @@
 #include "ZvoErrorCodes.h"
 
 #include "CDisplayChannel.h"
+#include "CPlurimondConstants.h"
 #include "CZvoUiHook.h"
 #include "ZvoDataModuleEvents.h"
 #include "ZvoQueueEvent.h"
@@ -70,7 +71,12 @@ int CDataModule::QueueOnlineMark(const wxString& text, int channel, int64_t inde
 void CDataModule::QueueOutputChange(const CSequenceMessage& message)
 {
     std::lock_guard<std::mutex> lock(m_request_mutex);
-    CopyOutputSlot(message, m_sequence_message);
+    // A change still waiting for its pass is not lost: the new one is merged into it
+    // ("D1 On" then "D2 On" switches both lines on).
+    if (m_sequence_message.m_output_changed.load(std::memory_order_relaxed))
+        m_sequence_message.MergeOutputChange(message);
+    else
+        CopyOutputSlot(message, m_sequence_message);
     m_requests_pending.store(m_requests_pending.load(std::memory_order_relaxed) | PENDING_OUTPUT,
                              std::memory_order_release);
 }
@@ -191,9 +197,8 @@ void CDataModule::ApplyQueuedRequests(COnlineBlock& block, int record)
             left &= ~PENDING_MARKS;
         m_requests_pending.store(left, std::memory_order_release);
     }
-    // A failed change is not tried again.
     if (output)
-        m_acquisition_module.ChangeOutputSetting(w.output);
+        ChangeOutputSetting(w.output);
     if (stim) {
         m_acquisition_module.ChangeStimSettings(w.stim_updates);
         w.stim_updates.m_values.clear();
@@ -208,6 +213,17 @@ void CDataModule::ApplyQueuedRequests(COnlineBlock& block, int record)
             block.AddOnlineMark(mark.text, mark.channel, mark.index, false, mark.type);
         w.marks.clear();
     }
+}
+
+// A failed change is not tried again and the recording goes on; the failure is traced and
+// shown in the status text.
+void CDataModule::ChangeOutputSetting(const CSequenceMessage& message)
+{
+    const int code = m_acquisition_module.ChangeOutputSetting(message);
+    if (code == 0)
+        return;
+    Trace(wxString::Format("CDataModule::ChangeOutputSetting: the devices answered %d; not retried\n", code));
+    SetWorkerStatus(CPlurimondConstants::GetError(code), 0, false);
 }
 
 bool CDataModule::MergeRecordRequest(COnlineBlock* block, int& record, bool preview_switch)

@@ -8,6 +8,7 @@
 #include "CSafeFileSave.h"
 #include "CTevraDev.h"
 #include "CTraceLog.h"
+#include "CProgressSink.h"
 #include "CZvoUiHook.h"
 #include "PlurimondDefines.h"
 #include "ZvoDataModuleEvents.h"
@@ -55,12 +56,12 @@ void CDataModule::Trace(const wxString& text)
 
 void CDataModule::ShowStatus(const wxString& text)
 {
-    CZvoUiHook::SetStatusText(m_status_bar, text, 0);
+    CProgressSink::Or(m_progress).Message(text);
 }
 
 void CDataModule::ShowGauge(int value)
 {
-    CZvoUiHook::SetGaugeValue(m_progress_gauge, value);
+    CProgressSink::Or(m_progress).Step(value);
 }
 
 void CDataModule::UpdateEEGMontageChannels()
@@ -426,7 +427,7 @@ int CDataModule::StartModeFunction(int request, bool chart, bool stopwatch)
         m_sweep_watch.Start();
     CAcquisitionSettings& settings = m_acquisition_settings;
     m_last_error = block->SetupChannels(settings, folder, static_cast<int>(m_display_points.load()), m_display_channels,
-                                        request, m_online_buffer_length, m_status_bar, settings.m_acquisition_mode);
+                                        request, m_online_buffer_length, m_progress, settings.m_acquisition_mode);
     if (chart)
         m_acquisition_module.SetIndependentDeviceDataAndBufferFile(block);
     ShowGauge(20);
@@ -451,7 +452,7 @@ int CDataModule::StartModeFunction(int request, bool chart, bool stopwatch)
     }
     int pressure = -1;
     m_start_reached_devices = true;
-    m_last_error = m_acquisition_module.Start(stimulator ? 1 : 0, m_status_bar, pressure);
+    m_last_error = m_acquisition_module.Start(stimulator ? 1 : 0, m_progress, pressure);
     block->m_acq_settings.SetBarometricPressure(pressure);
     if (chart)
         ShowStatus(_("Acquisition Module: Recording Started"));

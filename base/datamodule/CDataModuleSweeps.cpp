@@ -87,7 +87,9 @@ int CDataModule::GetSweepDataToDisplay(int& sweep, double& start, double& time)
     const int points = SweepPointCount(SweepPoints(time, speed));
 
     // Time from the file start counts the sweeps before it; the other modes count from
-    // the sweep's own start.
+    // the sweep's own start. The origin's day is the recording's, as in the chart modes,
+    // not the day the file is opened: the labels show only the time of day, which is the
+    // same either way, and a sweep keeps one origin whenever it is shown.
     SetLabelOrigin(m_time_mode == 0 ? m_file_start_time : block.m_acq_settings.m_start_time,
                    m_time_mode == 0 ? start : 0.0);
     for (CDisplayChannel& channel : m_display_channels)
@@ -97,7 +99,7 @@ int CDataModule::GetSweepDataToDisplay(int& sweep, double& start, double& time)
     double from = 0.0;
     double remaining = time;
     int64_t separator = 0;
-    block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+    block.UpdateChannelData(m_acquisition_settings, m_progress);
     block.GetDataToDisplay(from, remaining, speed, m_display_channels, marks, separator);
     TakeDisplayedMarks(marks);
 
@@ -200,7 +202,7 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
     const auto append = [&](COnlineBlock& block, std::vector<CMark>& into) {
         double from = in_sweep;
         double remaining = time;
-        block.UpdateChannelData(m_acquisition_settings, m_status_bar);
+        block.UpdateChannelData(m_acquisition_settings, m_progress);
         block.GetDataToDisplay(from, remaining, fastest, m_display_channels, into, separator);
         separators.push_back(static_cast<long>(separator));
     };

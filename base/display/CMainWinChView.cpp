@@ -59,7 +59,7 @@ private:
     size_t m_end;
 };
 
-}  // namespace
+} // namespace
 
 // Applies one key line of the record to the view.
 class CMainWinChView::CReader
@@ -90,8 +90,8 @@ void CMainWinChView::CReader::Name(const CKeyLine& line)
         return;
     }
     const size_t last_colon = text.rfind(':');
-    wxString name = last_colon > key_colon ? text.substr(key_colon + 1, last_colon - key_colon - 1)
-                                           : text.substr(key_colon + 1);
+    wxString name =
+        last_colon > key_colon ? text.substr(key_colon + 1, last_colon - key_colon - 1) : text.substr(key_colon + 1);
     name.Trim(false);
     name.Trim(true);
     m_view.m_view_name = name;
@@ -171,7 +171,7 @@ bool CMainWinChView::CReader::Apply(const CKeyLine& line)
     return true;
 }
 
-int CMainWinChView::WriteFile(wxOutputStream& stream)
+int CMainWinChView::WriteFile(wxOutputStream& stream) const
 {
     wxCLocaleTextOutputStream out(stream, wxEOL_NATIVE, wxConvUTF8);
     out << BEGIN_KEY << ": " << CTextFields::OneLine(m_view_name) << ":\n";

@@ -29,7 +29,7 @@ public:
     void assign(const CMainWinChView& other) { *this = other; }
 
     // Writes the view record; returns 0.
-    int WriteFile(wxOutputStream& stream);
+    int WriteFile(wxOutputStream& stream) const;
     // Reads one view record from the stream's current position into this view and leaves
     // the stream after its end line; the name, XY pair and pane layout keep their values
     // unless the record sets them. Returns 0.

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+class CMacroRecordLines;
 class COutputSequence;
 class COutputState;
 
@@ -23,6 +24,8 @@ public:
     // incomplete one. False when the stream ends, or an end line comes, before a begin
     // line; the macro is then empty and named "Macro".
     bool ReadFile(wxInputStream& in);
+    // The same from lines of records already taken from their stream.
+    bool ReadFile(CMacroRecordLines& lines);
 
     // Replaces name and operations by the macro that does what an output sequence of an
     // older document did. The table is a copy: codes it lacks are added to it as default

@@ -36,22 +36,26 @@ wxString MacroSheetData::GetColorFromSheet(int column) const
     return (*cells)[static_cast<size_t>(column)];
 }
 
-// The C library's generator is seeded with the time, and its first value seeds the
-// minimal-standard generator that draws the swaps; the runner's other random choices
-// continue from that seed.
-void MacroSheetData::ShuffleRandomOrder()
+void MacroSheetData::Shuffle(std::vector<int>& order, unsigned long value)
 {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     const unsigned long modulus = 2147483647UL;
-    unsigned long seed = static_cast<unsigned long>(std::rand()) % modulus;
+    const unsigned long seed = value % modulus;
     std::minstd_rand generator(seed == 0 ? 1 : seed);
-    const size_t count = m_random_order.size();
+    const size_t count = order.size();
     for (size_t i = 0; i + 1 < count; ++i) {
         std::uniform_int_distribution<size_t> draw(0, count - 1 - i);
         const size_t j = draw(generator);
         if (j != 0)
-            std::swap(m_random_order[i], m_random_order[i + j]);
+            std::swap(order[i], order[i + j]);
     }
+}
+
+// The C library's generator is seeded with the time, and its first value seeds the
+// shuffle; the runner's other random choices continue from that seed.
+void MacroSheetData::ShuffleRandomOrder()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    Shuffle(m_random_order, static_cast<unsigned long>(std::rand()));
 }
 
 void MacroSheetData::GetRandomRowWithoutDuplicates()

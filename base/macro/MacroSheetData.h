@@ -30,6 +30,12 @@ public:
     // row. The text becomes empty; without such a row the other fields stay as they are.
     void GetTextDisplayInfo(TextDisplayInfo& info) const;
 
+    // The shuffle of the random order: value, the C library's random number, seeds the
+    // minimal-standard generator (modulo 2^31 - 1, 1 for 0); each position from the first
+    // to the last but one is swapped with one drawn from itself to the end. The random
+    // steps call it with a value from the C library's generator seeded with the time.
+    static void Shuffle(std::vector<int>& order, unsigned long value);
+
     // The sheet's file name with its ".csv" extension.
     wxString m_name;
     // The row the sheet-reading steps use, counted from 0.

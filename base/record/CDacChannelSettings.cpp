@@ -10,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -303,7 +304,6 @@ bool CDacChannelSettings::ReadFile(const wxString& path)
 
 namespace {
 
-
 constexpr unsigned CAP_DELAY_LEVEL = 0x1;
 constexpr unsigned CAP_OFF_LEVEL = 0x2;
 constexpr unsigned CAP_BIPOLAR = 0x10;
@@ -359,6 +359,28 @@ void CDacChannelSettings::ClampAmplitudes()
     }
 }
 
+// Every voltage of the table into the output's range; true when one changed.
+bool CDacChannelSettings::CheckCustomVoltage()
+{
+    bool changed = false;
+    for (float& level : m_custom_values)
+        changed |= ClampLevel(level);
+    return changed;
+}
+
+bool CDacChannelSettings::ClampLevel(float& level) const
+{
+    if (level > m_limits.max_amplitude) {
+        level = m_limits.max_amplitude;
+        return true;
+    }
+    if (level < m_limits.min_amplitude) {
+        level = m_limits.min_amplitude;
+        return true;
+    }
+    return false;
+}
+
 bool CDacChannelSettings::CheckCustomTimeVoltage(float time_step)
 {
     const int64_t transitions = std::llabs(static_cast<int64_t>(m_limits.num_transitions));
@@ -374,14 +396,12 @@ bool CDacChannelSettings::CheckCustomTimeVoltage(float time_step)
             duration = longest;
             changed = true;
         }
-        if (level > m_limits.max_amplitude) {
-            level = m_limits.max_amplitude;
+        // A segment cannot end before it began.
+        if (duration < 0) {
+            duration = 0;
             changed = true;
         }
-        if (level < m_limits.min_amplitude) {
-            level = m_limits.min_amplitude;
-            changed = true;
-        }
+        changed |= ClampLevel(level);
     }
     return changed;
 }
@@ -390,8 +410,9 @@ bool CDacChannelSettings::CheckParameters()
 {
     const float scale = GetDacTimeScale();
     const float step = m_limits.update_period * scale;
+    // A custom table goes to the output as it stands: its voltages must fit the output.
     if (m_protocol == PROTOCOL_CUSTOM_VOLTAGE)
-        return false;
+        return CheckCustomVoltage();
     if (m_protocol == PROTOCOL_CUSTOM_TIME_VOLTAGE)
         return CheckCustomTimeVoltage(step);
 
@@ -465,8 +486,7 @@ void CDacChannelSettings::DeriveRamp(float time_step)
     m_num_steps = 1;
     if (time_step > 0)
         TruncateInto(m_num_steps, static_cast<double>(m_rise_time / time_step));
-    const double raw =
-        m_num_steps >= 2 ? (static_cast<double>(m_amplitude2) - m_amplitude) / (m_num_steps - 1) : 0.0;
+    const double raw = m_num_steps >= 2 ? (static_cast<double>(m_amplitude2) - m_amplitude) / (m_num_steps - 1) : 0.0;
     // The increment is a whole number of 1/256 parts of the output's amplitude step.
     const double resolution = m_limits.amplitude_resolution;
     if (resolution > 0) {
@@ -528,8 +548,9 @@ bool CDacChannelSettings::CheckProtocol()
         if (!(m_limits.capability_flags & CAP_BIPOLAR))
             m_bipolar = false;
         m_step_increment =
-            m_num_pulses >= 2 ? static_cast<float>((static_cast<double>(m_amplitude2) - m_amplitude) / (m_num_pulses - 1))
-                              : 0.0f;
+            m_num_pulses >= 2
+                ? static_cast<float>((static_cast<double>(m_amplitude2) - m_amplitude) / (m_num_pulses - 1))
+                : 0.0f;
         break;
     case PROTOCOL_RAMP:
     case PROTOCOL_TRIANGLE:
@@ -561,6 +582,47 @@ bool CDacChannelSettings::CheckProtocol()
         break;
     }
     return CheckParameters();
+}
+
+namespace {
+
+// A quotient of a time and the time step truncated to whole steps. A time that is already
+// a whole number of steps comes out a hair short in float (0.009 / 0.001 gives 8.9999999),
+// so a quotient within a thousandth of a step of the next whole step counts as that step.
+double WholeSteps(double quotient)
+{
+    constexpr double ON_THE_GRID = 1e-3;
+    return std::trunc(quotient + (quotient < 0 ? -ON_THE_GRID : ON_THE_GRID));
+}
+
+} // namespace
+
+bool CDacChannelSettings::OnTimeResolutionChanged()
+{
+    const double step = static_cast<double>(m_limits.update_period) * GetDacTimeScale();
+    if (step > 0 && std::isfinite(step)) {
+        for (float* time : {&m_delay, &m_on_time, &m_off_time, &m_intertrain_duration, &m_tb_time_step, &m_rise_time})
+            *time = static_cast<float>(WholeSteps(*time / step) * step);
+        QuantiseFrequency(step);
+    }
+    return CheckParameters();
+}
+
+// Half a period is a whole number of time steps. The finest grid, multiples of 1 / (2 x
+// step), would make every frequency below its first multiple 0 Hz (a 50 Hz sine at 1 ms);
+// those keep the nearest frequency whose half period is a whole number of steps.
+void CDacChannelSettings::QuantiseFrequency(double step)
+{
+    const double frequency = m_frequency;
+    const double halves = WholeSteps(2.0 * frequency * step);
+    if (halves >= 1.0) {
+        m_frequency = static_cast<float>(halves / (2.0 * step));
+        return;
+    }
+    if (!(frequency > 0))
+        return;
+    const double steps = std::max(1.0, std::round(1.0 / (2.0 * frequency * step)));
+    m_frequency = static_cast<float>(1.0 / (2.0 * step * steps));
 }
 
 void CDacChannelSettings::SetConstantVoltage(float value)
@@ -630,8 +692,10 @@ int CDacChannelSettings::ChangeStimSettings(CMacroStimUpdateDataValues& change)
     case 7:
         real = &m_off_amplitude;
         break;
+    // The step and repeat counts are derived again from the counts the user edits, so a
+    // change of either goes to what the derivation reads.
     case 8:
-        count = &m_num_steps;
+        count = &m_num_pulses;
         break;
     case 9:
         count = &m_num_pulses;
@@ -656,7 +720,7 @@ int CDacChannelSettings::ChangeStimSettings(CMacroStimUpdateDataValues& change)
         real = &m_intertrain_duration;
         break;
     case 17:
-        count = &m_repeat_count;
+        count = m_protocol == PROTOCOL_PULSE ? &m_num_pulses : &m_num_trains;
         break;
     default:
         break;

@@ -60,11 +60,15 @@ public:
     // Output updates per time step of the time resolution; 1 for a resolution the table
     // does not know and for the millisecond steps of an output whose update period is not set.
     float GetDacTimeScale() const;
-    // Clamps the values into the limits; true only when an entry of a custom time-and-voltage
-    // table changed.
+    // Clamps the values into the limits; true only when an entry of a custom table (voltages,
+    // or time-and-voltage pairs) changed.
     bool CheckParameters();
     // Works out the values that follow from the protocol type, then CheckParameters.
     bool CheckProtocol();
+    // After a change of m_time_resolution: the times become whole numbers of the new time
+    // step and the frequency one whose half period is a whole number of steps, then
+    // CheckParameters (its result).
+    bool OnTimeResolutionChanged();
     // A constant output of value (type 3), checked.
     void SetConstantVoltage(float value);
     // Applies the change word of an output-change message: 1 start the output with the
@@ -127,7 +131,11 @@ public:
     static const wxString m_stim_protocols_comboStrings[NUM_PROTOCOLS];
 
 private:
+    bool CheckCustomVoltage();
     bool CheckCustomTimeVoltage(float time_step);
+    // One voltage into the output's range; true when it changed.
+    bool ClampLevel(float& level) const;
+    void QuantiseFrequency(double time_step);
     void ClampAmplitudes();
     void DeriveRamp(float time_step);
 

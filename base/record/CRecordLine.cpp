@@ -2,6 +2,8 @@
 
 #include "wxCLocaleTextInputStream.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsBlank(wxUniChar c)
@@ -32,18 +34,21 @@ std::vector<wxString> CRecordLine::SplitFields(const wxString& line)
 
 std::vector<wxString> CRecordLine::SplitFields(const wxString& line, wxUniChar separator)
 {
+    // Readers split every line of long records: each field is made once, in place.
+    const wchar_t* text = line.wc_str();
+    const size_t length = line.length();
+    const wchar_t mark = static_cast<wchar_t>(separator.GetValue());
     std::vector<wxString> fields;
-    wxString current;
-    for (wxString::const_iterator it = line.begin(); it != line.end(); ++it) {
-        if (*it == separator) {
-            fields.push_back(current);
-            current.clear();
-        } else {
-            current += *it;
+    fields.reserve(static_cast<size_t>(std::count(text, text + length, mark)) + 1);
+    size_t begin = 0;
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] == mark) {
+            fields.emplace_back(text + begin, i - begin);
+            begin = i + 1;
         }
     }
-    if (!current.empty())
-        fields.push_back(current);
+    if (begin < length)
+        fields.emplace_back(text + begin, length - begin);
     return fields;
 }
 

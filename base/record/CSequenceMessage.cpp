@@ -34,3 +34,15 @@ void CSequenceMessage::Reset()
     m_mark_channel.store(NO_MARK);
     m_output_changed.store(false);
 }
+
+void CSequenceMessage::MergeOutputChange(const CSequenceMessage& later)
+{
+    // A device makes ((on | byte) & keep) of its byte: two changes in turn give
+    // ((on2 | ((on1 | byte) & keep1)) & keep2), which is one change with these two sets.
+    const std::bitset<32> on = later.m_dout_on | (m_dout_on & m_dout_keep);
+    const std::bitset<32> keep = later.m_dout_keep & (m_dout_keep | later.m_dout_on);
+    m_dout_on = on;
+    m_dout_keep = keep;
+    for (size_t k = 0; k < m_dac_changes.size(); ++k)
+        m_dac_changes[k] |= later.m_dac_changes[k];
+}

@@ -27,6 +27,11 @@ public:
 
     // Both slots empty; every digital line kept.
     void Reset();
+    // Takes a later output change into this pending one, so that the devices apply the
+    // pair at once as they would apply this one and then the later: a line the later one
+    // switches on is on, one it does not keep is off, the rest as this one left it; the
+    // change words of the stimulator outputs add up. The payload only, not the indicator.
+    void MergeOutputChange(const CSequenceMessage& later);
 
     // Bit n: digital output line n counted over all devices.
     std::bitset<32> m_dout_on;

@@ -27,6 +27,9 @@ public:
     // the end of the stream, or for a record without key list. Key tokens that are not
     // plain integers are skipped; lines it does not know are ignored.
     bool ReadSequence(wxInputStream& in);
+    // The same; list_over tells whether "END_ALL_SEQUENCES" ended the reading, so that a
+    // reader of the list can pass over a damaged record and read on to the later ones.
+    bool ReadSequence(wxInputStream& in, bool& list_over);
 
     // State keys in running order; a key may occur any number of times.
     std::vector<int32_t> m_states;

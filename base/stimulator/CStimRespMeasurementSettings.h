@@ -16,6 +16,9 @@ public:
 
     // "Stimulus", every mark, no correct-response channel.
     void Reset();
+    // The stimulus's line of the stimulus-response report; channel_title is the title of
+    // its correct-response channel.
+    wxString GetStimulusString(wxString& channel_title) const;
 
     wxString m_name;
     // Pattern a mark's text must match, with the wildcards "*" and "?".
@@ -33,6 +36,9 @@ public:
 
     // "Response", channel 0, the mean over 0 to 10 s.
     void Reset();
+    // The response's line of the stimulus-response report, numbers with a point whatever
+    // the locale; channel_title is the title of m_channel.
+    wxString GetResponseString(wxString& channel_title) const;
 
     wxString m_name;
     int32_t m_channel = 0;
@@ -52,11 +58,15 @@ class CStimRespMeasurementSettings
 {
 public:
     // The record from "BEGIN_StimRespMeasurementSettings:" to its end line, fields
-    // separated by 0x1D; returns 0.
+    // separated by 0x1D; a separator or line end in a name or mask is written as a blank.
+    // 0, or ERROR_OPENING_BUFFER_FOR_WRITING when the stream fails.
     int WriteFile(wxOutputStream& stream) const;
     // Replaces the stimuli and responses by those of the record at the stream's position,
     // reading up to its end line (or an evoked-potential topography end line, or the end of
-    // the stream); the marker values change only with a begin line. Returns 0.
+    // the stream); the marker values change only with a begin line. Without the record it
+    // stops at the IMU settings or the "END_FILE" line that follow it in the views entry and
+    // leaves that line in the stream for their reader. 0, or
+    // ERROR_OPENING_BUFFER_FOR_READING when the stream is not readable.
     int LoadFile(wxInputStream& stream);
 
     std::vector<CStimParameters> m_stimuli;

@@ -1,6 +1,8 @@
-// Records what the engine reports through CZvoUiHook, for the lifetime of the object.
+// Records what the engine reports through CZvoUiHook and through a progress sink, for the
+// lifetime of the object.
 #pragma once
 
+#include "CProgressSink.h"
 #include "CZvoUiHook.h"
 
 #include <wx/string.h>
@@ -9,17 +11,13 @@
 
 namespace zvotest {
 
-class UiRecorder
+// Hand the object itself to the engine where it takes a progress sink.
+class UiRecorder : public CProgressSink
 {
 public:
     UiRecorder()
     {
         CZvoUiHook::Callbacks callbacks;
-        callbacks.status_text = [this](wxStatusBar*, const wxString& text, int field) {
-            texts.push_back(text);
-            fields.push_back(field);
-        };
-        callbacks.gauge_value = [this](wxGauge*, int value) { gauge.push_back(value); };
         callbacks.busy_cursor = [this](bool begin) {
             busy_depth += begin ? 1 : -1;
             ++busy_calls;
@@ -33,15 +31,31 @@ public:
         callbacks.safe_yield = [this] { ++yields; };
         CZvoUiHook::Install(callbacks);
     }
-    ~UiRecorder() { CZvoUiHook::Uninstall(); }
+    ~UiRecorder() override { CZvoUiHook::Uninstall(); }
     UiRecorder(const UiRecorder&) = delete;
     UiRecorder& operator=(const UiRecorder&) = delete;
 
-    // Stand-ins for the application's windows: the engine only passes them on.
-    static wxStatusBar* StatusBar() { return reinterpret_cast<wxStatusBar*>(&s_dummy); }
-    static wxGauge* Gauge() { return reinterpret_cast<wxGauge*>(&s_dummy); }
+    // The sink: a start is kept with its title and maximum, a message as a text of the
+    // status bar's first field, a step as a gauge value.
+    void Start(const wxString& title, int maximum) override
+    {
+        start_titles.push_back(title);
+        start_maximums.push_back(maximum);
+    }
+    void Step(int done) override { gauge.push_back(done); }
+    void Message(const wxString& text) override
+    {
+        texts.push_back(text);
+        fields.push_back(0);
+    }
+    bool Cancelled() const override { return cancelled; }
+
+    // A stand-in for the application's label: the engine only passes it on.
     static wxStaticText* Label() { return reinterpret_cast<wxStaticText*>(&s_dummy); }
 
+    std::vector<wxString> start_titles;
+    std::vector<int> start_maximums;
+    bool cancelled = false;
     std::vector<wxString> texts;
     std::vector<int> fields;
     std::vector<int> gauge;

@@ -93,6 +93,16 @@ inline ZipEntries EntriesOf(const Archive& archive)
     return entries;
 }
 
+// The bytes of the first entry named name; empty when there is none.
+inline std::string EntryBytes(const Archive& archive, const wxString& name)
+{
+    for (const ArchiveEntry& entry : archive.entries) {
+        if (entry.name == name)
+            return entry.bytes;
+    }
+    return std::string();
+}
+
 // An archive of the given entries (deflated, in order) with the comment.
 inline void WriteArchive(const wxString& path, const ZipEntries& entries, const wxString& comment = wxString())
 {

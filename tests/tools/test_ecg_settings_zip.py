@@ -15,7 +15,7 @@ HEAD = re.compile(r"^    BEGIN_OFFLINE_CALCULATION_DATA: (\d+): (\d+): (-?\d+): 
 
 # The initial controls, with the changes the test makes: data range 2, 10 seconds of
 # averaging, the T amplitude maximum 2500 and the third begin-of-Q method.
-EXPECTED = [2, 2, -10, 10, 1000, 35, 20, 100, 200, 50, 0, 0, 10000, 0, 1000000, 0, 1000000,
+EXPECTED = [2, 10, -10, 10, 1000, 35, 20, 100, 200, 50, 0, 0, 10000, 0, 1000000, 0, 1000000,
             0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1000000,
             0, 0, 0, 1000, 0, -1000000, 1000000, -1000000, 2500]
 

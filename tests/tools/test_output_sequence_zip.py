@@ -12,7 +12,8 @@ import zipcheck
 
 # Written by hand: a changed message state, a kind-41 state with the default sound name
 # (not taken), an eye-tracker state under another name (renamed), a control state (never
-# taken), two sequences, one preset mark, one event and one event line that does not parse.
+# taken), two sequences with a damaged one (no key line) between them, one preset mark,
+# one event and one event line that does not parse.
 PYTHON_TEXT = (
     "VERSION:\t4\n"
     "BEGIN_STATES\n"
@@ -22,6 +23,7 @@ PYTHON_TEXT = (
     "32,\t0,\tHalt,\tHalt,\t-2\n"
     "END_STATES\n"
     "BEGIN_SEQUENCE:Warm up\n\tREPEAT:4\n\tSTATES:36001, 0, \nEND_SEQUENCE\n"
+    "BEGIN_SEQUENCE:Damaged\n\tREPEAT:2\nEND_SEQUENCE\n"
     "BEGIN_SEQUENCE:Rest\n\tREPEAT:1\n\tSTATES:\nEND_SEQUENCE\n"
     "END_ALL_SEQUENCES\n"
     "BEGIN_MARKS\nBaseline\nEND_MARKS\n"

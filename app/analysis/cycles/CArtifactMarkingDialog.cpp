@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CArtifactMarkingDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CArtifactMarkingDialog, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CArtifactMarkingDialog, wxDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CArtifactMarkingDialog, CZvoDialog) wxEND_EVENT_TABLE()
 
     CArtifactMarkingDialog::CArtifactMarkingDialog()
 {
@@ -35,13 +35,7 @@ void CArtifactMarkingDialog::Init()
 bool CArtifactMarkingDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CArtifactMarkingDialog::CreateControls()
@@ -70,21 +64,7 @@ void CArtifactMarkingDialog::CreateControls()
     // of a channel shown between -1.25 and 2.5 would become -1 and 3.
     m_lower_limit->SetDigits(ARTIFACT_LIMIT_DIGITS);
     m_upper_limit->SetDigits(ARTIFACT_LIMIT_DIGITS);
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-}
-
-wxBitmap CArtifactMarkingDialog::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CArtifactMarkingDialog::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
+    AddOkCancelRow(top, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 
 int CArtifactMarkingDialog::SetArtifactLimits(const float& upper, const float& lower)

@@ -2,16 +2,14 @@
 // stretches outside them as artifacts.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
+#include "CZvoDialog.h"
 #include <wx/intl.h>
 
 class wxSpinCtrlDouble;
 
 // Lower limit, "< Valid  Amplitude <", upper limit, over OK and Cancel. The opener presets
 // the limits, shows it modally and reads them back after OK.
-class CArtifactMarkingDialog : public wxDialog
+class CArtifactMarkingDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CArtifactMarkingDialog);
     wxDECLARE_EVENT_TABLE();
@@ -38,10 +36,7 @@ public:
                 const wxSize& size = wxSize(400, 300),
                 long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     void Init();
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
+    void CreateControls() override;
 
     // Both controls get one range symmetric about 0 that holds twice either limit and the
     // lower control's present range; then they show the limits. 0.

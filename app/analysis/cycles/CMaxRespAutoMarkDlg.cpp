@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CMaxRespAutoMarkDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CMaxRespAutoMarkDlg, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CMaxRespAutoMarkDlg, wxDialog)
+wxBEGIN_EVENT_TABLE(CMaxRespAutoMarkDlg, CZvoDialog)
     EVT_COMBOBOX(CMaxRespAutoMarkDlg::ID_CHANNEL, CMaxRespAutoMarkDlg::OnMaxrespChComboboxSelected)
     EVT_COMBOBOX(CMaxRespAutoMarkDlg::ID_START_MARK, CMaxRespAutoMarkDlg::OnMaxrespStartComboboxSelected)
     EVT_COMBOBOX(CMaxRespAutoMarkDlg::ID_STOP_MARK, CMaxRespAutoMarkDlg::OnMaxrespStopComboboxSelected)
@@ -124,13 +124,7 @@ void CMaxRespAutoMarkDlg::Init()
 bool CMaxRespAutoMarkDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CMaxRespAutoMarkDlg::CreateControls()
@@ -140,11 +134,7 @@ void CMaxRespAutoMarkDlg::CreateControls()
     CreateGeneralGroups(top);
     CreateSelectionGroup(top);
     CreatePeakGroup(top);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
 
 void CMaxRespAutoMarkDlg::CreateGeneralGroups(wxSizer* top)

@@ -1,9 +1,8 @@
 // The set-up dialog of the peak-analysis automark.
 #pragma once
 
+#include "CZvoDialog.h"
 #include "CAutoMarkData.h"
-
-#include <wx/dialog.h>
 
 class CPlxDocument;
 class wxCheckBox;
@@ -17,7 +16,7 @@ class wxTextCtrl;
 // how each window's start and stop are found, the peak's type and levels, the marks to
 // place and the parameters to report. Measures nothing itself: the controls are filled
 // from the document and read back as one automark settings record. GUI thread only.
-class CMaxRespAutoMarkDlg : public wxDialog
+class CMaxRespAutoMarkDlg : public CZvoDialog
 {
 public:
     static constexpr int DIALOG_ID = 16850;
@@ -53,8 +52,7 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    void CreateControls();
-    static bool ShowToolTips() { return true; }
+    void CreateControls() override;
 
     // Fills the channel, start, stop and parameter lists from the document; the other
     // controls keep what they hold. OK stays disabled while no channel can be chosen.

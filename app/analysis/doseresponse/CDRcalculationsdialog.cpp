@@ -99,9 +99,9 @@ void CDRcalculationsdialog::Init()
 bool CDRcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
+    if (!CCalculationsDialogBase::Create(parent, id, caption, pos, size, style))
+        return false;
+    FitToSizer();
     Maximize(true);
     if (m_x_axis_panel)
         m_x_axis_panel->m_enable_menu = true;

@@ -121,9 +121,9 @@ void CECGcalculationsdialog::Init()
 bool CECGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style)
 {
-    CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
+    if (!CCalculationsDialogBase::Create(parent, id, caption, pos, size, style))
+        return false;
+    FitToSizer();
     Maximize(true);
     if (m_x_axis_panel)
         m_x_axis_panel->m_enable_menu = true;

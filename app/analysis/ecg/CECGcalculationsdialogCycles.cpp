@@ -3,7 +3,7 @@
 
 #include "CAutoMarkCalculation.h"
 #include "CDisplayChannel.h"
-#include "CMobdStream.h"
+#include "CMobdThresholdLevel.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "CXYDataChart.h"
@@ -16,7 +16,6 @@
 #include <wx/checklst.h>
 #include <wx/grid.h>
 #include <wx/choicdlg.h>
-#include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -38,20 +37,9 @@ void EcgCyclesStatus(wxStaticText* status, const wxString& text)
         status->SetLabel(text);
 }
 
-// The largest smoothed MOBD value over the samples [from, to) of a series.
-double EcgSpanMobdMaximum(const std::deque<float>& series, int64_t from, int64_t to)
+float EcgUpperThreshold(double mobd_level, double sensitivity)
 {
-    CMobdStream mobd;
-    double maximum = 0.0;
-    to = std::min<int64_t>(to, int64_t(series.size()));
-    for (int64_t i = std::max<int64_t>(from, 0); i < to; ++i)
-        maximum = std::max(maximum, double(mobd.Consume(series[size_t(i)])));
-    return maximum;
-}
-
-float EcgUpperThreshold(double mobd_maximum, double sensitivity)
-{
-    return sensitivity > 0 ? float(mobd_maximum / sensitivity) : float(mobd_maximum);
+    return sensitivity > 0 ? float(mobd_level / sensitivity) : float(mobd_level);
 }
 } // namespace
 
@@ -87,10 +75,12 @@ void CECGcalculationsdialog::UpdateClassifierData()
 
     // The display's own thresholds mark the R waves on the raw chart; the block search gets
     // those of the block samples under the span, since the MOBD grows with the fourth power
-    // of the sample spacing and the display may show the block at another rate.
-    m_mobd_max = EcgSpanMobdMaximum(m_ecg_data, m_sel_start, m_sel_end);
+    // of the sample spacing and the display may show the block at another rate. Both come
+    // from the robust level of the MOBD, so one artefact does not lift them above the beats.
+    const CMobdThresholdLevel display_level(m_ecg_data, m_sel_start, m_sel_end, double(m_sample_rate));
+    m_mobd_max = display_level.Maximum();
     const double sensitivity = s[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY];
-    m_mobd_upper = EcgUpperThreshold(m_mobd_max, sensitivity);
+    m_mobd_upper = EcgUpperThreshold(display_level.Level(), sensitivity);
     m_mobd_lower = 0.5f * m_mobd_upper;
     long block_from = long(m_sel_start);
     long block_to = long(m_sel_end);
@@ -99,7 +89,8 @@ void CECGcalculationsdialog::UpdateClassifierData()
         m_document->m_data_module.GetBlockSpanAtDisplayStart(m_ecg_channel, block_from, block_to, block_speed);
     m_block_rate = block_data && block_speed > 0 ? double(block_speed) : double(m_sample_rate);
     const float block_upper =
-        block_data ? EcgUpperThreshold(EcgSpanMobdMaximum(*block_data, block_from, block_to), sensitivity)
+        block_data ? EcgUpperThreshold(CMobdThresholdLevel(*block_data, block_from, block_to, m_block_rate).Level(),
+                                       sensitivity)
                    : m_mobd_upper;
     s[CAutoMarkCalculation::ECG_UPPER_THRESHOLD] = block_upper;
     s[CAutoMarkCalculation::ECG_LOWER_THRESHOLD] = 0.5f * block_upper;
@@ -161,8 +152,7 @@ void CECGcalculationsdialog::FindValidCycles()
         texts.resize(3);
     texts[1].clear();
     texts[2].clear();
-    if (m_remember_manual && wxMessageBox(_("Remember manually selected cycles?"), _("Outlier Detection"),
-                                          wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    if (m_remember_manual && !AskYesNo(_("Outlier Detection"), _("Remember manually selected cycles?")))
         m_remember_manual = false;
     const ecgcycles::ValidationOutcome outcome =
         ecgcycles::ValidateCycles(m_classifier_data, m_calc_data.m_parameters, m_remember_manual);
@@ -171,8 +161,7 @@ void CECGcalculationsdialog::FindValidCycles()
     int artifacts = outcome.cycles - outcome.accepted;
     bool reset = false;
     if (outcome.accepted == 0 && outcome.rejected > 0 &&
-        wxMessageBox(ecgcycles::ArtifactReport(outcome), _("Artifact Rejection"), wxYES_NO | wxICON_QUESTION, this) ==
-            wxYES) {
+        AskYesNo(_("Artifact Rejection"), ecgcycles::ArtifactReport(outcome))) {
         ecgcycles::ResetArtifactLimits(outcome, m_calc_data.m_parameters);
         CECGSetupValues values = GetSetupValues();
         values.Load(m_calc_data.m_parameters);

@@ -200,7 +200,7 @@ void CECGcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 
     line = row(0);
     line->Add(EcgSetupLabel(page, _("Cycle Detection Threshold Sensitivity")), 0, centred, ECG_SETUP_BORDER);
-    m_threshold_sensitivity_spin = EcgSetupIntSpin(page, ID_SENSITIVITY, wxT("2"), 2, 100);
+    m_threshold_sensitivity_spin = EcgSetupIntSpin(page, ID_SENSITIVITY, wxT("10"), 2, 100);
     line->Add(m_threshold_sensitivity_spin, 0, centred, ECG_SETUP_BORDER);
 
     sizer->FitInside(page);

@@ -22,6 +22,9 @@ struct AnimalPreset
     int cycle_duration;
     int q_begin_method;
     int s_end_method;
+    // The cycle-detection threshold sensitivity that finds every beat of the species' usual
+    // recordings, with room on either side.
+    int sensitivity;
 };
 
 constexpr int NUM_PRESETS = 9;

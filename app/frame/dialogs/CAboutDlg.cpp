@@ -13,9 +13,9 @@
 
 #include <utility>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CAboutDlg, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CAboutDlg, CZvoDialog);
 
-wxBEGIN_EVENT_TABLE(CAboutDlg, wxDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CAboutDlg, CZvoDialog) wxEND_EVENT_TABLE()
 
     namespace
 {
@@ -42,13 +42,7 @@ bool CAboutDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
     m_serial_text = nullptr;
     m_copyright_text = nullptr;
     m_modified_text = nullptr;
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 wxString CAboutDlg::VersionLine()

@@ -3,7 +3,7 @@
 // copyright line. It always takes the size of its contents.
 #pragma once
 
-#include <wx/dialog.h>
+#include "CZvoDialog.h"
 #include <wx/translation.h>
 
 #include <functional>
@@ -12,7 +12,7 @@ class CPlxDocument;
 class wxStaticBitmap;
 class wxStaticText;
 
-class CAboutDlg : public wxDialog
+class CAboutDlg : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CAboutDlg);
     wxDECLARE_EVENT_TABLE();
@@ -44,13 +44,11 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = ID_CABOUTDLG, const wxString& caption = _("About Dialog"),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(500, 400),
                 long style = SYMBOL_STYLE);
-    void CreateControls();
+    void CreateControls() override;
 
     // Fills the modification date and the hardware table; asking the data module for the
     // hardware also refreshes the hardware record of its settings.
     void UpdateDialogWithData(CPlxDocument* document);
-
-    static bool ShowToolTips() { return true; }
 
     // The version line, "Plurimond Version: 4.343000" in English.
     static wxString VersionLine();

@@ -7,10 +7,10 @@
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CWelcomeDialog, wxDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CWelcomeDialog, CZvoDialog);
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(CWelcomeDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(CWelcomeDialog, CZvoDialog)
     EVT_CHECKBOX(ID_CHECKBOX, CWelcomeDialog::OnCheckboxClick)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -39,13 +39,7 @@ CWelcomeDialog::CWelcomeDialog(wxWindow* parent, wxWindowID id, const wxString& 
 bool CWelcomeDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                             const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog"));
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
 void CWelcomeDialog::Init()
@@ -83,14 +77,4 @@ void CWelcomeDialog::LoadQuickStartPage()
 void CWelcomeDialog::OnCheckboxClick(wxCommandEvent&)
 {
     m_dont_show_again = m_check_box->GetValue();
-}
-
-wxBitmap CWelcomeDialog::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CWelcomeDialog::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }

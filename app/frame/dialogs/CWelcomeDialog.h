@@ -2,15 +2,13 @@
 // opener reads afterwards. Nothing in the program opens it yet.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
+#include "CZvoDialog.h"
 #include <wx/translation.h>
 
 class wxCheckBox;
 class wxHtmlWindow;
 
-class CWelcomeDialog : public wxDialog
+class CWelcomeDialog : public CZvoDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CWelcomeDialog);
     wxDECLARE_EVENT_TABLE();
@@ -35,13 +33,9 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = SYMBOL_STYLE);
 
     void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     void OnCheckboxClick(wxCommandEvent& event);
-
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
 
     wxHtmlWindow* m_html_window;
     wxCheckBox* m_check_box;

@@ -3,7 +3,7 @@
 
 CzvoSerialMonitorDevice::CzvoSerialMonitorDevice() : CzvoIndependentDevice() {}
 
-int CzvoSerialMonitorDevice::PreStartSetup(wxStatusBar*)
+int CzvoSerialMonitorDevice::PreStartSetup(CProgressSink*)
 {
     return CODE_BASE_CLASS;
 }

@@ -12,7 +12,7 @@ public:
     CzvoSerialMonitorDevice();
 
     // 6: the monitor is not available yet.
-    int PreStartSetup(wxStatusBar* bar) override;
+    int PreStartSetup(CProgressSink* progress) override;
     // enabled comes back false; 6, as the set-up is not available yet.
     int SetupExtDevice(bool& enabled);
 };

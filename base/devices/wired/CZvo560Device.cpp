@@ -165,7 +165,7 @@ int CZvo560Device::SetInputMode()
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo560Device::PreStartSetup(wxStatusBar*)
+int CZvo560Device::PreStartSetup(CProgressSink*)
 {
     return Family().PreStartSetup(m_lp_index_workaround);
 }

@@ -50,7 +50,7 @@ public:
     // drive: the level of Sync Out; enable: its driver on; query_only: only read Sync In.
     // true when the unit reads its Sync In line set.
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
                  wxString& event_text) override;
     int TestDevice() override;

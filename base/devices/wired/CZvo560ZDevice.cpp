@@ -136,7 +136,7 @@ int CZvo560ZDevice::SetInputMode()
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo560ZDevice::PreStartSetup(wxStatusBar*)
+int CZvo560ZDevice::PreStartSetup(CProgressSink*)
 {
     return Family().PreStartSetup(false);
 }

@@ -138,7 +138,7 @@ int CZvo570ZDevice::SetInputMode()
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo570ZDevice::PreStartSetup(wxStatusBar*)
+int CZvo570ZDevice::PreStartSetup(CProgressSink*)
 {
     CTraceLog::Append("CZvo570ZDevice::PreStartSetup() entered\n");
     m_dout_value = 0;

@@ -296,7 +296,7 @@ int CZvo648Device::SetBioAmplifierInput(int input)
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo648Device::PreStartSetup(wxStatusBar*)
+int CZvo648Device::PreStartSetup(CProgressSink*)
 {
     CTraceLog::Append("CZvo648Device::PreStartSetup() entered\n");
     // The hardware rate per channel; a rate below one sample per second cannot be set up,

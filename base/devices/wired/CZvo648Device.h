@@ -57,7 +57,7 @@ public:
     int Restart(unsigned outputs) override;
     int Pause() override;
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     // A pulse of the current output out of compliance sets event_frame and event_text.
     int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
                  wxString& event_text) override;

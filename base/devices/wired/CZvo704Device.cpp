@@ -9,6 +9,7 @@
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 #include "CWiredOutputChanges.h"
+#include "CProgressSink.h"
 #include "CZvoUiHook.h"
 
 #include <wx/intl.h>
@@ -249,7 +250,7 @@ void CZvo704Device::SetSampleTimer(int hardware_rate)
     m_oversampling *= factor;
 }
 
-int CZvo704Device::PreStartSetup(wxStatusBar* status)
+int CZvo704Device::PreStartSetup(CProgressSink* progress)
 {
     CTraceLog::Append("CZvo704Device::PreStartSetup() entered\n");
     // The hardware rate per channel; a rate below one sample per second cannot be set up,
@@ -266,8 +267,8 @@ int CZvo704Device::PreStartSetup(wxStatusBar* status)
     SetSampleTimer(hardware_rate);
     for (size_t output = 0; output < m_dac_channels.size(); ++output) {
         const CZvoUiHook::BusyCursor busy;
-        CZvoUiHook::SetStatusText(status,
-                                  wxString::Format(_("Setting up hardware channel %d"), static_cast<int>(output) + 1));
+        CProgressSink::Or(progress).Message(
+            wxString::Format(_("Setting up hardware channel %d"), static_cast<int>(output) + 1));
         // The recording does not start with an output whose neutral block the unit did not take.
         const int sent = SendDacParameters(static_cast<int>(output), true, true);
         if (sent != 0)
@@ -280,7 +281,7 @@ int CZvo704Device::PreStartSetup(wxStatusBar* status)
         return CODE_COMMAND_FAILED;
     SetInputMode();
     Request(zvo704::REQ_SAMPLE_TIMER, m_timer_reload, m_channel_off_mask);
-    CZvoUiHook::SetStatusText(status, _("Hardware setup completed."));
+    CProgressSink::Or(progress).Message(_("Hardware setup completed."));
     return 0;
 }
 

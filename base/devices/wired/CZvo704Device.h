@@ -47,7 +47,7 @@ public:
     int Restart(unsigned outputs) override;
     int Pause() override;
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
                  wxString& event_text) override;
     // start_all non-zero: every output starts with the recording.

@@ -7,7 +7,7 @@
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 #include "CWiredOutputChanges.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 
 #include <wx/intl.h>
 
@@ -137,11 +137,11 @@ int CZvo8xxDevice::InitializeDevice()
 
 // ---- Preparing and starting ---------------------------------------------------------------------
 
-int CZvo8xxDevice::PreStartSetup(wxStatusBar* status)
+int CZvo8xxDevice::PreStartSetup(CProgressSink* progress)
 {
     CTraceLog::Append("CZvo8xxDevice::PreStartSetup() entered\n");
     m_dout_value = 0;
-    CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
+    CProgressSink::Or(progress).Message(_("Setting up hardware channels."));
     // The hardware rate per channel; a rate below one sample per second cannot be set up,
     // and nothing is sent for it.
     const double rate = std::floor(static_cast<double>(m_oversampling) * static_cast<double>(m_speed));

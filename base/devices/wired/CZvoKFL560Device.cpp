@@ -7,7 +7,7 @@
 #include "CWiredFrameReader.h"
 #include "CWiredIdentification.h"
 #include "CWiredOutputChanges.h"
-#include "CZvoUiHook.h"
+#include "CProgressSink.h"
 
 #include <wx/intl.h>
 
@@ -141,11 +141,11 @@ uint16_t CZvoKFL560Device::RateIndex(int hardware_rate)
     return FlowRateRowOf(hardware_rate).index;
 }
 
-int CZvoKFL560Device::PreStartSetup(wxStatusBar* status)
+int CZvoKFL560Device::PreStartSetup(CProgressSink* progress)
 {
     CTraceLog::Append("CZvoKFL560Device::PreStartSetup() entered\n");
     m_dout_value = 0;
-    CZvoUiHook::SetStatusText(status, _("Setting up hardware channels."));
+    CProgressSink::Or(progress).Message(_("Setting up hardware channels."));
     // The hardware rate per input; a rate below one sample per second cannot be set up, and
     // nothing is sent for it.
     const double rate = std::floor(static_cast<double>(m_oversampling) * static_cast<double>(m_speed));

@@ -52,7 +52,7 @@ public:
     int Pause() override;
     // The unit takes no part in synchronisation: nothing is sent, false.
     bool SyncStatus(bool drive, bool enable, bool query_only) override;
-    int PreStartSetup(wxStatusBar* status) override;
+    int PreStartSetup(CProgressSink* progress) override;
     int ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
                  wxString& event_text) override;
     int StartAcquisition(int start_arg) override;

@@ -92,8 +92,8 @@ class DRDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         document.doc.m_filename = wxT("/lab/ileum 3.zvo");
         AddDoseRecording(document.doc);
     }

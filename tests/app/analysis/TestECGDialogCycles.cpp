@@ -214,8 +214,8 @@ TEST_F(ECGDialogTest, RealRecordingCyclesMatchTheAnnotatedBeats)
     Dialog* d = Open();
     ASSERT_EQ(d->m_ecg_data.size(), record.lead.size()); // displayed whole
     CDisplayChannel::SetCursorPositions(0, long(points) - 1);
+    // The "Human" preset as it stands, sensitivity included.
     d->SetHumanParameters();
-    d->m_threshold_sensitivity_spin->SetValue(10);
     d->m_data_range_combo->SetSelection(2);
     d->m_classifier_changed = true;
     d->CalculateECGParameters();

@@ -30,6 +30,8 @@ using zvotest::ECGDialogTest;
 Dialog* EcgGraphsCalculated(Dialog* d)
 {
     CDisplayChannel::SetCursorPositions(0, long(d->m_ecg_data.size()) - 1);
+    // The pictures are laid out over the cycles that sensitivity 2 finds in the test wave.
+    d->m_threshold_sensitivity_spin->SetValue(2);
     d->m_average_spin->SetValue(3);
     d->m_classifier_changed = true;
     d->CalculateECGParameters();

@@ -105,7 +105,7 @@ TEST_F(ECGDialogTest, PanelHoldsEveryControlWithItsIdRangeAndInitialValue)
         {d->m_p_larger_than_r_check, "wxCheckBox", 10104, 0, 0, wxT("0"), wxT(""), wxT(""), 1},
         {d->m_inverted_t_check, "wxCheckBox", 10104, 0, 0, wxT("0"), wxT(""), wxT(""), 1},
         {d->m_ignore_first_spin, "wxSpinCtrl", 10106, 0, 1000, wxT("0"), wxT(""), wxT("sec in Block"), 1},
-        {d->m_threshold_sensitivity_spin, "wxSpinCtrl", 10057, 2, 100, wxT("2"), wxT(""), wxT(""), 1},
+        {d->m_threshold_sensitivity_spin, "wxSpinCtrl", 10057, 2, 100, wxT("10"), wxT(""), wxT(""), 1},
         {d->m_rate_min_spin, "wxSpinCtrlDouble", 10059, 0, 1000, wxT("10"), wxT(""), wxT("<"), 2},
         {d->m_rate_max_spin, "wxSpinCtrlDouble", 10060, 0, 10000, wxT("1000"), wxT(""), wxT(""), 2},
         {d->m_r_amp_min_spin, "wxSpinCtrlDouble", 10061, -10000, 10000, wxT("0"), wxT(""), wxT("<"), 2},

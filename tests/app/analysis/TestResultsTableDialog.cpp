@@ -49,8 +49,8 @@ class ResultsDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         zvotest::AddRecordedBlock(document.Module(), 0, 1000, 3000, 2, {});
         document.Module().UpdateBlockList();
         document.doc.m_filename = wxT("/lab data/rat 12 baseline.v2.zvo");

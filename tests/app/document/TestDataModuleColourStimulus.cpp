@@ -1,5 +1,6 @@
 // The names the colour stimuli are marked and reported with.
 #include "CDataModule.h"
+#include "CStimulusPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,11 @@ TEST(DataModuleColourStimulus, ColoursAreNamedByTheToolkitOrByTheirValues)
     CDataModule module;
     for (const auto& c : named) {
         module.SetImageDisplayColor(c.n);
-        EXPECT_EQ(CDataModule::ColourStimulusName(module.GetDisplayColour()), c.name) << c.n;
+        EXPECT_EQ(CStimulusPresenter::ColourStimulusName(module.GetDisplayColour()), c.name) << c.n;
     }
-    EXPECT_EQ(CDataModule::ColourStimulusName(CZvoColour(1, 2, 3)), "rgb(1, 2, 3)");
+    EXPECT_EQ(CStimulusPresenter::ColourStimulusName(CZvoColour(1, 2, 3)), "rgb(1, 2, 3)");
     module.SetImageDisplayColor(6);
-    const CZvoColour shown = module.GetColourToDisplay(); // not recording: no mark, no report
+    const CZvoColour shown = CStimulusPresenter::ColourToDisplay(module); // not recording: no mark, no report
     EXPECT_EQ(shown.Red(), 255);
     EXPECT_EQ(shown.Green(), 0);
 }

@@ -2,6 +2,7 @@
 // pictures decoded or refused without another program; pictures found again at the media
 // cursor and at a file time, scaled to the image window.
 #include "CDataModule.h"
+#include "CStimulusPresenter.h"
 #include "CStimulusSound.h"
 #include "MemoryBlocksDocument.h"
 #include "ZvoTestSupport.h"
@@ -67,33 +68,33 @@ TEST_F(DataModuleImageStimulus, EachKindOfStimulusFileIsShownItsWay)
     module.AddMediaSearchPath(folder);
 
     wxString name = "beep.WAV";
-    EXPECT_FALSE(module.ShowIMage(name)) << "a sound is played, not shown";
+    EXPECT_FALSE(CStimulusPresenter::ShowImage(module, name)) << "a sound is played, not shown";
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], folder + "/beep.WAV");
     EXPECT_EQ(bells, 0);
     sound_works = false;
-    EXPECT_FALSE(module.ShowIMage(name));
+    EXPECT_FALSE(CStimulusPresenter::ShowImage(module, name));
     EXPECT_EQ(bells, 1) << "a sound that cannot play rings the bell";
 
     name = "clip.MP4";
-    EXPECT_TRUE(module.ShowIMage(name));
+    EXPECT_TRUE(CStimulusPresenter::ShowImage(module, name));
     EXPECT_EQ(module.GetMediaFile(), folder + "/clip.MP4");
 
     name = "face.png";
-    EXPECT_TRUE(module.ShowIMage(name));
+    EXPECT_TRUE(CStimulusPresenter::ShowImage(module, name));
     EXPECT_EQ(module.GetPendingImageName(), "face.png");
     EXPECT_EQ(module.GetCurrentImage().GetPath(), folder + "/face.png");
     // Not recording: shown again and again, still pending.
-    EXPECT_EQ(module.GetImageToDisplay(wxPoint(5, 6)).GetPath(), folder + "/face.png");
+    EXPECT_EQ(CStimulusPresenter::ImageToDisplay(module, wxPoint(5, 6)).GetPath(), folder + "/face.png");
     EXPECT_EQ(module.GetPendingImageName(), "face.png");
 
     name = "broken.png";
-    EXPECT_FALSE(module.ShowIMage(name));
+    EXPECT_FALSE(CStimulusPresenter::ShowImage(module, name));
     EXPECT_EQ(bells, 2);
     EXPECT_EQ(module.GetCurrentImage().GetPath(), folder + "/face.png") << "the last picture stays";
 
     name = "missing.png";
-    EXPECT_FALSE(module.ShowIMage(name));
+    EXPECT_FALSE(CStimulusPresenter::ShowImage(module, name));
     EXPECT_EQ(bells, 2) << "a missing file gives false and nothing else";
     EXPECT_EQ(played.size(), 2u);
 }
@@ -123,7 +124,7 @@ protected:
     CZvoImageFile AtMiddle(double middle, wxRect area = wxRect(0, 0, 100, 80))
     {
         world.Show(middle - 0.5, 1.0);
-        return world.doc.m_data_module.FindOfflineImageAtMediaCursor(area);
+        return CStimulusPresenter::OfflineImageAtMediaCursor(world.doc.m_data_module, area);
     }
 
     zvotest::MemoryBlocksDocument world{{{100, 1000}}};
@@ -148,19 +149,19 @@ TEST_F(DataModuleImageAtCursor, StimulusAtAFileTimeBecomesThePictureOrTheColour)
     dm.AddMediaSearchPath(media);
     P::m_image_name(dm) = "pending.png";
     bool image = false;
-    EXPECT_TRUE(dm.FindImageDisplayedAtFileTime(4.5, image));
+    EXPECT_TRUE(CStimulusPresenter::ImageDisplayedAtFileTime(dm, 4.5, image));
     EXPECT_TRUE(image);
     EXPECT_EQ(dm.GetCurrentImage().GetPath(), media + "/wide.png");
     EXPECT_TRUE(dm.GetPendingImageName().empty());
 
-    EXPECT_TRUE(dm.FindImageDisplayedAtFileTime(2.5, image));
+    EXPECT_TRUE(CStimulusPresenter::ImageDisplayedAtFileTime(dm, 2.5, image));
     EXPECT_FALSE(image);
     EXPECT_EQ(dm.GetDisplayColour(), CZvoColour(255, 0, 0));
-    EXPECT_TRUE(dm.FindImageDisplayedAtFileTime(5.5, image));
+    EXPECT_TRUE(CStimulusPresenter::ImageDisplayedAtFileTime(dm, 5.5, image));
     EXPECT_EQ(dm.GetDisplayColour(), CZvoColour(1, 2, 3));
 
-    EXPECT_FALSE(dm.FindImageDisplayedAtFileTime(0.5, image)) << "before the first stimulus";
-    EXPECT_FALSE(dm.FindImageDisplayedAtFileTime(11.0, image)) << "past the last block";
+    EXPECT_FALSE(CStimulusPresenter::ImageDisplayedAtFileTime(dm, 0.5, image)) << "before the first stimulus";
+    EXPECT_FALSE(CStimulusPresenter::ImageDisplayedAtFileTime(dm, 11.0, image)) << "past the last block";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "CPlxDocument.h"
 
 #include "CParallelZipOutput.h"
+#include "CSafeFileSave.h"
+#include "ZvoErrorCodes.h"
 #include "CZipArchiveReader.h"
 
 #include "../../base/datamodule/PreferencesTables.h"
@@ -678,6 +680,29 @@ TEST_F(PlxDocumentFile, TheSaveShowsItsProgressUpToTheEnd)
     EXPECT_EQ(shown.values.back(), shown.range);
     EXPECT_EQ(saved.doc.SaveFile(Path("settings.zvoset"), true, true), 0);
     EXPECT_EQ(saved.ui->progresses.size(), 1u) << "a settings file is saved without a progress window";
+}
+
+// The stop button of the save's progress window, pressed at either update during the
+// channel files, ends the save: the old file stays byte for byte, no temporary file is
+// left, the change flags and the file history are as they were, and the window is gone.
+TEST_F(PlxDocumentFile, AStoppedSaveLeavesTheOldFileAndTheFlags)
+{
+    const wxString path = Path("run.zvodata");
+    ASSERT_EQ(saved.doc.SaveFile(path, false, true), 0);
+    const std::string before = zvotest::FileBytes(path);
+    ASSERT_GE(saved.ui->progresses.at(0).values.size(), 3u) << "two updates before the last";
+    const std::deque<wxString> history = P::m_file_history(saved.Module());
+    for (int stop_at : {1, 2}) {
+        saved.Module().SetChangedFlag(1);
+        const int flags = saved.Module().GetChangedFlags();
+        saved.ui->stop_at_update = stop_at;
+        EXPECT_EQ(saved.doc.SaveFile(path, false, true), CODE_STOPPED_BY_USER) << stop_at;
+        EXPECT_EQ(zvotest::FileBytes(path), before) << stop_at;
+        EXPECT_FALSE(wxFileExists(CSafeFileSave::TemporaryPath(path))) << stop_at;
+        EXPECT_EQ(saved.Module().GetChangedFlags(), flags) << stop_at;
+        EXPECT_EQ(P::m_file_history(saved.Module()), history) << stop_at;
+        EXPECT_FALSE(saved.ui->progresses.back().open) << stop_at;
+    }
 }
 
 // The crash data file is the current-file folder stored as a tree ("cur_file/blk0/...",

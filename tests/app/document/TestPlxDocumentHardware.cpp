@@ -6,11 +6,14 @@
 
 #include "CDevice.h"
 #include "CDeviceFactory.h"
+#include "CDeviceSleep.h"
 #include "CHardwareSelDlg.h"
 #include "CMultipleDeviceDialog.h"
 #include "CPlxDocument.h"
+#include "CTevraDev.h"
 #include "CUsbHostProvider.h"
 #include "CUsbModelTable.h"
+#include "SimModuleHostUnit.h"
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
 
@@ -298,6 +301,11 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
         // A cancelled choice takes the first entry, the older four-input unit, which has a driver.
         {-1, {}, 0, 1, ""},
         {18, {}, 0, 0, "No unit could be emulated.\nThis version has no driver for: ZV-QM-47"},
+        // The hosts of wireless modules: "ZV-TA", "ZV-RA, QH-RA", "Zarvo Ambor", "Zarvo AmborPro".
+        {19, {}, 0, 1, ""},
+        {25, {}, 0, 1, ""},
+        {29, {}, 0, 1, ""},
+        {30, {}, 0, 1, ""},
         {45, {10, 10, 23, 23}, wxID_OK, 2, ""},
         {45,
          {10, 14, 23, 23},
@@ -419,6 +427,56 @@ TEST_F(PlxDocumentFindHardware, StopKeepsTheRecordedBlock)
     EXPECT_FALSE(CDataModuleTestPeer::m_thread(module));
     ASSERT_EQ(CDataModuleTestPeer::m_block_list(module).size(), blocks + 1);
     EXPECT_GE(CDataModuleTestPeer::m_block_list(module).back()->m_acq_settings.m_num_points, 100);
+}
+
+// A simulated ZV-RA with its own modules: found, named after them, and recorded from.
+TEST_F(PlxDocumentFindHardware, AHostOfModulesIsFoundAndRecordsItsModules)
+{
+    std::shared_ptr<SimModuleHostUnit> unit;
+    SimWiredUnit::RegisterModel(28, -1, [&unit](int made, uint16_t vendor, uint16_t product) {
+        unit = std::make_shared<SimModuleHostUnit>(made, vendor, product);
+        return unit;
+    });
+    CDeviceSleep::SetScale(0);
+    CUsbHostProvider::Set(CUsbHostProvider::MakeHost(wxT("sim:m28")));
+    ASSERT_EQ(document().FindHardware(false, false), 1);
+    CDataModule& module = document().m_data_module;
+    CDevice* master = module.GetAcquisitionModule().m_master_device;
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->GetDeviceName(), "ZV-RA & Tevra-K7V & TevraD-ECG:v013: Battery: 87 pct & Tevra-GA1 & Tevra-PPG");
+    EXPECT_TRUE(module.GetAcquisitionModule().IsGasAnalyser());
+    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+    EXPECT_EQ(settings.m_num_ain_available, 15);
+    settings.m_speed = 1000;
+    settings.m_acquisition_mode = 0;
+    // Every module input recorded, in its first mode.
+    ASSERT_EQ(settings.m_ain_calibration.size(), 15u);
+    for (CChannelUnitsSettings& input : settings.m_ain_calibration)
+        input.m_mode_index = 0;
+    module.OnAcquisitionSettingsChanged(false);
+    ASSERT_EQ(settings.m_ain_used.count(), 15u);
+    double time = 1.0;
+    ASSERT_EQ(module.Start(65, time, false), 0);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->GetState().words, 15);
+    // The bio-amplifier's and the transmitter's images went out in whole frames.
+    int images = 0;
+    for (const SimModuleHostUnit::RelayFrame& frame : unit->GetRelayFrames()) {
+        if (frame.consistent && (frame.open_value == 0xA323 || frame.open_value == 0x9C1C))
+            ++images;
+    }
+    EXPECT_EQ(images, 2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (module.GetRecordedPointCount() < 300 && std::chrono::steady_clock::now() < end) {
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    EXPECT_GE(module.GetRecordedPointCount(), 300);
+    EXPECT_EQ(document().StopRecording(), 0);
+    EXPECT_FALSE(unit->GetState().sampling);
+    CDeviceSleep::SetScale(1.0);
+    SimModuleHostUnit::RegisterSimulatedModels();
+    CTevraDev::m_has_DREVO_wireless_device = false;
 }
 
 TEST_F(PlxDocumentFindHardware, RecordingIsRefusedWithoutARecordingUnit)

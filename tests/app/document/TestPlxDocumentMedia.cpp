@@ -3,6 +3,7 @@
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "CMacroObject.h"
 #include "CPlxDocument.h"
+#include "CDocumentMenus.h"
 #include "MainFrameIds.h"
 #include "PlurimondDefines.h"
 #include "ZvoLogCapture.h"
@@ -117,7 +118,7 @@ TEST_F(PlxDocumentMedia, FileNameOnlyDropsFolderAndExtension)
 
 TEST_F(PlxDocumentMedia, ExperimentMenuHoldsItsFiveEntries)
 {
-    std::unique_ptr<wxMenu> menu(doc.GetExperimentMenu());
+    std::unique_ptr<wxMenu> menu(CDocumentMenus::ExperimentMenu());
     const std::vector<std::pair<int, wxString>> expected = {{ID_EXPT_INTRO, wxT("Introduction")},
                                                             {ID_EXPT_BACKGROUND, wxT("Background")},
                                                             {ID_EXPT_SETUP, wxT("Setup")},

@@ -7,6 +7,7 @@
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
 #include "DocumentUiRecorder.h"
+#include "CDocumentMenus.h"
 #include "MainFrameIds.h"
 #include "ZvoReadOnlyFolder.h"
 #include "ZvoZipTestSupport.h"
@@ -146,20 +147,13 @@ struct LanguageRow
 TEST_F(PlxDocumentStartup, LanguageIsAskedOnlyWhenNeededAndStoredCodesAreMapped)
 {
     std::vector<LanguageRow> rows = {
-        {58, -2, false, 58, wxLANGUAGE_ENGLISH_US},
-        {111, -2, false, 111, wxLANGUAGE_ENGLISH_US},
-        {0, -2, false, 0, wxLANGUAGE_ENGLISH_US},
-        {79, -2, false, 79, wxLANGUAGE_FRENCH},
-        {88, -2, false, 88, wxLANGUAGE_GERMAN},
-        {154, -2, false, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
-        {179, -2, false, 179, wxLANGUAGE_SPANISH},
-        {44, -2, false, 44, wxLANGUAGE_CHINESE},
-        {57, -1, true, 57, wxLANGUAGE_ENGLISH_US},
-        {79, -1, true, 79, wxLANGUAGE_FRENCH},
-        {57, 5, true, 44, wxLANGUAGE_CHINESE},
-        {44, 0, true, 57, wxLANGUAGE_ENGLISH_US},
-        {57, 1, true, 79, wxLANGUAGE_FRENCH},
-        {57, 3, true, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
+        {58, -2, false, 58, wxLANGUAGE_ENGLISH_US}, {111, -2, false, 111, wxLANGUAGE_ENGLISH_US},
+        {0, -2, false, 0, wxLANGUAGE_ENGLISH_US},   {79, -2, false, 79, wxLANGUAGE_FRENCH},
+        {88, -2, false, 88, wxLANGUAGE_GERMAN},     {154, -2, false, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
+        {179, -2, false, 179, wxLANGUAGE_SPANISH},  {44, -2, false, 44, wxLANGUAGE_CHINESE},
+        {57, -1, true, 57, wxLANGUAGE_ENGLISH_US},  {79, -1, true, 79, wxLANGUAGE_FRENCH},
+        {57, 5, true, 44, wxLANGUAGE_CHINESE},      {44, 0, true, 57, wxLANGUAGE_ENGLISH_US},
+        {57, 1, true, 79, wxLANGUAGE_FRENCH},       {57, 3, true, 154, wxLANGUAGE_PORTUGUESE_BRAZILIAN},
         {57, 4, true, 179, wxLANGUAGE_SPANISH},
     };
     // Every English variant is English.
@@ -204,7 +198,7 @@ TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
         entry.m_menu_text = wxString::FromUTF8(text);
         scripts.push_back(entry);
     }
-    std::unique_ptr<wxMenu> stopped(document().GetScriptingMenu(true, 5 | 0x100, false, false, true));
+    std::unique_ptr<wxMenu> stopped(CDocumentMenus::AdvancedMenu(document(), true, 5 | 0x100, false, true));
     EXPECT_TRUE(stopped->IsChecked(ID_PVLOOP_PANEL));
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(stopped->IsChecked(ID_PVLOOP_PANEL + k), k == 1 || k == 3) << k;
@@ -219,7 +213,7 @@ TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
     EXPECT_EQ(items[22]->GetItemLabelText(), "R");
 
     CDataModuleTestPeer::m_record(document().m_data_module) = 0x11;
-    std::unique_ptr<wxMenu> running(document().GetScriptingMenu(true, 0xFF, true, true, true));
+    std::unique_ptr<wxMenu> running(CDocumentMenus::AdvancedMenu(document(), true, 0xFF, true, true));
     ASSERT_EQ(running->GetMenuItemCount(), 5u);
     for (wxMenuItem* item : running->GetMenuItems()) {
         ASSERT_NE(item->GetSubMenu(), nullptr);
@@ -229,7 +223,7 @@ TEST_F(PlxDocumentStartup, AdvancedMenuFollowsTheRunAndTheScripts)
     // Without user scripts the stopped menu ends with "Manage Scripts" and a separator.
     CDataModuleTestPeer::m_record(document().m_data_module) = 0;
     scripts.clear();
-    std::unique_ptr<wxMenu> bare(document().GetScriptingMenu(false, 0, false, false, false));
+    std::unique_ptr<wxMenu> bare(CDocumentMenus::AdvancedMenu(document(), false, 0, false, false));
     const wxMenuItemList& ends = bare->GetMenuItems();
     ASSERT_EQ(ends.size(), 20u);
     EXPECT_EQ(ends[18]->GetId(), ID_MANAGE_SCRIPTS);
@@ -245,7 +239,7 @@ TEST_F(PlxDocumentStartup, ScriptsPastTheHundredAndFirstAreLeftOutAndTraced)
         entry.m_menu_text = wxString::Format(wxT("script %d"), i + 1);
         scripts.push_back(entry);
     }
-    std::unique_ptr<wxMenu> menu(document().GetScriptingMenu(false, 0, false, false, false));
+    std::unique_ptr<wxMenu> menu(CDocumentMenus::AdvancedMenu(document(), false, 0, false, false));
     EXPECT_NE(menu->FindItem(ID_SCRIPT_LAST), nullptr);
     EXPECT_EQ(menu->FindItem(ID_SCRIPT_LAST + 1), nullptr); // the id after them is 13084
     EXPECT_EQ(menu->GetMenuItemCount(), 20u + 101u);

@@ -13,6 +13,7 @@
 #include "ZvoDataModuleEvents.h"
 #include "ZvoIndependentDeviceEvents.h"
 #include "ZvoPlaybackEvents.h"
+#include "ZvoLogCapture.h"
 #include "ZvoQueueEvent.h"
 
 #include <wx/aui/auibar.h>
@@ -31,8 +32,8 @@ protected:
     void SetUp() override
     {
         wxGetApp().SetExiting(false);
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
     }
     void TearDown() override
@@ -239,3 +240,23 @@ TEST_F(AppForwarding, WithoutAFrameNoPartIsContinued)
 }
 
 } // namespace
+
+// A monitor that stops on an error leaves a warning with the code's text; the recording
+// goes on without it.
+TEST_F(AppForwarding, AnIndependentDeviceErrorIsLoggedAsAWarning)
+{
+    Post(wxEVT_ZVO_ON_RECORDING_STARTED);
+    ASSERT_TRUE(frame->IsRecording());
+    {
+        zvotest::LogCapture log;
+        auto* event = new wxThreadEvent(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_ERROR, -1);
+        event->SetInt(20);
+        wxQueueEvent(&poster, event);
+        poster.ProcessPendingEvents();
+        EXPECT_EQ(log.Texts(wxLOG_Warning), std::vector<wxString>{"Error: Insufficient Data to fulfil request"});
+    }
+    EXPECT_TRUE(trace.Holds("PlurimondApp::OnIndependentDeviceError: code= 20"));
+    EXPECT_TRUE(frame->IsRecording());
+    EXPECT_TRUE(boxes.messages.empty());
+    Post(wxEVT_ZVO_ON_RECORDING_STOPPED);
+}

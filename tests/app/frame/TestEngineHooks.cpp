@@ -6,6 +6,7 @@
 #include "CZvoPromptHook.h"
 #include "CZvoUiHook.h"
 #include "PlurimondApp.h"
+#include "CTevraChooserHook.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -55,6 +56,7 @@ TEST(EngineHooks, AnalysisPassWritesTheDialogsLabel)
 
     frame->Destroy();
     CZvoUiHook::Uninstall();
+    CTevraChooserHook::Uninstall();
     CZvoMessageHook::Uninstall();
     CZvoPromptHook::Uninstall();
 }

@@ -8,6 +8,7 @@
 #include "CZvoMessageHook.h"
 #include "CZvoPromptHook.h"
 #include "CZvoUiHook.h"
+#include "CTevraChooserHook.h"
 
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -34,6 +35,7 @@ public:
         CZvoPromptHook::Uninstall();
         CZvoMessageHook::Uninstall();
         CZvoUiHook::Uninstall();
+        CTevraChooserHook::Uninstall();
     }
     InstalledEngineHooks(const InstalledEngineHooks&) = delete;
     InstalledEngineHooks& operator=(const InstalledEngineHooks&) = delete;

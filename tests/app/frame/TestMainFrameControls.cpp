@@ -4,7 +4,9 @@
 
 #include "CMainFrameCommands.h"
 #include "CPlurimondConstants.h"
+#include "CBlock.h"
 #include "CPlxDocument.h"
+#include "CProgressSink.h"
 #include "CProMainWindow.h"
 #include "MainFrameIds.h"
 #include "mmMultiButton.h"
@@ -29,8 +31,8 @@ protected:
     void MakeFrame(bool analysis_only)
     {
         wxGetApp().GetDocument()->m_analysis_only = analysis_only;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
     }
     void DestroyFrame()
@@ -434,6 +436,29 @@ TEST_F(MainFrameControls, StatusBarCarriesTheGaugeInItsThirdField)
     const CStatusInfo status = wxGetApp().GetDocument()->m_data_module.GetStatusInfo();
     EXPECT_EQ(status.m_text, "starting Plurimond");
     EXPECT_EQ(status.m_progress, 10);
+}
+
+// The engine's reports reach the frame's status line and gauge through the data module's
+// sink, and stop reaching them once the frame is gone.
+TEST_F(MainFrameControls, EngineProgressGoesToTheStatusBarAndGaugeWhileTheFrameLives)
+{
+    CDataModule& module = wxGetApp().GetDocument()->m_data_module;
+    CProgressSink* sink = module.GetProgressSink();
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(CBlock::p_progress, sink);
+    EXPECT_EQ(frame->GetProgressGauge()->GetValue(), 0);
+    sink->Message(wxT("Calculating data for Block 2"));
+    sink->Step(40);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Calculating data for Block 2");
+    EXPECT_EQ(frame->GetProgressGauge()->GetValue(), 40);
+    EXPECT_FALSE(sink->Cancelled());
+    sink->Start(wxT("Reading File"), 250);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Reading File");
+    EXPECT_EQ(frame->GetProgressGauge()->GetRange(), 250);
+    EXPECT_EQ(frame->GetProgressGauge()->GetValue(), 0);
+    DestroyFrame();
+    EXPECT_EQ(module.GetProgressSink(), nullptr);
+    EXPECT_EQ(CBlock::p_progress, nullptr);
 }
 
 TEST_F(MainFrameControls, IdleShowsAChangedStatusOnce)

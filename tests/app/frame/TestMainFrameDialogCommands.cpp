@@ -40,8 +40,8 @@ protected:
         saved_views = doc->m_main_window_view;
         saved_view = doc->m_current_view;
         saved_toolbars = doc->m_toolbar_visibility;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1000, 700),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         // A minute of recording, so that every go-to time lies inside the file.
         zvotest::FillMemoryBlocks(*doc, {{1000, 60000}}, 1000);
@@ -174,8 +174,8 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
         return static_cast<int>(wxID_NONE);
     });
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
-    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EEG_SEGMENTS,
-                         ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
+    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EYE_TRACKING_DATA,
+                         ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     segments_confirmed = true;
     Command(ID_EXPORT_EEG_SEGMENTS);

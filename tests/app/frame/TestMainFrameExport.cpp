@@ -114,7 +114,7 @@ TEST_F(MainFrameExport, FilterTypedNameAndAnswersDecideWhatIsWrittenWhere)
         {"again.csv", 3, "again.txt", wxNO, wxID_OK, "", 0, false, nullptr},
         {"over.csv", 3, "over.txt", wxYES, wxID_OK, "over.txt", 1, true, nullptr},
         {"later.txt", 3, nullptr, wxYES, wxID_CANCEL, "", 1, false, nullptr},
-        {"rec", 7, nullptr, wxYES, wxID_OK, "", 0, false, "Base Class function called"},
+        {"rec", 7, nullptr, wxYES, wxID_OK, "rec1.edf", 0, true, nullptr},
         {"part", 6, nullptr, wxYES, wxID_OK, "part.zvodata", 0, true, nullptr},
     };
     for (const Case& c : cases) {
@@ -287,8 +287,9 @@ TEST_F(MainFrameExport, MatFileAndDadispExportsOfferNoColumnChoices)
     Export();
     EXPECT_FALSE(titles_enabled);
     EXPECT_FALSE(per_block_enabled);
-    EXPECT_TRUE(std::any_of(boxes.messages.begin(), boxes.messages.end(),
-                            [](const wxString& m) { return m.Contains("Base Class function called"); }));
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(Logged(wxT("Data Exported.")));
+    EXPECT_TRUE(wxFileExists(environment.Cwd() + wxT("/m.mat")));
 }
 
 bool IsWholeZipArchive(const wxString& path)

@@ -49,8 +49,8 @@ protected:
         saved_find = doc->m_data_module.GetFindCalcData();
         saved_views = doc->m_main_window_view;
         saved_toolbars = doc->m_toolbar_visibility;
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(1000, 700),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         journal = frame->GetJournalPanel();
         doc->m_data_module.GetDisplaySettings().m_data_separator = 1;

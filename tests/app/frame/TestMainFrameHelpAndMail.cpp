@@ -33,8 +33,8 @@ protected:
         doc = wxGetApp().GetDocument();
         // Earlier suites may leave recorded time or unsaved changes in the shared document.
         ForgetRecording();
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(900, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         support = environment.Home() + wxT("/support");
         wxFileName::Mkdir(support + wxT("/help"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         frame->SetAppSupportFolder(support);

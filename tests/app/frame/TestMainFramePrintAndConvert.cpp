@@ -34,8 +34,8 @@ class MainFramePrintAndConvert : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(900, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(900, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         CMainFrame::PrintSeams seams;
         seams.page_setup = [this](wxWindow*, wxPageSetupDialogData& setup) {
             ++setups;

@@ -1,5 +1,6 @@
 // The File menu on a real document: Save As, New, Open and Save by menu commands with the
 // file dialog answered, what each kind of file leaves in the frame, and failed writes.
+#include "../../wx/richtextodt/OdtTestSupport.h"
 #include "../document/DataFileDocument.h"
 #include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
@@ -72,6 +73,9 @@ protected:
         // The data file's progress window is recorded, not shown.
         document().SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
         frame = folder.frame;
+        // The status line keeps the frame's own texts: the engine's reports of the
+        // recomputation after a load are not shown here.
+        document().SetProgressSink(nullptr);
     }
     void TearDown() override { document().SetUi(std::make_unique<CWxDocumentUi>()); }
     static CPlxDocument& document() { return *wxGetApp().GetDocument(); }
@@ -174,6 +178,44 @@ TEST_F(MainFrameSaveOpen, SaveAsNewOpenAndSaveByTheMenuKeepEveryBlockMarkAndTheJ
     EXPECT_TRUE(DocumentContent(module()) == content) << "the reopened document differs";
 }
 
+// Save writes the journal and its table as the editor holds them, without writing the
+// working copies first; a save stopped at its progress window says nothing and leaves the
+// old file and the unsaved state.
+TEST_F(MainFrameSaveOpen, SaveTakesTheJournalFromTheEditorAndAStoppedSaveSaysNothing)
+{
+    FillDocument();
+    environment.chooser.Answer(environment.Cwd(), wxT("run"), 0);
+    CommandAnswering(wxID_SAVE, wxOK);
+    const wxString path = Path(wxT("run.zvodata"));
+    ASSERT_TRUE(wxFileExists(path));
+    const wxString working_copy = environment.UserFolder() + wxT("/") + JOURNAL_FILE;
+    const std::string copy_before = zvotest::FileBytes(working_copy);
+
+    Editor().SetValue(wxT("Edited in the editor."));
+    Table().SetCellValue(0, 1, wxT("HR 80"));
+    module().SetChangedFlag(1);
+    CommandAnswering(wxID_SAVE, wxOK);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_FALSE(module().IsFileChanged());
+    const zvotest::Archive archive = zvotest::ReadArchive(path);
+    const std::string journal = zvotest::EntryBytes(archive, JOURNAL_FILE);
+    const std::string table = zvotest::EntryBytes(archive, JOURNAL_TABLE_FILE);
+    EXPECT_NE(journal.find("Edited in the editor."), std::string::npos);
+    EXPECT_NE(table.find("HR 80"), std::string::npos);
+    EXPECT_EQ(zvotest::FileBytes(working_copy), copy_before) << "the working copy is not written by a save";
+
+    auto& ui = static_cast<zvotest::DocumentUiRecorder&>(document().GetUi());
+    ui.stop_at_update = 1;
+    const std::string file_before = zvotest::FileBytes(path);
+    Editor().SetValue(wxT("Not saved."));
+    module().SetChangedFlag(1);
+    CommandAnswering(wxID_SAVE, wxOK);
+    EXPECT_TRUE(boxes.messages.empty()) << "no error box for a save the user stopped";
+    EXPECT_EQ(zvotest::FileBytes(path), file_before);
+    EXPECT_TRUE(module().IsFileChanged());
+    ui.stop_at_update = 0;
+}
+
 struct SaveAsRow
 {
     const char* typed;
@@ -184,10 +226,11 @@ struct SaveAsRow
 };
 
 // The kind follows the name's extension, whatever the filter; the filter completes a name
-// typed without one. The journal writers for web pages and OpenDocument are not built and
-// fail with the journal's error.
+// typed without one. The journal's web page writer is not built and fails with the
+// journal's error.
 TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
 {
+    zvotest::RegisterOdtHandler();
     const SaveAsRow rows[] = {
         {"a", 0, "a.zvodata", true, false},
         {"b", 1, "b.zvoset", false, false},
@@ -195,7 +238,7 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
         {"d.zvodata", 4, "d.zvodata", true, false},
         {"e", 4, "e.xml", false, false},
         {"f.zvoseq", 0, "f.zvoseq", false, false},
-        {"g", 2, "", false, true},
+        {"g", 2, "g.odt", false, false},
         {"h", 3, "", false, true},
         {"i.txt", 0, "", false, false},
     };
@@ -215,7 +258,7 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
             EXPECT_EQ(boxes.captions[0], "Error Dialog");
         }
     }
-    EXPECT_FALSE(wxFileExists(Path(wxT("g.odt"))));
+    EXPECT_TRUE(zvotest::PackagePasses(Path(wxT("g.odt")), zvotest::FIVE_ENTRIES));
     EXPECT_FALSE(wxFileExists(Path(wxT("h.html"))));
     EXPECT_FALSE(wxDirExists(Path(wxT("h_files")))) << "a failed web page leaves no picture folder";
     EXPECT_FALSE(wxFileExists(Path(wxT("i.txt"))));
@@ -356,7 +399,7 @@ TEST_F(MainFrameSaveOpen, RecentFilesFollowOpeningSavingAndARestart)
 
     // A restart of the frame rebuilds the submenu from the list.
     delete frame;
-    frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+    frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                            wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
     folder.Replace(frame);
     frame->OnFileChanged();

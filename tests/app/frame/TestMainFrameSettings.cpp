@@ -25,8 +25,8 @@ class MainFrameSettings : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         exercise = environment.Home() + wxT("/lab");
         wxMkdir(exercise);

@@ -38,7 +38,7 @@
 #include <string>
 #include <vector>
 
-#include "ProMainWindowTestPeer.h"
+#include "../recording/ProMainWindowTestPeer.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ protected:
     }
     void MakeFrame(const wxSize& size)
     {
-        frame = new CMainFrame(nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, size,
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, size,
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         frame->Show();

@@ -1,5 +1,6 @@
 // The journal's files: the table as comma-separated lines and back, the editor as rich-text
-// XML and back, and the web page and OpenDocument writers that are not built yet.
+// XML and back, as an OpenDocument package, and the web page writer that is not built yet.
+#include "../../wx/richtextodt/OdtTestSupport.h"
 #include "CJournalPanel.h"
 
 #include "CDataModule.h"
@@ -7,6 +8,7 @@
 #include "PlurimondApp.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoTestSupport.h"
+#include "ZvoZipTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
@@ -31,7 +33,8 @@ protected:
         m_old_columns = display.m_num_journal_sheet_columns;
         display.m_num_journal_sheet_columns = 3;
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
-        panel = new CJournalPanel(frame, 11193);
+        panel = new CJournalPanel(frame, 11193, wxGetApp().GetDocument(), wxGetApp().GetStyleSheet(),
+                                  wxGetApp().GetPrinting());
     }
     void TearDown() override
     {
@@ -109,17 +112,32 @@ TEST_F(JournalPanelFiles, TheEditorGoesToRichTextXmlAndComesBack)
     EXPECT_EQ(panel->SaveJournal(wxString()), ERROR_INVALID_JOURNAL_FILE);
 }
 
-// The web page and OpenDocument writers are not built: the save fails with their log line,
-// writes no file and leaves an existing one as it was; a web page's picture folder that
-// exists already is never written into.
-TEST_F(JournalPanelFiles, JournalWritersThatAreNotBuiltFailAndWriteNothing)
+// An OpenDocument package replaces the file that was there and marks the editor saved.
+TEST_F(JournalPanelFiles, TheEditorGoesToAnOpenDocumentPackage)
+{
+    zvotest::RegisterOdtHandler();
+    const wxString odt = dir.File(wxT("notes.odt"));
+    WriteJournalFixture(odt, "old document");
+    panel->m_editor->SetValue(wxT("Notes on the run\nSecond & last"));
+    panel->m_editor->MarkDirty();
+    ASSERT_EQ(panel->SaveJournal(odt), 0);
+    EXPECT_FALSE(panel->m_editor->IsModified());
+    const zvotest::Archive package = zvotest::ReadArchive(odt);
+    ASSERT_TRUE(package.readable);
+    EXPECT_EQ(package.Names(), (std::vector<wxString>{wxT("content.xml"), wxT("meta.xml"), wxT("settings.xml"),
+                                                      wxT("styles.xml"), wxT("META-INF/manifest.xml")}));
+    const zvotest::ArchiveEntry* content = package.Find(wxT("content.xml"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(content->bytes.find(">Notes on the run</text:p>"), std::string::npos);
+    EXPECT_NE(content->bytes.find(">Second &amp; last</text:p>"), std::string::npos);
+}
+
+// The web page writer is not built: the save fails, writes no file, and a picture folder
+// that exists already is never written into.
+TEST_F(JournalPanelFiles, TheWebPageWriterThatIsNotBuiltFailsAndWritesNothing)
 {
     wxLogNull quiet;
     panel->m_editor->SetValue(wxT("Notes"));
-    const wxString odt = dir.File(wxT("notes.odt"));
-    WriteJournalFixture(odt, "old document");
-    EXPECT_EQ(panel->SaveJournal(odt), ERROR_INVALID_JOURNAL_FILE);
-    EXPECT_EQ(zvotest::FileBytes(odt), "old document");
     const wxString html = dir.File(wxT("page.html"));
     EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
     EXPECT_FALSE(wxFileExists(html));

@@ -52,8 +52,8 @@ protected:
         settings.m_displayed.reset();
         settings.m_displayed.set(1).set(DIGITAL);
         dialog = std::make_unique<CAddVoltmeterDialog>(
-            nullptr, ID_ADD_VOLTMETER_DIALOG, wxT("Add Meter Dialog"), wxDefaultPosition, wxSize(400, 300),
-            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+            wxGetApp().GetDocument(), nullptr, ID_ADD_VOLTMETER_DIALOG, wxT("Add Meter Dialog"), wxDefaultPosition,
+            wxSize(400, 300), wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     }
     void TearDown() override
     {
@@ -227,7 +227,7 @@ TEST_F(AddVoltmeterDialog, TheLauncherWritesBackOnlyAConfirmedEntry)
     wxString title = wxT("before");
     wxString caption;
     bool result = true;
-    wxTEST_DIALOG(result = AppResources::GetVoltmeterSettings(nullptr, meter, title),
+    wxTEST_DIALOG(result = AppResources::GetVoltmeterSettings(wxGetApp().GetDocument(), nullptr, meter, title),
                   ExpectMeterDialog([&caption](CAddVoltmeterDialog& shown) {
                       caption = shown.GetTitle();
                       shown.m_channel_choice->SetSelection(2);
@@ -240,7 +240,7 @@ TEST_F(AddVoltmeterDialog, TheLauncherWritesBackOnlyAConfirmedEntry)
     EXPECT_EQ(meter.m_meter_seconds, 2);
     EXPECT_EQ(title, "before");
 
-    wxTEST_DIALOG(result = AppResources::GetVoltmeterSettings(nullptr, meter, title),
+    wxTEST_DIALOG(result = AppResources::GetVoltmeterSettings(wxGetApp().GetDocument(), nullptr, meter, title),
                   ExpectMeterDialog([](CAddVoltmeterDialog& shown) {
                       shown.m_channel_choice->SetSelection(2);
                       shown.m_seconds_spin->SetValue(30);

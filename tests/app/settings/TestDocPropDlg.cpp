@@ -152,9 +152,9 @@ protected:
     }
     void Open()
     {
-        dialog =
-            std::make_unique<CDocPropDlg>(nullptr, ID_DOC_PROP_DIALOG, wxT("Document Properties"), wxDefaultPosition,
-                                          wxSize(600, 500), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        dialog = std::make_unique<CDocPropDlg>(wxGetApp().GetDocument(), nullptr, ID_DOC_PROP_DIALOG,
+                                               wxT("Document Properties"), wxDefaultPosition, wxSize(600, 500),
+                                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     }
     // The tree sends its selection event as for a click.
     void Select(const wxTreeItemId& item) { dialog->m_info_tree->SelectItem(item); }

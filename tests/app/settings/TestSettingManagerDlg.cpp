@@ -83,8 +83,9 @@ struct ManagerDialog
     CSettingManagerDlg* dlg;
 
     explicit ManagerDialog(const wxString& builtin)
-        : dlg(new CSettingManagerDlg(nullptr, ID_SETTING_MANAGER_DIALOG, "Settings Manager", wxDefaultPosition,
-                                     wxSize(500, 400), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER))
+        : dlg(new CSettingManagerDlg(wxGetApp().GetDocument(), wxGetApp().GetAppSupportFolder(), nullptr,
+                                     ID_SETTING_MANAGER_DIALOG, "Settings Manager", wxDefaultPosition, wxSize(500, 400),
+                                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER))
     {
         dlg->SetBuiltInFolder(builtin);
     }

@@ -10,6 +10,7 @@
 #include "CKeyStateQuery.h"
 #include "CPlurimondConstants.h"
 #include "FN_STRUCT.h"
+#include "PlurimondApp.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -166,7 +167,8 @@ protected:
     // A strip of the host under the recording panel, laid out in the frame.
     CChannelChart* AddStrip(int host, int id)
     {
-        CChannelChart* strip = new CChannelChart(host, m_panel, id, wxDefaultPosition, wxSize(880, 150));
+        CChannelChart* strip =
+            new CChannelChart(host, wxGetApp().GetDocument(), m_panel, id, wxDefaultPosition, wxSize(880, 150));
         m_sizer->Add(strip, 1, wxEXPAND);
         m_panel->Layout();
         m_frame->Layout();

@@ -61,8 +61,8 @@ protected:
     CMainChartPanel* NewPanel(int host = 0)
     {
         CMainChartPanel* panel =
-            new CMainChartPanel(host, m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL, wxDefaultPosition,
-                                wxSize(880, 500), wxTAB_TRAVERSAL | wxWANTS_CHARS);
+            new CMainChartPanel(host, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                                wxDefaultPosition, wxSize(880, 500), wxTAB_TRAVERSAL | wxWANTS_CHARS);
         m_sizer->Add(panel, 1, wxEXPAND);
         m_panel->Layout();
         return panel;

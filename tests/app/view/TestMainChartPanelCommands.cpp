@@ -79,8 +79,9 @@ public:
             blocks.push_back({1000, 2000});
         zvotest::FillMemoryBlocks(*m_doc, blocks, 1000);
         m_doc->m_current_view = 0;
-        m_panel_under_test = new CMainChartPanel(0, m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
-                                                 wxDefaultPosition, wxSize(880, 500));
+        m_panel_under_test =
+            new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                                wxDefaultPosition, wxSize(880, 500));
         m_sizer->Add(m_panel_under_test, 1, wxEXPAND);
         m_panel->Layout();
         m_panel_under_test->ChangeView();

@@ -190,7 +190,8 @@ TEST_F(MainChartPanelLive, ThreeSecondsScrollInAHostZeroPanel)
     ASSERT_EQ(indices, (std::vector<int>{0, 65, 96}));
 
     CMainChartPanel* panel =
-        new CMainChartPanel(0, m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL, wxDefaultPosition, wxSize(880, 500));
+        new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                            wxDefaultPosition, wxSize(880, 500));
     m_sizer->Add(panel, 1, wxEXPAND);
     m_panel->Layout();
     panel->ChangeView();

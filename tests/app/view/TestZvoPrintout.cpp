@@ -21,7 +21,7 @@ class ZvoPrintoutTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frame = new CMainFrame(nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
+        frame = new CMainFrame(wxGetApp(), nullptr, wxID_ANY, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
     }
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(ZvoPrintoutTest, PageRangeComesFromTheMainFrame)
 {
-    CZvoPrintout printout(wxT("Recording"), nullptr, RedPicture(20, 10));
+    CZvoPrintout printout(wxT("Recording"), *frame, RedPicture(20, 10));
     EXPECT_EQ(printout.GetTitle(), "Recording");
     EXPECT_FALSE(printout.HasPage(1)); // no range before the framework asked for it
     int range[4] = {-5, -5, -5, -5};
@@ -74,7 +74,7 @@ TEST_F(ZvoPrintoutTest, PageRangeComesFromTheMainFrame)
 TEST_F(ZvoPrintoutTest, WithoutADeviceContextNothingIsDrawn)
 {
     zvotest::TraceFile trace(environment.Home() + wxT("/trace.txt"));
-    CZvoPrintout printout(wxT("Recording"), nullptr, RedPicture(20, 10));
+    CZvoPrintout printout(wxT("Recording"), *frame, RedPicture(20, 10));
     printout.GetPageInfo(nullptr, nullptr, nullptr, nullptr);
     EXPECT_FALSE(printout.OnPrintPage(1));
     EXPECT_FALSE(trace.Holds("CMainFrame::PrintPage enter: \n"));
@@ -90,7 +90,7 @@ TEST_F(ZvoPrintoutTest, PictureLandsScaledInThePrintableArea)
     wxMemoryDC dc(page);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    CZvoPrintout printout(wxT("Recording"), nullptr, RedPicture(200, 100));
+    CZvoPrintout printout(wxT("Recording"), *frame, RedPicture(200, 100));
     printout.SetDC(&dc);
     printout.GetPageInfo(nullptr, nullptr, nullptr, nullptr);
     EXPECT_TRUE(printout.OnPrintPage(1));
@@ -114,7 +114,7 @@ TEST_F(ZvoPrintoutTest, WithoutAPictureThePageNumberIsDrawn)
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetTextForeground(*wxBLACK);
-    CZvoPrintout printout(wxT("Recording"), nullptr, wxNullBitmap);
+    CZvoPrintout printout(wxT("Recording"), *frame, wxNullBitmap);
     printout.SetDC(&dc);
     EXPECT_TRUE(printout.OnPrintPage(3));
     dc.SelectObject(wxNullBitmap);

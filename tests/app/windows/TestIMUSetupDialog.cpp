@@ -81,9 +81,9 @@ protected:
     // A dialog filled from the data module, as the IMU view makes it.
     static std::unique_ptr<CIMUSetupDialog> Dialog()
     {
-        auto dialog =
-            std::make_unique<CIMUSetupDialog>(nullptr, CIMUSetupDialog::ID_CIMUSETUPDIALOG, wxT("IMUSetupDialog"),
-                                              wxDefaultPosition, wxSize(400, 300), CIMUSetupDialog::SYMBOL_STYLE);
+        auto dialog = std::make_unique<CIMUSetupDialog>(&Module(), nullptr, CIMUSetupDialog::ID_CIMUSETUPDIALOG,
+                                                        wxT("IMUSetupDialog"), wxDefaultPosition, wxSize(400, 300),
+                                                        CIMUSetupDialog::SYMBOL_STYLE);
         dialog->UpdateDialogWithData();
         return dialog;
     }
@@ -275,7 +275,8 @@ TEST_F(IMUSetupDialogTest, TheViewsSetupRunsTheDialog)
     CPlxChartDocument document(*wxGetApp().GetDocument());
     CChartDocument* installed = CChartDocument::Get();
     CChartDocument::Install(&document);
-    CzvoIMUDisplayGC::InstallSetupDialogHook(&CIMUSetupDialog::ShowForDisplay);
+    CzvoIMUDisplayGC::InstallSetupDialogHook(
+        [](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(Module(), parent); });
     auto* frame = new wxFrame(nullptr, wxID_ANY, "imu");
     auto* view = new CzvoIMUDisplayGC(frame, 11195);
 

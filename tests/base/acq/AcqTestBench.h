@@ -45,7 +45,7 @@ public:
     int Stop() override { return Call("Stop"); }
     int Pause() override { return Call("Pause"); }
     int Restart(unsigned) override { return Call("Restart"); }
-    int PreStartSetup(wxStatusBar*) override { return Call("PreStartSetup"); }
+    int PreStartSetup(CProgressSink*) override { return Call("PreStartSetup"); }
     int StartAcquisition(int) override { return Call("StartAcquisition"); }
     int StartDacs(unsigned, bool, bool) override { return Call("StartDacs"); }
     int StopDacs(unsigned) override { return Call("StopDacs"); }

@@ -142,7 +142,7 @@ TEST_F(AcqControlTest, StartWithTheSecondOfThreeFailingItsPreparation)
         m_bench.log.clear();
         zvotest::UiRecorder ui;
         int pressure = 0;
-        EXPECT_EQ(m_module.Start(1, zvotest::UiRecorder::StatusBar(), pressure), 17);
+        EXPECT_EQ(m_module.Start(1, &ui, pressure), 17);
         EXPECT_EQ(m_bench.log, (std::vector<std::string>{"C.PreStartSetup", "B.PreStartSetup"}));
         EXPECT_EQ(pressure, c.expected);
         EXPECT_EQ(ui.texts, (std::vector<wxString>{"Acquisition Module: PreStart Setup Completed.",
@@ -169,7 +169,7 @@ TEST_F(AcqControlTest, StartSkipsDevicesNotInUseAndStopsAtTheSerialMonitor)
     m_module.UpdateExtDevices(std::bitset<32>().set(EXT_DEV_SERIAL_MONITOR));
     m_bench.log.clear();
     zvotest::UiRecorder ui;
-    EXPECT_EQ(m_module.Start(3, zvotest::UiRecorder::StatusBar(), pressure), 6);
+    EXPECT_EQ(m_module.Start(3, &ui, pressure), 6);
     EXPECT_EQ(m_bench.Calls("PreStartSetup"), (std::vector<std::string>{"C", "A"}));
     EXPECT_TRUE(m_bench.Calls("StartAcquisition").empty());
     EXPECT_EQ(ui.texts.size(), 2u);
@@ -333,7 +333,7 @@ TEST(CAcquisitionModule, ResultsWithoutAMaster)
     const Case cases[] = {
         {"DeviceSetup", module.DeviceSetup(settings, 131071), 7},
         {"GetDeviceAcquisitionSettings", module.GetDeviceAcquisitionSettings(settings), 7},
-        {"Start", module.Start(1, zvotest::UiRecorder::StatusBar(), pressure), 7},
+        {"Start", module.Start(1, &ui, pressure), 7},
         {"Stop", module.Stop(), 7},
         {"Pause", module.Pause(), 7},
         {"Restart", module.Restart(0xFFFF), 7},

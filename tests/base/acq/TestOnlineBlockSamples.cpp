@@ -557,7 +557,7 @@ TEST_F(OnlineBlockTest, TriggerReceivedIsShownOnTheGuiThread)
     COnlineBlock block;
     run_state = 0x1;
     ASSERT_EQ(
-        block.SetupChannels(settings, Folder(), 0, displays, run_state, 8, ui.StatusBar(), COnlineBlock::MODE_CHART),
+        block.SetupChannels(settings, Folder(), 0, displays, run_state, 8, &ui, COnlineBlock::MODE_CHART),
         0);
     ui.texts.clear();
     const float frames[] = {1, 2, 3};

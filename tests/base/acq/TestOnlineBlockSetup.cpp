@@ -39,7 +39,7 @@ TEST_F(OnlineBlockTest, SetupCreatesFilesRingsAndTables)
     settings.m_stop_time = 7.5f;
     run_state = 0x100;
     ASSERT_EQ(
-        block.SetupChannels(settings, Folder(), 0, displays, run_state, 100, ui.StatusBar(), COnlineBlock::MODE_CHART),
+        block.SetupChannels(settings, Folder(), 0, displays, run_state, 100, &ui, COnlineBlock::MODE_CHART),
         0);
     EXPECT_EQ(run_state, 0x100) << "start mode 0 adds no bits";
 
@@ -145,11 +145,11 @@ TEST_F(OnlineBlockTest, MissingParentFolderGives45AndSetsNothingElse)
     block.m_marks.emplace_back("kept", 0, 5, -1, true, MARK_ORDINARY);
     const wxString folder = dir.File("missing") + wxFILE_SEP_PATH + "blk0";
     run_state = 0;
-    EXPECT_EQ(block.SetupChannels(RecordingSettings({0}), folder, 0, displays, run_state, 10, ui.StatusBar(),
+    EXPECT_EQ(block.SetupChannels(RecordingSettings({0}), folder, 0, displays, run_state, 10, &ui,
                                   COnlineBlock::MODE_REPETITIVE_SCOPE),
               45);
     EXPECT_FALSE(wxFileName::DirExists(folder));
-    EXPECT_EQ(block.m_status_bar, ui.StatusBar());
+    EXPECT_EQ(block.m_progress, &ui);
     EXPECT_EQ(block.m_acquisition_mode, COnlineBlock::MODE_REPETITIVE_SCOPE);
     EXPECT_EQ(block.m_sweep_points, 0);
     EXPECT_EQ(block.m_acq_settings.m_speed, 123);
@@ -385,7 +385,7 @@ TEST_F(OnlineBlockTest, CopiesStartWithAFreshOnlineState)
     settings.m_start_mode = 2;
     settings.m_trigger_time = 5;
     run_state = 0;
-    ASSERT_EQ(block.SetupChannels(settings, Folder(), 0, displays, run_state, 10, ui.StatusBar(),
+    ASSERT_EQ(block.SetupChannels(settings, Folder(), 0, displays, run_state, 10, &ui,
                                   COnlineBlock::MODE_REPETITIVE_SCOPE),
               0);
     block.m_events.resize(2);
@@ -393,7 +393,7 @@ TEST_F(OnlineBlockTest, CopiesStartWithAFreshOnlineState)
     COnlineBlock copy(block);
     EXPECT_EQ(copy.m_block_number, 3);
     EXPECT_EQ(copy.m_acq_settings.m_speed, 1000);
-    EXPECT_EQ(copy.m_status_bar, nullptr);
+    EXPECT_EQ(copy.m_progress, nullptr);
     EXPECT_EQ(copy.m_sweep_points, -1);
     EXPECT_EQ(copy.m_pretrigger_points, 0);
     EXPECT_TRUE(copy.m_pretrigger_buffer.empty());
@@ -402,13 +402,13 @@ TEST_F(OnlineBlockTest, CopiesStartWithAFreshOnlineState)
     for (const std::deque<float>* ring : copy.m_online_buffers)
         EXPECT_EQ(ring, nullptr);
 
-    // Assignment takes the stored block and forgets the status bar only.
+    // Assignment takes the stored block and forgets the progress sink only.
     COnlineBlock target;
-    target.m_status_bar = ui.StatusBar();
+    target.m_progress = &ui;
     target.m_pretrigger_points = 7;
     target = block;
     EXPECT_EQ(target.m_block_number, 3);
-    EXPECT_EQ(target.m_status_bar, nullptr);
+    EXPECT_EQ(target.m_progress, nullptr);
     EXPECT_EQ(target.m_pretrigger_points, 7);
 
     // Through either base the whole block goes.

@@ -11,7 +11,7 @@ namespace zvotest {
 inline std::vector<double> InitialEcgSettings()
 {
     std::vector<double> s(CAutoMarkCalculation::ECG_NUM_SETTINGS, 0.0);
-    s[1] = 2;                 // threshold sensitivity
+    s[1] = 10;                // threshold sensitivity
     s[2] = 5;                 // average 5 cycles
     s[3] = 10, s[4] = 1000;   // rate limits
     s[5] = 35;                // QRS width

@@ -3,7 +3,8 @@
 #include "ZvoTestPaths.h"
 #include "CBlock.h"
 #include "CECGClassifierData.h"
-#include "CMobdStream.h"
+#include "CECGSetupValues.h"
+#include "CMobdThresholdLevel.h"
 #include "EcgTestSettings.h"
 #include "ZvoCsvTable.h"
 
@@ -69,15 +70,21 @@ protected:
 std::unique_ptr<CBlock> RealEcg::s_block;
 std::vector<int64_t> RealEcg::s_beats;
 
-// The thresholds as the ECG analysis makes them: the largest value of the smoothed MOBD
-// over the range divided by the sensitivity, and half of that.
-void SetThresholds(const std::deque<float>& ecg, std::vector<double>& settings)
+// How the upper threshold's level is taken from the smoothed MOBD: the largest value over
+// the range (the rule before the robust level), or the robust level the analysis uses.
+enum class LevelRule
 {
-    CMobdStream mobd;
-    double largest = 0;
-    for (float x : ecg)
-        largest = std::max(largest, static_cast<double>(mobd.Consume(x)));
-    const float upper = static_cast<float>(largest / settings[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY]);
+    LARGEST,
+    ROBUST,
+};
+
+// The thresholds as the ECG analysis makes them: the level divided by the sensitivity, and
+// half of that.
+void SetThresholds(const std::deque<float>& ecg, float rate, LevelRule rule, std::vector<double>& settings)
+{
+    const CMobdThresholdLevel level(ecg, 0, int64_t(ecg.size()), rate);
+    const double from = rule == LevelRule::LARGEST ? level.Maximum() : level.Level();
+    const float upper = static_cast<float>(from / settings[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY]);
     settings[CAutoMarkCalculation::ECG_UPPER_THRESHOLD] = upper;
     settings[CAutoMarkCalculation::ECG_LOWER_THRESHOLD] = 0.5 * upper;
 }
@@ -138,11 +145,11 @@ struct Detection
     int64_t first_searched = 0;
 };
 
-Detection Detect(const std::deque<float>& ecg, float rate, double sensitivity)
+Detection Detect(const std::deque<float>& ecg, float rate, double sensitivity, LevelRule rule = LevelRule::ROBUST)
 {
     std::vector<double> settings = zvotest::HumanEcgSettings();
     settings[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY] = sensitivity;
-    SetThresholds(ecg, settings);
+    SetThresholds(ecg, rate, rule, settings);
     Detection result;
     std::vector<std::deque<float>> waveforms;
     CAutoMarkCalculation engine;
@@ -158,43 +165,47 @@ Detection Detect(const std::deque<float>& ecg, float rate, double sensitivity)
 
 } // namespace
 
-// The figures at the sensitivities a user would try, for the record; the default 2 falls
-// short on this recording because the MOBD grows with the fourth power of the slope, so
-// that the steepest beats of ten minutes set a threshold that flatter beats never reach.
+// The figures at the sensitivities a user would try, for both levels, for the record. With
+// the largest value, sensitivity 2 falls short on this recording: the MOBD grows with the
+// fourth power of the slope, so the steepest beats of ten minutes set a threshold that
+// flatter beats never reach. Lower thresholds find more beats and, on this clean lead, no
+// false one, up to far beyond any sensitivity the set-up offers.
 TEST_F(RealEcg, DetectionFiguresOverTheSensitivities)
 {
     float rate = 0;
     const std::deque<float>& ecg = Store(rate);
     ASSERT_EQ(rate, RECORD_RATE);
     ASSERT_EQ(ecg.size(), 216000u);
-    double previous_sensitivity = 0;
-    for (double sensitivity : {2.0, 3.0, 5.0, 10.0, 20.0}) {
-        const Detection d = Detect(ecg, rate, sensitivity);
-        const Score s = ScoreDetections(d.r_indices, s_beats, d.first_searched);
-        // Lower thresholds find more beats and, on this clean lead, no false one.
-        EXPECT_GE(s.Sensitivity(), previous_sensitivity) << sensitivity;
-        EXPECT_GE(s.Predictivity(), 0.99) << sensitivity;
-        previous_sensitivity = s.Sensitivity();
-        std::printf("sensitivity %4.0f: records %4zu  TP %4d FN %4d FP %4d  Se %.4f  +P %.4f  |R-ref| median %.0f "
-                    "p95 %.0f samples\n",
-                    sensitivity, d.r_indices.size(), s.true_positives, s.false_negatives, s.false_positives,
-                    s.Sensitivity(), s.Predictivity(), s.Percentile(0.5), s.Percentile(0.95));
+    for (LevelRule rule : {LevelRule::LARGEST, LevelRule::ROBUST}) {
+        double previous_sensitivity = 0;
+        for (double sensitivity : {2.0, 3.0, 5.0, 7.0, 10.0, 20.0, 50.0, 100.0}) {
+            const Detection d = Detect(ecg, rate, sensitivity, rule);
+            const Score s = ScoreDetections(d.r_indices, s_beats, d.first_searched);
+            EXPECT_GE(s.Sensitivity(), previous_sensitivity) << sensitivity;
+            EXPECT_GE(s.Predictivity(), 0.99) << sensitivity;
+            previous_sensitivity = s.Sensitivity();
+            std::printf("%s level, sensitivity %4.0f: records %4zu  TP %4d FN %4d FP %4d  Se %.4f  +P %.4f  "
+                        "|R-ref| median %.0f p95 %.0f samples\n",
+                        rule == LevelRule::LARGEST ? "largest" : "robust ", sensitivity, d.r_indices.size(),
+                        s.true_positives, s.false_negatives, s.false_positives, s.Sensitivity(), s.Predictivity(),
+                        s.Percentile(0.5), s.Percentile(0.95));
+        }
     }
 }
 
-// Sensitivity 10 is where a user of this recording would settle: at 2 and 3 beats are
-// visibly missed, 5 still misses one, and from 10 on every beat that a record can stand for
-// is found (twice the sensitivity adds nothing, in particular no false beat). The two beats
-// left over are the first one, whose window would begin before the recording, and the
-// last, which has no following R wave to close its interval.
-TEST_F(RealEcg, SensitivityTenFindsTheAnnotatedBeats)
+// A user who opens the analysis on this normal ECG and calculates at the initial settings of
+// the "Human" preset gets the beat list the cardiologists annotated. The two beats left over
+// are the first one, whose window would begin before the recording, and the last, which has
+// no following R wave to close its interval.
+TEST_F(RealEcg, TheInitialSensitivityFindsTheAnnotatedBeats)
 {
     float rate = 0;
     const std::deque<float>& ecg = Store(rate);
-    const Detection d = Detect(ecg, rate, 10);
+    const Detection d = Detect(ecg, rate, CECGSetupValues().sensitivity);
     const Score s = ScoreDetections(d.r_indices, s_beats, d.first_searched);
-    EXPECT_GE(s.Sensitivity(), 0.99);
-    EXPECT_GE(s.Predictivity(), 0.99);
+    EXPECT_GE(s.Sensitivity(), 0.995);
+    EXPECT_GE(s.Predictivity(), 0.995);
+    EXPECT_LE(s.false_negatives, 2);
     // The R wave is the peak of the lead: at most a sample off the annotation.
     EXPECT_LE(s.Percentile(0.95), 1.0);
 

@@ -23,7 +23,7 @@ const V ECG_FULL_RECORD = {1,    7, -10,  20,   600, 40, 25, 120, 250, 60, 2,   
 
 // What a save of untouched controls writes; 17 and 18 are the detection thresholds.
 const V ECG_INITIAL_RECORD = {
-    0, 2, 5, 10, 1000, 35, 20, 100, 200,     50, 0, 0, 10000, 0, 1000000,  0,       1000000,  0,      0, 0, 0, 0, 0, 0,
+    0, 10, 5, 10, 1000, 35, 20, 100, 200,    50, 0, 0, 10000, 0, 1000000,  0,       1000000,  0,      0, 0, 0, 0, 0, 0,
     0, 0, 0, 0,  0,    0,  0,  0,   1000000, 0,  0, 0, 1000,  0, -1000000, 1000000, -1000000, 1000000};
 
 TEST(ECGSetupValues, FirstSaveWritesEveryControlsInitialNumber)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <string>
@@ -90,7 +92,7 @@ TEST_F(ChannelTraceChart, TheImageIsRenderedAgainOnlyForNewData)
     chart.SetDsplChannel(&m_channel, nullptr);
     Picture(chart);
     ASSERT_EQ(chart.m_renderings, 1);
-    EXPECT_EQ(chart.m_data_bitmap.GetSize(), wxSize(200, 100));
+    EXPECT_EQ(wxSize(chart.m_trace_picture.Width(), chart.m_trace_picture.Height()), wxSize(200, 100));
     EXPECT_FALSE(chart.m_redraw_data);
     EXPECT_FALSE(chart.m_redraw_background);
 
@@ -125,7 +127,7 @@ TEST_F(ChannelTraceChart, TheImageIsRenderedAgainOnlyForNewData)
         const wxImage drawn = PaintOnWhite(static_cast<int>(chart.m_width), static_cast<int>(chart.m_height),
                                            [&chart](wxGraphicsContext* gc) { chart.Draw(gc); });
         EXPECT_EQ(chart.m_renderings, before + (test.rendered ? 1 : 0));
-        EXPECT_EQ(chart.m_data_bitmap.GetSize(), test.size);
+        EXPECT_EQ(wxSize(chart.m_trace_picture.Width(), chart.m_trace_picture.Height()), test.size);
         EXPECT_EQ(shown.GetSize(), test.size);
         EXPECT_EQ(0, memcmp(shown.GetData(), drawn.GetData(), 3u * test.size.x * test.size.y));
     }

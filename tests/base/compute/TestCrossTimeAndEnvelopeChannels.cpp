@@ -293,13 +293,13 @@ TEST(AutocorrelationChannel, ScaleDoesNotDependOnTheLevel)
 TEST(AutocorrelationChannel, EdgesAndProgress)
 {
     zvotest::UiRecorder ui;
-    CBlock::p_progress_bar = zvotest::UiRecorder::Gauge();
+    CBlock::p_progress = &ui;
     Series x(1000);
     for (size_t i = 0; i < x.size(); ++i)
         x[i] = static_cast<float>((i * 37) % 101);
     int edge = 0;
     const Series out = Autocorrelate(x, std::vector<double>(10, 1.0), 3, &edge);
-    CBlock::p_progress_bar = nullptr;
+    CBlock::p_progress = nullptr;
     EXPECT_EQ(edge, 5 + 3);
     for (size_t k = 0; k < 8; ++k) {
         EXPECT_EQ(out[k], out[8]);

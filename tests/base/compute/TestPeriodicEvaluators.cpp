@@ -293,6 +293,36 @@ TEST(PeriodicEvaluators, RatesThatAreNotWhole)
     EXPECT_EQ(on, static_cast<float>(3 * 1000 / static_cast<double>(static_cast<float>(fs))));
 }
 
+// A rate measured offline counts the cycles of ch2 even when no units record came with it:
+// a 5-unit sine of period 97.3 samples measured, a 1-unit sine of period 151.7 timing it.
+TEST(PeriodicEvaluators, OfflineRateFollowsTheTimingChannelWithoutItsUnitsRecord)
+{
+    const size_t n = 6000;
+    std::vector<float> measured(n), timing(n);
+    for (size_t i = 0; i < n; ++i) {
+        measured[i] = static_cast<float>(5 * std::sin(2 * M_PI * static_cast<double>(i) / 97.3));
+        timing[i] = static_cast<float>(std::sin(2 * M_PI * static_cast<double>(i) / 151.7));
+    }
+    ComputeBench bench(500);
+    bench.AddSource(0, measured);
+    bench.AddSource(1, timing);
+    CCompChannelSettings& d = bench.AddComputed(Periodic(0, 0.5, -0.5));
+    d.m_source_channels[1] = 1;
+    d.m_source_units[1] = nullptr;
+    ASSERT_EQ(bench.RunOffline(), std::vector<int>{0});
+    // Each cycle runs from one maximum of the measured sine to the next within the timing
+    // stretches, so single intervals vary; their mean is the timing channel's period.
+    const std::vector<float> rates = bench.Stored(0);
+    double periods = 0;
+    size_t count = 0;
+    for (size_t i = 1000; i < rates.size(); ++i) {
+        ASSERT_GT(rates[i], 0) << i;
+        periods += 500 * 60 / rates[i];
+        ++count;
+    }
+    EXPECT_NEAR(periods / static_cast<double>(count), 151.7, 151.7 * 0.1);
+}
+
 // Offline, the periodic function is the cycle engine's measure over the stored series.
 TEST(PeriodicEvaluators, OfflineIsTheCycleEngineOverTheStoredSeries)
 {
@@ -315,7 +345,8 @@ TEST(PeriodicEvaluators, OfflineIsTheCycleEngineOverTheStoredSeries)
         {1, true, 2000, true}, // a shorter timing channel limits the channel
         {-1, false, n, false}, // no timing channel: cycles on the measured channel
         {7, true, n, false},   // a timing channel without data
-        {1, false, n, false},  // no units record: as online, the measured channel
+        {1, false, n, true},   // no units record: offline still reads the timing channel
+        {7, false, n, false},  // neither data nor a units record: the measured channel
     };
     for (int subtype = 0; subtype <= 17; ++subtype) {
         for (const Case& c : cases) {

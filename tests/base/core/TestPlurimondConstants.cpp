@@ -32,7 +32,9 @@ TEST(GetError, TextsOfWarningsErrorsAndFallbacks)
         {73, "No Script Found. \n"},
         {74, "InValid Error Code\n"},
         {75, "Error! Selection across Blocks.\n"},
-        {76, "InValid Error Code\n"},
+        {76, "Error: No export format for this file extension\n"},
+        {77, "Error: The data cannot be written in this file format\n"},
+        {78, "InValid Error Code\n"},
         {INT_MAX, "InValid Error Code\n"},
     };
     for (const Case& c : cases)

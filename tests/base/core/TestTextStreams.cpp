@@ -4,9 +4,14 @@
 
 #include <wx/mstream.h>
 
+#include <algorithm>
+#include <cstring>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -295,6 +300,131 @@ TEST(TextStreams, DecimalCommaLocaleChangesNothing)
     EXPECT_EQ(r.text.ReadDouble(), 2.75);
     EXPECT_EQ(r.text.Read32S(), 1234567);
     EXPECT_EQ(r.text.ReadDouble(), -0.125);
+}
+
+// A byte stream over a string that tells its length and position (as memory, file and zip
+// streams do) only when asked to, may claim more bytes than it has, and may fail with a
+// read error after its first bytes.
+class ShapedInput : public wxInputStream
+{
+public:
+    ShapedInput(const std::string& bytes, bool knows_length, size_t claimed_extra = 0, size_t fail_at = SIZE_MAX)
+        : m_bytes(bytes), m_knows_length(knows_length), m_claimed_extra(claimed_extra), m_fail_at(fail_at)
+    {
+    }
+    wxFileOffset GetLength() const override
+    {
+        return m_knows_length ? static_cast<wxFileOffset>(m_bytes.size() + m_claimed_extra) : wxInvalidOffset;
+    }
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        const size_t end = std::min(m_bytes.size(), m_fail_at);
+        const size_t n = std::min(size, end - m_position);
+        if (n == 0) {
+            m_lasterror = m_position >= m_fail_at ? wxSTREAM_READ_ERROR : wxSTREAM_EOF;
+            return 0;
+        }
+        std::memcpy(buffer, m_bytes.data() + m_position, n);
+        m_position += n;
+        return n;
+    }
+    wxFileOffset OnSysTell() const override
+    {
+        return m_knows_length ? static_cast<wxFileOffset>(m_position) : wxInvalidOffset;
+    }
+
+private:
+    std::string m_bytes;
+    bool m_knows_length;
+    size_t m_claimed_extra;
+    size_t m_fail_at;
+    size_t m_position = 0;
+};
+
+// What a reader sees line by line: the line, then the stream's state and (with
+// raw_between) the byte that follows the line, read from the stream itself.
+std::vector<std::string> LinesSeen(wxInputStream& in, bool raw_between)
+{
+    wxCLocaleTextInputStream text(in, " \t", wxConvUTF8);
+    std::vector<std::string> seen;
+    for (int k = 0; k < 200 && in.IsOk() && !in.Eof(); ++k) {
+        const wxString line = text.ReadLine();
+        std::string entry = line.utf8_string() + "|" + (in.Eof() ? "eof" : "") + (in.IsOk() ? "ok" : "bad");
+        if (raw_between && in.IsOk()) {
+            const int byte = in.GetC();
+            entry += "|" + std::to_string(in.LastRead() ? byte : -1);
+        }
+        seen.push_back(entry);
+    }
+    return seen;
+}
+
+// Lines of plain text are read in pieces when the stream tells its length; whatever the
+// text, a reader sees the same lines, states and following bytes as through a stream that
+// does not, which is read one character at a time.
+TEST(TextInputStream, PiecewiseLinesMatchTheCharacterPath)
+{
+    const std::string long_line(700, 'x');
+    const std::string boundary_cr = std::string(255, 'a') + "\r\n" + "b\n";
+    const std::string boundary_lone_cr = std::string(255, 'a') + "\rz\n";
+    const std::string split_crlf = std::string(254, 'a') + "\r\n" + std::string(300, 'c');
+    std::vector<std::string> texts = {
+        "",
+        "\n",
+        "one\r\ntwo\rthree\nfour",
+        "a\n\nb\n",
+        "last line without end",
+        long_line + "\n" + long_line,
+        boundary_cr,
+        boundary_lone_cr,
+        split_crlf,
+        "plain then \xc3\xa9 after\nnext\n",
+        "\xc3\xa9 first\n" + long_line + "\xe9\n",
+        "cut \xc3",
+        "end marker\x04inside\n",
+        "nul\0inside\n",
+        "\r",
+        "\r\r\n\n",
+        std::string(256, 'q') + "\n" + std::string(257, 'r') + "\r",
+    };
+    // And a seeded mix of plain runs, line ends, the end marker and UTF-8 bytes.
+    std::mt19937 random(89);
+    const std::string pieces[] = {"a", "bcd", std::string(250, 'e'), "\r", "\n", "\r\n", "\x04", "\xc3\xa9", "\xe9"};
+    for (int k = 0; k < 60; ++k) {
+        std::string t;
+        const int count = static_cast<int>(random() % 40);
+        for (int i = 0; i < count; ++i)
+            t += pieces[random() % std::size(pieces)];
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        for (bool raw : {false, true}) {
+            SCOPED_TRACE(testing::Message() << t.size() << " bytes, raw " << raw);
+            ShapedInput careful(t, false);
+            const std::vector<std::string> expected = LinesSeen(careful, raw);
+            ShapedInput pieces(t, true);
+            EXPECT_EQ(LinesSeen(pieces, raw), expected);
+            wxMemoryInputStream memory(t.data(), t.size());
+            EXPECT_EQ(LinesSeen(memory, raw), expected);
+            // A stream shorter than it claims is met where it ends.
+            ShapedInput short_stream(t, true, 1000);
+            EXPECT_EQ(LinesSeen(short_stream, raw), expected);
+            // Every line the character path reads before a read error comes the same way.
+            // (Around the error itself that path may drop the character it was decoding.)
+            for (size_t fail_at : {size_t{0}, size_t{3}, t.size() / 2, t.size() > 300 ? size_t{300} : t.size()}) {
+                ShapedInput careful_failing(t, false, 0, fail_at);
+                std::vector<std::string> before_error = LinesSeen(careful_failing, raw);
+                while (!before_error.empty() && before_error.back().find("|ok") == std::string::npos)
+                    before_error.pop_back();
+                ShapedInput failing(t, true, 0, fail_at);
+                std::vector<std::string> seen = LinesSeen(failing, raw);
+                seen.resize(std::min(seen.size(), before_error.size()));
+                EXPECT_EQ(seen, before_error) << "fail at " << fail_at;
+            }
+        }
+    }
 }
 
 } // namespace

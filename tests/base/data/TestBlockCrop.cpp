@@ -164,7 +164,7 @@ TEST(BlockCrop, FailuresKeepTheBlockOrCutOnlyWhatTheFilesAllow)
         }
         block->ResetPointers();
         const Snapshot before(*block);
-        EXPECT_EQ(block->CropData(nullptr, nullptr, 4, 1.0, 2.0, "_c"), c.result) << c.name;
+        EXPECT_EQ(block->CropData(nullptr, 4, 1.0, 2.0, "_c"), c.result) << c.name;
         if (!c.cropped) {
             EXPECT_EQ(Snapshot(*block), before) << c.name;
             continue;
@@ -187,13 +187,13 @@ TEST(BlockCrop, ProgressAndOtherTypes)
     auto block = FolderBlock(folder, true, 100, 30, 1, {});
     const Snapshot before(*block);
     zvotest::UiRecorder ui;
-    EXPECT_EQ(block->CropData(ui.Gauge(), ui.StatusBar(), 1, 0.0, 0.1, "_c"), 0);
+    EXPECT_EQ(block->CropData(&ui, 1, 0.0, 0.1, "_c"), 0);
     EXPECT_EQ(Snapshot(*block), before);
     EXPECT_FALSE(wxDirExists(folder + "_c"));
 
     ui.texts.clear();
     ui.gauge.clear();
-    EXPECT_EQ(block->CropData(ui.Gauge(), ui.StatusBar(), 2, 0.1, 0.0, "_c"), 0);
+    EXPECT_EQ(block->CropData(&ui, 2, 0.1, 0.0, "_c"), 0);
     EXPECT_EQ(ui.texts,
               (std::vector<wxString>{"Calculating Data to be deleted", "Saving Cropped Data", "Loading Cropped Data"}));
     // One gauge step per row read: ten more each time, starting over at 1 beyond 88.
@@ -212,9 +212,9 @@ TEST(BlockCrop, BlockBeingRecordedIsRefused)
     auto block = FolderBlock(folder, false, 100, 100, 2, {10});
     block->m_analog_channels[0].CreateOnlineCircularBuffer(10, 1);
     const Snapshot before(*block);
-    EXPECT_EQ(block->CropData(nullptr, nullptr, 4, 0.1, 0.2, "_c"), ERROR_RECORDING_NOT_STOPPED);
-    EXPECT_EQ(block->DownSample(50, nullptr, nullptr), ERROR_RECORDING_NOT_STOPPED);
-    EXPECT_EQ(block->ReadDataFromFolder(nullptr, nullptr, folder, -1), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block->CropData(nullptr, 4, 0.1, 0.2, "_c"), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block->DownSample(50, nullptr), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(block->ReadDataFromFolder(nullptr, folder, -1), ERROR_RECORDING_NOT_STOPPED);
     EXPECT_EQ(Snapshot(*block), before);
     EXPECT_FALSE(wxDirExists(folder + "_c"));
     block->m_analog_channels[0].DeleteOnlineCircularBuffer();
@@ -260,7 +260,7 @@ TEST(BlockDownSample, FailuresLeaveSpeedCountMarksAndFiles)
             std::unique_ptr<ScopedFileSizeLimit> limit;
             if (c.size_limit)
                 limit = std::make_unique<ScopedFileSizeLimit>(c.size_limit);
-            result = block->DownSample(50, nullptr, nullptr);
+            result = block->DownSample(50, nullptr);
         }
         EXPECT_EQ(result, WRITE_FAILED) << c.name;
         EXPECT_EQ(Snapshot(*block), before) << c.name;
@@ -290,7 +290,7 @@ TEST(BlockDownSample, SpeedOfTheSamplesAndTheMessage)
         wxMkdir(folder);
         auto block = FolderBlock(folder, false, 5000, 1000, 1, {999});
         LogCapture log;
-        EXPECT_EQ(block->DownSample(c.new_speed, nullptr, nullptr), 0) << c.new_speed;
+        EXPECT_EQ(block->DownSample(c.new_speed, nullptr), 0) << c.new_speed;
         EXPECT_EQ(block->m_acq_settings.m_speed, c.speed) << c.new_speed;
         EXPECT_EQ(block->m_acq_settings.m_num_points, c.points) << c.new_speed;
         EXPECT_EQ(block->m_analog_channels[0].GetNumPointsInChannel(), static_cast<uint64_t>(c.points));
@@ -317,7 +317,7 @@ TEST(BlockReaders, LoadFromTheWorkingFolder)
     block.m_acq_settings.m_num_points = 1000;
     block.SetupDataChannels();
     zvotest::UiRecorder ui;
-    EXPECT_EQ(block.ReadDataFromFolder(ui.Gauge(), nullptr, folder, -1), 0);
+    EXPECT_EQ(block.ReadDataFromFolder(&ui, folder, -1), 0);
     EXPECT_EQ(block.m_block_folder, folder);
     EXPECT_EQ(block.m_acq_settings.m_num_points, 498);
     EXPECT_EQ(Samples(block)[0], Samples(*written)[0]);
@@ -329,19 +329,19 @@ TEST(BlockReaders, LoadFromTheWorkingFolder)
 
     // Marks already held are kept; a missing marks file reads no marks.
     block.AddMark(wxT("own"), 5L, -1);
-    EXPECT_EQ(block.ReadDataFromFolder(nullptr, nullptr, wxString(), -1), 0);
+    EXPECT_EQ(block.ReadDataFromFolder(nullptr, wxString(), -1), 0);
     EXPECT_EQ(MarkIndices(block), (std::vector<int64_t>{20, 100, 300, 5}));
     wxRemoveFile(FileIn(folder, MARK_FILE));
     CBlock unmarked(0);
     unmarked.m_acq_settings = written->m_acq_settings;
     unmarked.SetupDataChannels();
-    EXPECT_EQ(unmarked.ReadDataFromFolder(nullptr, nullptr, folder, -1), 0);
+    EXPECT_EQ(unmarked.ReadDataFromFolder(nullptr, folder, -1), 0);
     EXPECT_TRUE(unmarked.m_marks.empty());
     EXPECT_EQ(unmarked.m_acq_settings.m_num_points, 498);
 
     // A missing channel file is an error; the other channel is loaded all the same.
     wxRemoveFile(CDataChannel::GetBufferFileName(folder, 1));
-    EXPECT_EQ(unmarked.ReadOnlineDataFromFile(folder, nullptr, nullptr, -1), READ_FAILED);
+    EXPECT_EQ(unmarked.ReadOnlineDataFromFile(folder, nullptr, -1), READ_FAILED);
     EXPECT_EQ(unmarked.m_analog_channels[0].GetNumPointsInChannel(), 500u);
     EXPECT_EQ(unmarked.m_acq_settings.m_num_points, 0);
 }
@@ -374,7 +374,7 @@ TEST(BlockReaders, TextDataRows)
             wxFFile file(FileIn(dir.Path(), DATA_FILE), "w");
             file.Write(wxString("BEGIN_HEADER \nNUM_CH_POINTS \t7\n") + header_end + c.rows);
         }
-        EXPECT_EQ(block.ReadOnlineDataFromFile(dir.Path(), nullptr, nullptr, -1), 0) << c.name;
+        EXPECT_EQ(block.ReadOnlineDataFromFile(dir.Path(), nullptr, -1), 0) << c.name;
         EXPECT_EQ(block.m_acq_settings.m_num_points, c.read) << c.name;
         EXPECT_EQ(StoreOf(block.m_analog_channels[0]), c.first) << c.name;
         EXPECT_EQ(StoreOf(block.m_analog_channels[1]), c.second) << c.name;
@@ -389,13 +389,13 @@ TEST(BlockCrop, WithoutSuffixOrWorkingFolder)
         wxMkdir(folder);
         auto block = FolderBlock(folder, text, 100, 1000, 2, {150});
         // In place: the text rows are read from the file that is being replaced.
-        EXPECT_EQ(block->CropData(nullptr, nullptr, 4, 1.0, 2.0, wxString()), 0) << text;
+        EXPECT_EQ(block->CropData(nullptr, 4, 1.0, 2.0, wxString()), 0) << text;
         EXPECT_EQ(block->m_block_folder, folder);
         EXPECT_EQ(block->m_acq_settings.m_num_points, 200);
         CBlock loaded(0);
         loaded.m_acq_settings = block->m_acq_settings;
         loaded.SetupDataChannels();
-        EXPECT_EQ(loaded.ReadDataFromFolder(nullptr, nullptr, folder, -1), 0);
+        EXPECT_EQ(loaded.ReadDataFromFolder(nullptr, folder, -1), 0);
         EXPECT_EQ(Samples(loaded), Samples(*block)) << text;
         EXPECT_EQ(MarkIndices(loaded), (std::vector<int64_t>{50})) << text;
         EXPECT_FALSE(wxFileExists(FileIn(folder, "temp_data.txt"))) << text;
@@ -406,8 +406,8 @@ TEST(BlockCrop, WithoutSuffixOrWorkingFolder)
     block.m_acq_settings.m_num_points = 100;
     block.SetupDataChannels();
     zvotest::Fill(block.m_analog_channels[0], 100);
-    EXPECT_EQ(block.CropData(nullptr, nullptr, 2, 0.5, 0, "_c"), FOLDER_FAILED);
-    EXPECT_EQ(block.DownSample(50, nullptr, nullptr), WRITE_FAILED);
+    EXPECT_EQ(block.CropData(nullptr, 2, 0.5, 0, "_c"), FOLDER_FAILED);
+    EXPECT_EQ(block.DownSample(50, nullptr), WRITE_FAILED);
     EXPECT_EQ(block.m_acq_settings.m_num_points, 100);
     EXPECT_EQ(block.m_acq_settings.m_speed, 100);
     EXPECT_FALSE(wxDirExists("_c"));

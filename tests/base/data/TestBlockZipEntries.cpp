@@ -49,7 +49,7 @@ WrittenBlock WriteBlock(CBlock& block, const wxString& path)
         wxFileOutputStream file(path);
         wxZipOutputStream zip(file);
         CToolkitZipOutput entries(zip);
-        written.result = block.WriteDataToZippedFile(entries, "blk0/", nullptr, written.sum);
+        written.result = block.WriteDataToZippedFile(entries, "blk0/", written.sum);
     }
     const zvotest::Archive archive = zvotest::ReadArchive(path);
     written.entries = zvotest::EntriesOf(archive);
@@ -72,7 +72,7 @@ int ReadEntries(CBlock& block, const Entries& entries, const wxString& folder, c
     zvotest::WriteArchive(path, entries);
     int result = 0;
     zvotest::ForEachEntry(path, [&](wxZipInputStream& zip, const wxZipEntry& entry) {
-        const int read = block.ReadDataFromZippedFile(zip, entry.GetName(), folder, nullptr, nullptr);
+        const int read = block.ReadDataFromZippedFile(zip, entry.GetName(), folder, nullptr);
         if (result == 0)
             result = read;
     });

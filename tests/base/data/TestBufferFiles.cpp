@@ -265,7 +265,7 @@ TEST(BufferFile, ReadingAdvancesTheGaugeFewerThanAHundredTimes)
     zvotest::WriteBufferFile(CDataChannel::GetBufferFileName(dir.Path(), 5), 1, Widened(Iota(250)));
     CDataChannel channel = Channel({});
     int64_t count = 0;
-    ASSERT_EQ(channel.ReadChannelDataFromFolder(dir.Path(), count, zvotest::UiRecorder::Gauge()), 0);
+    ASSERT_EQ(channel.ReadChannelDataFromFolder(dir.Path(), count, &ui), 0);
     EXPECT_EQ(count, 250);
     // Step 2: the gauge moves on every third value.
     std::vector<int> steps;
@@ -276,7 +276,7 @@ TEST(BufferFile, ReadingAdvancesTheGaugeFewerThanAHundredTimes)
     zvotest::WriteBufferFile(CDataChannel::GetBufferFileName(dir.Path(), 5), 3, Widened(Iota(250)));
     ui.gauge.clear();
     CDataChannel repeated = Channel({});
-    ASSERT_EQ(repeated.ReadChannelDataFromFolder(dir.Path(), count, zvotest::UiRecorder::Gauge()), 0);
+    ASSERT_EQ(repeated.ReadChannelDataFromFolder(dir.Path(), count, &ui), 0);
     EXPECT_EQ(count, 750);
     EXPECT_TRUE(ui.gauge.empty());
 }
@@ -303,8 +303,8 @@ TEST(BufferFile, CropAndDownSampleRewriteFileAndStore)
         zvotest::TempDir dir;
         const int size = c.f == 0 ? 8 : 7;
         CDataChannel channel = Channel(Iota(size), 0.5, 2);
-        const int result = c.f == 0 ? channel.CropData(c.first, c.end, nullptr, nullptr, dir.Path())
-                                    : channel.DownSample(c.f, nullptr, nullptr, dir.Path());
+        const int result = c.f == 0 ? channel.CropData(c.first, c.end, dir.Path())
+                                    : channel.DownSample(c.f, dir.Path());
         ASSERT_EQ(result, 0) << c.name;
         EXPECT_EQ(Store(channel), c.expected) << c.name;
         const std::string bytes = zvotest::FileBytes(CDataChannel::GetBufferFileName(dir.Path(), 5));
@@ -315,7 +315,7 @@ TEST(BufferFile, CropAndDownSampleRewriteFileAndStore)
     }
     zvotest::TempDir dir;
     CDataChannel channel = Channel(Iota(7));
-    EXPECT_EQ(channel.DownSample(0, nullptr, nullptr, dir.Path()), 18);
+    EXPECT_EQ(channel.DownSample(0, dir.Path()), 18);
     EXPECT_EQ(Store(channel), Iota(7));
 }
 
@@ -341,8 +341,8 @@ TEST(BufferFile, WholeFileWritesThatCannotCreateTheirFileLeaveTheStore)
     for (const wxString& folder : {dir.File("missing"), plain_file}) {
         CDataChannel channel = Channel(Iota(7));
         EXPECT_EQ(channel.SaveChannelData(folder, false), OPENING_FOR_WRITING) << folder;
-        EXPECT_EQ(channel.CropData(1, 3, nullptr, nullptr, folder), OPENING_FOR_WRITING) << folder;
-        EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, folder), OPENING_FOR_WRITING) << folder;
+        EXPECT_EQ(channel.CropData(1, 3, folder), OPENING_FOR_WRITING) << folder;
+        EXPECT_EQ(channel.DownSample(2, folder), OPENING_FOR_WRITING) << folder;
         EXPECT_EQ(Store(channel), Iota(7)) << folder;
     }
     EXPECT_FALSE(wxFileName::DirExists(dir.File("missing")));
@@ -356,10 +356,10 @@ TEST(BufferFile, RecordedChannelRefusesWholeFileWritesAndReading)
     channel.CreateOnlineCircularBuffer(100, 1);
     int64_t count = 0;
     EXPECT_EQ(channel.SaveChannelData(dir.Path(), false), ERROR_RECORDING_NOT_STOPPED);
-    EXPECT_EQ(channel.CropData(1, 2, nullptr, nullptr, dir.Path()), ERROR_RECORDING_NOT_STOPPED);
-    EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, dir.Path()), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.CropData(1, 2, dir.Path()), ERROR_RECORDING_NOT_STOPPED);
+    EXPECT_EQ(channel.DownSample(2, dir.Path()), ERROR_RECORDING_NOT_STOPPED);
     EXPECT_EQ(channel.ReadChannelDataFromFolder(dir.Path(), count, nullptr), ERROR_RECORDING_NOT_STOPPED);
     channel.DeleteOnlineCircularBuffer();
     EXPECT_EQ(Store(channel), Iota(4));
-    EXPECT_EQ(channel.DownSample(2, nullptr, nullptr, dir.Path()), 0);
+    EXPECT_EQ(channel.DownSample(2, dir.Path()), 0);
 }

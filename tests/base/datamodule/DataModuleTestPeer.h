@@ -113,8 +113,7 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_requests_pending)
     ZVO_DATA_MODULE_MEMBER(m_sweep_watch)
     ZVO_DATA_MODULE_MEMBER(m_last_block_start)
-    ZVO_DATA_MODULE_MEMBER(m_status_bar)
-    ZVO_DATA_MODULE_MEMBER(m_progress_gauge)
+    ZVO_DATA_MODULE_MEMBER(m_progress)
 
     static void SetDelayedSaveCount(CDataModule& module) { module.SetDelayedSaveCount(); }
 
@@ -125,6 +124,11 @@ struct CDataModuleTestPeer
     static void LoadPreferencesPiece(CDataModule& module, wxInputStream& stream)
     {
         module.LoadPreferencesPiece(stream);
+    }
+
+    static void ApplyQueuedRequests(CDataModule& module, COnlineBlock& block, int record)
+    {
+        module.ApplyQueuedRequests(block, record);
     }
 
     static wxString LocalAddressTowards(const wxString& host, unsigned short port, int seconds)

@@ -144,6 +144,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_output_changes;
     }
+    // Each output change as it was handed over, in order.
+    std::vector<CSequenceMessage> OutputMessages() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_output_messages;
+    }
     std::vector<size_t> StimChanges() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -156,7 +162,7 @@ public:
         m_codes[operation] = code;
     }
 
-    int PreStartSetup(wxStatusBar*) override { return Call("PreStartSetup"); }
+    int PreStartSetup(CProgressSink*) override { return Call("PreStartSetup"); }
     int StartAcquisition(int) override { return Call("StartAcquisition"); }
     int Stop() override
     {
@@ -174,6 +180,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_output_changes.push_back(message.m_dout_on.to_ulong());
+        m_output_messages.push_back(message);
         return CallLocked("ChangeOutputSetting");
     }
     int ChangeStimSettings(CMacroStimUpdateData& changes) override
@@ -257,6 +264,7 @@ private:
     std::vector<std::string> m_calls;
     std::map<std::string, int> m_codes;
     std::vector<unsigned long> m_output_changes;
+    std::vector<CSequenceMessage> m_output_messages;
     std::vector<size_t> m_stim_changes;
 };
 

@@ -72,7 +72,7 @@ protected:
             group.m_sweeps = members;
             P::m_sweep_groups(*module).push_back(group);
         }
-        module->SetStatusUpdateControls(zvotest::UiRecorder::StatusBar(), nullptr);
+        module->SetProgressSink(&ui);
         P::m_changed_flags(*module) = 0;
     }
     // The cursors at file times t1 and t2 (a negative t2 leaves one cursor).

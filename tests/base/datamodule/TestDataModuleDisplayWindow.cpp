@@ -3,6 +3,7 @@
 #include "TimelineFixture.h"
 
 #include "ZvoDataModuleEvents.h"
+#include "ZvoTestSupport.h"
 
 #include <wx/app.h>
 
@@ -142,6 +143,21 @@ TEST_F(DisplayWindow, AnEmptyFileShowsTenZeroPoints)
         ASSERT_EQ(channel.GetNumPointsInDisplayBuffer(), 10);
         EXPECT_EQ(channel.GetRawData(9), 0.0f);
     }
+}
+
+// The separators of a file shown before are not drawn into the next, empty one.
+TEST_F(DisplayWindow, ANewFileShowsNoSeparatorsOfTheFileBefore)
+{
+    zvotest::TempDir dir;
+    zvotest::UseUserFolder(*module, dir.File("user"));
+    Build(timeline::ThreeBlocks());
+    ShowWindow(4, 100);
+    ASSERT_EQ(CDisplayChannel::m_block_separator_vector, (std::vector<long>{10000, 15000}));
+    ASSERT_EQ(module->OnNewFile(), 0);
+    double start = 0;
+    double time = 1;
+    ASSERT_EQ(Show(start, time), 0);
+    EXPECT_TRUE(CDisplayChannel::m_block_separator_vector.empty());
 }
 
 TEST_F(DisplayWindow, BadInputGivesThePartsCodesAndChangesNothing)
@@ -321,15 +337,13 @@ TEST_F(DisplayWindow, SmallMembers)
     EXPECT_EQ(module->GetStatus(progress), wxString());
     EXPECT_EQ(progress, 42.0f);
 
-    auto* bar = reinterpret_cast<wxStatusBar*>(0x10);
-    auto* gauge = reinterpret_cast<wxGauge*>(0x20);
-    module->SetStatusUpdateControls(bar, gauge);
-    EXPECT_EQ(CDataChannel::p_statusBar, bar);
-    EXPECT_EQ(CDataChannel::p_progress_bar, gauge);
-    EXPECT_EQ(CBlock::p_statusBar, bar);
-    EXPECT_EQ(CBlock::p_progress_bar, gauge);
-    module->SetStatusUpdateControls(nullptr, nullptr);
-    EXPECT_EQ(CDataChannel::p_statusBar, nullptr);
+    CProgressSink* sink = &CProgressSink::Silent();
+    module->SetProgressSink(sink);
+    EXPECT_EQ(module->GetProgressSink(), sink);
+    EXPECT_EQ(CBlock::p_progress, sink);
+    module->SetProgressSink(nullptr);
+    EXPECT_EQ(module->GetProgressSink(), nullptr);
+    EXPECT_EQ(CBlock::p_progress, nullptr);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // Recorded blocks written as delimited text: the span's blocks, the file names, the
 // columns, the reduction of N samples and the failures a user sees.
-#include "../display/DisplayChannelTestSupport.h"
-#include "DataModuleTestPeer.h"
-#include "RecordedBlocks.h"
+#include "RecordedExportTest.h"
 
 #include "CExportParameters.h"
 #include "ZvoErrorCodes.h"
@@ -36,49 +34,20 @@ ExportLines ExportedLines(const wxString& path)
     return lines;
 }
 
-// Block 0: 10 s at 100/s with marks at samples 0 and 4; block 1: 2 s at 200/s. Two
-// analog channels each, 12 s of file time.
-class TextExport : public ::testing::Test
+class TextExport : public RecordedExportTest
 {
 protected:
     void SetUp() override
     {
-        zvodisplaytest::ResetSharedState();
-        module = std::make_unique<CDataModule>();
-        zvotest::UseUserFolder(*module, dir.File(wxT("user")));
-        zvotest::AddRecordedBlock(*module, 0, 100, 1000, 2, {0, 4});
-        zvotest::AddRecordedBlock(*module, 1, 200, 400, 2, {});
-        zvotest::RecordedSettings(module->GetAcquisitionSettings(), 200, 0, 2);
-        module->OnAcquisitionSettingsChanged(false);
-        module->UpdateBlockList();
+        RecordedExportTest::SetUp();
         module->GetDisplaySettings().m_data_separator = 1;
-        for (int c = 0; c < 2; ++c)
-            channels.push_back(module->FindDsplChannelByMappedIndex(c));
         params.m_include_titles = true;
         params.m_include_time = true;
-    }
-    void TearDown() override
-    {
-        module.reset();
-        CBlock::p_mark_vector = nullptr;
-        zvodisplaytest::ResetSharedState();
-    }
-    int Export(const wxString& name, double start, double duration)
-    {
-        path = dir.File(name);
-        return module->Export(path, count, channels, start, duration, params);
     }
     static wxString Value(int block, int channel, int64_t i)
     {
         return wxString::Format("%g", zvotest::RecordedRaw(block, static_cast<size_t>(channel), i));
     }
-
-    zvotest::TempDir dir;
-    std::unique_ptr<CDataModule> module;
-    std::vector<CDisplayChannel*> channels;
-    CExportParameters params;
-    wxString path;
-    int count = -1;
 };
 
 TEST_F(TextExport, WholeRecordingGoesIntoOneFileWithATitleLinePerBlock)
@@ -137,11 +106,8 @@ TEST_F(TextExport, TheExtensionChoosesTheWriterAndTheSeparator)
         {"a.txt", 0, true, ", "},
         {"b.xlsx", 0, true, "\t"},
         {"c.xls", 0, true, "\t"},
-        {"d.TXT", 0, false, ""},
-        {"e.csv", 0, false, ""},
-        {"f.mat", CODE_BASE_CLASS, false, ""},
-        {"g.dat", CODE_BASE_CLASS, false, ""},
-        {"h.edf", CODE_BASE_CLASS, false, ""},
+        {"d.TXT", 0, true, ", "},
+        {"e.csv", CODE_UNKNOWN_EXPORT_TYPE, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,8 +203,8 @@ TEST_F(TextExport, ScopeSweepsGoToNumberedFilesOfTheSameWindow)
         // A shorter vector leaves the later sweeps unselected.
         {"short.txt", {1}, 0, 1},
         {"none.txt", {0, 0}, 0, 0},
-        {"sweeps.mat", {1, 1}, CODE_BASE_CLASS, 1},
-        {"sweeps.edf", {1, 1}, 0, 0},
+        {"sweeps.mat", {1, 1}, 0, 2},
+        {"sweeps.edf", {1, 1}, CODE_UNKNOWN_EXPORT_TYPE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

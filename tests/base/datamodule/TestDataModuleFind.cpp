@@ -324,4 +324,67 @@ TEST_F(FindStep, NothingFoundResetsTheLastResult)
     EXPECT_EQ(P::m_last_find_cursor2(*module), -1);
 }
 
+// Two blocks of 1 s at 100/s: cursor 1 kept at 1.125 s, cursor 2 an offset after it.
+class FindAtTheFileEnd : public FindStep
+{
+public:
+    void SetUp() override
+    {
+        TimelineTest::SetUp();
+        Build({{100, 100, 0}, {100, 100, 1}}, 1, Pulses);
+        ShowWindow(0, 2);
+        find.m_find_dialog_mode = 2;
+        find.m_find_cur1_option = 0;
+        find.m_find_cur1_offset = 0.125f;
+        find.m_find_cur2_option = 0;
+        find.m_find_repeat_count = 10;
+    }
+};
+
+TEST_F(FindAtTheFileEnd, CursorTwoBeyondTheEndReachesTheEndOfTheDocument)
+{
+    find.m_find_cur2_offset = 1.0f;
+    find.m_mark_cur2 = true;
+    find.m_mark_cur2_text = wxT("end");
+    for (int mode : {0, 1, 2}) {
+        for (bool repeat : {false, true}) {
+            SCOPED_TRACE(mode);
+            SCOPED_TRACE(repeat);
+            find.m_find_repeat_mode = mode;
+            count = 0;
+            P::m_last_find_cursor1(*module) = 0.5;
+            P::m_last_find_cursor2(*module) = 0.75;
+            EXPECT_EQ(Step(99, 150, repeat), 57);
+            EXPECT_NEAR(t1, 1.125, 1e-9);
+            EXPECT_NEAR(t2, 2.125, 1e-9);
+            EXPECT_EQ(P::m_last_find_cursor1(*module), -1);
+            EXPECT_EQ(P::m_last_find_cursor2(*module), -1);
+        }
+    }
+    // No mark went beyond the last sample.
+    EXPECT_TRUE(Block(1).m_marks.empty());
+}
+
+TEST_F(FindAtTheFileEnd, CursorTwoAtTheEndIsFound)
+{
+    find.m_find_cur2_offset = 0.875f;
+    find.m_mark_cur2 = true;
+    find.m_mark_cur2_text = wxT("end");
+    EXPECT_EQ(Step(99, 150), 0);
+    EXPECT_EQ(t2, 2.0);
+    EXPECT_EQ(P::m_last_find_cursor2(*module), 2.0);
+    ASSERT_EQ(Block(1).m_marks.size(), 1u);
+    EXPECT_EQ(Block(1).m_marks[0].m_sample_index, 100);
+}
+
+TEST_F(FindAtTheFileEnd, CursorOneBeyondTheEndIsNotFound)
+{
+    find.m_find_cur1_offset = 1.5f;
+    find.m_find_cur2_offset = 0.25f;
+    P::m_last_find_cursor1(*module) = 0.5;
+    EXPECT_EQ(Step(99, 150), 54);
+    EXPECT_EQ(P::m_last_find_cursor1(*module), -1);
+    EXPECT_EQ(P::m_last_find_cursor2(*module), -1);
+}
+
 } // namespace

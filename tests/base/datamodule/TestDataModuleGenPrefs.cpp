@@ -308,6 +308,20 @@ TEST(PreferencesBlock, EdgeCasesOfTheBlock)
                        std::string::npos);
              EXPECT_EQ(P::m_display_time_list(m), (std::vector<double>{0.5, 10}));
          }},
+        {"an entry without the stimulus-response record keeps its IMU record", NoPreparation,
+         [](std::string& t) {
+             const size_t at = t.find("BEGIN_StimRespMeasurementSettings");
+             const std::string end = "END_StimRespMeasurementSettings:\n";
+             ASSERT_NE(at, std::string::npos);
+             t.erase(at, t.find(end, at) + end.size() - at);
+         },
+         [](CDataModule& m, const std::string&) {
+             EXPECT_TRUE(P::m_stim_resp_settings(m).m_stimuli.empty());
+             EXPECT_TRUE(P::m_stim_resp_settings(m).m_responses.empty());
+             EXPECT_EQ(P::m_imu_settings(m).m_max_acceleration, 4);
+             ASSERT_EQ(P::m_imu_settings(m).m_imu_vector.size(), 2u);
+             EXPECT_EQ(P::m_imu_settings(m).m_imu_vector[1].m_channel_index[8], 104);
+         }},
         {"a display time that is no number is skipped", NoPreparation,
          [](std::string& t) { Replace(t, "\t 10.0000000000000000", "\t ten\t 1,5\t 10.0000000000000000"); },
          [](CDataModule& m, const std::string&) {

@@ -334,6 +334,29 @@ TEST(ListEntries, AMacroThatCannotBeReadIsDroppedAndTheMacrosAfterItAreRead)
     }
 }
 
+// Names, mark texts and strings that hold the entry's keywords or line ends stay texts:
+// every macro after them is read.
+TEST(ListEntries, MacroTextsHoldingKeywordsOrLineEndsKeepTheEntryWhole)
+{
+    auto saved = std::make_unique<CDataModule>();
+    CMacroSequence odd = Macro(wxT("x END_ALL_MACRO_SETTINGS:"), 1);
+    odd.m_operations[0].m_mark_text = wxT("END_MACRO_VECTOR_SETTINGS:\nBEGIN_MACRO_VECTOR_SETTINGS:");
+    odd.m_operations[0].m_string_params = {wxT("END_ALL_MACRO_SETTINGS:\r\nEND_MACRO_OBJECT_SETTINGS:")};
+    CMacroSequence lines = Macro(wxT("two\nlines"), 1);
+    P::m_macros(*saved) = {Macro(wxT("First"), 1), odd, lines, Macro(wxT("Last"), 2)};
+    const std::string text = Write(*saved, &CDataModule::WriteMacroFile);
+    auto loaded = std::make_unique<CDataModule>();
+    Read(*loaded, &CDataModule::ReadMacroFile, text);
+    EXPECT_EQ(MacroNameTexts(*loaded),
+              (std::vector<std::string>{"First", "x END_ALL_MACRO_SETTINGS:", "two\nlines", "Last"}));
+    ASSERT_EQ(P::m_macros(*loaded).size(), 4u);
+    EXPECT_EQ(P::m_macros(*loaded)[1].m_operations[0].m_mark_text, odd.m_operations[0].m_mark_text);
+    EXPECT_EQ(P::m_macros(*loaded)[1].m_operations[0].m_string_params,
+              (std::vector<wxString>{wxT("END_ALL_MACRO_SETTINGS:\nEND_MACRO_OBJECT_SETTINGS:")}));
+    EXPECT_EQ(P::m_macros(*loaded)[3].m_operations.size(), 2u);
+    EXPECT_EQ(Write(*loaded, &CDataModule::WriteMacroFile), text);
+}
+
 TEST(ListEntries, ProtocolEntryWithoutItsEndLineAddsNoEmptyProtocol)
 {
     auto saved = std::make_unique<CDataModule>();

@@ -206,13 +206,16 @@ TEST(DataModuleOutputSequences, ListsAreReplacedWhileStatesTheTextDoesNotNameKee
     ASSERT_EQ(P::m_events(module).size(), 1u);
     EXPECT_EQ(P::m_events(module)[0].m_channel, 4);
 
-    // The keyword lines themselves are never marks; a sequence without key line ends the list.
+    // The keyword lines themselves are never marks; a sequence without key line is passed
+    // over and the good ones on either side of it are kept.
     const std::string marks = "BEGIN_STATES\nEND_STATES\nBEGIN_SEQUENCE:a\n\tSTATES:1, \nEND_SEQUENCE\n"
                               "BEGIN_SEQUENCE:b\nEND_SEQUENCE\nBEGIN_SEQUENCE:c\n\tSTATES:2, \nEND_SEQUENCE\n"
                               "END_ALL_SEQUENCES\nBEGIN_MARKS\n\nm1\nEND_MARKS\n";
     ASSERT_EQ(Read(module, marks), 0);
-    ASSERT_EQ(P::m_output_sequences(module).size(), 1u);
+    ASSERT_EQ(P::m_output_sequences(module).size(), 2u);
     EXPECT_EQ(P::m_output_sequences(module)[0].m_name, "a");
+    EXPECT_EQ(P::m_output_sequences(module)[1].m_name, "c");
+    EXPECT_EQ(P::m_output_sequences(module)[1].m_states, std::vector<int32_t>{2});
     EXPECT_EQ(P::m_preset_marks(module), wxArrayString(2, std::vector<wxString>{"", "m1"}.data()));
     EXPECT_TRUE(P::m_events(module).empty());
 }

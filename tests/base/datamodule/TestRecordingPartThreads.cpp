@@ -187,7 +187,7 @@ TEST_F(RecordingPartThreads, ASweepEventHandledDuringAStopStartsNothing)
 TEST_F(RecordingPartThreads, WaitBetweenSweepsRunsOut)
 {
     ScopeParts(2, 2, 2.0f);
-    P::m_status_bar(*module) = zvotest::UiRecorder::StatusBar();
+    P::m_progress(*module) = &ui;
     ASSERT_EQ(StartRecording(), 0);
     reader->PushFrames(50, 2);
     ASSERT_TRUE(WaitFor([&] { return app.Count(wxEVT_ZVO_ON_RECORDING_STOPPED) == 1; }));

@@ -1,7 +1,11 @@
 // What the GUI thread hands to a running worker: the switch from preview to recording,
-// marks, device trigger marks, output changes and stimulator changes.
+// marks, device trigger marks, output changes (merged, refused) and stimulator changes.
 #include "RecordingTestBench.h"
 
+#include "CPlurimondConstants.h"
+#include "CTraceLog.h"
+
+#include <wx/ffile.h>
 #include <wx/textfile.h>
 
 namespace {
@@ -11,6 +15,11 @@ using namespace rectest;
 class RecordingRequestThreads : public RecordingTest
 {
 protected:
+    void TearDown() override
+    {
+        log_filename.clear();
+        RecordingTest::TearDown();
+    }
     std::vector<wxString> MarkTexts()
     {
         std::vector<wxString> texts;
@@ -142,9 +151,9 @@ TEST_F(RecordingRequestThreads, DeviceTriggerMarks)
 }
 
 // An output change goes to the devices once, at the next pass with samples, whether the
-// recording saves or previews; a second one before that pass replaces the first; a mark
-// waiting at the same time is kept.
-TEST_F(RecordingRequestThreads, OutputChangeAppliedOnceAndReplacedWhileWaiting)
+// recording saves or previews; a second one before that pass is merged with the first as
+// the devices would apply the two in turn; a mark waiting at the same time is kept.
+TEST_F(RecordingRequestThreads, OutputChangeAppliedOnceAndMergedWhileWaiting)
 {
     for (int request : {65, 64}) {
         SCOPED_TRACE(request);
@@ -155,11 +164,17 @@ TEST_F(RecordingRequestThreads, OutputChangeAppliedOnceAndReplacedWhileWaiting)
         ASSERT_EQ(StartRecording(request), 0);
         ASSERT_TRUE(WaitForPasses(reader, 1));
         module->QueueOnlineMark("kept", -1, 1, MARK_ORDINARY);
+        // "D0 On", then "D1 On", "D2 On" and "D0 Off".
         CSequenceMessage first;
+        first.Reset();
         first.m_dout_on = 0x1;
+        first.m_dac_changes[2] = 0x1;
         first.m_output_changed = true;
         CSequenceMessage second;
+        second.Reset();
         second.m_dout_on = 0x6;
+        second.m_dout_keep.reset(0);
+        second.m_dac_changes[2] = 0x4;
         second.m_output_changed = true;
         module->QueueOutputChange(first);
         module->QueueOutputChange(second);
@@ -167,11 +182,47 @@ TEST_F(RecordingRequestThreads, OutputChangeAppliedOnceAndReplacedWhileWaiting)
         EXPECT_TRUE(reader.OutputChanges().empty()) << "passes without samples apply nothing";
         ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
         ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
-        EXPECT_EQ(reader.OutputChanges(), (std::vector<unsigned long>{0x6}));
+        EXPECT_EQ(reader.OutputChanges(), (std::vector<unsigned long>{0x7}));
+        const std::vector<CSequenceMessage> handed = reader.OutputMessages();
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(handed[0].m_dout_keep.to_ulong(), 0xFFFFFFFEul);
+        EXPECT_EQ(handed[0].m_dac_changes[2].to_ulong(), 0x5u) << "change words add up";
         EXPECT_EQ(BlockMarks().size(), request == 65 ? 1u : 0u);
         EXPECT_EQ(P::m_mark_queue(*module).size(), request == 65 ? 0u : 1u);
         module->Stop(true);
     }
+}
+
+// A device that refuses an output change: the answer is traced and shown as the worker's
+// status once; the recording goes on and the change is not handed over again.
+TEST_F(RecordingRequestThreads, ARefusedOutputChangeIsTracedReportedAndNotRetried)
+{
+    ScriptedReader& reader = AddReader("a");
+    reader.SetCode("ChangeOutputSetting", 9);
+    Publish();
+    log_filename = dir.File("trace.log");
+    ASSERT_EQ(StartRecording(65), 0);
+    ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    CSequenceMessage change;
+    change.Reset();
+    change.m_dout_on = 0x1;
+    change.m_output_changed = true;
+    module->QueueOutputChange(change);
+    ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    EXPECT_EQ(reader.OutputChanges(), (std::vector<unsigned long>{0x1}));
+    wxString trace;
+    wxFFile file(dir.File("trace.log"), "r");
+    ASSERT_TRUE(file.IsOpened() && file.ReadAll(&trace, wxConvUTF8));
+    EXPECT_TRUE(trace.Contains("CDataModule::ChangeOutputSetting: the devices answered 9; not retried\n"));
+    EXPECT_EQ(module->GetStatusInfo().m_text, CPlurimondConstants::GetError(9));
+
+    ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    ASSERT_TRUE(Feed(reader, {10, -1, "", 0}));
+    EXPECT_EQ(reader.Count("ChangeOutputSetting"), 1);
+    EXPECT_EQ(LastBlock()->GetSampleCount(), 40);
+    EXPECT_TRUE(Record() & CDataModule::RECORD_LIVE);
+    EXPECT_EQ(app.Count(wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED), 0);
+    module->Stop(true);
 }
 
 // Stimulator changes while recording wait for the next pass with samples; the caller's list

@@ -104,6 +104,11 @@ TEST_F(TextImport, LinesBecomeSampleRowsByTheRecord)
         {"half speed", "1\n2\n3\n4\n5\n6\n", " ", 0, 0, 1, 2, 1, L'.', {{2, 4, 6}}, 3},
         {"fewer lines than the start row", "1\n2\n", " ", 5, 0, 1, 10, 10, L'.', {{}}, 0},
         {"no final line feed, carriage returns", "h\r\n1\r\n2\r3", " ", 1, 0, 1, 10, 10, L'.', {{1, 2, 3}}, 3},
+        // Only the fields of the columns are split off; empty ones up to the line's end still
+        // count as its end, and an empty one before more text still reads 0.
+        {"empty fields to the end past the columns", "1,,,\n3,,4\n", ",", 0, 0, 2, 10, 10, L'.', {{1, 3}, {0}}, 1},
+        {"an empty column before more text", "1,,x\n", ",", 0, 0, 2, 10, 10, L'.', {{1}, {0}}, 1},
+        {"many fields past the columns", "1 2 3 4 5 6 7 8 9\n", " ", 0, 1, 2, 10, 10, L'.', {{2}, {3}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,9 +153,8 @@ TEST_F(TextImport, ASlowerFileIsHeldAndSmoothedToTheBlockSpeed)
     EXPECT_LE(samples.size(), 150u);
     EXPECT_NEAR(samples[60], 1.0f, 0.2f);
     EXPECT_NEAR(samples.back(), 5.0f, 0.2f);
-    const size_t between = static_cast<size_t>(std::count_if(samples.begin(), samples.end(), [](float v) {
-        return v > 1.5f && v < 4.5f;
-    }));
+    const size_t between = static_cast<size_t>(
+        std::count_if(samples.begin(), samples.end(), [](float v) { return v > 1.5f && v < 4.5f; }));
     EXPECT_GE(between, 2u);
 }
 

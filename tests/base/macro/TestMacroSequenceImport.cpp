@@ -177,4 +177,170 @@ TEST(MacroSequenceImport, EmptySequenceAndRepeatCounts)
     EXPECT_TRUE(states.empty());
 }
 
+// Every stimulator sub-code: the parameter it steps, up or down, by which step.
+TEST(MacroSequenceImport, StimulatorCodesByTheirSubCode)
+{
+    CDacChannelSettings::m_tb_amp_step = 0.25f;
+    CDacChannelSettings::m_tb_time_step = 0.5f;
+    CDacChannelSettings::m_tb_freq_step = 4;
+    struct Case
+    {
+        int m;
+        int parameter;
+        int operation;
+        float value;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},      {1, 1, 0, 0},      {2, 3, 1, 0.25f}, {3, 3, 2, 0.25f}, {4, 4, 1, 0.25f},  {5, 4, 2, 0.25f},
+        {6, 5, 1, 0.25f},  {7, 5, 2, 0.25f},  {8, 6, 1, 0.25f}, {9, 6, 2, 0.25f}, {10, 7, 1, 0.25f}, {11, 7, 2, 0.25f},
+        {12, 8, 1, 1},     {13, 8, 2, 1},     {14, 9, 1, 1},    {15, 9, 2, 1},    {16, 10, 1, 0.5f}, {17, 10, 2, 0.5f},
+        {18, 11, 1, 0.5f}, {19, 11, 2, 0.5f}, {20, 12, 1, 4},   {21, 12, 2, 4},   {22, 13, 1, 0.5f}, {23, 13, 2, 0.5f},
+        {24, 16, 1, 0.5f}, {25, 16, 2, 0.5f}, {26, 17, 1, 1},   {27, 17, 2, 1},   {28, 0, 0, 0},     {29, 0, 0, 0},
+        {999, 0, 0, 0},
+    };
+    const std::map<int, COutputState> states;
+    for (const Case& c : cases) {
+        for (int stimulator : {0, 7, 31}) {
+            CMacroSequence macro;
+            macro.ImportOutputSequence(Sequence(wxT("S"), 1, {stimulator * 1000 + c.m}), states);
+            ASSERT_EQ(macro.m_operations.size(), 2u) << c.m;
+            const CMacroObject& op = macro.m_operations[1];
+            EXPECT_EQ(op.m_kind, CMacroObject::KIND_STIMULATOR);
+            EXPECT_EQ(op.m_int_params, (std::vector<int32_t>{stimulator, c.parameter, c.operation})) << c.m;
+            EXPECT_EQ(op.m_float_params, std::vector<float>{c.value}) << c.m;
+            EXPECT_TRUE(op.m_string_params.empty());
+            // A code missing from the table is a default state: its mark value, no text.
+            EXPECT_EQ(op.m_add_mark, -2);
+            EXPECT_EQ(op.m_mark_text, wxString());
+        }
+    }
+    CDacChannelSettings::m_tb_amp_step = 1;
+    CDacChannelSettings::m_tb_time_step = 1;
+    CDacChannelSettings::m_tb_freq_step = 1;
+}
+
+// The marks come from the state's mark value and its second text; the steps that carry no
+// mark have none whatever their state holds.
+TEST(MacroSequenceImport, MarksFromTheStateOrNone)
+{
+    std::map<int, COutputState> states;
+    const auto add = [&states](int kind, int index, int mark) {
+        const COutputState state(kind, index, wxT("name"), wxT("second"), mark);
+        states[state.GetKey()] = state;
+    };
+    add(2, 0, -1);
+    add(32, 0, 1);
+    add(32, 2, 0);
+    add(35, 3, -1);
+    add(36, 1, -2);
+    add(41, 2, 5);
+    add(42, 1, -1);
+    add(43, 1, -1);
+    add(44, 2, -1);
+    add(37, 500, -1);
+    add(45, 250, -1);
+    add(50, 2, -1);
+    add(33, 2, 3);
+    add(34, 2, 4);
+    add(32, 1, 6);
+    struct Case
+    {
+        std::vector<int32_t> codes;
+        std::vector<std::string> operations;
+    };
+    const Case cases[] = {
+        {{2000}, {"2 i:2,0,0, f:0, m:-1/second"}},
+        {{32000}, {"0 i:1, f: m:1/second"}},
+        {{32002}, {"0 i:6, f: m:0/second"}},
+        {{35003}, {"0 i:7, f: m:-1/second"}},
+        {{36001}, {"10 i:0,1, f: s:second, m:-2/second"}},
+        {{41002}, {"6 i:100, f: s:second, m:5/second"}},
+        {{42001}, {"12 i: f: s:second,"}},
+        {{43001}, {"6 i:100, f: s:second,"}},
+        {{44002}, {"5 i:2, f:"}},
+        {{37500}, {"1 i:0,0, f:0.5,0,"}},
+        {{45250}, {"1 i:1,0, f:0,0.25,"}},
+        {{50002}, {"8 i:0,2, f:"}},
+        // The pending digital step takes the mark of the last line state; a code 32001
+        // sends it with its own.
+        {{33002, 34002}, {"3 i:2,2, f: m:4/second"}},
+        {{33002, 32001}, {"3 i:2,0, f: m:6/second", "3 i:2,0, f: m:3/second"}},
+        {{32001}, {}},
+    };
+    for (const Case& c : cases) {
+        CMacroSequence macro;
+        macro.ImportOutputSequence(Sequence(wxT("M"), 1, c.codes), states);
+        std::vector<std::string> operations = Describe(macro);
+        operations.erase(operations.begin());
+        EXPECT_EQ(operations, c.operations) << ::testing::PrintToString(c.codes);
+    }
+}
+
+// Line codes add to the masks, which only grow; a line number past 32 still makes a change
+// pending.
+TEST(MacroSequenceImport, DigitalMasksOnlyGrow)
+{
+    const std::map<int, COutputState> states;
+    struct Case
+    {
+        std::vector<int32_t> codes;
+        std::vector<std::string> operations;
+    };
+    const Case cases[] = {
+        {{33032}, {"3 i:-2147483648,0, f: m:-2/"}},
+        {{34000, 33001}, {"3 i:1,-1, f: m:-2/"}},
+        {{33050}, {"3 i:0,0, f: m:-2/"}},
+        {{33001, 38001, 33002, 38001, 34001},
+         {"3 i:1,0, f: m:-2/", "1 i:0,0, f:1,0,", "3 i:3,0, f: m:-2/", "1 i:0,0, f:1,0,", "3 i:3,1, f: m:-2/"}},
+        // The event wait sends nothing first.
+        {{33001, 48000}, {"1 i:2,0, f:0,0,", "3 i:1,0, f: m:-2/"}},
+        {{38001}, {"1 i:0,0, f:1,0,"}},
+    };
+    for (const Case& c : cases) {
+        CMacroSequence macro;
+        macro.ImportOutputSequence(Sequence(wxT("D"), 1, c.codes), states);
+        std::vector<std::string> operations = Describe(macro);
+        operations.erase(operations.begin());
+        EXPECT_EQ(operations, c.operations) << ::testing::PrintToString(c.codes);
+    }
+}
+
+// The time-out code of an event wait: only one from 48100 to 48999 right after it.
+TEST(MacroSequenceImport, EventWaitTimeOuts)
+{
+    std::map<int, COutputState> states;
+    const auto add = [&states](int index, int number, const wxString& text) {
+        COutputState state(48, index, text, text);
+        state.m_index = number;
+        states[48000 + index] = state;
+    };
+    add(0, 0, wxT("Wait for Event 0"));
+    add(1, -1, wxT("Wait for Event -1"));
+    add(100, 100, wxT("1.5 s"));
+    add(999, 999, wxT("02:00"));
+    add(99, 99, wxT("7 s"));
+    struct Case
+    {
+        std::vector<int32_t> codes;
+        std::vector<std::string> operations;
+    };
+    const Case cases[] = {
+        {{48000, 48100}, {"1 i:2,0, f:0,1.5,"}},
+        {{48000, 48999}, {"1 i:2,0, f:0,120,"}},
+        {{48001, 48100}, {"1 i:2,-1, f:0,1.5,"}},
+        // 48099 is a code of its own: an event wait whose number, 99, gives nothing.
+        {{48000, 48099}, {"1 i:2,0, f:0,0,"}},
+        {{48000, 49000}, {"1 i:2,0, f:0,0,"}},
+        {{48000}, {"1 i:2,0, f:0,0,"}},
+        {{48100}, {}},
+    };
+    for (const Case& c : cases) {
+        CMacroSequence macro;
+        macro.ImportOutputSequence(Sequence(wxT("E"), 1, c.codes), states);
+        std::vector<std::string> operations = Describe(macro);
+        operations.erase(operations.begin());
+        EXPECT_EQ(operations, c.operations) << ::testing::PrintToString(c.codes);
+    }
+}
+
 } // namespace

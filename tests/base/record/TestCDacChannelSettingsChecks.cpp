@@ -171,16 +171,6 @@ TEST(CDacChannelSettingsChecks, ClampsIntoTheLimits)
              EXPECT_EQ(p.m_num_pulses, 0);
              EXPECT_EQ(p.m_repeat_count, 0);
          }},
-        {"custom voltages are not checked",
-         [](CDacChannelSettings& p) {
-             p.m_protocol = 7;
-             p.m_amplitude = 100;
-             p.m_custom_values = {50, -50};
-         },
-         [](const CDacChannelSettings& p) {
-             EXPECT_EQ(p.m_amplitude, 100);
-             EXPECT_EQ(p.m_custom_values, (std::vector<float>{50, -50}));
-         }},
     };
     for (const Case& c : cases) {
         CDacChannelSettings p = Protocol(1);
@@ -191,20 +181,47 @@ TEST(CDacChannelSettingsChecks, ClampsIntoTheLimits)
     }
 }
 
-TEST(CDacChannelSettingsChecks, CustomTimeVoltageTableChecksItsFirstPairs)
+// A custom table goes to the output as it stands: its voltages are kept inside the output's
+// range (and a time-and-voltage table's durations inside the counter); nothing else of the
+// record is checked, and the result tells whether the table changed.
+TEST(CDacChannelSettingsChecks, CustomTablesAreKeptInsideTheOutput)
 {
-    CDacChannelSettings p = Protocol(9);
-    p.m_limits.min_amplitude = -5;
-    p.m_limits.max_amplitude = 5;
-    p.m_limits.num_transitions = -2;
-    p.m_custom_values = {0.7f, 6, 0.1f, -7, 0.9f, 9};
-    p.m_amplitude = 50; // nothing else of the record is checked
-    EXPECT_TRUE(p.CheckParameters());
-    EXPECT_EQ(p.m_custom_values, (std::vector<float>{0.65f, 5, 0.1f, -5, 0.9f, 9}));
-    EXPECT_EQ(p.m_amplitude, 50);
-    EXPECT_FALSE(p.CheckParameters());
-    p.m_custom_values = {0.7f}; // no whole pair
-    EXPECT_FALSE(p.CheckParameters());
+    struct Case
+    {
+        const char* what;
+        int protocol;
+        std::vector<float> table;
+        bool changed;
+        std::vector<float> checked;
+    };
+    const Case cases[] = {
+        {"voltages above and below the range", 7, {6, -7, 2.5f, 5, -5}, true, {5, -5, 2.5f, 5, -5}},
+        {"voltages inside the range", 7, {1, -1, 0}, false, {1, -1, 0}},
+        {"an empty voltage table", 7, {}, false, {}},
+        {"only the pairs the transition memory holds",
+         9,
+         {0.7f, 6, 0.1f, -7, 0.9f, 9},
+         true,
+         {0.65f, 5, 0.1f, -5, 0.9f, 9}},
+        {"a negative duration becomes 0", 9, {-0.2f, 1, 0.1f, 2}, true, {0, 1, 0.1f, 2}},
+        {"pairs that need no change", 9, {0.5f, 5, 0, -5}, false, {0.5f, 5, 0, -5}},
+        {"no whole pair", 9, {0.7f}, false, {0.7f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDacChannelSettings p = Protocol(c.protocol);
+        p.m_limits.min_amplitude = -5;
+        p.m_limits.max_amplitude = 5;
+        p.m_limits.num_transitions = -2;
+        p.m_custom_values = c.table;
+        p.m_amplitude = 50;
+        p.m_on_time = 99;
+        EXPECT_EQ(p.CheckParameters(), c.changed);
+        EXPECT_EQ(p.m_custom_values, c.checked);
+        EXPECT_EQ(p.m_amplitude, 50);
+        EXPECT_EQ(p.m_on_time, 99);
+        EXPECT_FALSE(p.CheckParameters()) << "a checked table needs no second change";
+    }
 }
 
 TEST(CDacChannelSettingsChecks, ProtocolDerivesItsCounts)
@@ -335,6 +352,78 @@ TEST(CDacChannelSettingsChecks, ChangeWordsOfOutputChanges)
     EXPECT_EQ(train.m_num_pulses, 4);
 }
 
+// Each bit of a change word steps its own value by the shared increment; the pair of bits
+// of one value goes up with the lower bit and down with the next.
+TEST(CDacChannelSettingsChecks, ChangeWordsStepOneValuePerBit)
+{
+    struct Case
+    {
+        unsigned bit;
+        float CDacChannelSettings::*member; // null: the pulse count
+        float delta;
+    };
+    using D = CDacChannelSettings;
+    const Case cases[] = {
+        {0x4, &D::m_amplitude, 0.5f},
+        {0x8, &D::m_amplitude, -0.5f},
+        {0x10, &D::m_amplitude, 0.5f},
+        {0x20, &D::m_amplitude, -0.5f},
+        {0x40, &D::m_amplitude2, 0.5f},
+        {0x80, &D::m_amplitude2, -0.5f},
+        {0x100, &D::m_holding_potential, 0.5f},
+        {0x200, &D::m_holding_potential, -0.5f},
+        {0x400, &D::m_off_amplitude, 0.5f},
+        {0x800, &D::m_off_amplitude, -0.5f},
+        {0x1000, nullptr, 1},
+        {0x2000, nullptr, -1},
+        {0x4000, nullptr, 1},
+        {0x8000, nullptr, -1},
+        {0x10000, &D::m_on_time, 0.25f},
+        {0x20000, &D::m_on_time, -0.25f},
+        {0x40000, &D::m_on_time, 0.25f},
+        {0x80000, &D::m_on_time, -0.25f},
+        {0x100000, &D::m_frequency, 2},
+        {0x200000, &D::m_frequency, -2},
+        {0x400000, &D::m_off_time, 0.25f},
+        {0x800000, &D::m_off_time, -0.25f},
+        {0x1000000, &D::m_intertrain_duration, 0.25f},
+        {0x2000000, &D::m_intertrain_duration, -0.25f},
+        {0x4000000, nullptr, 0},
+        {0x80000000u, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bit);
+        // A step protocol keeps its two amplitudes apart; levels with their capabilities.
+        CDacChannelSettings p = Protocol(4);
+        p.m_limits.capability_flags = 0x1 | 0x2 | 0x200;
+        p.m_limits.max_time = 10;
+        p.m_limits.max_intertrain = 10;
+        p.m_amplitude = 1;
+        p.m_amplitude2 = 2;
+        p.m_holding_potential = 0.5f;
+        p.m_off_amplitude = 0.75f;
+        p.m_num_pulses = 5;
+        p.m_on_time = 1;
+        p.m_off_time = 1;
+        p.m_intertrain_duration = 1;
+        p.m_time_flags[2] = true;
+        CDacChannelSettings::m_tb_amp_step = 0.5f;
+        CDacChannelSettings::m_tb_time_step = 0.25f;
+        CDacChannelSettings::m_tb_freq_step = 2;
+        const CDacChannelSettings before = p;
+        EXPECT_EQ(p.ChangeDacSettings(c.bit), 0);
+        if (c.member) {
+            // The frequency follows the times, which are master: its bit changes nothing.
+            const float expected = c.member == &D::m_frequency ? 0.5f : before.*c.member + c.delta;
+            EXPECT_FLOAT_EQ(p.*c.member, expected);
+        } else {
+            EXPECT_EQ(p.m_num_pulses, before.m_num_pulses + static_cast<int>(c.delta));
+        }
+    }
+    CDacChannelSettings steps;
+    EXPECT_EQ(CDacChannelSettings::m_tb_amp_step, 0.1f);
+}
+
 TEST(CDacChannelSettingsChecks, MacroChangesOfOneParameter)
 {
     struct Case
@@ -348,9 +437,20 @@ TEST(CDacChannelSettingsChecks, MacroChangesOfOneParameter)
         float frequency;
     };
     const Case cases[] = {
-        {9, 1, 2.7, 0, 7, 1, 1}, {9, 2, 2.7, 0, 2, 1, 1},    {9, 0, 3.9, 0, 3, 1, 1},    {0, 0, 5, 1, 5, 1, 1},
-        {1, 1, 5, -1, 5, 1, 1},  {3, 1, 0.5, 0, 5, 1.5f, 1}, {4, 0, 20, 0, 5, 10, 1},    {12, 0, 25, 0, 5, 1, 25},
-        {9, 3, 2, 0, 5, 1, 1},   {99, 0, 2, 0, 5, 1, 1},     {9, 0, 1e12, 0, 250, 1, 1},
+        {9, 1, 2.7, 0, 7, 1, 1},
+        {9, 2, 2.7, 0, 2, 1, 1},
+        {9, 0, 3.9, 0, 3, 1, 1},
+        {0, 0, 5, 1, 5, 1, 1},
+        {1, 1, 5, -1, 5, 1, 1},
+        {3, 1, 0.5, 0, 5, 1.5f, 1},
+        {4, 0, 20, 0, 5, 10, 1},
+        {12, 0, 25, 0, 5, 1, 25},
+        {9, 3, 2, 0, 5, 1, 1},
+        {99, 0, 2, 0, 5, 1, 1},
+        {9, 0, 1e12, 0, 250, 1, 1},
+        // A pulse protocol's steps and repeats are its pulses.
+        {8, 0, 3, 0, 3, 1, 1},
+        {17, 1, 2, 0, 7, 1, 1},
     };
     for (const Case& c : cases) {
         CDacChannelSettings p = Protocol(1);
@@ -367,4 +467,110 @@ TEST(CDacChannelSettingsChecks, MacroChangesOfOneParameter)
         EXPECT_FLOAT_EQ(p.m_amplitude, c.amplitude) << c.code;
         EXPECT_FLOAT_EQ(p.m_frequency, c.frequency) << c.code;
     }
+}
+
+// "Number of Steps" and "Repeat Count" change what the derivation reads, so that the next
+// check gives the counts the step asked for.
+TEST(CDacChannelSettingsChecks, MacroCountChangesSurviveTheDerivation)
+{
+    struct Case
+    {
+        int protocol;
+        int code;
+        int operation;
+        double value;
+        int steps;
+        int repeats;
+    };
+    const Case cases[] = {
+        {2, 8, 0, 6, 6, 3},  {2, 8, 1, 2, 7, 3}, {2, 17, 0, 4, 5, 4},
+        {2, 17, 2, 1, 5, 2}, {4, 8, 2, 1, 4, 3}, {1, 17, 0, 9, 1, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.protocol << " " << c.code);
+        CDacChannelSettings p = Protocol(c.protocol);
+        p.m_limits.max_time = 10;
+        p.m_num_pulses = 5;
+        p.m_num_trains = 3;
+        p.CheckProtocol();
+        CMacroStimUpdateDataValues change;
+        change.m_parameter = c.code;
+        change.m_operation = c.operation;
+        change.m_value = c.value;
+        EXPECT_EQ(p.ChangeStimSettings(change), 0);
+        p.CheckProtocol();
+        EXPECT_EQ(p.m_num_steps, c.steps);
+        EXPECT_EQ(p.m_repeat_count, c.repeats);
+    }
+}
+
+// After the user picks another time resolution the times are whole steps of it and half a
+// period of the frequency is a whole number of steps.
+TEST(CDacChannelSettingsChecks, TimesFollowANewTimeResolution)
+{
+    struct Case
+    {
+        const char* what;
+        int resolution;
+        float on_time;
+        float frequency;
+        float expected_on;
+        float expected_frequency;
+    };
+    // Update period 1e-4 s: index 4 is a 1 ms step, index 0 one of 0.1 ms, index 5 10 ms.
+    const Case cases[] = {
+        {"a time is truncated to whole steps", 4, 0.0025f, 1300, 0.002f, 1000},
+        {"a time already on the grid keeps its steps", 4, 0.009f, 500, 0.009f, 500},
+        {"a frequency below the finest grid keeps its half period in steps", 4, 0.005f, 50, 0.005f, 50},
+        {"the nearest whole half period", 4, 0.005f, 45, 0.005f, 1.0f / 0.022f},
+        {"a very low frequency", 5, 0.5f, 0.01f, 0.5f, 0.01f},
+        {"the finest step: a half period of two steps", 0, 0.00025f, 3000, 0.0002f, 2500},
+        {"no frequency stays none", 4, 0.002f, 0, 0.002f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDacChannelSettings p = Protocol(13, 1e-4f);
+        p.m_limits.max_time = 100;
+        p.m_limits.max_pulses = 100;
+        p.m_time_flags[0] = true; // the frequency is master, as for a sine
+        p.m_time_resolution = c.resolution;
+        p.m_on_time = c.on_time;
+        p.m_frequency = c.frequency;
+        EXPECT_FALSE(p.OnTimeResolutionChanged());
+        EXPECT_NEAR(p.m_on_time, c.expected_on, 1e-7);
+        EXPECT_NEAR(p.m_frequency, c.expected_frequency, c.expected_frequency * 1e-5);
+    }
+
+    // The other times and the shared time increment follow too; the check runs after.
+    CDacChannelSettings p = Protocol(2, 1e-4f);
+    p.m_limits.max_time = 100;
+    p.m_limits.max_delay = 100;
+    p.m_limits.max_intertrain = 100;
+    p.m_limits.max_pulses = 100;
+    p.m_time_resolution = 4;
+    p.m_delay = 0.0339f;
+    p.m_off_time = 0.0071f;
+    p.m_intertrain_duration = 0.2508f;
+    p.m_rise_time = 0.0019f;
+    p.m_amplitude = 30;
+    CDacChannelSettings::m_tb_time_step = 0.0105f;
+    EXPECT_FALSE(p.OnTimeResolutionChanged());
+    EXPECT_NEAR(p.m_delay, 0.033, 1e-7);
+    EXPECT_NEAR(p.m_off_time, 0.007, 1e-7);
+    EXPECT_NEAR(p.m_intertrain_duration, 0.25, 1e-7);
+    EXPECT_NEAR(p.m_rise_time, 0.001, 1e-7);
+    EXPECT_NEAR(CDacChannelSettings::m_tb_time_step, 0.01, 1e-7);
+    EXPECT_EQ(p.m_amplitude, 10) << "the record is checked";
+
+    // A custom time-and-voltage table reports its change; a record without limits stays.
+    CDacChannelSettings custom = Protocol(9, 1e-4f);
+    custom.m_limits.num_transitions = 4;
+    custom.m_custom_values = {0.001f, 20};
+    EXPECT_TRUE(custom.OnTimeResolutionChanged());
+    CDacChannelSettings unset;
+    unset.m_time_resolution = 4;
+    unset.m_on_time = 0.0025f;
+    unset.OnTimeResolutionChanged();
+    EXPECT_TRUE(std::isfinite(unset.m_on_time));
+    EXPECT_TRUE(std::isfinite(unset.m_frequency));
 }

@@ -4,6 +4,7 @@
 #include "COutputState.h"
 
 #include "ZvoTestSupport.h"
+#include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/mstream.h>
@@ -107,6 +108,30 @@ TEST(OutputSequence, ReadingKeepsWhatTheLinesHoldAndSkipsWhatIsNoKey)
         EXPECT_EQ(sequence.m_repeat, c.repeat);
         EXPECT_EQ(sequence.m_states, c.keys);
     }
+}
+
+// A reader of the list tells a damaged record (read on) from the end of the list (stop).
+TEST(OutputSequence, TheEndOfTheListIsToldFromARecordWithoutKeys)
+{
+    const std::string text = "BEGIN_SEQUENCE:a\n\tREPEAT:2\nEND_SEQUENCE\n"
+                             "BEGIN_SEQUENCE:b\n\tSTATES:7, \nEND_SEQUENCE\n"
+                             "END_ALL_SEQUENCES\nBEGIN_MARKS\n";
+    wxMemoryInputStream in(text.data(), text.size());
+    struct Step
+    {
+        bool result;
+        bool over;
+        const char* name;
+    };
+    for (const Step& step : {Step{false, false, "a"}, Step{true, false, "b"}, Step{false, true, ""}}) {
+        COutputSequence sequence;
+        bool over = !step.over;
+        EXPECT_EQ(sequence.ReadSequence(in, over), step.result) << step.name;
+        EXPECT_EQ(over, step.over) << step.name;
+        EXPECT_EQ(sequence.m_name, step.name);
+    }
+    wxCLocaleTextInputStream rest(in, " \t", wxConvUTF8);
+    EXPECT_EQ(rest.ReadLine(), "BEGIN_MARKS") << "the end of the list is the last line taken";
 }
 
 TEST(OutputSequence, AStateIsValidWithKindAndNumberBothZeroOrMore)

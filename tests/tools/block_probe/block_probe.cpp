@@ -146,14 +146,14 @@ std::string Crop(std::istringstream& in)
     std::string suffix;
     in >> type >> t1 >> t2 >> suffix;
     g_block->ResetPointers();
-    return State(g_block->CropData(nullptr, nullptr, type, t1, t2, wxString::FromUTF8(suffix)));
+    return State(g_block->CropData(nullptr, type, t1, t2, wxString::FromUTF8(suffix)));
 }
 
 std::string DownSample(std::istringstream& in)
 {
     float speed;
     in >> speed;
-    return State(g_block->DownSample(speed, nullptr, nullptr));
+    return State(g_block->DownSample(speed, nullptr));
 }
 
 } // namespace

@@ -5,26 +5,18 @@
 // is <folder>; prints "result <code> mismatch <0|1>", then per block "block <number>
 // <speed> <points> <channels> <marks>" and per channel its samples on one line.
 #include "../ProbeMain.h"
-#include "CPlxDocument.h"
 #include "DataFileDocument.h"
-#include "DocumentUiRecorder.h"
-
+#include "QuietDocument.h"
 
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-CPlxDocument& Quiet(CPlxDocument& doc)
-{
-    doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
-    return doc;
-}
-
 int Write(const wxString& folder)
 {
     CPlxDocument doc;
-    Quiet(doc);
+    zvotest::QuietDocument(doc);
     zvotest::FillDocument(doc, folder + "/user");
     const wxString data = folder + "/run.zvodata";
     const wxString settings = folder + "/setup.zvoset";
@@ -40,7 +32,7 @@ int Write(const wxString& folder)
 int Read(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
-    Quiet(doc);
+    zvotest::QuietDocument(doc);
     zvotest::UseUserFolder(doc.m_data_module, folder);
     bool mismatch = true;
     const int result = doc.LoadFile(path, mismatch, true, false);

@@ -122,7 +122,7 @@ TEST(ECGPresets, EachRowIntoTheRecord)
     EXPECT_EQ(choices[6], "Guinea Pig");
     EXPECT_EQ(choices[9], "Zebrafish");
     // Record numbers of the preset's columns, in the table's order.
-    const size_t numbers[] = {3, 4, 5, 6, 7, 8, 37, 9, 36, 23, 25};
+    const size_t numbers[] = {3, 4, 5, 6, 7, 8, 37, 9, 36, 23, 25, 1};
     for (int k = 0; k < ecgpresets::NUM_PRESETS; ++k) {
         const ecgpresets::AnimalPreset& p = ANIMAL_PRESETS[size_t(k)];
         SCOPED_TRACE(p.name);
@@ -137,7 +137,7 @@ TEST(ECGPresets, EachRowIntoTheRecord)
         values.Store(after);
         const int expected[] = {p.rate_min, p.rate_max, p.qrs_width, p.pre_p_baseline, p.max_pr,
                                 p.max_rt,   p.min_rt,   p.st_point,  p.cycle_duration, 2,
-                                2};
+                                2,          p.sensitivity};
         for (size_t i = 0; i < std::size(numbers); ++i) {
             EXPECT_EQ(after[numbers[i]], expected[i]) << "setting " << numbers[i];
             after[numbers[i]] = before[numbers[i]];

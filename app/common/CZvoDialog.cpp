@@ -1,0 +1,66 @@
+#include "CZvoDialog.h"
+
+#include "CPlurimondConstants.h"
+#include "CQuestionBoxAnswer.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+
+wxIMPLEMENT_ABSTRACT_CLASS(CZvoDialog, wxDialog);
+
+wxBitmap CZvoDialog::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon CZvoDialog::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
+
+bool CZvoDialog::CreateDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                              const wxSize& size, long style)
+{
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
+    FitToSizer();
+    Centre(wxBOTH);
+    return true;
+}
+
+bool CZvoDialog::CreateUnfitted(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                const wxSize& size, long style)
+{
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, caption, pos, size, style))
+        return false;
+    CreateControls();
+    return true;
+}
+
+void CZvoDialog::FitToSizer()
+{
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+}
+
+wxStdDialogButtonSizer* CZvoDialog::AddOkCancelRow(wxSizer* parent, int flags)
+{
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+    parent->Add(buttons, 0, flags, 5);
+    return buttons;
+}
+
+bool CZvoDialog::AskYesNo(const wxString& caption, const wxString& text)
+{
+    return CQuestionBoxAnswer::ShowBox(caption, text, false, this) == CZvoQuestionHook::Reply::Yes;
+}
+
+void CZvoDialog::ShowError(int code)
+{
+    wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
+}

@@ -1,0 +1,48 @@
+// The base of the program's dialogs.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+#include <wx/icon.h>
+#include <wx/string.h>
+
+class wxSizer;
+class wxStdDialogButtonSizer;
+
+// What every dialog does alike: the toolkit's two-step creation followed by the dialog's
+// own controls, the window fitted round its sizer and centred, the OK and Cancel row, and
+// the boxes it opens over itself. A dialog's modal run goes through the toolkit's modal
+// hooks, so that the GUI tests answer it. The derived class keeps its own Create (the
+// defaults of its id and caption) and calls CreateDialog from it.
+class CZvoDialog : public wxDialog
+{
+    wxDECLARE_ABSTRACT_CLASS(CZvoDialog);
+
+public:
+    // The dialogs show their controls' tool tips and have no pictures of their own.
+    static bool ShowToolTips() { return true; }
+    static wxBitmap GetBitmapResource(const wxString& name);
+    static wxIcon GetIconResource(const wxString& name);
+
+    // A Yes/No question over the dialog with the question icon; true for Yes.
+    bool AskYesNo(const wxString& caption, const wxString& text);
+    // The program's text of an error code over the dialog, under "Error Dialog".
+    void ShowError(int code);
+
+protected:
+    CZvoDialog() = default;
+
+    // The window, then CreateControls, then FitToSizer, centred on its parent; false when
+    // the toolkit refuses the window.
+    bool CreateDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                      long style);
+    // The window and CreateControls only, for a dialog that sizes and places itself.
+    bool CreateUnfitted(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                        const wxSize& size, long style);
+    virtual void CreateControls() = 0;
+    // The window as large as its sizer needs and no smaller.
+    void FitToSizer();
+    // The OK and Cancel buttons in the platform's order, added to `parent` with `flags`
+    // and a border of 5.
+    wxStdDialogButtonSizer* AddOkCancelRow(wxSizer* parent, int flags);
+};

@@ -1,0 +1,182 @@
+// The Export command: the shown window's data in the format the user picks; the saving of
+// the successive parts of a multiple-chart recording.
+#include "CMainFrame.h"
+
+#include "CExportParameters.h"
+#include "CExportParametersDlg.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CRRIntervalExportDialog.h"
+#include "CTraceLog.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpng.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+// The extension of each file-type filter of the export chooser, in its order.
+const wxChar* const EXPORT_FILTER_EXTENSIONS[] = {wxT("mat"), wxT("dat"), wxT("xls"),     wxT("txt"),
+                                                  wxT("jpg"), wxT("png"), wxT("zvodata"), wxT("edf")};
+enum ExportFilter
+{
+    EXPORT_MAT = 0,
+    EXPORT_DAT = 1,
+    EXPORT_TEXT = 3,
+    EXPORT_JPEG = 4,
+    EXPORT_PNG = 5,
+    EXPORT_DATA_FILE = 6,
+    EXPORT_EDF = 7,
+};
+constexpr int EXPORT_PARAMETERS_DIALOG_ID = 10000;
+constexpr int MAIN_RECORDING_WINDOW = 0;
+constexpr int ANALYSIS_WINDOW = 1;
+constexpr int FFT_WINDOW = 4;
+
+// Writes the picture through a file beside the path, so that a picture that cannot be
+// completed leaves an older file of that name as it was. 0; 6 when the shown window gives no
+// picture of itself; 15 when the file cannot be written.
+int SaveWindowPicture(const wxBitmap& bitmap, const wxString& path, wxBitmapType type)
+{
+    if (!bitmap.IsOk())
+        return CODE_BASE_CLASS;
+    if (!wxImage::FindHandler(type))
+        wxImage::AddHandler(type == wxBITMAP_TYPE_JPEG ? static_cast<wxImageHandler*>(new wxJPEGHandler)
+                                                       : static_cast<wxImageHandler*>(new wxPNGHandler));
+    const wxString partial = path + wxT(".part");
+    wxLogNull quiet;
+    if (!bitmap.ConvertToImage().SaveFile(partial, type) || !wxRenameFile(partial, path, true)) {
+        wxRemoveFile(partial);
+        return ERROR_OPENING_FOR_WRITING;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool CMainFrame::ShowExportError(int code)
+{
+    if (code == 0)
+        return true;
+    CTraceLog::Append(wxT("CMainFrame export: ") + CPlurimondConstants::GetError(code) + wxT("\n"));
+    wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
+    return false;
+}
+
+void CMainFrame::OnExport(wxCommandEvent&)
+{
+    const bool all_data = m_window_mode == MAIN_RECORDING_WINDOW;
+    FileChooserRequest request;
+    request.message = all_data ? _("Choose a file to export all data") : _("Choose a file to Export only visible data");
+    request.file_name = wxT("ExportedData");
+    request.wildcard =
+        _("MatLab(*.mat)|*.mat|DADISP(*.dat)|*.dat|Excel(*.xls)|*.xls|Text(*.txt)|*.txt|jpeg "
+          "image(*.jpg)|*.jpg|png image(*.png)|*.png|Plurimond file (*.zvodata)|*.zvodata|EDF(*.edf)|*.edf");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    request.window_name = wxT("filedlg");
+    request.filter_index = EXPORT_TEXT;
+    const FileChooserAnswer answer = ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    const int filter =
+        answer.filter_index >= 0 && answer.filter_index < static_cast<int>(WXSIZEOF(EXPORT_FILTER_EXTENSIONS))
+            ? answer.filter_index
+            : EXPORT_TEXT;
+    const wxString chosen = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+    wxFileName name(chosen);
+    name.SetExt(EXPORT_FILTER_EXTENSIONS[filter]);
+    wxString path = name.GetFullPath();
+    // The chooser asked about the name as typed; a file under the final name is replaced
+    // only when the user says so.
+    if (path != chosen && wxFileExists(path) && !ConfirmReplace(path))
+        return;
+
+    CExportParameters params;
+    int count = 0;
+    int code = 0;
+    if (filter == EXPORT_DATA_FILE) {
+        wxBusyCursor busy;
+        code = m_document->SaveSelection(path);
+    } else if (filter == EXPORT_JPEG || filter == EXPORT_PNG) {
+        wxBusyCursor busy;
+        code =
+            SaveWindowPicture(GetScreenBitmap(), path, filter == EXPORT_JPEG ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG);
+    } else if (filter == EXPORT_EDF) {
+        params.m_separate_files = true;
+        wxBusyCursor busy;
+        code = m_document->Export(path, count, m_window_mode, params);
+    } else {
+        if (m_window_mode == FFT_WINDOW) {
+            ReportNotBuilt(wxT("CFFTWindow::Export"), _("Export"));
+            return;
+        }
+        CExportParametersDlg dialog(this, EXPORT_PARAMETERS_DIALOG_ID, _("Export Parameters"), wxDefaultPosition,
+                                    wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        dialog.SetParameters(params);
+        const bool text = filter == EXPORT_TEXT;
+        dialog.m_separate_files_check->Enable(
+            text && (m_window_mode == MAIN_RECORDING_WINDOW || m_window_mode == ANALYSIS_WINDOW));
+        const bool no_columns = filter == EXPORT_MAT || filter == EXPORT_DAT;
+        for (wxCheckBox* box : {dialog.m_titles_check, dialog.m_time_check, dialog.m_time_of_day_check})
+            box->Enable(!no_columns);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        params = dialog.GetParameters();
+        if (m_window_mode != MAIN_RECORDING_WINDOW && m_window_mode != ANALYSIS_WINDOW) {
+            ReportNotBuilt(wxT("CScopeWindow::Export"), _("Export"));
+            return;
+        }
+        wxBusyCursor busy;
+        code = m_document->Export(path, count, m_window_mode, params);
+    }
+    if (!ShowExportError(code))
+        return;
+    wxLogMessage(_("Data Exported."));
+    CTraceLog::Append(wxT("Data Exported.") + path + wxT("\n"));
+}
+
+void CMainFrame::OnExportRRInterval(wxCommandEvent&)
+{
+    CRRIntervalExportDialog dialog(this, CRRIntervalExportDialog::DIALOG_ID, _("RR Interval Export Dialog"),
+                                   wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.SetDialogParameters(m_document);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    ShowExportError(dialog.ExportData());
+}
+
+void CMainFrame::SaveMultipleChartFile(unsigned)
+{
+    CTraceLog::Append(wxT("CMainFrame::SaveMultipleChartFile enter: \n") + m_file_name + wxT(" \n"));
+    PreFileSave();
+    std::optional<CJournalBytes> journal;
+    int code = CopyJournal(journal);
+    if (code == 0) {
+        wxBusyCursor busy;
+        code = m_document->SaveFile(m_file_name, false, false, journal ? &*journal : nullptr);
+    }
+    // A part that could not be saved stays the open document, so that no recorded data
+    // are dropped; the recording goes on into it.
+    if (code != 0) {
+        wxLogError(wxT("%s %s"), m_file_name, CPlurimondConstants::GetError(code).Strip(wxString::both));
+        return;
+    }
+    SetStatusField0(_("Saved File: ") + m_file_name);
+    ++m_multiple_chart_part;
+    const wxFileName base(m_multiple_chart_base_name);
+    m_file_name = base.GetPathWithSep() + base.GetName() + wxString::Format(wxT("_%d"), m_multiple_chart_part);
+    if (base.HasExt())
+        m_file_name += wxT(".") + base.GetExt();
+    {
+        wxBusyCursor busy;
+        m_document->NewFile(false);
+    }
+    UpdateTitle();
+}

@@ -1,0 +1,168 @@
+// The main frame's road from the open document to a file: Save, Save As and the choice of
+// what to write by the chosen name's extension.
+#include "CMainFrame.h"
+
+#include "CDataModule.h"
+#include "CEEGDisplay.h"
+#include "CJournalPanel.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CTraceLog.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+namespace {
+
+// The Save As filters in dialog order and the extension each gives a name typed without one.
+const wchar_t* const SAVE_AS_EXTENSIONS[] = {L"zvodata", L"zvoset", L"odt", L"html", L"xml"};
+
+} // namespace
+
+void CMainFrame::OnFileSave(wxCommandEvent&)
+{
+    SaveFile();
+}
+
+void CMainFrame::OnFileSaveAs(wxCommandEvent&)
+{
+    SaveFileAs(true);
+}
+
+void CMainFrame::PreFileSave()
+{
+    SaveToolBarsVisibility();
+    SaveViewPerspective();
+    if (m_eeg_pane_shown && m_eeg_display)
+        m_eeg_display->GetDataFromDialog();
+}
+
+bool CMainFrame::SaveFile()
+{
+    CTraceLog::Append(wxT("CMainFrame::SaveFile enter: \n") + m_file_name + wxT(" \n"));
+    PreFileSave();
+    if (m_file_name.empty() || !wxFileExists(m_file_name) || !wxFileName::IsFileWritable(m_file_name)) {
+        if (!SaveFileAs(false))
+            return false;
+        SetStatusField0(_("Saved File: ") + m_file_name);
+        return true;
+    }
+    std::optional<CJournalBytes> journal;
+    int code = CopyJournal(journal);
+    if (code == 0) {
+        wxBusyCursor busy;
+        code = m_document->SaveFile(m_file_name, false, false, journal ? &*journal : nullptr);
+    }
+    if (code != 0) {
+        ShowSaveError(code);
+        return false;
+    }
+    SetStatusField0(_("Saved File: ") + m_file_name);
+    return true;
+}
+
+bool CMainFrame::SaveFileAs(bool prepare)
+{
+    CTraceLog::Append(wxT("CMainFrame::SaveFileAs enter: "));
+    if (prepare)
+        PreFileSave();
+    // The journal is taken (and counts as saved) whatever the user answers below.
+    std::optional<CJournalBytes> journal;
+    const int copies = CopyJournal(journal);
+    FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.folder = m_last_folder;
+    request.file_name = wxFileName(m_file_name).GetName();
+    if (request.file_name.empty())
+        request.file_name = _("Untitled");
+    request.wildcard = _("Data file (*.zvodata)|*.zvodata|Settings(*.zvoset)|*.zvoset|Journal as OpenOffice "
+                         "Doc(*.odt)|*.odt|Journal as webpage(*.html)|*.html|Journal as XML(*.xml)|*.xml");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    request.window_name = wxT("filedlg");
+    const FileChooserAnswer answer = ChooseFile(this, request);
+    bool data_file_written = false;
+    if (answer.result == wxID_OK) {
+        m_last_folder = answer.folder;
+        const wxString chosen = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+        CTraceLog::Append(chosen + wxT("\n"));
+        wxString path = chosen;
+        if (wxFileName(path).GetExt().empty()) {
+            const size_t filter = static_cast<size_t>(std::max(0, answer.filter_index));
+            if (filter < WXSIZEOF(SAVE_AS_EXTENSIONS))
+                path += wxString(wxT(".")) + SAVE_AS_EXTENSIONS[filter];
+        }
+        // The dialog asked about the name as typed; a file under the completed name is
+        // replaced only when the user says so.
+        if (path == chosen || !wxFileExists(path) || ConfirmReplace(path)) {
+            wxBusyCursor busy;
+            const int code = copies != 0 ? copies : SaveFileByExtension(path, journal, data_file_written);
+            if (code != 0)
+                ShowSaveError(code);
+        }
+    }
+    UpdateRecentFilesMenu();
+    UpdateTitle();
+    CTraceLog::Append(wxT("\nCMainFrame::SaveFileAs exit \n"));
+    return data_file_written;
+}
+
+int CMainFrame::SaveFileByExtension(const wxString& path, const std::optional<CJournalBytes>& journal,
+                                    bool& data_file_written)
+{
+    const wxString extension = wxFileName(path).GetExt();
+    const CJournalBytes* bytes = journal ? &*journal : nullptr;
+    if (extension.Contains(wxT("zvodata"))) {
+        const int code = m_document->SaveFile(path, false, true, bytes);
+        if (code == 0) {
+            m_file_name = path;
+            data_file_written = true;
+        }
+        m_document->SaveCurrentSettings();
+        return code;
+    }
+    if (extension.Contains(wxT("zvoset"))) {
+        const int code = m_document->SaveFile(path, true, true, bytes);
+        m_document->SaveCurrentSettings();
+        return code;
+    }
+    if (extension.Contains(wxT("zvoseq")))
+        return m_document->SaveOutputSeqFile(path);
+    for (const wchar_t* journal : {L"odt", L"html", L"xml"}) {
+        if (extension.Contains(journal))
+            return m_journal_panel ? m_journal_panel->SaveJournal(path) : ERROR_INVALID_JOURNAL_FILE;
+    }
+    return 0;
+}
+
+int CMainFrame::CopyJournal(std::optional<CJournalBytes>& journal)
+{
+    journal.reset();
+    if (!m_journal_panel)
+        return 0;
+    CJournalBytes bytes;
+    const int code = m_journal_panel->CopyJournal(bytes);
+    if (code == 0)
+        journal = std::move(bytes);
+    return code;
+}
+
+bool CMainFrame::ConfirmReplace(const wxString& path)
+{
+    const wxString text =
+        wxString::Format(_("%s already exists.\nDo you want to replace it?"), wxFileName(path).GetFullName());
+    return wxMessageBox(text, _("Save File"), wxYES_NO | wxICON_QUESTION, this) == wxYES;
+}
+
+void CMainFrame::ShowSaveError(int code)
+{
+    // A save the user stopped left the old file as it was; there is nothing to tell.
+    if (code == CODE_STOPPED_BY_USER)
+        return;
+    CTraceLog::Append(wxT("CMainFrame::SaveFile: ") + CPlurimondConstants::GetError(code) + wxT("\n"));
+    wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
+}

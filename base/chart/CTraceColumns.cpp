@@ -1,0 +1,284 @@
+#include "CTraceColumns.h"
+
+#include "COnlineRingAccess.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+constexpr float COLUMN_NO_LOWEST = std::numeric_limits<float>::infinity();
+constexpr float COLUMN_NO_HIGHEST = -std::numeric_limits<float>::infinity();
+
+uintptr_t ColumnValueAddress(const float& value)
+{
+    return reinterpret_cast<uintptr_t>(&value);
+}
+
+// A column filled piece by piece, left to right.
+class ColumnFill
+{
+public:
+    // Samples from the window's sample at on.
+    void AddPiece(const float* values, size_t n, int64_t at)
+    {
+        if (n == 0)
+            return;
+        float lowest = COLUMN_NO_LOWEST;
+        float highest = COLUMN_NO_HIGHEST;
+        zvochart::PieceExtremes(values, n, lowest, highest);
+        if (!(lowest <= highest))
+            return;
+        if (!m_column.HasNumber()) {
+            size_t i = 0;
+            while (std::isnan(values[i]))
+                ++i;
+            m_column.first = values[i];
+            m_first = at + static_cast<int64_t>(i);
+        }
+        m_column.lowest = std::min(m_column.lowest, lowest);
+        m_column.highest = std::max(m_column.highest, highest);
+        size_t j = n - 1;
+        while (std::isnan(values[j]))
+            --j;
+        m_column.last = values[j];
+        m_last = at + static_cast<int64_t>(j);
+    }
+    void AddValue(float v, int64_t at)
+    {
+        if (std::isnan(v))
+            return;
+        if (!m_column.HasNumber()) {
+            m_column.first = v;
+            m_first = at;
+        }
+        m_column.lowest = std::min(m_column.lowest, v);
+        m_column.highest = std::max(m_column.highest, v);
+        m_column.last = v;
+        m_last = at;
+    }
+    // The column as pixel column x of the grid.
+    TraceColumn Column(const CTraceColumnGrid& grid, int x)
+    {
+        if (m_column.HasNumber()) {
+            m_column.first_at = static_cast<float>(grid.ColumnOf(m_first) - x);
+            m_column.last_at = static_cast<float>(grid.ColumnOf(m_last) - x);
+        }
+        return m_column;
+    }
+
+private:
+    TraceColumn m_column = TraceColumn::None();
+    int64_t m_first = 0;
+    int64_t m_last = 0;
+};
+
+// Calls fill(x, from, to) for each of the columns, from … to − 1 the trace's samples in
+// column x clipped to 0 … count − 1 (empty where none lies there).
+template <class Fill> void ForEachColumn(const CTraceColumnGrid& grid, int64_t count, int columns, Fill fill)
+{
+    int64_t from = std::clamp<int64_t>(grid.Begin(0), 0, count);
+    for (int x = 0; x < columns; ++x) {
+        const int64_t to = std::clamp<int64_t>(grid.Begin(x + 1), from, count);
+        fill(x, from, to);
+        from = to;
+    }
+}
+
+} // namespace
+
+TraceColumn TraceColumn::None()
+{
+    return TraceColumn{0.0f, COLUMN_NO_LOWEST, COLUMN_NO_HIGHEST, 0.0f, 0.0f, 0.0f};
+}
+
+// ---- The grid.
+
+CTraceColumnGrid::CTraceColumnGrid(double points_per_column, int64_t first_column, int64_t start)
+    : m_points_per_column(points_per_column), m_first_column(first_column), m_start(start)
+{
+}
+
+CTraceColumnGrid::CTraceColumnGrid(int64_t count, double width)
+    : CTraceColumnGrid(count >= 2 && width > 0 ? static_cast<double>(count - 1) / width : 1.0, 0, 0)
+{
+}
+
+CTraceColumnGrid CTraceColumnGrid::Anchored(int64_t count, double width, int64_t start)
+{
+    const CTraceColumnGrid plain(count, width);
+    const double per = plain.m_points_per_column;
+    // The running column that holds sample start.
+    int64_t column = static_cast<int64_t>(std::floor(static_cast<double>(start) / per + 0.5));
+    const CTraceColumnGrid running(per, 0, 0);
+    while (running.Begin(column) > start)
+        --column;
+    while (running.Begin(column + 1) <= start)
+        ++column;
+    return CTraceColumnGrid(per, column, start);
+}
+
+int64_t CTraceColumnGrid::Begin(int64_t x) const
+{
+    const double column = static_cast<double>(x + m_first_column);
+    return static_cast<int64_t>(std::ceil((column - 0.5) * m_points_per_column)) - m_start;
+}
+
+double CTraceColumnGrid::ColumnOf(int64_t k) const
+{
+    return static_cast<double>(k + m_start) / m_points_per_column - static_cast<double>(m_first_column);
+}
+
+namespace zvochart {
+
+bool IsDenseTrace(int64_t count, double width)
+{
+    return count >= 2 && width > 0.0 && std::isfinite(width) && static_cast<double>(count - 1) >= width;
+}
+
+void PieceExtremes(const float* values, size_t n, float& lowest, float& highest)
+{
+    float lo = COLUMN_NO_LOWEST;
+    float hi = COLUMN_NO_HIGHEST;
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (n >= 8) {
+        __m128 lo0 = _mm_set1_ps(COLUMN_NO_LOWEST);
+        __m128 lo1 = lo0;
+        __m128 hi0 = _mm_set1_ps(COLUMN_NO_HIGHEST);
+        __m128 hi1 = hi0;
+        for (; i + 8 <= n; i += 8) {
+            const __m128 a = _mm_loadu_ps(values + i);
+            const __m128 b = _mm_loadu_ps(values + i + 4);
+            // Where the first operand is not a number the second one is kept.
+            lo0 = _mm_min_ps(a, lo0);
+            lo1 = _mm_min_ps(b, lo1);
+            hi0 = _mm_max_ps(a, hi0);
+            hi1 = _mm_max_ps(b, hi1);
+        }
+        alignas(16) float lanes_lo[4];
+        alignas(16) float lanes_hi[4];
+        _mm_store_ps(lanes_lo, _mm_min_ps(lo0, lo1));
+        _mm_store_ps(lanes_hi, _mm_max_ps(hi0, hi1));
+        lo = std::min(std::min(lanes_lo[0], lanes_lo[1]), std::min(lanes_lo[2], lanes_lo[3]));
+        hi = std::max(std::max(lanes_hi[0], lanes_hi[1]), std::max(lanes_hi[2], lanes_hi[3]));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (values[i] < lo)
+            lo = values[i];
+        if (values[i] > hi)
+            hi = values[i];
+    }
+    lowest = lo;
+    highest = hi;
+}
+
+// A deque keeps its values in blocks; the probe is no longer than the standard library's
+// block of floats (512 bytes), so a run it tests crosses at most one block boundary, and
+// the run is whole exactly when its last value lies where the first one's array would put
+// it.
+size_t ContiguousRun(const std::deque<float>& values, size_t k, size_t remaining)
+{
+    constexpr size_t PROBE = 128;
+    const uintptr_t base = ColumnValueAddress(values[k]);
+    const auto whole = [&](size_t length) {
+        return ColumnValueAddress(values[k + length - 1]) - base == (length - 1) * sizeof(float);
+    };
+    size_t good = 1;
+    size_t bad = std::min(remaining, PROBE);
+    if (whole(bad))
+        return bad;
+    while (bad - good > 1) {
+        const size_t middle = good + (bad - good) / 2;
+        if (whole(middle))
+            good = middle;
+        else
+            bad = middle;
+    }
+    return good;
+}
+
+void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid& grid, int columns,
+                     std::vector<TraceColumn>& into)
+{
+    into.resize(static_cast<size_t>(std::max(columns, 0)));
+    ForEachColumn(grid, count, columns, [&](int x, int64_t from, int64_t to) {
+        ColumnFill fill;
+        if (to > from)
+            fill.AddPiece(values + from, static_cast<size_t>(to - from), from);
+        into[static_cast<size_t>(x)] = fill.Column(grid, x);
+    });
+}
+
+void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t count, const CTraceColumnGrid& grid,
+                     int columns, std::vector<TraceColumn>& into)
+{
+    into.resize(static_cast<size_t>(std::max(columns, 0)));
+    const int64_t size = static_cast<int64_t>(values.size());
+    ForEachColumn(grid, count, columns, [&](int x, int64_t from, int64_t to) {
+        ColumnFill fill;
+        for (int64_t k = std::max(from, -first); k < to && first + k < size;) {
+            const size_t at = static_cast<size_t>(first + k);
+            const int64_t left = std::min(to - k, size - (first + k));
+            const size_t run = ContiguousRun(values, at, static_cast<size_t>(left));
+            fill.AddPiece(&values[at], run, k);
+            k += static_cast<int64_t>(run);
+        }
+        into[static_cast<size_t>(x)] = fill.Column(grid, x);
+    });
+}
+
+void ColumnsOfSummary(const CTraceExtremesSummary& summary, int64_t count, const CTraceColumnGrid& grid, int columns,
+                      std::vector<TraceColumn>& into)
+{
+    into.resize(static_cast<size_t>(std::max(columns, 0)));
+    ForEachColumn(grid, count, columns, [&](int x, int64_t from, int64_t to) {
+        TraceColumn column = TraceColumn::None();
+        summary.Bounds(from, to, column.lowest, column.highest);
+        if (column.HasNumber()) {
+            int64_t k = from;
+            while (std::isnan(summary.Value(k)))
+                ++k;
+            column.first = summary.Value(k);
+            column.first_at = static_cast<float>(grid.ColumnOf(k) - x);
+            k = std::min(to, summary.Size()) - 1;
+            while (std::isnan(summary.Value(k)))
+                --k;
+            column.last = summary.Value(k);
+            column.last_at = static_cast<float>(grid.ColumnOf(k) - x);
+        }
+        into[static_cast<size_t>(x)] = column;
+    });
+}
+
+TraceColumn ColumnOfRing(const RingWindow& window, const CTraceColumnGrid& grid, int x, int64_t from, int64_t to)
+{
+    ColumnFill fill;
+    to = std::min(to, window.count);
+    if (!window.ring || window.wrap <= 0)
+        return fill.Column(grid, x);
+    for (int64_t k = std::max<int64_t>(from, 0); k < to;) {
+        int64_t p = (window.start + k) % window.wrap;
+        if (p < 0)
+            p += window.wrap;
+        // Up to the ring's end, then on from its start.
+        const int64_t run = std::min(to - k, window.wrap - p);
+        if (p < window.held) {
+            auto value = window.ring->begin() + static_cast<std::ptrdiff_t>(p);
+            const int64_t readable = std::min(run, window.held - p);
+            for (int64_t i = 0; i < readable; ++i, ++value)
+                fill.AddValue(COnlineRingAccess::Load(*value), k + i);
+        }
+        k += run;
+    }
+    return fill.Column(grid, x);
+}
+
+} // namespace zvochart

@@ -1,0 +1,61 @@
+// The data file and the settings file read into the data module, without a document.
+#pragma once
+
+#include "CDataFileExtras.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CDataModule;
+class CZipArchiveReader;
+class wxZipInputStream;
+
+// The archive's entries told apart by their names and handed to the data module's piece
+// readers, the views entry and the text-import record into the extras; the channel files,
+// by far the largest entries, last and several at a time. Media and macro sheets are
+// extracted into the module's folders (a name that could lead out of them is never
+// followed). With import_settings only the settings are taken: no blocks, journal, audit,
+// information or media. Without load_journal the journal and its table stay as they are.
+class CDataFileReader
+{
+public:
+    CDataFileReader(CDataModule& module, bool load_journal, bool import_settings);
+    ~CDataFileReader();
+
+    // The archive's directory; false when it cannot be opened or read.
+    bool Open(const wxString& path);
+    // Every entry of the opened archive, then the module brought into one consistent
+    // state. The extras keep the values the file does not set. 0, 16 when an entry cannot
+    // be read to its end, or the code of a block that could not be read into the
+    // current-file folder.
+    int Read(CDataFileExtras& extras);
+
+    // The archive holds a checksum comment, and it matches the sum of the entries' CRC-32.
+    bool HasChecksum() const;
+    bool ChecksumMatches() const;
+    // The file's acquisition settings were read (the display time came with them).
+    bool AcquisitionSettingsRead() const { return m_acquisition_settings_read; }
+    // The display start of the views entry was read.
+    bool DisplayStartRead() const { return m_display_start_read; }
+    // The warnings of the read, for the user: an entry of a later version of the program.
+    const std::vector<wxString>& Messages() const { return m_messages; }
+
+private:
+    int ReadEntry(wxZipInputStream& zip, wxString name, bool is_folder, CDataFileExtras& extras);
+    void ReadViews(wxZipInputStream& zip, CDataFileExtras& extras);
+    void ReadViewRecords(wxZipInputStream& zip, int32_t count, CDataFileExtras& extras);
+
+    CDataModule& m_module;
+    bool m_load_journal;
+    bool m_import_settings;
+    wxString m_path;
+    std::unique_ptr<CZipArchiveReader> m_archive;
+    unsigned int m_received_sum = 0;
+    bool m_unknown_reported = false;
+    bool m_acquisition_settings_read = false;
+    bool m_display_start_read = false;
+    std::vector<wxString> m_messages;
+};

@@ -1,0 +1,115 @@
+// What the four units with wireless-module ports share: their modules and how they drive them.
+#pragma once
+
+#include "CDevice.h"
+
+#include <cstdint>
+#include <vector>
+
+class CTevraDev;
+
+// A host unit owns the modules in its ports, in port order (empty ports have no entry), and
+// deletes them with itself; a copy of a host starts without modules. At each initialisation
+// a real host finds its modules (CTevraHelper::FindTevraDevices) and an emulated one gets
+// emulated ones (CTevraHelper::CreateDummyDevice); then each module appends its channels
+// after the host's own and its name, after " & ", to the host's name. At each recording
+// start, once the host's own check has passed, every module is prepared in list order; at
+// each stop the modules are stopped after the stream and before the host's own stop request.
+//
+// The hosts' own sensors and outputs are not driven: a host has no channels of its own, and
+// its stream carries one 16-bit word per recorded module channel and scan, in channel order,
+// started and stopped by the program's own requests (ModuleHostRequests.h). The base units
+// read the words as unsigned, the gas analysers as signed.
+//
+// Gas requests: the base units pass pump, sampling-port and calibration requests on to their
+// modules, and only while they carry a gas module (m_is_gas_analyser); the gas analysers serve
+// them with their own pump and sampling port and never pass them on.
+//
+// Built with a negative index a host is emulated: channel tables only, never any USB.
+// Everything runs on the GUI thread except ReadData (the recording worker).
+class CModuleHostDevice : public CDevice
+{
+public:
+    // What tells the four hosts apart.
+    struct Profile
+    {
+        const char* class_name;
+        const char* unit_name;
+        int models[2]; // -1: no second model
+        int ports;
+        int default_modules; // emulated bio-amplifier modules when none is chosen
+        bool signed_words;
+        bool adopts_module_pressure;
+        bool waits_for_drevo;
+        bool serves_gas_itself;
+    };
+
+    // The host gives a gas module's pressure precedence when its own reading is this or less
+    // and the module's at least MODULE_PRESSURE_FLOOR.
+    static constexpr int OWN_PRESSURE_CEILING = 399;
+    static constexpr int MODULE_PRESSURE_FLOOR = 401;
+    // The base units give Drevo transmitters this long after preparing their modules.
+    static constexpr int DREVO_WAIT_MS = 200;
+    // The gas analysers' pump needs this long after a speed command.
+    static constexpr int PUMP_SETTLE_MS = 20;
+
+    CModuleHostDevice(const CModuleHostDevice& other);
+    CModuleHostDevice& operator=(const CModuleHostDevice& other);
+    ~CModuleHostDevice() override;
+
+    int GetPumpSpeed() override;
+    // The base units pass it on; the gas analysers calibrate their own sensors (O2 and CO2)
+    // with the flow of the gas module: 0, 7 emulated, 10 cancelled, 17 no answer.
+    int CalibrateGasAnalyzer(float o2, float co2) override;
+    // The gas analysers wait for their sensors: 0 warm (or emulated), 10 cancelled; 0 on the
+    // base units.
+    int WaitForWarmup() override;
+    int SetSamplingPort(GAS_PORT port) override;
+    int SetPumpSpeed(int speed, bool flag) override;
+    int Stop() override;
+    // 1 when the unit took the stop request; 0 when it refused or is not open.
+    int StopADConly() override;
+    // The hosts drive no stimulator output here: nothing is sent, 0.
+    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override;
+    int StopDacs(unsigned outputs) override;
+    int Restart(unsigned outputs) override;
+    int Pause() override;
+    // The hosts take no part in synchronisation: false.
+    bool SyncStatus(bool level, bool drive, bool query_only) override;
+    int PreStartSetup(CProgressSink* progress) override;
+    int ReadData(float* frames, int capacity, int& num_frames, long& trigger_position, std::atomic<int>& keep_waiting,
+                 wxString& trigger_text) override;
+    // No factory test: 0.
+    int TestDevice() override;
+    int StartAcquisition(int start_arg) override;
+    int InitializeDevice() override;
+
+    // The host's channel set-up for a model: emulated modules first when the host is
+    // emulated, no channels of its own, then each module's channels and the composed name.
+    // Returns 0.
+    int CommonInitialization(int model);
+
+    const Profile& GetProfile() const { return *m_profile; }
+    bool IsOwnModel(int model) const;
+
+    // The modules in port order; owned.
+    std::vector<CTevraDev*> m_tevra_devices;
+    // The scans per second and words per scan of the last preparation.
+    int m_scan_rate = 0;
+    int m_scan_words = 0;
+
+protected:
+    // The real unit at a hardware index (opened, identified, its modules found, closed
+    // again), or with a negative index an emulated unit of model.
+    CModuleHostDevice(const Profile& profile, int device_index, int model);
+
+private:
+    // One request of the unit's with its 8-byte answer; false for an emulated unit or a refusal.
+    bool Request(uint8_t request, uint16_t value, uint16_t index);
+    bool IsOpen() { return m_usb.IsDeviceOpened(); }
+    void PrepareModules();
+    int OwnPumpSpeed(int speed);
+    int ModulesPumpSpeed(int speed, bool flag);
+
+    const Profile* m_profile;
+};

@@ -1,0 +1,21 @@
+// The driver of the gas analyser with sensor warm-up, model 33, a host of wireless modules.
+#pragma once
+
+#include "CModuleHostDevice.h"
+
+// Two module ports. It counts as a gas analyser and serves pump and sampling-port requests
+// with its own pump and intake, never passing them on. Words are signed.
+// Everything else is the hosts' common behaviour (CModuleHostDevice).
+class CZvoGQ570Device : public CModuleHostDevice
+{
+public:
+    static constexpr int MODEL = 33;
+
+    // The connected unit at a hardware index, identified, its modules found, closed again; a
+    // unit of another model keeps model -1.
+    explicit CZvoGQ570Device(int device_index);
+    // A negative index builds an emulated unit of model; otherwise as the first constructor.
+    CZvoGQ570Device(int device_index, int model);
+
+    static const Profile PROFILE;
+};

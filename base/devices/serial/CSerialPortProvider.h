@@ -1,0 +1,24 @@
+// Which serial-port service the serial connections use.
+#pragma once
+
+#include "ISerialPortService.h"
+
+#include <wx/string.h>
+
+#include <memory>
+
+// The service of every serial connection. On first use the choice is read once from the
+// environment variable PLURIMOND_SERIAL_PORTS: unset or empty, the system's serial ports;
+// otherwise the ports its comma list names (CListedSerialPorts). Tests set a service
+// directly.
+class CSerialPortProvider
+{
+public:
+    CSerialPortProvider() = delete;
+
+    static std::shared_ptr<ISerialPortService> Get();
+    // Null puts back the choice by the environment at the next Get.
+    static void Set(std::shared_ptr<ISerialPortService> service);
+    // The service a value of the variable selects.
+    static std::shared_ptr<ISerialPortService> MakeService(const wxString& value);
+};

@@ -1,0 +1,251 @@
+// The dialog base: creation with the derived controls and the window fitted round them,
+// the OK and Cancel row, the question and error boxes over the dialog, and the pages'
+// base; the number readings the dialogs' fields share.
+#include "CNumberField.h"
+#include "CPlurimondConstants.h"
+#include "CZvoDialog.h"
+#include "CZvoPanel.h"
+#include "ZvoErrorCodes.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// A box of a known size and the OK and Cancel row.
+class SizedDialog : public CZvoDialog
+{
+public:
+    explicit SizedDialog(wxWindow* parent)
+    {
+        CreateDialog(parent, wxID_ANY, wxT("Sized"), wxDefaultPosition, wxDefaultSize,
+                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    }
+
+    int controls_made = 0;
+    wxStdDialogButtonSizer* row = nullptr;
+
+protected:
+    void CreateControls() override
+    {
+        ++controls_made;
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        SetSizer(top);
+        top->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(400, 300)), 1, wxGROW | wxALL,
+                 5);
+        row = AddOkCancelRow(top, wxGROW | wxALL);
+    }
+};
+
+class SizedPage : public CZvoPanel
+{
+public:
+    explicit SizedPage(wxWindow* parent) { CreatePanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0); }
+
+protected:
+    void CreateControls() override
+    {
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        SetSizer(top);
+        top->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(250, 120)), 0, wxALL, 10);
+    }
+};
+
+// Answers a message box, recording what it showed and over which window.
+struct BoxSeen
+{
+    wxString message;
+    wxString title;
+    long style = 0;
+    wxWindow* parent = nullptr;
+};
+
+class AnswerBox : public wxExpectModalBase<wxMessageDialog, AnswerBox>
+{
+public:
+    AnswerBox(BoxSeen* seen, int answer) : m_seen(seen), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        m_seen->message = dialog->GetMessage();
+        m_seen->title = dialog->GetTitle();
+        m_seen->style = dialog->GetMessageDialogStyle();
+        m_seen->parent = dialog->GetParent();
+        return m_answer;
+    }
+
+private:
+    BoxSeen* m_seen;
+    int m_answer;
+};
+
+struct FrameDeleter
+{
+    void operator()(wxFrame* frame) const { frame->Destroy(); }
+};
+
+} // namespace
+
+TEST(ZvoDialog, CreationBuildsTheControlsOnceAndFitsTheWindowRoundThem)
+{
+    std::unique_ptr<wxFrame, FrameDeleter> parent(
+        new wxFrame(nullptr, wxID_ANY, wxT("parent"), wxPoint(0, 0), wxSize(1000, 800)));
+    SizedDialog dialog(parent.get());
+    EXPECT_EQ(dialog.controls_made, 1);
+    EXPECT_EQ(dialog.GetTitle(), "Sized");
+    EXPECT_TRUE(dialog.HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+    const wxSize needed = dialog.GetSizer()->GetMinSize();
+    EXPECT_GE(dialog.GetClientSize().GetWidth(), needed.GetWidth());
+    EXPECT_GE(dialog.GetClientSize().GetHeight(), needed.GetHeight());
+    // The minimum keeps the controls whole when the user shrinks the window.
+    EXPECT_GE(dialog.GetMinClientSize().GetWidth(), 410);
+    EXPECT_GE(dialog.GetMinClientSize().GetHeight(), 310);
+    EXPECT_TRUE(CZvoDialog::ShowToolTips());
+    EXPECT_FALSE(CZvoDialog::GetBitmapResource(wxT("any")).IsOk());
+    EXPECT_FALSE(CZvoDialog::GetIconResource(wxT("any")).IsOk());
+}
+
+TEST(ZvoDialog, OkAndCancelRowEndsTheModalRunWithItsButton)
+{
+    SizedDialog dialog(nullptr);
+    ASSERT_NE(dialog.row, nullptr);
+    auto* ok = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
+    auto* cancel = wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(ok->GetLabel(), "&OK");
+    EXPECT_EQ(cancel->GetLabel(), "&Cancel");
+    EXPECT_EQ(dialog.row->GetAffirmativeButton(), ok);
+    EXPECT_EQ(dialog.row->GetCancelButton(), cancel);
+}
+
+TEST(ZvoDialog, QuestionIsAskedOverTheDialogAndOnlyYesAgrees)
+{
+    struct Case
+    {
+        int answer;
+        bool want;
+    };
+    const Case cases[] = {{wxID_YES, true}, {wxID_NO, false}, {wxID_CANCEL, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SizedDialog dialog(nullptr);
+        // A box goes over its parent only while the parent is on the screen.
+        dialog.Show();
+        BoxSeen seen;
+        bool agreed = !c.want;
+        wxTEST_DIALOG(agreed = dialog.AskYesNo(wxT("Delete Rows"), wxT("Delete the selected rows?")),
+                      AnswerBox(&seen, c.answer));
+        EXPECT_EQ(agreed, c.want);
+        EXPECT_EQ(seen.title, "Delete Rows");
+        EXPECT_EQ(seen.message, "Delete the selected rows?");
+        EXPECT_EQ(seen.parent, &dialog);
+        EXPECT_TRUE(seen.style & wxYES_NO);
+        EXPECT_FALSE(seen.style & wxCANCEL);
+        EXPECT_TRUE(seen.style & wxICON_QUESTION);
+    }
+}
+
+TEST(ZvoDialog, ErrorShowsTheProgramsTextForTheCode)
+{
+    SizedDialog dialog(nullptr);
+    dialog.Show();
+    BoxSeen seen;
+    wxTEST_DIALOG(dialog.ShowError(ERROR_OPENING_FOR_WRITING), AnswerBox(&seen, wxID_OK));
+    EXPECT_EQ(seen.message, CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING));
+    EXPECT_EQ(seen.title, "Error Dialog");
+    EXPECT_EQ(seen.parent, &dialog);
+    EXPECT_TRUE(seen.style & wxICON_ERROR);
+}
+
+TEST(ZvoPanel, CreationBuildsTheControlsAndKeepsThemWhole)
+{
+    std::unique_ptr<wxFrame, FrameDeleter> parent(new wxFrame(nullptr, wxID_ANY, wxT("parent")));
+    auto* page = new SizedPage(parent.get());
+    EXPECT_EQ(page->GetParent(), parent.get());
+    EXPECT_GE(page->GetMinSize().GetWidth(), 270);
+    EXPECT_GE(page->GetMinSize().GetHeight(), 140);
+    EXPECT_GE(page->GetSize().GetWidth(), 270);
+}
+
+TEST(NumberField, LeadingNumberOrTheOldValue)
+{
+    struct Case
+    {
+        const char* text;
+        double want;
+    };
+    const double old = 7.25;
+    const Case cases[] = {
+        {"12.5", 12.5}, {"12.5 mV", 12.5}, {"-3e2x", -300}, {"  4", 4},   {"", old},
+        {"abc", old},   {"1e999", old},    {"inf", old},    {"nan", old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = old;
+        CNumberField::ReadLeading(wxString(c.text), value);
+        EXPECT_EQ(value, c.want);
+    }
+}
+
+TEST(NumberField, WholeTextAsOneFiniteNumber)
+{
+    struct Case
+    {
+        const char* text;
+        bool read;
+        double want;
+    };
+    const double old = -1;
+    const Case cases[] = {
+        {"12.5", true, 12.5}, {"0", true, 0},    {"-2e3", true, -2000}, {"12.5 ", false, old}, {"12.5s", false, old},
+        {"", false, old},     {"x", false, old}, {"1e999", false, old}, {"inf", false, old},   {"nan", false, old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = old;
+        EXPECT_EQ(CNumberField::ReadWhole(wxString(c.text), value), c.read);
+        EXPECT_EQ(value, c.want);
+    }
+}
+
+TEST(NumberField, WholeNumberAtTheStart)
+{
+    constexpr int64_t MAX = std::numeric_limits<int64_t>::max();
+    struct Case
+    {
+        const char* text;
+        bool read;
+        int64_t want;
+    };
+    const int64_t old = 5;
+    const Case cases[] = {
+        {"42", true, 42},
+        {"42abc", true, 42},
+        {"-7", true, -7},
+        {"+2", true, 2},
+        {" 3", true, 3},
+        {"1.9", true, 1},
+        {"", false, old},
+        {"abc", false, old},
+        {"9223372036854775807", true, MAX},
+        {"99999999999999999999", false, old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int64_t number = old;
+        EXPECT_EQ(CNumberField::ReadWholeNumber(wxString(c.text), number), c.read);
+        EXPECT_EQ(number, c.want);
+    }
+}

@@ -1,0 +1,475 @@
+// The panels of the main recording window that come and go: the stimulator strip and its
+// commands, the value bars with their set-up, the metabolic-cart panel in the splitter, the
+// view's panel flags and the document's toolbar-visibility word.
+#include "../frame/FrameTestSupport.h"
+
+#include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../document/MemoryBlocksDocument.h"
+#include "CAddLactateDataDialog.h"
+#include "CBPBarPanel.h"
+#include "CChannelChart.h"
+#include "CKeyStateQuery.h"
+#include "CMainChartPanel.h"
+#include "CMetabolicBarPanel.h"
+#include "COSBBarPanel.h"
+#include "COnlineMCPanel.h"
+#include "CPVLoopBarPanel.h"
+#include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "CStimToolBarPanel.h"
+#include "MainFrameIds.h"
+
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
+#include <wx/textdlg.h>
+#include <wx/splitter.h>
+
+#include <memory>
+#include <string>
+
+#include "ProMainWindowTestPeer.h"
+
+namespace {
+
+using zvotest::AppEnvironment;
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::TraceFile;
+using Peer = CProMainWindowTestPeer;
+using DM = CDataModuleTestPeer;
+
+constexpr unsigned int ALL_OUTPUTS = ~0u;
+
+class MainWindowPanels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc = wxGetApp().GetDocument();
+        saved_settings = std::make_unique<CAcquisitionSettings>(doc->m_data_module.GetAcquisitionSettings());
+        saved_display = doc->m_data_module.GetDisplaySettings();
+        saved_word = doc->m_toolbar_visibility;
+        saved_channel_bar = CChannelChart::m_show_channel_bar;
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1200, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        m_frame = frame;
+        window = frame->GetMainWindow();
+        frame->Show();
+        zvotest::Settle();
+        CNotBuiltReport::ForgetShown();
+    }
+    void TearDown() override
+    {
+        CKeyStateQuery::Set(nullptr);
+        CDataModule& module = doc->m_data_module;
+        DM::m_record(module).store(0);
+        DM::m_dac_start_mask(module).store(0);
+        DM::m_dac_stop_mask(module).store(0);
+        DM::m_mark_queue(module).clear();
+        DM::m_requests_pending(module).store(0);
+        delete frame;
+        frame = nullptr;
+        m_frame = nullptr;
+        zvotest::EmptyMemoryBlocks(*doc, *saved_settings);
+        module.GetDisplaySettings() = saved_display;
+        DM::m_metabolic_graph_setup(module) = COnlineMCGraphSetupData();
+        doc->m_toolbar_visibility = saved_word;
+        CChannelChart::m_show_channel_bar = saved_channel_bar;
+        zvotest::Settle();
+    }
+
+    // `count` stimulator outputs named "Out 1", "Out 2", ... (the units records of the first
+    // three only).
+    void GiveOutputs(size_t count)
+    {
+        CAcquisitionSettings& settings = doc->m_data_module.GetAcquisitionSettings();
+        settings.m_dac_settings.assign(count, CDacChannelSettings());
+        settings.m_dac_calibration.resize(std::min<size_t>(count, 3));
+        for (size_t i = 0; i < settings.m_dac_calibration.size(); ++i)
+            settings.m_dac_calibration[i].m_title = wxString::Format(wxT("Out %zu"), i + 1);
+    }
+    size_t Count(const std::string& line) const
+    {
+        const std::string text = trace.Text();
+        size_t count = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++count;
+        return count;
+    }
+    void Command(int id, wxEventType type = wxEVT_MENU)
+    {
+        wxCommandEvent event(type, id);
+        event.SetEventObject(window);
+        window->ProcessWindowEvent(event);
+    }
+
+    AppEnvironment environment;
+    TraceFile trace{environment.Cwd() + wxT("/trace.log")};
+    CPlxDocument* doc = nullptr;
+    std::unique_ptr<CAcquisitionSettings> saved_settings;
+    CDisplaySettings saved_display;
+    uint64_t saved_word = 0;
+    bool saved_channel_bar = true;
+    CMainFrame* frame = nullptr;
+    CProMainWindow* window = nullptr;
+};
+
+TEST_F(MainWindowPanels, StimulatorStripShowsOnlyWithOutputs)
+{
+    GiveOutputs(0);
+    EXPECT_FALSE(window->OnShowStimulatorPanel(true));
+    EXPECT_FALSE(window->IsStimPanelVisible());
+
+    GiveOutputs(3);
+    EXPECT_TRUE(window->OnShowStimulatorPanel(true));
+    EXPECT_TRUE(window->IsStimPanelVisible());
+    CStimToolBarPanel& strip = *Peer::StimPanel(*window);
+    EXPECT_EQ(strip.GetOutputs().size(), 3u);
+    EXPECT_EQ(strip.GetStimulatorName(), wxT("Out 1"));
+    EXPECT_FALSE(window->OnShowStimulatorPanel(false));
+    EXPECT_FALSE(window->IsStimPanelVisible());
+
+    // A macro's change while hidden leaves the strip alone; the next show loads it.
+    doc->GetAcquisitionSettings().m_dac_settings.resize(2);
+    window->OnStimChangedByMacro(0, nullptr);
+    EXPECT_EQ(strip.GetOutputs().size(), 3u);
+    window->OnShowStimulatorPanel(true);
+    EXPECT_EQ(strip.GetOutputs().size(), 2u);
+    doc->GetAcquisitionSettings().m_dac_settings.resize(1);
+    window->OnStimChangedBySeq();
+    EXPECT_EQ(strip.GetOutputs().size(), 1u);
+    EXPECT_FALSE(trace.Holds("OnStimChangedBy")) << trace.Text();
+}
+
+struct StimCommandRow
+{
+    int id;
+    int output; // -1: no output selected
+    bool shift;
+    int state; // the window's recording state; non-zero runs the devices
+    unsigned int start_mask;
+    bool start_flag;
+    unsigned int stop_mask;
+    const char* mark; // nullptr: none
+};
+
+TEST_F(MainWindowPanels, StimulatorCommandsSendMasksFlagsAndMarks)
+{
+    const StimCommandRow rows[] = {
+        {16590, 2, false, 2, 4, true, 0, "Out 3 Fired, ch= 67"},
+        {16590, 2, true, 2, ALL_OUTPUTS, true, 0, "Out 3 Fired, ch= 67"},
+        {16590, 2, false, 1, 4, true, 0, nullptr},
+        {16594, 1, false, 2, 2, true, 0, nullptr},
+        {16594, 1, true, 2, ALL_OUTPUTS, true, 0, nullptr},
+        {16592, 1, false, 2, ALL_OUTPUTS, false, 0, nullptr},
+        {16595, 1, false, 2, ALL_OUTPUTS, true, 0, nullptr},
+        {16591, 1, false, 2, 0, false, 2, nullptr},
+        {16593, 1, false, 2, 0, false, ALL_OUTPUTS, nullptr},
+        // Outputs the 32-bit mask cannot address send nothing and add no mark.
+        {16590, -1, false, 2, 0, false, 0, nullptr},
+        {16594, 33, false, 2, 0, false, 0, nullptr},
+        {16591, -1, false, 2, 0, false, 0, nullptr},
+        {16591, 33, false, 2, 0, false, 0, nullptr},
+        // Nothing runs: no stop is kept.
+        {16591, 1, false, 0, 0, false, 0, nullptr},
+        {16593, 1, false, 0, 0, false, 0, nullptr},
+    };
+    GiveOutputs(34);
+    ASSERT_TRUE(window->OnShowStimulatorPanel(true));
+    CDataModule& module = doc->m_data_module;
+    auto* selector = static_cast<wxChoice*>(wxWindow::FindWindowById(CStimToolBarPanel::ID_OUTPUT_SELECTOR, window));
+    ASSERT_NE(selector, nullptr);
+    for (const StimCommandRow& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.id << " output " << row.output << " shift " << row.shift << " state " << row.state);
+        selector->SetSelection(row.output);
+        const bool shift = row.shift;
+        CKeyStateQuery::Set([shift](wxKeyCode key) { return shift && key == WXK_SHIFT; });
+        DM::m_record(module).store(row.state != 0 ? CDataModule::RECORD_LIVE : 0);
+        DM::m_dac_start_mask(module).store(0);
+        DM::m_dac_start_flag(module).store(false);
+        DM::m_dac_stop_mask(module).store(0);
+        Peer::SetRecordingState(*window, row.state);
+        const size_t marks = Count("CPlxDocument::AddOnlineMark:");
+        Command(row.id, row.id == 16590 ? wxEVT_BUTTON : wxEVT_MENU);
+        EXPECT_EQ(DM::m_dac_start_mask(module).load(), row.start_mask);
+        EXPECT_EQ(DM::m_dac_start_flag(module).load(), row.start_flag);
+        EXPECT_EQ(DM::m_dac_stop_mask(module).load(), row.stop_mask);
+        if (row.mark)
+            EXPECT_TRUE(trace.Text().rfind(std::string("CPlxDocument::AddOnlineMark:") + row.mark) !=
+                        std::string::npos);
+        EXPECT_EQ(Count("CPlxDocument::AddOnlineMark:"), marks + (row.mark ? 1 : 0));
+    }
+    DM::m_record(module).store(0);
+    Peer::SetRecordingState(*window, 0);
+}
+
+TEST_F(MainWindowPanels, StimulatorEditRecordsThePanelsAndOnlySetsBits)
+{
+    doc->m_toolbar_visibility = 0x2;
+    window->OnShowPVLoopPanel(true, true);
+    window->ShowChannelBar(true);
+    DialogRecord boxes;
+    wxTEST_DIALOG(Command(16596), ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(doc->m_toolbar_visibility, 0x2u | 0x8u);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].EndsWith(" is not built yet."));
+    window->OnShowPVLoopPanel(false, true);
+    wxTEST_DIALOG(Command(16596), ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(doc->m_toolbar_visibility, 0x2u | 0x8u);
+}
+
+TEST_F(MainWindowPanels, BarsRunTheirSetUpOnShowsAndStayHiddenWhenItFails)
+{
+    window->OnShowPVLoopPanel(true, true);
+    window->OnShowPVLoopPanel(true, true);
+    EXPECT_TRUE(window->IsPVLoopPanelVisible());
+    EXPECT_EQ(Count("CPVLoopBarPanel::SetupPVLoop(1)"), 1u);
+    window->OnShowOSBPanel(true, true);
+    window->OnShowOSBPanel(true, true);
+    EXPECT_EQ(Count("COSBBarPanel::Setup(1)"), 2u);
+    window->OnShowBPPanel(0, true, true);
+    window->OnShowBPPanel(3, true, true);
+    window->OnShowBPPanel(3, true, true);
+    EXPECT_EQ(Count("CBPBarPanel::SetupBPBar(1)"), 3u);
+    EXPECT_EQ(window->IsBPPanelVisible(), 9u);
+    window->OnShowBPPanel(0, false, true);
+    EXPECT_EQ(window->IsBPPanelVisible(), 8u);
+    window->OnShowBPPanel(8, true, true); // no such bar
+    EXPECT_EQ(window->IsBPPanelVisible(), 8u);
+
+    // The set-up dialogs report and keep their bar hidden.
+    DialogRecord boxes;
+    wxTEST_DIALOG(window->OnShowBPPanel(5, true, false), ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(window->IsBPPanelVisible(), 8u);
+    window->OnShowPVLoopPanel(false, true);
+    wxTEST_DIALOG(window->OnShowPVLoopPanel(true, false), ExpectBox(&boxes, wxOK));
+    EXPECT_FALSE(window->IsPVLoopPanelVisible());
+    wxTEST_DIALOG(window->OnShowOSBPanel(true, false), ExpectBox(&boxes, wxOK));
+    EXPECT_FALSE(window->IsOSBPanelVisible());
+    EXPECT_EQ(boxes.messages.size(), 3u);
+    EXPECT_FALSE(window->IsVoltmeterPanelVisible());
+    EXPECT_FALSE(window->IsOnlineXYPanelVisible());
+}
+
+TEST_F(MainWindowPanels, MetabolicDisplayFollowsTheAnalysisType)
+{
+    wxSplitterWindow& splitter = *Peer::Splitter(*window);
+    CDataModule& module = doc->m_data_module;
+    module.GetDisplaySettings().m_metabolic_analysis_type = 1;
+    window->OnShowMetabolicPanel(true, true);
+    EXPECT_TRUE(Peer::MetabolicPanel(*window)->IsShown());
+    EXPECT_TRUE(window->IsMetabolicPanelVisible());
+    EXPECT_FALSE(splitter.IsSplit());
+    window->OnShowMetabolicPanel(false, true);
+    EXPECT_FALSE(window->IsMetabolicPanelVisible());
+
+    module.GetDisplaySettings().m_metabolic_analysis_type = 0;
+    window->OnShowMetabolicPanel(true, true);
+    EXPECT_TRUE(splitter.IsSplit());
+    EXPECT_EQ(splitter.GetWindow1(), Peer::MCPanel(*window));
+    EXPECT_EQ(splitter.GetSashPosition(), 300);
+    EXPECT_TRUE(window->IsMetabolicPanelVisible());
+    EXPECT_FALSE(Peer::MetabolicPanel(*window)->IsShown());
+    window->OnShowMetabolicPanel(false, true);
+    EXPECT_FALSE(splitter.IsSplit());
+    EXPECT_FALSE(window->IsMetabolicMCPanelVisible());
+
+    // The online graph adds its width; the sash is taken again after the set-up.
+    COnlineMCGraphSetupData graph;
+    graph.m_yaxes.resize(1);
+    graph.m_graph_width = 400;
+    DM::m_metabolic_graph_setup(module) = graph;
+    window->OnShowMetabolicPanel(true, true);
+    EXPECT_EQ(splitter.GetSashPosition(), 700);
+    DM::m_metabolic_graph_setup(module).m_graph_width = 350;
+    wxCommandEvent setup(wxEVT_BUTTON, COnlineMCPanel::ID_SETUP_BUTTON);
+    auto* button = wxWindow::FindWindowById(COnlineMCPanel::ID_SETUP_BUTTON, Peer::MCPanel(*window));
+    setup.SetEventObject(button);
+    button->ProcessWindowEvent(setup);
+    EXPECT_EQ(splitter.GetSashPosition(), 700); // the set-up button places the sash, the graph set-up stays
+    Peer::MCPanel(*window)->SetupMetabolicBar(true);
+    window->UpdateMetabolicPanelsize();
+    EXPECT_EQ(splitter.GetSashPosition(), 650);
+
+    // A failed set-up through the cart command hides and unsplits.
+    window->OnShowMetabolicMCPanel(false, true);
+    DialogRecord boxes;
+    wxTEST_DIALOG(window->OnShowMetabolicMCPanel(true, false), ExpectBox(&boxes, wxOK));
+    EXPECT_FALSE(splitter.IsSplit());
+    EXPECT_FALSE(window->IsMetabolicMCPanelVisible());
+    window->OnShowMetabolicMCPanel(true, true);
+    EXPECT_TRUE(splitter.IsSplit());
+    EXPECT_EQ(splitter.GetSashPosition(), 600);
+
+    window->OnShowPVLoopPanel(true, true);
+    window->OnShowOSBPanel(true, true);
+    window->OnDefaultSettings();
+    EXPECT_FALSE(window->IsMetabolicMCPanelVisible());
+    EXPECT_FALSE(window->IsPVLoopPanelVisible());
+    EXPECT_FALSE(window->IsOSBPanelVisible());
+}
+
+TEST_F(MainWindowPanels, ViewFlagsAndTheToolbarWordDecideThePanels)
+{
+    GiveOutputs(2);
+    window->OnShowStimulatorPanel(true);
+    doc->GetCurrentView().m_show_flags = 0x08;
+    window->OnViewChanged();
+    EXPECT_TRUE(window->IsPVLoopPanelVisible());
+    EXPECT_FALSE(window->IsStimPanelVisible());
+    EXPECT_FALSE(window->IsMetabolicPanelVisible());
+
+    doc->GetCurrentView().m_show_flags = 0x14;
+    window->OnViewChanged();
+    EXPECT_FALSE(window->IsPVLoopPanelVisible());
+    EXPECT_TRUE(window->IsStimPanelVisible());
+    EXPECT_TRUE(window->IsMetabolicPanelVisible());
+
+    zvotest::FillMemoryBlocks(*doc, {{1000, 100}}, 1000);
+    doc->m_current_view = 0;
+    window->OnAcqSettingsChanged();
+    ASSERT_GT(window->GetChartPanel()->GetNumChannels(), 0);
+    doc->m_toolbar_visibility = 0x10 | 0x8;
+    window->SetToolbarVisibility();
+    EXPECT_FALSE(window->IsStimPanelVisible());
+    EXPECT_TRUE(window->IsPVLoopPanelVisible());
+    EXPECT_FALSE(window->IsChannelBarShown());
+
+    doc->m_toolbar_visibility = 0x1;
+    window->SetToolbarVisibility();
+    EXPECT_TRUE(window->IsStimPanelVisible());
+    EXPECT_FALSE(window->IsPVLoopPanelVisible());
+    EXPECT_TRUE(window->IsChannelBarShown());
+    doc->m_toolbar_visibility = 0x4;
+    window->UpdateToolbarVisibility();
+    EXPECT_EQ(doc->m_toolbar_visibility, 0x4u | 0x1u);
+}
+
+// A start publishes the shown bars: their calculations run, the others' do not.
+TEST_F(MainWindowPanels, ShownBarsDecideWhichCalculationsRun)
+{
+    CDataModule& module = doc->m_data_module;
+    std::vector<int> saved;
+    for (int n = 0; n < 12; ++n)
+        saved.push_back(module.GetOnlineData(n + 1).m_enabled);
+    module.GetDisplaySettings().m_metabolic_analysis_type = 1;
+    window->OnShowPVLoopPanel(true, true);
+    window->OnShowBPPanel(2, true, true);
+    window->OnShowMetabolicPanel(true, true);
+    // A start already under way: the window publishes the bars and asks for nothing more.
+    // The records are asked for by type: the PV loop 1, blood pressure 2 to 9, breath by
+    // breath 10, the metabolic cart 11, vital signs 12.
+    Peer::SetRecordingState(*window, 3);
+    window->StartRecording(false);
+    Peer::SetRecordingState(*window, 0);
+    const struct
+    {
+        int online_data;
+        int enabled;
+    } rows[] = {{1, 1}, {2, 0}, {4, 1}, {9, 0}, {10, 1}, {11, 0}, {12, 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(module.GetOnlineData(row.online_data).m_enabled, row.enabled) << row.online_data;
+
+    window->OnShowPVLoopPanel(false, true);
+    window->OnShowOSBPanel(true, true);
+    Peer::SetRecordingState(*window, 3);
+    window->StartRecording(false);
+    Peer::SetRecordingState(*window, 0);
+    EXPECT_EQ(module.GetOnlineData(1).m_enabled, 0);
+    EXPECT_EQ(module.GetOnlineData(12).m_enabled, 1);
+    for (int n = 0; n < 12; ++n)
+        module.GetOnlineData(n + 1).m_enabled = saved[size_t(n)];
+}
+
+// Presses the metabolic-cart panel's button as the user does: the event rises to the window.
+void PressPanelButton(COnlineMCPanel& panel, int id)
+{
+    wxWindow* button = wxWindow::FindWindowById(id, &panel);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent press(wxEVT_BUTTON, id);
+    press.SetEventObject(button);
+    button->ProcessWindowEvent(press);
+}
+
+// The texts the window handed to a running recording, in order.
+std::vector<wxString> QueuedMarkTexts(CDataModule& module)
+{
+    std::vector<wxString> texts;
+    for (const auto& request : DM::m_mark_queue(module))
+        texts.push_back(request.text);
+    return texts;
+}
+
+TEST_F(MainWindowPanels, PanelMarksGoToAddMarkWithThePanelsText)
+{
+    COnlineMCPanel& panel = *Peer::MCPanel(*window);
+    CDataModule& module = doc->m_data_module;
+    Peer::SetRecordingState(*window, 2);
+    panel.m_mark_combo->SetValue(wxT("Warm up"));
+    PressPanelButton(panel, COnlineMCPanel::ID_MARK_BUTTON);
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, COnlineMCPanel::ID_MARK_COMBO);
+    enter.SetEventObject(panel.m_mark_combo);
+    panel.m_mark_combo->ProcessWindowEvent(enter);
+    Peer::SetRecordingState(*window, 0);
+    EXPECT_EQ(Count("CProMainWindow::OnAddMcPanelMark: Warm up\n"), 2u);
+    // The panel's box keeps its text and gets no channel suffix.
+    EXPECT_EQ(panel.m_mark_combo->GetValue(), wxT("Warm up"));
+    EXPECT_EQ(QueuedMarkTexts(module), (std::vector<wxString>{wxT("Warm up"), wxT("Warm up")}));
+}
+
+TEST_F(MainWindowPanels, LactateButtonByFieldValueAndState)
+{
+    COnlineMCPanel& panel = *Peer::MCPanel(*window);
+    // A value in the field is marked at once.
+    CDataModule& module = doc->m_data_module;
+    panel.m_lactate_value->SetValue(4.2);
+    Peer::SetRecordingState(*window, 2);
+    PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON);
+    EXPECT_TRUE(trace.Holds("CProMainWindow::OnAddLactateMark: Lactate = 4.2 mmol/L\n"));
+
+    // Without one a running recording asks; the answer stays as typed.
+    panel.m_lactate_value->SetValue(0);
+    wxString caption;
+    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON),
+                  zvotest::ExpectDriven<wxTextEntryDialog>([&](wxTextEntryDialog& dialog) {
+                      caption = dialog.GetTitle();
+                      dialog.SetValue(wxT("3,5"));
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(caption, wxT("Set Lactate"));
+    EXPECT_EQ(QueuedMarkTexts(module),
+              (std::vector<wxString>{wxT("Lactate = 4.2 mmol/L"), wxT("Lactate = 3,5 mmol/L")}));
+
+    // While idle the table's rows become marks at their times in the last block.
+    Peer::SetRecordingState(*window, 0);
+    zvotest::FillMemoryBlocks(*doc, {{100, 20000}}, 100);
+    auto& marks = DM::m_block_list(doc->m_data_module).back()->m_marks;
+    const size_t before = marks.size();
+    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON),
+                  zvotest::ExpectDriven<CAddLactateDataDialog>([](CAddLactateDataDialog& dialog) {
+                      dialog.m_grid->SetCellValue(0, 0, wxT("1"));
+                      dialog.m_grid->SetCellValue(0, 1, wxT("30"));
+                      dialog.m_grid->SetCellValue(0, 2, wxT("4.5"));
+                      dialog.m_grid->SetCellValue(1, 1, wxT("20"));
+                      dialog.m_grid->SetCellValue(1, 2, wxT("2"));
+                      return wxID_OK;
+                  }));
+    ASSERT_EQ(marks.size(), before + 2);
+    EXPECT_EQ(marks[before].m_text, wxT("Lactate = 2 mmol/L"));
+    EXPECT_EQ(marks[before].m_sample_index, 2000);
+    EXPECT_EQ(marks[before + 1].m_text, wxT("Lactate = 4.5 mmol/L"));
+    EXPECT_EQ(marks[before + 1].m_sample_index, 9000);
+
+    wxTEST_DIALOG(PressPanelButton(panel, COnlineMCPanel::ID_ADD_LACTATE_BUTTON),
+                  zvotest::ExpectDriven<CAddLactateDataDialog>([](CAddLactateDataDialog& dialog) {
+                      dialog.m_grid->SetCellValue(0, 1, wxT("40"));
+                      dialog.m_grid->SetCellValue(0, 2, wxT("3"));
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(marks.size(), before + 2);
+}
+
+} // namespace

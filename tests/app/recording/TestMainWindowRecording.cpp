@@ -1,0 +1,884 @@
+// The main road through the real frame and window: the Record tool starts a recording of
+// the simulated unit, the strips scroll, the tool stops it, and the block holds every frame.
+// Also the window's state machine, its coalesced redraws and its display-time entry.
+#include "../../base/data/BufferFileBytes.h"
+#include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../frame/FrameTestSupport.h"
+#include "../frame/MainFrameTestPeer.h"
+#include "ProMainWindowTestPeer.h"
+
+#include "AppResources.h"
+#include "CAcquisitionModule.h"
+#include "CDevice.h"
+#include "CMacroObject.h"
+#include "CMacroRunner.h"
+#include "CMacroSequence.h"
+#include "COnlineBlock.h"
+#include "CPlurimondConstants.h"
+#include "CAcquisitionSettings.h"
+#include "CDataChannel.h"
+#include "CDisplayChannel.h"
+#include "CDisplaySettings.h"
+#include "MarkType.h"
+#include "CMainChartPanel.h"
+#include "CMainWinChView.h"
+#include "CChannelUnitsSettings.h"
+#include "CMainFrame.h"
+#include "CMainWinChView.h"
+#include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "CUsbHostProvider.h"
+#include "MainFrameIds.h"
+#include "PlurimondApp.h"
+#include "SimUsbHost.h"
+#include "SimZvo560Unit.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+#include <wx/msgdlg.h>
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/process.h>
+#include <wx/socket.h>
+#include <wx/statusbr.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstring>
+#include <string>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using P = CDataModuleTestPeer;
+using Peer = CProMainWindowTestPeer;
+
+// The frame as the program builds it, with the document's settings put back afterwards.
+class MainWindowRecording : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The news reach the frame only while the program is not exiting.
+        wxGetApp().SetExiting(false);
+        m_doc = wxGetApp().GetDocument();
+        m_saved_views = m_doc->m_main_window_view;
+        m_saved_display_time = m_doc->m_display_time;
+        m_saved_settings = std::make_unique<CAcquisitionSettings>(m_doc->GetAcquisitionSettings());
+        m_saved_folder = P::m_current_file_folder(m_doc->m_data_module);
+        P::m_current_file_folder(m_doc->m_data_module) = m_dir.File("cur_file");
+        // The program's user folder, so that a new file can empty the current-file folder.
+        m_saved_user_folder = P::m_user_folder(m_doc->m_data_module);
+        P::m_user_folder(m_doc->m_data_module) = m_dir.Path();
+    }
+    void TearDown() override
+    {
+        CDataModule& module = m_doc->m_data_module;
+        if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
+            module.Stop(false);
+        zvotest::Settle();
+        if (m_frame == frame)
+            delete frame;
+        frame = nullptr;
+        // The blocks recorded here go: a stored file would bound the next display times.
+        EXPECT_EQ(module.OnNewFile(), 0);
+        P::m_current_file_folder(module) = m_saved_folder;
+        P::m_user_folder(module) = m_saved_user_folder;
+        module.GetAcquisitionSettings() = *m_saved_settings;
+        module.OnAcquisitionSettingsChanged(false);
+        m_doc->m_main_window_view = m_saved_views;
+        m_doc->m_display_time = m_saved_display_time;
+        m_doc->OnAcquisitionSettingsChanged();
+        // The display of an empty file leaves the separators of the blocks recorded here.
+        CDisplayChannel::m_block_separator_vector.clear();
+        CProMainWindow::SetRestartClock(nullptr);
+        CUsbHostProvider::Set(nullptr);
+        zvotest::Settle();
+    }
+
+    // One simulated unit on the bus, found; recorded at 1000 samples a second with its
+    // stimulator output and digital input.
+    void AttachOneUnit()
+    {
+        bus = std::make_shared<SimUsbHost>();
+        SimZvo560Unit::BuildBus(*bus, 1);
+        CUsbHostProvider::Set(bus);
+        CDataModule& module = m_doc->m_data_module;
+        int count = 0;
+        module.FindDevices(count, false);
+        ASSERT_EQ(count, 1);
+        CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+        settings.m_speed = 1000;
+        settings.m_acquisition_mode = 0;
+        ASSERT_FALSE(settings.m_dac_calibration.empty());
+        ASSERT_FALSE(settings.m_din_calibration.empty());
+        settings.m_dac_calibration[0].m_mode_index = 0;
+        settings.m_din_calibration[0].m_mode_index = 0;
+        module.OnAcquisitionSettingsChanged(false);
+        m_doc->m_main_window_view.clear();
+        m_doc->OnAcquisitionSettingsChanged();
+        m_doc->m_current_view = 0;
+    }
+    void MakeFrame()
+    {
+        frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
+                               wxSize(1100, 760), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
+        m_frame = frame;
+        window = frame->GetMainWindow();
+        frame->Show();
+        frame->OnAcqSettingsChanged();
+        m_doc->m_display_time = 1.0;
+        zvotest::Settle();
+    }
+    // Lets the toolkit deliver the worker's news and run its idle events until `done`.
+    bool PumpUntil(const std::function<bool()>& done, int seconds = 30)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+            wxTheApp->ProcessIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void PressRecordTool()
+    {
+        wxCommandEvent tool(wxEVT_TOOL, ID_START);
+        frame->ProcessWindowEvent(tool);
+    }
+    wxString RecordLabel() const
+    {
+        return wxWindow::FindWindowById(CProMainWindow::ID_RECORD_BUTTON, window)->GetLabel();
+    }
+    // The values of one channel of the newest block, from its buffer file.
+    std::vector<double> NewestBlockValues(int mapped_index) const
+    {
+        const wxString folder = P::m_current_file_folder(m_doc->m_data_module);
+        std::vector<double> newest;
+        for (int k = 0; k < 64; ++k) {
+            const wxString block = folder + wxFILE_SEP_PATH + wxString::Format(wxT("blk%d"), k);
+            const wxString file = CDataChannel::GetBufferFileName(block, mapped_index);
+            if (wxFileExists(file))
+                newest = zvotest::FileValues(zvotest::FileBytes(file));
+        }
+        return newest;
+    }
+
+    zvotest::AppEnvironment environment;
+    zvotest::DialogRecord choices;
+    zvotest::TempDir m_dir;
+    std::shared_ptr<SimUsbHost> bus;
+    CPlxDocument* m_doc = nullptr;
+    std::vector<CMainWinChView> m_saved_views;
+    double m_saved_display_time = 0;
+    std::unique_ptr<CAcquisitionSettings> m_saved_settings;
+    wxString m_saved_folder;
+    wxString m_saved_user_folder;
+    CMainFrame* frame = nullptr;
+    CProMainWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5))
+        << Peer::RecordingState(*window) << " flags " << module.GetRecordFlags() << " label " << RecordLabel()
+        << " log " << (environment.log->messages.empty() ? wxString() : environment.log->messages.back()) << " devices "
+        << module.GetDevicesCount() << " dummy " << module.GetAcquisitionModule().IsDummyDevice();
+    EXPECT_EQ(RecordLabel(), "Stop");
+    EXPECT_TRUE(module.GetRecordFlags() & CDataModule::RECORD_SAVING);
+
+    // Two pictures of the strips, half a second of samples apart, each after a redraw.
+    const auto picture_after = [&](int64_t samples) {
+        const unsigned long draws = Peer::DrawCount(*window);
+        EXPECT_TRUE(PumpUntil([&] {
+            return module.GetRecordedPointCount() >= samples && Peer::DrawCount(*window) > draws + 1;
+        })) << module.GetRecordedPointCount()
+            << " samples, " << Peer::DrawCount(*window) - draws << " redraws, shown " << window->IsShownOnScreen();
+        return window->GetChartPanel()->GetScreenBitmap().ConvertToImage();
+    };
+    const wxImage first = picture_after(300);
+    const wxImage second = picture_after(module.GetRecordedPointCount() + 500);
+    ASSERT_TRUE(first.IsOk() && second.IsOk());
+    ASSERT_EQ(first.GetSize(), second.GetSize());
+    EXPECT_NE(0, memcmp(first.GetData(), second.GetData(), size_t(first.GetWidth()) * first.GetHeight() * 3))
+        << "the traces did not move";
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 1200; }));
+    if (wxGetEnv(wxT("ZVO_MAIN_WINDOW_SCREENSHOT"), nullptr))
+        wxExecute(wxT("import -window root /tmp/e35-recording.png"), wxEXEC_SYNC);
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    EXPECT_NEAR(m_doc->m_display_start + m_doc->m_display_time, m_doc->GetTotalTimeInFile(), 0.01);
+    EXPECT_GE(m_doc->GetTotalTimeInFile(), 1.0);
+
+    const std::vector<double> counter = NewestBlockValues(CAcquisitionSettings::FIRST_DIGITAL_INDEX);
+    ASSERT_GE(counter.size(), 1000u);
+    for (size_t k = 1; k < counter.size(); ++k) {
+        const long step = (static_cast<long>(counter[k]) - static_cast<long>(counter[k - 1]) + 65536) % 65536;
+        ASSERT_EQ(step, 1) << "sample " << k << ": " << counter[k - 1] << " then " << counter[k];
+    }
+}
+
+// Marks typed while recording land where Enter was pressed: on all channels, or with the
+// mark channel chosen on that channel; a text that holds "^" gets no suffix.
+TEST_F(MainWindowRecording, TypedMarksGoIntoTheBlockOnTheChosenChannel)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    const Dspl_Channel_info* shown = nullptr;
+    for (const Dspl_Channel_info& entry : m_doc->GetCurrentView().m_chart_channels) {
+        if (entry.m_p_dspl_channel && entry.m_p_dspl_channel->m_units_settings) {
+            shown = &entry;
+            break;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    const int channel = shown->m_ch_index;
+    const wxString label = shown->m_p_dspl_channel->m_units_settings->m_hardware_label;
+    wxWindow* channel_button = wxWindow::FindWindowById(CProMainWindow::ID_MARK_CH_BUTTON, window);
+    const auto choose = [&](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        window->ProcessWindowEvent(event);
+    };
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
+
+    wxComboBox* box = Peer::MarkText(*window);
+    const auto type_and_enter = [&](const wxString& text) {
+        box->SetValue(text);
+        const int64_t before = module.GetRecordedPointCount();
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, CProMainWindow::ID_MARK_TEXT_COMBO);
+        window->ProcessWindowEvent(enter);
+        EXPECT_TRUE(box->GetValue().empty());
+        return before;
+    };
+    const int64_t rest_at = type_and_enter(wxT("Rest"));
+    choose(11247 + channel);
+    EXPECT_EQ(channel_button->GetLabel(), label);
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= rest_at + 100; }));
+    const int64_t baseline_at = type_and_enter(wxT("Baseline"));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= baseline_at + 100; }));
+    type_and_enter(wxT("Drug^") + label);
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= baseline_at + 300; }));
+    choose(11246);
+    EXPECT_EQ(channel_button->GetLabel(), _("ALL"));
+    EXPECT_TRUE(Peer::MarkSuffix(*window).empty());
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    const double speed = module.GetAcquisitionSettings().m_speed;
+    const std::vector<MarkValueTime>& marks = m_doc->GetMarkTimeVector(true);
+    const auto find = [&](const wxString& text) -> const MarkValueTime* {
+        for (const MarkValueTime& mark : marks) {
+            if (mark.m_text == text)
+                return &mark;
+        }
+        return nullptr;
+    };
+    const MarkValueTime* rest = find(wxT("Rest"));
+    const MarkValueTime* baseline = find(wxT("Baseline"));
+    const MarkValueTime* drug = find(wxT("Drug"));
+    ASSERT_NE(rest, nullptr);
+    ASSERT_NE(baseline, nullptr);
+    ASSERT_NE(drug, nullptr);
+    EXPECT_EQ(rest->m_channel, -1);
+    EXPECT_EQ(baseline->m_channel, channel);
+    EXPECT_EQ(drug->m_channel, channel);
+    // Placed at the count read when Enter was pressed (the block may start a little later
+    // than its first sample, so the times are compared with each other).
+    EXPECT_NEAR(baseline->m_time - rest->m_time, static_cast<double>(baseline_at - rest_at) / speed, 1.5 / speed);
+
+    // The label of "Rest" dragged onto the middle of the first strip moves the mark there.
+    m_doc->m_display_start = 0;
+    m_doc->m_display_time = m_doc->GetTotalTimeInFile();
+    window->DrawGraph(false);
+    window->DisplayMarks();
+    wxStaticText* rest_label = nullptr;
+    for (int n = 0; n < Peer::NumMarkLabels(*window); ++n) {
+        if (Peer::MarkLabel(*window, n)->IsShown() && Peer::MarkLabel(*window, n)->GetLabel() == wxT("Rest"))
+            rest_label = Peer::MarkLabel(*window, n);
+    }
+    ASSERT_NE(rest_label, nullptr);
+    CMainChartPanel* chart = window->GetChartPanel();
+    wxWindow* strip = wxWindow::FindWindowById(CMainChartPanel::FIRST_STRIP_ID, chart);
+    ASSERT_NE(strip, nullptr);
+    const wxPoint target = strip->GetPosition() + wxPoint(strip->GetSize().x / 2, strip->GetSize().y / 2);
+    int strip_channel = -1;
+    double height = 0;
+    ASSERT_EQ(chart->GetChannelAtPoint(target, strip_channel, height), 0);
+    const wxPoint hotspot(2, 2);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetId(rest_label->GetId());
+    press.SetEventObject(rest_label);
+    press.SetPosition(hotspot);
+    window->ProcessWindowEvent(press);
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetEventObject(window);
+    release.SetPosition(target + Peer::Splitter(*window)->GetPosition() + Peer::ChartHost(*window)->GetPosition() +
+                        chart->GetPosition() + hotspot);
+    window->ProcessWindowEvent(release);
+    const std::vector<MarkValueTime>& after = m_doc->GetMarkTimeVector(true);
+    const MarkValueTime* moved = nullptr;
+    for (const MarkValueTime& mark : after) {
+        if (mark.m_text == wxT("Rest"))
+            moved = &mark;
+    }
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->m_channel, strip_channel);
+}
+
+// A free port of the loopback address: bound, read and closed again.
+static unsigned short FreeLoopbackPort()
+{
+    wxIPV4address address;
+    address.Hostname(wxT("127.0.0.1"));
+    address.Service(0);
+    wxSocketServer probe(address);
+    probe.GetLocal(address);
+    return address.Service();
+}
+
+// Local clients' messages while recording: marks at their positions from the block's own
+// start, damaged messages change nothing, and nothing is sent back.
+TEST_F(MainWindowRecording, MarkingClientsPlaceMarksWhileRecording)
+{
+    AttachOneUnit();
+    const unsigned short port = FreeLoopbackPort();
+    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    const long saved_port = display.m_socket_server_port;
+    display.m_socket_server_port = port;
+    zvotest::TraceFile trace(m_dir.File("trace.log"));
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 2600; }));
+
+    wxString listening;
+    wxArrayString lines;
+    wxExecute(wxT("ss -ltn"), lines, wxEXEC_SYNC);
+    for (const wxString& line : lines) {
+        if (line.Contains(wxString::Format(wxT(":%u "), unsigned(port))))
+            listening += line + wxT("\n");
+    }
+    EXPECT_TRUE(listening.Contains(wxString::Format(wxT("127.0.0.1:%u "), unsigned(port)))) << listening;
+    EXPECT_FALSE(listening.Contains(wxString::Format(wxT("0.0.0.0:%u "), unsigned(port)))) << listening;
+
+    // 1.25 s after the block's start, as the client's clock gives it.
+    const int64_t block_start = module.RecordingBlockStartMs();
+    ASSERT_GT(block_start, 0);
+    const wxDateTime start_at(wxLongLong(block_start + 1250));
+    const wxString start = wxString::Format(wxT("cmdstart^%s^%d"), start_at.Format(wxT("%H:%M:%S")),
+                                            start_at.GetMillisecond() * 1000 + 999);
+    // Each message on a connection of its own; the client reads whatever comes back.
+    const wxString script = wxString::Format(
+        wxT("import socket,sys,time\n"
+            "msgs=[b'%s',b'mark^500^Stimulus',b'markChannel^200^X',b'markonly^Drug A',b'hello',"
+            "b'mark^abc^Bad',b'markonly^a\\x01b',b'\\xff\\xfe',b'cmdstop^99999999999999999999999',b'markonly^50%%d']\n"
+            "got=b''\n"
+            "for m in msgs:\n"
+            "  s=socket.create_connection(('127.0.0.1',%u)); s.sendall(m); time.sleep(0.15)\n"
+            "  s.setblocking(False)\n"
+            "  try: got+=s.recv(100)\n"
+            "  except BlockingIOError: pass\n"
+            "  s.close(); time.sleep(0.05)\n"
+            "sys.exit(1 if got else 0)\n"),
+        start, unsigned(port));
+    const wxString file = m_dir.File("client.py");
+    ASSERT_TRUE(wxFile(file, wxFile::write).Write(script));
+    int exit_code = -1;
+    bool ended = false;
+    auto* process = new wxProcess();
+    process->Bind(wxEVT_END_PROCESS, [&](wxProcessEvent& e) {
+        exit_code = e.GetExitCode();
+        ended = true;
+    });
+    ASSERT_GT(wxExecute(wxT("python3 ") + file, wxEXEC_ASYNC, process), 0);
+    ASSERT_TRUE(PumpUntil([&] { return ended; }, 20));
+    EXPECT_EQ(exit_code, 0) << "the server sent something back";
+    zvotest::Settle();
+    EXPECT_EQ(Peer::NumClients(*window), 0);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), _("TCPIP Message Received:") + wxT("markonly^50%d"));
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    display.m_socket_server_port = saved_port;
+    const std::vector<MarkValueTime>& marks = m_doc->GetMarkTimeVector(true);
+    std::vector<wxString> texts;
+    for (const MarkValueTime& mark : marks)
+        texts.push_back(mark.m_text);
+    const auto find = [&](const wxString& text) -> const MarkValueTime* {
+        for (const MarkValueTime& mark : marks) {
+            if (mark.m_text == text)
+                return &mark;
+        }
+        return nullptr;
+    };
+    const MarkValueTime* started = find(_("Experiment Started"));
+    const MarkValueTime* stimulus = find(wxT("Stimulus: time = 500 msec"));
+    const MarkValueTime* x = find(wxT("X"));
+    ASSERT_NE(started, nullptr) << ::testing::PrintToString(texts);
+    ASSERT_NE(stimulus, nullptr);
+    ASSERT_NE(x, nullptr);
+    EXPECT_NE(find(wxT("Drug A")), nullptr);
+    EXPECT_NE(find(wxT("hello")), nullptr);
+    EXPECT_NE(find(wxT("50%d")), nullptr);
+    const double speed = module.GetAcquisitionSettings().m_speed;
+    EXPECT_NEAR(started->m_time, 1.25, 0.5 / speed);
+    EXPECT_NEAR(stimulus->m_time - started->m_time, 0.5, 0.5 / speed);
+    EXPECT_NEAR(x->m_time - started->m_time, 0.2, 0.5 / speed);
+    EXPECT_EQ(x->m_type, MARK_REMOTE_HIDDEN);
+    EXPECT_EQ(stimulus->m_channel, -1);
+    // The refused messages left nothing.
+    EXPECT_EQ(marks.size(), 6u) << ::testing::PrintToString(texts);
+    // Each mark in the audit trail and, literally, in the log; the refused ones nowhere.
+    const std::string audit = zvotest::FileBytes(P::m_current_file_folder(module) + wxT("/audit.txt"));
+    EXPECT_NE(audit.find("Added Mark: Drug A"), std::string::npos) << audit;
+    EXPECT_NE(audit.find("Added Mark: Stimulus: time = 500 msec"), std::string::npos);
+    EXPECT_EQ(audit.find("Bad"), std::string::npos);
+    EXPECT_NE(trace.Text().find("\n50%d\n"), std::string::npos);
+}
+
+// A unit lost in a run the Record tool started is recorded again once it is back, after the
+// restart delay counted on the window's steady clock; the samples read before stay.
+TEST_F(MainWindowRecording, ALostUnitRestartsTheRecordingOnceItIsBack)
+{
+    auto now = std::chrono::steady_clock::now();
+    CProMainWindow::SetRestartClock([&] { return now; });
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 300; }));
+
+    bus->Unplug(0);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    EXPECT_EQ(RecordLabel(), "ReStarting");
+    EXPECT_EQ(Peer::RestartDelay(*window), 1);
+    EXPECT_GE(NewestBlockValues(0).size(), 300u);
+
+    // The unit is back; the delay has not passed on the window's clock, whatever the time.
+    auto spare = std::make_shared<SimUsbHost>();
+    SimZvo560Unit::BuildBus(*spare, 1);
+    bus->AddUnit(spare->GetUnit(0));
+    now += std::chrono::milliseconds(1900);
+    for (int k = 0; k < 20; ++k)
+        zvotest::Settle();
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    EXPECT_EQ(Peer::RestartDelay(*window), 1);
+
+    now += std::chrono::milliseconds(200);
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }));
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
+    EXPECT_EQ(RecordLabel(), "Stop");
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 100; }));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 0; }));
+}
+
+// No restart after the thread's own end of a run the Record tool did not start.
+TEST_F(MainWindowRecording, RestartsOnlyForOneUnitStartedByTheRecordTool)
+{
+    MakeFrame();
+    Peer::SetRecordingState(*window, 2);
+    window->OnRecordingStopped(true, false);
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
+    EXPECT_EQ(RecordLabel(), "Record");
+    EXPECT_EQ(Peer::RecordingState(*window), 2); // until the ordinary stopped news
+    window->OnRecordingStopped(false, false);
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    // A stop this window asked for is the ordinary stop, whoever ends the thread.
+    Peer::SetRecordingState(*window, 3);
+    window->OnRecordingStopped(true, true);
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+    EXPECT_EQ(Peer::RestartDelay(*window), -1);
+}
+
+// The frame's cursor commands in the main recording window set the strips' cursors and
+// ask for a redraw.
+TEST_F(MainWindowRecording, CursorCommandsOfTheFrameReachTheStrips)
+{
+    MakeFrame();
+    for (const auto& [id, cursors] : {std::pair<int, int>{ID_SET_ONE_CURSOR, 1}, {ID_SET_TWO_CURSORS, 2}}) {
+        SCOPED_TRACE(id);
+        window->DrawGraph(false);
+        wxCommandEvent command(wxEVT_MENU, id);
+        EXPECT_TRUE(frame->ProcessWindowEvent(command));
+        EXPECT_EQ(CDisplayChannel::m_num_cursors, cursors);
+        EXPECT_TRUE(window->IsRedrawPending());
+    }
+}
+
+// Any number of data news between two idle events give one redraw.
+TEST_F(MainWindowRecording, DataNewsBetweenIdleEventsGiveOneRedraw)
+{
+    MakeFrame();
+    window->DrawGraph(false);
+    const unsigned long draws = Peer::DrawCount(*window);
+    for (int k = 0; k < 50; ++k)
+        frame->OnDataAcquired();
+    EXPECT_TRUE(window->IsRedrawPending());
+    wxIdleEvent idle;
+    window->ProcessWindowEvent(idle);
+    EXPECT_EQ(Peer::DrawCount(*window), draws + 1);
+    window->ProcessWindowEvent(idle);
+    EXPECT_EQ(Peer::DrawCount(*window), draws + 1);
+    // A hidden window drops the request.
+    window->Hide();
+    frame->OnDataAcquired();
+    window->ProcessWindowEvent(idle);
+    EXPECT_FALSE(window->IsRedrawPending());
+    EXPECT_EQ(Peer::DrawCount(*window), draws + 1);
+}
+
+// The record button's label, background and the charts' background by state and mode.
+TEST_F(MainWindowRecording, SaveModeShowsLabelsAndColours)
+{
+    MakeFrame();
+    struct Row
+    {
+        int state;
+        bool save;
+        const char* label;
+        wxColour background;
+    };
+    const Row rows[] = {
+        {2, true, "Stop", wxColour(200, 255, 200)},
+        {1, false, "Stop", wxColour(255, 200, 200)},
+        {0, true, "Record", wxColour(200, 255, 200)},
+        {0, false, "Preview", wxColour(255, 200, 200)},
+    };
+    auto* button = static_cast<wxButton*>(wxWindow::FindWindowById(CProMainWindow::ID_RECORD_BUTTON, window));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Peer::SetRecordingState(*window, row.state);
+        window->SetPreviewSaveDataMode(row.save);
+        EXPECT_EQ(button->GetLabel(), row.label);
+        EXPECT_EQ(button->GetBackgroundColour(), row.background);
+    }
+    Peer::SetRecordingState(*window, 0);
+}
+
+// A start the document refuses shows its code's message; a second request while one waits
+// does nothing.
+TEST_F(MainWindowRecording, RefusedStartsShowTheCodeAndWaitingIgnoresRequests)
+{
+    // No unit on the bus: the document's start asks for the hardware, shows its box, and
+    // refuses; the window's box, titled by the code's sign, is the last.
+    bus = std::make_shared<SimUsbHost>();
+    CUsbHostProvider::Set(bus);
+    int count = -1;
+    m_doc->m_data_module.FindDevices(count, false);
+    ASSERT_EQ(count, 0);
+    MakeFrame();
+    std::vector<wxString> captions;
+    bool started_during_box = false;
+    const auto answer = [&](wxMessageDialog& box) {
+        captions.push_back(box.GetCaption());
+        if (started_during_box && box.GetCaption() == "Error Dialog")
+            window->OnRecordingStarted(true);
+        return wxID_OK;
+    };
+    const auto refused_start = [&] {
+        wxTEST_DIALOG(window->StartRecording(true), zvotest::ExpectChoice(&choices, -1).Optional(),
+                      zvotest::ExpectDriven<wxMessageDialog>(answer).Optional(),
+                      zvotest::ExpectDriven<wxMessageDialog>(answer).Optional());
+    };
+    refused_start();
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.back(), "Error Dialog");
+    EXPECT_EQ(Peer::RecordingState(*window), 0);
+
+    // The started news handled while the start's box is open keeps its state.
+    started_during_box = true;
+    refused_start();
+    EXPECT_EQ(Peer::RecordingState(*window), 2);
+    EXPECT_EQ(RecordLabel(), "Stop");
+    EXPECT_FALSE(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    window->OnRecordingStopped(false, false);
+
+    Peer::SetRecordingState(*window, 3);
+    window->StartRecording(false);
+    EXPECT_EQ(Peer::RecordingState(*window), 3);
+    EXPECT_TRUE(Peer::SaveData(*window) == false);
+    Peer::SetRecordingState(*window, 0);
+}
+
+TEST(MainWindowDisplayTimeText, EntryTextsGiveSeconds)
+{
+    struct Row
+    {
+        const char* text;
+        double seconds;
+    };
+    const Row rows[] = {
+        {"5", 5},   {"0:45", 45}, {"1:0:0", 3600},   {"1::5", 3605}, {"2:", 2}, {"1:30", 90}, {"1:02:03.5", 3723.5},
+        {"abc", 0}, {"x:10", 10}, {"1:2:3:4", 3723}, {"2.5", 2.5},   {"", 0},   {" 7", 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_DOUBLE_EQ(CProMainWindow::ParseDisplayTimeText(wxString::FromUTF8(row.text)), row.seconds);
+    }
+    // The point is read whatever the number format of the running language.
+    const std::string old_numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        EXPECT_DOUBLE_EQ(CProMainWindow::ParseDisplayTimeText(wxT("1:02:03.5")), 3723.5);
+        EXPECT_DOUBLE_EQ(CProMainWindow::ParseDisplayTimeText(wxT("2,5")), 2);
+        std::setlocale(LC_NUMERIC, old_numeric.c_str());
+    }
+}
+
+TEST(MainFrameRecordTimer, PeriodFollowsTheSpeedAndNeverGoesBelowATenthOfASecond)
+{
+    struct Row
+    {
+        float speed;
+        int period_ms;
+    };
+    const Row rows[] = {{5, 200}, {3, 333}, {10, 100}, {50, 100}, {100000, 100}, {0.5f, 2000}, {0, 100}, {-4, 100}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.speed);
+        EXPECT_EQ(CMainFrame::RecordTimerPeriod(row.speed), row.period_ms);
+    }
+}
+
+// The analysis window during a recording: the live display pauses, the Advanced menu opens
+// and the strips take two cursors, while the recording goes on; the views label offers
+// nothing while the run lasts, and the main window closes the Advanced menu again.
+TEST_F(MainWindowRecording, AnalysisDuringARecordingPausesOnlyTheDisplay)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 200; }));
+    wxMenuBar* bar = frame->GetMenuBar();
+    bar->EnableTop(5, false);
+    CDisplayChannel::m_num_cursors = 1;
+
+    wxCommandEvent analysis(wxEVT_MENU, ID_ANALYSIS_CLICK);
+    frame->ProcessWindowEvent(analysis);
+    EXPECT_EQ(frame->GetWindowMode(), 1);
+    EXPECT_TRUE(P::m_display_paused(module).load());
+    EXPECT_TRUE(bar->IsEnabledTop(5));
+    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    const int64_t paused_at = module.GetRecordedPointCount();
+    EXPECT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= paused_at + 200; }))
+        << "the recording stopped with the display";
+    EXPECT_TRUE(module.GetRecordFlags() & CDataModule::RECORD_SAVING);
+    std::unique_ptr<wxMenu> label_menu(frame->CreateViewLabelMenu());
+    EXPECT_EQ(label_menu->GetMenuItemCount(), 0u);
+
+    wxCommandEvent main_window(wxEVT_MENU, ID_MAIN_WINDOW_CLICK);
+    frame->ProcessWindowEvent(main_window);
+    EXPECT_EQ(frame->GetWindowMode(), 0);
+    EXPECT_FALSE(bar->IsEnabledTop(5));
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+}
+
+// Reset Channel Size and the keyboard channel menu reach the main window's strips only
+// while the main window is shown.
+TEST_F(MainWindowRecording, WindowCommandsReachTheStripsOnlyInTheMainWindow)
+{
+    AttachOneUnit();
+    MakeFrame();
+    std::vector<Dspl_Channel_info>& entries = m_doc->GetCurrentView().m_chart_channels;
+    ASSERT_FALSE(entries.empty());
+    int menus = 0;
+    AppResources::InstallPopupMenuHook([&menus](wxWindow*, wxMenu&, const wxPoint&) { ++menus; });
+    const auto send = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    };
+    for (Dspl_Channel_info& entry : entries)
+        entry.m_height_weight = 3.0f;
+
+    send(ID_ANALYSIS_CLICK);
+    send(ID_RESET_CH_SIZE);
+    send(ID_KEYBOARD_CH_MENU_FIRST + 1);
+    EXPECT_EQ(entries.front().m_height_weight, 3.0f);
+    EXPECT_EQ(menus, 0);
+
+    send(ID_MAIN_WINDOW_CLICK);
+    send(ID_RESET_CH_SIZE);
+    send(ID_KEYBOARD_CH_MENU_FIRST + 1);
+    AppResources::InstallPopupMenuHook(nullptr);
+    for (const Dspl_Channel_info& entry : entries)
+        EXPECT_EQ(entry.m_height_weight, 1.0f);
+    EXPECT_EQ(menus, 1);
+}
+
+namespace {
+
+// A device that the frame's record timer polls, and what it was told.
+class RecordTimerDevice : public CDevice
+{
+public:
+    int InformDeviceOfRecordTimerPeriod(int period_ms) override
+    {
+        periods.push_back(period_ms);
+        return 0;
+    }
+    int SampleData() override
+    {
+        ++samples;
+        return 0;
+    }
+    std::vector<int> periods;
+    int samples = 0;
+};
+
+CMacroObject RecordingMacroStep(int kind, std::vector<int32_t> ints, std::vector<float> floats = {})
+{
+    CMacroObject step(kind);
+    step.m_int_params = std::move(ints);
+    step.m_float_params = std::move(floats);
+    return step;
+}
+
+// A multiple-chart recording that saves its parts as they come needs a file name before
+// it starts: without one nothing starts and the user is told why; with one the parts are
+// named after it.
+TEST_F(MainWindowRecording, AMultipleChartRecordingThatSavesPartsStartsOnlyWithAName)
+{
+    AttachOneUnit();
+    CAcquisitionSettings& settings = m_doc->m_data_module.GetAcquisitionSettings();
+    settings.m_acquisition_mode = COnlineBlock::MODE_MULTIPLE_CHART;
+    settings.m_save_file_every = 1;
+    m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
+    MakeFrame();
+    ASSERT_TRUE(frame->GetFileName().empty());
+    zvotest::DialogRecord boxes;
+    environment.chooser.Cancel();
+    wxTEST_DIALOG(PressRecordTool(), zvotest::ExpectBox(&boxes, wxOK));
+    ASSERT_EQ(environment.chooser.requests.size(), 1u);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0], "The parts of a multiple chart recording are saved as they are recorded: please give "
+                                 "the data file a name before recording.");
+    zvotest::Settle();
+    EXPECT_FALSE(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    EXPECT_EQ(RecordLabel(), "Record");
+
+    environment.chooser.Answer(m_dir.Path(), wxT("parts.zvodata"));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return (m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_SAVING) != 0; }));
+    EXPECT_TRUE(frame->GetFileName().EndsWith(wxT("parts.zvodata")));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] {
+        return !(m_doc->m_data_module.GetRecordFlags() & CDataModule::RECORD_LIVE) &&
+               Peer::RecordingState(*window) == 0;
+    }));
+}
+
+// A preview does not end a wait for recording; the record toggle during the preview stops
+// the macro and records. Started from rest, the record toggle lets the macro go on.
+TEST_F(MainWindowRecording, AWaitForRecordingIgnoresAPreview)
+{
+    AttachOneUnit();
+    MakeFrame();
+    std::vector<CMacroSequence>& macros = P::m_macros(m_doc->m_data_module);
+    const std::vector<CMacroSequence> saved_macros = macros;
+    macros.assign(1, CMacroSequence());
+    macros[0].m_operations = {RecordingMacroStep(CMacroObject::KIND_WAIT, {7}, {0.0f, 0.0f}),
+                              RecordingMacroStep(CMacroObject::KIND_PARAMETER, {0, 0, 5})};
+    CPlurimondConstants::m_parameter[0] = 0;
+    const auto flags = [&] { return m_doc->m_data_module.GetRecordFlags(); };
+
+    frame->RunMacro(0);
+    EXPECT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
+    wxCommandEvent preview(wxEVT_TOOL, ID_PREVIEW);
+    frame->ProcessWindowEvent(preview);
+    ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_LIVE) != 0; }));
+    EXPECT_FALSE(flags() & CDataModule::RECORD_SAVING);
+    EXPECT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
+    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 0);
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
+    EXPECT_FALSE(frame->GetMacroRunner().IsRunning());
+    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 0);
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+
+    frame->RunMacro(0);
+    ASSERT_TRUE(frame->GetMacroRunner().IsWaitingForRecording());
+    PressRecordTool();
+    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 5);
+    EXPECT_FALSE(frame->GetMacroRunner().IsRunning());
+    ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    CPlurimondConstants::m_parameter[0] = 0;
+    macros = saved_macros;
+}
+
+// Devices that need polling get a repeating timer for the recording, at the period of the
+// sampling speed, and are told it; stopping deletes the timer.
+TEST_F(MainWindowRecording, TheRecordTimerLivesAsLongAsTheRecording)
+{
+    AttachOneUnit();
+    MakeFrame();
+    RecordTimerDevice device;
+    std::vector<CDevice*>& polled = m_doc->m_data_module.GetAcquisitionModule().m_record_timer_devices;
+    polled.assign(1, &device);
+    const auto flags = [&] { return m_doc->m_data_module.GetRecordFlags(); };
+
+    PressRecordTool();
+    wxTimer* timer = CMainFrameTestPeer::ExtDeviceTimer(*frame);
+    ASSERT_TRUE(timer);
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_FALSE(timer->IsOneShot());
+    EXPECT_EQ(timer->GetId(), ID_EXT_DEVICE_TIMER);
+    const int period = CMainFrame::RecordTimerPeriod(m_doc->GetSamplingSpeed());
+    EXPECT_EQ(timer->GetInterval(), period);
+    EXPECT_EQ(device.periods, std::vector<int>{period});
+    ASSERT_TRUE(PumpUntil([&] { return (flags() & CDataModule::RECORD_SAVING) != 0; }));
+    // Each tick polls the devices.
+    const int polls = device.samples;
+    wxTimerEvent tick(*timer);
+    frame->ProcessWindowEvent(tick);
+    EXPECT_EQ(device.samples, polls + 1);
+
+    PressRecordTool();
+    EXPECT_FALSE(CMainFrameTestPeer::ExtDeviceTimer(*frame));
+    ASSERT_TRUE(PumpUntil([&] { return !(flags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    polled.clear();
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The set-up dispatcher of computed channels: which function opens what, the sampling speed
+// it always takes over, the missing source trace, the digital-input dialog and the number
+// box of the time shift; and the input manager.
+#include "../../document/MemoryBlocksDocument.h"
+#include "../../frame/FrameTestSupport.h"
+
+#include "AppResources.h"
+#include "CAcquisitionSettings.h"
+#include "CDigInputSetupDlg.h"
+#include "CMultiPointCalDlg.h"
+#include "CTempResistanceData.h"
+#include "CTransducerCalDialog.h"
+#include "CZvoBaseChart.h"
+#include "CNotBuiltReport.h"
+#include "ZvoLogCapture.h"
+
+#include <gtest/gtest.h>
+#include <wx/numdlg.h>
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/testing.h>
+
+#include <vector>
+
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::ExpectDriven;
+
+namespace {
+
+// Settings at 500/s with one computed channel of the function, source A1.
+CAcquisitionSettings FnSetupSettings(int category, int subtype)
+{
+    CAcquisitionSettings settings;
+    settings.m_speed = 500;
+    CCompChannelSettings entry;
+    entry.m_function_type = category;
+    entry.m_subtype = subtype;
+    entry.m_source_channels[0] = 0;
+    entry.m_parameters[0] = 100;
+    settings.m_comp_settings.push_back(entry);
+    settings.m_comp_calibration.emplace_back();
+    return settings;
+}
+
+TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
+{
+    struct Case
+    {
+        int category, subtype;
+        const char* box;      // the one box shown, or null
+        const char* caption;  // its caption
+        bool not_implemented; // "Not Yet Implemented" logged
+    };
+    const Case cases[] = {
+        {1, 0, "Periodic Setup is not built yet.", "Warning Dialog", false},
+        {3, 0, nullptr, nullptr, false},
+        {4, 3, nullptr, nullptr, false}, // metabolic output without a document
+        {4, 5, "RER Calculation Dialog is not built yet.", "Warning Dialog", false},
+        {4, 0, "Raw Data Channel is not available.", "Message", false},
+        {5, 0, "Raw Data Channel is not available.", "Message", false},
+        {7, 0, "Filter Setup Dialog is not built yet.", "Warning Dialog", false},
+        {7, 1, "Notch Filter Dialog is not built yet.", "Warning Dialog", false},
+        {11, 4, "Cardiac Setup is not built yet.", "Warning Dialog", false},
+        {11, 5, "Raw Data Channel is not available.", "Message", false},
+        {11, 8, nullptr, nullptr, false},
+        {12, 3, nullptr, nullptr, false},
+        {16, 0, "Raw Data Channel is not available.", "Message", false},
+        {17, 1, "PVLoop Volume Simple Calibration is not built yet.", "Warning Dialog", false},
+        {17, 4, "Admittance Volume Calculation Dialog is not built yet.", "Warning Dialog", false},
+        {17, 5, "Wall Stress Dialog is not built yet.", "Warning Dialog", false},
+        {19, 1, nullptr, nullptr, false},
+        {19, 4, "Correct Response Dialog is not built yet.", "Warning Dialog", false},
+        {21, 0, nullptr, nullptr, false}, // the transducer calibration needs a source, silently
+        {101, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
+        {0, 0, nullptr, nullptr, true},
+        {30, 0, nullptr, nullptr, true},
+        {-2, 0, nullptr, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.category << "/" << c.subtype);
+        CNotBuiltReport::ForgetShown();
+        CAcquisitionSettings settings = FnSetupSettings(c.category, c.subtype);
+        const CCompChannelSettings before = settings.m_comp_settings[0];
+        DialogRecord boxes;
+        zvotest::LogCapture log;
+        if (c.box) {
+            wxTEST_DIALOG(AppResources::OnFnSetup(&settings, 128, nullptr, nullptr), ExpectBox(&boxes, wxOK));
+        } else {
+            AppResources::OnFnSetup(&settings, 128, nullptr, nullptr);
+        }
+        if (c.box) {
+            EXPECT_EQ(boxes.messages, (std::vector<wxString>{c.box}));
+            EXPECT_EQ(boxes.captions, (std::vector<wxString>{c.caption}));
+        }
+        EXPECT_EQ(log.Texts(wxLOG_Message).size(), c.not_implemented ? 1u : 0u);
+        // Only the sampling speed is taken over.
+        const CCompChannelSettings& after = settings.m_comp_settings[0];
+        EXPECT_EQ(after.m_parameters[0], 500);
+        EXPECT_EQ(after.m_parameters[1], before.m_parameters[1]);
+        EXPECT_EQ(after.m_subtype, before.m_subtype);
+    }
+}
+
+TEST(AppResourcesFnSetup, AChannelThatDoesNotExistIsLeftAlone)
+{
+    CAcquisitionSettings settings = FnSetupSettings(1, 0);
+    AppResources::OnFnSetup(&settings, 129, nullptr, nullptr);
+    AppResources::OnFnSetup(&settings, 12, nullptr, nullptr);
+    AppResources::OnFnSetup(nullptr, 128, nullptr, nullptr);
+    EXPECT_EQ(settings.m_comp_settings[0].m_parameters[0], 100);
+}
+
+TEST(AppResourcesFnSetup, DigitalInputsOpenTheirDialogAndOnlyOkWrites)
+{
+    for (int result : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(result);
+        CAcquisitionSettings settings = FnSetupSettings(14, 0);
+        settings.m_comp_settings[0].m_parameters[4] = 10;
+        wxTEST_DIALOG(AppResources::OnFnSetup(&settings, 128, nullptr, nullptr),
+                      ExpectDriven<CDigInputSetupDlg>([=](CDigInputSetupDlg& dialog) {
+                          EXPECT_EQ(dialog.GetTitle(), "Digital Inputs");
+                          EXPECT_EQ(dialog.GetId(), 16757);
+                          dialog.m_reset_time_spin->SetValue(77);
+                          return result;
+                      }));
+        EXPECT_EQ(settings.m_comp_settings[0].m_parameters[4], result == wxID_OK ? 77 : 10);
+    }
+}
+
+// The box offers whole milliseconds; OK stores the number as seconds, Cancel keeps the shift.
+TEST(AppResourcesFnSetup, TimeShiftInWholeMillisecondsStoredAsSeconds)
+{
+    struct Case
+    {
+        double shift;
+        int result;
+        long offered;
+        double stored;
+    };
+    const Case cases[] = {
+        {0.0025, wxID_CANCEL, 2, 0.0025},
+        {0.0025, wxID_OK, 2, 0.002},
+        {-0.2509, wxID_OK, -250, -0.25},
+        {500.0, wxID_CANCEL, 100000, 500.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        CAcquisitionSettings settings = FnSetupSettings(18, 0);
+        settings.m_comp_settings[0].m_parameters[1] = c.shift;
+        long offered = 0;
+        wxTEST_DIALOG(AppResources::OnFnSetup(&settings, 128, nullptr, nullptr),
+                      ExpectDriven<wxNumberEntryDialog>([&](wxNumberEntryDialog& box) {
+                          EXPECT_EQ(box.GetTitle(), "Time Shift Channel Dialog");
+                          offered = box.GetValue();
+                          return c.result;
+                      }));
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_DOUBLE_EQ(settings.m_comp_settings[0].m_parameters[1], c.stored);
+    }
+}
+
+TEST(AppResourcesFnSetup, InputManagerIsNotBuiltYet)
+{
+    CChannelUnitsSettings channel;
+    channel.m_mode_index = 2;
+    DialogRecord boxes;
+    wxTEST_DIALOG(AppResources::CustomInputMode(nullptr, 4, &channel, &channel), ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Input Manager is not built yet."}));
+    EXPECT_EQ(channel.m_mode_index, 2);
+}
+
+} // namespace
+
+// With the source displayed, the multi-point and the probe calibration open their dialogs
+// on the channel's definition; only OK writes.
+TEST(AppResourcesFnSetup, CalibrationDialogsOpenOnTheSourceAndOnlyOkWrites)
+{
+    zvotest::MemoryBlocksDocument memory({{200, 2000}});
+    ASSERT_NE(memory.doc.FindDsplChannelByMappedIndex(0), nullptr);
+    for (int result : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(result);
+        CAcquisitionSettings settings = FnSetupSettings(5, 0);
+        settings.m_comp_settings[0].m_extra_parameters = {1, 2, 10, 20};
+        settings.m_comp_settings[0].m_expression = "A";
+        settings.m_comp_calibration[0].m_units = "kPa";
+        wxTEST_DIALOG(AppResources::OnFnSetup(&settings, 128, nullptr, &memory.doc),
+                      ExpectDriven<CMultiPointCalDlg>([=](CMultiPointCalDlg& dialog) {
+                          EXPECT_EQ(dialog.GetTitle(), "Multipoint Units Conversion Dialog");
+                          EXPECT_EQ(dialog.GetId(), 10000);
+                          EXPECT_EQ(dialog.m_units_ctrl->GetValue(), "kPa");
+                          EXPECT_TRUE(dialog.m_trace_chart->IsShown());
+                          dialog.m_units_ctrl->SetValue("mmHg");
+                          dialog.m_form_combo->SetSelection(1);
+                          return result;
+                      }));
+        EXPECT_EQ(settings.m_comp_calibration[0].m_units, result == wxID_OK ? "mmHg" : "kPa");
+        EXPECT_EQ(settings.m_comp_settings[0].m_subtype, result == wxID_OK ? 102 : 0);
+
+        CAcquisitionSettings probe = FnSetupSettings(21, 1);
+        probe.m_comp_settings[0].m_parameters[2] = 3;
+        wxTEST_DIALOG(AppResources::OnFnSetup(&probe, 128, nullptr, &memory.doc),
+                      ExpectDriven<CTransducerCalDialog>([=](CTransducerCalDialog& dialog) {
+                          EXPECT_EQ(dialog.GetTitle(), "Transducer Calibration Dialog");
+                          EXPECT_EQ(dialog.GetId(), 10484);
+                          EXPECT_EQ(dialog.m_table, CTempResistanceData::TM_570_voltage);
+                          return result;
+                      }));
+        EXPECT_EQ(probe.m_comp_settings[0].m_parameters[2], result == wxID_OK ? 1.0 : 3.0);
+    }
+}

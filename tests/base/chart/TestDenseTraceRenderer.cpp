@@ -1,0 +1,308 @@
+// Dense traces drawn from their columns: the columns against a plain walk over every
+// sample, the rows against the toolkit's stroke of the line through every sample, and the
+// live columns of a moving window against the columns read afresh.
+#include "BaseChartPixels.h"
+
+#include "CDenseTraceRenderer.h"
+#include "CLiveTraceColumns.h"
+#include "CTraceColumns.h"
+#include "CTraceExtremesSummary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace charttest;
+
+namespace {
+
+constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+constexpr float INFINITE = std::numeric_limits<float>::infinity();
+
+struct TraceCase
+{
+    std::string name;
+    std::vector<float> values;
+    int width;
+};
+
+// The traces every column builder must agree on, n samples across the width.
+std::vector<TraceCase> TraceCases()
+{
+    std::vector<TraceCase> cases;
+    const auto make = [&](const std::string& name, int n, int width, const std::function<float(int)>& value) {
+        std::vector<float> values(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k)
+            values[static_cast<size_t>(k)] = value(k);
+        cases.push_back({name, values, width});
+    };
+    std::mt19937 random(5);
+    std::normal_distribution<float> noise(0.0f, 0.2f);
+    make("a sine with noise", 5003, 200, [&](int k) { return std::sin(k * 0.004f) + noise(random); });
+    make("spikes one sample wide", 4000, 157, [](int k) { return k % 97 == 0 ? 5.0f : (k % 89 == 0 ? -5.0f : 0.1f); });
+    make("steps", 3001, 100, [](int k) { return static_cast<float>((k / 250) % 3); });
+    make("a flat line", 2000, 300, [](int) { return 0.25f; });
+    make("NaN gaps", 3000, 120,
+         [](int k) { return (k / 200) % 3 == 1 || k % 7 == 0 ? NOT_A_NUMBER : std::cos(k * 0.01f); });
+    make("infinities", 1500, 80, [](int k) { return k % 301 == 0 ? INFINITE : (k % 401 == 0 ? -INFINITE : 0.0f); });
+    make("exactly one sample per column", 201, 200, [](int k) { return static_cast<float>((k * 37) % 11 - 5); });
+    make("a trace shorter than the strip", 50, 200, [](int k) { return static_cast<float>(k); });
+    make("ties at the extremes", 999, 64, [](int k) { return static_cast<float>(k % 3); });
+    return cases;
+}
+
+// Column x by walking every sample the grid puts into it.
+std::vector<TraceColumn> WalkedColumns(const std::vector<float>& values, const CTraceColumnGrid& grid, int columns)
+{
+    const int64_t n = static_cast<int64_t>(values.size());
+    std::vector<TraceColumn> walked;
+    for (int x = 0; x < columns; ++x) {
+        TraceColumn column = TraceColumn::None();
+        for (int64_t k = std::max<int64_t>(grid.Begin(x), 0); k < std::min(grid.Begin(x + 1), n); ++k) {
+            const float v = values[static_cast<size_t>(k)];
+            if (std::isnan(v))
+                continue;
+            if (!column.HasNumber()) {
+                column.first = v;
+                column.first_at = static_cast<float>(grid.ColumnOf(k) - x);
+            }
+            column.lowest = std::min(column.lowest, v);
+            column.highest = std::max(column.highest, v);
+            column.last = v;
+            column.last_at = static_cast<float>(grid.ColumnOf(k) - x);
+        }
+        walked.push_back(column);
+    }
+    return walked;
+}
+
+void ExpectSameColumns(const std::vector<TraceColumn>& got, const std::vector<TraceColumn>& walked)
+{
+    ASSERT_EQ(got.size(), walked.size());
+    for (size_t x = 0; x < got.size(); ++x) {
+        SCOPED_TRACE("column " + std::to_string(x));
+        ASSERT_EQ(got[x].HasNumber(), walked[x].HasNumber());
+        if (!walked[x].HasNumber())
+            continue;
+        EXPECT_EQ(got[x].first, walked[x].first);
+        EXPECT_EQ(got[x].lowest, walked[x].lowest);
+        EXPECT_EQ(got[x].highest, walked[x].highest);
+        EXPECT_EQ(got[x].last, walked[x].last);
+        EXPECT_EQ(got[x].first_at, walked[x].first_at);
+        EXPECT_EQ(got[x].last_at, walked[x].last_at);
+    }
+}
+
+// A picture of 32-bit pixels, white, for the renderer to write into.
+struct Pixels
+{
+    Pixels(int width, int height) : data(static_cast<size_t>(width) * height, 0xffffffffu), w(width), h(height) {}
+    TracePixels View()
+    {
+        return TracePixels{reinterpret_cast<unsigned char*>(data.data()), w, h, 4 * static_cast<size_t>(w)};
+    }
+    // The rows of column x of the colour (0xRRGGBB).
+    std::vector<int> Rows(int x, uint32_t colour) const
+    {
+        std::vector<int> rows;
+        for (int y = 0; y < h; ++y)
+            if ((data[static_cast<size_t>(y) * w + x] & 0xffffffu) == colour)
+                rows.push_back(y);
+        return rows;
+    }
+    std::vector<uint32_t> data;
+    int w;
+    int h;
+};
+
+// The rows a value lands on: the trace's range -range … range over the height.
+TraceRowMapping RangeRows(int height, double range, bool inverted)
+{
+    const double scale = height / (2.0 * range);
+    return inverted ? TraceRowMapping{scale, height / 2.0} : TraceRowMapping{-scale, height / 2.0};
+}
+
+// The line through every sample stroked by the toolkit with the pen, in black, segment by
+// segment: the toolkit sets a pixel of a single segment where its centre lies within half
+// the pen of it (one path of thousands of overlapping segments it fills by its own rules).
+wxImage StrokedLine(const std::vector<float>& values, int width, int height, const TraceRowMapping& rows, int pen)
+{
+    return PaintOnWhite(width, height, [&](wxGraphicsContext* gc) {
+        gc->SetPen(*wxThePenList->FindOrCreatePen(*wxBLACK, pen, wxPENSTYLE_SOLID));
+        const double dx = static_cast<double>(width) / static_cast<double>(values.size() - 1);
+        const auto at = [&](size_t k) {
+            return wxPoint2DDouble(static_cast<double>(k) * dx, rows.scale * values[k] + rows.offset);
+        };
+        for (size_t k = 0; k + 1 < values.size(); ++k) {
+            wxGraphicsPath path = gc->CreatePath();
+            path.MoveToPoint(at(k));
+            path.AddLineToPoint(at(k + 1));
+            gc->StrokePath(path);
+        }
+    });
+}
+
+} // namespace
+
+// Every builder of columns (floats, a deque read from an offset, a summary, a ring) finds
+// in each column what a walk over its samples finds.
+TEST(TraceColumns, EveryBuilderFindsWhatAWalkOverTheSamplesFinds)
+{
+    for (const TraceCase& test : TraceCases()) {
+        SCOPED_TRACE(test.name);
+        const int64_t n = static_cast<int64_t>(test.values.size());
+        const CTraceColumnGrid grid(n, test.width);
+        const int columns = test.width + 1;
+        const std::vector<TraceColumn> walked = WalkedColumns(test.values, grid, columns);
+        std::vector<TraceColumn> got;
+        zvochart::ColumnsOfValues(test.values.data(), n, grid, columns, got);
+        ExpectSameColumns(got, walked);
+
+        // The same values behind three others in a deque.
+        std::deque<float> held(3, 99.0f);
+        held.insert(held.end(), test.values.begin(), test.values.end());
+        zvochart::ColumnsOfValues(held, 3, n, grid, columns, got);
+        ExpectSameColumns(got, walked);
+
+        const std::deque<float> stored(test.values.begin(), test.values.end());
+        CTraceExtremesSummary summary;
+        summary.Summarize(stored, 1);
+        zvochart::ColumnsOfSummary(summary, n, grid, columns, got);
+        ExpectSameColumns(got, walked);
+
+        // A ring whose window starts near its end and wraps to its start.
+        const int64_t wrap = n + 17;
+        const int64_t start = n - 5;
+        std::deque<float> ring(static_cast<size_t>(wrap), 42.0f);
+        for (int64_t k = 0; k < n; ++k)
+            ring[static_cast<size_t>((start + k) % wrap)] = test.values[static_cast<size_t>(k)];
+        const zvochart::RingWindow window{&ring, wrap, wrap, start, n};
+        got.clear();
+        for (int x = 0; x < columns; ++x)
+            got.push_back(
+                zvochart::ColumnOfRing(window, grid, x, std::max<int64_t>(grid.Begin(x), 0), grid.Begin(x + 1)));
+        ExpectSameColumns(got, walked);
+    }
+}
+
+// The rows of a dense trace are those of the toolkit's stroke of the line through every
+// sample, to one row where the line turns between two columns; a column without numbers
+// sets none and the strip's edges bound what infinite values reach.
+TEST(DenseTraceRenderer, RowsFollowTheStrokeOfTheLineThroughEverySample)
+{
+    constexpr int HEIGHT = 90;
+    for (const TraceCase& test : TraceCases()) {
+        if (!zvochart::IsDenseTrace(static_cast<int64_t>(test.values.size()), test.width))
+            continue;
+        const bool drawable =
+            std::all_of(test.values.begin(), test.values.end(), [](float v) { return std::isfinite(v); });
+        for (const bool inverted : {false, true}) {
+            for (const int pen : {1, 3}) {
+                SCOPED_TRACE(test.name + (inverted ? ", inverted" : "") + ", pen " + std::to_string(pen));
+                const int64_t n = static_cast<int64_t>(test.values.size());
+                const TraceRowMapping rows = RangeRows(HEIGHT, 6.0, inverted);
+                std::vector<TraceColumn> columns;
+                zvochart::ColumnsOfValues(test.values.data(), n, CTraceColumnGrid(n, test.width), test.width + 1,
+                                          columns);
+                Pixels pixels(test.width, HEIGHT);
+                CDenseTraceRenderer renderer;
+                renderer.Begin(pixels.View(), 0, test.width);
+                renderer.Add(columns, rows, 0x000000u, pen);
+                renderer.Finish();
+                for (int x = 0; x < test.width; ++x) {
+                    const std::vector<int> drawn = pixels.Rows(x, 0x000000u);
+                    // Runs are whole: one run of rows per column.
+                    if (!drawn.empty())
+                        EXPECT_EQ(drawn.back() - drawn.front() + 1, static_cast<int>(drawn.size())) << "column " << x;
+                    // A gap stays a gap where no wider pen reaches into it.
+                    if (pen == 1 && !columns[static_cast<size_t>(x)].HasNumber())
+                        EXPECT_TRUE(drawn.empty()) << "column " << x;
+                }
+                if (!drawable)
+                    continue;
+                // Where a one-sample spike stands at its column's edge the toolkit's stroke
+                // may stop a few rows short of its tip; elsewhere the ends agree to a row.
+                const wxImage stroked = StrokedLine(test.values, test.width, HEIGHT, rows, pen);
+                int apart = 0;
+                for (int x = 0; x < test.width; ++x) {
+                    const std::vector<int> drawn = pixels.Rows(x, 0x000000u);
+                    const std::vector<int> stroke = RowsOfColour(stroked, x, *wxBLACK);
+                    ASSERT_FALSE(drawn.empty()) << "column " << x;
+                    ASSERT_FALSE(stroke.empty()) << "column " << x;
+                    EXPECT_NEAR(drawn.front(), stroke.front(), 4) << "column " << x;
+                    EXPECT_NEAR(drawn.back(), stroke.back(), 4) << "column " << x;
+                    if (std::abs(drawn.front() - stroke.front()) > 1 || std::abs(drawn.back() - stroke.back()) > 1)
+                        ++apart;
+                }
+                EXPECT_LE(apart, test.width / 20);
+            }
+        }
+    }
+}
+
+// Traces of one colour share their runs, and a later colour lies over an earlier one
+// where their runs cross; columns outside the range given are left as they were.
+TEST(DenseTraceRenderer, OneColourSharesRunsALaterColourLiesOverAndOnlyTheRangeIsWritten)
+{
+    const auto flat = [](float value) {
+        TraceColumn column{value, value, value, value, 0.0f, 0.0f};
+        return std::vector<TraceColumn>(41, column);
+    };
+    const TraceRowMapping rows{1.0, 0.0};
+    Pixels pixels(40, 30);
+    CDenseTraceRenderer renderer;
+    renderer.Begin(pixels.View(), 10, 30);
+    renderer.Add(flat(5.0f), rows, 0x112233u, 1);
+    renderer.Add(flat(6.0f), rows, 0x112233u, 1);
+    renderer.Add(flat(20.0f), rows, 0x112233u, 1);
+    renderer.Add(flat(6.0f), rows, 0x445566u, 1);
+    renderer.Finish();
+    for (int x = 0; x < 40; ++x) {
+        SCOPED_TRACE("column " + std::to_string(x));
+        const bool inside = x >= 10 && x < 30;
+        EXPECT_EQ(pixels.Rows(x, 0x112233u), inside ? std::vector<int>({5, 20}) : std::vector<int>());
+        EXPECT_EQ(pixels.Rows(x, 0x445566u), inside ? std::vector<int>({6}) : std::vector<int>());
+    }
+}
+
+// After any number of passes of a moving window (one column at a time, several, more
+// than the strip, with the ring wrapping and a writer that laps it between two passes),
+// the kept columns are those read afresh for the same window.
+TEST(LiveTraceColumns, KeptColumnsEqualColumnsReadAfreshAfterEveryPass)
+{
+    constexpr int64_t WRAP = 3000;
+    constexpr int64_t POINTS = 2000;
+    constexpr double WIDTH = 150.0;
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+    std::deque<float> ring(static_cast<size_t>(WRAP), NOT_A_NUMBER);
+    int64_t written = 0;
+    // The writer: sample a of the running count goes to ring position a mod WRAP.
+    const auto write = [&](int64_t count) {
+        for (int64_t i = 0; i < count; ++i, ++written)
+            ring[static_cast<size_t>(written % WRAP)] = value(random);
+    };
+    CLiveTraceColumns kept;
+    const std::vector<int64_t> steps = {13, 1, 7, 40, 13, 700, 3, 4 * WRAP + 29, 13, 2500, 1, 0, 13};
+    write(500);
+    for (size_t pass = 0; pass < steps.size() * 12; ++pass) {
+        write(steps[pass % steps.size()]);
+        // The window ends at the newest sample; before a whole window was written it
+        // starts before the recording.
+        const int64_t start = written - POINTS;
+        const int64_t ring_start = ((start % WRAP) + WRAP) % WRAP;
+        const zvochart::RingWindow window{&ring, WRAP, WRAP, ring_start, POINTS};
+        kept.Update(window, 1, start, WIDTH);
+        CLiveTraceColumns fresh;
+        const CLiveTraceColumns::Change change = fresh.Update(window, 1, start, WIDTH);
+        SCOPED_TRACE("pass " + std::to_string(pass) + ", written " + std::to_string(written));
+        ASSERT_TRUE(change.whole);
+        ExpectSameColumns(kept.Columns(), fresh.Columns());
+    }
+}

@@ -1,0 +1,251 @@
+// Recordings from a simulated host unit of the host selection's list form: two module doubles
+// in the ports of a ZV-RA recorded through the data module, their words arriving in their
+// channels (unsigned on the base units, signed on the gas analysers), a unit lost in the
+// middle of a recording, and the modules a ZV-RA finds in its own ports, configured,
+// recorded and lost.
+#include "../../data/BufferFileBytes.h"
+#include "../../datamodule/RecordingTestBench.h"
+#include "../../usb/UsbTestBus.h"
+#include "../tevra/ModuleTestDoubles.h"
+#include "../wired/WiredTestBench.h"
+#include "CAcquisitionModule.h"
+#include "CDataModule.h"
+#include "CDeviceSleep.h"
+#include "CModuleHostDevice.h"
+#include "CTevraDev.h"
+#include "CUsbHostProvider.h"
+#include "SimModuleHostUnit.h"
+#include "ZvoRecordingRun.h"
+
+#include <wx/app.h>
+
+#include <cstdint>
+
+namespace {
+
+using rectest::P;
+
+class ModuleHostRecordingThreads : public usbtest::UsbTest
+{
+protected:
+    void SetUp() override
+    {
+        usbtest::UsbTest::SetUp();
+        CDeviceSleep::SetScale(0.02);
+        zvodisplaytest::ResetSharedState();
+        m_log = std::make_shared<moduletest::Log>();
+    }
+    void TearDown() override
+    {
+        m_module.reset();
+        CTevraDev::m_has_DREVO_wireless_device = false;
+        CBlock::p_mark_vector = nullptr;
+        zvodisplaytest::ResetSharedState();
+        SimModuleHostUnit::RegisterSimulatedModels();
+        CDeviceSleep::SetScale(1.0);
+        CUsbHostProvider::Set(nullptr);
+        usbtest::UsbTest::TearDown();
+    }
+
+    // The bus of "sim:m<model>"; the unit made for it is kept. Its ports are empty for the
+    // doubles unless the model's own modules are asked for.
+    void ListBus(int model, bool own_modules = false)
+    {
+        SimWiredUnit::RegisterModel(model, -1, [this, own_modules](int made, uint16_t vendor, uint16_t product) {
+            m_listed = std::make_shared<SimModuleHostUnit>(made, vendor, product);
+            if (!own_modules)
+                m_listed->SetPortLetters({});
+            return m_listed;
+        });
+        m_bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost(wxString::Format("sim:m%d", model)));
+        ASSERT_NE(m_bus, nullptr);
+        CUsbHostProvider::Set(m_bus);
+    }
+
+    // Two doubles of two inputs each in ports 0 and 2, configured by the host's channel set-up.
+    void AttachDoubles(CDevice* device)
+    {
+        auto* host = dynamic_cast<CModuleHostDevice*>(device);
+        ASSERT_NE(host, nullptr);
+        host->m_tevra_devices = {new moduletest::LoggingModule(m_log, "A", 0, 2),
+                                 new moduletest::LoggingModule(m_log, "B", 2, 2)};
+        host->CommonInitialization(host->m_model);
+    }
+
+    // Unplugs the unit once `frames` frames are saved: its stream ends with the lost-unit code
+    // and one hardware error, and the run stops with what came.
+    void LoseTheUnit(rectest::EventApp& app, zvotest::RecordingRun& run, CUSB& usb, int64_t frames)
+    {
+        usb.SetNextHandler(&m_errors);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= frames; }, 5000));
+        m_bus->Unplug(0);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return !usb.IsRecording(); }, 3000));
+        EXPECT_EQ(usb.GetThreadError(), 17);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        app.ProcessPendingEvents();
+        EXPECT_EQ(m_errors.count, 1);
+        run.Stop();
+        usb.SetNextHandler(nullptr);
+    }
+
+    // Every value of input k of the recording in the folder.
+    std::vector<double> Saved(const wxString& folder, int k) const
+    {
+        return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, k)));
+    }
+
+    // Outlives the modules, whose transports hand it their events.
+    wiredtest::HardwareErrors m_errors;
+    std::shared_ptr<moduletest::Log> m_log;
+    std::shared_ptr<SimModuleHostUnit> m_listed;
+    std::unique_ptr<CDataModule> m_module;
+};
+
+TEST_F(ModuleHostRecordingThreads, ModuleWordsLandInTheirChannels)
+{
+    const struct
+    {
+        int model;
+        const char* name;
+        bool signed_words;
+    } cases[] = {{28, "ZV-RA & A & B", false}, {32, "Zarvo Ambor & A & B", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        zvotest::TempDir dir;
+        rectest::EventApp app;
+        ListBus(c.model);
+        m_module = std::make_unique<CDataModule>();
+        P::m_current_file_folder(*m_module) = dir.File("cur_file");
+        int count = 0;
+        m_module->FindDevices(count, false);
+        ASSERT_EQ(count, 1);
+        CAcquisitionModule& acquisition = m_module->GetAcquisitionModule();
+        AttachDoubles(acquisition.m_master_device);
+        EXPECT_EQ(acquisition.m_master_device->GetDeviceName(), c.name);
+
+        CAcquisitionSettings& settings = m_module->GetAcquisitionSettings();
+        ASSERT_EQ(acquisition.GetDeviceAcquisitionSettings(settings), 0);
+        settings.m_speed = 1000;
+        settings.m_acquisition_mode = 0;
+        for (size_t k = 0; k < 4; ++k)
+            settings.m_ain_used.set(k);
+        m_module->OnAcquisitionSettingsChanged(false);
+        ASSERT_EQ(settings.m_num_ain_available, 4);
+
+        double time = 1.0;
+        ASSERT_EQ(m_module->Start(65, time, false), 0);
+        EXPECT_EQ(m_listed->GetState().words, 4);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (m_module->GetRecordedPointCount() < 300 && std::chrono::steady_clock::now() < end) {
+            app.ProcessPendingEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_GE(m_module->GetRecordedPointCount(), 300);
+        EXPECT_EQ(m_module->Stop(true), 0);
+        app.ProcessPendingEvents();
+        EXPECT_FALSE(m_listed->GetState().sampling);
+        // Both modules were prepared with all four inputs recorded, and stopped.
+        EXPECT_NE(std::find(m_log->begin(), m_log->end(), "A: prepare 1000 1000 4 15 0"), m_log->end());
+        EXPECT_NE(std::find(m_log->begin(), m_log->end(), "B: stop"), m_log->end());
+
+        const wxString folder = dir.File("cur_file") + wxFILE_SEP_PATH + "blk0";
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const uint16_t word =
+                static_cast<uint16_t>(SimModuleHostUnit::ANALOG_ZERO_WORD + SimModuleHostUnit::CHANNEL_STEP * (k + 1));
+            const double expected = c.signed_words ? static_cast<int16_t>(word) : word;
+            const std::vector<double> values = Saved(folder, k);
+            ASSERT_GE(values.size(), 300u);
+            for (double v : values)
+                ASSERT_EQ(v, expected);
+        }
+        m_module.reset();
+        m_log->clear();
+    }
+}
+
+TEST_F(ModuleHostRecordingThreads, ALostUnitEndsTheStreamAndKeepsWhatCame)
+{
+    rectest::EventApp app;
+    ListBus(28);
+    CAcquisitionModule module;
+    ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+    ASSERT_EQ(module.GetDevicesCount(), 1);
+    AttachDoubles(module.m_master_device);
+    // The first input counts the scans.
+    m_listed->SetWordSource([](int channel, uint64_t scan) {
+        return static_cast<uint16_t>(channel == 0 ? scan & 0xFFFF : 1000 + channel);
+    });
+    zvotest::TempDir dir;
+    zvotest::RecordingRun run(module, dir.File("blk0"));
+    zvotest::RecordingRun::Options options;
+    options.speed = 2000;
+    ASSERT_EQ(run.Prepare(options), 0);
+    ASSERT_EQ(run.Start(), 0);
+    LoseTheUnit(app, run, module.m_master_device->m_usb, 500);
+
+    const std::vector<double> counts = Saved(dir.File("blk0"), 0);
+    EXPECT_EQ(static_cast<int64_t>(counts.size()), run.FramesSaved());
+    for (size_t k = 0; k < counts.size(); ++k)
+        ASSERT_EQ(counts[k], static_cast<double>(k % 65536)) << k;
+    const std::vector<double> fourth = Saved(dir.File("blk0"), 3);
+    EXPECT_EQ(fourth.size(), counts.size());
+}
+
+// The unit's own modules: a bio-amplifier, a Drevo transmitter, a gas module and a PPG sensor.
+TEST_F(ModuleHostRecordingThreads, TheModulesOfAZvRaAreFoundConfiguredRecordedAndLost)
+{
+    rectest::EventApp app;
+    ListBus(28, true);
+    CAcquisitionModule module;
+    ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+    ASSERT_EQ(module.GetDevicesCount(), 1);
+    auto* host = dynamic_cast<CModuleHostDevice*>(module.m_master_device);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetDeviceName(), "ZV-RA & Tevra-K7V & TevraD-ECG:v013: Battery: 87 pct & Tevra-GA1 & Tevra-PPG");
+    ASSERT_EQ(host->m_tevra_devices.size(), 4u);
+    EXPECT_TRUE(host->m_is_gas_analyser);
+    EXPECT_TRUE(CTevraDev::m_has_DREVO_wireless_device);
+    // 4 bio-amplifier, 2 Drevo, 6 gas and 3 PPG inputs.
+    ASSERT_EQ(host->m_analog_channels.size(), 15u);
+
+    zvotest::TempDir dir;
+    zvotest::RecordingRun run(module, dir.File("blk0"));
+    zvotest::RecordingRun::Options options;
+    options.speed = 1000;
+    ASSERT_EQ(run.Prepare(options), 0);
+    ASSERT_EQ(run.Start(), 0);
+    EXPECT_EQ(m_listed->GetState().words, 15);
+    // The bio-amplifier's and the transmitter's images, each in one whole frame.
+    const std::vector<SimModuleHostUnit::RelayFrame> frames = m_listed->GetRelayFrames();
+    const auto image_of = [&frames](int port, uint16_t open) {
+        for (const SimModuleHostUnit::RelayFrame& frame : frames) {
+            if (frame.port == port && frame.open_value == open && frame.consistent)
+                return frame.block;
+        }
+        return std::vector<uint8_t>();
+    };
+    const CTevraDev& drevo = *host->m_tevra_devices[1];
+    EXPECT_EQ(image_of(1, 0x9C1C), std::vector<uint8_t>(drevo.m_cmd_block, drevo.m_cmd_block + 64));
+    EXPECT_EQ(image_of(1, 0x9C1C).at(2), 0x03);
+    EXPECT_EQ(image_of(0, 0xA323).size(), 64u);
+
+    LoseTheUnit(app, run, host->m_usb, 300);
+
+    // The gas module's PHR input reads its word; the PPG's is raw / 2048 - 16 g.
+    const std::vector<double> held = Saved(dir.File("blk0"), 8);
+    EXPECT_EQ(static_cast<int64_t>(held.size()), run.FramesSaved());
+    ASSERT_GE(held.size(), 300u);
+    for (double v : held)
+        ASSERT_EQ(v, SimModuleHostUnit::ANALOG_ZERO_WORD + SimModuleHostUnit::CHANNEL_STEP * 9);
+    for (int k = 12; k < 15; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<double> values = Saved(dir.File("blk0"), k);
+        EXPECT_EQ(values.size(), held.size());
+        const double word = SimModuleHostUnit::ANALOG_ZERO_WORD + SimModuleHostUnit::CHANNEL_STEP * (k + 1);
+        for (double v : values)
+            ASSERT_NEAR(v, word / 2048 - 16, 1e-4);
+    }
+}
+
+} // namespace
