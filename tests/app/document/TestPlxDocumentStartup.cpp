@@ -320,6 +320,9 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
             ui.answers.push_back(row.reset);
         document().m_crashed = false;
         document().m_crash_check_done = false;
+        // Every row is a program's start, which has no trace log yet: the previous row's
+        // would take the lines its reset writes before the crash check copies the log.
+        log_filename.clear();
         document().Initialize();
         CKeyStateQuery::Set(nullptr);
         EXPECT_TRUE(document().m_crash_check_done);

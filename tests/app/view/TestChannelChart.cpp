@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 #include <wx/image.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -243,20 +244,23 @@ TEST_F(StripFixture, OnlineUpdateOnlySetsTheReadOutAndTheDataFlag)
     empty->m_chart->m_redraw_data = 0;
     empty->m_units_text->SetLabelText("none");
     const wxRect bar = strip->m_channel_bar->GetRect();
-    zvotest::PaintCounter strip_paints(strip);
     zvotest::PaintCounter chart_paints(strip->m_chart);
     zvotest::PaintCounter bar_paints(strip->m_channel_bar);
     for (int pass = 0; pass < 16; ++pass) {
         strip->UpdateOnlineGraphData();
         empty->UpdateOnlineGraphData();
     }
-    StripSettle();
-    EXPECT_EQ(strip->m_units_text->GetLabelText(), channel.GetValueUnitsString(true));
     EXPECT_EQ(strip->m_chart->m_redraw_data, 1);
     EXPECT_EQ(empty->m_chart->m_redraw_data, 0);
+    // The chart with data asks for its repaint, which comes with the toolkit's next frame
+    // (the strip under it sees that paint too) and takes the data; the bar is not touched.
+    const wxStopWatch waited;
+    while (chart_paints.count == 0 && waited.Time() < 5000)
+        StripSettle();
+    EXPECT_GT(chart_paints.count, 0);
+    EXPECT_EQ(strip->m_chart->m_redraw_data, 0);
+    EXPECT_EQ(strip->m_units_text->GetLabelText(), channel.GetValueUnitsString(true));
     EXPECT_EQ(empty->m_units_text->GetLabelText(), "none");
-    EXPECT_EQ(strip_paints.count, 0);
-    EXPECT_EQ(chart_paints.count, 0);
     EXPECT_EQ(bar_paints.count, 0);
     EXPECT_EQ(strip->m_channel_bar->GetRect(), bar);
 }
