@@ -6,20 +6,32 @@
 // Beside them the reference: sixteen polylines of 2,000 vertices stroked through a
 // graphics context into a bitmap of the panel's size. The counter "paints" is the strip
 // paints per pass (16 when every strip painted); the "IntoBitmaps" cases draw the same
-// charts into bitmaps, without the screen's round trip. Needs a display at least 2,100 by 1,800
-// pixels: run under xvfb-run -a -s "-screen 0 2200x1800x24".
+// charts into bitmaps, without the screen's round trip; the on-screen cases wait until the
+// X server has done what the paints sent it, and PanelRepaintUnchanged paints every strip
+// with nothing changed: the toolkit's way to the screen alone. The "Stage" cases time the steps of one
+// offline redraw of the sixteen strips alone: the summaries made (once per new display
+// values), the columns read from them, the runs written into the pictures, the pictures
+// copied into bitmaps, and their way to the X server: whole, as the offline redraw sends
+// them, after a live pass's shift (the display's copy moved and the new columns sent), and
+// the whole image pushed as a paint did before the pictures kept a display copy. Needs a
+// display at least 2,100 by 1,800 pixels: run under xvfb-run -a -s "-screen 0 2200x1800x24".
 #include "CChannelChart.h"
 #include "CChannelUnitsSettings.h"
+#include "CChartPicture.h"
+#include "CDenseTraceRenderer.h"
 #include "CDisplayChannel.h"
 #include "CMainChartPanel.h"
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
+#include "CTraceColumns.h"
+#include "CTraceExtremesSummary.h"
 #include "CZvoBaseChart.h"
 #include "Dspl_Channel_info.h"
 #include "PlurimondApp.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/bitmap.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -27,8 +39,16 @@
 #include <wx/init.h>
 #include <wx/sizer.h>
 #include <wx/time.h>
+#include <wx/utils.h>
+
+#if defined(ZVO_BENCH_WITH_XLIB)
+#include <X11/Xlib.h>
+#include <cairo-xlib.h>
+#endif
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <random>
@@ -170,6 +190,15 @@ public:
         DrawChartsIntoBitmaps();
     }
 
+    // Every strip's chart painted again with nothing changed: the toolkit's way to the
+    // screen alone.
+    bool RepaintUnchanged()
+    {
+        for (int i = 0; i < m_panel->GetNumChannels(); ++i)
+            Strip(i)->Refresh(false);
+        return AwaitPaints();
+    }
+
     void StopLive()
     {
         m_panel->OnRecordingStopped();
@@ -188,7 +217,44 @@ public:
             wxTheApp->Yield(true);
         }
         m_awaited = m_paints;
+        SyncDisplay();
         return true;
+    }
+
+    // Waits until the X server has done all it was sent.
+    void SyncDisplay()
+    {
+#if defined(ZVO_BENCH_WITH_XLIB)
+        if (!m_display) {
+            wxClientDC dc(m_panel->GetChannelChart(0)->m_chart);
+            const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+            cairo_t* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+            if (cr && cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_XLIB)
+                m_display = cairo_xlib_surface_get_display(cairo_get_target(cr));
+        }
+        if (m_display)
+            XSync(m_display, False);
+#endif
+    }
+
+    // The frame's picture left on the screen for a while, for a screenshot: the path is
+    // printed when it shows.
+    void Screenshot(const wxString& path)
+    {
+        wxTheApp->Yield(true);
+        SyncDisplay();
+        std::printf("screenshot %s\n", static_cast<const char*>(path.utf8_str()));
+        std::fflush(stdout);
+        const wxLongLong until = wxGetLocalTimeMillis() + 3000;
+        while (wxGetLocalTimeMillis() < until) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(20);
+        }
+    }
+
+    wxWindow* Strip(int i) const
+    {
+        return m_panel->GetChannelChart(i)->m_chart;
     }
 
     void DrawChartsIntoBitmaps()
@@ -216,6 +282,9 @@ private:
     int m_paints = 0;
     int m_awaited = 0;
     int m_live_start = 0;
+#if defined(ZVO_BENCH_WITH_XLIB)
+    Display* m_display = nullptr;
+#endif
 };
 
 CPanelBench* g_panel_bench = nullptr;
@@ -272,6 +341,28 @@ void PanelLivePass(benchmark::State& state)
 }
 BENCHMARK(PanelLivePass)->Unit(benchmark::kMillisecond);
 
+// The floor of an on-screen pass: the strips painted with their kept pictures unchanged.
+void PanelRepaintUnchanged(benchmark::State& state)
+{
+    if (!g_panel_bench->Fits()) {
+        state.SkipWithError("the screen is smaller than the panel");
+        return;
+    }
+    g_panel_bench->StartLive();
+    g_panel_bench->LiveRedraw();
+    g_panel_bench->TakePaints();
+    for (auto _ : state) {
+        if (!g_panel_bench->RepaintUnchanged()) {
+            state.SkipWithError("the strips did not paint");
+            break;
+        }
+    }
+    ReportPaints(state);
+    g_panel_bench->StopLive();
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+}
+BENCHMARK(PanelRepaintUnchanged)->Unit(benchmark::kMillisecond);
+
 void PanelLivePassIntoBitmaps(benchmark::State& state)
 {
     g_panel_bench->StartLive();
@@ -281,6 +372,207 @@ void PanelLivePassIntoBitmaps(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_LIVE_WINDOW});
 }
 BENCHMARK(PanelLivePassIntoBitmaps)->Unit(benchmark::kMillisecond);
+
+// ---- The steps of one offline redraw of sixteen strips, one at a time.
+
+constexpr int STAGE_HEIGHT = 96;
+// A 60 Hz pass at 100,000 samples per second across 10 s in 2,000 columns.
+constexpr int STAGE_LIVE_COLUMNS = 4;
+
+class CStripStages
+{
+public:
+    CStripStages()
+        : m_values(PANEL_STRIPS), m_summaries(PANEL_STRIPS), m_columns(PANEL_STRIPS), m_pictures(PANEL_STRIPS)
+    {
+        std::mt19937 random(13);
+        std::normal_distribution<float> noise(0.0f, 0.15f);
+        for (int i = 0; i < PANEL_STRIPS; ++i) {
+            for (int k = 0; k < PANEL_POINTS; ++k)
+                m_values[i].push_back(0.5f * static_cast<float>(std::sin(k * 2e-5 + i)) + noise(random));
+            m_summaries[i].Summarize(m_values[i], 1);
+            m_pictures[i] = std::make_unique<CChartPicture>();
+            m_pictures[i]->Ensure(PANEL_WIDTH, STAGE_HEIGHT);
+        }
+        m_grid.Ensure(PANEL_WIDTH, STAGE_HEIGHT);
+        m_grid.Fill(0xffffffu);
+        Columns();
+        Raster();
+    }
+
+    void Summaries()
+    {
+        ++m_stamp;
+        for (int i = 0; i < PANEL_STRIPS; ++i)
+            m_summaries[i].Summarize(m_values[i], m_stamp);
+    }
+    void Columns()
+    {
+        const CTraceColumnGrid grid(PANEL_POINTS, PANEL_WIDTH);
+        for (int i = 0; i < PANEL_STRIPS; ++i)
+            zvochart::ColumnsOfSummary(m_summaries[i], PANEL_POINTS, grid, PANEL_WIDTH + 1, m_columns[i]);
+    }
+    void Raster()
+    {
+        const TraceRowMapping rows{-STAGE_HEIGHT / 2.0, STAGE_HEIGHT / 2.0};
+        for (int i = 0; i < PANEL_STRIPS; ++i) {
+            CChartPicture& picture = *m_pictures[i];
+            picture.CopyColumns(m_grid, 0, PANEL_WIDTH);
+            CDenseTraceRenderer renderer;
+            renderer.Begin(picture.Pixels(), 0, PANEL_WIDTH);
+            renderer.Add(m_columns[i], rows, 0xc80000u, 1);
+            renderer.Finish();
+            picture.Changed();
+        }
+    }
+    void IntoBitmaps()
+    {
+        for (int i = 0; i < PANEL_STRIPS; ++i) {
+            wxMemoryDC dc(m_bitmap);
+            const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+            m_pictures[i]->PaintOnto(gc.get());
+        }
+    }
+    // Each picture onto its strip's window, through the display's copy.
+    void ToDisplay(CPanelBench& panel, bool live)
+    {
+        for (int i = 0; i < PANEL_STRIPS; ++i) {
+            CChartPicture& picture = *m_pictures[i];
+            if (live) {
+                picture.ShiftLeft(STAGE_LIVE_COLUMNS);
+                picture.Changed(PANEL_WIDTH - STAGE_LIVE_COLUMNS, PANEL_WIDTH);
+            } else {
+                picture.Changed();
+            }
+            wxClientDC dc(panel.Strip(i));
+            const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+            picture.PaintOnto(gc.get());
+        }
+        panel.SyncDisplay();
+    }
+    // Each picture's whole image pushed onto its strip's window, without the display's copy,
+    // as every paint sent it before.
+    bool WholeImagesToDisplay(CPanelBench& panel)
+    {
+#if defined(ZVO_BENCH_WITH_XLIB)
+        for (int i = 0; i < PANEL_STRIPS; ++i) {
+            wxClientDC dc(panel.Strip(i));
+            const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+            cairo_t* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+            if (!cr)
+                return false;
+            const TracePixels pixels = m_pictures[i]->Pixels();
+            cairo_surface_t* image = cairo_image_surface_create_for_data(
+                pixels.data, CAIRO_FORMAT_RGB24, pixels.width, pixels.height, static_cast<int>(pixels.stride));
+            cairo_set_source_surface(cr, image, 0, 0);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_rectangle(cr, 0, 0, pixels.width, pixels.height);
+            cairo_fill(cr);
+            cairo_surface_destroy(image);
+        }
+        panel.SyncDisplay();
+        return true;
+#else
+        (void)panel;
+        return false;
+#endif
+    }
+
+private:
+    std::vector<std::deque<float>> m_values;
+    std::vector<CTraceExtremesSummary> m_summaries;
+    std::vector<std::vector<TraceColumn>> m_columns;
+    std::vector<std::unique_ptr<CChartPicture>> m_pictures;
+    CChartPicture m_grid;
+    wxBitmap m_bitmap{PANEL_WIDTH, STAGE_HEIGHT, 24};
+    uint64_t m_stamp = 1;
+};
+
+CStripStages* g_stages = nullptr;
+
+CStripStages& Stages()
+{
+    if (!g_stages)
+        g_stages = new CStripStages;
+    return *g_stages;
+}
+
+void StageSummaries(benchmark::State& state)
+{
+    CStripStages& stages = Stages();
+    for (auto _ : state)
+        stages.Summaries();
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
+}
+BENCHMARK(StageSummaries)->Unit(benchmark::kMillisecond);
+
+void StageColumns(benchmark::State& state)
+{
+    CStripStages& stages = Stages();
+    for (auto _ : state)
+        stages.Columns();
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_WIDTH});
+}
+BENCHMARK(StageColumns)->Unit(benchmark::kMillisecond);
+
+void StageRaster(benchmark::State& state)
+{
+    CStripStages& stages = Stages();
+    for (auto _ : state)
+        stages.Raster();
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_WIDTH});
+}
+BENCHMARK(StageRaster)->Unit(benchmark::kMillisecond);
+
+void StageBlitIntoBitmaps(benchmark::State& state)
+{
+    CStripStages& stages = Stages();
+    for (auto _ : state)
+        stages.IntoBitmaps();
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+}
+BENCHMARK(StageBlitIntoBitmaps)->Unit(benchmark::kMillisecond);
+
+void ReportColumnsSent(benchmark::State& state, int64_t before)
+{
+    state.counters["columns_sent"] = benchmark::Counter(static_cast<double>(CChartPicture::ColumnsSent() - before) /
+                                                        static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
+}
+
+void StageWholePicturesToTheXServer(benchmark::State& state)
+{
+    CStripStages& stages = Stages();
+    const int64_t before = CChartPicture::ColumnsSent();
+    for (auto _ : state)
+        stages.ToDisplay(*g_panel_bench, false);
+    ReportColumnsSent(state, before);
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+}
+BENCHMARK(StageWholePicturesToTheXServer)->Unit(benchmark::kMillisecond);
+
+void StageLivePassToTheXServer(benchmark::State& state)
+{
+    CStripStages& stages = Stages();
+    const int64_t before = CChartPicture::ColumnsSent();
+    for (auto _ : state)
+        stages.ToDisplay(*g_panel_bench, true);
+    ReportColumnsSent(state, before);
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+}
+BENCHMARK(StageLivePassToTheXServer)->Unit(benchmark::kMillisecond);
+
+void StageWholeImagesPushedToTheXServer(benchmark::State& state)
+{
+    CStripStages& stages = Stages();
+    for (auto _ : state) {
+        if (!stages.WholeImagesToDisplay(*g_panel_bench)) {
+            state.SkipWithError("no picture could be painted");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+}
+BENCHMARK(StageWholeImagesPushedToTheXServer)->Unit(benchmark::kMillisecond);
 
 // The reference: sixteen polylines of 2,000 vertices, one per strip's band, stroked
 // through a graphics context into a bitmap of the panel's size.
@@ -318,7 +610,21 @@ int main(int argc, char** argv)
     if (!wxTheApp || !wxTheApp->CallOnInit())
         return 1;
     g_panel_bench = new CPanelBench;
-    benchmark::RunSpecifiedBenchmarks();
+    // With ZVO_PANEL_SCREENSHOT set to a path prefix, the panel's stored and live pictures
+    // stay on the screen for 3 s each, their paths printed (for a screenshot of the
+    // display, as import -window root takes it), and no benchmark runs.
+    if (const char* shot = std::getenv("ZVO_PANEL_SCREENSHOT")) {
+        g_panel_bench->OfflineRedraw();
+        g_panel_bench->Screenshot(wxString::FromUTF8(shot) + "_stored.png");
+        g_panel_bench->StartLive();
+        for (int pass = 0; pass < 30; ++pass)
+            g_panel_bench->LiveRedraw();
+        g_panel_bench->Screenshot(wxString::FromUTF8(shot) + "_live.png");
+        g_panel_bench->StopLive();
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    delete g_stages;
     delete g_panel_bench;
     wxTheApp->ProcessIdle();
     wxTheApp->OnExit();

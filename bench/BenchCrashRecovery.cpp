@@ -5,6 +5,7 @@
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
 #include "BenchHourRecording.h"
 #include "CChannelUnitsSettings.h"
+#include "CParallelZipOutput.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 #include "PlurimondDefines.h"
@@ -88,8 +89,8 @@ void ZipWorkingCopy(benchmark::State& state)
     const wxString archive = user + "/zipped.zvodata";
     for (auto _ : state) {
         wxFFileOutputStream file(archive, "wb");
-        wxZipOutputStream zip(file, -1, wxConvUTF8);
-        if (!doc.ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, nullptr, 0) || !zip.Close() || !file.Close())
+        CParallelZipOutput zip(file);
+        if (!doc.ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, nullptr, 0) || !zip.Close(wxString()) || !file.Close())
             state.SkipWithError("the working copy was not zipped");
     }
     wxSetWorkingDirectory(cwd);

@@ -3,6 +3,7 @@
 // Each round starts from a fresh copy of the journal and its styles, as a save from the
 // editor does. Run under a display (xvfb-run -a).
 #include "RichTextDefaultStyles.h"
+#include "RichTextBenchJournal.h"
 #include "WxGuiBenchmarkMain.h"
 #include "wxAutomaticStylesHelper.h"
 #include "wxRichTextODTHandler.h"
@@ -57,8 +58,8 @@ struct Journal
             italic.SetFontSize(9 + i % 5);
             paragraph->AppendChild(new wxRichTextPlainText(" measured at rest & after load", paragraph, &italic));
             if (i % between == between - 1) {
-                AddTable(paragraph, i / between);
-                buffer.AddImage(Picture(i / between));
+                zvobench::AppendJournalTable(paragraph, i / between);
+                buffer.AddImage(zvobench::JournalPicture(i / between));
             }
         }
         buffer.UpdateRanges();
@@ -66,27 +67,6 @@ struct Journal
     ~Journal() { buffer.SetStyleSheet(nullptr); }
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
-
-    static void AddTable(wxRichTextParagraph* paragraph, int number)
-    {
-        auto* table = new wxRichTextTable(paragraph);
-        table->CreateTable(4, 3);
-        for (int row = 0; row < 4; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                wxRichTextCell* cell = table->GetCell(row, column);
-                cell->Clear();
-                cell->AddParagraph(wxString::Format("%d.%d.%d", number, row, column));
-            }
-        }
-        paragraph->AppendChild(table);
-    }
-    static wxImage Picture(int number)
-    {
-        wxImage image(64, 48);
-        image.SetRGB(wxRect(0, 0, 64, 48), static_cast<unsigned char>(number * 12), 90, 160);
-        image.SetRGB(wxRect(number, number, 8, 8), 250, 250, 0);
-        return image;
-    }
 
     wxRichTextStyleSheet sheet;
     wxRichTextBuffer buffer;
@@ -113,23 +93,6 @@ struct Copy
     wxRichTextBuffer buffer;
 };
 
-// A folder of the benchmark's own for the files it writes.
-struct Folder
-{
-    Folder()
-    {
-        char pattern[] = "/tmp/benchodtXXXXXX";
-        if (::mkdtemp(pattern))
-            path = pattern;
-    }
-    ~Folder()
-    {
-        if (!path.empty())
-            wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE);
-    }
-    wxString path;
-};
-
 // Runs one save per round on a fresh copy; a failed save ends the benchmark with its
 // error.
 template <typename Save> void Rounds(benchmark::State& state, const Save& save, const char* failure)
@@ -149,7 +112,7 @@ template <typename Save> void Rounds(benchmark::State& state, const Save& save, 
 
 void OdtSaveFile(benchmark::State& state)
 {
-    Folder folder;
+    zvobench::BenchFolder folder;
     wxRichTextODTHandler handler;
     const wxString target = folder.path + "/journal.odt";
     Rounds(
@@ -169,7 +132,7 @@ BENCHMARK(OdtEnsureStylesAreNamed)->Unit(benchmark::kMillisecond);
 // The yardstick: the toolkit's rich-text XML of the same journal, zipped into one entry.
 void ToolkitXmlSaveZipped(benchmark::State& state)
 {
-    Folder folder;
+    zvobench::BenchFolder folder;
     wxRichTextXMLHandler handler;
     const wxString target = folder.path + "/journal.zip";
     Rounds(

@@ -11,7 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales gettext python3 unzip libxml2-utils
   python3-numpy python3-scipy libfftw3-dev
-  libreoffice-calc-nogui libreoffice-writer-nogui
+  libreoffice-calc-nogui libreoffice-writer-nogui chromium
   clang libclang-rt-14-dev lld
 )
 

@@ -6,6 +6,7 @@
 #include "CDataModule.h"
 #include "CDocumentUi.h"
 #include "CMainWinChView.h"
+#include "CSubjectTimedData.h"
 #include "CTextImportParameters.h"
 
 #include <wx/arrstr.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CExportParameters;
+class CParallelZipOutput;
 class CProgressSink;
 class wxWindow;
 class wxMenu;
@@ -118,11 +120,11 @@ public:
     // shown; the document holds what was read).
     int LoadFile(wxString path, bool& checksum_mismatch, bool load_journal, bool import_settings);
     // Stores the folder tree into the archive under the folder's path (relative names for
-    // a relative folder): files with their dates and sizes, folders as folder entries;
-    // links are neither stored nor followed. Each step updates the progress dialog, when
-    // there is one, with counter + 1. False when the folder cannot be opened, an entry
-    // cannot be stored, or the user cancelled.
-    bool ZipDirectory(wxZipOutputStream& zip, wxString folder, CDocumentProgress* progress, int counter);
+    // a relative folder, no leading separator): files deflated on every core, folders as
+    // folder entries; links are neither stored nor followed. Each step updates the progress
+    // dialog, when there is one, with counter + 1. False when the folder cannot be opened,
+    // an entry cannot be stored, or the user cancelled.
+    bool ZipDirectory(CParallelZipOutput& zip, wxString folder, CDocumentProgress* progress, int counter);
     // Appends a line to the open document's audit trail.
     bool WriteAuditData(int category, wxString text) { return m_data_module.WriteAuditData(category, text); }
 
@@ -401,6 +403,9 @@ public:
     // The data module's acquisition mode: 0 chart, 1 to 3 scope, 4 multiple chart.
     int m_acquisition_mode = 0;
     CDataModule m_data_module;
+    // The earlier tests of the current subject, in subject-file order; the subject and
+    // metabolic set-up dialog replaces the list whole after it loaded a subject file.
+    std::vector<CSubjectTimedData> m_subject_tests;
     // The per-user folder of the log, the current settings, the crash and buffer files.
     wxString m_user_folder;
     // Full path of the open file.

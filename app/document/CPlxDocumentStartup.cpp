@@ -1,6 +1,8 @@
 // The document's start-up: user folder, analysis-only instances, log file and crash
 // check; the crash files; factory preferences and default settings.
 #include "CPlxDocument.h"
+
+#include "CParallelZipOutput.h"
 #include "ZvoErrorCodes.h"
 
 #include "CKeyStateQuery.h"
@@ -243,7 +245,8 @@ bool CPlxDocument::BackupLogFiles(bool no_question)
 // The crash data file is written whole or not at all: the archive goes to a temporary
 // file that replaces "crash_data.zvodata" only once it is complete, so a collection that
 // fails or is stopped leaves an earlier crash file as it was. The working folder is the
-// user folder, so the entries are named "cur_file/...".
+// user folder, so the entries are named "cur_file/...". The channel files are deflated on
+// every core, as a save does, and the archive takes entries of any size.
 bool CPlxDocument::ZipCrashData(CDocumentProgress* progress)
 {
     CSafeFileSave save(m_crash_data_file);
@@ -251,11 +254,13 @@ bool CPlxDocument::ZipCrashData(CDocumentProgress* progress)
         return false;
     bool ok = false;
     {
-        wxZipOutputStream zip(save.GetStream(), -1, wxConvUTF8);
+        CParallelZipOutput zip(save.GetStream());
         const bool in_user_folder = wxFileName::DirName(wxGetCwd()).SameAs(wxFileName::DirName(m_user_folder));
         ok = in_user_folder && wxDirExists(CURRENT_TEMP_FILE_FOLDER) &&
              ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, progress, 0);
-        ok = zip.Close() && ok;
+        if (!ok)
+            zip.Cancel();
+        ok = zip.Close(wxString()) && ok;
     }
     return ok && save.Commit();
 }

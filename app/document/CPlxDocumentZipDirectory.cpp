@@ -1,13 +1,12 @@
 // CPlxDocument: a folder tree stored into an open archive.
 #include "CPlxDocument.h"
+#include "ZvoErrorCodes.h"
 
-#include "CStreamCopy.h"
+#include "CParallelZipOutput.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
 #include <algorithm>
 
@@ -28,25 +27,34 @@ bool NextStep(CDocumentProgress* progress, int& counter)
     return progress->Update(std::min(counter, progress->GetRange()));
 }
 
-// The file as an entry named by its path, dated and sized like the file; a file that
-// cannot be opened is left out. False when the archive fails or the file breaks off.
-bool StoreFile(wxZipOutputStream& zip, const wxString& path)
+// An entry's name is the path without a leading separator, as archive names are.
+wxString EntryName(const wxString& path)
 {
-    wxFFileInputStream in(path, wxT("rb"));
-    if (!in.IsOk())
-        return true;
-    const wxFileName name(path);
-    const wxDateTime modified = name.GetModificationTime();
-    auto* entry = new wxZipEntry(path, modified.IsValid() ? modified : wxDateTime::Now(), in.GetLength());
-    if (!zip.PutNextEntry(entry))
-        return false;
-    const bool copied = CStreamCopy::Copy(in, zip);
-    return zip.CloseEntry() && copied && zip.IsOk();
+    wxString name = path;
+    while (name.StartsWith(wxT("/")))
+        name.Remove(0, 1);
+    return name;
+}
+
+// The file as an entry named by its path; a file that cannot be opened is left out. False
+// when the archive fails, the file breaks off or the user stopped the archive.
+bool StoreFile(CParallelZipOutput& zip, const wxString& path)
+{
+    uint32_t crc = 0;
+    const int result = zip.StoreFile(EntryName(path), path, crc);
+    return result == 0 || (result == ERROR_OPENING_FOR_READING && !wxFileName::IsFileReadable(path));
+}
+
+// A folder as an empty entry whose name ends in a separator.
+bool StoreFolder(CParallelZipOutput& zip, const wxString& path)
+{
+    uint32_t crc = 0;
+    return zip.OpenEntry(EntryName(path) + wxT("/"), wxDateTime::Now()) && zip.CloseEntry(crc);
 }
 
 } // namespace
 
-bool CPlxDocument::ZipDirectory(wxZipOutputStream& zip, wxString folder, CDocumentProgress* progress, int counter)
+bool CPlxDocument::ZipDirectory(CParallelZipOutput& zip, wxString folder, CDocumentProgress* progress, int counter)
 {
     bool go_on = NextStep(progress, counter);
     wxLogNull quiet;
@@ -62,7 +70,7 @@ bool CPlxDocument::ZipDirectory(wxZipOutputStream& zip, wxString folder, CDocume
         if (!go_on || IsLink(path))
             continue;
         if (wxDirExists(path)) {
-            if (!zip.PutNextDirEntry(path, wxDateTime::Now()) || !ZipDirectory(zip, path, progress, counter))
+            if (!StoreFolder(zip, path) || !ZipDirectory(zip, path, progress, counter))
                 return false;
         } else if (!StoreFile(zip, path)) {
             return false;

@@ -10,16 +10,20 @@
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
+// The window hides itself when the work reaches its range: without wxPD_AUTO_HIDE the
+// toolkit's window would turn Cancel into Close at "Done." and wait for a click.
 class CWxDocumentProgressDialog : public CDocumentProgress
 {
 public:
     CWxDocumentProgressDialog(const wxString& title, const wxString& message, int range)
-        : m_dialog(title, message, range, nullptr, wxPD_APP_MODAL | wxPD_CAN_ABORT)
+        : m_dialog(title, message, std::max(range, 1), nullptr, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE)
     {
     }
-    bool Update(int value) override { return m_dialog.Update(value); }
+    bool Update(int value) override { return m_dialog.Update(std::clamp(value, 0, m_dialog.GetRange())); }
     int GetRange() const override { return m_dialog.GetRange(); }
 
 private:

@@ -208,7 +208,7 @@ const std::vector<CFrameCommand> kRows = {
     // Recording, macros, marks and keys.
     {ID_START, ID_START, M, "OnStart", nullptr, "Record", true},
     {ID_PREVIEW, ID_PREVIEW, M, "OnPreview", nullptr, "Preview", true},
-    {ID_EDIT_MACRO, ID_EDIT_MACRO, M, "OnEditMacro", nullptr, "Macros:", false},
+    {ID_EDIT_MACRO, ID_EDIT_MACRO, M, "OnEditMacro", nullptr, "Macros:", true},
     {ID_MACRO_OFF, ID_MACRO_LAST, M, "OnRunMacro", nullptr, "Off", true},
     {ID_PLAYBACK_TIMER, ID_PLAYBACK_TIMER, T, "OnPlayBackTimer", nullptr, "Playback Timer", true},
     {ID_MACRO_TIMER, ID_MACRO_TIMER, T, "OnMacroTimer", nullptr, "Macro Timer", true},

@@ -1,6 +1,8 @@
 #include "PlurimondApp.h"
 
 #include "AppResources.h"
+#include "CAntPlusDeviceSetupDialog.h"
+#include "CAntSetupHook.h"
 #include "CAxisPanel.h"
 #include "CDevice.h"
 #include "CDummyTevraDevicesDialog.h"
@@ -28,6 +30,7 @@
 
 #include <wx/choicdlg.h>
 #include <wx/cshelp.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/fs_inet.h>
 #include <wx/fs_mem.h>
@@ -107,6 +110,7 @@ PlurimondApp::~PlurimondApp()
 {
     if (CChartDocument::Get() == &m_chart_document)
         CChartDocument::Install(nullptr);
+    AppResources::InstallOnlineDocument(nullptr);
     delete wxHelpProvider::Set(nullptr);
     delete m_style_sheet;
     delete m_printing;
@@ -116,6 +120,7 @@ bool PlurimondApp::OnInit()
 {
     InstallEngineHooks();
     CChartDocument::Install(&m_chart_document);
+    AppResources::InstallOnlineDocument(&m_document);
     CzvoIMUDisplayGC::InstallSetupDialogHook(
         [this](wxWindow* parent) { return CIMUSetupDialog::ShowForDisplay(GetDocument()->m_data_module, parent); });
     return StartUp(argv.GetArguments());
@@ -220,11 +225,17 @@ void PlurimondApp::InstallEngineHooks()
         wxSingleChoiceDialog dialog(nullptr, message, caption, choices);
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
+    prompts.open_file = [](const wxString& message, const wxString& default_file, const wxString& wildcard) {
+        wxFileDialog dialog(nullptr, message, wxString(), default_file, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                            wxDefaultPosition, wxDefaultSize, wxT("filedlg"));
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    };
     CZvoPromptHook::Install(prompts);
     CTevraChooserHook::Install(&CDummyTevraDevicesDialog::ChooseModules);
     // A unit's self-test asks the operator from the recording worker.
     CQuestionBoxAnswer::Install();
     CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
+    CAntSetupHook::Install(&CAntPlusDeviceSetupDialog::AskForDevice);
 }
 
 wxString PlurimondApp::InstanceLockName()

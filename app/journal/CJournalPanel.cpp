@@ -98,6 +98,7 @@ int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
         return ERROR_INVALID_JOURNAL_FILE;
     zvoRichTextHTMLHandler handler(wxT("HTML"), wxT("html"), wxRICHTEXT_TYPE_HTML);
     handler.SetFlags(wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES);
+    handler.SetImageFolder(wxGetCwd() + wxFILE_SEP_PATH + images);
     if (WriteBuffer(name.GetFullName(), handler))
         return 0;
     wxLogNull quiet;

@@ -1,62 +1,211 @@
 // The metabolic-cart panel, the left pane of the main recording window's chart splitter.
 #pragma once
 
+#include "CMetabolicProtocol.h"
+#include "COfflineCalcData.h"
+#include "COnlineMCGraphSetupData.h"
+
 #include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/geometry.h>
 #include <wx/panel.h>
+#include <wx/stopwatch.h>
 
-class CDataModule;
+#include <vector>
+
+class CAxisPanel;
+class CHtmlMsgDialog;
+class CMultiYAxisPanel;
+class CPlxDocument;
+class CSheetGrid;
+class CXYDataChart;
+class CZvoOnlineCalcData;
+class wxBitmapButton;
 class wxButton;
+class wxChoice;
 class wxComboBox;
+class wxGenericProgressDialog;
 class wxSpinCtrlDouble;
+class wxStaticText;
+class wxTimer;
+class wxTimerEvent;
 
-// Holds the controls whose commands rise to the main recording window: the set-up button
-// (11961), the "Mark" button (11959) with its mark box (11960), and the "Add Lactate"
-// button (11958) with the lactate field in mmol/L (10005, 0 when nothing was entered).
-// Its mixing-chamber values, online graph and set-up come with its own work. GUI thread
-// only.
+// Everything the operator of a cart-style exercise test needs beside the chart: set-up and
+// help, the gas and flow calibrations, the choice and start of a protocol with the running
+// stage and its countdown, marks and lactate, the record button, a grid of the latest
+// mixing-chamber values (one row per shown output) and an online graph of chosen values
+// over the test time, one stacked band per value.
+//
+// The mixing-chamber values come from the calculation's published row, never from its
+// live vector, which the recording worker writes. The commands of the mark, lactate,
+// record and analysis controls rise to the main recording window and the application.
+// GUI thread only.
 class COnlineMCPanel : public wxPanel
 {
 public:
     enum
     {
+        ID_EQUIPMENT_HELP_BUTTON = 10001,
+        ID_CAL_FLOW_BUTTON = 10002,
+        ID_CAL_GAS_BUTTON = 10003,
         ID_LACTATE_VALUE = 10005,
+        ID_VALUES_GRID = 10006,
+        ID_TIMER = 10008,
+        ID_BUTTONS_PANEL = 10009,
+        ID_CONTROL_COLUMN = 10010,
+        ID_GRAPH_PANEL = 10011,
+        ID_STAGE_PANEL = 10012,
+        ID_PARAM1_CAPTION = 10013,
+        ID_PARAM2_CAPTION = 10014,
+        ID_PARAM1_VALUE = 10015,
+        ID_PARAM2_VALUE = 10016,
+        ID_STAGE_TIME = 10017,
+        ID_PROTOCOL_CHOICE = 10018,
+        ID_PROTOCOL_START = 10019,
+        ID_CURRENT_STAGE = 10020,
+        ID_STATUS_TEXT = 10021,
+        ID_GRAPH = 10022,
+        ID_Y_AXIS_PANEL = 10024,
+        ID_CORNER_BUTTON = 10026,
+        ID_TIME_AXIS_PANEL = 10028,
+        ID_RECOVERY_BUTTON = 10030,
+        ID_EQUIPMENT_WARNING = 10031,
+        ID_MC_ANALYSIS_BUTTON = 11138,
         ID_ADD_LACTATE_BUTTON = 11958,
         ID_MARK_BUTTON = 11959,
         ID_MARK_COMBO = 11960,
         ID_SETUP_BUTTON = 11961,
+        ID_RECORD_BUTTON = 13308,
     };
 
-    // The panel of the data module's metabolic cart.
-    COnlineMCPanel(CDataModule* module, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize, long style = 0);
+    COnlineMCPanel();
+    // The document is the main recording window's (none: nothing to show); the panel never
+    // looks it up.
+    COnlineMCPanel(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    ~COnlineMCPanel() override;
 
-    wxSpinCtrlDouble* m_lactate_value = nullptr;
-    wxComboBox* m_mark_combo = nullptr;
-    wxButton* m_setup_button = nullptr;
-    CDataModule* m_module = nullptr;
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    void SetDocument(CPlxDocument* document) { m_document = document; }
 
-    // The run's news: the panel's record controls follow them once they exist; until then
-    // the panel only keeps whether a run is active.
+    static bool ShowToolTips() { return true; }
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+
+    // ---- The values grid and the online graph.
+    // Rebuilds the grid from the shown outputs of the calculation (at most 19, output
+    // numbers only), then the axes and the layout.
+    void UpdateFnGrid();
+    // Shows status, writes the latest values into the grid and, when a period completed,
+    // stores its row, tells the journal (export mode above 0) and redraws the graph.
+    void UpdateMetabolicMCValues(const wxString& status);
+    // The panel shows no breath-by-breath values.
+    void UpdateMetabolicBYBValues() {}
+    // The series of every Y axis from the stored rows.
+    void DrawOnlineGraph();
+    // The stacked Y axes and the time axis from the graph set-up.
+    void DrawGraphAxis();
+    // The graph pane at the set-up's width when it plots a value, else hidden.
+    void SetGraphsize();
+
+    // ---- The recording hooks and the set-up, as far as they are built.
     void OnRecordingStarted(bool save);
     void OnRecordingStopped(bool thread_stopped);
     void OnFileChanged() {}
-    void UpdateMetabolicMCValues(const wxString&) {}
     // The mark box's drop-down list becomes the given preset marks, in order.
     void UpdatePresetMarkDropdown(const wxArrayString& presets);
     bool IsRunActive() const { return m_run_active; }
-    // True takes the stored graph set-up of the data module again: the graph width, and
-    // the online graph shown when it plots at least one value. False opens the set-up
-    // dialog first. False: the panel is not to be shown.
+    // True takes the stored set-up of the document again: the mixing-chamber record, the
+    // graph set-up with its width, and the online graph shown when it plots at least one
+    // value. False opens the set-up dialog first. False: the panel is not to be shown.
     bool SetupMetabolicBar(bool rebuild_only);
-    bool IsOnlineGraphShown() const { return m_show_online_graph; }
+    bool IsOnlineGraphShown() const { return m_show_graph; }
     // Pixels.
-    int GetGraphWidth() const { return m_graph_width; }
+    int GetGraphWidth() const { return m_graph_setup.m_graph_width; }
+
+    // ---- Handlers of the calibration wizards and the protocol run.
+    void OnRecovery(wxCommandEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnButtonCalFlowClick(wxCommandEvent& event);
+    void OnButtonCalGasClick(wxCommandEvent& event);
+    void OnInitialEquipmentSetup(wxCommandEvent& event);
+    void OnProtocolStart(wxCommandEvent& event);
+    void OnProtocolChoiceSelected(wxCommandEvent& event);
+
+    std::vector<std::vector<double>> m_value_rows;
+    std::vector<std::vector<wxPoint2DDouble>*> m_series_ptrs;
+    std::vector<std::vector<wxPoint2DDouble>> m_series_points;
+    std::vector<wxColour> m_series_colours;
+    std::vector<int> m_series_styles;
+    COnlineMCGraphSetupData m_graph_setup;
+    wxSpinCtrlDouble* m_lactate_value = nullptr;
+    CSheetGrid* m_values_grid = nullptr;
+    wxBitmapButton* m_record_button = nullptr;
+    wxBitmapButton* m_recovery_button = nullptr;
+    wxBitmapButton* m_equipment_help_button = nullptr;
+    wxButton* m_setup_button = nullptr;
+    wxComboBox* m_mark_combo = nullptr;
+    wxChoice* m_protocol_choice = nullptr;
+    wxPanel* m_graph_panel = nullptr;
+    wxPanel* m_buttons_panel = nullptr;
+    wxPanel* m_stage_panel = nullptr;
+    wxStaticText* m_param1_caption = nullptr;
+    wxStaticText* m_param2_caption = nullptr;
+    wxStaticText* m_param1_value = nullptr;
+    wxStaticText* m_param2_value = nullptr;
+    wxStaticText* m_stage_time = nullptr;
+    wxStaticText* m_current_stage_text = nullptr;
+    wxStaticText* m_status_text = nullptr;
+    wxStaticText* m_equipment_warning = nullptr;
+    CMultiYAxisPanel* m_y_axis_panel = nullptr;
+    CXYDataChart* m_graph = nullptr;
+    wxBitmapButton* m_corner_button = nullptr;
+    CAxisPanel* m_time_axis_panel = nullptr;
+    bool m_treadmill_found = false;
+    bool m_lode_found = false;
+    bool m_ant_bike_found = false;
+    bool m_monark_found = false;
+    int m_ant_trainer_index = -1;
+    CZvoOnlineCalcData* m_online_data = nullptr;
+    COfflineCalcData m_table_settings;
+    bool m_show_graph = false;
+    int m_protocol_index = 0;
+    std::vector<CMetabolicProtocol>* m_protocols = nullptr;
+    CPlxDocument* m_document = nullptr;
+    bool m_has_gas_analyser = false;
+    int m_equipment_mode = -1;
+    int m_device_model = 0;
+    int m_online_index = 11;
+    int m_grid_rows = 0;
+    float m_last_period = 0;
+    wxString m_value_format;
+    int m_wizard_state = 0;
+    wxTimer* m_timer = nullptr;
+    wxGenericProgressDialog* m_progress_dialog = nullptr;
+    int m_progress_ticks = 0;
+    CHtmlMsgDialog* m_html_dialog = nullptr;
+    wxStopWatch m_stopwatch;
+    CMetabolicProtocol* m_protocol = nullptr;
+    int m_stage_index = -1;
+    int m_stage_end_time = 0;
+    int m_cal_seconds = 20;
+    int m_run_kind = 0;
 
 private:
-    void CreateControls();
-    bool m_run_active = false;
-    bool m_show_online_graph = false;
-    int m_graph_width = 0;
+    void CreateButtonsPane(wxWindow* column, wxSizer* sizer);
+    void CreateStagePane(wxWindow* column, wxSizer* sizer);
+    void CreateGraphPane(wxSizer* sizer);
+    void ReportNotBuilt(const wxString& handler, const wxString& label);
 
-    wxDECLARE_CLASS(COnlineMCPanel);
+    // The outputs the grid rows show, in row order.
+    std::vector<int> m_grid_outputs;
+    // The latest published row of the calculation.
+    std::vector<double> m_latest_row;
+    bool m_run_active = false;
+
+    wxDECLARE_DYNAMIC_CLASS(COnlineMCPanel);
+    wxDECLARE_EVENT_TABLE();
 };

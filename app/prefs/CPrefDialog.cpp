@@ -3,6 +3,7 @@
 #include "CChPrefPanel.h"
 #include "CDsplPrefPanel.h"
 #include "CEventPref.h"
+#include "CMacroEditModel.h"
 #include "CMacroSetupDialog.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
@@ -43,6 +44,13 @@ wxBEGIN_EVENT_TABLE(CPrefDialog, wxDialog)
 CPrefDialog::CPrefDialog(wxWindow* parent, int page_mask, const CAcquisitionSettings& settings, wxWindowID id,
                          const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
     : m_page_mask(page_mask), m_acquisition_settings(settings)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+CPrefDialog::CPrefDialog(wxWindow* parent, CPlxDocument* document, int page_mask, const CAcquisitionSettings& settings,
+                         wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
+    : m_page_mask(page_mask), m_acquisition_settings(settings), m_document(document)
 {
     Create(parent, id, caption, pos, size, style);
 }
@@ -105,7 +113,8 @@ void CPrefDialog::CreateControls()
     }
     TracePrefDialog(wxT("view_pref\t"));
     if (m_page_mask & MACROS_PAGE_BIT) {
-        m_macros_page = new CMacroSetupDialog(m_notebook, ID_MACROS_PAGE, at, extent, wxTAB_TRAVERSAL);
+        m_macros_page = new CMacroSetupDialog(m_notebook, m_document, ID_MACROS_PAGE, at, extent, wxTAB_TRAVERSAL);
+        m_macros_page->SetMacroDeletedHandler([this](int deleted) { OnMacroDeleted(deleted); });
         m_notebook->AddPage(m_macros_page, _("Macros"));
     }
     TracePrefDialog(wxT("macro_pref\t"));
@@ -186,6 +195,11 @@ void CPrefDialog::SaveSettingsToDocument(CPlxDocument* document)
         std::vector<CEvent> events = m_events_page->GetEventVector();
         m_acquisition_settings.m_advanced_event_setup = m_events_page->m_event_mode->GetSelection() > 0;
         module.SetEventVector(std::move(events));
+    } else if (!m_deleted_macros.empty()) {
+        std::vector<CEvent> events = module.GetEventVector();
+        for (const int deleted : m_deleted_macros)
+            CMacroEditModel::RenumberEventActions(events, deleted);
+        module.SetEventVector(std::move(events));
     }
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument : EVENTS_PREFERENCES exited\n"));
     document->m_display_time = display_time;
@@ -194,6 +208,14 @@ void CPrefDialog::SaveSettingsToDocument(CPlxDocument* document)
     document->SetAcquisitionSettings(m_acquisition_settings, true, true);
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument exited\n"));
     CZvoBaseChart::m_display_settings = m_display_settings;
+}
+
+void CPrefDialog::OnMacroDeleted(int deleted)
+{
+    if (m_events_page)
+        CMacroEditModel::RenumberEventActions(m_events_page->m_events, deleted);
+    else
+        m_deleted_macros.push_back(deleted);
 }
 
 void CPrefDialog::OnNotebookPageChanged(wxBookCtrlEvent& event)

@@ -6,6 +6,8 @@
 
 #include <wx/dialog.h>
 
+#include <vector>
+
 class CChPrefPanel;
 class CDsplPrefPanel;
 class CEventPref;
@@ -45,6 +47,11 @@ public:
     CPrefDialog(wxWindow* parent, int page_mask, const CAcquisitionSettings& settings, wxWindowID id,
                 const wxString& caption, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    // The pages that work in the document's folders (the macro page's file buttons) are
+    // given `document`; the others get it from ReadSettingsFromDocument.
+    CPrefDialog(wxWindow* parent, CPlxDocument* document, int page_mask, const CAcquisitionSettings& settings,
+                wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     CPrefDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     ~CPrefDialog() override;
@@ -71,6 +78,13 @@ public:
 
 private:
     void ClearPages();
+    // Events run macros by position: a macro deleted on the macros page moves the events'
+    // macro actions, on the events page's copy at once, or on the document's list after
+    // OK when that page is not in the dialog.
+    void OnMacroDeleted(int deleted);
+
+    CPlxDocument* m_document = nullptr;
+    std::vector<int> m_deleted_macros;
 
     wxDECLARE_DYNAMIC_CLASS(CPrefDialog);
     wxDECLARE_EVENT_TABLE();

@@ -338,8 +338,8 @@ void CProMainWindow::CreateChartArea(wxSizer* sizer)
         m_time_axis_labels[size_t(i)] = label;
     }
 
-    m_mc_panel = new COnlineMCPanel(m_document ? &m_document->m_data_module : nullptr, m_splitter, ID_MC_PANEL,
-                                    wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_RAISED);
+    m_mc_panel = new COnlineMCPanel(m_document, m_splitter, ID_MC_PANEL, wxDefaultPosition, wxDefaultSize,
+                                    wxTAB_TRAVERSAL | wxBORDER_RAISED);
     m_mc_panel->Hide();
     m_splitter->SplitVertically(m_mc_panel, m_chart_host_panel, Scaled(300));
     sizer->Add(m_splitter, 1, wxEXPAND, 0);

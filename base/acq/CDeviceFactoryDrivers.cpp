@@ -10,6 +10,7 @@
 #include "CZvo648Device.h"
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
+#include "CZvoFileDevice.h"
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
@@ -76,6 +77,7 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     RegisterDriver<CZvo560ZDevice>(CZvo560ZDevice::MODEL);
     RegisterDriver<CZvo570ZDevice>(CZvo570ZDevice::MODEL);
     RegisterDriver<CZvoKFL560Device>(CZvoKFL560Device::MODEL);
+    RegisterDriver<CZvoFileDevice>(CZvoFileDevice::MODEL);
 
     // The hosts of wireless modules.
     RegisterDriver<CZvo640Device>(CZvo640Device::MODEL);

@@ -1,5 +1,6 @@
 #include "CChartPicture.h"
 
+#include <wx/bitmap.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 
@@ -8,6 +9,81 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
+
+namespace {
+
+int64_t g_columns_sent = 0;
+
+std::shared_ptr<cairo_surface_t> KeptSurface(cairo_surface_t* surface)
+{
+    std::shared_ptr<cairo_surface_t> kept(surface, cairo_surface_destroy);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+        kept.reset();
+    return kept;
+}
+
+// Copies the source's area from x … x + width − 1 onto the target at x − dx, as it is.
+void CopyArea(cairo_surface_t* target, cairo_surface_t* source, int dx, int x, int width, int height)
+{
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_surface(cr, source, -dx, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, x - dx, 0, width, height);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
+// The target's own pixels where a context draws into an image surface, one unit to a
+// pixel and unclipped over the width and height; none (data null) otherwise.
+TracePixels DirectPixels(cairo_t* cr, int width, int height)
+{
+    TracePixels pixels;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return pixels;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32)
+        return pixels;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    double offset_x = 0;
+    double offset_y = 0;
+    cairo_surface_get_device_offset(target, &offset_x, &offset_y);
+    double scale_x = 1;
+    double scale_y = 1;
+    cairo_surface_get_device_scale(target, &scale_x, &scale_y);
+    if (matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0 || matrix.x0 != 0 || matrix.y0 != 0 ||
+        offset_x != 0 || offset_y != 0 || scale_x != 1 || scale_y != 1)
+        return pixels;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    const int w = std::min(width, cairo_image_surface_get_width(target));
+    const int h = std::min(height, cairo_image_surface_get_height(target));
+    if (left > 0 || top > 0 || right < w || bottom < h)
+        return pixels;
+    // A clip of more than one rectangle may still span the whole area.
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    const bool whole = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
+    cairo_rectangle_list_destroy(clip);
+    if (!whole)
+        return pixels;
+    cairo_surface_flush(target);
+    pixels.data = cairo_image_surface_get_data(target);
+    pixels.width = w;
+    pixels.height = h;
+    pixels.stride = static_cast<size_t>(cairo_image_surface_get_stride(target));
+    return pixels;
+}
+
+} // namespace
+
+CChartPicture::CChartPicture(bool transparent) : m_transparent(transparent) {}
+
+CChartPicture::~CChartPicture() = default;
 
 bool CChartPicture::Ensure(int width, int height)
 {
@@ -15,9 +91,10 @@ bool CChartPicture::Ensure(int width, int height)
         return false;
     if (m_surface && width == m_width && height == m_height)
         return true;
-    m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
-    if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
-        m_surface.reset();
+    DropDisplayCopy();
+    m_surface = KeptSurface(
+        cairo_image_surface_create(m_transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height));
+    if (!m_surface) {
         m_width = m_height = 0;
         return false;
     }
@@ -39,10 +116,22 @@ TracePixels CChartPicture::Pixels() const
     return pixels;
 }
 
-void CChartPicture::Changed() const
+void CChartPicture::Changed()
 {
-    if (m_surface)
-        cairo_surface_mark_dirty(m_surface.get());
+    Changed(0, m_width);
+}
+
+void CChartPicture::Changed(int from, int to)
+{
+    if (!m_surface)
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, m_width);
+    if (from >= to)
+        return;
+    cairo_surface_mark_dirty_rectangle(m_surface.get(), from, 0, to - from, m_height);
+    if (m_display_copy)
+        std::fill(m_changed.begin() + from, m_changed.begin() + to, 1);
 }
 
 void CChartPicture::Fill(uint32_t colour)
@@ -51,6 +140,14 @@ void CChartPicture::Fill(uint32_t colour)
     const uint32_t value = 0xff000000u | colour;
     for (int y = 0; y < pixels.height; ++y)
         std::fill_n(pixels.Row(y), pixels.width, value);
+    Changed();
+}
+
+void CChartPicture::Clear()
+{
+    const TracePixels pixels = Pixels();
+    for (int y = 0; y < pixels.height; ++y)
+        std::fill_n(pixels.Row(y), pixels.width, 0u);
     Changed();
 }
 
@@ -67,7 +164,7 @@ void CChartPicture::CopyColumns(const CChartPicture& from, int first, int end)
     const size_t bytes = 4 * static_cast<size_t>(end - first);
     for (int y = 0; y < m_height; ++y)
         std::memcpy(target.Row(y) + first, source.Row(y) + first, bytes);
-    Changed();
+    Changed(first, end);
 }
 
 void CChartPicture::ShiftLeft(int columns)
@@ -78,7 +175,14 @@ void CChartPicture::ShiftLeft(int columns)
     const size_t bytes = 4 * static_cast<size_t>(m_width - columns);
     for (int y = 0; y < m_height; ++y)
         std::memmove(pixels.Row(y), pixels.Row(y) + columns, bytes);
-    Changed();
+    cairo_surface_mark_dirty(m_surface.get());
+    if (!m_display_copy)
+        return;
+    // The display's copy moves along at the next paint; what was to be sent moves with
+    // the columns, and the columns that came free are sent anew.
+    m_moved += columns;
+    std::copy(m_changed.begin() + columns, m_changed.end(), m_changed.begin());
+    std::fill(m_changed.end() - columns, m_changed.end(), 1);
 }
 
 bool CChartPicture::Draw(const std::function<void(wxGraphicsContext*)>& draw, bool offset)
@@ -102,10 +206,77 @@ bool CChartPicture::Draw(const std::function<void(wxGraphicsContext*)>& draw, bo
     }
     cairo_destroy(cr);
     cairo_surface_flush(m_surface.get());
+    Changed();
     return drawn;
 }
 
-bool CChartPicture::PaintOnto(wxGraphicsContext* target) const
+void CChartPicture::DropDisplayCopy()
+{
+    m_display_copy.reset();
+    m_display_spare.reset();
+    m_device = nullptr;
+    m_display_type = -1;
+    m_changed.clear();
+    m_moved = 0;
+}
+
+bool CChartPicture::UpdateDisplayCopy(cairo_surface_t* target)
+{
+    const cairo_surface_type_t type = cairo_surface_get_type(target);
+    // An image target takes the picture's pixels as they are; a transparent picture is
+    // laid over the target anew each time.
+    if (m_transparent || type == CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    cairo_device_t* device = cairo_surface_get_device(target);
+    if (!m_display_copy || device != m_device || static_cast<int>(type) != m_display_type) {
+        DropDisplayCopy();
+        m_display_copy = KeptSurface(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_width, m_height));
+        m_display_spare = KeptSurface(cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR, m_width, m_height));
+        if (!m_display_copy || !m_display_spare ||
+            cairo_surface_get_type(m_display_copy.get()) == CAIRO_SURFACE_TYPE_IMAGE) {
+            DropDisplayCopy();
+            return false;
+        }
+        m_device = device;
+        m_display_type = static_cast<int>(type);
+        m_changed.assign(static_cast<size_t>(m_width), 1);
+        m_moved = 0;
+    }
+    if (m_moved > 0 && m_moved < m_width) {
+        // Moved on the display's side: into the spare, which becomes the copy.
+        CopyArea(m_display_spare.get(), m_display_copy.get(), m_moved, m_moved, m_width - m_moved, m_height);
+        std::swap(m_display_copy, m_display_spare);
+    } else if (m_moved >= m_width) {
+        std::fill(m_changed.begin(), m_changed.end(), 1);
+    }
+    m_moved = 0;
+    // The changed columns, one rectangle per run of them.
+    cairo_surface_flush(m_surface.get());
+    cairo_t* cr = cairo_create(m_display_copy.get());
+    cairo_set_source_surface(cr, m_surface.get(), 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    bool any = false;
+    for (int x = 0; x < m_width;) {
+        if (!m_changed[static_cast<size_t>(x)]) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < m_width && m_changed[static_cast<size_t>(end)])
+            ++end;
+        cairo_rectangle(cr, x, 0, end - x, m_height);
+        g_columns_sent += end - x;
+        any = true;
+        x = end;
+    }
+    if (any)
+        cairo_fill(cr);
+    cairo_destroy(cr);
+    std::fill(m_changed.begin(), m_changed.end(), 0);
+    return true;
+}
+
+bool CChartPicture::PaintOnto(wxGraphicsContext* target)
 {
     if (!m_surface || !target || target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer())
         return false;
@@ -113,9 +284,12 @@ bool CChartPicture::PaintOnto(wxGraphicsContext* target) const
     if (!out)
         return false;
     target->Flush();
+    cairo_surface_t* source = m_surface.get();
+    if (UpdateDisplayCopy(cairo_get_target(out)))
+        source = m_display_copy.get();
     cairo_save(out);
-    cairo_set_source_surface(out, m_surface.get(), 0, 0);
-    cairo_set_operator(out, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(out, source, 0, 0);
+    cairo_set_operator(out, m_transparent ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(out, 0, 0, m_width, m_height);
     cairo_fill(out);
     cairo_restore(out);
@@ -127,15 +301,57 @@ wxImage CChartPicture::ToImage() const
     if (!m_surface)
         return wxImage();
     wxImage image(m_width, m_height, false);
+    if (m_transparent)
+        image.InitAlpha();
     const TracePixels pixels = Pixels();
     unsigned char* rgb = image.GetData();
+    unsigned char* alpha = m_transparent ? image.GetAlpha() : nullptr;
     for (int y = 0; y < m_height; ++y) {
         const uint32_t* row = pixels.Row(y);
         for (int x = 0; x < m_width; ++x, rgb += 3) {
+            // The dense traces write opaque pixels only, so that premultiplied colours are
+            // the colours themselves.
             rgb[0] = static_cast<unsigned char>(row[x] >> 16);
             rgb[1] = static_cast<unsigned char>(row[x] >> 8);
             rgb[2] = static_cast<unsigned char>(row[x]);
+            if (alpha)
+                *alpha++ = static_cast<unsigned char>(row[x] >> 24);
         }
     }
     return image;
+}
+
+bool CChartPicture::WriteOnto(wxGraphicsContext* target, int width, int height,
+                              const std::function<void(const TracePixels&)>& write)
+{
+    if (!target || width <= 0 || height <= 0)
+        return false;
+    cairo_t* cr = target->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()
+                      ? static_cast<cairo_t*>(target->GetNativeContext())
+                      : nullptr;
+    if (cr) {
+        target->Flush();
+        const TracePixels direct = DirectPixels(cr, width, height);
+        if (direct.data) {
+            write(direct);
+            cairo_surface_mark_dirty_rectangle(cairo_get_target(cr), 0, 0, direct.width, direct.height);
+            return true;
+        }
+    }
+    // One overlay for every chart: the GUI thread draws one chart at a time.
+    static CChartPicture overlay(true);
+    if (!overlay.Ensure(width, height))
+        return false;
+    overlay.Clear();
+    write(overlay.Pixels());
+    overlay.Changed();
+    if (cr)
+        return overlay.PaintOnto(target);
+    target->DrawBitmap(wxBitmap(overlay.ToImage()), 0, 0, width, height);
+    return true;
+}
+
+int64_t CChartPicture::ColumnsSent()
+{
+    return g_columns_sent;
 }

@@ -6,19 +6,29 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class wxGraphicsContext;
 class wxImage;
 struct _cairo_surface; // cairo_surface_t
+struct _cairo_device;  // cairo_device_t
 
-// An opaque picture of 32-bit pixels (a cairo image surface) that a chart draws into once
-// and paints from at every paint: the toolkit's vector drawing goes in through a graphics
+// A picture of 32-bit pixels (a cairo image surface) that a chart draws into once and
+// paints from at every paint: the toolkit's vector drawing goes in through a graphics
 // context (Draw), dense traces straight into its pixels (Pixels), and a paint copies it
-// onto the window in one opaque paint (PaintOnto), without the conversions a bitmap goes
-// through on the way to the screen. GUI thread.
+// onto the window in one paint (PaintOnto). An opaque picture painted onto a window keeps
+// a copy on the display's side too: a paint sends only the pixel columns that changed
+// since the paint before (and moves that copy where the picture was shifted), instead of
+// the whole picture at every paint. A transparent picture lays what was written over the
+// target. GUI thread.
 class CChartPicture
 {
 public:
+    explicit CChartPicture(bool transparent = false);
+    ~CChartPicture();
+    CChartPicture(const CChartPicture&) = delete;
+    CChartPicture& operator=(const CChartPicture&) = delete;
+
     // A picture of the size, made anew only when the size changes (its pixels are then
     // undefined); false when no picture can be made.
     bool Ensure(int width, int height);
@@ -26,12 +36,15 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
-    // The pixels to write into; Changed tells the picture once they were written.
+    // The pixels to write into; Changed tells the picture once they were written (all
+    // columns, or the columns from … to − 1).
     TracePixels Pixels() const;
-    void Changed() const;
+    void Changed();
+    void Changed(int from, int to);
 
-    // Every pixel the colour (0xRRGGBB).
+    // Every pixel the colour (0xRRGGBB); Clear makes every pixel transparent (0).
     void Fill(uint32_t colour);
+    void Clear();
     // The pixel columns from … to − 1 of a picture of the same size.
     void CopyColumns(const CChartPicture& from, int first, int end);
     // Moves every row left by the columns; the columns that come free on the right keep
@@ -43,12 +56,40 @@ public:
     bool Draw(const std::function<void(wxGraphicsContext*)>& draw, bool offset);
     // Paints the picture at the top left of the target, whose native context must be a
     // cairo context; false (nothing painted) otherwise.
-    bool PaintOnto(wxGraphicsContext* target) const;
-    // The picture as an image (for the contexts that are not cairo's, and for tests).
+    bool PaintOnto(wxGraphicsContext* target);
+    // The picture as an image (for the contexts that are not cairo's, and for tests); a
+    // transparent picture's image has an alpha channel.
     wxImage ToImage() const;
 
+    // Lays what write puts into pixels (of a picture of the size) over what the target
+    // drew so far, at its top left: straight into the target's own pixels where it draws
+    // unclipped into an image, one unit to a pixel, otherwise through a transparent
+    // picture painted over it. False when neither can be had.
+    static bool WriteOnto(wxGraphicsContext* target, int width, int height,
+                          const std::function<void(const TracePixels&)>& write);
+
+    // How many pixel columns the paints so far sent to the display's copies (all
+    // pictures): what a live pass costs on the way to the screen.
+    static int64_t ColumnsSent();
+
 private:
+    // The copy on the display's side, brought up to date: moved by the shifts since the
+    // last paint, the changed columns sent. False where the target keeps none (it draws
+    // into an image, or the display gives no copy).
+    bool UpdateDisplayCopy(struct _cairo_surface* target);
+    void DropDisplayCopy();
+
+    bool m_transparent;
     std::shared_ptr<_cairo_surface> m_surface;
     int m_width = 0;
     int m_height = 0;
+    // The display's copy and the spare it is moved into, on the display of m_device; the
+    // columns changed since they were last sent, and the columns the picture moved left
+    // since then.
+    std::shared_ptr<_cairo_surface> m_display_copy;
+    std::shared_ptr<_cairo_surface> m_display_spare;
+    _cairo_device* m_device = nullptr;
+    int m_display_type = -1;
+    std::vector<unsigned char> m_changed;
+    int m_moved = 0;
 };

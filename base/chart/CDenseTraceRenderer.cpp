@@ -24,84 +24,161 @@ void Widen(double lo, double hi, double& above, double& below, bool& any)
     any = true;
 }
 
-// The y range where the vertical line x = centre meets the band of half width reach
-// around the segment from (ax, ay) to (bx, by), ends excluded (the columns' own samples
-// hold them), widened into above … below.
-void WidenBySegment(double centre, double ax, double ay, double bx, double by, double reach, double& above,
-                    double& below, bool& any)
+// The toolkit keeps a path's points in 1/256 of a pixel, and sets a pixel whose sample point,
+// 1/256 of a pixel right of its centre, lies inside the pen's outline. Where a steep segment
+// passes a column's centre at nearly half the pen, as the segment from a column's last
+// sample to the next column's first does beside a spike, the row where it leaves the pen's
+// reach moves by (rows the segment spans) ÷ (its run in pixels) per pixel of shift: a
+// 1/256-pixel difference there is many rows, so the joins follow the toolkit's rule.
+constexpr double TOOLKIT_GRID = 256.0;
+
+// Rounded to the nearest point of the grid as the toolkit converts its coordinates: a sum
+// with 1.5 × 2^44, whose last place is 1/256, rounds the fraction in the floating-point unit
+// (ties to even). Values beyond 2^43 pixels lie far outside any picture.
+double OnToolkitGrid(double v)
 {
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    if (!(length > 0.0) || !std::isfinite(length))
+    constexpr double GRID_ROUNDING = 1.5 * 17592186044416.0;
+    return (v + GRID_ROUNDING) - GRID_ROUNDING;
+}
+
+} // namespace
+
+CDenseTraceRenderer::Join CDenseTraceRenderer::MakeJoin(double ax, double ay, double bx, double by)
+{
+    Join join;
+    join.set = true;
+    join.ax = ax;
+    join.ay = ay;
+    join.bx = bx;
+    join.by = by;
+    // Rounded to the toolkit's grid, the ends move by half a grid step at most.
+    join.lowest = std::min(ay, by) - 0.5 / TOOLKIT_GRID;
+    join.highest = std::max(ay, by) + 0.5 / TOOLKIT_GRID;
+    return join;
+}
+
+void CDenseTraceRenderer::PlaceJoin(Join& join, double reach)
+{
+    join.placed = true;
+    join.ax = OnToolkitGrid(join.ax);
+    join.ay = OnToolkitGrid(join.ay);
+    const double dx = OnToolkitGrid(join.bx) - join.ax;
+    const double dy = OnToolkitGrid(join.by) - join.ay;
+    join.length = std::sqrt(dx * dx + dy * dy);
+    join.set = join.length > 0.0 && std::isfinite(join.length);
+    if (!join.set)
         return;
-    const double ux = dx / length;
-    const double uy = dy / length;
-    const double across = centre - ax;
+    join.dx = dx;
+    // Across the segment, |across × (−uy) + (y − ay) × ux| < reach with (ux, uy) its
+    // direction: the rows around ay + across × slope within half.
+    join.crosses = std::fabs(dx) > RENDER_AXIS_EPSILON * join.length;
+    if (join.crosses) {
+        const double per_dx = 1.0 / dx;
+        join.slope = dy * per_dx;
+        join.half = reach * join.length * std::fabs(per_dx);
+    }
+    // Along it, 0 ≤ across × ux + (y − ay) × uy ≤ length: the rows from ay − across × run
+    // to that plus span.
+    join.rises = std::fabs(dy) > RENDER_AXIS_EPSILON * join.length;
+    if (join.rises) {
+        const double per_dy = 1.0 / dy;
+        join.run = dx * per_dy;
+        join.span = join.length * join.length * per_dy;
+    }
+}
+
+// The y range where the vertical line through the sample point of the column whose centre
+// lies at x = centre meets the band of half width reach around the join, ends excluded
+// (the columns' own samples hold them), widened into above … below.
+void CDenseTraceRenderer::WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any)
+{
+    // A band that lies within the rows found so far adds none.
+    if (!join.set || (any && join.lowest - reach >= above && join.highest + reach <= below))
+        return;
+    if (!join.placed)
+        PlaceJoin(join, reach);
+    if (!join.set)
+        return;
+    const double across = centre + 1.0 / TOOLKIT_GRID - join.ax;
     double from = -std::numeric_limits<double>::infinity();
     double to = std::numeric_limits<double>::infinity();
-    // Across the segment: |across × (−uy) + (y − ay) × ux| < reach.
-    if (std::fabs(ux) > RENDER_AXIS_EPSILON) {
-        const double y1 = ay + (across * uy - reach) / ux;
-        const double y2 = ay + (across * uy + reach) / ux;
-        from = std::max(from, std::min(y1, y2));
-        to = std::min(to, std::max(y1, y2));
+    if (join.crosses) {
+        const double middle = join.ay + across * join.slope;
+        from = middle - join.half;
+        to = middle + join.half;
     } else if (std::fabs(across) >= reach) {
         return;
     }
-    // Along it: 0 ≤ across × ux + (y − ay) × uy ≤ length.
-    if (std::fabs(uy) > RENDER_AXIS_EPSILON) {
-        const double y1 = ay + (0.0 - across * ux) / uy;
-        const double y2 = ay + (length - across * ux) / uy;
-        from = std::max(from, std::min(y1, y2));
-        to = std::min(to, std::max(y1, y2));
-    } else if (across * ux < 0.0 || across * ux > length) {
+    if (join.rises) {
+        const double start = join.ay - across * join.run;
+        const double end = start + join.span;
+        from = std::max(from, std::min(start, end));
+        to = std::min(to, std::max(start, end));
+    } else if (across * join.dx < 0.0 || across * join.dx > join.length * join.length) {
         return;
     }
     Widen(from, to, above, below, any);
 }
 
-} // namespace
-
-bool CDenseTraceRenderer::ColumnRows(const std::vector<TraceColumn>& columns, int x, const TraceRowMapping& rows,
-                                     int pen_width, int height, int& top, int& bottom)
+void CDenseTraceRenderer::PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows,
+                                       int pen_width)
 {
     const int pen = std::max(pen_width, 1);
-    const double reach = 0.5 * pen;
+    m_reach = 0.5 * pen;
+    m_margin = static_cast<double>(pen) + 2.0;
     // A round pen reaches the columns whose centre lies less than half its width away.
-    const int beside = static_cast<int>(std::ceil(reach)) - 1;
+    m_beside = static_cast<int>(std::ceil(m_reach)) - 1;
+    // How far the pen reaches up and down at the centre of the column d beside.
+    m_widen.clear();
+    for (int d = -m_beside; d <= m_beside; ++d)
+        m_widen.push_back(std::sqrt(m_reach * m_reach - static_cast<double>(d) * d));
+    m_first = m_from - m_beside - 1;
+    const int last = m_to + m_beside;
     const int count = static_cast<int>(columns.size());
     const auto column = [&](int c) -> const TraceColumn* {
         return c >= 0 && c < count && columns[static_cast<size_t>(c)].HasNumber() ? &columns[static_cast<size_t>(c)]
                                                                                   : nullptr;
     };
+    m_own.assign(static_cast<size_t>(last - m_first + 1), Own());
+    m_joins.assign(m_own.size(), Join());
+    for (int c = m_first; c <= last; ++c) {
+        const TraceColumn* own = column(c);
+        if (!own)
+            continue;
+        Own& range = m_own[static_cast<size_t>(c - m_first)];
+        const double a = RowOf(rows, own->lowest);
+        const double b = RowOf(rows, own->highest);
+        range = Own{true, std::min(a, b), std::max(a, b)};
+        // The segment from its last sample to the next column's first.
+        const TraceColumn* next = column(c + 1);
+        if (next)
+            m_joins[static_cast<size_t>(c - m_first)] =
+                MakeJoin(c + own->last_at, RowOf(rows, own->last), c + 1 + next->first_at, RowOf(rows, next->first));
+    }
+}
+
+bool CDenseTraceRenderer::ColumnRows(int x, int height, int& top, int& bottom)
+{
     double above = 0.0;
     double below = 0.0;
     bool any = false;
-    const double centre = static_cast<double>(x);
-    for (int c = x - beside - 1; c <= x + beside; ++c) {
-        const TraceColumn* own = column(c);
-        // The column's own samples, from its lowest to its highest value, within the pen's
-        // reach of this column's centre.
-        const int d = c - x;
-        if (own && std::abs(d) <= beside) {
-            const double widen = std::sqrt(reach * reach - static_cast<double>(d) * d);
-            const double a = RowOf(rows, own->lowest);
-            const double b = RowOf(rows, own->highest);
-            Widen(std::min(a, b) - widen, std::max(a, b) + widen, above, below, any);
+    // The own samples of the columns within the pen's reach of this column's centre, from
+    // their lowest to their highest value; then the joins, where they reach beyond those.
+    for (int d = -m_beside; d <= m_beside; ++d) {
+        const Own& own = m_own[static_cast<size_t>(x + d - m_first)];
+        if (own.set) {
+            const double widen = m_widen[static_cast<size_t>(d + m_beside)];
+            Widen(own.lowest - widen, own.highest + widen, above, below, any);
         }
-        // The segment from its last sample to the next column's first.
-        const TraceColumn* next = column(c + 1);
-        if (own && next)
-            WidenBySegment(centre, c + own->last_at, RowOf(rows, own->last), c + 1 + next->first_at,
-                           RowOf(rows, next->first), reach, above, below, any);
     }
+    const double centre = static_cast<double>(x);
+    for (int c = x - m_beside - 1; c <= x + m_beside; ++c)
+        WidenByJoin(m_joins[static_cast<size_t>(c - m_first)], centre, m_reach, above, below, any);
     if (!any)
         return false;
     // Rows far beyond the picture (infinite values among them) are cut short first.
-    const double margin = static_cast<double>(pen) + 2.0;
-    above = std::clamp(above, -margin, static_cast<double>(height) + margin);
-    below = std::clamp(below, -margin, static_cast<double>(height) + margin);
+    above = std::clamp(above, -m_margin, static_cast<double>(height) + m_margin);
+    below = std::clamp(below, -m_margin, static_cast<double>(height) + m_margin);
     // The rows whose centre lies strictly inside; a line that passes exactly between two
     // rows still sets one.
     int first = static_cast<int>(std::floor(above)) + 1;
@@ -132,10 +209,11 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
         Finish();
     m_pending = true;
     m_colour = colour;
+    PrepareTrace(columns, rows, pen_width);
     for (int x = m_from; x < m_to; ++x) {
         int top = 0;
         int bottom = 0;
-        if (!ColumnRows(columns, x, rows, pen_width, m_pixels.height, top, bottom))
+        if (!ColumnRows(x, m_pixels.height, top, bottom))
             continue;
         int& held_top = m_top[static_cast<size_t>(x - m_from)];
         int& held_bottom = m_bottom[static_cast<size_t>(x - m_from)];

@@ -29,10 +29,11 @@ struct TraceRowMapping
 
 // A trace with at least one sample per pixel column, drawn from its columns (TraceColumn):
 // each column sets the rows within half the pen width of its samples' run from lowest to
-// highest value and of the segments that join the columns' ends, as a round pen stroked
-// through every sample would at the column's centre (a wider pen also reaches the
-// columns beside). Where a column's extreme lies near its edge the stroke may reach a row
-// less; a column without a number breaks the line.
+// highest value and of the segments that join the columns' ends, as the toolkit's round pen
+// stroked through every sample sets them (a wider pen also reaches the columns beside):
+// the joins are worked out on the toolkit's grid of 1/256 pixel, where a steep join that
+// passes a column at nearly half the pen decides many rows. A column without a number
+// breaks the line.
 //
 // Traces of one colour added one after another share a column's run where theirs overlap
 // or touch, so that many overlaid traces write each pixel about once. Nothing is kept
@@ -48,12 +49,46 @@ public:
     // Writes the runs that wait for a later trace of their colour.
     void Finish();
 
-    // The rows of pixel column x of a trace, inside a picture of the height; false where
-    // the column sets none.
-    static bool ColumnRows(const std::vector<TraceColumn>& columns, int x, const TraceRowMapping& rows, int pen_width,
-                           int height, int& top, int& bottom);
-
 private:
+    // A join from one column's last sample to the next column's first, on the toolkit's
+    // grid, its direction worked out once for the columns it reaches.
+    struct Join
+    {
+        bool set = false;
+        // Placed on the toolkit's grid (ax, ay the start there, dx its run, and the band's
+        // rows at a column: WidenByJoin), once a column needs more of it than the rows its
+        // ends span.
+        bool placed = false;
+        double ax = 0.0;
+        double ay = 0.0;
+        double bx = 0.0;
+        double by = 0.0;
+        double lowest = 0.0;
+        double highest = 0.0;
+        double dx = 0.0;
+        double length = 0.0;
+        bool crosses = false;
+        double slope = 0.0;
+        double half = 0.0;
+        bool rises = false;
+        double run = 0.0;
+        double span = 0.0;
+    };
+    // A column's rows from its lowest to its highest sample.
+    struct Own
+    {
+        bool set = false;
+        double lowest = 0.0;
+        double highest = 0.0;
+    };
+    static Join MakeJoin(double ax, double ay, double bx, double by);
+    static void PlaceJoin(Join& join, double reach);
+    static void WidenByJoin(Join& join, double centre, double reach, double& above, double& below, bool& any);
+    // The own rows and joins of the trace's columns that reach the columns written.
+    void PrepareTrace(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, int pen_width);
+    // The rows of pixel column x of the prepared trace, inside a picture of the height;
+    // false where the column sets none.
+    bool ColumnRows(int x, int height, int& top, int& bottom);
     void Write(int x, int top, int bottom) const;
 
     TracePixels m_pixels;
@@ -65,4 +100,13 @@ private:
     uint32_t m_colour = 0;
     std::vector<int> m_top;
     std::vector<int> m_bottom;
+    // The trace being added: its pen's reach, the columns beside it reaches, and its own
+    // rows and joins from column m_first on.
+    double m_reach = 0.5;
+    double m_margin = 3.0;
+    int m_beside = 0;
+    std::vector<double> m_widen;
+    int m_first = 0;
+    std::vector<Own> m_own;
+    std::vector<Join> m_joins;
 };

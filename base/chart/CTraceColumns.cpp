@@ -137,6 +137,30 @@ double CTraceColumnGrid::ColumnOf(int64_t k) const
 
 namespace zvochart {
 
+void ColumnsOfVertices(const std::vector<wxPoint2DDouble>& vertices, double shift, int columns,
+                       std::vector<TraceColumn>& into)
+{
+    into.assign(static_cast<size_t>(std::max(columns, 0)), TraceColumn::None());
+    for (const wxPoint2DDouble& vertex : vertices) {
+        const double x = vertex.m_x + shift;
+        const double y = vertex.m_y + shift;
+        if (std::isnan(y) || !(x >= -0.5) || !(x < columns - 0.5))
+            continue;
+        const double centre = std::floor(x + 0.5);
+        TraceColumn& column = into[static_cast<size_t>(centre)];
+        const float value = static_cast<float>(y);
+        const float at = static_cast<float>(x - centre);
+        if (!column.HasNumber()) {
+            column.first = value;
+            column.first_at = at;
+        }
+        column.lowest = std::min(column.lowest, value);
+        column.highest = std::max(column.highest, value);
+        column.last = value;
+        column.last_at = at;
+    }
+}
+
 bool IsDenseTrace(int64_t count, double width)
 {
     return count >= 2 && width > 0.0 && std::isfinite(width) && static_cast<double>(count - 1) >= width;

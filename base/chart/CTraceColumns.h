@@ -3,6 +3,8 @@
 
 #include "CTraceExtremesSummary.h"
 
+#include <wx/geometry.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -81,6 +83,15 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
 // The values a summary holds: each column's extremes read from its blocks.
 void ColumnsOfSummary(const CTraceExtremesSummary& summary, int64_t count, const CTraceColumnGrid& grid, int columns,
                       std::vector<TraceColumn>& into);
+
+// The columns of a trace given by its vertices in pixels, left to right (x not decreasing),
+// each moved by shift in x and y first: a vertex at x stands in pixel column c where x lies
+// from c − 0.5 up to c + 0.5, and its y is the value the column holds (so that the rows
+// are drawn with TraceRowMapping{1, 0}). A vertex whose y is not a number is left out. The
+// vertices of each column's first, lowest, highest and last sample (CTraceVertexPicker)
+// give the columns of every sample.
+void ColumnsOfVertices(const std::vector<wxPoint2DDouble>& vertices, double shift, int columns,
+                       std::vector<TraceColumn>& into);
 
 // The values of window samples from … to − 1 of a ring that the recording worker writes
 // meanwhile, read through the rings' atomic access: window sample k is ring position

@@ -1,7 +1,6 @@
 #include "CXYDataChart.h"
 
 #include "CDisplaySettings.h"
-#include "CTraceColumnRuns.h"
 #include "ZvoChartDrawing.h"
 #include "ZvoChartMouse.h"
 
@@ -15,10 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
-
-#if defined(__WXGTK3__)
-#include <cairo.h>
-#endif
+#include <utility>
 
 CXYDataChart::CXYDataChart(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                            const wxString& name, int unused)
@@ -80,7 +76,7 @@ void CXYDataChart::DrawDataGraph(wxGraphicsContext* gc)
 {
     // Dense lines are laid down before the next stroked series and at the end, so that the
     // series stay in their order.
-    m_dense_raster.Clear();
+    m_dense_count = 0;
     for (size_t k = 0; k < m_xy_series.size(); ++k) {
         // A series without an entry of its own: no style draws nothing, no colour is the
         // second line colour.
@@ -112,138 +108,70 @@ void CXYDataChart::PaintInto(wxDC& dc)
 
 bool CXYDataChart::PaintPicture(wxGraphicsContext* target)
 {
-#if defined(__WXGTK3__)
     const int columns = static_cast<int>(m_width);
     const int rows = static_cast<int>(m_height);
     // A picture of one pixel per unit: where the target's pixels are finer, the base
     // chart's drawing keeps the lines sharp.
-    if (columns <= 0 || rows <= 0 || target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() ||
-        !target->GetNativeContext() || target->GetContentScaleFactor() > 1.0)
+    if (target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !target->GetNativeContext() ||
+        target->GetContentScaleFactor() > 1.0 || !m_picture.Ensure(columns, rows))
         return false;
-    if (!m_picture || m_picture_width != columns || m_picture_height != rows) {
-        m_picture.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns, rows), cairo_surface_destroy);
-        m_picture_width = columns;
-        m_picture_height = rows;
-        if (cairo_surface_status(m_picture.get()) != CAIRO_STATUS_SUCCESS) {
-            m_picture.reset();
-            return false;
-        }
-    }
-    cairo_surface_t* surface = m_picture.get();
     // The background colour everywhere, as a DC is cleared before the chart paints.
-    cairo_surface_flush(surface);
-    unsigned char* pixels = cairo_image_surface_get_data(surface);
-    const size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(surface));
     const wxColour background = GetBackgroundColour();
-    const uint32_t fill =
-        0xff000000u | (uint32_t{background.Red()} << 16) | (uint32_t{background.Green()} << 8) | background.Blue();
-    for (int y = 0; y < rows; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * stride);
-        std::fill(row, row + columns, fill);
-    }
-    cairo_surface_mark_dirty(surface);
-    cairo_t* cr = cairo_create(surface);
-    {
-        const std::unique_ptr<wxGraphicsContext> gc(
-            wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
-        if (!gc) {
-            cairo_destroy(cr);
-            return false;
-        }
-        // The same settings as a context on the target: its pixel offset for thin lines too.
-        gc->EnableOffset(target->OffsetEnabled());
-        gc->SetAntialiasMode(wxANTIALIAS_NONE);
-        gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
-        m_picture_gc = gc.get();
-        Draw(gc.get());
-        m_picture_gc = nullptr;
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    // One opaque copy onto the target.
-    cairo_t* out = static_cast<cairo_t*>(target->GetNativeContext());
-    target->Flush();
-    cairo_save(out);
-    cairo_set_source_surface(out, surface, 0, 0);
-    cairo_paint(out);
-    cairo_restore(out);
-    return true;
-#else
-    (void)target;
-    return false;
-#endif
+    m_picture.Fill(zvochart::ChartRgb(background));
+    return m_picture.Draw([this](wxGraphicsContext* gc) { Draw(gc); }, target->OffsetEnabled()) &&
+           m_picture.PaintOnto(target);
 }
 
 // A line of the 1-pixel pen (styles 2 and 3) with more points than the chart has pixel
-// columns, ordered by x, sets one run of rows per column (CTraceColumnRuns), which the
-// toolkit's stroker finds slowly, joining and scanning every segment; any other series is
-// stroked.
+// columns, ordered by x, is written as its columns' runs of rows, which the toolkit's
+// stroker finds slowly, joining and scanning every segment; any other series is stroked.
 bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxGraphicsContext* gc)
 {
     const std::vector<wxPoint2DDouble>& points = *m_xy_series[k];
-    if ((style != 2 && style != 3) || !gc->OffsetEnabled() || !(static_cast<double>(points.size()) > m_width))
+    if ((style != 2 && style != 3) || !(static_cast<double>(points.size()) > m_width))
         return false;
     for (size_t i = 1; i < points.size(); ++i)
         if (!(points[i].m_x >= points[i - 1].m_x))
             return false;
-    CTraceColumnRuns runs;
-    runs.Begin(m_width, m_height);
-    const auto add = [&](const wxPoint2DDouble& p) { runs.Add(p.m_x * m_width, (1.0 - p.m_y) * m_height); };
+    // The 1-pixel line through x lands in pixel column x where the context offsets thin
+    // lines, half a pixel to the left of it otherwise.
+    const double shift = gc->OffsetEnabled() ? 0.0 : -0.5;
+    std::vector<wxPoint2DDouble>& vertices = m_vertices;
+    vertices.clear();
+    const auto add = [&](const wxPoint2DDouble& p) {
+        vertices.emplace_back(p.m_x * m_width, (1.0 - p.m_y) * m_height);
+    };
     if (zvochart::ManyPointsPerColumn(points.size(), m_width)) {
-        // The runs put pixel column c's centre at x = c: its points are those within half a
-        // pixel of it.
-        for (const size_t i : zvochart::ColumnExtremePoints(points, m_width, 0.5))
+        // Pixel column c holds the points within half a pixel of its centre.
+        for (const size_t i : zvochart::ColumnExtremePoints(points, m_width, 0.5 + shift))
             add(points[i]);
     } else {
         for (const wxPoint2DDouble& p : points)
             add(p);
     }
-    m_dense_raster.Add(runs, colour);
+    if (m_dense_count == m_dense_lines.size())
+        m_dense_lines.emplace_back();
+    DenseLine& line = m_dense_lines[m_dense_count++];
+    zvochart::ColumnsOfVertices(vertices, shift, static_cast<int>(std::ceil(m_width)) + 1, line.columns);
+    line.colour = zvochart::ChartRgb(colour);
     m_num_points = static_cast<int64_t>(points.size());
     return true;
 }
 
 void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
 {
-    if (m_dense_raster.IsEmpty())
+    if (m_dense_count == 0)
         return;
-#if defined(__WXGTK3__)
-    if (gc == m_picture_gc && m_picture) {
-        // The chart's own opaque picture: the runs go straight into its pixels, over what
-        // was drawn so far and under what follows.
-            gc->Flush();
-        cairo_surface_flush(m_picture.get());
-        m_dense_raster.WriteInto(cairo_image_surface_get_data(m_picture.get()), m_picture_width, m_picture_height,
-                                 static_cast<size_t>(cairo_image_surface_get_stride(m_picture.get())));
-        cairo_surface_mark_dirty(m_picture.get());
-        m_dense_raster.Clear();
-        return;
-    }
-#endif
-    const int columns = static_cast<int>(std::ceil(m_width));
-    const int rows = static_cast<int>(std::ceil(m_height));
-    if (columns > 0 && rows > 0) {
-        // A bitmap with alpha kept from paint to paint: written in place and handed to the
-        // context as it is, where an image would be converted into a new bitmap each time.
-        if (!m_dense_bitmap.IsOk() || m_dense_bitmap.GetWidth() != columns || m_dense_bitmap.GetHeight() != rows) {
-            m_dense_bitmap.Create(columns, rows, 32);
-            m_dense_bitmap.UseAlpha();
-        }
-        if (CTraceRaster::ClearToTransparent(m_dense_bitmap) && m_dense_raster.WriteInto(m_dense_bitmap)) {
-            gc->DrawBitmap(m_dense_bitmap, 0, 0, columns, rows);
-        } else {
-            if (!m_dense_image.IsOk() || m_dense_image.GetWidth() != columns || m_dense_image.GetHeight() != rows) {
-                m_dense_image.Create(columns, rows, false);
-                m_dense_image.InitAlpha();
-            }
-            // Transparent everywhere but where a run is written.
-            std::memset(m_dense_image.GetAlpha(), wxIMAGE_ALPHA_TRANSPARENT,
-                        static_cast<size_t>(columns) * static_cast<size_t>(rows));
-            m_dense_raster.WriteInto(m_dense_image);
-            gc->DrawBitmap(wxBitmap(m_dense_image), 0, 0, columns, rows);
-        }
-    }
-    m_dense_raster.Clear();
+    CChartPicture::WriteOnto(
+        gc, static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)),
+        [this](const TracePixels& pixels) {
+            CDenseTraceRenderer renderer;
+            renderer.Begin(pixels, 0, pixels.width);
+            for (size_t i = 0; i < m_dense_count; ++i)
+                renderer.Add(m_dense_lines[i].columns, TraceRowMapping{1.0, 0.0}, m_dense_lines[i].colour, 1);
+            renderer.Finish();
+        });
+    m_dense_count = 0;
 }
 
 void CXYDataChart::MouseEvent(wxMouseEvent& event)

@@ -1,17 +1,12 @@
 // The XY chart of the analysis, calibration and set-up dialogs.
 #pragma once
 
-#include "CTraceRaster.h"
+#include "CChartPicture.h"
+#include "CTraceColumns.h"
 #include "CZvoBaseChart.h"
 
-#include <wx/bitmap.h>
-#include <wx/image.h>
-
-#include <memory>
-
+#include <cstdint>
 #include <vector>
-
-struct _cairo_surface; // cairo_surface_t
 
 // Draws the owner's point series, already mapped to fractions of the plot area (x from the
 // left, y from the bottom), each in its colour and marker style, and lets the user drag
@@ -51,29 +46,31 @@ public:
     void UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series, std::vector<wxColour>& colours,
                     std::vector<int> styles);
 
-    // Where the chart paints through cairo, the picture is drawn into an opaque image
-    // surface of the chart's own, kept from paint to paint, into whose pixels the dense
-    // lines are written; then it is painted onto the DC. Otherwise as the base chart.
+    // Where the chart paints through cairo and shows dense lines, the picture is drawn
+    // into a picture of the chart's own (CChartPicture), kept from paint to paint, into
+    // whose pixels the dense lines are written; then it is painted onto the DC. Otherwise
+    // as the base chart.
     void PaintInto(wxDC& dc) override;
 
 private:
-    // Line series dense enough to zigzag down every pixel column are not stroked: their
-    // pixels, one run of rows per column, are collected here. While the chart paints into
-    // its own picture they are written into its pixels; when drawn through any other context
-    // they are laid over the picture through a transparent bitmap (an image where the
-    // bitmap's pixels cannot be reached), all kept from paint to paint.
+    // A line series dense enough to zigzag down every pixel column is not stroked: its
+    // columns (TraceColumn) wait here for the next stroked series or the end, and are then
+    // written as their runs of rows (CDenseTraceRenderer) into the pixels the context
+    // draws on, or laid over them.
+    struct DenseLine
+    {
+        std::vector<TraceColumn> columns;
+        uint32_t colour;
+    };
     bool AddDenseLine(size_t k, int style, const wxColour& colour, wxGraphicsContext* gc);
     void DrawDenseLines(wxGraphicsContext* gc);
-    // Draws the picture into the chart's own surface and paints it through the target
-    // context; false (nothing drawn) where the target or the library does not allow it.
+    // Draws the picture into the chart's own and paints that through the target context;
+    // false (nothing drawn) where the target or the library does not allow it.
     bool PaintPicture(wxGraphicsContext* target);
-    CTraceRaster m_dense_raster;
-    wxBitmap m_dense_bitmap;
-    wxImage m_dense_image;
-    // The chart's own picture (a cairo image surface) and the context drawing into it
-    // during a paint.
-    std::shared_ptr<_cairo_surface> m_picture;
-    int m_picture_width = 0;
-    int m_picture_height = 0;
-    wxGraphicsContext* m_picture_gc = nullptr;
+    // The lines waiting, the first m_dense_count of the list; the list and a vertex list
+    // keep their memory from paint to paint.
+    std::vector<DenseLine> m_dense_lines;
+    size_t m_dense_count = 0;
+    std::vector<wxPoint2DDouble> m_vertices;
+    CChartPicture m_picture;
 };

@@ -63,7 +63,7 @@ ChartTraceVertices ArrayTrace(const float* values, CTraceVertexPicker& picker, i
 {
     ChartTraceVertices trace;
     trace.points.emplace_back(0, ChartY(h, values[0]));
-    trace.dense = CTraceVertexPicker::Reduces(n, w);
+    trace.dense = zvochart::IsDenseTrace(n, w);
     for (const int64_t k : picker.Pick(values, n, w))
         trace.points.emplace_back(PointX(k, n, w), ChartY(h, values[k]));
     return trace;
@@ -107,7 +107,7 @@ ChartTraceVertices ListTrace(const std::deque<float>& values, CTraceVertexPicker
     const float step = static_cast<float>(w / static_cast<double>(n - 1));
     ChartTraceVertices trace;
     trace.points.emplace_back(0, static_cast<float>((1.0 - values[0]) * h));
-    trace.dense = CTraceVertexPicker::Reduces(n, w);
+    trace.dense = zvochart::IsDenseTrace(n, w);
     for (const int64_t k : picker.Pick(values, n, w)) {
         const float x = static_cast<float>(k) * step;
         trace.points.emplace_back(x, static_cast<float>((1.0 - values[static_cast<size_t>(k)]) * h));

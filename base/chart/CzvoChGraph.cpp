@@ -60,11 +60,6 @@ bool DrawableRange(double ymax, double ymin)
     return ymax != ymin && std::isfinite(ymax - ymin);
 }
 
-uint32_t Rgb(const wxColour& colour)
-{
-    return (uint32_t{colour.Red()} << 16) | (uint32_t{colour.Green()} << 8) | colour.Blue();
-}
-
 // The columns of a picture that differ from its most common column: a grid's vertical
 // lines.
 std::vector<int> UncommonColumns(const CChartPicture& picture)
@@ -194,9 +189,9 @@ CzvoChGraph::GridKey CzvoChGraph::CurrentGridKey() const
     key.recording = m_is_recording;
     key.offset = m_offset;
     key.channel = m_dspl_channel != nullptr;
-    key.grid = Rgb(ToWxColour(m_display_settings.m_grid_color));
+    key.grid = zvochart::ChartRgb(ToWxColour(m_display_settings.m_grid_color));
     // The stored picture lies on white, the live one on the chart's background.
-    key.background = m_is_recording ? Rgb(GetBackgroundColour()) : 0xffffffu;
+    key.background = m_is_recording ? zvochart::ChartRgb(GetBackgroundColour()) : 0xffffffu;
     key.minor_time_divisions = m_display_settings.m_num_minor_time_divisions;
     key.divisions = m_display_settings.m_num_divisions;
     key.time_divisions = m_display_settings.m_num_time_divisions;
@@ -242,11 +237,11 @@ CzvoChGraph::TraceKey CzvoChGraph::CurrentTraceKey() const
     if (!m_dspl_channel)
         return key;
     key.main = RowsOnMainRange(*m_dspl_channel, false);
-    key.main_colour = Rgb(m_line_colour);
+    key.main_colour = zvochart::ChartRgb(m_line_colour);
     key.has_second = m_dspl_channel2 && DrawableRange(m_dspl_channel->GetYMax(), m_dspl_channel->GetYMin());
     if (key.has_second) {
         key.second = RowsOnMainRange(*m_dspl_channel2, true);
-        key.second_colour = Rgb(ToWxColour(m_dspl_channel2->GetLineColor()));
+        key.second_colour = zvochart::ChartRgb(ToWxColour(m_dspl_channel2->GetLineColor()));
     }
     key.pen = std::max(1, m_is_recording ? m_display_settings.m_graph_line_width
                                          : zvochart::LiveDisplaySettings().m_graph_line_width);
@@ -277,7 +272,7 @@ void CzvoChGraph::WriteTraces(int from, int to)
     if (m_trace_key.has_second)
         renderer.Add(second, m_trace_key.second, m_trace_key.second_colour, m_trace_key.pen);
     renderer.Finish();
-    m_trace_picture.Changed();
+    m_trace_picture.Changed(from, to);
 }
 
 void CzvoChGraph::ScrollTraces(const CLiveTraceColumns::Change& change)

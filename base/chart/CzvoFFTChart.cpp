@@ -159,8 +159,8 @@ void CzvoFFTChart::DrawDataGraph(wxGraphicsContext* gc)
         const double width = dx * static_cast<double>(count - 1);
         CTraceVertexPicker picker;
         picker.Begin(count, width);
-        trace.dense = CTraceVertexPicker::Reduces(count, width);
-        if (trace.dense) {
+        trace.dense = zvochart::IsDenseTrace(count, width);
+        if (CTraceVertexPicker::Reduces(count, width)) {
             constexpr int64_t CHUNK = 256;
             float levels[CHUNK];
             for (int64_t i = start; i < last; i += CHUNK) {

@@ -2,8 +2,9 @@
 
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
-#include "CTraceColumnRuns.h"
-#include "CTraceRaster.h"
+#include "CChartPicture.h"
+#include "CDenseTraceRenderer.h"
+#include "CTraceColumns.h"
 #include "CTraceVertexPicker.h"
 #include "CZvoBaseChart.h"
 #include "ZvoChartGeometry.h"
@@ -29,6 +30,11 @@ constexpr float WATERFALL_TOP_HUE = 240.0f;
 constexpr size_t VERTEX_PREFETCH = 12;
 
 } // namespace
+
+uint32_t ChartRgb(const wxColour& colour)
+{
+    return (uint32_t{colour.Red()} << 16) | (uint32_t{colour.Green()} << 8) | colour.Blue();
+}
 
 wxPen ChartPen(const wxColour& colour, int width)
 {
@@ -89,27 +95,46 @@ void StrokeDefaultGrid(wxGraphicsContext* gc, const CDisplaySettings& settings, 
 
 // ---- Traces.
 
-void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
-                double w, double h, CTraceRaster* raster)
+namespace {
+
+// Dense traces written as their columns' runs of rows (CDenseTraceRenderer) over what the
+// context drew so far; false where no pixels can be reached, or where the pen's pixels are
+// not centred on the columns the traces' vertices were picked for.
+bool WriteDenseTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour,
+                      int width, double w, double h)
 {
-    const bool dense = std::all_of(traces.begin(), traces.end(), [](const ChartTraceVertices& t) { return t.dense; });
-    wxGraphicsPath path = gc->CreatePath();
-    // The toolkit puts a 1-pixel line through x into the column of x where it offsets
-    // lines by half a pixel; the column runs follow that rule.
-    if (dense && width <= 1 && gc->OffsetEnabled()) {
-        CTraceRaster filled;
-        CTraceRaster& target = raster ? *raster : filled;
-        CTraceColumnRuns runs;
-        for (const ChartTraceVertices& trace : traces) {
-            runs.Begin(w, h);
-            for (const wxPoint2DDouble& p : trace.points)
-                runs.Add(p.m_x, p.m_y);
-            target.Add(runs, colour);
-        }
-        if (!raster)
-            filled.FillThrough(gc);
+    const int pen = std::max(width, 1);
+    // A pen of odd width puts its line through x into pixel column x where the context
+    // offsets thin lines by half a pixel: the columns the vertex picker keeps each
+    // column's extremes of. Other pens centre their pixels half a pixel further, where a
+    // pixel column takes halves of two picked columns: those strokes keep the path.
+    if (!gc->OffsetEnabled() || pen % 2 == 0)
+        return false;
+    const int columns = static_cast<int>(std::ceil(w));
+    const int rows = static_cast<int>(std::ceil(h));
+    std::vector<std::vector<TraceColumn>> traced(traces.size());
+    for (size_t i = 0; i < traces.size(); ++i)
+        ColumnsOfVertices(traces[i].points, 0.0, columns + 1, traced[i]);
+    const uint32_t rgb = ChartRgb(colour);
+    return CChartPicture::WriteOnto(gc, columns, rows, [&](const TracePixels& pixels) {
+        CDenseTraceRenderer renderer;
+        renderer.Begin(pixels, 0, pixels.width);
+        for (const std::vector<TraceColumn>& trace : traced)
+            renderer.Add(trace, TraceRowMapping{1.0, 0.0}, rgb, pen);
+        renderer.Finish();
+    });
+}
+
+} // namespace
+
+void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
+                double w, double h)
+{
+    const bool dense = !traces.empty() &&
+                       std::all_of(traces.begin(), traces.end(), [](const ChartTraceVertices& t) { return t.dense; });
+    if (dense && WriteDenseTraces(gc, traces, colour, width, w, h))
         return;
-    }
+    wxGraphicsPath path = gc->CreatePath();
     for (const ChartTraceVertices& trace : traces) {
         if (trace.points.empty())
             continue;
@@ -140,7 +165,7 @@ ChartTraceVertices ChannelTrace(const CDisplayChannel& channel, CTraceVertexPick
 {
     ChartTraceVertices trace;
     trace.points.emplace_back(0, ChartY(h, channel.GetScaledDataForGraph(0)));
-    trace.dense = CTraceVertexPicker::Reduces(n, w);
+    trace.dense = IsDenseTrace(n, w);
     const std::vector<int64_t>& kept = PickDisplayPoints(channel, picker, n, w, summary);
     trace.points.reserve(kept.size() + 1);
     for (size_t i = 0; i < kept.size(); ++i) {
@@ -159,7 +184,7 @@ ChartTraceVertices SecondChannelTrace(const CDisplayChannel& second, CTraceVerte
     const auto y = [&](int j) { return ChartY(h, (second.GetRawData(j) - ymin) / span); };
     ChartTraceVertices trace;
     trace.points.emplace_back(0, y(0));
-    trace.dense = CTraceVertexPicker::Reduces(n, w);
+    trace.dense = IsDenseTrace(n, w);
     for (const int64_t k : PickDisplayPoints(second, picker, n, w, summary))
         trace.points.emplace_back(PointX(k, n, w), y(static_cast<int>(k)));
     return trace;
@@ -266,7 +291,7 @@ void StrokeWaterfall(wxGraphicsContext* gc, const std::vector<wxPoint2DDouble>& 
     const std::vector<size_t> kept = ColumnExtremePoints(points, area_w, shift + PenColumnShift(gc, 2));
     for (size_t i = 1; i < kept.size(); ++i) {
         const wxColour colour = WaterfallColour(points[kept[i]].m_y);
-        const uint32_t key = (uint32_t(colour.Red()) << 16) | (uint32_t(colour.Green()) << 8) | colour.Blue();
+        const uint32_t key = ChartRgb(colour);
         auto found = path_of.find(key);
         if (found == path_of.end()) {
             found = path_of.emplace(key, paths.size()).first;

@@ -2,6 +2,7 @@
 // lists, lines, the default grid, traces ordered by x and XY point series.
 #pragma once
 
+#include "CTraceColumns.h"
 #include "CTraceExtremesSummary.h"
 #include "CTraceVertexPicker.h"
 
@@ -17,12 +18,14 @@
 
 class CDisplayChannel;
 class CDisplaySettings;
-class CTraceRaster;
 class CZvoBaseChart;
 class wxGraphicsContext;
 class wxGraphicsPath;
 
 namespace zvochart {
+
+// A colour as 0xRRGGBB, as the charts' pictures hold their pixels.
+uint32_t ChartRgb(const wxColour& colour);
 
 // A solid pen or brush of the toolkit's shared lists.
 wxPen ChartPen(const wxColour& colour, int width);
@@ -49,20 +52,20 @@ inline float ChartY(double height, double fraction)
     return static_cast<float>(height - fraction * height);
 }
 
-// The vertices of one trace, left to right; dense when its points were reduced to their
-// columns' extremes.
+// The vertices of one trace, left to right; dense when it holds at least one point per
+// pixel column (its vertices then are its columns' first, lowest, highest and last points,
+// or every point).
 struct ChartTraceVertices
 {
     std::vector<wxPoint2DDouble> points;
     bool dense = false;
 };
 
-// Traces of one colour and pen, drawn once: as one stroked path through their vertices,
-// or, for dense traces and a 1-pixel pen, as the rows their path would set, column by
-// column: written into the raster when one is given (the caller puts them into its image),
-// otherwise filled through the context.
+// Traces of one colour and pen, drawn once: dense traces as their columns' runs of rows
+// (CDenseTraceRenderer), written into the pixels the context draws on or laid over them,
+// sparse ones as one stroked path through their vertices.
 void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
-                double w, double h, CTraceRaster* raster = nullptr);
+                double w, double h);
 
 // The display-channel trace of the display buffer: every kept point at its x, its y from
 // the channel's scaled value (0 at the bottom, 1 at the top). With a summary, a dense
@@ -82,7 +85,7 @@ ChartTraceVertices BufferTrace(const std::deque<float>& values, int64_t first, i
 {
     ChartTraceVertices trace;
     const double width = dx * static_cast<double>(count - 1);
-    trace.dense = CTraceVertexPicker::Reduces(count, width);
+    trace.dense = IsDenseTrace(count, width);
     for (const int64_t k : picker.Pick(values, first, count, width))
         trace.points.emplace_back(static_cast<double>(k) * dx, ChartY(h, fraction(first + k)));
     return trace;

@@ -29,3 +29,11 @@ int CZvoPromptHook::GetSingleChoice(const wxString& message, const wxString& cap
     const int chosen = Current().single_choice(message, caption, choices);
     return chosen >= 0 && static_cast<size_t>(chosen) < choices.size() ? chosen : -1;
 }
+
+wxString CZvoPromptHook::GetOpenFileName(const wxString& message, const wxString& default_file,
+                                         const wxString& wildcard)
+{
+    if (!Current().open_file)
+        return wxString();
+    return Current().open_file(message, default_file, wildcard);
+}

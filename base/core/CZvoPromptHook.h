@@ -6,11 +6,12 @@
 
 #include <functional>
 
-// Engine commands that need a typed text (a new title) or one entry of a list (an edit, a
-// sampling speed) ask through here; their yes/no questions go through CZvoMessageHook. The
-// application installs the toolkit's text-entry and single-choice dialogs; tests install
-// answers of their own. With nothing installed every question is cancelled, so nothing
-// that waits for an answer is done.
+// Engine commands that need a typed text (a new title), one entry of a list (an edit, a
+// sampling speed) or an existing file to open (a playback file) ask through here; their
+// yes/no questions go through CZvoMessageHook. The application installs the toolkit's
+// text-entry, single-choice and file dialogs; tests install answers of their own. With
+// nothing installed every question is cancelled, so nothing that waits for an answer is
+// done.
 //
 // Install the callbacks on the GUI thread before any worker runs; questions come from the
 // GUI thread only.
@@ -25,6 +26,10 @@ public:
         // The index of the entry chosen, or -1 when the user cancelled.
         std::function<int(const wxString& message, const wxString& caption, const wxArrayString& choices)>
             single_choice;
+        // Asks for an existing file matching the wildcard ("Text (*.txt)|*.txt"); its full
+        // path, or empty when the user cancelled.
+        std::function<wxString(const wxString& message, const wxString& default_file, const wxString& wildcard)>
+            open_file;
     };
 
     CZvoPromptHook() = delete;
@@ -36,6 +41,8 @@ public:
     static bool GetTextEntry(const wxString& message, const wxString& caption, wxString& value);
     // -1 when the user cancelled, no one could be asked or the answer names no entry.
     static int GetSingleChoice(const wxString& message, const wxString& caption, const wxArrayString& choices);
+    // Empty when the user cancelled or no one could be asked.
+    static wxString GetOpenFileName(const wxString& message, const wxString& default_file, const wxString& wildcard);
 
 private:
     static Callbacks& Current();

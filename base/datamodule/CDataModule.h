@@ -142,6 +142,8 @@ public:
     const wxString& GetCurrentSettingList() const { return m_current_settings_list; }
     void SetCurrentSettingList(const wxString& path) { m_current_settings_list = path; }
     const std::vector<CMacroSequence>& GetMacroVector() const { return m_macros; }
+    // The whole list replaced, as the macro editor hands it back after OK.
+    void SetMacroVector(std::vector<CMacroSequence> macros) { m_macros = std::move(macros); }
     // The events list; replaced by the preferences while no recording runs.
     const std::vector<CEvent>& GetEventVector() const { return m_events; }
     void SetEventVector(std::vector<CEvent> events) { m_events = std::move(events); }
@@ -557,6 +559,15 @@ public:
     void SetPathValues(const wxArrayString& folders) { m_path_values = folders; }
     // The online metabolic graph of the metabolic-cart panel: its values, span and width.
     const COnlineMCGraphSetupData& GetMetabolicGraphSetup() const { return m_metabolic_graph_setup; }
+    // The set-up dialog rewrites the span, the width and the axes in place.
+    COnlineMCGraphSetupData& GetMetabolicGraphSetup() { return m_metabolic_graph_setup; }
+    // The exercise protocols, the built-in ones first (GetNumDefaultProtocols of them): a
+    // protocol's position is its index for the metabolic-cart panel, and the protocol
+    // editor replaces the list whole.
+    std::vector<CMetabolicProtocol>& GetMetabolicProtocols() { return m_metabolic_protocols; }
+    int GetNumDefaultProtocols() const { return m_num_default_protocols; }
+    // The report template, edited in place by the metabolic analysis; not in the data file.
+    CMetabolicReport& GetMetabolicReport() { return m_metabolic_report; }
 
     // ---- Unsaved changes.
     // Raises the given bits of the changed-flags word.
@@ -1194,8 +1205,9 @@ private:
     };
 
     bool IsLive() const { return (m_record.load(std::memory_order_acquire) & RECORD_LIVE) != 0; }
-    // The units found (external devices not counted): one unit is read alone.
-    int NumRecordingDevices() const { return m_acquisition_module.GetDevicesCount(); }
+    // The current devices, units and external devices: one device is read alone, several
+    // each into its own share of the frame buffer.
+    int NumRecordingDevices() const { return static_cast<int>(m_acquisition_module.m_current_devices.size()); }
     COnlineBlock* RecordingBlock() { return m_block_list.empty() ? nullptr : m_block_list.back().get(); }
     // Steps 3 to 21 of Start, with the standard exceptions turned into codes.
     int StartNewPart(int request, double& display_time, bool continuation);

@@ -283,7 +283,7 @@ int CDataModule::WriteMetabolicProtocolFile(wxOutputStream& out)
     }
     wxCLocaleTextOutputStream text(out, wxEOL_UNIX, wxConvUTF8);
     text << KEY_END_OF_PROTOCOLS << wxT("\n");
-    return 0;
+    return out.IsOk() ? 0 : ERROR_OPENING_BUFFER_FOR_WRITING;
 }
 
 // Text after the last block that begins no protocol (an entry cut before its end line)

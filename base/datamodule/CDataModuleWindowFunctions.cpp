@@ -18,19 +18,12 @@ FN_STRUCT WindowFunctionEntry(int fn_id, const wxString* categories, const int* 
     for (int c = 0; c < count; ++c) {
         if (fn_id < starts[c] || fn_id >= starts[c + 1])
             continue;
-        const wxArrayString pieces = wxSplit(wxGetTranslation(categories[c]), ';', '\0');
-        wxArrayString names;
-        for (const wxString& piece : pieces) {
-            for (const wxString& name : wxSplit(piece, ',', '\0'))
-                names.Add(name);
-        }
-        // A trailing "," gives no name.
-        if (names.size() > 1 && names.Last().empty())
-            names.RemoveAt(names.size() - 1);
+        // Name 0 is the category's; a trailing "," gives no name.
+        const wxArrayString names = CPlurimondConstants::SplitCategoryRow(wxGetTranslation(categories[c]));
         const size_t at = static_cast<size_t>(fn_id - starts[c] + 1);
         entry.category_index = c;
         entry.subtype_index = fn_id - starts[c];
-        entry.function_name = at < names.size() ? names[at] : names.Last();
+        entry.function_name = at < names.size() ? names[at] : names.empty() ? wxString() : names.Last();
         return entry;
     }
     entry.subtype_index = 0;

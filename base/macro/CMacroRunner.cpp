@@ -51,11 +51,17 @@ void CMacroRunner::RunMacro(int index)
     const std::vector<CMacroSequence>& macros = m_services.Macros();
     if (index < 0 || index >= static_cast<int>(macros.size()))
         return;
-    m_macro_index = index;
-    m_macro = &macros[static_cast<size_t>(index)];
+    Start(macros[static_cast<size_t>(index)], index);
     m_step = 0;
     m_services.CreateTimer();
     ProcessMacroObject();
+}
+
+void CMacroRunner::Start(const CMacroSequence& macro, int index)
+{
+    m_running = macro;
+    m_macro = &m_running;
+    m_macro_index = index;
 }
 
 void CMacroRunner::StopMacro(bool show_off)
@@ -221,8 +227,7 @@ void CMacroRunner::ResumePrevious()
     const std::vector<CMacroSequence>& macros = m_services.Macros();
     if (m_previous_macro_index < 0 || m_previous_macro_index >= static_cast<int>(macros.size()))
         return;
-    m_macro_index = m_previous_macro_index;
-    m_macro = &macros[static_cast<size_t>(m_macro_index)];
+    Start(macros[static_cast<size_t>(m_previous_macro_index)], m_previous_macro_index);
     // The common end of this step advances to the restored step.
     m_step = m_previous_step - 1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CMacroObject.h"
+#include "CMacroSequence.h"
 #include "CMacroStimUpdateData.h"
 #include "TextDisplayInfo.h"
 
@@ -12,7 +13,6 @@
 #include <map>
 
 class CMacroFrameServices;
-class CMacroSequence;
 class MacroSheetData;
 
 class CMacroRunner
@@ -86,8 +86,14 @@ private:
     bool WaitedParameterReached() const;
     void EndParameterWait();
 
+    // Makes a copy of macro `index` the running one: the list may be replaced while it runs
+    // (the macro editor's OK, with the macro timer ticking inside its modal dialog).
+    void Start(const CMacroSequence& macro, int index);
+
     CMacroFrameServices& m_services;
+    // The running macro (&m_running), or null when idle.
     const CMacroSequence* m_macro = nullptr;
+    CMacroSequence m_running;
     int m_macro_index = -1;
     int m_step = 0;
     int m_previous_macro_index = -1;

@@ -36,7 +36,7 @@ struct TreadmillStage
 };
 
 const TreadmillStage BRUCE[] = {
-    {1, 3, 10, 1.7f}, {2, 6, 12, 2.5f},  {3, 9, 14, 3.4f},  {4, 12, 16, 4.2f}, {5, 15, 18, 5.0f},
+    {1, 3, 10, 1.7f},  {2, 6, 12, 2.5f},  {3, 9, 14, 3.4f},  {4, 12, 16, 4.2f}, {5, 15, 18, 5.0f},
     {6, 18, 20, 5.5f}, {7, 21, 22, 6.0f}, {8, 24, 24, 6.5f}, {9, 27, 26, 7.0f}, {10, 30, 28, 7.5f},
 };
 
@@ -46,12 +46,19 @@ const TreadmillStage MODIFIED_BRUCE[] = {
 };
 
 const TreadmillStage GERKIN[] = {
-    {0, 3, 0, 3.5f},   {1, 4, 0, 4.5f},   {2, 5, 2, 4.5f},   {3, 6, 2, 5.0f},   {4, 7, 4, 5.0f},
-    {5, 8, 4, 5.5f},   {6, 9, 6, 5.5f},   {7, 10, 6, 6.0f},  {8, 11, 8, 6.0f},  {9, 12, 8, 6.5f},
+    {0, 3, 0, 3.5f},    {1, 4, 0, 4.5f},    {2, 5, 2, 4.5f},    {3, 6, 2, 5.0f},    {4, 7, 4, 5.0f},
+    {5, 8, 4, 5.5f},    {6, 9, 6, 5.5f},    {7, 10, 6, 6.0f},   {8, 11, 8, 6.0f},   {9, 12, 8, 6.5f},
     {10, 13, 10, 6.5f}, {11, 14, 10, 7.0f}, {12, 15, 12, 7.0f}, {13, 16, 12, 7.5f}, {14, 17, 14, 7.5f},
 };
 
 } // namespace
+
+const wxString CMetabolicProtocol::MET_EQUIPMENT_LIST[CMetabolicProtocol::NUM_EQUIPMENT_NAMES] = {
+    wxTRANSLATE("Treadmill"),
+    wxTRANSLATE("Bike"),
+    wxTRANSLATE("Ergometer"),
+    wxTRANSLATE("None"),
+};
 
 wxString CMetabolicProtocolStage::GetOutputString() const
 {
@@ -129,8 +136,7 @@ void CMetabolicProtocol::CreateWattProtocol(MET_PROTOCOL_EQUIPMENT equipment, in
     m_equipment = equipment;
 
     static const wxChar* const NAME_PATTERNS[] = {wxT("Treadmill %g-%d-%d"), wxT("Bike %g-%d-%d"),
-                                                   wxT("Rowing %g-%d-%d"), wxT("Misc %g-%d-%d"),
-                                                   wxT("Bike %g-%d-%d")};
+                                                  wxT("Rowing %g-%d-%d"), wxT("Misc %g-%d-%d"), wxT("Bike %g-%d-%d")};
     if (equipment >= MET_TREADMILL && equipment <= MET_BIKE_CADENCE) {
         const bool bike = equipment == MET_BIKE || equipment == MET_BIKE_CADENCE;
         // The stage minutes go in as text, formatted with a point in every locale.

@@ -45,6 +45,12 @@ struct CMetabolicProtocolStage
 class CMetabolicProtocol
 {
 public:
+    // The display names of the equipment values 0 to 3 ("Treadmill", "Bike", "Ergometer",
+    // "None"); a bike with a cadence is shown as "Bike". Fixed before any message catalog
+    // is loaded.
+    static constexpr int NUM_EQUIPMENT_NAMES = 4;
+    static const wxString MET_EQUIPMENT_LIST[NUM_EQUIPMENT_NAMES];
+
     CMetabolicProtocol() { Reset(); }
     CMetabolicProtocol(const CMetabolicProtocol&) = default;
     CMetabolicProtocol& operator=(const CMetabolicProtocol&) = default;
@@ -55,7 +61,8 @@ public:
     void Reset();
 
     // Appends the protocol's block; messages are written with "~" for each line feed.
-    // 0, or 28 when the stream is not usable (nothing is written).
+    // 0, or 28 when the stream is not usable (nothing is written) or failed while the
+    // block was written.
     int WriteFile(wxOutputStream& out) const;
     // Resets the record and reads the next protocol block: 0 when one was read or the
     // stream ended, -1 at the line "End_of_Protocols_Created", 29 when the stream is not

@@ -106,6 +106,11 @@ int CMetabolicProtocol::WriteFile(wxOutputStream& out) const
         text << stage.GetOutputString();
     text << KEY_STAGES_END << wxT("\n");
     text << PROTOCOL_END << wxT(" \n");
+    if (!out.IsOk()) {
+        if (CTraceLog::IsEnabled())
+            CTraceLog::Append(wxT("CMetabolicProtocol::WriteFile: Error writing file"));
+        return ERROR_OPENING_BUFFER_FOR_WRITING;
+    }
     return 0;
 }
 

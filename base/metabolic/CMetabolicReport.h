@@ -1,29 +1,13 @@
 // The template of the printed metabolic exercise-test report.
 #pragma once
 
+#include "CMetabolicReportSection.h"
+
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <cstdint>
 #include <vector>
-
-// One section of the report with the three HTML fragments placed before, beside and
-// after its own content, and whether the report dialog offers each for editing.
-class CMetabolicReportSection
-{
-public:
-    CMetabolicReportSection() = default;
-    CMetabolicReportSection(const CMetabolicReportSection&) = default;
-    CMetabolicReportSection& operator=(const CMetabolicReportSection&) = default;
-    virtual ~CMetabolicReportSection() = default;
-
-    wxString m_pre_text;
-    wxString m_side_text;
-    wxString m_post_text;
-    wxString m_name;
-    bool m_pre_text_editable = true;
-    bool m_side_text_editable = true;
-    bool m_post_text_editable = true;
-};
 
 // The report's title, the laboratory's address and logo, the width of its graph images
 // and which of the 23 fixed sections it includes. Held by the data module for the life
@@ -48,6 +32,21 @@ public:
     // The default title, selection, width and the 23 default sections; the logo file
     // name stays.
     void Reset();
+
+    // The template file (.zvomrt). The address is written on one line, its line feeds as
+    // "<br>", and keeps that form in the record afterwards. 0, or 28 when the stream is
+    // not usable (nothing is written) or failed while writing.
+    int WriteFile(wxOutputStream& out);
+    // Replaces the record with the template the stream holds, once its line
+    // "BEGIN_METABOLIC_REPORT" was read; otherwise 29 and the record stays as it was, so
+    // that a foreign file never empties the document's template. Sections the file lacks
+    // keep their defaults (the report addresses all 23); the logo file name stays when
+    // the file names none; a selection or width that is not a number keeps its default.
+    int ReadFile(wxInputStream& in);
+
+    // The HTML rows of section index (0 to the number of sections less 1, not tested)
+    // with the template's graph width.
+    wxString GetSectionString(int index, const wxString& image, const wxString& table) const;
 
     // The logo copy prepared for the report; not stored in the template.
     wxString m_logo_working_file;

@@ -90,6 +90,11 @@ int COnlineMCGraphSetupData::WriteFile(wxOutputStream& out) const
              << ColourText(axis.m_colour) << wxT("^") << axis.m_title << wxT("\n");
     }
     text << GRAPH_DATA_END << wxT("\n");
+    if (!out.IsOk()) {
+        if (CTraceLog::IsEnabled())
+            CTraceLog::Append(wxT("COnlineMCGraphSetupData::WriteFile: Error writing file"));
+        return ERROR_OPENING_BUFFER_FOR_WRITING;
+    }
     return 0;
 }
 

@@ -29,7 +29,7 @@ public:
     static constexpr int32_t DEFAULT_TIME_MAX = 1800;
     static constexpr int32_t DEFAULT_GRAPH_WIDTH = 500;
     // The "met_graphdata.txt" text: the time span, the width and one line per axis. 0, or
-    // 28 when the stream is not usable (nothing is written).
+    // 28 when the stream is not usable (nothing is written) or failed while writing.
     int WriteFile(wxOutputStream& out) const;
     // Replaces the whole record with what the stream holds (the defaults and no axes
     // without it). Always 0.

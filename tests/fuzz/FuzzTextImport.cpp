@@ -1,12 +1,15 @@
 // The text and comma-separated import: the first bytes choose the options as the import
 // dialog can set them (mode, rates, channels, first row and column, delimiters, decimal
 // comma, a time column with jumps), the rest is the file.
+#include <algorithm>
+
 #include "CTextImportParameters.h"
 #include "ImportHarness.h"
 
 namespace {
 
 constexpr size_t OPTION_BYTES = 8;
+constexpr float MAX_UPSAMPLING = 100.0f;
 
 // The dialog's spin ranges, with their ends and a few values between.
 const float SPEEDS[] = {1.0f, 3.0f, 100.0f, 1000.0f, 44100.0f, 1000000.0f};
@@ -20,6 +23,9 @@ CTextImportParameters Options(const uint8_t* o, const wxString& path)
     p.m_import_mode = o[0] % 4;
     p.m_file_speed = SPEEDS[(o[0] >> 2) % std::size(SPEEDS)];
     p.m_block_speed = SPEEDS[(o[1] & 0x0F) % std::size(SPEEDS)];
+    // A block faster than its file repeats each line block/file times: a byte of input may
+    // become megabytes of samples, so the fuzzer keeps the ratio to what it can run through.
+    p.m_block_speed = std::min(p.m_block_speed, p.m_file_speed * MAX_UPSAMPLING);
     p.m_num_import_channels = CHANNEL_COUNTS[(o[1] >> 4) % std::size(CHANNEL_COUNTS)];
     p.m_first_channel = o[2] % 64;
     // Rows and columns 0 to 999, mostly small.

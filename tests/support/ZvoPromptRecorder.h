@@ -1,4 +1,5 @@
-// Stands in for the user before the engine's questions, text entries and single choices:
+// Stands in for the user before the engine's questions, text entries, single choices and
+// files to open:
 // answers them from lists and records what was asked, for the lifetime of the object.
 #pragma once
 
@@ -17,7 +18,8 @@ namespace zvotest {
 class PromptRecorder
 {
 public:
-    // What the engine asked: 'b' a message box, 't' a text entry, 'c' a single choice.
+    // What the engine asked: 'b' a message box, 't' a text entry, 'c' a single choice, 'f' a
+    // file to open (caption holds the wildcard, initial the default file).
     struct Asked
     {
         char kind;
@@ -47,6 +49,10 @@ public:
             asked.push_back({'c', message, caption, 0, choices, {}});
             return Take(choice_answers, -1);
         };
+        callbacks.open_file = [this](const wxString& message, const wxString& default_file, const wxString& wildcard) {
+            asked.push_back({'f', message, wildcard, 0, {}, default_file});
+            return Take(file_answers, wxString());
+        };
         CZvoPromptHook::Install(callbacks);
     }
     ~PromptRecorder()
@@ -57,10 +63,12 @@ public:
     PromptRecorder(const PromptRecorder&) = delete;
     PromptRecorder& operator=(const PromptRecorder&) = delete;
 
-    // The answers, in order: boxes wxCANCEL, texts cancelled and choices -1 once they run out.
+    // The answers, in order: boxes wxCANCEL, texts cancelled, choices -1 and files empty
+    // (cancelled) once they run out.
     std::deque<int> box_answers;
     std::deque<wxString> text_answers;
     std::deque<int> choice_answers;
+    std::deque<wxString> file_answers;
     std::vector<Asked> asked;
 
 private:

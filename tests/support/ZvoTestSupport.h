@@ -101,6 +101,22 @@ inline std::string FileBytes(const wxString& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Puts back the application object that a test's own application replaces. The toolkit's
+// base destructor leaves no application object at all, whatever the derived destructor put
+// back, so this is a member declared before the test's application: it is destroyed after
+// it.
+class RestoreAppInstance
+{
+public:
+    RestoreAppInstance() = default;
+    ~RestoreAppInstance() { wxAppConsole::SetInstance(m_previous); }
+    RestoreAppInstance(const RestoreAppInstance&) = delete;
+    RestoreAppInstance& operator=(const RestoreAppInstance&) = delete;
+
+private:
+    wxAppConsole* const m_previous = wxAppConsole::GetInstance();
+};
+
 // Makes sure that an application object exists while it lives (the platform folders ask
 // the application for its name and traits); one that a test before has taken away is
 // replaced by a plain console application.
@@ -164,4 +180,4 @@ private:
     size_t m_position = 0;
 };
 
-}  // namespace zvotest
+} // namespace zvotest

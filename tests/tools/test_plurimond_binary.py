@@ -11,11 +11,13 @@ counter.
 import glob
 import math
 import os
+import shutil
 import socket
 import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 DRIVER_FLAG = "PLURIMOND_BINARY_TEST_DRIVER"
 EMULATED_UNIT_WITH_DRIVER = 14
@@ -144,7 +146,12 @@ def buffer_values(path):
     """The values of a channel buffer file: 80-bit extended numbers, most significant byte
     first, behind a 128-byte header."""
     with open(path, "rb") as f:
-        data = f.read()[128:]
+        return buffer_bytes_values(f.read())
+
+
+def buffer_bytes_values(raw):
+    """The values of a channel buffer file's bytes; a value cut off at the end is left out."""
+    data = raw[128:]
     values = []
     for at in range(0, len(data) - 9, 10):
         field = int.from_bytes(data[at:at + 2], "big")
@@ -218,7 +225,7 @@ def record_with_simulated_unit(build):
         digital = os.path.join(block, "CH096.dat")
         if os.path.exists(digital):
             counter = buffer_values(digital)
-            steps = {(int(b) - int(a)) % 65536 for a, b in zip(counter, counter[1:])}
+            steps = counter_steps(counter)
             assert steps == {1}, "the unit's counter skipped or repeated: steps %s" % sorted(steps)
         print("recorded %d frames in %s" % (min(counts.values()), ", ".join(counts)))
         # The recorded block is not kept: the question about saving it is answered No.
@@ -233,6 +240,85 @@ def record_with_simulated_unit(build):
     finally:
         if process.poll() is None:
             process.kill()
+
+
+def counter_steps(counter):
+    return {(int(b) - int(a)) % 65536 for a, b in zip(counter, counter[1:])}
+
+
+def start_recording(build, env, work):
+    """A first start with one simulated unit: the first-run questions answered, Ctrl+R."""
+    xdotool("keyup", "ctrl")
+    process = subprocess.Popen([program(build)], cwd=work, env=env)
+    press(answer_until(process.pid, "^Configuration$", timeout=60.0), "Return")
+    press(answer_until(process.pid, "^Language$"), "Return")
+    main = answer_until(process.pid, "Plurimond$")
+    deadline = time.monotonic() + 3.0
+    while time.monotonic() < deadline:
+        for window in visible_windows(process.pid):
+            if not xdotool("getwindowname", window).stdout.strip().endswith("Plurimond"):
+                press(window, "Return")
+        time.sleep(0.3)
+    press(main, "ctrl+r")
+    return process
+
+
+def counter_gaps(values):
+    """The places where a recorded frame counter does not move by its usual step (the
+    median step; a wrap of the 16-bit counter is one step the other way). The first samples
+    are left out: the input's filter settles there."""
+    steps = [b - a for a, b in zip(values, values[1:])][4:]
+    if not steps:
+        return []
+    usual = sorted(steps)[len(steps) // 2]
+    return [i for i, step in enumerate(steps) if abs(step - usual) > 0.01 * abs(usual) and step * usual > 0]
+
+
+def crash_and_collect(build):
+    """A recording killed outright: the next start asks to recover the data, collects the
+    working copy into the crash data file, which python3's zipfile and unzip -t read, and
+    the recorded frame counter in it runs without a gap. The unit (model 31) records its
+    frame counter as its analog input."""
+    home = tempfile.mkdtemp(prefix="plurimond_home_")
+    work = tempfile.mkdtemp(prefix="plurimond_work_")
+    env = dict(os.environ, HOME=home, PLURIMOND_USB_HOST="sim:m31", LANG="C.UTF-8")
+    user = os.path.join(home, ".plurimond")
+    digital = os.path.join(user, "cur_file", "blk0", "CH000.dat")
+    process = start_recording(build, env, work)
+    try:
+        # Two seconds of the program's 100 samples a second, then the process is killed.
+        deadline = time.monotonic() + 30.0
+        while time.monotonic() < deadline and not (os.path.exists(digital) and len(buffer_values(digital)) >= 200):
+            time.sleep(0.2)
+        assert os.path.exists(digital), "the recording wrote no counter channel"
+        process.kill()
+        process.wait(timeout=30)
+    finally:
+        if process.poll() is None:
+            process.kill()
+    crash_file = os.path.join(user, "crash_data.zvodata")
+    xdotool("keyup", "ctrl")
+    again = subprocess.Popen([program(build)], cwd=work, env=env)
+    try:
+        press(wait_for_window(name="^Crash Recovery$"), "Return")  # "Try to recover Data?": Yes
+        deadline = time.monotonic() + 60.0
+        while time.monotonic() < deadline and not os.path.exists(crash_file):
+            time.sleep(0.2)
+        assert os.path.exists(crash_file), "no crash data file was collected"
+    finally:
+        again.kill()
+        again.wait(timeout=30)
+    with zipfile.ZipFile(crash_file) as archive:
+        assert archive.testzip() is None, "a damaged entry in the crash data file"
+        names = archive.namelist()
+        assert "cur_file/blk0/CH000.dat" in names, names
+        counter = buffer_bytes_values(archive.read("cur_file/blk0/CH000.dat"))
+    unzip = subprocess.run(["unzip", "-t", crash_file], capture_output=True, text=True)
+    assert unzip.returncode == 0, unzip.stdout + unzip.stderr
+    assert len(counter) >= 200, "the crash data file holds %d frames" % len(counter)
+    assert not counter_gaps(counter), "the counter in the crash data skipped at %s" % counter_gaps(counter)[:10]
+    print("collected %d frames of the killed recording in %s" % (len(counter), os.path.basename(crash_file)))
+    shutil.rmtree(home, ignore_errors=True)
 
 
 def drive(build):
@@ -288,6 +374,7 @@ def drive(build):
             again.kill()
 
     record_with_simulated_unit(build)
+    crash_and_collect(build)
 
 
 def main():

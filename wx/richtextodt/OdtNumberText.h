@@ -1,5 +1,5 @@
-// Numbers in OpenDocument attributes: always with a decimal point, whatever locale the
-// program runs in.
+// Numbers in OpenDocument attributes and CSS lengths: always with a decimal point, whatever
+// locale the program runs in.
 #pragma once
 
 #include <wx/string.h>

@@ -2,6 +2,7 @@
 // formatting, and removing styles nobody uses.
 #include "wxAutomaticStylesHelper.h"
 
+#include "AutomaticStyleSupport.h"
 #include "wxRichTextFastStyleSheet.h"
 
 #include <wx/colour.h>
@@ -82,17 +83,31 @@ const FlagWord PLAIN_WORDS[] = {
     {wxTEXT_ATTR_OUTLINE_LEVEL, "Outline Level"},
 };
 
-bool NamesParagraphStyle(const wxRichTextAttr& attr)
+// The first automatic style of the list on that base whose flags under the mask and whose
+// values match the attributes. Names stay out of the comparison: every automatic style
+// names itself, and a name in the attributes (the base's, or that of the style they were
+// read from) would keep them from matching any other.
+template <typename Definition>
+Definition* FindAutomaticStyle(const wxList& list, const wxRichTextAttr& attributes, const wxString& base, long mask,
+                               long nameFlag)
 {
-    return attr.HasParagraphStyleName() && !attr.GetParagraphStyleName().empty();
-}
-
-bool NamesCharacterStyle(const wxRichTextAttr& attr)
-{
-    return attr.HasCharacterStyleName() && !attr.GetCharacterStyleName().empty();
+    wxTextAttr text = attributes;
+    text.RemoveFlag(nameFlag);
+    const long flags = attributes.GetFlags() & mask;
+    Definition* found = nullptr;
+    autostyle::AnyStyle<Definition>(list, [&](Definition* def) {
+        if ((def->GetStyle().GetFlags() & mask) == flags && def->GetBaseStyle() == base &&
+            wxAutomaticStylesHelper::IsAutomaticStyle(def->GetName()) && text.EqPartial(def->GetStyle(), true))
+            found = def;
+        return found != nullptr;
+    });
+    return found;
 }
 
 } // namespace
+
+using autostyle::NamesCharacterStyle;
+using autostyle::NamesParagraphStyle;
 
 wxAutomaticStylesHelper::wxAutomaticStylesHelper(wxRichTextCtrl* ctrl)
     : m_ctrl(ctrl), m_buffer(ctrl ? &ctrl->GetBuffer() : nullptr)
@@ -102,72 +117,6 @@ wxAutomaticStylesHelper::wxAutomaticStylesHelper(wxRichTextCtrl* ctrl)
 wxAutomaticStylesHelper::wxAutomaticStylesHelper(wxRichTextBuffer* buffer) : m_buffer(buffer)
 {
     m_ctrl = buffer ? buffer->GetRichTextCtrl() : nullptr;
-}
-
-bool wxAutomaticStylesHelper::SetStyle(const wxRichTextRange&, const wxRichTextAttr&, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::SetListStyle(const wxRichTextRange&, wxRichTextListStyleDefinition*, int, int, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::SetListStyle(const wxRichTextRange&, const wxString&, int, int, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::ClearListStyle(const wxRichTextRange&, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::NumberList(const wxRichTextRange&, wxRichTextListStyleDefinition*, int, int, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::NumberList(const wxRichTextRange&, const wxString&, int, int, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::PromoteList(int, const wxRichTextRange&, wxRichTextListStyleDefinition*, int, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::PromoteList(int, const wxRichTextRange&, const wxString&, int, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::DoNumberList(const wxRichTextRange&, const wxRichTextRange&, int,
-                                           wxRichTextListStyleDefinition*, int, int, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::ApplyToSelection(const wxRichTextAttr&, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::ApplyToSelection(const wxRichTextRange&, const wxRichTextAttr&, int)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::SetAndShowDefaultStyle(const wxRichTextAttr&)
-{
-    return false;
-}
-
-bool wxAutomaticStylesHelper::ApplyStyleSheet(wxRichTextStyleSheet*)
-{
-    return false;
 }
 
 wxString wxAutomaticStylesHelper::CreateAutoStyleName(const wxRichTextAttr& attributes, const wxString& baseStyleName,
@@ -212,18 +161,10 @@ wxString wxAutomaticStylesHelper::CreateAutoStyleName(const wxRichTextAttr& attr
 wxString wxAutomaticStylesHelper::UniqueName(wxRichTextStyleSheet* styleSheet, const wxString& name,
                                              bool paragraph) const
 {
-    // The toolkit's own recursive lookup searches this sheet's list again in the linked
-    // sheets, so each sheet of the chain is asked for its own list here.
+    // Names taken in a linked sheet count too.
     auto taken = [styleSheet, paragraph](const wxString& candidate) {
-        std::set<const wxRichTextStyleSheet*> asked;
-        for (const wxRichTextStyleSheet* sheet = styleSheet; sheet && asked.insert(sheet).second;
-             sheet = sheet->GetNextSheet()) {
-            const bool found = paragraph ? sheet->FindParagraphStyle(candidate, false) != nullptr
-                                         : sheet->FindCharacterStyle(candidate, false) != nullptr;
-            if (found)
-                return true;
-        }
-        return false;
+        return paragraph ? autostyle::FindParagraphStyle(styleSheet, candidate) != nullptr
+                         : autostyle::FindCharacterStyle(styleSheet, candidate) != nullptr;
     };
     wxString candidate = name;
     for (int n = 1; taken(candidate); ++n)
@@ -238,15 +179,11 @@ wxAutomaticStylesHelper::FindOrCreateAutoParagraphStyle(wxRichTextStyleSheet* st
 {
     if (!styleSheet)
         return nullptr;
-    const wxTextAttr& text = attributes;
-    for (size_t i = 0; i < styleSheet->GetParagraphStyleCount(); ++i) {
-        wxRichTextParagraphStyleDefinition* def = styleSheet->GetParagraphStyle(i);
-        if (IsAutomaticStyle(def->GetName()) && def->GetBaseStyle() == baseStyleName &&
-            (def->GetStyle().GetFlags() & PARAGRAPH_MATCH_MASK) == (attributes.GetFlags() & PARAGRAPH_MATCH_MASK) &&
-            text.EqPartial(def->GetStyle(), true)) {
-            created = false;
-            return def;
-        }
+    if (auto* found = FindAutomaticStyle<wxRichTextParagraphStyleDefinition>(
+            autostyle::SheetLists::Paragraphs(*styleSheet), attributes, baseStyleName, PARAGRAPH_MATCH_MASK,
+            wxTEXT_ATTR_PARAGRAPH_STYLE_NAME)) {
+        created = false;
+        return found;
     }
     const wxString name = UniqueName(styleSheet, CreateAutoStyleName(attributes, baseStyleName, nameHint), true);
     auto* def = new wxRichTextParagraphStyleDefinition(name);
@@ -274,18 +211,14 @@ wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(wxRichTextStyleSheet* st
 {
     if (!styleSheet)
         return nullptr;
-    const wxTextAttr& text = attributes;
-    for (size_t i = 0; i < styleSheet->GetCharacterStyleCount(); ++i) {
-        wxRichTextCharacterStyleDefinition* def = styleSheet->GetCharacterStyle(i);
-        if (IsAutomaticStyle(def->GetName()) && def->GetBaseStyle() == baseStyleName &&
-            (def->GetStyle().GetFlags() & CHARACTER_MATCH_MASK) == (attributes.GetFlags() & CHARACTER_MATCH_MASK) &&
-            text.EqPartial(def->GetStyle(), true)) {
-            created = false;
-            return def;
-        }
+    if (auto* found = FindAutomaticStyle<wxRichTextCharacterStyleDefinition>(
+            autostyle::SheetLists::Characters(*styleSheet), attributes, baseStyleName, CHARACTER_MATCH_MASK,
+            wxTEXT_ATTR_CHARACTER_STYLE_NAME)) {
+        created = false;
+        return found;
     }
     // A character style holds the text attributes only; its box attributes stay default.
-    const wxRichTextAttr textOnly(text);
+    const wxRichTextAttr textOnly(static_cast<const wxTextAttr&>(attributes));
     const wxString name = UniqueName(styleSheet, CreateAutoStyleName(textOnly, baseStyleName, nameHint), false);
     auto* def = new wxRichTextCharacterStyleDefinition(name);
     def->GetStyle() = textOnly;
@@ -305,18 +238,54 @@ wxAutomaticStylesHelper::FindOrCreateAutoCharacterStyle(const wxRichTextAttr& at
     return FindOrCreateAutoCharacterStyle(m_buffer->GetStyleSheet(), attributes, baseStyleName, created, nameHint);
 }
 
+wxRichTextAction* wxAutomaticStylesHelper::NewAction(const wxString& name, const wxRichTextRange& range,
+                                                     int flags) const
+{
+    if (!(flags & wxRICHTEXT_SETSTYLE_WITH_UNDO) || !m_ctrl)
+        return nullptr;
+    auto* action = new wxRichTextAction(nullptr, name, wxRICHTEXT_CHANGE_STYLE, m_buffer, m_buffer, m_ctrl, false);
+    action->SetRange(range);
+    action->SetPosition(m_ctrl->GetCaretPosition());
+    return action;
+}
+
+wxRichTextParagraph* wxAutomaticStylesHelper::Editable(wxRichTextAction* action, wxRichTextParagraph* paragraph)
+{
+    if (!action)
+        return paragraph;
+    auto* copy = new wxRichTextParagraph(*paragraph);
+    action->GetNewParagraphs().AppendChild(copy);
+    action->GetOldParagraphs().AppendChild(new wxRichTextParagraph(*paragraph));
+    return copy;
+}
+
+void wxAutomaticStylesHelper::Finish(wxRichTextAction* action, bool created, wxRichTextStyleSheet* sheet)
+{
+    if (action)
+        m_buffer->SubmitAction(action);
+    else
+        m_buffer->Invalidate(wxRICHTEXT_ALL);
+    if (created)
+        SendStyleSheetChanged(sheet);
+}
+
+void wxAutomaticStylesHelper::SendStyleSheetChanged(wxRichTextStyleSheet* sheet)
+{
+    wxRichTextEvent event(wxEVT_RICHTEXT_STYLESHEET_CHANGED, m_ctrl ? m_ctrl->GetId() : -1);
+    event.SetEventObject(m_ctrl);
+    event.SetOldStyleSheet(sheet);
+    event.SetNewStyleSheet(sheet);
+    m_buffer->SendEvent(event, true);
+}
+
 bool wxAutomaticStylesHelper::EnsureStylesAreNamed(int flags)
 {
     wxRichTextStyleSheet* sheet = m_buffer ? m_buffer->GetStyleSheet() : nullptr;
     if (!sheet)
         return false;
-    wxRichTextAction* action = nullptr;
-    if ((flags & wxRICHTEXT_SETSTYLE_WITH_UNDO) && m_ctrl) {
-        action = new wxRichTextAction(nullptr, _("Change Style"), wxRICHTEXT_CHANGE_STYLE, m_buffer, m_buffer, m_ctrl,
-                                      false);
-        action->SetRange(wxRichTextRange(m_buffer->GetOwnRange().GetStart(), m_buffer->GetOwnRange().GetEnd() + 1));
-        action->SetPosition(m_ctrl->GetCaretPosition());
-    }
+    wxRichTextAction* action =
+        NewAction(_("Change Style"),
+                  wxRichTextRange(m_buffer->GetOwnRange().GetStart(), m_buffer->GetOwnRange().GetEnd() + 1), flags);
     bool changed = false;
     bool created = false;
     // Only the top-level paragraphs and their direct children are named.
@@ -324,12 +293,7 @@ bool wxAutomaticStylesHelper::EnsureStylesAreNamed(int flags)
         auto* original = wxDynamicCast(node->GetData(), wxRichTextParagraph);
         if (!original || original->GetChildCount() == 0)
             continue;
-        wxRichTextParagraph* paragraph = original;
-        if (action) {
-            paragraph = new wxRichTextParagraph(*original);
-            action->GetNewParagraphs().AppendChild(paragraph);
-            action->GetOldParagraphs().AppendChild(new wxRichTextParagraph(*original));
-        }
+        wxRichTextParagraph* paragraph = Editable(action, original);
         if (paragraph->GetAttributes().GetFlags() != 0 && !NamesParagraphStyle(paragraph->GetAttributes())) {
             bool made = false;
             wxRichTextParagraphStyleDefinition* def =
@@ -357,13 +321,8 @@ bool wxAutomaticStylesHelper::EnsureStylesAreNamed(int flags)
     }
     if (action)
         m_buffer->SubmitAction(action);
-    if (created) {
-        wxRichTextEvent event(wxEVT_RICHTEXT_STYLESHEET_CHANGED, m_ctrl ? m_ctrl->GetId() : -1);
-        event.SetEventObject(m_ctrl);
-        event.SetOldStyleSheet(sheet);
-        event.SetNewStyleSheet(sheet);
-        m_buffer->SendEvent(event, true);
-    }
+    if (created)
+        SendStyleSheetChanged(sheet);
     return true;
 }
 
@@ -409,19 +368,21 @@ bool wxAutomaticStylesHelper::RemoveUnusedStyles(wxRichTextBuffer* buffer, wxRic
         }
     }
     std::vector<wxString> unusedParagraph;
-    for (size_t i = 0; i < styleSheet->GetParagraphStyleCount(); ++i) {
-        if (!usedParagraph.count(styleSheet->GetParagraphStyle(i)->GetName()))
-            unusedParagraph.push_back(styleSheet->GetParagraphStyle(i)->GetName());
-    }
+    autostyle::AnyParagraphStyle(*styleSheet, [&](wxRichTextParagraphStyleDefinition* def) {
+        if (!usedParagraph.count(def->GetName()))
+            unusedParagraph.push_back(def->GetName());
+        return false;
+    });
     for (const wxString& name : unusedParagraph) {
         if (wxRichTextParagraphStyleDefinition* def = fast.FindParagraphStyle(name))
             fast.RemoveParagraphStyle(def, true);
     }
     std::vector<wxString> unusedCharacter;
-    for (size_t i = 0; i < styleSheet->GetCharacterStyleCount(); ++i) {
-        if (!usedCharacter.count(styleSheet->GetCharacterStyle(i)->GetName()))
-            unusedCharacter.push_back(styleSheet->GetCharacterStyle(i)->GetName());
-    }
+    autostyle::AnyCharacterStyle(*styleSheet, [&](wxRichTextCharacterStyleDefinition* def) {
+        if (!usedCharacter.count(def->GetName()))
+            unusedCharacter.push_back(def->GetName());
+        return false;
+    });
     for (const wxString& name : unusedCharacter) {
         if (wxRichTextCharacterStyleDefinition* def = fast.FindCharacterStyle(name))
             fast.RemoveCharacterStyle(def, true);

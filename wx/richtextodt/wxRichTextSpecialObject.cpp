@@ -1,5 +1,9 @@
 #include "wxRichTextSpecialObject.h"
 
+#include "wxRichTextSpecialObjectTemplate.h"
+#include "wxRichTextSpecialObjectTemplates.h"
+
+#include <cstdlib>
 #include <cwctype>
 
 wxIMPLEMENT_CLASS(wxRichTextSpecialObject, wxObject);
@@ -65,12 +69,34 @@ private:
     size_t m_pos;
 };
 
+// A value as it stands between the apostrophes of an entry.
+wxString QuotedValue(const wxString& value)
+{
+    wxString quoted = value;
+    quoted.Replace("\\", "\\\\");
+    quoted.Replace("'", "\\'");
+    return quoted;
+}
+
 } // namespace
 
 wxRichTextSpecialObject::wxRichTextSpecialObject(const wxString& url) : m_url(url)
 {
     Init();
     Parse();
+}
+
+wxRichTextSpecialObject::wxRichTextSpecialObject(const wxRichTextSpecialObject& other) : wxObject()
+{
+    Init();
+    Copy(other);
+}
+
+wxRichTextSpecialObject& wxRichTextSpecialObject::operator=(const wxRichTextSpecialObject& other)
+{
+    if (this != &other)
+        Copy(other);
+    return *this;
 }
 
 void wxRichTextSpecialObject::Init()
@@ -111,6 +137,90 @@ bool wxRichTextSpecialObject::Parse(const wxString& text)
     }
     m_valid = true;
     return true;
+}
+
+void wxRichTextSpecialObject::Copy(const wxRichTextSpecialObject& other)
+{
+    m_template = other.m_template;
+    m_url = other.m_url;
+    m_type = other.m_type;
+    m_text1 = other.m_text1;
+    m_text2 = other.m_text2;
+    m_properties.Clear();
+    m_properties.Copy(other.m_properties);
+    m_valid = other.m_valid;
+    m_int1 = other.m_int1;
+    m_int2 = other.m_int2;
+}
+
+wxString wxRichTextSpecialObject::CreateURL()
+{
+    if (!m_properties.FindProperty("type") && !m_type.empty())
+        m_properties.SetProperty("type", m_type);
+    wxString url = OBJECT_PREFIX;
+    for (size_t i = 0; i < m_properties.GetCount(); ++i) {
+        const wbProperty* property = m_properties.GetNth(i);
+        if (i > 0)
+            url += ";";
+        url += property->GetName() + "='" + QuotedValue(property->GetValue().MakeString()) + "'";
+    }
+    return url;
+}
+
+bool wxRichTextSpecialObject::ApplyTemplate(wxRichTextSpecialObjectTemplate* objectTemplate)
+{
+    const wbProperties& defaults = objectTemplate->GetProperties();
+    for (size_t i = 0; i < defaults.GetCount(); ++i) {
+        const wbProperty* record = defaults.GetNth(i);
+        if (wbProperty* own = m_properties.FindProperty(record->GetName())) {
+            const wxVariant value = own->GetValue();
+            own->Copy(*record);
+            own->SetValue(value);
+        } else {
+            m_properties.AddProperty(new wbProperty(*record));
+        }
+    }
+    m_type = objectTemplate->GetName();
+    m_text1 = objectTemplate->GetText1();
+    m_text2 = objectTemplate->GetText2();
+    m_template = objectTemplate;
+    m_valid = true;
+    return true;
+}
+
+bool wxRichTextSpecialObject::FindAndApplyTemplate(const wxRichTextSpecialObjectTemplates& templates,
+                                                   const wxString& name)
+{
+    const wxString wanted = name.empty() ? m_type : name;
+    if (wanted.empty())
+        return false;
+    m_type = wanted;
+    if (wxRichTextSpecialObjectTemplate* found = templates.FindObjectTemplate(wanted))
+        return ApplyTemplate(found);
+    m_valid = false;
+    return false;
+}
+
+void wxRichTextSpecialObject::SetProperty(const wxString& name, long value)
+{
+    m_properties.SetProperty(name, wxString::Format("%ld", value));
+}
+
+long wxRichTextSpecialObject::GetPropertyLong(const wxString& name) const
+{
+    const wxString text = m_properties.FindPropertyValueString(name);
+    if (text.empty())
+        return 0;
+    return std::strtol(text.mb_str(), nullptr, 10);
+}
+
+wxString wxRichTextSpecialObject::SetActualURL(const wxString& url, const wxString& target)
+{
+    if (!url.StartsWith(OBJECT_PREFIX))
+        return target;
+    wxRichTextSpecialObject object(url);
+    object.m_properties.SetProperty("URL", target);
+    return object.CreateURL();
 }
 
 wxString wxRichTextSpecialObject::GetActualURL(const wxString& url)

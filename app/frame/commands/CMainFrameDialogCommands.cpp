@@ -1,6 +1,6 @@
 // Frame commands that open a dialog and pass its answer on: the eye-tracking and EEG segment
 // exports, the EEG table to the journal, the marks dialog, the gas and flow-head
-// calibrations and the preferences.
+// calibrations, the preferences and the macro editor.
 #include "CMainFrame.h"
 #include "CProMainWindow.h"
 
@@ -141,8 +141,8 @@ void CMainFrame::OnPreferences(wxCommandEvent&)
 {
     TraceFrameCommand(wxT("CMainFrame::OnPreferences enter"));
     SaveToolBarsVisibility();
-    CPrefDialog dialog(this, ALL_PREFERENCE_PAGES, m_document->GetAcquisitionSettings(), PREFERENCES_DIALOG_ID,
-                       wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
+    CPrefDialog dialog(this, m_document, ALL_PREFERENCE_PAGES, m_document->GetAcquisitionSettings(),
+                       PREFERENCES_DIALOG_ID, wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     dialog.ReadSettingsFromDocument(m_document);
     TraceFrameCommand(wxT("CMainFrame::OnPreferences before the dialog"));
@@ -153,4 +153,18 @@ void CMainFrame::OnPreferences(wxCommandEvent&)
         UpdateViewToolBar();
     }
     TraceFrameCommand(wxT("CMainFrame::OnPreferences exit"));
+}
+
+// The preferences with the macros page alone; the macro toolbar follows the macros.
+void CMainFrame::OnEditMacro(wxCommandEvent&)
+{
+    CPrefDialog dialog(this, m_document, CPrefDialog::MACROS_PAGE_BIT, m_document->GetAcquisitionSettings(),
+                       PREFERENCES_DIALOG_ID, wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.ReadSettingsFromDocument(m_document);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.SaveSettingsToDocument(m_document);
+    if (m_macro_toolbar)
+        UpdateMacroToolBar();
 }

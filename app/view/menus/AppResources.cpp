@@ -88,6 +88,24 @@ void AppendFunctionCategory(wxMenu* target, int category)
     target->AppendSubMenu(sub, pieces.empty() ? text : pieces[0])->SetId(first_id);
 }
 
+// One submenu per category of a window-function table ("name;item,item,..."), item k with
+// id first id + k; the analysis window's items take the help text at the same place.
+void AppendWindowFunctionCategories(wxMenu* menu, const wxString* categories, const int* first_ids, int count,
+                                    const wxString* help)
+{
+    for (int c = 0; c < count; ++c) {
+        const wxArrayString pieces = CPlurimondConstants::SplitCategoryRow(wxGetTranslation(categories[c]));
+        const wxArrayString help_pieces =
+            help ? CPlurimondConstants::SplitCategoryRow(wxGetTranslation(help[c])) : wxArrayString();
+        wxMenu* sub = new wxMenu;
+        for (size_t k = 1; k < pieces.size(); ++k) {
+            const wxString help_text = k < help_pieces.size() ? help_pieces[k] : wxString();
+            sub->Append(first_ids[c] + static_cast<int>(k) - 1, pieces[k], help_text);
+        }
+        menu->AppendSubMenu(sub, pieces.empty() ? wxString() : pieces[0])->SetId(first_ids[c]);
+    }
+}
+
 } // namespace
 
 // ---- Channel menus.
@@ -234,7 +252,59 @@ wxMenu* AppResources::CreateModeMenu(CCompChannelSettings* computed, CChannelUni
     return menu;
 }
 
+wxMenu* AppResources::CreateOnlineCalcMenu()
+{
+    wxMenu* menu = new wxMenu;
+    menu->Append(ID_ONLINE_CALC_SETUP, _("Setup"));
+    menu->Append(ID_ONLINE_CALC_AUTOSIZE, _("AutoSize"));
+    menu->Append(ID_ONLINE_CALC_FONT_SIZE, _("Set Font Size"));
+    return menu;
+}
+
+void AppResources::CreateXYChannelMenu(wxMenu* menu, bool full, bool inverted)
+{
+    menu->AppendCheckItem(ID_CH_INVERT, _("Invert"))->Check(inverted);
+    menu->Append(ID_COPY_GRAPH, _("Copy Graph"));
+    if (!full)
+        return;
+    menu->Append(ID_CH_COLOR, _("Color..."));
+    menu->AppendSubMenu(CreateScaleMenu(false), _("Scale"))->SetId(ID_SCALE_MENU);
+}
+
+void AppResources::CreateAWinFunctionMenu(wxMenu* menu)
+{
+    AppendWindowFunctionCategories(menu, CPlurimondConstants::A_fn_Categories, CPlurimondConstants::A_fn_MENU_ID_START,
+                                   CPlurimondConstants::NUM_A_FN_CATEGORIES, CPlurimondConstants::A_fn_Categories_Help);
+    menu->AppendSeparator();
+    menu->Append(CPlurimondConstants::A_FN_PARAMETERS_MENU_ID, _("Parameters"));
+}
+
+void AppResources::CreateXYWinFunctionMenu(wxMenu* menu)
+{
+    AppendWindowFunctionCategories(menu, CPlurimondConstants::XY_fn_Categories,
+                                   CPlurimondConstants::XY_fn_MENU_ID_START, CPlurimondConstants::NUM_XY_FN_CATEGORIES,
+                                   nullptr);
+}
+
+void AppResources::CreateFFTWinFunctionMenu(wxMenu* menu)
+{
+    AppendWindowFunctionCategories(menu, CPlurimondConstants::FFT_fn_Categories,
+                                   CPlurimondConstants::FFT_fn_MENU_ID_START,
+                                   CPlurimondConstants::NUM_FFT_FN_CATEGORIES, nullptr);
+}
+
 // ---- Helpers and dialogs.
+
+wxString AppResources::GetChPrefixFromChIndex(int mapped_index)
+{
+    if (mapped_index <= 64)
+        return wxString::Format(wxT("A%d"), mapped_index + 1);
+    if (mapped_index <= 95)
+        return wxString::Format(wxT("S%d"), mapped_index - 64);
+    if (mapped_index <= 127)
+        return wxString::Format(wxT("D%d"), mapped_index - 95);
+    return wxString::Format(wxT("C%d"), mapped_index - 127);
+}
 
 void AppResources::SetChBarBackgroundColour(wxPanel* bar, CDisplayChannel* channel)
 {

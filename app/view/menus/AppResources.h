@@ -52,8 +52,21 @@ public:
     // modes; empty with neither.
     static wxMenu* CreateModeMenu(CCompChannelSettings* computed, CChannelUnitsSettings* units,
                                   CDisplaySettings* display_settings);
+    // The menu button of the online value bars: "Setup", "AutoSize", "Set Font Size".
+    static wxMenu* CreateOnlineCalcMenu();
+    // An XY chart channel: "Invert" and "Copy Graph"; with full also "Color..." and "Scale".
+    static void CreateXYChannelMenu(wxMenu* menu, bool full, bool inverted);
+
+    // ---- Measurement functions of the secondary windows: one submenu per category.
+    // The analysis window's items carry help texts, and "Parameters" follows them.
+    static void CreateAWinFunctionMenu(wxMenu* menu);
+    static void CreateXYWinFunctionMenu(wxMenu* menu);
+    static void CreateFFTWinFunctionMenu(wxMenu* menu);
 
     // ---- Helpers and dialogs.
+    // The short label of a mapped channel index: "A1" for analog input 0, "S1" for
+    // stimulator output 65, "D1" for digital input 96, "C1" for computed channel 128.
+    static wxString GetChPrefixFromChIndex(int mapped_index);
     // The bar colour of the channel's kind; (200, 200, 255) without a channel.
     static void SetChBarBackgroundColour(wxPanel* bar, CDisplayChannel* channel);
     // The colour dialog "Choose the color": the chosen colour, or `colour` when cancelled.
@@ -75,8 +88,13 @@ public:
     // the copy, which the caller commits. The sampling speed of the copy is always taken
     // into the channel's definition. document may be null (no source trace then).
     static void OnFnSetup(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent, CPlxDocument* document);
-    // The input manager of a hardware channel's custom input modes, for the channel's
-    // mode type; preset_holder is the channel whose list of presets is edited.
+    // The document whose online-calculation records the online rows of OnFnSetup edit: the
+    // program's own (installed at start-up), whatever document a caller hands in.
+    static void InstallOnlineDocument(CPlxDocument* document);
+    // The input manager of a hardware channel's input modes, for the channel's mode type.
+    // Bio-amplifier modes (type 4) are edited in preset_holder's list while its own input
+    // records such modes, else in the channel's; on OK the edited list goes to its owner
+    // and to the channel, the shown mode becoming the channel's current one.
     static void CustomInputMode(wxWindow* parent, int mode_type, CChannelUnitsSettings* channel,
                                 CChannelUnitsSettings* preset_holder);
 

@@ -3,11 +3,20 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
+#include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
+#include "CFnSetupCall.h"
+#include "CGainTelegraphDialog.h"
+#include "CHardwareChannel.h"
+#include "CInputManagerKXX.h"
 #include "CMultiPointCalDlg.h"
+#include "CNotchFilterDialog.h"
+#include "CPeriodicSetupDlg.h"
+#include "CSmoothingDialog.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
+#include "ZvoThousandths.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -15,237 +24,381 @@
 #include <wx/numdlg.h>
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace {
 
-// What one row of the dispatch does.
-enum class FnSetupAction
+// The window frame of a set-up dialog: resizable, fixed, or none at all (the periodic
+// set-up's).
+enum class FnSetupFrame
 {
-    NOTHING,         // the function has no set-up
-    NOT_IMPLEMENTED, // no such function: "Not Yet Implemented"
-    NOT_BUILT,       // its dialog is not in the program yet
-    DIGITAL_INPUTS,
-    TIME_SHIFT,
-    MULTI_POINT,
-    TRANSDUCER,
+    RESIZABLE,
+    FIXED,
+    BARE,
 };
 
+long FnSetupStyle(FnSetupFrame frame)
+{
+    switch (frame) {
+    case FnSetupFrame::FIXED:
+        return wxDEFAULT_DIALOG_STYLE;
+    case FnSetupFrame::BARE:
+        return 0;
+    case FnSetupFrame::RESIZABLE:
+    default:
+        return wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    }
+}
+
+using FnSetupOpener = void (*)(const CFnSetupCall& call);
+
+// One row of the dispatch. A row with an opener shows its dialog; a row with a caption and
+// no opener waits for its dialog and says it is not built yet; a row with neither sets up
+// nothing.
 struct FnSetupRow
 {
-    FnSetupAction action = FnSetupAction::NOTHING;
+    FnSetupOpener open = nullptr;
     const char* caption = nullptr;
+    int id = 10000;
+    wxSize size{400, 300};
+    FnSetupFrame frame = FnSetupFrame::RESIZABLE;
     // Shows "Raw Data Channel is not available." without a source display channel.
     bool needs_source = false;
-    // Opens nothing without a document (the metabolic outputs) or without a source (the
-    // linearised temperature sensors).
-    bool needs_document = false;
+    // Opens nothing, and says nothing, without a document or without a source.
+    bool silent_without_document = false;
     bool silent_without_source = false;
+    // The online calculation whose record the dialog edits (categories 100 to 103).
+    int online_index = 0;
+    // No such function: "Not Yet Implemented" is logged.
+    bool not_implemented = false;
 };
 
-FnSetupRow FnSetupBuilt(FnSetupAction action, const char* caption)
+FnSetupRow Row(FnSetupOpener open, const char* caption, int id, FnSetupFrame frame = FnSetupFrame::RESIZABLE)
 {
     FnSetupRow row;
-    row.action = action;
+    row.open = open;
     row.caption = caption;
+    row.id = id;
+    row.frame = frame;
     return row;
 }
 
-FnSetupRow FnSetupUnbuilt(const char* caption, bool needs_source = false)
+FnSetupRow Waiting(const char* caption, FnSetupFrame frame = FnSetupFrame::RESIZABLE)
 {
-    FnSetupRow row = FnSetupBuilt(FnSetupAction::NOT_BUILT, caption);
-    row.needs_source = needs_source;
+    return Row(nullptr, caption, 10000, frame);
+}
+
+FnSetupRow WithSource(FnSetupRow row)
+{
+    row.needs_source = true;
     return row;
 }
 
-FnSetupRow FnSetupRowFor(int category, int subtype)
+FnSetupRow Online(const char* caption, int online_index)
 {
-    switch (category) {
-    case 1:
-        return FnSetupUnbuilt(wxTRANSLATE("Periodic Setup"));
-    case 2:
-        return FnSetupUnbuilt(wxTRANSLATE("Integral Setup"));
-    case 3:
-        return {};
-    case 4:
-        if (subtype == 3 || subtype == 4) {
-            FnSetupRow row = FnSetupUnbuilt(wxTRANSLATE("Metabolic Output Calculation Dialog"));
-            row.needs_document = true;
-            return row;
-        }
-        if (subtype == 5)
-            return FnSetupUnbuilt(wxTRANSLATE("RER Calculation Dialog"));
-        if (subtype == 6)
-            return FnSetupUnbuilt(wxTRANSLATE("Metabolic Energy Estimation Dialog"));
-        if (subtype == 9)
-            return {};
-        return FnSetupUnbuilt(wxTRANSLATE("Spirometer Calibration Dialog"), true);
-    case 5: {
-        FnSetupRow row = FnSetupBuilt(FnSetupAction::MULTI_POINT, wxTRANSLATE("Multipoint Units Conversion Dialog"));
-        row.needs_source = true;
-        return row;
+    FnSetupRow row = Waiting(caption);
+    row.online_index = online_index;
+    return row;
+}
+
+// ---- The openers of the rows built so far.
+
+void OpenDigitalInputs(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CDigInputSetupDlg>();
+}
+
+void OpenGainTelegraph(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CGainTelegraphDialog>();
+}
+
+void OpenNotchFilter(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CNotchFilterDialog>();
+}
+
+void OpenSmoothing(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CSmoothingDialog>();
+}
+
+// A periodic channel with a document chooses its timing channel among the document's; the
+// channel page (no document) gives the band in the range of the channel's own units.
+void OpenPeriodic(const CFnSetupCall& call)
+{
+    CPeriodicSetupDlg dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    if (call.document) {
+        dialog.SetDialogParameters(call.settings, call.document, call.channel);
+    } else {
+        const size_t j = static_cast<size_t>(call.channel);
+        const CChannelUnitsSettings units = j < call.settings->m_comp_calibration.size()
+                                                ? call.settings->m_comp_calibration[j]
+                                                : CChannelUnitsSettings();
+        dialog.SetDialogParameters(call.entry, units.m_units, static_cast<float>(units.m_display_max),
+                                   static_cast<float>(units.m_display_min), nullptr, 0);
     }
-    case 6:
-        return FnSetupUnbuilt(wxTRANSLATE("Channel Math Setup Dialog"));
-    case 7:
-        return FnSetupUnbuilt(subtype == 1 ? wxTRANSLATE("Notch Filter Dialog") : wxTRANSLATE("Filter Setup Dialog"));
-    case 8:
-        return FnSetupUnbuilt(wxTRANSLATE("Smoothing Dialog"));
-    case 9:
-        return FnSetupUnbuilt(wxTRANSLATE("AutoCorrelation Dialog"), true);
-    case 10:
-        return FnSetupUnbuilt(wxTRANSLATE("Power Setup Dialog"));
-    case 11:
-        if (subtype >= 0 && subtype <= 4)
-            return FnSetupUnbuilt(wxTRANSLATE("Cardiac Setup"));
-        if (subtype == 8)
-            return {};
-        return FnSetupUnbuilt(wxTRANSLATE("Periodic Setup"), true);
-    case 12:
-        return subtype == 16 ? FnSetupUnbuilt(wxTRANSLATE("EEGIndexSetupDialog")) : FnSetupRow();
-    case 13:
-        return FnSetupUnbuilt(wxTRANSLATE("Gain Telegraph Dialog"));
-    case 14:
-        return FnSetupBuilt(FnSetupAction::DIGITAL_INPUTS, wxTRANSLATE("Digital Inputs"));
-    case 15:
-        return FnSetupUnbuilt(wxTRANSLATE("Cross Time Channel Setup Dialog"));
-    case 16:
-        return FnSetupUnbuilt(wxTRANSLATE("Template Match Dialog"), true);
-    case 17:
-        if (subtype == 0 || subtype == 1)
-            return FnSetupUnbuilt(wxTRANSLATE("PVLoop Volume Simple Calibration"));
-        if (subtype >= 2 && subtype <= 4)
-            return FnSetupUnbuilt(wxTRANSLATE("Admittance Volume Calculation Dialog"));
-        return FnSetupUnbuilt(wxTRANSLATE("Wall Stress Dialog"));
-    case 18:
-        return FnSetupBuilt(FnSetupAction::TIME_SHIFT, wxTRANSLATE("Time Shift Channel Dialog"));
-    case 19:
-        return subtype == 4 ? FnSetupUnbuilt(wxTRANSLATE("Correct Response Dialog")) : FnSetupRow();
-    case 20:
-        return subtype == 0 ? FnSetupUnbuilt(wxTRANSLATE("Sonometry Dialog")) : FnSetupRow();
-    case 21:
-        if (subtype == 0 || subtype == 1) {
-            FnSetupRow row = FnSetupBuilt(FnSetupAction::TRANSDUCER, wxTRANSLATE("Transducer Calibration Dialog"));
-            row.silent_without_source = true;
-            return row;
-        }
-        return {};
-    case 22:
-        return {};
-    case 23:
-        if (subtype == 1)
-            return FnSetupUnbuilt(wxTRANSLATE("Eye Tracking Area of Interest Setup Dialog"));
-        if (subtype == 2)
-            return FnSetupUnbuilt(wxTRANSLATE("Eye Tracking Pupil Diameter Setup Dialog"));
-        return {};
-    case 24:
-        if (subtype == 0)
-            return FnSetupUnbuilt(wxTRANSLATE("BioFeedbackSetupDialog"));
-        if (subtype == 2)
-            return FnSetupUnbuilt(wxTRANSLATE("BaselineSetupDialog"));
-        return {};
-    case 100:
-    case 101:
-        return FnSetupUnbuilt(wxTRANSLATE("Online Calculation Setup"));
-    case 102:
-    case 103:
-        return FnSetupUnbuilt(wxTRANSLATE("Online Metabolic Calculations Setup"));
-    default:
-        return FnSetupBuilt(FnSetupAction::NOT_IMPLEMENTED, nullptr);
-    }
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
+// The powers of the heart-rate variability set their band on the source's trace as shown.
+void OpenPeriodicOnSourcePoints(const CFnSetupCall& call)
+{
+    // Declared before the dialog, so that the points outlive it.
+    std::vector<float> points = call.DisplayedPoints();
+    CPeriodicSetupDlg dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, call.source->m_units, static_cast<float>(call.source->GetYMax()),
+                               static_cast<float>(call.source->GetYMin()), points.data(),
+                               static_cast<int>(points.size()));
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
+void OpenMultiPoint(const CFnSetupCall& call)
+{
+    CMultiPointCalDlg dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    const size_t j = static_cast<size_t>(call.channel);
+    const CChannelUnitsSettings* units =
+        j < call.settings->m_comp_calibration.size() ? &call.settings->m_comp_calibration[j] : nullptr;
+    dialog.SetDialogParameters(call.entry, call.source, units);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings, call.channel);
+}
+
+void OpenTransducer(const CFnSetupCall& call)
+{
+    CTransducerCalDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, call.source);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetDialogParameters(call.entry);
 }
 
 // The number box of the time shift: whole milliseconds, stored as seconds. The dialog is
 // asked directly, since the plain number function answers -1 both for Cancel and for a
 // shift of -1 ms.
-void EditFnTimeShift(CCompChannelSettings& entry)
+void OpenTimeShift(const CFnSetupCall& call)
 {
-    constexpr long LIMIT_MS = 100000;
-    const long shown = std::clamp(static_cast<long>(std::trunc(entry.m_parameters[1] * 1000.0)), -LIMIT_MS, LIMIT_MS);
+    constexpr int LIMIT_MS = 100000;
+    double& shift = call.entry->m_parameters[1];
+    const int shown = std::clamp(WholeThousandths(shift), -LIMIT_MS, LIMIT_MS);
     wxNumberEntryDialog box(nullptr,
                             _("The Channel Data can be time shifted to the right ( positive) or the left (negative)"),
-                            _("Time in msec: "), _("Time Shift Channel Dialog"), shown, -LIMIT_MS, LIMIT_MS);
+                            _("Time in msec: "), call.caption, shown, -LIMIT_MS, LIMIT_MS);
     if (box.ShowModal() != wxID_OK)
         return;
-    entry.m_parameters[1] = static_cast<double>(box.GetValue()) / 1000.0;
+    shift = static_cast<double>(box.GetValue()) / 1000.0;
+}
+
+// ---- The dispatch table.
+
+FnSetupRow SpirometryRow(int subtype)
+{
+    switch (subtype) {
+    case 3:
+    case 4: {
+        FnSetupRow row = Waiting(wxTRANSLATE("Metabolic Output Calculation Dialog"));
+        row.id = subtype;
+        row.silent_without_document = true;
+        return row;
+    }
+    case 5:
+        return Waiting(wxTRANSLATE("RER Calculation Dialog"));
+    case 6:
+        return Row(nullptr, wxTRANSLATE("Metabolic Energy Estimation Dialog"), 10431);
+    case 9:
+        return {};
+    default:
+        return WithSource(Waiting(wxTRANSLATE("Spirometer Calibration Dialog")));
+    }
+}
+
+FnSetupRow CardiacRow(int subtype)
+{
+    if (subtype >= 0 && subtype <= 4)
+        return Row(nullptr, wxTRANSLATE("Cardiac Setup"), 16562, FnSetupFrame::FIXED);
+    if (subtype == 8)
+        return {};
+    FnSetupRow row =
+        WithSource(Row(&OpenPeriodicOnSourcePoints, wxTRANSLATE("Periodic Setup"), 10000, FnSetupFrame::BARE));
+    row.size = wxSize(600, 450);
+    return row;
+}
+
+FnSetupRow PVLoopRow(int subtype)
+{
+    if (subtype == 0 || subtype == 1)
+        return Waiting(wxTRANSLATE("PVLoop Volume Simple Calibration"));
+    if (subtype >= 2 && subtype <= 4)
+        return Row(nullptr, wxTRANSLATE("Admittance Volume Calculation Dialog"), 10489);
+    return Row(nullptr, wxTRANSLATE("Wall Stress Dialog"), 10489, FnSetupFrame::FIXED);
+}
+
+FnSetupRow FnSetupRowFor(int category, int subtype)
+{
+    switch (category) {
+    case 1: {
+        FnSetupRow row = Row(&OpenPeriodic, wxTRANSLATE("Periodic Setup"), 10000, FnSetupFrame::BARE);
+        row.size = wxSize(600, 450);
+        return row;
+    }
+    case 2:
+        return Row(nullptr, wxTRANSLATE("Integral Setup"), 16455, FnSetupFrame::FIXED);
+    case 4:
+        return SpirometryRow(subtype);
+    case 5:
+        return WithSource(Row(&OpenMultiPoint, wxTRANSLATE("Multipoint Units Conversion Dialog"),
+                              CMultiPointCalDlg::ID_CMULTIPOINTCALDLG));
+    case 6:
+        return Row(nullptr, wxTRANSLATE("Channel Math Setup Dialog"), 16481);
+    case 7:
+        if (subtype == 1)
+            return Row(&OpenNotchFilter, wxTRANSLATE("Notch Filter Dialog"), CNotchFilterDialog::ID_CNOTCHFILTERDIALOG);
+        return Row(nullptr, wxTRANSLATE("Filter Setup Dialog"), 16556, FnSetupFrame::FIXED);
+    case 8:
+        return Row(&OpenSmoothing, wxTRANSLATE("Smoothing Dialog"), CSmoothingDialog::ID_CSMOOTHINGDIALOG);
+    case 9:
+        return WithSource(Row(nullptr, wxTRANSLATE("AutoCorrelation Dialog"), 12971));
+    case 10:
+        return Row(nullptr, wxTRANSLATE("Power Setup Dialog"), 16551, FnSetupFrame::FIXED);
+    case 11:
+        return CardiacRow(subtype);
+    case 12:
+        return subtype == 16 ? Waiting(wxTRANSLATE("EEGIndexSetupDialog")) : FnSetupRow();
+    case 13:
+        return Row(&OpenGainTelegraph, wxTRANSLATE("Gain Telegraph Dialog"),
+                   CGainTelegraphDialog::ID_CGAINTELEGRAPHDIALOG);
+    case 14:
+        return Row(&OpenDigitalInputs, wxTRANSLATE("Digital Inputs"), CDigInputSetupDlg::ID_CDIGINPUTSETUPDLG);
+    case 15:
+        return Waiting(wxTRANSLATE("Cross Time Channel Setup Dialog"));
+    case 16:
+        return WithSource(Row(nullptr, wxTRANSLATE("Template Match Dialog"), 16869));
+    case 17:
+        return PVLoopRow(subtype);
+    case 18:
+        return Row(&OpenTimeShift, wxTRANSLATE("Time Shift Channel Dialog"), wxID_ANY);
+    case 19:
+        return subtype == 4 ? Row(nullptr, wxTRANSLATE("Correct Response Dialog"), 10705) : FnSetupRow();
+    case 20:
+        return subtype == 0 ? Waiting(wxTRANSLATE("Sonometry Dialog")) : FnSetupRow();
+    case 21:
+        if (subtype == 0 || subtype == 1) {
+            FnSetupRow row = Row(&OpenTransducer, wxTRANSLATE("Transducer Calibration Dialog"),
+                                 CTransducerCalDialog::ID_CTRANSDUCERCALDIALOG);
+            row.silent_without_source = true;
+            return row;
+        }
+        return {};
+    case 23:
+        if (subtype == 1)
+            return Waiting(wxTRANSLATE("Eye Tracking Area of Interest Setup Dialog"));
+        if (subtype == 2)
+            return Row(nullptr, wxTRANSLATE("Eye Tracking Pupil Diameter Setup Dialog"), 10550);
+        return {};
+    case 24:
+        if (subtype == 0)
+            return Waiting(wxTRANSLATE("BioFeedbackSetupDialog"));
+        if (subtype == 2)
+            return Waiting(wxTRANSLATE("BaselineSetupDialog"));
+        return {};
+    case 100:
+        return Online(wxTRANSLATE("Online Calculation Setup"), 1);
+    case 101:
+        return Online(wxTRANSLATE("Online Calculation Setup"), 2);
+    case 102:
+        return Online(wxTRANSLATE("Online Metabolic Calculations Setup"), 10);
+    case 103:
+        return Online(wxTRANSLATE("Online Metabolic Calculations Setup"), 11);
+    case 3:
+    case 22:
+        return {};
+    default: {
+        FnSetupRow row;
+        row.not_implemented = true;
+        return row;
+    }
+    }
+}
+
+CPlxDocument*& OnlineDocument()
+{
+    static CPlxDocument* document = nullptr;
+    return document;
 }
 
 } // namespace
+
+void AppResources::InstallOnlineDocument(CPlxDocument* document)
+{
+    OnlineDocument() = document;
+}
 
 void AppResources::OnFnSetup(CAcquisitionSettings* settings, int mapped_index, wxWindow* parent, CPlxDocument* document)
 {
     if (!settings)
         return;
-    const int j = mapped_index - 128;
+    const int j = mapped_index - CAcquisitionSettings::FIRST_COMPUTED_INDEX;
     // Only an existing computed channel can be set up.
     if (j < 0 || static_cast<size_t>(j) >= settings->m_comp_settings.size())
         return;
     CCompChannelSettings& entry = settings->m_comp_settings[static_cast<size_t>(j)];
-    const int category = entry.m_function_type;
-    const int subtype = entry.m_subtype;
-    const int source_index = entry.m_source_channels[0];
     entry.m_parameters[0] = settings->m_speed;
-    CDisplayChannel* source = document ? document->FindDsplChannelByMappedIndex(source_index) : nullptr;
+    CDisplayChannel* source = document ? document->FindDsplChannelByMappedIndex(entry.m_source_channels[0]) : nullptr;
 
-    const FnSetupRow row = FnSetupRowFor(category, subtype);
+    const FnSetupRow row = FnSetupRowFor(entry.m_function_type, entry.m_subtype);
+    if (row.not_implemented) {
+        wxLogMessage(_("Not Yet Implemented"));
+        return;
+    }
+    if (!row.caption)
+        return;
     if (row.needs_source && !source) {
         wxMessageBox(_("Raw Data Channel is not available."));
         return;
     }
-    if ((row.needs_document && !document) || (row.silent_without_source && !source))
+    if ((row.silent_without_document && !document) || (row.silent_without_source && !source))
         return;
-    switch (row.action) {
-    case FnSetupAction::NOTHING:
-        return;
-    case FnSetupAction::NOT_IMPLEMENTED:
-        wxLogMessage(_("Not Yet Implemented"));
-        return;
-    case FnSetupAction::NOT_BUILT:
-        CNotBuiltReport::Report(parent, wxT("AppResources::OnFnSetup"), wxGetTranslation(row.caption), true);
-        return;
-    case FnSetupAction::DIGITAL_INPUTS: {
-        CDigInputSetupDlg dialog(parent, CDigInputSetupDlg::ID_CDIGINPUTSETUPDLG, _("Digital Inputs"),
-                                 wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-        dialog.SetDialogParameters(settings, j);
-        if (dialog.ShowModal() == wxID_OK)
-            dialog.GetSettings(settings);
-        return;
-    }
-    case FnSetupAction::TIME_SHIFT:
-        EditFnTimeShift(entry);
-        return;
-    case FnSetupAction::MULTI_POINT: {
-        CMultiPointCalDlg dialog(parent, CMultiPointCalDlg::ID_CMULTIPOINTCALDLG,
-                                 _("Multipoint Units Conversion Dialog"), wxDefaultPosition, wxSize(600, 600),
-                                 wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMINIMIZE_BOX);
-        const CChannelUnitsSettings* units = static_cast<size_t>(j) < settings->m_comp_calibration.size()
-                                                 ? &settings->m_comp_calibration[static_cast<size_t>(j)]
-                                                 : nullptr;
-        dialog.SetDialogParameters(&entry, source, units);
-        if (dialog.ShowModal() == wxID_OK)
-            dialog.GetSettings(settings, j);
+    CFnSetupCall call;
+    call.settings = settings;
+    call.channel = j;
+    call.entry = &entry;
+    call.source = source;
+    call.document = document;
+    call.parent = parent;
+    call.caption = wxGetTranslation(row.caption);
+    call.id = row.id;
+    call.size = row.size;
+    call.style = FnSetupStyle(row.frame);
+    // The online rows edit the program's own record of the calculation, whichever working
+    // copy is being set up.
+    if (row.online_index > 0 && OnlineDocument())
+        call.online = &OnlineDocument()->m_data_module.GetOnlineData(row.online_index);
+    if (!row.open) {
+        CNotBuiltReport::Report(parent, wxT("AppResources::OnFnSetup"), call.caption, true);
         return;
     }
-    case FnSetupAction::TRANSDUCER: {
-        CTransducerCalDialog dialog(parent, CTransducerCalDialog::ID_CTRANSDUCERCALDIALOG,
-                                    _("Transducer Calibration Dialog"), wxDefaultPosition, wxSize(400, 300),
-                                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-        dialog.SetDialogParameters(&entry, source);
-        if (dialog.ShowModal() == wxID_OK)
-            dialog.GetDialogParameters(&entry);
-        return;
-    }
-    }
+    row.open(call);
 }
 
 void AppResources::CustomInputMode(wxWindow* parent, int mode_type, CChannelUnitsSettings* channel,
                                    CChannelUnitsSettings* preset_holder)
 {
-    // Both managers (the bio-amplifier modes of type 4 and the others) edit a copy of the
-    // mode list and write nothing until OK; neither is in the program yet, so the list
-    // stays as it is.
-    (void)mode_type;
-    (void)channel;
-    (void)preset_holder;
-    CNotBuiltReport::Report(parent, wxT("AppResources::CustomInputMode"), _("Input Manager"), true);
+    if (!channel)
+        return;
+    if (mode_type != CInputManagerKXX::BIO_AMPLIFIER_MODE_TYPE) {
+        // The manager of the other mode types is not in the program yet; the list stays.
+        CNotBuiltReport::Report(parent, wxT("AppResources::CustomInputMode"), _("Input Manager"), true);
+        return;
+    }
+    // The presets are shared only while the holder's own input records bio-amplifier modes.
+    const CHardwareChannel* holder_input = preset_holder ? preset_holder->GetHardwareChannel() : nullptr;
+    CChannelUnitsSettings* owner =
+        holder_input && holder_input->GetChModeType() == CInputManagerKXX::BIO_AMPLIFIER_MODE_TYPE ? preset_holder
+                                                                                                   : channel;
+    CInputManagerKXX dialog(parent, CInputManagerKXX::ID_CINPUTMANAGERKXX, _("Input Manager"), wxDefaultPosition,
+                            wxSize(400, 300), CInputManagerKXX::SYMBOL_STYLE);
+    dialog.UpdateDialogWithData(owner->m_channel_modes, channel->m_mode_index, mode_type);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.UpdateChannelSettings(channel, owner);
 }

@@ -1,16 +1,39 @@
-// The ANT+ bike power sensor, an external device of the acquisition module.
+// The ANT+ bike power meter with cadence, an external device of the acquisition module.
 #pragma once
 
-#include "CDevice.h"
+#include "CzvoAntPlusDevice.h"
 
-// So far only its place among the acquisition module's external devices: it has no
-// channels, so it publishes none and is never in use; its set-up shows nothing and leaves
-// it disabled; every operation answers with the device base class's defaults.
-class CzvoAntPlusBikePowerDevice : public CDevice
+// Channel 1, device type 11, data page 16: input 0 "Pwr" in watts (data bytes 6 and 7, low
+// byte first; -1 before any data), input 1 "Cd" in revolutions per minute (data byte 3; 0
+// before any data, and a connection keeps the last cadence).
+class CzvoAntPlusBikePowerDevice : public CzvoAntPlusDevice
 {
 public:
-    CzvoAntPlusBikePowerDevice();
+    static const Profile PROFILE;
+    static constexpr uint8_t PAGE = 16;
 
-    // enabled comes back false; 6, as the set-up is not available yet.
-    int SetupExtDevice(bool& enabled);
+    // Device index 10001; the acquisition module's construction.
+    CzvoAntPlusBikePowerDevice();
+    explicit CzvoAntPlusBikePowerDevice(int device_index);
+    // A negative index: CommonInitialization only; the model is not used.
+    CzvoAntPlusBikePowerDevice(int device_index, int model);
+    // The device base only; power -1, cadence 0, port 0, no channels, no registration.
+    CzvoAntPlusBikePowerDevice(const CzvoAntPlusBikePowerDevice& other);
+    CzvoAntPlusBikePowerDevice& operator=(const CzvoAntPlusBikePowerDevice& other);
+    void assign(const CzvoAntPlusBikePowerDevice& other) { *this = other; }
+    ~CzvoAntPlusBikePowerDevice() override;
+
+    // The registered function.
+    bool bikepower_receive_message(uint8_t channel, uint8_t event) { return OnChannelEvent(channel, event); }
+    // Page 16 of the buffer into power and cadence (true); any other page changes nothing.
+    bool parse_message(const unsigned char* buffer);
+
+    bool Decode(const uint8_t* buffer) override { return parse_message(buffer); }
+    float NewestValue(int input) const override;
+
+    std::atomic<int32_t> m_power{-1};
+    std::atomic<float> m_cadence{0.0f};
+
+protected:
+    void ClearNewestValues() override;
 };

@@ -1,24 +1,18 @@
 #include "CSerialPortProvider.h"
 
+#include "CEnvironmentChoice.h"
 #include "CListedSerialPorts.h"
 #include "CPosixSerialPortService.h"
 #include "CSystemSerialPorts.h"
 
-#include <wx/utils.h>
-
-#include <mutex>
+#include <utility>
 
 namespace {
 
-struct Choice
+CEnvironmentChoice<ISerialPortService>& TheChoice()
 {
-    std::mutex lock;
-    std::shared_ptr<ISerialPortService> service;
-};
-
-Choice& TheChoice()
-{
-    static Choice choice;
+    static CEnvironmentChoice<ISerialPortService> choice(wxT("PLURIMOND_SERIAL_PORTS"),
+                                                         &CSerialPortProvider::MakeService);
     return choice;
 }
 
@@ -34,22 +28,10 @@ std::shared_ptr<ISerialPortService> CSerialPortProvider::MakeService(const wxStr
 
 std::shared_ptr<ISerialPortService> CSerialPortProvider::Get()
 {
-    {
-        std::lock_guard<std::mutex> guard(TheChoice().lock);
-        if (TheChoice().service)
-            return TheChoice().service;
-    }
-    wxString value;
-    wxGetEnv("PLURIMOND_SERIAL_PORTS", &value);
-    std::shared_ptr<ISerialPortService> service = MakeService(value);
-    std::lock_guard<std::mutex> guard(TheChoice().lock);
-    if (!TheChoice().service)
-        TheChoice().service = service;
-    return TheChoice().service;
+    return TheChoice().Get();
 }
 
 void CSerialPortProvider::Set(std::shared_ptr<ISerialPortService> service)
 {
-    std::lock_guard<std::mutex> guard(TheChoice().lock);
-    TheChoice().service = std::move(service);
+    TheChoice().Set(std::move(service));
 }

@@ -718,8 +718,9 @@ TEST_F(PlxDocumentFile, AStoredCurrentFileFolderOpensWithItsSamples)
     ASSERT_TRUE(wxSetWorkingDirectory(dir.File("saved")));
     {
         wxFFileOutputStream file(path, "wb");
-        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        CParallelZipOutput zip(file);
         EXPECT_TRUE(saved.doc.ZipDirectory(zip, CURRENT_TEMP_FILE_FOLDER, nullptr, 0));
+        EXPECT_TRUE(zip.Close(wxString()));
     }
     wxSetWorkingDirectory(cwd);
     bool mismatch = true;
@@ -779,9 +780,10 @@ TEST_F(PlxDocumentFile, AFolderTreeIsStoredWithFilesFoldersAndHiddenItemsButNoLi
     const wxString path = Path("tree.zip");
     {
         wxFFileOutputStream file(path, "wb");
-        wxZipOutputStream zip(file, -1, wxConvUTF8);
+        CParallelZipOutput zip(file);
         EXPECT_TRUE(saved.doc.ZipDirectory(zip, tree, nullptr, 0));
         EXPECT_FALSE(saved.doc.ZipDirectory(zip, dir.File("no such folder"), nullptr, 0));
+        EXPECT_TRUE(zip.Close(wxString()));
     }
     const zvotest::Archive archive = zvotest::ReadArchive(path);
     ASSERT_TRUE(archive.readable);

@@ -14,8 +14,11 @@
 #include "CUsbHostProvider.h"
 #include "CUsbModelTable.h"
 #include "SimModuleHostUnit.h"
+#include "CZvoFileDevice.h"
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
+#include "ZvoPromptRecorder.h"
+#include "ZvoZipTestSupport.h"
 
 #include <wx/combobox.h>
 #include <wx/listbox.h>
@@ -360,29 +363,51 @@ TEST_F(PlxDocumentFindHardware, EmulatedUnitsAreMadeOrTheUserIsToldWhyNot)
     }
 }
 
-// "File" replaces the open document with the playback file; an abandoned choice loads
-// nothing.
+// "File" asks for a playback file and replaces the open document with it: the settings of
+// the file, if it has any, and the channels and rate of its replay. An abandoned choice
+// loads nothing.
 TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
 {
-    constexpr int PLAYBACK_MODEL = 47;
-    wxString playback_file;
-    StandInDriver playback(
-        PLAYBACK_MODEL, [&playback_file](int) { return std::make_unique<NamedStandIn>(wxT("File"), playback_file); });
     CDataModule& module = document().m_data_module;
     zvotest::TempDir dir;
-    const wxString path = dir.File("played.zvoset");
+    const wxString saved = dir.File("played.zvoset");
     module.GetAcquisitionSettings().m_speed = 777;
-    ASSERT_EQ(document().SaveFile(path, true, false), 0);
+    ASSERT_EQ(document().SaveFile(saved, true, false), 0);
+    zvotest::ZipEntries entries = zvotest::EntriesOf(zvotest::ReadArchive(saved));
+    ASSERT_FALSE(entries.empty());
+    entries.emplace_back(wxT("playback.txt"), "SPEED 250\nNUM_CHANNELS 2\nCH_OPTIONS Flow Pressure\nEND_HEADER\n"
+                                              "1 2\n3 4\n5 6\n");
+    const wxString path = dir.File("played.zvoply");
+    zvotest::WriteArchive(path, entries);
+    // A playback file as the playback tool writes it: the entry alone.
+    const wxString lone = dir.File("alone.zvoply");
+    zvotest::WriteArchive(lone, {entries.back()});
 
-    for (const wxString& chosen : {wxString(), path}) {
+    for (const wxString& chosen : {wxString(), path, lone}) {
         SCOPED_TRACE(chosen);
-        playback_file = chosen;
+        zvotest::PromptRecorder prompts;
+        prompts.file_answers = {chosen};
         module.GetAcquisitionSettings().m_speed = 100;
         int found = -1;
         wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 44),
                       ExpectBox(&boxes, wxOK).Optional());
         EXPECT_EQ(found, 0);
-        EXPECT_EQ(module.GetAcquisitionSettings().m_speed, chosen.empty() ? 100 : 777);
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_EQ(prompts.asked[0].kind, 'f');
+        EXPECT_EQ(module.GetDeviceModelNumber(), 47);
+        auto* device = dynamic_cast<CZvoFileDevice*>(module.GetAcquisitionModule().m_master_device);
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->GetFilename(), chosen);
+        if (chosen.empty()) {
+            EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 100);
+            EXPECT_TRUE(device->m_samples.empty());
+            continue;
+        }
+        EXPECT_EQ(device->m_samples, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(device->m_max_speed, 250.0f);
+        ASSERT_EQ(device->m_analog_channels.size(), 2u);
+        EXPECT_EQ(device->m_analog_channels[1].GetDefaultName(), "Pressure");
+        EXPECT_EQ(module.GetAcquisitionSettings().m_num_ain_available, 2);
     }
 }
 

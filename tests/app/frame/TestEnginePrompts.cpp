@@ -2,6 +2,9 @@
 // hooks; the document's offset and display-time dialogs answer Cancel until they are built.
 #include "FrameTestSupport.h"
 
+#include "../../base/devices/ant/AntTestSupport.h"
+#include "CAntPlusDeviceSetupDialog.h"
+#include "CAntSetupHook.h"
 #include "CDisplayTimeSetupDialog.h"
 #include "COffsetUnitsDlg.h"
 #include "CWxDocumentUi.h"
@@ -11,6 +14,9 @@
 #include "CTevraChooserHook.h"
 
 #include <wx/checkbox.h>
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/stopwatch.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
@@ -36,6 +42,7 @@ public:
         CZvoMessageHook::Uninstall();
         CZvoUiHook::Uninstall();
         CTevraChooserHook::Uninstall();
+        CAntSetupHook::Uninstall();
     }
     InstalledEngineHooks(const InstalledEngineHooks&) = delete;
     InstalledEngineHooks& operator=(const InstalledEngineHooks&) = delete;
@@ -89,6 +96,73 @@ TEST(EnginePrompts, TextEntriesChoicesAndQuestionsAreTheToolkitsDialogs)
     EXPECT_EQ(record.messages.back(), wxT("Are you sure you want to delete 2?"));
 }
 
+// A file to open is asked with the toolkit's file dialog: an existing file, the engine's
+// message, default file and wildcard; Cancel gives no path.
+TEST(EnginePrompts, AFileToOpenIsTheToolkitsFileDialog)
+{
+    InstalledEngineHooks hooks;
+    struct Seen
+    {
+        wxString message;
+        wxString wildcard;
+        wxString file;
+        bool open = false;
+        bool must_exist = false;
+    };
+    Seen seen;
+    // The native chooser takes a preset path only once it has read the folder; the bound
+    // is generous and the wait ends as soon as the path shows.
+    constexpr long CHOOSER_WAIT_MS = 30000;
+    const auto answer = [&seen](const wxString& path, int result) {
+        return ExpectDriven<wxFileDialog>([&seen, path, result](wxFileDialog& dialog) {
+            seen.message = dialog.GetMessage();
+            seen.wildcard = dialog.GetWildcard();
+            seen.file = dialog.GetFilename();
+            seen.open = dialog.HasFlag(wxFD_OPEN);
+            seen.must_exist = dialog.HasFlag(wxFD_FILE_MUST_EXIST);
+            dialog.SetPath(path);
+            const wxStopWatch waited;
+            while (dialog.GetPath() != path && waited.Time() < CHOOSER_WAIT_MS) {
+                wxYield();
+                wxMilliSleep(5);
+            }
+            return result;
+        });
+    };
+    zvotest::TempDir dir;
+    const wxString path = dir.File("run.zvoply");
+    ASSERT_TRUE(wxFile().Create(path));
+    wxString chosen;
+    wxTEST_DIALOG(chosen = CZvoPromptHook::GetOpenFileName(wxT("Open a file"), wxT("run.zvoply"),
+                                                           wxT("Runs (*.zvoply)|*.zvoply")),
+                  answer(path, wxID_OK));
+    EXPECT_EQ(chosen, path);
+    EXPECT_EQ(seen.message, "Open a file");
+    EXPECT_EQ(seen.wildcard, "Runs (*.zvoply)|*.zvoply");
+    EXPECT_EQ(seen.file, "run.zvoply");
+    EXPECT_TRUE(seen.open);
+    EXPECT_TRUE(seen.must_exist);
+    wxTEST_DIALOG(chosen = CZvoPromptHook::GetOpenFileName(wxT("Open a file"), wxString(), wxT("*.zvoply")),
+                  answer(path, wxID_CANCEL));
+    EXPECT_EQ(chosen, "");
+}
+
+// An ANT+ device's set-up is the ANT+ set-up dialog once the application installed it.
+TEST(EnginePrompts, TheAntSetupIsTheAntPlusDialog)
+{
+    InstalledEngineHooks hooks;
+    zvotest::ScopedAntHost ant({1});
+    int port = 0;
+    bool enable = false;
+    wxTEST_DIALOG(EXPECT_TRUE(CAntSetupHook::AskUser(wxT("Ant+ Heart Rate Monitor"), port, enable)),
+                  ExpectDriven<CAntPlusDeviceSetupDialog>([](CAntPlusDeviceSetupDialog& dialog) {
+                      dialog.m_enable_checkbox->SetValue(true);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(port, 1);
+    EXPECT_TRUE(enable);
+}
+
 TEST(EnginePrompts, WithoutTheApplicationsHooksEveryQuestionIsCancelled)
 {
     {
@@ -100,6 +174,12 @@ TEST(EnginePrompts, WithoutTheApplicationsHooksEveryQuestionIsCancelled)
     wxArrayString one;
     one.Add(wxT("100"));
     EXPECT_EQ(CZvoPromptHook::GetSingleChoice(wxT("Choose"), wxT("DownSample Block"), one), -1);
+    EXPECT_EQ(CZvoPromptHook::GetOpenFileName(wxT("Open"), wxString(), wxT("*.zvoply")), "");
+    int port = 2;
+    bool enable = true;
+    EXPECT_FALSE(CAntSetupHook::AskUser(wxT("Ant+ Heart Rate Monitor"), port, enable));
+    EXPECT_EQ(port, 2);
+    EXPECT_TRUE(enable);
 }
 
 // The display-time editor is the display-time dialog over a copy of the list: Cancel keeps

@@ -8,6 +8,7 @@
 #include "CFlowHeadCalDlg.h"
 #include "CMarksDialog.h"
 #include "CPlxDocument.h"
+#include "CMacroSetupDialog.h"
 #include "CPrefDialog.h"
 #include "CSegmentsExportDialog.h"
 #include "MainFrameIds.h"
@@ -225,6 +226,47 @@ TEST_F(MainFrameDialogCommands, PreferencesRecordToolbarsFirstAndRebuildThemOnOk
     ASSERT_NE(exit, std::string::npos);
     EXPECT_LT(enter, before);
     EXPECT_LT(before, exit);
+}
+
+// Edit Macro: the preferences with the macros page alone; OK hands the edited macros to the
+// document and the macro toolbar shows them, Cancel changes neither.
+TEST_F(MainFrameDialogCommands, EditMacroOpensTheMacrosPageAloneAndRebuildsTheMacroToolbarOnOk)
+{
+    const std::vector<CMacroSequence> saved_macros = doc->m_data_module.GetMacroVector();
+    std::vector<CMacroSequence> macros(1);
+    macros[0].m_name = wxT("Warm-up");
+    doc->m_data_module.SetMacroVector(macros);
+    frame->UpdateMacroToolBar();
+    wxAuiToolBar* toolbar = frame->GetMacroToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    for (const int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
+        bool shown = false;
+        wxTEST_DIALOG(Command(ID_EDIT_MACRO), ExpectDriven<CPrefDialog>([&](CPrefDialog& dialog) {
+                          shown = true;
+                          EXPECT_EQ(dialog.GetTitle(), "Preferences Dialog");
+                          EXPECT_EQ(dialog.GetId(), 13344);
+                          EXPECT_EQ(dialog.GetSize(), wxSize(900, 700));
+                          EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+                          EXPECT_EQ(dialog.m_page_mask, 0x10);
+                          EXPECT_EQ(dialog.m_notebook->GetPageCount(), 1u);
+                          EXPECT_EQ(dialog.m_notebook->GetPage(0), dialog.m_macros_page);
+                          EXPECT_EQ(dialog.m_macros_page->m_document, doc);
+                          EXPECT_EQ(dialog.m_macros_page->m_macros.size(), 1u);
+                          wxCommandEvent click;
+                          wxTEST_DIALOG(dialog.m_macros_page->OnMacroNewButtonClick(click),
+                                        zvotest::ExpectTextEntry("Cool-down"));
+                          return answer;
+                      }));
+        EXPECT_TRUE(shown);
+        const std::vector<CMacroSequence>& stored = doc->m_data_module.GetMacroVector();
+        ASSERT_EQ(stored.size(), answer == wxID_OK ? 2u : 1u);
+        ASSERT_EQ(toolbar->GetToolCount(), answer == wxID_OK ? 4u : 3u);
+        EXPECT_EQ(toolbar->FindTool(ID_MACRO_FIRST)->GetLabel(), "Warm-up");
+        if (answer == wxID_OK)
+            EXPECT_EQ(toolbar->FindTool(ID_MACRO_FIRST + 1)->GetLabel(), "Cool-down");
+    }
+    doc->m_data_module.SetMacroVector(saved_macros);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // file dialog answered, what each kind of file leaves in the frame, and failed writes.
 #include "../../wx/richtextodt/OdtTestSupport.h"
 #include "../document/DataFileDocument.h"
+#include "../journal/HtmlTestSupport.h"
 #include "FrameDocumentFolder.h"
 #include "FrameTestSupport.h"
 
@@ -16,8 +17,10 @@
 
 #include <wx/filename.h>
 #include <wx/grid.h>
+#include <wx/progdlg.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <memory>
@@ -63,6 +66,46 @@ long CheckSavedFile(const wxString& path, const std::vector<wxString>& names)
         argv.push_back(arg.wc_str());
     argv.push_back(nullptr);
     return wxExecute(argv.data(), wxEXEC_SYNC);
+}
+
+// The real window-backed interface, counting the progress windows it opens.
+class CountingWxUi : public CWxDocumentUi
+{
+public:
+    std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message,
+                                                    int range) override
+    {
+        ++progress_windows;
+        return CWxDocumentUi::ShowProgress(title, message, range);
+    }
+    int progress_windows = 0;
+};
+
+// A progress window that waits for a click runs its own modal loop: this timer, which fires
+// only inside such a loop during a save, notes it and ends the wait so the test goes on.
+class ProgressWaitWatch : public wxTimer
+{
+public:
+    ProgressWaitWatch() { Start(50); }
+    void Notify() override
+    {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* progress = dynamic_cast<wxGenericProgressDialog*>(window);
+            if (progress && progress->IsModal()) {
+                waited = true;
+                progress->EndModal(wxID_CANCEL);
+            }
+        }
+    }
+    bool waited = false;
+};
+
+bool AProgressWindowIsShown()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxGenericProgressDialog*>(window) && window->IsShown())
+            return true;
+    return false;
 }
 
 class MainFrameSaveOpen : public ::testing::Test
@@ -112,6 +155,26 @@ protected:
     DialogRecord boxes;
     CMainFrame* frame = nullptr;
 };
+
+// Saved through the real windows, as a user saves: the "Save File" window closes by itself
+// at the end and the title shows the new name at once, nobody clicking anything.
+TEST_F(MainFrameSaveOpen, SaveThroughTheRealWindowsEndsWithoutAClick)
+{
+    auto ui = std::make_unique<CountingWxUi>();
+    CountingWxUi& windows = *ui;
+    document().SetUi(std::move(ui));
+    FillDocument();
+    ProgressWaitWatch watch;
+    environment.chooser.Answer(environment.Cwd(), wxT("run"), 0);
+    CommandAnswering(wxID_SAVE, wxOK);
+    watch.Stop();
+    EXPECT_EQ(windows.progress_windows, 1);
+    EXPECT_FALSE(watch.waited);
+    EXPECT_FALSE(AProgressWindowIsShown());
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(wxFileExists(Path(wxT("run.zvodata"))));
+    EXPECT_EQ(frame->GetTitle(), "run - None - None - Plurimond");
+}
 
 TEST_F(MainFrameSaveOpen, SaveAsNewOpenAndSaveByTheMenuKeepEveryBlockMarkAndTheJournal)
 {
@@ -226,8 +289,7 @@ struct SaveAsRow
 };
 
 // The kind follows the name's extension, whatever the filter; the filter completes a name
-// typed without one. The journal's web page writer is not built and fails with the
-// journal's error.
+// typed without one.
 TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
 {
     zvotest::RegisterOdtHandler();
@@ -239,7 +301,7 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
         {"e", 4, "e.xml", false, false},
         {"f.zvoseq", 0, "f.zvoseq", false, false},
         {"g", 2, "g.odt", false, false},
-        {"h", 3, "", false, true},
+        {"h", 3, "h.html", false, false},
         {"i.txt", 0, "", false, false},
     };
     for (const SaveAsRow& row : rows) {
@@ -259,8 +321,8 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
         }
     }
     EXPECT_TRUE(zvotest::PackagePasses(Path(wxT("g.odt")), zvotest::FIVE_ENTRIES));
-    EXPECT_FALSE(wxFileExists(Path(wxT("h.html"))));
-    EXPECT_FALSE(wxDirExists(Path(wxT("h_files")))) << "a failed web page leaves no picture folder";
+    EXPECT_TRUE(zvotest::PagePasses(Path(wxT("h.html")), {"--files=0"}));
+    EXPECT_TRUE(wxDirExists(Path(wxT("h_files")))) << "the folder for the page's pictures";
     EXPECT_FALSE(wxFileExists(Path(wxT("i.txt"))));
     const zvotest::Archive settings = zvotest::ReadArchive(Path(wxT("b.zvoset")));
     ASSERT_TRUE(settings.readable);

@@ -25,6 +25,7 @@
 #include "MainFrameIds.h"
 #include "ZvoColourConversion.h"
 #include "ZvoTestPaths.h"
+#include "ZvoToolCheck.h"
 #include "zvoImageDisplay.h"
 #include "zvoVoltText.h"
 
@@ -706,14 +707,7 @@ TEST_F(MainFrameViewState, TheMediaCursorShowsExactlyWithTheImageEyeTrackingOrVi
 // The three keys as python3's zipfile reads them from the saved file's views entry.
 wxArrayString ReadViewsEntry(const wxString& archive, long& code)
 {
-    const wxString script = wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) + wxT("/tools/views_entry_check.py");
-    wxArrayString output;
-    wxArrayString errors;
-    code = wxExecute(wxT("/usr/bin/python3 \"") + script + wxT("\" \"") + archive + wxT("\""), output, errors,
-                     wxEXEC_SYNC);
-    for (const wxString& line : errors)
-        output.Add(line);
-    return output;
+    return zvotest::RunToolCheck(wxT("views_entry_check.py"), archive, code);
 }
 
 TEST_F(MainFrameViewState, TheSavedFileCarriesTheWordTheFlagsAndTheLayout)

@@ -1,6 +1,7 @@
 // The journal's files: the table as comma-separated lines and back, the editor as rich-text
-// XML and back, as an OpenDocument package, and the web page writer that is not built yet.
+// XML and back, as an OpenDocument package and as a web page.
 #include "../../wx/richtextodt/OdtTestSupport.h"
+#include "HtmlTestSupport.h"
 #include "CJournalPanel.h"
 
 #include "CDataModule.h"
@@ -11,6 +12,7 @@
 #include "ZvoZipTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -132,20 +134,56 @@ TEST_F(JournalPanelFiles, TheEditorGoesToAnOpenDocumentPackage)
     EXPECT_NE(content->bytes.find(">Second &amp; last</text:p>"), std::string::npos);
 }
 
-// The web page writer is not built: the save fails, writes no file, and a picture folder
-// that exists already is never written into.
-TEST_F(JournalPanelFiles, TheWebPageWriterThatIsNotBuiltFailsAndWritesNothing)
+// The web page: the journal's list, table and pictures, the pictures as files in a folder
+// named after the page; a picture folder that exists already is never written into.
+TEST_F(JournalPanelFiles, TheEditorGoesToAWebPageWithItsPicturesBeside)
 {
-    wxLogNull quiet;
-    panel->m_editor->SetValue(wxT("Notes"));
+    wxRichTextCtrl& editor = *panel->m_editor;
+    editor.Clear();
+    editor.WriteText(wxT("Notes on the run & <setup>"));
+    editor.Newline();
+    editor.BeginNumberedBullet(1, 60, 40);
+    editor.WriteText(wxT("First point"));
+    editor.Newline();
+    editor.WriteText(wxT("Second point"));
+    editor.Newline();
+    editor.EndNumberedBullet();
+    wxRichTextTable* table = editor.WriteTable(2, 2);
+    ASSERT_NE(table, nullptr);
+    const char* cells[2][2] = {{"Pulse", "Pressure"}, {"72", "120"}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            table->GetCell(row, column)->Clear();
+            table->GetCell(row, column)->AddParagraph(cells[row][column]);
+        }
+    }
+    editor.SetInsertionPointEnd();
+    editor.Newline();
+    editor.WriteImage(zvotest::SolidPicture(40, 30, 250));
+    editor.WriteImage(zvotest::SolidPicture(20, 20, 10));
+    editor.Newline();
+    editor.WriteText(wxT("Closing"));
+    editor.MarkDirty();
+
     const wxString html = dir.File(wxT("page.html"));
-    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
-    EXPECT_FALSE(wxFileExists(html));
-    EXPECT_FALSE(wxDirExists(dir.File(wxT("page_files"))));
-    wxMkdir(dir.File(wxT("page_files")));
+    WriteJournalFixture(html, "old page");
     const wxString cwd = wxGetCwd();
-    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
+    ASSERT_EQ(panel->SaveJournal(html), 0);
     EXPECT_EQ(wxGetCwd(), cwd) << "the working folder comes back";
+    EXPECT_FALSE(editor.IsModified());
+    wxArrayString pictures;
+    wxDir::GetAllFiles(dir.File(wxT("page_files")), &pictures);
+    EXPECT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(zvotest::PagePasses(html, {"--files=2", "--colour=FA28C8",
+                                           "--text=Notes on the run & <setup>|First point|Second point|Pulse|"
+                                           "Pressure|72|120|Closing"}));
+    const std::string page = zvotest::FileBytes(html);
+    EXPECT_NE(page.find("<ol type=\"1\"><li> "), std::string::npos);
+
+    wxLogNull quiet;
+    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
+    EXPECT_EQ(zvotest::FileBytes(html), page) << "a failed save keeps the page";
+    EXPECT_EQ(wxGetCwd(), cwd);
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 
 #include "CAcquisitionSettings.h"
 #include "CAdvancedUnitsConversionDialog.h"
+#include "CHardwareChannel.h"
+#include "CInputManagerKXX.h"
 #include "CArtifactMarkingDialog.h"
 #include "CMainChartPanel.h"
 #include "CNotBuiltReport.h"
 #include "CMainWinChView.h"
+#include "CPeriodicSetupDlg.h"
 #include "CPlxDocument.h"
 #include "CSimpleUnitsDlg.h"
 #include "ChannelMenuIds.h"
@@ -199,12 +202,19 @@ TEST_F(MainChartPanelCommands, AddingAFunctionMakesComputedChannelOneWithItsStri
     CMainChartPanel& panel = Open(true);
     Entries()[0].m_height_weight = 0.0f;
     CChannelChart* strip = panel.GetChannelChart(0);
-    DialogRecord boxes;
+    // The set-up opened on the new channel: its title, and the timing channel A1.
+    std::vector<wxString> setups;
+    const auto periodic = [&setups]() {
+        return ExpectDriven<CPeriodicSetupDlg>([&setups](CPeriodicSetupDlg& dialog) {
+            setups.push_back(dialog.GetTitle() + wxT(" on ") + dialog.m_timing_combo->GetStringSelection());
+            return wxID_CANCEL;
+        });
+    };
     {
         zvotest::MenuAnswer answer;
         answer.picks = {PanelFunctionMenuId(1)};
         wxCommandEvent click(wxEVT_BUTTON, CChannelChart::ID_NEW_FN_BUTTON);
-        wxTEST_DIALOG(strip->OnChButtonNewFnClick(click), ExpectBox(&boxes, wxOK));
+        wxTEST_DIALOG(strip->OnChButtonNewFnClick(click), periodic());
     }
     const CAcquisitionSettings& settings = m_doc->GetAcquisitionSettings();
     ASSERT_EQ(settings.m_comp_settings.size(), 1u);
@@ -213,8 +223,8 @@ TEST_F(MainChartPanelCommands, AddingAFunctionMakesComputedChannelOneWithItsStri
     EXPECT_EQ(settings.m_comp_settings[0].m_source_channels[0], 0);
     EXPECT_EQ(settings.m_comp_calibration[0].m_hardware_label, "C1");
     EXPECT_TRUE(settings.m_displayed.test(128));
-    // The set-up was dispatched: the periodic set-up is not in the program yet.
-    EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Periodic Setup is not built yet."}));
+    ASSERT_EQ(setups.size(), 1u);
+    EXPECT_TRUE(setups[0].StartsWith("Periodic Setup on ")) << setups[0];
     std::vector<int> indices;
     for (const Dspl_Channel_info& entry : Entries()) {
         indices.push_back(entry.m_ch_index);
@@ -231,10 +241,9 @@ TEST_F(MainChartPanelCommands, AddingAFunctionMakesComputedChannelOneWithItsStri
     CChannelChart::m_ch_fn_add = 0;
     CChannelChart::m_current_ch_id = CMainChartPanel::FIRST_STRIP_ID + added;
     const CCompChannelSettings before = settings.m_comp_settings[0];
-    boxes = DialogRecord();
     wxCommandEvent same(wxEVT_MENU, PanelFunctionMenuId(1));
-    wxTEST_DIALOG(panel.ProcessWindowEvent(same), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(boxes.messages.size(), 1u);
+    wxTEST_DIALOG(panel.ProcessWindowEvent(same), periodic());
+    EXPECT_EQ(setups.size(), 2u);
     EXPECT_EQ(m_doc->GetAcquisitionSettings().m_comp_settings.size(), 1u);
     EXPECT_EQ(m_doc->GetAcquisitionSettings().m_comp_settings[0].m_subtype, before.m_subtype);
 
@@ -388,7 +397,8 @@ TEST_F(MainChartPanelCommands, AutomaticArtifactsOpenTheLimitsDialogOnTheDisplay
     EXPECT_EQ(BlockMarks(), before + 40);
 }
 
-// The input manager is not in the program yet; the mode is applied again all the same.
+// The input manager of inputs without bio-amplifier modes is not in the program yet; the
+// mode is applied again all the same.
 TEST_F(MainChartPanelCommands, InputManagerReportsAndAppliesTheModeAgain)
 {
     Open(true);
@@ -398,6 +408,53 @@ TEST_F(MainChartPanelCommands, InputManagerReportsAndAppliesTheModeAgain)
     wxTEST_DIALOG(EXPECT_FALSE(Choose(0, ID_INPUT_MANAGER)), ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Input Manager is not built yet."}));
     EXPECT_EQ(A1Units().m_mode_index, 0);
+}
+
+// On a bio-amplifier input the manager edits the presets that A1 holds for every input
+// (A1's own input records such modes) and the chosen mode is applied again.
+TEST_F(MainChartPanelCommands, InputManagerEditsThePresetsOfABioAmplifierInputAndAppliesTheMode)
+{
+    Open(true);
+    AddSecondInput();
+    ASSERT_EQ(Shown(1)->m_mapped_index, 1);
+    const auto bio_modes = [](std::initializer_list<const char*> names) {
+        std::vector<CChannelMode> modes;
+        for (const char* name : names) {
+            CChannelMode mode;
+            mode.m_name = name;
+            mode.m_mode_type = 4;
+            modes.push_back(mode);
+        }
+        return modes;
+    };
+    std::vector<CChannelMode> presets = bio_modes({"ECG", "EMG", "EEG"});
+    std::vector<CChannelMode> own = bio_modes({"Own"});
+    CHardwareChannel holder_input;
+    CHardwareChannel own_input;
+    holder_input.SetChRecordingOptions(presets);
+    holder_input.SetCurrentChannelMode(0);
+    own_input.SetChRecordingOptions(own);
+    own_input.SetCurrentChannelMode(0);
+    CAcquisitionSettings& settings = m_doc->GetAcquisitionSettings();
+    settings.m_ain_calibration[0].SetHardwareChannel(&holder_input);
+    settings.m_ain_calibration[1].SetHardwareChannel(&own_input);
+    settings.m_ain_calibration[1].m_mode_index = 0;
+
+    std::vector<wxString> listed;
+    wxTEST_DIALOG(EXPECT_FALSE(Choose(1, ID_INPUT_MANAGER)),
+                  ExpectDriven<CInputManagerKXX>([&](CInputManagerKXX& dialog) {
+                      for (unsigned k = 0; k < dialog.m_mode_combo->GetCount(); ++k)
+                          listed.push_back(dialog.m_mode_combo->GetString(k));
+                      dialog.m_mode_combo->SetSelection(2);
+                      wxCommandEvent chosen(wxEVT_COMBOBOX, CInputManagerKXX::ID_INPUT_COMBOBOX);
+                      dialog.OnInputComboboxSelected(chosen);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(listed, (std::vector<wxString>{"ECG", "EMG", "EEG"}));
+    const CChannelUnitsSettings& a2 = m_doc->GetAcquisitionSettings().m_ain_calibration[1];
+    EXPECT_EQ(a2.m_mode_index, 2);
+    EXPECT_EQ(a2.m_options.GetCount(), 4u);
+    EXPECT_EQ(a2.m_options[3], "EEG");
 }
 
 // The advanced conversion takes the cursors only with recorded time, applies on OK and

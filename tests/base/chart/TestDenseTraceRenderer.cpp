@@ -7,6 +7,8 @@
 #include "CLiveTraceColumns.h"
 #include "CTraceColumns.h"
 #include "CTraceExtremesSummary.h"
+#include "CTraceVertexPicker.h"
+#include "ZvoChartGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +84,10 @@ std::vector<TraceColumn> WalkedColumns(const std::vector<float>& values, const C
     return walked;
 }
 
-void ExpectSameColumns(const std::vector<TraceColumn>& got, const std::vector<TraceColumn>& walked)
+// The columns agree; without ends only in their extremes (where the first or last sample
+// of a column may be missing from what was given). Positions to a few units in the last
+// place, as vertices at x = k × width ÷ (n − 1) put them.
+void ExpectSameColumns(const std::vector<TraceColumn>& got, const std::vector<TraceColumn>& walked, bool ends)
 {
     ASSERT_EQ(got.size(), walked.size());
     for (size_t x = 0; x < got.size(); ++x) {
@@ -90,13 +95,20 @@ void ExpectSameColumns(const std::vector<TraceColumn>& got, const std::vector<Tr
         ASSERT_EQ(got[x].HasNumber(), walked[x].HasNumber());
         if (!walked[x].HasNumber())
             continue;
-        EXPECT_EQ(got[x].first, walked[x].first);
         EXPECT_EQ(got[x].lowest, walked[x].lowest);
         EXPECT_EQ(got[x].highest, walked[x].highest);
+        if (!ends)
+            continue;
+        EXPECT_EQ(got[x].first, walked[x].first);
         EXPECT_EQ(got[x].last, walked[x].last);
-        EXPECT_EQ(got[x].first_at, walked[x].first_at);
-        EXPECT_EQ(got[x].last_at, walked[x].last_at);
+        EXPECT_FLOAT_EQ(got[x].first_at, walked[x].first_at);
+        EXPECT_FLOAT_EQ(got[x].last_at, walked[x].last_at);
     }
+}
+
+void ExpectSameColumns(const std::vector<TraceColumn>& got, const std::vector<TraceColumn>& walked)
+{
+    ExpectSameColumns(got, walked, true);
 }
 
 // A picture of 32-bit pixels, white, for the renderer to write into.
@@ -150,8 +162,11 @@ wxImage StrokedLine(const std::vector<float>& values, int width, int height, con
 
 } // namespace
 
-// Every builder of columns (floats, a deque read from an offset, a summary, a ring) finds
-// in each column what a walk over its samples finds.
+// Every builder of columns (floats, a deque read from an offset, a summary, a ring, the
+// vertices of a chart's trace in pixels) finds in each column what a walk over its samples
+// finds. Of the vertices the picker keeps of each column (its first, lowest, highest and
+// last sample), a first or last sample that is not a number may be one, so there only the
+// extremes must agree.
 TEST(TraceColumns, EveryBuilderFindsWhatAWalkOverTheSamplesFinds)
 {
     for (const TraceCase& test : TraceCases()) {
@@ -188,12 +203,89 @@ TEST(TraceColumns, EveryBuilderFindsWhatAWalkOverTheSamplesFinds)
             got.push_back(
                 zvochart::ColumnOfRing(window, grid, x, std::max<int64_t>(grid.Begin(x), 0), grid.Begin(x + 1)));
         ExpectSameColumns(got, walked);
+
+        const auto vertex = [&](int64_t k) {
+            return wxPoint2DDouble(zvochart::PointX(k, n, test.width), test.values[static_cast<size_t>(k)]);
+        };
+        std::vector<wxPoint2DDouble> every;
+        for (int64_t k = 0; k < n; ++k)
+            every.push_back(vertex(k));
+        zvochart::ColumnsOfVertices(every, 0.0, columns, got);
+        ExpectSameColumns(got, walked);
+
+        CTraceVertexPicker picker;
+        std::vector<wxPoint2DDouble> kept;
+        for (const int64_t k : picker.Pick(test.values.data(), n, test.width))
+            kept.push_back(vertex(k));
+        zvochart::ColumnsOfVertices(kept, 0.0, columns, got);
+        const bool numbers =
+            std::none_of(test.values.begin(), test.values.end(), [](float v) { return std::isnan(v); });
+        ExpectSameColumns(got, walked, numbers);
+    }
+}
+
+// Vertices are taken to their pixel columns by their x, both moved by the shift first.
+TEST(TraceColumns, VerticesStandInTheColumnOfTheirShiftedX)
+{
+    // Moved by half a pixel in x and y: the vertices at x = 0.8 and 1.3 stand in column 1,
+    // then in columns 0 and 1.
+    std::vector<TraceColumn> got;
+    zvochart::ColumnsOfVertices({{0.8, 3.0}, {1.3, 4.0}}, 0.0, 3, got);
+    EXPECT_FALSE(got[0].HasNumber());
+    EXPECT_EQ(got[1].lowest, 3.0f);
+    EXPECT_EQ(got[1].highest, 4.0f);
+    EXPECT_FLOAT_EQ(got[1].first_at, -0.2f);
+    EXPECT_FLOAT_EQ(got[1].last_at, 0.3f);
+    zvochart::ColumnsOfVertices({{0.8, 3.0}, {1.3, 4.0}}, -0.5, 3, got);
+    EXPECT_EQ(got[0].highest, 2.5f);
+    EXPECT_EQ(got[1].highest, 3.5f);
+    EXPECT_FALSE(got[2].HasNumber());
+}
+
+// Zigzags of 3 to 30 vertices per column at any x: the runs written from their columns hold
+// the rows of the toolkit's strokes of their segments, to one row.
+TEST(DenseTraceRenderer, ZigzagVerticesFollowTheStrokesOfTheirSegments)
+{
+    constexpr int W = 40;
+    constexpr int H = 60;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> row(5, 55);
+    for (const int per_column : {3, 8, 30}) {
+        SCOPED_TRACE(per_column);
+        std::vector<wxPoint2DDouble> vertices;
+        const int n = W * per_column;
+        for (int k = 0; k < n; ++k)
+            vertices.emplace_back(k * (W - 1.0) / (n - 1), row(random));
+        std::vector<TraceColumn> columns;
+        zvochart::ColumnsOfVertices(vertices, 0.0, W + 1, columns);
+        Pixels pixels(W, H);
+        CDenseTraceRenderer renderer;
+        renderer.Begin(pixels.View(), 0, W);
+        renderer.Add(columns, TraceRowMapping{1.0, 0.0}, 0x000000u, 1);
+        renderer.Finish();
+        const wxImage strokes = PaintOnWhite(W, H, [&](wxGraphicsContext* gc) {
+            gc->SetPen(*wxThePenList->FindOrCreatePen(*wxBLACK, 1, wxPENSTYLE_SOLID));
+            for (size_t i = 0; i + 1 < vertices.size(); ++i) {
+                wxGraphicsPath path = gc->CreatePath();
+                path.MoveToPoint(vertices[i]);
+                path.AddLineToPoint(vertices[i + 1]);
+                gc->StrokePath(path);
+            }
+        });
+        for (int x = 0; x < W; ++x) {
+            const std::vector<int> drawn = pixels.Rows(x, 0x000000u);
+            const std::vector<int> stroke = RowsOfColour(strokes, x, *wxBLACK);
+            ASSERT_FALSE(drawn.empty()) << "column " << x;
+            ASSERT_FALSE(stroke.empty()) << "column " << x;
+            EXPECT_NEAR(drawn.front(), stroke.front(), 1) << "column " << x;
+            EXPECT_NEAR(drawn.back(), stroke.back(), 1) << "column " << x;
+        }
     }
 }
 
 // The rows of a dense trace are those of the toolkit's stroke of the line through every
-// sample, to one row where the line turns between two columns; a column without numbers
-// sets none and the strip's edges bound what infinite values reach.
+// sample, to one row; a column without numbers sets none and the strip's edges bound what
+// infinite values reach.
 TEST(DenseTraceRenderer, RowsFollowTheStrokeOfTheLineThroughEverySample)
 {
     constexpr int HEIGHT = 90;
@@ -226,21 +318,18 @@ TEST(DenseTraceRenderer, RowsFollowTheStrokeOfTheLineThroughEverySample)
                 }
                 if (!drawable)
                     continue;
-                // Where a one-sample spike stands at its column's edge the toolkit's stroke
-                // may stop a few rows short of its tip; elsewhere the ends agree to a row.
+                // The ends agree to a row, also where a one-sample spike stands at its
+                // column's edge and the join beside it passes the next column's centre at
+                // nearly half the pen.
                 const wxImage stroked = StrokedLine(test.values, test.width, HEIGHT, rows, pen);
-                int apart = 0;
                 for (int x = 0; x < test.width; ++x) {
                     const std::vector<int> drawn = pixels.Rows(x, 0x000000u);
                     const std::vector<int> stroke = RowsOfColour(stroked, x, *wxBLACK);
                     ASSERT_FALSE(drawn.empty()) << "column " << x;
                     ASSERT_FALSE(stroke.empty()) << "column " << x;
-                    EXPECT_NEAR(drawn.front(), stroke.front(), 4) << "column " << x;
-                    EXPECT_NEAR(drawn.back(), stroke.back(), 4) << "column " << x;
-                    if (std::abs(drawn.front() - stroke.front()) > 1 || std::abs(drawn.back() - stroke.back()) > 1)
-                        ++apart;
+                    EXPECT_NEAR(drawn.front(), stroke.front(), 1) << "column " << x;
+                    EXPECT_NEAR(drawn.back(), stroke.back(), 1) << "column " << x;
                 }
-                EXPECT_LE(apart, test.width / 20);
             }
         }
     }

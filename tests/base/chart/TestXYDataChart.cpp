@@ -2,7 +2,6 @@
 // the cursors set as fractions, and the drags of modes 1 to 4 with the events they queue.
 #include "BaseChartPixels.h"
 
-#include "CTraceColumnRuns.h"
 #include "CXYDataChart.h"
 
 #include <gtest/gtest.h>
@@ -318,21 +317,25 @@ TEST_F(XYDataChartTest, ReducedDenseLinesKeepEveryColumnsExtent)
     std::vector<XYSeries*> series = {&dense};
     std::vector<wxColour> colours = {TRACE_COLOUR};
 
-    // The 1-pixel pen: the runs of every point.
+    // The 1-pixel pen: every segment through every point stroked on its own (the toolkit
+    // sets a pixel of a single segment where its centre lies within half a pixel of it).
     {
-        CTraceColumnRuns runs;
-        runs.Begin(w, h);
-        for (const wxPoint2DDouble& p : dense)
-            runs.Add(pixel(p).m_x, pixel(p).m_y);
-        std::vector<std::vector<int>> plain(w);
-        runs.ForEachRun([&](int c, int top, int bottom) { plain[size_t(c)] = {top, bottom}; });
+        const wxImage plain = PaintOnWhite(w, h, [&](wxGraphicsContext* gc) {
+            gc->SetPen(*wxThePenList->FindOrCreatePen(TRACE_COLOUR, 1, wxPENSTYLE_SOLID));
+            for (size_t i = 0; i + 1 < dense.size(); ++i) {
+                wxGraphicsPath path = gc->CreatePath();
+                path.MoveToPoint(pixel(dense[i]));
+                path.AddLineToPoint(pixel(dense[i + 1]));
+                gc->StrokePath(path);
+            }
+        });
         CXYDataChart& chart = NewXY(w, h);
         chart.UpdateData(series, colours, {3});
         const wxImage image = Picture(chart);
         EXPECT_EQ(chart.m_num_points, 8000);
         SCOPED_TRACE("1-pixel pen");
         extent_matches(
-            image, [&](int x) { return plain[size_t(x)]; }, 1);
+            image, [&](int x) { return RowsOfColour(plain, x, TRACE_COLOUR); }, 1);
         chart.Destroy();
     }
     // Wider pens: the stroke through every point.

@@ -233,3 +233,41 @@ TEST_F(RecordingPassPathsThreads, TheSweepProgressIsThePartOfTheSweepRecorded)
 }
 
 } // namespace
+
+// One unit with an external device among the current devices (a sensor that is no unit):
+// both are read, each into its own share, and each block channel holds its own device's
+// samples; a lone unit is read alone.
+TEST_F(RecordingPassPathsThreads, AUnitWithAnExternalDeviceIsReadWithIt)
+{
+    const struct
+    {
+        const char* name;
+        bool external;
+        std::vector<float> first_samples; // sample 3 of each analog block channel
+    } cases[] = {{"the unit alone", false, {3, 3}}, {"with an external device", true, {3, 3, 1003}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        ScriptedReader& unit = AddReader("a");
+        ScriptedReader sensor("x", nullptr, 1);
+        sensor.SetWave([](int64_t t, int) { return static_cast<float>(1000 + t); });
+        if (c.external)
+            Acquisition().m_current_devices.push_back(&sensor);
+        Publish(0, 3);
+        Settings().m_stop_time = 100;
+        ASSERT_EQ(StartRecording(), 0);
+        sensor.PushFrames(10, 3);
+        ASSERT_TRUE(Feed(unit, {10, -1, "", 0}));
+        EXPECT_EQ(module->Stop(true), 0);
+        ASSERT_TRUE(WorkerGone());
+        EXPECT_EQ(sensor.Reads() > 0, c.external);
+        const COnlineBlock* block = LastBlock();
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->m_analog_channels.size(), c.first_samples.size());
+        for (size_t k = 0; k < c.first_samples.size(); ++k) {
+            EXPECT_GE(block->m_analog_channels[k].GetNumPointsInChannel(), 10u) << k;
+            EXPECT_EQ(block->m_analog_channels[k].GetData(3), c.first_samples[k]) << k;
+        }
+        Acquisition().m_current_devices.resize(1);
+    }
+}

@@ -504,3 +504,21 @@ TEST_F(MacroRunnerTest, StopMacroResetsTheRunnerButKeepsThePreviousMacro)
 }
 
 } // namespace
+
+// The editor's OK replaces the whole macro list while a macro waits on its timer: the
+// runner goes on with the steps it started with, not with whatever now lies at that place.
+TEST_F(MacroRunnerTest, AMacroRunsOnAsStartedWhenTheListIsReplacedMeanwhile)
+{
+    AddMacro({ParameterStep(0, 0, 1), RunnerStep(CMacroObject::KIND_WAIT, {0}, {1.0f, 0.0f}), ParameterStep(0, 1, 10),
+              ParameterStep(1, 0, 7)});
+    runner.RunMacro(0);
+    ASSERT_TRUE(runner.IsRunning());
+    std::vector<CMacroSequence> edited(3);
+    edited[0].m_operations = {ParameterStep(0, 0, 500)};
+    services.macros = std::move(edited);
+    services.macros.shrink_to_fit();
+    FireTimer();
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_EQ(CPlurimondConstants::m_parameter[0].load(), 11);
+    EXPECT_EQ(CPlurimondConstants::m_parameter[1].load(), 7);
+}

@@ -68,24 +68,46 @@ TEST(MetabolicProtocol, EdgesOfTheIncrementalGenerator)
         {"no stages, no warm-up", MET_BIKE, 0, 0, -1, -1, "Bike 2-10-30", {}},
         {"a warm-up alone", MET_BIKE, 0, 0, 40, 1.5f, "Bike 2-10-30", {"0^1.50^40.00^-1.00"}},
         {"warm-up work without minutes", MET_BIKE, 0, 1, 40, 0, "Bike 2-10-30", {"0^2.00^40.00^-1.00"}},
-        {"59 rest seconds make no rest", MET_ERGOMETER, 59, 2, -1, -1, "Rowing 2-10-59",
+        {"59 rest seconds make no rest",
+         MET_ERGOMETER,
+         59,
+         2,
+         -1,
+         -1,
+         "Rowing 2-10-59",
          {"0^2.00^40.00^-1.00", "1^4.00^50.00^-1.00"}},
-        {"119 rest seconds make one-minute rests", MET_ERGOMETER, 119, 2, -1, -1, "Rowing 2-10-119",
+        {"119 rest seconds make one-minute rests",
+         MET_ERGOMETER,
+         119,
+         2,
+         -1,
+         -1,
+         "Rowing 2-10-119",
          {"0^2.00^40.00^-1.00", "1^3.00^0.00^-1.00", "2^5.00^50.00^-1.00", "3^6.00^0.00^-1.00"}},
-        {"treadmill and no equipment name the rest", MET_NO_EQUIPMENT, 30, 1, -1, -1, "Misc 2-10-30",
+        {"treadmill and no equipment name the rest",
+         MET_NO_EQUIPMENT,
+         30,
+         1,
+         -1,
+         -1,
+         "Misc 2-10-30",
          {"0^2.00^40.00^-1.00"}},
-        {"a bike with cadence names the start", MET_BIKE_CADENCE, 0, 1, -1, -1, "Bike 2-10-30",
+        {"a bike with cadence names the start", MET_BIKE_CADENCE, 0, 1, -1, -1, "Bike 2-10-30", {"0^2.00^40.00^-1.00"}},
+        {"an unknown equipment keeps the default name",
+         static_cast<MET_PROTOCOL_EQUIPMENT>(5),
+         0,
+         1,
+         -1,
+         -1,
+         "Protocol",
          {"0^2.00^40.00^-1.00"}},
-        {"an unknown equipment keeps the default name", static_cast<MET_PROTOCOL_EQUIPMENT>(5), 0, 1, -1, -1,
-         "Protocol", {"0^2.00^40.00^-1.00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CMetabolicProtocol protocol;
         protocol.m_stages.resize(3);
         protocol.m_name = "old";
-        protocol.CreateWattProtocol(c.equipment, 30, 10, 2, c.rest_seconds, c.stages, c.warmup_work,
-                                    c.warmup_minutes);
+        protocol.CreateWattProtocol(c.equipment, 30, 10, 2, c.rest_seconds, c.stages, c.warmup_work, c.warmup_minutes);
         EXPECT_EQ(protocol.m_name, c.name);
         EXPECT_EQ(Stages(protocol), c.made);
     }

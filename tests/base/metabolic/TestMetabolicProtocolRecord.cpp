@@ -1,6 +1,8 @@
 // The text block of one exercise protocol.
 #include "CMetabolicProtocol.h"
 
+#include "ZvoCrampedOutput.h"
+#include "ZvoRecordText.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/mstream.h>
@@ -90,6 +92,77 @@ TEST(MetabolicProtocolRecord, RoundTripOfABuiltInProtocol)
     EXPECT_EQ(back.m_prestart_message, bruce.m_prestart_message);
     ASSERT_EQ(back.m_stages.size(), bruce.m_stages.size());
     EXPECT_EQ(back.m_stages[9].m_param2, 7.5f);
+}
+
+TEST(MetabolicProtocolRecord, UserProtocolRoundTripInEachLocale)
+{
+    zvotest::InEachNumericLocale([](const char* locale) {
+        SCOPED_TRACE(locale);
+        CMetabolicProtocol protocol;
+        protocol.m_name = wxString::FromUTF8("Stufentest Lauf\xc3\xbc");
+        protocol.m_prestart_message = wxT("Put the mask on\n then wait~here");
+        protocol.m_baseline_seconds = 45;
+        protocol.m_baseline_message = wxT("Sit still\nand breathe");
+        protocol.m_equipment = MET_BIKE_CADENCE;
+        protocol.m_recovery_value = 3.5;
+        protocol.m_speed_units = 1;
+        protocol.m_stages = {};
+        CMetabolicProtocolStage stage;
+        stage.m_stage_number = 1;
+        stage.m_elapsed_time = 2.25f;
+        stage.m_param1 = 125.5f;
+        stage.m_param2 = 90;
+        protocol.m_stages.push_back(stage);
+        wxMemoryOutputStream out;
+        ASSERT_EQ(protocol.WriteFile(out), 0);
+        const std::string text = zvotest::BytesOf(out);
+        EXPECT_NE(text.find("PRESTART_MESSAGE^Put the mask on~ then wait~here\nBASELINE^45^Sit still~and breathe\n"
+                            "METABOLIC_TYPE^0\nMETABOLIC_EQUIPMENT^4\nTREADMILL_SPEED_UNITS^1\n"
+                            "RECOVERY_SPEED^3.5000000000000000\nBEGIN_PROTOCOL_STAGES\n1^2.25^125.50^90.00\n"),
+                  std::string::npos);
+        // The record keeps its line feeds; only the text carries "~".
+        EXPECT_EQ(protocol.m_baseline_message, "Sit still\nand breathe");
+        CMetabolicProtocol back;
+        ASSERT_EQ(ReadText(back, text), 0);
+        EXPECT_EQ(back.m_name, protocol.m_name);
+        // A "~" typed into a message reads back as a line feed.
+        EXPECT_EQ(back.m_prestart_message, "Put the mask on\n then wait\nhere");
+        EXPECT_EQ(back.m_baseline_message, protocol.m_baseline_message);
+        EXPECT_EQ(back.m_baseline_seconds, 45);
+        EXPECT_EQ(back.m_equipment, MET_BIKE_CADENCE);
+        EXPECT_EQ(back.m_recovery_value, 3.5);
+        EXPECT_EQ(back.m_speed_units, 1);
+        ASSERT_EQ(back.m_stages.size(), 1u);
+        EXPECT_EQ(back.m_stages[0].m_elapsed_time, 2.25f);
+        EXPECT_EQ(back.m_stages[0].m_param1, 125.5f);
+        EXPECT_EQ(back.m_stages[0].m_param2, 90.0f);
+        // A copy carries the recovery value and the speed units.
+        const CMetabolicProtocol copy(back);
+        EXPECT_EQ(copy.m_recovery_value, 3.5);
+        EXPECT_EQ(copy.m_speed_units, 1);
+    });
+}
+
+TEST(MetabolicProtocolRecord, WriterReportsAStreamThatFails)
+{
+    CMetabolicProtocol gerkin;
+    gerkin.CreateGerkinProtocol();
+    wxMemoryOutputStream whole;
+    ASSERT_EQ(gerkin.WriteFile(whole), 0);
+    for (size_t room : {size_t{0}, size_t{10}, whole.GetSize() / 2, whole.GetSize() - 2}) {
+        SCOPED_TRACE(room);
+        zvotest::CrampedOutput out(room);
+        EXPECT_EQ(gerkin.WriteFile(out), 28);
+    }
+    zvotest::CrampedOutput enough(whole.GetSize());
+    EXPECT_EQ(gerkin.WriteFile(enough), 0);
+}
+
+TEST(MetabolicProtocolRecord, EquipmentNames)
+{
+    const char* const names[] = {"Treadmill", "Bike", "Ergometer", "None"};
+    for (int k = 0; k < CMetabolicProtocol::NUM_EQUIPMENT_NAMES; ++k)
+        EXPECT_EQ(CMetabolicProtocol::MET_EQUIPMENT_LIST[k], names[k]);
 }
 
 } // namespace

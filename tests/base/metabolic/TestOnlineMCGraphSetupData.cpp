@@ -1,6 +1,7 @@
 // The online metabolic graph set-up entry.
 #include "COnlineMCGraphSetupData.h"
 
+#include "ZvoCrampedOutput.h"
 #include "ZvoTestSupport.h"
 
 #include <wx/mstream.h>
@@ -85,6 +86,18 @@ TEST(OnlineMCGraphSetup, ReadingDamagedEntries)
     EXPECT_EQ(damaged.m_yaxes[1].m_ymax, 3.0f);
     EXPECT_EQ(damaged.m_yaxes[1].m_title, "");
     EXPECT_TRUE(Read("").m_yaxes.empty());
+}
+
+TEST(OnlineMCGraphSetup, WriterReportsAStreamThatFails)
+{
+    COnlineMCGraphSetupData setup;
+    setup.m_yaxes.resize(4);
+    const size_t whole = Written(setup).size();
+    for (size_t room : {size_t{0}, size_t{30}, whole - 1}) {
+        SCOPED_TRACE(room);
+        zvotest::CrampedOutput out(room);
+        EXPECT_EQ(setup.WriteFile(out), 28);
+    }
 }
 
 } // namespace

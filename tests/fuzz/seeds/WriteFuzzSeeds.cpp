@@ -7,10 +7,12 @@
 #include "CCompChannelSettings.h"
 #include "CDisplaySettings.h"
 #include "CMainWinChView.h"
+#include "CMetabolicReport.h"
 #include "CMark.h"
 #include "COfflineCalcData.h"
 #include "COutputSequence.h"
 #include "CSettingInfo.h"
+#include "CSubject.h"
 #include "DataFileDocument.h"
 #include "ListEntriesFill.h"
 #include "wxCLocaleTextOutputStream.h"
@@ -123,6 +125,27 @@ void WriteRecordSeeds(zvotest::TestDocument& test)
     Seed("Macros", "macros", [&](wxOutputStream& out) { dm.WriteMacroFile(out); });
     Seed("Montages", "montages", [&](wxOutputStream& out) { dm.WriteEEGMontageFile(out); });
     Seed("MetabolicProtocols", "protocols", [&](wxOutputStream& out) { dm.WriteMetabolicProtocolFile(out); });
+    Seed("SubjectFiles", "two-tests", [](wxOutputStream& out) {
+        CSubject subject;
+        subject.m_name = wxString::FromUTF8("J\xc3\xb6rg: Lab 3");
+        CSubjectTimedData test;
+        test.m_start_time = wxDateTime(4, wxDateTime::Mar, 2021, 9, 15, 0);
+        test.m_age = 41;
+        test.m_height = 180.5;
+        test.m_weight = 77.25;
+        test.m_max_hr = 184;
+        test.m_mean_rer = 0.95;
+        subject.m_earlier_tests.push_back(test);
+        test.m_start_time = wxDateTime(5, wxDateTime::Mar, 2021, 10, 0, 0);
+        subject.m_current_test = test;
+        subject.WriteFile(out);
+    });
+    Seed("ReportTemplates", "default", [](wxOutputStream& out) {
+        CMetabolicReport report;
+        report.m_address = wxT("Sports Lab\nMain Street 1");
+        report.m_sections[1].m_side_text = wxT("<p>two\nlines</p>");
+        report.WriteFile(out);
+    });
     Seed("SettingInfo", "info", [&](wxOutputStream& out) { CDataModuleTestPeer::m_setting_info(dm).WriteFile(out); });
     SeedText("TextStream", "words",
              "BEGIN_X:\t12\t-7\t0x1F\t3.25e-3\tnan\t-inf\n\xc3\xbc word\r\n4294967296 1e400 .5\n");

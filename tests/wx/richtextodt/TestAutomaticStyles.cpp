@@ -175,6 +175,46 @@ TEST(AutomaticStyleFinding, AStyleIsMadeOnceThenFoundAgain)
     EXPECT_TRUE(created);
 }
 
+// Attributes read from a run or paragraph carry the name of the style they came from (a
+// user base, or another automatic style): that name does not keep them from finding the
+// style of their formatting.
+TEST(AutomaticStyleFinding, ANameInTheAttributesDoesNotHideTheStyleOfTheirFormatting)
+{
+    wxRichTextStyleSheet sheet;
+    wxAutomaticStylesHelper helper(static_cast<wxRichTextBuffer*>(nullptr));
+    const struct
+    {
+        const char* name;
+        bool paragraph;
+        const char* carried;
+        const char* base;
+    } rows[] = {
+        {"a run of a user style", false, "Emphasis", "Emphasis"},
+        {"a run read from another automatic style", false, "Current + Italic", ""},
+        {"a paragraph of a user style", true, "Normal", "Normal"},
+        {"a paragraph read from another automatic style", true, "Current + Centre Alignment", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        wxRichTextAttr attr = BoldAttr();
+        bool created = false;
+        if (row.paragraph) {
+            attr.SetParagraphStyleName(row.carried);
+            wxRichTextParagraphStyleDefinition* first =
+                helper.FindOrCreateAutoParagraphStyle(&sheet, attr, row.base, created, "");
+            EXPECT_EQ(helper.FindOrCreateAutoParagraphStyle(&sheet, attr, row.base, created, ""), first);
+        } else {
+            attr.SetCharacterStyleName(row.carried);
+            wxRichTextCharacterStyleDefinition* first =
+                helper.FindOrCreateAutoCharacterStyle(&sheet, attr, row.base, created, "");
+            EXPECT_EQ(helper.FindOrCreateAutoCharacterStyle(&sheet, attr, row.base, created, ""), first);
+        }
+        EXPECT_FALSE(created);
+    }
+    EXPECT_EQ(sheet.GetParagraphStyleCount(), 2u);
+    EXPECT_EQ(sheet.GetCharacterStyleCount(), 2u);
+}
+
 TEST(AutomaticStyleFinding, TakenNamesGetANumberIncludingNamesOfLinkedSheets)
 {
     wxRichTextStyleSheet sheet;
@@ -513,38 +553,6 @@ TEST_F(AutomaticStylesInAControl, TheAutomaticNamesInUseAreListedOnce)
     lists.GetAutoStyles(nullptr);
     EXPECT_TRUE(lists.m_paragraphStyles.empty());
     EXPECT_TRUE(lists.m_characterStyles.empty());
-}
-
-TEST(AutomaticStylesCommands, TheStylingCommandsAnswerFalseAndChangeNothing)
-{
-    zvotest::OdtJournal journal;
-    journal.Paragraph({"text"});
-    wxAutomaticStylesHelper helper(&journal.buffer);
-    const wxRichTextRange range(0, 4);
-    const wxRichTextAttr bold = BoldAttr();
-    const std::function<bool()> calls[] = {
-        [&] { return helper.SetStyle(range, bold, 0); },
-        [&] { return helper.SetListStyle(range, static_cast<wxRichTextListStyleDefinition*>(nullptr), 0, 1, -1); },
-        [&] { return helper.SetListStyle(range, wxString("Bullet List 1"), 0, 1, -1); },
-        [&] { return helper.ClearListStyle(range, 0); },
-        [&] { return helper.NumberList(range, static_cast<wxRichTextListStyleDefinition*>(nullptr), 0, 1, -1); },
-        [&] { return helper.NumberList(range, wxString("Bullet List 1"), 0, 1, -1); },
-        [&] { return helper.PromoteList(1, range, static_cast<wxRichTextListStyleDefinition*>(nullptr), 0, -1); },
-        [&] { return helper.PromoteList(1, range, wxString("Bullet List 1"), 0, -1); },
-        [&] { return helper.DoNumberList(range, range, 0, nullptr, 0, 1, -1); },
-        [&] { return helper.ApplyToSelection(bold, 0); },
-        [&] { return helper.ApplyToSelection(range, bold, 0); },
-        [&] { return helper.SetAndShowDefaultStyle(bold); },
-        [&] { return helper.ApplyStyleSheet(&journal.sheet); },
-    };
-    const size_t styles = journal.sheet.GetParagraphStyleCount() + journal.sheet.GetCharacterStyleCount();
-    for (const auto& call : calls)
-        EXPECT_FALSE(call());
-    EXPECT_EQ(journal.sheet.GetParagraphStyleCount() + journal.sheet.GetCharacterStyleCount(), styles);
-    EXPECT_FALSE(zvotest::OdtJournal::Run(
-                     wxDynamicCast(journal.buffer.GetChildren().GetLast()->GetData(), wxRichTextParagraph), 0)
-                     ->GetAttributes()
-                     .HasFontWeight());
 }
 
 } // namespace

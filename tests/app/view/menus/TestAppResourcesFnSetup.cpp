@@ -54,28 +54,51 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         bool not_implemented; // "Not Yet Implemented" logged
     };
     const Case cases[] = {
-        {1, 0, "Periodic Setup is not built yet.", "Warning Dialog", false},
+        {2, 3, "Integral Setup is not built yet.", "Warning Dialog", false},
         {3, 0, nullptr, nullptr, false},
         {4, 3, nullptr, nullptr, false}, // metabolic output without a document
         {4, 5, "RER Calculation Dialog is not built yet.", "Warning Dialog", false},
+        {4, 6, "Metabolic Energy Estimation Dialog is not built yet.", "Warning Dialog", false},
+        {4, 9, nullptr, nullptr, false},
         {4, 0, "Raw Data Channel is not available.", "Message", false},
         {5, 0, "Raw Data Channel is not available.", "Message", false},
+        {6, 0, "Channel Math Setup Dialog is not built yet.", "Warning Dialog", false},
         {7, 0, "Filter Setup Dialog is not built yet.", "Warning Dialog", false},
-        {7, 1, "Notch Filter Dialog is not built yet.", "Warning Dialog", false},
+        {9, 0, "Raw Data Channel is not available.", "Message", false},
+        {10, 0, "Power Setup Dialog is not built yet.", "Warning Dialog", false},
         {11, 4, "Cardiac Setup is not built yet.", "Warning Dialog", false},
         {11, 5, "Raw Data Channel is not available.", "Message", false},
+        {11, 6, "Raw Data Channel is not available.", "Message", false},
+        {11, 7, "Raw Data Channel is not available.", "Message", false},
         {11, 8, nullptr, nullptr, false},
         {12, 3, nullptr, nullptr, false},
+        {12, 16, "EEGIndexSetupDialog is not built yet.", "Warning Dialog", false},
+        {15, 0, "Cross Time Channel Setup Dialog is not built yet.", "Warning Dialog", false},
         {16, 0, "Raw Data Channel is not available.", "Message", false},
         {17, 1, "PVLoop Volume Simple Calibration is not built yet.", "Warning Dialog", false},
         {17, 4, "Admittance Volume Calculation Dialog is not built yet.", "Warning Dialog", false},
         {17, 5, "Wall Stress Dialog is not built yet.", "Warning Dialog", false},
         {19, 1, nullptr, nullptr, false},
         {19, 4, "Correct Response Dialog is not built yet.", "Warning Dialog", false},
+        {20, 0, "Sonometry Dialog is not built yet.", "Warning Dialog", false},
+        {20, 1, nullptr, nullptr, false},
         {21, 0, nullptr, nullptr, false}, // the transducer calibration needs a source, silently
+        {21, 2, nullptr, nullptr, false},
+        {22, 0, nullptr, nullptr, false},
+        {23, 0, nullptr, nullptr, false},
+        {23, 2, "Eye Tracking Pupil Diameter Setup Dialog is not built yet.", "Warning Dialog", false},
+        {24, 0, "BioFeedbackSetupDialog is not built yet.", "Warning Dialog", false},
+        {24, 1, nullptr, nullptr, false},
+        {24, 2, "BaselineSetupDialog is not built yet.", "Warning Dialog", false},
+        {100, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
         {101, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
+        {103, 4, "Online Metabolic Calculations Setup is not built yet.", "Warning Dialog", false},
         {0, 0, nullptr, nullptr, true},
+        {25, 0, nullptr, nullptr, true},
         {30, 0, nullptr, nullptr, true},
+        {99, 0, nullptr, nullptr, true},
+        {104, 0, nullptr, nullptr, true},
+        {-1, 0, nullptr, nullptr, true},
         {-2, 0, nullptr, nullptr, true},
     };
     for (const Case& c : cases) {
@@ -144,6 +167,11 @@ TEST(AppResourcesFnSetup, TimeShiftInWholeMillisecondsStoredAsSeconds)
         {0.0025, wxID_OK, 2, 0.002},
         {-0.2509, wxID_OK, -250, -0.25},
         {500.0, wxID_CANCEL, 100000, 500.0},
+        // A shift typed as 2.01 s is offered as 2010 ms and kept as 2.01 s.
+        {2.01, wxID_OK, 2010, 2.01},
+        {-2.01, wxID_OK, -2010, -2.01},
+        // -1 ms is a shift like any other, not a cancelled box.
+        {-0.001, wxID_OK, -1, -0.001},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shift);
@@ -161,14 +189,18 @@ TEST(AppResourcesFnSetup, TimeShiftInWholeMillisecondsStoredAsSeconds)
     }
 }
 
-TEST(AppResourcesFnSetup, InputManagerIsNotBuiltYet)
+// The manager of the mode types other than the bio-amplifier's is not in the program yet.
+TEST(AppResourcesFnSetup, InputManagerOfOtherModeTypesIsNotBuiltYet)
 {
-    CChannelUnitsSettings channel;
-    channel.m_mode_index = 2;
-    DialogRecord boxes;
-    wxTEST_DIALOG(AppResources::CustomInputMode(nullptr, 4, &channel, &channel), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Input Manager is not built yet."}));
-    EXPECT_EQ(channel.m_mode_index, 2);
+    for (int mode_type : {0, 2, 3, 7}) {
+        SCOPED_TRACE(mode_type);
+        CChannelUnitsSettings channel;
+        channel.m_mode_index = 2;
+        DialogRecord boxes;
+        wxTEST_DIALOG(AppResources::CustomInputMode(nullptr, mode_type, &channel, &channel), ExpectBox(&boxes, wxOK));
+        EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Input Manager is not built yet."}));
+        EXPECT_EQ(channel.m_mode_index, 2);
+    }
 }
 
 } // namespace
@@ -208,5 +240,52 @@ TEST(AppResourcesFnSetup, CalibrationDialogsOpenOnTheSourceAndOnlyOkWrites)
                           return result;
                       }));
         EXPECT_EQ(probe.m_comp_settings[0].m_parameters[2], result == wxID_OK ? 1.0 : 3.0);
+    }
+}
+
+// Every row built so far opens its dialog with the row's caption, id and frame on the
+// channel being set up; Cancel writes nothing but the sampling speed.
+TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
+{
+    zvotest::MemoryBlocksDocument memory({{200, 2000}});
+    constexpr long RESIZABLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    const struct
+    {
+        int category, subtype;
+        const char* caption;
+        int id;
+        long style;
+    } rows[] = {
+        {1, 0, "Periodic Setup", 10000, 0},
+        {1, 16, "Periodic Setup", 10000, 0},
+        {5, 0, "Multipoint Units Conversion Dialog", 10000, RESIZABLE},
+        {7, 1, "Notch Filter Dialog", 10526, RESIZABLE},
+        {8, 0, "Smoothing Dialog", 16566, RESIZABLE},
+        {11, 5, "Periodic Setup", 10000, 0},
+        {11, 7, "Periodic Setup", 10000, 0},
+        {13, 0, "Gain Telegraph Dialog", 10000, RESIZABLE},
+        {14, 3, "Digital Inputs", 16757, RESIZABLE},
+        {21, 0, "Transducer Calibration Dialog", 10484, RESIZABLE},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        CAcquisitionSettings settings = FnSetupSettings(row.category, row.subtype);
+        // The channel set up is the second one.
+        settings.m_comp_settings.insert(settings.m_comp_settings.begin(), CCompChannelSettings());
+        settings.m_comp_calibration.emplace_back();
+        const CCompChannelSettings first = settings.m_comp_settings[0];
+        CCompChannelSettings before = settings.m_comp_settings[1];
+        wxTEST_DIALOG(AppResources::OnFnSetup(&settings, 129, nullptr, &memory.doc),
+                      ExpectDriven<wxDialog>([&](wxDialog& dialog) {
+                          EXPECT_EQ(dialog.GetTitle(), row.caption);
+                          EXPECT_EQ(dialog.GetId(), row.id);
+                          EXPECT_EQ(dialog.GetWindowStyleFlag() & (RESIZABLE | wxMINIMIZE_BOX), row.style);
+                          return wxID_CANCEL;
+                      }));
+        before.m_parameters[0] = 500;
+        const CCompChannelSettings& after = settings.m_comp_settings[1];
+        EXPECT_FALSE(after.NeedsUpdate(before, {}));
+        EXPECT_EQ(after.m_parameters[0], 500);
+        EXPECT_EQ(settings.m_comp_settings[0].m_parameters[0], first.m_parameters[0]);
     }
 }

@@ -20,7 +20,7 @@ using zvotest::WaitUntil;
 namespace {
 
 // Stands in for the application object, which the device's events travel to, and keeps
-// the error events it is handed.
+// the error events it is handed. The test puts the application object before it back.
 class ErrorEventApp : public wxAppConsole
 {
 public:
@@ -30,20 +30,16 @@ public:
         wxObject* object;
     };
 
-    ErrorEventApp() : m_previous(wxAppConsole::GetInstance())
+    ErrorEventApp()
     {
         wxAppConsole::SetInstance(this);
         Bind(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_ERROR, [this](wxThreadEvent& event) {
             received.push_back({event.GetInt(), event.GetEventObject()});
         });
     }
-    ~ErrorEventApp() override { wxAppConsole::SetInstance(m_previous); }
     int OnRun() override { return 0; }
 
     std::vector<Received> received;
-
-private:
-    wxAppConsole* m_previous;
 };
 
 } // namespace
@@ -65,6 +61,7 @@ protected:
     std::string Trace() const { return zvotest::FileBytes(dir.File("trace.log")); }
 
     zvotest::TempDir dir;
+    zvotest::RestoreAppInstance restore_app;
     ErrorEventApp app;
     ScriptedIndependentDevice device;
 };

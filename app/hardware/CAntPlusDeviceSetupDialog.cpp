@@ -1,0 +1,116 @@
+#include "CAntPlusDeviceSetupDialog.h"
+
+#include "CAntStickProbe.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <cstdint>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CAntPlusDeviceSetupDialog, CZvoDialog);
+
+namespace {
+
+// The number an entry carries, kept in its untyped client data.
+void* Carried(int number)
+{
+    return reinterpret_cast<void*>(static_cast<intptr_t>(number));
+}
+
+int CarriedBy(const wxComboBox& list, int entry)
+{
+    return static_cast<int>(reinterpret_cast<intptr_t>(list.GetClientData(static_cast<unsigned>(entry))));
+}
+
+} // namespace
+
+CAntPlusDeviceSetupDialog::CAntPlusDeviceSetupDialog()
+{
+    Init();
+}
+
+CAntPlusDeviceSetupDialog::CAntPlusDeviceSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                                     const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+void CAntPlusDeviceSetupDialog::Init()
+{
+    m_enable_checkbox = nullptr;
+    m_port_chooser = nullptr;
+}
+
+bool CAntPlusDeviceSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                       const wxSize& size, long style)
+{
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void CAntPlusDeviceSetupDialog::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+
+    m_enable_checkbox = new wxCheckBox(this, ID_ENABLE_CHECKBOX, _("Enable Ant+ Heart Rate Monitor"));
+    m_enable_checkbox->SetValue(true);
+    column->Add(m_enable_checkbox, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 1, wxALL, 5);
+    row->Add(new wxStaticText(this, wxID_STATIC, _("Port:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_port_chooser =
+        new wxComboBox(this, ID_PORT_CHOOSER, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
+    row->Add(m_port_chooser, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
+}
+
+void CAntPlusDeviceSetupDialog::SetDialogParameters(const wxString& name, int port, bool enable)
+{
+    m_enable_checkbox->SetLabel(_("Enable") + wxT(" ") + name);
+    m_enable_checkbox->SetValue(enable);
+    m_port = port;
+
+    m_port_chooser->Clear();
+    for (int number : CAntStickProbe::Probe())
+        m_port_chooser->Append(wxString::Format(_("USB Port %d"), number), Carried(number));
+    if (m_port_chooser->GetCount() == 0) {
+        m_port_chooser->Append(_("No Ant+ Device"), Carried(-1));
+        m_port_chooser->SetSelection(0);
+    } else {
+        int chosen = 0;
+        for (unsigned entry = 0; entry < m_port_chooser->GetCount(); ++entry) {
+            if (CarriedBy(*m_port_chooser, static_cast<int>(entry)) == port) {
+                chosen = static_cast<int>(entry);
+                break;
+            }
+        }
+        m_port_chooser->SetSelection(chosen);
+    }
+    Layout();
+    FitToSizer();
+}
+
+void CAntPlusDeviceSetupDialog::GetDialogParameters(int& port, bool& enable)
+{
+    const int selected = m_port_chooser->GetSelection();
+    m_port = selected == wxNOT_FOUND ? -1 : CarriedBy(*m_port_chooser, selected);
+    port = m_port;
+    enable = m_enable_checkbox->GetValue();
+}
+
+bool CAntPlusDeviceSetupDialog::AskForDevice(const wxString& name, int& port, bool& enable)
+{
+    CAntPlusDeviceSetupDialog dialog(nullptr, ID_ANT_SETUP_DIALOG, _("Ant Plus Device Setup Dialog"), wxDefaultPosition,
+                                     wxSize(400, 300),
+                                     wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.SetDialogParameters(name, port, enable);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    dialog.GetDialogParameters(port, enable);
+    return true;
+}

@@ -1,0 +1,158 @@
+#include "CGainTelegraphDialog.h"
+
+#include "CAcquisitionSettings.h"
+#include "CCompChannelSettings.h"
+#include "CGainTelegraphAmplifiers.h"
+#include "CTraceLog.h"
+#include "ZvoSaturatingCast.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CGainTelegraphDialog, CZvoDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CGainTelegraphDialog, CZvoDialog)
+    EVT_COMBOBOX(ID_GT_MANUFACTURER_COMBOBOX, CGainTelegraphDialog::OnManufacturerComboboxSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    CGainTelegraphDialog::CGainTelegraphDialog()
+{
+    Init();
+}
+
+CGainTelegraphDialog::CGainTelegraphDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                           const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CGainTelegraphDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                  const wxSize& size, long style)
+{
+    Init();
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void CGainTelegraphDialog::Init()
+{
+    m_manufacturer_combo = nullptr;
+    m_amplifier_combo = nullptr;
+    m_signal_combo = nullptr;
+    m_telegraph_combo = nullptr;
+    m_cur_ch_index = 0;
+    m_amplifier_index = 0;
+}
+
+void CGainTelegraphDialog::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    const auto row = [&](const wxString& label, int id, const wxArrayString& entries) {
+        grid->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        auto* list = new wxComboBox(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, entries, wxCB_READONLY);
+        grid->Add(list, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        return list;
+    };
+    wxArrayString makers;
+    for (const char* maker : CGainTelegraphAmplifiers::MAKER_NAMES)
+        makers.Add(wxString::FromUTF8(maker));
+    wxArrayString amplifiers;
+    for (const char* model : CGainTelegraphAmplifiers::GT_Warner_Amps)
+        amplifiers.Add(wxString::FromUTF8(model));
+    m_manufacturer_combo = row(_("Manufacturer"), ID_GT_MANUFACTURER_COMBOBOX, makers);
+    m_amplifier_combo = row(_("Amplifier"), ID_GT_AMPLIFIER_COMBOBOX, amplifiers);
+    m_signal_combo = row(_("Signal Channel:"), ID_GT_SIGNAL_COMBOBOX, wxArrayString());
+    m_telegraph_combo = row(_("Gain Telegraph Channel"), ID_GT_TELEGRAPH_COMBOBOX, wxArrayString());
+
+    grid->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALIGN_RIGHT | wxALL, 5);
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    grid->Add(ok, 0, wxALIGN_LEFT | wxALL, 5);
+}
+
+void CGainTelegraphDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
+{
+    m_cur_ch_index = index;
+    const CCompChannelSettings& channel = settings->m_comp_settings[static_cast<size_t>(index)];
+    std::map<int, wxString> titles;
+    settings->GetChTitlesMap(titles);
+    m_signal_combo->Clear();
+    m_telegraph_combo->Clear();
+    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
+    for (const auto& [mapped, title] : titles) {
+        if (mapped >= own_mapped_index)
+            break;
+        void* attached = reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
+        const int at = m_signal_combo->Append(title, attached);
+        m_telegraph_combo->Append(title, attached);
+        if (mapped == channel.m_source_channels[0])
+            m_signal_combo->SetSelection(at);
+        if (mapped == channel.m_source_channels[1])
+            m_telegraph_combo->SetSelection(at);
+    }
+    const int maker = channel.m_subtype;
+    m_manufacturer_combo->SetSelection(maker >= 0 && maker < CGainTelegraphAmplifiers::NUM_MAKERS ? maker
+                                                                                                  : wxNOT_FOUND);
+    m_amplifier_index = SaturatingCast<int>(channel.m_parameters[1]);
+    LoadAmplifierComboBox();
+}
+
+void CGainTelegraphDialog::GetSettings(CAcquisitionSettings* settings)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(
+            wxString::Format(wxT("CGainTelegraphDialog::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    CCompChannelSettings& channel = settings->m_comp_settings[static_cast<size_t>(m_cur_ch_index)];
+    channel.m_source_channels[0] = SelectedChannel(m_signal_combo, channel.m_source_channels[0]);
+    channel.m_source_channels[1] = SelectedChannel(m_telegraph_combo, channel.m_source_channels[1]);
+    if (m_manufacturer_combo->GetSelection() != wxNOT_FOUND)
+        channel.m_subtype = m_manufacturer_combo->GetSelection();
+    channel.m_parameters[1] = std::max(0, m_amplifier_combo->GetSelection());
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(wxString::Format(wxT("\t: sub_fn_type = %d ch1 = %d ch2 = %d ch3 = %d ch4 = %d  param1 = %f "
+                                               "param2 = %f param3 = %f param4 = %f\n"),
+                                           channel.m_subtype, channel.m_source_channels[0],
+                                           channel.m_source_channels[1], channel.m_source_channels[2],
+                                           channel.m_source_channels[3], channel.m_parameters[1],
+                                           channel.m_parameters[2], channel.m_parameters[3], channel.m_parameters[4]));
+}
+
+void CGainTelegraphDialog::LoadAmplifierComboBox()
+{
+    m_amplifier_combo->Clear();
+    size_t count = 0;
+    // No maker selected shows the Misc list.
+    const char* const* models = CGainTelegraphAmplifiers::Models(m_manufacturer_combo->GetSelection(), count);
+    for (size_t k = 0; k < count; ++k)
+        m_amplifier_combo->Append(wxString::FromUTF8(models[k]));
+    if (m_amplifier_index < 0 || static_cast<size_t>(m_amplifier_index) >= count)
+        m_amplifier_index = 0;
+    m_amplifier_combo->SetSelection(m_amplifier_index);
+    Layout();
+    Refresh();
+}
+
+void CGainTelegraphDialog::OnManufacturerComboboxSelected(wxCommandEvent&)
+{
+    LoadAmplifierComboBox();
+}
+
+int CGainTelegraphDialog::SelectedChannel(const wxComboBox* list, int kept)
+{
+    const int selected = list->GetSelection();
+    if (selected == wxNOT_FOUND)
+        return kept;
+    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(selected))));
+}

@@ -1,0 +1,31 @@
+// The base of the macro editor's command pages, one per step category.
+#pragma once
+
+#include "CZvoPanel.h"
+
+class CMacroObject;
+
+// A command page shows the parameters of one step of its category and writes them back.
+// It keeps no copy of the step: between two loads its controls are its whole state, so a
+// control that Load leaves alone for a short step still shows what the step before left.
+// The editor owns the step's category, add-mark flag and mark text; a page touches only
+// the three parameter lists.
+class CMacroStepPage : public CZvoPanel
+{
+    wxDECLARE_ABSTRACT_CLASS(CMacroStepPage);
+
+public:
+    // Sets the controls from the step's lists and applies the page's visibility rules; the
+    // step is left as it is. Any step of the category is accepted, however short its lists.
+    virtual void LoadMacroObject(CMacroObject* step) = 0;
+    // Writes the controls into the step: each list the category uses gets exactly the
+    // length it needs, the other lists stay as they are.
+    virtual void SaveMacroObject(CMacroObject* step) = 0;
+
+    // The window and its controls; false when the toolkit refuses the window.
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+
+protected:
+    CMacroStepPage() = default;
+};

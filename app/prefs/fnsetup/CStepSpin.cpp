@@ -1,0 +1,36 @@
+#include "CStepSpin.h"
+
+#include <wx/spinctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+int CStepSpin::DigitsFor(double step)
+{
+    if (!(step > 0) || step >= 1)
+        return 0;
+    return std::min(MAX_DIGITS, static_cast<int>(-std::floor(std::log10(step))));
+}
+
+void CStepSpin::SetRange(wxSpinCtrlDouble* spin, double minimum, double maximum, double step)
+{
+    // The decimals first: the toolkit rounds the range and the value to what the field shows.
+    spin->SetDigits(static_cast<unsigned>(DigitsFor(step)));
+    spin->SetIncrement(step);
+    spin->SetRange(minimum, maximum);
+}
+
+double CStepSpin::Value(const wxSpinCtrlDouble* spin)
+{
+    const double scale = std::pow(10.0, static_cast<double>(spin->GetDigits()));
+    return std::round(spin->GetValue() * scale) / scale;
+}
+
+void CStepSpin::SetValue(wxSpinCtrlDouble* spin, double value)
+{
+    const double minimum = spin->GetMin();
+    const double maximum = spin->GetMax();
+    if (std::isnan(value))
+        value = minimum;
+    spin->SetValue(minimum <= maximum ? std::clamp(value, minimum, maximum) : value);
+}

@@ -1,0 +1,259 @@
+// What the tests of the computed-channel set-up dialogs share: acquisition settings built
+// from named channels, the check of a channel list against the rule of which channels a
+// computed channel may read, a run of the set-up dispatcher that answers the dialog and
+// names the fields of the record that changed, and a recording shown whole for previews.
+#pragma once
+
+#include "../../document/MemoryBlocksDocument.h"
+#include "../../frame/FrameTestSupport.h"
+
+#include "AppResources.h"
+#include "CAcquisitionSettings.h"
+#include "CCompChannelSettings.h"
+#include "CDisplayChannel.h"
+
+#include <gtest/gtest.h>
+#include <wx/ctrlsub.h>
+#include <wx/testing.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zvotest::fnsetup {
+
+// Acquisition settings with the analog inputs, stimulator outputs and digital inputs named
+// "Input n", "Output n" and "Digital n" (n from 1), and computed channels titled as given.
+// An input is in use when its mode is set, and offered when in use or displayed.
+class SettingsBuilder
+{
+public:
+    // Nothing displayed, nothing in use.
+    SettingsBuilder()
+    {
+        m_settings.m_speed = 1000;
+        m_settings.m_displayed.reset();
+        m_settings.m_ain_calibration.clear();
+        m_settings.m_dac_calibration.clear();
+        m_settings.m_din_calibration.clear();
+        m_settings.m_comp_settings.clear();
+        m_settings.m_comp_calibration.clear();
+    }
+
+    SettingsBuilder& Speed(double speed)
+    {
+        m_settings.m_speed = speed;
+        return *this;
+    }
+    // Analog input index (0 based) in use.
+    SettingsBuilder& Input(size_t index) { return Raw(m_settings.m_ain_calibration, index, "Input", true); }
+    // Analog input not in use, only displayed.
+    SettingsBuilder& DisplayedInput(size_t index)
+    {
+        Raw(m_settings.m_ain_calibration, index, "Input", false);
+        m_settings.m_displayed.set(index);
+        return *this;
+    }
+    // Analog input neither in use nor displayed: never offered.
+    SettingsBuilder& UnusedInput(size_t index) { return Raw(m_settings.m_ain_calibration, index, "Input", false); }
+    SettingsBuilder& Output(size_t index) { return Raw(m_settings.m_dac_calibration, index, "Output", true); }
+    SettingsBuilder& DigitalInput(size_t index) { return Raw(m_settings.m_din_calibration, index, "Digital", true); }
+    // A computed channel of the function, source ch1 for all four sources, with the
+    // parameters given (from param0 on) and a units record of the title and range.
+    SettingsBuilder& Computed(int type, int subtype, const wxString& title, int source = 0,
+                              std::vector<double> parameters = {}, double display_max = 10, double display_min = 0)
+    {
+        CCompChannelSettings entry;
+        entry.m_function_type = type;
+        entry.m_subtype = subtype;
+        for (int& channel : entry.m_source_channels)
+            channel = source;
+        for (size_t k = 0; k < parameters.size() && k < CCompChannelSettings::NUM_PARAMETERS; ++k)
+            entry.m_parameters[k] = parameters[k];
+        entry.m_title = title;
+        m_settings.m_comp_settings.push_back(entry);
+        CChannelUnitsSettings units;
+        units.SetTitle(title);
+        units.m_units = wxT("bpm");
+        units.m_display_max = display_max;
+        units.m_display_min = display_min;
+        m_settings.m_comp_calibration.push_back(units);
+        return *this;
+    }
+
+    CAcquisitionSettings Build() const { return m_settings; }
+
+private:
+    SettingsBuilder& Raw(std::vector<CChannelUnitsSettings>& list, size_t index, const char* name, bool used)
+    {
+        while (list.size() <= index) {
+            CChannelUnitsSettings units;
+            units.SetTitle(wxString::Format("%s %zu", name, list.size() + 1));
+            units.m_mode_index = -1;
+            list.push_back(units);
+        }
+        list[index].m_mode_index = used ? 0 : -1;
+        return *this;
+    }
+
+    CAcquisitionSettings m_settings;
+};
+
+// The mapped indices a list's entries carry as their data, in the list's order.
+inline std::vector<int> ListedChannels(const wxItemContainer& list)
+{
+    std::vector<int> mapped;
+    for (unsigned k = 0; k < list.GetCount(); ++k)
+        mapped.push_back(static_cast<int>(reinterpret_cast<intptr_t>(list.GetClientData(k))));
+    return mapped;
+}
+
+// Selects the entry carrying the mapped index; false when none does.
+inline bool ChooseChannel(wxItemContainer& list, int mapped)
+{
+    const std::vector<int> listed = ListedChannels(list);
+    for (size_t k = 0; k < listed.size(); ++k) {
+        if (listed[k] == mapped) {
+            list.SetSelection(static_cast<int>(k));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rule of which channels computed channel j may read: every channel the settings'
+// title map holds below mapped index 128 + j (inputs and outputs in use or displayed, and
+// the computed channels before j), in ascending mapped index, each entry titled as the map
+// and carrying its mapped index.
+inline testing::AssertionResult OffersChannelsBefore(const wxItemContainer& list, CAcquisitionSettings settings, int j)
+{
+    std::map<int, wxString> titles;
+    settings.GetChTitlesMap(titles);
+    std::vector<int> wanted;
+    std::vector<wxString> wanted_titles;
+    for (const auto& [mapped, title] : titles) {
+        if (mapped < CAcquisitionSettings::FIRST_COMPUTED_INDEX + j) {
+            wanted.push_back(mapped);
+            wanted_titles.push_back(title);
+        }
+    }
+    const std::vector<int> listed = ListedChannels(list);
+    std::vector<wxString> listed_titles;
+    for (unsigned k = 0; k < list.GetCount(); ++k)
+        listed_titles.push_back(list.GetString(k));
+    if (listed == wanted && listed_titles == wanted_titles)
+        return testing::AssertionSuccess();
+    std::ostringstream text;
+    text << "listed:";
+    for (size_t k = 0; k < listed.size(); ++k)
+        text << " " << listed[k] << "=" << listed_titles[k].ToStdString();
+    text << "\nwanted:";
+    for (size_t k = 0; k < wanted.size(); ++k)
+        text << " " << wanted[k] << "=" << wanted_titles[k].ToStdString();
+    return testing::AssertionFailure() << text.str();
+}
+
+// The names of the record's fields that differ: "ch1" to "ch4", "type", "subtype",
+// "param0" to "param4", "extra" (EXTRA_PARAM), "expression", "title", "mark". Two NaNs are
+// the same value.
+inline std::vector<std::string> ChangedFields(const CCompChannelSettings& before, const CCompChannelSettings& after)
+{
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    std::vector<std::string> changed;
+    for (int k = 0; k < CCompChannelSettings::NUM_SOURCES; ++k) {
+        if (before.m_source_channels[k] != after.m_source_channels[k])
+            changed.push_back("ch" + std::to_string(k + 1));
+    }
+    if (before.m_function_type != after.m_function_type)
+        changed.push_back("type");
+    if (before.m_subtype != after.m_subtype)
+        changed.push_back("subtype");
+    for (int k = 0; k < CCompChannelSettings::NUM_PARAMETERS; ++k) {
+        if (!same(before.m_parameters[k], after.m_parameters[k]))
+            changed.push_back("param" + std::to_string(k));
+    }
+    bool extra_same = before.m_extra_parameters.size() == after.m_extra_parameters.size();
+    for (size_t k = 0; extra_same && k < before.m_extra_parameters.size(); ++k)
+        extra_same = same(before.m_extra_parameters[k], after.m_extra_parameters[k]);
+    if (!extra_same)
+        changed.push_back("extra");
+    if (before.m_expression != after.m_expression)
+        changed.push_back("expression");
+    if (before.m_title != after.m_title)
+        changed.push_back("title");
+    if (before.m_mark_string != after.m_mark_string)
+        changed.push_back("mark");
+    return changed;
+}
+
+// What one run of the dispatcher changed: the fields of the record set up (param0, the
+// sampling speed the dispatcher always writes, is left out when it took the settings'
+// speed), and whether anything else of the settings changed.
+struct FnSetupOutcome
+{
+    std::vector<std::string> changed;
+    bool others_changed = false;
+    bool dialog_shown = false;
+};
+
+// Runs "Setup Function" on computed channel j of the settings with the document (or none)
+// and answers the set-up dialog of type Dialog with drive, which works its controls and
+// returns the result (wxID_OK or wxID_CANCEL).
+template <class Dialog>
+FnSetupOutcome RunFnSetup(CAcquisitionSettings& settings, int j, CPlxDocument* document,
+                          const std::function<int(Dialog&)>& drive)
+{
+    const size_t at = static_cast<size_t>(j);
+    CCompChannelSettings before = settings.m_comp_settings.at(at);
+    before.m_parameters[0] = settings.m_speed;
+    const std::vector<CCompChannelSettings> entries = settings.m_comp_settings;
+    std::vector<wxString> units_titles;
+    for (const CChannelUnitsSettings& units : settings.m_comp_calibration)
+        units_titles.push_back(units.GetTitle() + wxT("|") + units.m_units);
+    FnSetupOutcome outcome;
+    wxTEST_DIALOG(AppResources::OnFnSetup(&settings, CAcquisitionSettings::FIRST_COMPUTED_INDEX + j, nullptr, document),
+                  ExpectDriven<Dialog>([&](Dialog& dialog) {
+                      outcome.dialog_shown = true;
+                      return drive(dialog);
+                  }));
+    outcome.changed = ChangedFields(before, settings.m_comp_settings.at(at));
+    if (settings.m_comp_settings.size() != entries.size())
+        outcome.others_changed = true;
+    for (size_t k = 0; !outcome.others_changed && k < entries.size(); ++k) {
+        if (k != at && !ChangedFields(entries[k], settings.m_comp_settings[k]).empty())
+            outcome.others_changed = true;
+    }
+    for (size_t k = 0; !outcome.others_changed && k < units_titles.size(); ++k) {
+        const CChannelUnitsSettings& units = settings.m_comp_calibration[k];
+        if (units_titles[k] != units.GetTitle() + wxT("|") + units.m_units)
+            outcome.others_changed = true;
+    }
+    return outcome;
+}
+
+// A recording of one analog input (mapped index 0) at the speed for the seconds given,
+// shown whole, whose display channel spans ymin to ymax in "mV"; its samples are the
+// sawtooth i % 100.
+struct ShownRecording
+{
+    ShownRecording(double speed, double seconds, double ymax, double ymin)
+        : memory({{speed, static_cast<int64_t>(speed * seconds)}})
+    {
+        memory.Show(0, seconds);
+        channel = memory.doc.FindDsplChannelByMappedIndex(0);
+        if (channel && channel->m_units_settings) {
+            channel->m_units_settings->m_display_max = ymax;
+            channel->m_units_settings->m_display_min = ymin;
+            channel->OnChannelSettingsChanged();
+        }
+    }
+
+    MemoryBlocksDocument memory;
+    CDisplayChannel* channel = nullptr;
+};
+
+} // namespace zvotest::fnsetup

@@ -1,0 +1,172 @@
+"""Outside check of a journal saved as a web page: python3's html.parser reads the page
+back (every element closed in order, leaving open only those whose end tag HTML lets a
+reader imply), its text holds the given pieces in order, its pictures are files or inline
+data with the given bytes, and a headless Chromium showing the page paints the given
+colour.
+
+usage: html_page_check.py PAGE [--text "a|b|..."] [--files N] [--inline FILE,FILE,...]
+                          [--colour RRGGBB]
+--files N: exactly N pictures, each a file: URL of an existing file beside the page in
+"<name>_files". --inline: the pictures are data: URIs whose base64 decodes to the bytes
+of these files, in order. A missing tool fails the check; it is never skipped."""
+import argparse
+import base64
+import html.parser
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+import urllib.request
+
+VOID = {"img", "br", "hr", "meta", "link", "input"}
+# Elements whose end tag a reader implies, so the page may leave them open.
+IMPLIED_END = {"p", "li", "td", "tr"}
+
+
+class Page(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.stack = []
+        self.text = []
+        self.sources = []
+        self.faults = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "img":
+            self.sources.append(dict(attrs).get("src", ""))
+        if tag not in VOID:
+            self.stack.append(tag)
+
+    def handle_startendtag(self, tag, attrs):
+        if tag == "img":
+            self.sources.append(dict(attrs).get("src", ""))
+        elif tag not in VOID:
+            self.faults.append("<%s/> is not an empty element" % tag)
+
+    def handle_endtag(self, tag):
+        if tag in VOID:
+            return
+        if tag not in self.stack:
+            self.faults.append("</%s> closes nothing (open: %s)" % (tag, self.stack))
+            return
+        while self.stack:
+            top = self.stack.pop()
+            if top == tag:
+                return
+            if top not in IMPLIED_END:
+                self.faults.append("</%s> while <%s> is open" % (tag, top))
+
+    def handle_data(self, data):
+        self.text.append(data)
+
+
+def normalised(text):
+    return " ".join(text.replace("\u00a0", " ").split())
+
+
+def check_structure(page, failures):
+    left = [tag for tag in page.stack if tag not in IMPLIED_END]
+    if left:
+        failures.append("elements never closed: %s" % left)
+    failures.extend(page.faults)
+
+
+def check_text(page, pieces, failures):
+    text = normalised("".join(page.text))
+    at = 0
+    for piece in pieces:
+        found = text.find(normalised(piece), at)
+        if found < 0:
+            failures.append("text %r not found after position %d in %r" % (piece, at, text))
+            return
+        at = found + len(normalised(piece))
+
+
+def check_files(path, page, count, failures):
+    if len(page.sources) != count:
+        failures.append("%d pictures, expected %d" % (len(page.sources), count))
+    folder = os.path.splitext(os.path.abspath(path))[0] + "_files"
+    for source in page.sources:
+        if not source.startswith("file:"):
+            failures.append("picture %r is not a file URL" % source)
+            continue
+        file = urllib.request.url2pathname(urllib.parse.urlparse(source).path)
+        if not os.path.isfile(file):
+            failures.append("picture file %s is missing" % file)
+        elif os.path.dirname(file) != folder:
+            failures.append("picture file %s is not in %s" % (file, folder))
+
+
+def check_inline(page, files, failures):
+    if len(page.sources) != len(files):
+        failures.append("%d pictures, expected %d" % (len(page.sources), len(files)))
+    for source, file in zip(page.sources, files):
+        head, _, data = source.partition(";base64,")
+        if not head.startswith("data:image/"):
+            failures.append("picture source %r is not inline data" % source[:40])
+            continue
+        with open(file, "rb") as expected:
+            if base64.b64decode(data, validate=True) != expected.read():
+                failures.append("inline picture does not decode to the bytes of %s" % file)
+
+
+def check_colour(path, colour, failures):
+    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+    convert = shutil.which("convert")
+    if chromium is None:
+        failures.append("chromium is not installed (tools/install-deps.sh installs it)")
+        return
+    if convert is None:
+        failures.append("convert is not installed (tools/install-deps.sh installs imagemagick)")
+        return
+    wanted = bytes.fromhex(colour)
+    with tempfile.TemporaryDirectory() as folder:
+        shot = os.path.join(folder, "shot.png")
+        # A profile of its own, so that no other Chromium on the machine takes the page.
+        command = [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                   "--user-data-dir=" + os.path.join(folder, "profile"), "--window-size=800,600",
+                   "--screenshot=" + shot, "file://" + urllib.request.pathname2url(os.path.abspath(path))]
+        result = subprocess.run(command, capture_output=True, timeout=120)
+        if result.returncode != 0 or not os.path.isfile(shot):
+            failures.append("chromium made no screenshot: %s" % result.stderr.decode(errors="replace")[-400:])
+            return
+        raw = subprocess.run([convert, shot, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+        near = 0
+        for i in range(0, len(raw) - 2, 3):
+            if all(abs(raw[i + k] - wanted[k]) <= 6 for k in range(3)):
+                near += 1
+        if near < 64:
+            failures.append("the screenshot shows %d pixels of #%s, expected a picture of it" % (near, colour))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("page")
+    parser.add_argument("--text")
+    parser.add_argument("--files", type=int)
+    parser.add_argument("--inline")
+    parser.add_argument("--colour")
+    args = parser.parse_args()
+    failures = []
+    with open(args.page, encoding="utf-8") as source:
+        page = Page()
+        page.feed(source.read())
+        page.close()
+    check_structure(page, failures)
+    if args.text:
+        check_text(page, args.text.split("|"), failures)
+    if args.files is not None:
+        check_files(args.page, page, args.files, failures)
+    if args.inline:
+        check_inline(page, args.inline.split(","), failures)
+    if args.colour:
+        check_colour(args.page, args.colour, failures)
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

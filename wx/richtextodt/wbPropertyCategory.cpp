@@ -1,0 +1,3 @@
+#include "wbPropertyCategory.h"
+
+wxString wbPropertyCategory::sm_category;
