@@ -72,7 +72,9 @@ def answer_until(pid, name, timeout=30.0):
         for window in untitled_windows(pid):
             press(window, "Return")
         time.sleep(0.3)
-    raise AssertionError("no window %s appeared" % name)
+    shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
+    subprocess.run(["import", "-window", "root", shot], timeout=30)
+    raise AssertionError("no window %s appeared; visible: %s; screen in %s" % (name, visible_window_names(), shot))
 
 
 def press(window, *keys):

@@ -145,6 +145,9 @@ protected:
         CDataModule& module = m_doc->m_data_module;
         if (module.GetRecordFlags() & CDataModule::RECORD_LIVE)
             module.Stop(false);
+        // The blocks recorded here go: a later test's document holds no recorded data.
+        P::m_block_list(module).clear();
+        P::m_total_recorded_time(module) = 0;
         P::m_current_file_folder(module) = m_saved_folder;
         module.GetAcquisitionSettings() = *m_saved_settings;
         module.OnAcquisitionSettingsChanged(false);
@@ -152,6 +155,9 @@ protected:
         m_doc->m_display_time = m_saved_display_time;
         m_doc->OnAcquisitionSettingsChanged();
         CUsbHostProvider::Set(nullptr);
+        // The unit this test found goes: a later test's document has found none.
+        int count = -1;
+        module.FindDevices(count, false);
         zvotest::Settle();
     }
 
