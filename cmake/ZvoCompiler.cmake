@@ -29,6 +29,18 @@ if(ZVO_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(zvo_warnings INTERFACE -Wno-subobject-linkage)
 endif()
 
+# LLVM's linker when it is there (Debian's lld): it links the test programs, the probes and
+# the benchmarks three to four times faster than the default linker.
+option(ZVO_LLD "Link with lld when the compiler can use it" ON)
+add_library(zvo_linker INTERFACE)
+if(ZVO_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ZVO_HAVE_LLD)
+  if(ZVO_HAVE_LLD)
+    target_link_options(zvo_linker INTERFACE -fuse-ld=lld)
+  endif()
+endif()
+
 # RelWithDebInfo keeps line tables only (-g1): enough for backtraces, crash reports and
 # profiles, at a fraction of the cost of full debug information. Build type Debug, or this
 # option, gives full debug information.
@@ -37,6 +49,9 @@ add_library(zvo_debug_info INTERFACE)
 if(NOT ZVO_FULL_DEBUG_INFO)
   target_compile_options(zvo_debug_info INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
+# A target's own optimisation and debug options (ZVO_OWN_COMPILE_OPTIONS: the test programs',
+# the benchmarks'), after the build type's and the line tables above, so that they hold.
+target_compile_options(zvo_debug_info INTERFACE $<TARGET_PROPERTY:ZVO_OWN_COMPILE_OPTIONS>)
 
 # AddressSanitizer with UndefinedBehaviorSanitizer, unoptimised (their instrumentation is
 # costly to optimise) with line tables for the reports: for a whole build (ZVO_SANITIZE) or
@@ -63,10 +78,13 @@ if(ZVO_SANITIZE)
 endif()
 
 # The fuzz harnesses (tests/fuzz), built with clang: every target of such a build carries
-# libFuzzer's coverage instrumentation with AddressSanitizer and UndefinedBehaviorSanitizer,
-# so a harness sees which branches of the readers an input reaches and stops at the first
-# fault. Only the harnesses link libFuzzer itself.
-option(ZVO_FUZZ "Build the fuzz harnesses with clang, the readers instrumented for them" OFF)
+# AddressSanitizer and UndefinedBehaviorSanitizer, and all but the test programs libFuzzer's
+# coverage instrumentation, so a harness sees which branches of the readers an input reaches
+# and stops at the first fault. Only the harnesses link libFuzzer itself. The engine tests of
+# such a build run against the same instrumented engine, so one compile of the engine serves
+# both (tools/test.sh); the coverage counters cost them little, and their own code (a test
+# program sets ZVO_TEST_PROGRAM) is left without.
+option(ZVO_FUZZ "Build with clang, AddressSanitizer and UndefinedBehaviorSanitizer, the libraries instrumented for the fuzz harnesses" OFF)
 if(ZVO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "ZVO_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
@@ -74,14 +92,15 @@ if(ZVO_FUZZ)
   if(ZVO_SANITIZE OR ZVO_TSAN OR ZVO_SANITIZED_ENGINE_TESTS)
     message(FATAL_ERROR "ZVO_FUZZ brings its own sanitizers")
   endif()
-  target_compile_options(zvo_sanitize INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                                                -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(zvo_sanitize INTERFACE
+    $<IF:$<BOOL:$<TARGET_PROPERTY:ZVO_TEST_PROGRAM>>,-fsanitize=address$<COMMA>undefined,-fsanitize=fuzzer-no-link$<COMMA>address$<COMMA>undefined>
+    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(zvo_sanitize INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zvo_project_target(<target>): our warnings, sanitizers and the toolkit's precompiled headers.
+# zvo_project_target(<target>): our warnings, sanitizers, debug information and linker.
 function(zvo_project_target target)
-  target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize zvo_debug_info)
+  target_link_libraries(${target} PRIVATE zvo_warnings zvo_sanitize zvo_debug_info zvo_linker)
   # A target whose sources all sit in one folder may share headers by file name.
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   zvo_unity_batches(${target} ${ZVO_UNITY_BATCH_SIZE})

@@ -5,6 +5,8 @@
 # the header's own target, as each source of that target does.
 
 option(ZVO_HEADER_CHECK "Compile every header on its own" ON)
+# Every header check at once: cmake --build <folder> --target zvo_header_checks.
+add_custom_target(zvo_header_checks)
 
 # zvo_header_check(<name> LINK <target...> PCH <header...> HEADERS <header...>): an object
 # library that checks each header with the usage requirements (include folders, definitions)
@@ -38,6 +40,7 @@ function(zvo_header_check name)
   # A syntax check only: the launcher compiles with -fsyntax-only and leaves an empty object.
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF
                         CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/zvo-syntax-only.sh)
+  add_dependencies(zvo_header_checks ${name})
 endfunction()
 
 # The toolkit's headers that the application's sources see precompiled.

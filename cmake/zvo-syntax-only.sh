@@ -3,8 +3,13 @@
 # ("-c" becomes "-fsyntax-only", the dependency file is still written) and leaves an empty
 # object file as the stamp of a passed check. A precompiled header is compiled as it is.
 set -euo pipefail
+# The precompiled header is the output (gcc's .gch, clang's .pch); the checks only read it.
+prev=""
 for a in "$@"; do
-  case "$a" in *.gch) exec "$@" ;; esac
+  if [ "$prev" = "-o" ]; then
+    case "$a" in *.gch | *.pch) exec "$@" ;; esac
+  fi
+  prev=$a
 done
 args=()
 out=""

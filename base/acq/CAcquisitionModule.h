@@ -28,7 +28,8 @@ class CzvoSerialParserDevice;
 class wxWindow;
 
 // The numbers of the external devices: their set-up and their bit in the enabled set.
-// 2, 3, 4 and 10 to 13 have no device object in the acquisition module.
+// 2, 3, 4 and 10 to 13 have no device object in the acquisition module. Of a fixed type, so
+// that any number (one read from a file, say) is a value the range checks can turn away.
 enum EXT_DEV_INDEX : int
 {
     EXT_DEV_ANT_HEART_RATE = 0,

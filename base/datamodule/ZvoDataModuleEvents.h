@@ -1,6 +1,8 @@
 // The custom event types of the data module's unit.
 #pragma once
 
+#include "ZvoDisplayEvents.h"
+
 #include <wx/event.h>
 
 // The engine links the toolkit's base library only, where the command event does not
@@ -20,9 +22,7 @@ wxDECLARE_EVENT(wxEVT_ZVO_ON_RECORDING_STOPPED, wxThreadEvent);
 wxDECLARE_EVENT(wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED, wxThreadEvent);
 // A read pass delivered new samples.
 wxDECLARE_EVENT(wxEVT_ZVO_ON_DATA_ACQUIRED, wxThreadEvent);
-// A display channel posts this on itself after its scale, offset, inversion, time offset
-// or settings changed; no display channel handles it, so it reaches the application.
-wxDECLARE_EVENT(wxEVT_ZVO_ON_DATA_CHANGED, wxThreadEvent);
+// wxEVT_ZVO_ON_DATA_CHANGED, from a display channel: ZvoDisplayEvents.h.
 // The display time changed.
 wxDECLARE_EVENT(wxEVT_ZVO_ON_DISPLAY_DATA_CHANGED, wxThreadEvent);
 // The acquisition settings changed and the display data were rebuilt.

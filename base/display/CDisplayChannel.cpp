@@ -4,7 +4,7 @@
 #include "CCompChannelSettings.h"
 #include "COnlineRingAccess.h"
 #include "CPlurimondConstants.h"
-#include "ZvoDataModuleEvents.h"
+#include "ZvoDisplayEvents.h"
 
 #include <wx/log.h>
 #include <wx/thread.h>

@@ -1,7 +1,6 @@
 #include "CAcquisitionSettings.h"
 
 #include "CPlurimondConstants.h"
-#include "CZvoOnlineCalcData.h"
 
 #include <wx/intl.h>
 
@@ -332,12 +331,6 @@ void CAcquisitionSettings::GetSettingsHardwareInfo(wxString& name, wxString& ser
 {
     name = m_hardware_name;
     serial = m_hardware_serial;
-}
-
-void CAcquisitionSettings::SetBarometricPressure(int mmHg)
-{
-    m_barometric_pressure = mmHg;
-    CZvoOnlineCalcData::m_barometric_pressure = static_cast<float>(mmHg);
 }
 
 void CAcquisitionSettings::IncrementRecordingGroupIndex()

@@ -1,13 +1,10 @@
 #include "CCompChannelSettings.h"
 
 #include "CRecordLine.h"
-#include "CZvoOnlineCalcData.h"
 #include "wxCLocaleTextInputStream.h"
 #include "wxCLocaleTextOutputStream.h"
 
 #include <wx/intl.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -184,20 +181,4 @@ bool CCompChannelSettings::CreateERGCleanChannel()
     for (int i = 0; i < NUM_PARAMETERS; ++i)
         m_parameters[i] = parameters[i];
     return true;
-}
-
-CZvoOnlineCalcData CCompChannelSettings::GetOnlineCalcData(int index) const
-{
-    if (m_online_calc_list == nullptr)
-        throw std::out_of_range("CCompChannelSettings::GetOnlineCalcData: no online-calculation list");
-    if (index < 1 || static_cast<size_t>(index) > m_online_calc_list->size())
-        throw std::out_of_range("CCompChannelSettings::GetOnlineCalcData: index outside the list");
-    const CZvoOnlineCalcData* entry = (*m_online_calc_list)[static_cast<size_t>(index) - 1];
-    if (entry == nullptr)
-        throw std::out_of_range("CCompChannelSettings::GetOnlineCalcData: empty list entry");
-    // The settings only: while a recording runs, the entry's results belong to its calculator.
-    CZvoOnlineCalcData copy;
-    copy.CopySettings(*entry);
-    copy.m_sampling_rate = m_parameters[0];
-    return copy;
 }

@@ -13,6 +13,8 @@
 #include <wx/tokenzr.h>
 #include <wx/wfstream.h>
 
+#include <string>
+
 namespace {
 
 // An information entry is a few lines of text. One that inflates past this (deflate packs
@@ -20,17 +22,17 @@ namespace {
 // entry of ours, and is not taken into memory.
 constexpr size_t INFO_ENTRY_MOST_BYTES = 16u << 20;
 
-// The entry's bytes into out, up to INFO_ENTRY_MOST_BYTES; false beyond them.
-bool ReadInfoEntryBounded(wxInputStream& entry, wxMemoryOutputStream& out)
+// The entry's bytes into out, up to INFO_ENTRY_MOST_BYTES; false beyond them. The bytes go
+// into a string, which grows by doubling: a memory stream grows by each piece written, so an
+// entry near the bound would be copied over again for every piece.
+bool ReadInfoEntryBounded(wxInputStream& entry, std::string& out)
 {
     char piece[16384];
-    size_t total = 0;
     for (size_t got = entry.Read(piece, sizeof piece).LastRead(); got > 0;
          got = entry.Read(piece, sizeof piece).LastRead()) {
-        total += got;
-        if (total > INFO_ENTRY_MOST_BYTES)
+        if (out.size() + got > INFO_ENTRY_MOST_BYTES)
             return false;
-        out.Write(piece, got);
+        out.append(piece, got);
     }
     return true;
 }
@@ -139,16 +141,16 @@ int CSettingInfo::ReadZipFile(wxString path)
         if (entry->GetName().Contains(INFO_FILE)) {
             // The entry is read at once and parsed from memory: the archive's stream
             // costs a decompression call for every byte the text reader asks for.
-            wxMemoryOutputStream entry_bytes;
+            std::string entry_bytes;
             if (!ReadInfoEntryBounded(zip, entry_bytes))
                 return ERROR_OPENING_FOR_READING;
             m_file_name = path;
-            if (entry_bytes.GetSize() == 0) {
+            if (entry_bytes.empty()) {
                 // An empty entry is an entry without a record: the reset one was read.
                 m_info_read = true;
                 return 0;
             }
-            wxMemoryInputStream entry_text(entry_bytes);
+            wxMemoryInputStream entry_text(entry_bytes.data(), entry_bytes.size());
             return ReadFile(entry_text);
         }
     }

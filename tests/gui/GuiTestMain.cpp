@@ -1,6 +1,7 @@
 // Entry point of the GUI tests: the program's application object is started once, then
 // every test runs on the GUI thread with a display (xvfb in CI). The start-up sequence is
-// not run here; the start-up tests call it themselves.
+// not run here; the start-up tests call it themselves. The list of the tests
+// (--gtest_list_tests) needs no display: the build makes the CTest shards from it.
 #include "PlurimondApp.h"
 #include "RealModalRuns.h"
 
@@ -71,6 +72,8 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     wxApp::SetInitializerFunction(CreateGuiTestApp);
     if (!wxEntryStart(argc, argv))
         return 1;

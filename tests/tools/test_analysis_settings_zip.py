@@ -81,8 +81,6 @@ def check_views(text, failures):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "analysis_settings_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)

@@ -13,6 +13,7 @@ import sys
 import tempfile
 import zipfile
 
+import zipcheck
 from test_buffer_file import HEADER, decode
 
 SECONDS = "2.5"
@@ -106,10 +107,7 @@ def block_settings(archive):
 
 def main():
     build = sys.argv[1]
-    probe = os.path.join(build, "tests", "tools", "ant_probe", "ant_probe")
-    if not os.path.exists(probe):
-        print("the probe is not part of this build")
-        return 0
+    probe = zipcheck.probe(build, "ant_probe")
     failures = []
     with tempfile.TemporaryDirectory() as home:
         path = os.path.join(home, "sensors.zvodata")

@@ -84,8 +84,6 @@ def rewritten(source, target):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "datafile_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)

@@ -6,7 +6,6 @@ records come in archive order, the foreign ones skipped) and a damaged member (s
 others kept)."""
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -39,11 +38,7 @@ def loaded(program, xvfb, path, failures):
 
 def main():
     build = sys.argv[1]
-    program = os.path.join(build, "tests", "zvogui_tests")
-    xvfb = shutil.which("xvfb-run")
-    if not os.path.exists(program) or xvfb is None:
-        print("zvogui_tests or xvfb-run missing: skipped")
-        return
+    program, xvfb = zipcheck.gui_test_program(build)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "ileum.zvodrd")

@@ -135,8 +135,6 @@ class TableChecker(html.parser.HTMLParser):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "metabolic_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)

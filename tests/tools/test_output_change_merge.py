@@ -32,8 +32,6 @@ def pairs():
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "outchange_probe")
-    if probe is None:
-        return
     table = pairs()
     text = "".join("%d %d %d %d\n" % row for row in table)
     out = subprocess.run([probe], input=text, capture_output=True, text=True, check=True).stdout.split("\n")

@@ -94,8 +94,6 @@ def read(probe, path, folder, expected, failures):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "outseq_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)

@@ -11,6 +11,7 @@ import sys
 import tempfile
 import zipfile
 
+import zipcheck
 from test_zvo560_recording import values_of
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -86,7 +87,7 @@ def check_refusals(work, failures):
 
 def main():
     build = sys.argv[1]
-    probe = os.path.join(build, "tests", "tools", "playback_probe", "playback_probe")
+    probe = zipcheck.probe(build, "playback_probe")
     failures = []
     with tempfile.TemporaryDirectory() as work:
         check_refusals(work, failures)

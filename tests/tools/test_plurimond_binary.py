@@ -72,7 +72,9 @@ def answer_until(pid, name, timeout=30.0):
         for window in untitled_windows(pid):
             press(window, "Return")
         time.sleep(0.3)
-    raise AssertionError("no window %s appeared" % name)
+    shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
+    subprocess.run(["import", "-window", "root", shot], timeout=30)
+    raise AssertionError("no window %s appeared; visible: %s; screen in %s" % (name, visible_window_names(), shot))
 
 
 def press(window, *keys):
@@ -380,8 +382,8 @@ def drive(build):
 def main():
     build = os.path.abspath(sys.argv[1])
     if not os.path.exists(program(build)):
-        print("the program is not part of this build")
-        return 0
+        print("FAIL the program is not built: %s" % program(build))
+        return 1
     if os.environ.get(DRIVER_FLAG):
         drive(build)
         return 0

@@ -91,8 +91,6 @@ def convert_to_sheet(soffice, csv, folder):
 
 def main():
     probe = zipcheck.probe(sys.argv[1], "pvcsv_probe")
-    if probe is None:
-        return
     soffice = shutil.which("soffice")
     if soffice is None:
         zipcheck.finish(["soffice is not installed (tools/install-deps.sh installs it)"])

@@ -107,8 +107,6 @@ def check_html(name, data, heading, labels, rows, failures):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "results_table_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run([probe, "write", folder], check=True)

@@ -79,8 +79,6 @@ def check_span(span, whole, failures):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "selection_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)

@@ -37,8 +37,6 @@ def read_text(path, failures):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "settinggroup_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         settings_file(os.path.join(folder, "Herz", "Puls.zvoset"), AIM)

@@ -64,8 +64,6 @@ def check_written(path, failures):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "stimresp_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)

@@ -41,8 +41,6 @@ def group_lines(path, failures):
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "sweepgroup_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)

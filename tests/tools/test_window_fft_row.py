@@ -38,8 +38,6 @@ def expected_row(p, first, end):
 
 def main():
     probe = zipcheck.probe(sys.argv[1], "fftrow_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         out = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True).stdout

@@ -1,10 +1,14 @@
 """Outside check of an archive past 4 GiB: a deflated channel entry, a stored channel entry
 of more than 4 GiB that takes the archive and the offsets after it past 4 GiB, and a small
-entry. python3's zipfile and unzip read every entry with its CRC-32, and the program's own
-reader finds the directory through the zip64 end record and reads every entry back. The
-archive is a sparse file, so it takes a few megabytes of disk; without room for the whole
-of it (a file system without holes) the check is skipped."""
+entry. python3's zipfile reads every entry with its CRC-32, and the program's own reader
+finds the directory through the zip64 end record and streams every entry back. unzip finds
+the directory too, lists the sizes and the offsets past 4 GiB from the zip64 extra fields,
+and tests every entry but the one of 4 GiB, whose CRC-32 its own slow code would take most
+of the check's time over (the two readers above check that one). The archive is a sparse
+file, so it takes a few megabytes of disk; without room for the whole of it (a file system
+without holes) the check is skipped, which CTest shows as such."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -17,14 +21,28 @@ FOUR_GIB = 1 << 32
 ROOM_NEEDED = 10 * (1 << 30)
 
 
+def unzip_listing(path, infos, failures):
+    """zipinfo's verbose listing (unzip -Zv): the sizes and offsets of every entry as unzip
+    reads them from the central directory, past 4 GiB from the zip64 extra fields."""
+    unzip = zipcheck.unzip_program(failures)
+    if unzip is None:
+        return
+    listing = subprocess.run([unzip, "-Zv", path], capture_output=True, text=True, errors="replace")
+    if listing.returncode != 0:
+        failures.append("unzip -Zv: %s" % (listing.stdout + listing.stderr))
+        return
+    offsets = [int(n) for n in re.findall(r"offset of local header from start of archive:\s+(\d+)", listing.stdout)]
+    sizes = [int(n) for n in re.findall(r"uncompressed size:\s+(\d+) bytes", listing.stdout)]
+    if offsets != [i.header_offset for i in infos] or sizes != [i.file_size for i in infos]:
+        failures.append("unzip -Zv: offsets %s and sizes %s, zipfile %s" %
+                        (offsets, sizes, [(i.header_offset, i.file_size) for i in infos]))
+
+
 def main():
     probe = zipcheck.probe(sys.argv[1], "zip64_probe")
-    if probe is None:
-        return
     folder_root = tempfile.gettempdir()
     if shutil.disk_usage(folder_root).free < ROOM_NEEDED:
-        print("less than 10 GiB free in %s: skipped" % folder_root)
-        return
+        zipcheck.skip("less than 10 GiB free in %s" % folder_root)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)
@@ -45,7 +63,9 @@ def main():
                 failures.append("damaged entry %s" % bad)
             if archive.comment != b"31337":
                 failures.append("comment %r" % archive.comment)
-        zipcheck.unzip_test(path, failures)
+        small = [i.filename for i in infos if i.file_size <= FOUR_GIB]
+        zipcheck.unzip_test(path, failures, small)
+        unzip_listing(path, infos, failures)
         read = subprocess.run([probe, "read", path, folder], capture_output=True, text=True, check=True)
         if read.stdout.splitlines() != ["readable 1", "zip64 1", "comment 31337"] + lines:
             failures.append("program's reader: %s" % read.stdout)

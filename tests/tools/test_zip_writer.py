@@ -33,8 +33,6 @@ def check(path, written, failures, wide):
 
 def main():
     probe = zipcheck.probe(sys.argv[1], "zipwriter_probe")
-    if probe is None:
-        return
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)

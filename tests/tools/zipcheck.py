@@ -1,6 +1,7 @@
 """Shared steps of the outside checks of the program's zip archives: locating the probe
-program that writes and reads them, a data file saved by the GUI test program, unzip's own
-test, the analysis records of "Views.txt", and the report of the failures."""
+program that writes and reads them (a missing one fails the check), a data file saved by the
+GUI test program, unzip's own test, the analysis records of "Views.txt", and the report of
+the failures."""
 import os
 import re
 import shutil
@@ -13,21 +14,54 @@ RECORD_HEAD = re.compile(r"^    BEGIN_OFFLINE_CALCULATION_DATA: (\d+): (\d+): (-
 
 
 def probe(build, name):
-    """The probe program's path, or None (with a line saying so) when the build has none."""
+    """The probe program's path. A probe that is not built fails the check: a build that left
+    it out must not pass for one that checked."""
     path = os.path.join(build, "tests", "tools", name, name)
     if not os.path.exists(path):
-        print("%s not built (no GUI build): skipped" % name)
-        return None
+        finish(["%s is not built: %s" % (name, path)])
     return path
 
 
-def unzip_test(path, failures):
-    """unzip -t over the archive: every entry inflates and matches its CRC-32."""
+def gui_test_program(build):
+    """The GUI test program and xvfb-run, for the checks of files the GUI tests write; either
+    missing fails the check."""
+    program = os.path.join(build, "tests", "zvogui_tests")
+    xvfb = shutil.which("xvfb-run")
+    missing = []
+    if not os.path.exists(program):
+        missing.append("the GUI test program is not built: %s" % program)
+    if xvfb is None:
+        missing.append("xvfb-run is not installed (tools/install-deps.sh installs xvfb)")
+    if missing:
+        finish(missing)
+    return program, xvfb
+
+
+# The exit code CTest reads as a check that could not run here (SKIP_RETURN_CODE), shown as
+# skipped rather than passed.
+SKIPPED = 77
+
+
+def skip(reason):
+    print("skipped:", reason)
+    sys.exit(SKIPPED)
+
+
+def unzip_program(failures):
+    """unzip's path, or None with a failure when it is not installed."""
     unzip = shutil.which("unzip")
     if unzip is None:
         failures.append("unzip is not installed (tools/install-deps.sh installs it)")
+    return unzip
+
+
+def unzip_test(path, failures, entries=()):
+    """unzip -t over the archive: every entry (or the entries named) inflates and matches
+    its CRC-32."""
+    unzip = unzip_program(failures)
+    if unzip is None:
         return
-    result = subprocess.run([unzip, "-t", path], capture_output=True, text=True, errors="replace")
+    result = subprocess.run([unzip, "-t", path] + list(entries), capture_output=True, text=True, errors="replace")
     if result.returncode != 0:
         failures.append("%s: unzip -t: %s" % (path, result.stdout + result.stderr))
 
@@ -41,13 +75,9 @@ def finish(failures):
 def saved_views(build, test, variable, failures):
     """Runs the GUI test program's test (a gtest filter) with the environment variable naming
     a file for it to save the document to; the text of the archive's "Views.txt" after
-    testzip and unzip -t, or None: with a failure added, or with a line saying why the check
-    is skipped (no GUI test program or no xvfb-run)."""
-    program = os.path.join(build, "tests", "zvogui_tests")
-    xvfb = shutil.which("xvfb-run")
-    if not os.path.exists(program) or xvfb is None:
-        print("zvogui_tests or xvfb-run missing: skipped")
-        return None
+    testzip and unzip -t, or None with a failure added. A missing GUI test program or
+    xvfb-run fails the check."""
+    program, xvfb = gui_test_program(build)
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "saved.zvodata")
         env = dict(os.environ, **{variable: path})

@@ -440,6 +440,9 @@ TEST_F(ECGDialogTest, FrameCommandMakesOneDialogAndANewOneAfterClosing)
     zvotest::UseUserFolder(dm, environment.UserFolder());
     app_document.m_filename = wxT("/lab/rat 7.zvo");
     AddEcgRecording(app_document, 1000, 3000, {wxT("ECG")}, EcgTestWave, 2.0);
+    // The document's views follow the module's new display channels, as after every change
+    // of the settings; else the frame's meters would read the channels just replaced.
+    app_document.OnAcquisitionSettingsChanged();
     frame->ProcessWindowEvent(command);
     auto* first = wxDynamicCast(frame->GetAnalysisDialog(Dialog::ANALYSIS_TYPE), Dialog);
     ASSERT_NE(first, nullptr);
@@ -466,6 +469,7 @@ TEST_F(ECGDialogTest, FrameCommandMakesOneDialogAndANewOneAfterClosing)
     dm.UpdateBlockList();
     dm.SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, COfflineCalcData());
     dm.SetAcquisitionSettings(settings, false);
+    app_document.OnAcquisitionSettingsChanged();
     CDataModuleTestPeer::m_user_folder(dm) = user_folder;
     CDataModuleTestPeer::m_current_file_folder(dm) = file_folder;
     app_document.m_filename = file_name;

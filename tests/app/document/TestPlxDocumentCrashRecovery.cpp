@@ -170,6 +170,9 @@ protected:
         zvotest::Settle();
         wxGetApp().ShutDown();
         CUsbHostProvider::Set(nullptr);
+        // The unit this start took goes: a later test's document has found none.
+        int count = -1;
+        document().m_data_module.FindDevices(count, false);
         log_filename.clear();
         // The next frame of this program must not offer a crash report for this test's crash.
         document().m_crashed = false;

@@ -150,6 +150,9 @@ class PlxDocumentFindHardware : public ::testing::Test
 protected:
     void TearDown() override
     {
+        // The blocks recorded here go: a later test's document holds no recorded data.
+        CDataModuleTestPeer::m_block_list(document().m_data_module).clear();
+        CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
         CUsbHostProvider::Set(nullptr);
         int count = -1;
         document().m_data_module.FindDevices(count, false);

@@ -325,7 +325,8 @@ TEST_F(PlxDocumentStartup, TheLogsFirstNumberTellsACrash)
         document().m_crashed = false;
         document().m_crash_check_done = false;
         document().m_crash_data_file.clear();
-        // As at a real start, nothing traces into the log before the start opens it.
+        // Every row is a program's start, which has no trace log yet: the previous row's
+        // would take the lines its reset writes before the crash check copies the log.
         log_filename.clear();
         document().Initialize();
         CKeyStateQuery::Set(nullptr);

@@ -41,6 +41,9 @@ protected:
             m_frame->Destroy();
         zvotest::Settle();
         wxGetApp().ShutDown();
+        // The unit this start took goes: a later test's document has found none.
+        int count = -1;
+        document().m_data_module.FindDevices(count, false);
         log_filename.clear();
         // The crash a start found is forgotten: the next test's frame would offer its report.
         document().m_crashed = false;

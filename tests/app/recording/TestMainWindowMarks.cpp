@@ -526,6 +526,8 @@ TEST_F(MainWindowMarks, ClosedClientsGoAndTheWindowClosesTheRest)
     bool closed = false;
     const wxString sent = m_dir.File("client.py") + wxT(".sent");
     const int code = RunClient(script, [&] {
+        if (closed)
+            return; // the window went with the frame
         most = std::max(most, Peer::NumClients(*window));
         if (!closed && wxFileExists(sent) && StatusText().EndsWith(wxT("markonly^B"))) {
             EXPECT_EQ(Peer::NumClients(*window), 1);

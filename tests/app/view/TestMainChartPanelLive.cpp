@@ -164,6 +164,9 @@ protected:
         m_doc->m_display_time = m_saved_display_time;
         m_doc->OnAcquisitionSettingsChanged();
         CUsbHostProvider::Set(nullptr);
+        // The unit this test found goes: a later test's document has found none.
+        int count = -1;
+        module.FindDevices(count, false);
         zvotest::Settle();
     }
 

@@ -52,6 +52,9 @@ protected:
     {
         Module().SetAcquisitionSettings(m_saved_settings, false);
         Module().GetIMUSettings() = m_saved_imu;
+        // The document's views follow the channels put back, as after every change of the
+        // settings; else a later frame would draw the channels this test replaced.
+        wxGetApp().GetDocument()->OnAcquisitionSettingsChanged();
     }
     static CDataModule& Module() { return wxGetApp().GetDocument()->m_data_module; }
     static void Inputs(size_t inputs)

@@ -118,6 +118,9 @@ protected:
     {
         m_frame = new wxFrame(nullptr, wxID_ANY, "chart test", wxDefaultPosition, wxSize(800, 600));
         CChartDocument::Install(&m_document);
+        // A frame of another test may have left the charts in recording mode (its cursors
+        // set while the data module said it recorded); a chart test starts outside one.
+        CZvoBaseChart::m_is_recording = false;
     }
     void TearDown() override
     {

@@ -54,10 +54,19 @@ double RandomDouble(std::mt19937_64& random)
     return (random() & 1) ? -value : value;
 }
 
-// Fewer draws under the sanitizers, which slow every conversion down many times.
+// Fewer draws under the sanitizers, which slow every conversion down many times. GCC names
+// them with macros of its own, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZVO_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZVO_TEST_SANITIZED 1
+#endif
+#endif
+
 int Draws()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef ZVO_TEST_SANITIZED
     return 100000;
 #else
     return 1000000;

@@ -404,35 +404,48 @@ TEST(PreferencesBlock, GroupsAfterANameWithSeparatorsComeBack)
     EXPECT_EQ(read, (std::vector<std::string>{"Control  baseline|2", "two  lines|1", "Drug|2"}));
 }
 
-// Damaged copies of a filled block: cut anywhere, end keywords missing, words where
-// numbers belong. Every one loads as far as it goes (the engine tests also run under
-// the address sanitizer).
-TEST(PreferencesBlock, DamagedBlocksLoadAsFarAsTheyGo)
+// The block of a source module cut anywhere loads as far as it goes (the engine tests also
+// run under the address sanitizer). One module for every cut: what a cut text reads is read
+// afresh, what it leaves is not checked.
+void ExpectEveryCutLoadsAsFarAsItGoes(CDataModule& source, const std::string& whole)
+{
+    const std::string groups_end = "END_SWEEP_GROUPS\n";
+    const std::string offline_end = "END_OFFLINE_ANALYSIS_SETTINGS \n";
+    ASSERT_FALSE(whole.empty());
+    CDataModule loaded;
+    for (size_t cut = 0; cut < whole.size(); cut += 7) {
+        SCOPED_TRACE(cut);
+        Load(loaded, whole.substr(0, cut));
+        if (cut >= whole.find(groups_end) + groups_end.size()) {
+            EXPECT_EQ(Marks(loaded), Marks(source));
+            EXPECT_EQ(GroupLines(loaded), GroupLines(source));
+        }
+        if (cut >= whole.find(offline_end) + offline_end.size()) {
+            EXPECT_EQ(OfflineText(loaded), OfflineText(source));
+        }
+    }
+}
+
+TEST(PreferencesBlock, TheGoldenBlockCutAnywhereLoadsAsFarAsItGoes)
 {
     CDataModule fresh;
+    ExpectEveryCutLoadsAsFarAsItGoes(fresh, Golden("preferences_block_fresh.txt"));
+}
+
+TEST(PreferencesBlock, AFilledBlockCutAnywhereLoadsAsFarAsItGoes)
+{
+    CDataModule saved;
+    Fill(saved);
+    ExpectEveryCutLoadsAsFarAsItGoes(saved, Saved(saved));
+}
+
+// Damaged copies of a filled block: end keywords missing, words where numbers belong.
+// Every one loads as far as it goes.
+TEST(PreferencesBlock, DamagedBlocksLoadAsFarAsTheyGo)
+{
     CDataModule saved;
     Fill(saved);
     const std::string text = Saved(saved);
-    const std::string groups_end = "END_SWEEP_GROUPS\n";
-    const std::string offline_end = "END_OFFLINE_ANALYSIS_SETTINGS \n";
-    // The golden block and a filled one, cut anywhere. One module for every cut: what a
-    // cut text reads is read afresh, what it leaves is not checked.
-    for (CDataModule* source : {&fresh, &saved}) {
-        const std::string whole = source == &fresh ? Golden("preferences_block_fresh.txt") : text;
-        ASSERT_FALSE(whole.empty());
-        CDataModule loaded;
-        for (size_t cut = 0; cut < whole.size(); cut += 7) {
-            SCOPED_TRACE(cut);
-            Load(loaded, whole.substr(0, cut));
-            if (cut >= whole.find(groups_end) + groups_end.size()) {
-                EXPECT_EQ(Marks(loaded), Marks(*source));
-                EXPECT_EQ(GroupLines(loaded), GroupLines(*source));
-            }
-            if (cut >= whole.find(offline_end) + offline_end.size()) {
-                EXPECT_EQ(OfflineText(loaded), OfflineText(*source));
-            }
-        }
-    }
 
     // The damage, what replaces it, and the XY-window entries still read after it: a list
     // of marks or groups without its end line swallows the keyword of the XY list.

@@ -1,4 +1,6 @@
-// The default definition of a new computed channel, built from the menu command alone.
+// The default definition of a new computed channel, built from the menu command alone. It
+// lives with the online calculations, whose catalogs name and give units to the channels of
+// their menu ranges: the acquisition settings themselves stay below them (the ground floor).
 #include "CAcquisitionSettings.h"
 
 #include "CPlurimondConstants.h"
