@@ -5,7 +5,6 @@ with sixteen decimals and the edited values in place. python3 then writes a puls
 that the page imports into another output."""
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -70,11 +69,7 @@ def pulse_record():
 
 def main():
     build = sys.argv[1]
-    program = os.path.join(build, "tests", "zvogui_tests")
-    xvfb = shutil.which("xvfb-run")
-    if not os.path.exists(program) or xvfb is None:
-        print("zvogui_tests or xvfb-run missing: skipped")
-        return
+    program, xvfb = zipcheck.gui_test_program(build)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         exported = os.path.join(folder, "train.zvostim")

@@ -4,7 +4,6 @@ and a changed marker threshold, and python3 reads it as UTF-8 text of one record
 line with the marker values, one line per stimulus and per response, the end line, every
 field ended by 0x1D."""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -51,11 +50,7 @@ def check(path, failures):
 
 def main():
     build = sys.argv[1]
-    program = os.path.join(build, "tests", "zvogui_tests")
-    xvfb = shutil.which("xvfb-run")
-    if not os.path.exists(program) or xvfb is None:
-        print("zvogui_tests or xvfb-run missing: skipped")
-        return
+    program, xvfb = zipcheck.gui_test_program(build)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "trial.zvosrt")
