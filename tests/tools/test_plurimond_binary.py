@@ -77,6 +77,27 @@ def answer_until(pid, name, timeout=30.0):
     raise AssertionError("no window %s appeared; visible: %s; screen in %s" % (name, visible_window_names(), shot))
 
 
+def answer_first_start(pid, timeout=90.0):
+    """Answers a first start's questions ("Configuration", then "Language") and its untitled
+    message boxes with Return until the main window shows, and returns its id. A question
+    may be answered while it is still untitled (its title comes a moment after it maps), so
+    the questions are not waited for one by one."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = xdotool("search", "--onlyvisible", "--name", "Plurimond$").stdout.split()
+        if found:
+            return found[-1]
+        for name in ("^Configuration$", "^Language$"):
+            for window in xdotool("search", "--onlyvisible", "--name", name).stdout.split():
+                press(window, "Return")
+        for window in untitled_windows(pid):
+            press(window, "Return")
+        time.sleep(0.3)
+    shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
+    subprocess.run(["import", "-window", "root", shot], timeout=30)
+    raise AssertionError("the main window did not appear; visible: %s; screen in %s" % (visible_window_names(), shot))
+
+
 def press(window, *keys):
     xdotool("windowfocus", "--sync", window)
     xdotool("key", "--clearmodifiers", *keys)
@@ -187,9 +208,7 @@ def record_with_simulated_unit(build):
     try:
         # A Control key the display still counts as held from the Ctrl+Q before asks for a
         # factory reset first, in an untitled box; a fresh home has nothing to reset.
-        press(answer_until(process.pid, "^Configuration$", timeout=60.0), "Return")
-        press(answer_until(process.pid, "^Language$"), "Return")
-        main = answer_until(process.pid, "Plurimond$")
+        main = answer_first_start(process.pid)
         # The unit found is announced in a box of its own.
         deadline = time.monotonic() + 3.0
         while time.monotonic() < deadline:
@@ -252,9 +271,7 @@ def start_recording(build, env, work):
     """A first start with one simulated unit: the first-run questions answered, Ctrl+R."""
     xdotool("keyup", "ctrl")
     process = subprocess.Popen([program(build)], cwd=work, env=env)
-    press(answer_until(process.pid, "^Configuration$", timeout=60.0), "Return")
-    press(answer_until(process.pid, "^Language$"), "Return")
-    main = answer_until(process.pid, "Plurimond$")
+    main = answer_first_start(process.pid)
     deadline = time.monotonic() + 3.0
     while time.monotonic() < deadline:
         for window in visible_windows(process.pid):
