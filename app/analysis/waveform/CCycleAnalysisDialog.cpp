@@ -193,7 +193,7 @@ void CCycleAnalysisDialog::HideGraphPane()
         m_setup_splitter->Unsplit(m_graph_panel);
 }
 
-wxString CCycleAnalysisDialog::SelectionSummary(const wxString& start_label) const
+wxString CCycleAnalysisDialog::SelectionSummary(const wxString& start_label, const wxString& before_stop) const
 {
     // Without a known start time (a display that never had data) the times are left blank.
     const bool known = m_start_date_time != std::numeric_limits<int64_t>::min();
@@ -204,6 +204,7 @@ wxString CCycleAnalysisDialog::SelectionSummary(const wxString& start_label) con
         static_cast<double>(m_start_date_time) + static_cast<double>(CycleSelection::Milliseconds(m_selection_length));
     wxString text = start_label + clock(m_start_date_time);
     text += wxString::Format(_("Selection Duration:\t%g\tsec\n"), m_selection_length);
+    text += before_stop;
     text += _("Selection Stop: ") + clock(SaturatingCast<int64_t>(stop_ms));
     return text;
 }

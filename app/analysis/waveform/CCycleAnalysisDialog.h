@@ -127,9 +127,10 @@ protected:
     // after a whole-document pass removed it.
     void ShowGraphPane();
     void HideGraphPane();
-    // "Selection Start:\t<start>", "Selection Duration:\t<seconds>\tsec\n" and
-    // "Selection Stop: <stop>", the times "%Y-%m-%d    %H:%M:%S.%l\n" in local time.
-    wxString SelectionSummary(const wxString& start_label) const;
+    // "Selection Start:\t<start>", "Selection Duration:\t<seconds>\tsec\n", the module's
+    // own lines and "Selection Stop: <stop>", the times "%Y-%m-%d    %H:%M:%S.%l\n" in local
+    // time.
+    wxString SelectionSummary(const wxString& start_label, const wxString& before_stop = wxString()) const;
 
     // The display channel of a mapped index; null above 255 or not displayed.
     CDisplayChannel* DisplayChannelOf(int mapped_index);

@@ -207,8 +207,8 @@ void CMainFrame::OnOfflineERPCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineLymphaticContractionsCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CLymphContractionsCalcDialog>(*this, m_document,
-                                                            _("Lymphatic Contractions Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CLymphContractionsCalcDialog>(*this, m_document,
+                                                             _("Lymphatic Contractions Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineSpikeCalc(wxCommandEvent&)
