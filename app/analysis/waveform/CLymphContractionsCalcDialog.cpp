@@ -148,6 +148,8 @@ wxWindow* CLymphContractionsCalcDialog::CreateSettingsPage(wxWindow* notebook)
     add(_("Cycle Detection Threshold Sensitivity"), m_sensitivity_spin);
     m_baseline_spin = new wxSpinCtrlDouble(page, ID_BASELINE, wxT("10"), wxDefaultPosition, wxDefaultSize,
                                            wxSP_ARROW_KEYS, 0.0, 100.0, 10.0, 1.0);
+    // Baselines between the whole seconds can be typed in and come back from a record.
+    m_baseline_spin->SetDigits(2);
     add(_("Baseline(s) before ED"), m_baseline_spin);
     m_smooth_spin = LCSpin(page, ID_SMOOTH, 0, 1000, 10);
     add(_("Smooth Derivative"), m_smooth_spin);

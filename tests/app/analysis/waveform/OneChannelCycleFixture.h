@@ -55,6 +55,21 @@ inline float CATestSignal(size_t channel, int64_t i)
     return float(0.1 + peak * (1.0 - std::exp(-t / 4.0)) * std::exp(-t / 90.0));
 }
 
+// A lymphatic contraction every 500 samples on 10 mN: its peak at sample 200 of the period,
+// 20 mN high and 0.3 mN higher with each contraction, and a dip of 2 mN 90 samples before
+// the peak where the contraction starts. Channel 1 is flat at 5 mN.
+constexpr int64_t LC_TEST_PERIOD = 500;
+constexpr int64_t LC_TEST_PEAK = 200;
+inline float LCTestSignal(size_t channel, int64_t i)
+{
+    if (channel == 1)
+        return 5.0f;
+    const double t = double(i % LC_TEST_PERIOD - LC_TEST_PEAK);
+    const double dip = (t + 90.0) / 10.0;
+    const double height = 20.0 + 0.3 * double(i / LC_TEST_PERIOD);
+    return float(10.0 + height * std::exp(-(t / 40.0) * (t / 40.0)) - 2.0 * std::exp(-dip * dip));
+}
+
 // The fixture of one dialog type on a block of two channels shown in the main window.
 template <class Dialog> class OneChannelCycleTest : public ::testing::Test
 {
