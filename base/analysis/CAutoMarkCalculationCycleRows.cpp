@@ -334,8 +334,8 @@ CAutoMarkCalculation::CalculateRESPParametersForCycle(const COfflineCalcData& se
     row[RESP_ROW_EXPIRATION_TIME] = CycleSeconds(end - peak, rate);
     row[RESP_ROW_FRACTIONAL_INSPIRATORY_TIME] =
         static_cast<double>(inspiration) * rate / static_cast<double>(end - start);
-    if (fallen >= 0 && risen >= 0)
-        row[RESP_ROW_APNEIC_TIME] = CycleSeconds(risen - fallen, rate);
+    // An apnoea whose fall or rise is not found has no time: -1, which the table shows as missing.
+    row[RESP_ROW_APNEIC_TIME] = fallen >= 0 && risen >= 0 ? CycleSeconds(risen - fallen, rate) : -1.0;
     if (CycleSamples(p) < end)
         return row;
 

@@ -197,7 +197,7 @@ void CMainFrame::OnOfflineActionPotentialCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineRespiratoryCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CRESPcalculationsdialog>(*this, m_document, _("Respiratory Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CRESPcalculationsdialog>(*this, m_document, _("Respiratory Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineERPCalc(wxCommandEvent&)
