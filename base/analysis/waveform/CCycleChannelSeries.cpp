@@ -39,6 +39,12 @@ void CCycleChannelSeries::TakeValues(const std::deque<float>& values, const std:
 
 void CCycleChannelSeries::DeriveRunning(float rate)
 {
+    TakeRunningSlope(rate);
+    FillLowerTrace(m_derivative, m_derivative_min, m_derivative_max);
+}
+
+void CCycleChannelSeries::TakeRunningSlope(float rate)
+{
     const size_t n = m_values.size();
     m_chart.assign(3 * n, 0.0f);
     m_derivative.resize(n);
@@ -54,7 +60,6 @@ void CCycleChannelSeries::DeriveRunning(float rate)
     m_derivative_min = slope.m_min;
     m_derivative_high = slope.m_high;
     m_derivative_low = slope.m_low;
-    FillLowerTrace(m_derivative, m_derivative_min, m_derivative_max);
 }
 
 void CCycleChannelSeries::DeriveSmoothed(float rate)
@@ -80,7 +85,7 @@ void CCycleChannelSeries::DeriveSmoothed(float rate)
 
 void CCycleChannelSeries::DeriveRunningSmoothed(float rate, int half_width)
 {
-    DeriveRunning(rate);
+    TakeRunningSlope(rate);
     CycleMovingAverage(m_derivative, half_width, m_smoothed);
     const size_t n = m_smoothed.size();
     const size_t c = half_width > 0 ? static_cast<size_t>(half_width) : 0;

@@ -49,5 +49,7 @@ public:
     std::vector<float> m_chart;
 
 private:
+    // The running slope into m_derivative with its extremes, and the upper trace.
+    void TakeRunningSlope(float rate);
     void FillLowerTrace(const std::deque<float>& derivative, double low, double high);
 };
