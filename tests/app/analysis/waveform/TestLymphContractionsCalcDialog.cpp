@@ -380,6 +380,24 @@ TEST_F(LCDialogTest, AutoScaleWithoutAChannelChangesNothing)
     EXPECT_EQ(d->m_num_cycles, 0);
 }
 
+// The document saved after the dialog closed, for the outside check of its record
+// (tests/tools/test_lc_resp_settings_zip.py), when asked for.
+TEST_F(LCDialogTest, SavedFileForTheOutsideCheck)
+{
+    const char* path = std::getenv("ZVO_LC_SAVED_FILE");
+    if (!path)
+        GTEST_SKIP() << "no saved file asked for";
+    Record();
+    LCDialog* d = Open();
+    Select(d->m_channel_combo, 1);
+    d->m_sensitivity_spin->SetValue(4);
+    d->m_baseline_spin->SetValue(2.5);
+    d->m_smooth_spin->SetValue(30);
+    d->Close();
+    zvotest::Settle();
+    ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
+}
+
 // A picture of the window after a Calculate with everything shown, taken when asked for
 // (ZVO_DIALOG_SCREENSHOT_DIR).
 TEST_F(LCDialogTest, ScreenshotOfTheWindowAfterACalculate)

@@ -283,6 +283,24 @@ TEST_F(RESPDialogTest, ClosingStoresTheRecordOfTypeNine)
     EXPECT_EQ(stored.m_channels, (std::vector<int32_t>{0, 1}));
 }
 
+// The document saved after the dialog closed, for the outside check of its record
+// (tests/tools/test_lc_resp_settings_zip.py), when asked for.
+TEST_F(RESPDialogTest, SavedFileForTheOutsideCheck)
+{
+    const char* path = std::getenv("ZVO_RESP_SAVED_FILE");
+    if (!path)
+        GTEST_SKIP() << "no saved file asked for";
+    Record();
+    RESPDialog* d = Open();
+    Select(d->m_volume_ch_combo, 1);
+    Select(d->m_pressure_ch_combo, 0);
+    d->m_end_of_breath_spin->SetValue(4);
+    d->m_sensitivity_spin->SetValue(9);
+    d->Close();
+    zvotest::Settle();
+    ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
+}
+
 // A picture of the window after a Calculate, taken when asked for (ZVO_DIALOG_SCREENSHOT_DIR).
 TEST_F(RESPDialogTest, ScreenshotOfTheWindowAfterACalculate)
 {
