@@ -20,7 +20,9 @@ void CRESPSelectionPass::Run(const COfflineCalcData& settings, const CCycleChann
     if (n == 0)
         return;
     const auto whole = [](int64_t v) { return SaturatingCast<int>(static_cast<double>(v)); };
-    const int64_t last = std::min(end, n);
+    // An end before the start (both cursors before the first point) selects to the last point,
+    // as the search itself takes it.
+    const int64_t last = end < start ? n : std::min(end, n);
     CAutoMarkCalculation::FindMinIndices(volume.m_values, volume.m_derivative, m_starts, whole(n), upper, lower,
                                          whole(std::min(start, n)), whole(last));
     if (NumCycles() < 1)
