@@ -10,10 +10,15 @@
 #include "CZvoBaseChart.h"
 #include "ZvoSaturatingCast.h"
 
+#include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/ctrlsub.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
@@ -174,6 +179,35 @@ CycleSelection CCycleAnalysisDialog::TakeCursorSelection()
         m_start_date_time = start.GetValue().GetValue() + selection.StartMilliseconds(rate);
     m_selection_length = selection.Duration(rate);
     return selection;
+}
+
+// ---- The set-up panel.
+
+wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int calculate_id, int status_id,
+                                                           long cycle_list_style, wxStaticText*& status)
+{
+    constexpr int border = 3;
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_setup_panel->SetSizer(row);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    row->Add(left, 1, wxEXPAND | wxALL, border);
+    auto* notebook = new wxNotebook(m_setup_panel, notebook_id);
+    left->Add(notebook, 1, wxEXPAND | wxALL, border);
+    auto* action = new wxBoxSizer(wxHORIZONTAL);
+    left->Add(action, 0, wxEXPAND | wxALL, border);
+    action->Add(new wxButton(m_setup_panel, calculate_id, _("Calculate")), 0, wxALL, border);
+    status = new wxStaticText(m_setup_panel, status_id, _("Status:"));
+    action->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+
+    row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
+             wxEXPAND | wxALL, border);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    row->Add(right, 0, wxEXPAND | wxALL, border);
+    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, border);
+    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
+                                      cycle_list_style);
+    right->Add(m_cycle_list, 1, wxEXPAND | wxALL, border);
+    return notebook;
 }
 
 // ---- The panes and the summary.

@@ -13,19 +13,6 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-namespace {
-
-std::vector<wxPoint2DDouble> LCChartPoints(const std::vector<CycleGraphPoint>& points)
-{
-    std::vector<wxPoint2DDouble> out;
-    out.reserve(points.size());
-    for (const CycleGraphPoint& p : points)
-        out.emplace_back(p.x, p.y);
-    return out;
-}
-
-} // namespace
-
 // ---- The series.
 
 void CLymphContractionsCalcDialog::OnChChanged()
@@ -73,13 +60,9 @@ void CLymphContractionsCalcDialog::CalculateLCParametersForSelection()
     // and the count that goes with them.
     if (pass.NumCycles() < 1)
         return;
-    m_cycle_starts = pass.m_peaks;
-    m_num_cycles = pass.NumCycles();
-    ListCycles(m_num_cycles);
-    m_cycle_values = std::move(pass.m_rows);
-    m_cycle_texts = std::move(pass.m_texts);
-    m_window_length = pass.m_window_length;
-    m_update_graph = true;
+    // The count before the pass's series are moved out.
+    const int found = pass.NumCycles();
+    TakeCycles(found, std::move(pass.m_peaks), std::move(pass.m_rows), std::move(pass.m_texts), pass.m_window_length);
 }
 
 // ---- Calculate.
@@ -140,8 +123,8 @@ void CLymphContractionsCalcDialog::UpdateGraph()
         const LCContractionCurves curves =
             LCContractionCurves::Of(m_cycle_values[size_t(selected)], m_window_length, values, m_series.m_smoothed,
                                     m_y_min, m_y_max, m_display_list->IsChecked(SHOW_DERIVATIVE));
-        m_cycle_points = LCChartPoints(curves.values);
-        m_average_points = LCChartPoints(curves.derivative);
+        m_cycle_points = ChartPoints(curves.values);
+        m_average_points = ChartPoints(curves.derivative);
         m_cycle_window_start = curves.start;
     }
     CalculateMeanSd();

@@ -68,13 +68,10 @@ void CRESPcalculationsdialog::CalculateRESPParametersForSelection()
     // the count that goes with them.
     if (pass.NumCycles() < 1)
         return;
-    m_cycle_starts = pass.m_starts;
-    m_num_cycles = pass.NumCycles();
-    ListCycles(m_num_cycles);
-    m_cycle_values = std::move(pass.m_rows);
-    m_cycle_texts.assign(m_cycle_values.size(), wxString());
-    m_window_length = pass.m_window_length;
-    m_update_graph = true;
+    // The count before the pass's series are moved out; breaths carry no mark texts.
+    const int found = pass.NumCycles();
+    const size_t n = pass.m_rows.size();
+    TakeCycles(found, std::move(pass.m_starts), std::move(pass.m_rows), std::vector<wxString>(n), pass.m_window_length);
 }
 
 // ---- Calculate.
