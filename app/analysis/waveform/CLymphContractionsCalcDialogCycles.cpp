@@ -31,7 +31,8 @@ void CLymphContractionsCalcDialog::OnChChanged()
     m_series.ReadDisplay(m_chart_channel, CDisplayChannel::m_num_data_points);
     m_series.DeriveRunningSmoothed(CDisplayChannel::m_current_display_speed, m_smooth_spin->GetValue());
     m_trace_points = m_series.NumPoints();
-    m_trace_buffer = m_series.m_chart;
+    // The chart buffer is the dialog's from here on; the series reads it no more.
+    m_trace_buffer = std::move(m_series.m_chart);
     // The thresholds follow the new extremes.
     SaveParameterData();
     if (m_y_auto) {

@@ -38,7 +38,8 @@ void CRESPcalculationsdialog::OnChChanged()
         m_pressure_values = std::move(pressure_series.m_values);
     }
     m_trace_points = m_volume.NumPoints();
-    m_trace_buffer = m_volume.m_chart;
+    // The chart buffer is the dialog's from here on; the series reads it no more.
+    m_trace_buffer = std::move(m_volume.m_chart);
     // The thresholds follow the new flow's extremes.
     SaveParameterData();
     if (m_y_auto) {
