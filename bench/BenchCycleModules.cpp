@@ -1,17 +1,21 @@
-// The action-potential and calcium-transient dialogs at 1000 display points per second: the
-// calcium module's detection with its graph over a 60 s selection (what every cursor move and
-// setting change costs at the next idle pass), the action-potential selection pass over one
-// hour (Calculate; about 7,200 potentials) and both results graphs' pictures drawn alone. The
-// channel change of each is timed too. Milliseconds per run; one 60 Hz frame is 16.7 ms.
+// The cycle dialogs of one channel at 1000 display points per second: the calcium module's
+// and the respiratory module's detection with the graph over a 60 s selection (what every
+// cursor move costs at the next idle pass), the action-potential selection pass over one hour
+// (Calculate; about 7,200 potentials), the lymphatic-contraction binding and Calculate over
+// one hour, and the results graphs' pictures drawn alone. The channel change of each is timed
+// too. Milliseconds per run; one 60 Hz frame is 16.7 ms.
 // Needs a display: run under xvfb-run -a.
 #include "CAPcalculationsdialog.h"
 #include "CCAcalculationsdialog.h"
 #include "CDisplayChannel.h"
+#include "CLymphContractionsCalcDialog.h"
 #include "CPlxDocument.h"
+#include "CRESPcalculationsdialog.h"
 #include "CXYDataChart.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/checklst.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
@@ -23,6 +27,8 @@ namespace {
 constexpr float CYCLE_BENCH_RATE = 1000.0f;
 constexpr int CA_BENCH_POINTS = 60 * 1000;
 constexpr int AP_BENCH_POINTS = 3600 * 1000;
+constexpr int LC_BENCH_POINTS = 3600 * 1000;
+constexpr int RESP_BENCH_POINTS = 60 * 1000;
 
 class CCycleBenchApp : public wxApp
 {
@@ -55,6 +61,22 @@ float CABenchValue(int i)
 {
     const double t = double((i + 540) % 600);
     return float(0.1 + 0.8 * (1.0 - std::exp(-t / 4.0)) * std::exp(-t / 90.0) + 0.002 * std::sin(i * 0.37));
+}
+
+// A contraction every 2 s (peak at 0.8 s, a dip at 0.6 s where it starts) on 10 mN.
+float LCBenchValue(int i)
+{
+    const double t = double(i % 2000) - 800.0;
+    const double dip = (t + 300.0) / 40.0;
+    return float(10.0 + 20.0 * std::exp(-(t / 150.0) * (t / 150.0)) - 2.0 * std::exp(-dip * dip) +
+                 0.01 * std::sin(i * 0.37));
+}
+
+// A breath every 4 s: 0.5 L over 3 s, then an apnoea.
+float RESPBenchValue(int i)
+{
+    const double t = double(i % 4000);
+    return float(t < 3000.0 ? 0.25 * (1.0 - std::cos(2.0 * M_PI * t / 3000.0)) : -0.001 * (t - 3000.0) / 1000.0);
 }
 
 // One document whose main window shows one channel of n points.
@@ -93,6 +115,7 @@ struct CycleBench
 {
     CycleBench()
         : ca(CA_BENCH_POINTS, CABenchValue, 1.5, 0.0), ap(AP_BENCH_POINTS, APBenchValue, 50.0, -100.0),
+          lc(LC_BENCH_POINTS, LCBenchValue, 40.0, 0.0), resp(RESP_BENCH_POINTS, RESPBenchValue, 0.6, -0.1),
           frame(new wxFrame(nullptr, wxID_ANY, "cycles", wxDefaultPosition, wxSize(1400, 1000)))
     {
         const long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
@@ -104,17 +127,30 @@ struct CycleBench
         ap_dialog = new CAPcalculationsdialog(frame, &ap.document, CAPcalculationsdialog::DIALOG_ID, "bench",
                                               wxDefaultPosition, wxSize(1400, 1000), style);
         ap_dialog->UpdateDialogWithData(&ap.document);
-        for (CCalculationsDialogBase* d : {static_cast<CCalculationsDialogBase*>(ca_dialog),
-                                           static_cast<CCalculationsDialogBase*>(ap_dialog)})
+        lc.Show();
+        lc_dialog = new CLymphContractionsCalcDialog(frame, &lc.document, CLymphContractionsCalcDialog::DIALOG_ID,
+                                                     "bench", wxDefaultPosition, wxSize(1400, 1000), style);
+        lc_dialog->UpdateDialogWithData(&lc.document);
+        resp.Show();
+        resp_dialog = new CRESPcalculationsdialog(frame, &resp.document, CRESPcalculationsdialog::DIALOG_ID, "bench",
+                                                  wxDefaultPosition, wxSize(1400, 1000), style);
+        resp_dialog->UpdateDialogWithData(&resp.document);
+        for (CCalculationsDialogBase* d :
+             {static_cast<CCalculationsDialogBase*>(ca_dialog), static_cast<CCalculationsDialogBase*>(ap_dialog),
+              static_cast<CCalculationsDialogBase*>(lc_dialog), static_cast<CCalculationsDialogBase*>(resp_dialog)})
             d->m_xy_chart->SetSize(700, 500);
     }
     ~CycleBench() { frame->Destroy(); }
 
     CycleBenchDocument ca;
     CycleBenchDocument ap;
+    CycleBenchDocument lc;
+    CycleBenchDocument resp;
     wxFrame* frame = nullptr;
     CCAcalculationsdialog* ca_dialog = nullptr;
     CAPcalculationsdialog* ap_dialog = nullptr;
+    CLymphContractionsCalcDialog* lc_dialog = nullptr;
+    CRESPcalculationsdialog* resp_dialog = nullptr;
 };
 
 CycleBench* g_cycle_bench = nullptr;
@@ -225,6 +261,113 @@ void APDialogCurvesPicture(benchmark::State& state)
         state.SkipWithError("the graph drew no average");
 }
 BENCHMARK(APDialogCurvesPicture)->Unit(benchmark::kMillisecond);
+
+void LCDialogChannelChange(benchmark::State& state)
+{
+    g_cycle_bench->lc.Show();
+    CLymphContractionsCalcDialog& d = *g_cycle_bench->lc_dialog;
+    for (auto _ : state) {
+        d.OnChChanged();
+        benchmark::DoNotOptimize(d.m_trace_buffer.data());
+    }
+    if (d.m_trace_points != LC_BENCH_POINTS)
+        state.SkipWithError("the dialog read no channel");
+}
+BENCHMARK(LCDialogChannelChange)->Unit(benchmark::kMillisecond);
+
+// The binding's series (values, running slope, its average, the chart) and Calculate over the
+// hour: the pass with the rows and mark texts, the cycle list and the summary.
+void LCDialogBindingAndCalculate(benchmark::State& state)
+{
+    g_cycle_bench->lc.Show();
+    CLymphContractionsCalcDialog& d = *g_cycle_bench->lc_dialog;
+    wxCommandEvent click;
+    for (auto _ : state) {
+        d.OnChChanged();
+        d.OnCalculateButtonClick(click);
+        benchmark::DoNotOptimize(d.m_cycle_values.data());
+    }
+    state.counters["contractions"] = d.m_num_cycles;
+    if (d.m_num_cycles < 1700)
+        state.SkipWithError("the pass found too few contractions");
+}
+BENCHMARK(LCDialogBindingAndCalculate)->Unit(benchmark::kMillisecond);
+
+void LCDialogGraph(benchmark::State& state)
+{
+    g_cycle_bench->lc.Show();
+    CLymphContractionsCalcDialog& d = *g_cycle_bench->lc_dialog;
+    d.m_display_list->Check(CLymphContractionsCalcDialog::SHOW_DERIVATIVE, true);
+    d.OnChChanged();
+    wxCommandEvent click;
+    d.OnCalculateButtonClick(click);
+    for (auto _ : state) {
+        d.UpdateGraph();
+        benchmark::DoNotOptimize(d.m_cycle_points.data());
+    }
+    if (d.m_cycle_points.empty() || d.m_average_points.empty())
+        state.SkipWithError("the graph drew no contraction");
+}
+BENCHMARK(LCDialogGraph)->Unit(benchmark::kMillisecond);
+
+void LCDialogCurvesPicture(benchmark::State& state)
+{
+    g_cycle_bench->lc.Show();
+    CLymphContractionsCalcDialog& d = *g_cycle_bench->lc_dialog;
+    d.OnChChanged();
+    wxCommandEvent click;
+    d.OnCalculateButtonClick(click);
+    d.UpdateGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    if (d.m_cycle_points.empty())
+        state.SkipWithError("the graph drew no contraction");
+}
+BENCHMARK(LCDialogCurvesPicture)->Unit(benchmark::kMillisecond);
+
+void RESPDialogChannelChange(benchmark::State& state)
+{
+    g_cycle_bench->resp.Show();
+    CRESPcalculationsdialog& d = *g_cycle_bench->resp_dialog;
+    for (auto _ : state) {
+        d.OnChChanged();
+        benchmark::DoNotOptimize(d.m_trace_buffer.data());
+    }
+    if (d.m_trace_points != RESP_BENCH_POINTS)
+        state.SkipWithError("the dialog read no channel");
+}
+BENCHMARK(RESPDialogChannelChange)->Unit(benchmark::kMillisecond);
+
+// The idle pass after a cursor move: the detection over the 60 s, then the graph it asks for.
+void RESPDialogDetectionAndGraph(benchmark::State& state)
+{
+    g_cycle_bench->resp.Show();
+    CRESPcalculationsdialog& d = *g_cycle_bench->resp_dialog;
+    d.OnChChanged();
+    for (auto _ : state) {
+        d.OnRawDataChanged();
+        d.UpdateGraph();
+        benchmark::DoNotOptimize(d.m_cycle_points.data());
+    }
+    state.counters["breaths"] = d.m_num_cycles;
+    if (d.m_num_cycles < 13 || d.m_cycle_points.empty())
+        state.SkipWithError("the detection found too few breaths");
+}
+BENCHMARK(RESPDialogDetectionAndGraph)->Unit(benchmark::kMillisecond);
+
+void RESPDialogCurvesPicture(benchmark::State& state)
+{
+    g_cycle_bench->resp.Show();
+    CRESPcalculationsdialog& d = *g_cycle_bench->resp_dialog;
+    d.OnChChanged();
+    d.OnRawDataChanged();
+    d.UpdateGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    if (d.m_cycle_points.empty())
+        state.SkipWithError("the graph drew no breath");
+}
+BENCHMARK(RESPDialogCurvesPicture)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

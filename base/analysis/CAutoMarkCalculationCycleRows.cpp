@@ -251,17 +251,12 @@ std::vector<double> CAutoMarkCalculation::CalculateLCParameters(const COfflineCa
     const int64_t baseline_samples = std::max<int64_t>(
         SaturatingCast<int64_t>(static_cast<double>(rate) * Setting(settings.m_parameters, LC_BASELINE_SETTING)), 0);
     const int64_t baseline_first = std::max<int64_t>(0, begin - std::min(baseline_samples, begin));
-    double baseline = 0;
-    for (int64_t k = baseline_first; k <= begin; ++k)
-        baseline += CycleSample(f, k);
-    baseline /= static_cast<double>(begin - baseline_first + 1);
+    const double baseline = CycleSum(f, baseline_first, begin + 1) / static_cast<double>(begin - baseline_first + 1);
 
-    double systole = (CycleSample(f, peak) - CycleSample(f, begin)) / 2;
-    for (int64_t k = begin; k < peak; ++k)
-        systole += CycleSample(f, k);
-    double diastole = (CycleSample(f, next_begin) - CycleSample(f, peak)) / 2;
-    for (int64_t k = peak; k < next_begin; ++k)
-        diastole += CycleSample(f, k);
+    // The sums of the values plus half the change over the stretch: the trapezoid's area in
+    // points, divided by the rate below.
+    const double systole = CycleSum(f, begin, peak) + (CycleSample(f, peak) - CycleSample(f, begin)) / 2;
+    const double diastole = CycleSum(f, peak, next_begin) + (CycleSample(f, next_begin) - CycleSample(f, peak)) / 2;
 
     const double period = CycleSeconds(next_begin - begin, rate);
     const double frequency = 60 / period;
@@ -334,8 +329,8 @@ CAutoMarkCalculation::CalculateRESPParametersForCycle(const COfflineCalcData& se
     row[RESP_ROW_EXPIRATION_TIME] = CycleSeconds(end - peak, rate);
     row[RESP_ROW_FRACTIONAL_INSPIRATORY_TIME] =
         static_cast<double>(inspiration) * rate / static_cast<double>(end - start);
-    if (fallen >= 0 && risen >= 0)
-        row[RESP_ROW_APNEIC_TIME] = CycleSeconds(risen - fallen, rate);
+    // An apnoea whose fall or rise is not found has no time: -1, which the table shows as missing.
+    row[RESP_ROW_APNEIC_TIME] = fallen >= 0 && risen >= 0 ? CycleSeconds(risen - fallen, rate) : -1.0;
     if (CycleSamples(p) < end)
         return row;
 

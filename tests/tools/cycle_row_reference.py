@@ -325,3 +325,153 @@ def ca_row(x, d, rate, start, end, limit, level_a, level_b):
                  trapezoid - float(chord)] + taus
     row[20:24] = [start, max_i, peak, min_i]
     return row
+
+
+def seconds(samples, rate):
+    """A count of points over the rate, the quotient taken in single precision."""
+    return float(f32(samples) / f32(rate))
+
+
+def find_max_vctr_indices(data, detection, count, upper, lower, start, stop):
+    """The contraction peaks: the first largest data point of each stretch from the detection's
+    rise to the upper threshold to its fall below the lower one, searched from the previous
+    fall; only those strictly after start and before the end, each after the one before."""
+    upper, lower = max(upper, lower), min(upper, lower)
+    first = max(start, 0)
+    end = first + count
+    if 0 <= stop < end:
+        end = stop
+    end = min(end, len(data))
+    k = first
+    while k < end and detection[k] < upper:
+        k += 1
+    if k >= end:
+        return []
+    found, w, b, m = [], first, first, first
+    while True:
+        f = k
+        while f < end and detection[f] >= lower:
+            f += 1
+        f = max(f, k + 1)
+        best = f32(-1e9)
+        for i in range(w, f):
+            if data[i] > best:
+                best, m = data[i], i
+        if first < m < end and b < f and (not found or m > found[-1]):
+            found.append(m)
+            b = m
+        g = f
+        while g < end and detection[g] < upper:
+            g += 1
+        if g >= end:
+            return found
+        w, k = f, g
+
+
+def moving_average(d, c):
+    """The mean of the 2c + 1 points around each point; the c points at either end, and every
+    point of a series of at most 2c points, copied. The extremes of the averaged points, from 0."""
+    out = d.astype(f32).copy()
+    n = len(d)
+    if c <= 0:
+        return out, max(0.0, float(out.max(initial=0))), min(0.0, float(out.min(initial=0)))
+    if n <= 2 * c:
+        return out, 0.0, 0.0
+    sums = np.concatenate(([0.0], np.cumsum(d.astype(float))))
+    inner = (sums[2 * c + 1:] - sums[:n - 2 * c]) / (2 * c + 1)
+    out[c:n - c] = inner.astype(f32)
+    return out, max(0.0, float(out[c:n - c].max())), min(0.0, float(out[c:n - c].min()))
+
+
+def lc_start(f, d, peak, trough, h, level, fallback):
+    k = peak - 1
+    while k > trough and float(f[k]) - h > level:
+        k -= 1
+    for j in range(k - 1, trough, -1):
+        if d[j] < 0:
+            return j
+    return fallback
+
+
+def lc_row(s, f, d, rate, previous, peak, nxt):
+    """The contraction whose peak is peak, searched from previous to the next peak; durations
+    and areas in seconds."""
+    row = np.zeros(19)
+    if previous < 0 or nxt - previous < 2 or peak < previous or peak >= nxt or nxt >= len(f) or len(d) < nxt:
+        return row
+    fv = f.astype(float)
+    h, trough = fv[peak], peak
+    if peak > previous and fv[previous:peak].min() < h:
+        trough = previous + int(np.argmin(fv[previous:peak]))
+        h = fv[trough]
+    top = fv[peak]
+    level = (top - h) / 10
+    begin = lc_start(f, d, peak, trough, h, level, trough)
+    next_begin = lc_start(f, d, nxt, peak, h, level, nxt)
+    seg = d[begin:next_begin].astype(float)
+    rise = (float(seg.max()), begin + int(np.argmax(seg))) if len(seg) else (np.finfo(float).min, begin)
+    fall = (float(seg.min()), begin + int(np.argmin(seg))) if len(seg) else (np.finfo(float).max, begin)
+    samples = max(int(float(f32(rate)) * setting(s, 2)), 0)
+    first = max(0, begin - min(samples, begin))
+    baseline = fv[first:begin + 1].mean()
+    systole = fv[begin:peak].sum() + (fv[peak] - fv[begin]) / 2
+    diastole = fv[peak:next_begin].sum() + (fv[next_begin] - fv[peak]) / 2
+    r = float(f32(rate))
+    period = seconds(next_begin - begin, rate)
+    amp = top - baseline
+    row[1] = seconds(begin, rate)
+    row[2] = row[6] = period
+    row[3] = 60 / period
+    row[4] = (peak - begin) / r
+    row[5] = (next_begin - peak) / r
+    row[7] = amp
+    row[8], row[9] = rise[0], fall[0]
+    row[10] = amp * 60 / period
+    row[11], row[12] = systole / r, diastole / r
+    row[14], row[15], row[16], row[17], row[18] = rise[1], peak, fall[1], begin, next_begin
+    return row
+
+
+def resp_row(s, v, q, p, rate, start, end, search_end):
+    """The breath [start, end), its apnoea sought up to search_end (-1 when its fall or rise is
+    not found), the pressure columns only when the pressure holds the breath."""
+    row = np.zeros(17)
+    if start < 0 or end - start < 2 or len(v) < end or len(q) < end or search_end > len(v):
+        return row
+    vs, qs = v[start:end].astype(float), q[start:end].astype(float)
+    peak = start + int(np.argmax(vs))
+    vmax, vmin = vs.max(), vs.min()
+    tidal = vmax - vmin
+    r = float(f32(rate))
+    breath_rate = 60.0 * r / (end - start)
+    inspiration = float(f32(peak - start) / f32(rate))
+    level = vmax * setting(s, 0) / 100
+    fallen = next((k for k in range(peak, end) if v[k] < level), -1)
+    risen = next((k for k in range(end, search_end) if v[k] > level), -1)
+    row[0] = 1
+    row[1] = seconds(start, rate)
+    row[2] = breath_rate
+    row[3] = breath_rate * tidal
+    row[4] = tidal
+    row[5], row[6] = qs.min(), qs.max()
+    row[7] = inspiration
+    row[8] = seconds(end - peak, rate)
+    row[9] = inspiration * r / (end - start)
+    row[10] = seconds(risen - fallen, rate) if fallen >= 0 and risen >= 0 else -1.0
+    if len(p) < end:
+        return row
+    change = float(p[peak]) - float(p[start])
+    if change != 0:
+        row[11] = tidal / change
+    iso = vmin + setting(s, 1) * tidal / 100
+    first = next((k for k in range(start, end) if v[k] > iso), -1)
+    second = next((k for k in range(first + 1, end) if v[k] < iso), -1) if first >= 0 else -1
+    row[15], row[16] = first, second
+    if first >= 0 and second >= 0:
+        dp = float(p[second]) - float(p[first])
+        dq = float(q[second]) - float(q[first])
+        if dq != 0:
+            row[12] = dp / dq
+        if dp != 0:
+            row[13] = dq / dp
+    return row

@@ -122,33 +122,14 @@ void APSelectStored(wxComboBox* combo, int index)
 
 void CAPcalculationsdialog::CreateSetupPanelControls()
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    m_setup_panel->SetSizer(row);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    row->Add(left, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
-    m_notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
-    left->Add(m_notebook, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
+    m_notebook =
+        CreateNotebookSetupPanel(ID_NOTEBOOK, ID_CALCULATE, ID_STATUS, wxLB_SINGLE | wxLB_ALWAYS_SB, m_status_text);
     m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"));
     m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
     m_notebook->AddPage(CreateDisplayPage(m_notebook), _("Display"));
     m_results_text =
         new wxTextCtrl(m_notebook, ID_SUMMARY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
     m_notebook->AddPage(m_results_text, _("Results"));
-
-    auto* action = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(action, 0, wxEXPAND | wxALL, AP_SETUP_BORDER);
-    action->Add(new wxButton(m_setup_panel, ID_CALCULATE, _("Calculate")), 0, wxALL, AP_SETUP_BORDER);
-    m_status_text = new wxStaticText(m_setup_panel, ID_STATUS, _("Status:"));
-    action->Add(m_status_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, AP_SETUP_BORDER);
-
-    row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
-             wxEXPAND | wxALL, AP_SETUP_BORDER);
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    row->Add(right, 0, wxEXPAND | wxALL, AP_SETUP_BORDER);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, AP_SETUP_BORDER);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
-                                      wxLB_SINGLE | wxLB_ALWAYS_SB);
-    right->Add(m_cycle_list, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
 }
 
 wxWindow* CAPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)

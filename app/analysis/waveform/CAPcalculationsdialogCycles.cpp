@@ -54,13 +54,10 @@ void CAPcalculationsdialog::CalculateAPParametersForSelection()
     // and the count that goes with them.
     if (pass.NumCycles() < 1)
         return;
-    m_cycle_starts = pass.m_boundaries;
-    m_num_cycles = pass.NumCycles();
-    ListCycles(m_num_cycles);
-    m_cycle_values = std::move(pass.m_rows);
-    m_cycle_texts = std::move(pass.m_texts);
-    m_window_length = pass.m_window_length;
-    m_update_graph = true;
+    // The count before the pass's series are moved out.
+    const int found = pass.NumCycles();
+    TakeCycles(found, std::move(pass.m_boundaries), std::move(pass.m_rows), std::move(pass.m_texts),
+               pass.m_window_length);
 }
 
 void CAPcalculationsdialog::CalculateAPParameters()
@@ -112,12 +109,9 @@ std::vector<CycleMarkerSpec> CAPcalculationsdialog::ShownMarkers() const
 {
     using Row = CAutoMarkCalculation::APRow;
     const CycleMarkerSpec landmarks[] = {
-        {wxT("D"), Row::AP_ROW_UPSTROKE, -0.05, true},
-        {wxT("dAmax"), Row::AP_ROW_MAX_DADT_INDEX, 0.0, false},
-        {wxT("dAmin"), Row::AP_ROW_MIN_DADT_INDEX, 0.0, false},
-        {wxT("R1"), Row::AP_ROW_REC1_INDEX, -0.05, true},
-        {wxT("R2"), Row::AP_ROW_REC1_INDEX + 1, -0.05, true},
-        {wxT("R3"), Row::AP_ROW_REC1_INDEX + 2, -0.05, true},
+        {wxT("D"), Row::AP_ROW_UPSTROKE, -0.05, true},          {wxT("dAmax"), Row::AP_ROW_MAX_DADT_INDEX, 0.0, false},
+        {wxT("dAmin"), Row::AP_ROW_MIN_DADT_INDEX, 0.0, false}, {wxT("R1"), Row::AP_ROW_REC1_INDEX, -0.05, true},
+        {wxT("R2"), Row::AP_ROW_REC1_INDEX + 1, -0.05, true},   {wxT("R3"), Row::AP_ROW_REC1_INDEX + 2, -0.05, true},
     };
     std::vector<CycleMarkerSpec> shown;
     for (unsigned item = SHOW_ED; item <= SHOW_REC_3; ++item)

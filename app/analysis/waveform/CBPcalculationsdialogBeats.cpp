@@ -97,13 +97,10 @@ void CBPcalculationsdialog::CalculateBPParametersForSelection()
     // A selection without a whole beat keeps the rows, the list and the table it had.
     if (pass.NumCycles() < 1)
         return;
-    m_cycle_starts = pass.m_boundaries;
-    m_num_cycles = pass.NumCycles();
-    ListCycles(m_num_cycles);
-    m_cycle_values = std::move(pass.m_rows);
-    m_cycle_texts = std::move(pass.m_texts);
-    m_window_length = pass.m_window_length;
-    m_update_graph = true;
+    // The count before the pass's series are moved out.
+    const int found = pass.NumCycles();
+    TakeCycles(found, std::move(pass.m_boundaries), std::move(pass.m_rows), std::move(pass.m_texts),
+               pass.m_window_length);
 }
 
 void CBPcalculationsdialog::CalculateBPParameters()

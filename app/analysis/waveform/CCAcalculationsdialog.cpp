@@ -219,13 +219,9 @@ void CCAcalculationsdialog::OnRawDataChanged()
     CCASelectionPass pass;
     pass.Run(m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold, selection.start,
              selection.end, levels);
-    m_cycle_starts = pass.m_boundaries;
-    m_num_cycles = pass.NumCycles();
-    ListCycles(m_num_cycles);
-    m_cycle_values = std::move(pass.m_rows);
-    m_cycle_texts.clear();
-    m_window_length = pass.m_window_length;
-    m_update_graph = true;
+    // The count before the pass's series are moved out.
+    const int found = pass.NumCycles();
+    TakeCycles(found, std::move(pass.m_boundaries), std::move(pass.m_rows), {}, pass.m_window_length);
 }
 
 // ---- The results graph.

@@ -10,10 +10,15 @@
 #include "CZvoBaseChart.h"
 #include "ZvoSaturatingCast.h"
 
+#include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/ctrlsub.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
@@ -176,6 +181,35 @@ CycleSelection CCycleAnalysisDialog::TakeCursorSelection()
     return selection;
 }
 
+// ---- The set-up panel.
+
+wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int calculate_id, int status_id,
+                                                           long cycle_list_style, wxStaticText*& status)
+{
+    constexpr int border = 3;
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_setup_panel->SetSizer(row);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    row->Add(left, 1, wxEXPAND | wxALL, border);
+    auto* notebook = new wxNotebook(m_setup_panel, notebook_id);
+    left->Add(notebook, 1, wxEXPAND | wxALL, border);
+    auto* action = new wxBoxSizer(wxHORIZONTAL);
+    left->Add(action, 0, wxEXPAND | wxALL, border);
+    action->Add(new wxButton(m_setup_panel, calculate_id, _("Calculate")), 0, wxALL, border);
+    status = new wxStaticText(m_setup_panel, status_id, _("Status:"));
+    action->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, border);
+
+    row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
+             wxEXPAND | wxALL, border);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    row->Add(right, 0, wxEXPAND | wxALL, border);
+    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, border);
+    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
+                                      cycle_list_style);
+    right->Add(m_cycle_list, 1, wxEXPAND | wxALL, border);
+    return notebook;
+}
+
 // ---- The panes and the summary.
 
 void CCycleAnalysisDialog::ShowGraphPane()
@@ -193,7 +227,7 @@ void CCycleAnalysisDialog::HideGraphPane()
         m_setup_splitter->Unsplit(m_graph_panel);
 }
 
-wxString CCycleAnalysisDialog::SelectionSummary(const wxString& start_label) const
+wxString CCycleAnalysisDialog::SelectionSummary(const wxString& start_label, const wxString& before_stop) const
 {
     // Without a known start time (a display that never had data) the times are left blank.
     const bool known = m_start_date_time != std::numeric_limits<int64_t>::min();
@@ -204,6 +238,7 @@ wxString CCycleAnalysisDialog::SelectionSummary(const wxString& start_label) con
         static_cast<double>(m_start_date_time) + static_cast<double>(CycleSelection::Milliseconds(m_selection_length));
     wxString text = start_label + clock(m_start_date_time);
     text += wxString::Format(_("Selection Duration:\t%g\tsec\n"), m_selection_length);
+    text += before_stop;
     text += _("Selection Stop: ") + clock(SaturatingCast<int64_t>(stop_ms));
     return text;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CCalculationsDialogBase.h"
+#include "CCycleCurves.h"
 #include "CycleMarkers.h"
 #include "CycleSelection.h"
 
@@ -18,6 +19,8 @@ class CDisplayChannel;
 class CMark;
 class wxItemContainer;
 class wxMenu;
+class wxNotebook;
+class wxStaticText;
 
 // A cycle module finds cycles in the stretch of data the main window displays, one results
 // row per cycle, and draws the average of the checked cycles with the selected one and its
@@ -89,6 +92,12 @@ protected:
     // Items of the module between "Copy Graph" and "Set Y axis Scale".
     virtual void AppendGraphMenuItems(wxMenu& menu);
 
+    // ---- The set-up panel of the modules with a notebook: a column with the notebook above
+    // the "Calculate" button and the "Status:" label, a vertical line, and the cycle list
+    // under "Cycles \nSelected". The module adds the notebook's pages. The notebook.
+    wxNotebook* CreateNotebookSetupPanel(int notebook_id, int calculate_id, int status_id, long cycle_list_style,
+                                         wxStaticText*& status);
+
     // ---- The raw-data chart.
     // Both axis panels of the results graph keep the display settings' minor divisions.
     void FixResultAxisDivisions();
@@ -107,6 +116,10 @@ protected:
     // gets the rows of n cycles with its units and statistics rows.
     void ListCycles(int n);
     void SetTableRowsForCycles(int n);
+    // The n cycles a selection pass found, with their starts, rows, mark texts and the
+    // results graph's window: the list and the table follow, and the graph is asked for.
+    void TakeCycles(int n, std::vector<int> starts, std::vector<std::vector<double>> rows, std::vector<wxString> texts,
+                    int64_t window_length);
     // Cycles the table has rows for now.
     int TableCycleRows() const;
     std::vector<bool> CheckedCycles() const;
@@ -127,9 +140,13 @@ protected:
     // after a whole-document pass removed it.
     void ShowGraphPane();
     void HideGraphPane();
-    // "Selection Start:\t<start>", "Selection Duration:\t<seconds>\tsec\n" and
-    // "Selection Stop: <stop>", the times "%Y-%m-%d    %H:%M:%S.%l\n" in local time.
-    wxString SelectionSummary(const wxString& start_label) const;
+    // "Selection Start:\t<start>", "Selection Duration:\t<seconds>\tsec\n", the module's
+    // own lines and "Selection Stop: <stop>", the times "%Y-%m-%d    %H:%M:%S.%l\n" in local
+    // time.
+    wxString SelectionSummary(const wxString& start_label, const wxString& before_stop = wxString()) const;
+
+    // Graph points as the results chart takes them.
+    static std::vector<wxPoint2DDouble> ChartPoints(const std::vector<CycleGraphPoint>& points);
 
     // The display channel of a mapped index; null above 255 or not displayed.
     CDisplayChannel* DisplayChannelOf(int mapped_index);

@@ -14,9 +14,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::vector<wxPoint2DDouble> ChartPoints(const std::vector<CycleGraphPoint>& points)
+std::vector<wxPoint2DDouble> CCycleAnalysisDialog::ChartPoints(const std::vector<CycleGraphPoint>& points)
 {
     std::vector<wxPoint2DDouble> out;
     out.reserve(points.size());
@@ -25,7 +23,17 @@ std::vector<wxPoint2DDouble> ChartPoints(const std::vector<CycleGraphPoint>& poi
     return out;
 }
 
-} // namespace
+void CCycleAnalysisDialog::TakeCycles(int n, std::vector<int> starts, std::vector<std::vector<double>> rows,
+                                      std::vector<wxString> texts, int64_t window_length)
+{
+    m_cycle_starts = std::move(starts);
+    m_num_cycles = n;
+    ListCycles(n);
+    m_cycle_values = std::move(rows);
+    m_cycle_texts = std::move(texts);
+    m_window_length = window_length;
+    m_update_graph = true;
+}
 
 void CCycleAnalysisDialog::ListCycles(int n)
 {

@@ -197,7 +197,7 @@ void CMainFrame::OnOfflineActionPotentialCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineRespiratoryCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CRESPcalculationsdialog>(*this, m_document, _("Respiratory Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CRESPcalculationsdialog>(*this, m_document, _("Respiratory Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineERPCalc(wxCommandEvent&)
@@ -207,8 +207,8 @@ void CMainFrame::OnOfflineERPCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineLymphaticContractionsCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CLymphContractionsCalcDialog>(*this, m_document,
-                                                            _("Lymphatic Contractions Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CLymphContractionsCalcDialog>(*this, m_document,
+                                                             _("Lymphatic Contractions Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineSpikeCalc(wxCommandEvent&)

@@ -3,6 +3,7 @@
 #include "CDisplayChannel.h"
 #include "CRunningDerivative.h"
 #include "CZvoDerivative.h"
+#include "CycleSmoothing.h"
 #include "CycleTraceScale.h"
 
 #include <algorithm>
@@ -38,6 +39,12 @@ void CCycleChannelSeries::TakeValues(const std::deque<float>& values, const std:
 
 void CCycleChannelSeries::DeriveRunning(float rate)
 {
+    TakeRunningSlope(rate);
+    FillLowerTrace(m_derivative, m_derivative_min, m_derivative_max);
+}
+
+void CCycleChannelSeries::TakeRunningSlope(float rate)
+{
     const size_t n = m_values.size();
     m_chart.assign(3 * n, 0.0f);
     m_derivative.resize(n);
@@ -53,7 +60,6 @@ void CCycleChannelSeries::DeriveRunning(float rate)
     m_derivative_min = slope.m_min;
     m_derivative_high = slope.m_high;
     m_derivative_low = slope.m_low;
-    FillLowerTrace(m_derivative_min, m_derivative_max);
 }
 
 void CCycleChannelSeries::DeriveSmoothed(float rate)
@@ -74,13 +80,36 @@ void CCycleChannelSeries::DeriveSmoothed(float rate)
     m_derivative.assign(n, 0.0f);
     CZvoDerivative derivative;
     derivative.CalcDerivative(m_values, m_derivative, rate, 3, static_cast<unsigned>(n), 0);
-    FillLowerTrace(m_derivative_low, m_derivative_high);
+    FillLowerTrace(m_derivative, m_derivative_low, m_derivative_high);
 }
 
-void CCycleChannelSeries::FillLowerTrace(double low, double high)
+void CCycleChannelSeries::DeriveRunningSmoothed(float rate, int half_width)
+{
+    TakeRunningSlope(rate);
+    CycleMovingAverage(m_derivative, half_width, m_smoothed);
+    const size_t n = m_smoothed.size();
+    const size_t c = half_width > 0 ? static_cast<size_t>(half_width) : 0;
+    float high = 0.0f;
+    float low = 0.0f;
+    // A series too short for one whole window is copied: no point is averaged.
+    if (n > 2 * c) {
+        const auto last = m_smoothed.end() - static_cast<std::ptrdiff_t>(c);
+        for (auto it = m_smoothed.begin() + static_cast<std::ptrdiff_t>(c); it != last; ++it) {
+            high = *it > high ? *it : high;
+            low = *it < low ? *it : low;
+        }
+    }
+    m_derivative_max = high;
+    m_derivative_min = low;
+    m_derivative_high = high;
+    m_derivative_low = low;
+    FillLowerTrace(m_smoothed, low, high);
+}
+
+void CCycleChannelSeries::FillLowerTrace(const std::deque<float>& derivative, double low, double high)
 {
     const size_t n = m_values.size();
     float* lower = m_chart.data() + n;
-    for (const float d : m_derivative)
+    for (const float d : derivative)
         *lower++ = CycleLowerHalf(d, low, high);
 }

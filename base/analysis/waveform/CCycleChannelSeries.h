@@ -25,11 +25,17 @@ public:
     // The derivative is the toolkit's (half width 3) of the values; the extremes are those
     // of the running slope of the chart's upper trace read back in the channel's units.
     void DeriveSmoothed(float rate);
+    // The derivative is the running slope (as DeriveRunning) and m_smoothed its moving average
+    // of the given half width; the extremes are those of the averaged points only (the copied
+    // edges do not count), and the chart's lower trace shows the averaged derivative.
+    void DeriveRunningSmoothed(float rate, int half_width);
 
     int64_t NumPoints() const { return static_cast<int64_t>(m_values.size()); }
 
     std::deque<float> m_values;
     std::deque<float> m_derivative;
+    // The averaged derivative of DeriveRunningSmoothed; empty otherwise.
+    std::deque<float> m_smoothed;
     std::vector<float> m_scaled;
     double m_y_max = 0.0;
     double m_y_min = 0.0;
@@ -43,5 +49,7 @@ public:
     std::vector<float> m_chart;
 
 private:
-    void FillLowerTrace(double low, double high);
+    // The running slope into m_derivative with its extremes, and the upper trace.
+    void TakeRunningSlope(float rate);
+    void FillLowerTrace(const std::deque<float>& derivative, double low, double high);
 };

@@ -90,9 +90,7 @@ struct OfflineKind
 // The offline windows whose modules are not built: the launcher's part is whole.
 const OfflineKind OFFLINE_KINDS[] = {
     {ID_OFFLINE_PVLOOP_CALC, 0, "PV Loop Calculations : "},
-    {ID_OFFLINE_RESPIRATORY_CALC, 9, "Respiratory Calculations : "},
     {ID_OFFLINE_ERP_CALC, 10, "ERP Calculations : "},
-    {ID_OFFLINE_LYMPHATIC_CALC, 12, "LC Calculations : "},
     {ID_OFFLINE_SPIKE_CALC, 13, "Spike Calculations : "},
 };
 
@@ -152,6 +150,8 @@ const CycleKind CYCLE_KINDS[] = {
     {ID_OFFLINE_BP_CALC, 1, L"CBPcalculationsdialog", "BP Calculations : ", 41},
     {ID_OFFLINE_CA_CALC, 6, L"CCAcalculationsdialog", "", 3},
     {ID_OFFLINE_ACTION_POTENTIAL_CALC, 7, L"CAPcalculationsdialog", "AP Calculations : ", 6},
+    {ID_OFFLINE_RESPIRATORY_CALC, 9, L"CRESPcalculationsdialog", "RESP Calculations : ", 3},
+    {ID_OFFLINE_LYMPHATIC_CALC, 12, L"CLymphContractionsCalcDialog", "LC Calculations : ", 4},
 };
 
 TEST_F(MainFrameAnalysisLaunchers, CycleWindowsAreBoundToTheDocumentAndReusedUntilTheyClose)
@@ -181,8 +181,7 @@ TEST_F(MainFrameAnalysisLaunchers, CycleWindowsAreBoundToTheDocumentAndReusedUnt
         first->Close();
         zvotest::Settle();
         EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
-        EXPECT_EQ(document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters.size(),
-                  kind.numbers);
+        EXPECT_EQ(document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters.size(), kind.numbers);
     }
     EXPECT_EQ(Warnings(), 0u);
 }

@@ -469,7 +469,8 @@ TEST(RESPCycleParameters, TheRowMeasuresTheBreath)
 
 // Without a pressure that holds the breath, the pressure columns and isovolume indices stay
 // 0; a volume that never passes the isovolume level gives -1 points and no resistance; an
-// apnoea whose end is not found before the search end is 0.
+// apnoea whose end is not found before the search end, or that never falls below its level,
+// has no time (-1).
 TEST(RESPCycleParameters, MissingPressureLevelsAndApnoea)
 {
     RespCall no_pressure;
@@ -490,7 +491,11 @@ TEST(RESPCycleParameters, MissingPressureLevelsAndApnoea)
 
     RespCall no_end;
     no_end.search_end = no_end.end;
-    EXPECT_EQ(no_end.Run()[C::RESP_ROW_APNEIC_TIME], 0);
+    EXPECT_EQ(no_end.Run()[C::RESP_ROW_APNEIC_TIME], -1);
+
+    RespCall no_fall;
+    no_fall.settings.m_parameters[C::RESP_APNEIC_LEVEL] = -50;
+    EXPECT_EQ(no_fall.Run()[C::RESP_ROW_APNEIC_TIME], -1);
 }
 
 // ---- The rows' first columns are the catalogs' columns, in their order.

@@ -8,6 +8,12 @@
 //       derivative extremes (as computed), counted derivative, counted chart, thresholds,
 //       whole selection (0 or 1), window length, counted boundaries, the number of rows,
 //       then each row (24 values)
+//   lc rate start end S SC max min V
+//       averaged derivative extremes, counted averaged derivative, counted chart, thresholds,
+//       window length, counted peaks, the number of rows, then each row (19 values)
+//   resp rate start end S SC max min V P
+//       flow extremes, counted flow, thresholds, window length, counted breath starts, the
+//       number of rows, then each row (17 values); P: the pressure, counted (may be empty)
 //   export rate 0 0 V
 //       the bytes of the average-cycle export of the values V, counted
 // (S: the settings record's numbers, entry 1 the sensitivity; SC: the values as a fraction
@@ -15,8 +21,10 @@
 #include "CAPSelectionPass.h"
 #include "CCASelectionPass.h"
 #include "CCycleChannelSeries.h"
+#include "CLCSelectionPass.h"
 #include "CMark.h"
 #include "COfflineCalcData.h"
+#include "CRESPSelectionPass.h"
 
 #include "../ProbeText.h"
 
@@ -94,6 +102,38 @@ void Command(const std::string& text)
         pass.Run(series, rate, upper, lower, start, end, levels);
         out << upper << lower << (pass.m_whole_selection ? 1.0 : 0.0) << static_cast<double>(pass.m_window_length);
         Counted(out, pass.m_boundaries);
+        Rows(out, pass.m_rows);
+    } else if (what == "lc") {
+        COfflineCalcData settings;
+        settings.m_parameters = in.Counted();
+        CCycleChannelSeries series = ReadOneChannel(in);
+        series.DeriveRunningSmoothed(rate, static_cast<int>(settings.m_parameters.at(3)));
+        const double sensitivity = settings.m_parameters.at(1);
+        const auto upper = static_cast<float>(static_cast<double>(series.m_derivative_max) / sensitivity);
+        const auto lower = static_cast<float>(static_cast<double>(series.m_derivative_min) / sensitivity);
+        out << series.m_derivative_max << series.m_derivative_min;
+        Counted(out, series.m_smoothed);
+        Counted(out, series.m_chart);
+        CLCSelectionPass pass;
+        pass.Run(settings, series, rate, upper, lower, start, end, std::vector<CMark>());
+        out << upper << lower << static_cast<double>(pass.m_window_length);
+        Counted(out, pass.m_peaks);
+        Rows(out, pass.m_rows);
+    } else if (what == "resp") {
+        COfflineCalcData settings;
+        settings.m_parameters = in.Counted();
+        CCycleChannelSeries series = ReadOneChannel(in);
+        const std::vector<double> p = in.Counted();
+        series.DeriveRunning(rate);
+        const double sensitivity = settings.m_parameters.at(2);
+        const auto upper = static_cast<float>(static_cast<double>(series.m_derivative_max) / sensitivity);
+        const auto lower = static_cast<float>(static_cast<double>(series.m_derivative_min) / sensitivity);
+        out << series.m_derivative_max << series.m_derivative_min;
+        Counted(out, series.m_derivative);
+        CRESPSelectionPass pass;
+        pass.Run(settings, series, std::deque<float>(p.begin(), p.end()), rate, upper, lower, start, end);
+        out << upper << lower << static_cast<double>(pass.m_window_length);
+        Counted(out, pass.m_starts);
         Rows(out, pass.m_rows);
     } else if (what == "export") {
         const wxString exported = CAAverageExportText(rate, in.Counted());

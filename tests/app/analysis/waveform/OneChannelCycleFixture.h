@@ -55,6 +55,42 @@ inline float CATestSignal(size_t channel, int64_t i)
     return float(0.1 + peak * (1.0 - std::exp(-t / 4.0)) * std::exp(-t / 90.0));
 }
 
+// A lymphatic contraction every 500 samples on 10 mN: its peak at sample 200 of the period,
+// 20 mN high and 0.3 mN higher with each contraction, and a dip of 2 mN 90 samples before
+// the peak where the contraction starts. Channel 1 is flat at 5 mN.
+constexpr int64_t LC_TEST_PERIOD = 500;
+constexpr int64_t LC_TEST_PEAK = 200;
+inline float LCTestSignal(size_t channel, int64_t i)
+{
+    if (channel == 1)
+        return 5.0f;
+    const double t = double(i % LC_TEST_PERIOD - LC_TEST_PEAK);
+    const double dip = (t + 90.0) / 10.0;
+    const double height = 20.0 + 0.3 * double(i / LC_TEST_PERIOD);
+    return float(10.0 + height * std::exp(-(t / 40.0) * (t / 40.0)) - 2.0 * std::exp(-dip * dip));
+}
+
+// A breath every 1000 samples at 1000 per second: a volume of 0.25 x (1 - cos) over 800
+// samples (tidal volume 0.5 L, the largest volume at sample 400), then an apnoea of 200
+// samples that sinks by 1 mL so that each breath starts at the last sample before the next
+// inspiration. Channel 1 is the pressure of a lung of compliance 0.05 L/mmHg and resistance
+// 2 mmHg.s/L: volume / compliance + resistance x flow.
+constexpr int64_t RESP_TEST_PERIOD = 1000;
+constexpr int64_t RESP_TEST_BREATH = 800;
+constexpr double RESP_TEST_COMPLIANCE = 0.05;
+constexpr double RESP_TEST_RESISTANCE = 2.0;
+inline float RESPTestSignal(size_t channel, int64_t i)
+{
+    const double t = double(i % RESP_TEST_PERIOD);
+    const double w = 2.0 * M_PI / double(RESP_TEST_BREATH);
+    const bool breathing = t < double(RESP_TEST_BREATH);
+    const double volume = breathing ? 0.25 * (1.0 - std::cos(w * t)) : -0.001 * (t - 800.0) / 200.0;
+    const double flow = breathing ? 0.25 * w * CYCLE_TEST_RATE * std::sin(w * t) : -0.001 * CYCLE_TEST_RATE / 200.0;
+    if (channel == 1)
+        return float(volume / RESP_TEST_COMPLIANCE + RESP_TEST_RESISTANCE * flow);
+    return float(volume);
+}
+
 // The fixture of one dialog type on a block of two channels shown in the main window.
 template <class Dialog> class OneChannelCycleTest : public ::testing::Test
 {

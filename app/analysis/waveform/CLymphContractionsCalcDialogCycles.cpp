@@ -1,0 +1,140 @@
+// The series, the pass, Calculate and the results graph of the lymphatic contraction
+// analysis dialog.
+#include "CLymphContractionsCalcDialog.h"
+
+#include "CAutoMarkCalculation.h"
+#include "CDisplayChannel.h"
+#include "CLCSelectionPass.h"
+#include "CPlxDocument.h"
+#include "LCContractionCurves.h"
+
+#include <wx/checklst.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+// ---- The series.
+
+void CLymphContractionsCalcDialog::OnChChanged()
+{
+    wxBusyCursor busy;
+    SaveParameterData();
+    m_chart_channel = DisplayChannelOf(m_calc_data.m_channels[0]);
+    m_series.m_values.clear();
+    m_series.m_derivative.clear();
+    m_series.m_smoothed.clear();
+    if (!m_chart_channel)
+        return;
+    if (m_document)
+        m_data_name = m_document->GetFileNameOnly() + wxT("_") + m_channel_combo->GetStringSelection();
+    FixResultAxisDivisions();
+    m_series.ReadDisplay(m_chart_channel, CDisplayChannel::m_num_data_points);
+    m_series.DeriveRunningSmoothed(CDisplayChannel::m_current_display_speed, m_smooth_spin->GetValue());
+    m_trace_points = m_series.NumPoints();
+    // The chart buffer is the dialog's from here on; the series reads it no more.
+    m_trace_buffer = std::move(m_series.m_chart);
+    // The thresholds follow the new extremes.
+    SaveParameterData();
+    if (m_y_auto) {
+        m_y_max = m_series.m_y_max;
+        m_y_min = m_series.m_y_min;
+    }
+    ShowRawTraces(2);
+}
+
+void CLymphContractionsCalcDialog::OnRawDataChanged()
+{
+    m_raw_data_changed = false;
+}
+
+// ---- The pass.
+
+void CLymphContractionsCalcDialog::CalculateLCParametersForSelection()
+{
+    if (!m_chart_channel || m_trace_buffer.empty() || !m_document)
+        return;
+    const CycleSelection selection = TakeCursorSelection();
+    CLCSelectionPass pass;
+    pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
+             selection.start, selection.end, m_document->GetMarkContainer());
+    // A selection without a whole contraction keeps the rows, the list and the table it had,
+    // and the count that goes with them.
+    if (pass.NumCycles() < 1)
+        return;
+    // The count before the pass's series are moved out.
+    const int found = pass.NumCycles();
+    TakeCycles(found, std::move(pass.m_peaks), std::move(pass.m_rows), std::move(pass.m_texts), pass.m_window_length);
+}
+
+// ---- Calculate.
+
+void CLymphContractionsCalcDialog::OnCalculateButtonClick(wxCommandEvent&)
+{
+    if (HaveParametersChanged())
+        OnChChanged();
+    CalculateLCParametersForSelection();
+    m_calc_data.m_column_mask.reset(COfflineCalcData::NUM_COLUMN_BITS - 1);
+    m_time_display_mode = 0;
+    ShowGraphPane();
+    const wxString start_label = wxString::Format(_("Lymp Contraction Channel %d: \t"), 1) + _("Selection Start:\t");
+    m_results_text->SetValue(
+        SelectionSummary(start_label, LCContractionCounts(m_cycle_values, CDisplayChannel::m_current_display_speed)));
+}
+
+// ---- The results graph.
+
+std::vector<CycleMarkerSpec> CLymphContractionsCalcDialog::ShownMarkers() const
+{
+    using C = CAutoMarkCalculation;
+    const CycleMarkerSpec landmarks[] = {
+        {wxT("D"), C::LC_ROW_START, -0.05, true},
+        {wxT("dAmax"), C::LC_ROW_MAX_DFDT_INDEX, 0.0, false},
+        {wxT("dAmin"), C::LC_ROW_MIN_DFDT_INDEX, 0.0, false},
+    };
+    std::vector<CycleMarkerSpec> shown;
+    for (unsigned item = SHOW_ED; item <= SHOW_MIN_DADT; ++item)
+        if (m_display_list->IsChecked(item))
+            shown.push_back(landmarks[item]);
+    return shown;
+}
+
+void CLymphContractionsCalcDialog::UpdateGraph()
+{
+    m_update_graph = false;
+    wxBusyCursor busy;
+    const std::deque<float>& values = m_series.m_values;
+    if (values.empty())
+        return;
+    if (TableCycleRows() != m_num_cycles)
+        OnRawDataChanged();
+    if (TableCycleRows() != m_num_cycles || m_num_cycles < 2)
+        return;
+    m_graph_x_max = double(m_window_length);
+    m_graph_x_min = 0.0;
+    const std::vector<bool> checked = CheckedCycles();
+    for (size_t k = 0; k < m_cycle_values.size(); ++k)
+        if (!m_cycle_values[k].empty())
+            m_cycle_values[k][0] = k < checked.size() && checked[k] ? 1.0 : 0.0;
+    // Only the highlighted contraction is drawn; without one the graph is empty.
+    m_average_points.clear();
+    m_cycle_points.clear();
+    m_cycle_window_start = 0;
+    const int selected = m_cycle_list->GetSelection();
+    if (selected != wxNOT_FOUND && size_t(selected) < m_cycle_values.size()) {
+        const LCContractionCurves curves =
+            LCContractionCurves::Of(m_cycle_values[size_t(selected)], m_window_length, values, m_series.m_smoothed,
+                                    m_y_min, m_y_max, m_display_list->IsChecked(SHOW_DERIVATIVE));
+        m_cycle_points = ChartPoints(curves.values);
+        m_average_points = ChartPoints(curves.derivative);
+        m_cycle_window_start = curves.start;
+    }
+    CalculateMeanSd();
+    ShowSelectedCycleRow();
+    BuildCycleMarkers(ShownMarkers(), values);
+    DrawLCGraph();
+}
+
+void CLymphContractionsCalcDialog::DrawLCGraph()
+{
+    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+}
