@@ -1,4 +1,5 @@
-// The gain-and-filter words of the model-17 input, shared by the drivers of its family.
+// The gain-and-filter tables of the model-17 input: its drivers send their words, the
+// input-mode managers offer their values.
 #pragma once
 
 #include <algorithm>
