@@ -149,6 +149,8 @@ protected:
         CChannelChart::m_grid_fn_start_pos = 0;
         CChannelChart::m_current_ch_id = -1;
         CChannelChart::m_ch_fn_add = 0;
+        // The program's two cursors, whatever cursor count an earlier test left.
+        CDisplayChannel::m_num_cursors = 2;
         m_frame = new wxFrame(nullptr, wxID_ANY, wxT("Strips"), wxDefaultPosition, wxSize(900, 600));
         m_panel = new CommandRecordingPanel(m_frame);
         m_sizer = new wxBoxSizer(wxVERTICAL);
