@@ -61,14 +61,17 @@ def untitled_windows(pid):
     return [w for w in visible_windows(pid) if not xdotool("getwindowname", w).stdout.strip()]
 
 
-def answer_until(pid, name, timeout=30.0):
-    """Confirms the untitled message boxes of the program until a window with that title
-    shows, and returns its id."""
+def answer_until(pid, name, timeout=30.0, answer=()):
+    """Confirms the untitled message boxes of the program, and the windows titled by the
+    patterns in answer, until a window with that title shows, and returns its id."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         found = xdotool("search", "--onlyvisible", "--name", name).stdout.split()
         if found:
             return found[-1]
+        for pattern in answer:
+            for window in xdotool("search", "--onlyvisible", "--name", pattern).stdout.split():
+                press(window, "Return")
         for window in untitled_windows(pid):
             press(window, "Return")
         time.sleep(0.3)
@@ -77,25 +80,12 @@ def answer_until(pid, name, timeout=30.0):
     raise AssertionError("no window %s appeared; visible: %s; screen in %s" % (name, visible_window_names(), shot))
 
 
-def answer_first_start(pid, timeout=90.0):
+def answer_first_start(pid):
     """Answers a first start's questions ("Configuration", then "Language") and its untitled
-    message boxes with Return until the main window shows, and returns its id. A question
-    may be answered while it is still untitled (its title comes a moment after it maps), so
-    the questions are not waited for one by one."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = xdotool("search", "--onlyvisible", "--name", "Plurimond$").stdout.split()
-        if found:
-            return found[-1]
-        for name in ("^Configuration$", "^Language$"):
-            for window in xdotool("search", "--onlyvisible", "--name", name).stdout.split():
-                press(window, "Return")
-        for window in untitled_windows(pid):
-            press(window, "Return")
-        time.sleep(0.3)
-    shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
-    subprocess.run(["import", "-window", "root", shot], timeout=30)
-    raise AssertionError("the main window did not appear; visible: %s; screen in %s" % (visible_window_names(), shot))
+    boxes until the main window shows, and returns its id. A question may be answered while
+    it is still untitled (its title comes a moment after it maps), so the questions are not
+    waited for one by one."""
+    return answer_until(pid, "Plurimond$", timeout=90.0, answer=("^Configuration$", "^Language$"))
 
 
 def press(window, *keys):

@@ -153,9 +153,7 @@ protected:
         // The blocks recorded here go: a later test's document holds no recorded data.
         CDataModuleTestPeer::m_block_list(document().m_data_module).clear();
         CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
-        CUsbHostProvider::Set(nullptr);
-        int count = -1;
-        document().m_data_module.FindDevices(count, false);
+        zvotest::UseTheEnvironmentsUnits(document());
         // The document is the program's one document: the blocks a test recorded into it go,
         // so that the next test, whichever it is, starts from an empty file.
         document().m_data_module.Reset();

@@ -111,9 +111,7 @@ protected:
         CDataModuleTestPeer::m_record(module).store(0);
         doc->m_crashed = false;
         doc->m_crash_data_file.clear();
-        CUsbHostProvider::Set(nullptr);
-        int count = -1;
-        module.FindDevices(count, false);
+        zvotest::UseTheEnvironmentsUnits(*doc);
         CUsbModelTable::SetCurrent(m_table);
         doc->m_toolbar_visibility = saved_word;
         doc->m_main_window_view = saved_views;

@@ -40,9 +40,7 @@ protected:
     void TearDown() override { ForgetUnits(); }
     static void ForgetUnits()
     {
-        CUsbHostProvider::Set(nullptr);
-        int count = -1;
-        Document().m_data_module.FindDevices(count, false);
+        zvotest::UseTheEnvironmentsUnits(Document());
         zvotest::Settle();
     }
     static CPlxDocument& Document() { return *wxGetApp().GetDocument(); }
