@@ -38,7 +38,7 @@ def cases_running(ctest, folder, program):
     cases = []
     for test in json.loads(shown)["tests"]:
         command = test.get("command", [])
-        # The program as the command, or as what a launcher (xvfb-run) starts; not as an argument
+        # The program as the command, or as what a launcher (with_display.py) starts; not as an argument
         # of a python check like this one.
         runs = [i for i, arg in enumerate(command) if arg == program]
         if not runs or os.path.basename(command[0]).startswith("python"):

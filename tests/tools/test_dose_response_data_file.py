@@ -16,8 +16,8 @@ import zipcheck
 FILTER = "--gtest_filter=DRDialogTest.DataFileForTheOutsideCheck"
 
 
-def run_program(program, xvfb, env):
-    run = subprocess.run([xvfb, "-a", program, FILTER], env=dict(os.environ, **env), capture_output=True,
+def run_program(program, displayed, env):
+    run = subprocess.run(displayed + [program, FILTER], env=dict(os.environ, **env), capture_output=True,
                          text=True, timeout=240)
     return run
 
@@ -27,8 +27,8 @@ def record_text(concentration):
             "DRDATA_BEGIN_DATA_VECTOR^\n0\n1\nDRDATA_END_DATA_VECTOR^\nEND_DOSERESPONSE_DATA\n" % concentration)
 
 
-def loaded(program, xvfb, path, failures):
-    run = run_program(program, xvfb, {"ZVO_DR_LOAD_FILE": path})
+def loaded(program, displayed, path, failures):
+    run = run_program(program, displayed, {"ZVO_DR_LOAD_FILE": path})
     found = re.search(r"^loaded concentrations:(.*)$", run.stdout, re.M)
     if run.returncode != 0 or found is None:
         failures.append("the GUI test program did not load %s:\n%s" % (path, run.stdout[-2000:]))
@@ -38,11 +38,11 @@ def loaded(program, xvfb, path, failures):
 
 def main():
     build = sys.argv[1]
-    program, xvfb = zipcheck.gui_test_program(build)
+    program, displayed = zipcheck.gui_test_program(build)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "ileum.zvodrd")
-        run = run_program(program, xvfb, {"ZVO_DR_DATA_FILE": path})
+        run = run_program(program, displayed, {"ZVO_DR_DATA_FILE": path})
         if run.returncode != 0 or not os.path.exists(path):
             failures.append("the GUI test program saved no file:\n%s" % run.stdout[-3000:])
             zipcheck.finish(failures)
@@ -70,7 +70,7 @@ def main():
             archive.writestr("readme.txt", record_text(7))
             for c in (1000, 100, 10, 1):
                 archive.writestr("drdata,%d" % {1000: 1, 100: 2, 10: 3, 1: 4}[c], record_text(c))
-        got = loaded(program, xvfb, foreign, failures)
+        got = loaded(program, displayed, foreign, failures)
         if got is not None and got != [1000, 100, 10, 1]:
             failures.append("foreign archive loaded %r" % got)
 
@@ -85,7 +85,7 @@ def main():
         data = bytearray(open(damaged, "rb").read())
         data[start + middle.compress_size // 2] ^= 0x5A
         open(damaged, "wb").write(bytes(data))
-        got = loaded(program, xvfb, damaged, failures)
+        got = loaded(program, displayed, damaged, failures)
         if got is not None and got != [1, 100]:
             failures.append("damaged archive loaded %r" % got)
     zipcheck.finish(failures)

@@ -19,6 +19,8 @@ import tempfile
 import time
 import zipfile
 
+import zipcheck
+
 DRIVER_FLAG = "PLURIMOND_BINARY_TEST_DRIVER"
 EMULATED_UNIT_WITH_DRIVER = 14
 
@@ -331,7 +333,7 @@ def crash_and_collect(build):
 
 
 def drive(build):
-    """Runs inside xvfb-run: starts the program, answers it and closes it, twice."""
+    """Runs under a display of its own: starts the program, answers it and closes it, twice."""
     home = tempfile.mkdtemp(prefix="plurimond_home_")
     work = tempfile.mkdtemp(prefix="plurimond_work_")
     env = dict(os.environ, HOME=home, PLURIMOND_USB_HOST="sim:0", LANG="C.UTF-8")
@@ -396,8 +398,8 @@ def main():
         return 0
     check_without_display(build, dict(os.environ))
     env = dict(os.environ, **{DRIVER_FLAG: "1"})
-    run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable, __file__, build],
-                         env=env, timeout=300)
+    run = subprocess.run([sys.executable, zipcheck.WITH_DISPLAY, sys.executable, __file__, build], env=env,
+                         timeout=300)
     return run.returncode
 
 

@@ -17,8 +17,8 @@ FLOAT_FIELDS = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 21, 22, 23]
 DECIMALS = re.compile(r"^-?\d+\.\d{16}$")
 
 
-def run_program(program, xvfb, env):
-    return subprocess.run([xvfb, "-a", program, FILTER], env=dict(os.environ, **env), capture_output=True,
+def run_program(program, displayed, env):
+    return subprocess.run(displayed + [program, FILTER], env=dict(os.environ, **env), capture_output=True,
                           text=True, timeout=240)
 
 
@@ -69,14 +69,14 @@ def pulse_record():
 
 def main():
     build = sys.argv[1]
-    program, xvfb = zipcheck.gui_test_program(build)
+    program, displayed = zipcheck.gui_test_program(build)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         exported = os.path.join(folder, "train.zvostim")
         imported = os.path.join(folder, "pulse.zvostim")
         with open(imported, "wb") as handle:
             handle.write(pulse_record().encode("utf-8"))
-        run = run_program(program, xvfb, {"ZVO_STIM_EXPORT_FILE": exported, "ZVO_STIM_IMPORT_FILE": imported})
+        run = run_program(program, displayed, {"ZVO_STIM_EXPORT_FILE": exported, "ZVO_STIM_IMPORT_FILE": imported})
         if run.returncode != 0 or not os.path.exists(exported):
             failures.append("the GUI test program exported no file:\n%s" % run.stdout[-3000:])
             zipcheck.finish(failures)

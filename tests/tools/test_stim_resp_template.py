@@ -50,11 +50,11 @@ def check(path, failures):
 
 def main():
     build = sys.argv[1]
-    program, xvfb = zipcheck.gui_test_program(build)
+    program, displayed = zipcheck.gui_test_program(build)
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "trial.zvosrt")
-        run = subprocess.run([xvfb, "-a", program, FILTER], env=dict(os.environ, ZVO_STIM_RESP_TEMPLATE=path),
+        run = subprocess.run(displayed + [program, FILTER], env=dict(os.environ, ZVO_STIM_RESP_TEMPLATE=path),
                              capture_output=True, text=True, timeout=240)
         if run.returncode != 0 or not os.path.exists(path):
             failures.append("the GUI test program saved no template:\n%s" % run.stdout[-3000:])

@@ -22,19 +22,22 @@ def probe(build, name):
     return path
 
 
+# Runs a command under a virtual display of its own (see with_display.py).
+WITH_DISPLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "with_display.py")
+
+
 def gui_test_program(build):
-    """The GUI test program and xvfb-run, for the checks of files the GUI tests write; either
-    missing fails the check."""
+    """The GUI test program and the command prefix that runs it under a display of its own, for
+    the checks of files the GUI tests write; the program or Xvfb missing fails the check."""
     program = os.path.join(build, "tests", "zvogui_tests")
-    xvfb = shutil.which("xvfb-run")
     missing = []
     if not os.path.exists(program):
         missing.append("the GUI test program is not built: %s" % program)
-    if xvfb is None:
-        missing.append("xvfb-run is not installed (tools/install-deps.sh installs xvfb)")
+    if shutil.which("Xvfb") is None:
+        missing.append("Xvfb is not installed (tools/install-deps.sh installs xvfb)")
     if missing:
         finish(missing)
-    return program, xvfb
+    return program, [sys.executable, WITH_DISPLAY]
 
 
 # The exit code CTest reads as a check that could not run here (SKIP_RETURN_CODE), shown as
@@ -76,12 +79,12 @@ def saved_views(build, test, variable, failures):
     """Runs the GUI test program's test (a gtest filter) with the environment variable naming
     a file for it to save the document to; the text of the archive's "Views.txt" after
     testzip and unzip -t, or None with a failure added. A missing GUI test program or
-    xvfb-run fails the check."""
-    program, xvfb = gui_test_program(build)
+    Xvfb fails the check."""
+    program, displayed = gui_test_program(build)
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "saved.zvodata")
         env = dict(os.environ, **{variable: path})
-        run = subprocess.run([xvfb, "-a", program, "--gtest_filter=" + test], env=env, capture_output=True,
+        run = subprocess.run(displayed + [program, "--gtest_filter=" + test], env=env, capture_output=True,
                              text=True, timeout=240)
         if run.returncode != 0 or not os.path.exists(path):
             failures.append("the GUI test program saved no file:\n%s" % run.stdout[-3000:])
