@@ -119,8 +119,11 @@ protected:
         m_frame = new wxFrame(nullptr, wxID_ANY, "chart test", wxDefaultPosition, wxSize(800, 600));
         CChartDocument::Install(&m_document);
         // A frame of another test may have left the charts in recording mode (its cursors
-        // set while the data module said it recorded); a chart test starts outside one.
+        // set while the data module said it recorded), the channel bar hidden or the media
+        // cursor shown; a chart test starts from the charts' defaults.
         CZvoBaseChart::m_is_recording = false;
+        CZvoBaseChart::m_show_channel_bar = true;
+        CZvoBaseChart::m_show_media_cursor = false;
     }
     void TearDown() override
     {
