@@ -277,16 +277,10 @@ wxString CMainFrame::GetCommandLabel(int id) const
     {                                                                                                                  \
         ReportNotBuilt(wxT(#name), event);                                                                             \
     }
-#define ZVO_NOT_BUILT_UPDATE(name)                                                                                     \
-    void CMainFrame::name(wxUpdateUIEvent&) {}
 
-ZVO_NOT_BUILT_COMMAND(OnToolBarRecord)
-ZVO_NOT_BUILT_COMMAND(OnToolbarClick)
 ZVO_NOT_BUILT_COMMAND(OnViewEdit)
 ZVO_NOT_BUILT_COMMAND(OnShowVideoPreviewWindow)
 ZVO_NOT_BUILT_COMMAND(OnExecuteScript)
-
-ZVO_NOT_BUILT_UPDATE(OnUpdateToolRecord)
 
 // New acquisition settings reach the main recording window and a shown EEG pane, then the
 // views follow them.

@@ -180,14 +180,16 @@ void CAxisPanel::Init()
     m_font = *wxSWISS_FONT;
 }
 
-void CAxisPanel::InstallSetScaleHook(SetScaleHook hook)
+CAxisPanel::SetScaleHook CAxisPanel::InstallSetScaleHook(SetScaleHook hook)
 {
-    m_set_scale_hook = std::move(hook);
+    std::swap(m_set_scale_hook, hook);
+    return hook;
 }
 
-void CAxisPanel::InstallPopupMenuHook(PopupMenuHook hook)
+CAxisPanel::PopupMenuHook CAxisPanel::InstallPopupMenuHook(PopupMenuHook hook)
 {
-    m_popup_menu_hook = std::move(hook);
+    std::swap(m_popup_menu_hook, hook);
+    return hook;
 }
 
 // ---- Range and labels.
@@ -588,7 +590,7 @@ void CAxisPanel::OnSetScale(wxCommandEvent&)
 {
     if (!m_set_scale_hook) {
         if (CTraceLog::IsEnabled())
-            CTraceLog::Append("CAxisPanel::OnSetScale: the set-scale dialog is not built yet\n");
+            CTraceLog::Append("CAxisPanel::OnSetScale: no set-scale dialog is connected\n");
         return;
     }
     // The range changes only when the user confirmed, whatever the dialog left behind.

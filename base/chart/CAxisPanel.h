@@ -122,10 +122,12 @@ public:
     // The label text of a value on a time or a value axis.
     static wxString LabelText(double value, bool is_time);
 
-    // The set-scale dialog that "Set Scale..." shows; none until it is connected.
-    static void InstallSetScaleHook(SetScaleHook hook);
-    // Replaces the toolkit's pop-up menu (tests answer the menu); null restores it.
-    static void InstallPopupMenuHook(PopupMenuHook hook);
+    // The set-scale dialog that "Set Scale..." shows (the application connects its own);
+    // answers the one it replaces.
+    static SetScaleHook InstallSetScaleHook(SetScaleHook hook);
+    // Replaces the toolkit's pop-up menu (tests answer the menu); null restores it. Answers
+    // the one it replaces.
+    static PopupMenuHook InstallPopupMenuHook(PopupMenuHook hook);
 
     // ---- Members, in the order hosts know them.
     std::vector<double> m_minor_ticks;

@@ -112,6 +112,23 @@ void CMainFrame::OnStart(wxCommandEvent&)
     StartRecording();
 }
 
+// The record command of the toolbars' own id starts and stops as the Record tool does.
+void CMainFrame::OnToolBarRecord(wxCommandEvent& event)
+{
+    OnStart(event);
+}
+
+// Enabled while this unit can record; checked while a recording (not a preview) runs.
+void CMainFrame::OnUpdateToolRecord(wxUpdateUIEvent& event)
+{
+    event.Enable(m_document->IsRecordingEnabled(false));
+    const int flags = m_document->m_data_module.GetRecordFlags();
+    event.Check((flags & CDataModule::RECORD_LIVE) && (flags & CDataModule::RECORD_SAVING));
+}
+
+// A click on the main toolbar's own window, beside its tools, starts nothing.
+void CMainFrame::OnToolbarClick(wxCommandEvent&) {}
+
 void CMainFrame::OnPreview(wxCommandEvent&)
 {
     if (!m_document->IsRecordingEnabled(true))

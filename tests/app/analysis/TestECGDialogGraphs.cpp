@@ -4,11 +4,14 @@
 
 #include "../../base/chart/BaseChartPixels.h"
 
+#include "AppResources.h"
 #include "CAutoMarkCalculation.h"
+#include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CSetScaleDlg.h"
 #include "CXYDataChart.h"
 #include "ZvoCsvTable.h"
+#include "ZvoScaleMenuIds.h"
 
 #include <wx/checklst.h>
 #include <wx/msgdlg.h>
@@ -310,6 +313,33 @@ TEST_F(ECGGraphsTest, ScaleCommandsOnEachView)
         EXPECT_EQ(*v.y_max, ecg ? d->m_ecg_display_channel->GetYMax() : 7.0);
         EXPECT_EQ(*v.y_min, ecg ? d->m_ecg_display_channel->GetYMin() : 2.0);
     }
+}
+
+// "Set Scale..." of the graph's value axis opens the set-scale dialog: the confirmed range
+// becomes the axis's and the view stops autoscaling to keep it; Cancel changes nothing.
+TEST_F(ECGGraphsTest, TheValueAxisSetScaleOpensTheDialog)
+{
+    Dialog* d = Calculated();
+    d->m_graph_view = Dialog::VIEW_ARTIFACT;
+    // The application connects its set-scale dialog when it starts.
+    const CAxisPanel::SetScaleHook saved_hook = CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
+    for (int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer);
+        d->m_artifact_autoscale_y = true;
+        const double max = d->m_y_axis_panel->m_max;
+        wxCommandEvent menu(wxEVT_MENU, ID_SET_SCALE);
+        menu.SetEventObject(d->m_y_axis_panel);
+        wxTEST_DIALOG(d->m_y_axis_panel->ProcessWindowEvent(menu),
+                      zvotest::ExpectDriven<CSetScaleDlg>([&](CSetScaleDlg& scale) {
+                          scale.m_max_text->SetValue("3");
+                          scale.m_min_text->SetValue("-1");
+                          return answer;
+                      }));
+        EXPECT_EQ(d->m_y_axis_panel->m_max, answer == wxID_OK ? 3.0 : max);
+        zvotest::Settle();
+        EXPECT_EQ(d->m_artifact_autoscale_y, answer != wxID_OK);
+    }
+    CAxisPanel::InstallSetScaleHook(saved_hook);
 }
 
 TEST_F(ECGGraphsTest, DoubleClicksPickACycle)

@@ -1,16 +1,24 @@
 // The application's engine hooks reach the toolkit's windows: an analysis pass reads and
-// writes the progress label of the dialog that runs it.
+// writes the progress label of the dialog that runs it; an axis panel opens the set-scale
+// dialog.
+#include "FrameTestSupport.h"
+
 #include "CAutoMarkCalculation.h"
+#include "CAxisPanel.h"
 #include "CECGClassifierData.h"
 #include "CZvoMessageHook.h"
 #include "CZvoPromptHook.h"
 #include "CZvoUiHook.h"
 #include "PlurimondApp.h"
+#include "CSetScaleDlg.h"
 #include "CTevraChooserHook.h"
+#include "ZvoScaleMenuIds.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <cmath>
 #include <deque>
@@ -59,4 +67,31 @@ TEST(EngineHooks, AnalysisPassWritesTheDialogsLabel)
     CTevraChooserHook::Uninstall();
     CZvoMessageHook::Uninstall();
     CZvoPromptHook::Uninstall();
+}
+
+// The program's start connects the set-scale dialog: "Set Scale..." of any axis panel opens it.
+TEST(EngineHooks, AnAxisPanelsSetScaleOpensTheApplicationsDialog)
+{
+    const CAxisPanel::SetScaleHook saved = CAxisPanel::InstallSetScaleHook(nullptr);
+    PlurimondApp::InstallEngineHooks();
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxT("axis"));
+    CAxisPanel* axis = new CAxisPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(60, 200));
+    axis->SetTitleAndScaling("", 5, -5, AXIS_VERTICAL, 2, false, "%g", *wxBLACK);
+    frame->Show();
+    wxCommandEvent menu(wxEVT_MENU, ID_SET_SCALE);
+    menu.SetEventObject(axis);
+    wxTEST_DIALOG(axis->ProcessWindowEvent(menu), zvotest::ExpectDriven<CSetScaleDlg>([](CSetScaleDlg& dialog) {
+                      dialog.m_max_text->SetValue("2");
+                      dialog.m_min_text->SetValue("1");
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(axis->m_max, 2.0);
+    EXPECT_EQ(axis->m_min, 1.0);
+    frame->Destroy();
+    zvotest::Settle();
+    CZvoUiHook::Uninstall();
+    CTevraChooserHook::Uninstall();
+    CZvoMessageHook::Uninstall();
+    CZvoPromptHook::Uninstall();
+    CAxisPanel::InstallSetScaleHook(saved);
 }

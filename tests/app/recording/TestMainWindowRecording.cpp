@@ -521,6 +521,47 @@ TEST_F(MainWindowRecording, ALostUnitRestartsTheRecordingOnceItIsBack)
     ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 0; }));
 }
 
+// The record command of the toolbars' own id records and stops as the Record tool does, its
+// update shows the run, and a unit that cannot record refuses it with the reason.
+TEST_F(MainWindowRecording, TheToolbarRecordCommandRecordsAsTheRecordToolDoes)
+{
+    AttachOneUnit();
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    const auto send = [&] {
+        wxCommandEvent command(wxEVT_MENU, ID_TOOLBAR_RECORD);
+        frame->ProcessWindowEvent(command);
+    };
+    const auto shown = [&] {
+        wxUpdateUIEvent update(ID_TOOLBAR_RECORD);
+        frame->ProcessWindowEvent(update);
+        EXPECT_TRUE(update.GetSetEnabled() && update.GetSetChecked());
+        return std::make_pair(update.GetEnabled(), update.GetChecked());
+    };
+    EXPECT_EQ(shown(), std::make_pair(true, false));
+    send();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    EXPECT_TRUE(module.GetRecordFlags() & CDataModule::RECORD_SAVING);
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    send();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    EXPECT_EQ(shown(), std::make_pair(true, false));
+
+    bus = std::make_shared<SimUsbHost>();
+    CUsbHostProvider::Set(bus);
+    int count = -1;
+    module.FindDevices(count, false);
+    ASSERT_EQ(count, 0);
+    EXPECT_EQ(shown(), std::make_pair(false, false));
+    environment.log->messages.clear();
+    send();
+    zvotest::Settle();
+    EXPECT_FALSE(module.GetRecordFlags() & CDataModule::RECORD_LIVE);
+    ASSERT_FALSE(environment.log->messages.empty());
+    EXPECT_EQ(environment.log->messages.back(), "No Recording Hardware connected: Please check the Recording Hardware.");
+}
+
 // No restart after the thread's own end of a run the Record tool did not start.
 TEST_F(MainWindowRecording, RestartsOnlyForOneUnitStartedByTheRecordTool)
 {

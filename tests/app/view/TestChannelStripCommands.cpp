@@ -1,6 +1,7 @@
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../frame/ColourDialogAnswer.h"
 #include "../frame/FrameTestSupport.h"
+#include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CChannelChart.h"
 #include "CPlxDocument.h"
@@ -203,6 +204,38 @@ TEST_F(StripCommandTest, AutoscaleZoomScalesAndAxisEvents)
     StripMenu(*strip, ID_SET_SCALE);
     EXPECT_EQ(CChannelChart::m_current_ch_id, 9020);
     EXPECT_DOUBLE_EQ(channel.GetYMax(), 2.5);
+}
+
+// "Set Scale..." of the strip's value axis opens the application's set-scale dialog: the
+// confirmed range becomes the axis's and the channel's; Cancel keeps both.
+TEST_F(StripCommandTest, TheValueAxisSetScaleOpensTheDialog)
+{
+    CChannelChart* strip = AddStrip(0, 9025);
+    CDisplayChannel& channel = AddChannel(0, 0, wxT("Force"));
+    strip->SetDsplChannel(&channel, nullptr);
+    CAxisPanel& axis = *strip->m_y_axis;
+    // The application connects its set-scale dialog when it starts.
+    const CAxisPanel::SetScaleHook saved_hook = CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
+    const auto set_scale = [&](const char* max, const char* min, int answer) {
+        wxCommandEvent menu(wxEVT_MENU, ID_SET_SCALE);
+        menu.SetEventObject(&axis);
+        wxTEST_DIALOG(axis.ProcessWindowEvent(menu), ExpectDriven<CSetScaleDlg>([&](CSetScaleDlg& dialog) {
+                          dialog.m_max_text->SetValue(max);
+                          dialog.m_min_text->SetValue(min);
+                          return answer;
+                      }));
+        zvotest::Settle();
+    };
+    set_scale("4", "-3", wxID_OK);
+    EXPECT_DOUBLE_EQ(axis.m_max, 4.0);
+    EXPECT_DOUBLE_EQ(axis.m_min, -3.0);
+    EXPECT_DOUBLE_EQ(channel.GetYMax(), 4.0);
+    EXPECT_DOUBLE_EQ(channel.GetYMin(), -3.0);
+    set_scale("90", "80", wxID_CANCEL);
+    EXPECT_DOUBLE_EQ(axis.m_max, 4.0);
+    EXPECT_DOUBLE_EQ(channel.GetYMax(), 4.0);
+    EXPECT_DOUBLE_EQ(channel.GetYMin(), -3.0);
+    CAxisPanel::InstallSetScaleHook(saved_hook);
 }
 
 TEST_F(StripCommandTest, CopyGraphPutsTheStripImageOnTheClipboard)

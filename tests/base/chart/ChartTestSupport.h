@@ -120,7 +120,9 @@ protected:
         CChartDocument::Install(&m_document);
         // A frame of another test may have left the charts in recording mode (its cursors
         // set while the data module said it recorded), the channel bar hidden or the media
-        // cursor shown; a chart test starts from the charts' defaults.
+        // cursor shown, or the separators of its blocks; a chart test starts from the charts'
+        // defaults and draws no separator unless it sets one.
+        CDisplayChannel::m_block_separator_vector.clear();
         CZvoBaseChart::m_is_recording = false;
         CZvoBaseChart::m_show_channel_bar = true;
         CZvoBaseChart::m_show_media_cursor = false;

@@ -27,12 +27,22 @@ constexpr int PANEL_ID = 4711;
 class AxisPanelTest : public ChartTest
 {
 protected:
+    // The application's own hooks come back after each test, for the tests that follow.
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        m_saved_scale_hook = CAxisPanel::InstallSetScaleHook(nullptr);
+        m_saved_menu_hook = CAxisPanel::InstallPopupMenuHook(nullptr);
+    }
     void TearDown() override
     {
-        CAxisPanel::InstallSetScaleHook(nullptr);
-        CAxisPanel::InstallPopupMenuHook(nullptr);
+        CAxisPanel::InstallSetScaleHook(m_saved_scale_hook);
+        CAxisPanel::InstallPopupMenuHook(m_saved_menu_hook);
         ChartTest::TearDown();
     }
+
+    CAxisPanel::SetScaleHook m_saved_scale_hook;
+    CAxisPanel::PopupMenuHook m_saved_menu_hook;
 
     CAxisPanel* Panel(int width, int height)
     {
@@ -388,7 +398,7 @@ TEST_F(AxisPanelTest, SetScaleWithoutADialogChangesNothingAndSaysSo)
     EXPECT_EQ(panel->m_max, 5);
     EXPECT_EQ(panel->m_min, -5);
     EXPECT_EQ(changes.Count(), 0);
-    EXPECT_EQ(trace, "CAxisPanel::OnSetScale: the set-scale dialog is not built yet\n");
+    EXPECT_EQ(trace, "CAxisPanel::OnSetScale: no set-scale dialog is connected\n");
 }
 
 TEST_F(AxisPanelTest, TheRightButtonOpensTheScaleMenuOnlyWhenEnabled)
