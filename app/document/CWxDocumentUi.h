@@ -12,8 +12,8 @@ public:
     void LogMessage(const wxString& text) override;
     wxString ChooseFolder(const wxString& message, const wxString& start) override;
     std::unique_ptr<CDocumentProgress> ShowProgress(const wxString& title, const wxString& message, int range) override;
-    // The offset dialog and the display-time editor are not built yet: each reports so and
-    // answers Cancel, which changes nothing.
+    // The offset dialog and the display-time editor: each answers false on Cancel, which
+    // changes nothing.
     bool AskOffset(double mean, double& value, bool& next_block, int& choice) override;
     bool EditDisplayTimes(std::vector<double>& times) override;
 };

@@ -685,7 +685,7 @@ private:
     void OnKeyReturn(wxCommandEvent& event);
     void OnShowTimeWindow(wxCommandEvent& event);
     void EditMeter(wxCommandEvent& event);
-    // Update-UI handlers of Parts not built yet: they leave the item as it is and never report.
+    // Update-UI handlers: each sets its item from the frame's state and never reports.
     void OnJrnlEditUpdate(wxUpdateUIEvent& event);
     void OnUpdateCopy(wxUpdateUIEvent& event);
     void OnUpdateToolBarMain(wxUpdateUIEvent& event);
@@ -699,7 +699,7 @@ private:
     void OnUpdateOnlineBPMenu(wxUpdateUIEvent& event);
     void OnUpdateOnlineMCMenu(wxUpdateUIEvent& event);
     void OnExtDevMenuEnableUpdate(wxUpdateUIEvent& event);
-    // Timers, scroll bar and pane close of Parts not built yet.
+    // Timers, scroll bar and pane close.
     void OnExtDevRecordTimer(wxTimerEvent& event);
     void OnPlayBackTimer(wxTimerEvent& event);
     void OnMacroTimer(wxTimerEvent& event);

@@ -1,4 +1,4 @@
-// The main frame's static event table and the handlers of Parts that are not built yet.
+// The main frame's static event table and the few handlers that still report that they are not built.
 #include "CMainFrame.h"
 #include "CProMainWindow.h"
 

@@ -85,9 +85,9 @@ void CMainFrame::OnFilePrint(wxCommandEvent& event)
         return;
     const int copies = data.GetNoCopies();
     data.SetNoCopies(1);
-    // The shown window's image comes with the screen image of the frame; until then the
-    // page shows only its number.
-    CZvoPrintout printout(wxFileName(m_file_name).GetName(), *this, wxBitmap());
+    // The page holds the shown window's image; a window without one gives a page with only
+    // its number.
+    CZvoPrintout printout(wxFileName(m_file_name).GetName(), *this, GetScreenBitmap());
     for (int run = 0; run < copies; ++run) {
         const int result = RunPrinter(this, data, printout);
         if (result == wxPRINTER_NO_ERROR)
@@ -109,7 +109,7 @@ void CMainFrame::OnPrintPreview(wxCommandEvent&)
     wxPrintDialogData data(*m_print_data);
     data.SetNoCopies(1);
     const wxString title = wxFileName(m_file_name).GetName();
-    const wxBitmap image;
+    const wxBitmap image = GetScreenBitmap();
     auto* preview =
         new wxPrintPreview(new CZvoPrintout(title, *this, image), new CZvoPrintout(title, *this, image), &data);
     if (!preview->IsOk()) {

@@ -4,10 +4,13 @@
 #include "MainFrameTestPeer.h"
 
 #include "CPlxDocument.h"
+#include "CProMainWindow.h"
+#include "CZvoPrintout.h"
 #include "MainFrameIds.h"
 #include "PlurimondApp.h"
 
 #include <wx/cmndata.h>
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -52,6 +55,10 @@ protected:
             return dialog_answer;
         };
         seams.print_run = [this](wxWindow*, wxPrintDialogData& data, wxPrintout& printout) {
+            if (auto* chart_printout = dynamic_cast<CZvoPrintout*>(&printout))
+                printed_image = chart_printout->m_image;
+            if (page_size.x > 0)
+                page = RenderedPage(printout);
             runs.push_back(data.GetNoCopies());
             titles.push_back(printout.GetTitle());
             const size_t k = runs.size() - 1;
@@ -101,8 +108,42 @@ protected:
         return names;
     }
 
+    // The printout's page 1 drawn onto a white bitmap of `page_size`, as a printer would.
+    wxImage RenderedPage(wxPrintout& printout) const
+    {
+        wxBitmap bitmap(page_size.x, page_size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            printout.SetDC(&dc);
+            printout.SetPageSizePixels(page_size.x, page_size.y);
+            printout.OnPrintPage(1);
+            printout.SetDC(nullptr);
+        }
+        return bitmap.ConvertToImage();
+    }
+    // The mean colour of a rectangle of an image.
+    static wxColour MeanColour(const wxImage& image, const wxRect& area)
+    {
+        double sums[3] = {0, 0, 0};
+        for (int y = area.y; y < area.GetBottom() + 1; ++y) {
+            for (int x = area.x; x < area.GetRight() + 1; ++x) {
+                sums[0] += image.GetRed(x, y);
+                sums[1] += image.GetGreen(x, y);
+                sums[2] += image.GetBlue(x, y);
+            }
+        }
+        const double n = static_cast<double>(area.width) * area.height;
+        return wxColour(static_cast<unsigned char>(sums[0] / n), static_cast<unsigned char>(sums[1] / n),
+                        static_cast<unsigned char>(sums[2] / n));
+    }
+
     AppEnvironment environment;
     CMainFrame* frame = nullptr;
+    wxBitmap printed_image;
+    wxSize page_size;
+    wxImage page;
     int setups = 0, dialogs = 0, copies = 3, setup_margin = 0;
     int dialog_answer = wxID_OK;
     std::vector<int> results;
@@ -137,6 +178,55 @@ TEST_F(MainFramePrintAndConvert, TheFirstPrintSetsThePageUpAndCopiesPrintOneByOn
     dialog_answer = wxID_CANCEL;
     Command(wxID_PRINT);
     EXPECT_EQ(runs.size(), 4u);
+}
+
+// The printed page holds the shown window's picture, scaled with its aspect kept: cell by
+// cell the part of the page it covers has the picture's colours.
+TEST_F(MainFramePrintAndConvert, ThePageHoldsTheShownWindowsPicture)
+{
+    frame->Show();
+    zvotest::Settle();
+    copies = 1;
+    page_size = wxSize(1000, 1400);
+    Command(wxID_PRINT);
+    ASSERT_TRUE(printed_image.IsOk());
+    const wxImage window = frame->GetMainWindow()->GetScreenBitmap().ConvertToImage();
+    ASSERT_EQ(printed_image.GetSize(), window.GetSize());
+    ASSERT_TRUE(page.IsOk());
+    ASSERT_EQ(page.GetSize(), page_size);
+    // Where the picture lies: the columns and rows of the page that are not all white.
+    wxRect drawn;
+    for (int y = 0; y < page.GetHeight(); ++y) {
+        for (int x = 0; x < page.GetWidth(); ++x) {
+            if (page.GetRed(x, y) != 255 || page.GetGreen(x, y) != 255 || page.GetBlue(x, y) != 255)
+                drawn = drawn.IsEmpty() ? wxRect(x, y, 1, 1) : drawn.Union(wxRect(x, y, 1, 1));
+        }
+    }
+    ASSERT_GT(drawn.width, page_size.x / 2) << "the page holds no picture";
+    const double scale = static_cast<double>(drawn.width) / window.GetWidth();
+    EXPECT_NEAR(drawn.height, window.GetHeight() * scale, 3.0) << "the aspect is kept";
+    const int cells = 6;
+    int varied = 0;
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            const wxRect in_window(i * window.GetWidth() / cells, j * window.GetHeight() / cells,
+                                   window.GetWidth() / cells, window.GetHeight() / cells);
+            // The same cell on the page, a pixel inside its edges against the scaling's blur.
+            const wxRect on_page(drawn.x + static_cast<int>(in_window.x * scale) + 1,
+                                 drawn.y + static_cast<int>(in_window.y * scale) + 1,
+                                 static_cast<int>(in_window.width * scale) - 2,
+                                 static_cast<int>(in_window.height * scale) - 2);
+            const wxColour expected = MeanColour(window, in_window);
+            const wxColour got = MeanColour(page, on_page.Intersect(wxRect(page_size)));
+            SCOPED_TRACE(testing::Message() << "cell " << i << "," << j);
+            EXPECT_NEAR(got.Red(), expected.Red(), 24);
+            EXPECT_NEAR(got.Green(), expected.Green(), 24);
+            EXPECT_NEAR(got.Blue(), expected.Blue(), 24);
+            if (expected != *wxWHITE)
+                ++varied;
+        }
+    }
+    EXPECT_GT(varied, 0) << "the window's picture is blank";
 }
 
 TEST_F(MainFramePrintAndConvert, AFailedRunStopsTheCopiesAndKeepsTheSettings)

@@ -41,7 +41,9 @@ TEST(OnlineCalculators, RowsComeByCyclesOrByTimeFromTheAveragingSetting)
     }
 }
 
-TEST(OnlineCalculators, CalculatorsNotBuiltYetKeepTheirRecordAndCompleteNoCycle)
+// The generic calculator, and calculators made from a record without the channels and
+// settings of their set-up, stay inert: no cycle completes and the record keeps its values.
+TEST(OnlineCalculators, CalculatorsWithoutTheirSetUpKeepTheirRecordAndCompleteNoCycle)
 {
     using Make = std::function<std::unique_ptr<CZvoOnlineGenericCalcFn>(CZvoOnlineCalcData*)>;
     const Make makers[] = {
