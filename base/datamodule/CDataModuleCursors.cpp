@@ -42,6 +42,12 @@ void CDataModule::GetTimeLabelArray(wxArrayString& labels)
                     ? (CRecordingHooks::WallClockNow() - m_file_start_time).GetMilliseconds().ToDouble() / 1000.0
                     : 0.0;
             t = since_start - static_cast<double>(static_cast<float>(4 - i)) * points * 0.25 / speed;
+            // A tick before the recording's start has no time yet: it stays unlabelled
+            // rather than showing 0 (or a time of day before the start).
+            if (t < 0) {
+                labels.Add(wxString());
+                continue;
+            }
         } else {
             const long point = i < 4 ? PointIndex(points * i * 0.25) : PointIndex(points - 1);
             const wxDateTime block_start = LocatePoint(point, t);

@@ -160,6 +160,35 @@ TEST_F(CursorTimes, TheAxisLabelsLocateFivePoints)
     }
 }
 
+// Early in a recording the window reaches back before its start: those ticks stay
+// unlabelled in every time mode, the others count back from the clock.
+TEST_F(CursorTimes, LiveTicksBeforeTheStartHaveNoLabel)
+{
+    CRecordingHooks::Callbacks hooks;
+    hooks.wall_clock = [] { return ClockStart(4); };
+    CRecordingHooks::Install(hooks);
+    P::m_record(*module) = CDataModule::RECORD_LIVE;
+    P::m_display_points(*module) = 1000.0;
+    P::m_current_max_speed(*module) = 100.0f;
+    module->GetAcquisitionSettings().m_speed = 100;
+    const wxDateTime file = timeline::FileStart();
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        module->SetTimeMode(mode);
+        wxArrayString labels;
+        module->GetTimeLabelArray(labels);
+        ASSERT_EQ(labels.GetCount(), 5u);
+        // 10 s shown, 4 s recorded: the ticks at -6, -3.5 and -1 s have none.
+        EXPECT_EQ(labels[0], wxString());
+        EXPECT_EQ(labels[1], wxString());
+        EXPECT_EQ(labels[2], wxString());
+        EXPECT_EQ(labels[3], Format(1.5, mode, file)) << labels[3];
+        EXPECT_EQ(labels[4], Format(4, mode, file)) << labels[4];
+    }
+    P::m_record(*module) = 0;
+    CRecordingHooks::Uninstall();
+}
+
 TEST_F(CursorTimes, LiveLabelsCountBackFromTheClock)
 {
     CRecordingHooks::Callbacks hooks;
