@@ -191,6 +191,12 @@ void PlurimondApp::ShutDown()
     delete m_printing;
     m_printing = nullptr;
     m_instance_lock.reset();
+    // The chosen language ends with the session: the number format and the texts go back to
+    // what they were before the start.
+    if (m_locale) {
+        m_locale.reset();
+        CMacroObject::BuildTables();
+    }
 }
 
 // The engine reports progress, asks for the busy cursor and queries keys through hooks,

@@ -72,6 +72,9 @@ protected:
         saved_current = doc->m_current_view;
         saved_word = doc->m_toolbar_visibility;
         saved_media_cursor = CZvoBaseChart::m_show_media_cursor;
+        // The frame starts with the strips' channel bars shown, whatever a test before left.
+        saved_channel_bar = CChannelChart::m_show_channel_bar;
+        CChannelChart::m_show_channel_bar = true;
         MakeFrame(wxSize(1200, 700));
     }
     void TearDown() override
@@ -89,6 +92,7 @@ protected:
         doc->m_current_view = saved_current;
         doc->m_toolbar_visibility = saved_word;
         CZvoBaseChart::m_show_media_cursor = saved_media_cursor;
+        CChannelChart::m_show_channel_bar = saved_channel_bar;
         zvotest::Settle();
     }
     void MakeFrame(const wxSize& size)
@@ -165,6 +169,7 @@ protected:
     int saved_current = 0;
     uint64_t saved_word = 0;
     bool saved_media_cursor = false;
+    bool saved_channel_bar = true;
     CMainFrame* frame = nullptr;
 };
 
