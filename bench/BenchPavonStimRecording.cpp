@@ -81,28 +81,11 @@ void PlainLoopDecodesSixMonitors(benchmark::State& state)
         benchmark::Counter(static_cast<double>(FRAMES) * INPUTS, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Breaks of O1's frame counter, counting modulo 65536.
-int64_t MonitorCounterBreaks(zvotest::RecordingRun& run)
-{
-    if (run.m_block.m_analog_channels.empty())
-        return 1;
-    const CDataChannel& counter = run.m_block.m_analog_channels[0];
-    int64_t breaks = 0;
-    for (uint64_t i = 0; i < counter.GetNumPointsInChannel(); ++i)
-        breaks += counter.GetData(static_cast<long>(i)) != static_cast<float>(i % 65536) ? 1 : 0;
-    return breaks;
-}
-
 const wiredbench::Layout SIX_MONITORS = {
-    "pavon",
-    1,
-    SPEED,
-    false,
-    false,
-    INPUTS,
-    AHEAD,
+    "pavon", 1, SPEED, false, false, INPUTS, AHEAD,
     [](bool paced) { return wiredbench::MakeBusOfOne<SimPavonStimUnit>(CPavonStimDevice::MODEL, paced, AHEAD); },
-    MonitorCounterBreaks};
+    // O1 holds the frame counter.
+    wiredbench::AnalogCounterBreaks};
 
 void SixMonitorsUnpaced(benchmark::State& state)
 {
