@@ -118,16 +118,28 @@ template <class Sim> std::vector<std::shared_ptr<SimWiredUnit>> MakeBusOfOne(int
     return {sim};
 }
 
-// Breaks of the first unit's frame counter in its digital input, counting modulo 65536.
+// Breaks of a frame counter, counting modulo 65536, in the first of the channels; 1 without one.
+inline int64_t FirstChannelCounterBreaks(const std::vector<CDataChannel>& channels)
+{
+    if (channels.empty())
+        return 1;
+    const CDataChannel& counter = channels[0];
+    int64_t breaks = 0;
+    for (uint64_t i = 0; i < counter.GetNumPointsInChannel(); ++i)
+        breaks += counter.GetData(static_cast<long>(i)) != static_cast<float>(i % 65536) ? 1 : 0;
+    return breaks;
+}
+
+// Breaks of the first unit's frame counter in its digital input.
 inline int64_t DigitalCounterBreaks(zvotest::RecordingRun& run)
 {
-    if (run.m_block.m_din_channels.empty())
-        return 1;
-    const CDataChannel& digital = run.m_block.m_din_channels[0];
-    int64_t breaks = 0;
-    for (uint64_t i = 0; i < digital.GetNumPointsInChannel(); ++i)
-        breaks += digital.GetData(static_cast<long>(i)) != static_cast<float>(i % 65536) ? 1 : 0;
-    return breaks;
+    return FirstChannelCounterBreaks(run.m_block.m_din_channels);
+}
+
+// Breaks of the first unit's frame counter in its first analog input.
+inline int64_t AnalogCounterBreaks(zvotest::RecordingRun& run)
+{
+    return FirstChannelCounterBreaks(run.m_block.m_analog_channels);
 }
 
 // Frames a channel lacks, bytes a unit sent that its transport lacks, and 1 for every

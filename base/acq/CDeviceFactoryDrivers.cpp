@@ -3,6 +3,7 @@
 
 #include "CDLKDevice.h"
 #include "CPO2Device.h"
+#include "CPavonStimDevice.h"
 #include "CZvo376Device.h"
 #include "CZvo472Device.h"
 #include "CZvo560Device.h"
@@ -15,6 +16,7 @@
 #include "CZvoFileDevice.h"
 #include "SimDLKUnit.h"
 #include "SimPO2Unit.h"
+#include "SimPavonStimUnit.h"
 #include "SimZvo376Unit.h"
 #include "SimZvo472Unit.h"
 #include "SimZvo560Unit.h"
@@ -51,6 +53,7 @@ bool RegisterSimulatedUnits()
     SimZvoKFL560Unit::RegisterSimulatedModel();
     SimDLKUnit::RegisterSimulatedModels();
     SimPO2Unit::RegisterSimulatedModel();
+    SimPavonStimUnit::RegisterSimulatedModel();
     SimModuleHostUnit::RegisterSimulatedModels();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
@@ -86,6 +89,7 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     for (int model : {10, 11, 201})
         RegisterDriver<CDLKDevice>(model);
     RegisterDriver<CPO2Device>(CPO2Device::MODEL);
+    RegisterDriver<CPavonStimDevice>(CPavonStimDevice::MODEL);
     RegisterDriver<CZvoFileDevice>(CZvoFileDevice::MODEL);
 
     // The hosts of wireless modules.

@@ -28,7 +28,8 @@ struct CTevraModeRow
         return {max, min, value1, raw1, value2, raw2, mode_number, wxString(), wxString(), code};
     }
 
-    void PushTo(CAnalogInChannel& channel) const
+    // Any channel kind: input rows and stimulator-output rows alike.
+    void PushTo(CHardwareChannel& channel) const
     {
         channel.PushChannelModeSetting(mode, wxGetTranslation(unit), wxGetTranslation(name), high_pass, low_pass,
                                        options, type);

@@ -72,6 +72,22 @@ void DecodeFrames(const uint8_t* raw, int frames, int oversampling, const std::v
 
 } // namespace
 
+void CWiredFrameDecoder::Decode16InputsOnly(const uint8_t* raw, int frames, int oversampling,
+                                            const std::vector<CAnalogInChannel*>& analog, int silent_outputs,
+                                            float* values)
+{
+    static const std::vector<CDacChannel*> no_outputs;
+    static const std::vector<CDigInputChannel*> no_digital;
+    const size_t frame_bytes = Word16::BYTES * analog.size() * static_cast<size_t>(oversampling);
+    for (int frame = 0; frame < frames; ++frame) {
+        DecodeFrames<Word16>(raw, 1, oversampling, analog, no_outputs, no_digital, values, [](unsigned short, int) {});
+        raw += frame_bytes;
+        values += analog.size();
+        for (int k = 0; k < silent_outputs; ++k)
+            *values++ = 0.0f;
+    }
+}
+
 void CWiredFrameDecoder::Decode16(const uint8_t* raw, int frames, int oversampling,
                                   const std::vector<CAnalogInChannel*>& analog,
                                   const std::vector<CDacChannel*>& outputs,

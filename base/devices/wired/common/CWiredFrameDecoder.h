@@ -43,6 +43,11 @@ public:
     static void Decode16(const uint8_t* raw, int frames, int oversampling, const std::vector<CAnalogInChannel*>& analog,
                          const std::vector<CDacChannel*>& outputs, const std::vector<CDigInputChannel*>& digital,
                          float* values);
+    // The same for a unit that streams only its analog words, unsigned, while its recorded
+    // outputs stream nothing: each frame then holds the analog values and a 0 for each of
+    // silent_outputs.
+    static void Decode16InputsOnly(const uint8_t* raw, int frames, int oversampling,
+                                   const std::vector<CAnalogInChannel*>& analog, int silent_outputs, float* values);
     // The same for a unit that streams only analog words, each a signed count.
     static void Decode16Signed(const uint8_t* raw, int frames, int oversampling,
                                const std::vector<CAnalogInChannel*>& analog, float* values);

@@ -22,7 +22,7 @@ uint16_t CWiredSync::RoleCode(const CDevice& device)
 }
 
 bool CWiredSync::Status(CDevice& device, uint8_t setup_request, uint8_t status_request, bool drive, bool enable,
-                        bool query_only)
+                        bool query_only, bool setup_out)
 {
     device.CheckDevice();
     if (!device.m_usb.IsDeviceOpened())
@@ -31,7 +31,10 @@ bool CWiredSync::Status(CDevice& device, uint8_t setup_request, uint8_t status_r
     uint8_t reply[SYNC_REPLY_BYTES] = {};
     if (!query_only) {
         word = static_cast<uint16_t>((drive ? 1 : 0) + (enable ? 2 : 0));
-        device.m_usb.UsbVendorCmdRead(setup_request, word, 0, SYNC_REPLY_BYTES, reply);
+        if (setup_out)
+            device.m_usb.UsbVendorCmdWrite(setup_request, word, 0, SYNC_REPLY_BYTES, reply);
+        else
+            device.m_usb.UsbVendorCmdRead(setup_request, word, 0, SYNC_REPLY_BYTES, reply);
     }
     reply[0] = 0;
     device.m_usb.UsbVendorCmdRead(status_request, word, 0, SYNC_REPLY_BYTES, reply);

@@ -19,7 +19,8 @@ public:
     // Checks the unit; on an open unit, unless query_only, sets Sync Out with the set-up
     // request (wValue bit 0 its level, bit 1 its driver on), then reads Sync In with the
     // status request (the same word, 0 for query_only), both with 8-byte replies. true when
-    // the first reply byte is non-zero; false for a unit that is not open.
+    // the first reply byte is non-zero; false for a unit that is not open. A unit that takes
+    // its set-up as a request to the device (setup_out) gets it with 8 zero bytes.
     static bool Status(CDevice& device, uint8_t setup_request, uint8_t status_request, bool drive, bool enable,
-                       bool query_only);
+                       bool query_only, bool setup_out = false);
 };

@@ -13,6 +13,7 @@
 #include "SimZvo560Unit.h"
 #include "SimZvo560ZUnit.h"
 #include "SimZvo570ZUnit.h"
+#include "SimPavonStimUnit.h"
 #include "SimZvo648Unit.h"
 #include "SimZvo704Unit.h"
 #include "SimZvo8xxUnit.h"
@@ -70,6 +71,7 @@ const EmulatedRow EMULATED_ROWS[] = {
     {4, "ZVO376", 8, 2, 1, 0, 9, 8, 8, 0},          {200, "ZVO376", 8, 2, 1, 0, 9, 8, 8, 0},
     {10, "DLK800", 4, 0, 1, 7, 7, 0, 8, 0, 0},      {11, "804", 4, 0, 1, 7, 7, 0, 8, 0, 0},
     {201, "DLK800", 4, 0, 1, 7, 7, 0, 8, 0, 0},     {6, "PO2-560", 2, 0, 0, 7, 7, 0, 0, 0, 0},
+    {44, "Pavon-Stimulation", 6, 6, 0, 7, 7, 0, 0, 0},
 };
 
 class WiredEmulatedUnits : public wiredtest::WiredTest, public ::testing::WithParamInterface<EmulatedRow>
@@ -177,6 +179,7 @@ const UnitRow UNIT_ROWS[] = {
     // The 800-family recorder switches its outputs off and waits again before its stop.
     {10, Maker<SimDLKUnit>(), Identity::Text, 0x54, 4, {100, 100}, true},
     {6, Maker<SimPO2Unit>(), Identity::Text, 0x54, 4, {100}, false},
+    {44, Maker<SimPavonStimUnit>(), Identity::Text, 0, 2, {10}, false},
 };
 
 class WiredUnits : public wiredtest::WiredTest, public ::testing::WithParamInterface<UnitRow>

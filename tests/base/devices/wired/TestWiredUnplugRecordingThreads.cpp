@@ -58,6 +58,8 @@ const UnplugRow UNPLUG_ROWS[] = {
     {"sim:m12", "ZVO808", 1000, true, true, DIGITAL, 1.0, 10, 0},
     {"sim:m10", "DLK800", 1000, false, true, DIGITAL, 1.0, 10, 0},
     {"sim:m11", "804", 1000, false, true, DIGITAL, 1.0, 10, 0},
+    // The stimulator unit's first monitor input carries the counter in raw counts.
+    {"sim:m44", "Pavon-Stimulation", 1000, true, false, 0, 1.0, 10, 0},
 };
 
 class WiredUnplugRecordingThreads : public wiredtest::WiredTest, public ::testing::WithParamInterface<UnplugRow>

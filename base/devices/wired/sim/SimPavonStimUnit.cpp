@@ -1,0 +1,202 @@
+#include "SimPavonStimUnit.h"
+
+#include "CPavonStimEncoder.h"
+#include "PavonStimRequests.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+using namespace pavonstim;
+
+// The unit: its dispatcher, its default words and what it was told.
+struct SimPavonStimUnit::CorePavon : SimWiredUnit::Core
+{
+    CorePavon() : Core(MODEL, 2, Common()) { takes_out_requests = true; }
+
+    static CommonRequests Common()
+    {
+        CommonRequests common;
+        common.sync_status = REQ_SYNC_STATUS;
+        common.sync_setup = REQ_SYNC_SETUP;
+        return common;
+    }
+
+    bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
+    uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
+    bool Answer(const UsbSetupPacket& setup, uint8_t* data);
+    bool Take(const UsbSetupPacket& setup, const uint8_t* data);
+    bool StartMonitors(uint16_t value);
+
+    std::array<uint16_t, NUM_OUTPUTS> impedance{};
+    std::array<uint8_t, SELF_CHECK_BYTES> self_check{};
+    State told;
+};
+
+bool SimPavonStimUnit::CorePavon::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
+{
+    if (setup.IsDeviceToHost())
+        return Answer(setup, data);
+    switch (setup.request) {
+    case REQ_START:
+        return StartMonitors(setup.value);
+    case REQ_HALT: {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            ++told.halts;
+        }
+        Halt();
+        return true;
+    }
+    default: {
+        std::lock_guard<std::mutex> guard(lock);
+        return Take(setup, data);
+    }
+    }
+}
+
+bool SimPavonStimUnit::CorePavon::Answer(const UsbSetupPacket& setup, uint8_t* data)
+{
+    if (!data)
+        return false;
+    switch (setup.request) {
+    case REQ_IDENTIFY:
+        WriteIdentification(data, setup.length, FIRST_CHARACTER, MAX_CHARACTERS);
+        return true;
+    case REQ_SELF_CHECK_RESULT: {
+        std::lock_guard<std::mutex> guard(lock);
+        std::memcpy(data, self_check.data(), std::min<size_t>(setup.length, self_check.size()));
+        return true;
+    }
+    case REQ_IMPEDANCE: {
+        if (setup.index >= NUM_OUTPUTS || setup.length < 2)
+            return false;
+        std::lock_guard<std::mutex> guard(lock);
+        data[0] = static_cast<uint8_t>(impedance[setup.index]);
+        data[1] = static_cast<uint8_t>(impedance[setup.index] >> 8);
+        return true;
+    }
+    case REQ_CHANNEL_INFO:
+        for (uint32_t k = 0; k < setup.length; ++k)
+            data[k] = static_cast<uint8_t>(setup.index / 2 * CHANNEL_INFO_STEP + k);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An OUT request other than the start and the halt; under the lock.
+bool SimPavonStimUnit::CorePavon::Take(const UsbSetupPacket& setup, const uint8_t* data)
+{
+    const uint16_t index = setup.index;
+    const bool output_block = index < NUM_OUTPUTS && data && setup.length >= BLOCK_LENGTH;
+    switch (setup.request) {
+    case REQ_SETUP:
+        if (!data || setup.length < SETUP_SAMPLE_COUNT + 4)
+            return false;
+        ++told.setups;
+        told.divider = CPavonStimEncoder::ReadWord(data + SETUP_DIVIDER);
+        told.input_mask = CPavonStimEncoder::ReadWord(data + SETUP_INPUT_MASK);
+        told.sample_count = CPavonStimEncoder::ReadWord(data + SETUP_SAMPLE_COUNT);
+        return true;
+    case REQ_RUN_SELF_CHECK:
+        ++told.self_checks;
+        return true;
+    case REQ_SUPPLY_ON:
+        told.supply_on = true;
+        ++told.supply_on_requests;
+        return true;
+    case REQ_SUPPLY_OFF:
+        told.supply_on = false;
+        ++told.supply_off_requests;
+        return true;
+    case REQ_STOP_OUTPUTS:
+        told.running_outputs = static_cast<uint8_t>(told.running_outputs & ~index & 0x3F);
+        return true;
+    case REQ_START_OUTPUTS:
+        told.running_outputs = static_cast<uint8_t>((told.running_outputs | index) & 0x3F);
+        return true;
+    case REQ_LOAD_RECORD:
+        if (!output_block)
+            return false;
+        std::copy(data, data + BLOCK_LENGTH, told.records[index].begin());
+        return true;
+    case REQ_LOAD_PULSES:
+        if (!output_block)
+            return false;
+        std::copy(data, data + BLOCK_LENGTH, told.pulse_lists[index].begin());
+        told.pulse_bytes[index] = setup.value;
+        return true;
+    case REQ_AMPLITUDE:
+        if (index >= NUM_OUTPUTS || !data || setup.length < 4)
+            return false;
+        told.positive_codes[index] = static_cast<uint16_t>(data[0] | (data[1] << 8));
+        told.negative_codes[index] = static_cast<uint16_t>(data[2] | (data[3] << 8));
+        return true;
+    case REQ_MEASURE_IMPEDANCE:
+        ++told.impedance_measurements;
+        return true;
+    case REQ_COLLECT_INFO:
+        ++told.info_collections;
+        return true;
+    default:
+        return false; // a request the unit does not know stalls
+    }
+}
+
+bool SimPavonStimUnit::CorePavon::StartMonitors(uint16_t value)
+{
+    std::vector<Slot> words;
+    double rate = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        told.start_value = value;
+        for (int input = 0; input < NUM_MONITORS; ++input) {
+            if (told.input_mask & (1u << input))
+                words.push_back({Kind::Analog, input});
+        }
+        rate = told.divider > 0 ? static_cast<double>(UNIT_CLOCK) / told.divider : 0.0;
+    }
+    return StartSampling(std::move(words), rate);
+}
+
+uint32_t SimPavonStimUnit::CorePavon::DefaultWord(const Slot& slot, uint64_t sub_sample) const
+{
+    if (slot.kind != Kind::Analog)
+        return 0;
+    if (slot.channel == 0)
+        return FrameCounter(sub_sample) & 0xFFFF;
+    return MONITOR_BASE_WORD + static_cast<uint32_t>(slot.channel) * MONITOR_STEP;
+}
+
+// ---- The handle -------------------------------------------------------------------------------
+
+SimPavonStimUnit::SimPavonStimUnit(uint16_t vendor, uint16_t product)
+    : SimWiredUnit(std::make_shared<CorePavon>(), vendor, ProductOr(MODEL, product))
+{
+}
+
+void SimPavonStimUnit::SetImpedanceReading(int output, uint16_t raw)
+{
+    CorePavon& core = static_cast<CorePavon&>(*m_core);
+    std::lock_guard<std::mutex> guard(core.lock);
+    if (output >= 0 && output < NUM_OUTPUTS)
+        core.impedance[static_cast<size_t>(output)] = raw;
+}
+
+void SimPavonStimUnit::SetSelfCheckResult(const std::array<uint8_t, 8>& bytes)
+{
+    CorePavon& core = static_cast<CorePavon&>(*m_core);
+    std::lock_guard<std::mutex> guard(core.lock);
+    core.self_check = bytes;
+}
+
+SimPavonStimUnit::State SimPavonStimUnit::GetState() const
+{
+    return ReportedState<CorePavon>();
+}
+
+void SimPavonStimUnit::RegisterSimulatedModel()
+{
+    RegisterUnits<SimPavonStimUnit>({MODEL}, SYNC_FAMILY);
+}
