@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -231,6 +232,22 @@ ExpectDriven<wxFileDialog> ChooseFile(const wxString& path, int answer = wxID_OK
     });
 }
 
+// True once the native folder chooser names a folder: accepting it before then would hand
+// the toolkit an empty selection, which it cannot take. The chooser's own query is looked up
+// in the running toolkit, since the tests build without its headers.
+bool ChooserNamesAFolder(wxDirDialog& chooser)
+{
+    using NameQuery = char* (*)(void*);
+    using Release = void (*)(void*);
+    static const auto name_of = reinterpret_cast<NameQuery>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_filename"));
+    static const auto release = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (!name_of || !release)
+        return true;
+    char* name = name_of(chooser.GetHandle());
+    release(name);
+    return name != nullptr;
+}
+
 // The native folder chooser tells its folder once accepted.
 ExpectDriven<wxDirDialog> ChooseFolder(const wxString& path)
 {
@@ -240,8 +257,10 @@ ExpectDriven<wxDirDialog> ChooseFolder(const wxString& path)
         while (chooser.GetPath() != path && waited.Time() < CHOOSER_WAIT_MS) {
             wxYield();
             wxMilliSleep(5);
-            chooser.GTKOnAccept();
+            if (ChooserNamesAFolder(chooser))
+                chooser.GTKOnAccept();
         }
+        EXPECT_EQ(chooser.GetPath(), path) << "the folder chooser never took the folder";
         return static_cast<int>(wxID_OK);
     });
 }
