@@ -10,6 +10,7 @@
 #include "CZvoOnlineCalcData.h"
 #include "SpikeSettings.h"
 #include "SpikeTypeList.h"
+#include "ZvoSaturatingCast.h"
 
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -23,6 +24,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSpikeCalculationsDialog, CCalculationsDialogBase);
@@ -338,7 +340,7 @@ void CSpikeCalculationsDialog::LoadParameterData()
     }
     if (selected == wxNOT_FOUND)
         selected = named != wxNOT_FOUND ? named : 0;
-    if (!m_channel_combo->IsEmpty())
+    if (m_channel_combo->GetCount() > 0)
         m_channel_combo->SetSelection(selected);
 
     const std::vector<double>& s = m_calc_data.m_parameters;
