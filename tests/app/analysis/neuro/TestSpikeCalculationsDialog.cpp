@@ -465,6 +465,38 @@ TEST_F(SpikeDialogTest, DraggingASideOfTheRectangleMovesOneBound)
     }
 }
 
+// A block of 5 kS/s shown beside a faster one at 20,000 display points a second: the
+// cursors, in display points, select the block's samples under them (four points a sample),
+// and the spikes' rate is the block's.
+TEST_F(SpikeDialogTest, ASelectionOnADisplayFasterThanTheBlockFindsTheSpikesUnderTheCursors)
+{
+    const wxDateTime start(1, wxDateTime::Jan, 2026, 10, 0, 0);
+    zvotest::AddEcgRecording(document.doc, 5000, 20000, {wxT("Nerve SPIKE"), wxT("Flat")}, zvotest::SpikeTestSignal,
+                             4.0, 0, start);
+    zvotest::AddEcgRecording(document.doc, zvotest::SPIKE_TEST_RATE, 20000, {wxT("Nerve SPIKE"), wxT("Flat")},
+                             zvotest::SpikeTestSignal, 5.0, 1, start + wxTimeSpan::Seconds(4));
+    zvotest::ShowDisplayWindow(document.doc, 3.5, 1.0);
+    if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(0))
+        channel->SetScale(4.0, 0.75);
+    CDisplayChannel::m_num_cursors = 2;
+    CDisplayChannel::SetCursorPositions(-1, -1);
+    ASSERT_EQ(CDisplayChannel::m_current_display_speed, 20000.0f);
+    Dialog* d = Open();
+    Select(d->m_data_range_combo, 0);
+    MoveCursors(d, 2100.0f, 8100.0f);
+    Click(d, Dialog::ID_FIND_SPIKES);
+    // Display points 2100 to 8100 are samples 525 to 2025 after the display start's 17,500:
+    // the peaks at 18,500 and 19,000 (the one at 19,500, the search's last, is not classified).
+    ASSERT_EQ(d->m_spike_data.size(), 4u);
+    EXPECT_EQ(d->m_spike_data[0].m_block_index, 18500);
+    EXPECT_EQ(d->m_spike_data[1].m_block_index, 19000);
+    // At 5 kS/s shape A is 6 samples wide: 1200 us.
+    EXPECT_EQ(ShapeOf(18500), 0);
+    EXPECT_DOUBLE_EQ(d->m_spike_data[0].m_width, 1200.0);
+    EXPECT_EQ(d->m_sampling_speed, 5000.0f);
+    EXPECT_EQ(d->m_spike_waveforms[0].size(), 500u);
+}
+
 TEST_F(SpikeDialogTest, DetectionSettingsOnlyAskForANewDetection)
 {
     RecordSpikes();
