@@ -58,7 +58,10 @@ struct SpikeSet
         maximum.m_width = 1100;
         records.push_back(minimum);
         records.push_back(maximum);
-        windows = {{3.5, 0.5, 1100, 200}, {1.5, 0.5, 500, 200}, {2.5, 1.5, 800, 400}, {3.5, 2.5, 1100, 700},
+        windows = {{3.5, 0.5, 1100, 200},
+                   {1.5, 0.5, 500, 200},
+                   {2.5, 1.5, 800, 400},
+                   {3.5, 2.5, 1100, 700},
                    {3.5, 0.5, 400, 200}};
     }
     std::vector<CSpikeClassifierData> records;
@@ -181,7 +184,6 @@ void CyclesInGroupFill(benchmark::State& state)
     dialog->Destroy();
 }
 BENCHMARK(CyclesInGroupFill)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 
 } // namespace
 

@@ -69,9 +69,8 @@ wxEND_EVENT_TABLE()
     Init();
 }
 
-CSpikeCalculationsDialog::CSpikeCalculationsDialog(wxWindow* parent, CPlxDocument* doc, int id,
-                                                   const wxString& caption, const wxPoint& pos, const wxSize& size,
-                                                   long style)
+CSpikeCalculationsDialog::CSpikeCalculationsDialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
+                                                   const wxPoint& pos, const wxSize& size, long style)
     : CCycleAnalysisDialog(ANALYSIS_TYPE)
 {
     Init();
@@ -157,8 +156,8 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
     middle->Add(Label(m_setup_panel, _("Group")), 0, wxALL, SPIKE_BORDER);
     wxArrayString unsorted;
     unsorted.Add(_("UnSorted"));
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), unsorted,
-                                      wxLB_SINGLE);
+    m_cycle_list =
+        new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), unsorted, wxLB_SINGLE);
     middle->Add(m_cycle_list, 1, wxEXPAND | wxALL, SPIKE_BORDER);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
@@ -199,8 +198,8 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
     auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(sensitivity, 0, wxALL, SPIKE_BORDER);
     sensitivity->Add(Label(page, _("Cycle Detection Threshold Sensitivity")), 0, CENTRED, SPIKE_BORDER);
-    m_sensitivity_spin = new wxSpinCtrl(page, ID_SENSITIVITY, wxT("15"), wxDefaultPosition, wxSize(60, -1),
-                                        wxSP_ARROW_KEYS, 2, 100, 15);
+    m_sensitivity_spin =
+        new wxSpinCtrl(page, ID_SENSITIVITY, wxT("15"), wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS, 2, 100, 15);
     sensitivity->Add(m_sensitivity_spin, 0, CENTRED, SPIKE_BORDER);
     sizer->Add(new wxButton(page, ID_FIND_SPIKES, _("Find Spikes")), 0, wxALL, SPIKE_BORDER);
     page->FitInside();
@@ -229,8 +228,12 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
     m_width_min_spin = SpikeSpin(page, ID_WIDTH_MIN, 10000, 0);
     m_width_max_spin = SpikeSpin(page, ID_WIDTH_MAX, 10000, 0);
+    // Heights are channel units, often fractions of one: shown with three decimals, as a
+    // whole-number spin would round every stored bound.
     m_height_min_spin = SpikeSpin(page, ID_HEIGHT_MIN, 10000, 0);
     m_height_max_spin = SpikeSpin(page, ID_HEIGHT_MAX, 10000, 0);
+    m_height_min_spin->SetDigits(3);
+    m_height_max_spin->SetDigits(3);
     auto add_window = [&](wxSpinCtrlDouble* lower, const wxString& quantity, wxSpinCtrlDouble* upper) {
         grid->Add(lower, 0, CENTRED, SPIKE_BORDER);
         grid->Add(Label(page, wxT("<")), 0, CENTRED, SPIKE_BORDER);
@@ -349,8 +352,8 @@ void CSpikeCalculationsDialog::LoadParameterData()
         m_sensitivity_spin->SetValue(
             StoredInRange(s[SENSITIVITY], m_sensitivity_spin->GetMin(), m_sensitivity_spin->GetMax()));
         m_bin_size_spin->SetValue(StoredInRange(s[BIN_SIZE], m_bin_size_spin->GetMin(), m_bin_size_spin->GetMax()));
-        m_max_duration_spin->SetValue(StoredInRange(s[MAX_DURATION] * 1000.0, m_max_duration_spin->GetMin(),
-                                                    m_max_duration_spin->GetMax()));
+        m_max_duration_spin->SetValue(
+            StoredInRange(s[MAX_DURATION] * 1000.0, m_max_duration_spin->GetMin(), m_max_duration_spin->GetMax()));
     }
     const wxArrayString& strings = m_calc_data.m_text_parameters;
     const size_t types = StoredTypeStrings(s, strings.size());
@@ -403,8 +406,8 @@ wxString CSpikeCalculationsDialog::SettingsSummary() const
     using namespace spikesettings;
     const wxString clock_format = wxT("%Y-%m-%d    %H:%M:%S.%l\n");
     const bool known = m_start_date_time != std::numeric_limits<int64_t>::min();
-    wxString text = _("Plurimond") + wxString::Format(_(" SPIKE Analysis\n\nChannel: \t %s \n"),
-                                                      m_display_channel->GetTitle());
+    wxString text =
+        _("Plurimond") + wxString::Format(_(" SPIKE Analysis\n\nChannel: \t %s \n"), m_display_channel->GetTitle());
     text += _("Settings:\n");
     if (known)
         text += _("\tSelection Start: ") + wxDateTime(wxLongLong(m_start_date_time)).Format(clock_format);

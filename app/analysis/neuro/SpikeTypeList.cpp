@@ -27,8 +27,8 @@ size_t AddSpikeType(std::vector<CSpikeClassifierParameters>& types)
         types.emplace_back();
         types[0].m_colour = UnsortedColour();
     }
-    static const wxColour colours[] = {wxColour(255, 0, 0), wxColour(0, 0, 255), wxColour(0, 255, 0),
-                                       wxColour(0, 0, 0), wxColour(0, 255, 255)};
+    static const wxColour colours[] = {wxColour(255, 0, 0), wxColour(0, 0, 255), wxColour(0, 255, 0), wxColour(0, 0, 0),
+                                       wxColour(0, 255, 255)};
     CSpikeClassifierParameters type = types[0];
     const size_t k = types.size();
     if (k <= sizeof(colours) / sizeof(colours[0]))

@@ -90,8 +90,7 @@ protected:
 
     static void SetSpin(wxSpinCtrlDouble* spin, double value) { spin->SetValue(value); }
     // The current type's four window controls: heights, then widths.
-    static void SetWindowControls(Dialog* d, double height_min, double height_max, double width_min,
-                                  double width_max)
+    static void SetWindowControls(Dialog* d, double height_min, double height_max, double width_min, double width_max)
     {
         d->m_height_min_spin->SetValue(height_min);
         d->m_height_max_spin->SetValue(height_max);

@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/colordlg.h>
+#include <wx/filefn.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -28,8 +29,8 @@ const wxString GS(wxUniChar(0x1D));
 
 wxString TypeText(double width_max, double width_min, double height_max, double height_min, const char* colour)
 {
-    return wxString::Format("2%s%g%s%g%s%g%s%g%s%s", GS, width_max, GS, width_min, GS, height_max, GS, height_min,
-                            GS, colour);
+    return wxString::Format("2%s%g%s%g%s%g%s%g%s%s", GS, width_max, GS, width_min, GS, height_max, GS, height_min, GS,
+                            colour);
 }
 
 TEST_F(SpikeDialogTest, TheWindowOfTypeThirteenWithItsPagesAndLists)
@@ -88,11 +89,18 @@ TEST_F(SpikeDialogTest, TheGraphMenuIsTheSameInEveryView)
         d->OnGraphMenu(event);
     }
     AppResources::InstallPopupMenuHook({});
-    const std::vector<wxString> expected = {
-        "10029 Copy Graph",           "10058 View SPIKE Graph",  "10059 View Average SPIKE Graph",
-        "10060 View Sorting Graph",   "10026 Export Avg. Data",  "10061 View Histogram",
-        "10063 Export Histogram Data", "10062 View Period graph", "10022 Set X axis Scale",
-        "10023 Set Y axis Scale",      "10024 AutoScale the X axis", "10025 AutoScale the Y axis"};
+    const std::vector<wxString> expected = {"10029 Copy Graph",
+                                            "10058 View SPIKE Graph",
+                                            "10059 View Average SPIKE Graph",
+                                            "10060 View Sorting Graph",
+                                            "10026 Export Avg. Data",
+                                            "10061 View Histogram",
+                                            "10063 Export Histogram Data",
+                                            "10062 View Period graph",
+                                            "10022 Set X axis Scale",
+                                            "10023 Set Y axis Scale",
+                                            "10024 AutoScale the X axis",
+                                            "10025 AutoScale the Y axis"};
     ASSERT_EQ(menus.size(), 4u);
     for (const auto& menu : menus)
         EXPECT_EQ(menu, expected);
@@ -495,6 +503,50 @@ TEST_F(SpikeDialogTest, ASelectionOnADisplayFasterThanTheBlockFindsTheSpikesUnde
     EXPECT_DOUBLE_EQ(d->m_spike_data[0].m_width, 1200.0);
     EXPECT_EQ(d->m_sampling_speed, 5000.0f);
     EXPECT_EQ(d->m_spike_waveforms[0].size(), 500u);
+}
+
+// The dialog's record goes into the data file with the document and comes back from it: the
+// seven numbers, the types' strings with their group separators, the mark texts.
+TEST_F(SpikeDialogTest, TheRecordRoundTripsThroughTheDataFile)
+{
+    RecordSpikes();
+    Dialog* d = Open();
+    Click(d, Dialog::ID_FIND_SPIKES);
+    Click(d, Dialog::ID_NEW_TYPE);
+    SetWindowControls(d, 0, 10, 300, 600);
+    Click(d, Dialog::ID_SAVE_TYPE);
+    Click(d, Dialog::ID_NEW_TYPE);
+    SetWindowControls(d, 1.5, 2.5, 400, 900);
+    Click(d, Dialog::ID_SAVE_TYPE);
+    d->m_spike_types[2].m_width_max = 1234567;
+    d->m_spike_types[2].m_colour = wxColour(10, 20, 30);
+    Select(d->m_data_range_combo, 2);
+    d->Close();
+    zvotest::Settle();
+    const COfflineCalcData& stored = document.Module().GetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE);
+    ASSERT_EQ(stored.m_parameters.size(), 7u);
+    EXPECT_EQ(stored.m_parameters[0], 2);
+    EXPECT_EQ(stored.m_parameters[6], 3);
+
+    const wxString path = environment.UserFolder() + wxT("/spikes.zvodata");
+    ASSERT_EQ(document.doc.SaveFile(path, false, true), 0);
+    zvotest::TestDocument reopened{environment.UserFolder() + wxT("/reopened")};
+    bool mismatch = true;
+    ASSERT_EQ(reopened.doc.LoadFile(path, mismatch, true, false), 0);
+    const COfflineCalcData& read = reopened.Module().GetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE);
+    ASSERT_EQ(read.m_parameters.size(), 7u);
+    for (size_t k = 0; k < 7; ++k)
+        EXPECT_NEAR(read.m_parameters[k], stored.m_parameters[k], 1e-6) << k;
+    ASSERT_EQ(read.m_text_parameters.size(), 5u);
+    EXPECT_EQ(read.m_text_parameters[0], TypeText(600, 300, 10, 0, "red"));
+    EXPECT_EQ(read.m_text_parameters[1],
+              "2" + GS + "1.23457e+06" + GS + "400" + GS + "2.5" + GS + "1.5" + GS + "rgb(10, 20, 30)");
+    for (size_t k = 2; k < 5; ++k)
+        EXPECT_EQ(read.m_text_parameters[k], "None");
+    // For the outside check: the file stays where the test tool looks for it.
+    wxString keep;
+    if (wxGetEnv(wxT("ZVO_SPIKE_DATA_FILE"), &keep))
+        wxCopyFile(path, keep);
 }
 
 TEST_F(SpikeDialogTest, DetectionSettingsOnlyAskForANewDetection)

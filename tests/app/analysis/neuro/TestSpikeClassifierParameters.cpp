@@ -130,8 +130,8 @@ TEST(SpikeTypeList, NewTypesCopyUnsortedInTheirColoursAndDeleteMovesTheRestUp)
     std::vector<CSpikeClassifierParameters> types = spiketypes::LoadSpikeTypes({}, 0);
     types[0].m_height_max = 5;
     types[0].m_width_max = 700;
-    const wxColour colours[] = {wxColour(255, 0, 0), wxColour(0, 0, 255), wxColour(0, 255, 0),
-                                wxColour(0, 0, 0),   wxColour(0, 255, 255), wxColour(192, 192, 192),
+    const wxColour colours[] = {wxColour(255, 0, 0),    wxColour(0, 0, 255),   wxColour(0, 255, 0),
+                                wxColour(0, 0, 0),      wxColour(0, 255, 255), wxColour(192, 192, 192),
                                 wxColour(192, 192, 192)};
     for (size_t k = 1; k <= 7; ++k) {
         SCOPED_TRACE(k);

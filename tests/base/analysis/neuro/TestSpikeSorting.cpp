@@ -103,8 +103,7 @@ TEST(SpikeSorting, EachTypeAveragesTheWaveformsOfItsSpikes)
 {
     const std::vector<CSpikeClassifierData> records =
         WithSummaries({Spike(1, 1, 1), Spike(1, 1, 1), Spike(1, 1, 0), Spike(1, 1, -1), Spike(1, 1, 1)});
-    const std::vector<std::deque<float>> waveforms = {
-        {1, 2, 3}, {3, 4, 5}, {7, 7, 7}, {100, 100, 100}, {2}};
+    const std::vector<std::deque<float>> waveforms = {{1, 2, 3}, {3, 4, 5}, {7, 7, 7}, {100, 100, 100}, {2}};
     const std::vector<std::deque<float>> averages = spikesorting::SpikeTypeAverages(records, waveforms, 3);
     ASSERT_EQ(averages.size(), 3u);
     // Type 1: three spikes, the last with one sample only; the excluded one counts nowhere.
