@@ -208,7 +208,9 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
 
 wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 {
-    auto* page = new wxPanel(notebook, ID_DISCRIMINATOR_PAGE);
+    // Scrolled, so that a narrow set-up pane still reaches every control.
+    auto* page = new wxScrolledWindow(notebook, ID_DISCRIMINATOR_PAGE);
+    page->SetScrollRate(1, 1);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);
     auto* types = new wxBoxSizer(wxHORIZONTAL);
@@ -226,12 +228,12 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 
     auto* grid = new wxFlexGridSizer(5, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
-    m_width_min_spin = SpikeSpin(page, ID_WIDTH_MIN, 10000, 0);
-    m_width_max_spin = SpikeSpin(page, ID_WIDTH_MAX, 10000, 0);
+    m_width_min_spin = SpikeSpin(page, ID_WIDTH_MIN, 10000, 0, 110);
+    m_width_max_spin = SpikeSpin(page, ID_WIDTH_MAX, 10000, 0, 110);
     // Heights are channel units, often fractions of one: shown with three decimals, as a
     // whole-number spin would round every stored bound.
-    m_height_min_spin = SpikeSpin(page, ID_HEIGHT_MIN, 10000, 0);
-    m_height_max_spin = SpikeSpin(page, ID_HEIGHT_MAX, 10000, 0);
+    m_height_min_spin = SpikeSpin(page, ID_HEIGHT_MIN, 10000, 0, 110);
+    m_height_max_spin = SpikeSpin(page, ID_HEIGHT_MAX, 10000, 0, 110);
     m_height_min_spin->SetDigits(3);
     m_height_max_spin->SetDigits(3);
     auto add_window = [&](wxSpinCtrlDouble* lower, const wxString& quantity, wxSpinCtrlDouble* upper) {
@@ -253,12 +255,15 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
     sizer->Add(buttons, 0, wxALL, SPIKE_BORDER);
     buttons->Add(new wxButton(page, ID_RESET_TYPE, _("Reset")), 0, CENTRED, SPIKE_BORDER);
     buttons->Add(new wxButton(page, ID_PLOT, _("Plot")), 0, CENTRED, SPIKE_BORDER);
+    page->FitInside();
     return page;
 }
 
 wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
 {
-    auto* page = new wxPanel(notebook, ID_MEASUREMENTS_PAGE);
+    // Scrolled, so that a narrow set-up pane still reaches every control.
+    auto* page = new wxScrolledWindow(notebook, ID_MEASUREMENTS_PAGE);
+    page->SetScrollRate(1, 1);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);
     auto* bin = new wxBoxSizer(wxHORIZONTAL);
@@ -290,6 +295,7 @@ wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
     window->Add(m_measure_to_spin, 0, CENTRED, SPIKE_BORDER);
     window->Add(Label(page, _("s after Mark")), 0, CENTRED, SPIKE_BORDER);
     sizer->Add(new wxButton(page, ID_CALCULATE_PARAMETERS, _("Calculate Parameters")), 0, wxALL, SPIKE_BORDER);
+    page->FitInside();
     return page;
 }
 

@@ -4,6 +4,8 @@
 
 #include "../../frame/ColourDialogAnswer.h"
 
+#include "ZvoDialogPicture.h"
+
 #include "AppResources.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
@@ -17,6 +19,7 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 
+#include <cstdlib>
 #include <limits>
 
 namespace spikedialogtest {
@@ -570,6 +573,27 @@ TEST_F(SpikeDialogTest, DetectionSettingsOnlyAskForANewDetection)
     wxCommandEvent find(wxEVT_BUTTON, Dialog::ID_FIND_SPIKES);
     d->OnCalculateButtonClick(find);
     EXPECT_EQ(d->m_spike_data.size(), found);
+}
+
+TEST_F(SpikeDialogTest, ScreenshotOfTheWindowAfterFindSpikes)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    RecordSpikes();
+    Dialog* d = Open();
+    d->SetSize(1100, 750);
+    zvotest::Settle();
+    MoveCursors(d, 6100.0f, 12100.0f);
+    Click(d, Dialog::ID_FIND_SPIKES);
+    Click(d, Dialog::ID_NEW_TYPE);
+    SetWindowControls(d, 0.5, 2.5, 300, 600);
+    Click(d, Dialog::ID_SAVE_TYPE);
+    Click(d, Dialog::ID_PLOT);
+    zvotest::Settle();
+    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/spike-dialog.png"));
+    d->m_notebook->SetSelection(1);
+    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/spike-discriminator.png"));
 }
 
 } // namespace spikedialogtest
