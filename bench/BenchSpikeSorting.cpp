@@ -9,9 +9,7 @@
 #include "SpikeTypeList.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/checklst.h>
-#include <wx/init.h>
 
 #include <cmath>
 #include <deque>
@@ -22,17 +20,6 @@ namespace {
 constexpr size_t kSpikes = 100000;
 constexpr size_t kWaveform = 40;
 constexpr int64_t kHourAt20k = 3600LL * 20000;
-
-class CSpikeBenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
-wxAppConsole* CreateSpikeBenchApp()
-{
-    return new CSpikeBenchApp;
-}
 
 // Heights 0.5 to 3.5 and widths 200 to 1100 us spread over the four types' windows, each
 // spike's waveform a bump of its height; the two summary records at the end.
@@ -187,18 +174,4 @@ BENCHMARK(CyclesInGroupFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInitializerFunction(CreateSpikeBenchApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    if (!wxTheApp || !wxTheApp->CallOnInit())
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    wxTheApp->ProcessIdle();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "WxGuiBenchmarkMain.h"

@@ -135,6 +135,17 @@ wxStaticText* Label(wxWindow* parent, const wxString& text)
     return new wxStaticText(parent, wxID_STATIC, text);
 }
 
+// A notebook page that scrolls, so that a narrow set-up pane still reaches every control,
+// with its vertical sizer.
+wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer)
+{
+    auto* page = new wxScrolledWindow(notebook, id);
+    page->SetScrollRate(1, 1);
+    sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    return page;
+}
+
 } // namespace
 
 void CSpikeCalculationsDialog::CreateSetupPanelControls()
@@ -170,10 +181,8 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
 
 wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_FIND_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = ScrolledPage(notebook, ID_FIND_PAGE, sizer);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
     grid->Add(Label(page, _("SPIKE Channel")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
@@ -208,11 +217,8 @@ wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
 
 wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 {
-    // Scrolled, so that a narrow set-up pane still reaches every control.
-    auto* page = new wxScrolledWindow(notebook, ID_DISCRIMINATOR_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = ScrolledPage(notebook, ID_DISCRIMINATOR_PAGE, sizer);
     auto* types = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(types, 0, wxALL, SPIKE_BORDER);
     types->Add(Label(page, _("Current Spike Type")), 0, CENTRED, SPIKE_BORDER);
@@ -261,11 +267,8 @@ wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
 
 wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
 {
-    // Scrolled, so that a narrow set-up pane still reaches every control.
-    auto* page = new wxScrolledWindow(notebook, ID_MEASUREMENTS_PAGE);
-    page->SetScrollRate(1, 1);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = ScrolledPage(notebook, ID_MEASUREMENTS_PAGE, sizer);
     auto* bin = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(bin, 0, wxALL, SPIKE_BORDER);
     bin->Add(Label(page, _("Bin Size")), 0, CENTRED, SPIKE_BORDER);

@@ -125,6 +125,8 @@ public:
     void UpdateTypeCombo();
     // The current type into the four window controls and the colour button.
     void SetCurrentTypeData();
+    // The type's bounds in the four window controls.
+    void ShowTypeWindows(const CSpikeClassifierParameters& type);
     // The four window controls into the current user type.
     void StoreCurrentTypeWindows();
     void ShowCyclesInCurrentGroup() override;

@@ -225,12 +225,17 @@ void CSpikeCalculationsDialog::SetCurrentTypeData()
     CSpikeClassifierParameters& type = m_spike_types[static_cast<size_t>(m_current_type)];
     if (m_current_type > 0)
         type.CheckValues();
+    ShowTypeWindows(type);
+    ShowTypeColour();
+    DrawSortingGraph();
+}
+
+void CSpikeCalculationsDialog::ShowTypeWindows(const CSpikeClassifierParameters& type)
+{
     m_height_max_spin->SetValue(type.m_height_max);
     m_height_min_spin->SetValue(type.m_height_min);
     m_width_max_spin->SetValue(type.m_width_max);
     m_width_min_spin->SetValue(type.m_width_min);
-    ShowTypeColour();
-    DrawSortingGraph();
 }
 
 void CSpikeCalculationsDialog::StoreCurrentTypeWindows()
@@ -290,10 +295,7 @@ void CSpikeCalculationsDialog::OnResetSpikeTypeParameters(wxCommandEvent&)
         return;
     CSpikeClassifierParameters& type = m_spike_types[static_cast<size_t>(m_current_type)];
     spiketypes::SetWindows(type, spiketypes::SpikeTypeWindows({unsorted})[0]);
-    m_height_max_spin->SetValue(type.m_height_max);
-    m_height_min_spin->SetValue(type.m_height_min);
-    m_width_max_spin->SetValue(type.m_width_max);
-    m_width_min_spin->SetValue(type.m_width_min);
+    ShowTypeWindows(type);
     if (m_sort_needed)
         SortSpikesIntoTypes();
     DrawSortingGraph();
@@ -457,10 +459,7 @@ void CSpikeCalculationsDialog::OnSortingCursorChanged()
             break;
         }
         type.CheckValues();
-        m_height_max_spin->SetValue(type.m_height_max);
-        m_height_min_spin->SetValue(type.m_height_min);
-        m_width_max_spin->SetValue(type.m_width_max);
-        m_width_min_spin->SetValue(type.m_width_min);
+        ShowTypeWindows(type);
     }
     m_sort_needed = true;
     m_update_graph = false;
