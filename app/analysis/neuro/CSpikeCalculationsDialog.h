@@ -5,6 +5,7 @@
 #include "CSpikeClassifierData.h"
 #include "CSpikeClassifierParameters.h"
 #include "MarkValueTime.h"
+#include "SpikeMeasurements.h"
 
 #include <wx/geometry.h>
 #include <wx/intl.h>
@@ -152,6 +153,18 @@ public:
     void OnCalcParamClicked(wxCommandEvent& event);
     void OnGraphDoubleClick(wxCommandEvent& event);
 
+    // ---- Measurements, histogram and exports.
+    // The baseline, stimulus and recovery marks' offsets from the first spike and the graph's
+    // "B", "S" and "R" markers.
+    void GetMarkLocation();
+    // One results row per type in the three mark windows, then the table.
+    void CalculateParametersForSpikeTypes();
+    void CalculateMeanSd() override;
+    // The histogram, the intervals and the histogram and period curves; empty, with a word
+    // on the status line, without a spike or a bin size above 0.
+    void CreateSpikeHistogram();
+    void ExportAvgData(wxString& path) override;
+
     // ---- The graph menu and the views.
     void OnGraphMenu(wxCommandEvent& event) override;
     void OnViewSPIKEGraph(wxCommandEvent& event);
@@ -163,6 +176,8 @@ public:
     void OnExportIBPData(wxCommandEvent& event);
     // The view's drawing: the sorting view hands the rectangle of the current type to the
     // results chart as its polygon cursor.
+    // The current group's spike curves and average curve, then the spike graph.
+    void UpdateSPIKEGraph();
     void DrawSPIKEGraph();
     void DrawSortingGraph();
     void DrawHistogramGraph();
@@ -229,6 +244,37 @@ public:
     std::vector<std::vector<wxPoint2DDouble>> m_sorting_points;
     std::vector<wxPoint2DDouble> m_sorting_polygon;
 
+    // ---- Measurements and the graphs' data.
+    double m_baseline_offset = -1.0;
+    double m_stimulus_offset = -1.0;
+    double m_recovery_offset = -1.0;
+    spikemeasure::SpikeHistogram m_histogram;
+    double m_hist_x_max = 1.0;
+    double m_hist_x_min = 0.0;
+    double m_hist_y_max = 1.0;
+    double m_hist_y_min = 0.0;
+    double m_period_y_max = 1.0;
+    double m_period_y_min = 0.0;
+    bool m_auto_hist_x = true;
+    bool m_auto_hist_y = true;
+    bool m_auto_period_y = true;
+    std::vector<std::vector<wxPoint2DDouble>> m_histogram_curves;
+    std::vector<std::vector<wxPoint2DDouble>> m_period_curves;
+    // The drawn spikes' curves and, for each, the index of its spike in the spike list.
+    std::vector<std::vector<wxPoint2DDouble>> m_spike_curves;
+    std::vector<size_t> m_spike_curve_spikes;
+    std::vector<wxPoint2DDouble> m_average_curve;
+    int m_spike_first_point = 0;
+    int m_spike_end_point = 0;
+
+    // ---- The axis operations, by the current view.
+    void OnSetXScale(wxCommandEvent& event) override;
+    void OnSetYScale(wxCommandEvent& event) override;
+    void OnAutoScaleXAxis(wxCommandEvent& event) override;
+    void OnAutoScaleYAxis(wxCommandEvent& event) override;
+    void OnYAxisScaleChanged(wxCommandEvent& event) override;
+    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+
 private:
     wxWindow* CreateFindPage(wxWindow* notebook);
     wxWindow* CreateDiscriminatorPage(wxWindow* notebook);
@@ -242,8 +288,12 @@ private:
     void SetSortingRangesFromExtremes();
     // The display's peaks between the cursors on the raw-data chart, over the threshold line.
     void PreviewPeaks(long start, long stop);
-    // Says on the status line that a view or command of the measurements is not built yet.
-    void ReportNotBuilt(const wxString& what);
+    // The bin size of the histogram's time axis, as a float; 0 when not above 0.
+    double BinSize() const;
+    // The histogram text into the chosen file; a word on the status line without a histogram.
+    void ExportHistogramTo(const wxString& path);
+    // The mark markers on the histogram and period graphs.
+    void ShowMarkMarkers();
 
     wxDECLARE_DYNAMIC_CLASS(CSpikeCalculationsDialog);
     wxDECLARE_EVENT_TABLE();

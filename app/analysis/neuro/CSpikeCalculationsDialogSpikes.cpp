@@ -183,7 +183,7 @@ void CSpikeCalculationsDialog::UpdateGraph()
         DrawIBPGraph();
         break;
     default:
-        DrawSPIKEGraph();
+        UpdateSPIKEGraph();
         break;
     }
 }
@@ -488,13 +488,13 @@ void CSpikeCalculationsDialog::OnGraphMenu(wxCommandEvent&)
 void CSpikeCalculationsDialog::OnViewSPIKEGraph(wxCommandEvent&)
 {
     m_average_only = false;
-    DrawSPIKEGraph();
+    UpdateSPIKEGraph();
 }
 
 void CSpikeCalculationsDialog::OnViewAverageSPIKEGraph(wxCommandEvent&)
 {
     m_average_only = true;
-    DrawSPIKEGraph();
+    UpdateSPIKEGraph();
 }
 
 void CSpikeCalculationsDialog::OnViewSortingGraph(wxCommandEvent&)
@@ -510,60 +510,4 @@ void CSpikeCalculationsDialog::OnViewHistogramGraph(wxCommandEvent&)
 void CSpikeCalculationsDialog::OnViewIBPGraph(wxCommandEvent&)
 {
     DrawIBPGraph();
-}
-
-void CSpikeCalculationsDialog::OnExportHistogramData(wxCommandEvent&)
-{
-    ReportNotBuilt(_("The histogram export"));
-}
-
-void CSpikeCalculationsDialog::OnExportIBPData(wxCommandEvent&)
-{
-    ReportNotBuilt(_("The period export"));
-}
-
-void CSpikeCalculationsDialog::OnCalcParamClicked(wxCommandEvent&)
-{
-    ReportNotBuilt(_("The spike measurements"));
-}
-
-void CSpikeCalculationsDialog::ReportNotBuilt(const wxString& what)
-{
-    m_status_text->SetLabel(wxString::Format(_("%s is not built yet."), what));
-}
-
-void CSpikeCalculationsDialog::DrawSPIKEGraph()
-{
-    m_graph_view = VIEW_SPIKES;
-    m_xy_chart->SetNumCursors(0, true, 1, false);
-    ReportNotBuilt(_("The spike graph"));
-}
-
-void CSpikeCalculationsDialog::DrawSortingGraph()
-{
-    m_graph_view = VIEW_SORTING;
-    SaveParameterData();
-    GetSortingData();
-    m_graph_series.clear();
-    m_graph_colours.clear();
-    m_graph_markers.clear();
-    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
-    const int current = m_type_combo->GetSelection();
-    if (current < 0 || static_cast<size_t>(current) >= m_spike_types.size() || m_sorting_polygon.empty())
-        return;
-    m_current_type = current;
-    m_xy_chart->SetPolygonCursor(m_sorting_polygon, m_spike_types[static_cast<size_t>(current)].m_colour);
-    m_xy_chart->Refresh();
-}
-
-void CSpikeCalculationsDialog::DrawHistogramGraph()
-{
-    m_graph_view = VIEW_HISTOGRAM;
-    ReportNotBuilt(_("The histogram"));
-}
-
-void CSpikeCalculationsDialog::DrawIBPGraph()
-{
-    m_graph_view = VIEW_PERIODS;
-    ReportNotBuilt(_("The period graph"));
 }
