@@ -42,8 +42,9 @@ void CSpikeCalculationsDialog::GetMarkLocation()
     m_marker_y.clear();
     if (m_spike_data.empty() || !(m_sampling_speed > 0))
         return;
-    // The first spike's time from the file start, at its block's rate.
-    const double t0 = static_cast<float>(static_cast<double>(m_spike_data[0].m_position) / m_sampling_speed);
+    // The first spike's time from the file start, at its block's rate; in double precision,
+    // so that a mark at the first spike's time is not a hair before it (and dropped).
+    const double t0 = static_cast<double>(m_spike_data[0].m_position) / m_sampling_speed;
     double* const offsets[] = {&m_baseline_offset, &m_stimulus_offset, &m_recovery_offset};
     const wxChoice* const choices[] = {m_baseline_choice, m_stimulus_choice, m_recovery_choice};
     const wxString labels[] = {wxT("B"), wxT("S"), wxT("R")};
