@@ -7,6 +7,8 @@
 
 #include <wx/choice.h>
 #include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/stattext.h>
@@ -150,6 +152,37 @@ TEST_F(SpikeResultsTest, TheExportsWriteTheHistogramAndTheAverages)
     // 2000 samples at 20 kS/s: 0.05 ms apart.
     EXPECT_NE(avg.Find("\n0.050000,"), wxNOT_FOUND);
     EXPECT_EQ(avg.Freq('\n'), 2 + 2000);
+    // For the outside check: the files stay where the test tool looks for them.
+    wxString keep;
+    if (wxGetEnv(wxT("ZVO_SPIKE_EXPORT_DIR"), &keep)) {
+        wxCopyFile(histogram, keep + wxT("/hist.csv"));
+        wxCopyFile(averages, keep + wxT("/avg.csv"));
+    }
+}
+
+// A file that cannot be written is reported and keeps the old one whole; a folder that is not
+// there is reported too.
+TEST_F(SpikeResultsTest, AnExportThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
+{
+    RecordSpikes();
+    Dialog* d = Open();
+    Click(d, Dialog::ID_FIND_SPIKES);
+    const wxString path = environment.Cwd() + wxT("/hist.csv");
+    {
+        wxFFile old(path, "wb");
+        old.Write(wxString(wxT("old text\n")));
+    }
+    // The new text is written beside the file first: a folder of that name stops it.
+    ASSERT_TRUE(wxFileName::Mkdir(path + wxT(".tmp")));
+    wxCommandEvent event;
+    wxTEST_DIALOG(d->OnExportHistogramData(event), zvotest::ExpectChosenFile(path));
+    EXPECT_EQ(ReadAll(path), "old text\n");
+    ASSERT_FALSE(environment.log->messages.empty());
+    EXPECT_EQ(environment.log->messages.back(), "Cannot create the file \"" + path + "\".");
+    wxString missing = environment.Cwd() + wxT("/no such folder/avg.csv");
+    d->ExportAvgData(missing);
+    EXPECT_FALSE(wxFileExists(missing));
+    EXPECT_EQ(environment.log->messages.back(), "Cannot create the file \"" + missing + "\".");
 }
 
 TEST_F(SpikeResultsTest, TheSpikeGraphDrawsTheGroupAndHighlightsTheSelectedSpike)
