@@ -2,6 +2,8 @@
 // histogram and period views, the exports, the spike graph and the axis operations.
 #include "SpikeDialogFixture.h"
 
+#include "../../../base/chart/BaseChartPixels.h"
+
 #include "CAxisPanel.h"
 #include "CXYDataChart.h"
 
@@ -255,6 +257,61 @@ TEST_F(SpikeResultsTest, TheAxisOperationsActOnTheCurrentView)
     EXPECT_DOUBLE_EQ(d->m_x_max, 0.1);
     EXPECT_DOUBLE_EQ(d->m_x_min, 0.0);
     EXPECT_TRUE(d->m_update_graph);
+}
+
+// The sorting graph's dots in their types' colours with the current type's rectangle, the
+// histogram's areas; the spike graph without a channel or with a window of no length draws
+// no curve.
+TEST_F(SpikeResultsTest, TheGraphsByTheirPixels)
+{
+    RecordSpikes();
+    Dialog* d = Open();
+    d->SetSize(1000, 700);
+    zvotest::Settle();
+    Click(d, Dialog::ID_FIND_SPIKES);
+    Click(d, Dialog::ID_NEW_TYPE);
+    SetWindowControls(d, 0, 10, 300, 600);
+    Click(d, Dialog::ID_SAVE_TYPE);
+    Click(d, Dialog::ID_PLOT);
+    const wxImage sorting = d->m_xy_chart->GetBitmap().ConvertToImage();
+    EXPECT_GT(charttest::CountOfColour(sorting, wxColour(255, 0, 0)), 20);
+    EXPECT_GT(charttest::CountOfColour(sorting, wxColour(192, 192, 192)), 10);
+    // The rectangle: a red side at the polygon's left edge.
+    const int left = int(d->m_sorting_polygon[0].m_x * d->m_xy_chart->m_width);
+    const int middle =
+        int((1 - 0.5 * (d->m_sorting_polygon[0].m_y + d->m_sorting_polygon[2].m_y)) * d->m_xy_chart->m_height);
+    bool red_side = false;
+    for (int x = left - 2; x <= left + 2; ++x)
+        red_side = red_side || charttest::SameColour(wxColour(sorting.GetRed(x, middle), sorting.GetGreen(x, middle),
+                                                              sorting.GetBlue(x, middle)),
+                                                     wxColour(255, 0, 0), 40);
+    EXPECT_TRUE(red_side);
+
+    wxCommandEvent event;
+    d->OnViewHistogramGraph(event);
+    const wxImage histogram = d->m_xy_chart->GetBitmap().ConvertToImage();
+    // The filled areas are see-through: no pure white column bottom under the counts.
+    const int bottom = int(d->m_xy_chart->m_height) - 3;
+    const int x = int(0.1 * d->m_xy_chart->m_width);
+    EXPECT_FALSE(charttest::SameColour(
+        wxColour(histogram.GetRed(x, bottom), histogram.GetGreen(x, bottom), histogram.GetBlue(x, bottom)),
+        d->m_xy_chart->GetBackgroundColour()));
+
+    // A spike window of no length: no curve.
+    d->OnViewSPIKEGraph(event);
+    EXPECT_FALSE(d->m_spike_curves.empty());
+    d->m_x_max = 0.00005;
+    d->m_x_auto = false;
+    d->UpdateSPIKEGraph();
+    EXPECT_TRUE(d->m_spike_curves.empty());
+    EXPECT_TRUE(d->m_average_curve.empty());
+    // Without a channel: no titles, and the automatic range keeps what it had.
+    d->m_display_channel = nullptr;
+    d->m_y_max = 7;
+    d->OnAutoScaleYAxis(event);
+    EXPECT_EQ(d->m_y_max, 7);
+    d->DrawSPIKEGraph();
+    EXPECT_EQ(d->m_y_axis_panel->m_title, "");
 }
 
 } // namespace spikeresultstest
