@@ -292,6 +292,9 @@ private:
     double BinSize() const;
     // The histogram text into the chosen file; a word on the status line without a histogram.
     void ExportHistogramTo(const wxString& path);
+    // The types of the histogram whose "Group" item is checked; every one, checked again,
+    // when none is.
+    std::vector<size_t> CheckedGroups();
     // The mark markers on the histogram and period graphs.
     void ShowMarkMarkers();
 

@@ -177,6 +177,22 @@ void CSpikeCalculationsDialog::ShowMarkMarkers()
     m_xy_chart->SetMultipleCursors(1, m_marker_x, span, m_marker_texts, false, m_marker_y, *wxBLACK);
 }
 
+std::vector<size_t> CSpikeCalculationsDialog::CheckedGroups()
+{
+    const size_t count = std::min<size_t>(m_histogram_curves.size(), m_cycle_list->GetCount());
+    std::vector<size_t> checked;
+    for (size_t k = 0; k < count; ++k)
+        if (m_cycle_list->IsChecked(static_cast<unsigned>(k)))
+            checked.push_back(k);
+    if (checked.empty()) {
+        for (size_t k = 0; k < count; ++k) {
+            m_cycle_list->Check(static_cast<unsigned>(k));
+            checked.push_back(k);
+        }
+    }
+    return checked;
+}
+
 void CSpikeCalculationsDialog::DrawHistogramGraph()
 {
     CreateSpikeHistogram();
@@ -184,17 +200,8 @@ void CSpikeCalculationsDialog::DrawHistogramGraph()
     m_graph_series.clear();
     m_graph_colours.clear();
     m_graph_markers.clear();
-    const size_t k_count = std::min<size_t>(m_histogram_curves.size(), m_cycle_list->GetCount());
-    bool any = false;
-    for (size_t k = 0; k < k_count; ++k)
-        any = any || m_cycle_list->IsChecked(static_cast<unsigned>(k));
-    if (!any)
-        for (size_t k = 0; k < k_count; ++k)
-            m_cycle_list->Check(static_cast<unsigned>(k));
     const int selected = m_cycle_list->GetSelection();
-    for (size_t k = 0; k < k_count; ++k) {
-        if (!m_cycle_list->IsChecked(static_cast<unsigned>(k)))
-            continue;
+    for (size_t k : CheckedGroups()) {
         const wxColour& c = m_spike_types[k].m_colour;
         m_graph_series.push_back(&m_histogram_curves[k]);
         m_graph_colours.emplace_back(c.Red(), c.Green(), c.Blue(), static_cast<int>(k) == selected ? 100 : 50);
@@ -220,21 +227,9 @@ void CSpikeCalculationsDialog::DrawIBPGraph()
         m_graph_series.push_back(&empty);
         m_graph_colours.push_back(LIGHT_GREY);
     }
-    const size_t k_count = std::min<size_t>(m_histogram_curves.size(), m_cycle_list->GetCount());
-    bool any = false;
-    for (size_t k = 0; k < k_count; ++k) {
-        if (!m_cycle_list->IsChecked(static_cast<unsigned>(k)))
-            continue;
-        any = true;
+    for (size_t k : CheckedGroups()) {
         m_graph_series.push_back(&m_period_curves[k]);
         m_graph_colours.push_back(m_spike_types[k].m_colour);
-    }
-    if (!any) {
-        for (size_t k = 0; k < k_count; ++k) {
-            m_cycle_list->Check(static_cast<unsigned>(k));
-            m_graph_series.push_back(&m_period_curves[k]);
-            m_graph_colours.push_back(m_spike_types[k].m_colour);
-        }
     }
     m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
     const double b = BinSize();

@@ -97,6 +97,15 @@ protected:
         d->m_width_min_spin->SetValue(width_min);
         d->m_width_max_spin->SetValue(width_max);
     }
+    // The spikes found and a "Type A" of widths [300, 600) (the A and B shapes) sorted.
+    static void FindAndSortTypeA(Dialog* d)
+    {
+        Click(d, Dialog::ID_FIND_SPIKES);
+        Click(d, Dialog::ID_NEW_TYPE);
+        SetWindowControls(d, 0, 10, 300, 600);
+        Click(d, Dialog::ID_SAVE_TYPE);
+        Click(d, Dialog::ID_PLOT);
+    }
     static void SelectGroup(Dialog* d, int item)
     {
         d->m_cycle_list->SetSelection(item);

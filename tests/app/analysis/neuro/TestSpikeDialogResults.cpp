@@ -93,11 +93,7 @@ TEST_F(SpikeResultsTest, TheHistogramAndPeriodViewsDrawEachCheckedType)
 {
     RecordSpikes();
     Dialog* d = Open();
-    Click(d, Dialog::ID_FIND_SPIKES);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 0, 10, 300, 600);
-    Click(d, Dialog::ID_SAVE_TYPE);
-    Click(d, Dialog::ID_PLOT);
+    FindAndSortTypeA(d);
     for (unsigned k = 0; k < d->m_cycle_list->GetCount(); ++k)
         d->m_cycle_list->Check(k, false);
     wxCommandEvent event;
@@ -133,11 +129,7 @@ TEST_F(SpikeResultsTest, TheExportsWriteTheHistogramAndTheAverages)
 {
     RecordSpikes();
     Dialog* d = Open();
-    Click(d, Dialog::ID_FIND_SPIKES);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 0, 10, 300, 600);
-    Click(d, Dialog::ID_SAVE_TYPE);
-    Click(d, Dialog::ID_PLOT);
+    FindAndSortTypeA(d);
     const wxString histogram = environment.UserFolder() + wxT("/hist.csv");
     wxCommandEvent event;
     wxTEST_DIALOG(d->OnExportHistogramData(event), zvotest::ExpectChosenFile(histogram));
@@ -268,11 +260,7 @@ TEST_F(SpikeResultsTest, TheGraphsByTheirPixels)
     Dialog* d = Open();
     d->SetSize(1000, 700);
     zvotest::Settle();
-    Click(d, Dialog::ID_FIND_SPIKES);
-    Click(d, Dialog::ID_NEW_TYPE);
-    SetWindowControls(d, 0, 10, 300, 600);
-    Click(d, Dialog::ID_SAVE_TYPE);
-    Click(d, Dialog::ID_PLOT);
+    FindAndSortTypeA(d);
     const wxImage sorting = d->m_xy_chart->GetBitmap().ConvertToImage();
     EXPECT_GT(charttest::CountOfColour(sorting, wxColour(255, 0, 0)), 20);
     EXPECT_GT(charttest::CountOfColour(sorting, wxColour(192, 192, 192)), 10);
