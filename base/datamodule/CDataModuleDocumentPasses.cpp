@@ -175,6 +175,8 @@ int CDataModule::FindSpike_Location(wxDateTime& start, int channel, std::vector<
     if (!block)
         return 0;
     start = block->m_acq_settings.m_start_time;
+    // The cursors count display points; a block shown beside a faster one has fewer samples.
+    ScaleSpanToBlockRate(*block, DisplaySpeed(), from, to);
     if (ShiftSelectionIntoBlock(*block, d, from, to))
         start = ClockPlusSeconds(start, d);
     return block->FindSpike_Location(channel, positions, spikes, waveforms, from, to, parameters, status, offset,

@@ -213,7 +213,7 @@ void CMainFrame::OnOfflineLymphaticContractionsCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineSpikeCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CSpikeCalculationsDialog>(*this, m_document, _("Spike Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CSpikeCalculationsDialog>(*this, m_document, _("Spike Calculations Dialog"));
 }
 
 // Both metabolic commands share one window: whichever made it fixed its kind, and the other

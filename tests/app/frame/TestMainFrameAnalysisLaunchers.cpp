@@ -91,7 +91,6 @@ struct OfflineKind
 const OfflineKind OFFLINE_KINDS[] = {
     {ID_OFFLINE_PVLOOP_CALC, 0, "PV Loop Calculations : "},
     {ID_OFFLINE_ERP_CALC, 10, "ERP Calculations : "},
-    {ID_OFFLINE_SPIKE_CALC, 13, "Spike Calculations : "},
 };
 
 TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCloses)
@@ -152,6 +151,7 @@ const CycleKind CYCLE_KINDS[] = {
     {ID_OFFLINE_ACTION_POTENTIAL_CALC, 7, L"CAPcalculationsdialog", "AP Calculations : ", 6},
     {ID_OFFLINE_RESPIRATORY_CALC, 9, L"CRESPcalculationsdialog", "RESP Calculations : ", 3},
     {ID_OFFLINE_LYMPHATIC_CALC, 12, L"CLymphContractionsCalcDialog", "LC Calculations : ", 4},
+    {ID_OFFLINE_SPIKE_CALC, 13, L"CSpikeCalculationsDialog", "Spike Calculations : ", 7},
 };
 
 TEST_F(MainFrameAnalysisLaunchers, CycleWindowsAreBoundToTheDocumentAndReusedUntilTheyClose)

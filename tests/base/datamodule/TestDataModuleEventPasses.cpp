@@ -102,7 +102,8 @@ TEST_F(EventPasses, SpikesInEveryBlock)
 }
 
 // The block under the display start, as it stands: a selection given in display points is
-// shifted by the display start's place in the block, and the start argument is the clock
+// scaled to the block's samples and shifted by the display start's place in the block, and
+// the start argument is the clock
 // time of its first sample; the whole block keeps the block's own start.
 TEST_F(EventPasses, SpikesInTheBlockUnderTheDisplayStart)
 {
@@ -131,7 +132,9 @@ TEST_F(EventPasses, SpikesInTheBlockUnderTheDisplayStart)
     const Case cases[] = {
         {12, 100, 900, 1, 2100, 2900, 10, 2}, {12.0005, 0, 10, 1, 2000, 2010, 10, 2.001},
         {12, -1, 900, 1, -1, 900, 10, 0},     {0, 0, 0, 0, 0, 0, 0, 0},
-        {31.5, 10, 20, 2, 760, 770, 30, 1.5}, {9.9999, -1, -1, 0, -1, -1, 0, 0},
+        // The 500 Hz block shown at the 1000 points a second of the others: two display
+        // points a sample.
+        {31.5, 10, 20, 2, 755, 760, 30, 1.5}, {9.9999, -1, -1, 0, -1, -1, 0, 0},
     };
     engine.event_result = 5;
     for (const Case& c : cases) {

@@ -1,0 +1,489 @@
+// Construction, the event table, the set-up panel, the binding, the settings record and the
+// channel of the spike analysis dialog.
+#include "CSpikeCalculationsDialog.h"
+
+#include "CDisplayChannel.h"
+#include "CPlxDocument.h"
+#include "CTraceLog.h"
+#include "CCycleChannelSeries.h"
+#include "CZvoBaseChart.h"
+#include "CZvoOnlineCalcData.h"
+#include "SpikeSettings.h"
+#include "SpikeTypeList.h"
+#include "ZvoSaturatingCast.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CSpikeCalculationsDialog, CCalculationsDialogBase);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CSpikeCalculationsDialog, CCycleAnalysisDialog)
+    EVT_BUTTON(CSpikeCalculationsDialog::ID_CALCULATE_PARAMETERS, CSpikeCalculationsDialog::OnCalcParamClicked)
+    EVT_BUTTON(CSpikeCalculationsDialog::ID_TYPE_COLOUR, CSpikeCalculationsDialog::OnSpikeColorButtonClick)
+    EVT_COMBOBOX(CSpikeCalculationsDialog::ID_SPIKE_TYPE, CSpikeCalculationsDialog::OnSpikeTypeComboboxSelected)
+    EVT_BUTTON(CSpikeCalculationsDialog::ID_NEW_TYPE, CSpikeCalculationsDialog::OnSpikeTypeAddButtonClick)
+    EVT_BUTTON(CSpikeCalculationsDialog::ID_DELETE_TYPE, CSpikeCalculationsDialog::OnSpikeTypeDeleteButtonClick)
+    EVT_BUTTON(CSpikeCalculationsDialog::ID_SAVE_TYPE, CSpikeCalculationsDialog::OnSpikeTypeSaveButtonClick)
+    EVT_COMBOBOX(CSpikeCalculationsDialog::ID_DATA_RANGE, CSpikeCalculationsDialog::OnClassifierChanged)
+    EVT_COMBOBOX(CSpikeCalculationsDialog::ID_SPIKE_CHANNEL, CSpikeCalculationsDialog::OnSPIKEChComboboxSelected)
+    EVT_BUTTON(CSpikeCalculationsDialog::ID_PLOT, CSpikeCalculationsDialog::OnSortingPlotButtonClick)
+    EVT_BUTTON(CSpikeCalculationsDialog::ID_RESET_TYPE, CSpikeCalculationsDialog::OnResetSpikeTypeParameters)
+    EVT_BUTTON(CSpikeCalculationsDialog::ID_FIND_SPIKES, CSpikeCalculationsDialog::OnCalculateButtonClick)
+    EVT_SPINCTRL(CSpikeCalculationsDialog::ID_SENSITIVITY, CSpikeCalculationsDialog::OnClassifierDataChanged)
+    EVT_SPINCTRLDOUBLE(CSpikeCalculationsDialog::ID_BIN_SIZE, CSpikeCalculationsDialog::OnClassifierDataChanged)
+    EVT_SPINCTRLDOUBLE(CSpikeCalculationsDialog::ID_MAX_DURATION, CSpikeCalculationsDialog::OnClassifierDataChanged)
+    EVT_COMMAND(CCalculationsDialogBase::ID_DATA_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE,
+                CSpikeCalculationsDialog::OnClassifierChanged)
+    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE,
+                CSpikeCalculationsDialog::OnXYCursorChanged)
+    EVT_LISTBOX(CSpikeCalculationsDialog::ID_CYCLES_IN_GROUP, CCalculationsDialogBase::OnUpdateGraph)
+    EVT_CHECKLISTBOX(CSpikeCalculationsDialog::ID_CYCLES_IN_GROUP, CSpikeCalculationsDialog::OnSPIKECyclesChanged)
+    EVT_MENU(CSpikeCalculationsDialog::ID_VIEW_SPIKE_GRAPH, CSpikeCalculationsDialog::OnViewSPIKEGraph)
+    EVT_MENU(CSpikeCalculationsDialog::ID_VIEW_SORTING_GRAPH, CSpikeCalculationsDialog::OnViewSortingGraph)
+    EVT_MENU(CSpikeCalculationsDialog::ID_VIEW_HISTOGRAM, CSpikeCalculationsDialog::OnViewHistogramGraph)
+    EVT_MENU(CSpikeCalculationsDialog::ID_VIEW_AVERAGE_SPIKE_GRAPH, CSpikeCalculationsDialog::OnViewAverageSPIKEGraph)
+    EVT_MENU(CSpikeCalculationsDialog::ID_VIEW_PERIOD_GRAPH, CSpikeCalculationsDialog::OnViewIBPGraph)
+    EVT_MENU(CSpikeCalculationsDialog::ID_EXPORT_HISTOGRAM, CSpikeCalculationsDialog::OnExportHistogramData)
+    EVT_MENU(CSpikeCalculationsDialog::ID_EXPORT_PERIODS, CSpikeCalculationsDialog::OnExportIBPData)
+    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK,
+                CSpikeCalculationsDialog::OnGraphDoubleClick)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    CSpikeCalculationsDialog::CSpikeCalculationsDialog()
+    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+{
+    Init();
+}
+
+CSpikeCalculationsDialog::CSpikeCalculationsDialog(wxWindow* parent, CPlxDocument* doc, int id, const wxString& caption,
+                                                   const wxPoint& pos, const wxSize& size, long style)
+    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+{
+    Init();
+    m_document = doc;
+    Create(parent, id, caption, pos, size, style);
+}
+
+CSpikeCalculationsDialog::~CSpikeCalculationsDialog() = default;
+
+void CSpikeCalculationsDialog::Init()
+{
+    m_num_parameters = CZvoOnlineCalcData::NUM_NEURO_PARAMETERS;
+    m_long_labels = CZvoOnlineCalcData::Online_NEURO_Long_Labels.data();
+    m_short_labels = CZvoOnlineCalcData::Online_NEURO_Long_Labels.data();
+    m_decimals = CZvoOnlineCalcData::NEURO_Decimal_Resolution.data();
+    m_algorithms_page = &CZvoOnlineCalcData::SPIKE_Algorithms;
+    m_units.assign(CZvoOnlineCalcData::Online_NEURO_Units.begin(), CZvoOnlineCalcData::Online_NEURO_Units.end());
+    m_units.resize(size_t(m_num_parameters));
+    m_data_name = _("Spike Data");
+    m_title_prefix = _("Spike Calculations : ");
+    m_show_table_options = false;
+    m_show_sync_button = false;
+    m_update_graph = false;
+    m_raw_data_changed = false;
+    m_graph_view = VIEW_SPIKES;
+    m_trace_points = 0;
+    m_trace_buffer.clear();
+    m_current_type = 0;
+    m_detect_needed = true;
+    m_average_only = false;
+    m_sampling_speed = 100.0f;
+    m_spike_markers.clear();
+    m_display_channel = nullptr;
+    m_x_auto = true;
+    m_y_auto = true;
+}
+
+// ---- The panel.
+
+namespace {
+
+constexpr int SPIKE_BORDER = 3;
+constexpr int CENTRED = wxALIGN_CENTER_VERTICAL | wxALL;
+
+wxComboBox* SpikeCombo(wxWindow* parent, int id, const wxArrayString& items = wxArrayString())
+{
+    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, items,
+                          wxCB_DROPDOWN | wxCB_READONLY);
+}
+
+// Whole steps show whole numbers.
+wxSpinCtrlDouble* SpikeSpin(wxWindow* parent, int id, double max, double initial, int width = -1)
+{
+    auto* spin = new wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS,
+                                      0.0, max, initial, 1.0);
+    spin->SetDigits(0);
+    return spin;
+}
+
+wxStaticText* Label(wxWindow* parent, const wxString& text)
+{
+    return new wxStaticText(parent, wxID_STATIC, text);
+}
+
+// A notebook page that scrolls, so that a narrow set-up pane still reaches every control,
+// with its vertical sizer.
+wxScrolledWindow* ScrolledPage(wxWindow* notebook, int id, wxBoxSizer*& sizer)
+{
+    auto* page = new wxScrolledWindow(notebook, id);
+    page->SetScrollRate(1, 1);
+    sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    return page;
+}
+
+} // namespace
+
+void CSpikeCalculationsDialog::CreateSetupPanelControls()
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    m_setup_panel->SetSizer(row);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    row->Add(left, 1, wxEXPAND | wxALL, SPIKE_BORDER);
+    m_notebook = new wxNotebook(m_setup_panel, ID_NOTEBOOK);
+    left->Add(m_notebook, 1, wxEXPAND | wxALL, SPIKE_BORDER);
+    m_notebook->AddPage(CreateFindPage(m_notebook), _("Find Spikes"));
+    m_notebook->AddPage(CreateDiscriminatorPage(m_notebook), _("Discriminator"));
+    m_notebook->AddPage(CreateMeasurementsPage(m_notebook), _("Measurements"));
+    m_status_text = new wxStaticText(m_setup_panel, ID_STATUS, _("Status:"));
+    left->Add(m_status_text, 0, wxEXPAND | wxALL, SPIKE_BORDER);
+
+    auto* middle = new wxBoxSizer(wxVERTICAL);
+    row->Add(middle, 0, wxEXPAND | wxALL, SPIKE_BORDER);
+    middle->Add(Label(m_setup_panel, _("Group")), 0, wxALL, SPIKE_BORDER);
+    wxArrayString unsorted;
+    unsorted.Add(_("UnSorted"));
+    m_cycle_list =
+        new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), unsorted, wxLB_SINGLE);
+    middle->Add(m_cycle_list, 1, wxEXPAND | wxALL, SPIKE_BORDER);
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    row->Add(right, 0, wxEXPAND | wxALL, SPIKE_BORDER);
+    right->Add(Label(m_setup_panel, _("Cycles in Group")), 0, wxALL, SPIKE_BORDER);
+    m_cycles_list = new wxCheckListBox(m_setup_panel, ID_CYCLES_IN_GROUP, wxDefaultPosition, wxSize(100, -1),
+                                       wxArrayString(), wxLB_SINGLE);
+    right->Add(m_cycles_list, 1, wxEXPAND | wxALL, SPIKE_BORDER);
+}
+
+wxWindow* CSpikeCalculationsDialog::CreateFindPage(wxWindow* notebook)
+{
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = ScrolledPage(notebook, ID_FIND_PAGE, sizer);
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
+    grid->Add(Label(page, _("SPIKE Channel")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+    m_channel_combo = SpikeCombo(page, ID_SPIKE_CHANNEL);
+    grid->Add(m_channel_combo, 0, CENTRED, SPIKE_BORDER);
+    grid->Add(Label(page, _("Data Range")), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+    wxArrayString ranges;
+    ranges.Add(_("Selection"));
+    ranges.Add(_("Current Block"));
+    ranges.Add(_("Complete File"));
+    m_data_range_combo = SpikeCombo(page, ID_DATA_RANGE, ranges);
+    m_data_range_combo->SetSelection(spikesettings::RANGE_CURRENT_BLOCK);
+    grid->Add(m_data_range_combo, 0, CENTRED, SPIKE_BORDER);
+
+    auto* duration = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(duration, 0, wxALL, SPIKE_BORDER);
+    duration->Add(Label(page, _("Max Spike Duration")), 0, CENTRED, SPIKE_BORDER);
+    m_max_duration_spin = SpikeSpin(page, ID_MAX_DURATION, 10000, 100);
+    duration->Add(m_max_duration_spin, 0, CENTRED, SPIKE_BORDER);
+    duration->Add(Label(page, _("ms.")), 0, CENTRED, SPIKE_BORDER);
+
+    auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(sensitivity, 0, wxALL, SPIKE_BORDER);
+    sensitivity->Add(Label(page, _("Cycle Detection Threshold Sensitivity")), 0, CENTRED, SPIKE_BORDER);
+    m_sensitivity_spin =
+        new wxSpinCtrl(page, ID_SENSITIVITY, wxT("15"), wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS, 2, 100, 15);
+    sensitivity->Add(m_sensitivity_spin, 0, CENTRED, SPIKE_BORDER);
+    sizer->Add(new wxButton(page, ID_FIND_SPIKES, _("Find Spikes")), 0, wxALL, SPIKE_BORDER);
+    page->FitInside();
+    return page;
+}
+
+wxWindow* CSpikeCalculationsDialog::CreateDiscriminatorPage(wxWindow* notebook)
+{
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = ScrolledPage(notebook, ID_DISCRIMINATOR_PAGE, sizer);
+    auto* types = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(types, 0, wxALL, SPIKE_BORDER);
+    types->Add(Label(page, _("Current Spike Type")), 0, CENTRED, SPIKE_BORDER);
+    wxArrayString initial;
+    for (const char* name : {"Type A", "Type B", "Type C", "Type D"})
+        initial.Add(wxGetTranslation(name));
+    m_type_combo = SpikeCombo(page, ID_SPIKE_TYPE, initial);
+    m_type_combo->SetSelection(0);
+    types->Add(m_type_combo, 0, CENTRED, SPIKE_BORDER);
+    types->Add(new wxButton(page, ID_NEW_TYPE, _("New")), 0, CENTRED, SPIKE_BORDER);
+    types->Add(new wxButton(page, ID_DELETE_TYPE, _("Delete")), 0, CENTRED, SPIKE_BORDER);
+    types->Add(new wxButton(page, ID_SAVE_TYPE, _("Save")), 0, CENTRED, SPIKE_BORDER);
+
+    auto* grid = new wxFlexGridSizer(5, 0, 0);
+    sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
+    m_width_min_spin = SpikeSpin(page, ID_WIDTH_MIN, 10000, 0, 110);
+    m_width_max_spin = SpikeSpin(page, ID_WIDTH_MAX, 10000, 0, 110);
+    // Heights are channel units, often fractions of one: shown with three decimals, as a
+    // whole-number spin would round every stored bound.
+    m_height_min_spin = SpikeSpin(page, ID_HEIGHT_MIN, 10000, 0, 110);
+    m_height_max_spin = SpikeSpin(page, ID_HEIGHT_MAX, 10000, 0, 110);
+    m_height_min_spin->SetDigits(3);
+    m_height_max_spin->SetDigits(3);
+    auto add_window = [&](wxSpinCtrlDouble* lower, const wxString& quantity, wxSpinCtrlDouble* upper) {
+        grid->Add(lower, 0, CENTRED, SPIKE_BORDER);
+        grid->Add(Label(page, wxT("<")), 0, CENTRED, SPIKE_BORDER);
+        grid->Add(Label(page, quantity), 0, CENTRED, SPIKE_BORDER);
+        grid->Add(Label(page, wxT("<= ")), 0, CENTRED, SPIKE_BORDER);
+        grid->Add(upper, 0, CENTRED, SPIKE_BORDER);
+    };
+    add_window(m_width_min_spin, _("Width ") + wxString::FromUTF8("(\xC2\xB5s)"), m_width_max_spin);
+    add_window(m_height_min_spin, _("Height"), m_height_max_spin);
+
+    auto* colour = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(colour, 0, wxALL, SPIKE_BORDER);
+    colour->Add(Label(page, _("Spike Type Color")), 0, CENTRED, SPIKE_BORDER);
+    m_type_colour_button = new wxButton(page, ID_TYPE_COLOUR, wxString());
+    colour->Add(m_type_colour_button, 0, CENTRED, SPIKE_BORDER);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(buttons, 0, wxALL, SPIKE_BORDER);
+    buttons->Add(new wxButton(page, ID_RESET_TYPE, _("Reset")), 0, CENTRED, SPIKE_BORDER);
+    buttons->Add(new wxButton(page, ID_PLOT, _("Plot")), 0, CENTRED, SPIKE_BORDER);
+    page->FitInside();
+    return page;
+}
+
+wxWindow* CSpikeCalculationsDialog::CreateMeasurementsPage(wxWindow* notebook)
+{
+    wxBoxSizer* sizer = nullptr;
+    wxScrolledWindow* page = ScrolledPage(notebook, ID_MEASUREMENTS_PAGE, sizer);
+    auto* bin = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(bin, 0, wxALL, SPIKE_BORDER);
+    bin->Add(Label(page, _("Bin Size")), 0, CENTRED, SPIKE_BORDER);
+    m_bin_size_spin = SpikeSpin(page, ID_BIN_SIZE, 1000, 1, 75);
+    bin->Add(m_bin_size_spin, 0, CENTRED, SPIKE_BORDER);
+    bin->Add(Label(page, _("sec.")), 0, CENTRED, SPIKE_BORDER);
+
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    sizer->Add(grid, 0, wxALL, SPIKE_BORDER);
+    auto add_choice = [&](const wxString& label, int id) {
+        grid->Add(Label(page, label), 0, wxALIGN_RIGHT | CENTRED, SPIKE_BORDER);
+        auto* choice = new wxChoice(page, id, wxDefaultPosition, wxSize(300, -1));
+        grid->Add(choice, 0, CENTRED, SPIKE_BORDER);
+        return choice;
+    };
+    m_baseline_choice = add_choice(_("(B) Baseline Mark"), ID_BASELINE_MARK);
+    m_stimulus_choice = add_choice(_("(S) Stimulus Mark"), ID_STIMULUS_MARK);
+    m_recovery_choice = add_choice(_("(R) Recovery Mark"), ID_RECOVERY_MARK);
+
+    auto* window = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(window, 0, wxALL, SPIKE_BORDER);
+    window->Add(Label(page, _("Measure from")), 0, CENTRED, SPIKE_BORDER);
+    m_measure_from_spin = SpikeSpin(page, ID_MEASURE_FROM, 1000, 0, 75);
+    window->Add(m_measure_from_spin, 0, CENTRED, SPIKE_BORDER);
+    window->Add(Label(page, _("s to ")), 0, CENTRED, SPIKE_BORDER);
+    m_measure_to_spin = SpikeSpin(page, ID_MEASURE_TO, 1000, 2, 75);
+    window->Add(m_measure_to_spin, 0, CENTRED, SPIKE_BORDER);
+    window->Add(Label(page, _("s after Mark")), 0, CENTRED, SPIKE_BORDER);
+    sizer->Add(new wxButton(page, ID_CALCULATE_PARAMETERS, _("Calculate Parameters")), 0, wxALL, SPIKE_BORDER);
+    page->FitInside();
+    return page;
+}
+
+// ---- Binding.
+
+bool CSpikeCalculationsDialog::UpdateDialogWithData(CPlxDocument* doc)
+{
+    if (!doc)
+        return false;
+    m_document = doc;
+    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
+    UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
+    m_marks = doc->GetMarkTimeVector(false);
+    FillMarkChoices();
+    LoadParameterData();
+    return true;
+}
+
+void CSpikeCalculationsDialog::FillMarkChoices()
+{
+    for (wxChoice* choice : {m_baseline_choice, m_stimulus_choice, m_recovery_choice}) {
+        choice->Clear();
+        choice->Append(_("None"), reinterpret_cast<void*>(intptr_t(-1)));
+        for (size_t k = 0; k < m_marks.size(); ++k)
+            choice->Append(m_marks[k].m_text, reinterpret_cast<void*>(intptr_t(k)));
+        choice->SetSelection(0);
+    }
+}
+
+// ---- The settings record.
+
+void CSpikeCalculationsDialog::LoadParameterData()
+{
+    using namespace spikesettings;
+    std::map<int, wxString> titles;
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
+    if (m_calc_data.m_channels.empty())
+        m_calc_data.m_channels.assign(1, 0);
+    const int wanted = m_calc_data.m_channels[0];
+    m_channel_combo->Clear();
+    int selected = wxNOT_FOUND;
+    int named = wxNOT_FOUND;
+    for (const auto& [index, title] : titles) {
+        const int item = m_channel_combo->Append(title, reinterpret_cast<void*>(intptr_t(index)));
+        if (index == wanted)
+            selected = item;
+        if (title.Contains(_("SPIKE")))
+            named = item;
+    }
+    if (selected == wxNOT_FOUND)
+        selected = named != wxNOT_FOUND ? named : 0;
+    if (m_channel_combo->GetCount() > 0)
+        m_channel_combo->SetSelection(selected);
+
+    const std::vector<double>& s = m_calc_data.m_parameters;
+    if (s.size() >= NUM_SETTINGS) {
+        m_data_range_combo->SetSelection(StoredInRange(s[DATA_RANGE], 0, 2));
+        m_sensitivity_spin->SetValue(
+            StoredInRange(s[SENSITIVITY], m_sensitivity_spin->GetMin(), m_sensitivity_spin->GetMax()));
+        m_bin_size_spin->SetValue(StoredInRange(s[BIN_SIZE], m_bin_size_spin->GetMin(), m_bin_size_spin->GetMax()));
+        m_max_duration_spin->SetValue(
+            StoredInRange(s[MAX_DURATION] * 1000.0, m_max_duration_spin->GetMin(), m_max_duration_spin->GetMax()));
+    }
+    const wxArrayString& strings = m_calc_data.m_text_parameters;
+    const size_t types = StoredTypeStrings(s, strings.size());
+    m_spike_types = spiketypes::LoadSpikeTypes(strings, types);
+    UpdateTypeCombo();
+    if (HasMarkTexts(strings.size(), types))
+        SelectStoredMarks(types);
+    OnChChanged();
+}
+
+void CSpikeCalculationsDialog::SelectStoredMarks(size_t first)
+{
+    const wxArrayString& strings = m_calc_data.m_text_parameters;
+    wxChoice* const choices[] = {m_baseline_choice, m_stimulus_choice, m_recovery_choice};
+    for (size_t k = 0; k < 3; ++k) {
+        const int item = choices[k]->FindString(strings[first + k], false);
+        if (item != wxNOT_FOUND)
+            choices[k]->SetSelection(item);
+    }
+}
+
+void CSpikeCalculationsDialog::SaveParameterData()
+{
+    using namespace spikesettings;
+    std::vector<double>& s = m_calc_data.m_parameters;
+    s.resize(NUM_SETTINGS, 0.0);
+    s[DATA_RANGE] = m_data_range_combo->GetSelection();
+    s[SENSITIVITY] = m_sensitivity_spin->GetValue();
+    s[BIN_SIZE] = m_bin_size_spin->GetValue();
+    s[MAX_DURATION] = m_max_duration_spin->GetValue() / 1000.0;
+    s[NUM_TYPES] = static_cast<double>(m_spike_types.size());
+    wxArrayString& strings = m_calc_data.m_text_parameters;
+    strings.clear();
+    for (size_t k = 1; k < m_spike_types.size(); ++k)
+        strings.Add(m_spike_types[k].GetString());
+    for (wxChoice* choice : {m_baseline_choice, m_stimulus_choice, m_recovery_choice})
+        strings.Add(choice->GetStringSelection());
+    m_spike_x_max = s[MAX_DURATION];
+    m_spike_x_min = 0.0;
+    if (m_x_auto) {
+        m_x_max = m_spike_x_max;
+        m_x_min = m_spike_x_min;
+    }
+    if (m_display_channel)
+        m_info_text = SettingsSummary();
+}
+
+wxString CSpikeCalculationsDialog::SettingsSummary() const
+{
+    using namespace spikesettings;
+    const wxString clock_format = wxT("%Y-%m-%d    %H:%M:%S.%l\n");
+    const bool known = m_start_date_time != std::numeric_limits<int64_t>::min();
+    wxString text =
+        _("Plurimond") + wxString::Format(_(" SPIKE Analysis\n\nChannel: \t %s \n"), m_display_channel->GetTitle());
+    text += _("Settings:\n");
+    if (known)
+        text += _("\tSelection Start: ") + wxDateTime(wxLongLong(m_start_date_time)).Format(clock_format);
+    const int range = m_data_range_combo->GetSelection();
+    if (range == RANGE_COMPLETE_FILE) {
+        text += _("\t Selection Type: File \n");
+    } else if (range == RANGE_CURRENT_BLOCK) {
+        text += _("\t Selection Type: Block \n");
+    } else {
+        text += _("\t Selection Type: Selection between cursors\n");
+        text += wxString::Format(_("\tSelection Duration:\t%g\tsec"), m_selection_length);
+        if (known) {
+            const int64_t stop = m_start_date_time + SaturatingCast<int64_t>(m_selection_length * 1000.0);
+            text += _("\tSelection Stop: ") + wxDateTime(wxLongLong(stop)).Format(clock_format);
+        }
+    }
+    text += wxString::Format(_("\tBin Size: \t%g\t sec\n"), m_bin_size_spin->GetValue());
+    return text;
+}
+
+// ---- The channel.
+
+void CSpikeCalculationsDialog::OnSPIKEChComboboxSelected(wxCommandEvent&)
+{
+    OnChChanged();
+}
+
+void CSpikeCalculationsDialog::OnChChanged()
+{
+    CTraceLog::Append(wxT("CSpikeCalculationsDialog::OnChChanged entered\n"));
+    const int item = m_channel_combo->GetSelection();
+    if (item == wxNOT_FOUND)
+        return;
+    m_channel_index = int(reinterpret_cast<intptr_t>(m_channel_combo->GetClientData(unsigned(item))));
+    if (m_calc_data.m_channels.empty())
+        m_calc_data.m_channels.resize(1);
+    m_calc_data.m_channels[0] = m_channel_index;
+    m_display_channel = DisplayChannelOf(m_channel_index);
+    m_chart_channel = m_display_channel;
+    if (!m_display_channel)
+        return;
+    m_data_name = m_document->GetFileNameOnly() + wxT("_") + m_display_channel->GetTitle();
+    const wxDateTime& start = CDisplayChannel::m_data_start_time;
+    if (start.IsValid())
+        m_start_date_time = start.GetValue().GetValue();
+    m_sampling_speed = CDisplayChannel::m_current_display_speed;
+    FixResultAxisDivisions();
+    m_channel_y_max = m_display_channel->GetYMax();
+    m_channel_y_min = m_display_channel->GetYMin();
+
+    CCycleChannelSeries series;
+    series.ReadDisplay(m_display_channel, std::max(CDisplayChannel::m_num_data_points, 0));
+    const size_t n = series.m_values.size();
+    m_trace_points = static_cast<int64_t>(n);
+    m_trace_buffer.assign(2 * n, 0.0f);
+    std::copy(series.m_scaled.begin(), series.m_scaled.end(), m_trace_buffer.begin());
+    m_spike_markers.assign(n, 0.0f);
+    m_channel_values = std::move(series.m_values);
+    if (m_y_auto) {
+        m_y_max = m_channel_y_max;
+        m_y_min = m_channel_y_min;
+    }
+    ShowRawTraces(1);
+    m_detect_needed = true;
+}
+
+void CSpikeCalculationsDialog::OnRawDataChanged()
+{
+    m_raw_data_changed = false;
+}
