@@ -154,6 +154,8 @@ public:
     wxString GetTableHTMLString(int n);
     // The graph panel as the screen shows it: axes, graph-menu button and XY chart.
     wxBitmap CopyGraph();
+    // Both axis panels of the results graph keep the display settings' minor divisions.
+    void FixResultAxisDivisions();
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
     // A handler a module binds to its decimal spin controls: asks for the raw-data pass.
