@@ -387,7 +387,7 @@ void CERGcalculationsdialog::LoadParameterData()
         m_setup_splitter->SetSashGravity(0.5);
     }
     if (p.size() > size_t(ErgAnalysis::ERG_SETUP_SASH_POSITION))
-        m_erg_setup_splitter->SetSashPosition(SaturatingCast<int>(p[ErgAnalysis::ERG_SETUP_SASH_POSITION]));
+        m_erg_setup_splitter->SetSashPosition(std::max(0, SaturatingCast<int>(p[ErgAnalysis::ERG_SETUP_SASH_POSITION])));
     if (p.size() > size_t(ErgAnalysis::ERG_WATERFALL_OFFSET))
         m_erg_waterfall_offset = SaturatingCast<int>(p[ErgAnalysis::ERG_WATERFALL_OFFSET]);
     if (p.size() > size_t(ErgAnalysis::ERG_OP_WATERFALL_OFFSET))
