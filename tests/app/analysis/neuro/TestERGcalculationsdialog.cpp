@@ -3,7 +3,12 @@
 // selection and the question about it, and the sweeps' own sampling rate.
 #include "ERGDialogFixture.h"
 
+#include "ZvoRecordText.h"
+
+#include <cstdlib>
+
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/notebook.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
@@ -351,6 +356,64 @@ TEST_F(ERGDialog, ThePageChoosesTheViews)
         d.ProcessWindowEvent(menu);
         EXPECT_EQ(d.m_graph_view, c.view) << c.menu << " " << c.waterfall;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The document saved after the dialog ended with OK, for the outside check of the record in
+// the data file (ZVO_ERG_SAVED_FILE names the file): a-wave window from 12 ms, the third
+// sweep of group 1 left out, group 2 unchecked and group 1 noted "dim flash".
+TEST_F(ERGDialog, SavedFileForTheOutsideCheck)
+{
+    const char* path = std::getenv("ZVO_ERG_SAVED_FILE");
+    if (!path)
+        GTEST_SKIP() << "no saved file asked for";
+    RecordTwoBursts();
+    CERGcalculationsdialog& d = Open();
+    d.m_peak_a_start_spin->SetValue(12);
+    SelectGroup(0);
+    ToggleSweep(2);
+    d.m_cycle_list->Check(1, false);
+    d.m_notes_grid->SetCellValue(0, 0, wxT("dim flash"));
+    d.SaveParameterData();
+    Module().SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, d.m_calc_data);
+    ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
+}
+
+// A template saved from the dialog holds the whole record, selections included; loaded into
+// another window it brings the numbers and the notes back, while the sweeps and groups keep
+// the selection of the recording that window shows.
+TEST_F(ERGDialog, ATemplateCarriesTheRecord)
+{
+    RecordTwoBursts();
+    CERGcalculationsdialog& first = Open();
+    first.m_peak_b_start_spin->SetValue(70);
+    first.m_op_high_spin->SetValue(250);
+    SelectGroup(0);
+    ToggleSweep(4);
+    first.m_cycle_list->Check(0, false);
+    first.m_notes_grid->SetCellValue(1, 0, wxT("after adaptation"));
+    const wxString path = environment.UserFolder() + wxT("/erg set-up.zvoatf");
+    wxTEST_DIALOG(Click(CCalculationsDialogBase::ID_SAVE_TEMPLATE), wxExpectModal<wxFileDialog>(path));
+    const COfflineCalcData saved = first.m_calc_data;
+    EXPECT_EQ(saved.m_group_selection, (std::vector<bool>{false, true}));
+    ASSERT_EQ(saved.m_sweep_selection.size(), 20u);
+    EXPECT_FALSE(saved.m_sweep_selection[4]);
+    EXPECT_EQ(zvotest::FileBytes(path), zvotest::WrittenText(saved));
+    first.Destroy();
+    dialog = nullptr;
+
+    CERGcalculationsdialog& second = Open();
+    wxTEST_DIALOG(Click(CCalculationsDialogBase::ID_LOAD_TEMPLATE), wxExpectModal<wxFileDialog>(path));
+    EXPECT_EQ(second.m_calc_data.m_parameters, saved.m_parameters);
+    EXPECT_EQ(second.m_peak_b_start_spin->GetValue(), 70);
+    EXPECT_EQ(second.m_op_high_spin->GetValue(), 250);
+    EXPECT_EQ(second.m_notes_grid->GetCellValue(1, 0), "after adaptation");
+    EXPECT_EQ(second.m_calc_data.m_text_parameters[1], "after adaptation");
+    EXPECT_EQ(second.m_calc_data.m_group_selection, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(second.m_analysis.m_sweep_records[4].included);
 }
 
 } // namespace
