@@ -44,39 +44,40 @@ wxBEGIN_EVENT_TABLE(CERGcalculationsdialog, CCalculationsDialogBase)
     EVT_MENU(CERGcalculationsdialog::ID_VIEW_ERG_GRAPH, CERGcalculationsdialog::OnViewERGGraph)
     EVT_MENU(CERGcalculationsdialog::ID_VIEW_LIGHT_AMP_GRAPH, CERGcalculationsdialog::OnViewLightAmpGraph)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
-
-constexpr int ERG_BORDER = 3;
-constexpr int ERG_WINDOW_SPIN_WIDTH = 60;
-constexpr int ERG_BAND_SPIN_WIDTH = 75;
-constexpr int ERG_LIST_WIDTH = 100;
-constexpr int ERG_NOTES_GRID_WIDTH = 400;
-constexpr int ERG_RESULTS_TABLE_HEIGHT = 100;
-
-using ErgAnalysis = CERGGroupAnalysis;
-
-wxSpinCtrl* ErgSpin(wxWindow* parent, int id, int min, int max, int initial, int width = ERG_WINDOW_SPIN_WIDTH,
-                 const wxString& name = wxT("wxSpinCtrl"))
+    namespace
 {
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxSize(width, -1),
-                          wxSP_ARROW_KEYS, min, max, initial, name);
-}
 
-// A stored number into its spin, truncated and held in the spin's range; a spin whose index
-// the record lacks keeps its value.
-void ErgSetStored(wxSpinCtrl* spin, const std::vector<double>& values, size_t i)
-{
-    if (i >= values.size())
-        return;
-    spin->SetValue(std::clamp(SaturatingCast<int>(values[i]), spin->GetMin(), spin->GetMax()));
-}
+    constexpr int ERG_BORDER = 3;
+    constexpr int ERG_WINDOW_SPIN_WIDTH = 60;
+    constexpr int ERG_BAND_SPIN_WIDTH = 75;
+    constexpr int ERG_LIST_WIDTH = 100;
+    constexpr int ERG_NOTES_GRID_WIDTH = 400;
+    constexpr int ERG_RESULTS_TABLE_HEIGHT = 100;
 
-wxStaticText* ErgLabel(wxWindow* parent, const wxString& text)
-{
-    return new wxStaticText(parent, wxID_STATIC, text);
-}
+    using ErgAnalysis = CERGGroupAnalysis;
+
+    wxSpinCtrl* ErgSpin(wxWindow * parent, int id, int min, int max, int initial, int width = ERG_WINDOW_SPIN_WIDTH,
+                        const wxString& name = wxT("wxSpinCtrl"))
+    {
+        return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxSize(width, -1),
+                              wxSP_ARROW_KEYS, min, max, initial, name);
+    }
+
+    // A stored number into its spin, truncated and held in the spin's range; a spin whose index
+    // the record lacks keeps its value.
+    void ErgSetStored(wxSpinCtrl * spin, const std::vector<double>& values, size_t i)
+    {
+        if (i >= values.size())
+            return;
+        spin->SetValue(std::clamp(SaturatingCast<int>(values[i]), spin->GetMin(), spin->GetMax()));
+    }
+
+    wxStaticText* ErgLabel(wxWindow * parent, const wxString& text)
+    {
+        return new wxStaticText(parent, wxID_STATIC, text);
+    }
 
 } // namespace
 
@@ -148,8 +149,8 @@ void CERGcalculationsdialog::CreateSetupPanelControls()
 {
     auto* fill = new wxBoxSizer(wxVERTICAL);
     m_setup_panel->SetSizer(fill);
-    m_erg_setup_splitter = new wxSplitterWindow(m_setup_panel, ID_ERG_SETUP_SPLITTER, wxDefaultPosition,
-                                                wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE | wxNO_BORDER);
+    m_erg_setup_splitter = new wxSplitterWindow(m_setup_panel, ID_ERG_SETUP_SPLITTER, wxDefaultPosition, wxDefaultSize,
+                                                wxSP_3D | wxSP_LIVE_UPDATE | wxNO_BORDER);
     m_erg_setup_splitter->SetMinimumPaneSize(0);
     fill->Add(m_erg_setup_splitter, 1, wxEXPAND, 0);
 
@@ -163,8 +164,8 @@ void CERGcalculationsdialog::CreateSetupPanelControls()
     pages_column->Add(m_pages, 1, wxEXPAND | wxALL, ERG_BORDER);
     CreateErgPage(m_pages);
     CreateOpPage(m_pages);
-    m_results_text = new wxTextCtrl(m_pages, ID_RESULTS_PAGE, wxString(), wxDefaultPosition, wxDefaultSize,
-                                    wxTE_MULTILINE);
+    m_results_text =
+        new wxTextCtrl(m_pages, ID_RESULTS_PAGE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
     m_pages->AddPage(m_results_text, _("Results"));
     auto* update_row = new wxBoxSizer(wxHORIZONTAL);
     pages_column->Add(update_row, 0, wxEXPAND | wxALL, ERG_BORDER);
@@ -222,8 +223,7 @@ void CERGcalculationsdialog::CreateErgPage(wxWindow* pages)
         grid->Add(ErgLabel(page, _("msec")), 0, centred, ERG_BORDER);
     };
     window_row(_("Peak A between"), m_peak_a_start_spin, ID_PEAK_A_START, m_peak_a_end_spin, ID_PEAK_A_END, 1, 10, 40);
-    window_row(_("Peak B between"), m_peak_b_start_spin, ID_PEAK_B_START, m_peak_b_end_spin, ID_PEAK_B_END, 1, 60,
-               100);
+    window_row(_("Peak B between"), m_peak_b_start_spin, ID_PEAK_B_START, m_peak_b_end_spin, ID_PEAK_B_END, 1, 60, 100);
     window_row(_("Baseline between"), m_baseline_start_spin, ID_BASELINE_START, m_baseline_end_spin, ID_BASELINE_END, 0,
                0, 10);
     m_erg_offset_spin = ErgSpin(page, ID_WATERFALL_OFFSET, 0, 10000, DEFAULT_WATERFALL_OFFSET);
@@ -261,7 +261,7 @@ void CERGcalculationsdialog::CreateOpPage(wxWindow* pages)
     auto* peak_row = new wxBoxSizer(wxHORIZONTAL);
     column->Add(peak_row, 0, wxALL, ERG_BORDER);
     m_op_min_peak_spin = ErgSpin(m_op_page, ID_OP_MIN_PEAK, 1, 100, DEFAULT_MIN_PEAK_PERCENT, ERG_WINDOW_SPIN_WIDTH,
-                              wxT("m_op_min_peak_spinctrl"));
+                                 wxT("m_op_min_peak_spinctrl"));
     peak_row->Add(ErgLabel(m_op_page, _("Minimum Peak Amplitude =")), 0, centred, ERG_BORDER);
     peak_row->Add(m_op_min_peak_spin, 0, centred, ERG_BORDER);
     peak_row->Add(ErgLabel(m_op_page, _("% of Highest Peak")), 0, centred, ERG_BORDER);
@@ -387,15 +387,16 @@ void CERGcalculationsdialog::LoadParameterData()
         m_setup_splitter->SetSashGravity(0.5);
     }
     if (p.size() > size_t(ErgAnalysis::ERG_SETUP_SASH_POSITION))
-        m_erg_setup_splitter->SetSashPosition(std::max(0, SaturatingCast<int>(p[ErgAnalysis::ERG_SETUP_SASH_POSITION])));
+        m_erg_setup_splitter->SetSashPosition(
+            std::max(0, SaturatingCast<int>(p[ErgAnalysis::ERG_SETUP_SASH_POSITION])));
     if (p.size() > size_t(ErgAnalysis::ERG_WATERFALL_OFFSET))
         m_erg_waterfall_offset = SaturatingCast<int>(p[ErgAnalysis::ERG_WATERFALL_OFFSET]);
     if (p.size() > size_t(ErgAnalysis::ERG_OP_WATERFALL_OFFSET))
         m_op_waterfall_offset = SaturatingCast<int>(p[ErgAnalysis::ERG_OP_WATERFALL_OFFSET]);
-    m_erg_offset_spin->SetValue(std::clamp(m_erg_waterfall_offset, m_erg_offset_spin->GetMin(),
-                                           m_erg_offset_spin->GetMax()));
-    m_op_offset_spin->SetValue(std::clamp(m_op_waterfall_offset, m_op_offset_spin->GetMin(),
-                                          m_op_offset_spin->GetMax()));
+    m_erg_offset_spin->SetValue(
+        std::clamp(m_erg_waterfall_offset, m_erg_offset_spin->GetMin(), m_erg_offset_spin->GetMax()));
+    m_op_offset_spin->SetValue(
+        std::clamp(m_op_waterfall_offset, m_op_offset_spin->GetMin(), m_op_offset_spin->GetMax()));
 
     const wxArrayString& notes = record.m_text_parameters;
     for (int j = 0; j < m_notes_grid->GetNumberRows() && size_t(j) < notes.size(); ++j)

@@ -40,8 +40,7 @@ void CERGcalculationsdialog::CalculateERGParameters(bool keep_stored_selection)
                                                              m_analysis.m_sweep_records);
     m_sample_rate = SweepRate();
     m_analysis.m_sample_rate = m_sample_rate;
-    const bool kept =
-        keep_stored_selection || AskYesNo(_("Sweep Selection"), _("Remember manually selected Sweeps?"));
+    const bool kept = keep_stored_selection || AskYesNo(_("Sweep Selection"), _("Remember manually selected Sweeps?"));
     if (kept) {
         std::vector<CERGClassifierData>& records = m_analysis.m_sweep_records;
         for (size_t i = 0; i < records.size() && i < previous.size(); ++i)
@@ -183,7 +182,8 @@ void CERGcalculationsdialog::ShowCyclesInCurrentGroup()
         for (size_t i = 0; i < records.size(); ++i) {
             if (records[i].group != m_current_group + 1)
                 continue;
-            const unsigned row = unsigned(m_sweep_list->Append(wxString::Format(wxT("%d"), records[i].number_in_group)));
+            const unsigned row =
+                unsigned(m_sweep_list->Append(wxString::Format(wxT("%d"), records[i].number_in_group)));
             m_sweep_list->Check(row, records[i].included);
             m_shown_sweep_rows.push_back(int(i));
         }

@@ -115,8 +115,7 @@ void CERGGroupAnalysis::CalculateBaselines()
     for (size_t i = 0; i < m_num_sweeps && i < m_sweep_data.size(); ++i) {
         const std::deque<float>* sweep = m_sweep_data[i];
         const int64_t length = std::min(m_max_sweep_length, ErgSweepLength(sweep));
-        const SampleWindow w =
-            Window(m_settings.baseline_start, m_settings.baseline_end, m_sample_rate, length);
+        const SampleWindow w = Window(m_settings.baseline_start, m_settings.baseline_end, m_sample_rate, length);
         if (w.Empty())
             continue;
         float sum = 0.0f;

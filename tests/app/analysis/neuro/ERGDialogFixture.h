@@ -92,7 +92,10 @@ protected:
         Record(sweeps);
     }
     CDataModule& Module() { return document.Module(); }
-    COfflineCalcData& StoredRecord() { return Module().GetAdvAnalysisTableSettings(CERGcalculationsdialog::ANALYSIS_TYPE); }
+    COfflineCalcData& StoredRecord()
+    {
+        return Module().GetAdvAnalysisTableSettings(CERGcalculationsdialog::ANALYSIS_TYPE);
+    }
     CERGcalculationsdialog& Open()
     {
         dialog = new CERGcalculationsdialog(nullptr, &document.doc);

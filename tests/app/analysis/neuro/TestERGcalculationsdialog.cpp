@@ -150,8 +150,8 @@ TEST_F(ERGDialog, ABandThatIsNotABandIsRepairedOnSaving)
     {
         int low, high, want_low, want_high;
     };
-    const Case cases[] = {{200, 100, 200, 300}, {200, 200, 200, 300}, {200, 201, 200, 201}, {300, 300, 75, 300},
-                          {900, 250, 75, 300}};
+    const Case cases[] = {
+        {200, 100, 200, 300}, {200, 200, 200, 300}, {200, 201, 200, 201}, {300, 300, 75, 300}, {900, 250, 75, 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.low);
         d.m_op_low_spin->SetValue(c.low);
@@ -205,8 +205,7 @@ TEST_F(ERGDialog, TheFullPassGroupsListsAndMeasuresTheSweeps)
     // The last group is shown.
     EXPECT_EQ(d.m_cycle_list->GetSelection(), 1);
     EXPECT_EQ(d.m_current_group, 1);
-    EXPECT_EQ(Items(d.m_sweep_list),
-              (std::vector<wxString>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(Items(d.m_sweep_list), (std::vector<wxString>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(d.m_shown_sweep_rows, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     EXPECT_EQ(d.m_num_cycles, 2);
     ASSERT_EQ(d.m_cycle_values.size(), 2u);

@@ -22,7 +22,8 @@ std::deque<float> Sweep(size_t length, float offset, float a, float b)
     std::deque<float> s(length);
     for (size_t i = 0; i < length; ++i) {
         const double t = double(i);
-        s[i] = float(offset - a * std::exp(-std::pow((t - 25.0) / 3.0, 2)) + b * std::exp(-std::pow((t - 80.0) / 5.0, 2)));
+        s[i] =
+            float(offset - a * std::exp(-std::pow((t - 25.0) / 3.0, 2)) + b * std::exp(-std::pow((t - 80.0) / 5.0, 2)));
     }
     return s;
 }
@@ -304,8 +305,8 @@ TEST(ERGGroupAnalysis, WindowsInMillisecondsTruncateAndClip)
         int64_t length, begin, stop;
     };
     const Case cases[] = {
-        {10, 40, 1000, 300, 10, 40},   {10.9, 40.9, 1000, 300, 10, 40}, {10, 40, 2000, 300, 20, 80},
-        {-5, 20, 1000, 300, 0, 20},     {100, 900, 1000, 300, 100, 300}, {400, 500, 1000, 300, 300, 300},
+        {10, 40, 1000, 300, 10, 40},         {10.9, 40.9, 1000, 300, 10, 40}, {10, 40, 2000, 300, 20, 80},
+        {-5, 20, 1000, 300, 0, 20},          {100, 900, 1000, 300, 100, 300}, {400, 500, 1000, 300, 300, 300},
         {1e300, 2e300, 1000, 300, 300, 300}, {10, 40, 0, 300, 0, 0},
     };
     for (const Case& c : cases) {
