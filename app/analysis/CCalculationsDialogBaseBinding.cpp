@@ -216,6 +216,24 @@ bool CCalculationsDialogBase::Validate()
 
 // ---- The module's operations: the base does nothing.
 
+void CCalculationsDialogBase::FinishModuleWindow()
+{
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Maximize(true);
+    m_x_axis_panel->m_enable_menu = true;
+    m_y_axis_panel->m_enable_menu = true;
+    m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+}
+
+void CCalculationsDialogBase::BindModuleDocument(CPlxDocument* doc, int type)
+{
+    m_document = doc;
+    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
+    UpdateBaseDialogWithData(doc, type);
+}
+
 void CCalculationsDialogBase::FixResultAxisDivisions()
 {
     const CDisplaySettings* settings = CDisplayChannel::p_display_settings;

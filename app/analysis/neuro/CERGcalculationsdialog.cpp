@@ -2,9 +2,7 @@
 // event wiring.
 #include "CERGcalculationsdialog.h"
 
-#include "CAxisPanel.h"
 #include "CCycleAnalysisDialog.h"
-#include "CDisplaySettings.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
 #include "ZvoSaturatingCast.h"
@@ -133,12 +131,7 @@ bool CERGcalculationsdialog::Create(wxWindow* parent, int id, const wxString& ca
                                     const wxSize& size, long style)
 {
     CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Maximize(true);
-    m_x_axis_panel->m_enable_menu = true;
-    m_y_axis_panel->m_enable_menu = true;
-    m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+    FinishModuleWindow();
     m_erg_setup_splitter->SetSashPosition(DEFAULT_SETUP_SASH);
     return true;
 }
@@ -281,10 +274,7 @@ bool CERGcalculationsdialog::UpdateDialogWithData(CPlxDocument* doc)
 {
     if (!doc)
         return false;
-    m_document = doc;
-    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
-    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
-    UpdateBaseDialogWithData(doc, ANALYSIS_TYPE);
+    BindModuleDocument(doc, ANALYSIS_TYPE);
     // Restoring the controls runs the channel change, which saves the controls while no
     // sweep exists yet: the stored selections are put back afterwards.
     const std::vector<bool> sweeps = m_calc_data.m_sweep_selection;
