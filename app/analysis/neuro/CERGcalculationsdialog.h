@@ -2,8 +2,10 @@
 #pragma once
 
 #include "CCalculationsDialogBase.h"
+#include "CERGGraphCurves.h"
 #include "CERGGroupAnalysis.h"
 
+#include <wx/geometry.h>
 #include <wx/intl.h>
 
 #include <vector>
@@ -111,8 +113,40 @@ public:
     void ShowCyclesInCurrentGroup() override;
     // The chosen channel's display channel and ranges, at the sweeps' own sampling rate.
     void OnChChanged() override;
+    // Clears the data-changed flag, rebuilds the curves and asks for a redraw.
     void OnRawDataChanged() override;
+    // The labels, then the current view drawn.
     void UpdateGraph() override;
+
+    // ---- The graphs.
+    // The curves from the data; in group mode the shown group averaged again from its
+    // checked sweeps and measured, then the table and the labels.
+    void UpdateERGGraph();
+    void UpdateDisplayLabelsinGraph();
+    void UpdateERGGraphScaling();
+    void UpdateWaterfallGraphScaling();
+    void DrawERGGraph();
+    void DrawERGWaterFallGraph();
+    void DrawOPGraph();
+    void DrawOPWaterfallGraph();
+    // The amplitude-stimulus view draws nothing: the chart keeps its last picture.
+    void DrawLightAmpGraph();
+    // "Copy Graph", the three views, "Export Avg. Data", and in the ERG graph the Y scale
+    // items, at the mouse.
+    void OnGraphMenu(wxCommandEvent& event) override;
+    void OnSetXScale(wxCommandEvent& event) override;
+    void OnSetYScale(wxCommandEvent& event) override;
+    void OnAutoScaleXAxis(wxCommandEvent& event) override;
+    void OnAutoScaleYAxis(wxCommandEvent& event) override;
+    void OnYAxisScaleChanged(wxCommandEvent& event) override;
+    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+
+    // ---- The table and the export.
+    // The base's fill of the rows, then "-" in every cell whose value is missing.
+    void UpdateERGTable();
+    // The averages of the shown page (ERG or OP) as comma-separated text; tells the user when
+    // there is nothing to export or the file cannot be written.
+    void ExportAvgData(wxString& path) override;
 
     // ---- Handlers.
     void OnOpSpinctrlUpdated(wxSpinEvent& event);
@@ -169,8 +203,15 @@ public:
     bool m_erg_y_autoscale = true;
     bool m_waterfall_y_autoscale = true;
     bool m_rescale_pending = false;
-    double m_erg_auto_range_max = 0;
-    double m_erg_auto_range_min = 0;
+    CERGGraphCurves::Range m_erg_auto_range;
+    CERGGraphCurves::Range m_erg_waterfall_range;
+    CERGGraphCurves::Range m_op_waterfall_range;
+    // The chart's series; the chart keeps pointers to them.
+    std::vector<std::vector<wxPoint2DDouble>> m_sweep_curves;
+    std::vector<wxPoint2DDouble> m_highlighted_curve;
+    std::vector<wxPoint2DDouble> m_average_curve;
+    std::vector<wxPoint2DDouble> m_op_curve;
+    std::vector<std::vector<wxPoint2DDouble>> m_op_waterfall_curves;
 
 private:
     void CreateErgPage(wxWindow* pages);
@@ -183,6 +224,21 @@ private:
     float SweepRate() const;
     // The mapped channel index of the selected channel item; 0 without one.
     int SelectedChannel() const;
+    // The graph's frame: the horizontal range and the base's vertical one.
+    CERGGraphCurves::Frame GraphFrame() const;
+    // The checked rows of the sweep list and, for each, its rank among them.
+    std::vector<int> CheckedRows() const;
+    // The sweep list's highlighted row; -1 without one.
+    int HighlightedRow() const;
+    // The record shown in sweep-list row k; -1 when there is none.
+    int ShownRecord(size_t k) const;
+    const std::deque<float>* SweepOf(int record) const;
+    double BaselineOf(int record) const;
+    void ReadWaterfallOffsets();
+    // The series, colours and styles handed to the chart, and both axes.
+    void ShowSeries(const std::vector<std::pair<const std::vector<wxPoint2DDouble>*, std::pair<wxColour, int>>>& series,
+                    const wxString& y_title, const CERGGraphCurves::Range& y, float rate);
+    void ShowLabels();
     // The engine's rows and the notes into the base's result rows.
     void TakeGroupRows();
     void FillNotesGrid();

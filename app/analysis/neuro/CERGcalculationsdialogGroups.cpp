@@ -205,29 +205,16 @@ void CERGcalculationsdialog::OnChChanged()
         return;
     m_data_name = m_document->GetFileNameOnly() + wxT("_") + m_erg_display_channel->GetTitle();
     FixResultAxisDivisions();
-    m_erg_auto_range_max = m_erg_display_channel->GetYMax();
-    m_erg_auto_range_min = m_erg_display_channel->GetYMin();
+    m_erg_auto_range.max = m_erg_display_channel->GetYMax();
+    m_erg_auto_range.min = m_erg_display_channel->GetYMin();
     m_trace_points = CDisplayChannel::m_num_data_points;
     if (m_x_autoscale) {
         m_x_max = m_x_range_max;
         m_x_min = m_x_range_min;
     }
     if (m_erg_y_autoscale) {
-        m_y_max = m_erg_auto_range_max;
-        m_y_min = m_erg_auto_range_min;
+        m_y_max = m_erg_auto_range.max;
+        m_y_min = m_erg_auto_range.min;
     }
     m_raw_data_changed = true;
-}
-
-// The curves and their drawing are the graph side's; until it exists a rebuild only asks
-// for a redraw, and the redraw draws nothing.
-void CERGcalculationsdialog::OnRawDataChanged()
-{
-    m_raw_data_changed = false;
-    m_update_graph = true;
-}
-
-void CERGcalculationsdialog::UpdateGraph()
-{
-    m_update_graph = false;
 }
