@@ -1,6 +1,7 @@
 // The electroretinogram dialog's graphs, table and export on a document of sweeps: the curves
 // and ranges of the views, the labels, the graph menu, the scale handlers, the pixels drawn,
 // "-" for missing values and the averaged export.
+#include "../AverageExportReader.h"
 #include "ERGDialogFixture.h"
 
 #include "AppResources.h"
@@ -335,6 +336,37 @@ TEST_F(ERGGraphs, NothingToExportIsTold)
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0], "There are no group averages to export.");
     EXPECT_FALSE(wxFileExists(path));
+}
+
+} // namespace
+
+namespace {
+
+// The export under a decimal-comma locale, read back by python3's csv module and by
+// LibreOffice's comma-separated import: every group's samples and the times in ms, with a
+// point.
+TEST_F(ERGGraphs, TheExportReadsBackInCsvAndLibreOffice)
+{
+    CERGcalculationsdialog& d = Drawn();
+    wxString path = environment.UserFolder() + wxT("/erg avg.csv");
+    {
+        zvotest::ScopedNumericLocale german("de_DE.UTF-8");
+        d.ExportAvgData(path);
+    }
+    for (const wxString reader : {wxString("csv"), wxString("libreoffice")}) {
+        SCOPED_TRACE(reader);
+        const std::vector<std::vector<double>> rows =
+            zvotest::ReadAverageExport(reader, path, environment.UserFolder(), wxT("Average ERG Group Data"), true);
+        ASSERT_EQ(rows.size(), size_t(zvotest::ERG_TEST_POINTS) + 1);
+        EXPECT_EQ(rows[0], (std::vector<double>{2, double(zvotest::ERG_TEST_POINTS)}));
+        for (size_t j : {size_t(0), size_t(25), size_t(299)}) {
+            const std::vector<double>& row = rows[j + 1];
+            ASSERT_EQ(row.size(), 3u);
+            EXPECT_DOUBLE_EQ(row[0], double(j));
+            for (size_t g = 0; g < 2; ++g)
+                EXPECT_NEAR(row[g + 1], d.m_analysis.m_group_averages[g][j], 5e-7) << j;
+        }
+    }
 }
 
 } // namespace
