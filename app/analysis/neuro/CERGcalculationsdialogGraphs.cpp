@@ -156,8 +156,8 @@ void CERGcalculationsdialog::UpdateERGGraph()
         for (size_t r = 0; r < checked.size(); ++r) {
             if (size_t(checked[r]) >= averages.size())
                 continue;
-            m_sweep_curves.push_back(ErgChartPoints(ErgCurves::Curve(averages[size_t(checked[r])], limit, 0,
-                                                                     double(r) * offset, GraphFrame())));
+            m_sweep_curves.push_back(ErgChartPoints(
+                ErgCurves::Curve(averages[size_t(checked[r])], limit, 0, double(r) * offset, GraphFrame())));
             if (checked[r] == highlighted)
                 m_highlighted_curve = m_sweep_curves.back();
         }
@@ -211,7 +211,8 @@ void CERGcalculationsdialog::UpdateERGGraphScaling()
         const bool checked = m_sweep_list->IsChecked(unsigned(k));
         if (!checked && int(k) != highlighted)
             continue;
-        std::vector<wxPoint2DDouble> curve = ErgChartPoints(ErgCurves::Curve(*sweep, limit, BaselineOf(record), 0, frame));
+        std::vector<wxPoint2DDouble> curve =
+            ErgChartPoints(ErgCurves::Curve(*sweep, limit, BaselineOf(record), 0, frame));
         if (int(k) == highlighted)
             m_highlighted_curve = curve;
         if (checked)
@@ -260,14 +261,13 @@ void CERGcalculationsdialog::UpdateDisplayLabelsinGraph()
     m_marker_y.clear();
     const int g = m_current_group;
     if (g >= 0 && size_t(g) < m_analysis.m_rows.size() && m_analysis.IsMeasured(g)) {
-        const std::deque<float>* op =
-            m_graph_view == VIEW_OP && size_t(g) < m_analysis.m_op_group_averages.size()
-                ? &m_analysis.m_op_group_averages[size_t(g)]
-                : nullptr;
-        const ErgCurves::Labels labels = ErgCurves::GroupLabels(
-            m_analysis.m_rows[size_t(g)], m_analysis.IsMissing(g, CERGGroupAnalysis::ROW_A_WAVE),
-            m_analysis.IsMissing(g, CERGGroupAnalysis::ROW_B_MAXIMUM), m_analysis.m_group_averages[size_t(g)], op,
-            GraphFrame());
+        const std::deque<float>* op = m_graph_view == VIEW_OP && size_t(g) < m_analysis.m_op_group_averages.size()
+                                          ? &m_analysis.m_op_group_averages[size_t(g)]
+                                          : nullptr;
+        const ErgCurves::Labels labels =
+            ErgCurves::GroupLabels(m_analysis.m_rows[size_t(g)], m_analysis.IsMissing(g, CERGGroupAnalysis::ROW_A_WAVE),
+                                   m_analysis.IsMissing(g, CERGGroupAnalysis::ROW_B_MAXIMUM),
+                                   m_analysis.m_group_averages[size_t(g)], op, GraphFrame());
         m_marker_x = labels.x;
         m_marker_texts = labels.texts;
         m_marker_y = labels.y;
@@ -349,8 +349,8 @@ void CERGcalculationsdialog::DrawOPGraph()
     m_op_curve.clear();
     const size_t g = size_t(std::max(m_current_group, 0));
     if (g < m_analysis.m_op_group_averages.size())
-        m_op_curve = ErgChartPoints(ErgCurves::Curve(m_analysis.m_op_group_averages[g], m_analysis.m_max_sweep_length,
-                                                     0, 0, GraphFrame()));
+        m_op_curve = ErgChartPoints(
+            ErgCurves::Curve(m_analysis.m_op_group_averages[g], m_analysis.m_max_sweep_length, 0, 0, GraphFrame()));
     std::vector<std::pair<const std::vector<wxPoint2DDouble>*, std::pair<wxColour, int>>> series;
     series.push_back({&m_op_curve, {ERG_BLACK, ERG_LINE}});
     series.push_back({&m_average_curve, {ERG_BLUE, ERG_THIN_LINE}});
@@ -520,8 +520,7 @@ void CERGcalculationsdialog::OnAutoScaleYAxis(wxCommandEvent&)
         for (size_t r = 0; r < checked.size(); ++r)
             if (size_t(checked[r]) < m_analysis.m_group_averages.size())
                 CERGGraphCurves::ExtendRange(m_erg_waterfall_range, m_analysis.m_group_averages[size_t(checked[r])],
-                                             m_analysis.m_max_sweep_length, 0,
-                                             double(r) * m_erg_waterfall_offset);
+                                             m_analysis.m_max_sweep_length, 0, double(r) * m_erg_waterfall_offset);
         m_y_max = m_erg_waterfall_range.max;
         m_y_min = m_erg_waterfall_range.min;
         break;

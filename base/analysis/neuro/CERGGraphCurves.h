@@ -35,7 +35,8 @@ public:
     };
 
     // (j, values[j] - subtract + add) for j below both the length and `limit`.
-    static Series Curve(const std::deque<float>& values, int64_t limit, double subtract, double add, const Frame& frame);
+    static Series Curve(const std::deque<float>& values, int64_t limit, double subtract, double add,
+                        const Frame& frame);
     // The range (0, 0) grown by values[j] - subtract + add over the same j.
     static void ExtendRange(Range& range, const std::deque<float>& values, int64_t limit, double subtract, double add);
 

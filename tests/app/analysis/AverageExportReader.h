@@ -23,9 +23,14 @@ inline std::vector<std::vector<double>> ReadAverageExport(const wxString& reader
 {
     const wxString script = wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) + wxT("/tools/ecg_average_export_check.py");
     const wxString output = folder + wxT("/read-") + reader + wxT(".txt");
-    std::vector<const wchar_t*> argv = {L"/usr/bin/python3", script.wc_str(), reader.wc_str(),
-                                        path.wc_str(),       output.wc_str(), title.wc_str(),
-                                        final_empty_line ? L"1" : L"0", nullptr};
+    std::vector<const wchar_t*> argv = {L"/usr/bin/python3",
+                                        script.wc_str(),
+                                        reader.wc_str(),
+                                        path.wc_str(),
+                                        output.wc_str(),
+                                        title.wc_str(),
+                                        final_empty_line ? L"1" : L"0",
+                                        nullptr};
     if (wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_SYNC) != 0)
         return {};
     wxString text;

@@ -514,7 +514,8 @@ TEST_F(ECGCommandsTest, AverageExportReadByCsvAndLibreOffice)
     const size_t samples = d->m_cycle_waveforms[0].size();
     for (const wxString& reader : {wxString("csv"), wxString("libreoffice")}) {
         SCOPED_TRACE(reader.ToStdString());
-        const std::vector<std::vector<double>> rows = zvotest::ReadAverageExport(reader, path, environment.UserFolder());
+        const std::vector<std::vector<double>> rows =
+            zvotest::ReadAverageExport(reader, path, environment.UserFolder());
         ASSERT_EQ(rows.size(), samples + 1);
         EXPECT_EQ(rows[0], (std::vector<double>{double(groups), double(samples)}));
         for (size_t j = 0; j < samples; ++j) {

@@ -98,15 +98,15 @@ TEST(ERGGraphCurves, LabelsStandBelowTroughsAndAbovePeaks)
 TEST(ERGAverageExport, TheLayoutToTheByte)
 {
     const std::vector<std::deque<float>> averages = {{-1.25f, -1.375f, -1.5f}, {-0.5f, -0.625f, -0.75f}};
-    EXPECT_EQ(std::string(CERGAverageExport::Text(averages, 10000.0f, false).utf8_str()),
-              "Average ERG Group Data\n"
-              "Time (ms),Group1,Group2,\n"
-              "0,-1.250000,-0.500000,\n"
-              "0.1,-1.375000,-0.625000,\n"
-              "0.2,-1.500000,-0.750000,\n"
-              "\n");
-    EXPECT_TRUE(std::string(CERGAverageExport::Text(averages, 10000.0f, true).utf8_str())
-                    .rfind("Average OP Group Data\n", 0) == 0);
+    EXPECT_EQ(std::string(CERGAverageExport::Text(averages, 10000.0f, false).utf8_str()), "Average ERG Group Data\n"
+                                                                                          "Time (ms),Group1,Group2,\n"
+                                                                                          "0,-1.250000,-0.500000,\n"
+                                                                                          "0.1,-1.375000,-0.625000,\n"
+                                                                                          "0.2,-1.500000,-0.750000,\n"
+                                                                                          "\n");
+    EXPECT_TRUE(
+        std::string(CERGAverageExport::Text(averages, 10000.0f, true).utf8_str()).rfind("Average OP Group Data\n", 0) ==
+        0);
 }
 
 // A group without an average leaves its cells empty, and does not hide the others even
