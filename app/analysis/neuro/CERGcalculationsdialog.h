@@ -236,8 +236,19 @@ private:
     double BaselineOf(int record) const;
     void ReadWaterfallOffsets();
     // The series, colours and styles handed to the chart, and both axes.
-    void ShowSeries(const std::vector<std::pair<const std::vector<wxPoint2DDouble>*, std::pair<wxColour, int>>>& series,
-                    const wxString& y_title, const CERGGraphCurves::Range& y, float rate);
+    // A series for the chart with its colour and style.
+    struct ChartSeries
+    {
+        const std::vector<wxPoint2DDouble>* points;
+        wxColour colour;
+        int style;
+    };
+    // The curves in one colour and style, then the highlighted one in its own.
+    std::vector<ChartSeries> SweepSeries(const wxColour& colour, int style, const wxColour& highlight,
+                                         int highlight_style) const;
+    CERGGraphCurves::Range BaseRange() const;
+    void ShowSeries(const std::vector<ChartSeries>& series, const wxString& y_title, const CERGGraphCurves::Range& y,
+                    float rate);
     void ShowLabels();
     // The engine's rows and the notes into the base's result rows.
     void TakeGroupRows();

@@ -277,17 +277,35 @@ void CERGcalculationsdialog::UpdateDisplayLabelsinGraph()
 
 // ---- Drawing.
 
-void CERGcalculationsdialog::ShowSeries(
-    const std::vector<std::pair<const std::vector<wxPoint2DDouble>*, std::pair<wxColour, int>>>& series,
-    const wxString& y_title, const CERGGraphCurves::Range& y, float rate)
+std::vector<CERGcalculationsdialog::ChartSeries> CERGcalculationsdialog::SweepSeries(const wxColour& colour, int style,
+                                                                                     const wxColour& highlight,
+                                                                                     int highlight_style) const
+{
+    std::vector<ChartSeries> series;
+    for (const auto& curve : m_sweep_curves)
+        series.push_back({&curve, colour, style});
+    series.push_back({&m_highlighted_curve, highlight, highlight_style});
+    return series;
+}
+
+CERGGraphCurves::Range CERGcalculationsdialog::BaseRange() const
+{
+    CERGGraphCurves::Range y;
+    y.max = m_y_max;
+    y.min = m_y_min;
+    return y;
+}
+
+void CERGcalculationsdialog::ShowSeries(const std::vector<ChartSeries>& series, const wxString& y_title,
+                                        const CERGGraphCurves::Range& y, float rate)
 {
     m_graph_series.clear();
     m_graph_colours.clear();
     m_graph_markers.clear();
-    for (const auto& s : series) {
-        m_graph_series.push_back(const_cast<std::vector<wxPoint2DDouble>*>(s.first));
-        m_graph_colours.push_back(s.second.first);
-        m_graph_markers.push_back(s.second.second);
+    for (const ChartSeries& s : series) {
+        m_graph_series.push_back(const_cast<std::vector<wxPoint2DDouble>*>(s.points));
+        m_graph_colours.push_back(s.colour);
+        m_graph_markers.push_back(s.style);
     }
     m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
     m_y_axis_panel->SetTitleAndScaling(y_title, y.max, y.min, 1, 5, false, wxT("%4.2f"), *wxBLACK);
@@ -310,16 +328,10 @@ void CERGcalculationsdialog::DrawERGGraph()
     }
     if (m_rescale_pending)
         UpdateERGGraphScaling();
-    std::vector<std::pair<const std::vector<wxPoint2DDouble>*, std::pair<wxColour, int>>> series;
-    for (const auto& curve : m_sweep_curves)
-        series.push_back({&curve, {ERG_GREY, ERG_THIN_LINE}});
-    series.push_back({&m_highlighted_curve, {ERG_BLACK, ERG_THIN_LINE}});
-    series.push_back({&m_average_curve, {ERG_BLUE, ERG_LINE}});
-    CERGGraphCurves::Range y;
-    y.max = m_y_max;
-    y.min = m_y_min;
+    std::vector<ChartSeries> series = SweepSeries(ERG_GREY, ERG_THIN_LINE, ERG_BLACK, ERG_THIN_LINE);
+    series.push_back({&m_average_curve, ERG_BLUE, ERG_LINE});
     const wxString title = m_erg_display_channel ? m_erg_display_channel->GetTitleandUnits() : wxString();
-    ShowSeries(series, title, y, m_sample_rate);
+    ShowSeries(series, title, BaseRange(), m_sample_rate);
     ShowLabels();
 }
 
@@ -331,10 +343,7 @@ void CERGcalculationsdialog::DrawERGWaterFallGraph()
     }
     if (m_rescale_pending)
         UpdateWaterfallGraphScaling();
-    std::vector<std::pair<const std::vector<wxPoint2DDouble>*, std::pair<wxColour, int>>> series;
-    for (const auto& curve : m_sweep_curves)
-        series.push_back({&curve, {ERG_BLACK, ERG_THIN_LINE}});
-    series.push_back({&m_highlighted_curve, {ERG_BLUE, ERG_LINE}});
+    const std::vector<ChartSeries> series = SweepSeries(ERG_BLACK, ERG_THIN_LINE, ERG_BLUE, ERG_LINE);
     m_marker_x.clear();
     m_marker_texts.clear();
     m_marker_y.clear();
@@ -351,14 +360,10 @@ void CERGcalculationsdialog::DrawOPGraph()
     if (g < m_analysis.m_op_group_averages.size())
         m_op_curve = ErgChartPoints(
             ErgCurves::Curve(m_analysis.m_op_group_averages[g], m_analysis.m_max_sweep_length, 0, 0, GraphFrame()));
-    std::vector<std::pair<const std::vector<wxPoint2DDouble>*, std::pair<wxColour, int>>> series;
-    series.push_back({&m_op_curve, {ERG_BLACK, ERG_LINE}});
-    series.push_back({&m_average_curve, {ERG_BLUE, ERG_THIN_LINE}});
+    const std::vector<ChartSeries> series = {{&m_op_curve, ERG_BLACK, ERG_LINE},
+                                             {&m_average_curve, ERG_BLUE, ERG_THIN_LINE}};
     UpdateDisplayLabelsinGraph();
-    CERGGraphCurves::Range y;
-    y.max = m_y_max;
-    y.min = m_y_min;
-    ShowSeries(series, _("OP Plot"), y, m_sample_rate);
+    ShowSeries(series, _("OP Plot"), BaseRange(), m_sample_rate);
     ShowLabels();
 }
 
@@ -384,7 +389,7 @@ void CERGcalculationsdialog::DrawOPWaterfallGraph()
     ErgCurves::Frame frame = GraphFrame();
     frame.y = m_op_waterfall_range;
     m_op_waterfall_curves.assign(ops.size(), std::vector<wxPoint2DDouble>());
-    std::vector<std::pair<const std::vector<wxPoint2DDouble>*, std::pair<wxColour, int>>> series;
+    std::vector<ChartSeries> series;
     size_t rank = 0;
     const int highlighted = HighlightedRow();
     for (size_t i = 0; i < ops.size(); ++i) {
@@ -392,7 +397,7 @@ void CERGcalculationsdialog::DrawOPWaterfallGraph()
             continue;
         m_op_waterfall_curves[i] = ErgChartPoints(ErgCurves::Curve(ops[i], limit, 0, double(rank++) * offset, frame));
         const bool lit = int(i) == highlighted;
-        series.push_back({&m_op_waterfall_curves[i], {lit ? ERG_BLUE : ERG_BLACK, lit ? ERG_LINE : ERG_THIN_LINE}});
+        series.push_back({&m_op_waterfall_curves[i], lit ? ERG_BLUE : ERG_BLACK, lit ? ERG_LINE : ERG_THIN_LINE});
     }
     m_marker_x.clear();
     m_marker_texts.clear();
