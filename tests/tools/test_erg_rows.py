@@ -13,20 +13,13 @@ import sys
 import numpy as np
 from scipy import signal
 
+from ergsweeps import synthetic_sweep
 from zvoprobe import Checks, counted, numbers, run
 
 build = sys.argv[1]
 check = Checks()
 f32 = np.float32
 ROW = 82
-
-
-def synthetic_sweep(rng, rate, n, offset, a, b, op, op_hz):
-    t = np.arange(n) * 1000.0 / rate
-    x = (offset - a * np.exp(-((t - 25.0) / 4.0) ** 2) + b * np.exp(-((t - 80.0) / 9.0) ** 2)
-         + op * np.sin(2 * np.pi * op_hz * t / 1000.0) * np.exp(-((t - 55.0) / 12.0) ** 2)
-         + 0.3 * rng.standard_normal(n))
-    return x.astype(f32)
 
 
 def group(records):

@@ -10,6 +10,11 @@
 //   row g                                group g's row; a missing value prints nan
 //   measure g X                          group g measured again on the band-passed copy X: row
 //   bandpass rate low high X             the band-pass over the whole series
+//   curve limit subtract add xmax xmin ymax ymin X   CERGGraphCurves::Curve: x0 y0 x1 y1 ...
+//   labels g op xmax xmin ymax ymin      group g's labels on its average (and with op 1 its
+//                                        band-passed copy): x, code, y per label; the code is
+//                                        0 for "A", 1 for "B", 100 + k for "P<k>" or "N<k>"
+#include "CERGGraphCurves.h"
 #include "CERGGroupAnalysis.h"
 
 #include "../ProbeLine.h"
@@ -30,6 +35,16 @@ std::deque<float> ErgProbeSeries(Line& in)
 {
     const std::vector<double> x = in.Counted();
     return std::deque<float>(x.begin(), x.end());
+}
+
+CERGGraphCurves::Frame ErgProbeFrame(Line& in)
+{
+    CERGGraphCurves::Frame frame;
+    frame.x.max = in.Number();
+    frame.x.min = in.Number();
+    frame.y.max = in.Number();
+    frame.y.min = in.Number();
+    return frame;
 }
 
 struct ErgProbe
@@ -96,6 +111,29 @@ struct ErgProbe
             const double high = in.Number();
             const std::deque<float> x = ErgProbeSeries(in);
             out.All(CERGGroupAnalysis::BandPass(x, static_cast<int64_t>(x.size()), rate, low, high));
+        } else if (what == "curve") {
+            const auto limit = static_cast<int64_t>(in.Number());
+            const double subtract = in.Number();
+            const double add = in.Number();
+            const CERGGraphCurves::Frame frame = ErgProbeFrame(in);
+            for (const CycleGraphPoint& p : CERGGraphCurves::Curve(ErgProbeSeries(in), limit, subtract, add, frame))
+                out << p.x << p.y;
+        } else if (what == "labels") {
+            const int g = in.Int();
+            const bool op = in.Int() != 0;
+            const CERGGraphCurves::Frame frame = ErgProbeFrame(in);
+            if (g < 0 || size_t(g) >= analysis.m_rows.size())
+                return;
+            const CERGGraphCurves::Labels labels = CERGGraphCurves::GroupLabels(
+                analysis.m_rows[size_t(g)], analysis.IsMissing(g, CERGGroupAnalysis::ROW_A_WAVE),
+                analysis.IsMissing(g, CERGGroupAnalysis::ROW_B_MAXIMUM), analysis.m_group_averages[size_t(g)],
+                op ? &analysis.m_op_group_averages[size_t(g)] : nullptr, frame);
+            for (size_t k = 0; k < labels.texts.size(); ++k) {
+                const wxString& t = labels.texts[k];
+                long number = 0;
+                const double code = t == wxT("A") ? 0 : t == wxT("B") ? 1 : (t.Mid(1).ToLong(&number), 100.0 + number);
+                out << labels.x[k] << code << labels.y[k];
+            }
         } else {
             out << std::nan("");
         }
