@@ -10,15 +10,24 @@
 
 void CERGcalculationsdialog::UpdateERGTable()
 {
+    const std::vector<int> shown = CResultsTableBody::ShownParameters(m_display_mask, m_num_parameters);
+    // The "Sel" cells are written only with a column from "T(B)" on; otherwise they keep what
+    // they showed.
+    std::vector<wxString> kept_sel;
+    const bool writes_sel = shown.size() > 1 && shown.back() >= CERGGroupAnalysis::ROW_B_TIME;
+    if (m_results_table && !writes_sel)
+        for (int r = 0; r < m_results_table->GetNumberRows(); ++r)
+            kept_sel.push_back(m_results_table->GetCellValue(r, 0));
     RefreshTable();
     if (!m_results_table)
         return;
-    // A value whose window held no sample, and every value of a group without an included
-    // sweep, shows as "-".
-    const std::vector<int> shown = CResultsTableBody::ShownParameters(m_display_mask, m_num_parameters);
-    const wxString none = wxT("-");
     wxGrid* grid = m_results_table;
     grid->BeginBatch();
+    for (int r = 0; r < int(kept_sel.size()) && r < grid->GetNumberRows(); ++r)
+        grid->SetCellValue(r, 0, kept_sel[size_t(r)]);
+    // A value whose window held no sample, and every value of a group without an included
+    // sweep, shows as "-".
+    const wxString none = wxT("-");
     for (int g = 0; g < m_num_cycles; ++g) {
         const int row = m_units_row + g;
         if (row >= grid->GetNumberRows())

@@ -94,6 +94,8 @@ TEST_F(ERGGraphs, TheERGGraphShowsTheCheckedSweepsAndTheirAverageWithARangeHoldi
     EXPECT_NEAR(d.m_y_min, -49.0, 0.01);
     EXPECT_NEAR(d.m_y_max, 118.0, 0.01);
     EXPECT_EQ(d.m_x_range_max, double(zvotest::ERG_TEST_POINTS));
+    // The time axis at the blocks' rate.
+    EXPECT_DOUBLE_EQ(d.m_x_axis_panel->m_max, 300.0);
     EXPECT_EQ(d.m_marker_texts, (std::vector<wxString>{"A", "B"}));
 
     // An unchecked sweep leaves the average and the curves; highlighted, it is still drawn.
@@ -293,6 +295,19 @@ TEST_F(ERGGraphs, MissingValuesShowAsADashAndPointsNotFoundAsNumbers)
     EXPECT_EQ(cell("T(P1)"), "-1.000");
     EXPECT_EQ(cell("P1"), "0.000");
     EXPECT_EQ(cell("Notes"), "1");
+
+    // With "B-wave" alone the "Sel" cells and the row labels are not refreshed.
+    d.m_calc_data.m_column_mask.reset();
+    d.m_calc_data.m_column_mask.set(Analysis::ROW_B_WAVE);
+    d.OnUpdateTableColumns();
+    d.UpdateERGTable();
+    ASSERT_EQ(grid->GetNumberCols(), 2);
+    grid->SetCellValue(d.m_units_row, 0, wxT("earlier"));
+    grid->SetRowLabelValue(d.m_units_row, wxT("first"));
+    d.UpdateERGTable();
+    EXPECT_EQ(grid->GetCellValue(d.m_units_row, 0), "earlier");
+    EXPECT_EQ(grid->GetRowLabelValue(d.m_units_row), "first");
+    EXPECT_EQ(grid->GetCellValue(d.m_units_row, 1), "-");
 }
 
 TEST_F(ERGGraphs, TheAveragesGoToACommaSeparatedFile)
