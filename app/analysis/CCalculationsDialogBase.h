@@ -154,6 +154,14 @@ public:
     wxString GetTableHTMLString(int n);
     // The graph panel as the screen shows it: axes, graph-menu button and XY chart.
     wxBitmap CopyGraph();
+    // A module's window once created: fitted to its sizer, maximised, both axis menus on and
+    // the results graph given half of the width.
+    void FinishModuleWindow();
+    // Takes the document, the value format of its display settings and the stored record of
+    // the type with the columns.
+    void BindModuleDocument(CPlxDocument* doc, int type);
+    // Both axis panels of the results graph keep the display settings' minor divisions.
+    void FixResultAxisDivisions();
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
     // A handler a module binds to its decimal spin controls: asks for the raw-data pass.

@@ -2,6 +2,8 @@
 // handlers of the analysis dialog base.
 #include "CCalculationsDialogBase.h"
 
+#include "CAxisPanel.h"
+#include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "CAnalysisDialogHost.h"
 #include "COfflineCalculationsOptionsDialog.h"
@@ -213,6 +215,35 @@ bool CCalculationsDialogBase::Validate()
 }
 
 // ---- The module's operations: the base does nothing.
+
+void CCalculationsDialogBase::FinishModuleWindow()
+{
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Maximize(true);
+    m_x_axis_panel->m_enable_menu = true;
+    m_y_axis_panel->m_enable_menu = true;
+    m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+}
+
+void CCalculationsDialogBase::BindModuleDocument(CPlxDocument* doc, int type)
+{
+    m_document = doc;
+    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
+    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
+    UpdateBaseDialogWithData(doc, type);
+}
+
+void CCalculationsDialogBase::FixResultAxisDivisions()
+{
+    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
+    if (!settings)
+        return;
+    for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {
+        panel->m_num_minor_divisions = settings->m_num_minor_divisions;
+        panel->m_lock_minor_divisions = true;
+    }
+}
 
 void CCalculationsDialogBase::OnGraphMenu(wxCommandEvent&) {}
 void CCalculationsDialogBase::CreateSetupPanelControls() {}

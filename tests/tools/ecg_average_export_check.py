@@ -3,7 +3,9 @@
 
 Arguments: reader ("csv" for python3's csv module, "libreoffice" for LibreOffice's
 comma-separated import converted to a flat OpenDocument sheet), the exported file, the
-output file. The output file gets, when the layout holds, a first line "groups samples" and
+output file, and optionally the title (the ECG's "Average ECG Cycle Data" without it; the
+electroretinogram's "Average ERG Group Data" or "Average OP Group Data"), and "1" when the
+file ends in one empty line (the electroretinogram's export). The output file gets, when the layout holds, a first line "groups samples" and
 then one line per data row with its numbers (the time first) separated by blanks; otherwise
 the reason on stderr and exit status 1.
 
@@ -43,10 +45,17 @@ def libreoffice_rows(path):
 
 def main():
     reader, path, output = sys.argv[1], sys.argv[2], sys.argv[3]
+    title = sys.argv[4] if len(sys.argv) > 4 else "Average ECG Cycle Data"
     rows = csv_rows(path) if reader == "csv" else libreoffice_rows(path)
+    if len(sys.argv) > 5 and sys.argv[5] == "1":
+        # csv gives the empty last line as an empty row; the sheet has no row for it.
+        if reader == "csv" and (not rows or rows[-1] != []):
+            raise SystemExit("no empty last line")
+        if rows and rows[-1] == []:
+            rows.pop()
     # LibreOffice leaves the empty last field out; csv keeps it.
     trailing = [""] if reader == "csv" else []
-    if len(rows) < 2 or rows[0] != ["Average ECG Cycle Data"]:
+    if len(rows) < 2 or rows[0] != [title]:
         raise SystemExit("title row %r" % (rows[0] if rows else None))
     header = rows[1]
     groups = len(header) - 1 - len(trailing)

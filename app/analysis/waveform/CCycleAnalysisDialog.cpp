@@ -35,12 +35,7 @@ bool CCycleAnalysisDialog::Create(wxWindow* parent, int id, const wxString& capt
                                   const wxSize& size, long style)
 {
     CCalculationsDialogBase::Create(parent, id, caption, pos, size, style);
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Maximize(true);
-    m_x_axis_panel->m_enable_menu = true;
-    m_y_axis_panel->m_enable_menu = true;
-    m_setup_splitter->SetSashPosition(m_setup_splitter->GetClientSize().GetWidth() / 2);
+    FinishModuleWindow();
     return true;
 }
 
@@ -48,10 +43,7 @@ bool CCycleAnalysisDialog::UpdateDialogWithData(CPlxDocument* doc)
 {
     if (!doc)
         return false;
-    m_document = doc;
-    CDisplaySettings settings(doc->m_data_module.GetDisplaySettings());
-    m_value_format = wxString::Format(wxT("%%.%df"), settings.m_data_precision);
-    UpdateBaseDialogWithData(doc, m_cycle_type);
+    BindModuleDocument(doc, m_cycle_type);
     LoadParameterData();
     if (m_results_text)
         m_results_text->Clear();
@@ -132,17 +124,6 @@ void CCycleAnalysisDialog::OnAutoScaleYAxis(wxCommandEvent&)
 }
 
 // ---- The raw-data chart.
-
-void CCycleAnalysisDialog::FixResultAxisDivisions()
-{
-    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
-    if (!settings)
-        return;
-    for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {
-        panel->m_num_minor_divisions = settings->m_num_minor_divisions;
-        panel->m_lock_minor_divisions = true;
-    }
-}
 
 void CCycleAnalysisDialog::ShowRawTraces(int num_traces)
 {

@@ -237,7 +237,7 @@ void CMainFrame::OnOfflineERGCalc(wxCommandEvent&)
 {
     if (!m_document || !m_document->IsThereDataInFile(true))
         return;
-    CERGcalculationsdialog dialog(this, CERGcalculationsdialog::DIALOG_ID, _("ERG Calculations Dialog"),
+    CERGcalculationsdialog dialog(this, m_document, CERGcalculationsdialog::DIALOG_ID, _("ERG Calculations Dialog"),
                                   wxDefaultPosition, OFFLINE_WINDOW_SIZE,
                                   wxCAPTION | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     {

@@ -1,5 +1,6 @@
 // The ECG dialog's commands after Calculate: the set-up controls' flags, the cycle and
 // group check marks, "Get" and "Reset Parameters", the graph menu and the average export.
+#include "AverageExportReader.h"
 #include "ECGDialogFixture.h"
 
 #include "AppResources.h"
@@ -42,36 +43,6 @@ struct EcgCommandsTables : Dialog
     static const wxEventTable* Base() { return &CCalculationsDialogBase::sm_eventTable; }
     static const wxEventTableEntry* Entries() { return Own()->entries; }
 };
-
-// The average export as python3's csv module or LibreOffice reads it: the number of groups
-// and rows, then each row's numbers; empty when the reader found the layout broken.
-std::vector<std::vector<double>> EcgCommandsReadExport(const wxString& reader, const wxString& path,
-                                                       const wxString& folder)
-{
-    const wxString script = wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) + wxT("/tools/ecg_average_export_check.py");
-    const wxString output = folder + wxT("/read-") + reader + wxT(".txt");
-    std::vector<const wchar_t*> argv = {L"/usr/bin/python3", script.wc_str(), reader.wc_str(),
-                                        path.wc_str(),       output.wc_str(), nullptr};
-    if (wxExecute(const_cast<wchar_t**>(argv.data()), wxEXEC_SYNC) != 0)
-        return {};
-    wxString text;
-    wxFFile file(output);
-    if (!file.IsOpened() || !file.ReadAll(&text))
-        return {};
-    std::vector<std::vector<double>> rows;
-    wxStringTokenizer lines(text, "\n", wxTOKEN_STRTOK);
-    while (lines.HasMoreTokens()) {
-        std::vector<double> row;
-        wxStringTokenizer fields(lines.GetNextToken(), " ", wxTOKEN_STRTOK);
-        while (fields.HasMoreTokens()) {
-            double v = 0;
-            fields.GetNextToken().ToCDouble(&v);
-            row.push_back(v);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 class ECGCommandsTest : public ECGDialogTest
 {
@@ -543,7 +514,8 @@ TEST_F(ECGCommandsTest, AverageExportReadByCsvAndLibreOffice)
     const size_t samples = d->m_cycle_waveforms[0].size();
     for (const wxString& reader : {wxString("csv"), wxString("libreoffice")}) {
         SCOPED_TRACE(reader.ToStdString());
-        const std::vector<std::vector<double>> rows = EcgCommandsReadExport(reader, path, environment.UserFolder());
+        const std::vector<std::vector<double>> rows =
+            zvotest::ReadAverageExport(reader, path, environment.UserFolder());
         ASSERT_EQ(rows.size(), samples + 1);
         EXPECT_EQ(rows[0], (std::vector<double>{double(groups), double(samples)}));
         for (size_t j = 0; j < samples; ++j) {

@@ -25,6 +25,7 @@
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -273,26 +274,30 @@ TEST_F(MainFrameAnalysisLaunchers, ElectroretinogramWindowIsModalAndStoresItsRec
 {
     FillRecording();
     CDataModule& module = document().m_data_module;
+    // The stored a-wave window starts at 7 ms; the window's own setting becomes 9 ms.
     module.GetAdvAnalysisTableSettings(8).m_parameters.assign(2, 7.0);
     for (int answer : {int(wxID_CANCEL), int(wxID_OK)}) {
         SCOPED_TRACE(answer);
         int id = 0;
-        size_t loaded = 0;
+        int loaded = 0;
         wxTEST_DIALOG(Command(ID_OFFLINE_ERG_CALC),
                       ExpectDriven<CERGcalculationsdialog>([&](CERGcalculationsdialog& d) {
                           id = d.GetId();
-                          loaded = d.m_calc_data.m_parameters.size();
-                          d.m_calc_data.m_parameters.assign(4, 9.0);
+                          loaded = d.m_peak_a_start_spin->GetValue();
+                          d.m_peak_a_start_spin->SetValue(9);
                           return answer;
                       }));
         EXPECT_EQ(id, 10038);
-        EXPECT_EQ(loaded, 2u);
+        EXPECT_EQ(loaded, 7);
         for (int type = 0; type < 15; ++type)
             EXPECT_EQ(frame->GetAnalysisDialog(type), nullptr);
-        const size_t stored = module.GetAdvAnalysisTableSettings(8).m_parameters.size();
-        EXPECT_EQ(stored, answer == wxID_OK ? 4u : 2u);
-        if (answer == wxID_CANCEL)
-            module.GetAdvAnalysisTableSettings(8).m_parameters.assign(2, 7.0);
+        const std::vector<double>& stored = module.GetAdvAnalysisTableSettings(8).m_parameters;
+        if (answer == wxID_OK) {
+            ASSERT_EQ(stored.size(), 14u);
+            EXPECT_EQ(stored[0], 9.0);
+        } else {
+            EXPECT_EQ(stored, std::vector<double>(2, 7.0));
+        }
     }
 }
 

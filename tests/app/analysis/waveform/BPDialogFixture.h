@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../ECGDialogFixture.h"
+#include "../LabelHooks.h"
 #include "DocumentFrameHost.h"
 
 #include "CBPcalculationsdialog.h"
@@ -56,23 +57,6 @@ inline void ShowDisplayWindow(CPlxDocument& doc, double start, double time)
     doc.m_display_start = start;
     doc.SetDisplayTime(time);
 }
-
-// Label hooks like the application's for the lifetime of the object, so that the passes
-// write their progress into the dialog's labels; afterwards no one is asked.
-class LabelHooks
-{
-public:
-    LabelHooks()
-    {
-        CZvoUiHook::Callbacks hooks;
-        hooks.label_text = [](wxStaticText* label) { return label->GetLabel(); };
-        hooks.set_label_text = [](wxStaticText* label, const wxString& text) { label->SetLabel(text); };
-        CZvoUiHook::Install(hooks);
-    }
-    ~LabelHooks() { CZvoUiHook::Uninstall(); }
-    LabelHooks(const LabelHooks&) = delete;
-    LabelHooks& operator=(const LabelHooks&) = delete;
-};
 
 class BPDialogTest : public ::testing::Test
 {
