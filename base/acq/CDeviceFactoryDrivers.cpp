@@ -13,6 +13,10 @@
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 #include "CZvoFileDevice.h"
+#include "CzvoEEGDevice.h"
+#include "CzvoNesbraDevice.h"
+#include "CzvoTamrelDevice.h"
+#include "SimAfeUnit.h"
 #include "SimDLKUnit.h"
 #include "SimPO2Unit.h"
 #include "SimZvo376Unit.h"
@@ -51,6 +55,7 @@ bool RegisterSimulatedUnits()
     SimZvoKFL560Unit::RegisterSimulatedModel();
     SimDLKUnit::RegisterSimulatedModels();
     SimPO2Unit::RegisterSimulatedModel();
+    SimAfeUnit::RegisterSimulatedModels();
     SimModuleHostUnit::RegisterSimulatedModels();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
@@ -87,6 +92,11 @@ void CDeviceFactory::RegisterBuiltInDrivers()
         RegisterDriver<CDLKDevice>(model);
     RegisterDriver<CPO2Device>(CPO2Device::MODEL);
     RegisterDriver<CZvoFileDevice>(CZvoFileDevice::MODEL);
+
+    // The analog-front-end recorders.
+    RegisterDriver<CzvoNesbraDevice>(CzvoNesbraDevice::MODEL);
+    RegisterDriver<CzvoTamrelDevice>(CzvoTamrelDevice::MODEL);
+    RegisterDriver<CzvoEEGDevice>(CzvoEEGDevice::MODEL);
 
     // The hosts of wireless modules.
     RegisterDriver<CZvo640Device>(CZvo640Device::MODEL);
