@@ -137,5 +137,5 @@ void SimAfeUnit::RegisterSimulatedModels()
 {
     // The Nesbra and Tamrel units have no synchronisation line; EEG units chain.
     RegisterUnits<SimAfeUnit>({35, 500}, -1);
-    RegisterUnits<SimAfeUnit>({EEG_MODEL}, 2);
+    RegisterUnits<SimAfeUnit>({EEG_MODEL}, EEG_MODEL);
 }
