@@ -58,6 +58,9 @@ const UnplugRow UNPLUG_ROWS[] = {
     {"sim:m12", "ZVO808", 1000, true, true, DIGITAL, 1.0, 10, 0},
     {"sim:m10", "DLK800", 1000, false, true, DIGITAL, 1.0, 10, 0},
     {"sim:m11", "804", 1000, false, true, DIGITAL, 1.0, 10, 0},
+    // The EEG unit records at 500 samples/s without oversampling; its last input ("EM", 2 V
+    // full scale) streams the counter in steps of 65536 counts.
+    {"sim:m29", "ZV-EEG", 500, false, false, 23, 65536.0 * 2.0 / 2147483392.0, 10, 0},
 };
 
 class WiredUnplugRecordingThreads : public wiredtest::WiredTest, public ::testing::WithParamInterface<UnplugRow>
