@@ -33,13 +33,20 @@ protected:
         Plug(model);
         auto device = Identified(model);
         EXPECT_EQ(Prepare(*device, inputs, speed), 0);
-        m_sim->SetPaced(false);
-        m_sim->SetSampleLimit(sub_samples);
-        EXPECT_EQ(device->PreStartSetup(nullptr), 0);
-        EXPECT_EQ(device->StartAcquisition(0), 0);
+        StartUnpaced(*device, sub_samples);
         const int64_t bytes = sub_samples * 4 * static_cast<int64_t>(std::bitset<64>(inputs).count());
         EXPECT_TRUE(usbtest::WaitFor([&] { return device->m_usb.GetNumOfBytesAvailable() >= bytes; }));
         return device;
+    }
+
+    // The prepared device started on its unit, which streams `sub_samples` converter frames
+    // as fast as they are read.
+    void StartUnpaced(CzvoAfeDevice& device, int64_t sub_samples)
+    {
+        m_sim->SetPaced(false);
+        m_sim->SetSampleLimit(sub_samples);
+        EXPECT_EQ(device.PreStartSetup(nullptr), 0);
+        EXPECT_EQ(device.StartAcquisition(0), 0);
     }
 
     int Read(CzvoAfeDevice& device, std::vector<float>& values, int& frames)
@@ -101,10 +108,7 @@ TEST_F(AfeRecordingThreads, ThirtyTwoBitSamplesCalibrated)
         device->m_analog_channels[1].SetCurrentChannelMode(c.mode);
         ASSERT_EQ(Prepare(*device, 0x2, c.speed), 0);
         m_sim->SetAnalogSource([](int, uint64_t) { return 0xFFFFFFFFu; });
-        m_sim->SetPaced(false);
-        m_sim->SetSampleLimit(40 * device->m_oversampling);
-        ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-        ASSERT_EQ(device->StartAcquisition(0), 0);
+        StartUnpaced(*device, 40 * device->m_oversampling);
         std::vector<float> values(100);
         int frames = 40;
         ASSERT_EQ(Read(*device, values, frames), 0);
@@ -128,10 +132,7 @@ TEST_F(AfeRecordingThreads, OversamplingAverages)
     ASSERT_EQ(device->m_oversampling, 4);
     const uint32_t pattern[] = {8000000, 9000000, 8500000, 7500000};
     m_sim->SetAnalogSource([&pattern](int, uint64_t sub_sample) { return pattern[sub_sample % 4]; });
-    m_sim->SetPaced(false);
-    m_sim->SetSampleLimit(4 * 400);
-    ASSERT_EQ(device->PreStartSetup(nullptr), 0);
-    ASSERT_EQ(device->StartAcquisition(0), 0);
+    StartUnpaced(*device, 4 * 400);
     std::vector<float> values(400);
     int frames = 400;
     ASSERT_EQ(Read(*device, values, frames), 0);

@@ -37,6 +37,15 @@ protected:
         return device;
     }
 
+    // The lead-off bytes of an image: control, positive and negative inputs.
+    static void ExpectLeadOff(const std::vector<uint8_t>& image, int control, int positive, int negative)
+    {
+        ASSERT_EQ(image.size(), 64u);
+        EXPECT_EQ(image[4], control);
+        EXPECT_EQ(image[15], positive);
+        EXPECT_EQ(image[16], negative);
+    }
+
     // A reply to the identification with character c + k at byte 2 + 2k.
     static std::vector<uint8_t> IdentificationReply(const char* text)
     {
@@ -244,18 +253,14 @@ TEST_F(AfeRequests, TamrelLeadOffFollowsTheAccessoryMode)
     ASSERT_EQ(Prepare(*device, 0xF, 1000), 0);
     ASSERT_EQ(device->PreStartSetup(nullptr), 0);
     std::vector<uint8_t> image = LastImage();
-    EXPECT_EQ(image[4], 0x13);
-    EXPECT_EQ(image[15], 0x08);
-    EXPECT_EQ(image[16], 0x08);
+    ExpectLeadOff(image, 0x13, 0x08, 0x08);
     EXPECT_EQ(image[8], 0x10);
     EXPECT_EQ(image[29], 0x08);
 
     device->m_analog_channels[3].SetCurrentChannelMode(0);
     ASSERT_EQ(device->PreStartSetup(nullptr), 0);
     image = LastImage();
-    EXPECT_EQ(image[4], 0x03);
-    EXPECT_EQ(image[15], 0x00);
-    EXPECT_EQ(image[16], 0x00);
+    ExpectLeadOff(image, 0x03, 0x00, 0x00);
     EXPECT_EQ(image[8], 0x60);
     EXPECT_EQ(image[29], 0x00);
 }
@@ -268,9 +273,7 @@ TEST_F(AfeRequests, NesbraKeepsLeadOffOff)
     ASSERT_EQ(Prepare(*device, 0xF, 1000), 0);
     ASSERT_EQ(device->PreStartSetup(nullptr), 0);
     const std::vector<uint8_t> image = LastImage();
-    EXPECT_EQ(image[4], 0x03);
-    EXPECT_EQ(image[15], 0x00);
-    EXPECT_EQ(image[16], 0x00);
+    ExpectLeadOff(image, 0x03, 0x00, 0x00);
 }
 
 // EEG: the lead-off mode on input 1 puts every EEG input into lead-off with AC detection;
@@ -286,9 +289,7 @@ TEST_F(AfeRequests, EegLeadOffAndModePropagation)
     ASSERT_EQ(device->PreStartSetup(nullptr), 0);
     std::vector<uint8_t> image = LastImage();
     EXPECT_EQ(image[1], 0x95);
-    EXPECT_EQ(image[4], 0x01);
-    EXPECT_EQ(image[15], 0xFF);
-    EXPECT_EQ(image[16], 0x00);
+    ExpectLeadOff(image, 0x01, 0xFF, 0x00);
     for (int k = 5; k <= 12; ++k)
         EXPECT_EQ(image[k], 0x60) << k;
     for (size_t k = 0; k < 24; ++k)
@@ -301,9 +302,7 @@ TEST_F(AfeRequests, EegLeadOffAndModePropagation)
     device->m_analog_channels[0].SetCurrentChannelMode(0);
     ASSERT_EQ(device->PreStartSetup(nullptr), 0);
     image = LastImage();
-    EXPECT_EQ(image[4], 0x03);
-    EXPECT_EQ(image[15], 0x00);
-    EXPECT_EQ(image[16], 0x00);
+    ExpectLeadOff(image, 0x03, 0x00, 0x00);
 }
 
 // The EEG clock never goes beyond the unit's top speed.
