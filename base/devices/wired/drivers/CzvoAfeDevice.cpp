@@ -1,6 +1,7 @@
 #include "CzvoAfeDevice.h"
 #include "ZvoErrorCodes.h"
 
+#include "CAfeSelfTest.h"
 #include "CElectrodePositions1020.h"
 #include "CWiredIdentification.h"
 
@@ -284,4 +285,11 @@ int CzvoAfeDevice::SetDOutput(unsigned)
 int CzvoAfeDevice::ChangeOutputSetting(const CSequenceMessage&)
 {
     return 0;
+}
+
+// ---- Factory test ---------------------------------------------------------------------------------
+
+int CzvoAfeDevice::TestDevice()
+{
+    return CAfeSelfTest(*this).Run();
 }

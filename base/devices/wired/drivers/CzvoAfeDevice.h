@@ -81,6 +81,8 @@ public:
     // The units have no outputs: 0, nothing sent.
     int SetDOutput(unsigned output) override;
     int ChangeOutputSetting(const CSequenceMessage& message) override;
+    // The factory self-test (CAfeSelfTest); always 0.
+    int TestDevice() override;
 
     const Profile& GetProfile() const { return m_profile; }
 
@@ -96,6 +98,8 @@ protected:
     CzvoAfeDevice(int device_index, const Profile& profile);
 
 private:
+    friend class CAfeSelfTest;
+
     void SetImageDefaults();
     void BuildInputs();
     // The code words of the first four inputs into their image bytes.

@@ -79,4 +79,18 @@ inline uint8_t DataRateByte(int converter_rate)
     return 0xC6;
 }
 
+// ---- The EEG unit's converters.
+// The converter input behind each EEG input (1 to 24): its converter A, B or C and its
+// input 1 to 8 on it.
+constexpr int EEG_INPUTS = 24;
+constexpr const char* EEG_CONVERTER_INPUTS[EEG_INPUTS] = {"C1", "C2", "B3", "C3", "A3", "C4", "B4", "B5",
+                                                          "C5", "A2", "C6", "B6", "B7", "C7", "A4", "C8",
+                                                          "B8", "B1", "B2", "A5", "A6", "A7", "A8", "A1"};
+
+// The converter input number (1 to 8) behind EEG input `input` (counted from 0).
+inline int EegConverterInput(int input)
+{
+    return EEG_CONVERTER_INPUTS[input][1] - '0';
+}
+
 } // namespace afe

@@ -20,9 +20,33 @@
 // second. The last enabled input streams the frame counter times COUNTER_STEP (so that it
 // stands out of the converters' noise in any mode), the others KNOWN_WORD + input number,
 // unless a test sets the words.
+//
+// The factory self-test's data follow the last image written: inputs shorted (input bytes
+// 0x61) or the internal test signal (0x65) on every input, or on the EEG unit AC lead-off
+// detection with one converter input driven (byte 15). Then the Nesbra and Tamrel units
+// send eight 16-bit words a frame (inputs 1 to 8, whatever the mask) and every input of
+// either kind alternates between two levels, frame by frame, so that its span and mean are
+// set. The levels of each attempt of a step (the starts since the last image) can be set
+// per input and phase; the defaults pass the test.
 class SimAfeUnit : public SimWiredUnit
 {
 public:
+    // What the last image asks the inputs to carry in a self-test.
+    enum class TestPhase
+    {
+        Shorted,
+        Signal,
+        LeadOffDriven, // the inputs on the converter input a lead-off step drives
+        LeadOffIdle,   // the other inputs of a lead-off step
+    };
+    // The two counts an input alternates between (16-bit words on the Nesbra and Tamrel
+    // units, signed 32-bit samples on the EEG unit).
+    struct Levels
+    {
+        int64_t low = 0;
+        int64_t high = 0;
+    };
+
     static constexpr uint32_t COUNTER_STEP = 0x10000;
     static constexpr uint32_t KNOWN_WORD = 0x00800000;
     static constexpr uint32_t START_BLOCK_BYTES = 128;
@@ -42,6 +66,11 @@ public:
     using SimWiredUnit::SetAnalogSource;
 
     State GetState() const;
+    // The levels of input (counted from 0) in a phase, attempt by attempt; the last one
+    // holds for later attempts.
+    void SetTestLevels(TestPhase phase, int input, std::vector<Levels> attempts);
+    // The same levels for every input.
+    void SetTestLevels(TestPhase phase, std::vector<Levels> attempts);
     // The register images the unit took on its bulk OUT pipe, in order.
     std::vector<std::vector<uint8_t>> Images() const;
 
