@@ -344,14 +344,12 @@ TEST_F(AfeRequests, UnpluggedUnitGivesSevenBeforeAnything)
     Plug(NESBRA);
     auto device = Identified(NESBRA);
     ASSERT_EQ(Prepare(*device, 0xF, 1000), 0);
-    const uint8_t rate_byte = device->m_register_image[1];
     device->m_register_image[1] = 0x00;
     m_bus->Unplug(0);
     EXPECT_EQ(device->PreStartSetup(nullptr), 7);
     EXPECT_TRUE(Requests().empty());
     EXPECT_TRUE(m_sim->Images().empty());
     EXPECT_EQ(device->m_register_image[1], 0x00);
-    (void)rate_byte;
 }
 
 // A refused halt in Stop: 9 and the read buffer kept; taken: 0 and the buffer freed.
