@@ -40,7 +40,7 @@ CzvoAfeDevice::CzvoAfeDevice(int device_index, const Profile& profile)
     : CWiredDevice(device_index,
                    Traits{profile.trace_name, profile.eeg ? FrameFormat::SignedWords32 : FrameFormat::Words32,
                           afe::REQUEST_LENGTH, CommandsAfe()}),
-      m_profile(profile)
+      m_profile(&profile)
 {
 }
 
@@ -48,10 +48,10 @@ CzvoAfeDevice::CzvoAfeDevice(int device_index, const Profile& profile)
 
 int CzvoAfeDevice::CommonInitialization(int)
 {
-    m_sync_family = m_profile.sync_family;
+    m_sync_family = m_profile->sync_family;
     m_start_value = 1;
     m_bytes_per_sec = 100;
-    if (!m_profile.eeg)
+    if (!m_profile->eeg)
         m_start_mask_word = 10;
     SetImageDefaults();
     m_din_channels.clear();
@@ -59,11 +59,11 @@ int CzvoAfeDevice::CommonInitialization(int)
     m_num_dout_lines = 0;
     m_bytes_per_sample = AFE_SAMPLE_BYTES;
     m_dac_channels.clear();
-    m_chain_rate = m_profile.chain_rate;
-    m_max_speed = m_profile.max_speed;
-    m_single_device_rate = m_profile.single_device_rate;
+    m_chain_rate = m_profile->chain_rate;
+    m_max_speed = m_profile->max_speed;
+    m_single_device_rate = m_profile->single_device_rate;
     m_speed_shared = false;
-    SetDeviceName(m_profile.display_name);
+    SetDeviceName(m_profile->display_name);
     BuildInputs();
     return 0;
 }
@@ -71,15 +71,15 @@ int CzvoAfeDevice::CommonInitialization(int)
 void CzvoAfeDevice::SetImageDefaults()
 {
     std::memset(m_register_image, 0, sizeof(m_register_image));
-    std::copy(std::begin(m_profile.defaults_1_12), std::end(m_profile.defaults_1_12),
+    std::copy(std::begin(m_profile->defaults_1_12), std::end(m_profile->defaults_1_12),
               m_register_image + afe::IMAGE_DATA_RATE);
-    std::copy(std::begin(m_profile.defaults_20_33), std::end(m_profile.defaults_20_33),
+    std::copy(std::begin(m_profile->defaults_20_33), std::end(m_profile->defaults_20_33),
               m_register_image + afe::IMAGE_GPIO);
 }
 
 void CzvoAfeDevice::BuildInputs()
 {
-    const AfeChannelTable& table = m_profile.channels;
+    const AfeChannelTable& table = m_profile->channels;
     m_analog_channels.resize(static_cast<size_t>(table.num_inputs));
     for (size_t g = 0; g < table.num_groups; ++g) {
         const AfeInputGroup& group = table.groups[g];
@@ -102,7 +102,7 @@ void CzvoAfeDevice::BuildInputs()
 int CzvoAfeDevice::InitializeDevice()
 {
     Trace("::InitializeDevice() entered\n");
-    const int own_model = m_profile.model;
+    const int own_model = m_profile->model;
     if (!OpenKnownUnit([own_model](int model) { return model == own_model; }))
         return CODE_NO_DEVICE;
     Request(afe::REQ_HALT, 0, 0);
@@ -110,8 +110,8 @@ int CzvoAfeDevice::InitializeDevice()
     CWiredIdentification::Reply reply{};
     if (!CWiredIdentification::RequestBlock(*this, afe::REQ_IDENTIFY, reply.data(), afe::BLOCK_LENGTH))
         return CODE_RESTART_HARDWARE;
-    m_serial_number = CWiredIdentification::TextFromReply(reply.data(), reply.size(), m_profile.text_first,
-                                                          m_profile.text_characters);
+    m_serial_number = CWiredIdentification::TextFromReply(reply.data(), reply.size(), m_profile->text_first,
+                                                          m_profile->text_characters);
     m_firmware_level = CWiredIdentification::FirmwareLevelOf(m_serial_number);
     m_analog_used = std::bitset<64>(0xFF);
     m_dac_used.reset();
@@ -129,7 +129,7 @@ int CzvoAfeDevice::PreStartSetup(CProgressSink*)
     const int code = BeginPreparation(rate);
     if (code != 0)
         return code;
-    return m_profile.eeg ? PrepareEegUnit(rate) : PrepareEcgUnit(rate);
+    return m_profile->eeg ? PrepareEegUnit(rate) : PrepareEcgUnit(rate);
 }
 
 int CzvoAfeDevice::PrepareEcgUnit(int rate)
@@ -137,7 +137,7 @@ int CzvoAfeDevice::PrepareEcgUnit(int rate)
     m_start_value = static_cast<uint16_t>(afe::CLOCK_RATE / rate);
     m_register_image[afe::IMAGE_DATA_RATE] = afe::DataRateByte(rate);
     WriteInputBytes();
-    if (m_profile.accessory_lead_off)
+    if (m_profile->accessory_lead_off)
         WriteAccessoryLeadOff();
     if (!WriteImage())
         return CODE_COMMAND_FAILED;
@@ -196,7 +196,7 @@ void CzvoAfeDevice::WriteAccessoryLeadOff()
 
 int CzvoAfeDevice::SetInputMode()
 {
-    if (m_profile.eeg && !m_analog_channels.empty()) {
+    if (m_profile->eeg && !m_analog_channels.empty()) {
         CAnalogInChannel& first = m_analog_channels.front();
         unsigned code = 0;
         first.GetCurrentUSBValueToSend(code);
@@ -227,7 +227,7 @@ bool CzvoAfeDevice::WriteImage()
 
 void CzvoAfeDevice::SendStart()
 {
-    if (!m_profile.eeg) {
+    if (!m_profile->eeg) {
         Request(afe::REQ_START, m_start_value, m_start_mask_word);
         return;
     }
@@ -247,7 +247,7 @@ void CzvoAfeDevice::FinishPreparation()
 int CzvoAfeDevice::Stop()
 {
     Trace("::Stop() entered\n");
-    StopStream(m_profile.stop_settle_ms);
+    StopStream(m_profile->stop_settle_ms);
     if (IsOpen() && !Request(afe::REQ_HALT, afe::HALT_VALUE, 0))
         return CODE_COMMAND_FAILED;
     ReleaseRawBuffer();
@@ -265,7 +265,7 @@ int CzvoAfeDevice::Restart(unsigned)
 
 bool CzvoAfeDevice::SyncStatus(bool drive, bool enable, bool query)
 {
-    if (!m_profile.eeg)
+    if (!m_profile->eeg)
         return false;
     CheckDevice();
     if (!IsOpen())

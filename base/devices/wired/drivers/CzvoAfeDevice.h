@@ -84,7 +84,7 @@ public:
     // The factory self-test (CAfeSelfTest); always 0.
     int TestDevice() override;
 
-    const Profile& GetProfile() const { return m_profile; }
+    const Profile& GetProfile() const { return *m_profile; }
 
     // The register image and its spare byte.
     uint8_t m_register_image[afe::IMAGE_HELD_BYTES] = {};
@@ -115,5 +115,5 @@ private:
     int PrepareEcgUnit(int rate);
     int PrepareEegUnit(int rate);
 
-    const Profile& m_profile;
+    const Profile* m_profile; // a static of the model's class
 };
