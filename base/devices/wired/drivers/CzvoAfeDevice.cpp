@@ -44,6 +44,29 @@ CzvoAfeDevice::CzvoAfeDevice(int device_index, const Profile& profile)
 {
 }
 
+CzvoAfeDevice::Profile CzvoAfeDevice::FourInputProfile(int model, const char* trace_name, const char* display_name,
+                                                       const AfeChannelTable& channels, uint8_t terminal_a,
+                                                       uint8_t terminal_b, bool accessory_lead_off)
+{
+    return Profile{
+        model,
+        trace_name,
+        display_name,
+        4,  // identification text from byte 4 on,
+        13, // 13 characters
+        channels,
+        {0xC3, 0x22, 0xCE, 0x03, 0x60, 0x60, 0x60, 0x60, 0x60, 0x60, 0x60, 0x60},
+        {0x0F, 0x00, 0xF2, 0x20, terminal_a, terminal_b, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},
+        0,       // synchronisation family
+        1000.0f, // top speed
+        4000.0f, // converter rate alone
+        1000.0f, // converter rate in a chain
+        100,     // settling after the stream ends (ms)
+        false,
+        accessory_lead_off,
+    };
+}
+
 // ---- Tables ---------------------------------------------------------------------------------------
 
 int CzvoAfeDevice::CommonInitialization(int)

@@ -48,6 +48,13 @@ public:
         bool accessory_lead_off;
     };
 
+    // The profile of a four-input unit (Nesbra, Tamrel): what differs between them is the
+    // name, the tables, the central-terminal bytes (image bytes 24 and 25) and the accessory's
+    // lead-off detection.
+    static Profile FourInputProfile(int model, const char* trace_name, const char* display_name,
+                                    const AfeChannelTable& channels, uint8_t terminal_a, uint8_t terminal_b,
+                                    bool accessory_lead_off);
+
     // The mode type of the Tamrel accessory mode, whose inputs get DC lead-off detection.
     static constexpr int ACCESSORY_MODE_TYPE = 106;
 

@@ -9,22 +9,7 @@ const CzvoAfeDevice::Profile& CzvoTamrelDevice::ModelProfile()
 {
     // The Nesbra recorder's but for the name, the central-terminal bytes, the input tables
     // and the accessory's lead-off detection.
-    static const Profile profile{
-        MODEL,                                                                    // model
-        "CzvoTamrelDevice",                                                       // trace name
-        "Tamrel",                                                                 // display name
-        4,                                                                        // identification text: first byte
-        13,                                                                       // identification text: characters
-        CAfeModeTable::Tamrel(),                                                  // channel tables
-        {0xC3, 0x22, 0xCE, 0x03, 0x60, 0x60, 0x60, 0x60, 0x60, 0x60, 0x60, 0x60}, // image bytes 1-12
-        {0x0F, 0x00, 0xF2, 0x20, 0x08, 0xD1, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08}, // image bytes 20-33
-        0,                                                                                    // synchronisation family
-        1000.0f,                                                                              // top speed
-        4000.0f,                                                                              // converter rate alone
-        1000.0f, // converter rate in a chain
-        100,     // settling after the stream ends (ms)
-        false,   // EEG unit
-        true,    // accessory lead-off
-    };
+    static const Profile profile =
+        FourInputProfile(MODEL, "CzvoTamrelDevice", "Tamrel", CAfeModeTable::Tamrel(), 0x08, 0xD1, true);
     return profile;
 }
