@@ -91,6 +91,10 @@ struct Layout
     // Frames an unpaced run saves; 0: 10 s of frames. A slow unit's 10 s are too few frames
     // for a rate to settle.
     int64_t unpaced_frames = 0;
+    // Sub-samples of a unit per frame (its oversampling), which its stream limit counts.
+    int64_t sub_samples_per_frame = 1;
+    // The mode of every analog input that has it.
+    int analog_mode = 0;
 };
 
 // One unit of the model on a bus of its own, with the model table that names it, set as the
@@ -193,15 +197,17 @@ inline void Record(benchmark::State& state, const Layout& layout, bool paced, bo
         options.speed = layout.speed;
         options.output = layout.output;
         options.digital = layout.digital;
+        options.analog_mode = layout.analog_mode;
         options.frames_per_read = worker_reads ? 0 : frames_per_read;
         options.capacity_frames = worker_reads ? 10 * frames_per_read : frames_per_read;
         options.ring = ring_frames;
         if (!paced) {
             const int64_t ahead = layout.ahead;
             const int64_t taken = layout.taken_by_start;
-            run.m_on_saved = [&sims, frames_wanted, ahead, taken](int64_t saved) {
+            const int64_t per_frame = layout.sub_samples_per_frame;
+            run.m_on_saved = [&sims, frames_wanted, ahead, taken, per_frame](int64_t saved) {
                 for (const auto& sim : sims)
-                    sim->SetSampleLimit(std::min(saved + ahead, frames_wanted) + taken);
+                    sim->SetSampleLimit(std::min(saved + ahead, frames_wanted) * per_frame + taken);
             };
         }
         if (run.Prepare(options) != 0 || run.Start() != 0) {

@@ -14,6 +14,10 @@
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 #include "CZvoFileDevice.h"
+#include "CzvoEEGDevice.h"
+#include "CzvoNesbraDevice.h"
+#include "CzvoTamrelDevice.h"
+#include "SimAfeUnit.h"
 #include "SimDLKUnit.h"
 #include "SimPO2Unit.h"
 #include "SimPavonStimUnit.h"
@@ -54,6 +58,7 @@ bool RegisterSimulatedUnits()
     SimDLKUnit::RegisterSimulatedModels();
     SimPO2Unit::RegisterSimulatedModel();
     SimPavonStimUnit::RegisterSimulatedModel();
+    SimAfeUnit::RegisterSimulatedModels();
     SimModuleHostUnit::RegisterSimulatedModels();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
@@ -91,6 +96,11 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     RegisterDriver<CPO2Device>(CPO2Device::MODEL);
     RegisterDriver<CPavonStimDevice>(CPavonStimDevice::MODEL);
     RegisterDriver<CZvoFileDevice>(CZvoFileDevice::MODEL);
+
+    // The analog-front-end recorders.
+    RegisterDriver<CzvoNesbraDevice>(CzvoNesbraDevice::MODEL);
+    RegisterDriver<CzvoTamrelDevice>(CzvoTamrelDevice::MODEL);
+    RegisterDriver<CzvoEEGDevice>(CzvoEEGDevice::MODEL);
 
     // The hosts of wireless modules.
     RegisterDriver<CZvo640Device>(CZvo640Device::MODEL);

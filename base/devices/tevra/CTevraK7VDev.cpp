@@ -1,4 +1,5 @@
 #include "CTevraK7VDev.h"
+#include "AfeRequests.h"
 
 #include "CTevraHelper.h"
 #include "CTevraK7VModes.h"
@@ -110,17 +111,8 @@ int CTevraK7VDev::ConfigureChannels(std::vector<CAnalogInChannel>* analog_in, st
 
 uint8_t CTevraK7VDev::RateCode(int scan_rate)
 {
-    if (scan_rate > 8000)
-        return 0xC1;
-    if (scan_rate > 4000)
-        return 0xC2;
-    if (scan_rate > 2000)
-        return 0xC3;
-    if (scan_rate > 1000)
-        return 0xC4;
-    if (scan_rate > 500)
-        return 0xC5;
-    return 0xC6;
+    // The module carries the analog-front-end recorders' converter.
+    return afe::DataRateByte(scan_rate);
 }
 
 uint8_t CTevraK7VDev::AudioDecimation(float speed)

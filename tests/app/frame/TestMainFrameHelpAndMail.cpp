@@ -6,9 +6,13 @@
 #include "MainFrameTestPeer.h"
 
 #include "CAboutDlg.h"
+#include "CDeviceSleep.h"
+#include "CJournalPanel.h"
+#include "CUsbHostProvider.h"
 #include "CDataModule.h"
 #include "CPlxDocument.h"
 #include "MainFrameIds.h"
+#include "SimAfeUnit.h"
 #include "wxEmail.h"
 
 #include <wx/ffile.h>
@@ -184,6 +188,62 @@ TEST_F(MainFrameHelpAndMail, AboutShowsTheBoxUnlessShiftAndCtrlAreBothHeld)
     }
     doc->m_data_module.Stop(true);
     EXPECT_EQ(doc->m_data_module.GetAcquisitionMode(), mode);
+}
+
+// A connected Nesbra unit's factory test from About with Shift and Control: its pages reach
+// the journal in order, each once.
+TEST_F(MainFrameHelpAndMail, FactoryTestPagesOfAnAnalogFrontEndUnitReachTheJournal)
+{
+    SimWiredUnit::RegisterModel(35, -1, [](int made, uint16_t vendor, uint16_t product) {
+        auto unit = std::make_shared<SimAfeUnit>(made, vendor, product);
+        unit->SetPaced(false); // the test's blocks at once
+        return unit;
+    });
+    CDeviceSleep::SetScale(0);
+    CUsbHostProvider::Set(CUsbHostProvider::MakeHost(wxT("sim:m35")));
+    int count = -1;
+    doc->m_data_module.FindDevices(count, false);
+    ASSERT_EQ(doc->m_data_module.GetAcquisitionModule().GetDeviceName(), "Nesbra");
+    CMainFrame* const previous = m_frame;
+    m_frame = frame;
+    CMainFrame::SetKeyStateReader([](wxKeyCode key) { return key == WXK_SHIFT || key == WXK_CONTROL; });
+    Command(wxID_ABOUT);
+    for (int k = 0; k < 500 && doc->m_data_module.GetRecordFlags() != 0; ++k) {
+        wxMilliSleep(10);
+        wxTheApp->Yield(true);
+    }
+    doc->m_data_module.Stop(true);
+    zvotest::Settle();
+    m_frame = previous;
+
+    wxString journal;
+    wxGrid* sheet = frame->GetJournalPanel()->m_sheet;
+    for (int row = 0; row < sheet->GetNumberRows(); ++row) {
+        for (int column = 0; column < sheet->GetNumberCols(); ++column)
+            journal += sheet->GetCellValue(row, column) + wxT("|");
+        journal += wxT("\n");
+    }
+    const char* pages[] = {"Testing Nesbra",
+                           "Testing Input shorted Noise",
+                           "Channel|Mean|Max|Min|Max-Min|StdDev",
+                           "Testing Input using internal test signal",
+                           "Starting...",
+                           "Channel|Mean|Max|Min|Max-Min|StdDev",
+                           "Congratulations!!!! Device Passed Test"};
+    size_t at = 0;
+    for (const char* page : pages) {
+        const size_t found = journal.find(page, at);
+        ASSERT_NE(found, wxString::npos) << page << "\n" << journal;
+        at = found + 1;
+    }
+    for (const char* once : {"Testing Nesbra", "Testing Input shorted Noise", "Starting...", "Congratulations"}) {
+        const size_t first = journal.find(once);
+        EXPECT_EQ(journal.find(once, first + 1), wxString::npos) << once;
+    }
+
+    SimAfeUnit::RegisterSimulatedModels();
+    CDeviceSleep::SetScale(1.0);
+    zvotest::UseTheEnvironmentsUnits(*doc);
 }
 
 // ---- Mail.

@@ -250,7 +250,9 @@ int CWiredDevice::SendDigitalOutputs(uint8_t request, unsigned output, uint16_t 
 int CWiredDevice::ReadData(float* values, int capacity, int& frames, long& event_frame, std::atomic<int>& run,
                            wxString& event_text)
 {
-    const int word_bytes = m_frame_format == FrameFormat::TriggerWords32 ? WIRED_WORD32_BYTES : WIRED_WORD16_BYTES;
+    const bool words32 = m_frame_format == FrameFormat::TriggerWords32 || m_frame_format == FrameFormat::Words32 ||
+                         m_frame_format == FrameFormat::SignedWords32;
+    const int word_bytes = words32 ? WIRED_WORD32_BYTES : WIRED_WORD16_BYTES;
     const int code = CWiredFrameReader::Take(*this, word_bytes, StreamWords(), values, capacity, frames, run);
     if (code != 0 || frames == 0)
         return code;
@@ -292,6 +294,15 @@ bool CWiredDevice::DecodeFrames(int frames, float* values, long& event_frame)
     case FrameFormat::TriggerWords32:
         return CWiredFrameDecoder::Decode32(raw, frames, oversampling, m_used_analog_channels, m_used_dac_channels,
                                             m_used_din_channels, values, event_frame);
+    case FrameFormat::Words32: {
+        long unmarked = -1; // no trigger line: bit 0 is part of the count
+        CWiredFrameDecoder::Decode32(raw, frames, oversampling, m_used_analog_channels, m_used_dac_channels,
+                                     m_used_din_channels, values, unmarked);
+        return false;
+    }
+    case FrameFormat::SignedWords32:
+        CWiredFrameDecoder::Decode32Signed(raw, frames, oversampling, m_used_analog_channels, values);
+        return false;
     }
     return false;
 }

@@ -41,6 +41,8 @@ public:
         ReadBack12Words16, // 16-bit words whose stimulator read-backs carry a 12-bit level
         MarkedWords16,     // 16-bit words whose read-backs carry a marker in their top bit
         TriggerWords32,    // 32-bit words whose bit 0 on an analog input is the trigger line
+        Words32,           // unsigned 32-bit words
+        SignedWords32,     // analog words only, each a signed 32-bit count
     };
 
     // The requests and words of the steps that most command sets take alike.

@@ -31,6 +31,14 @@ struct Word32
     template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_int32(word); }
 };
 
+struct Word32Signed
+{
+    using Type = int;
+    static constexpr int BYTES = 4;
+    static Type Read(const uint8_t* raw) { return static_cast<Type>(Word32::Read(raw)); }
+    template <class Channel> static void Clock(Channel* channel, Type word) { channel->ClockDataIn_Signed_int32(word); }
+};
+
 // The words of the stimulator outputs as they come.
 struct KeepOutputWord
 {
@@ -100,6 +108,12 @@ void CWiredFrameDecoder::Decode16Signed(const uint8_t* raw, int frames, int over
                                         const std::vector<CAnalogInChannel*>& analog, float* values)
 {
     DecodeFrames<Word16Signed>(raw, frames, oversampling, analog, {}, {}, values, [](short, int) {});
+}
+
+void CWiredFrameDecoder::Decode32Signed(const uint8_t* raw, int frames, int oversampling,
+                                        const std::vector<CAnalogInChannel*>& analog, float* values)
+{
+    DecodeFrames<Word32Signed>(raw, frames, oversampling, analog, {}, {}, values, [](int, int) {});
 }
 
 bool CWiredFrameDecoder::Decode32(const uint8_t* raw, int frames, int oversampling,

@@ -51,6 +51,9 @@ public:
     // The same for a unit that streams only analog words, each a signed count.
     static void Decode16Signed(const uint8_t* raw, int frames, int oversampling,
                                const std::vector<CAnalogInChannel*>& analog, float* values);
+    // The same with 32-bit words, each a signed (two's-complement) count.
+    static void Decode32Signed(const uint8_t* raw, int frames, int oversampling,
+                               const std::vector<CAnalogInChannel*>& analog, float* values);
     // The same with 32-bit words, whose bit 0 on an analog input is the unit's trigger
     // line (the word is converted with it). The first frame of the call in which an analog
     // word has that bit set goes to event_frame, counted from 0, when event_frame is still

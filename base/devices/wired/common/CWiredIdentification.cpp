@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 
 #include <climits>
+#include <cstdlib>
+#include <string>
 
 wxString CWiredIdentification::TextFromReply(const uint8_t* reply, size_t length)
 {
@@ -57,6 +59,13 @@ int CWiredIdentification::FirmwareNumber(const wxString& text)
     if (f == wxNOT_FOUND)
         return 0;
     return LeadingNumber(text, static_cast<size_t>(f) + 1);
+}
+
+int CWiredIdentification::FirmwareLevelOf(const wxString& text)
+{
+    const int f = text.Find('F', true);
+    const std::string digits(text.Mid(f == wxNOT_FOUND ? 0 : static_cast<size_t>(f) + 1).ToStdString());
+    return static_cast<int>(std::strtol(digits.c_str(), nullptr, 10));
 }
 
 bool CWiredIdentification::OpenKnownUnit(CDevice& device, const std::function<bool(int model)>& known, bool close_first)

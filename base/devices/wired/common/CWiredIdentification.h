@@ -39,6 +39,10 @@ public:
     static int BoardNumber(const wxString& text);
     // The decimal number that starts right after the last "F"; 0 without one.
     static int FirmwareNumber(const wxString& text);
+    // The firmware level of a text of the units that read it this way: the decimal number
+    // after its last "F", or at its start when it holds no "F", read as strtol reads base
+    // 10; 0 without one.
+    static int FirmwareLevelOf(const wxString& text);
 
     // The unit at the device's hardware index opened anew (closed first when it is open and
     // close_first is set), with the model it reports in m_model. A model that `known` does

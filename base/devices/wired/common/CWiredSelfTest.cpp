@@ -5,17 +5,11 @@
 
 #include <wx/intl.h>
 
-namespace {
-
-constexpr size_t SELF_TEST_BUFFER_BYTES = 0xFFFFF;
-
-} // namespace
-
 CWiredSelfTest::CWiredSelfTest(CDevice& device) : m_device_base(device) {}
 
-void CWiredSelfTest::AllocateCaptureBuffer()
+void CWiredSelfTest::AllocateCaptureBuffer(size_t bytes)
 {
-    m_buffer.assign(SELF_TEST_BUFFER_BYTES, 0);
+    m_buffer.assign(bytes, 0);
 }
 
 void CWiredSelfTest::FreeCaptureBuffer()
@@ -36,6 +30,14 @@ bool CWiredSelfTest::ReadCapture(uint32_t bytes)
 uint16_t CWiredSelfTest::Word(size_t index) const
 {
     return static_cast<uint16_t>(m_buffer[2 * index] | (m_buffer[2 * index + 1] << 8));
+}
+
+int32_t CWiredSelfTest::SignedWord32(size_t index) const
+{
+    const uint8_t* at = &m_buffer[4 * index];
+    const uint32_t word = static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |
+                          (static_cast<uint32_t>(at[2]) << 16) | (static_cast<uint32_t>(at[3]) << 24);
+    return static_cast<int32_t>(word);
 }
 
 wxString CWiredSelfTest::ShortCaptureText(uint32_t bytes) const

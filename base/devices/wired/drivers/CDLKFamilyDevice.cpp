@@ -4,9 +4,6 @@
 
 #include "CWiredIdentification.h"
 
-#include <cstdlib>
-#include <string>
-
 namespace {
 
 constexpr int DLK_WORD_BYTES = 2;
@@ -33,10 +30,7 @@ CDLKFamilyDevice::CDLKFamilyDevice(int device_index, const char* trace_name)
 
 int CDLKFamilyDevice::FirmwareLevelOf(const wxString& text)
 {
-    const int f = text.Find('F', true);
-    const std::string digits(text.Mid(f == wxNOT_FOUND ? 0 : static_cast<size_t>(f) + 1).ToStdString());
-    const long level = std::strtol(digits.c_str(), nullptr, 10);
-    return static_cast<int>(level);
+    return CWiredIdentification::FirmwareLevelOf(text);
 }
 
 bool CDLKFamilyDevice::OpenUnit(const std::function<bool(int model)>& known)

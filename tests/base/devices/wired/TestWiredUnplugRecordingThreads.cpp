@@ -60,6 +60,9 @@ const UnplugRow UNPLUG_ROWS[] = {
     {"sim:m11", "804", 1000, false, true, DIGITAL, 1.0, 10, 0},
     // The stimulator unit's first monitor input carries the counter in raw counts.
     {"sim:m44", "Pavon-Stimulation", 1000, true, false, 0, 1.0, 10, 0},
+    // The EEG unit records at 500 samples/s without oversampling; its last input ("EM", 2 V
+    // full scale) streams the counter in steps of 65536 counts.
+    {"sim:m29", "ZV-EEG", 500, false, false, 23, 65536.0 * 2.0 / 2147483392.0, 10, 0},
 };
 
 class WiredUnplugRecordingThreads : public wiredtest::WiredTest, public ::testing::WithParamInterface<UnplugRow>
