@@ -59,10 +59,27 @@ bool CChPrefBarPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     p_comp_settings = nullptr;
     m_ch_type = KIND_ANALOG;
     m_ch_id = -1;
-    if (!CreatePanel(parent, id, pos, size, style))
-        return false;
-    Centre(wxBOTH);
-    return true;
+    // The panel alone, created hidden: its controls come with the first Show.
+    wxPanel::Show(false);
+    return wxPanel::Create(parent, id, pos, size, style);
+}
+
+bool CChPrefBarPanel::Show(bool show)
+{
+    if (show)
+        EnsureControls();
+    return wxPanel::Show(show);
+}
+
+void CChPrefBarPanel::EnsureControls()
+{
+    if (HasControls())
+        return;
+    CreateControls();
+    FitToSizer();
+    TintBar(GetBackgroundColour());
+    if (p_units_settings)
+        FillControls();
 }
 
 void CChPrefBarPanel::CreateControls()
@@ -100,28 +117,40 @@ void CChPrefBarPanel::SetChannelUnitsSettingsPointer(CChannelUnitsSettings* unit
     p_mode_list_settings = mode_list_owner;
     if (!units)
         return;
-    m_title_text->SetValue(units->GetTitle());
-    FillRangeFields();
-    m_color_button->SetLabel(_("color"));
-    PaintSwatch(ToWxColour(units->m_colour));
     m_ch_type = kind;
     m_ch_id = index + CPlurimondConstants::CHANNEL_START_INDEX[kind >= 0 && kind <= 3 ? kind : 0];
-    m_visible_check->SetValue(visible);
-    m_visible_check->SetLabel(units->m_hardware_label);
-    if (kind == KIND_COMPUTED) {
-        p_comp_settings = comp;
-        m_function_button->SetLabel(comp ? comp->m_title : wxString());
-        return;
-    }
-    p_comp_settings = nullptr;
+    m_visible = visible;
+    p_comp_settings = kind == KIND_COMPUTED ? comp : nullptr;
     if (kind == KIND_ANALOG)
         TintAnalogBar(units->m_hardware_label);
-    ShowModeName(units->m_mode_index + 1);
+    if (HasControls())
+        FillControls();
+}
+
+// Only what changed is set again: rebinding every computed bar after an added channel
+// then costs little.
+void CChPrefBarPanel::FillControls()
+{
+    const CChannelUnitsSettings& units = *p_units_settings;
+    if (m_title_text->GetValue() != units.GetTitle())
+        m_title_text->ChangeValue(units.GetTitle());
+    FillRangeFields();
+    if (m_color_button->GetLabel() != _("color"))
+        m_color_button->SetLabel(_("color"));
+    PaintSwatch(ToWxColour(units.m_colour));
+    m_visible_check->SetValue(m_visible);
+    if (m_visible_check->GetLabel() != units.m_hardware_label)
+        m_visible_check->SetLabel(units.m_hardware_label);
+    if (m_ch_type == KIND_COMPUTED)
+        SetButtonLabel(p_comp_settings ? p_comp_settings->m_title : wxString());
+    else
+        ShowModeName(units.m_mode_index + 1);
 }
 
 void CChPrefBarPanel::UpdateChannelUnitsSettingsPointer()
 {
-    if (!p_units_settings)
+    // A bar never shown was never edited.
+    if (!p_units_settings || !HasControls())
         return;
     double maximum = p_units_settings->m_display_max;
     double minimum = p_units_settings->m_display_min;
@@ -133,7 +162,14 @@ void CChPrefBarPanel::UpdateChannelUnitsSettingsPointer()
 
 bool CChPrefBarPanel::GetVisibleState() const
 {
-    return m_visible_check->GetValue();
+    return HasControls() ? m_visible_check->GetValue() : m_visible;
+}
+
+wxString CChPrefBarPanel::GetTitle() const
+{
+    if (HasControls())
+        return m_title_text->GetValue();
+    return p_units_settings ? p_units_settings->GetTitle() : wxString();
 }
 
 void CChPrefBarPanel::SetColor(wxColour colour)
@@ -241,18 +277,29 @@ void CChPrefBarPanel::ShowModeName(int position)
     const wxArrayString& names = p_units_settings->m_options;
     if (position < 0)
         position = 0;
-    m_function_button->SetLabel(static_cast<size_t>(position) < names.size() ? names[static_cast<size_t>(position)]
-                                                                              : wxString());
+    SetButtonLabel(static_cast<size_t>(position) < names.size() ? names[static_cast<size_t>(position)] : wxString());
+}
+
+void CChPrefBarPanel::SetButtonLabel(const wxString& label)
+{
+    if (m_function_button->GetLabel() != label)
+        m_function_button->SetLabel(label);
 }
 
 void CChPrefBarPanel::FillRangeFields()
 {
-    m_ymax_text->SetValue(wxString::Format("%f", static_cast<double>(p_units_settings->m_display_max)));
-    m_ymin_text->SetValue(wxString::Format("%f", static_cast<double>(p_units_settings->m_display_min)));
+    const wxString maximum = wxString::Format("%f", static_cast<double>(p_units_settings->m_display_max));
+    const wxString minimum = wxString::Format("%f", static_cast<double>(p_units_settings->m_display_min));
+    if (m_ymax_text->GetValue() != maximum)
+        m_ymax_text->ChangeValue(maximum);
+    if (m_ymin_text->GetValue() != minimum)
+        m_ymin_text->ChangeValue(minimum);
 }
 
 void CChPrefBarPanel::PaintSwatch(wxColour colour)
 {
+    if (m_color_button->GetBackgroundColour() == colour)
+        return;
     m_color_button->SetBackgroundColour(colour);
     m_color_button->SetOwnBackgroundColour(colour);
     m_color_button->SetOwnForegroundColour(colour);
@@ -262,6 +309,8 @@ void CChPrefBarPanel::PaintSwatch(wxColour colour)
 void CChPrefBarPanel::TintBar(wxColour colour)
 {
     SetBackgroundColour(colour);
+    if (!HasControls())
+        return;
     for (wxWindow* control : std::initializer_list<wxWindow*>{m_visible_check, m_title_text, m_function_button,
                                                              m_ymax_text, m_ymin_text, m_add_function_button,
                                                              m_units_button})

@@ -19,7 +19,9 @@ class wxTextCtrl;
 // the records it is bound to in place: those are the page's working copies. Its menus and
 // the check box of a computed bar leave their commands to the page, which learns from the
 // two class-wide values which channel was meant and what to do. An unbound bar ignores its
-// buttons. GUI thread only.
+// buttons. A bar builds its controls when it is first shown: a page with hundreds of
+// channels shows sixteen at a time, and the others cost no controls until scrolled to.
+// GUI thread only.
 class CChPrefBarPanel : public CZvoPanel
 {
     wxDECLARE_DYNAMIC_CLASS(CChPrefBarPanel);
@@ -61,10 +63,18 @@ public:
     // limit.
     void UpdateChannelUnitsSettingsPointer();
     bool GetVisibleState() const;
+    // The title as the user left it in the title field, or the record's before the bar was
+    // ever shown.
+    wxString GetTitle() const;
     // The bar's and its controls' background, the colour swatch excepted.
     void SetColor(wxColour colour);
     // One set of display settings for all bars, from which the function menus are built.
     static void SetDisplaysettings(CDisplaySettings* settings) { p_display_settings = settings; }
+    // Showing the bar builds its controls first.
+    bool Show(bool show = true) override;
+    bool HasControls() const { return m_visible_check != nullptr; }
+    // The controls, in the bar's colour and filled from the bound records.
+    void EnsureControls();
 
     void OnChangeFunction(wxCommandEvent& event);
     void OnNewFunction(wxCommandEvent& event);
@@ -88,6 +98,8 @@ public:
     CCompChannelSettings* p_comp_settings = nullptr;
     int m_ch_type = KIND_ANALOG;
     int m_ch_id = -1;
+    // The visible flag the bar was bound with, until its check box exists.
+    bool m_visible = false;
 
     // The mapped index of the channel whose bar was used last.
     static int m_current_ch_id;
@@ -107,8 +119,10 @@ private:
     static constexpr int OWN_LIST_MODE_TYPE = 6;
 
     bool IsBound() const { return m_ch_id >= 0 && p_units_settings; }
+    void FillControls();
     // Mode name `position` of the record on the function button; none beyond the list.
     void ShowModeName(int position);
+    void SetButtonLabel(const wxString& label);
     void FillRangeFields();
     void PaintSwatch(wxColour colour);
     // The background of the bar and of every control but the swatch.

@@ -369,7 +369,7 @@ CChPrefBarPanel* CChPrefPanel::AppendBar(wxColour colour)
                                     wxTAB_TRAVERSAL);
     m_bar_sizer->Add(bar, 0, wxEXPAND);
     m_bars.push_back(bar);
-    bar->Show();
+    // Shown, and so given its controls, by UpdateChBars when it comes into view.
     bar->SetColor(colour);
     return bar;
 }
@@ -399,7 +399,9 @@ void CChPrefPanel::UpdateChBars()
         m_bar_column->Layout();
         return;
     }
-    const int row_height = m_bars.front()->GetSize().GetHeight();
+    CChPrefBarPanel* first_bar = m_bars.front();
+    first_bar->EnsureControls();
+    const int row_height = std::max(first_bar->GetSize().GetHeight(), first_bar->GetEffectiveMinSize().GetHeight());
     const int column_height = m_bar_column->GetSize().GetHeight();
     int visible = MAX_SHOWN_BARS;
     if (column_height >= LOW_COLUMN_PIXELS && row_height > 0)
@@ -606,7 +608,7 @@ void CChPrefPanel::UpdateAcquisitionSettings(double& displayTime)
     const auto read_bar = [&](int position, CChannelUnitsSettings& units, int mapped_index) {
         CChPrefBarPanel* bar = m_bars[static_cast<size_t>(position)];
         bar->UpdateChannelUnitsSettingsPointer();
-        units.SetTitle(bar->m_title_text->GetValue());
+        units.SetTitle(bar->GetTitle());
         if (mapped_index < CAcquisitionSettings::NUM_MAPPED_CHANNELS)
             s.m_displayed.set(static_cast<size_t>(mapped_index),
                               mapped_index >= CAcquisitionSettings::FIRST_COMPUTED_INDEX || bar->GetVisibleState());
@@ -640,7 +642,6 @@ void CChPrefPanel::RebindCompBars()
     const int computed = static_cast<int>(m_settings->m_comp_calibration.size());
     for (int j = 0; j < computed; ++j) {
         CChPrefBarPanel* bar = m_bars[static_cast<size_t>(m_first_comp_bar + j)];
-        bar->Show();
         bar->SetColor(BarColour(CChPrefBarPanel::KIND_COMPUTED));
         BindCompBar(j);
     }

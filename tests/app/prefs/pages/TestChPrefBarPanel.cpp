@@ -56,6 +56,8 @@ protected:
         column->Add(bar, 0, wxEXPAND);
         frame->SetSizer(column);
         frame->Show();
+        bar->Show();
+        frame->Layout();
         Bar::SetDisplaysettings(&display);
         Bar::m_current_ch_id = -1;
         Bar::m_ch_fn_change = 0;
@@ -142,6 +144,35 @@ TEST_F(ChPrefBar, BindingFillsTheBarByKind)
         EXPECT_EQ(bar->m_title_text->GetBackgroundColour(), c.shown_colour);
         EXPECT_EQ(bar->m_color_button->GetBackgroundColour(), wxColour(10, 20, 30));
     }
+}
+
+// A bar builds its controls when first shown, filled from what it was bound to meanwhile.
+TEST_F(ChPrefBar, ABarNeverShownKeepsItsBindingForItsControls)
+{
+    Bar* later = new Bar(frame, BAR_ID + 1);
+    frame->GetSizer()->Add(later, 0, wxEXPAND);
+    EXPECT_FALSE(later->IsShown());
+    EXPECT_FALSE(later->HasControls());
+    CChannelUnitsSettings units = Units(wxT("A2"), 1);
+    units.SetTitle(wxT("Flow"));
+    later->SetColor(wxColour(200, 200, 200));
+    later->SetChannelUnitsSettingsPointer(&units, nullptr, Bar::KIND_ANALOG, 1, true, nullptr);
+    EXPECT_FALSE(later->HasControls());
+    EXPECT_TRUE(later->GetVisibleState());
+    EXPECT_EQ(later->GetTitle(), "Flow");
+    // Never shown, never edited: reading it back leaves the range alone.
+    units.m_display_max = 9;
+    later->UpdateChannelUnitsSettingsPointer();
+    EXPECT_DOUBLE_EQ(units.m_display_max, 9.0);
+    later->Show();
+    ASSERT_TRUE(later->HasControls());
+    EXPECT_EQ(later->m_title_text->GetValue(), "Flow");
+    EXPECT_EQ(later->m_ymax_text->GetValue(), "9.000000");
+    EXPECT_TRUE(later->m_visible_check->GetValue());
+    EXPECT_EQ(later->m_visible_check->GetLabel(), "A2");
+    EXPECT_EQ(later->m_function_button->GetLabel(), "Mode 2");
+    EXPECT_EQ(later->m_units_button->GetBackgroundColour(), wxColour(200, 200, 200));
+    EXPECT_EQ(later->m_color_button->GetBackgroundColour(), wxColour(10, 20, 30));
 }
 
 TEST_F(ChPrefBar, AnOffChannelShowsOffAndAModeBelowOffTheFirstName)
