@@ -540,3 +540,31 @@ TEST_F(ChPrefPage, DamagedSettingsKeepWhatTheUserDidNotTouch)
 }
 
 } // namespace ch_pref_page_tests
+
+namespace ch_pref_page_tests {
+
+// A page of 20 channels laid out in its frame: the bars line up under their headings and
+// the scroll bar shows; a picture for the eye when ZVO_CH_PAGE_SCREENSHOT names a file.
+TEST_F(ChPrefPage, ShowsTheBarsUnderTheirHeadings)
+{
+    CAcquisitionSettings s = Settings(17, 1, 1, 1);
+    s.m_start_mode = 3;
+    s.m_trigger_channel = 0;
+    Fill(s);
+    frame->Layout();
+    page->UpdateChBars();
+    zvotest::Settle();
+    const Bar* first = BarAt(0);
+    ASSERT_TRUE(first->HasControls());
+    EXPECT_GT(first->m_title_text->GetSize().x, 100);
+    EXPECT_GT(page->m_bar_column->GetSize().y, 0);
+    wxString path;
+    if (wxGetEnv(wxT("ZVO_CH_PAGE_SCREENSHOT"), &path)) {
+        wxYield();
+        wxMilliSleep(200);
+        wxYield();
+        wxExecute(wxT("import -window root ") + path, wxEXEC_SYNC);
+    }
+}
+
+} // namespace ch_pref_page_tests
