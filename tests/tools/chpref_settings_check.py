@@ -6,11 +6,7 @@ line. Each expected record is one argument "title|ch1,ch2,ch3,ch4" or
 import sys
 import zipfile
 
-
-def fields(line, keyword):
-    """The colon-separated values after keyword on a record line."""
-    rest = line.strip()[len(keyword):]
-    return [value.strip() for value in rest.split(":")[:-1]]
+from fnsetup_settings_check import fields
 
 
 def records(text):

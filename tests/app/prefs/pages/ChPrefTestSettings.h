@@ -1,14 +1,35 @@
-// Acquisition settings for the tests of the channel page: inputs in use as asked, and
-// computed channels whose definitions read one another.
+// What the tests of the channel page share: acquisition settings with inputs in use as
+// asked and computed channels whose definitions read one another, and a user's click on a
+// bar's button or box.
 #pragma once
 
 #include "CAcquisitionSettings.h"
+#include "CChPrefBarPanel.h"
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/string.h>
 
 namespace chpreftest {
+
+inline void Click(wxButton* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+// The bar's box set to the state and its event sent as the toolkit sends it.
+inline void SetBox(CChPrefBarPanel* bar, bool checked)
+{
+    bar->m_visible_check->SetValue(checked);
+    wxCommandEvent event(wxEVT_CHECKBOX, CChPrefBarPanel::ID_VISIBLE_CHECK);
+    event.SetEventObject(bar->m_visible_check);
+    event.SetInt(checked ? 1 : 0);
+    bar->m_visible_check->ProcessWindowEvent(event);
+}
 
 inline CChannelUnitsSettings Channel(const wxString& title, const wxString& label, bool used)
 {

@@ -4,6 +4,7 @@
 #include "../../frame/ColourDialogAnswer.h"
 #include "../../frame/FrameTestSupport.h"
 #include "../../view/ChannelStripTestSupport.h"
+#include "ChPrefTestSettings.h"
 
 #include "CChPrefBarPanel.h"
 #include "CChannelUnitsSettings.h"
@@ -69,20 +70,8 @@ protected:
         frame->Destroy();
         zvotest::Settle();
     }
-    void Click(wxButton* button)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-    }
-    void Check(bool value)
-    {
-        bar->m_visible_check->SetValue(value);
-        wxCommandEvent event(wxEVT_CHECKBOX, Bar::ID_VISIBLE_CHECK);
-        event.SetEventObject(bar->m_visible_check);
-        event.SetInt(value ? 1 : 0);
-        bar->m_visible_check->ProcessWindowEvent(event);
-    }
+    static void Click(wxButton* button) { chpreftest::Click(button); }
+    void Check(bool value) { chpreftest::SetBox(bar, value); }
     void Command(int id)
     {
         wxCommandEvent chosen(wxEVT_MENU, id);

@@ -76,19 +76,8 @@ protected:
         chosen.SetInt(entry);
         list->ProcessWindowEvent(chosen);
     }
-    static void Click(wxButton* button)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-    }
-    static void Uncheck(Bar* bar)
-    {
-        bar->m_visible_check->SetValue(false);
-        wxCommandEvent event(wxEVT_CHECKBOX, Bar::ID_VISIBLE_CHECK);
-        event.SetEventObject(bar->m_visible_check);
-        bar->m_visible_check->ProcessWindowEvent(event);
-    }
+    static void Click(wxButton* button) { chpreftest::Click(button); }
+    static void Uncheck(Bar* bar) { chpreftest::SetBox(bar, false); }
     Bar* BarAt(int position) const { return page->m_bars[static_cast<size_t>(position)]; }
     double Save(double display_time = 10)
     {

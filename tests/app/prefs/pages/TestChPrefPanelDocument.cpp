@@ -52,19 +52,8 @@ protected:
         dialog->ReadSettingsFromDocument(&doc());
         return *dialog->m_channel_page;
     }
-    static void Click(wxButton* button)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-    }
-    static void Uncheck(Bar* bar)
-    {
-        bar->m_visible_check->SetValue(false);
-        wxCommandEvent event(wxEVT_CHECKBOX, Bar::ID_VISIBLE_CHECK);
-        event.SetEventObject(bar->m_visible_check);
-        bar->m_visible_check->ProcessWindowEvent(event);
-    }
+    static void Click(wxButton* button) { chpreftest::Click(button); }
+    static void Uncheck(Bar* bar) { chpreftest::SetBox(bar, false); }
 
     zvotest::AppEnvironment environment;
     std::unique_ptr<zvotest::MemoryBlocksDocument> memory;
