@@ -282,7 +282,6 @@ wxString CMainFrame::GetCommandLabel(int id) const
 
 ZVO_NOT_BUILT_COMMAND(OnToolBarRecord)
 ZVO_NOT_BUILT_COMMAND(OnToolbarClick)
-ZVO_NOT_BUILT_COMMAND(OnViewEdit)
 ZVO_NOT_BUILT_COMMAND(OnShowVideoPreviewWindow)
 ZVO_NOT_BUILT_COMMAND(OnExecuteScript)
 

@@ -155,6 +155,24 @@ void CMainFrame::OnPreferences(wxCommandEvent&)
     TraceFrameCommand(wxT("CMainFrame::OnPreferences exit"));
 }
 
+// The preferences with the views page alone; on OK the main window shows the edited current
+// view and the views toolbar and the saved panes follow the new list.
+void CMainFrame::OnViewEdit(wxCommandEvent&)
+{
+    CPrefDialog dialog(this, m_document, CPrefDialog::VIEWS_PAGE_BIT, m_document->GetAcquisitionSettings(),
+                       PREFERENCES_DIALOG_ID, wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.ReadSettingsFromDocument(m_document);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    dialog.SaveSettingsToDocument(m_document);
+    m_document->UpdateCurrentView();
+    ViewChanged();
+    UpdateViewToolBar();
+    Refresh();
+    SaveViewPerspective();
+}
+
 // The preferences with the macros page alone; the macro toolbar follows the macros.
 void CMainFrame::OnEditMacro(wxCommandEvent&)
 {
