@@ -6,25 +6,7 @@ line. Each expected record is one argument "title|ch1,ch2,ch3,ch4" or
 import sys
 import zipfile
 
-from fnsetup_settings_check import fields
-
-
-def records(text):
-    """Each computed-channel record as a dict of its keyword lines, in file order."""
-    found = []
-    current = None
-    for line in text.splitlines():
-        stripped = line.strip()
-        if stripped.startswith("FUNCTION:"):
-            current = {"FUNCTION": fields(line, "FUNCTION:")}
-        elif current is not None:
-            for keyword in ("RAW_DATA_CH", "PARAMETERS", "EXTRA_PARAM"):
-                if stripped.startswith(keyword + ":"):
-                    current[keyword] = fields(line, keyword + ":")
-            if stripped.startswith("END_COMP_CHANNEL_SETTING"):
-                found.append(current)
-                current = None
-    return found
+from fnsetup_settings_check import records
 
 
 def numbers(values):
