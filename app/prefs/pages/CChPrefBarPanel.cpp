@@ -45,9 +45,10 @@ wxBEGIN_EVENT_TABLE(CChPrefBarPanel, wxPanel)
     EVT_MENU_RANGE(ID_INPUT_MODE_FIRST, LAST_INPUT_MODE_ID, CChPrefBarPanel::SetInputMode)
     EVT_MENU(ID_INPUT_MANAGER, CChPrefBarPanel::OnCustomInputMode)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CChPrefBarPanel::CChPrefBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    CChPrefBarPanel::CChPrefBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                     long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -104,14 +105,13 @@ void CChPrefBarPanel::CreateControls()
     row->Add(m_add_function_button, 0, fixed, 1);
     m_units_button = new wxButton(this, ID_UNITS_BUTTON, _("Units"), wxDefaultPosition, ChBarControlSize(50, 20));
     row->Add(m_units_button, 0, fixed, 1);
-    m_color_button = new wxButton(this, ID_COLOR_BUTTON, wxEmptyString, wxDefaultPosition, ChBarControlSize(50, 20),
-                                  wxBORDER_NONE);
+    m_color_button =
+        new wxButton(this, ID_COLOR_BUTTON, wxEmptyString, wxDefaultPosition, ChBarControlSize(50, 20), wxBORDER_NONE);
     row->Add(m_color_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void CChPrefBarPanel::SetChannelUnitsSettingsPointer(CChannelUnitsSettings* units, CCompChannelSettings* comp,
-                                                     int kind, int index, bool visible,
-                                                     CChannelUnitsSettings* mode_list_owner)
+void CChPrefBarPanel::SetChannelUnitsSettingsPointer(CChannelUnitsSettings* units, CCompChannelSettings* comp, int kind,
+                                                     int index, bool visible, CChannelUnitsSettings* mode_list_owner)
 {
     p_units_settings = units;
     p_mode_list_settings = mode_list_owner;
@@ -311,9 +311,9 @@ void CChPrefBarPanel::TintBar(wxColour colour)
     SetBackgroundColour(colour);
     if (!HasControls())
         return;
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_visible_check, m_title_text, m_function_button,
-                                                             m_ymax_text, m_ymin_text, m_add_function_button,
-                                                             m_units_button})
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{m_visible_check, m_title_text, m_function_button, m_ymax_text, m_ymin_text,
+                                          m_add_function_button, m_units_button})
         control->SetBackgroundColour(colour);
     Refresh();
 }
@@ -325,8 +325,8 @@ void CChPrefBarPanel::TintAnalogBar(const wxString& label)
     if (label.StartsWith(wxT("i"))) {
         const wxColour current = GetBackgroundColour();
         // Eight-bit arithmetic: a component below 30 wraps round.
-        TintBar(wxColour(static_cast<unsigned char>(current.Red() - 30), static_cast<unsigned char>(current.Green() - 30),
-                         255, 255));
+        TintBar(wxColour(static_cast<unsigned char>(current.Red() - 30),
+                         static_cast<unsigned char>(current.Green() - 30), 255, 255));
     } else if (label.StartsWith(wxT("E"))) {
         TintBar(wxColour(220, 220, 255));
     }

@@ -81,9 +81,9 @@ wxBEGIN_EVENT_TABLE(CChPrefPanel, wxPanel)
     EVT_COMMAND_SCROLL(ID_BAR_SCROLL, CChPrefPanel::OnChScroll)
     EVT_IDLE(CChPrefPanel::OnIdle)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CChPrefPanel::CChPrefPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    CChPrefPanel::CChPrefPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -156,8 +156,8 @@ void CChPrefPanel::CreateStartGroup(wxBoxSizer* groups)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Start"));
     groups->Add(box, 0, wxEXPAND | wxALL, 2);
-    m_start_combo = new wxComboBox(this, ID_START_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                   nullptr, wxCB_READONLY);
+    m_start_combo = new wxComboBox(this, ID_START_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                   wxCB_READONLY);
     box->Add(m_start_combo, 0, wxEXPAND | wxALL, 2);
 
     auto* values = new wxBoxSizer(wxHORIZONTAL);
@@ -185,8 +185,8 @@ void CChPrefPanel::CreateStopGroup(wxBoxSizer* groups)
     groups->Add(box, 0, wxEXPAND | wxALL, 2);
     const wxString stops[] = {wxGetTranslation(CPlurimondConstants::m_stop_comboStrings[0]),
                               wxGetTranslation(CPlurimondConstants::m_stop_comboStrings[1])};
-    m_stop_combo = new wxComboBox(this, ID_STOP_COMBO, stops[0], wxDefaultPosition, wxDefaultSize, 2, stops,
-                                  wxCB_READONLY);
+    m_stop_combo =
+        new wxComboBox(this, ID_STOP_COMBO, stops[0], wxDefaultPosition, wxDefaultSize, 2, stops, wxCB_READONLY);
     m_stop_combo->SetSelection(STOP_USER);
     box->Add(m_stop_combo, 0, wxEXPAND | wxALL, 2);
     auto* time = new wxBoxSizer(wxHORIZONTAL);
@@ -208,8 +208,8 @@ void CChPrefPanel::CreateSpeedGroup(wxBoxSizer* groups)
                                    CPlurimondConstants::m_speed_comboStrings, wxCB_READONLY);
     speed->Add(m_speed_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     const wxString units[] = {_("Samples/Sec"), _("Sec/Samples")};
-    m_speed_units_combo = new wxComboBox(this, ID_SPEED_UNITS_COMBO, units[0], wxDefaultPosition, wxDefaultSize, 2,
-                                         units, wxCB_READONLY);
+    m_speed_units_combo =
+        new wxComboBox(this, ID_SPEED_UNITS_COMBO, units[0], wxDefaultPosition, wxDefaultSize, 2, units, wxCB_READONLY);
     speed->Add(m_speed_units_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
     auto* display = new wxBoxSizer(wxHORIZONTAL);
@@ -223,8 +223,7 @@ void CChPrefPanel::CreateSpeedGroup(wxBoxSizer* groups)
 
 void CChPrefPanel::CreateBarArea(wxBoxSizer* column)
 {
-    auto* area = new wxPanel(this, ID_BARS_PANEL, wxDefaultPosition, wxDefaultSize,
-                             wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+    auto* area = new wxPanel(this, ID_BARS_PANEL, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
     column->Add(area, 1, wxEXPAND | wxALL, 2);
     auto* across = new wxBoxSizer(wxHORIZONTAL);
     area->SetSizer(across);
@@ -365,8 +364,8 @@ void CChPrefPanel::SelectStoredOptions()
 CChPrefBarPanel* CChPrefPanel::AppendBar(wxColour colour)
 {
     const int position = static_cast<int>(m_bars.size());
-    auto* bar = new CChPrefBarPanel(m_bar_column, FIRST_BAR_ID + position, wxDefaultPosition, wxDefaultSize,
-                                    wxTAB_TRAVERSAL);
+    auto* bar =
+        new CChPrefBarPanel(m_bar_column, FIRST_BAR_ID + position, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_bar_sizer->Add(bar, 0, wxEXPAND);
     m_bars.push_back(bar);
     // Shown, and so given its controls, by UpdateChBars when it comes into view.
@@ -601,8 +600,8 @@ void CChPrefPanel::UpdateAcquisitionSettings(double& displayTime)
     int64_t speed = 100;
     if (!CNumberField::ReadWholeNumber(m_speed_combo->GetValue(), speed) || speed <= 0)
         speed = 100;
-    s.m_speed = m_speed_units_combo->GetSelection() == 1 ? 1.0 / static_cast<double>(speed)
-                                                         : static_cast<double>(speed);
+    s.m_speed =
+        m_speed_units_combo->GetSelection() == 1 ? 1.0 / static_cast<double>(speed) : static_cast<double>(speed);
 
     s.m_displayed.reset();
     const auto read_bar = [&](int position, CChannelUnitsSettings& units, int mapped_index) {
@@ -652,7 +651,8 @@ int CChPrefPanel::CurrentCompIndex() const
     if (!m_settings)
         return -1;
     const int k = CChPrefBarPanel::m_current_ch_id - CAcquisitionSettings::FIRST_COMPUTED_INDEX;
-    const int computed = static_cast<int>(std::min(m_settings->m_comp_calibration.size(), m_settings->m_comp_settings.size()));
+    const int computed =
+        static_cast<int>(std::min(m_settings->m_comp_calibration.size(), m_settings->m_comp_settings.size()));
     return k >= 0 && k < computed ? k : -1;
 }
 

@@ -50,9 +50,9 @@ wxBEGIN_EVENT_TABLE(CDsplPrefPanel, wxPanel)
     EVT_BUTTON(ID_BLK_CUR_CLR, CDsplPrefPanel::OnBlkCurClrChange)
     EVT_BUTTON(ID_MARK_CUR_CLR, CDsplPrefPanel::OnMarkCurClrChange)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CDsplPrefPanel::CDsplPrefPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    CDsplPrefPanel::CDsplPrefPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -78,8 +78,8 @@ void CDsplPrefPanel::CreateControls()
     };
     const auto colour = [&](const wxString& text, int id, const wxColour& initial) {
         label(grid, text);
-        auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition,
-                                    wxSize(DsplScaled(45), DsplScaled(17)), wxBORDER_NONE | wxBU_NOTEXT);
+        auto* button = new wxButton(this, id, wxEmptyString, wxDefaultPosition, wxSize(DsplScaled(45), DsplScaled(17)),
+                                    wxBORDER_NONE | wxBU_NOTEXT);
         if (initial.IsOk())
             button->SetBackgroundColour(initial);
         grid->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -120,8 +120,8 @@ void CDsplPrefPanel::CreateControls()
     m_mark_cur_clr_button = colour(_("Mark Line Color"), ID_MARK_CUR_CLR, *wxBLACK);
     m_mark_cur_width_spin = spin(grid, _("Mark Line Width"), 1, 10, wxT("1"));
     m_analysis_button_choice = choice(_("Advanced Analysis Button"),
-                                      {"None", "PV Loop", "BP", "ECG", "Metabolic BYB", "Metabolic MC",
-                                       "Dose Response", "Ca. Transients", "Action Potential", "ERG", "Respiration"});
+                                      {"None", "PV Loop", "BP", "ECG", "Metabolic BYB", "Metabolic MC", "Dose Response",
+                                       "Ca. Transients", "Action Potential", "ERG", "Respiration"});
     m_metabolic_type_choice = choice(_("Metabolic Analysis Type"), {"Mixing Chamber", "Breath By Breath"});
     m_server_port_choice = choice(_("Experiment Server Port"), {"None", "3000"});
 
@@ -179,7 +179,8 @@ int CDsplPrefPanel::SetDisplaySettings(const CDisplaySettings* settings)
     m_minor_time_div_spin->SetValue(s.m_num_minor_time_divisions);
     m_data_precision_spin->SetValue(s.m_data_precision);
     // A separator outside the table falls back to the first entry.
-    const bool listed = s.m_data_separator >= 0 && s.m_data_separator < static_cast<int>(m_data_separator_combo->GetCount());
+    const bool listed =
+        s.m_data_separator >= 0 && s.m_data_separator < static_cast<int>(m_data_separator_combo->GetCount());
     m_data_separator_combo->SetSelection(listed ? s.m_data_separator : 0);
     m_max_display_points_spin->SetValue(static_cast<double>(s.m_max_display_length));
     m_max_online_points_spin->SetValue(static_cast<double>(s.m_max_online_display_length));

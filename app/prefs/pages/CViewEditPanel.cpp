@@ -73,9 +73,9 @@ wxBEGIN_EVENT_TABLE(CViewEditPanel, wxPanel)
     EVT_BUTTON(ID_VOLTLIST_UP, CViewEditPanel::OnVoltlistUpButtonClick)
     EVT_BUTTON(ID_VOLTLIST_DOWN, CViewEditPanel::OnVoltlistDownButtonClick)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CViewEditPanel::CViewEditPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    CViewEditPanel::CViewEditPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -114,8 +114,8 @@ void CViewEditPanel::CreateControls()
     column->Add(time, 0, wxEXPAND);
     const wxString times[] = {_("Don't Modify Display Time"), _("Show All Data In File"),
                               _("Set Display Time in sec to:")};
-    m_dspl_combo = new wxComboBox(this, ID_DSPL_COMBO, times[0], wxDefaultPosition, wxDefaultSize, 3, times,
-                                  wxCB_READONLY);
+    m_dspl_combo =
+        new wxComboBox(this, ID_DSPL_COMBO, times[0], wxDefaultPosition, wxDefaultSize, 3, times, wxCB_READONLY);
     m_dspl_combo->SetSelection(DSPL_KEEP);
     time->Add(m_dspl_combo, 0, centred, 5);
     m_dspl_time_spin = new wxSpinCtrlDouble(this, ID_DSPL_TIME_SPIN, wxT("-1"), wxDefaultPosition,
@@ -128,8 +128,8 @@ void CViewEditPanel::CreateControls()
     column->Add(lists, 1, wxEXPAND);
     auto* available = new wxStaticBoxSizer(wxVERTICAL, this, _("Available Channels"));
     lists->Add(available, 1, wxEXPAND | wxALL, 5);
-    m_available_list = new wxListBox(this, ID_AVAILABLE_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                                     wxLB_EXTENDED);
+    m_available_list =
+        new wxListBox(this, ID_AVAILABLE_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_EXTENDED);
     available->Add(m_available_list, 1, wxEXPAND | wxALL, 2);
 
     auto* chart = new wxStaticBoxSizer(wxVERTICAL, this, _("Channels in Chart Panel"));
@@ -299,8 +299,8 @@ void CViewEditPanel::SaveView()
     default:
         break;
     }
-    view.m_show_flags = m_show_meter_check->GetValue() ? view.m_show_flags | METER_PANEL_FLAG
-                                                       : view.m_show_flags & ~METER_PANEL_FLAG;
+    view.m_show_flags =
+        m_show_meter_check->GetValue() ? view.m_show_flags | METER_PANEL_FLAG : view.m_show_flags & ~METER_PANEL_FLAG;
     view.m_show_flags =
         m_show_xy_check->GetValue() ? view.m_show_flags | XY_GRAPH_FLAG : view.m_show_flags & ~XY_GRAPH_FLAG;
     ReadAxis(m_x_combo, m_x_kept, view.m_xy_channel_x);

@@ -65,13 +65,17 @@ inline CAcquisitionSettings Settings(int analog, int outputs, int digital, int c
     s.m_stop_time = -1;
     s.m_trigger_time = 0;
     for (int i = 0; i < analog; ++i)
-        s.m_ain_calibration.push_back(Channel(wxString::Format("Input %d", i + 1), wxString::Format("A%d", i + 1), true));
+        s.m_ain_calibration.push_back(
+            Channel(wxString::Format("Input %d", i + 1), wxString::Format("A%d", i + 1), true));
     for (int j = 0; j < outputs; ++j)
-        s.m_dac_calibration.push_back(Channel(wxString::Format("Output %d", j + 1), wxString::Format("S%d", j + 1), false));
+        s.m_dac_calibration.push_back(
+            Channel(wxString::Format("Output %d", j + 1), wxString::Format("S%d", j + 1), false));
     for (int k = 0; k < digital; ++k)
-        s.m_din_calibration.push_back(Channel(wxString::Format("Digital %d", k + 1), wxString::Format("D%d", k + 1), false));
+        s.m_din_calibration.push_back(
+            Channel(wxString::Format("Digital %d", k + 1), wxString::Format("D%d", k + 1), false));
     for (int j = 0; j < computed; ++j) {
-        CChannelUnitsSettings units = Channel(wxString::Format("Comp Ch %d", j + 1), wxString::Format("C%d", j + 1), true);
+        CChannelUnitsSettings units =
+            Channel(wxString::Format("Comp Ch %d", j + 1), wxString::Format("C%d", j + 1), true);
         s.m_comp_calibration.push_back(units);
         CCompChannelSettings comp;
         comp.m_function_type = 3;

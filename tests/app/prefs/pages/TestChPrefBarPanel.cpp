@@ -179,8 +179,8 @@ TEST_F(ChPrefBar, AnUnboundBarIgnoresItsButtonsAndItsBox)
     zvotest::MenuAnswer menus;
     int seen = 0;
     frame->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent&) { ++seen; });
-    for (wxButton* button : {bar->m_function_button, bar->m_add_function_button, bar->m_units_button,
-                             bar->m_color_button})
+    for (wxButton* button :
+         {bar->m_function_button, bar->m_add_function_button, bar->m_units_button, bar->m_color_button})
         Click(button);
     Check(false);
     EXPECT_TRUE(menus.menus.empty());

@@ -377,8 +377,7 @@ TEST_F(ChPrefPage, ChangingAFunctionKeepsItsSourceAndSetupFunctionOpensTheDialog
     settings.m_comp_settings[0].m_function_type = 1;
     menus.picks = {11513};
     int setups = 0;
-    wxTEST_DIALOG(Click(BarAt(2)->m_function_button),
-                  zvotest::ExpectDriven<CPeriodicSetupDlg>([&](CPeriodicSetupDlg&) {
+    wxTEST_DIALOG(Click(BarAt(2)->m_function_button), zvotest::ExpectDriven<CPeriodicSetupDlg>([&](CPeriodicSetupDlg&) {
                       ++setups;
                       return wxID_CANCEL;
                   }));
@@ -503,8 +502,8 @@ TEST_F(ChPrefPage, DamagedSettingsKeepWhatTheUserDidNotTouch)
     EXPECT_EQ(page->m_start_combo->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(page->m_stop_combo->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(page->m_acq_mode_combo->GetSelection(), wxNOT_FOUND);
-    for (wxTextCtrl* box : {page->m_lower_text, page->m_upper_text, page->m_delay_text, page->m_save_file_text,
-                            page->m_pretrigger_text})
+    for (wxTextCtrl* box :
+         {page->m_lower_text, page->m_upper_text, page->m_delay_text, page->m_save_file_text, page->m_pretrigger_text})
         box->SetValue(wxT("x"));
     Save();
     EXPECT_EQ(settings.m_start_mode, 3);

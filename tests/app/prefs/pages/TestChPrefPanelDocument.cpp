@@ -45,10 +45,9 @@ protected:
     CPlxDocument& doc() { return memory->doc; }
     CChPrefPanel& Open()
     {
-        dialog = std::make_unique<CPrefDialog>(nullptr, &doc(), CPrefDialog::CHANNEL_PAGE_BIT,
-                                               doc().GetAcquisitionSettings(), 13344, wxT("Preferences Dialog"),
-                                               wxDefaultPosition, wxSize(1200, 800),
-                                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        dialog = std::make_unique<CPrefDialog>(
+            nullptr, &doc(), CPrefDialog::CHANNEL_PAGE_BIT, doc().GetAcquisitionSettings(), 13344,
+            wxT("Preferences Dialog"), wxDefaultPosition, wxSize(1200, 800), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         dialog->ReadSettingsFromDocument(&doc());
         return *dialog->m_channel_page;
     }

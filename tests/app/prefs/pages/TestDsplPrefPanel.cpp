@@ -177,7 +177,8 @@ TEST_F(DsplPrefPage, TheColourChooserChangesOnlyItsButton)
     wxTEST_DIALOG(chpreftest::Click(page->m_grid_clr_button),
                   zvotest::ExpectDriven<wxColourDialog>([](wxColourDialog&) { return wxID_CANCEL; }));
     EXPECT_EQ(page->m_grid_clr_button->GetBackgroundColour(), wxColour(10, 20, 30));
-    wxTEST_DIALOG(chpreftest::Click(page->m_cur_clr_button), zvotest::ExpectDriven<wxColourDialog>([](wxColourDialog& d) {
+    wxTEST_DIALOG(chpreftest::Click(page->m_cur_clr_button),
+                  zvotest::ExpectDriven<wxColourDialog>([](wxColourDialog& d) {
                       zvotest::ChooseColourInDialog(d, wxColour(0, 200, 100));
                       return wxID_OK;
                   }));
@@ -205,11 +206,11 @@ TEST_F(DsplPrefPage, StoredChoicesTheListsLackAreKept)
         {"port 5000", &CDisplaySettings::m_socket_server_port, &Page::m_server_port_choice, 5000, "5000", 5000},
         {"port 3000", &CDisplaySettings::m_socket_server_port, &Page::m_server_port_choice, 3000, "3000", 3000},
         {"no port", &CDisplaySettings::m_socket_server_port, &Page::m_server_port_choice, 0, "None", 0},
-        {"shortcut 12", &CDisplaySettings::m_analysis_button_index, &Page::m_analysis_button_choice, 12,
-         "Other (12)", 12},
+        {"shortcut 12", &CDisplaySettings::m_analysis_button_index, &Page::m_analysis_button_choice, 12, "Other (12)",
+         12},
         {"shortcut 3", &CDisplaySettings::m_analysis_button_index, &Page::m_analysis_button_choice, 3, "ECG", 3},
-        {"metabolic 4", &CDisplaySettings::m_metabolic_analysis_type, &Page::m_metabolic_type_choice, 4,
-         "Other (4)", 4},
+        {"metabolic 4", &CDisplaySettings::m_metabolic_analysis_type, &Page::m_metabolic_type_choice, 4, "Other (4)",
+         4},
         {"metabolic 1", &CDisplaySettings::m_metabolic_analysis_type, &Page::m_metabolic_type_choice, 1,
          "Breath By Breath", 1},
     };
@@ -241,6 +242,29 @@ TEST_F(DsplPrefPage, StoredChoicesTheListsLackAreKept)
     stored.m_socket_server_port = 0;
     page->SetDisplaySettings(&stored);
     EXPECT_EQ(page->m_server_port_choice->GetCount(), 2u);
+}
+
+} // namespace dspl_pref_page_tests
+
+namespace dspl_pref_page_tests {
+
+// The page laid out in its frame, every row with its control; a picture for the eye when
+// ZVO_OPTIONS_PAGE_SCREENSHOT names a file.
+TEST_F(DsplPrefPage, ShowsEveryRow)
+{
+    CDisplaySettings stored;
+    page->SetDisplaySettings(&stored);
+    frame->Layout();
+    zvotest::Settle();
+    EXPECT_GT(page->m_functions_list->GetSize().y, 100);
+    EXPECT_GT(page->m_max_online_points_spin->GetPosition().y, page->m_data_precision_spin->GetPosition().y);
+    wxString path;
+    if (wxGetEnv(wxT("ZVO_OPTIONS_PAGE_SCREENSHOT"), &path)) {
+        wxYield();
+        wxMilliSleep(200);
+        wxYield();
+        wxExecute(wxT("import -window root ") + path, wxEXEC_SYNC);
+    }
 }
 
 } // namespace dspl_pref_page_tests

@@ -260,10 +260,10 @@ TEST_F(ViewEditPage, TheDefaultViewIsNotDeletedNorItsListsEdited)
     Fill({View(wxT("Default"), {0}), View(wxT("Two"), {1})});
     SelectAvailable({1});
     page->m_chart_list->SetSelection(0);
-    for (const int id : {Page::ID_VIEW_DELETE_BUTTON, Page::ID_GRAPHLIST_ADD, Page::ID_GRAPHLIST_2ND,
-                         Page::ID_GRAPHLIST_REMOVE, Page::ID_GRAPHLIST_UP, Page::ID_GRAPHLIST_DOWN,
-                         Page::ID_VOLTLIST_ADD, Page::ID_VOLTLIST_REMOVE, Page::ID_VOLTLIST_UP,
-                         Page::ID_VOLTLIST_DOWN}) {
+    for (const int id :
+         {Page::ID_VIEW_DELETE_BUTTON, Page::ID_GRAPHLIST_ADD, Page::ID_GRAPHLIST_2ND, Page::ID_GRAPHLIST_REMOVE,
+          Page::ID_GRAPHLIST_UP, Page::ID_GRAPHLIST_DOWN, Page::ID_VOLTLIST_ADD, Page::ID_VOLTLIST_REMOVE,
+          Page::ID_VOLTLIST_UP, Page::ID_VOLTLIST_DOWN}) {
         SCOPED_TRACE(id);
         DialogRecord record;
         wxTEST_DIALOG(Press(id), ExpectBox(&record, wxOK));
@@ -354,6 +354,31 @@ TEST_F(ViewEditPage, TheTraceLinesFollowFillingShowingAndSaving)
     page->GetSettings(&settings);
     EXPECT_EQ(trace.Text(), "CViewEditPanel::SetSettings entered\nCViewEditPanel::SetCurView 1 entered\n"
                             "CViewEditPanel::GetSettings: \t: Saved View\n");
+}
+
+} // namespace view_edit_page_tests
+
+namespace view_edit_page_tests {
+
+// The page laid out in its frame with a chart and a meter list; a picture for the eye when
+// ZVO_VIEWS_PAGE_SCREENSHOT names a file.
+TEST_F(ViewEditPage, ShowsTheThreeColumns)
+{
+    CMainWinChView view = View(wxT("Two"), {0, 2}, {1});
+    view.m_view_dspl_time = 10;
+    Fill({View(wxT("Default"), {0}), view}, 1);
+    frame->Layout();
+    zvotest::Settle();
+    EXPECT_LT(page->m_available_list->GetPosition().x, page->m_chart_list->GetPosition().x);
+    EXPECT_LT(page->m_chart_list->GetPosition().x, page->m_meter_list->GetPosition().x);
+    EXPECT_GT(page->m_chart_list->GetSize().y, 100);
+    wxString path;
+    if (wxGetEnv(wxT("ZVO_VIEWS_PAGE_SCREENSHOT"), &path)) {
+        wxYield();
+        wxMilliSleep(200);
+        wxYield();
+        wxExecute(wxT("import -window root ") + path, wxEXEC_SYNC);
+    }
 }
 
 } // namespace view_edit_page_tests
