@@ -502,29 +502,41 @@ void CViewEditPanel::OnGraphlistAdd2ndChannelButtonClick(wxCommandEvent&)
 
 void CViewEditPanel::OnGraphlistRemoveButtonClick(wxCommandEvent&)
 {
-    if (RefuseDefaultView())
-        return;
-    const int item = m_chart_list->GetSelection();
-    if (item != wxNOT_FOUND)
-        m_chart_list->Delete(static_cast<unsigned>(item));
+    if (!RefuseDefaultView())
+        RemoveSelected(m_chart_list);
 }
 
 void CViewEditPanel::OnGraphlistUpButtonClick(wxCommandEvent&)
 {
-    if (RefuseDefaultView())
-        return;
-    const int item = m_chart_list->GetSelection();
-    if (item > 0)
-        MoveItem(m_chart_list, item, item - 1);
+    if (!RefuseDefaultView())
+        MoveSelectedUp(m_chart_list);
 }
 
 void CViewEditPanel::OnGraphlistDownButtonClick(wxCommandEvent&)
 {
-    if (RefuseDefaultView())
-        return;
-    const int item = m_chart_list->GetSelection();
-    if (item != wxNOT_FOUND && item + 1 < static_cast<int>(m_chart_list->GetCount()))
-        MoveItem(m_chart_list, item, item + 1);
+    if (!RefuseDefaultView())
+        MoveSelectedDown(m_chart_list);
+}
+
+void CViewEditPanel::RemoveSelected(wxListBox* list)
+{
+    const int item = list->GetSelection();
+    if (item != wxNOT_FOUND)
+        list->Delete(static_cast<unsigned>(item));
+}
+
+void CViewEditPanel::MoveSelectedUp(wxListBox* list)
+{
+    const int item = list->GetSelection();
+    if (item > 0)
+        MoveItem(list, item, item - 1);
+}
+
+void CViewEditPanel::MoveSelectedDown(wxListBox* list)
+{
+    const int item = list->GetSelection();
+    if (item != wxNOT_FOUND && item + 1 < static_cast<int>(list->GetCount()))
+        MoveItem(list, item, item + 1);
 }
 
 void CViewEditPanel::MoveItem(wxListBox* list, int from, int to)
@@ -564,27 +576,18 @@ void CViewEditPanel::OnVoltlistAddButtonClick(wxCommandEvent&)
 
 void CViewEditPanel::OnVoltlistRemoveButtonClick(wxCommandEvent&)
 {
-    if (RefuseDefaultView())
-        return;
-    const int item = m_meter_list->GetSelection();
-    if (item != wxNOT_FOUND)
-        m_meter_list->Delete(static_cast<unsigned>(item));
+    if (!RefuseDefaultView())
+        RemoveSelected(m_meter_list);
 }
 
 void CViewEditPanel::OnVoltlistUpButtonClick(wxCommandEvent&)
 {
-    if (RefuseDefaultView())
-        return;
-    const int item = m_meter_list->GetSelection();
-    if (item > 0)
-        MoveItem(m_meter_list, item, item - 1);
+    if (!RefuseDefaultView())
+        MoveSelectedUp(m_meter_list);
 }
 
 void CViewEditPanel::OnVoltlistDownButtonClick(wxCommandEvent&)
 {
-    if (RefuseDefaultView())
-        return;
-    const int item = m_meter_list->GetSelection();
-    if (item != wxNOT_FOUND && item + 1 < static_cast<int>(m_meter_list->GetCount()))
-        MoveItem(m_meter_list, item, item + 1);
+    if (!RefuseDefaultView())
+        MoveSelectedDown(m_meter_list);
 }

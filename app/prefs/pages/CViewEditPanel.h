@@ -123,6 +123,11 @@ private:
     // The first available item showing the channel, or -1.
     int FindAvailable(int channel) const;
     int AvailableChannel(unsigned item) const;
+    // What Remove, Up and Down do on either list: nothing without a selection, or at the end
+    // the item would leave.
+    static void RemoveSelected(wxListBox* list);
+    static void MoveSelectedUp(wxListBox* list);
+    static void MoveSelectedDown(wxListBox* list);
     static void MoveItem(wxListBox* list, int from, int to);
     static std::vector<Dspl_Channel_info> ListEntries(const wxListBox* list);
     wxButton* ListButton(wxWindow* parent, int id, const wxString& label, const wxString& art);
