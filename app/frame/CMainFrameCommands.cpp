@@ -79,7 +79,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_VIEW_LABEL_BUTTON, ID_VIEW_LABEL_BUTTON, B, "OnViewLabelClick", nullptr, "Views:", true},
     {ID_VIEW_LABEL_BUTTON, ID_VIEW_LABEL_BUTTON, CFrameCommand::DROP_TOGGLE, "OnViewLabelClick", nullptr,
      "Views:", true},
-    {ID_VIEW_EDIT, ID_VIEW_EDIT, M, "OnViewEdit", nullptr, "Edit View", false},
+    {ID_VIEW_EDIT, ID_VIEW_EDIT, M, "OnViewEdit", nullptr, "Edit View", true},
     {ID_VIEW_SAVE_PERSPECTIVE, ID_VIEW_SAVE_PERSPECTIVE, M, "OnViewSavePerspective", nullptr, "Save View", true},
     {ID_VIEW_DELETE, ID_VIEW_DELETE, M, "OnViewDelete", nullptr, "Delete View", true},
     {ID_VIEW_CREATE_NEW, ID_VIEW_CREATE_NEW, M, "OnViewCreateNew", nullptr, "New View", true},

@@ -153,8 +153,10 @@ void CPrefDialog::ReadSettingsFromDocument(CPlxDocument* document)
     if (m_stimulator_page)
         m_stimulator_page->SetAcquisitionSettings(&m_acquisition_settings);
     TracePrefDialog(wxT("CPrefDialog::ReadSettingsFromDocument : STIMULATOR_PREFERENCES exited\n"));
-    if (m_views_page)
+    if (m_views_page) {
+        m_views_page->SetDocument(document);
         m_views_page->SetSettings(&m_acquisition_settings, document->m_main_window_view, document->m_current_view);
+    }
     TracePrefDialog(wxT("CPrefDialog::ReadSettingsFromDocument : VIEW_PREFERENCES exited\n"));
     if (m_macros_page)
         m_macros_page->SetDialogParameters(document);

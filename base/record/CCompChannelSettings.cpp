@@ -182,3 +182,46 @@ bool CCompChannelSettings::CreateERGCleanChannel()
         m_parameters[i] = parameters[i];
     return true;
 }
+
+// ---- The channels a definition reads.
+
+namespace {
+
+// A channel stored as a double: a whole mapped index, or none.
+int StoredChannel(double value)
+{
+    return value >= 0 && value < CCompChannelSettings::NUM_MAPPED_CHANNELS ? static_cast<int>(value) : -1;
+}
+
+void RenumberStoredChannel(double& value, int removed)
+{
+    if (StoredChannel(value) > removed)
+        value -= 1.0;
+}
+
+} // namespace
+
+bool CCompChannelSettings::ReadsChannel(int mapped_index) const
+{
+    for (const int source : m_source_channels)
+        if (source == mapped_index)
+            return true;
+    if (m_function_type == CHANNEL_MATH_FUNCTION && m_extra_parameters.size() >= NUM_CHANNEL_MATH_EXTRA)
+        for (size_t k = 0; k < NUM_CHANNEL_MATH_EXTRA; ++k)
+            if (StoredChannel(m_extra_parameters[k]) == mapped_index)
+                return true;
+    return m_function_type == CROSS_TIME_FUNCTION &&
+           StoredChannel(m_parameters[CROSS_TIME_TRIGGER_PARAMETER]) == mapped_index;
+}
+
+void CCompChannelSettings::RenumberAfterRemoval(int removed)
+{
+    for (int& source : m_source_channels)
+        if (source > removed)
+            --source;
+    if (m_function_type == CHANNEL_MATH_FUNCTION && m_extra_parameters.size() >= NUM_CHANNEL_MATH_EXTRA)
+        for (size_t k = 0; k < NUM_CHANNEL_MATH_EXTRA; ++k)
+            RenumberStoredChannel(m_extra_parameters[k], removed);
+    if (m_function_type == CROSS_TIME_FUNCTION)
+        RenumberStoredChannel(m_parameters[CROSS_TIME_TRIGGER_PARAMETER], removed);
+}

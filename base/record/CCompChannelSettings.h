@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <bitset>
+#include <cstddef>
 #include <vector>
 
 class CChannelUnitsSettings;
@@ -21,6 +22,12 @@ public:
     static constexpr int NUM_PARAMETERS = 5;
     // Mapped channel indices name 256 channels; a source is -1 (none) or inside them.
     static constexpr int NUM_MAPPED_CHANNELS = 256;
+    // The functions that read channels beyond their four sources: channel math's E to H
+    // in the first four extra parameters, the cross-time trigger in parameter 3.
+    static constexpr int CHANNEL_MATH_FUNCTION = 6;
+    static constexpr int CROSS_TIME_FUNCTION = 15;
+    static constexpr int CROSS_TIME_TRIGGER_PARAMETER = 3;
+    static constexpr size_t NUM_CHANNEL_MATH_EXTRA = 4;
     // The expiratory correction of the ambient-temperature human-body volume: exhaled air
     // is warmer and moister than the room air the flowhead was calibrated with.
     static constexpr double SPIRO_COMPENSATION = 0.87;
@@ -45,6 +52,12 @@ public:
 
     // Turns the record into the definition of the cleaned electroretinogram channel.
     bool CreateERGCleanChannel();
+    // Whether the definition reads the channel of this mapped index: as one of its four
+    // sources, as channel math's E to H, or as the cross-time trigger.
+    bool ReadsChannel(int mapped_index) const;
+    // The channel of mapped index `removed` left the list: every channel the definition
+    // reads above it moves down by one, so that each still names the same data.
+    void RenumberAfterRemoval(int removed);
 
     // A copy of the settings of entry index - 1 of the online-calculation list (without its
     // results), with its sampling rate set to parameter 0. Throws std::out_of_range for an

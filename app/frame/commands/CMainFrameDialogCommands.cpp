@@ -30,6 +30,21 @@ namespace {
 constexpr int MIXING_CHAMBER_CALCULATION = 11;
 constexpr int DIALOG_COMMAND_ID = 10000;
 constexpr int PREFERENCES_DIALOG_ID = 13344;
+
+// The preferences with the pages of the mask, filled from the document; when confirmed the
+// pages are handed to the document and the result is true.
+bool ConfirmPreferencePages(wxWindow* parent, CPlxDocument* document, int page_mask)
+{
+    CPrefDialog dialog(parent, document, page_mask, document->GetAcquisitionSettings(), PREFERENCES_DIALOG_ID,
+                       wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.ReadSettingsFromDocument(document);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    dialog.SaveSettingsToDocument(document);
+    return true;
+}
+
 constexpr int ALL_PREFERENCE_PAGES = 255;
 
 // The comma-separated file an export writes, or empty when the user cancelled.
@@ -155,16 +170,24 @@ void CMainFrame::OnPreferences(wxCommandEvent&)
     TraceFrameCommand(wxT("CMainFrame::OnPreferences exit"));
 }
 
+// The preferences with the views page alone; on OK the main window shows the edited current
+// view and the views toolbar and the saved panes follow the new list.
+void CMainFrame::OnViewEdit(wxCommandEvent&)
+{
+    if (!ConfirmPreferencePages(this, m_document, CPrefDialog::VIEWS_PAGE_BIT))
+        return;
+    m_document->UpdateCurrentView();
+    ViewChanged();
+    UpdateViewToolBar();
+    Refresh();
+    SaveViewPerspective();
+}
+
 // The preferences with the macros page alone; the macro toolbar follows the macros.
 void CMainFrame::OnEditMacro(wxCommandEvent&)
 {
-    CPrefDialog dialog(this, m_document, CPrefDialog::MACROS_PAGE_BIT, m_document->GetAcquisitionSettings(),
-                       PREFERENCES_DIALOG_ID, wxT("Preferences Dialog"), wxDefaultPosition, wxSize(900, 700),
-                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    dialog.ReadSettingsFromDocument(m_document);
-    if (dialog.ShowModal() != wxID_OK)
+    if (!ConfirmPreferencePages(this, m_document, CPrefDialog::MACROS_PAGE_BIT))
         return;
-    dialog.SaveSettingsToDocument(m_document);
     if (m_macro_toolbar)
         UpdateMacroToolBar();
 }

@@ -11,6 +11,7 @@
 #include "CMacroSetupDialog.h"
 #include "CPrefDialog.h"
 #include "CSegmentsExportDialog.h"
+#include "CViewEditPanel.h"
 #include "MainFrameIds.h"
 #include "../../gui/RealModalRuns.h"
 
@@ -267,6 +268,50 @@ TEST_F(MainFrameDialogCommands, EditMacroOpensTheMacrosPageAloneAndRebuildsTheMa
             EXPECT_EQ(toolbar->FindTool(ID_MACRO_FIRST + 1)->GetLabel(), "Cool-down");
     }
     doc->m_data_module.SetMacroVector(saved_macros);
+}
+
+// Edit View: the preferences with the views page alone; OK hands the edited views to the
+// document, rebuilds the views toolbar and saves the panes into the current view; Cancel
+// leaves views, toolbar and panes as they were.
+TEST_F(MainFrameDialogCommands, EditViewOpensTheViewsPageAloneAndTakesItsViewsOnOk)
+{
+    CMainWinChView first;
+    first.m_view_name = wxT("Default");
+    CMainWinChView second = first;
+    second.m_view_name = wxT("Two");
+    for (const int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
+        doc->m_main_window_view = {first, second};
+        doc->m_current_view = 1;
+        frame->UpdateViewToolBar();
+        const size_t tools_before = frame->GetViewsToolBar()->GetToolCount();
+        doc->m_main_window_view[1].m_voltmeter_perspective = wxT("stale");
+        bool shown = false;
+        wxTEST_DIALOG(Command(ID_VIEW_EDIT), ExpectDriven<CPrefDialog>([&](CPrefDialog& dialog) {
+                          shown = true;
+                          EXPECT_EQ(dialog.GetTitle(), "Preferences Dialog");
+                          EXPECT_EQ(dialog.GetId(), 13344);
+                          EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+                          EXPECT_EQ(dialog.m_page_mask, 0x80);
+                          EXPECT_EQ(dialog.m_notebook->GetPageCount(), 1u);
+                          EXPECT_EQ(dialog.m_notebook->GetPage(0), dialog.m_views_page);
+                          EXPECT_EQ(dialog.m_views_page->m_current_view, 1);
+                          wxCommandEvent click;
+                          wxTEST_DIALOG(dialog.m_views_page->OnViewNewButtonClick(click),
+                                        zvotest::ExpectTextEntry("Third"));
+                          return answer;
+                      }));
+        EXPECT_TRUE(shown);
+        const std::vector<CMainWinChView>& views = doc->m_main_window_view;
+        ASSERT_EQ(views.size(), answer == wxID_OK ? 3u : 2u);
+        EXPECT_EQ(frame->GetViewsToolBar()->GetToolCount(), answer == wxID_OK ? tools_before + 1 : tools_before);
+        if (answer == wxID_OK) {
+            EXPECT_EQ(views[2].m_view_name, "Third");
+            EXPECT_NE(views[1].m_voltmeter_perspective, "stale");
+        } else {
+            EXPECT_EQ(views[1].m_voltmeter_perspective, "stale");
+        }
+    }
 }
 
 } // namespace

@@ -157,7 +157,7 @@ TEST_F(PrefDialogTest, FillAndWriteBackFollowTheirOrder)
     }
 }
 
-// The stand-in pages hand back what they were given: OK keeps the views, the events, the
+// Pages left untouched hand back what they were given: OK keeps the views, the events, the
 // display settings and the display time; only the events mode is the user's.
 TEST_F(PrefDialogTest, OkWritesTheEventsModeAndKeepsWhatThePagesWereGiven)
 {
