@@ -16,6 +16,8 @@ namespace {
 
 constexpr float RATE = 1000.0f;
 constexpr int PERIOD = 500;
+// The display starts inside a beat, away from a pressure minimum.
+constexpr int OFFSET = 150;
 constexpr double P_MAX = 150.0;
 constexpr double P_MIN = 0.0;
 constexpr double V_MAX = 100.0;
@@ -28,13 +30,14 @@ double Bump(double phase, double centre, double width)
 }
 
 // A ventricle beating every PERIOD points: pressure peaks at 0.35 of the beat, volume
-// ejects after 0.25; the pressure minimum lies near the start of every beat.
+// ejects after 0.25; the pressure minimum lies at the start of every beat, and the display
+// starts OFFSET points into one.
 struct Beats
 {
     explicit Beats(int n, double ecg_peak = 0.05)
     {
         for (int i = 0; i < n; ++i) {
-            const double phase = double(i % PERIOD) / PERIOD;
+            const double phase = double((i + OFFSET) % PERIOD) / PERIOD;
             const double p = 6.0 + 100.0 * Bump(phase, 0.35, 0.1) + 4.0 * phase;
             const double v = 70.0 - 35.0 * Bump(phase, 0.5, 0.15);
             pressure.push_back(float(p));
@@ -99,17 +102,17 @@ TEST(PVLoopSeries, PreviewHalvesAndSlopeFollowTheDisplayRanges)
 
 TEST(PVLoopSeries, TheFirstTenPointsNeverSetTheSlopeExtremes)
 {
-    // A step from 0 to 140 mmHg at the start: the three-point sums fill up over it.
+    // A step from 140 mmHg to the beat at the start: the three-point sums fill up over it.
     Beats beats(1200);
-    for (size_t i = 0; i < 10; ++i) {
-        beats.pressure_scaled[i] = i < 5 ? 0.0f : 0.95f;
+    for (size_t i = 0; i < 5; ++i) {
+        beats.pressure_scaled[i] = 0.95f;
         beats.pressure[i] = beats.pressure_scaled[i] * float(P_MAX);
     }
     std::vector<float> stepped, plain;
     const CPVLoopSeries with_step = beats.Series(false, stepped);
     const CPVLoopSeries without = Beats(1200).Series(false, plain);
     const size_t n = 1200;
-    EXPECT_GT(std::abs(stepped[2 * n + 5]), std::abs(with_step.m_dpdt_max));
+    EXPECT_LT(stepped[2 * n + 6], 5 * with_step.m_dpdt_min);
     EXPECT_EQ(with_step.m_dpdt_max, without.m_dpdt_max);
     EXPECT_EQ(with_step.m_dpdt_min, without.m_dpdt_min);
     EXPECT_TRUE(with_step.m_ecg_data.empty());
@@ -195,8 +198,8 @@ TEST(PVLoopDetection, SensitivityDividesTheSlopeExtremesAndFindsSmallerUpstrokes
     // Every other beat has a quarter of the upstroke: sensitivity 2 skips them, 10 finds them.
     Beats beats(8 * PERIOD + 50);
     for (size_t i = 0; i < beats.pressure.size(); ++i) {
-        if ((i / PERIOD) % 2 == 1) {
-            const double phase = double(i % PERIOD) / PERIOD;
+        if (((i + OFFSET) / PERIOD) % 2 == 1) {
+            const double phase = double((i + OFFSET) % PERIOD) / PERIOD;
             const double p = 6.0 + 20.0 * Bump(phase, 0.35, 0.1) + 4.0 * phase;
             beats.pressure[i] = float(p);
             beats.pressure_scaled[i] = float(p / P_MAX);
@@ -234,7 +237,7 @@ TEST(PVLoopDetection, TheEcgGivesEndDiastoleOnlyWhenAskedFor)
         const int start = by_ecg.m_boundaries[k];
         const double ed = by_ecg.m_rows[k][CAutoMarkCalculation::PV_ROW_ED];
         // The R wave stands at 0.12 of each beat.
-        EXPECT_NEAR(ed - double((start / PERIOD + 1) * PERIOD) - 0.12 * PERIOD, 0.0, 2.0) << k;
+        EXPECT_NEAR(std::fmod(ed + OFFSET, double(PERIOD)), 0.12 * PERIOD, 2.0) << k << " from " << start;
         EXPECT_NE(ed, by_ratio.m_rows[k][CAutoMarkCalculation::PV_ROW_ED]) << k;
     }
     // Asked for, but without an ECG channel: the ratio gives it.
