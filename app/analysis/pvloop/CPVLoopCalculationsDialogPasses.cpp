@@ -98,7 +98,7 @@ void CPVLoopCalculationsDialog::ForgetLoops()
         values->clear();
     for (std::vector<wxPoint2DDouble>* points : {&m_loop_pts, &m_current_loop_pts, &m_marker_pts})
         points->clear();
-    RefreshTable();
+    CalculateMeanSd();
 }
 
 // ---- The analysis pass.

@@ -152,6 +152,7 @@ wxWindow* CPVLoopCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
     SettingsRow(page, column).Label(_("Cycle Detection Threshold Sensitivity")).Add(m_threshold_sensitivity_spin);
     m_wall_volume_spin = new wxSpinCtrlDouble(page, ID_WALL_VOLUME, wxT("0"), wxDefaultPosition,
                                               wxSize(PV_SPIN_WIDTH, -1), wxSP_ARROW_KEYS, 0.0, 10000.0, 0.0, 1.0);
+    m_wall_volume_spin->SetDigits(2);
     SettingsRow(page, column).Label(_("Ventricular Wall Volume")).Add(m_wall_volume_spin);
     SettingsRow(page, column)
         .Add(new wxButton(page, ID_LOAD_OCCLUSION, _("Load Occlusion Data")))

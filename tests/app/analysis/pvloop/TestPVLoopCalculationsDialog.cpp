@@ -183,7 +183,8 @@ TEST_F(PVLoopDialogTest, AFreshDialogShowsItsDefaultsAndSixDisplayRows)
         EXPECT_EQ(d->m_display_colours[size_t(r)], colours[r]) << r;
         EXPECT_TRUE(d->m_display_table->IsReadOnly(r, 1));
     }
-    // The dialog's record starts with the colours.
+    // The colours go into the record's strings.
+    d->SaveParameterData();
     ASSERT_EQ(d->m_calc_data.m_text_parameters.size(), 6u);
     EXPECT_EQ(d->m_calc_data.m_text_parameters[4], "#C0C0C0");
     // The channel lists: every channel, the ECG after "None".
@@ -213,7 +214,7 @@ TEST_F(PVLoopDialogTest, TheRecordSelectsItsSlotsAndDamagedSlotsReadAsTheirDefau
          12.5},
         {"short", {1, 0, 5}, {3, 2}, 1, 0, 0, 0, 0, 3, 2, 0, 4, 0, 0, 0, false, 0.0},
         {"no ecg", {0, 1, 0, -1}, {}, 0, 1, 1000, 0, 0, 5, 0, 0, 4, 0, 0, 0, false, 0.0},
-        {"damaged", {7, 9, -4, 44, -1}, {nan, 1e300, 9, nan, -5, 7, nan, -3, nan}, 0, 1, 0, 0, 0, 0, 100, 0, 2, 0, 0,
+        {"damaged", {7, 9, -4, 44, -1}, {nan, 1e300, 9, nan, -5, 7, nan, -3, nan}, 0, 1, 1000, 0, 0, 0, 100, 0, 2, 0, 0,
          0, false, 0.0},
     };
     for (const Case& c : cases) {
@@ -235,7 +236,7 @@ TEST_F(PVLoopDialogTest, TheRecordSelectsItsSlotsAndDamagedSlotsReadAsTheirDefau
         EXPECT_EQ(d->m_volume_units_combo->GetSelection(), c.unit);
         EXPECT_EQ(d->m_use_ecg_checkbox->GetValue(), c.use_ecg);
         EXPECT_EQ(d->m_wall_volume_spin->GetValue(), c.wall);
-        d->Destroy();
+        d->Close();
         zvotest::Settle();
     }
 }
