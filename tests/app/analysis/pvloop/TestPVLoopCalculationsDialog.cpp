@@ -16,6 +16,7 @@
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -439,6 +440,34 @@ TEST_F(PVLoopDialogTest, ClosingStoresTheRecordAndFreesTheFramesSlot)
     EXPECT_EQ(stored.m_channels, (std::vector<int32_t>{0, 1, 1, 3, 1}));
     EXPECT_EQ(stored.m_parameters, (std::vector<double>{6, 1, 2, 0, 5, 1, -1, 0, 3}));
     EXPECT_EQ(stored.m_text_parameters.size(), 6u);
+}
+
+// The document saved after the dialog closed with a few controls changed, for the outside
+// check of the type-0 record in the data file (tests/tools/test_pvloop_settings_zip.py).
+TEST_F(PVLoopDialogTest, SavedFileForTheOutsideCheck)
+{
+    const char* path = std::getenv("ZVO_PVLOOP_SAVED_FILE");
+    if (!path)
+        GTEST_SKIP() << "no saved file asked for";
+    Record();
+    Store({0, 1, 0, -1, 0}, {});
+    Dialog* d = Open();
+    Pick(d->m_ecg_channel_combo, ItemOf(d->m_ecg_channel_combo, 3));
+    d->m_tau_limit_spin->SetValue(7);
+    d->m_es_offset_spin->SetValue(-2);
+    d->m_threshold_sensitivity_spin->SetValue(6);
+    d->m_wall_volume_spin->SetValue(2.5);
+    d->m_use_ecg_checkbox->SetValue(true);
+    wxCommandEvent checked(wxEVT_CHECKBOX, Dialog::ID_USE_ECG);
+    checked.SetInt(1);
+    d->m_use_ecg_checkbox->GetEventHandler()->ProcessEvent(checked);
+    zvotest::Settle();
+    Pick(d->m_volume_units_combo, 1);
+    ASSERT_GT(d->m_num_cycles, 0);
+    d->m_display_colours[0] = wxColour(1, 2, 3);
+    d->Close();
+    zvotest::Settle();
+    ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
 }
 
 } // namespace
