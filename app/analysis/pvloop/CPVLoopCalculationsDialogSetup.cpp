@@ -55,9 +55,10 @@ public:
     {
         column->Add(m_row, 0, wxEXPAND | wxALL, PV_ROW_BORDER);
     }
+    // The text as it reads: an ampersand is no mnemonic here.
     SettingsRow& Label(const wxString& text)
     {
-        return Add(new wxStaticText(m_page, wxID_STATIC, text));
+        return Add(new wxStaticText(m_page, wxID_STATIC, wxControl::EscapeMnemonics(text)));
     }
     SettingsRow& Add(wxWindow* control)
     {
