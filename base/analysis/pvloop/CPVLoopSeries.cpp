@@ -12,18 +12,45 @@ float FractionOrMiddle(float scaled)
     return std::isfinite(scaled) ? scaled : 0.5f;
 }
 
+// A display channel's value at point i as its cursor readout gives it: the displayed value,
+// 0 past the values it holds or past the display's points. Read in place, point by point.
+class DisplayedValues
+{
+public:
+    explicit DisplayedValues(const CDisplayChannel& channel)
+        : m_values(channel.GetDisplayData()),
+          m_shown(std::max<int64_t>(std::min<int64_t>(channel.GetNumPointsInDisplayBuffer(),
+                                                      CDisplayChannel::m_num_data_points),
+                                    0))
+    {
+        m_shown = std::min<int64_t>(m_shown, int64_t(m_values.size()));
+    }
+    float operator()(int64_t i) const { return i < m_shown ? m_values[size_t(i)] : 0.0f; }
+
+private:
+    const std::deque<float>& m_values;
+    int64_t m_shown;
+};
+
 struct DisplaySource
 {
+    DisplaySource(const CDisplayChannel& p, const CDisplayChannel& v, const CDisplayChannel* e)
+        : pressure(p), volume(v), ecg(e), pressure_values(p), volume_values(v), ecg_values(e ? *e : p)
+    {
+    }
     const CDisplayChannel& pressure;
     const CDisplayChannel& volume;
     const CDisplayChannel* ecg;
+    DisplayedValues pressure_values;
+    DisplayedValues volume_values;
+    DisplayedValues ecg_values;
 
-    float Pressure(int64_t i) const { return static_cast<float>(pressure.GetOfflineValueAtCursor(long(i))); }
+    float Pressure(int64_t i) const { return pressure_values(i); }
     float PressureScaled(int64_t i) const { return pressure.GetScaledDataForGraph(int(i)); }
-    float Volume(int64_t i) const { return static_cast<float>(volume.GetOfflineValueAtCursor(long(i))); }
+    float Volume(int64_t i) const { return volume_values(i); }
     float VolumeScaled(int64_t i) const { return volume.GetScaledDataForGraph(int(i)); }
     bool HasEcg() const { return ecg != nullptr; }
-    float Ecg(int64_t i) const { return static_cast<float>(ecg->GetOfflineValueAtCursor(long(i))); }
+    float Ecg(int64_t i) const { return ecg_values(i); }
 };
 
 struct ValueSource
@@ -60,7 +87,8 @@ template <class Source> void CPVLoopSeries::Fill(const Source& source, int64_t n
         m_ecg_data.resize(count);
     m_ecg_max = m_ecg_min = (m_has_ecg && n > 0) ? source.Ecg(0) : 0.0;
     m_dpdt_max = m_dpdt_min = 0.0;
-    trace.assign(3 * count, 0.0f);
+    // Every entry is written below; a buffer kept from the last pass is not cleared first.
+    trace.resize(3 * count);
     float* const upper = trace.data();
     float* const lower = upper + count;
     float* const slope = lower + count;
