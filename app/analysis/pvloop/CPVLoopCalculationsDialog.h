@@ -87,8 +87,7 @@ public:
 
     void Init();
     // The cycle dialogs' creation, then the display sheet and the colours into the record.
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
+    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
 
     // ---- The set-up panel and the display sheet (CPVLoopCalculationsDialogSetup.cpp).
     void CreateSetupPanelControls() override;

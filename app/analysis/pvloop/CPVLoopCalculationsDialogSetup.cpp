@@ -1,6 +1,8 @@
 // The set-up panel and the display sheet of the pressure-volume loop analysis dialog.
 #include "CPVLoopCalculationsDialog.h"
 
+#include "AnalysisSetupPages.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -15,37 +17,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <initializer_list>
-
 namespace {
 
 constexpr int PV_ROW_BORDER = 2;
 constexpr int PV_CONTROL_BORDER = 5;
 constexpr int PV_SPIN_WIDTH = 50;
-
-wxArrayString PVItems(std::initializer_list<const char*> texts)
-{
-    wxArrayString items;
-    for (const char* text : texts)
-        items.Add(wxGetTranslation(text));
-    return items;
-}
-
-// A read-only list with its first item selected.
-wxComboBox* PVList(wxWindow* parent, int id, const wxArrayString& items)
-{
-    auto* list =
-        new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, items, wxCB_READONLY | wxCB_DROPDOWN);
-    if (!items.empty())
-        list->SetSelection(0);
-    return list;
-}
-
-wxSpinCtrl* PVSpin(wxWindow* parent, int id, int min, int max, int initial)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition,
-                          wxSize(PV_SPIN_WIDTH, -1), wxSP_ARROW_KEYS, min, max, initial);
-}
 
 // A row of the "Settings" page: its controls vertically centred.
 class SettingsRow
@@ -90,10 +66,10 @@ void CPVLoopCalculationsDialog::CreateSetupPanelControls()
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     columns->Add(right, 0, wxEXPAND | wxALL, PV_ROW_BORDER);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0,
-               wxLEFT | wxRIGHT | wxTOP, PV_CONTROL_BORDER);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1),
-                                      wxArrayString(), wxLB_SINGLE | wxLB_NEEDED_SB);
+    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxLEFT | wxRIGHT | wxTOP,
+               PV_CONTROL_BORDER);
+    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
+                                      wxLB_SINGLE | wxLB_NEEDED_SB);
     right->Add(m_cycle_list, 1, wxEXPAND, 0);
 }
 
@@ -106,12 +82,14 @@ wxWindow* CPVLoopCalculationsDialog::CreateChannelsPage(wxWindow* notebook)
     const int control_flags = wxALIGN_CENTER_VERTICAL | wxALL;
     auto add_row = [&](const wxString& label, wxComboBox*& channel, int channel_id, wxWindow* units) {
         grid->Add(new wxStaticText(page, wxID_STATIC, label), 0, label_flags, PV_CONTROL_BORDER);
-        channel = PVList(page, channel_id, wxArrayString());
+        channel = AnalysisSetupPages::ReadOnlyList(page, channel_id, wxArrayString());
         grid->Add(channel, 0, control_flags, PV_CONTROL_BORDER);
         grid->Add(units, 0, control_flags, PV_CONTROL_BORDER);
     };
-    m_pressure_units_combo = PVList(page, ID_PRESSURE_UNITS, PVItems({wxTRANSLATE("mmHg")}));
-    m_volume_units_combo = PVList(page, ID_VOLUME_UNITS, PVItems({wxTRANSLATE("uL"), wxTRANSLATE("mL")}));
+    m_pressure_units_combo = AnalysisSetupPages::ReadOnlyList(
+        page, ID_PRESSURE_UNITS, AnalysisSetupPages::TranslatedItems({wxTRANSLATE("mmHg")}));
+    m_volume_units_combo = AnalysisSetupPages::ReadOnlyList(
+        page, ID_VOLUME_UNITS, AnalysisSetupPages::TranslatedItems({wxTRANSLATE("uL"), wxTRANSLATE("mL")}));
     add_row(_("Pressure Channel"), m_pressure_channel_combo, ID_PRESSURE_CHANNEL, m_pressure_units_combo);
     add_row(_("Volume Channel"), m_volume_channel_combo, ID_VOLUME_CHANNEL, m_volume_units_combo);
     add_row(_("ECG Channel"), m_ecg_channel_combo, ID_ECG_CHANNEL, new wxStaticText(page, wxID_STATIC, wxString()));
@@ -120,36 +98,37 @@ wxWindow* CPVLoopCalculationsDialog::CreateChannelsPage(wxWindow* notebook)
 
 wxWindow* CPVLoopCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
 {
-    auto* page = new wxScrolledWindow(notebook, ID_SETTINGS_PAGE, wxDefaultPosition, wxSize(100, 100),
-                                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
-    page->SetScrollRate(1, 1);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(column);
+    wxBoxSizer* column = nullptr;
+    wxScrolledWindow* page = AnalysisSetupPages::ScrolledPage(notebook, ID_SETTINGS_PAGE, column);
     m_use_ecg_checkbox = new wxCheckBox(page, ID_USE_ECG, _("Use ECG for detecting ED"));
     column->Add(m_use_ecg_checkbox, 0, wxALL, PV_CONTROL_BORDER);
 
-    m_espvr_fit_choice = PVList(page, ID_ESPVR_FIT, PVItems({wxTRANSLATE("Linear"), wxTRANSLATE("Quadratic")}));
+    m_espvr_fit_choice = AnalysisSetupPages::ReadOnlyList(
+        page, ID_ESPVR_FIT, AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Linear"), wxTRANSLATE("Quadratic")}));
     SettingsRow(page, column).Label(_("ESPVR Fit type")).Add(m_espvr_fit_choice);
-    m_edpvr_fit_choice = PVList(page, ID_EDPVR_FIT,
-                                PVItems({wxTRANSLATE("Exponential"), wxTRANSLATE("Exponential with Constant")}));
+    m_edpvr_fit_choice = AnalysisSetupPages::ReadOnlyList(
+        page, ID_EDPVR_FIT,
+        AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Exponential"), wxTRANSLATE("Exponential with Constant")}));
     SettingsRow(page, column).Label(_("EDPVR Fit type")).Add(m_edpvr_fit_choice);
-    m_es_algorithm_choice =
-        PVList(page, ID_ES_ALGORITHM,
-               PVItems({wxTRANSLATE("Max PV Ratio"), wxTRANSLATE("Max P"), wxTRANSLATE("Min dPdt"),
-                        wxTRANSLATE("Max dPdt")}));
-    m_es_offset_spin = PVSpin(page, ID_ES_OFFSET, -100, 100, 0);
+    m_es_algorithm_choice = AnalysisSetupPages::ReadOnlyList(
+        page, ID_ES_ALGORITHM,
+        AnalysisSetupPages::TranslatedItems(
+            {wxTRANSLATE("Max PV Ratio"), wxTRANSLATE("Max P"), wxTRANSLATE("Min dPdt"), wxTRANSLATE("Max dPdt")}));
+    m_es_offset_spin = AnalysisSetupPages::WholeSpin(page, ID_ES_OFFSET, -100, 100, 0, wxSize(PV_SPIN_WIDTH, -1));
     SettingsRow(page, column)
         .Label(_("ES Algorithm:"))
         .Add(m_es_algorithm_choice)
         .Label(_("Offset Calculated ES point by"))
         .Add(m_es_offset_spin);
-    m_ed_offset_spin = PVSpin(page, ID_ED_OFFSET, -100, 100, 0);
+    m_ed_offset_spin = AnalysisSetupPages::WholeSpin(page, ID_ED_OFFSET, -100, 100, 0, wxSize(PV_SPIN_WIDTH, -1));
     SettingsRow(page, column).Label(_("Offset Calculated ED point by")).Add(m_ed_offset_spin);
-    m_prsw_choice = PVList(page, ID_PRSW, PVItems({wxTRANSLATE("EDV"), wxTRANSLATE("Vmax")}));
+    m_prsw_choice = AnalysisSetupPages::ReadOnlyList(
+        page, ID_PRSW, AnalysisSetupPages::TranslatedItems({wxTRANSLATE("EDV"), wxTRANSLATE("Vmax")}));
     SettingsRow(page, column).Label(_("Calculate PRSW using:")).Add(m_prsw_choice);
-    m_tau_limit_spin = PVSpin(page, ID_TAU_LIMIT, 0, 15, 5);
+    m_tau_limit_spin = AnalysisSetupPages::WholeSpin(page, ID_TAU_LIMIT, 0, 15, 5, wxSize(PV_SPIN_WIDTH, -1));
     SettingsRow(page, column).Label(_("Tau: Fit upto")).Add(m_tau_limit_spin).Label(_("mmHg above EDP"));
-    m_threshold_sensitivity_spin = PVSpin(page, ID_SENSITIVITY, 2, 10, 4);
+    m_threshold_sensitivity_spin =
+        AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 10, 4, wxSize(PV_SPIN_WIDTH, -1));
     SettingsRow(page, column).Label(_("Cycle Detection Threshold Sensitivity")).Add(m_threshold_sensitivity_spin);
     m_wall_volume_spin = new wxSpinCtrlDouble(page, ID_WALL_VOLUME, wxT("0"), wxDefaultPosition,
                                               wxSize(PV_SPIN_WIDTH, -1), wxSP_ARROW_KEYS, 0.0, 10000.0, 0.0, 1.0);
@@ -158,7 +137,8 @@ wxWindow* CPVLoopCalculationsDialog::CreateSettingsPage(wxWindow* notebook)
     SettingsRow(page, column)
         .Add(new wxButton(page, ID_LOAD_OCCLUSION, _("Load Occlusion Data")))
         .Add(new wxButton(page, ID_SAVE_OCCLUSION, _("Save Occlusion Data")));
-    m_p0v0_source_choice = PVList(page, ID_P0V0_SOURCE, PVItems({wxTRANSLATE(" Current Data ")}));
+    m_p0v0_source_choice = AnalysisSetupPages::ReadOnlyList(
+        page, ID_P0V0_SOURCE, AnalysisSetupPages::TranslatedItems({wxTRANSLATE(" Current Data ")}));
     SettingsRow(page, column).Label(_("Get P0 & V0 from:")).Add(m_p0v0_source_choice);
     page->FitInside();
     return page;
@@ -171,12 +151,12 @@ wxWindow* CPVLoopCalculationsDialog::CreateDisplayPage(wxWindow* notebook)
     page->SetSizer(column);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Show on PVLoop Graph"));
     column->Add(box, 0, wxEXPAND | wxALL, PV_CONTROL_BORDER);
-    const wxArrayString items =
-        PVItems({wxTRANSLATE("PV Loops"), wxTRANSLATE("ES location"), wxTRANSLATE("ED location"),
-                 wxTRANSLATE("ESPVR "), wxTRANSLATE("EDPVR"), wxTRANSLATE("Ees vs Ea"), wxTRANSLATE("Tau start"),
-                 wxTRANSLATE("Tau stop"), wxTRANSLATE("Average Loop")});
-    m_show_on_graph_checklist = new wxCheckListBox(box->GetStaticBox(), ID_SHOW_ON_GRAPH, wxDefaultPosition,
-                                                   wxDefaultSize, items, wxLB_SINGLE);
+    const wxArrayString items = AnalysisSetupPages::TranslatedItems(
+        {wxTRANSLATE("PV Loops"), wxTRANSLATE("ES location"), wxTRANSLATE("ED location"), wxTRANSLATE("ESPVR "),
+         wxTRANSLATE("EDPVR"), wxTRANSLATE("Ees vs Ea"), wxTRANSLATE("Tau start"), wxTRANSLATE("Tau stop"),
+         wxTRANSLATE("Average Loop")});
+    m_show_on_graph_checklist =
+        new wxCheckListBox(box->GetStaticBox(), ID_SHOW_ON_GRAPH, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
     for (unsigned item = SHOW_PV_LOOPS; item <= SHOW_EDPVR; ++item)
         m_show_on_graph_checklist->Check(item, true);
     box->Add(m_show_on_graph_checklist, 0, wxEXPAND | wxALL, PV_CONTROL_BORDER);

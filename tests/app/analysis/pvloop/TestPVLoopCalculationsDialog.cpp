@@ -1,7 +1,7 @@
 // The pressure-volume loop analysis dialog on a recorded ventricle: its set-up panel and
 // display sheet, the settings record, the channel pass and the loops between the preview
 // cursors, with the results table and the cycle list.
-#include "../waveform/BPDialogFixture.h"
+#include "../waveform/OneChannelCycleFixture.h"
 #include "../../frame/ColourDialogAnswer.h"
 
 #include "CAutoMarkCalculation.h"
@@ -52,71 +52,36 @@ float Ventricle(size_t channel, int64_t i)
     }
 }
 
-class PVLoopDialogTest : public ::testing::Test
+class PVLoopDialogTest : public zvotest::OneChannelCycleTest<CPVLoopCalculationsDialog>
 {
 protected:
     using Dialog = CPVLoopCalculationsDialog;
 
-    void SetUp() override
+    void Record()
     {
-        CDisplayChannel::GetCursorPosition(saved_cursors[0], saved_cursors[1]);
-        saved_num_cursors = CDisplayChannel::m_num_cursors;
-        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = wxT("/lab/rat 4 loops.zvo");
-    }
-    void TearDown() override
-    {
-        delete frame;
-        zvotest::Settle();
-        CDisplayChannel::m_num_cursors = saved_num_cursors;
-        CDisplayChannel::SetCursorPositions(saved_cursors[0], saved_cursors[1]);
-    }
-    void Record(double seconds = 5.0)
-    {
-        const auto points = int64_t(seconds * RATE);
-        zvotest::AddEcgRecording(document.doc, RATE, points, {wxT("LVP"), wxT("LVV"), wxT("Flat"), wxT("ECG")},
-                                 Ventricle, seconds);
-        zvotest::ShowDisplayWindow(document.doc, 0.0, seconds);
         const double ranges[4][2] = {{150, 0}, {100, 0}, {50, 50}, {2, -1}};
-        for (int c = 0; c < 4; ++c)
-            if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))
-                channel->SetScale(ranges[c][0], ranges[c][1]);
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::SetCursorPositions(-1, -1);
+        OneChannelCycleTest::Record(Ventricle, {wxT("LVP"), wxT("LVV"), wxT("Flat"), wxT("ECG")}, ranges);
     }
-    void Store(std::vector<int32_t> channels, std::vector<double> numbers, const wxArrayString& colours = {})
+    void Store(std::vector<int32_t> channels, const std::vector<double>& numbers, const wxArrayString& colours = {})
     {
-        COfflineCalcData record;
-        record.m_analysis_type = Dialog::ANALYSIS_TYPE;
-        record.m_channels = std::move(channels);
-        record.m_parameters = std::move(numbers);
-        record.m_text_parameters = colours;
-        document.Module().SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, record);
+        OneChannelCycleTest::Store(numbers, std::move(channels));
+        document.Module().GetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE).m_text_parameters = colours;
     }
+    // Opened, with the passes its idle events run.
     Dialog* Open()
     {
-        auto* dialog = new Dialog(frame, &document.doc);
-        frame->SetAnalysisDialog(Dialog::ANALYSIS_TYPE, dialog);
-        dialog->UpdateDialogWithData(&document.doc);
+        Dialog* dialog = OneChannelCycleTest::Open();
         zvotest::Settle();
         return dialog;
     }
     static void MoveCursors(Dialog* d, float first, float second)
     {
-        d->m_data_chart->SetCursors(first, second);
-        wxCommandEvent moved(wxEVT_ZVO_CHART_CURSORS_MOVE, CCalculationsDialogBase::ID_DATA_CHART);
-        moved.SetEventObject(d->m_data_chart);
-        d->m_data_chart->GetEventHandler()->ProcessEvent(moved);
+        OneChannelCycleTest::MoveCursors(d, first, second);
         zvotest::Settle();
     }
     static void Pick(wxComboBox* list, int item)
     {
-        list->SetSelection(item);
-        wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-        event.SetEventObject(list);
-        event.SetInt(item);
-        list->GetEventHandler()->ProcessEvent(event);
+        Select(list, item);
         zvotest::Settle();
     }
     static int ChannelOf(const wxComboBox* list)
@@ -137,14 +102,6 @@ protected:
         detection.Run(d->m_series, d->m_trace_buffer, first, last, float(RATE), settings);
         return detection;
     }
-
-    zvotest::LabelHooks hooks;
-    long saved_cursors[2] = {-1, -1};
-    int saved_num_cursors = 0;
-    zvotest::AppEnvironment environment;
-    zvotest::TestDocument document{environment.UserFolder()};
-    zvotest::DocumentFrameHost host{document.doc};
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(PVLoopDialogTest, AFreshDialogShowsItsDefaultsAndSixDisplayRows)
@@ -152,7 +109,7 @@ TEST_F(PVLoopDialogTest, AFreshDialogShowsItsDefaultsAndSixDisplayRows)
     Record();
     Dialog* d = Open();
     EXPECT_EQ(d->GetId(), 11028);
-    EXPECT_EQ(d->GetTitle(), "PVLoop Calculations : rat 4 loops");
+    EXPECT_EQ(d->GetTitle(), "PVLoop Calculations : cell 4 run");
     EXPECT_EQ(d->m_espvr_fit_choice->GetStringSelection(), "Linear");
     EXPECT_EQ(d->m_edpvr_fit_choice->GetStringSelection(), "Exponential");
     EXPECT_EQ(d->m_es_algorithm_choice->GetStringSelection(), "Max PV Ratio");
@@ -170,8 +127,8 @@ TEST_F(PVLoopDialogTest, AFreshDialogShowsItsDefaultsAndSixDisplayRows)
         EXPECT_EQ(d->m_show_on_graph_checklist->IsChecked(item), item <= 4) << item;
     EXPECT_EQ(d->m_show_on_graph_checklist->GetString(3), "ESPVR ");
 
-    const char* const rows[] = {"Selected Loop", "PV Loops", "PVR lines", "ED,ES,Tau Points", "Ees vs Ea",
-                                "Average Loop"};
+    const char* const rows[] = {"Selected Loop",    "PV Loops",  "PVR lines",
+                                "ED,ES,Tau Points", "Ees vs Ea", "Average Loop"};
     const wxColour colours[] = {wxColour(255, 0, 0), wxColour(0, 255, 0),     wxColour(0, 0, 255),
                                 wxColour(0, 0, 0),   wxColour(192, 192, 192), wxColour(0, 0, 255)};
     ASSERT_EQ(d->m_display_table->GetNumberRows(), 6);
@@ -211,12 +168,42 @@ TEST_F(PVLoopDialogTest, TheRecordSelectsItsSlotsAndDamagedSlotsReadAsTheirDefau
     };
     const double nan = std::nan("");
     const Case cases[] = {
-        {"long", {1, 0, 1, 3, 1, 9}, {7, -2, 3, 1, 10, 1, 4, 1, 12.5, 99}, 1, 0, 3, 1, 1, 7, -2, 3, 10, 1, 4, 1, true,
+        {"long",
+         {1, 0, 1, 3, 1, 9},
+         {7, -2, 3, 1, 10, 1, 4, 1, 12.5, 99},
+         1,
+         0,
+         3,
+         1,
+         1,
+         7,
+         -2,
+         3,
+         10,
+         1,
+         4,
+         1,
+         true,
          12.5},
         {"short", {1, 0, 5}, {3, 2}, 1, 0, 0, 0, 0, 3, 2, 0, 4, 0, 0, 0, false, 0.0},
         {"no ecg", {0, 1, 0, -1}, {}, 0, 1, 1000, 0, 0, 5, 0, 0, 4, 0, 0, 0, false, 0.0},
-        {"damaged", {7, 9, -4, 44, -1}, {nan, 1e300, 9, nan, -5, 7, nan, -3, nan}, 0, 1, 1000, 0, 0, 0, 100, 0, 2, 0, 0,
-         0, false, 0.0},
+        {"damaged",
+         {7, 9, -4, 44, -1},
+         {nan, 1e300, 9, nan, -5, 7, nan, -3, nan},
+         0,
+         1,
+         1000,
+         0,
+         0,
+         0,
+         100,
+         0,
+         2,
+         0,
+         0,
+         0,
+         false,
+         0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -390,7 +377,7 @@ TEST_F(PVLoopDialogTest, MillilitresRelabelOnlyTheVolumeUnitsAndKeepTheNumbers)
     const std::vector<std::vector<double>> rows = d->m_cycle_values;
     const std::vector<wxString> before = d->m_units;
     Pick(d->m_volume_units_combo, 1);
-    const std::vector<wxString> expected_ml = {"mL", "mL",    "mL",           "mL",      "mL",    "mL/min", "%",
+    const std::vector<wxString> expected_ml = {"mL",    "mL",   "mL",           "mL",      "mL",    "mL/min", "%",
                                                "Joule", "Watt", "Watt/(mL*mL)", "mmHg/mL", "Joule", "Joule"};
     ASSERT_EQ(d->m_units.size(), 31u);
     for (size_t k = 0; k < 31; ++k) {
