@@ -75,7 +75,11 @@ void CPVLoopCalculationsDialog::Init()
     m_sensitivity = 4;
     m_auto_x_pvloop = true;
     m_auto_y_pvloop = true;
-    m_auto_x_prsw = true;
+    m_have_relations = false;
+    m_ref_edpvr_a = 1.0;
+    m_ref_edpvr_c = 0.0;
+    m_espvr_parser.Parse(m_relations.m_espvr_text.wc_str(), 1, int('V'));
+    m_edpvr_parser.Parse(m_relations.m_edpvr_text.wc_str(), 1, int('V'));
     m_num_parameters = CZvoOnlineCalcData::NUM_PVLOOP_PARAMETERS;
     m_long_labels = CZvoOnlineCalcData::Online_PVLOOP_Long_Labels.data();
     m_short_labels = CZvoOnlineCalcData::Online_PVLOOP_Short_Labels.data();
@@ -85,8 +89,9 @@ void CPVLoopCalculationsDialog::Init()
     m_units.resize(size_t(m_num_parameters));
     m_data_name = _("PVLoop Data");
     m_title_prefix = _("PVLoop Calculations : ");
-    // A relaxation fit that fails, or a pressure that never halves, has no value (-1).
-    for (size_t column = CAutoMarkCalculation::PV_ROW_TAU_WEISS; column <= CAutoMarkCalculation::PV_ROW_TAU_MIRSKY;
+    // Areas without relations of the current pass, a relaxation fit that fails, or a pressure
+    // that never halves, have no value (-1).
+    for (size_t column = CAutoMarkCalculation::PV_ROW_PVA; column <= CAutoMarkCalculation::PV_ROW_TAU_MIRSKY;
          ++column)
         m_no_value_mask.set(column);
     m_display_colours = {wxColour(255, 0, 0), wxColour(0, 255, 0),     wxColour(0, 0, 255),

@@ -3,7 +3,12 @@
 
 #include "CCycleAnalysisDialog.h"
 #include "COcclusionData.h"
+#include "CPVLoopAnalysis.h"
+#include "CPVLoopElastance.h"
+#include "CPVLoopRelations.h"
 #include "CPVLoopSeries.h"
+#include "FunctionParser.h"
+#include "PVLoopGraphRange.h"
 #include "PVLoopRecord.h"
 
 #include <wx/datetime.h>
@@ -105,14 +110,23 @@ public:
     // The detection settings the controls show.
     PVLoopSettings ControlSettings() const;
 
-    // ---- The passes (CPVLoopCalculationsDialogPasses.cpp).
+    // ---- The passes (CPVLoopCalculationsDialogPasses.cpp, CPVLoopCalculationsDialogAnalysis.cpp).
     // The chosen channels' display into the series and the preview; then a raw-data request.
     void OnChChanged() override;
     // The loops between the preview cursors, their rows, the list and the table; then a
     // graph request.
     void OnRawDataChanged() override;
-    // The loops the user keeps checked: their use marks and the table's statistics.
+    // The loops the user keeps checked: their use marks, points and ranges, the relations, the
+    // areas, the regressions, Emax and the report.
     void UpdateGraph() override;
+    // The ESPVR and EDPVR of the checked loops, compiled into the parsers.
+    void CalculateESandEDPVR();
+    // Heart rate, PVA, PE, efficiency and stroke work of every loop; then the statistics.
+    void CalculatePVA();
+    void CalculateEmax(wxString& report);
+    void CalculateAverageLoop();
+    // The PV loop graph's range.
+    PVLoopGraphRange GraphRange() const { return PVLoopGraphRange{m_x_max, m_x_min, m_y_max, m_y_min}; }
 
     // ---- The set-up controls (owned by their parents).
     wxComboBox* m_pressure_channel_combo = nullptr;
@@ -133,16 +147,20 @@ public:
     wxCheckBox* m_use_ecg_checkbox = nullptr;
     wxCheckListBox* m_show_on_graph_checklist = nullptr;
 
-    // ---- The loops in use: EDP, EDV, ESP and ESV of every checked loop, in loop order.
-    std::vector<double> m_sel_edp;
-    std::vector<double> m_sel_edv;
-    std::vector<double> m_sel_esp;
-    std::vector<double> m_sel_esv;
-    // The PV loop graph's points, normalised by its range: every sample of every checked loop,
-    // of the highlighted loop, and the markers of the checked loops.
-    std::vector<wxPoint2DDouble> m_loop_pts;
-    std::vector<wxPoint2DDouble> m_current_loop_pts;
-    std::vector<wxPoint2DDouble> m_marker_pts;
+    // ---- The analysis of the checked loops: the selected-loop vectors, the point lists, the
+    // ranges and regressions of the occlusion graphs.
+    CPVLoopAnalysis m_analysis;
+    // The ESPVR and EDPVR with V0 and the fit's parameters, compiled into the two parsers.
+    CPVLoopRelations m_relations;
+    FunctionParser m_espvr_parser;
+    FunctionParser m_edpvr_parser;
+    // E(t) and Emax of the checked loops.
+    CPVLoopElastance m_elastance;
+    // The average loop, normalised by the PV loop graph's range when it was computed.
+    std::vector<CycleGraphPoint> m_avg_loop_pts;
+    // EDPVR amplitude and constant of the chosen occlusion data set.
+    double m_ref_edpvr_a = 1.0;
+    double m_ref_edpvr_c = 0.0;
 
     bool m_use_occlusion_set = false;
     // The chosen channels' display channels; null when none (not owned).
@@ -156,7 +174,8 @@ public:
     // The automatic ranges of the PV loop graph.
     bool m_auto_x_pvloop = true;
     bool m_auto_y_pvloop = true;
-    bool m_auto_x_prsw = true;
+    // Relations of this analysis pass: the areas need both.
+    bool m_have_relations = false;
     float m_upper_threshold = 0.0f;
     float m_lower_threshold = 0.0f;
     int m_sensitivity = 4;
@@ -174,6 +193,8 @@ private:
     void LoadColours();
     // No loop in the selection: nothing of the loops of an earlier pass stays.
     void ForgetLoops();
+    // What the analysis pass reads of the loops and the controls.
+    CPVLoopAnalysis::Input AnalysisInput(const std::vector<bool>& checked);
 
     wxDECLARE_DYNAMIC_CLASS(CPVLoopCalculationsDialog);
     wxDECLARE_EVENT_TABLE();

@@ -94,34 +94,11 @@ void CPVLoopCalculationsDialog::ForgetLoops()
     // Loops of an earlier selection would otherwise stay in the list, the table and what the
     // exports and occlusion files write as the current selection.
     TakeCycles(0, {}, {}, {}, 0);
-    for (std::vector<double>* values : {&m_sel_edp, &m_sel_edv, &m_sel_esp, &m_sel_esv})
-        values->clear();
-    for (std::vector<wxPoint2DDouble>* points : {&m_loop_pts, &m_current_loop_pts, &m_marker_pts})
-        points->clear();
-    CalculateMeanSd();
-}
-
-// ---- The analysis pass.
-
-void CPVLoopCalculationsDialog::UpdateGraph()
-{
-    m_update_graph = false;
-    wxBusyCursor busy;
-    if (m_series.m_pressure_data.empty() || m_series.m_volume_data.empty())
-        return;
-    const int table_loops = TableCycleRows();
-    if (table_loops != m_num_cycles) {
-        // The new loops ask for this pass again.
-        OnRawDataChanged();
-        return;
-    }
-    if (m_num_cycles < 2 || m_cycle_values.size() < size_t(m_num_cycles))
-        return;
-    const std::vector<bool> checked = CheckedCycles();
-    for (size_t k = 0; k < size_t(m_num_cycles); ++k) {
-        std::vector<double>& row = m_cycle_values[k];
-        if (!row.empty())
-            row[CAutoMarkCalculation::PV_ROW_BEAT] = k < checked.size() && checked[k] ? 1.0 : 0.0;
-    }
+    m_analysis.Clear();
+    m_relations.m_espvr_pts.clear();
+    m_relations.m_edpvr_pts.clear();
+    m_avg_loop_pts.clear();
+    m_elastance.m_elastance_values.clear();
+    m_elastance.m_elastance_steps.clear();
     CalculateMeanSd();
 }

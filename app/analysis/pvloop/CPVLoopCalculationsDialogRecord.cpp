@@ -159,6 +159,6 @@ void CPVLoopCalculationsDialog::OnChecklistboxToggled(wxCommandEvent&)
 
 void CPVLoopCalculationsDialog::OnPRSWGraphChanged(wxCommandEvent&)
 {
-    m_auto_x_prsw = true;
+    m_analysis.m_auto_x_prsw = true;
     m_update_graph = true;
 }

@@ -311,16 +311,16 @@ TEST_F(PVLoopDialogTest, ASelectionWithoutTwoSplitsLeavesNoLoopOfTheLastOne)
     Store({0, 1, 0, -1, 0}, {});
     Dialog* d = Open();
     ASSERT_GE(d->m_num_cycles, 8);
-    d->m_sel_edv.assign(3, 50.0);
-    d->m_loop_pts.assign(5, wxPoint2DDouble(0.5, 0.5));
+    d->m_analysis.m_sel_edv.assign(3, 50.0);
+    d->m_analysis.m_loop_pts.assign(5, CycleGraphPoint{0.5, 0.5});
     MoveCursors(d, 100.0f, 300.0f);
     EXPECT_EQ(d->m_num_cycles, 0);
     EXPECT_TRUE(d->m_cycle_values.empty());
     EXPECT_TRUE(d->m_cycle_starts.empty());
     EXPECT_EQ(d->m_cycle_list->GetCount(), 0u);
     EXPECT_EQ(d->m_results_table->GetNumberRows(), d->m_units_row + 6);
-    EXPECT_TRUE(d->m_sel_edv.empty());
-    EXPECT_TRUE(d->m_loop_pts.empty());
+    EXPECT_TRUE(d->m_analysis.m_sel_edv.empty());
+    EXPECT_TRUE(d->m_analysis.m_loop_pts.empty());
 }
 
 TEST_F(PVLoopDialogTest, EndDiastoleComesFromTheEcgOnlyWithTheBoxCheckedAndAChannel)
