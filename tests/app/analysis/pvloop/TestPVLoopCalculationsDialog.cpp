@@ -5,6 +5,8 @@
 #include "../../frame/ColourDialogAnswer.h"
 
 #include "CAutoMarkCalculation.h"
+#include "CDisplayChannel.h"
+#include "CPVLoopArea.h"
 #include "CPVLoopCalculationsDialog.h"
 #include "CPVLoopDetection.h"
 #include "CZvoOnlineCalcData.h"
@@ -276,9 +278,16 @@ TEST_F(PVLoopDialogTest, TheLoopsBetweenTheCursorsGetTheEngineRowsAndEveryLoopIs
     ASSERT_GE(expected.NumLoops(), 8);
     EXPECT_EQ(d->m_num_cycles, expected.NumLoops());
     EXPECT_EQ(d->m_cycle_starts, expected.m_boundaries);
-    ASSERT_EQ(d->m_cycle_values.size(), expected.m_rows.size());
-    for (size_t k = 0; k < expected.m_rows.size(); ++k)
-        EXPECT_EQ(d->m_cycle_values[k], expected.m_rows[k]) << k;
+    // The analysis pass then fills the areas in; identical beats share one end-systolic point,
+    // so no ESPVR line fits and the areas are no value.
+    EXPECT_FALSE(d->m_have_relations);
+    std::vector<std::vector<double>> rows = expected.m_rows;
+    CPVLoopArea::Run(rows, d->m_espvr_parser, d->m_edpvr_parser, CDisplayChannel::m_current_display_speed, false);
+    ASSERT_EQ(d->m_cycle_values.size(), rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(d->m_cycle_values[k], rows[k]) << k;
+        EXPECT_EQ(d->m_cycle_values[k][Row::PV_ROW_PVA], CPVLoopArea::NO_VALUE) << k;
+    }
     ASSERT_EQ(d->m_cycle_list->GetCount(), unsigned(expected.NumLoops()));
     for (unsigned k = 0; k < d->m_cycle_list->GetCount(); ++k) {
         EXPECT_TRUE(d->m_cycle_list->IsChecked(k));
