@@ -54,15 +54,23 @@ float Ventricle(size_t channel, int64_t i)
     }
 }
 
+// The same ventricle emptying beat by beat, as under an occlusion: every beat's pressures and
+// volumes a twentieth below the last one's.
+float Occluded(size_t channel, int64_t i)
+{
+    const double scale = 1.0 - 0.05 * double((i + OFFSET) / PERIOD);
+    return channel < 2 ? float(scale * Ventricle(channel, i)) : Ventricle(channel, i);
+}
+
 class PVLoopDialogTest : public zvotest::OneChannelCycleTest<CPVLoopCalculationsDialog>
 {
 protected:
     using Dialog = CPVLoopCalculationsDialog;
 
-    void Record()
+    void Record(const zvotest::Signal& signal = Ventricle)
     {
         const double ranges[4][2] = {{150, 0}, {100, 0}, {50, 50}, {2, -1}};
-        OneChannelCycleTest::Record(Ventricle, {wxT("LVP"), wxT("LVV"), wxT("Flat"), wxT("ECG")}, ranges);
+        OneChannelCycleTest::Record(signal, {wxT("LVP"), wxT("LVV"), wxT("Flat"), wxT("ECG")}, ranges);
     }
     void Store(std::vector<int32_t> channels, const std::vector<double>& numbers, const wxArrayString& colours = {})
     {
@@ -467,3 +475,34 @@ TEST_F(PVLoopDialogTest, SavedFileForTheOutsideCheck)
 }
 
 } // namespace
+
+TEST_F(PVLoopDialogTest, ShrinkingBeatsGiveRelationsAreasAndTheReport)
+{
+    Record(Occluded);
+    Store({0, 1, 0, 3, 0}, {});
+    Dialog* d = Open();
+    ASSERT_GE(d->m_num_cycles, 8);
+    // Beats scaled about the origin put the end-systolic points on a line through it, and the
+    // elastance's top is the highest pressure-to-volume ratio of a beat, at 185 ms from its start.
+    EXPECT_TRUE(d->m_have_relations);
+    EXPECT_TRUE(d->m_relations.m_new_espvr);
+    EXPECT_TRUE(d->m_relations.m_new_edpvr);
+    EXPECT_NEAR(d->m_relations.m_v0, 0.0, 0.01);
+    EXPECT_NEAR(d->m_elastance.m_emax_value, 1.936, 0.05 * 1.936);
+    for (int k = 0; k < d->m_num_cycles; ++k) {
+        const std::vector<double>& row = d->m_cycle_values[size_t(k)];
+        EXPECT_GT(row[Row::PV_ROW_PVA], 0.0) << k;
+        EXPECT_GT(row[Row::PV_ROW_EFFICIENCY], 0.0) << k;
+        EXPECT_LE(row[Row::PV_ROW_EFFICIENCY], 100.0) << k;
+    }
+    // The average loop only when it is to be shown.
+    EXPECT_TRUE(d->m_avg_loop_pts.empty());
+    d->m_show_on_graph_checklist->Check(CPVLoopAnalysis::SHOW_AVERAGE_LOOP, true);
+    d->UpdateGraph();
+    EXPECT_EQ(d->m_avg_loop_pts.size(), 1001u);
+    const wxString report = d->m_results_text->GetValue();
+    EXPECT_TRUE(report.StartsWith("Selection Start: ")) << report;
+    for (const char* part : {"ESPVR:", "EDPVR:", "PRSW (mmHg):", "Max dP vs EDV:", "PVA vs EDV:", "PVA vs ESP:",
+                             "Emax = "})
+        EXPECT_NE(report.Find(part), wxNOT_FOUND) << part;
+}
