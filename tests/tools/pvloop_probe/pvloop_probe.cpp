@@ -7,13 +7,25 @@
 //         sensitivity P PS V VS E
 //       thresholds (upper, lower), counted boundaries, the number of rows, then each row
 //       (43 values)
+//   relations espvr_fit edpvr_fit min_pmin ESP ESV EDP EDV
+//       new ESPVR, new EDPVR, V0, the three kept parameters of the constant exponential fit,
+//       the ESPVR's expression at V = 0, 1, 2 and the EDPVR's at V = 0, 1, 2
+//   area slope intercept amplitude stiffness esp esv edv ejection_area loop_area
+//       for ESPVR = slope V + intercept and EDPVR = amplitude exp(stiffness V): the crossing
+//       volume, the areas under the ESPVR to ESV and under the EDPVR to EDV from it, then the
+//       row's PVA, potential energy, efficiency and stroke work
 // (P, V, E: the values; PS, VS: the pressure and volume as fractions of their display
 // ranges.)
+#include "CAutoMarkCalculation.h"
+#include "CPVLoopArea.h"
 #include "CPVLoopDetection.h"
+#include "CPVLoopRelations.h"
 #include "CPVLoopSeries.h"
+#include "FunctionParser.h"
 
 #include "../ProbeText.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +33,64 @@ namespace {
 
 using probe::Line;
 using probe::Out;
+using Row = CAutoMarkCalculation::PVLoopRow;
+
+void Parse(FunctionParser& f, const wxString& text)
+{
+    f.Parse(text.wc_str(), 1, int('V'));
+}
+
+void Relations(Line& in, Out& out)
+{
+    CPVLoopRelations relations;
+    CPVLoopRelations::Input input;
+    input.espvr_fit = in.Int();
+    input.edpvr_fit = in.Int();
+    input.min_pmin = in.Number();
+    const std::vector<double> esp = in.Counted();
+    const std::vector<double> esv = in.Counted();
+    const std::vector<double> edp = in.Counted();
+    const std::vector<double> edv = in.Counted();
+    input.esp = &esp;
+    input.esv = &esv;
+    input.edp = &edp;
+    input.edv = &edv;
+    input.range = PVLoopGraphRange{200.0, 0.0, 200.0, 0.0};
+    for (const double v : esv)
+        input.max_esv = std::max(input.max_esv, v);
+    relations.Run(input);
+    out << double(relations.m_new_espvr) << double(relations.m_new_edpvr) << relations.m_v0;
+    out << relations.m_edpvr_a << relations.m_edpvr_b << relations.m_edpvr_c;
+    FunctionParser espvr, edpvr;
+    Parse(espvr, relations.m_espvr_text);
+    Parse(edpvr, relations.m_edpvr_text);
+    for (double v = 0.0; v < 2.5; v += 1.0)
+        out << espvr.Eval(&v);
+    for (double v = 0.0; v < 2.5; v += 1.0)
+        out << edpvr.Eval(&v);
+}
+
+void Area(Line& in, Out& out)
+{
+    const double slope = in.Number(), intercept = in.Number();
+    const double amplitude = in.Number(), stiffness = in.Number();
+    FunctionParser espvr, edpvr;
+    Parse(espvr, wxString::Format(wxT("%.17g*V + %.17g"), slope, intercept));
+    Parse(edpvr, wxString::Format(wxT("%.17g*exp(%.17g*V)"), amplitude, stiffness));
+    std::vector<std::vector<double>> rows(1, std::vector<double>(Row::PV_ROW_SIZE, 0.0));
+    std::vector<double>& row = rows[0];
+    row[Row::PV_ROW_ESP] = in.Number();
+    row[Row::PV_ROW_ESV] = in.Number();
+    row[Row::PV_ROW_EDV] = in.Number();
+    row[Row::PV_ROW_EJECTION_AREA] = in.Number();
+    row[Row::PV_ROW_LOOP_AREA] = in.Number();
+    const double crossing = CPVLoopArea::CrossingVolume(espvr, edpvr, row[Row::PV_ROW_ESP], row[Row::PV_ROW_ESV]);
+    out << crossing << CPVLoopArea::Trapezoid(espvr, crossing, row[Row::PV_ROW_ESV])
+        << CPVLoopArea::Trapezoid(edpvr, crossing, row[Row::PV_ROW_EDV]);
+    CPVLoopArea::Run(rows, espvr, edpvr, 1000.0f, true);
+    out << row[Row::PV_ROW_PVA] << row[Row::PV_ROW_POTENTIAL_ENERGY] << row[Row::PV_ROW_EFFICIENCY]
+        << row[Row::PV_ROW_STROKE_WORK];
+}
 
 std::vector<float> Floats(Line& in)
 {
@@ -90,6 +160,10 @@ void Command(const std::string& text)
         out << static_cast<double>(detection.m_rows.size());
         for (const std::vector<double>& row : detection.m_rows)
             out.All(row);
+    } else if (what == "relations") {
+        Relations(in, out);
+    } else if (what == "area") {
+        Area(in, out);
     }
 }
 
