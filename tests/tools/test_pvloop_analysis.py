@@ -1,14 +1,17 @@
 """The pressure-volume loop module's relations and areas (tests/tools/pvloop_probe) against
 outside references: numpy.polyfit for the linear ESPVR (with V0) and the log-linear
 exponential EDPVR, scipy.optimize.linprog for the least-absolute-deviation parabola,
-scipy.optimize.curve_fit(method='lm') for a exp(b V) + c, and a numpy transcription of the
-crossing-volume search and the trapezoid rule with its possible 101st strip. The relations
-come back through the expressions the module writes (six decimals), read at V = 0, 1, 2."""
+scipy.optimize.curve_fit(method='lm') for a exp(b V) + c, a numpy transcription of the
+crossing-volume search and the trapezoid rule with its possible 101st strip, and E(t) as
+numpy.polyfit's slope across the loops at every step, on a hand table and on the shared
+synthetic occlusion run, whose Emax and V0 are known. The relations come back through the
+expressions the module writes (six decimals), read at V = 0, 1, 2."""
 import sys
 
 import numpy as np
 from scipy.optimize import curve_fit, linprog
 
+from pvloop_reference import EMAX, PERIOD, P_RANGE, RATE, V0, V_RANGE, fraction, occlusion_run, series_text
 from zvoprobe import Checks, counted, run
 
 build = sys.argv[1]
@@ -151,5 +154,63 @@ for case in range(12):
     check.near(what + " PE", got[4], (pva - loop) * ENERGY, 1e-12 + 1e-9 * abs(pva * ENERGY))
     check.near(what + " efficiency", got[5], loop * 100.0 / pva if pva > 0 else -1.0, 1e-9 * 100)
     check.near(what + " stroke work", got[6], loop * ENERGY, 1e-15)
+
+
+
+# ---- E(t).
+def elastance(rate, v0, pressure, volume, heart_rate, ed):
+    command = "elastance %r %r %s %s %r %s" % (rate, v0, counted(pressure), counted(volume), heart_rate, counted(ed))
+    got = run(build, [command], "pvloop_probe")[0]
+    k = int(got[3])
+    return int(got[0]), got[1], int(got[2]), got[4:4 + k], got[4 + k:4 + 2 * k].astype(int)
+
+
+def expected_elastance(v0, pressure, volume, ed, steps):
+    values, kept = [], []
+    for t in range(steps + 1):
+        at = [int(e) + t for e in ed if 0 <= int(e) + t < len(pressure)]
+        x = volume[at].astype(float) - v0
+        if len(at) < 2 or np.ptp(x) == 0:
+            continue
+        values.append(np.polyfit(x, pressure[at].astype(float), 1)[0])
+        kept.append(t)
+    return np.array(values), np.array(kept, dtype=int)
+
+
+# A hand table: four loops 300 points apart at r = 1000 and HR0 300, 201 steps.
+p_table = rng.uniform(5.0, 120.0, 1200).astype(np.float32)
+v_table = rng.uniform(20.0, 80.0, 1200).astype(np.float32)
+ed_table = [0, 300, 600, 900]
+steps, emax, emax_step, values, kept = elastance(1000.0, 3.0, p_table, v_table, 300.0, ed_table)
+check.true("hand table: 201 steps, T %d" % steps, steps == 200 and len(kept) == 201)
+reference, reference_steps = expected_elastance(3.0, p_table, v_table, ed_table, 200)
+check.true("hand table: the steps", np.array_equal(kept, reference_steps))
+if len(values) == len(reference):
+    check.near("hand table: E(t)", values, reference, 1e-9, relative=True)
+    check.near("hand table: Emax", emax, max(0.0, reference.max()), 1e-9, relative=True)
+# A heart rate of 0 gives no step.
+steps, emax, emax_step, values, kept = elastance(1000.0, 0.0, p_table, v_table, 0.0, ed_table)
+check.true("heart rate 0: no step", steps < 0 and len(values) == 0 and emax == 0.0 and emax_step == 0)
+
+# The synthetic occlusion run's loops, end-diastole at the R wave, with the model's V0.
+pressure, volume, ecg = occlusion_run(np.random.default_rng(152))
+ps, vs = fraction(pressure, *P_RANGE), fraction(volume, *V_RANGE)
+ranges = "%r %r %r %r %r" % (RATE, P_RANGE[0], P_RANGE[1], V_RANGE[0], V_RANGE[1])
+got = run(build, ["loops %s 0 %d 5 0 0 0 1 4 %s" % (ranges, len(pressure),
+                                                    series_text(pressure, ps, volume, vs, ecg))], "pvloop_probe")[0]
+k = int(got[2])
+# The first loop is the stub before the first split (its heart rate would cut T to a few
+# steps): the loops from the second on, as cursors on the first split would give.
+rows = got[4 + k:].reshape(-1, 43)[1:]
+ed_run = rows[:, 34]
+steps, emax, emax_step, values, kept = elastance(RATE, V0, pressure, volume, rows[0, 2], ed_run)
+reference, reference_steps = expected_elastance(V0, pressure, volume, ed_run, steps)
+check.true("occlusion run: the steps", np.array_equal(kept, reference_steps))
+if len(values) == len(reference):
+    check.near("occlusion run: E(t)", values, reference, 1e-9, relative=True)
+check.near("occlusion run: Emax %r" % emax, emax, EMAX, 0.05 * EMAX)
+# The model's full activation lasts from 0.4 of the beat; end-diastole is at 0.01.
+peak = (0.4 - 0.01) * PERIOD
+check.near("occlusion run: Emax at step %d" % emax_step, emax_step, peak, 0.05 * peak)
 
 check.finish()

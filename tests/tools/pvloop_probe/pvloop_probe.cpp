@@ -14,11 +14,16 @@
 //       for ESPVR = slope V + intercept and EDPVR = amplitude exp(stiffness V): the crossing
 //       volume, the areas under the ESPVR to ESV and under the EDPVR to EDV from it, then the
 //       row's PVA, potential energy, efficiency and stroke work
+//   elastance rate v0 P V HR ED
+//       for loops starting at the counted end-diastolic indices ED, every one checked, the
+//       first with heart rate HR: T, Emax, its step, the number of steps with an E, then
+//       their E and their steps
 // (P, V, E: the values; PS, VS: the pressure and volume as fractions of their display
 // ranges.)
 #include "CAutoMarkCalculation.h"
 #include "CPVLoopArea.h"
 #include "CPVLoopDetection.h"
+#include "CPVLoopElastance.h"
 #include "CPVLoopRelations.h"
 #include "CPVLoopSeries.h"
 #include "FunctionParser.h"
@@ -26,6 +31,7 @@
 #include "../ProbeText.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -127,6 +133,37 @@ CPVLoopSeries ReadSeries(Line& in, const Ranges& r, std::vector<float>& trace)
     return series;
 }
 
+void Elastance(Line& in, Out& out)
+{
+    CPVLoopElastance::Input input;
+    input.rate = static_cast<float>(in.Number());
+    input.v0 = in.Number();
+    const std::vector<double> p = in.Counted();
+    const std::vector<double> v = in.Counted();
+    const std::deque<float> pressure(p.begin(), p.end());
+    const std::deque<float> volume(v.begin(), v.end());
+    const double hr = in.Number();
+    const std::vector<double> ed = in.Counted();
+    std::vector<std::vector<double>> rows(ed.size(), std::vector<double>(Row::PV_ROW_SIZE, 0.0));
+    for (size_t k = 0; k < ed.size(); ++k)
+        rows[k][Row::PV_ROW_ED] = ed[k];
+    if (!rows.empty())
+        rows[0][Row::PV_ROW_HEART_RATE] = hr;
+    const std::vector<bool> checked(rows.size(), true);
+    input.rows = &rows;
+    input.checked = &checked;
+    input.pressure = &pressure;
+    input.volume = &volume;
+    input.num_points = int64_t(p.size());
+    CPVLoopElastance elastance;
+    wxString report;
+    elastance.Run(input, report);
+    out << double(elastance.m_emax_steps) << elastance.m_emax_value << double(elastance.m_emax_step);
+    out << double(elastance.m_elastance_values.size());
+    out.All(elastance.m_elastance_values);
+    out.All(elastance.m_elastance_steps);
+}
+
 void Command(const std::string& text)
 {
     Line in(text);
@@ -164,6 +201,8 @@ void Command(const std::string& text)
         Relations(in, out);
     } else if (what == "area") {
         Area(in, out);
+    } else if (what == "elastance") {
+        Elastance(in, out);
     }
 }
 
