@@ -82,8 +82,8 @@ std::vector<CycleGraphPoint> CPVLoopAnalysis::LinePoints(double slope, double in
 
 void CPVLoopAnalysis::Clear()
 {
-    for (std::vector<double>* v : {&m_sel_edp, &m_sel_edv, &m_sel_esp, &m_sel_esv, &m_vmax_values,
-                                   &m_max_dpdt_values, &m_stroke_work_values, &m_pva_values})
+    for (std::vector<double>* v : {&m_sel_edp, &m_sel_edv, &m_sel_esp, &m_sel_esv, &m_vmax_values, &m_max_dpdt_values,
+                                   &m_stroke_work_values, &m_pva_values})
         v->clear();
     for (std::vector<CycleGraphPoint>* p :
          {&m_loop_pts, &m_current_loop_pts, &m_marker_pts, &m_ees_ea_pts, &m_location_pressure_pts,
@@ -310,8 +310,8 @@ bool CPVLoopAnalysis::Regress(const Input& input, wxString& report)
     if (FitLine(m_sel_edv, m_max_dpdt_values, m_dpmax_edv_slope, m_dpmax_edv_intercept, r)) {
         if (m_auto_y_dpmax_edv)
             Widen(m_dpmax_edv_ymax, m_dpmax_edv_ymin);
-        m_dpmax_edv_line_pts = LinePoints(m_dpmax_edv_slope, m_dpmax_edv_intercept, m_dpmax_edv_xmin,
-                                          m_dpmax_edv_xmax, m_dpmax_edv_ymin, m_dpmax_edv_ymax);
+        m_dpmax_edv_line_pts = LinePoints(m_dpmax_edv_slope, m_dpmax_edv_intercept, m_dpmax_edv_xmin, m_dpmax_edv_xmax,
+                                          m_dpmax_edv_ymin, m_dpmax_edv_ymax);
         const PVLoopGraphRange g{m_dpmax_edv_xmax, m_dpmax_edv_xmin, m_dpmax_edv_ymax, m_dpmax_edv_ymin};
         for (size_t i = 0; i < m_sel_edv.size(); ++i)
             m_dpmax_edv_pts.push_back({g.X(m_sel_edv[i]), g.Y(m_max_dpdt_values[i])});
@@ -323,8 +323,8 @@ bool CPVLoopAnalysis::Regress(const Input& input, wxString& report)
     if (FitLine(m_sel_edv, m_pva_values, m_pva_edv_slope, m_pva_edv_intercept, r)) {
         if (m_auto_y_pva_edv)
             Widen(m_pva_ymax, m_pva_ymin);
-        m_pva_edv_line_pts = LinePoints(m_pva_edv_slope, m_pva_edv_intercept, m_pva_edv_xmin, m_pva_edv_xmax,
-                                        m_pva_ymin, m_pva_ymax);
+        m_pva_edv_line_pts =
+            LinePoints(m_pva_edv_slope, m_pva_edv_intercept, m_pva_edv_xmin, m_pva_edv_xmax, m_pva_ymin, m_pva_ymax);
         const PVLoopGraphRange g{m_pva_edv_xmax, m_pva_edv_xmin, m_pva_ymax, m_pva_ymin};
         for (size_t i = 0; i < m_sel_edv.size(); ++i)
             m_pva_edv_pts.push_back({g.X(m_sel_edv[i]), g.Y(m_pva_values[i])});
@@ -336,8 +336,8 @@ bool CPVLoopAnalysis::Regress(const Input& input, wxString& report)
     if (FitLine(m_sel_esp, m_pva_values, m_pva_esp_slope, m_pva_esp_intercept, r)) {
         if (m_auto_x_pva_esp)
             Widen(m_pva_esp_xmax, m_pva_esp_xmin);
-        m_pva_esp_line_pts = LinePoints(m_pva_esp_slope, m_pva_esp_intercept, m_pva_esp_xmin, m_pva_esp_xmax,
-                                        m_pva_ymin, m_pva_ymax);
+        m_pva_esp_line_pts =
+            LinePoints(m_pva_esp_slope, m_pva_esp_intercept, m_pva_esp_xmin, m_pva_esp_xmax, m_pva_ymin, m_pva_ymax);
         const PVLoopGraphRange g{m_pva_esp_xmax, m_pva_esp_xmin, m_pva_ymax, m_pva_ymin};
         for (size_t i = 0; i < m_sel_esp.size(); ++i)
             m_pva_esp_pts.push_back({g.X(m_sel_esp[i]), g.Y(m_pva_values[i])});

@@ -50,8 +50,8 @@ double CPVLoopArea::Trapezoid(FunctionParser& f, double from, double to)
     return area;
 }
 
-void CPVLoopArea::Run(std::vector<std::vector<double>>& rows, FunctionParser& espvr, FunctionParser& edpvr,
-                      float rate, bool have_relations)
+void CPVLoopArea::Run(std::vector<std::vector<double>>& rows, FunctionParser& espvr, FunctionParser& edpvr, float rate,
+                      bool have_relations)
 {
     int64_t previous = -1;
     for (std::vector<double>& row : rows) {

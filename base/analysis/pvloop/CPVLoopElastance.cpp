@@ -28,8 +28,7 @@ void CPVLoopElastance::Run(const Input& input, wxString& report)
     m_emax_steps = steps;
     const std::deque<float>& pressure = *input.pressure;
     const std::deque<float>& volume = *input.volume;
-    const int64_t available = std::min<int64_t>(
-        {input.num_points, int64_t(pressure.size()), int64_t(volume.size())});
+    const int64_t available = std::min<int64_t>({input.num_points, int64_t(pressure.size()), int64_t(volume.size())});
     for (int t = 0; t <= steps; ++t) {
         double n = 0.0, sx = 0.0, sy = 0.0, sxy = 0.0, sxx = 0.0;
         for (size_t j = 0; j < rows.size(); ++j) {

@@ -84,7 +84,8 @@ void CPVLoopRelations::StiffnessLine(const Input& input, double stiffness)
     if (w > 0.0)
         m_occlusion_text += wxString::Format(_("    dimensionless chamber stiffness index = \t%.3f\n"), stiffness * w);
     else
-        m_occlusion_text += _("    dimensionless chamber stiffness index calculation requires ventricular wall volume\n");
+        m_occlusion_text +=
+            _("    dimensionless chamber stiffness index calculation requires ventricular wall volume\n");
 }
 
 // ---- Occlusion-set mode: V0, A and C of the set; slope and stiffness of the loops.
@@ -114,8 +115,8 @@ void CPVLoopRelations::OcclusionSetRelations(const Input& input)
             Sample(input, m_espvr_pts, 1.0, [=](double v) { return e * v - v0 * e; });
             SetEspvr(Fixed(e) + wxT("*V + ") + Fixed(intercept));
             m_occlusion_text += wxString::Format(
-                _("ESPVR:\n  Equation: \tP = %.6f*V + %.6f\n    Intercept(V0) = \t%.3f\n       ESPVR slope= \t%.3f\n"), e,
-                intercept, v0, e);
+                _("ESPVR:\n  Equation: \tP = %.6f*V + %.6f\n    Intercept(V0) = \t%.3f\n       ESPVR slope= \t%.3f\n"),
+                e, intercept, v0, e);
         }
     } else {
         std::vector<double> x, y;
@@ -138,10 +139,10 @@ void CPVLoopRelations::OcclusionSetRelations(const Input& input)
             SetEspvr(Fixed(c1) + wxT("*V*V + ") + Fixed(c0) + wxT("*V + ") + Fixed(-k));
             const double d = c0 * c0 - 4.0 * c1 * (-k);
             if (c1 != 0.0 && d >= 0.0)
-                m_occlusion_text += wxString::Format(
-                    _("ESPVR:\n  Equation: \tP = %.6f*V^2 + %.6f*V + %.3f)\n    SSE Value = \t%.3f\n    Intercept(V0) = "
-                      "\t%.3f\n    ESPVR slope (sqrt(b2_4ac)) = \t%.3f\n"),
-                    c1, c0, -k, sse, v0, std::sqrt(d));
+                m_occlusion_text += wxString::Format(_("ESPVR:\n  Equation: \tP = %.6f*V^2 + %.6f*V + %.3f)\n    SSE "
+                                                       "Value = \t%.3f\n    Intercept(V0) = "
+                                                       "\t%.3f\n    ESPVR slope (sqrt(b2_4ac)) = \t%.3f\n"),
+                                                     c1, c0, -k, sse, v0, std::sqrt(d));
             else
                 m_occlusion_text +=
                     wxString::Format(_("ESPVR:\n  Equation: \tP = %.6f*V^2 + %.6f*V + %.3f)\n    SSE Value = \t%.3f\n"),
@@ -203,9 +204,10 @@ void CPVLoopRelations::CurrentDataRelations(const Input& input)
         if (e != 0.0)
             m_v0 = -intercept / e;
         SetEspvr(Fixed(e) + wxT("*V + ") + Fixed(intercept));
-        m_occlusion_text += wxString::Format(_("ESPVR:\n  Equation: \tP = %.6f*V + %.6f\n    R Value = \t%.3f\n    SSE = "
-                                               "\t%.3f\n    Intercept(V0) = \t%.3f\n       ESPVR slope= \t%.3f\n"),
-                                             e, intercept, r, sse, m_v0, e);
+        m_occlusion_text +=
+            wxString::Format(_("ESPVR:\n  Equation: \tP = %.6f*V + %.6f\n    R Value = \t%.3f\n    SSE = "
+                               "\t%.3f\n    Intercept(V0) = \t%.3f\n       ESPVR slope= \t%.3f\n"),
+                             e, intercept, r, sse, m_v0, e);
     } else {
         const double cc = c[0], b = c[1], a = c[2];
         const double limit = (input.max_esv - input.range.x_min) / (input.range.x_max - input.range.x_min);
@@ -220,9 +222,8 @@ void CPVLoopRelations::CurrentDataRelations(const Input& input)
                   "\t%.3f\n    ESPVR slope (sqrt(b2_4ac)) = \t%.3f\n"),
                 a, b, cc, sse, m_v0, std::sqrt(d));
         } else {
-            m_occlusion_text +=
-                wxString::Format(_("ESPVR:\n  Equation: \tP = %.6f*V^2 + %.6f*V + %.3f)\n    SSE Value = \t%.3f\n"), a,
-                                 b, cc, sse);
+            m_occlusion_text += wxString::Format(
+                _("ESPVR:\n  Equation: \tP = %.6f*V^2 + %.6f*V + %.3f)\n    SSE Value = \t%.3f\n"), a, b, cc, sse);
         }
     }
 
@@ -287,8 +288,8 @@ void CPVLoopRelations::EDPVR_Exp_Const_CurveFit(const Input& input, double shift
         lm_status_struct status{};
         // The silent control: the fit's progress goes nowhere.
         lmcurve_fit(3, par, int(m), t.data(), y.data(), ExponentialEquationWithConstant, &lm_control_double, &status);
-        const bool failed = status.outcome == LM_INVALID_INPUT || status.outcome == LM_STOPPED ||
-                            !Usable(par[0]) || !Usable(par[1]) || !Usable(par[2]);
+        const bool failed = status.outcome == LM_INVALID_INPUT || status.outcome == LM_STOPPED || !Usable(par[0]) ||
+                            !Usable(par[1]) || !Usable(par[2]);
         if (failed) {
             // The next fit starts afresh instead of from a result that led nowhere.
             m_edpvr_a = 1.0;
@@ -306,7 +307,7 @@ void CPVLoopRelations::EDPVR_Exp_Const_CurveFit(const Input& input, double shift
     const double a = m_edpvr_a, b = m_edpvr_b, c = m_edpvr_c;
     Sample(input, m_edpvr_pts, 1.0, [=](double v) { return a * std::exp(b * v) + c; });
     SetEdpvr(Fixed(a) + wxT("*exp(") + Fixed(b) + wxT("*V) + ") + Fixed(c));
-    m_occlusion_text +=
-        wxString::Format(_("EDPVR:\n    Equation: \tP = %.6fexp(%.6f*V) + %.6f\n    Stiffness = \t%.3f  \n"), a, b, c, b);
+    m_occlusion_text += wxString::Format(
+        _("EDPVR:\n    Equation: \tP = %.6fexp(%.6f*V) + %.6f\n    Stiffness = \t%.3f  \n"), a, b, c, b);
     StiffnessLine(input, b);
 }

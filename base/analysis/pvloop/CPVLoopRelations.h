@@ -82,8 +82,8 @@ private:
     void SetEspvr(const wxString& text);
     void SetEdpvr(const wxString& text);
     // 100 samples of the curve over the graph's X range (up to x_limit), kept inside 0 to 1.
-    template <class Curve> void Sample(const Input& input, std::vector<CycleGraphPoint>& points, double x_limit,
-                                       Curve curve);
+    template <class Curve>
+    void Sample(const Input& input, std::vector<CycleGraphPoint>& points, double x_limit, Curve curve);
     void StiffnessLine(const Input& input, double stiffness);
     // A fitted number that is not a number or infinite: the relation is not made.
     static bool Usable(double value) { return std::isfinite(value); }

@@ -502,7 +502,7 @@ TEST_F(PVLoopDialogTest, ShrinkingBeatsGiveRelationsAreasAndTheReport)
     EXPECT_EQ(d->m_avg_loop_pts.size(), 1001u);
     const wxString report = d->m_results_text->GetValue();
     EXPECT_TRUE(report.StartsWith("Selection Start: ")) << report;
-    for (const char* part : {"ESPVR:", "EDPVR:", "PRSW (mmHg):", "Max dP vs EDV:", "PVA vs EDV:", "PVA vs ESP:",
-                             "Emax = "})
+    for (const char* part :
+         {"ESPVR:", "EDPVR:", "PRSW (mmHg):", "Max dP vs EDV:", "PVA vs EDV:", "PVA vs ESP:", "Emax = "})
         EXPECT_NE(report.Find(part), wxNOT_FOUND) << part;
 }

@@ -373,8 +373,7 @@ TEST(PVLoopAverage, TheMeanOfTheCheckedLoopsClosedByItsFirstPoint)
     }
     const PVLoopGraphRange range{1000.0, 0.0, 500.0, 0.0};
     const std::vector<int> starts = {0, 500, 1000};
-    const std::vector<CycleGraphPoint> average =
-        PVLoopAverage::Compute(starts, {true, true}, pressure, volume, range);
+    const std::vector<CycleGraphPoint> average = PVLoopAverage::Compute(starts, {true, true}, pressure, volume, range);
     ASSERT_EQ(average.size(), 1001u);
     EXPECT_EQ(average[1000].x, average[0].x);
     EXPECT_EQ(average[1000].y, average[0].y);
