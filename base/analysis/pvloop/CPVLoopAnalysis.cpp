@@ -307,44 +307,38 @@ bool CPVLoopAnalysis::Regress(const Input& input, wxString& report)
           "\t%.3f \n"),
         m_prsw_slope, m_prsw_intercept, r, AxisIntercept(m_prsw_slope, m_prsw_intercept), m_prsw_slope);
 
-    if (FitLine(m_sel_edv, m_max_dpdt_values, m_dpmax_edv_slope, m_dpmax_edv_intercept, r)) {
-        if (m_auto_y_dpmax_edv)
-            Widen(m_dpmax_edv_ymax, m_dpmax_edv_ymin);
-        m_dpmax_edv_line_pts = LinePoints(m_dpmax_edv_slope, m_dpmax_edv_intercept, m_dpmax_edv_xmin, m_dpmax_edv_xmax,
-                                          m_dpmax_edv_ymin, m_dpmax_edv_ymax);
-        const PVLoopGraphRange g{m_dpmax_edv_xmax, m_dpmax_edv_xmin, m_dpmax_edv_ymax, m_dpmax_edv_ymin};
-        for (size_t i = 0; i < m_sel_edv.size(); ++i)
-            m_dpmax_edv_pts.push_back({g.X(m_sel_edv[i]), g.Y(m_max_dpdt_values[i])});
-        report += wxString::Format(_("Max dP vs EDV:\n    Equation: \ty = %.3fx + %.3f\n    R Value = \t%.3f\n    "
-                                     "Intercept = \t%.3f\t    Slope = \t%.3f\n"),
-                                   m_dpmax_edv_slope, m_dpmax_edv_intercept, r,
-                                   AxisIntercept(m_dpmax_edv_slope, m_dpmax_edv_intercept), m_dpmax_edv_slope);
-    }
-    if (FitLine(m_sel_edv, m_pva_values, m_pva_edv_slope, m_pva_edv_intercept, r)) {
-        if (m_auto_y_pva_edv)
-            Widen(m_pva_ymax, m_pva_ymin);
-        m_pva_edv_line_pts =
-            LinePoints(m_pva_edv_slope, m_pva_edv_intercept, m_pva_edv_xmin, m_pva_edv_xmax, m_pva_ymin, m_pva_ymax);
-        const PVLoopGraphRange g{m_pva_edv_xmax, m_pva_edv_xmin, m_pva_ymax, m_pva_ymin};
-        for (size_t i = 0; i < m_sel_edv.size(); ++i)
-            m_pva_edv_pts.push_back({g.X(m_sel_edv[i]), g.Y(m_pva_values[i])});
-        report += wxString::Format(_("PVA vs EDV:\n    Equation: \ty = %.3fx + %.3f\n    R Value = \t%.3f\n    "
-                                     "Intercept = \t%.3f\t    Slope = \t%.3f\n"),
-                                   m_pva_edv_slope, m_pva_edv_intercept, r,
-                                   AxisIntercept(m_pva_edv_slope, m_pva_edv_intercept), m_pva_edv_slope);
-    }
-    if (FitLine(m_sel_esp, m_pva_values, m_pva_esp_slope, m_pva_esp_intercept, r)) {
-        if (m_auto_x_pva_esp)
-            Widen(m_pva_esp_xmax, m_pva_esp_xmin);
-        m_pva_esp_line_pts =
-            LinePoints(m_pva_esp_slope, m_pva_esp_intercept, m_pva_esp_xmin, m_pva_esp_xmax, m_pva_ymin, m_pva_ymax);
-        const PVLoopGraphRange g{m_pva_esp_xmax, m_pva_esp_xmin, m_pva_ymax, m_pva_ymin};
-        for (size_t i = 0; i < m_sel_esp.size(); ++i)
-            m_pva_esp_pts.push_back({g.X(m_sel_esp[i]), g.Y(m_pva_values[i])});
-        report += wxString::Format(_("PVA vs ESP:\n    Equation: \ty = %.3fx + %.3f\n    R Value = \t%.3f\n    "
-                                     "Intercept = \t%.3f\t    Slope = \t%.3f\n"),
-                                   m_pva_esp_slope, m_pva_esp_intercept, r,
-                                   AxisIntercept(m_pva_esp_slope, m_pva_esp_intercept), m_pva_esp_slope);
-    }
+    ReportRegression({&m_sel_edv, &m_max_dpdt_values, &m_dpmax_edv_slope, &m_dpmax_edv_intercept, &m_dpmax_edv_xmax,
+                      &m_dpmax_edv_xmin, &m_dpmax_edv_ymax, &m_dpmax_edv_ymin, &m_dpmax_edv_line_pts, &m_dpmax_edv_pts},
+                     m_auto_y_dpmax_edv ? &m_dpmax_edv_ymax : nullptr, &m_dpmax_edv_ymin,
+                     _("Max dP vs EDV:\n    Equation: \ty = %.3fx + %.3f\n    R Value = \t%.3f\n    "
+                       "Intercept = \t%.3f\t    Slope = \t%.3f\n"),
+                     report);
+    ReportRegression({&m_sel_edv, &m_pva_values, &m_pva_edv_slope, &m_pva_edv_intercept, &m_pva_edv_xmax,
+                      &m_pva_edv_xmin, &m_pva_ymax, &m_pva_ymin, &m_pva_edv_line_pts, &m_pva_edv_pts},
+                     m_auto_y_pva_edv ? &m_pva_ymax : nullptr, &m_pva_ymin,
+                     _("PVA vs EDV:\n    Equation: \ty = %.3fx + %.3f\n    R Value = \t%.3f\n    "
+                       "Intercept = \t%.3f\t    Slope = \t%.3f\n"),
+                     report);
+    ReportRegression({&m_sel_esp, &m_pva_values, &m_pva_esp_slope, &m_pva_esp_intercept, &m_pva_esp_xmax,
+                      &m_pva_esp_xmin, &m_pva_ymax, &m_pva_ymin, &m_pva_esp_line_pts, &m_pva_esp_pts},
+                     m_auto_x_pva_esp ? &m_pva_esp_xmax : nullptr, &m_pva_esp_xmin,
+                     _("PVA vs ESP:\n    Equation: \ty = %.3fx + %.3f\n    R Value = \t%.3f\n    "
+                       "Intercept = \t%.3f\t    Slope = \t%.3f\n"),
+                     report);
     return true;
+}
+
+void CPVLoopAnalysis::ReportRegression(const Regression& g, double* widen_max, double* widen_min,
+                                       const wxString& format, wxString& report)
+{
+    double r = 0.0;
+    if (!FitLine(*g.x, *g.y, *g.slope, *g.intercept, r))
+        return;
+    if (widen_max)
+        Widen(*widen_max, *widen_min);
+    *g.line = LinePoints(*g.slope, *g.intercept, *g.x_min, *g.x_max, *g.y_min, *g.y_max);
+    const PVLoopGraphRange range{*g.x_max, *g.x_min, *g.y_max, *g.y_min};
+    for (size_t i = 0; i < g.x->size() && i < g.y->size(); ++i)
+        g.points->push_back({range.X((*g.x)[i]), range.Y((*g.y)[i])});
+    report += wxString::Format(format, *g.slope, *g.intercept, r, AxisIntercept(*g.slope, *g.intercept), *g.slope);
 }

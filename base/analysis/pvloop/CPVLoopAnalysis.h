@@ -115,6 +115,26 @@ public:
     double m_pva_esp_slope = 0.0, m_pva_esp_intercept = 0.0;
 
 private:
+    // One reported regression: its points, its line's slope and intercept, the ranges that
+    // normalise its points and its line, and where they go.
+    struct Regression
+    {
+        const std::vector<double>* x;
+        const std::vector<double>* y;
+        double* slope;
+        double* intercept;
+        double* x_max;
+        double* x_min;
+        double* y_max;
+        double* y_min;
+        std::vector<CycleGraphPoint>* line;
+        std::vector<CycleGraphPoint>* points;
+    };
+    // Fits the line; when it fits, widens the range given (none: nullptr), draws the line,
+    // normalises the points and appends the report lines the format gives from the slope,
+    // the intercept, R, the volume-axis intercept and the slope again.
+    static void ReportRegression(const Regression& g, double* widen_max, double* widen_min, const wxString& format,
+                                 wxString& report);
     void SeedRanges(const std::vector<double>& first, int abscissa);
     void AddCheckedLoop(const Input& input, size_t k, bool& first_checked, int& tau_bound);
     void AddHighlightedLoop(const Input& input, size_t k);
