@@ -2,9 +2,11 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 
 #include <initializer_list>
 
@@ -17,6 +19,24 @@ inline wxArrayString TranslatedItems(std::initializer_list<const char*> texts)
     for (const char* text : texts)
         items.Add(wxGetTranslation(text));
     return items;
+}
+
+// A read-only drop-down list of the items with the first one selected: the user can only pick.
+inline wxComboBox* ReadOnlyList(wxWindow* parent, int id, const wxArrayString& items)
+{
+    auto* list =
+        new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, items, wxCB_DROPDOWN | wxCB_READONLY);
+    if (!items.empty())
+        list->SetSelection(0);
+    return list;
+}
+
+// A whole-number spin control that reacts to the arrow keys, showing `initial`.
+inline wxSpinCtrl* WholeSpin(wxWindow* parent, int id, int min, int max, int initial,
+                             const wxSize& size = wxDefaultSize)
+{
+    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, size, wxSP_ARROW_KEYS,
+                          min, max, initial);
 }
 
 // A scrolled page of the set-up notebook with a vertical sizer, which `sizer` receives.

@@ -33,6 +33,7 @@ class wxGridEvent;
 class wxIdleEvent;
 class wxPanel;
 class wxSpinDoubleEvent;
+class wxSpinEvent;
 class wxSplitterEvent;
 class wxSplitterWindow;
 class wxTextCtrl;
@@ -164,7 +165,9 @@ public:
     void FixResultAxisDivisions();
     // A handler a module binds to its own controls: asks for a graph redraw.
     void OnUpdateGraph(wxCommandEvent& event);
-    // A handler a module binds to its decimal spin controls: asks for the raw-data pass.
+    // Handlers a module binds to its whole-number and decimal spin controls: ask for the
+    // raw-data pass.
+    void OnSpinctrlUpdated(wxSpinEvent& event);
     void OnDoubleSpinctrlUpdated(wxSpinDoubleEvent& event);
     // The toolkit's save dialog on this window with the tab- and comma-separated text
     // filters and `name` as the default file: the chosen path as chosen (no extension is

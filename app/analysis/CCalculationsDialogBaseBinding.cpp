@@ -113,6 +113,11 @@ void CCalculationsDialogBase::OnUpdateGraph(wxCommandEvent&)
     m_update_graph = true;
 }
 
+void CCalculationsDialogBase::OnSpinctrlUpdated(wxSpinEvent&)
+{
+    m_raw_data_changed = true;
+}
+
 void CCalculationsDialogBase::OnDoubleSpinctrlUpdated(wxSpinDoubleEvent&)
 {
     m_raw_data_changed = true;

@@ -1,5 +1,5 @@
 """Numpy transcriptions of the per-cycle rows of the cycle waveform calculators (blood-pressure
-beats, action potentials, calcium transients) and their relaxation fits, with the synthetic
+beats, pressure-volume loops, action potentials, calcium transients) and their relaxation fits, with the synthetic
 cycle shapes the checks draw them on; shared by the checks of the rows and of the modules'
 passes."""
 import math
@@ -220,6 +220,79 @@ def bp_row(s, pressures, derivatives, ecg, d2, d4, rate, start, end, next_end):
 
 
 BP_INDEX_COLUMNS = set(range(139, 148))
+
+
+def pv_row(p, v, e, rate, start, end, limit, es_offset, es_rule, ed_offset):
+    row = np.zeros(43)
+    r = f32(rate)
+    use_ecg = len(e) > end
+    ps, vs = p[start:end].astype(float), v[start:end].astype(float)
+    pmax, pmin, vmax, vmin = ps.max(), ps.min(), vs.max(), vs.min()
+    ed_cand = start + int(np.argmax(e[start:end])) if use_ecg else start
+    ratio_es = ratio_ed = start
+    if pmax != pmin and vmax != vmin:
+        a, b = 1 / (pmax - pmin), 1 / (vmax - vmin)
+        dd = b * vs + (2 - vmax * b)
+        ratio = np.where(dd > 0, (a * ps + (2 - pmax * a)) / np.where(dd > 0, dd, 1), np.nan)
+        best, lowest = 0.0, 10000.0
+        for k in range(len(ratio)):
+            if dd[k] > 0:
+                if ratio[k] > best:
+                    best, ratio_es = ratio[k], start + k
+                if ratio[k] < lowest:
+                    lowest, ratio_ed = ratio[k], start + k
+    k9 = float(f32(r) / f32(9))
+
+    def slope(x):
+        padded = np.concatenate([np.full(5, x[0]), x])
+        return (((padded[3:-2] + padded[4:-1]) + padded[5:]) - ((padded[:-5] + padded[1:-4]) + padded[2:-3])) * k9
+
+    dp, dv = slope(ps), slope(vs)
+
+    def extreme(values, greater):
+        best, at = 0.0, start
+        for k, value in enumerate(values):
+            if (value > best) if greater else (value < best):
+                best, at = value, start + k
+        return best, at
+
+    max_dp, max_dpi = extreme(dp, True)
+    min_dp, min_dpi = extreme(dp, False)
+    _, max_dvi = extreme(dv, True)
+    _, min_dvi = extreme(dv, False)
+    power, _ = extreme(ps * dv, True)
+    area = np.sum((vs[:-1] - vs[1:]) * (ps[:-1] + ps[1:]) / 2) + (vs[-1] - vs[0]) * (ps[0] + ps[-1]) / 2
+    inside = lambda k: min(max(k, start), end - 1)
+    max_dpi, min_dpi = inside(max_dpi - 3), inside(min_dpi - 3)
+    es = {1: start + int(np.argmax(ps)), 2: min_dpi, 3: max_dpi}.get(es_rule, ratio_es - 1)
+    es = inside(es + es_offset)
+    ed = inside((ed_cand if use_ecg else ratio_ed) + ed_offset + (0 if use_ecg else 1))
+    esp, edp, esv, edv = f32(p[es]), f32(p[ed]), f32(v[es]), f32(v[ed])
+    hr = f32(60.0 * float(r) / (end - start))
+    sv = abs(esv - edv)
+    pwr = power * 0.000133
+    row[0:20] = [1, (start + int(np.argmax(ps))) / float(r), hr, esp, edp, pmax, pmin, max_dp, min_dp, vmax, vmin,
+                 esv, edv, sv, float(hr) * float(sv), float(sv) * 100.0 / float(edv) if edv != 0 else 0,
+                 abs(area) * 0.000133, pwr, pwr / float(edv * edv) if edv * edv != 0 else 0,
+                 float(esp) / float(sv) if sv != 0 else 0]
+    row[26] = -1
+    for k in range(es + 1, end):
+        if p[k] <= esp * f32(0.5):
+            row[26] = f32(k - es) * f32(1000) / r
+            break
+    last, _, taus = relaxation(p, dp, r, pmin, min_dpi, end, float(f32(edp + f32(limit))), origin=start)
+    row[23:26] = taus
+    row[27:31] = [p[max_dpi], p[inside(max_dvi - 3)], p[min_dpi], p[inside(min_dvi - 3)]]
+    if es > ed:
+        seg_p, seg_v = p[ed:es + 1].astype(float), v[ed:es + 1].astype(float)
+        row[31] = abs(np.sum((seg_v[:-1] - seg_v[1:]) * (seg_p[:-1] + seg_p[1:]) / 2))
+    row[32] = abs(area)
+    row[33:42] = [es, ed, max_dpi, min_dpi, start + int(np.argmax(ps)), start + int(np.argmin(ps)),
+                  start + int(np.argmax(vs)), start + int(np.argmin(vs)), max(last, 0)]
+    return row
+
+
+PV_INDEX_COLUMNS = set(range(33, 42))
 
 
 def ventricular(t, period):

@@ -2,6 +2,8 @@
 // potential analysis dialog.
 #include "CAPcalculationsdialog.h"
 
+#include "AnalysisSetupPages.h"
+
 #include "CAPSelectionPass.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
@@ -88,29 +90,6 @@ namespace {
 
 constexpr int AP_SETUP_BORDER = 3;
 
-wxArrayString APItems(std::initializer_list<const char*> texts)
-{
-    wxArrayString items;
-    for (const char* text : texts)
-        items.Add(wxGetTranslation(text));
-    return items;
-}
-
-wxComboBox* APCombo(wxWindow* parent, int id, const wxArrayString& items)
-{
-    auto* combo =
-        new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, items, wxCB_DROPDOWN | wxCB_READONLY);
-    if (!items.empty())
-        combo->SetSelection(0);
-    return combo;
-}
-
-wxSpinCtrl* APSpin(wxWindow* parent, int id, int min, int max, int initial)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
-                          wxSP_ARROW_KEYS, min, max, initial);
-}
-
 // Item `index` of a choice when it has one; a stored index from a file may lie anywhere.
 void APSelectStored(wxComboBox* combo, int index)
 {
@@ -139,9 +118,10 @@ wxWindow* CAPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
     page->SetSizer(sizer);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     sizer->Add(new wxStaticText(page, wxID_STATIC, _("Action Potential Channel")), 0, centred, AP_SETUP_BORDER);
-    m_channel_combo = APCombo(page, ID_CHANNEL, wxArrayString());
+    m_channel_combo = AnalysisSetupPages::ReadOnlyList(page, ID_CHANNEL, wxArrayString());
     sizer->Add(m_channel_combo, 0, centred, AP_SETUP_BORDER);
-    m_ap_type_combo = APCombo(page, ID_AP_TYPE, APItems({wxTRANSLATE("Cardiac AP")}));
+    m_ap_type_combo = AnalysisSetupPages::ReadOnlyList(
+        page, ID_AP_TYPE, AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Cardiac AP")}));
     sizer->Add(m_ap_type_combo, 0, centred, AP_SETUP_BORDER);
     return page;
 }
@@ -157,8 +137,9 @@ wxWindow* CAPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     auto* range = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(range, 0, wxALL, AP_SETUP_BORDER);
     range->Add(new wxStaticText(page, wxID_STATIC, _("Data To Analyze")), 0, centred, AP_SETUP_BORDER);
-    m_data_range_combo =
-        APCombo(page, ID_DATA_RANGE, APItems({wxTRANSLATE("Selection"), wxTRANSLATE("Block"), wxTRANSLATE("File")}));
+    m_data_range_combo = AnalysisSetupPages::ReadOnlyList(
+        page, ID_DATA_RANGE,
+        AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Selection"), wxTRANSLATE("Block"), wxTRANSLATE("File")}));
     range->Add(m_data_range_combo, 0, centred, AP_SETUP_BORDER);
 
     auto* grid = new wxFlexGridSizer(2, 0, 0);
@@ -167,7 +148,7 @@ wxWindow* CAPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     for (int k = 0; k < NUM_RECOVERIES; ++k) {
         grid->Add(new wxStaticText(page, wxID_STATIC, wxString::Format(_("Recovery %d %%"), k + 1)), 0,
                   wxALIGN_RIGHT | centred, AP_SETUP_BORDER);
-        m_recovery_spins[k] = APSpin(page, ID_RECOVERY_1 + k, 0, 100, defaults[k]);
+        m_recovery_spins[k] = AnalysisSetupPages::WholeSpin(page, ID_RECOVERY_1 + k, 0, 100, defaults[k]);
         grid->Add(m_recovery_spins[k], 0, centred, AP_SETUP_BORDER);
     }
 
@@ -175,7 +156,7 @@ wxWindow* CAPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     sizer->Add(sensitivity, 0, wxALL, AP_SETUP_BORDER);
     sensitivity->Add(new wxStaticText(page, wxID_STATIC, _("Cycle Detection Threshold Sensitivity")), 0, centred,
                      AP_SETUP_BORDER);
-    m_sensitivity_spin = APSpin(page, ID_SENSITIVITY, 2, 100, 2);
+    m_sensitivity_spin = AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 2);
     sensitivity->Add(m_sensitivity_spin, 0, centred, AP_SETUP_BORDER);
     page->FitInside();
     return page;
@@ -188,8 +169,9 @@ wxWindow* CAPcalculationsdialog::CreateDisplayPage(wxWindow* notebook)
     m_display_page->SetSizer(sizer);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, m_display_page, _("Show on Graph"));
     sizer->Add(box, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
-    const wxArrayString items = APItems({wxTRANSLATE("ED location"), wxTRANSLATE("Max dAdt"), wxTRANSLATE("Min dAdt"),
-                                         wxTRANSLATE("Rec1"), wxTRANSLATE("Rec2"), wxTRANSLATE("Rec3")});
+    const wxArrayString items = AnalysisSetupPages::TranslatedItems(
+        {wxTRANSLATE("ED location"), wxTRANSLATE("Max dAdt"), wxTRANSLATE("Min dAdt"), wxTRANSLATE("Rec1"),
+         wxTRANSLATE("Rec2"), wxTRANSLATE("Rec3")});
     m_display_list =
         new wxCheckListBox(box->GetStaticBox(), ID_DISPLAY_LIST, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
     box->Add(m_display_list, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);

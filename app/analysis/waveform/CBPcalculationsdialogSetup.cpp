@@ -1,6 +1,8 @@
 // The set-up panel of the blood pressure analysis dialog and its settings record.
 #include "CBPcalculationsdialog.h"
 
+#include "AnalysisSetupPages.h"
+
 #include "CPlxDocument.h"
 
 #include <wx/button.h>
@@ -47,12 +49,6 @@ const BPPressureSpinRow BP_PRESSURE_SPIN_ROWS[] = {
      &CBPcalculationsdialog::m_dpdt_b_spins},
 };
 
-wxSpinCtrl* BPSpin(wxWindow* parent, int id, int min, int max, int initial)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
-                          wxSP_ARROW_KEYS, min, max, initial);
-}
-
 wxChoice* BPChoice(wxWindow* parent, int id, const wxArrayString& items)
 {
     auto* choice = new wxChoice(parent, id, wxDefaultPosition, wxDefaultSize, items);
@@ -66,14 +62,6 @@ void BPSelectStored(wxChoice* choice, int index)
 {
     if (index >= 0 && index < int(choice->GetCount()))
         choice->SetSelection(index);
-}
-
-wxArrayString BPItems(std::initializer_list<const char*> texts)
-{
-    wxArrayString items;
-    for (const char* text : texts)
-        items.Add(wxGetTranslation(text));
-    return items;
 }
 
 } // namespace
@@ -98,7 +86,8 @@ wxWindow* CBPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
     auto* page = new wxPanel(notebook, ID_CHANNELS_PAGE);
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     page->SetSizer(grid);
-    const wxArrayString types = BPItems({wxTRANSLATE("Arterial Pressure"), wxTRANSLATE("Ventricular Pressure")});
+    const wxArrayString types =
+        AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Arterial Pressure"), wxTRANSLATE("Ventricular Pressure")});
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     for (int n = 0; n < NUM_PRESSURES; ++n) {
         grid->Add(new wxStaticText(page, wxID_STATIC, wxString::Format(_("Presssure %d"), n + 1)), 0, centred,
@@ -120,23 +109,25 @@ wxWindow* CBPcalculationsdialog::CreateSelectionPage(wxWindow* notebook)
     auto* page = new wxPanel(notebook, ID_SELECTION_PAGE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(sizer);
-    m_range_choice = BPChoice(page, ID_DATA_RANGE, BPItems({wxTRANSLATE("Selection"), wxTRANSLATE("File")}));
+    m_range_choice = BPChoice(page, ID_DATA_RANGE,
+                              AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Selection"), wxTRANSLATE("File")}));
     sizer->Add(m_range_choice, 0, wxALL, BP_SETUP_BORDER);
     m_range_grid = new wxFlexGridSizer(3, 0, 0);
     sizer->Add(m_range_grid, 0, wxALL, BP_SETUP_BORDER);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     m_range_grid->Add(new wxStaticText(page, wxID_STATIC, _("Start")), 0, centred, BP_SETUP_BORDER);
-    m_start_spin = BPSpin(page, ID_START, 0, 100000, 0);
+    m_start_spin = AnalysisSetupPages::WholeSpin(page, ID_START, 0, 100000, 0);
     m_range_grid->Add(m_start_spin, 0, centred, BP_SETUP_BORDER);
     m_range_grid->Add(new wxStaticText(page, wxID_STATIC, _("sec")), 0, centred, BP_SETUP_BORDER);
     m_range_grid->Add(new wxStaticText(page, wxID_STATIC, _("Duration")), 0, centred, BP_SETUP_BORDER);
-    m_duration_spin = BPSpin(page, ID_DURATION, 0, 100000, 0);
+    m_duration_spin = AnalysisSetupPages::WholeSpin(page, ID_DURATION, 0, 100000, 0);
     m_range_grid->Add(m_duration_spin, 0, centred, BP_SETUP_BORDER);
     m_range_grid->Add(new wxStaticText(page, wxID_STATIC, _("sec")), 0, centred, BP_SETUP_BORDER);
-    m_repeat_choice =
-        BPChoice(page, ID_REPEAT, BPItems({wxTRANSLATE("Repeat Every Block"), wxTRANSLATE(" Repeat Every")}));
+    m_repeat_choice = BPChoice(
+        page, ID_REPEAT,
+        AnalysisSetupPages::TranslatedItems({wxTRANSLATE("Repeat Every Block"), wxTRANSLATE(" Repeat Every")}));
     m_range_grid->Add(m_repeat_choice, 0, centred, BP_SETUP_BORDER);
-    m_repeat_spin = BPSpin(page, ID_REPEAT_INTERVAL, 0, 100000, 0);
+    m_repeat_spin = AnalysisSetupPages::WholeSpin(page, ID_REPEAT_INTERVAL, 0, 100000, 0);
     m_range_grid->Add(m_repeat_spin, 0, centred, BP_SETUP_BORDER);
     m_repeat_units = new wxStaticText(page, wxID_STATIC, _("sec"));
     m_range_grid->Add(m_repeat_units, 0, centred, BP_SETUP_BORDER);
@@ -159,12 +150,12 @@ wxWindow* CBPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 
     auto* rates = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(rates, 0, wxALL, BP_SETUP_BORDER);
-    m_min_rate_spin = BPSpin(page, ID_MIN_RATE, 0, 1000, 10);
+    m_min_rate_spin = AnalysisSetupPages::WholeSpin(page, ID_MIN_RATE, 0, 1000, 10);
     rates->Add(m_min_rate_spin, 0, centred, BP_SETUP_BORDER);
     rates->Add(new wxStaticText(page, wxID_STATIC, wxT("<")), 0, centred, BP_SETUP_BORDER);
     rates->Add(new wxStaticText(page, wxID_STATIC, _("Rate (bpm)")), 0, centred, BP_SETUP_BORDER);
     rates->Add(new wxStaticText(page, wxID_STATIC, wxT("<= ")), 0, centred, BP_SETUP_BORDER);
-    m_max_rate_spin = BPSpin(page, ID_MAX_RATE, 0, 10000, 1000);
+    m_max_rate_spin = AnalysisSetupPages::WholeSpin(page, ID_MAX_RATE, 0, 10000, 1000);
     rates->Add(m_max_rate_spin, 0, centred, BP_SETUP_BORDER);
 
     auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
@@ -180,7 +171,7 @@ wxWindow* CBPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     sizer->Add(smoothing, 0, wxALL, BP_SETUP_BORDER);
     smoothing->Add(new wxStaticText(page, wxID_STATIC, _("Smooth Signal for Calculating Derivatives")), 0, centred,
                    BP_SETUP_BORDER);
-    m_smoothing_spin = BPSpin(page, ID_SMOOTHING, 0, 100, 0);
+    m_smoothing_spin = AnalysisSetupPages::WholeSpin(page, ID_SMOOTHING, 0, 100, 0);
     smoothing->Add(m_smoothing_spin, 0, centred, BP_SETUP_BORDER);
 
     auto* grid = new wxFlexGridSizer(1 + NUM_PRESSURES, 0, 0);
@@ -193,7 +184,8 @@ wxWindow* CBPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
     for (const BPPressureSpinRow& spin_row : BP_PRESSURE_SPIN_ROWS) {
         grid->Add(new wxStaticText(page, wxID_STATIC, wxGetTranslation(spin_row.label)), 0, centred, BP_SETUP_BORDER);
         for (int n = 0; n < NUM_PRESSURES; ++n) {
-            wxSpinCtrl* spin = BPSpin(page, spin_row.first_id + n, 0, spin_row.max, spin_row.initial);
+            wxSpinCtrl* spin =
+                AnalysisSetupPages::WholeSpin(page, spin_row.first_id + n, 0, spin_row.max, spin_row.initial);
             (this->*spin_row.spins)[size_t(n)] = spin;
             grid->Add(spin, 0, centred, BP_SETUP_BORDER);
         }
@@ -209,9 +201,9 @@ wxWindow* CBPcalculationsdialog::CreateDisplayPage(wxWindow* notebook)
     page->SetSizer(sizer);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Show on Graph"));
     sizer->Add(box, 1, wxEXPAND | wxALL, BP_SETUP_BORDER);
-    const wxArrayString items = BPItems({wxTRANSLATE("ES location"), wxTRANSLATE("ED location"),
-                                         wxTRANSLATE("Systolic"), wxTRANSLATE("Diastolic"), wxTRANSLATE("MaxdPdt"),
-                                         wxTRANSLATE("MindPdt"), wxTRANSLATE("Notch"), wxTRANSLATE("Fill End")});
+    const wxArrayString items = AnalysisSetupPages::TranslatedItems(
+        {wxTRANSLATE("ES location"), wxTRANSLATE("ED location"), wxTRANSLATE("Systolic"), wxTRANSLATE("Diastolic"),
+         wxTRANSLATE("MaxdPdt"), wxTRANSLATE("MindPdt"), wxTRANSLATE("Notch"), wxTRANSLATE("Fill End")});
     m_display_list =
         new wxCheckListBox(box->GetStaticBox(), ID_DISPLAY_LIST, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
     m_display_list->Check(SHOW_ES, true);

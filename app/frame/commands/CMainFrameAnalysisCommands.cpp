@@ -167,7 +167,7 @@ void CMainFrame::OnSyncMainWindow(wxCommandEvent& event)
 
 void CMainFrame::OnOfflinePVLoopCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CPVLoopCalculationsDialog>(*this, m_document, _("PV Loop Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CPVLoopCalculationsDialog>(*this, m_document, _("PVLoop Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineBPCalc(wxCommandEvent&)

@@ -90,7 +90,6 @@ struct OfflineKind
 
 // The offline windows whose modules are not built: the launcher's part is whole.
 const OfflineKind OFFLINE_KINDS[] = {
-    {ID_OFFLINE_PVLOOP_CALC, 0, "PV Loop Calculations : "},
     {ID_OFFLINE_ERP_CALC, 10, "ERP Calculations : "},
 };
 
@@ -147,6 +146,7 @@ struct CycleKind
 };
 
 const CycleKind CYCLE_KINDS[] = {
+    {ID_OFFLINE_PVLOOP_CALC, 0, L"CPVLoopCalculationsDialog", "PVLoop Calculations : ", 9},
     {ID_OFFLINE_BP_CALC, 1, L"CBPcalculationsdialog", "BP Calculations : ", 41},
     {ID_OFFLINE_CA_CALC, 6, L"CCAcalculationsdialog", "", 3},
     {ID_OFFLINE_ACTION_POTENTIAL_CALC, 7, L"CAPcalculationsdialog", "AP Calculations : ", 6},

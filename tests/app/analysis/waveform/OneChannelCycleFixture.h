@@ -91,7 +91,7 @@ inline float RESPTestSignal(size_t channel, int64_t i)
     return float(volume);
 }
 
-// The fixture of one dialog type on a block of two channels shown in the main window.
+// The fixture of one dialog type on a block of channels shown in the main window.
 template <class Dialog> class OneChannelCycleTest : public ::testing::Test
 {
 protected:
@@ -111,13 +111,14 @@ protected:
         CDisplayChannel::SetCursorPositions(saved_cursors[0], saved_cursors[1]);
     }
     // seconds of the signal recorded and shown, the channels' display ranges as given.
-    void Record(const Signal& signal, const std::vector<wxString>& titles, const double (&ranges)[2][2],
+    template <size_t N>
+    void Record(const Signal& signal, const std::vector<wxString>& titles, const double (&ranges)[N][2],
                 double seconds = 5.0)
     {
         const auto points = int64_t(seconds * CYCLE_TEST_RATE);
         AddEcgRecording(document.doc, CYCLE_TEST_RATE, points, titles, signal, seconds);
         ShowDisplayWindow(document.doc, 0.0, seconds);
-        for (int c = 0; c < 2; ++c)
+        for (int c = 0; c < int(N); ++c)
             if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))
                 channel->SetScale(ranges[c][0], ranges[c][1]);
         CDisplayChannel::m_num_cursors = 2;

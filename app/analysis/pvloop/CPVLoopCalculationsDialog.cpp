@@ -1,0 +1,110 @@
+// Construction and the event table of the pressure-volume loop analysis dialog.
+#include "CPVLoopCalculationsDialog.h"
+
+#include "CAutoMarkCalculation.h"
+#include "CZvoOnlineCalcData.h"
+
+#include <wx/checklst.h>
+#include <wx/spinctrl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CPVLoopCalculationsDialog, CCalculationsDialogBase);
+
+// The set-up controls; the graph menu, the axes, the preview cursors, the cycle list, the
+// display sheet's colours and closing are the base's.
+// clang-format off
+wxBEGIN_EVENT_TABLE(CPVLoopCalculationsDialog, CCycleAnalysisDialog)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_PRESSURE_UNITS, CPVLoopCalculationsDialog::OnUnitsChanged)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_VOLUME_UNITS, CPVLoopCalculationsDialog::OnUnitsChanged)
+    EVT_CHECKLISTBOX(CPVLoopCalculationsDialog::ID_SHOW_ON_GRAPH, CPVLoopCalculationsDialog::OnChecklistboxToggled)
+    EVT_SPINCTRL(CPVLoopCalculationsDialog::ID_SENSITIVITY, CCalculationsDialogBase::OnSpinctrlUpdated)
+    EVT_SPINCTRL(CPVLoopCalculationsDialog::ID_ED_OFFSET, CCalculationsDialogBase::OnSpinctrlUpdated)
+    EVT_SPINCTRL(CPVLoopCalculationsDialog::ID_TAU_LIMIT, CCalculationsDialogBase::OnSpinctrlUpdated)
+    EVT_SPINCTRL(CPVLoopCalculationsDialog::ID_ES_OFFSET, CCalculationsDialogBase::OnSpinctrlUpdated)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_PRESSURE_CHANNEL, CPVLoopCalculationsDialog::OnPvChComboboxSelected)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_VOLUME_CHANNEL, CPVLoopCalculationsDialog::OnPvChComboboxSelected)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_ECG_CHANNEL, CPVLoopCalculationsDialog::OnPvChComboboxSelected)
+    EVT_CHECKBOX(CPVLoopCalculationsDialog::ID_USE_ECG, CPVLoopCalculationsDialog::OnPvChComboboxSelected)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_ES_ALGORITHM, CCalculationsDialogBase::OnCursorsChange)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_ESPVR_FIT, CCalculationsDialogBase::OnUpdateGraph)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_EDPVR_FIT, CCalculationsDialogBase::OnUpdateGraph)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_PRSW, CPVLoopCalculationsDialog::OnPRSWGraphChanged)
+wxEND_EVENT_TABLE()
+
+CPVLoopCalculationsDialog::CPVLoopCalculationsDialog()
+    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+{
+    Init();
+}
+// clang-format on
+
+CPVLoopCalculationsDialog::CPVLoopCalculationsDialog(wxWindow* parent, CPlxDocument* doc, int id,
+                                                     const wxString& caption, const wxPoint& pos, const wxSize& size,
+                                                     long style)
+    : CCycleAnalysisDialog(ANALYSIS_TYPE)
+{
+    Init();
+    m_document = doc;
+    Create(parent, id, caption, pos, size, style);
+}
+
+CPVLoopCalculationsDialog::~CPVLoopCalculationsDialog() = default;
+
+void CPVLoopCalculationsDialog::Init()
+{
+    m_pressure_channel_combo = nullptr;
+    m_volume_channel_combo = nullptr;
+    m_ecg_channel_combo = nullptr;
+    m_espvr_fit_choice = nullptr;
+    m_edpvr_fit_choice = nullptr;
+    m_es_algorithm_choice = nullptr;
+    m_prsw_choice = nullptr;
+    m_p0v0_source_choice = nullptr;
+    m_pressure_units_combo = nullptr;
+    m_volume_units_combo = nullptr;
+    m_wall_volume_spin = nullptr;
+    m_tau_limit_spin = nullptr;
+    m_es_offset_spin = nullptr;
+    m_ed_offset_spin = nullptr;
+    m_threshold_sensitivity_spin = nullptr;
+    m_use_ecg_checkbox = nullptr;
+    m_show_on_graph_checklist = nullptr;
+    m_pressure_channel = nullptr;
+    m_volume_channel = nullptr;
+    m_ecg_channel = nullptr;
+    m_use_occlusion_set = false;
+    m_sensitivity = 4;
+    m_auto_x_pvloop = true;
+    m_auto_y_pvloop = true;
+    m_have_relations = false;
+    m_ref_edpvr_a = 1.0;
+    m_ref_edpvr_c = 0.0;
+    m_espvr_parser.Parse(m_relations.m_espvr_text.wc_str(), 1, int('V'));
+    m_edpvr_parser.Parse(m_relations.m_edpvr_text.wc_str(), 1, int('V'));
+    m_num_parameters = CZvoOnlineCalcData::NUM_PVLOOP_PARAMETERS;
+    m_long_labels = CZvoOnlineCalcData::Online_PVLOOP_Long_Labels.data();
+    m_short_labels = CZvoOnlineCalcData::Online_PVLOOP_Short_Labels.data();
+    m_decimals = CZvoOnlineCalcData::PVLOOP_Decimal_Resolution.data();
+    m_algorithms_page = &CZvoOnlineCalcData::PV_Algorithms;
+    m_units.assign(CZvoOnlineCalcData::Online_PVLOOP_Units.begin(), CZvoOnlineCalcData::Online_PVLOOP_Units.end());
+    m_units.resize(size_t(m_num_parameters));
+    m_data_name = _("PVLoop Data");
+    m_title_prefix = _("PVLoop Calculations : ");
+    // Areas without relations of the current pass, a relaxation fit that fails, or a pressure
+    // that never halves, have no value (-1).
+    for (size_t column = CAutoMarkCalculation::PV_ROW_PVA; column <= CAutoMarkCalculation::PV_ROW_TAU_MIRSKY; ++column)
+        m_no_value_mask.set(column);
+    m_display_colours = {wxColour(255, 0, 0), wxColour(0, 255, 0),     wxColour(0, 0, 255),
+                         wxColour(0, 0, 0),   wxColour(192, 192, 192), wxColour(0, 0, 255)};
+    m_graph_view = 0;
+    m_update_graph = false;
+    m_raw_data_changed = false;
+}
+
+bool CPVLoopCalculationsDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                                       const wxSize& size, long style)
+{
+    CCycleAnalysisDialog::Create(parent, id, caption, pos, size, style);
+    OnSetupDisplaySheet();
+    SaveParameterData();
+    return true;
+}
