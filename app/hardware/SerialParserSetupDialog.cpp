@@ -1,9 +1,10 @@
 #include "SerialParserSetupDialog.h"
 
 #include "CExtSerialdevicesetupdialog.h"
-#include "CNotBuiltReport.h"
 #include "CSerial.h"
 #include "CSerialData.h"
+#include "CSerialParserExchange.h"
+#include "CZvoMessageHook.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -250,14 +251,43 @@ void SerialParserSetupDialog::OnAcqModeChoiceSelected(wxCommandEvent&)
 void SerialParserSetupDialog::OnConfigChoiceSelected(wxCommandEvent&)
 {
     // "Custom" keeps what is on screen.
-    if (m_preset->GetSelection() > 0)
-        CNotBuiltReport::Report(this, wxT("SerialParserSetupDialog::OnConfigChoiceSelected"),
-                                m_preset->GetStringSelection(), true);
+    if (m_preset->GetSelection() == PRESET_METTLER_TOLEDO)
+        FillMettlerToledoScale();
+}
+
+void SerialParserSetupDialog::FillMettlerToledoScale()
+{
+    m_start_cmd->ChangeValue(wxT("SI"));
+    m_ignore_until->ChangeValue(wxT("+-1234567890"));
+    m_extract_until->ChangeValue(wxT(" "));
+    m_baud->SetValue(wxT("9600"));
+    m_advanced->ChangeValue(wxT("n,8,1"));
+    m_min_bytes->SetValue(15);
+    m_cr->SetValue(true);
+    m_lf->SetValue(true);
+    m_acq_mode->SetSelection(0);
+    ShowStopRowForMode();
 }
 
 void SerialParserSetupDialog::OnTestButtonClick(wxCommandEvent&)
 {
-    CNotBuiltReport::Report(this, wxT("SerialParserSetupDialog::OnTestButtonClick"), _("Test"), true);
+    RunTestExchange();
+}
+
+void SerialParserSetupDialog::RunTestExchange()
+{
+    CSerialData data;
+    bool enabled = false;
+    TransferDataFromWindow(data, enabled);
+    const CSerialParserExchange::Result result = CSerialParserExchange::Run(data);
+    if (!result.opened) {
+        CZvoMessageHook::ShowMessage(_("Error opening the Serial Port."), _("Message"), wxOK | wxCENTRE);
+        return;
+    }
+    wxString text = _("Reply String: ") + result.reply + wxT("\n");
+    if (result.found)
+        text += wxString::Format(_("Value = %g"), result.value);
+    CZvoMessageHook::ShowMessage(text, _("Message"), wxOK | wxCENTRE);
 }
 
 bool SerialParserSetupDialog::AskForParser(CSerialData& data, bool& enabled)

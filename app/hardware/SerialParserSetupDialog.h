@@ -42,6 +42,11 @@ public:
         ID_LF = 10013,
         ID_TEST = 10014,
     };
+    enum
+    {
+        PRESET_CUSTOM = 0,
+        PRESET_METTLER_TOLEDO = 1,
+    };
 
     SerialParserSetupDialog();
     SerialParserSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
@@ -68,6 +73,12 @@ public:
 
     // The stop command's row shown for "Continous", hidden for "Single Value".
     void AcqModeChoiceSelected();
+    // The controls of the Mettler Toledo balance: "SI" with CR and LF, single values, 9600
+    // baud, n,8,1, the default sets and 15 bytes at least.
+    void FillMettlerToledoScale();
+    // One exchange with the settings on screen (CSerialParserExchange), its reply and value
+    // or the failure to open in a message box; the caller's record is not touched.
+    void RunTestExchange();
 
     wxCheckBox* m_enable = nullptr;
     wxChoice* m_preset = nullptr;
