@@ -38,9 +38,7 @@ CzvoSerialMonitorDevice::CzvoSerialMonitorDevice(int device_index, int) : CzvoIn
         InitializeDevice();
 }
 
-CzvoSerialMonitorDevice::CzvoSerialMonitorDevice(const CzvoSerialMonitorDevice& other) : CzvoIndependentDevice(other)
-{
-}
+CzvoSerialMonitorDevice::CzvoSerialMonitorDevice(const CzvoSerialMonitorDevice& other) : CzvoIndependentDevice(other) {}
 
 CzvoSerialMonitorDevice& CzvoSerialMonitorDevice::operator=(const CzvoSerialMonitorDevice& other)
 {

@@ -4,6 +4,7 @@
 #include "CSequenceMessage.h"
 #include "CzvoAntPlusHRDevice.h"
 #include "CMacroStimUpdateData.h"
+#include "CzvoSerialMonitorDevice.h"
 #include "ZvoUiRecorder.h"
 
 #include <functional>

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,26 +25,29 @@ namespace {
 
 using Monitor = CzvoSerialMonitorDevice;
 
-// The marks a monitor queues, taken on the test's thread.
-struct MarkCatcher
+// A monitor whose queued marks are kept, from whichever thread queues them.
+class CaughtMonitor : public CzvoSerialMonitorDevice
 {
-    explicit MarkCatcher(Monitor& monitor) : m_monitor(monitor)
+public:
+    void QueueEvent(wxEvent* event) override
     {
-        monitor.Bind(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK, [this](wxThreadEvent& event) {
-            EXPECT_EQ(event.GetId(), -1);
-            marks.push_back(event.GetString());
-        });
+        std::unique_ptr<wxEvent> owned(event);
+        auto* mark = dynamic_cast<wxThreadEvent*>(event);
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (mark && mark->GetEventType() == wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK && mark->GetId() == -1)
+            m_marks.push_back(mark->GetString());
+        else
+            m_marks.push_back(wxT("unexpected event"));
     }
-    std::vector<wxString>& Take()
+    std::vector<wxString> Marks()
     {
-        m_monitor.ProcessPendingEvents();
-        return marks;
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_marks;
     }
-
-    std::vector<wxString> marks;
 
 private:
-    Monitor& m_monitor;
+    std::mutex m_lock;
+    std::vector<wxString> m_marks;
 };
 
 // Pauses take no time; each is seen, and may feed the port.
@@ -83,8 +87,7 @@ protected:
 
     std::shared_ptr<FakeSerialPorts> fake = std::make_shared<FakeSerialPorts>(2);
     ScopedSerialService service{fake};
-    Monitor monitor;
-    MarkCatcher catcher{monitor};
+    CaughtMonitor monitor;
 };
 
 } // namespace
@@ -130,13 +133,14 @@ TEST(SerialMonitorDevice, DefaultsAndTheTextOfEachBurst)
 TEST(SerialMonitorDevice, TextBeyondASCIIFollowsTheLocale)
 {
     uint8_t buffer[Monitor::LINE_BUFFER_SIZE];
-    const std::string degrees = "21\xc2\xb0" "C\n";
+    const std::string degrees = "21\xc2\xb0"
+                                "C\n";
     {
         zvotest::ScopedNumericLocale utf8("C.UTF-8");
         if (utf8.IsOk()) {
             std::copy(degrees.begin(), degrees.end(), buffer);
-            EXPECT_EQ(Monitor::MarkText(buffer, static_cast<int>(degrees.size())),
-                      wxString::FromUTF8("SP: 21\xc2\xb0" "C"));
+            EXPECT_EQ(Monitor::MarkText(buffer, static_cast<int>(degrees.size())), wxString::FromUTF8("SP: 21\xc2\xb0"
+                                                                                                      "C"));
             // Bytes that are no text of the locale give the prefix alone.
             const std::string broken = "21\xc2\n";
             std::copy(broken.begin(), broken.end(), buffer);
@@ -166,7 +170,7 @@ TEST_F(MonitorPasses, AnIdlePassPausesOneInterval)
     for (int pass = 0; pass < 3; ++pass)
         EXPECT_EQ(monitor.RecordDataFromDevice(), 0);
     EXPECT_EQ(watched.pauses, (std::vector<int>{16, 16, 16}));
-    EXPECT_TRUE(catcher.Take().empty());
+    EXPECT_TRUE(monitor.Marks().empty());
 }
 
 TEST_F(MonitorPasses, GapsShorterThanTheIntervalMakeOneMarkLongerOnesTwo)
@@ -182,14 +186,14 @@ TEST_F(MonitorPasses, GapsShorterThanTheIntervalMakeOneMarkLongerOnesTwo)
     });
     fake->Feed(0, "HEL");
     EXPECT_EQ(monitor.RecordDataFromDevice(), 0);
-    EXPECT_EQ(catcher.Take(), std::vector<wxString>{"SP: HELLO "});
+    EXPECT_EQ(monitor.Marks(), std::vector<wxString>{"SP: HELLO "});
     EXPECT_EQ(watched.pauses, (std::vector<int>{2, 2, 2, 2}));
     // A gap of a whole quiet interval ends the mark; what comes after is the next one.
     fake->Feed(0, "AB\n");
     monitor.RecordDataFromDevice();
     fake->Feed(0, "CD\n");
     monitor.RecordDataFromDevice();
-    EXPECT_EQ(catcher.Take(), (std::vector<wxString>{"SP: HELLO ", "SP: AB", "SP: CD"}));
+    EXPECT_EQ(monitor.Marks(), (std::vector<wxString>{"SP: HELLO ", "SP: AB", "SP: CD"}));
 }
 
 TEST_F(MonitorPasses, ALongBurstBecomesSeveralMarks)
@@ -199,7 +203,7 @@ TEST_F(MonitorPasses, ALongBurstBecomesSeveralMarks)
     fake->Feed(0, std::string(300, 'x'));
     monitor.RecordDataFromDevice();
     monitor.RecordDataFromDevice();
-    const std::vector<wxString>& marks = catcher.Take();
+    const std::vector<wxString>& marks = monitor.Marks();
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_EQ(marks[0], wxT("SP: ") + wxString(199, 'x'));
     EXPECT_EQ(marks[1], wxT("SP: ") + wxString(101, 'x'));
@@ -277,8 +281,7 @@ TEST(SerialMonitorDevice, RecordsMarksFromASerialLineOnItsThread)
     CSerial lister;
     std::vector<int> found;
     lister.DetectComPorts(found);
-    Monitor monitor;
-    MarkCatcher catcher(monitor);
+    CaughtMonitor monitor;
     monitor.m_port = 0;
     monitor.m_baud_rate = 115200;
     for (int recording = 0; recording < 2; ++recording) {
@@ -288,10 +291,10 @@ TEST(SerialMonitorDevice, RecordsMarksFromASerialLineOnItsThread)
         EXPECT_EQ(peer.Settings().baud, 115200);
         ASSERT_EQ(monitor.StartAcquisition(0), 0);
         peer.Write(std::string("START\n"));
-        ASSERT_TRUE(WaitUntil([&] { return catcher.Take().size() == static_cast<size_t>(recording + 1); }));
+        ASSERT_TRUE(WaitUntil([&] { return monitor.Marks().size() == static_cast<size_t>(recording + 1); }));
         EXPECT_EQ(monitor.Stop(), 0);
         EXPECT_FALSE(monitor.IsConnected());
         EXPECT_TRUE(monitor.m_thread_stopped.load());
     }
-    EXPECT_EQ(catcher.Take(), (std::vector<wxString>{"SP: START", "SP: START"}));
+    EXPECT_EQ(monitor.Marks(), (std::vector<wxString>{"SP: START", "SP: START"}));
 }
