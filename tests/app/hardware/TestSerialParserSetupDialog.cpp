@@ -7,7 +7,12 @@
 #include "CzvoSerialParserDevice.h"
 #include "SerialParserSetupDialog.h"
 #include "ZvoFakeSerialPorts.h"
+#include "ZvoPromptRecorder.h"
 #include "ZvoPtyPeer.h"
+#include "ZvoSimSerialPort.h"
+#include "CDeviceSleep.h"
+#include "CSerialPortProvider.h"
+#include "CSimBalance.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -244,4 +249,113 @@ TEST(SerialParserSetupDialog, TheParsersSetUpRoad)
         EXPECT_EQ(enabled, ok);
     }
     CSerialSetupHook::Uninstall();
+}
+
+TEST(SerialParserSetupDialog, TheMettlerToledoPresetFillsTheControlsAndCustomNothing)
+{
+    ParserDialog made;
+    CSerialData data = BalanceRecord();
+    data.m_preset = 0;
+    bool enabled = false;
+    SerialParserSetupDialog& dialog = *made.dialog;
+    dialog.TransferDataToWindow(data, enabled);
+    auto choose = [&](int entry) {
+        dialog.m_preset->SetSelection(entry);
+        wxCommandEvent chosen(wxEVT_CHOICE, SerialParserSetupDialog::ID_PRESET);
+        chosen.SetEventObject(dialog.m_preset);
+        chosen.SetInt(entry);
+        dialog.m_preset->GetEventHandler()->ProcessEvent(chosen);
+    };
+    choose(0);
+    CSerialData read;
+    dialog.TransferDataFromWindow(read, enabled);
+    EXPECT_EQ(read.m_command, "SI");
+    EXPECT_EQ(read.m_baud_rate, 19200);
+    EXPECT_TRUE(read.m_continuous);
+    EXPECT_TRUE(made.StopRowShown());
+
+    choose(1);
+    EXPECT_EQ(dialog.m_start_cmd->GetValue(), "SI");
+    EXPECT_EQ(dialog.m_ignore_until->GetValue(), "+-1234567890");
+    EXPECT_EQ(dialog.m_extract_until->GetValue(), " ");
+    EXPECT_EQ(dialog.m_baud->GetValue(), "9600");
+    EXPECT_EQ(dialog.m_advanced->GetValue(), "n,8,1");
+    EXPECT_EQ(dialog.m_min_bytes->GetValue(), 15);
+    EXPECT_TRUE(dialog.m_cr->GetValue());
+    EXPECT_TRUE(dialog.m_lf->GetValue());
+    EXPECT_EQ(dialog.m_acq_mode->GetSelection(), 0);
+    EXPECT_FALSE(made.StopRowShown());
+    read = CSerialData();
+    read.m_preset = 0;
+    dialog.TransferDataFromWindow(read, enabled);
+    EXPECT_EQ(read.m_baud_rate, 9600);
+    EXPECT_EQ(read.m_min_reply_length, 15);
+    EXPECT_FALSE(read.m_continuous);
+    EXPECT_EQ(read.m_preset, 0);
+}
+
+// The Test button against the simulated balance on the first port of the list: the reply
+// and its value in a box, the stop text sent; the caller's record untouched.
+TEST(SerialParserSetupDialog, TheTestExchangeShowsTheReplyAndItsValue)
+{
+    zvotest::SimSerialPort<CSimBalance> port;
+    SerialParserSetupDialog dialog(nullptr, SerialParserSetupDialog::ID_SERIAL_PARSER_SETUP_DIALOG,
+                                   wxT("Serial Parser Setup Dialog"), wxDefaultPosition, wxSize(400, 300),
+                                   PARSER_SETUP_STYLE);
+    CSerialData data;
+    data.m_port = 0;
+    bool enabled = false;
+    dialog.TransferDataToWindow(data, enabled);
+    dialog.FillMettlerToledoScale();
+    // The pauses take no time; the first waits until the balance's answer is at the port.
+    std::shared_ptr<ISerialPortService> service = CSerialPortProvider::Get();
+    bool first = true;
+    CDeviceSleep::SetScale(0);
+    CDeviceSleep::SetObserver([&](int ms) {
+        EXPECT_EQ(ms, 1000);
+        if (first)
+            zvotest::WaitUntil([&] { return service->comGetSpaceUsedInRxBuffer(0) >= 17; });
+        first = false;
+    });
+    zvotest::PromptRecorder prompts;
+    prompts.box_answers = {wxOK};
+    wxCommandEvent clicked(wxEVT_BUTTON, SerialParserSetupDialog::ID_TEST);
+    dialog.ProcessWindowEvent(clicked);
+    CDeviceSleep::SetObserver(nullptr);
+    CDeviceSleep::SetScale(1);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].caption, "Message");
+    EXPECT_EQ(prompts.asked[0].style, wxOK | wxCENTRE);
+    EXPECT_EQ(prompts.asked[0].text, "Reply String: S S     12.34 g\r\n\nValue = 12.34");
+    EXPECT_TRUE(zvotest::WaitUntil([&] { return port.instrument->Heard() == "SI\r\n\r\n"; }));
+    EXPECT_EQ(data.m_command, "");
+    dialog.Destroy();
+}
+
+TEST(SerialParserSetupDialog, TheTestExchangeWithoutAPortOrAnAnswer)
+{
+    struct Case
+    {
+        int ports;
+        const char* text;
+    };
+    const Case cases[] = {{0, "Error opening the Serial Port."}, {2, "Reply String: \n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ports);
+        ParserDialog made(c.ports);
+        CSerialData data;
+        data.m_port = 1;
+        data.m_min_reply_length = 0;
+        bool enabled = false;
+        made.dialog->TransferDataToWindow(data, enabled);
+        CDeviceSleep::SetScale(0);
+        zvotest::PromptRecorder prompts;
+        prompts.box_answers = {wxOK};
+        wxCommandEvent clicked(wxEVT_BUTTON, SerialParserSetupDialog::ID_TEST);
+        made.dialog->ProcessWindowEvent(clicked);
+        CDeviceSleep::SetScale(1);
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_EQ(prompts.asked[0].text, c.text);
+        EXPECT_EQ(prompts.asked[0].caption, "Message");
+    }
 }
