@@ -2,11 +2,13 @@
 oximeter on the simulated command-protocol oximeter and two serial parsers on simulated
 balances (PLURIMOND_SERIAL_PORTS=sim:oximeter,sim:balance,sim:balance) through the serial
 set-up hook, takes the simulated model-17 unit with them (PLURIMOND_USB_HOST=sim:m17),
-records and saves the data file. Read back with zipfile and struct: SpO2 and HR in the
+and the serial monitor on the simulated mark sender (sim:marks), records and saves the data
+file. Read back with zipfile and struct: SpO2 and HR in the
 oximeter's channels (-1 until the first packet), each parser's weights in its own channel in
 the balance's order, every channel with as many frames as the unit's, with its mode name and
-units."""
+units, and the mark sender's lines as marks in their order."""
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -18,7 +20,7 @@ from test_ant_sensors import block_settings, runs
 from test_buffer_file import HEADER, decode
 
 SECONDS = "2.5"
-PORTS = "sim:oximeter,sim:balance,sim:balance"
+PORTS = "sim:oximeter,sim:balance,sim:balance,sim:marks"
 # Per recorded input after the unit's: the mode name, the units and what its values may be.
 FIRST_WEIGHT = 12.34
 
@@ -51,6 +53,7 @@ def main():
             return 1
         with zipfile.ZipFile(path) as archive:
             general, options = block_settings(archive)
+            marks = archive.read("blk0//marks.txt").decode("utf-8").splitlines()[1:]
             channels = []
             for index in range(5):
                 data = archive.read("blk0//CH%03d.dat" % index)
@@ -78,6 +81,11 @@ def main():
         steps = weights(held)
         if steps is None or not steps or steps[0] != 0 or steps != sorted(set(steps)) or len(steps) < 3:
             failures.append("CH%03d: %r are not the balance's weights in order" % (index, seen[:12]))
+    # Lines sent before the port was opened wait on the simulated line and come as the first
+    # mark together.
+    numbers = [int(n) for line in marks if line.startswith("SP: ") for n in re.findall(r"stim (\d+)", line)]
+    if len(numbers) < 3 or numbers != list(range(numbers[0], numbers[0] + len(numbers))):
+        failures.append("marks %r are not the sender's lines in order" % marks)
     for failure in failures:
         print(failure)
     return 1 if failures else 0

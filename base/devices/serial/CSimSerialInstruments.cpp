@@ -1,6 +1,7 @@
 #include "CSimSerialInstruments.h"
 
 #include "CSimBalance.h"
+#include "CSimMarkSender.h"
 #include "CSimPulseOximeter.h"
 
 #include <map>
@@ -26,6 +27,7 @@ Registry& TheRegistry()
             return std::make_unique<CSimPulseOximeter>(CSimPulseOximeter::Protocol::Stream);
         };
         registry.makers[wxT("balance")] = [] { return std::make_unique<CSimBalance>(); };
+        registry.makers[wxT("marks")] = [] { return std::make_unique<CSimMarkSender>(); };
         return true;
     }();
     (void)built_in;

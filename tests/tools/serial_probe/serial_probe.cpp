@@ -1,6 +1,7 @@
 // serial_probe <data file> <seconds>: starts the document in the user folder of HOME, sets
-// up the serial pulse oximeter on serial port 0 and serial parsers 1 and 2 on ports 1 and 2
-// (command "SI") through the serial set-up hook, takes the units of the host selection
+// up the serial pulse oximeter on serial port 0, serial parsers 1 and 2 on ports 1 and 2
+// (command "SI") and the serial monitor on port 3 through the serial set-up hook, turns the
+// monitor's mark events into marks of the recording as the application does, takes the units of the host selection
 // (PLURIMOND_USB_HOST) with them, records a chart at 1000 samples per second for the given
 // time with every analog input, stops, saves the recording as the data file and prints
 // "channels <n>", the number of analog inputs. "no unit" or "code <n>" and exit code 1 when
@@ -10,6 +11,7 @@
 #include "CSerialSetupHook.h"
 #include "ChartRecordingProbe.h"
 #include "DocumentUiRecorder.h"
+#include "ZvoIndependentDeviceEvents.h"
 
 #include <memory>
 #include <vector>
@@ -48,8 +50,11 @@ int Record(const wxString& path, double seconds)
     doc.Initialize();
     CDataModule& module = doc.m_data_module;
     AnswerSetUps();
-    for (EXT_DEV_INDEX index : {EXT_DEV_PULSE_OXIMETER, EXT_DEV_SERIAL_PARSER_1, EXT_DEV_SERIAL_PARSER_2})
+    for (EXT_DEV_INDEX index :
+         {EXT_DEV_PULSE_OXIMETER, EXT_DEV_SERIAL_PARSER_1, EXT_DEV_SERIAL_PARSER_2, EXT_DEV_SERIAL_MONITOR})
         module.SetupExtDevice(index);
+    wxTheApp->Bind(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK,
+                   [&doc](wxThreadEvent& event) { doc.AddOnlineMark(event.GetString(), -1, -1, MARK_ORDINARY); });
     CSerialSetupHook::Uninstall();
     if (doc.FindHardware(false, false) < 1) {
         std::printf("no unit\n");
