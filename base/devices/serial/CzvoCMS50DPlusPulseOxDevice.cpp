@@ -1,7 +1,6 @@
 #include "CzvoCMS50DPlusPulseOxDevice.h"
 
 #include "CDeviceSleep.h"
-#include "CHeldValueFrames.h"
 #include "CSerialSetupHook.h"
 #include "CTraceLog.h"
 
@@ -19,17 +18,17 @@ void TracePulseOx(const char* operation)
 
 } // namespace
 
-CzvoCMS50DPlusPulseOxDevice::CzvoCMS50DPlusPulseOxDevice() : CDevice(10005)
+CzvoCMS50DPlusPulseOxDevice::CzvoCMS50DPlusPulseOxDevice() : CSerialSampledDevice(10005)
 {
     CommonInitialization();
 }
 
-CzvoCMS50DPlusPulseOxDevice::CzvoCMS50DPlusPulseOxDevice(int device_index) : CDevice(device_index)
+CzvoCMS50DPlusPulseOxDevice::CzvoCMS50DPlusPulseOxDevice(int device_index) : CSerialSampledDevice(device_index)
 {
     InitializeDevice();
 }
 
-CzvoCMS50DPlusPulseOxDevice::CzvoCMS50DPlusPulseOxDevice(int device_index, int) : CDevice(device_index)
+CzvoCMS50DPlusPulseOxDevice::CzvoCMS50DPlusPulseOxDevice(int device_index, int) : CSerialSampledDevice(device_index)
 {
     if (device_index < 0)
         CommonInitialization();
@@ -44,34 +43,7 @@ int CzvoCMS50DPlusPulseOxDevice::CommonInitialization()
     m_spo2 = -1;
     m_pulse_rate = -1;
     SetDeviceName(wxT("CMS50D+ PulseOx"));
-    struct Input
-    {
-        const char* title;
-        const char* unit;
-    };
-    static const Input inputs[] = {{"SpO2", "%"}, {"HR", "bpm"}};
-    m_used_analog_channels.clear();
-    m_analog_channels.resize(2);
-    for (size_t i = 0; i < 2; ++i) {
-        CAnalogInChannel& channel = m_analog_channels[i];
-        channel.SetNumChModes(1, 0);
-        const Channel_Mode mode = {5.0f, -5.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1, wxString(), wxString(), 0};
-        const wxString title = wxString::FromUTF8(inputs[i].title);
-        channel.PushChannelModeSetting(mode, wxGetTranslation(wxString::FromUTF8(inputs[i].unit)), title, -1, -1, 0,
-                                       0);
-        channel.SetLabel(title);
-    }
-    m_din_channels.clear();
-    m_used_din_channels.clear();
-    m_dac_channels.clear();
-    m_used_dac_channels.clear();
-    m_num_din_lines = 0;
-    m_num_dout_lines = 0;
-    m_bytes_per_sample = 2;
-    m_max_speed = 100000.0f;
-    m_speed_shared = false;
-    m_single_device_rate = 10000.0f;
-    m_chain_rate = 0.1f;
+    SetUpChannels({{"SpO2", "%"}, {"HR", "bpm"}});
     return 0;
 }
 
@@ -79,41 +51,6 @@ int CzvoCMS50DPlusPulseOxDevice::InitializeDevice()
 {
     TracePulseOx("InitializeDevice");
     return CommonInitialization();
-}
-
-int CzvoCMS50DPlusPulseOxDevice::ChangeOutputSetting(const CSequenceMessage&)
-{
-    return 0;
-}
-
-int CzvoCMS50DPlusPulseOxDevice::SetDOutput(unsigned)
-{
-    return 0;
-}
-
-int CzvoCMS50DPlusPulseOxDevice::StartDacs(unsigned, bool, bool)
-{
-    return 0;
-}
-
-int CzvoCMS50DPlusPulseOxDevice::StopDacs(unsigned)
-{
-    return 0;
-}
-
-int CzvoCMS50DPlusPulseOxDevice::Restart(unsigned)
-{
-    return 0;
-}
-
-int CzvoCMS50DPlusPulseOxDevice::Pause()
-{
-    return 0;
-}
-
-bool CzvoCMS50DPlusPulseOxDevice::SyncStatus(bool, bool, bool)
-{
-    return false;
 }
 
 int CzvoCMS50DPlusPulseOxDevice::StartAcquisition(int)
@@ -127,12 +64,6 @@ int CzvoCMS50DPlusPulseOxDevice::Stop()
     TracePulseOx("Stop");
     m_serial.StopRecording();
     m_serial.Close();
-    return 0;
-}
-
-int CzvoCMS50DPlusPulseOxDevice::StopADConly()
-{
-    Stop();
     return 0;
 }
 
@@ -255,8 +186,7 @@ void CzvoCMS50DPlusPulseOxDevice::ReadStreamBytes()
     CPulseOxPackets::DecodeStreamBytes(m_rx_buffer, static_cast<size_t>(std::max(got, 0)), m_pulse_rate, m_spo2);
 }
 
-int CzvoCMS50DPlusPulseOxDevice::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>&,
-                                          wxString&)
+int CzvoCMS50DPlusPulseOxDevice::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>&, wxString&)
 {
     if (m_reading != 0) {
         if (m_protocol == STREAM_PROTOCOL)
@@ -265,7 +195,6 @@ int CzvoCMS50DPlusPulseOxDevice::ReadData(float* values, int capacity, int& fram
             ReadCommandPacket();
     }
     const float held[2] = {static_cast<float>(m_spo2), static_cast<float>(m_pulse_rate)};
-    CHeldValueFrames::Write(m_analog_channels, m_used_analog_channels, m_oversampling, values, capacity, frames,
-                            [&held](int channel) { return held[channel]; });
+    WriteFrames(values, capacity, frames, [&held](int channel) { return held[channel]; });
     return 0;
 }

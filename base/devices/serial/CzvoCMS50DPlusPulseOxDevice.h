@@ -1,8 +1,8 @@
 // The CMS50D+ serial pulse oximeter, an external device of the acquisition module.
 #pragma once
 
-#include "CDevice.h"
 #include "CPulseOxPackets.h"
+#include "CSerialSampledDevice.h"
 
 #include <cstdint>
 
@@ -22,7 +22,7 @@
 //
 // Threads: SetupExtDevice, PreStartSetup, StartAcquisition and Stop on the GUI thread,
 // ReadData on the recording worker thread, which runs only between PreStartSetup and Stop.
-class CzvoCMS50DPlusPulseOxDevice : public CDevice
+class CzvoCMS50DPlusPulseOxDevice : public CSerialSampledDevice
 {
 public:
     static constexpr int COMMAND_PROTOCOL = 47; // '/', 115200 baud
@@ -44,15 +44,8 @@ public:
     // not used.
     CzvoCMS50DPlusPulseOxDevice(int device_index, int model);
 
-    int ChangeOutputSetting(const CSequenceMessage& message) override;            // 0
-    int SetDOutput(unsigned value) override;                                      // 0
-    int Stop() override;                                                          // port closed; 0
-    int StopADConly() override;                                                   // Stop; 0
-    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override; // 0
-    int StopDacs(unsigned outputs) override;                                      // 0
-    int Restart(unsigned outputs) override;                                       // 0
-    int Pause() override;                                                         // 0
-    bool SyncStatus(bool level, bool drive, bool query_only) override;            // false
+    // Closes the port. 0.
+    int Stop() override;
     // Opens the port and probes the protocol; always 0, so the oximeter never stops a start.
     int PreStartSetup(CProgressSink* progress) override;
     // One read pass, then frames frames of the held values (at most capacity values). 0.

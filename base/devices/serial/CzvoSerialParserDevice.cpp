@@ -1,7 +1,6 @@
 #include "CzvoSerialParserDevice.h"
 
 #include "CDeviceSleep.h"
-#include "CHeldValueFrames.h"
 #include "CSerialSetupHook.h"
 #include "CTraceLog.h"
 
@@ -17,17 +16,17 @@ void TraceParser(const char* operation)
 
 } // namespace
 
-CzvoSerialParserDevice::CzvoSerialParserDevice() : CDevice(10005)
+CzvoSerialParserDevice::CzvoSerialParserDevice() : CSerialSampledDevice(10005)
 {
     CommonInitialization();
 }
 
-CzvoSerialParserDevice::CzvoSerialParserDevice(int device_index) : CDevice(device_index)
+CzvoSerialParserDevice::CzvoSerialParserDevice(int device_index) : CSerialSampledDevice(device_index)
 {
     InitializeDevice();
 }
 
-CzvoSerialParserDevice::CzvoSerialParserDevice(int device_index, int) : CDevice(device_index)
+CzvoSerialParserDevice::CzvoSerialParserDevice(int device_index, int) : CSerialSampledDevice(device_index)
 {
     if (device_index < 0)
         CommonInitialization();
@@ -35,36 +34,19 @@ CzvoSerialParserDevice::CzvoSerialParserDevice(int device_index, int) : CDevice(
         InitializeDevice();
 }
 
-CzvoSerialParserDevice::CzvoSerialParserDevice(const CzvoSerialParserDevice& other) : CDevice(other) {}
+CzvoSerialParserDevice::CzvoSerialParserDevice(const CzvoSerialParserDevice& other) : CSerialSampledDevice(other) {}
 
 CzvoSerialParserDevice& CzvoSerialParserDevice::operator=(const CzvoSerialParserDevice& other)
 {
     if (this != &other)
-        CDevice::operator=(other);
+        CSerialSampledDevice::operator=(other);
     return *this;
 }
 
 int CzvoSerialParserDevice::CommonInitialization()
 {
-    m_din_channels.clear();
-    m_used_din_channels.clear();
     SetDeviceName(wxT("SerialParser"));
-    m_used_analog_channels.clear();
-    m_analog_channels.resize(1);
-    CAnalogInChannel& channel = m_analog_channels[0];
-    channel.SetNumChModes(1, 0);
-    const Channel_Mode mode = {5.0f, -5.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1, wxString(), wxString(), 0};
-    channel.PushChannelModeSetting(mode, _("#"), wxT("SP"), -1, -1, 0, 0);
-    channel.SetLabel(wxT("SP"));
-    m_dac_channels.clear();
-    m_used_dac_channels.clear();
-    m_max_speed = 100000.0f;
-    m_speed_shared = false;
-    m_single_device_rate = 10000.0f;
-    m_chain_rate = 0.1f;
-    m_bytes_per_sample = 2;
-    m_num_din_lines = 0;
-    m_num_dout_lines = 0;
+    SetUpChannels({{"SP", "#"}});
     m_value = 0.0;
     return 0;
 }
@@ -73,41 +55,6 @@ int CzvoSerialParserDevice::InitializeDevice()
 {
     TraceParser("InitializeDevice");
     return CommonInitialization();
-}
-
-int CzvoSerialParserDevice::ChangeOutputSetting(const CSequenceMessage&)
-{
-    return 0;
-}
-
-int CzvoSerialParserDevice::SetDOutput(unsigned)
-{
-    return 0;
-}
-
-int CzvoSerialParserDevice::StartDacs(unsigned, bool, bool)
-{
-    return 0;
-}
-
-int CzvoSerialParserDevice::StopDacs(unsigned)
-{
-    return 0;
-}
-
-int CzvoSerialParserDevice::Restart(unsigned)
-{
-    return 0;
-}
-
-int CzvoSerialParserDevice::Pause()
-{
-    return 0;
-}
-
-bool CzvoSerialParserDevice::SyncStatus(bool, bool, bool)
-{
-    return false;
 }
 
 int CzvoSerialParserDevice::StartAcquisition(int)
@@ -197,8 +144,7 @@ int CzvoSerialParserDevice::ReadData(float* values, int capacity, int& frames, l
         m_polls_without_reply = 0;
     }
     const float held = static_cast<float>(m_value);
-    CHeldValueFrames::Write(m_analog_channels, m_used_analog_channels, m_oversampling, values, capacity, frames,
-                            [held](int) { return held; });
+    WriteFrames(values, capacity, frames, [held](int) { return held; });
     return 0;
 }
 
@@ -209,11 +155,5 @@ int CzvoSerialParserDevice::Stop()
         m_serial.SendData(m_stop_command_to_send);
     m_serial.StopRecording();
     m_serial.Close();
-    return 0;
-}
-
-int CzvoSerialParserDevice::StopADConly()
-{
-    Stop();
     return 0;
 }

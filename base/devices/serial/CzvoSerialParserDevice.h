@@ -1,8 +1,8 @@
 // A serial parser: one number from any text instrument on a serial port.
 #pragma once
 
-#include "CDevice.h"
 #include "CSerialData.h"
+#include "CSerialSampledDevice.h"
 
 #include <cstdint>
 
@@ -20,7 +20,7 @@
 //
 // Threads: SetupExtDevice, PreStartSetup and Stop on the GUI thread, ReadData on the
 // recording worker thread; the receive thread fills the port's ring, which ReadData empties.
-class CzvoSerialParserDevice : public CDevice
+class CzvoSerialParserDevice : public CSerialSampledDevice
 {
 public:
     // A request is repeated once this many passes in a row went without a reply.
@@ -37,15 +37,8 @@ public:
     CzvoSerialParserDevice(const CzvoSerialParserDevice& other);
     CzvoSerialParserDevice& operator=(const CzvoSerialParserDevice& other);
 
-    int ChangeOutputSetting(const CSequenceMessage& message) override;            // 0
-    int SetDOutput(unsigned value) override;                                      // 0
-    int Stop() override;                                                          // 0
-    int StopADConly() override;                                                   // Stop; 0
-    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override; // 0
-    int StopDacs(unsigned outputs) override;                                      // 0
-    int Restart(unsigned outputs) override;                                       // 0
-    int Pause() override;                                                         // 0
-    bool SyncStatus(bool level, bool drive, bool query_only) override;            // false
+    // The stop command in continuous mode, the receive thread ended, the port closed. 0.
+    int Stop() override;
     // Port, receive thread, first command; always 0.
     int PreStartSetup(CProgressSink* progress) override;
     // The newest reply line, then frames frames of the held value (at most capacity). 0.

@@ -56,14 +56,7 @@ int Record(const wxString& path, double seconds)
     wxTheApp->Bind(wxEVT_ZVO_ON_INDEPENDENT_DEVICE_MARK,
                    [&doc](wxThreadEvent& event) { doc.AddOnlineMark(event.GetString(), -1, -1, MARK_ORDINARY); });
     CSerialSetupHook::Uninstall();
-    if (doc.FindHardware(false, false) < 1) {
-        std::printf("no unit\n");
-        return 1;
-    }
-    if (probe::RecordChartAndSave(doc, path, seconds) != 0)
-        return 1;
-    std::printf("channels %d\n", module.GetAcquisitionSettings().m_num_ain_available);
-    return 0;
+    return probe::FindRecordAndSave(doc, path, seconds);
 }
 
 } // namespace

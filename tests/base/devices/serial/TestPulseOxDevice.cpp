@@ -1,6 +1,7 @@
 // The serial pulse oximeter: channels, the protocol probe at the start of recording, the
 // packets of both protocols and the frames of held values.
 #include "CDeviceSleep.h"
+#include "DeviceReadPass.h"
 #include "CPulseOxPackets.h"
 #include "CSerialSetupHook.h"
 #include "CSimPulseOximeter.h"
@@ -56,7 +57,7 @@ std::string Command(uint8_t operation)
 std::vector<uint8_t> ValuePacket(int pulse, int spo2, uint8_t first = 0x01)
 {
     return {first, 0x80, 0x80, 0x80, 0x80, static_cast<uint8_t>(pulse + 128), static_cast<uint8_t>(spo2 + 128),
-            0x80, 0x80, 0x80};
+            0x80,  0x80, 0x80};
 }
 
 // Enables the device's channels, as applying the acquisition settings does.
@@ -66,16 +67,6 @@ void UseChannels(Ox& device, std::vector<int> channels, int oversampling = 1)
     for (int channel : channels)
         device.m_used_analog_channels.push_back(&device.m_analog_channels[static_cast<size_t>(channel)]);
     device.m_oversampling = oversampling;
-}
-
-std::vector<float> Frames(Ox& device, int capacity, int frames)
-{
-    std::vector<float> values(static_cast<size_t>(capacity) + 2, -999.0f);
-    long trigger = -1;
-    std::atomic<int> keep_waiting{1};
-    wxString text;
-    EXPECT_EQ(device.ReadData(values.data(), capacity, frames, trigger, keep_waiting, text), 0);
-    return values;
 }
 
 } // namespace
@@ -173,8 +164,8 @@ TEST(PulseOxDevice, TheProbeFindsTheProtocolThatAnswers)
         EXPECT_EQ(device.m_spo2, -1);
         EXPECT_EQ(device.m_pulse_rate, -1);
         const std::vector<wxString> messages = log.Texts(wxLOG_Message);
-        EXPECT_EQ(messages, c.reported ? std::vector<wxString>{wxString::Format(NO_CONNECTION, 0)}
-                                       : std::vector<wxString>{});
+        EXPECT_EQ(messages,
+                  c.reported ? std::vector<wxString>{wxString::Format(NO_CONNECTION, 0)} : std::vector<wxString>{});
         answers = false;
         EXPECT_EQ(device.Stop(), 0);
         EXPECT_FALSE(device.m_serial.IsOpen());
@@ -232,7 +223,7 @@ TEST(PulseOxDevice, NoPortOrARefusedPortRecordsTheHeldValuesAndSaysSo)
         EXPECT_EQ(device.m_reading, 0);
         EXPECT_EQ(log.Texts(wxLOG_Message), std::vector<wxString>{wxString::Format(NO_CONNECTION, port)});
         UseChannels(device, {0, 1});
-        const std::vector<float> values = Frames(device, 4, 2);
+        const std::vector<float> values = zvotest::ReadPass(device, 4, 2);
         EXPECT_EQ(values[0], -1.0f);
         EXPECT_EQ(values[3], -1.0f);
     }
@@ -250,8 +241,8 @@ protected:
         lister.DetectComPorts(found);
         device.m_port = 0;
         device.m_protocol = protocol;
-        ASSERT_TRUE(device.m_serial.Open(0, protocol == Ox::STREAM_PROTOCOL ? Ox::STREAM_BAUD : Ox::COMMAND_BAUD,
-                                         wxString()));
+        ASSERT_TRUE(
+            device.m_serial.Open(0, protocol == Ox::STREAM_PROTOCOL ? Ox::STREAM_BAUD : Ox::COMMAND_BAUD, wxString()));
         device.m_reading = 1;
         UseChannels(device, {0, 1});
         CDeviceSleep::SetScale(0);
@@ -266,9 +257,8 @@ protected:
     {
         const int before = device.m_serial.GetSpaceUsedInRxBuffer();
         ASSERT_EQ(peer.Write(bytes), static_cast<int>(bytes.size()));
-        ASSERT_TRUE(WaitUntil([&] {
-            return device.m_serial.GetSpaceUsedInRxBuffer() == before + static_cast<int>(bytes.size());
-        }));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return device.m_serial.GetSpaceUsedInRxBuffer() == before + static_cast<int>(bytes.size()); }));
     }
 
     PtyPeer peer;
@@ -282,7 +272,7 @@ TEST_F(PulseOxPasses, ACommandPacketGivesPulseAndSpO2ThenAReset)
     std::vector<uint8_t> bytes = ValuePacket(72, 98);
     bytes.push_back(0x01); // the start of the next packet stays waiting
     Arrive(bytes);
-    const std::vector<float> values = Frames(device, 2, 1);
+    const std::vector<float> values = zvotest::ReadPass(device, 2, 1);
     EXPECT_EQ(device.m_pulse_rate, 72);
     EXPECT_EQ(device.m_spo2, 98);
     EXPECT_EQ(values[0], 98.0f);
@@ -296,7 +286,7 @@ TEST_F(PulseOxPasses, ExactlyOnePacketWaitingIsLeftForTheNextPass)
 {
     Open(Ox::COMMAND_PROTOCOL);
     Arrive(ValuePacket(72, 98));
-    Frames(device, 2, 1);
+    zvotest::ReadPass(device, 2, 1);
     EXPECT_EQ(device.m_pulse_rate, -1);
     EXPECT_EQ(device.m_serial.GetSpaceUsedInRxBuffer(), 10);
     // Only the start command went out, no reset.
@@ -310,7 +300,7 @@ TEST_F(PulseOxPasses, APacketOfAnotherKindChangesNothing)
     std::vector<uint8_t> bytes = ValuePacket(72, 98, 0x02);
     bytes.push_back(0x00);
     Arrive(bytes);
-    Frames(device, 2, 1);
+    zvotest::ReadPass(device, 2, 1);
     EXPECT_EQ(device.m_pulse_rate, -1);
     EXPECT_EQ(device.m_spo2, -1);
 }
@@ -333,14 +323,14 @@ TEST_F(PulseOxPasses, StreamBytesAreDecodedFromTheirSyncByte)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Arrive(c.bytes);
-        Frames(device, 2, 1);
+        zvotest::ReadPass(device, 2, 1);
         EXPECT_EQ(device.m_pulse_rate, c.pulse);
         EXPECT_EQ(device.m_spo2, c.spo2);
         EXPECT_EQ(device.m_serial.GetSpaceUsedInRxBuffer(), 0);
     }
     // Ten bytes are not enough; they stay.
     Arrive(std::vector<uint8_t>(10, 0x81));
-    Frames(device, 2, 1);
+    zvotest::ReadPass(device, 2, 1);
     EXPECT_EQ(device.m_pulse_rate, 200);
     EXPECT_EQ(device.m_serial.GetSpaceUsedInRxBuffer(), 10);
     EXPECT_FALSE(peer.Line().WaitReadable(0)); // the stream takes no commands
@@ -357,10 +347,10 @@ TEST_F(PulseOxPasses, ABurstIsReadAtMostABufferAtATime)
     }
     ASSERT_EQ(burst.size(), 300u);
     Arrive(burst);
-    Frames(device, 2, 1);
+    zvotest::ReadPass(device, 2, 1);
     EXPECT_EQ(device.m_serial.GetSpaceUsedInRxBuffer(), 100);
     EXPECT_EQ(device.m_pulse_rate, 60);
-    Frames(device, 2, 1);
+    zvotest::ReadPass(device, 2, 1);
     EXPECT_EQ(device.m_serial.GetSpaceUsedInRxBuffer(), 0);
     EXPECT_EQ(device.m_pulse_rate, 61);
     EXPECT_EQ(device.m_spo2, 91);
@@ -372,13 +362,13 @@ TEST_F(PulseOxPasses, ASilentSecondRecordingStartsFromMinusOne)
     std::vector<uint8_t> bytes = ValuePacket(72, 98);
     bytes.push_back(0);
     Arrive(bytes);
-    Frames(device, 2, 1);
+    zvotest::ReadPass(device, 2, 1);
     ASSERT_EQ(device.m_pulse_rate, 72);
     device.Stop();
     zvotest::LogCapture log;
     EXPECT_EQ(device.PreStartSetup(nullptr), 0); // nothing answers now
     EXPECT_EQ(device.m_reading, 0);
-    const std::vector<float> values = Frames(device, 2, 1);
+    const std::vector<float> values = zvotest::ReadPass(device, 2, 1);
     EXPECT_EQ(values[0], -1.0f);
     EXPECT_EQ(values[1], -1.0f);
 }
@@ -404,7 +394,7 @@ TEST(PulseOxDevice, FramesHoldTheEnabledChannelsWithinTheCapacity)
         device.m_spo2 = 98;
         device.m_pulse_rate = 72;
         UseChannels(device, c.channels, 3);
-        std::vector<float> values = Frames(device, c.capacity, c.frames);
+        std::vector<float> values = zvotest::ReadPass(device, c.capacity, c.frames);
         std::vector<float> expected = c.values;
         expected.resize(values.size(), -999.0f);
         EXPECT_EQ(values, expected);

@@ -1,6 +1,7 @@
 // The serial parser device: its channel, the start of recording, the read passes with their
 // requests, the stop, and a run against the simulated balance.
 #include "CDeviceSleep.h"
+#include "DeviceReadPass.h"
 #include "CSerialSetupHook.h"
 #include "CSimBalance.h"
 #include "CzvoSerialParserDevice.h"
@@ -30,16 +31,6 @@ void UseChannel(Parser& device, int oversampling = 1)
     device.m_oversampling = oversampling;
 }
 
-std::vector<float> Pass(Parser& device, int capacity, int frames)
-{
-    std::vector<float> values(static_cast<size_t>(capacity) + 2, -999.0f);
-    long trigger = -1;
-    std::atomic<int> keep_waiting{1};
-    wxString text;
-    EXPECT_EQ(device.ReadData(values.data(), capacity, frames, trigger, keep_waiting, text), 0);
-    return values;
-}
-
 // Pauses take no time while the test runs.
 class NoPauses
 {
@@ -63,7 +54,7 @@ TEST(SerialParserDevice, OneChannelThatPassesTheNumberUnchanged)
     EXPECT_EQ(device.m_serial_data.m_port, CSerialData::NO_PORT);
     device.m_value = 12.25;
     UseChannel(device, 4);
-    const std::vector<float> values = Pass(device, 3, 3);
+    const std::vector<float> values = zvotest::ReadPass(device, 3, 3);
     EXPECT_EQ(values, (std::vector<float>{12.25f, 12.25f, 12.25f, -999.0f, -999.0f}));
     EXPECT_EQ(device.StartAcquisition(0), 0);
     EXPECT_EQ(device.Stop(), 0);
@@ -74,8 +65,8 @@ TEST(SerialParserDevice, FramesStopAtTheCapacity)
     Parser device;
     device.m_value = 3;
     UseChannel(device);
-    EXPECT_EQ(Pass(device, 2, 5), (std::vector<float>{3, 3, -999.0f, -999.0f}));
-    EXPECT_EQ(Pass(device, 4, 0), std::vector<float>(6, -999.0f));
+    EXPECT_EQ(zvotest::ReadPass(device, 2, 5), (std::vector<float>{3, 3, -999.0f, -999.0f}));
+    EXPECT_EQ(zvotest::ReadPass(device, 4, 0), std::vector<float>(6, -999.0f));
 }
 
 TEST(SerialParserDevice, SetUpTakesTheRecordButNotThePresetOnOkOnly)
@@ -145,9 +136,8 @@ protected:
     {
         const int before = device.m_serial.GetNumOfBytesAvailable();
         fake->Feed(0, bytes);
-        ASSERT_TRUE(WaitUntil([&] {
-            return device.m_serial.GetNumOfBytesAvailable() == before + static_cast<int>(bytes.size());
-        }));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return device.m_serial.GetNumOfBytesAvailable() == before + static_cast<int>(bytes.size()); }));
     }
     int Requests() const
     {
@@ -178,7 +168,7 @@ TEST_F(ParserPasses, AnAcceptedReplyIsHeldAndAsksForTheNext)
 {
     Start();
     Arrive("S S     12.34 g\r\n");
-    EXPECT_EQ(Pass(device, 2, 2), (std::vector<float>{12.34f, 12.34f, -999.0f, -999.0f}));
+    EXPECT_EQ(zvotest::ReadPass(device, 2, 2), (std::vector<float>{12.34f, 12.34f, -999.0f, -999.0f}));
     EXPECT_DOUBLE_EQ(device.m_value, 12.34);
     EXPECT_EQ(Requests(), 2);
     EXPECT_EQ(device.m_polls_without_reply, 0);
@@ -209,7 +199,7 @@ TEST_F(ParserPasses, TheNewestCompleteLineWinsAndOnlyTheFirstMustBeLong)
         Start();
         const int before = Requests();
         Arrive(c.bytes);
-        Pass(device, 1, 1);
+        zvotest::ReadPass(device, 1, 1);
         EXPECT_DOUBLE_EQ(device.m_value, c.value);
         EXPECT_EQ(Requests() - before, c.requests);
     }
@@ -220,14 +210,14 @@ TEST_F(ParserPasses, ASilentInstrumentIsAskedAgainEveryEleventhPass)
     Start();
     device.m_polls_without_reply = 0;
     for (int pass = 1; pass <= 10; ++pass)
-        Pass(device, 1, 1);
+        zvotest::ReadPass(device, 1, 1);
     EXPECT_EQ(Requests(), 1);
     EXPECT_EQ(device.m_polls_without_reply, 10);
-    Pass(device, 1, 1);
+    zvotest::ReadPass(device, 1, 1);
     EXPECT_EQ(Requests(), 2);
     EXPECT_EQ(device.m_polls_without_reply, 0);
     for (int pass = 1; pass <= 11; ++pass)
-        Pass(device, 1, 1);
+        zvotest::ReadPass(device, 1, 1);
     EXPECT_EQ(Requests(), 3);
 }
 
@@ -236,9 +226,9 @@ TEST_F(ParserPasses, ContinuousModeSendsTheCommandOnceAndTheStopAtTheEnd)
     device.m_serial_data.m_continuous = true;
     Start();
     Arrive("S S     12.34 g\r\n");
-    Pass(device, 1, 1);
+    zvotest::ReadPass(device, 1, 1);
     for (int pass = 0; pass < 11; ++pass)
-        Pass(device, 1, 1);
+        zvotest::ReadPass(device, 1, 1);
     EXPECT_DOUBLE_EQ(device.m_value, 12.34);
     EXPECT_EQ(fake->Sent(0), "SI\r\n");
     EXPECT_EQ(device.Stop(), 0);
@@ -274,7 +264,7 @@ TEST_F(ParserPasses, WithoutAPortTheStartAsksAndGoesOnWithTheHeldValue)
         EXPECT_EQ(asked, 1);
         EXPECT_FALSE(fake->IsOpen(0));
         EXPECT_EQ(log.Texts(wxLOG_Message), std::vector<wxString>{wxT("Unable to connect to Serial Port -1")});
-        EXPECT_EQ(Pass(device, 1, 1)[0], 4.5f);
+        EXPECT_EQ(zvotest::ReadPass(device, 1, 1)[0], 4.5f);
         device.Stop();
     }
     answer_port = 0;
@@ -322,7 +312,7 @@ TEST(SerialParserDevice, RecordsTheSimulatedBalanceOnItsSerialLine)
         ASSERT_EQ(device.PreStartSetup(nullptr), 0);
         ASSERT_TRUE(WaitUntil([&] { return port.instrument->Heard() == before + c.heard; }));
         ASSERT_TRUE(WaitUntil([&] {
-            Pass(device, 1, 1);
+            zvotest::ReadPass(device, 1, 1);
             return device.m_value > last;
         }));
         last = device.m_value;
