@@ -16,6 +16,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(SerialParserSetupDialog, CZvoDialog);
 
 wxBEGIN_EVENT_TABLE(SerialParserSetupDialog, CZvoDialog)
@@ -172,6 +174,8 @@ void SerialParserSetupDialog::AddParserBox(wxSizer* column)
     AddLabelled(this, grid, _("Extract Until"), m_extract_until);
     m_min_bytes =
         new wxSpinCtrl(this, ID_MIN_BYTES, wxT("0"), wxDefaultPosition, wxSize(100, -1), wxSP_ARROW_KEYS, 0, 100, 0);
+    // 100 pixels, or what the platform's arrows need beside the number.
+    m_min_bytes->SetMinSize(wxSize(std::max(100, m_min_bytes->GetBestSize().x), -1));
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Min. # of Bytes")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     grid->Add(m_min_bytes, 0, wxALL, 5);
 }
