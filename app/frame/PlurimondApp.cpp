@@ -3,6 +3,9 @@
 #include "AppResources.h"
 #include "CAntPlusDeviceSetupDialog.h"
 #include "CAntSetupHook.h"
+#include "CExtSerialdevicesetupdialog.h"
+#include "CSerialSetupHook.h"
+#include "SerialParserSetupDialog.h"
 #include "CAxisPanel.h"
 #include "CDevice.h"
 #include "CDummyTevraDevicesDialog.h"
@@ -242,6 +245,7 @@ void PlurimondApp::InstallEngineHooks()
     CQuestionBoxAnswer::Install();
     CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
     CAntSetupHook::Install(&CAntPlusDeviceSetupDialog::AskForDevice);
+    CSerialSetupHook::Install(&CExtSerialdevicesetupdialog::AskForDevice, &SerialParserSetupDialog::AskForParser);
 }
 
 wxString PlurimondApp::InstanceLockName()

@@ -16,6 +16,7 @@ constexpr int CODE_RESTART_HARDWARE = 13;             // "Please Restart the Har
 constexpr int CODE_NO_CHANNELS = 14;                  // "Error! No channels have been Selected"
 constexpr int ERROR_OPENING_FOR_WRITING = 15;         // "Error: Opening File for Writing"
 constexpr int ERROR_OPENING_FOR_READING = 16;         // "Error: Opening File for Reading"
+constexpr int CODE_COMMUNICATING = 17;                // "Error  Communicating With Hardware"
 constexpr int ERROR_INVALID_POINTS = 18;              // "Error: Invalid Number of Channel points requested"
 constexpr int CODE_INSUFFICIENT_DATA = 20;            // "Error: Insufficient Data to fulfil request"
 constexpr int CODE_NO_DATA = 21;                      // "Error: No Data Recorded"

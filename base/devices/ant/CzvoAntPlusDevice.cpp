@@ -2,6 +2,7 @@
 
 #include "CAntSetupHook.h"
 #include "CAntStickSession.h"
+#include "CHeldValueFrames.h"
 #include "CTraceLog.h"
 #include "ZvoErrorCodes.h"
 
@@ -280,21 +281,7 @@ bool CzvoAntPlusDevice::OnChannelEvent(uint8_t, uint8_t event)
 
 int CzvoAntPlusDevice::ReadData(float* values, int capacity, int& frames, long&, std::atomic<int>&, wxString&)
 {
-    const size_t width = m_used_analog_channels.size();
-    if (width == 0 || frames <= 0 || capacity <= 0)
-        return 0;
-    // Never past the device's section of the pass's buffer.
-    const int count = std::min(frames, static_cast<int>(static_cast<size_t>(capacity) / width));
-    const int rows_per_frame = std::max(1, m_oversampling);
-    const CAnalogInChannel* const first = m_analog_channels.data();
-    float* out = values;
-    for (int frame = 0; frame < count; ++frame) {
-        for (int row = 0; row < rows_per_frame; ++row) {
-            for (CAnalogInChannel* channel : m_used_analog_channels)
-                channel->ClockDataIn(NewestValue(static_cast<int>(channel - first)));
-        }
-        for (CAnalogInChannel* channel : m_used_analog_channels)
-            *out++ = static_cast<float>(channel->GetCurrentValue());
-    }
+    CHeldValueFrames::Write(m_analog_channels, m_used_analog_channels, m_oversampling, values, capacity, frames,
+                            [this](int input) { return NewestValue(input); });
     return 0;
 }

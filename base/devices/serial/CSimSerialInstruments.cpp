@@ -1,5 +1,9 @@
 #include "CSimSerialInstruments.h"
 
+#include "CSimBalance.h"
+#include "CSimMarkSender.h"
+#include "CSimPulseOximeter.h"
+
 #include <map>
 #include <mutex>
 
@@ -11,9 +15,22 @@ struct Registry
     std::map<wxString, CSimSerialInstruments::Maker> makers;
 };
 
+// The program's own instruments are there from the first use on.
 Registry& TheRegistry()
 {
     static Registry registry;
+    static const bool built_in = [] {
+        registry.makers[wxT("oximeter")] = [] {
+            return std::make_unique<CSimPulseOximeter>(CSimPulseOximeter::Protocol::Command);
+        };
+        registry.makers[wxT("oximeter-stream")] = [] {
+            return std::make_unique<CSimPulseOximeter>(CSimPulseOximeter::Protocol::Stream);
+        };
+        registry.makers[wxT("balance")] = [] { return std::make_unique<CSimBalance>(); };
+        registry.makers[wxT("marks")] = [] { return std::make_unique<CSimMarkSender>(); };
+        return true;
+    }();
+    (void)built_in;
     return registry;
 }
 

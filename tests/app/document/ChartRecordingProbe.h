@@ -55,6 +55,20 @@ inline int RecordChartAndSave(CPlxDocument& doc, const wxString& path, double se
     return 0;
 }
 
+// The units the document finds, recorded and saved as above; prints "channels <n>", the
+// number of analog inputs: 0. "no unit" or "code <n>" and 1 when it cannot record.
+inline int FindRecordAndSave(CPlxDocument& doc, const wxString& path, double seconds)
+{
+    if (doc.FindHardware(false, false) < 1) {
+        std::printf("no unit\n");
+        return 1;
+    }
+    if (RecordChartAndSave(doc, path, seconds) != 0)
+        return 1;
+    std::printf("channels %d\n", doc.m_data_module.GetAcquisitionSettings().m_num_ain_available);
+    return 0;
+}
+
 // "<program> <data file> <seconds>": record(path, seconds) inside the application object;
 // 2 for another command line.
 inline int RunDocumentProbe(int argc, char** argv, int (*record)(const wxString& path, double seconds))

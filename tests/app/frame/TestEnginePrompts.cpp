@@ -5,6 +5,12 @@
 #include "../../base/devices/ant/AntTestSupport.h"
 #include "CAntPlusDeviceSetupDialog.h"
 #include "CAntSetupHook.h"
+#include "CExtSerialdevicesetupdialog.h"
+#include "CSerialData.h"
+#include "CSerialSetupHook.h"
+#include "SerialParserSetupDialog.h"
+#include "ZvoFakeSerialPorts.h"
+#include "ZvoPtyPeer.h"
 #include "CDisplayTimeSetupDialog.h"
 #include "COffsetUnitsDlg.h"
 #include "CWxDocumentUi.h"
@@ -43,6 +49,7 @@ public:
         CZvoUiHook::Uninstall();
         CTevraChooserHook::Uninstall();
         CAntSetupHook::Uninstall();
+        CSerialSetupHook::Uninstall();
     }
     InstalledEngineHooks(const InstalledEngineHooks&) = delete;
     InstalledEngineHooks& operator=(const InstalledEngineHooks&) = delete;
@@ -163,6 +170,31 @@ TEST(EnginePrompts, TheAntSetupIsTheAntPlusDialog)
     EXPECT_TRUE(enable);
 }
 
+// The serial devices' set-ups are the serial set-up dialogs once the application installed
+// them.
+TEST(EnginePrompts, TheSerialSetupsAreTheSerialDialogs)
+{
+    InstalledEngineHooks hooks;
+    zvotest::ScopedSerialService service(std::make_shared<zvotest::FakeSerialPorts>(2));
+    int port = 0;
+    bool enable = false;
+    long speed = -1;
+    wxTEST_DIALOG(EXPECT_TRUE(CSerialSetupHook::AskUserForDevice(wxT("CMS50D+ PulseOx Sensor"), port, enable, speed)),
+                  ExpectDriven<CExtSerialdevicesetupdialog>([](CExtSerialdevicesetupdialog& dialog) {
+                      dialog.m_port_choice->SetSelection(1);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(port, 1);
+    EXPECT_EQ(speed, 9600);
+    CSerialData data;
+    wxTEST_DIALOG(EXPECT_TRUE(CSerialSetupHook::AskUserForParser(data, enable)),
+                  ExpectDriven<SerialParserSetupDialog>([](SerialParserSetupDialog& dialog) {
+                      dialog.m_port->SetSelection(1);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(data.m_port, 1);
+}
+
 TEST(EnginePrompts, WithoutTheApplicationsHooksEveryQuestionIsCancelled)
 {
     {
@@ -179,6 +211,12 @@ TEST(EnginePrompts, WithoutTheApplicationsHooksEveryQuestionIsCancelled)
     bool enable = true;
     EXPECT_FALSE(CAntSetupHook::AskUser(wxT("Ant+ Heart Rate Monitor"), port, enable));
     EXPECT_EQ(port, 2);
+    EXPECT_TRUE(enable);
+    long speed = 9600;
+    EXPECT_FALSE(CSerialSetupHook::AskUserForDevice(wxT("CMS50D+ PulseOx Sensor"), port, enable, speed));
+    EXPECT_EQ(port, 2);
+    CSerialData data;
+    EXPECT_FALSE(CSerialSetupHook::AskUserForParser(data, enable));
     EXPECT_TRUE(enable);
 }
 

@@ -4,6 +4,7 @@
 #include "CSequenceMessage.h"
 #include "CzvoAntPlusHRDevice.h"
 #include "CMacroStimUpdateData.h"
+#include "CzvoSerialMonitorDevice.h"
 #include "ZvoUiRecorder.h"
 
 #include <functional>
@@ -167,15 +168,19 @@ TEST_F(AcqControlTest, StartSkipsDevicesNotInUseAndStopsAtTheSerialMonitor)
     EXPECT_EQ(m_module.Stop(), 0);
     EXPECT_EQ(m_bench.Calls("Stop"), (std::vector<std::string>{"C", "B", "A"}));
 
-    // The serial monitor cannot connect yet: an enabled monitor stops the start after
-    // every unit was prepared, and none is started.
+    // An enabled serial monitor without a port is prepared and started after the units and
+    // stopped with them; it opens nothing.
     m_module.UpdateExtDevices(std::bitset<32>().set(EXT_DEV_SERIAL_MONITOR));
     m_bench.log.clear();
     zvotest::UiRecorder ui;
-    EXPECT_EQ(m_module.Start(3, &ui, pressure), 6);
+    EXPECT_EQ(m_module.Start(3, &ui, pressure), 0);
     EXPECT_EQ(m_bench.Calls("PreStartSetup"), (std::vector<std::string>{"C", "A"}));
-    EXPECT_TRUE(m_bench.Calls("StartAcquisition").empty());
-    EXPECT_EQ(ui.texts.size(), 2u);
+    EXPECT_EQ(m_bench.Calls("StartAcquisition"), (std::vector<std::string>{"C", "A"}));
+    EXPECT_TRUE(m_module.m_serial_monitor_device->m_recording.load());
+    EXPECT_FALSE(m_module.m_serial_monitor_device->IsConnected());
+    EXPECT_EQ(m_module.Stop(), 0);
+    EXPECT_TRUE(m_module.m_serial_monitor_device->m_thread_stopped.load());
+    EXPECT_FALSE(m_module.m_serial_monitor_device->m_recording.load());
 }
 
 TEST_F(AcqControlTest, StopReachesEveryDeviceDespiteAFailure)

@@ -255,10 +255,10 @@ TEST_F(AcqTest, UpdateExtDevicesOnNoUnitAndTheSetUpOfEachExternalDevice)
         bool enabled_after;
         int code;
     };
-    // Set-ups not available yet leave the device disabled; the ANT+ set-ups, asked of no one
-    // here, count as cancelled and change nothing; other numbers change nothing.
-    const Case cases[] = {{0, true, 0},  {1, true, 0},  {2, true, 0},  {4, true, 0},   {5, false, 6}, {6, false, 6},
-                          {9, false, 6}, {10, true, 0}, {14, true, 0}, {15, false, 6}, {31, true, 0}};
+    // The ANT+ and serial set-ups, asked of no one here, count as cancelled and change
+    // nothing; other numbers change nothing.
+    const Case cases[] = {{0, true, 0},  {1, true, 0},  {2, true, 0},  {4, true, 0},   {5, true, 0}, {6, true, 0},
+                          {9, true, 0},  {10, true, 0}, {14, true, 0}, {15, true, 0},  {31, true, 0}};
     for (const Case& c : cases) {
         bool enabled = true;
         EXPECT_EQ(m_module.SetupExtDevice(static_cast<EXT_DEV_INDEX>(c.index), enabled), c.code) << c.index;

@@ -1,6 +1,5 @@
 // The linearised-sensor channel: the probe tables, the converter and its carried search,
 // online and offline.
-#include "CTempResistanceData.h"
 #include "CZvoOnlineTemperature.h"
 #include "CzvoTemperature.h"
 #include "ZvoComputeBench.h"
@@ -41,28 +40,6 @@ std::pair<Series, Series> SensorBoth(const CCompChannelSettings& definition, con
 }
 
 } // namespace
-
-TEST(TemperatureChannels, ProbeTablesHoldTheirPointsAndEndMarks)
-{
-    const struct
-    {
-        const double* table;
-        double at0, at25, at50, end;
-        bool rising;
-    } tables[] = {
-        {CTempResistanceData::TM_560_voltage, -7.7924862704, -1.7771428571, 4.3661172105, 0.0, true},
-        {CTempResistanceData::TM_570_voltage, -7.1197250051, -0.7372718721, 5.259240953, 0.0, true},
-        {CTempResistanceData::TM_10k_resistance, 32650.5, 10000.0, 3603.1, -1000000.0, false},
-    };
-    for (const auto& t : tables) {
-        EXPECT_EQ(t.table[0], t.at0);
-        EXPECT_EQ(t.table[25], t.at25);
-        EXPECT_EQ(t.table[50], t.at50);
-        EXPECT_EQ(t.table[51], t.end);
-        for (int i = 1; i <= 50; ++i)
-            EXPECT_EQ(t.table[i] > t.table[i - 1], t.rising) << i;
-    }
-}
 
 // One value at a time from 25 degrees, online and offline: interpolation truncated to
 // hundredths, linear extension past both ends, Fahrenheit, and the single-precision

@@ -17,6 +17,9 @@
 //   power fs p2 p3 p4 count x..       GetPower
 //   powerratio fs c d p4 k e1..ek count x..   GetPowerRatio
 //   erf n x..                         CUtilityFunctions::erf
+//   temperature sensor f scale offset n x..   CzvoTemperature::CalculateTemperature over x in
+//                                     one call (sensor the subtype, f the Fahrenheit flag)
+//   temptable sensor                  the sensor's 52 table entries
 //   spline n yp1 ypn x1..xn y1..yn m t1..tm   y2[1..n], then the spline at t1..tm
 //   awin speed baseline c1 c2 n x..   the analysis-window row over the display values x:
 //                                     every numeric function of the catalogue in order
@@ -31,7 +34,9 @@
 #include "FN_STRUCT.h"
 #include "CIIRBesselFilter.h"
 #include "CMontageChannelData.h"
+#include "CTempResistanceData.h"
 #include "CUtilityFunctions.h"
+#include "CzvoTemperature.h"
 #include "CZvoFFT.h"
 #include "CZvoFilter.h"
 #include "../ProbeText.h"
@@ -375,6 +380,28 @@ struct Probe
             Out out;
             for (double x : in.Counted())
                 out << CUtilityFunctions::erf(x);
+        }
+        else if (cmd == "temperature")
+        {
+            CCompChannelSettings s = Definition(1000.0, 0.0, 0.0, 0.0, 0.0);
+            s.m_subtype = in.Int();
+            s.m_parameters[1] = in.Number();
+            s.m_parameters[2] = in.Number();
+            s.m_parameters[3] = in.Number();
+            const std::deque<float> x = Floats(in.Counted());
+            std::deque<float> y(x.size(), -999.0f);
+            CzvoTemperature(s).CalculateTemperature(x, y, static_cast<int>(x.size()));
+            Out().All(y);
+        }
+        else if (cmd == "temptable")
+        {
+            const int sensor = in.Int();
+            const double* table = sensor == 1   ? CTempResistanceData::TM_570_voltage
+                                  : sensor == 2 ? CTempResistanceData::TM_10k_resistance
+                                                : CTempResistanceData::TM_560_voltage;
+            Out out;
+            for (int i = 0; i < 52; ++i)
+                out << table[i];
         }
         else if (cmd == "spline")
             Spline(in);

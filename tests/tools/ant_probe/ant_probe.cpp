@@ -22,14 +22,7 @@ int Record(const wxString& path, double seconds)
         if (!module.IsExtDevEnabled(index))
             module.ToggleExtDevEnabled(index);
     }
-    if (doc.FindHardware(false, false) < 1) {
-        std::printf("no unit\n");
-        return 1;
-    }
-    if (probe::RecordChartAndSave(doc, path, seconds) != 0)
-        return 1;
-    std::printf("channels %d\n", module.GetAcquisitionSettings().m_num_ain_available);
-    return 0;
+    return probe::FindRecordAndSave(doc, path, seconds);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "DocumentUiRecorder.h"
 #include "RecordedBlocks.h"
 
-
 #include <cstdio>
 #include <memory>
 

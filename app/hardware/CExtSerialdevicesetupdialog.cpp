@@ -1,0 +1,134 @@
+#include "CExtSerialdevicesetupdialog.h"
+
+#include "CSerial.h"
+#include "CSerialData.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <cwchar>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CExtSerialdevicesetupdialog, CZvoDialog);
+
+bool CExtSerialdevicesetupdialog::LeadingNumber(const wxString& text, long& number)
+{
+    const wxChar* const begin = text.wc_str();
+    wxChar* end = nullptr;
+    const long read = std::wcstol(begin, &end, 10);
+    if (end == begin)
+        return false;
+    number = read;
+    return true;
+}
+
+CExtSerialdevicesetupdialog::CExtSerialdevicesetupdialog()
+{
+    Init();
+}
+
+CExtSerialdevicesetupdialog::CExtSerialdevicesetupdialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                                         const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+void CExtSerialdevicesetupdialog::Init()
+{
+    m_port_choice = nullptr;
+    m_enable_check = nullptr;
+    m_speed_combo = nullptr;
+    m_speed_label = nullptr;
+}
+
+bool CExtSerialdevicesetupdialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                         const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void CExtSerialdevicesetupdialog::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+
+    m_enable_check = new wxCheckBox(this, ID_ENABLE_CHECK, _("Enable"));
+    m_enable_check->SetValue(true);
+    column->Add(m_enable_check, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* port_row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(port_row, 1, wxALL, 5);
+    port_row->Add(new wxStaticText(this, wxID_STATIC, _("Port:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_port_choice = new wxChoice(this, ID_PORT_CHOICE);
+    port_row->Add(m_port_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* speed_row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(speed_row, 1, wxALL, 5);
+    m_speed_label = new wxStaticText(this, wxID_STATIC, _("Speed:"));
+    speed_row->Add(m_speed_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxArrayString speeds;
+    for (const char* speed : {"9600", "19200", "38400", "57600", "115200", "230400", "460800", "921600"})
+        speeds.Add(speed);
+    m_speed_combo =
+        new wxComboBox(this, ID_SPEED_COMBO, wxT("9600"), wxDefaultPosition, wxDefaultSize, speeds, wxCB_DROPDOWN);
+    speed_row->Add(m_speed_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
+}
+
+int CExtSerialdevicesetupdialog::SetDialogParameters(const wxString& name, int port, bool enable, long speed)
+{
+    m_enable_check->SetLabel(_("Enable") + name);
+    m_enable_check->SetValue(enable);
+    m_dialog_port = port;
+    m_dialog_speed = speed;
+
+    m_detected_ports.clear();
+    CSerial lister;
+    lister.DetectComPorts(m_detected_ports);
+    m_port_choice->Clear();
+    for (size_t entry = 0; entry < m_detected_ports.size(); ++entry) {
+        m_port_choice->Append(lister.GetComPortName(m_detected_ports[entry]));
+        if (m_detected_ports[entry] == m_dialog_port)
+            m_port_choice->SetSelection(static_cast<int>(entry));
+    }
+
+    const bool shown = speed > SHOWN_SPEED;
+    m_speed_label->Show(shown);
+    m_speed_combo->Show(shown);
+    if (speed > 0)
+        m_speed_combo->SetValue(wxString::Format(wxT("%ld"), speed));
+    Layout();
+    FitToSizer();
+    return 0;
+}
+
+int CExtSerialdevicesetupdialog::GetDialogParameters(int& port, bool& enable, long& speed)
+{
+    const int selected = m_port_choice->GetSelection();
+    if (m_detected_ports.empty())
+        m_dialog_port = CSerialData::NO_PORT;
+    else if (selected != wxNOT_FOUND && static_cast<size_t>(selected) < m_detected_ports.size())
+        m_dialog_port = m_detected_ports[static_cast<size_t>(selected)];
+    port = m_dialog_port;
+    enable = m_enable_check->GetValue();
+    long typed = m_dialog_speed;
+    speed = LeadingNumber(m_speed_combo->GetValue(), typed) ? typed : m_dialog_speed;
+    return 0;
+}
+
+bool CExtSerialdevicesetupdialog::AskForDevice(const wxString& name, int& port, bool& enable, long& speed)
+{
+    CExtSerialdevicesetupdialog dialog(nullptr, ID_EXT_SERIAL_SETUP_DIALOG, _("Device Setup Dialog"), wxDefaultPosition,
+                                       wxSize(400, 300),
+                                       wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.SetDialogParameters(name, port, enable, speed);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    dialog.GetDialogParameters(port, enable, speed);
+    return true;
+}

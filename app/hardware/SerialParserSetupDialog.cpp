@@ -1,0 +1,307 @@
+#include "SerialParserSetupDialog.h"
+
+#include "CExtSerialdevicesetupdialog.h"
+#include "CSerial.h"
+#include "CSerialData.h"
+#include "CSerialParserExchange.h"
+#include "CZvoMessageHook.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(SerialParserSetupDialog, CZvoDialog);
+
+wxBEGIN_EVENT_TABLE(SerialParserSetupDialog, CZvoDialog)
+    EVT_CHOICE(ID_PRESET, SerialParserSetupDialog::OnConfigChoiceSelected)
+        EVT_CHOICE(ID_ACQ_MODE, SerialParserSetupDialog::OnAcqModeChoiceSelected)
+            EVT_BUTTON(ID_TEST, SerialParserSetupDialog::OnTestButtonClick) wxEND_EVENT_TABLE()
+
+                namespace
+{
+
+    wxArrayString Translated(std::initializer_list<const char*> texts)
+    {
+        wxArrayString entries;
+        for (const char* text : texts)
+            entries.Add(wxGetTranslation(text));
+        return entries;
+    }
+
+    void AddLabelled(wxWindow * parent, wxSizer * grid, const wxString& label, wxWindow* control)
+    {
+        grid->Add(new wxStaticText(parent, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        grid->Add(control, 1, wxEXPAND | wxALL, 5);
+    }
+
+} // namespace
+
+SerialParserSetupDialog::SerialParserSetupDialog()
+{
+    Init();
+}
+
+SerialParserSetupDialog::SerialParserSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                                 const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+void SerialParserSetupDialog::Init()
+{
+    m_enable = nullptr;
+    m_preset = nullptr;
+    m_port = nullptr;
+    m_baud = nullptr;
+    m_advanced = nullptr;
+    m_acq_mode = nullptr;
+    m_start_cmd = nullptr;
+    m_cr = nullptr;
+    m_lf = nullptr;
+    m_stop_cmd = nullptr;
+    m_ignore_until = nullptr;
+    m_extract_until = nullptr;
+    m_min_bytes = nullptr;
+    m_start_row = nullptr;
+    m_stop_row = nullptr;
+}
+
+bool SerialParserSetupDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                     const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void SerialParserSetupDialog::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+
+    m_enable = new wxCheckBox(this, ID_ENABLE, _("Enable"));
+    column->Add(m_enable, 0, wxALL, 5);
+
+    auto* preset_row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(preset_row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    preset_row->Add(new wxStaticText(this, wxID_STATIC, _("Preset Configurations")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                    5);
+    m_preset =
+        new wxChoice(this, ID_PRESET, wxDefaultPosition, wxDefaultSize, Translated({"Custom", "Mettler Toledo Scale"}));
+    m_preset->SetSelection(0);
+    preset_row->Add(m_preset, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    column->Add(new wxStaticText(this, wxID_STATIC,
+                                 _("If you create a new configuration, \nplease let us know so we can add it to "
+                                   "Plurimond")),
+                0, wxALL, 5);
+
+    AddSerialPortBox(column);
+    AddCommandBox(column);
+    AddParserBox(column);
+
+    column->Add(new wxButton(this, ID_TEST, _("Test")), 0, wxALL, 5);
+    AddOkCancelRow(column, wxALIGN_CENTER_HORIZONTAL | wxALL);
+    m_stop_row->Show(false);
+}
+
+void SerialParserSetupDialog::AddSerialPortBox(wxSizer* column)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Serial Port Settings"));
+    column->Add(box, 0, wxEXPAND | wxALL, 5);
+    auto* grid = new wxFlexGridSizer(2);
+    grid->AddGrowableCol(1);
+    box->Add(grid, 1, wxEXPAND);
+    m_port = new wxChoice(this, ID_PORT, wxDefaultPosition, wxDefaultSize, Translated({"COM3", "COM4"}));
+    m_port->SetSelection(0);
+    AddLabelled(this, grid, _("Comm Port"), m_port);
+    m_baud = new wxComboBox(this, ID_BAUD, _("2400"), wxDefaultPosition, wxDefaultSize,
+                            Translated({"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}),
+                            wxCB_DROPDOWN);
+    AddLabelled(this, grid, _("Baud Rate"), m_baud);
+    m_advanced = new wxTextCtrl(this, ID_ADVANCED, _("n,8,1"));
+    AddLabelled(this, grid, _("Advanced Setup"), m_advanced);
+}
+
+void SerialParserSetupDialog::AddCommandBox(wxSizer* column)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Command to Read Data"));
+    column->Add(box, 0, wxEXPAND | wxALL, 5);
+
+    auto* mode_row = new wxBoxSizer(wxHORIZONTAL);
+    box->Add(mode_row, 0, wxEXPAND);
+    mode_row->Add(new wxStaticText(this, wxID_STATIC, _("Acquisition Mode")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_acq_mode =
+        new wxChoice(this, ID_ACQ_MODE, wxDefaultPosition, wxDefaultSize, Translated({"Single Value", "Continous"}));
+    m_acq_mode->SetSelection(0);
+    mode_row->Add(m_acq_mode, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    m_start_row = new wxBoxSizer(wxHORIZONTAL);
+    box->Add(m_start_row, 0, wxEXPAND);
+    m_start_row->Add(new wxStaticText(this, wxID_STATIC, _("Start CMD")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_start_cmd = new wxTextCtrl(this, ID_START_CMD, wxString());
+    m_start_row->Add(m_start_cmd, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_cr = new wxCheckBox(this, ID_CR, _("CR"));
+    m_start_row->Add(m_cr, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_lf = new wxCheckBox(this, ID_LF, _("LF"));
+    m_start_row->Add(m_lf, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    m_stop_row = new wxBoxSizer(wxHORIZONTAL);
+    box->Add(m_stop_row, 0, wxEXPAND);
+    m_stop_row->Add(new wxStaticText(this, wxID_STATIC, _("Stop CMD")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_stop_cmd = new wxTextCtrl(this, ID_STOP_CMD, wxString());
+    m_stop_row->Add(m_stop_cmd, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+void SerialParserSetupDialog::AddParserBox(wxSizer* column)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Reply Parser"));
+    column->Add(box, 0, wxEXPAND | wxALL, 5);
+    auto* grid = new wxFlexGridSizer(2);
+    grid->AddGrowableCol(1);
+    box->Add(grid, 1, wxEXPAND);
+    m_ignore_until = new wxTextCtrl(this, ID_IGNORE_UNTIL, _("+-1234567890"));
+    AddLabelled(this, grid, _("Ignore until"), m_ignore_until);
+    m_extract_until = new wxTextCtrl(this, ID_EXTRACT_UNTIL, wxString());
+    AddLabelled(this, grid, _("Extract Until"), m_extract_until);
+    m_min_bytes =
+        new wxSpinCtrl(this, ID_MIN_BYTES, wxT("0"), wxDefaultPosition, wxSize(100, -1), wxSP_ARROW_KEYS, 0, 100, 0);
+    // 100 pixels, or what the platform's arrows need beside the number.
+    m_min_bytes->SetMinSize(wxSize(std::max(100, m_min_bytes->GetBestSize().x), -1));
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Min. # of Bytes")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    grid->Add(m_min_bytes, 0, wxALL, 5);
+}
+
+void SerialParserSetupDialog::ShowStopRowForMode()
+{
+    m_stop_row->ShowItems(m_acq_mode->GetSelection() > 0);
+    Layout();
+    FitToSizer();
+    Refresh();
+}
+
+bool SerialParserSetupDialog::TransferDataToWindow(CSerialData& data, bool& enabled)
+{
+    m_port_numbers.clear();
+    CSerial lister;
+    lister.DetectComPorts(m_port_numbers);
+    m_port->Clear();
+    for (size_t entry = 0; entry < m_port_numbers.size(); ++entry) {
+        m_port->Append(lister.GetComPortName(m_port_numbers[entry]));
+        if (m_port_numbers[entry] == data.m_port)
+            m_port->SetSelection(static_cast<int>(entry));
+    }
+    if (m_port->GetSelection() == wxNOT_FOUND && m_port->GetCount() > 0)
+        m_port->SetSelection(0);
+    if (data.m_baud_rate > 0)
+        m_baud->SetValue(wxString::Format(wxT("%d"), data.m_baud_rate));
+    m_advanced->ChangeValue(data.m_data_format);
+    m_min_bytes->SetValue(data.m_min_reply_length);
+    m_start_cmd->ChangeValue(data.m_command);
+    m_stop_cmd->ChangeValue(data.m_stop_command);
+    m_acq_mode->SetSelection(data.m_continuous ? 1 : 0);
+    m_ignore_until->ChangeValue(data.m_ignore_until);
+    m_extract_until->ChangeValue(data.m_extract_until);
+    if (data.m_preset >= 0 && static_cast<unsigned>(data.m_preset) < m_preset->GetCount())
+        m_preset->SetSelection(data.m_preset);
+    m_enable->SetValue(enabled);
+    m_cr->SetValue(data.m_append_cr);
+    m_lf->SetValue(data.m_append_lf);
+    ShowStopRowForMode();
+    return true;
+}
+
+bool SerialParserSetupDialog::TransferDataFromWindow(CSerialData& data, bool& enabled)
+{
+    const int selected = m_port->GetSelection();
+    if (m_port_numbers.empty())
+        data.m_port = CSerialData::NO_PORT;
+    else if (selected != wxNOT_FOUND && static_cast<size_t>(selected) < m_port_numbers.size())
+        data.m_port = m_port_numbers[static_cast<size_t>(selected)];
+    long rate = 0;
+    if (CExtSerialdevicesetupdialog::LeadingNumber(m_baud->GetValue(), rate))
+        data.m_baud_rate = static_cast<int>(rate);
+    data.m_data_format = m_advanced->GetValue();
+    data.m_command = m_start_cmd->GetValue();
+    data.m_stop_command = m_stop_cmd->GetValue();
+    data.m_continuous = m_acq_mode->GetSelection() > 0;
+    data.m_ignore_until = m_ignore_until->GetValue();
+    data.m_extract_until = m_extract_until->GetValue();
+    data.m_min_reply_length = m_min_bytes->GetValue();
+    enabled = m_enable->GetValue();
+    data.m_append_cr = m_cr->GetValue();
+    data.m_append_lf = m_lf->GetValue();
+    return true;
+}
+
+void SerialParserSetupDialog::AcqModeChoiceSelected()
+{
+    ShowStopRowForMode();
+}
+
+void SerialParserSetupDialog::OnAcqModeChoiceSelected(wxCommandEvent&)
+{
+    AcqModeChoiceSelected();
+}
+
+void SerialParserSetupDialog::OnConfigChoiceSelected(wxCommandEvent&)
+{
+    // "Custom" keeps what is on screen.
+    if (m_preset->GetSelection() == PRESET_METTLER_TOLEDO)
+        FillMettlerToledoScale();
+}
+
+void SerialParserSetupDialog::FillMettlerToledoScale()
+{
+    m_start_cmd->ChangeValue(wxT("SI"));
+    m_ignore_until->ChangeValue(wxT("+-1234567890"));
+    m_extract_until->ChangeValue(wxT(" "));
+    m_baud->SetValue(wxT("9600"));
+    m_advanced->ChangeValue(wxT("n,8,1"));
+    m_min_bytes->SetValue(15);
+    m_cr->SetValue(true);
+    m_lf->SetValue(true);
+    m_acq_mode->SetSelection(0);
+    ShowStopRowForMode();
+}
+
+void SerialParserSetupDialog::OnTestButtonClick(wxCommandEvent&)
+{
+    RunTestExchange();
+}
+
+void SerialParserSetupDialog::RunTestExchange()
+{
+    CSerialData data;
+    bool enabled = false;
+    TransferDataFromWindow(data, enabled);
+    const CSerialParserExchange::Result result = CSerialParserExchange::Run(data);
+    if (!result.opened) {
+        CZvoMessageHook::ShowMessage(_("Error opening the Serial Port."), _("Message"), wxOK | wxCENTRE);
+        return;
+    }
+    wxString text = _("Reply String: ") + result.reply + wxT("\n");
+    if (result.found)
+        text += wxString::Format(_("Value = %g"), result.value);
+    CZvoMessageHook::ShowMessage(text, _("Message"), wxOK | wxCENTRE);
+}
+
+bool SerialParserSetupDialog::AskForParser(CSerialData& data, bool& enabled)
+{
+    SerialParserSetupDialog dialog(nullptr, ID_SERIAL_PARSER_SETUP_DIALOG, _("Serial Parser Setup Dialog"),
+                                   wxDefaultPosition, wxSize(400, 300),
+                                   wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.TransferDataToWindow(data, enabled);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    dialog.TransferDataFromWindow(data, enabled);
+    return true;
+}

@@ -1,0 +1,47 @@
+// What the serial devices that record samples share.
+#pragma once
+
+#include "CDevice.h"
+#include "CHeldValueFrames.h"
+
+#include <initializer_list>
+
+// A device of the acquisition module on the device base's serial connection whose channels
+// repeat held values for every frame of the master unit (CHeldValueFrames). It has no
+// outputs: the output, pause and restart operations do nothing and answer 0, and the stop of
+// the converter alone is the whole stop.
+class CSerialSampledDevice : public CDevice
+{
+public:
+    // One channel: its title, which is also its mode's name, and its unit (translated).
+    struct Input
+    {
+        const char* title;
+        const char* unit;
+    };
+
+    int ChangeOutputSetting(const CSequenceMessage& message) override;           // 0
+    int SetDOutput(unsigned value) override;                                     // 0
+    int StopADConly() override;                                                  // Stop; 0
+    int StartDacs(unsigned outputs, bool first_flag, bool second_flag) override; // 0
+    int StopDacs(unsigned outputs) override;                                     // 0
+    int Restart(unsigned outputs) override;                                      // 0
+    int Pause() override;                                                        // 0
+    bool SyncStatus(bool level, bool drive, bool query_only) override;           // false
+
+protected:
+    explicit CSerialSampledDevice(int device_index) : CDevice(device_index) {}
+    CSerialSampledDevice(const CSerialSampledDevice& other) = default;
+    CSerialSampledDevice& operator=(const CSerialSampledDevice& other) = default;
+
+    // Exactly these analog channels, each with one mode that passes the value unchanged (range
+    // +-5, raw 1 is 1 unit); no digital inputs, no outputs; 2 bytes a sample, at most 100000
+    // samples a second not shared, reference rates 10000 alone and 0.1 in a chain.
+    void SetUpChannels(std::initializer_list<Input> inputs);
+    // frames frames of the held values, held(i) for channel i, within capacity.
+    template <class Held> void WriteFrames(float* values, int capacity, int frames, Held held)
+    {
+        CHeldValueFrames::Write(m_analog_channels, m_used_analog_channels, m_oversampling, values, capacity, frames,
+                                held);
+    }
+};
