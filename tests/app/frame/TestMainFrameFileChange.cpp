@@ -438,6 +438,8 @@ TEST_F(MainFrameFileChange, AMediumThatCannotPlayOpensElsewhereAndIsMarkedWhileA
     }
     CDataModuleTestPeer::m_record(doc->m_data_module).store(0);
     CDataModuleTestPeer::m_media_file(doc->m_data_module).clear();
+    // No recording takes the mark it queued: it goes with the test.
+    CDataModuleTestPeer::m_mark_queue(doc->m_data_module).clear();
 }
 
 // ---- The crash report.

@@ -109,8 +109,10 @@ protected:
         frame = nullptr;
         zvotest::Settle();
     }
+    // Fresh views of the names: nothing of the views a test before left.
     void MakeViews(const Names& names, int current)
     {
+        doc->m_main_window_view.clear();
         doc->m_main_window_view.resize(names.size());
         for (size_t k = 0; k < names.size(); ++k)
             doc->m_main_window_view[k].m_view_name = wxString::FromUTF8(names[k]);
