@@ -96,14 +96,16 @@ protected:
 };
 
 // Lines announce how many raw bytes follow; the reader takes both while the peer writes
-// bursts well beyond one port read.
+// bursts well beyond one port read. The lines end with LF alone: a line taken between the
+// CR and the LF of a pair split over two reads leaves the LF unread, so with CR LF the raw
+// bytes after a line would depend on where the reads happen to split.
 TEST_F(CSerialThreads, BurstsArriveWholeWhileLinesAndBytesAreTaken)
 {
     constexpr int FRAMES = 2000;
     std::string stream;
     for (int seq = 0; seq < FRAMES; ++seq) {
         const int n = seq * 37 % 200 + 1;
-        stream += "S=" + std::to_string(seq) + ",N=" + std::to_string(n) + "\r\n";
+        stream += "S=" + std::to_string(seq) + ",N=" + std::to_string(n) + "\n";
         for (int i = 0; i < n; ++i)
             stream += static_cast<char>('A' + (seq + i) % 26);
     }
