@@ -133,17 +133,6 @@ void CCycleAnalysisDialog::OnAutoScaleYAxis(wxCommandEvent&)
 
 // ---- The raw-data chart.
 
-void CCycleAnalysisDialog::FixResultAxisDivisions()
-{
-    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
-    if (!settings)
-        return;
-    for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {
-        panel->m_num_minor_divisions = settings->m_num_minor_divisions;
-        panel->m_lock_minor_divisions = true;
-    }
-}
-
 void CCycleAnalysisDialog::ShowRawTraces(int num_traces)
 {
     const int n = SaturatingCast<int>(static_cast<double>(m_trace_points));

@@ -99,8 +99,6 @@ protected:
                                          wxStaticText*& status);
 
     // ---- The raw-data chart.
-    // Both axis panels of the results graph keep the display settings' minor divisions.
-    void FixResultAxisDivisions();
     // The chart shows the first num_traces traces of m_trace_buffer (m_trace_points points
     // each) with two point cursors at the main window's cursors; then a raw-data request.
     void ShowRawTraces(int num_traces);
