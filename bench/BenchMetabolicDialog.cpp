@@ -4,6 +4,7 @@
 // against a plain loop over std::vector<float> making the same per-sample sums of every
 // breath; and the dialog opened on that recording and calculated to a filled grid, as the
 // user's first "Calculate" does. Milliseconds per run. Needs a display: run under xvfb-run -a.
+#include "../tests/app/analysis/metabolic/MetabolicRampSignal.h"
 #include "../tests/base/datamodule/DataModuleTestPeer.h"
 #include "BenchAnalogInputs.h"
 #include "CDocumentPassEngine.h"
@@ -46,22 +47,8 @@ wxAppConsole* CreateMetabolicBenchApp()
 
 float MetabolicBenchSample(size_t channel, int64_t i)
 {
-    const double ramp = double(i) / double(MB_BENCH_SAMPLES);
-    const double phase = double(i % MB_BENCH_BREATH) / double(MB_BENCH_BREATH);
-    const double wave = 0.5 * (1.0 - std::cos(2.0 * M_PI * phase));
-    const double late = 0.5 * (1.0 - std::cos(2.0 * M_PI * (phase - 0.05)));
-    switch (channel) {
-    case 0:
-        return float(20.9 - (3.5 + 2.5 * ramp) * late);
-    case 1:
-        return float(0.04 + (3.0 + 3.0 * ramp) * wave);
-    case 2:
-        return float(0.8 * wave);
-    case 3:
-        return float(70.0 + 110.0 * ramp);
-    default:
-        return float(300.0 * ramp);
-    }
+    return zvotest::MetabolicRampValue(channel, double(i) / double(MB_BENCH_SAMPLES),
+                                       double(i % MB_BENCH_BREATH) / double(MB_BENCH_BREATH));
 }
 
 // The engine's progress pauses and yields cost nothing here: the figures are the work's.

@@ -14,6 +14,9 @@ struct CMetabolicColumns
     static constexpr int BREATH_INSPIRED = 13;
     // The mixing chamber's lactate, -1 where no value was entered.
     static constexpr int MIXING_LACTATE = 18;
+    // The correction of the volumes to body temperature and saturated vapour while the volume
+    // channel's settings give no barometric pressure: 310 / 273 x 760 / (760 - 47), sea level.
+    static constexpr double DEFAULT_VOLUME_FACTOR = 1.2104;
 
     static CMetabolicColumns ForMode(int mode);
     // The volume columns the barometric correction multiplies: the tidal, inspired and

@@ -51,7 +51,7 @@ public:
     // The client data of the "None" item of the optional channel lists.
     static constexpr int NO_CHANNEL = 1000;
     // The barometric correction until the volume channel's settings give a pressure.
-    static constexpr double DEFAULT_VOLUME_FACTOR = 1.2104;
+    static constexpr double DEFAULT_VOLUME_FACTOR = CMetabolicColumns::DEFAULT_VOLUME_FACTOR;
 
     enum
     {

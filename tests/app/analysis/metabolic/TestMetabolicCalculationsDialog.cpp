@@ -3,6 +3,7 @@
 // and back to the type it was bound to, Calculate's rows with the volume correction, the
 // results folders, the subject's earlier tests and the report page.
 #include "../waveform/BPDialogFixture.h"
+#include "MetabolicRampSignal.h"
 
 #include "CMetabolicCalculationsDialog.h"
 #include "CMetabolicReport.h"
@@ -29,32 +30,15 @@ namespace {
 
 using Dialog = CMetabolicCalculationsDialog;
 
-// 100 samples per second, ten minutes, a breath every 3 s: CO2 up to 3 to 6 % at the
-// middle of each breath, O2 down by 3.5 to 6 % a little later, the volume rising and falling
-// by 0.8 L within the breath; the heart rate climbs from 70 to 180 and the work rate from 0
-// to 300 W over the test.
+// The ramp test at 100 samples per second for ten minutes, a breath every 3 s.
 constexpr double RAMP_RATE = 100.0;
 constexpr double RAMP_SECONDS = 600.0;
 constexpr int64_t RAMP_BREATH = 300;
 
 float RampSignal(size_t channel, int64_t i)
 {
-    const double ramp = double(i) / (RAMP_RATE * RAMP_SECONDS);
-    const double phase = double(i % RAMP_BREATH) / double(RAMP_BREATH);
-    const double wave = 0.5 * (1.0 - std::cos(2.0 * M_PI * phase));
-    const double late = 0.5 * (1.0 - std::cos(2.0 * M_PI * (phase - 0.05)));
-    switch (channel) {
-    case 0:
-        return float(20.9 - (3.5 + 2.5 * ramp) * late);
-    case 1:
-        return float(0.04 + (3.0 + 3.0 * ramp) * wave);
-    case 2:
-        return float(0.8 * wave);
-    case 3:
-        return float(70.0 + 110.0 * ramp);
-    default:
-        return float(300.0 * ramp);
-    }
+    return zvotest::MetabolicRampValue(channel, double(i) / (RAMP_RATE * RAMP_SECONDS),
+                                       double(i % RAMP_BREATH) / double(RAMP_BREATH));
 }
 
 const std::vector<wxString> RAMP_TITLES = {wxT("O2 %"), wxT("CO2 %"), wxT("Volume"), wxT("Heart Rate"), wxT("Watts")};
