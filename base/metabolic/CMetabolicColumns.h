@@ -24,6 +24,11 @@ struct CMetabolicColumns
     static std::vector<int> VolumeFactorColumns(int mode);
     // Every row's volume columns times the factor; a row too short for a column keeps it.
     static void ApplyVolumeFactor(std::vector<std::vector<double>>& rows, int mode, double factor);
+    // The row's value in the column; the fallback where the row has no such column.
+    static double Cell(const std::vector<double>& row, int column, double fallback = 0.0)
+    {
+        return column >= 0 && size_t(column) < row.size() ? row[size_t(column)] : fallback;
+    }
 
     int sel = 0;
     int time = 1;

@@ -9,7 +9,7 @@ namespace {
 
 double At(const std::vector<double>& row, int column)
 {
-    return column >= 0 && size_t(column) < row.size() ? row[size_t(column)] : 0.0;
+    return CMetabolicColumns::Cell(row, column);
 }
 
 // Widens [low, high] by the value; true when it raised the maximum.

@@ -1,7 +1,10 @@
 // The heart-rate training zones of a metabolic test.
 #pragma once
 
+#include "CMetabolicColumns.h"
+
 #include <array>
+#include <vector>
 
 // Five zones, zone 1 the lowest, each a band of percentages of a basis heart rate (the
 // maximum heart rate, or the heart rate at the anaerobic threshold).
@@ -18,6 +21,10 @@ struct CMetabolicZones
     // toward zero (computed wide, so that no product overflows).
     static CMetabolicZones FromPercentages(const Percentages& min_pct, const Percentages& max_pct, int basis);
 
+    // The zone of a heart rate: the last zone z with low z <= hr < high z (bands may overlap);
+    // -1 for none or a heart rate that is not a number.
+    int ZoneOf(double hr) const;
+
     std::array<int, NUM_ZONES> low_hr{{0, 0, 0, 0, 0}};
     std::array<int, NUM_ZONES> high_hr{{0, 0, 0, 0, 0}};
 };
@@ -27,6 +34,13 @@ struct CMetabolicZones
 struct CZoneData
 {
     void Reset();
+    // The five zones' statistics over the exercise rows (0 to exercise_rows - 1) of zone 0 to 4:
+    // heart rate, relative VO2 and VCO2 and fat percentage truncated to whole numbers, calories
+    // as floats.
+    static std::array<CZoneData, CMetabolicZones::NUM_ZONES> Statistics(const std::vector<std::vector<double>>& rows,
+                                                                       const CMetabolicColumns& columns,
+                                                                       const std::vector<int>& row_zone,
+                                                                       int exercise_rows);
 
     int m_min_hr = 0;
     int m_max_hr = 0;

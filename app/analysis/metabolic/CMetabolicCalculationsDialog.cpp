@@ -3,6 +3,7 @@
 #include "CMetabolicCalculationsDialog.h"
 
 #include "CAxisPanel.h"
+#include "CZvoBaseChart.h"
 #include "CDisplaySettings.h"
 #include "CMetabolicReport.h"
 #include "CNotBuiltReport.h"
@@ -46,7 +47,8 @@ wxBEGIN_EVENT_TABLE(CMetabolicCalculationsDialog, CCalculationsDialogBase)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_PLOT_GRAPH2, CMetabolicCalculationsDialog::OnNotBuiltButton)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOAD_SUBJECT, CMetabolicCalculationsDialog::OnNotBuiltButton)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_SAVE_SUBJECT, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_CALCULATE_AT, CMetabolicCalculationsDialog::OnNotBuiltButton)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_CALCULATE_AT, CMetabolicCalculationsDialog::OnCalculateAT)
+    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CMetabolicCalculationsDialog::OnXYCursorChanged)
     EVT_LISTBOX(CMetabolicCalculationsDialog::ID_SECTION_LIST, CMetabolicCalculationsDialog::OnNotBuiltButton)
     EVT_SPINCTRL(CMetabolicCalculationsDialog::ID_MAX_HR, CMetabolicCalculationsDialog::OnMaxhrSpinctrlUpdated)
     EVT_SPINCTRL(CMetabolicCalculationsDialog::ID_FIRST_ZONE_MIN, CMetabolicCalculationsDialog::OnZoneMinHrPctUpdated)
@@ -273,6 +275,7 @@ void CMetabolicCalculationsDialog::OnIdle(wxIdleEvent& event)
 {
     if (m_ZonesChanged) {
         m_ZonesChanged = false;
+        CalculateZoneParameters();
         UpdateGraph();
     }
     if (m_raw_data_changed)
@@ -296,19 +299,6 @@ void CMetabolicCalculationsDialog::UpdateGraph()
         ViewGraph();
     }
     m_StatusText->SetLabel(_("Done Updating Graph."));
-}
-
-void CMetabolicCalculationsDialog::ViewGraph()
-{
-    // The graphs come with a later part of the module; the chart stays empty meanwhile.
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxT("CMetabolicCalculationsDialog::ViewGraph: graph ") +
-                          wxString::Format(wxT("%d"), m_graph_view) + wxT(" is not built yet\n"));
-}
-
-void CMetabolicCalculationsDialog::OnViewGraph(wxCommandEvent&)
-{
-    CNotBuiltReport::Report(this, wxT("CMetabolicCalculationsDialog::OnViewGraph"), _("The metabolic graphs"), true);
 }
 
 void CMetabolicCalculationsDialog::OnNotBuiltButton(wxCommandEvent& event)

@@ -32,6 +32,7 @@ class wxSpinEvent;
 class wxStaticText;
 class wxTextCtrl;
 struct CLegend;
+struct CYaxisData;
 
 // One result row per breath (breath by breath, mode 1, settings record 3, 21 parameters) or
 // per averaging period (mixing chamber, any other mode, record 4, 20 parameters) of the block
@@ -168,13 +169,46 @@ public:
     // Both modes close through the mixing chamber's slot; each stores the record it was
     // bound to, so that closing one mode leaves the other's record as it was.
     int SettingsRecordType() const override { return m_Mode == 1 ? METABOLIC_TYPE : MIXING_CHAMBER_TYPE; }
+    // The graph menu: "Copy Graph" and the graphs of the mode.
+    void OnGraphMenu(wxCommandEvent& event) override;
     // A graph of the menu (ids 10067 to 10084).
     virtual void OnViewGraph(wxCommandEvent& event);
 
-    // ---- The zones, the report page.
+    // ---- The graphs. The graph on screen (m_graph_view): its channel checks, its drawing,
+    // the pane laid out and the table's statistics.
+    void ViewGraph();
+    void DrawMETABOLICGraph();
+    void DrawVCO2_VO2Graph();
+    void DrawVE_VO2Graph();
+    void DrawVE_VCO2_Graph();
+    void DrawHRVCO2_VO2_Graph();
+    void DrawTV_VE_Graph();
+    void DrawPCT_FatGraph();
+    void DrawFat_HR_Graph();
+    // The graph menu's labels by graph number, 0 to 17.
+    static const char* const GRAPH_LABELS[18];
+
+    // ---- The zones and the anaerobic threshold.
     // The zone bounds from the spins and the zone basis, shown beside the spins; with
     // `recompute` the idle pass recomputes the zone statistics afterwards.
     void CalculateSubjectHrZones(bool recompute);
+    // Each row's zone, its grid line in the zone's colour and its zone mark; the zones'
+    // statistics over the exercise rows.
+    void CalculateZoneParameters();
+    // The automatic fit segments.
+    void CalculateATIndices();
+    // The two lines and their crossing; without a threshold the heart rate at it is -1, the
+    // lines 0 and its label empty.
+    void CalculateAT();
+    // The heart rate of the first exercise row at the threshold, the zones again when they are
+    // based on it, and its label.
+    void CalculateHRatAT();
+    // "Calculate AT": on the VCO2 vs VO2 graph the segments may come from the dragged markers.
+    void OnCalculateAT(wxCommandEvent& event);
+    // A marker of the chart moved: on the VCO2 vs VO2 graph the first one is the threshold.
+    void OnXYCursorChanged(wxCommandEvent& event);
+
+    // ---- The report page.
     // The report template's address, title, graph width and sections into the report page.
     void LoadReportTemplate();
     // The texts of the section being edited into the page; a template without sections
@@ -368,8 +402,21 @@ private:
     void ListRows(int n);
     void TakeRanges();
     void ShowATRow(bool show);
-    // The current graph; the graphs are drawn by a later part of the module.
-    void ViewGraph();
+    // ---- The steps of every graph.
+    // Records the graph and its X column; false without rows.
+    bool BeginGraph(int number, int x_column);
+    // Row i checked in the segment list, written into the table's "Sel" column.
+    bool RowShown(int i);
+    // The series in drawing order to the chart; no styles for the chart's defaults.
+    void ShowSeries(const std::vector<std::vector<wxPoint2DDouble>*>& series, const std::vector<wxColour>& colours,
+                    const std::vector<int>& styles);
+    void SetValueAxes(const wxString& x_title, bool time, const wxString& y_title);
+    void SetMultiAxes(const wxString& x_title, bool time, const std::vector<CYaxisData>& axes);
+    // The time axis of the time graphs: 0 to the last row's time (twice it with one row).
+    void SetTimeBounds();
+    void ShowNotBuiltGraph();
+    // "No Heart Rate Channel Selected." and the like.
+    void ShowGraphMessage(const wxString& text);
 
     wxDECLARE_DYNAMIC_CLASS(CMetabolicCalculationsDialog);
     wxDECLARE_EVENT_TABLE();

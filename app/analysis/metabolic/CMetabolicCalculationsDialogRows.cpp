@@ -270,6 +270,11 @@ void CMetabolicCalculationsDialog::OnRawDataChanged()
     TakeRanges();
     m_RowZone.assign(size_t(rows), -1);
     CalculateMeanSd();
+    for (auto& marks : m_ZoneMarks)
+        marks.clear();
+    CalculateZoneParameters();
+    CalculateATIndices();
+    CalculateAT();
     const wxString info = wxString::Format(_("Max VO2 = %g \n"), m_MaxVO2);
     m_results_text->SetValue(info);
     if (rows > 0)
