@@ -72,8 +72,7 @@ CMetabolicThreshold::Segments CMetabolicThreshold::FindSegments(const std::vecto
 }
 
 CMetabolicThreshold::Segments CMetabolicThreshold::SegmentsInRanges(const std::vector<std::vector<double>>& rows,
-                                                                    const CMetabolicColumns& columns,
-                                                                    int exercise_rows,
+                                                                    const CMetabolicColumns& columns, int exercise_rows,
                                                                     const std::array<float, 4>& range)
 {
     const int n = Rows(rows, exercise_rows);

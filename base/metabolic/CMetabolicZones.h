@@ -38,9 +38,9 @@ struct CZoneData
     // heart rate, relative VO2 and VCO2 and fat percentage truncated to whole numbers, calories
     // as floats.
     static std::array<CZoneData, CMetabolicZones::NUM_ZONES> Statistics(const std::vector<std::vector<double>>& rows,
-                                                                       const CMetabolicColumns& columns,
-                                                                       const std::vector<int>& row_zone,
-                                                                       int exercise_rows);
+                                                                        const CMetabolicColumns& columns,
+                                                                        const std::vector<int>& row_zone,
+                                                                        int exercise_rows);
 
     int m_min_hr = 0;
     int m_max_hr = 0;

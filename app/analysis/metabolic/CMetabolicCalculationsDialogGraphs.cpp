@@ -20,10 +20,15 @@
 #include <cmath>
 
 const char* const CMetabolicCalculationsDialog::GRAPH_LABELS[18] = {
-    "View METABOLIC", "VCO2 vs VO2",     "VE vs VO2",   "VE vs VCO2",          "HR & VCO2 vs VO2",
-    "TV vs VE",       "VE vs Watts",     "HR & VO2/HR vs Watts", "VO2 & VCO2 vs Watts",
-    "VE/VO2 & VE/VCO2 vs Watts", "REE vs Watts", "% Fat & % Carb", "% Fat vs HR", "Trend HR",
-    "Trend VO2",      "Trend VCO2",      "Custom Graph1", "Custom Graph2",
+    "View METABOLIC",      "VCO2 vs VO2",
+    "VE vs VO2",           "VE vs VCO2",
+    "HR & VCO2 vs VO2",    "TV vs VE",
+    "VE vs Watts",         "HR & VO2/HR vs Watts",
+    "VO2 & VCO2 vs Watts", "VE/VO2 & VE/VCO2 vs Watts",
+    "REE vs Watts",        "% Fat & % Carb",
+    "% Fat vs HR",         "Trend HR",
+    "Trend VO2",           "Trend VCO2",
+    "Custom Graph1",       "Custom Graph2",
 };
 
 namespace {
@@ -103,7 +108,10 @@ void CMetabolicCalculationsDialog::OnGraphMenu(wxCommandEvent&)
     for (int graph : MENU_ORDER) {
         if (graph == TV_VE && m_Mode != CMetabolicColumns::BREATH_BY_BREATH)
             continue;
-        menu.Append(ID_FIRST_GRAPH + graph, wxGetTranslation(GRAPH_LABELS[graph]));
+        // A menu's "&" marks the mnemonic; the labels mean the character itself.
+        wxString label = wxGetTranslation(GRAPH_LABELS[graph]);
+        label.Replace(wxT("&"), wxT("&&"));
+        menu.Append(ID_FIRST_GRAPH + graph, label);
     }
     AppResources::ShowPopupMenu(this, menu);
 }
@@ -518,8 +526,8 @@ void CMetabolicCalculationsDialog::DrawPCT_FatGraph()
         styles.push_back(ZONE_STRIP);
     }
     ShowSeries(series, colours, styles);
-    const wxString title = CZvoOnlineCalcData::Online_MC_Long_Labels[9] + wxT(" & ") +
-                           CZvoOnlineCalcData::Online_MC_Long_Labels[10];
+    const wxString title =
+        CZvoOnlineCalcData::Online_MC_Long_Labels[9] + wxT(" & ") + CZvoOnlineCalcData::Online_MC_Long_Labels[10];
     SetValueAxes(_("Time"), true, title);
     m_xy_chart->SetNumCursors(0, false, 1, false);
 }

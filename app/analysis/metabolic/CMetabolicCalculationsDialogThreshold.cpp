@@ -83,8 +83,8 @@ void CMetabolicCalculationsDialog::CalculateAT()
 void CMetabolicCalculationsDialog::CalculateHRatAT()
 {
     m_ATHR = -1;
-    m_ATRow = CMetabolicThreshold::ThresholdRow(m_cycle_values, CMetabolicColumns::ForMode(m_Mode), m_ExerciseRows,
-                                                m_ATVO2);
+    m_ATRow =
+        CMetabolicThreshold::ThresholdRow(m_cycle_values, CMetabolicColumns::ForMode(m_Mode), m_ExerciseRows, m_ATVO2);
     if (m_ATRow >= 0) {
         const std::vector<double>& row = m_cycle_values[size_t(m_ATRow)];
         const double hr = size_t(m_ColHR) < row.size() ? row[size_t(m_ColHR)] : 0.0;

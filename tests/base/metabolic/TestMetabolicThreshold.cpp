@@ -165,7 +165,8 @@ TEST(MetabolicZones, AHeartRateFallsInTheLastZoneHoldingItBelowItsTop)
     EXPECT_EQ(zones.ZoneOf(200), -1);
     EXPECT_EQ(zones.ZoneOf(std::numeric_limits<double>::quiet_NaN()), -1);
     // Overlapping bands: the later zone wins.
-    const CMetabolicZones overlap = CMetabolicZones::FromPercentages({{50, 55, 70, 80, 90}}, {{60, 70, 80, 90, 100}}, 200);
+    const CMetabolicZones overlap =
+        CMetabolicZones::FromPercentages({{50, 55, 70, 80, 90}}, {{60, 70, 80, 90, 100}}, 200);
     EXPECT_EQ(overlap.ZoneOf(115), 1);
 }
 

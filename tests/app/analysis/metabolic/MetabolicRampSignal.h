@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace zvotest {
 
@@ -28,6 +29,19 @@ inline float MetabolicRampValue(size_t channel, double ramp, double phase)
     default:
         return float(300.0 * ramp);
     }
+}
+
+// The ramp test the dialog's tests record: 100 samples per second for ten minutes, a breath
+// every 3 s.
+constexpr double METABOLIC_RAMP_RATE = 100.0;
+constexpr double METABOLIC_RAMP_SECONDS = 600.0;
+constexpr int64_t METABOLIC_RAMP_BREATH = 300;
+
+// Sample i of a channel of that test.
+inline float MetabolicRampSample(size_t channel, int64_t i)
+{
+    return MetabolicRampValue(channel, double(i) / (METABOLIC_RAMP_RATE * METABOLIC_RAMP_SECONDS),
+                              double(i % METABOLIC_RAMP_BREATH) / double(METABOLIC_RAMP_BREATH));
 }
 
 } // namespace zvotest

@@ -31,15 +31,6 @@ namespace {
 using Dialog = CMetabolicCalculationsDialog;
 
 // The ramp test at 100 samples per second for ten minutes, a breath every 3 s.
-constexpr double RAMP_RATE = 100.0;
-constexpr double RAMP_SECONDS = 600.0;
-constexpr int64_t RAMP_BREATH = 300;
-
-float RampSignal(size_t channel, int64_t i)
-{
-    return zvotest::MetabolicRampValue(channel, double(i) / (RAMP_RATE * RAMP_SECONDS),
-                                       double(i % RAMP_BREATH) / double(RAMP_BREATH));
-}
 
 const std::vector<wxString> RAMP_TITLES = {wxT("O2 %"), wxT("CO2 %"), wxT("Volume"), wxT("Heart Rate"), wxT("Watts")};
 
@@ -60,8 +51,9 @@ protected:
     }
     void Record(const std::vector<wxString>& titles = RAMP_TITLES)
     {
-        zvotest::AddEcgRecording(document.doc, RAMP_RATE, int64_t(RAMP_RATE * RAMP_SECONDS), titles, RampSignal,
-                                 RAMP_SECONDS, 0, start_time);
+        zvotest::AddEcgRecording(document.doc, zvotest::METABOLIC_RAMP_RATE,
+                                 int64_t(zvotest::METABOLIC_RAMP_RATE * zvotest::METABOLIC_RAMP_SECONDS), titles,
+                                 zvotest::MetabolicRampSample, zvotest::METABOLIC_RAMP_SECONDS, 0, start_time);
         // Every input in use and shown, the fifth too.
         CAcquisitionSettings& settings = document.Module().GetAcquisitionSettings();
         for (size_t c = 0; c < titles.size(); ++c) {
@@ -69,7 +61,7 @@ protected:
             settings.m_displayed.set(c);
         }
         document.Module().GetDataToDisplay(document.doc.m_display_start, document.doc.m_display_time);
-        zvotest::ShowDisplayWindow(document.doc, 0.0, RAMP_SECONDS);
+        zvotest::ShowDisplayWindow(document.doc, 0.0, zvotest::METABOLIC_RAMP_SECONDS);
     }
     Dialog* Make(int mode)
     {
@@ -405,7 +397,7 @@ TEST_F(MetabolicDialogTest, CalculateWithoutABlockUnderTheDisplayEmptiesTheResul
     Click(d, Dialog::ID_CALCULATE);
     ASSERT_GT(d->m_cycle_list->GetCount(), 0u);
     // The middle of the display past the last block.
-    CDataModuleTestPeer::m_display_start_time(document.Module()).store(2 * RAMP_SECONDS);
+    CDataModuleTestPeer::m_display_start_time(document.Module()).store(2 * zvotest::METABOLIC_RAMP_SECONDS);
     Click(d, Dialog::ID_CALCULATE);
     EXPECT_EQ(d->m_cycle_list->GetCount(), 0u);
     EXPECT_EQ(d->m_num_cycles, 0);
