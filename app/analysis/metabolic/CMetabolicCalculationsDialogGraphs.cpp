@@ -8,12 +8,12 @@
 #include "CNotBuiltReport.h"
 #include "COnlineMCGraphSetupData.h"
 #include "CXYDataChart.h"
+#include "CZvoMessageHook.h"
 #include "CZvoOnlineCalcData.h"
 
 #include <wx/checklst.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 
 #include <algorithm>
@@ -124,7 +124,7 @@ void CMetabolicCalculationsDialog::OnViewGraph(wxCommandEvent& event)
 
 void CMetabolicCalculationsDialog::ShowGraphMessage(const wxString& text)
 {
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
+    CZvoMessageHook::ShowMessage(text, _("Message"), wxOK | wxCENTRE);
 }
 
 void CMetabolicCalculationsDialog::ViewGraph()

@@ -4,7 +4,9 @@
 
 #include "CMetabolicThreshold.h"
 #include "CXYDataChart.h"
+#include "CZvoMessageHook.h"
 
+#include <wx/defs.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -100,7 +102,8 @@ void CMetabolicCalculationsDialog::OnCalculateAT(wxCommandEvent&)
 {
     bool from_markers = false;
     if (m_graph_view == VCO2_VO2_GRAPH)
-        from_markers = AskYesNo(_("AT Calculation"), _("Remember manually selected AT calculation segments?"));
+        from_markers = CZvoMessageHook::ShowMessage(_("Remember manually selected AT calculation segments?"),
+                                                    _("AT Calculation"), wxYES_NO | wxICON_QUESTION) == wxYES;
     if (from_markers) {
         m_xy_chart->GetOnlyCursorLocations(m_marker_x);
         std::array<float, 4> range = m_ATRange;

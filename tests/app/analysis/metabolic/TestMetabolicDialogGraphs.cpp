@@ -11,12 +11,12 @@
 #include "CMetabolicZones.h"
 #include "CNotBuiltReport.h"
 #include "CXYDataChart.h"
+#include "CZvoMessageHook.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
 #include <cmath>
@@ -26,29 +26,26 @@ namespace {
 
 using Dialog = CMetabolicCalculationsDialog;
 
-// Answers the message boxes, keeping their texts: Yes to a question when `yes`.
-class Boxes : public wxModalDialogHook
+// Answers the messages through the hook, keeping their texts: Yes to a question when `yes`.
+class Boxes
 {
 public:
-    Boxes() { Register(); }
-    ~Boxes() override { Unregister(); }
+    Boxes()
+    {
+        CZvoMessageHook::Install([this](const wxString& text, const wxString& caption, long style) {
+            messages.push_back(text);
+            captions.push_back(caption);
+            if (style & wxYES_NO)
+                return yes ? wxYES : wxNO;
+            return wxOK;
+        });
+    }
+    ~Boxes() { CZvoMessageHook::Uninstall(); }
+    Boxes(const Boxes&) = delete;
+    Boxes& operator=(const Boxes&) = delete;
     std::vector<wxString> messages;
     std::vector<wxString> captions;
     bool yes = false;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (!box)
-            return wxID_NONE;
-        messages.push_back(box->GetMessage());
-        captions.push_back(box->GetTitle());
-        if (box->HasFlag(wxYES_NO) || (box->GetMessageDialogStyle() & wxYES_NO))
-            return yes ? wxID_YES : wxID_NO;
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
 };
 
 class MetabolicGraphsTest : public ::testing::Test
