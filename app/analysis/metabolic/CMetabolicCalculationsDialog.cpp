@@ -321,7 +321,8 @@ void CMetabolicCalculationsDialog::OnMBChComboboxSelected(wxCommandEvent&)
 void CMetabolicCalculationsDialog::OnPageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
-    // The results summary refreshed on the "Zones" page comes with a later part.
+    if (event.GetSelection() == 2)
+        UpdateInfoString(VolumeDisplayChannel());
 }
 
 void CMetabolicCalculationsDialog::OnMaxhrSpinctrlUpdated(wxSpinEvent&)

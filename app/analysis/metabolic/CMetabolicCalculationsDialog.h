@@ -16,6 +16,7 @@
 #include <array>
 #include <vector>
 
+class CDisplayChannel;
 class CMetabolicReport;
 class wxBookCtrlEvent;
 class wxButton;
@@ -207,6 +208,15 @@ public:
     void OnCalculateAT(wxCommandEvent& event);
     // A marker of the chart moved: on the VCO2 vs VO2 graph the first one is the threshold.
     void OnXYCursorChanged(wxCommandEvent& event);
+
+    // ---- The results summary.
+    // The heading (into the base's information text), the patient panel and the test
+    // conditions from the set-up controls; the subject's metric age, height and weight into
+    // the current test; the volume factor from the channel's barometric pressure when the
+    // channel has its three extra parameters. The channel may be null.
+    void UpdateInfoString(CDisplayChannel* channel);
+    // The display channel of the volume list's choice; null for "None" or no such channel.
+    CDisplayChannel* VolumeDisplayChannel() const;
 
     // ---- The report page.
     // The report template's address, title, graph width and sections into the report page.

@@ -1,10 +1,14 @@
 // The report page of the metabolic analysis dialog filled from the report template.
 #include "CMetabolicCalculationsDialog.h"
 
+#include "CCompChannelSettings.h"
+#include "CDisplayChannel.h"
 #include "CMetabolicReport.h"
+#include "CMetabolicSummaryHtml.h"
 #include "CPlxDocument.h"
 
 #include <wx/checklst.h>
+#include <wx/combobox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -66,4 +70,49 @@ void CMetabolicCalculationsDialog::LoadReportSection()
         labels[k]->Show(shown[k]);
     }
     m_ReportPanel->Layout();
+}
+
+void CMetabolicCalculationsDialog::UpdateInfoString(CDisplayChannel* channel)
+{
+    CMetabolicSummaryInputs in;
+    in.name = m_NameText->GetValue();
+    in.protocol = m_ProtocolText->GetValue();
+    in.sex = m_SexCombo->GetValue();
+    in.age = m_AgeSpin->GetValue();
+    in.height = m_HeightSpin->GetValue();
+    in.height_in_inches = m_HeightUnitCombo->GetSelection() == 1;
+    in.weight = m_WeightSpin->GetValue();
+    in.weight_in_pounds = m_WeightUnitCombo->GetSelection() == 1;
+    in.average_seconds = m_AverageSpin->GetValue();
+    in.inspired_o2 = m_InspO2Spin->GetValue();
+    in.inspired_co2 = m_InspCO2Spin->GetValue();
+    in.flow_rate = m_FlowRateSpin->GetValue();
+    // The blood pressure as last stored into the record.
+    const std::vector<double>& numbers = m_calc_data.m_parameters;
+    in.systolic = numbers.size() > 19 ? numbers[19] : 0.0;
+    in.diastolic = numbers.size() > 20 ? numbers[20] : 0.0;
+    in.test_time = m_TestTime.IsValid() ? m_TestTime : wxDateTime::Now();
+    in.mode = m_Mode;
+    if (channel && channel->m_comp_settings) {
+        in.has_channel = true;
+        in.extra_parameters = channel->m_comp_settings->m_extra_parameters;
+        in.stored_pressure = channel->m_comp_settings->m_start_barometric_pressure;
+    }
+    const CMetabolicSummaryHtml summary = CMetabolicSummaryHtml::Build(in);
+    m_CurrentTest.m_age = summary.age;
+    m_CurrentTest.m_height = summary.height_cm;
+    m_CurrentTest.m_weight = summary.weight_kg;
+    m_info_text = summary.heading;
+    m_PatientInfoHtml = summary.patient;
+    m_TestInfoHtml = summary.test;
+    if (summary.has_volume_factor)
+        m_VolumeFactor = summary.volume_factor;
+}
+
+CDisplayChannel* CMetabolicCalculationsDialog::VolumeDisplayChannel() const
+{
+    const int mapped = SelectedChannel(m_VolChCombo);
+    if (!m_document || mapped < 0 || mapped == NO_CHANNEL)
+        return nullptr;
+    return m_document->FindDsplChannelByMappedIndex(mapped);
 }

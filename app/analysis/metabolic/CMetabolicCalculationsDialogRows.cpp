@@ -241,6 +241,7 @@ void CMetabolicCalculationsDialog::OnChChanged()
         return;
     wxBusyCursor busy;
     SaveParameterData();
+    UpdateInfoString(VolumeDisplayChannel());
     // The table counts the rows' times from the start of the displayed data.
     const wxDateTime& origin = CDisplayChannel::m_data_start_time;
     if (origin.IsValid())
