@@ -6,7 +6,11 @@
 #include "MetabolicRampSignal.h"
 
 #include "AppResources.h"
+#include "CChannelUnitsSettings.h"
+#include "CCompChannelSettings.h"
+#include "CDisplayChannel.h"
 #include "CMetabolicCalculationsDialog.h"
+#include "CMetabolicSummaryHtml.h"
 #include "CMetabolicThreshold.h"
 #include "CMetabolicZones.h"
 #include "CNotBuiltReport.h"
@@ -17,6 +21,9 @@
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/stattext.h>
 
 #include <cmath>
@@ -349,6 +356,74 @@ TEST_F(MetabolicGraphsTest, TheGraphsDrawnAndThoseThatNeedAChannel)
                                             "No Heart Rate Channel Selected.", "No Heart Rate Channel Selected."};
     EXPECT_EQ(boxes.messages, expected);
     EXPECT_EQ(boxes.captions[0], "Message");
+}
+
+TEST_F(MetabolicGraphsTest, TooFewRowsInASegmentLeaveNoThresholdAndNoMarkers)
+{
+    Dialog* d = Calculated(1);
+    View(d, 1);
+    ASSERT_GT(d->m_ATVO2, 0);
+    d->m_ATSeg1Last = d->m_ATSeg1First + 2;
+    d->CalculateAT();
+    EXPECT_EQ(d->m_ATVO2, 0);
+    EXPECT_EQ(d->m_ATSlope1, 0);
+    EXPECT_EQ(d->m_ATIntercept2, 0);
+    EXPECT_EQ(d->m_ATHR, -1);
+    EXPECT_EQ(d->m_ATRow, -1);
+    EXPECT_EQ(d->m_ATHRText->GetLabel(), "");
+    d->DrawVCO2_VO2Graph();
+    std::vector<float> markers;
+    d->m_xy_chart->GetOnlyCursorLocations(markers);
+    EXPECT_TRUE(markers.empty());
+    // The rows alone, without the two lines.
+    EXPECT_EQ(d->m_graph_series.size(), 1u);
+}
+
+TEST_F(MetabolicGraphsTest, TheSummaryFromTheControlsAndTheVolumeChannel)
+{
+    Dialog* d = Calculated(0);
+    d->m_NameText->SetValue(wxT("Ann <Lee>"));
+    d->m_ProtocolText->SetValue(wxT("Ramp"));
+    d->m_AgeSpin->SetValue(41);
+    d->m_HeightSpin->SetValue(70);
+    d->m_HeightUnitCombo->SetSelection(1);
+    d->m_WeightSpin->SetValue(180);
+    d->m_WeightUnitCombo->SetSelection(1);
+    d->m_FlowRateSpin->SetValue(150);
+    d->m_calc_data.m_parameters.resize(22);
+    d->m_calc_data.m_parameters[19] = 120;
+    d->m_calc_data.m_parameters[20] = 80;
+
+    CChannelUnitsSettings units;
+    CCompChannelSettings comp;
+    comp.m_extra_parameters.assign(12, 0.0);
+    comp.m_extra_parameters[0] = 745;
+    comp.m_extra_parameters[1] = 30;
+    comp.m_extra_parameters[2] = 20;
+    comp.m_start_barometric_pressure = -1;
+    CDisplayChannel channel(2, 0, &units, &comp);
+    d->UpdateInfoString(&channel);
+    EXPECT_EQ(d->m_CurrentTest.m_age, 41);
+    EXPECT_DOUBLE_EQ(d->m_CurrentTest.m_height, 177.8);
+    EXPECT_DOUBLE_EQ(d->m_CurrentTest.m_weight, 180 / 2.2);
+    EXPECT_TRUE(d->m_PatientInfoHtml.Contains(wxT("<td>Ann &lt;Lee&gt;</td>")));
+    EXPECT_TRUE(d->m_PatientInfoHtml.Contains(wxT("<td>120 / 80 </td>")));
+    EXPECT_TRUE(d->m_TestInfoHtml.Contains(wxT("<td>150 (ml/min)</td>")));
+    EXPECT_TRUE(d->m_TestInfoHtml.Contains(wxT("<tr><td>Chamber Temp</td><td>30.0 deg </td></tr>")));
+    EXPECT_TRUE(d->m_info_text.StartsWith(wxT("<h1>Metabolic Results <small>Date: ")));
+    EXPECT_DOUBLE_EQ(d->m_VolumeFactor, 745.0 / 698.0);
+
+    // Without a channel the rows go and the factor stays.
+    d->UpdateInfoString(nullptr);
+    EXPECT_FALSE(d->m_TestInfoHtml.Contains(wxT("Baro. Pressure")));
+    EXPECT_DOUBLE_EQ(d->m_VolumeFactor, 745.0 / 698.0);
+
+    // Opening the "Zones" page rebuilds it from the controls: the recorded volume channel
+    // is a raw one, with no pressure.
+    d->m_NameText->SetValue(wxT("Bo"));
+    d->m_Notebook->SetSelection(2);
+    zvotest::Settle();
+    EXPECT_TRUE(d->m_PatientInfoHtml.Contains(wxT("<td>Bo</td>")));
 }
 
 } // namespace
