@@ -1,6 +1,7 @@
 // Where each quantity stands in a result row of the metabolic analysis.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // The column of every quantity in the rows of one mode: breath by breath (mode 1, 21
@@ -27,7 +28,7 @@ struct CMetabolicColumns
     // The row's value in the column; the fallback where the row has no such column.
     static double Cell(const std::vector<double>& row, int column, double fallback = 0.0)
     {
-        return column >= 0 && size_t(column) < row.size() ? row[size_t(column)] : fallback;
+        return column >= 0 && std::size_t(column) < row.size() ? row[std::size_t(column)] : fallback;
     }
 
     int sel = 0;
