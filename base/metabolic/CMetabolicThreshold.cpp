@@ -38,12 +38,14 @@ CMetabolicThreshold::Segments CMetabolicThreshold::FindSegments(const std::vecto
     s.range = {float(max_vo2), 0.0f, float(max_vo2), 0.0f};
     for (int i = 0; i < n; ++i) {
         const int zone = size_t(i) < row_zone.size() ? row_zone[size_t(i)] : -1;
+        if (zone != 1 && zone != 3)
+            continue;
         const float x = float(CMetabolicColumns::Cell(rows[size_t(i)], columns.rel_vo2));
         if (zone == 1) {
             Take(i, s.seg1_first, s.seg1_last);
             s.range[0] = std::min(s.range[0], x);
             s.range[1] = std::max(s.range[1], x);
-        } else if (zone == 3) {
+        } else {
             Take(i, s.seg2_first, s.seg2_last);
             s.range[2] = std::min(s.range[2], x);
             s.range[3] = std::max(s.range[3], x);
@@ -53,13 +55,20 @@ CMetabolicThreshold::Segments CMetabolicThreshold::FindSegments(const std::vecto
         return s;
     const float w = float(max_vo2 - min_vo2) / 5.0f;
     s.range = {float(min_vo2 + w), float(min_vo2 + 2.0 * w), float(min_vo2 + 3.8 * w), float(min_vo2 + 4.8 * w)};
+    // The bounds and segments in locals, so that the pass keeps them in registers.
+    const double low1 = s.range[0], high1 = s.range[1], low2 = s.range[2], high2 = s.range[3];
+    int first1 = s.seg1_first, last1 = s.seg1_last, first2 = s.seg2_first, last2 = s.seg2_last;
     for (int i = 0; i < n; ++i) {
         const double x = CMetabolicColumns::Cell(rows[size_t(i)], columns.rel_vo2);
-        if (s.range[0] < x && x < s.range[1])
-            Take(i, s.seg1_first, s.seg1_last);
-        if (s.range[2] < x && x < s.range[3])
-            Take(i, s.seg2_first, s.seg2_last);
+        if (low1 < x && x < high1)
+            Take(i, first1, last1);
+        if (low2 < x && x < high2)
+            Take(i, first2, last2);
     }
+    s.seg1_first = first1;
+    s.seg1_last = last1;
+    s.seg2_first = first2;
+    s.seg2_last = last2;
     if (!Spans(s.seg1_first, s.seg1_last)) {
         s.seg1_first = 0;
         s.seg1_last = n / 4;
@@ -95,28 +104,31 @@ CMetabolicThreshold::Lines CMetabolicThreshold::Fit(const std::vector<std::vecto
                                                     const Segments& segments)
 {
     const int n = Rows(rows, exercise_rows);
+    // Each segment's rows, clipped to the exercise rows: only they are read.
+    const auto points = [&](int first, int last, std::vector<double>& x, std::vector<double>& y) {
+        first = std::max(first, 0);
+        last = std::min(last, n - 1);
+        if (last < first)
+            return;
+        x.reserve(size_t(last - first + 1));
+        y.reserve(size_t(last - first + 1));
+        for (int i = first; i <= last; ++i) {
+            x.push_back(CMetabolicColumns::Cell(rows[size_t(i)], columns.rel_vo2));
+            y.push_back(CMetabolicColumns::Cell(rows[size_t(i)], columns.rel_vco2));
+        }
+    };
     std::vector<double> x1, y1, x2, y2;
-    for (int i = 0; i < n; ++i) {
-        const double x = CMetabolicColumns::Cell(rows[size_t(i)], columns.rel_vo2);
-        const double y = CMetabolicColumns::Cell(rows[size_t(i)], columns.rel_vco2);
-        if (segments.seg1_first <= i && i <= segments.seg1_last) {
-            x1.push_back(x);
-            y1.push_back(y);
-        }
-        if (segments.seg2_first <= i && i <= segments.seg2_last) {
-            x2.push_back(x);
-            y2.push_back(y);
-        }
-    }
+    points(segments.seg1_first, segments.seg1_last, x1, y1);
+    points(segments.seg2_first, segments.seg2_last, x2, y2);
     Lines lines;
     if (x1.size() < 4 || x2.size() < 4)
         return lines;
-    CCurveFit fit;
+    // The lines alone: the error sum of a full fit is not wanted here.
     double r = 0;
-    double sse = 0;
     std::vector<double> first, second;
-    if (fit.FitData(CCurveFit::MODEL_LINE, x1, y1, r, sse, first, 0) != 0 ||
-        fit.FitData(CCurveFit::MODEL_LINE, x2, y2, r, sse, second, 0) != 0 || first.size() < 2 || second.size() < 2)
+    if (CCurveFit::FitLeastSquares(CCurveFit::MODEL_LINE, x1, y1, r, first) != CCurveFit::FIT_OK ||
+        CCurveFit::FitLeastSquares(CCurveFit::MODEL_LINE, x2, y2, r, second) != CCurveFit::FIT_OK || first.size() < 2 ||
+        second.size() < 2)
         return lines;
     lines.fitted = true;
     lines.intercept1 = first[0];
