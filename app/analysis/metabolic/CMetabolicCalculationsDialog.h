@@ -425,6 +425,8 @@ private:
     // The time axis of the time graphs: 0 to the last row's time (twice it with one row).
     void SetTimeBounds();
     void ShowNotBuiltGraph();
+    // The expired volume against the column over the exercise rows: graphs 2 and 3.
+    void DrawVentilationGraph(int number, int x_column, double x_max, double x_min, const wxString& x_title);
     // "No Heart Rate Channel Selected." and the like.
     void ShowGraphMessage(const wxString& text);
 

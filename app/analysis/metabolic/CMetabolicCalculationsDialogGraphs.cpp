@@ -386,31 +386,21 @@ void CMetabolicCalculationsDialog::DrawVCO2_VO2Graph()
 
 void CMetabolicCalculationsDialog::DrawVE_VO2Graph()
 {
-    if (!BeginGraph(VE_VO2, m_ColRelVO2))
-        return;
-    m_x_max = m_MaxVO2;
-    m_x_min = m_MinVO2;
-    m_y_max = m_MaxVE;
-    m_y_min = m_MinVE;
-    m_Points1.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        Append(m_Points1, Place(Cell(row, m_ColRelVO2), m_x_min, m_x_max), Place(Cell(row, m_ColVE), m_y_min, m_y_max));
-    }
-    ShowSeries({&m_Points1, nullptr}, {*wxBLACK, GREY}, {});
-    SetValueAxes(LongLabel(4), false, LongLabel(14));
-    m_xy_chart->SetNumCursors(0, false, 1, false);
+    DrawVentilationGraph(VE_VO2, m_ColRelVO2, m_MaxVO2, m_MinVO2, LongLabel(4));
 }
 
 void CMetabolicCalculationsDialog::DrawVE_VCO2_Graph()
 {
-    if (!BeginGraph(VE_VCO2, m_ColRelVCO2))
+    DrawVentilationGraph(VE_VCO2, m_ColRelVCO2, m_MaxVCO2, m_MinVCO2, LongLabel(5));
+}
+
+void CMetabolicCalculationsDialog::DrawVentilationGraph(int number, int x_column, double x_max, double x_min,
+                                                        const wxString& x_title)
+{
+    if (!BeginGraph(number, x_column))
         return;
-    m_x_max = m_MaxVCO2;
-    m_x_min = m_MinVCO2;
+    m_x_max = x_max;
+    m_x_min = x_min;
     m_y_max = m_MaxVE;
     m_y_min = m_MinVE;
     m_Points1.clear();
@@ -419,11 +409,10 @@ void CMetabolicCalculationsDialog::DrawVE_VCO2_Graph()
         if (!RowShown(i))
             continue;
         const std::vector<double>& row = m_cycle_values[size_t(i)];
-        Append(m_Points1, Place(Cell(row, m_ColRelVCO2), m_x_min, m_x_max),
-               Place(Cell(row, m_ColVE), m_y_min, m_y_max));
+        Append(m_Points1, Place(Cell(row, x_column), m_x_min, m_x_max), Place(Cell(row, m_ColVE), m_y_min, m_y_max));
     }
     ShowSeries({&m_Points1, nullptr}, {*wxBLACK, GREY}, {});
-    SetValueAxes(LongLabel(5), false, LongLabel(14));
+    SetValueAxes(x_title, false, LongLabel(14));
     m_xy_chart->SetNumCursors(0, false, 1, false);
 }
 

@@ -2,8 +2,7 @@
 // the channels guessed from titles or taken from the record, the record through the pages
 // and back to the type it was bound to, Calculate's rows with the volume correction, the
 // results folders, the subject's earlier tests and the report page.
-#include "../waveform/BPDialogFixture.h"
-#include "MetabolicRampSignal.h"
+#include "MetabolicRampRecording.h"
 
 #include "CMetabolicCalculationsDialog.h"
 #include "CMetabolicReport.h"
@@ -30,9 +29,7 @@ namespace {
 
 using Dialog = CMetabolicCalculationsDialog;
 
-// The ramp test at 100 samples per second for ten minutes, a breath every 3 s.
-
-const std::vector<wxString> RAMP_TITLES = {wxT("O2 %"), wxT("CO2 %"), wxT("Volume"), wxT("Heart Rate"), wxT("Watts")};
+const std::vector<wxString>& RAMP_TITLES = zvotest::MetabolicRampTitles();
 
 class MetabolicDialogTest : public ::testing::Test
 {
@@ -51,17 +48,8 @@ protected:
     }
     void Record(const std::vector<wxString>& titles = RAMP_TITLES)
     {
-        zvotest::AddEcgRecording(document.doc, zvotest::METABOLIC_RAMP_RATE,
-                                 int64_t(zvotest::METABOLIC_RAMP_RATE * zvotest::METABOLIC_RAMP_SECONDS), titles,
-                                 zvotest::MetabolicRampSample, zvotest::METABOLIC_RAMP_SECONDS, 0, start_time);
         // Every input in use and shown, the fifth too.
-        CAcquisitionSettings& settings = document.Module().GetAcquisitionSettings();
-        for (size_t c = 0; c < titles.size(); ++c) {
-            settings.m_ain_calibration[c].m_mode_index = 0;
-            settings.m_displayed.set(c);
-        }
-        document.Module().GetDataToDisplay(document.doc.m_display_start, document.doc.m_display_time);
-        zvotest::ShowDisplayWindow(document.doc, 0.0, zvotest::METABOLIC_RAMP_SECONDS);
+        zvotest::RecordMetabolicRamp(document, titles, start_time);
     }
     Dialog* Make(int mode)
     {

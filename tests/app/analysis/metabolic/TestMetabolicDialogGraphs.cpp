@@ -2,8 +2,7 @@
 // and the zones' statistics, the anaerobic threshold from the automatic or the dragged
 // segments and the heart rate at it, the graph menu of each mode, the graphs' channel checks
 // and the graphs drawn.
-#include "../waveform/BPDialogFixture.h"
-#include "MetabolicRampSignal.h"
+#include "MetabolicRampRecording.h"
 
 #include "AppResources.h"
 #include "CChannelUnitsSettings.h"
@@ -64,19 +63,8 @@ protected:
                                wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         document.doc.m_filename = wxT("/lab/ramp test 3.zvo");
         CNotBuiltReport::ForgetShown();
-        const std::vector<wxString> titles = {wxT("O2 %"), wxT("CO2 %"), wxT("Volume"), wxT("Heart Rate"),
-                                              wxT("Watts")};
-        zvotest::AddEcgRecording(document.doc, zvotest::METABOLIC_RAMP_RATE,
-                                 int64_t(zvotest::METABOLIC_RAMP_RATE * zvotest::METABOLIC_RAMP_SECONDS), titles,
-                                 zvotest::MetabolicRampSample, zvotest::METABOLIC_RAMP_SECONDS, 0,
-                                 wxDateTime(4, wxDateTime::Mar, 2026, 10, 15, 30, 250));
-        CAcquisitionSettings& settings = document.Module().GetAcquisitionSettings();
-        for (size_t c = 0; c < titles.size(); ++c) {
-            settings.m_ain_calibration[c].m_mode_index = 0;
-            settings.m_displayed.set(c);
-        }
-        document.Module().GetDataToDisplay(document.doc.m_display_start, document.doc.m_display_time);
-        zvotest::ShowDisplayWindow(document.doc, 0.0, zvotest::METABOLIC_RAMP_SECONDS);
+        zvotest::RecordMetabolicRamp(document, zvotest::MetabolicRampTitles(),
+                                     wxDateTime(4, wxDateTime::Mar, 2026, 10, 15, 30, 250));
     }
     void TearDown() override
     {
