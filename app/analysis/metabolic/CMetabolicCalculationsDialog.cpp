@@ -298,7 +298,9 @@ void CMetabolicCalculationsDialog::UpdateGraph()
         wxBusyCursor busy;
         ViewGraph();
     }
-    m_StatusText->SetLabel(_("Done Updating Graph."));
+    // A graph that is not built keeps the label saying so.
+    if (m_StatusText->GetLabel() == _("Updating Graph"))
+        m_StatusText->SetLabel(_("Done Updating Graph."));
 }
 
 void CMetabolicCalculationsDialog::OnNotBuiltButton(wxCommandEvent& event)

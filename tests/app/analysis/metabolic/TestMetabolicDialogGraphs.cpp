@@ -19,13 +19,16 @@
 #include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -331,6 +334,11 @@ TEST_F(MetabolicGraphsTest, TheGraphsDrawnAndThoseThatNeedAChannel)
     View(d, 13);
     EXPECT_TRUE(d->m_graph_series.empty());
     EXPECT_EQ(d->m_StatusText->GetLabel(), CNotBuiltReport::Text("Trend HR"));
+    // Calculating again with it chosen still says so.
+    Press(d, Dialog::ID_CALCULATE);
+    zvotest::Settle();
+    EXPECT_EQ(d->m_graph_view, 13);
+    EXPECT_EQ(d->m_StatusText->GetLabel(), CNotBuiltReport::Text("Trend HR"));
 
     // Without a heart-rate channel or a work rate the graphs that need one refuse.
     d->m_HRCh = -1;
@@ -412,6 +420,60 @@ TEST_F(MetabolicGraphsTest, TheSummaryFromTheControlsAndTheVolumeChannel)
     d->m_Notebook->SetSelection(2);
     zvotest::Settle();
     EXPECT_TRUE(d->m_PatientInfoHtml.Contains(wxT("<td>Bo</td>")));
+}
+
+// The columns of the picture where the colour stands, in order.
+std::vector<int> ColumnsOf(const wxImage& image, const wxColour& colour)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < image.GetWidth(); ++x)
+        for (int y = 0; y < image.GetHeight(); ++y)
+            if (image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
+                image.GetBlue(x, y) == colour.Blue()) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+TEST_F(MetabolicGraphsTest, TheCopiedPicturesShowTheZoneStripsAndTheThresholdMarker)
+{
+    Dialog* d = Calculated(1);
+    d->Show();
+    zvotest::Settle();
+    View(d, 0);
+    zvotest::Settle();
+    const wxImage metabolic = d->CopyGraph().ConvertToImage();
+    // The zones the ramp passes through, left to right in zone order.
+    double last_middle = -1;
+    int zones_seen = 0;
+    for (size_t z = 0; z < 5; ++z) {
+        if (std::count(d->m_RowZone.begin(), d->m_RowZone.end(), int(z)) < 2)
+            continue;
+        const std::vector<int> columns = ColumnsOf(metabolic, d->m_ZoneColour[z]);
+        SCOPED_TRACE(z);
+        ASSERT_GT(columns.size(), 3u);
+        const double middle = 0.5 * (columns.front() + columns.back());
+        EXPECT_GT(middle, last_middle);
+        last_middle = middle;
+        ++zones_seen;
+    }
+    EXPECT_GE(zones_seen, 2);
+
+    // The V-slope graph: the threshold's blue marker at its place across the chart.
+    View(d, 1);
+    zvotest::Settle();
+    ASSERT_GT(d->m_ATVO2, 0);
+    const wxImage vslope = d->CopyGraph().ConvertToImage();
+    const std::vector<int> blue = ColumnsOf(vslope, *wxBLUE);
+    ASSERT_FALSE(blue.empty());
+    const wxRect chart = d->m_xy_chart->GetRect();
+    const double at = (d->m_ATVO2 - d->m_x_min) / (d->m_x_max - d->m_x_min);
+    const int at_column = chart.x + int(at * chart.width);
+    const bool near_at = std::any_of(blue.begin(), blue.end(), [&](int x) { return std::abs(x - at_column) <= 3; });
+    EXPECT_TRUE(near_at) << at_column;
+    // Both lines and the points in black.
+    EXPECT_GT(ColumnsOf(vslope, *wxBLACK).size(), size_t(chart.width / 4));
 }
 
 } // namespace
