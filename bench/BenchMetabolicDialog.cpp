@@ -13,6 +13,7 @@
 #include "CMetabolicRowRanges.h"
 #include "CPlxDocument.h"
 #include "CRecordingHooks.h"
+#include "CXYDataChart.h"
 #include "CZvoUiHook.h"
 
 #include <benchmark/benchmark.h>
@@ -284,6 +285,41 @@ void MetabolicDialogOpen(benchmark::State& state)
     }
 }
 BENCHMARK(MetabolicDialogOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The VCO2 vs VO2 graph of 3,600 breath rows (an hour at a breath a second) drawn again and
+// painted, as a dragged marker or a changed row check redraws it; a 60 Hz frame is 16.7 ms.
+void MetabolicVslopeRedraw3600(benchmark::State& state)
+{
+    MetabolicBench& b = *g_metabolic_bench;
+    auto* dialog = new CMetabolicCalculationsDialog(b.frame, &b.document, 1);
+    dialog->UpdateDialogWithData(&b.document);
+    dialog->Show();
+    const CMetabolicColumns columns = CMetabolicColumns::ForMode(1);
+    std::vector<std::vector<double>> rows(3600, std::vector<double>(21, 0.0));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double ramp = double(i) / double(rows.size());
+        const double vo2 = 5 + 45 * ramp + 0.4 * std::sin(double(i) * 1.7);
+        rows[i][size_t(columns.time)] = double(i);
+        rows[i][size_t(columns.rel_vo2)] = vo2;
+        rows[i][size_t(columns.rel_vco2)] = 0.85 * vo2 + (ramp > 0.6 ? 30 * (ramp - 0.6) : 0.0);
+        rows[i][size_t(columns.hr)] = 70 + 115 * ramp;
+    }
+    dialog->m_cycle_values = rows;
+    dialog->m_cycle_texts.assign(rows.size(), wxString());
+    dialog->OnRawDataChanged();
+    wxTheApp->ProcessIdle();
+    for (auto _ : state) {
+        dialog->DrawVCO2_VO2Graph();
+        dialog->m_xy_chart->Refresh();
+        dialog->m_xy_chart->Update();
+    }
+    state.counters["points"] = double(dialog->m_Points1.size());
+    if (dialog->m_Points1.size() < 3000)
+        state.SkipWithError("the rows were not drawn");
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(MetabolicVslopeRedraw3600)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
