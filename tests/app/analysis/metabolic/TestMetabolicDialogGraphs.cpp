@@ -476,4 +476,32 @@ TEST_F(MetabolicGraphsTest, TheCopiedPicturesShowTheZoneStripsAndTheThresholdMar
     EXPECT_GT(ColumnsOf(vslope, *wxBLACK).size(), size_t(chart.width / 4));
 }
 
+TEST_F(MetabolicGraphsTest, TheMetabolicGraphsScaleStepsAtFifty)
+{
+    Dialog* d = Calculated(1);
+    const int vo2 = d->m_ColRelVO2;
+    // The ramp stays below 50: the scale is 0 to 50.
+    double highest = 0;
+    for (const auto& row : d->m_cycle_values)
+        highest = std::max(highest, row[size_t(vo2)]);
+    ASSERT_LT(highest, 50);
+    View(d, 0);
+    EXPECT_EQ(d->m_y_max, 50);
+    EXPECT_EQ(d->m_y_min, 0);
+    // Exactly 50 keeps it; above 50 on a checked row the scale goes to 100.
+    d->m_cycle_values[3][size_t(vo2)] = 50;
+    View(d, 0);
+    EXPECT_EQ(d->m_y_max, 50);
+    d->m_cycle_values[3][size_t(vo2)] = 50.5;
+    View(d, 0);
+    EXPECT_EQ(d->m_y_max, 100);
+    // Unchecked, the row does not count.
+    d->m_cycle_list->Check(3, false);
+    View(d, 0);
+    EXPECT_EQ(d->m_y_max, 50);
+    // The x axis runs from 0 to the last row's time.
+    EXPECT_EQ(d->m_x_min, 0);
+    EXPECT_DOUBLE_EQ(d->m_x_max, d->m_cycle_values.back()[size_t(d->m_ColTime)]);
+}
+
 } // namespace
