@@ -5,6 +5,8 @@
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
+#include "CAxisPanel.h"
+#include "CDisplayChannel.h"
 #include "CAnalysisDialogHost.h"
 #include "COfflineCalculationsOptionsDialog.h"
 #include "CResultsGridTable.h"
@@ -106,6 +108,17 @@ void CCalculationsDialogBase::OnIdle(wxIdleEvent& event)
         CalculateMeanSd();
     }
     event.Skip();
+}
+
+void CCalculationsDialogBase::FixResultAxisDivisions()
+{
+    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
+    if (!settings)
+        return;
+    for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {
+        panel->m_num_minor_divisions = settings->m_num_minor_divisions;
+        panel->m_lock_minor_divisions = true;
+    }
 }
 
 void CCalculationsDialogBase::OnUpdateGraph(wxCommandEvent&)

@@ -5,6 +5,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 
 namespace {
 
@@ -28,36 +30,53 @@ template <typename In, typename Out> void LvedpRange(const In& in, Out& out, int
         out[static_cast<size_t>(i)] = value;
 }
 
+std::deque<float>::const_iterator SeriesAt(const std::deque<float>& data, int64_t i)
+{
+    return data.begin() + static_cast<std::ptrdiff_t>(i);
+}
+
+const float* SeriesAt(const float* data, int64_t i)
+{
+    return data + i;
+}
+
+// The first index of the best value. The series is walked with an iterator and the best value
+// kept aside: indexing a deque at every step costs more than the comparison.
 template <typename Series, typename Better>
 int64_t ExtremeIndex(int64_t first, int64_t end, const Series& data, Better better)
 {
     first = std::max<int64_t>(first, 0);
     if (first + 1 >= end)
         return first;
+    auto it = SeriesAt(data, first);
     int64_t best = first;
+    float best_value = *it;
     for (int64_t i = first + 1; i < end; ++i) {
-        if (better(data[static_cast<size_t>(i)], data[static_cast<size_t>(best)]))
+        const float value = *++it;
+        if (better(value, best_value)) {
             best = i;
+            best_value = value;
+        }
     }
     return best;
 }
 
-bool Greater(float a, float b)
+struct Greater
 {
-    return a > b;
-}
+    bool operator()(float a, float b) const { return a > b; }
+};
 
-bool Less(float a, float b)
+struct Less
 {
-    return a < b;
-}
+    bool operator()(float a, float b) const { return a < b; }
+};
 
 // The first index of the smallest sample of first .. end - 1; first when empty.
 int LowestIn(const std::deque<float>& x, int64_t first, int64_t end)
 {
     if (first >= end)
         return static_cast<int>(first);
-    return static_cast<int>(ExtremeIndex(first, end, x, Less));
+    return static_cast<int>(ExtremeIndex(first, end, x, Less()));
 }
 
 float Sum3(const std::deque<float>& x, int64_t i)
@@ -141,22 +160,22 @@ int CAutoMarkCalculation::CalcLVEDPData(const float* in, float* out, int count)
 
 int64_t CAutoMarkCalculation::FindMaxIndex(int64_t first, int64_t end, const std::deque<float>& data)
 {
-    return ExtremeIndex(first, std::min(end, static_cast<int64_t>(data.size())), data, Greater);
+    return ExtremeIndex(first, std::min(end, static_cast<int64_t>(data.size())), data, Greater());
 }
 
 int64_t CAutoMarkCalculation::FindMaxIndex(int64_t first, int64_t end, const float* data)
 {
-    return data ? ExtremeIndex(first, end, data, Greater) : std::max<int64_t>(first, 0);
+    return data ? ExtremeIndex(first, end, data, Greater()) : std::max<int64_t>(first, 0);
 }
 
 int64_t CAutoMarkCalculation::FindMinIndex(int64_t first, int64_t end, const std::deque<float>& data)
 {
-    return ExtremeIndex(first, std::min(end, static_cast<int64_t>(data.size())), data, Less);
+    return ExtremeIndex(first, std::min(end, static_cast<int64_t>(data.size())), data, Less());
 }
 
 int64_t CAutoMarkCalculation::FindMinIndex(int64_t first, int64_t end, const float* data)
 {
-    return data ? ExtremeIndex(first, end, data, Less) : std::max<int64_t>(first, 0);
+    return data ? ExtremeIndex(first, end, data, Less()) : std::max<int64_t>(first, 0);
 }
 
 int CAutoMarkCalculation::FindFirstMin(const std::deque<float>& x, int first, int end, bool forward)

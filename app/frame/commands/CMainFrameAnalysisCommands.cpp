@@ -71,12 +71,13 @@ void ShowDocumentAnalysisWindow(CMainFrame& frame, CPlxDocument* document, const
     });
 }
 
-// The metabolic window in its one slot, made of the given kind when the slot is empty.
+// The metabolic window in its one slot, made in the given mode (1 breath by breath, else the
+// mixing chamber) when the slot is empty.
 void ShowMetabolicWindow(CMainFrame& frame, CPlxDocument* document, int kind)
 {
     ShowOfflineAnalysisWindow<CMetabolicCalculationsDialog>(
         frame, document, CMetabolicCalculationsDialog::MIXING_CHAMBER_TYPE, [&] {
-            return new CMetabolicCalculationsDialog(&frame, kind, CMetabolicCalculationsDialog::DIALOG_ID,
+            return new CMetabolicCalculationsDialog(&frame, document, kind, CMetabolicCalculationsDialog::DIALOG_ID,
                                                     _("Metabolic Calculations Dialog"), wxDefaultPosition,
                                                     OFFLINE_WINDOW_SIZE, OFFLINE_WINDOW_STYLE);
         });

@@ -245,8 +245,10 @@ TEST_F(MainFrameAnalysisLaunchers, MetabolicAndMixingChamberShareOneWindowOfTheK
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(frame->GetAnalysisDialog(3), nullptr);
         EXPECT_EQ(window->GetId(), 11032);
-        EXPECT_EQ(window->GetKind(), c.made_kind);
-        EXPECT_EQ(window->GetModuleType(), c.record_type);
+        EXPECT_EQ(window->m_Mode, c.made_kind);
+        EXPECT_EQ(window->SettingsRecordType(), c.record_type);
+        EXPECT_EQ(window->m_analysis_type, c.record_type);
+        EXPECT_EQ(window->m_num_parameters, c.made_kind == 1 ? 21 : 20);
         // The other command refreshes and shows that same window.
         window->Hide();
         if (c.metabolic_first)
@@ -254,18 +256,18 @@ TEST_F(MainFrameAnalysisLaunchers, MetabolicAndMixingChamberShareOneWindowOfTheK
         else
             Command(ID_OFFLINE_METABOLIC_CALC);
         EXPECT_EQ(frame->GetAnalysisDialog(4), window);
-        EXPECT_EQ(window->GetKind(), c.made_kind);
+        EXPECT_EQ(window->m_Mode, c.made_kind);
         EXPECT_TRUE(window->IsShown());
         // Closing stores the record the window was bound to and leaves the other kind's.
         CDataModule& module = document().m_data_module;
         module.GetAdvAnalysisTableSettings(3).m_parameters.assign(1, 3.0);
         module.GetAdvAnalysisTableSettings(4).m_parameters.assign(1, 4.0);
-        window->m_calc_data.m_parameters.assign(2, 8.0);
         window->Close();
         zvotest::Settle();
         EXPECT_EQ(frame->GetAnalysisDialog(4), nullptr);
         const int other = c.record_type == 3 ? 4 : 3;
-        EXPECT_EQ(module.GetAdvAnalysisTableSettings(c.record_type).m_parameters.size(), 2u);
+        // The window's controls went into its record: the full layout of 22 numbers.
+        EXPECT_EQ(module.GetAdvAnalysisTableSettings(c.record_type).m_parameters.size(), 22u);
         EXPECT_EQ(module.GetAdvAnalysisTableSettings(other).m_parameters.size(), 1u);
     }
 }
