@@ -1,12 +1,13 @@
 #include "CCrossTimeChannelSetupDlg.h"
 
 #include "CAcquisitionSettings.h"
+#include "CExpressionCheck.h"
+#include "CSourceChannelList.h"
 #include "CTraceLog.h"
 #include "FunctionParser.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -20,17 +21,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg, CZvoDialog);
 
 namespace {
-
-// The mapped index an entry of a channel list carries.
-int ChannelOf(const wxComboBox* list, int item)
-{
-    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
-}
-
-void* ChannelData(int mapped)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
-}
 
 // Decimals of the times (seconds) and levels (the channel's units): the field rounds what it
 // shows and gives back, so without them a window of 0.25 s would come back as 0 s.
@@ -210,7 +200,7 @@ void CCrossTimeChannelSetupDlg::SetDialogParameters(CAcquisitionSettings* settin
     m_expression_text->SetInsertionPointEnd();
     m_mark_text->ChangeValue(entry.m_mark_string);
 
-    m_trigger_combo->Append(_("Mark contains "), ChannelData(-1));
+    CSourceChannelList::Append(m_trigger_combo, _("Mark contains "), -1);
     if (p[3] == -1)
         m_trigger_combo->SetSelection(0);
     const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
@@ -219,11 +209,11 @@ void CCrossTimeChannelSetupDlg::SetDialogParameters(CAcquisitionSettings* settin
         if (mapped >= own_mapped_index)
             break;
         for (int k = 0; k < NUM_ROWS; ++k) {
-            m_source_combo[k]->Append(title, ChannelData(mapped));
+            CSourceChannelList::Append(m_source_combo[k], title, mapped);
             if (entry.m_source_channels[k] == mapped)
                 m_source_combo[k]->SetSelection(i);
         }
-        m_trigger_combo->Append(title, ChannelData(mapped));
+        CSourceChannelList::Append(m_trigger_combo, title, mapped);
         if (static_cast<double>(mapped) == p[3])
             m_trigger_combo->SetSelection(i + 1);
         ++i;
@@ -278,11 +268,11 @@ void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
     for (int k = 0; k < NUM_ROWS; ++k) {
         const int selected = m_source_combo[k]->GetSelection();
         if (selected != wxNOT_FOUND)
-            entry.m_source_channels[k] = ChannelOf(m_source_combo[k], selected);
+            entry.m_source_channels[k] = CSourceChannelList::MappedIndexAt(m_source_combo[k], selected);
     }
     const int trigger = m_trigger_combo->GetSelection();
     if (trigger != wxNOT_FOUND)
-        entry.m_parameters[3] = ChannelOf(m_trigger_combo, trigger);
+        entry.m_parameters[3] = CSourceChannelList::MappedIndexAt(m_trigger_combo, trigger);
     if (j < settings->m_comp_calibration.size()) {
         CChannelUnitsSettings& units = settings->m_comp_calibration[j];
         units.m_units = m_units_text->GetValue();
@@ -317,26 +307,13 @@ int CCrossTimeChannelSetupDlg::ParseExpression(const wxString& expression)
 
 wxString CCrossTimeChannelSetupDlg::ParseErrorText(const wxString& before)
 {
-    return wxT("Error Parsing Channel Math Function after \n") + before;
+    return CExpressionCheck::ErrorText(before);
 }
 
 int CCrossTimeChannelSetupDlg::CheckFunction()
 {
-    const wxString expression = m_expression_text->GetValue();
-    if (expression.empty())
-        return 0;
-    int error = ParseExpression(expression);
-    if (error < 0)
-        return -1;
-    // A text the parser could check but not compile is reported one past its end: the
-    // caret goes to the end, and the message shows the whole text.
-    error = std::min(error, static_cast<int>(expression.length()));
-    m_expression_text->SetInsertionPoint(error);
-    wxMessageBox(ParseErrorText(expression.Left(static_cast<size_t>(error))), wxEmptyString, wxOK, this);
-    // The toolkit selects a field's whole text when it takes the focus: the caret again.
-    m_expression_text->SetFocus();
-    m_expression_text->SetInsertionPoint(error);
-    return error;
+    return CExpressionCheck::Check(this, m_expression_text,
+                                   [this](const wxString& expression) { return ParseExpression(expression); });
 }
 
 void CCrossTimeChannelSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
@@ -353,13 +330,7 @@ void CCrossTimeChannelSetupDlg::OnMathOk(wxCommandEvent& event)
 
 void CCrossTimeChannelSetupDlg::OnChar(wxKeyEvent& event)
 {
-    const wxChar typed = event.GetUnicodeKey();
-    if (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE) {
-        m_expression_text->SetFocus();
-        event.Skip();
-        return;
-    }
-    CExpressionKeypad::Insert(m_expression_text, wxString(typed));
+    CExpressionCheck::ForwardChar(m_expression_text, event);
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).

@@ -2,12 +2,15 @@
 #include "AppResources.h"
 
 #include "CAcquisitionSettings.h"
+#include "CArithmeticSetupDlg.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
+#include "CFilterDlg.h"
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
+#include "CIntegralPrefDialog.h"
 #include "CHardwareChannel.h"
 #include "CInputManager648Bio.h"
 #include "CInputManagerKXX.h"
@@ -120,6 +123,21 @@ void OpenGainTelegraph(const CFnSetupCall& call)
 void OpenNotchFilter(const CFnSetupCall& call)
 {
     call.OpenEntryForm<CNotchFilterDialog>();
+}
+
+void OpenFirFilter(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CFilterDlg>();
+}
+
+void OpenIntegral(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CIntegralPrefDialog>();
+}
+
+void OpenChannelMath(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CArithmeticSetupDlg>();
 }
 
 void OpenSmoothing(const CFnSetupCall& call)
@@ -268,18 +286,20 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return row;
     }
     case 2:
-        return Row(nullptr, wxTRANSLATE("Integral Setup"), 16455, FnSetupFrame::FIXED);
+        return Row(&OpenIntegral, wxTRANSLATE("Integral Setup"), CIntegralPrefDialog::ID_CINTEGRALPREFDIALOG,
+                   FnSetupFrame::FIXED);
     case 4:
         return SpirometryRow(subtype);
     case 5:
         return WithSource(Row(&OpenMultiPoint, wxTRANSLATE("Multipoint Units Conversion Dialog"),
                               CMultiPointCalDlg::ID_CMULTIPOINTCALDLG));
     case 6:
-        return Row(nullptr, wxTRANSLATE("Channel Math Setup Dialog"), 16481);
+        return Row(&OpenChannelMath, wxTRANSLATE("Channel Math Setup Dialog"),
+                   CArithmeticSetupDlg::ID_CARITHMETICSETUPDLG);
     case 7:
         if (subtype == 1)
             return Row(&OpenNotchFilter, wxTRANSLATE("Notch Filter Dialog"), CNotchFilterDialog::ID_CNOTCHFILTERDIALOG);
-        return Row(nullptr, wxTRANSLATE("Filter Setup Dialog"), 16556, FnSetupFrame::FIXED);
+        return Row(&OpenFirFilter, wxTRANSLATE("Filter Setup Dialog"), CFilterDlg::ID_CFILTERDLG, FnSetupFrame::FIXED);
     case 8:
         return Row(&OpenSmoothing, wxTRANSLATE("Smoothing Dialog"), CSmoothingDialog::ID_CSMOOTHINGDIALOG);
     case 9:

@@ -57,7 +57,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         bool not_implemented; // "Not Yet Implemented" logged
     };
     const Case cases[] = {
-        {2, 3, "Integral Setup is not built yet.", "Warning Dialog", false},
         {3, 0, nullptr, nullptr, false},
         {4, 3, nullptr, nullptr, false}, // metabolic output without a document
         {4, 5, "RER Calculation Dialog is not built yet.", "Warning Dialog", false},
@@ -65,8 +64,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {4, 9, nullptr, nullptr, false},
         {4, 0, "Raw Data Channel is not available.", "Message", false},
         {5, 0, "Raw Data Channel is not available.", "Message", false},
-        {6, 0, "Channel Math Setup Dialog is not built yet.", "Warning Dialog", false},
-        {7, 0, "Filter Setup Dialog is not built yet.", "Warning Dialog", false},
         {9, 0, "Raw Data Channel is not available.", "Message", false},
         {11, 4, "Cardiac Setup is not built yet.", "Warning Dialog", false},
         {11, 5, "Raw Data Channel is not available.", "Message", false},
@@ -317,7 +314,11 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
     } rows[] = {
         {1, 0, "Periodic Setup", 10000, 0},
         {1, 16, "Periodic Setup", 10000, 0},
+        {2, 3, "Integral Setup", 16455, wxDEFAULT_DIALOG_STYLE},
         {5, 0, "Multipoint Units Conversion Dialog", 10000, RESIZABLE},
+        {6, 0, "Channel Math Setup Dialog", 16481, RESIZABLE},
+        {7, 0, "Filter Setup Dialog", 16556, wxDEFAULT_DIALOG_STYLE},
+        {7, 2, "Filter Setup Dialog", 16556, wxDEFAULT_DIALOG_STYLE},
         {7, 1, "Notch Filter Dialog", 10526, RESIZABLE},
         {8, 0, "Smoothing Dialog", 16566, RESIZABLE},
         {10, 0, "Power Setup Dialog", 16551, wxDEFAULT_DIALOG_STYLE},
