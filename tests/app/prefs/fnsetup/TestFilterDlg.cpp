@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
+#include <wx/file.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -287,4 +291,47 @@ TEST(FilterDlg, DispatcherOpensItAndOnlyOkWrites)
                 EXPECT_EQ(outcome.changed, (Fields{"param2", "param3", "param4"}));
         }
     }
+}
+
+// The preview against numpy (tests/tools/fir_preview_check.py): for low-pass, high-pass,
+// band-pass and band-stop designs with every window, and orders that need longer
+// transforms, the coefficients the dialog's design gives and the preview it shows are
+// written out, and the script transforms the coefficients with numpy.fft.rfft.
+TEST(FilterDlg, PreviewAgreesWithNumpy)
+{
+    struct Design
+    {
+        double speed, high, low, order;
+    };
+    const Design designs[] = {
+        {1000, 100, 0, 51}, {1000, 500, 100, 201},   {1000, 300, 100, 101}, {1000, 100, 300, 101},
+        {250, 60, 0, 5001}, {20000, 10000, 4.5, 51}, {1000, 500, 0, 51},
+    };
+    TempDir dir;
+    std::vector<wxString> files;
+    for (const Design& d : designs) {
+        for (int window = 0; window < CFilterDlg::NUM_WINDOWS; ++window) {
+            CCompChannelSettings record = FirRecord(d.speed, d.high, d.low, d.order, window);
+            CFilterDlg dialog(nullptr);
+            dialog.SetDialogParameters(&record);
+            CCompChannelSettings design = dialog.Design();
+            const CZvoFilter filter(&design);
+            std::ostringstream text;
+            text.imbue(std::locale::classic());
+            text << d.speed << " " << d.high << " " << d.low << " " << d.order << " " << window << "\n";
+            text << std::setprecision(17);
+            for (const double tap : filter.GetResponseCoefficients())
+                text << tap << " ";
+            text << "\n" << std::setprecision(9);
+            for (const float value : dialog.Response())
+                text << value << " ";
+            text << "\n";
+            const wxString path = dir.File(wxString::Format("design%zu.txt", files.size()));
+            wxFile out(path, wxFile::write);
+            ASSERT_TRUE(out.IsOpened());
+            ASSERT_TRUE(out.Write(wxString::FromUTF8(text.str())));
+            files.push_back(path);
+        }
+    }
+    EXPECT_TRUE(zvotest::fnsetup::OutsideCheckPasses(wxT("fir_preview_check.py"), files));
 }
