@@ -1,6 +1,7 @@
 #include "CArithmeticSetupDlg.h"
 
 #include "CAcquisitionSettings.h"
+#include "CChannelTitleFields.h"
 #include "CExpressionCheck.h"
 #include "CSourceChannelList.h"
 #include "CTraceLog.h"
@@ -8,7 +9,6 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -118,16 +118,9 @@ void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, in
     m_cur_ch_index = index;
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
-    for (wxComboBox* list : m_channel_combo)
-        list->Clear();
-
     const size_t j = static_cast<size_t>(index);
     const CCompChannelSettings& entry = settings->m_comp_settings.at(j);
-    if (j < settings->m_comp_calibration.size()) {
-        const CChannelUnitsSettings& units = settings->m_comp_calibration[j];
-        m_units_text->ChangeValue(units.m_units);
-        m_title_text->ChangeValue(units.GetTitle());
-    }
+    CChannelTitleFields::Show(*settings, j, m_title_text, m_units_text);
     m_fn_text->ChangeValue(entry.m_expression);
     m_fn_text->SetInsertionPointEnd();
 
@@ -140,19 +133,8 @@ void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, in
         m_shown_extra[k] = own_extra ? extra[static_cast<size_t>(k)] : entry.m_source_channels[0];
         wanted[CCompChannelSettings::NUM_SOURCES + k] = own_extra ? ChannelNamed(m_shown_extra[k]) : wanted[0];
     }
-
-    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
-    int i = 0;
-    for (const auto& [mapped, title] : titles) {
-        if (mapped >= own_mapped_index)
-            break;
-        for (int k = 0; k < NUM_LETTERS; ++k) {
-            CSourceChannelList::Append(m_channel_combo[k], title, mapped);
-            if (wanted[k] == mapped)
-                m_channel_combo[k]->SetSelection(i);
-        }
-        ++i;
-    }
+    CSourceChannelList::Offer(m_channel_combo, wanted, NUM_LETTERS, titles,
+                              CAcquisitionSettings::FIRST_COMPUTED_INDEX + index);
     for (wxComboBox* list : m_channel_combo) {
         if (list->GetSelection() == wxNOT_FOUND && list->GetCount() > 0)
             list->SetSelection(0);
@@ -174,11 +156,8 @@ void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
     CCompChannelSettings& entry = settings->m_comp_settings.at(j);
     entry.m_expression = m_fn_text->GetValue();
     // A list without a selection (nothing offered) keeps what the record held.
-    for (int k = 0; k < CCompChannelSettings::NUM_SOURCES; ++k) {
-        const int selected = m_channel_combo[k]->GetSelection();
-        if (selected != wxNOT_FOUND)
-            entry.m_source_channels[k] = CSourceChannelList::MappedIndexAt(m_channel_combo[k], selected);
-    }
+    for (int k = 0; k < CCompChannelSettings::NUM_SOURCES; ++k)
+        CSourceChannelList::ReadSelected(m_channel_combo[k], entry.m_source_channels[k]);
     std::vector<double>& extra = entry.m_extra_parameters;
     extra.resize(static_cast<size_t>(NUM_EXTRA_LETTERS));
     for (int k = 0; k < NUM_EXTRA_LETTERS; ++k) {
@@ -187,15 +166,9 @@ void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
         extra[static_cast<size_t>(k)] =
             selected == wxNOT_FOUND ? m_shown_extra[k] : CSourceChannelList::MappedIndexAt(list, selected);
     }
-    if (j < settings->m_comp_calibration.size()) {
-        CChannelUnitsSettings& units = settings->m_comp_calibration[j];
-        units.m_units = m_units_text->GetValue();
-        units.SetTitle(m_title_text->GetValue());
-    }
+    CChannelTitleFields::Store(*settings, j, m_title_text, m_units_text);
     if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(wxT("\t: ch1 = %d ch2 = %d ch3 = %d ch4 = %d fn_str = %s\n"),
-                                           entry.m_source_channels[0], entry.m_source_channels[1],
-                                           entry.m_source_channels[2], entry.m_source_channels[3], entry.m_expression));
+        CTraceLog::Append(CSourceChannelList::SourcesTraceLine(entry));
 }
 
 // ---- The expression.
@@ -215,8 +188,7 @@ void CArithmeticSetupDlg::OnEditFn(const wxString& text)
 
 void CArithmeticSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
 {
-    if (CheckFunction() == -1)
-        wxMessageBox(_("Function OK!"), wxEmptyString, wxOK, this);
+    CExpressionCheck::SayWhenValid(this, CheckFunction());
 }
 
 void CArithmeticSetupDlg::OnMathOk(wxCommandEvent& event)

@@ -5,6 +5,7 @@
 #include <wx/event.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 
@@ -25,6 +26,12 @@ int CExpressionCheck::Check(wxWindow* dialog, wxTextCtrl* field, const Parser& p
     field->SetFocus();
     field->SetInsertionPoint(error);
     return error;
+}
+
+void CExpressionCheck::SayWhenValid(wxWindow* dialog, int result)
+{
+    if (result == -1)
+        wxMessageBox(_("Function OK!"), wxEmptyString, wxOK, dialog);
 }
 
 wxString CExpressionCheck::ErrorText(const wxString& before)

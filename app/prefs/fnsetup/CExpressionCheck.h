@@ -23,6 +23,8 @@ public:
     // 0 for an empty field, -1 for a valid expression, else the position of the error (at
     // most the text's length) after the message has been answered.
     static int Check(wxWindow* dialog, wxTextCtrl* field, const Parser& parse);
+    // "Function OK!" over the dialog after a check that found the expression valid.
+    static void SayWhenValid(wxWindow* dialog, int result);
     // The message of an expression whose error stands after the text given.
     static wxString ErrorText(const wxString& before);
     // A key typed anywhere in the dialog lands in the field: printable characters are

@@ -15,8 +15,10 @@
 #include "ZvoToolCheck.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
+#include <wx/dcmemory.h>
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
 
@@ -148,6 +150,28 @@ inline void ChooseEntry(wxComboBox* list, int k)
     list->ProcessWindowEvent(event);
 }
 
+// A click of a button of a dialog shown without a modal loop.
+inline void ClickButton(wxWindow& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_TRUE(button);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+// The keypad's buttons, ids first_id to next_id - 1, by caption (empty cells under "").
+inline std::multimap<wxString, int> KeysByCaption(const wxWindow& dialog, int first_id, int next_id)
+{
+    std::multimap<wxString, int> keys;
+    for (int id = first_id; id < next_id; ++id) {
+        const auto* button = dynamic_cast<const wxButton*>(dialog.FindWindow(id));
+        if (button)
+            keys.emplace(button->GetLabel(), id);
+    }
+    return keys;
+}
+
 // A drag of a preview's cursors to the positions, as the chart reports it: the positions
 // set, the chart's event queued on the chart and delivered.
 inline void DragCursors(CZvoBaseChart& chart, float first, float second)
@@ -158,6 +182,22 @@ inline void DragCursors(CZvoBaseChart& chart, float first, float second)
     event.SetEventObject(&chart);
     wxPostEvent(&chart, event);
     static_cast<wxEvtHandler*>(&chart)->ProcessPendingEvents();
+}
+
+// The chart sized to width x height and painted into a bitmap on white.
+inline wxImage PaintedChart(CZvoBaseChart& chart, int width, int height)
+{
+    chart.SetSize(width, height);
+    wxSizeEvent resized(chart.GetSize(), chart.GetId());
+    chart.ProcessWindowEvent(resized);
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        chart.PaintInto(dc);
+    }
+    return bitmap.ConvertToImage();
 }
 
 // The rule of which channels computed channel j may read: every channel the settings'

@@ -19,6 +19,7 @@ using zvotest::ExpectBox;
 using zvotest::TempDir;
 using zvotest::TraceFile;
 using zvotest::fnsetup::ChooseChannel;
+using zvotest::fnsetup::ClickButton;
 using zvotest::fnsetup::OffersChannelsBefore;
 using zvotest::fnsetup::RunFnSetup;
 using zvotest::fnsetup::SettingsBuilder;
@@ -55,27 +56,6 @@ Channels SelectedChannels(const CArithmeticSetupDlg& dialog)
                                                   list->GetClientData(static_cast<unsigned>(k)))));
     }
     return selected;
-}
-
-void MathClick(CArithmeticSetupDlg& dialog, int id)
-{
-    wxWindow* button = dialog.FindWindow(id);
-    ASSERT_TRUE(button);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-}
-
-// The key buttons by caption.
-std::map<wxString, int> MathKeys(const CArithmeticSetupDlg& dialog)
-{
-    std::map<wxString, int> keys;
-    for (int id = CArithmeticSetupDlg::ID_MATH_FIRST_KEY; id < dialog.m_keypad.NextId(); ++id) {
-        const auto* button = dynamic_cast<const wxButton*>(dialog.FindWindow(id));
-        if (button)
-            keys.emplace(button->GetLabel(), id);
-    }
-    return keys;
 }
 
 struct ShownMath
@@ -229,17 +209,17 @@ TEST(ArithmeticSetupDlg, ExpressionCheckedBeforeOkIsAccepted)
                       (std::vector<wxString>{wxString("Error Parsing Channel Math Function after \n") + c.before}));
             EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
             EXPECT_EQ(dialog.m_fn_text->GetInsertionPoint(), c.result);
-            wxTEST_DIALOG(MathClick(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
+            wxTEST_DIALOG(ClickButton(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
             EXPECT_TRUE(dialog.IsShown());
         } else if (c.result == 0) {
             EXPECT_EQ(dialog.CheckFunction(), 0);
-            MathClick(dialog, CArithmeticSetupDlg::ID_MATH_CHECK_BUTTON);
-            MathClick(dialog, wxID_OK);
+            ClickButton(dialog, CArithmeticSetupDlg::ID_MATH_CHECK_BUTTON);
+            ClickButton(dialog, wxID_OK);
             EXPECT_TRUE(dialog.IsShown());
         } else {
-            wxTEST_DIALOG(MathClick(dialog, CArithmeticSetupDlg::ID_MATH_CHECK_BUTTON), ExpectBox(&boxes, wxOK));
+            wxTEST_DIALOG(ClickButton(dialog, CArithmeticSetupDlg::ID_MATH_CHECK_BUTTON), ExpectBox(&boxes, wxOK));
             EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Function OK!"}));
-            MathClick(dialog, wxID_OK);
+            ClickButton(dialog, wxID_OK);
             EXPECT_FALSE(dialog.IsShown());
         }
     }
@@ -262,24 +242,25 @@ TEST(ArithmeticSetupDlg, KeysReplaceTheSelectionWithTheirToken)
     CAcquisitionSettings settings = MathChannels().Build();
     ShownMath shown(settings, 3);
     CArithmeticSetupDlg& dialog = shown.dialog;
-    const std::map<wxString, int> keys = MathKeys(dialog);
+    const std::multimap<wxString, int> keys =
+        zvotest::fnsetup::KeysByCaption(dialog, CArithmeticSetupDlg::ID_MATH_FIRST_KEY, dialog.m_keypad.NextId());
     EXPECT_EQ(keys.size(), tokens.size());
     for (const auto& [caption, token] : tokens) {
         SCOPED_TRACE(caption.ToStdString());
         ASSERT_EQ(keys.count(caption), 1u);
         dialog.m_fn_text->ChangeValue(wxT("xSELy"));
         dialog.m_fn_text->SetSelection(1, 4);
-        MathClick(dialog, keys.at(caption));
+        ClickButton(dialog, keys.find(caption)->second);
         EXPECT_EQ(dialog.m_fn_text->GetValue(), wxT("x") + token + "y");
         EXPECT_EQ(dialog.m_fn_text->GetInsertionPoint(), 1 + static_cast<long>(token.length()));
         dialog.m_fn_text->ChangeValue(wxT("xy"));
         dialog.m_fn_text->SetInsertionPoint(1);
-        MathClick(dialog, keys.at(caption));
+        ClickButton(dialog, keys.find(caption)->second);
         EXPECT_EQ(dialog.m_fn_text->GetValue(), wxT("x") + token + "y");
     }
     dialog.m_fn_text->ChangeValue(wxEmptyString);
-    MathClick(dialog, keys.at("sin"));
-    MathClick(dialog, keys.at("A"));
+    ClickButton(dialog, keys.find("sin")->second);
+    ClickButton(dialog, keys.find("A")->second);
     EXPECT_EQ(dialog.m_fn_text->GetValue(), "sin()A");
     dialog.OnEditFn(wxT("+B"));
     EXPECT_EQ(dialog.m_fn_text->GetValue(), "sin()A+B");

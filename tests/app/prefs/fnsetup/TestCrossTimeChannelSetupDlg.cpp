@@ -21,6 +21,7 @@ using zvotest::DialogRecord;
 using zvotest::ExpectBox;
 using zvotest::fnsetup::ChooseChannel;
 using zvotest::fnsetup::ChooseEntry;
+using zvotest::fnsetup::ClickButton;
 using zvotest::fnsetup::ListedChannels;
 using zvotest::fnsetup::OffersChannelsBefore;
 using zvotest::fnsetup::RunFnSetup;
@@ -85,26 +86,10 @@ void ExpectCrossingView(const CCrossTimeChannelSetupDlg& dialog)
     EXPECT_TRUE(views.from_label && views.from && views.to_label && views.to);
 }
 
-// A click of a button of the dialog shown without a modal loop.
-void CrossTimeClick(CCrossTimeChannelSetupDlg& dialog, int id)
-{
-    wxWindow* button = dialog.FindWindow(id);
-    ASSERT_TRUE(button);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-}
-
-// The key buttons of the dialog by caption; the empty cells under "".
 std::multimap<wxString, int> CrossTimeKeys(const CCrossTimeChannelSetupDlg& dialog)
 {
-    std::multimap<wxString, int> keys;
-    for (int id = CCrossTimeChannelSetupDlg::ID_CROSS_TIME_FIRST_KEY; id < dialog.m_keypad.NextId(); ++id) {
-        const auto* button = dynamic_cast<const wxButton*>(dialog.FindWindow(id));
-        if (button)
-            keys.emplace(button->GetLabel(), id);
-    }
-    return keys;
+    return zvotest::fnsetup::KeysByCaption(dialog, CCrossTimeChannelSetupDlg::ID_CROSS_TIME_FIRST_KEY,
+                                           dialog.m_keypad.NextId());
 }
 
 // A dialog on computed channel j of the settings, shown without a modal loop.
@@ -361,20 +346,20 @@ TEST(CrossTimeChannelSetupDlg, ExpressionCheckedBeforeOkIsAccepted)
                       (std::vector<wxString>{wxString("Error Parsing Channel Math Function after \n") + c.before}));
             EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
             EXPECT_EQ(dialog.m_expression_text->GetInsertionPoint(), c.result);
-            wxTEST_DIALOG(CrossTimeClick(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
+            wxTEST_DIALOG(ClickButton(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
             EXPECT_TRUE(dialog.IsShown());
         } else if (c.result == 0) {
             EXPECT_EQ(dialog.CheckFunction(), 0);
-            CrossTimeClick(dialog, CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON);
-            CrossTimeClick(dialog, wxID_OK);
+            ClickButton(dialog, CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON);
+            ClickButton(dialog, wxID_OK);
             EXPECT_TRUE(dialog.IsShown());
         } else {
             EXPECT_EQ(dialog.CheckFunction(), -1);
-            wxTEST_DIALOG(CrossTimeClick(dialog, CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON),
+            wxTEST_DIALOG(ClickButton(dialog, CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON),
                           ExpectBox(&boxes, wxOK));
             EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Function OK!"}));
             EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
-            CrossTimeClick(dialog, wxID_OK);
+            ClickButton(dialog, wxID_OK);
             EXPECT_FALSE(dialog.IsShown());
         }
     }
@@ -421,14 +406,14 @@ TEST(CrossTimeChannelSetupDlg, KeysReplaceTheSelectionWithTheirToken)
         const wxString token = tokens.at(caption);
         dialog.m_expression_text->ChangeValue(wxT("xSELy"));
         dialog.m_expression_text->SetSelection(1, 4);
-        CrossTimeClick(dialog, id);
+        ClickButton(dialog, id);
         EXPECT_EQ(dialog.m_expression_text->GetValue(), wxT("x") + (token.empty() ? wxString("SEL") : token) + "y");
         if (!token.empty())
             EXPECT_EQ(dialog.m_expression_text->GetInsertionPoint(), 1 + static_cast<long>(token.length()));
         // Without a selection, at the caret.
         dialog.m_expression_text->ChangeValue(wxT("xy"));
         dialog.m_expression_text->SetInsertionPoint(1);
-        CrossTimeClick(dialog, id);
+        ClickButton(dialog, id);
         EXPECT_EQ(dialog.m_expression_text->GetValue(), wxT("x") + token + "y");
     }
 }
