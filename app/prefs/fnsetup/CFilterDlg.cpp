@@ -1,7 +1,7 @@
 #include "CFilterDlg.h"
 
 #include "CStepSpin.h"
-#include "CTraceLog.h"
+#include "CFnSetupTrace.h"
 #include "CZvoBaseChart.h"
 #include "CZvoFilter.h"
 #include "ZvoThousandths.h"
@@ -258,10 +258,7 @@ void CFilterDlg::GetCompChSettingsFromDialog(CCompChannelSettings* record)
     p[1] = m_high_freq;
     p[4] = SelectedWindow();
     p[3] = m_order_spin->GetValue();
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(
-            wxT("CFilterDlg::GetCompChSettingsFromDialog: param1 = %f param2 = %f param3 = %f param4 = %f\n"), p[1],
-            p[2], p[3], p[4]));
+    CFnSetupTrace::StoredParameters("CFilterDlg", *record);
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).

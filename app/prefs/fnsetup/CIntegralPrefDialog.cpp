@@ -3,7 +3,7 @@
 #include "CCompChannelSettings.h"
 #include "CNumberField.h"
 #include "CPlurimondConstants.h"
-#include "CTraceLog.h"
+#include "CFnSetupTrace.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -135,10 +135,7 @@ void CIntegralPrefDialog::GetCompChSettingsFromDialog(CCompChannelSettings* reco
     if (!(p[3] > 0))
         p[3] = 0;
     CNumberField::ReadLeading(m_zero_text, p[3]);
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(
-            wxT("CIntegralPrefDialog::GetCompChSettingsFromDialog: param1 = %f param2 = %f param3 = %f param4 = %f\n"),
-            p[1], p[2], p[3], p[4]));
+    CFnSetupTrace::StoredParameters("CIntegralPrefDialog", *record);
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).

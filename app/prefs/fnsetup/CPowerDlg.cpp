@@ -3,7 +3,7 @@
 #include "CCompChannelSettings.h"
 #include "CPowerBandGrid.h"
 #include "CStepSpin.h"
-#include "CTraceLog.h"
+#include "CFnSetupTrace.h"
 #include "CZvoBaseChart.h"
 #include "ZvoThousandths.h"
 
@@ -231,10 +231,7 @@ void CPowerDlg::GetCompChSettingsFromDialog(CCompChannelSettings* record)
     p[1] = high;
     const int selected = m_resolution_combo->GetSelection();
     p[4] = selected == wxNOT_FOUND ? m_resolution_index : selected;
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(
-            wxT("CPowerDlg::GetCompChSettingsFromDialog: param1 = %f param2 = %f param3 = %f param4 = %f\n"), p[1],
-            p[2], p[3], p[4]));
+    CFnSetupTrace::StoredParameters("CPowerDlg", *record);
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).

@@ -21,6 +21,7 @@
 #include <wx/dcmemory.h>
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <cmath>
 #include <cstdint>
@@ -170,6 +171,49 @@ inline std::multimap<wxString, int> KeysByCaption(const wxWindow& dialog, int fi
             keys.emplace(button->GetLabel(), id);
     }
     return keys;
+}
+
+// One case of an expression's check: the text, what CheckFunction returns and the text the
+// error message ends with (null: no message).
+struct ExpressionCase
+{
+    const char* expression;
+    int result;
+    const char* before;
+};
+
+// The check of the expression in the field of a dialog shown without a modal loop: a valid
+// one passes in silence and "Check" says "Function OK!", an empty one is refused without a
+// word, an invalid one gets the message with the text before the error and the caret there;
+// OK closes the dialog only on a valid expression.
+template <class Dialog>
+void ExpectExpressionCheck(Dialog& dialog, wxTextCtrl* field, int check_id, const ExpressionCase& c)
+{
+    field->ChangeValue(c.expression);
+    DialogRecord boxes;
+    if (c.before) {
+        int result = 0;
+        wxTEST_DIALOG(result = dialog.CheckFunction(), ExpectBox(&boxes, wxOK));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(boxes.messages,
+                  (std::vector<wxString>{wxString("Error Parsing Channel Math Function after \n") + c.before}));
+        EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
+        EXPECT_EQ(field->GetInsertionPoint(), c.result);
+        wxTEST_DIALOG(ClickButton(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
+        EXPECT_TRUE(dialog.IsShown());
+    } else if (c.result == 0) {
+        EXPECT_EQ(dialog.CheckFunction(), 0);
+        ClickButton(dialog, check_id);
+        ClickButton(dialog, wxID_OK);
+        EXPECT_TRUE(dialog.IsShown());
+    } else {
+        EXPECT_EQ(dialog.CheckFunction(), -1);
+        wxTEST_DIALOG(ClickButton(dialog, check_id), ExpectBox(&boxes, wxOK));
+        EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Function OK!"}));
+        EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
+        ClickButton(dialog, wxID_OK);
+        EXPECT_FALSE(dialog.IsShown());
+    }
 }
 
 // A drag of a preview's cursors to the positions, as the chart reports it: the positions

@@ -20,6 +20,7 @@ using zvotest::TempDir;
 using zvotest::TraceFile;
 using zvotest::fnsetup::ChooseChannel;
 using zvotest::fnsetup::ClickButton;
+using zvotest::fnsetup::ExpressionCase;
 using zvotest::fnsetup::OffersChannelsBefore;
 using zvotest::fnsetup::RunFnSetup;
 using zvotest::fnsetup::SettingsBuilder;
@@ -184,44 +185,16 @@ TEST(ArithmeticSetupDlg, EmptyListsKeepTheStoredSources)
 // dialog only on a valid expression.
 TEST(ArithmeticSetupDlg, ExpressionCheckedBeforeOkIsAccepted)
 {
-    struct Case
-    {
-        const char* expression;
-        int result;
-        const char* before; // the text the message ends with; null: no message
-    };
-    const Case cases[] = {
+    const ExpressionCase cases[] = {
         {"A", -1, nullptr}, {"(A+B)*sqrt(C)-H/T+exp(E*F-G)", -1, nullptr}, {"", 0, nullptr}, {"a", 0, ""}, {"I", 0, ""},
         {"A+/B", 2, "A+"},
     };
-    for (const Case& c : cases) {
+    for (const ExpressionCase& c : cases) {
         SCOPED_TRACE(c.expression);
         CAcquisitionSettings settings = MathChannels().Build();
         ShownMath shown(settings, 3);
-        CArithmeticSetupDlg& dialog = shown.dialog;
-        dialog.m_fn_text->ChangeValue(c.expression);
-        DialogRecord boxes;
-        if (c.before) {
-            int result = 0;
-            wxTEST_DIALOG(result = dialog.CheckFunction(), ExpectBox(&boxes, wxOK));
-            EXPECT_EQ(result, c.result);
-            EXPECT_EQ(boxes.messages,
-                      (std::vector<wxString>{wxString("Error Parsing Channel Math Function after \n") + c.before}));
-            EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
-            EXPECT_EQ(dialog.m_fn_text->GetInsertionPoint(), c.result);
-            wxTEST_DIALOG(ClickButton(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
-            EXPECT_TRUE(dialog.IsShown());
-        } else if (c.result == 0) {
-            EXPECT_EQ(dialog.CheckFunction(), 0);
-            ClickButton(dialog, CArithmeticSetupDlg::ID_MATH_CHECK_BUTTON);
-            ClickButton(dialog, wxID_OK);
-            EXPECT_TRUE(dialog.IsShown());
-        } else {
-            wxTEST_DIALOG(ClickButton(dialog, CArithmeticSetupDlg::ID_MATH_CHECK_BUTTON), ExpectBox(&boxes, wxOK));
-            EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Function OK!"}));
-            ClickButton(dialog, wxID_OK);
-            EXPECT_FALSE(dialog.IsShown());
-        }
+        zvotest::fnsetup::ExpectExpressionCheck(shown.dialog, shown.dialog.m_fn_text,
+                                                CArithmeticSetupDlg::ID_MATH_CHECK_BUTTON, c);
     }
 }
 

@@ -22,6 +22,7 @@ using zvotest::ExpectBox;
 using zvotest::fnsetup::ChooseChannel;
 using zvotest::fnsetup::ChooseEntry;
 using zvotest::fnsetup::ClickButton;
+using zvotest::fnsetup::ExpressionCase;
 using zvotest::fnsetup::ListedChannels;
 using zvotest::fnsetup::OffersChannelsBefore;
 using zvotest::fnsetup::RunFnSetup;
@@ -319,49 +320,18 @@ TEST(CrossTimeChannelSetupDlg, GetSettingsWritesTheControls)
 // the error and the caret there; OK closes the dialog only on a valid expression.
 TEST(CrossTimeChannelSetupDlg, ExpressionCheckedBeforeOkIsAccepted)
 {
-    struct Case
-    {
-        const char* expression;
-        int result;
-        const char* before; // the text the message ends with; null: no message
-    };
-    const Case cases[] = {
+    const ExpressionCase cases[] = {
         {"A", -1, nullptr},    {"(A+B)*sqrt(C)-D/2", -1, nullptr},
         {"", 0, nullptr},      {"*A", 0, ""},
         {"A+*B", 2, "A+"},     {"A + E", 4, "A + "},
         {"sin(A", 5, "sin(A"},
     };
-    for (const Case& c : cases) {
+    for (const ExpressionCase& c : cases) {
         SCOPED_TRACE(c.expression);
         CAcquisitionSettings settings = CrossTimeChannels().Build();
         ShownCrossTime shown(settings, 2);
-        CCrossTimeChannelSetupDlg& dialog = shown.dialog;
-        dialog.m_expression_text->ChangeValue(c.expression);
-        DialogRecord boxes;
-        if (c.before) {
-            int result = 0;
-            wxTEST_DIALOG(result = dialog.CheckFunction(), ExpectBox(&boxes, wxOK));
-            EXPECT_EQ(result, c.result);
-            EXPECT_EQ(boxes.messages,
-                      (std::vector<wxString>{wxString("Error Parsing Channel Math Function after \n") + c.before}));
-            EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
-            EXPECT_EQ(dialog.m_expression_text->GetInsertionPoint(), c.result);
-            wxTEST_DIALOG(ClickButton(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
-            EXPECT_TRUE(dialog.IsShown());
-        } else if (c.result == 0) {
-            EXPECT_EQ(dialog.CheckFunction(), 0);
-            ClickButton(dialog, CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON);
-            ClickButton(dialog, wxID_OK);
-            EXPECT_TRUE(dialog.IsShown());
-        } else {
-            EXPECT_EQ(dialog.CheckFunction(), -1);
-            wxTEST_DIALOG(ClickButton(dialog, CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON),
-                          ExpectBox(&boxes, wxOK));
-            EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Function OK!"}));
-            EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
-            ClickButton(dialog, wxID_OK);
-            EXPECT_FALSE(dialog.IsShown());
-        }
+        zvotest::fnsetup::ExpectExpressionCheck(shown.dialog, shown.dialog.m_expression_text,
+                                                CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON, c);
     }
 }
 
