@@ -173,6 +173,22 @@ inline std::multimap<wxString, int> KeysByCaption(const wxWindow& dialog, int fi
     return keys;
 }
 
+// Key `id` writes its token over the field's selection and, without one, at its caret, the
+// caret after it; a key without a token (an empty cell) writes nothing.
+inline void ExpectKeyWrites(wxWindow& dialog, wxTextCtrl* field, int id, const wxString& token)
+{
+    field->ChangeValue(wxT("xSELy"));
+    field->SetSelection(1, 4);
+    ClickButton(dialog, id);
+    EXPECT_EQ(field->GetValue(), wxT("x") + (token.empty() ? wxString("SEL") : token) + "y");
+    if (!token.empty())
+        EXPECT_EQ(field->GetInsertionPoint(), 1 + static_cast<long>(token.length()));
+    field->ChangeValue(wxT("xy"));
+    field->SetInsertionPoint(1);
+    ClickButton(dialog, id);
+    EXPECT_EQ(field->GetValue(), wxT("x") + token + "y");
+}
+
 // One case of an expression's check: the text, what CheckFunction returns and the text the
 // error message ends with (null: no message).
 struct ExpressionCase

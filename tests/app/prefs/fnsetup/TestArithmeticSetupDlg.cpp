@@ -221,15 +221,7 @@ TEST(ArithmeticSetupDlg, KeysReplaceTheSelectionWithTheirToken)
     for (const auto& [caption, token] : tokens) {
         SCOPED_TRACE(caption.ToStdString());
         ASSERT_EQ(keys.count(caption), 1u);
-        dialog.m_fn_text->ChangeValue(wxT("xSELy"));
-        dialog.m_fn_text->SetSelection(1, 4);
-        ClickButton(dialog, keys.find(caption)->second);
-        EXPECT_EQ(dialog.m_fn_text->GetValue(), wxT("x") + token + "y");
-        EXPECT_EQ(dialog.m_fn_text->GetInsertionPoint(), 1 + static_cast<long>(token.length()));
-        dialog.m_fn_text->ChangeValue(wxT("xy"));
-        dialog.m_fn_text->SetInsertionPoint(1);
-        ClickButton(dialog, keys.find(caption)->second);
-        EXPECT_EQ(dialog.m_fn_text->GetValue(), wxT("x") + token + "y");
+        zvotest::fnsetup::ExpectKeyWrites(dialog, dialog.m_fn_text, keys.find(caption)->second, token);
     }
     dialog.m_fn_text->ChangeValue(wxEmptyString);
     ClickButton(dialog, keys.find("sin")->second);

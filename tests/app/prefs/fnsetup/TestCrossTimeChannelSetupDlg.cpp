@@ -373,18 +373,7 @@ TEST(CrossTimeChannelSetupDlg, KeysReplaceTheSelectionWithTheirToken)
     for (const auto& [caption, id] : keys) {
         SCOPED_TRACE(caption.ToStdString());
         ASSERT_EQ(tokens.count(caption), 1u);
-        const wxString token = tokens.at(caption);
-        dialog.m_expression_text->ChangeValue(wxT("xSELy"));
-        dialog.m_expression_text->SetSelection(1, 4);
-        ClickButton(dialog, id);
-        EXPECT_EQ(dialog.m_expression_text->GetValue(), wxT("x") + (token.empty() ? wxString("SEL") : token) + "y");
-        if (!token.empty())
-            EXPECT_EQ(dialog.m_expression_text->GetInsertionPoint(), 1 + static_cast<long>(token.length()));
-        // Without a selection, at the caret.
-        dialog.m_expression_text->ChangeValue(wxT("xy"));
-        dialog.m_expression_text->SetInsertionPoint(1);
-        ClickButton(dialog, id);
-        EXPECT_EQ(dialog.m_expression_text->GetValue(), wxT("x") + token + "y");
+        zvotest::fnsetup::ExpectKeyWrites(dialog, dialog.m_expression_text, id, tokens.at(caption));
     }
 }
 
