@@ -3,10 +3,12 @@
 
 #include "CAcquisitionSettings.h"
 #include "CArithmeticSetupDlg.h"
+#include "CAutoCorellationDialog.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
+#include "CEEGIndexSetupDialog.h"
 #include "CFilterDlg.h"
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
@@ -138,6 +140,24 @@ void OpenIntegral(const CFnSetupCall& call)
 void OpenChannelMath(const CFnSetupCall& call)
 {
     call.OpenSettingsForm<CArithmeticSetupDlg>();
+}
+
+void OpenEEGIndex(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CEEGIndexSetupDialog>();
+}
+
+// The template is cut from the source's points as displayed, turned back into its units.
+void OpenAutoCorrelation(const CFnSetupCall& call)
+{
+    // Declared before the dialog, so that the points outlive it.
+    std::vector<float> points = call.DisplayedPoints();
+    const float top = static_cast<float>(call.source->GetYMax());
+    const float bottom = static_cast<float>(call.source->GetYMin());
+    CAutoCorellationDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, points.data(), static_cast<int>(points.size()), top - bottom, bottom);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
 }
 
 void OpenSmoothing(const CFnSetupCall& call)
@@ -303,13 +323,16 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
     case 8:
         return Row(&OpenSmoothing, wxTRANSLATE("Smoothing Dialog"), CSmoothingDialog::ID_CSMOOTHINGDIALOG);
     case 9:
-        return WithSource(Row(nullptr, wxTRANSLATE("AutoCorrelation Dialog"), 12971));
+        return WithSource(Row(&OpenAutoCorrelation, wxTRANSLATE("AutoCorrelation Dialog"),
+                              CAutoCorellationDialog::ID_CAUTOCORELLATIONDIALOG));
     case 10:
         return Row(&OpenPower, wxTRANSLATE("Power Setup Dialog"), CPowerDlg::ID_CPOWERDLG, FnSetupFrame::FIXED);
     case 11:
         return CardiacRow(subtype);
     case 12:
-        return subtype == 16 ? Waiting(wxTRANSLATE("EEGIndexSetupDialog")) : FnSetupRow();
+        return subtype == 16 ? Row(&OpenEEGIndex, wxTRANSLATE("EEGIndexSetupDialog"),
+                                   CEEGIndexSetupDialog::ID_CEEGINDEXSETUPDIALOG)
+                             : FnSetupRow();
     case 13:
         return Row(&OpenGainTelegraph, wxTRANSLATE("Gain Telegraph Dialog"),
                    CGainTelegraphDialog::ID_CGAINTELEGRAPHDIALOG);
