@@ -22,6 +22,7 @@
 #include "CPowerDlg.h"
 #include "CSmoothingDialog.h"
 #include "CSpiroCalDlg.h"
+#include "CTemplateDialog.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
@@ -156,6 +157,14 @@ void OpenAutoCorrelation(const CFnSetupCall& call)
     const float bottom = static_cast<float>(call.source->GetYMin());
     CAutoCorellationDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
     dialog.SetDialogParameters(call.entry, points.data(), static_cast<int>(points.size()), top - bottom, bottom);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
+void OpenTemplateMatch(const CFnSetupCall& call)
+{
+    CTemplateDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, call.source);
     if (dialog.ShowModal() == wxID_OK)
         dialog.GetCompChSettingsFromDialog(call.entry);
 }
@@ -344,8 +353,12 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         row.size = wxSize(266, 184);
         return row;
     }
-    case 16:
-        return WithSource(Row(nullptr, wxTRANSLATE("Template Match Dialog"), 16869));
+    case 16: {
+        FnSetupRow row = WithSource(
+            Row(&OpenTemplateMatch, wxTRANSLATE("Template Match Dialog"), CTemplateDialog::ID_CTEMPLATEDIALOG));
+        row.size = wxSize(700, 400);
+        return row;
+    }
     case 17:
         return PVLoopRow(subtype);
     case 18:

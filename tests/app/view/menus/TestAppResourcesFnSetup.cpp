@@ -328,6 +328,7 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
         {13, 0, "Gain Telegraph Dialog", 10000, RESIZABLE},
         {14, 3, "Digital Inputs", 16757, RESIZABLE},
         {15, 0, "Cross Time Channel Setup Dialog", 16700, RESIZABLE},
+        {16, 0, "Template Match Dialog", 16869, RESIZABLE},
         {21, 0, "Transducer Calibration Dialog", 10484, RESIZABLE},
     };
     for (const auto& row : rows) {
