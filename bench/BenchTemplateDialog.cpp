@@ -2,6 +2,7 @@
 // display points): one freehand drag step on a band of N = 100,000 points (the Gaussian
 // move and the template graph drawn again), and the data graph's redraw. Goal for both: one
 // 60 Hz frame, 16.7 ms. Milliseconds per run. Needs a display: run under xvfb-run -a.
+#include "BenchShownPulseHour.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
 #include "CTemplateDialog.h"
@@ -18,42 +19,21 @@
 
 namespace {
 
-constexpr int TEMPLATE_BENCH_POINTS = 3600 * 1000;
 constexpr int TEMPLATE_BENCH_BAND = 100000;
-
-// A pulse wave at 72 beats a minute, 0 to 10.
-float TemplateBenchValue(int i)
-{
-    const double phase = std::fmod(i * 72.0 / 60000.0, 1.0);
-    return static_cast<float>(5 + 4 * std::sin(2 * M_PI * phase) + 0.5 * std::sin(i * 0.37));
-}
 
 // The document of the hour shown whole, and a variable band of N points on it.
 struct TemplateBench
 {
     TemplateBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
-        settings.m_speed = 1000;
-        settings.m_ain_calibration.assign(1, CChannelUnitsSettings());
-        settings.m_ain_calibration[0].SetTitle("Pressure");
-        settings.m_ain_calibration[0].m_display_max = 10;
-        settings.m_ain_calibration[0].m_display_min = 0;
-        settings.m_ain_used.reset();
-        settings.m_ain_used.set(0);
-        document.m_data_module.SetAcquisitionSettings(settings, false);
-        channel = document.FindDsplChannelByMappedIndex(0);
-        channel->ReserveDataSize(TEMPLATE_BENCH_POINTS, 1);
-        for (int i = 0; i < TEMPLATE_BENCH_POINTS; ++i)
-            channel->AddData(TemplateBenchValue(i));
-        CDisplayChannel::m_num_data_points = TEMPLATE_BENCH_POINTS;
-        CDisplayChannel::m_current_display_speed = 1000.0f;
+        CAcquisitionSettings settings;
+        channel = benchpulse::ShowPulseHour(document, settings);
         record.m_function_type = 16;
         record.m_subtype = 1;
         record.m_parameters[2] = TEMPLATE_BENCH_BAND;
         record.m_extra_parameters.resize(3 * TEMPLATE_BENCH_BAND);
         for (int i = 0; i < TEMPLATE_BENCH_BAND; ++i) {
-            const double v = TemplateBenchValue(i);
+            const double v = benchpulse::PulseValue(i);
             record.m_extra_parameters[i] = v;
             record.m_extra_parameters[TEMPLATE_BENCH_BAND + i] = v + 1;
             record.m_extra_parameters[2 * TEMPLATE_BENCH_BAND + i] = v - 1;
