@@ -116,6 +116,8 @@ void CEEGIndexSetupDialog::CreateControls()
     const auto band_list = [&](const wxString& label, int id) {
         grid->Add(new wxStaticText(this, wxID_STATIC, label), 0, cell, 5);
         auto* list = new wxListBox(this, id, wxDefaultPosition, wxDefaultSize, WXSIZEOF(bands), bands, wxLB_EXTENDED);
+        // Tall enough for all five bands without scrolling.
+        list->SetMinSize(wxSize(-1, static_cast<int>(WXSIZEOF(bands)) * (list->GetCharHeight() + 10)));
         grid->Add(list, 1, wxEXPAND | wxALL, 5);
         return list;
     };
