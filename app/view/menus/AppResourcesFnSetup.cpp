@@ -2,12 +2,17 @@
 #include "AppResources.h"
 
 #include "CAcquisitionSettings.h"
+#include "CArithmeticSetupDlg.h"
+#include "CAutoCorellationDialog.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
+#include "CEEGIndexSetupDialog.h"
+#include "CFilterDlg.h"
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
+#include "CIntegralPrefDialog.h"
 #include "CHardwareChannel.h"
 #include "CInputManager648Bio.h"
 #include "CInputManagerKXX.h"
@@ -17,6 +22,7 @@
 #include "CPowerDlg.h"
 #include "CSmoothingDialog.h"
 #include "CSpiroCalDlg.h"
+#include "CTemplateDialog.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
@@ -120,6 +126,47 @@ void OpenGainTelegraph(const CFnSetupCall& call)
 void OpenNotchFilter(const CFnSetupCall& call)
 {
     call.OpenEntryForm<CNotchFilterDialog>();
+}
+
+void OpenFirFilter(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CFilterDlg>();
+}
+
+void OpenIntegral(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CIntegralPrefDialog>();
+}
+
+void OpenChannelMath(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CArithmeticSetupDlg>();
+}
+
+void OpenEEGIndex(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CEEGIndexSetupDialog>();
+}
+
+// The template is cut from the source's points as displayed, turned back into its units.
+void OpenAutoCorrelation(const CFnSetupCall& call)
+{
+    // Declared before the dialog, so that the points outlive it.
+    std::vector<float> points = call.DisplayedPoints();
+    const float top = static_cast<float>(call.source->GetYMax());
+    const float bottom = static_cast<float>(call.source->GetYMin());
+    CAutoCorellationDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, points.data(), static_cast<int>(points.size()), top - bottom, bottom);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
+void OpenTemplateMatch(const CFnSetupCall& call)
+{
+    CTemplateDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, call.source);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
 }
 
 void OpenSmoothing(const CFnSetupCall& call)
@@ -268,28 +315,33 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return row;
     }
     case 2:
-        return Row(nullptr, wxTRANSLATE("Integral Setup"), 16455, FnSetupFrame::FIXED);
+        return Row(&OpenIntegral, wxTRANSLATE("Integral Setup"), CIntegralPrefDialog::ID_CINTEGRALPREFDIALOG,
+                   FnSetupFrame::FIXED);
     case 4:
         return SpirometryRow(subtype);
     case 5:
         return WithSource(Row(&OpenMultiPoint, wxTRANSLATE("Multipoint Units Conversion Dialog"),
                               CMultiPointCalDlg::ID_CMULTIPOINTCALDLG));
     case 6:
-        return Row(nullptr, wxTRANSLATE("Channel Math Setup Dialog"), 16481);
+        return Row(&OpenChannelMath, wxTRANSLATE("Channel Math Setup Dialog"),
+                   CArithmeticSetupDlg::ID_CARITHMETICSETUPDLG);
     case 7:
         if (subtype == 1)
             return Row(&OpenNotchFilter, wxTRANSLATE("Notch Filter Dialog"), CNotchFilterDialog::ID_CNOTCHFILTERDIALOG);
-        return Row(nullptr, wxTRANSLATE("Filter Setup Dialog"), 16556, FnSetupFrame::FIXED);
+        return Row(&OpenFirFilter, wxTRANSLATE("Filter Setup Dialog"), CFilterDlg::ID_CFILTERDLG, FnSetupFrame::FIXED);
     case 8:
         return Row(&OpenSmoothing, wxTRANSLATE("Smoothing Dialog"), CSmoothingDialog::ID_CSMOOTHINGDIALOG);
     case 9:
-        return WithSource(Row(nullptr, wxTRANSLATE("AutoCorrelation Dialog"), 12971));
+        return WithSource(Row(&OpenAutoCorrelation, wxTRANSLATE("AutoCorrelation Dialog"),
+                              CAutoCorellationDialog::ID_CAUTOCORELLATIONDIALOG));
     case 10:
         return Row(&OpenPower, wxTRANSLATE("Power Setup Dialog"), CPowerDlg::ID_CPOWERDLG, FnSetupFrame::FIXED);
     case 11:
         return CardiacRow(subtype);
     case 12:
-        return subtype == 16 ? Waiting(wxTRANSLATE("EEGIndexSetupDialog")) : FnSetupRow();
+        return subtype == 16 ? Row(&OpenEEGIndex, wxTRANSLATE("EEGIndexSetupDialog"),
+                                   CEEGIndexSetupDialog::ID_CEEGINDEXSETUPDIALOG)
+                             : FnSetupRow();
     case 13:
         return Row(&OpenGainTelegraph, wxTRANSLATE("Gain Telegraph Dialog"),
                    CGainTelegraphDialog::ID_CGAINTELEGRAPHDIALOG);
@@ -301,8 +353,12 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         row.size = wxSize(266, 184);
         return row;
     }
-    case 16:
-        return WithSource(Row(nullptr, wxTRANSLATE("Template Match Dialog"), 16869));
+    case 16: {
+        FnSetupRow row = WithSource(
+            Row(&OpenTemplateMatch, wxTRANSLATE("Template Match Dialog"), CTemplateDialog::ID_CTEMPLATEDIALOG));
+        row.size = wxSize(700, 400);
+        return row;
+    }
     case 17:
         return PVLoopRow(subtype);
     case 18:
