@@ -1237,6 +1237,9 @@ private:
     void AddSweepGroupOfRecording();
     void ClearMarkContainer();
     void ResetPendingMessage();
+    // After the worker's join: the marks handed over after its last pass go into the block
+    // being saved.
+    void TakeMarksLeftByTheWorker();
     void TakeWorkerResults();
     void RestoreDeviceTestMode();
     void PostEvent(wxEventType type);
