@@ -123,7 +123,7 @@ protected:
         file.ReadAll(&text, wxConvUTF8);
         return text;
     }
-    static wxArrayString Lines(const wxString& text) { return wxStringTokenize(text, wxT("\n"), wxTOKEN_RET_EMPTY); }
+    static wxArrayString Lines(const wxString& text) { return wxStringTokenize(text, wxT("\n"), wxTOKEN_RET_EMPTY_ALL); }
 
     zvotest::MemoryBlocksDocument recording;
     RecordingHost host;
@@ -346,7 +346,8 @@ TEST_F(EEGDisplayTest, TheMontageExportWritesPointDecimalsInACommaLocaleAndRepor
     const wxString path = TempPath("montage.csv");
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string kept = old ? old : "C";
-    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    // Where the machine has it, a locale that writes decimal commas.
+    std::setlocale(LC_NUMERIC, "de_DE.utf8");
     DialogRecord record;
     {
         wxTEST_DIALOG(display->OnExportMontageData(*std::make_unique<wxCommandEvent>()), ExpectChosenFile(path),
@@ -361,11 +362,12 @@ TEST_F(EEGDisplayTest, TheMontageExportWritesPointDecimalsInACommaLocaleAndRepor
     const size_t fields = wxStringTokenize(lines[0], wxT(","), wxTOKEN_RET_EMPTY_ALL).size();
     EXPECT_EQ(wxStringTokenize(lines[2], wxT(","), wxTOKEN_RET_EMPTY_ALL).size(), fields);
     EXPECT_TRUE(lines[2].StartsWith(wxT("0.01,")));
-    (void)comma;
     wxRemoveFile(path);
 
     DialogRecord failure;
-    const wxString bad = wxT("/nonexistent-e136/montage.csv");
+    // A folder of that name cannot be opened as a file.
+    const wxString bad = TempPath("folder.csv");
+    ASSERT_TRUE(wxFileName::Mkdir(bad));
     {
         wxTEST_DIALOG(display->OnExportMontageData(*std::make_unique<wxCommandEvent>()), ExpectChosenFile(bad),
                       ExpectBox(&failure, wxOK));
@@ -373,6 +375,7 @@ TEST_F(EEGDisplayTest, TheMontageExportWritesPointDecimalsInACommaLocaleAndRepor
     ASSERT_EQ(failure.messages.size(), 1u);
     EXPECT_NE(failure.messages[0], wxT("EEG Montage Data Exported"));
     EXPECT_TRUE(failure.messages[0].Contains(bad));
+    wxFileName::Rmdir(bad);
 }
 
 TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeAColumnOfZero)
