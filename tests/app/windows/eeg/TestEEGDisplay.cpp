@@ -6,6 +6,9 @@
 
 #include "CEEGDisplay.h"
 #include "CEEGDisplayHost.h"
+#include "CEEGHeadDisplayDialog.h"
+#include "CFindDialog.h"
+#include "CMontageSetupDialog.h"
 #include "CSheetGrid.h"
 #include "CZvoEEGChart.h"
 #include "CZvoEEGHeadViewGC.h"
@@ -30,6 +33,7 @@ namespace {
 using zvotest::DialogRecord;
 using zvotest::ExpectBox;
 using zvotest::ExpectChosenFile;
+using zvotest::ExpectDriven;
 
 // The EEG recorder's inputs in the order of the 10-20 montages.
 const char* const LABELS[18] = {"FP1", "FP2", "F7", "F3", "Fz", "F4", "F8", "T3", "C3",
@@ -124,6 +128,32 @@ protected:
         return text;
     }
     static wxArrayString Lines(const wxString& text) { return wxStringTokenize(text, wxT("\n"), wxTOKEN_RET_EMPTY_ALL); }
+
+    // Each AutoFind cycle moves cursor 1 on by a second, cursor 2 half a second after it,
+    // for hits cycles.
+    void FindEverySecond(int hits)
+    {
+        CFindCalculation find;
+        find.m_find_dialog_mode = 2;
+        find.m_find_cur1_option = 0;
+        find.m_find_cur1_offset = 1;
+        find.m_find_cur2_option = 0;
+        find.m_find_cur2_offset = 0.5f;
+        find.m_find_repeat_mode = 0;
+        find.m_find_repeat_count = hits;
+        Module().SetFindCalcData(find);
+    }
+    void AutoFind(bool to_file, const wxString& file)
+    {
+        wxTEST_DIALOG(display->OnAutoFind(*std::make_unique<wxCommandEvent>()),
+                      ExpectDriven<CFindDialog>([to_file, file](CFindDialog& dialog) {
+                          EXPECT_TRUE(dialog.m_is_autofind);
+                          dialog.m_redirect_to_file = to_file;
+                          dialog.m_export_path = file;
+                          dialog.m_export_path_loaded = false;
+                          return wxID_OK;
+                      }));
+    }
 
     zvotest::MemoryBlocksDocument recording;
     RecordingHost host;
@@ -421,6 +451,99 @@ TEST_F(EEGDisplayTest, TheTableExportStartsWithAnEmptyField)
     EXPECT_TRUE(lines[0].StartsWith(wxString(L",\u03b1 pwr,")));
     EXPECT_EQ(wxStringTokenize(lines[1], wxT(","), wxTOKEN_RET_EMPTY_ALL).size(), 6u);
     wxRemoveFile(path);
+}
+
+TEST_F(EEGDisplayTest, AutoFindToTheJournalWritesTheTitleAndOneLinePerCycle)
+{
+    display->UpdateEEGDialog(&recording.doc);
+    Module().GetDisplaySettings().m_data_separator = 3;
+    FindEverySecond(3);
+    AutoFind(false, wxString());
+    ASSERT_EQ(host.journal.size(), 1u);
+    const wxArrayString lines = Lines(host.journal[0]);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_TRUE(lines[0].StartsWith(wxT(";FP1-F7;")));
+    EXPECT_TRUE(lines[1].StartsWith(wxString(L"Time;\u03b1 pwr;")));
+    for (size_t i = 2; i < 5; ++i)
+        EXPECT_EQ(wxStringTokenize(lines[i], wxT(";"), wxTOKEN_RET_EMPTY_ALL).size(), 74u) << i;
+    EXPECT_GE(host.columns, 73);
+    // The cursors and the table stay at the last cycle.
+    long c1 = -1, c2 = -1;
+    CDisplayChannel::GetCursorPosition(c1, c2);
+    wxString last;
+    display->GetTableAutoFindDataString(last, wxT(";"));
+    EXPECT_EQ(last + wxString(), lines[4] + wxT("\n"));
+    EXPECT_GE(c1, 0);
+
+    // No hit: the two title lines alone.
+    host.journal.clear();
+    FindEverySecond(0);
+    AutoFind(false, wxString());
+    ASSERT_EQ(host.journal.size(), 1u);
+    EXPECT_EQ(Lines(host.journal[0]).size(), 3u);
+}
+
+TEST_F(EEGDisplayTest, AutoFindToAFileAppendsAndAnUnopenableFileIsReported)
+{
+    display->UpdateEEGDialog(&recording.doc);
+    const wxString path = TempPath("autofind.txt");
+    if (wxFileExists(path))
+        wxRemoveFile(path);
+    FindEverySecond(2);
+    AutoFind(true, path);
+    FindEverySecond(1);
+    AutoFind(true, path);
+    const wxArrayString lines = Lines(Read(path));
+    ASSERT_EQ(lines.size(), 2u + 2u + 2u + 1u + 1u);
+    EXPECT_EQ(lines[4], lines[0]);
+    EXPECT_TRUE(host.journal.empty());
+    wxRemoveFile(path);
+
+    const wxString folder = TempPath("autofind_folder");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    zvotest::RecordingLog* log = new zvotest::RecordingLog;
+    wxLog* old = wxLog::SetActiveTarget(log);
+    FindEverySecond(2);
+    AutoFind(true, folder);
+    wxLog::SetActiveTarget(old);
+    size_t reports = 0;
+    for (const wxString& message : log->messages)
+        reports += message.Contains(folder) ? 1 : 0;
+    delete log;
+    EXPECT_EQ(reports, 1u);
+    wxFileName::Rmdir(folder);
+}
+
+TEST_F(EEGDisplayTest, TheEditorAndTheSettingsReachTheDataModuleOnOkOnly)
+{
+    display->UpdateEEGDialog(&recording.doc);
+    const size_t count = Module().GetEEGMontageData().size();
+    for (int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer);
+        wxTEST_DIALOG(display->OnEEGMontageSetup(*std::make_unique<wxCommandEvent>()),
+                      ExpectDriven<CMontageSetupDialog>([answer](CMontageSetupDialog& dialog) {
+                          wxCommandEvent event;
+                          wxTEST_DIALOG(dialog.OnMontageNewButtonClick(event),
+                                        zvotest::ExpectTextEntry("Mine"));
+                          return answer;
+                      }));
+        const size_t expected = answer == wxID_OK ? count + 1 : count;
+        EXPECT_EQ(Module().GetEEGMontageData().size(), expected);
+        EXPECT_EQ(display->m_montages.size(), expected);
+        EXPECT_EQ(display->m_montage_choice->GetCount(), expected);
+    }
+    for (int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer);
+        wxTEST_DIALOG(display->OnEegHeadSettingsButtonClick(*std::make_unique<wxCommandEvent>()),
+                      ExpectDriven<CEEGHeadDisplayDialog>([answer](CEEGHeadDisplayDialog& dialog) {
+                          dialog.m_display_choice->SetSelection(2);
+                          dialog.DisplayChoiceSelected();
+                          return answer;
+                      }));
+        const int expected = answer == wxID_OK ? 2 : 0;
+        EXPECT_EQ(Module().GetERPTopographicMapping().m_display_type, expected);
+        EXPECT_EQ(display->m_mapping.m_display_type, expected);
+    }
 }
 
 } // namespace
