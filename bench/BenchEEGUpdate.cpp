@@ -6,7 +6,7 @@
 #include "CDisplayChannel.h"
 #include "CEEGHeadValues.h"
 #include "CMontageData.h"
-#include "CZvoFFT.h"
+#include "BareTransforms.h"
 
 #include <wx/init.h>
 
@@ -75,19 +75,7 @@ void BM_EEGHeadUpdate(benchmark::State& state)
 void BM_BareTransforms(benchmark::State& state)
 {
     const int64_t transforms = 18 * state.range(0);
-    std::vector<double> source(SPEED);
-    for (int i = 0; i < SPEED; ++i)
-        source[static_cast<size_t>(i)] = std::sin(0.37 * i);
-    std::vector<double> re(SPEED), im(SPEED);
-    for (auto _ : state) {
-        CZvoFFT fft;
-        for (int64_t s = 0; s < transforms; ++s) {
-            re = source;
-            std::fill(im.begin(), im.end(), 0.0);
-            fft.fft(re.data(), im.data(), SPEED);
-            benchmark::DoNotOptimize(re.data());
-        }
-    }
+    zvobench::BareTransforms(state, transforms, SPEED);
     state.SetItemsProcessed(state.iterations() * transforms);
 }
 

@@ -1,12 +1,12 @@
 // CEEGDisplay: the exports, the clipboard copies and AutoFind.
 #include "CEEGDisplay.h"
 
+#include "CAutoFindFile.h"
 #include "CDisplayChannel.h"
 #include "CEEGDisplayHost.h"
 #include "CFindDialog.h"
 #include "CPlxDocument.h"
 #include "CProgressSink.h"
-#include "CQuestionBoxAnswer.h"
 #include "CTraceLog.h"
 #include "CZvoEEGChart.h"
 #include "CZvoEEGHeadViewGC.h"
@@ -63,14 +63,6 @@ bool PutOnClipboard(wxDataObject* data)
     wxTheClipboard->SetData(data);
     wxTheClipboard->Close();
     return true;
-}
-
-void AppendText(wxFFile& file, const wxString& text)
-{
-    if (!file.IsOpened())
-        return;
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    file.Write(bytes.data(), bytes.length());
 }
 
 } // namespace
@@ -181,30 +173,17 @@ void CEEGDisplay::OnAutoFind(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     dialog.GetDataFromDialog(m_document);
-    const wxString path = dialog.m_export_path;
-    const bool to_file = dialog.m_redirect_to_file && !path.empty();
-    // A file named by a loaded settings file was not chosen in this run: appending to it
-    // unasked could mix this run's rows into another's file.
-    if (to_file && dialog.m_export_path_loaded && wxFileExists(path) &&
-        CQuestionBoxAnswer::ShowBox(
-            _("AutoFind"),
-            wxString::Format(_("The AutoFind file %s already exists.\nAppend the AutoFind data to it?"), path), false,
-            this) != CZvoQuestionHook::Reply::Yes)
+    const bool to_file = CAutoFindFile::IsFileTarget(dialog);
+    if (!CAutoFindFile::MayAppend(dialog, this))
         return;
     wxBusyCursor busy;
     const wxString separator = DataSeparator();
     wxString text;
     GetTableAutoFindTitleString(text, separator);
-    wxFFile file;
+    CAutoFindFile file;
     if (to_file) {
-        {
-            wxLogNull quiet;
-            file.Open(path, wxT("a"));
-        }
-        // Said once, before the search, so the user knows the rows go nowhere.
-        if (!file.IsOpened())
-            wxLogMessage(wxT("%s"), _("Error! The AutoFind file cannot be opened for appending: ") + path);
-        AppendText(file, text);
+        file.Open(dialog.m_export_path);
+        file.Append(text);
     }
     CProgressSink& progress = CProgressSink::Or(m_host ? m_host->EEGProgress() : nullptr);
     for (int n = 1; m_document->FindAndPlaceCursors(true) == 0; ++n) {
@@ -213,7 +192,7 @@ void CEEGDisplay::OnAutoFind(wxCommandEvent&)
         wxString line;
         GetTableAutoFindDataString(line, separator);
         if (to_file)
-            AppendText(file, line);
+            file.Append(line);
         else
             text += line;
     }

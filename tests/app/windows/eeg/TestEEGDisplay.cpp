@@ -131,18 +131,7 @@ protected:
 
     // Each AutoFind cycle moves cursor 1 on by a second, cursor 2 half a second after it,
     // for hits cycles.
-    void FindEverySecond(int hits)
-    {
-        CFindCalculation find;
-        find.m_find_dialog_mode = 2;
-        find.m_find_cur1_option = 0;
-        find.m_find_cur1_offset = 1;
-        find.m_find_cur2_option = 0;
-        find.m_find_cur2_offset = 0.5f;
-        find.m_find_repeat_mode = 0;
-        find.m_find_repeat_count = hits;
-        Module().SetFindCalcData(find);
-    }
+    void FindEverySecond(int hits) { zvotest::FindEverySecond(Module(), hits); }
     void AutoFind(bool to_file, const wxString& file)
     {
         wxTEST_DIALOG(display->OnAutoFind(*std::make_unique<wxCommandEvent>()),
