@@ -50,8 +50,8 @@ double Value(const CDisplayChannel& active, const CDisplayChannel* reference, lo
 } // namespace
 
 CEEGHeadValues CEEGHeadValues::Compute(const std::vector<CMontageChannelData>& channels,
-                                       const CERPTopographicMapping& mapping, float speed, long cursor1,
-                                       long cursor2, int points)
+                                       const CERPTopographicMapping& mapping, float speed, long cursor1, long cursor2,
+                                       int points)
 {
     CEEGHeadValues run;
     run.m_display_type = mapping.m_display_type;
@@ -129,8 +129,8 @@ CEEGHeadValues::Span CEEGHeadValues::Window(const CERPTopographicMapping& mappin
     return Span{std::max(edge(mapping.m_start[k]), 0L), edge(mapping.m_stop[k])};
 }
 
-void CEEGHeadValues::Amplitudes(const std::vector<CMontageChannelData>& channels,
-                                const CERPTopographicMapping& mapping, float speed, long cursor1, int points)
+void CEEGHeadValues::Amplitudes(const std::vector<CMontageChannelData>& channels, const CERPTopographicMapping& mapping,
+                                float speed, long cursor1, int points)
 {
     const bool mean = mapping.m_display_type == CERPTopographicMapping::MEAN_AMPLITUDE;
     for (size_t i = 0; i < channels.size(); ++i) {

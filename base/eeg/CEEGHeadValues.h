@@ -54,8 +54,8 @@ private:
         long first;
         long end;
     };
-    void Powers(const std::vector<CMontageChannelData>& channels, const CERPTopographicMapping& mapping,
-                float speed, long cursor1);
+    void Powers(const std::vector<CMontageChannelData>& channels, const CERPTopographicMapping& mapping, float speed,
+                long cursor1);
     void Amplitudes(const std::vector<CMontageChannelData>& channels, const CERPTopographicMapping& mapping,
                     float speed, long cursor1, int points);
     static Span Window(const CERPTopographicMapping& mapping, int k, float speed, long cursor1, int points);

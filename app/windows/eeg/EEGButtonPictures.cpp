@@ -12,8 +12,7 @@ namespace {
 
 constexpr int SIDE = 16;
 
-template <class Draw>
-wxBitmap Picture(Draw draw)
+template <class Draw> wxBitmap Picture(Draw draw)
 {
     wxBitmap bitmap(SIDE, SIDE, 24);
     {

@@ -127,7 +127,10 @@ protected:
         file.ReadAll(&text, wxConvUTF8);
         return text;
     }
-    static wxArrayString Lines(const wxString& text) { return wxStringTokenize(text, wxT("\n"), wxTOKEN_RET_EMPTY_ALL); }
+    static wxArrayString Lines(const wxString& text)
+    {
+        return wxStringTokenize(text, wxT("\n"), wxTOKEN_RET_EMPTY_ALL);
+    }
 
     // Each AutoFind cycle moves cursor 1 on by a second, cursor 2 half a second after it,
     // for hits cycles.
@@ -512,8 +515,7 @@ TEST_F(EEGDisplayTest, TheEditorAndTheSettingsReachTheDataModuleOnOkOnly)
         wxTEST_DIALOG(display->OnEEGMontageSetup(*std::make_unique<wxCommandEvent>()),
                       ExpectDriven<CMontageSetupDialog>([answer](CMontageSetupDialog& dialog) {
                           wxCommandEvent event;
-                          wxTEST_DIALOG(dialog.OnMontageNewButtonClick(event),
-                                        zvotest::ExpectTextEntry("Mine"));
+                          wxTEST_DIALOG(dialog.OnMontageNewButtonClick(event), zvotest::ExpectTextEntry("Mine"));
                           return answer;
                       }));
         const size_t expected = answer == wxID_OK ? count + 1 : count;
