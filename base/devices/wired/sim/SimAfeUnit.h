@@ -1,4 +1,5 @@
-// A simulated analog-front-end recorder (Nesbra, Tamrel or EEG) on the simulated USB bus.
+// A simulated analog-front-end recorder (Nesbra, Tamrel, EEG or the K7V line) on the
+// simulated USB bus.
 #pragma once
 
 #include "SimWiredUnit.h"
@@ -6,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-// Stands in for a unit of model 35, 500 or 29. Its dispatcher answers request 0 with the
+// Stands in for a unit of model 35, 500 or 29, or of the K7V line (24, 25, 26, 27, 34, 36:
+// the Nesbra's requests, request 5 as the EEG unit, 16-bit words, the model's inputs, the
+// last enabled input streaming the frame counter itself and the others 0x8000 + input). Its dispatcher answers request 0 with the
 // identification text (from byte 4 on, 13 characters; the EEG unit from byte 2 on, 14),
 // request 1 by sampling the inputs its mask names (Nesbra and Tamrel: wValue the clock
 // divider, wIndex the mask; EEG: wValue and wIndex the mask's high and low words, the rate
@@ -60,7 +63,7 @@ public:
         int halts = 0;
     };
 
-    // A unit of model 35, 500 or 29; a product id of 0 is 0x1000 + model.
+    // A unit of model 35, 500, 29 or of the K7V line; a product id of 0 is 0x1000 + model.
     explicit SimAfeUnit(int model = 35, uint16_t vendor = SIM_VENDOR, uint16_t product = 0);
 
     using SimWiredUnit::SetAnalogSource;
@@ -74,8 +77,8 @@ public:
     // The register images the unit took on its bulk OUT pipe, in order.
     std::vector<std::vector<uint8_t>> Images() const;
 
-    // Makes models 35, 500 and 29 simulated models of the host selection's bus; units of
-    // model 29 next to each other are chained.
+    // Makes models 35, 500, 29 and the K7V line simulated models of the host selection's
+    // bus; units of model 29, or of the line, next to each other are chained.
     static void RegisterSimulatedModels();
 
 protected:
