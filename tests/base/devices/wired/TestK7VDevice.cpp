@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace k7v_device_test {
 
 using wiredtest::Joined;
 using wiredtest::Req;
@@ -347,4 +347,4 @@ TEST_F(K7VRequests, EightInputRecordingLosesNoFrame)
     EXPECT_EQ(Requests().back(), (Req{3, 0x7FFF, 0, 8}));
 }
 
-} // namespace
+} // namespace k7v_device_test
