@@ -40,8 +40,8 @@ uint32_t Kd_Word32(const uint8_t* at)
 } // namespace
 
 CZvoKondelDevice::CZvoKondelDevice(int device_index, int model)
-    : CWiredDevice(device_index, Traits{"CZvoKondelDevice", FrameFormat::Words32, kondel::BLOCK_LENGTH,
-                                        Kd_CommandsKondel()})
+    : CWiredDevice(device_index,
+                   Traits{"CZvoKondelDevice", FrameFormat::Words32, kondel::BLOCK_LENGTH, Kd_CommandsKondel()})
 {
     // An emulated unit of any model argument holds the Kondel's tables.
     BuildUnit(device_index < 0 && model == REPORTED_MODEL ? MODEL : model);
@@ -190,8 +190,7 @@ int CZvoKondelDevice::SendDacParameters(int, bool, bool)
     if (!settings)
         return 0;
     if (settings->m_protocol == kondel::PROTOCOL_AUDIO) {
-        Send(kondel::REQ_TIMING, Milliseconds(settings->m_delay), Milliseconds(settings->m_on_time),
-             m_register_image);
+        Send(kondel::REQ_TIMING, Milliseconds(settings->m_delay), Milliseconds(settings->m_on_time), m_register_image);
         Sleep(Kd_REQUEST_SETTLE_MS);
         const double frequency = std::clamp(std::floor(static_cast<double>(settings->m_frequency)), 0.0, 65535.0);
         const int amplitude = static_cast<int>(settings->m_amplitude * kondel::FULL_AMPLITUDE_CODE / 100.0f);
@@ -227,7 +226,8 @@ int CZvoKondelDevice::SetDOutput(unsigned output)
 int CZvoKondelDevice::ChangeOutputSetting(const CSequenceMessage& message)
 {
     if (m_first_dac >= 0 && m_first_dac < 32 && !m_dac_channels.empty()) {
-        const unsigned change = static_cast<unsigned>(message.m_dac_changes[static_cast<size_t>(m_first_dac)].to_ulong());
+        const unsigned change =
+            static_cast<unsigned>(message.m_dac_changes[static_cast<size_t>(m_first_dac)].to_ulong());
         if (change != 0) {
             const int result = m_dac_channels.front().ChangeDacSettings(change);
             if (result > 0)

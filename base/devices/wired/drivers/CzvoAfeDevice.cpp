@@ -43,8 +43,7 @@ int BytesPerSecond(const std::bitset<64>& inputs, int rate, int sample_bytes)
 } // namespace
 
 CzvoAfeDevice::CzvoAfeDevice(int device_index, const Profile& profile)
-    : CWiredDevice(device_index,
-                   Traits{profile.trace_name, FormatOf(profile), afe::REQUEST_LENGTH, CommandsAfe()}),
+    : CWiredDevice(device_index, Traits{profile.trace_name, FormatOf(profile), afe::REQUEST_LENGTH, CommandsAfe()}),
       m_profile(&profile)
 {
 }

@@ -57,13 +57,25 @@ constexpr AfeModeRow V_GN_VYR = {
 constexpr AfeModeRow V_RM_VYR = {
     wxTRANSLATE("RM-VYR"), wxTRANSLATE("#"), 25, -25, 25, V_FULL_16, -25, 0, 1, 0x560, 0, 3, 0, 107};
 constexpr AfeModeRow V_GSR = {wxTRANSLATE("GSR"), wxTRANSLATE("uS"), 50, 0, 1, 1, 0, 0, 1, V_GSR_CODE, -1, 8, 0, 102};
-constexpr AfeModeRow V_TM_VYR = {
-    wxTRANSLATE("TM-VYR"), wxTRANSLATE("deg C"), 1200, -1200, -642.4154052734375f, 1, -644, 0, 1, V_GSR_CODE, -1, 8, 2,
-    104};
+constexpr AfeModeRow V_TM_VYR = {wxTRANSLATE("TM-VYR"),
+                                 wxTRANSLATE("deg C"),
+                                 1200,
+                                 -1200,
+                                 -642.4154052734375f,
+                                 1,
+                                 -644,
+                                 0,
+                                 1,
+                                 V_GSR_CODE,
+                                 -1,
+                                 8,
+                                 2,
+                                 104};
 
 #define K7V_DC_ROWS V_DC_12, V_DC_25, V_DC_50, V_DC_100, V_DC_200, V_DC_400, V_DC_800, V_DC_1200, V_DC_2400
 #define K7V_AMPLIFIER_ROWS                                                                                             \
-    V_BAND_05_30, V_BAND_01_150, V_BAND_5_10K, V_BAND_100_10K, K7V_DC_ROWS, V_ECG, V_TM_VYR_OHM, V_EM_VYR, V_GN_VYR, V_RM_VYR
+    V_BAND_05_30, V_BAND_01_150, V_BAND_5_10K, V_BAND_100_10K, K7V_DC_ROWS, V_ECG, V_TM_VYR_OHM, V_EM_VYR, V_GN_VYR,   \
+        V_RM_VYR
 
 const AfeModeRow K7V_SENSOR[] = {V_GSR,
                                  V_Respiration(wxTRANSLATE("Resp 0.01-10"), 10),
@@ -74,7 +86,7 @@ const AfeModeRow K7V_SENSOR[] = {V_GSR,
                                  V_GN_VYR};
 const AfeModeRow K7V_AMPLIFIER[] = {K7V_AMPLIFIER_ROWS};
 const AfeModeRow VYR_AMPLIFIER[] = {K7V_AMPLIFIER_ROWS, V_EMG};
-const AfeModeRow ECG12_AMPLIFIER[] = {V_BAND_05_30, V_BAND_01_150, K7V_DC_ROWS, V_HUMAN_ECG,
+const AfeModeRow ECG12_AMPLIFIER[] = {V_BAND_05_30,  V_BAND_01_150, K7V_DC_ROWS,   V_HUMAN_ECG,
                                       V_BAND_05_150, V_BAND_1_150,  V_BAND_05_300, V_BAND_1_300};
 const AfeModeRow GSR_SENSOR[] = {V_GSR,
                                  V_Respiration(wxTRANSLATE("Resp1 "), 10),

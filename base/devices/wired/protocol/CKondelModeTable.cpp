@@ -14,8 +14,8 @@ constexpr uint32_t K_GSR_CODE = (1u << 20) + 0x0B10;
 
 constexpr AfeModeRow K_Biopotential(const char* title, int high_pass, int low_pass, unsigned options, int mode_type)
 {
-    return {title, wxTRANSLATE("mV"), 200, -200, 200, K_FULL_24, -200, 0, 4, 0x0060, high_pass, low_pass, options,
-            mode_type};
+    return {title,  wxTRANSLATE("mV"), 200,      -200,    200,      K_FULL_24, -200, 0, 4,
+            0x0060, high_pass,         low_pass, options, mode_type};
 }
 
 constexpr AfeModeRow K_ECG = K_Biopotential(wxTRANSLATE("ECG"), 700, 25, 1, 114);
@@ -24,7 +24,8 @@ constexpr AfeModeRow K_EEG = {
     wxTRANSLATE("EEG"), wxTRANSLATE("uV"), 200, -200, 200000, K_FULL_24, -200000, 0, 4, 0x0060, 500, 35, 1, 114};
 constexpr AfeModeRow K_SHORTED = K_Biopotential(wxTRANSLATE("InputShorted"), 0, 10000, 0, 112);
 constexpr AfeModeRow K_CALIBRATION = K_Biopotential(wxTRANSLATE("CalSignal"), 0, 10000, 0, 113);
-constexpr AfeModeRow K_ADC = {wxTRANSLATE("ADC"), wxTRANSLATE("mV"), 2400, -2400, 1, 1, 0, 0, 8, 0x0010, 0, 10000, 0, 101};
+constexpr AfeModeRow K_ADC = {
+    wxTRANSLATE("ADC"), wxTRANSLATE("mV"), 2400, -2400, 1, 1, 0, 0, 8, 0x0010, 0, 10000, 0, 101};
 
 const AfeModeRow K_INPUT_1[] = {
     K_ECG,
@@ -43,7 +44,8 @@ const AfeModeRow K_INPUT_2[] = {
 };
 const AfeModeRow K_PRESSURE[] = {
     {wxTRANSLATE("Pressure"), wxTRANSLATE("PSI"), 10000, 0, 25, 15099494, 0, 1677722, 1, 0, 0, 25, 0, 101}};
-const AfeModeRow K_PULSE[] = {{wxTRANSLATE("Pulse"), wxTRANSLATE("V"), 4, -4, 1, 8387072, 0, 8388608, 1, 0, 0, 5, 0, 118}};
+const AfeModeRow K_PULSE[] = {
+    {wxTRANSLATE("Pulse"), wxTRANSLATE("V"), 4, -4, 1, 8387072, 0, 8388608, 1, 0, 0, 5, 0, 118}};
 const AfeModeRow K_SPO2[] = {{wxTRANSLATE("SPO2"), wxTRANSLATE("#"), 10, -10, 1, 1, 0, 0, 1, 0, 0, 1, 0, 117}};
 const AfeModeRow K_EVENT[] = {{wxTRANSLATE("Event"), wxTRANSLATE("#"), 10, -10, 1, 8388608, 0, 0, 1, 0, -1, -1, 0, 0}};
 const AfeModeRow K_RECORD[] = {{wxTRANSLATE("Record"), wxTRANSLATE("Volts"), 3, 0, 100, 63, 0, 0, 1, 0, -1, -1, 0, 0}};
@@ -54,7 +56,7 @@ template <size_t N> constexpr AfeInputGroup K_Group(int input, const AfeModeRow 
 }
 
 const AfeInputGroup K_GROUPS[] = {K_Group(0, K_INPUT_1), K_Group(1, K_INPUT_2), K_Group(2, K_PRESSURE),
-                                K_Group(3, K_PULSE),   K_Group(4, K_SPO2),    K_Group(5, K_EVENT)};
+                                  K_Group(3, K_PULSE),   K_Group(4, K_SPO2),    K_Group(5, K_EVENT)};
 
 } // namespace
 

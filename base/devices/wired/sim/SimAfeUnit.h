@@ -9,14 +9,13 @@
 
 // Stands in for a unit of model 35, 500 or 29, or of the K7V line (24, 25, 26, 27, 34, 36:
 // the Nesbra's requests, request 5 as the EEG unit, 16-bit words, the model's inputs, the
-// last enabled input streaming the frame counter itself and the others 0x8000 + input). Its dispatcher answers request 0 with the
-// identification text (from byte 4 on, 13 characters; the EEG unit from byte 2 on, 14),
-// request 1 by sampling the inputs its mask names (Nesbra and Tamrel: wValue the clock
-// divider, wIndex the mask; EEG: wValue and wIndex the mask's high and low words, the rate
-// from the divider of request 7), request 3 by halting, request 4 by keeping the chain
-// role, request 5 (EEG) by setting its Sync Out from wValue (bit 0 level, bit 1 driver; 0
-// only asks) and answering its Sync In in byte 0; requests 2 and 7 are taken. Every image
-// written on the bulk OUT pipe lands in its USB unit's OUT capture.
+// last enabled input streaming the frame counter itself and the others 0x8000 + input). Its dispatcher answers request
+// 0 with the identification text (from byte 4 on, 13 characters; the EEG unit from byte 2 on, 14), request 1 by
+// sampling the inputs its mask names (Nesbra and Tamrel: wValue the clock divider, wIndex the mask; EEG: wValue and
+// wIndex the mask's high and low words, the rate from the divider of request 7), request 3 by halting, request 4 by
+// keeping the chain role, request 5 (EEG) by setting its Sync Out from wValue (bit 0 level, bit 1 driver; 0 only asks)
+// and answering its Sync In in byte 0; requests 2 and 7 are taken. Every image written on the bulk OUT pipe lands in
+// its USB unit's OUT capture.
 //
 // After each start the unit sends one 128-byte block of zeros, then frames: one 32-bit
 // little-endian word per enabled input in ascending order, at 200000 / divider frames per

@@ -34,20 +34,23 @@ Row Resp(const char* title, int high_pass)
 }
 
 const std::vector<Row> DC = {
-    Dc("DC-10kHz 12mV", 12.5f, 0, 0x460),    Dc("DC-10kHz 25mV", 25, 1, 0x560),
-    Dc("DC-10kHz 50mV", 50, 2, 0x660),       Dc("DC-10kHz 100mV", 100, 3, 0x760),
-    Dc("DC-10kHz 200mV", 200, 4, 0x860),     Dc("DC-10kHz 400mV", 400, 5, 0x800),
-    Dc("DC-10kHz 800mV", 800, 6, 0x830),     Dc("DC-10kHz 1200mV", 1200, 7, 0x820),
-    Dc("DC-10kHz 2400mV", 2400, 8, 0x810),
+    Dc("DC-10kHz 12mV", 12.5f, 0, 0x460), Dc("DC-10kHz 25mV", 25, 1, 0x560),     Dc("DC-10kHz 50mV", 50, 2, 0x660),
+    Dc("DC-10kHz 100mV", 100, 3, 0x760),  Dc("DC-10kHz 200mV", 200, 4, 0x860),   Dc("DC-10kHz 400mV", 400, 5, 0x800),
+    Dc("DC-10kHz 800mV", 800, 6, 0x830),  Dc("DC-10kHz 1200mV", 1200, 7, 0x820), Dc("DC-10kHz 2400mV", 2400, 8, 0x810),
 };
 const Row GSR = {"GSR", "uS", 50, 0, 1, 1, 0, 0, 1, GSR_CODE, -1, 8, 0, 102};
 const Row TM_VYR = {"TM-VYR", "deg C", 1200, -1200, -642.4154052734375f, 1, -644, 0, 1, GSR_CODE, -1, 8, 2, 104};
 const Row GN_VYR = {"GN-VYR", "ohm", 25, -25, 10000, 48900, 0, 47000, 1, 0x560, 0, 1000, 2, 105};
 
-const std::vector<Row> K7V_FIRST = {GSR,          Resp("Resp 0.01-10", 10), Resp("Resp 0.02-10", 20),
-                                    Resp("Resp 0.05-10", 50), Resp("Resp 0.1-10", 100), TM_VYR, GN_VYR};
-const std::vector<Row> GSR_ONLY = {GSR, Resp("Resp1 ", 10), Resp("Resp2", 20), Resp("Resp3", 50), Resp("Resp4", 100),
-                                   TM_VYR, GN_VYR};
+const std::vector<Row> K7V_FIRST = {GSR,
+                                    Resp("Resp 0.01-10", 10),
+                                    Resp("Resp 0.02-10", 20),
+                                    Resp("Resp 0.05-10", 50),
+                                    Resp("Resp 0.1-10", 100),
+                                    TM_VYR,
+                                    GN_VYR};
+const std::vector<Row> GSR_ONLY = {
+    GSR, Resp("Resp1 ", 10), Resp("Resp2", 20), Resp("Resp3", 50), Resp("Resp4", 100), TM_VYR, GN_VYR};
 const std::vector<Row> AMPLIFIER =
     Joined(Joined({Band("0.5-30Hz 25mV", 500, 30), Band("0.1-150Hz 25mV", 100, 150), Band("5-10kHz 25mV", 5000, 10000),
                    Band("100-10kHz 25mV", 100000, 10000)},
@@ -58,10 +61,10 @@ const std::vector<Row> AMPLIFIER =
             GN_VYR,
             {"RM-VYR", "#", 25, -25, 25, F16, -25, 0, 1, 0x560, 0, 3, 0, 107}});
 const std::vector<Row> VYR = Joined(AMPLIFIER, {Band("EMG 25mV", 100000, 10000, 2)});
-const std::vector<Row> ECG12 = Joined(Joined({Band("0.5-30Hz 25mV", 500, 30), Band("0.1-150Hz 25mV", 100, 150)}, DC),
-                                      {Band("Human ECG", 500, 30, 1), Band("0.5-150Hz 25mV", 500, 150),
-                                       Band("1-150Hz 25mV", 1000, 150), Band("0.5-300Hz 25mV", 500, 300),
-                                       Band("1-300Hz 25mV", 1000, 300)});
+const std::vector<Row> ECG12 =
+    Joined(Joined({Band("0.5-30Hz 25mV", 500, 30), Band("0.1-150Hz 25mV", 100, 150)}, DC),
+           {Band("Human ECG", 500, 30, 1), Band("0.5-150Hz 25mV", 500, 150), Band("1-150Hz 25mV", 1000, 150),
+            Band("0.5-300Hz 25mV", 500, 300), Band("1-300Hz 25mV", 1000, 300)});
 const std::vector<Row> ECG6 = {Band("Human ECG", 500, 30, 1), Band("Rodent ECG", 1000, 150), DC[1], DC[2], DC[3]};
 
 // The default image of a model: the line's bytes, then the model's changes.
@@ -250,8 +253,18 @@ TEST_F(K7VRequests, ImageOfAStartPerMode)
         // Model 24, input 1 "GN-VYR" (105, options 2), input 3 "EM-VYR" (105), input 4 "DC 2400".
         {24,
          {6, 0, 15, 12},
-         {{5, 0x60}, {26, 0x05}, {34, 0}, {7, 0x10}, {28, 0x08}, {8, 0x10}, {29, 0x08}, {13, 0x05}, {14, 0x05},
-          {15, 0x05}, {16, 0x05}, {4, 0x13}}},
+         {{5, 0x60},
+          {26, 0x05},
+          {34, 0},
+          {7, 0x10},
+          {28, 0x08},
+          {8, 0x10},
+          {29, 0x08},
+          {13, 0x05},
+          {14, 0x05},
+          {15, 0x05},
+          {16, 0x05},
+          {4, 0x13}}},
         // Model 26: "EMG 25mV" (options 2) on input 2, none in lead-off: byte 4 the model's 0x02.
         {26, {0, 18, 0, 0, 0, 0, 0, 0}, {{13, 0x02}, {14, 0x02}, {15, 0}, {16, 0}, {4, 0x02}}},
         // Model 25: its default bias bytes are cleared at the start.

@@ -41,8 +41,13 @@ const std::vector<Row> INPUT_1 = {
     ADC,
 };
 const std::vector<Row> INPUT_2 = {
-    Bio("ECG", 700, 25, 1, 114),          Bio("EMG", 70000, 10000, 0, 114),      Bio("EOG", 0, 35, 0, 101), EEG,
-    Bio("InputShorted", 0, 10000, 0, 112), Bio("CalSignal", 0, 10000, 0, 113), ADC,
+    Bio("ECG", 700, 25, 1, 114),
+    Bio("EMG", 70000, 10000, 0, 114),
+    Bio("EOG", 0, 35, 0, 101),
+    EEG,
+    Bio("InputShorted", 0, 10000, 0, 112),
+    Bio("CalSignal", 0, 10000, 0, 113),
+    ADC,
 };
 const std::vector<Row> PRESSURE = {{"Pressure", "PSI", 10000, 0, 25, 15099494, 0, 1677722, 1, 0, 0, 25, 0, 101}};
 const std::vector<Row> PULSE = {{"Pulse", "V", 4, -4, 1, 8387072, 0, 8388608, 1, 0, 0, 5, 0, 118}};
