@@ -261,6 +261,36 @@ std::unique_ptr<CzvoNesbraDevice> StartedNesbra(std::shared_ptr<SimWiredUnit>& s
     return device;
 }
 
+// READS reads of READ_FRAMES frames of a started device timed, each batch of frames buffered
+// before the timing resumes: frames of `values_per_frame` values, each `sub_samples` sub-samples
+// of `frame_bytes` / `sub_samples` bytes.
+void TimeReads(benchmark::State& state, CDevice& device, SimWiredUnit& sim, int values_per_frame, int64_t frame_bytes,
+               int64_t sub_samples)
+{
+    std::vector<float> values(static_cast<size_t>(READ_FRAMES) * values_per_frame);
+    std::atomic<int> run{1};
+    long event_frame = -1;
+    wxString event_text;
+    int64_t read = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sim.SetSampleLimit((read + static_cast<int64_t>(READ_FRAMES) * READS) * sub_samples);
+        while (device.m_usb.GetNumOfBytesAvailable() < frame_bytes * READ_FRAMES * READS)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        state.ResumeTiming();
+        for (int r = 0; r < READS; ++r) {
+            int frames = READ_FRAMES;
+            device.ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, run, event_text);
+            read += frames;
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    device.Stop();
+    CUsbHostProvider::Set(nullptr);
+    state.counters["values_per_s"] =
+        benchmark::Counter(static_cast<double>(read * values_per_frame), benchmark::Counter::kIsRate);
+}
+
 void NesbraReadData(benchmark::State& state)
 {
     CDeviceSleep::SetScale(1.0);
@@ -270,28 +300,7 @@ void NesbraReadData(benchmark::State& state)
         state.SkipWithError("the unit did not start");
         return;
     }
-    std::vector<float> values(static_cast<size_t>(READ_FRAMES) * 4);
-    std::atomic<int> run{1};
-    long event_frame = -1;
-    wxString event_text;
-    const int64_t frame_bytes = 4 * 4 * NESBRA_OVERSAMPLING;
-    int64_t read = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sim->SetSampleLimit((read + static_cast<int64_t>(READ_FRAMES) * READS) * NESBRA_OVERSAMPLING);
-        while (device->m_usb.GetNumOfBytesAvailable() < frame_bytes * READ_FRAMES * READS)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        state.ResumeTiming();
-        for (int r = 0; r < READS; ++r) {
-            int frames = READ_FRAMES;
-            device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, run, event_text);
-            read += frames;
-        }
-        benchmark::DoNotOptimize(values.data());
-    }
-    device->Stop();
-    CUsbHostProvider::Set(nullptr);
-    state.counters["values_per_s"] = benchmark::Counter(static_cast<double>(read * 4), benchmark::Counter::kIsRate);
+    TimeReads(state, *device, *sim, 4, 4 * 4 * NESBRA_OVERSAMPLING, NESBRA_OVERSAMPLING);
 }
 
 // The same words from a plain buffer: read little-endian, converted linearly, averaged.
@@ -408,30 +417,8 @@ void ReadDataOf(benchmark::State& state, int model, int values_per_frame, int wo
         state.SkipWithError("the unit did not start");
         return;
     }
-    std::vector<float> values(static_cast<size_t>(READ_FRAMES) * values_per_frame);
-    std::atomic<int> run{1};
-    long event_frame = -1;
-    wxString event_text;
-    const int64_t frame_bytes = static_cast<int64_t>(word_bytes) * values_per_frame;
-    int64_t read = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sim->SetSampleLimit(read + static_cast<int64_t>(READ_FRAMES) * READS);
-        while (device->m_usb.GetNumOfBytesAvailable() < frame_bytes * READ_FRAMES * READS)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        state.ResumeTiming();
-        for (int r = 0; r < READS; ++r) {
-            int frames = READ_FRAMES;
-            device->ReadData(values.data(), static_cast<int>(values.size()), frames, event_frame, run, event_text);
-            read += frames;
-        }
-        benchmark::DoNotOptimize(values.data());
-    }
-    device->Stop();
-    CUsbHostProvider::Set(nullptr);
+    TimeReads(state, *device, *sim, values_per_frame, static_cast<int64_t>(word_bytes) * values_per_frame, 1);
     CKeyStateQuery::Set(nullptr);
-    state.counters["values_per_s"] =
-        benchmark::Counter(static_cast<double>(read * values_per_frame), benchmark::Counter::kIsRate);
 }
 
 void PlainLoopOf(benchmark::State& state, int values_per_frame, int word_bytes)
