@@ -2,6 +2,7 @@
 #include "AppResources.h"
 
 #include "CAcquisitionSettings.h"
+#include "CBaselineSetupDialog.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
@@ -130,6 +131,11 @@ void OpenSmoothing(const CFnSetupCall& call)
 void OpenPower(const CFnSetupCall& call)
 {
     call.OpenEntryForm<CPowerDlg>();
+}
+
+void OpenBaseline(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CBaselineSetupDialog>();
 }
 
 void OpenCrossTime(const CFnSetupCall& call)
@@ -329,7 +335,7 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         if (subtype == 0)
             return Waiting(wxTRANSLATE("BioFeedbackSetupDialog"));
         if (subtype == 2)
-            return Waiting(wxTRANSLATE("BaselineSetupDialog"));
+            return Row(&OpenBaseline, wxTRANSLATE("BaselineSetupDialog"), CBaselineSetupDialog::ID_CBASELINESETUPDIALOG);
         return {};
     case 100:
         return Online(wxTRANSLATE("Online Calculation Setup"), 1);
