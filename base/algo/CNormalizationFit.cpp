@@ -11,14 +11,14 @@
 namespace {
 
 // The circumference the two wires add: d (pi + 2) as the myograph's tables round it.
-constexpr double WIRE_FACTOR = 5.14159;
+constexpr double NORMALIZATION_WIRE_FACTOR = 5.14159;
 // Micrometres of circumference per radian of a millimetre, for the pressure column.
-constexpr double PRESSURE_CIRCUMFERENCE = 6283.1853;
+constexpr double NORMALIZATION_PRESSURE_CIRCUMFERENCE = 6283.1853;
 // The same for the target tension of the sweep, as the normalization rule rounds it.
-constexpr double TARGET_CIRCUMFERENCE = 6283;
+constexpr double NORMALIZATION_TARGET_CIRCUMFERENCE = 6283;
 
 // The equation at A = x; 0 when its evaluation fails.
-double Evaluate(FunctionParser& parser, double x)
+double NormalizationCurveAt(FunctionParser& parser, double x)
 {
     const double value = parser.Eval(&x);
     return parser.GetEvalError() == FunctionParser::EVAL_OK ? value : 0.0;
@@ -29,7 +29,7 @@ double Evaluate(FunctionParser& parser, double x)
 double CNormalizationFit::Circumference(float reading, float first_reading, int wire_diameter)
 {
     const float stretch = 2.0f * (reading - first_reading);
-    return static_cast<double>(stretch) + wire_diameter * WIRE_FACTOR;
+    return static_cast<double>(stretch) + wire_diameter * NORMALIZATION_WIRE_FACTOR;
 }
 
 double CNormalizationFit::Tension(float force, float first_force, double tissue_length)
@@ -46,7 +46,7 @@ std::vector<double> CNormalizationFit::Pressures(const std::vector<float>& micro
     for (size_t i = 0; i < n; ++i) {
         const double ic = Circumference(micrometer[i], micrometer[0], wire_diameter);
         const double tension = Tension(force[i], force[0], tissue_length);
-        pressures[i] = tension / (ic / PRESSURE_CIRCUMFERENCE);
+        pressures[i] = tension / (ic / NORMALIZATION_PRESSURE_CIRCUMFERENCE);
     }
     return pressures;
 }
@@ -69,7 +69,7 @@ int CNormalizationFit::WorkingCircumference(double ic100, int ratio)
 
 int CNormalizationFit::MicrometerSetting(float first_reading, double ic100, int ratio, int wire_diameter)
 {
-    return WholeNumber(first_reading + (ratio / 100.0 * ic100 - wire_diameter * WIRE_FACTOR) * 0.5);
+    return WholeNumber(first_reading + (ratio / 100.0 * ic100 - wire_diameter * NORMALIZATION_WIRE_FACTOR) * 0.5);
 }
 
 CNormalizationFit::Outcome CNormalizationFit::Run(const Inputs& inputs)
@@ -132,7 +132,7 @@ CNormalizationFit::Outcome CNormalizationFit::Run(const Inputs& inputs)
     double y_min = t_min;
     double y_max = t_max;
     for (size_t k = 0; k < count; ++k) {
-        m_fitted[k] = static_cast<float>(Evaluate(parser, m_circumference[k]));
+        m_fitted[k] = static_cast<float>(NormalizationCurveAt(parser, m_circumference[k]));
         y_min = std::min(y_min, static_cast<double>(m_fitted[k]));
         y_max = std::max(y_max, static_cast<double>(m_fitted[k]));
     }
@@ -168,8 +168,8 @@ void CNormalizationFit::Sweep(FunctionParser& parser, double target_pressure)
         const double x = start + static_cast<double>(k) * step;
         if (!(x < m_xmax))
             break;
-        const double fit = Evaluate(parser, x);
-        const double target = target_pressure * x / TARGET_CIRCUMFERENCE;
+        const double fit = NormalizationCurveAt(parser, x);
+        const double target = target_pressure * x / NORMALIZATION_TARGET_CIRCUMFERENCE;
         m_sweep_x.push_back(x);
         m_sweep_target.push_back(target);
         m_sweep_fit.push_back(fit);

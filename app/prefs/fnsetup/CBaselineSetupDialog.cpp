@@ -1,6 +1,7 @@
 #include "CBaselineSetupDialog.h"
 
 #include "CAcquisitionSettings.h"
+#include "FnSetupChannelData.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -8,22 +9,11 @@
 #include <wx/stattext.h>
 
 #include <cmath>
-#include <cstdint>
 #include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaselineSetupDialog, CZvoDialog);
 
 namespace {
-
-int ChannelOf(const wxComboBox* list, int item)
-{
-    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
-}
-
-void* ChannelData(int mapped)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
-}
 
 // The stored seconds as the field shows them: truncated, within the field's range.
 int WholeSeconds(double stored)
@@ -42,8 +32,8 @@ CBaselineSetupDialog::CBaselineSetupDialog()
     Init();
 }
 
-CBaselineSetupDialog::CBaselineSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                           const wxPoint& pos, const wxSize& size, long style)
+CBaselineSetupDialog::CBaselineSetupDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                           const wxSize& size, long style)
 {
     Init();
     Create(parent, id, caption, pos, size, style);
@@ -98,14 +88,14 @@ void CBaselineSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, i
     settings->GetChTitlesMap(titles);
     m_main_combo->Clear();
     m_reference_combo->Clear();
-    m_reference_combo->Append(_("None"), ChannelData(-1));
+    m_reference_combo->Append(_("None"), FnSetupChannelData(-1));
     m_reference_combo->SetSelection(0);
     const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
     for (const auto& [mapped, title] : titles) {
         if (mapped >= own_mapped_index)
             break;
-        const int main_item = m_main_combo->Append(title, ChannelData(mapped));
-        const int reference_item = m_reference_combo->Append(title, ChannelData(mapped));
+        const int main_item = m_main_combo->Append(title, FnSetupChannelData(mapped));
+        const int reference_item = m_reference_combo->Append(title, FnSetupChannelData(mapped));
         if (mapped == entry.m_source_channels[0])
             m_main_combo->SetSelection(main_item);
         if (mapped == entry.m_source_channels[1])
@@ -119,9 +109,10 @@ void CBaselineSetupDialog::GetSettings(CAcquisitionSettings* settings)
     CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
     const int main_item = m_main_combo->GetSelection();
     if (main_item != wxNOT_FOUND)
-        entry.m_source_channels[0] = ChannelOf(m_main_combo, main_item);
+        entry.m_source_channels[0] = FnSetupChannelOf(m_main_combo, main_item);
     const int reference_item = m_reference_combo->GetSelection();
-    entry.m_source_channels[1] = reference_item == wxNOT_FOUND ? -1 : ChannelOf(m_reference_combo, reference_item);
+    entry.m_source_channels[1] =
+        reference_item == wxNOT_FOUND ? -1 : FnSetupChannelOf(m_reference_combo, reference_item);
     entry.m_parameters[1] = m_seconds_spin->GetValue();
 }
 
