@@ -1,9 +1,9 @@
 #include "CNormalizationFit.h"
 
 #include "FunctionParser.h"
+#include "ZvoSaturatingCast.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -51,25 +51,15 @@ std::vector<double> CNormalizationFit::Pressures(const std::vector<float>& micro
     return pressures;
 }
 
-int CNormalizationFit::WholeNumber(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
 int CNormalizationFit::WorkingCircumference(double ic100, int ratio)
 {
-    return WholeNumber(ratio / 100.0 * ic100);
+    return SaturatingCast<int>(ratio / 100.0 * ic100);
 }
 
 int CNormalizationFit::MicrometerSetting(float first_reading, double ic100, int ratio, int wire_diameter)
 {
-    return WholeNumber(first_reading + (ratio / 100.0 * ic100 - wire_diameter * NORMALIZATION_WIRE_FACTOR) * 0.5);
+    return SaturatingCast<int>(first_reading +
+                               (ratio / 100.0 * ic100 - wire_diameter * NORMALIZATION_WIRE_FACTOR) * 0.5);
 }
 
 CNormalizationFit::Outcome CNormalizationFit::Run(const Inputs& inputs)

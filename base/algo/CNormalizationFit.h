@@ -55,8 +55,6 @@ public:
     static int WorkingCircumference(double ic100, int ratio);
     // X_0 + ((R / 100) IC100 - d 5.14159) / 2, truncated to a whole number.
     static int MicrometerSetting(float first_reading, double ic100, int ratio, int wire_diameter);
-    // A whole number of a double, truncated towards zero; 0 for NaN, the int limits beyond.
-    static int WholeNumber(double value);
 
     // Fits the points; the results below hold only after DONE.
     Outcome Run(const Inputs& inputs);

@@ -63,13 +63,13 @@ void CBaselineSetupDialog::CreateControls()
     const int field_flags = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL;
 
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Main Channel:")), 0, label_flags, 5);
-    m_main_combo = new wxComboBox(this, ID_BASELINE_MAIN_COMBOBOX, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+    m_main_combo = new wxComboBox(this, ID_BASELINE_MAIN_COMBOBOX, wxEmptyString, wxDefaultPosition, wxSize(160, -1),
                                   wxArrayString(), wxCB_READONLY);
     grid->Add(m_main_combo, 0, field_flags, 5);
 
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Reference Channel")), 0, label_flags, 5);
     m_reference_combo = new wxComboBox(this, ID_BASELINE_REFERENCE_COMBOBOX, wxEmptyString, wxDefaultPosition,
-                                       wxDefaultSize, wxArrayString(), wxCB_READONLY);
+                                       wxSize(160, -1), wxArrayString(), wxCB_READONLY);
     grid->Add(m_reference_combo, 0, field_flags, 5);
 
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Baseline (s)")), 0, label_flags, 5);

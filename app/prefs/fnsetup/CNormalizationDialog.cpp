@@ -5,6 +5,7 @@
 #include "CMultiYAxisPanel.h"
 #include "CXYDataChart.h"
 #include "ChannelStripPictures.h"
+#include "ZvoSaturatingCast.h"
 #include "zvoBitmapButton.h"
 
 #include <wx/button.h>
@@ -105,12 +106,14 @@ void CNormalizationDialog::CreateControls()
     top->Add(columns, 1, wxGROW | wxALL, 5);
     auto* left = new wxBoxSizer(wxVERTICAL);
     columns->Add(left, 1, wxGROW | wxALL, 5);
-    m_table = new wxGrid(this, ID_NORM_TABLE, wxDefaultPosition, wxSize(330, 300), wxSUNKEN_BORDER);
+    m_table = new wxGrid(this, ID_NORM_TABLE, wxDefaultPosition, wxSize(360, 300), wxSUNKEN_BORDER);
     m_table->CreateGrid(0, NORM_NUM_COLUMNS, wxGrid::wxGridSelectRows);
     m_table->SetColLabelValue(NORM_MICROMETER_COLUMN, _("Micrometer"));
     m_table->SetColLabelValue(NORM_FORCE_COLUMN, _("Force(mN)"));
     m_table->SetColLabelValue(NORM_PRESSURE_COLUMN, _("Pressure(kPa)"));
     m_table->SetRowLabelSize(40);
+    for (int column = 0; column < NORM_NUM_COLUMNS; ++column)
+        m_table->SetColSize(column, 105);
     left->Add(m_table, 1, wxGROW | wxALL, 5);
     left->Add(new wxButton(this, ID_NORM_DELETE_POINT, _("Delete Point")), 0, wxALIGN_LEFT | wxALL, 5);
 
@@ -145,7 +148,7 @@ void CNormalizationDialog::CreateFields(wxSizer* top)
     m_target_pressure_spin = new wxSpinCtrlDouble(this, ID_NORM_TARGET_PRESSURE, wxT("13.3"), wxDefaultPosition,
                                                   wxDefaultSize, wxSP_ARROW_KEYS, 1, 100, 13.3, 1);
     // Its tenths count: the field would otherwise round them away with its whole steps.
-    m_target_pressure_spin->SetDigits(2);
+    m_target_pressure_spin->SetDigits(1);
     m_target_pressure_spin->SetValue(13.3);
     first->Add(m_target_pressure_spin, 0, field_flags, 5);
     first->Add(new wxStaticText(this, wxID_STATIC, _("L1/L100 Ratio")), 0, label_flags, 5);
@@ -162,7 +165,7 @@ void CNormalizationDialog::CreateFields(wxSizer* top)
     second->Add(new wxStaticText(this, wxID_STATIC, _("Tissue Length (microns ):")), 0, label_flags, 5);
     m_tissue_length_spin = new wxSpinCtrlDouble(this, ID_NORM_TISSUE_LENGTH, wxT("1"), wxDefaultPosition, wxDefaultSize,
                                                 wxSP_ARROW_KEYS, 0, 100, 1, 1);
-    m_tissue_length_spin->SetDigits(3);
+    m_tissue_length_spin->SetDigits(2);
     second->Add(m_tissue_length_spin, 0, field_flags, 5);
 }
 
@@ -324,8 +327,7 @@ void CNormalizationDialog::OnFitData()
 void CNormalizationDialog::ShowFit(const CNormalizationFit& fit)
 {
     m_results_label->SetLabel(wxString::Format(_("IC100= %d, IC1 = %d, Micrometer = %d"),
-                                               CNormalizationFit::WholeNumber(fit.m_ic100), fit.m_ic1,
-                                               fit.m_micrometer_setting));
+                                               SaturatingCast<int>(fit.m_ic100), fit.m_ic1, fit.m_micrometer_setting));
     m_equation_label->SetLabel(wxString::Format(_("Equation: y = %fexp(%fx)"), fit.m_a, fit.m_b));
 
     const double x_span = fit.m_xmax - fit.m_xmin;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -124,9 +125,8 @@ TEST(NormalizationFit, WorkingCircumferenceAndMicrometerSetting)
     EXPECT_EQ(CNormalizationFit::MicrometerSetting(100, 1000, 90, 40), 447);
     EXPECT_EQ(CNormalizationFit::WorkingCircumference(999, 90), 899);
     EXPECT_EQ(CNormalizationFit::WorkingCircumference(1000, 0), 0);
-    EXPECT_EQ(CNormalizationFit::WholeNumber(NAN), 0);
-    EXPECT_EQ(CNormalizationFit::WholeNumber(-2.7), -2);
-    EXPECT_EQ(CNormalizationFit::WholeNumber(1e300), INT_MAX);
+    // A circumference beyond any int gives the limit, not undefined behaviour.
+    EXPECT_EQ(CNormalizationFit::WorkingCircumference(1e300, 90), INT_MAX);
 }
 
 TEST(NormalizationFit, EqualDifferencesKeepTheSmallerCircumference)
