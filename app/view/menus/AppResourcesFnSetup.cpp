@@ -3,6 +3,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CBaselineSetupDialog.h"
+#include "CBioFeedbackSetupDialog.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
@@ -136,6 +137,14 @@ void OpenPower(const CFnSetupCall& call)
 void OpenBaseline(const CFnSetupCall& call)
 {
     call.OpenSettingsForm<CBaselineSetupDialog>();
+}
+
+void OpenBioFeedbackScore(const CFnSetupCall& call)
+{
+    CBioFeedbackSetupDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetDataFromDialog(call.entry);
 }
 
 void OpenCrossTime(const CFnSetupCall& call)
@@ -333,9 +342,11 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return {};
     case 24:
         if (subtype == 0)
-            return Waiting(wxTRANSLATE("BioFeedbackSetupDialog"));
+            return Row(&OpenBioFeedbackScore, wxTRANSLATE("BioFeedbackSetupDialog"),
+                       CBioFeedbackSetupDialog::ID_CBIOFEEDBACKSETUPDIALOG);
         if (subtype == 2)
-            return Row(&OpenBaseline, wxTRANSLATE("BaselineSetupDialog"), CBaselineSetupDialog::ID_CBASELINESETUPDIALOG);
+            return Row(&OpenBaseline, wxTRANSLATE("BaselineSetupDialog"),
+                       CBaselineSetupDialog::ID_CBASELINESETUPDIALOG);
         return {};
     case 100:
         return Online(wxTRANSLATE("Online Calculation Setup"), 1);

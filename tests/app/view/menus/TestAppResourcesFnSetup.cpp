@@ -88,7 +88,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {22, 0, nullptr, nullptr, false},
         {23, 0, nullptr, nullptr, false},
         {23, 2, "Eye Tracking Pupil Diameter Setup Dialog is not built yet.", "Warning Dialog", false},
-        {24, 0, "BioFeedbackSetupDialog is not built yet.", "Warning Dialog", false},
         {24, 1, nullptr, nullptr, false},
         {100, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
         {101, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
@@ -326,6 +325,7 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
         {14, 3, "Digital Inputs", 16757, RESIZABLE},
         {15, 0, "Cross Time Channel Setup Dialog", 16700, RESIZABLE},
         {21, 0, "Transducer Calibration Dialog", 10484, RESIZABLE},
+        {24, 0, "BioFeedbackSetupDialog", 10000, RESIZABLE},
         {24, 2, "BaselineSetupDialog", 10000, RESIZABLE},
     };
     for (const auto& row : rows) {
