@@ -17,6 +17,7 @@
 #include "CNotchFilterDialog.h"
 #include "CPeriodicSetupDlg.h"
 #include "CPowerDlg.h"
+#include "CRERDialog.h"
 #include "CSmoothingDialog.h"
 #include "CSpiroCalDlg.h"
 #include "CNotBuiltReport.h"
@@ -147,6 +148,11 @@ void OpenBioFeedbackScore(const CFnSetupCall& call)
         dialog.GetDataFromDialog(call.entry);
 }
 
+void OpenRER(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CRERDialog>();
+}
+
 void OpenCrossTime(const CFnSetupCall& call)
 {
     call.OpenSettingsForm<CCrossTimeChannelSetupDlg>();
@@ -242,7 +248,7 @@ FnSetupRow SpirometryRow(int subtype)
         return row;
     }
     case 5:
-        return Waiting(wxTRANSLATE("RER Calculation Dialog"));
+        return Row(&OpenRER, wxTRANSLATE("RER Calculation Dialog"), CRERDialog::ID_CRERDIALOG);
     case 6:
         return Row(nullptr, wxTRANSLATE("Metabolic Energy Estimation Dialog"), 10431);
     case 9:

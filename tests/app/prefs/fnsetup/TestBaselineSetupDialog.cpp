@@ -16,6 +16,7 @@ using zvotest::fnsetup::ChooseChannel;
 using zvotest::fnsetup::ListedChannels;
 using zvotest::fnsetup::OffersChannelsBefore;
 using zvotest::fnsetup::RunFnSetup;
+using zvotest::fnsetup::SelectedChannel;
 using zvotest::fnsetup::SettingsBuilder;
 
 namespace {
@@ -46,12 +47,6 @@ CAcquisitionSettings BaselineChannels(double seconds = 30, int main = 1, int ref
     return settings;
 }
 
-int Selected(const wxComboBox* list)
-{
-    const int item = list->GetSelection();
-    return item == wxNOT_FOUND ? -2 : ListedChannels(*list).at(static_cast<size_t>(item));
-}
-
 TEST(BaselineSetupDialog, BothListsOfferTheChannelsBeforeThisOne)
 {
     CAcquisitionSettings settings = BaselineChannels();
@@ -65,8 +60,8 @@ TEST(BaselineSetupDialog, BothListsOfferTheChannelsBeforeThisOne)
     EXPECT_EQ(reference.front(), -1);
     reference.erase(reference.begin());
     EXPECT_EQ(reference, ListedChannels(*dialog.m_main_combo));
-    EXPECT_EQ(Selected(dialog.m_main_combo), 1);
-    EXPECT_EQ(Selected(dialog.m_reference_combo), 0);
+    EXPECT_EQ(SelectedChannel(*dialog.m_main_combo), 1);
+    EXPECT_EQ(SelectedChannel(*dialog.m_reference_combo), 0);
     EXPECT_EQ(dialog.m_seconds_spin->GetValue(), 30);
     // Nothing can be typed into the lists.
     EXPECT_TRUE(dialog.m_main_combo->HasFlag(wxCB_READONLY));
@@ -84,7 +79,7 @@ TEST(BaselineSetupDialog, SelectionsARecordOpensWith)
         {"reference none", 1, -1, 1, -1},
         {"reference not offered (this channel)", 1, 129, 1, -1},
         {"reference a later channel", 1, 130, 1, -1},
-        {"main not offered", 2, 128, -2, 128},
+        {"main not offered", 2, 128, zvotest::fnsetup::NO_CHANNEL_SELECTED, 128},
         {"same channel twice", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -92,8 +87,8 @@ TEST(BaselineSetupDialog, SelectionsARecordOpensWith)
         CAcquisitionSettings settings = BaselineChannels(30, c.main, c.reference);
         CBaselineSetupDialog dialog(nullptr);
         dialog.SetDialogParameters(&settings, 1);
-        EXPECT_EQ(Selected(dialog.m_main_combo), c.main_shown);
-        EXPECT_EQ(Selected(dialog.m_reference_combo), c.reference_shown);
+        EXPECT_EQ(SelectedChannel(*dialog.m_main_combo), c.main_shown);
+        EXPECT_EQ(SelectedChannel(*dialog.m_reference_combo), c.reference_shown);
     }
 }
 

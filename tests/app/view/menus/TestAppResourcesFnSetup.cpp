@@ -60,7 +60,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {2, 3, "Integral Setup is not built yet.", "Warning Dialog", false},
         {3, 0, nullptr, nullptr, false},
         {4, 3, nullptr, nullptr, false}, // metabolic output without a document
-        {4, 5, "RER Calculation Dialog is not built yet.", "Warning Dialog", false},
         {4, 6, "Metabolic Energy Estimation Dialog is not built yet.", "Warning Dialog", false},
         {4, 9, nullptr, nullptr, false},
         {4, 0, "Raw Data Channel is not available.", "Message", false},
@@ -315,6 +314,7 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
     } rows[] = {
         {1, 0, "Periodic Setup", 10000, 0},
         {1, 16, "Periodic Setup", 10000, 0},
+        {4, 5, "RER Calculation Dialog", 10000, RESIZABLE},
         {5, 0, "Multipoint Units Conversion Dialog", 10000, RESIZABLE},
         {7, 1, "Notch Filter Dialog", 10526, RESIZABLE},
         {8, 0, "Smoothing Dialog", 16566, RESIZABLE},
