@@ -18,6 +18,7 @@
 #include "CPeriodicSetupDlg.h"
 #include "CPowerDlg.h"
 #include "CRERDialog.h"
+#include "CRightResponseDialog.h"
 #include "CSmoothingDialog.h"
 #include "CSpiroCalDlg.h"
 #include "CNotBuiltReport.h"
@@ -151,6 +152,11 @@ void OpenBioFeedbackScore(const CFnSetupCall& call)
 void OpenRER(const CFnSetupCall& call)
 {
     call.OpenSettingsForm<CRERDialog>();
+}
+
+void OpenCorrectResponse(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CRightResponseDialog>();
 }
 
 void OpenCrossTime(const CFnSetupCall& call)
@@ -329,7 +335,13 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
     case 18:
         return Row(&OpenTimeShift, wxTRANSLATE("Time Shift Channel Dialog"), wxID_ANY);
     case 19:
-        return subtype == 4 ? Row(nullptr, wxTRANSLATE("Correct Response Dialog"), 10705) : FnSetupRow();
+        if (subtype == 4) {
+            FnSetupRow row = Row(&OpenCorrectResponse, wxTRANSLATE("Correct Response Dialog"),
+                                 CRightResponseDialog::ID_CRIGHTRESPONSEDIALOG);
+            row.size = wxSize(500, 500);
+            return row;
+        }
+        return {};
     case 20:
         return subtype == 0 ? Waiting(wxTRANSLATE("Sonometry Dialog")) : FnSetupRow();
     case 21:

@@ -79,7 +79,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {17, 4, "Admittance Volume Calculation Dialog is not built yet.", "Warning Dialog", false},
         {17, 5, "Wall Stress Dialog is not built yet.", "Warning Dialog", false},
         {19, 1, nullptr, nullptr, false},
-        {19, 4, "Correct Response Dialog is not built yet.", "Warning Dialog", false},
         {20, 0, "Sonometry Dialog is not built yet.", "Warning Dialog", false},
         {20, 1, nullptr, nullptr, false},
         {21, 0, nullptr, nullptr, false}, // the transducer calibration needs a source, silently
@@ -324,6 +323,7 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
         {13, 0, "Gain Telegraph Dialog", 10000, RESIZABLE},
         {14, 3, "Digital Inputs", 16757, RESIZABLE},
         {15, 0, "Cross Time Channel Setup Dialog", 16700, RESIZABLE},
+        {19, 4, "Correct Response Dialog", 10705, RESIZABLE},
         {21, 0, "Transducer Calibration Dialog", 10484, RESIZABLE},
         {24, 0, "BioFeedbackSetupDialog", 10000, RESIZABLE},
         {24, 2, "BaselineSetupDialog", 10000, RESIZABLE},
