@@ -9,7 +9,6 @@
 #include <wx/stattext.h>
 
 #include <cmath>
-#include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaselineSetupDialog, CZvoDialog);
 
@@ -84,23 +83,12 @@ void CBaselineSetupDialog::SetDialogParameters(CAcquisitionSettings* settings, i
 {
     m_cur_ch_index = index;
     const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
     m_main_combo->Clear();
     m_reference_combo->Clear();
     m_reference_combo->Append(_("None"), FnSetupChannelData(-1));
     m_reference_combo->SetSelection(0);
-    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
-    for (const auto& [mapped, title] : titles) {
-        if (mapped >= own_mapped_index)
-            break;
-        const int main_item = m_main_combo->Append(title, FnSetupChannelData(mapped));
-        const int reference_item = m_reference_combo->Append(title, FnSetupChannelData(mapped));
-        if (mapped == entry.m_source_channels[0])
-            m_main_combo->SetSelection(main_item);
-        if (mapped == entry.m_source_channels[1])
-            m_reference_combo->SetSelection(reference_item);
-    }
+    AppendFnSetupChannels(*settings, index, *m_main_combo, entry.m_source_channels[0]);
+    AppendFnSetupChannels(*settings, index, *m_reference_combo, entry.m_source_channels[1]);
     m_seconds_spin->SetValue(WholeSeconds(entry.m_parameters[1]));
 }
 

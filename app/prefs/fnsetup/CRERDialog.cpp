@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRERDialog, CZvoDialog);
 
@@ -101,21 +100,10 @@ void CRERDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
 {
     m_cur_ch_index = index;
     const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
-    std::map<int, wxString> titles;
-    settings->GetChTitlesMap(titles);
     m_ch1_combo->Clear();
     m_ch2_combo->Clear();
-    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
-    for (const auto& [mapped, title] : titles) {
-        if (mapped >= own_mapped_index)
-            break;
-        const int first = m_ch1_combo->Append(title, FnSetupChannelData(mapped));
-        const int second = m_ch2_combo->Append(title, FnSetupChannelData(mapped));
-        if (mapped == entry.m_source_channels[0])
-            m_ch1_combo->SetSelection(first);
-        if (mapped == entry.m_source_channels[1])
-            m_ch2_combo->SetSelection(second);
-    }
+    AppendFnSetupChannels(*settings, index, *m_ch1_combo, entry.m_source_channels[0]);
+    AppendFnSetupChannels(*settings, index, *m_ch2_combo, entry.m_source_channels[1]);
     SetWhole(m_average_spin, entry.m_parameters[1]);
     SetWhole(m_flow_spin, entry.m_parameters[2]);
     SetWhole(m_delta_spin, entry.m_parameters[4]);
