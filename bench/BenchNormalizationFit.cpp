@@ -25,9 +25,9 @@ CNormalizationFit::Inputs FiftyPoints()
     return inputs;
 }
 
-void BM_NormalizationFitNormalSpan(benchmark::State& state)
+// Runs the whole fit once an iteration and reports how many points the sweep visited.
+void RunFits(benchmark::State& state, const CNormalizationFit::Inputs& inputs)
 {
-    const CNormalizationFit::Inputs inputs = FiftyPoints();
     size_t swept = 0;
     for (auto _ : state) {
         CNormalizationFit fit;
@@ -36,19 +36,18 @@ void BM_NormalizationFitNormalSpan(benchmark::State& state)
     }
     state.counters["sweep_points"] = static_cast<double>(swept);
 }
+
+void BM_NormalizationFitNormalSpan(benchmark::State& state)
+{
+    RunFits(state, FiftyPoints());
+}
 BENCHMARK(BM_NormalizationFitNormalSpan)->Unit(benchmark::kMicrosecond);
 
 void BM_NormalizationFitHugeReading(benchmark::State& state)
 {
     CNormalizationFit::Inputs inputs = FiftyPoints();
     inputs.micrometer.back() = 1e9f;
-    size_t swept = 0;
-    for (auto _ : state) {
-        CNormalizationFit fit;
-        benchmark::DoNotOptimize(fit.Run(inputs));
-        swept = fit.m_sweep_x.size();
-    }
-    state.counters["sweep_points"] = static_cast<double>(swept);
+    RunFits(state, inputs);
 }
 BENCHMARK(BM_NormalizationFitHugeReading)->Unit(benchmark::kMillisecond);
 
