@@ -4,6 +4,8 @@
 #include "CAcquisitionSettings.h"
 #include "CArithmeticSetupDlg.h"
 #include "CAutoCorellationDialog.h"
+#include "CBaselineSetupDialog.h"
+#include "CBioFeedbackSetupDialog.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
@@ -20,6 +22,8 @@
 #include "CNotchFilterDialog.h"
 #include "CPeriodicSetupDlg.h"
 #include "CPowerDlg.h"
+#include "CRERDialog.h"
+#include "CRightResponseDialog.h"
 #include "CSmoothingDialog.h"
 #include "CSpiroCalDlg.h"
 #include "CTemplateDialog.h"
@@ -179,6 +183,29 @@ void OpenPower(const CFnSetupCall& call)
     call.OpenEntryForm<CPowerDlg>();
 }
 
+void OpenBaseline(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CBaselineSetupDialog>();
+}
+
+void OpenBioFeedbackScore(const CFnSetupCall& call)
+{
+    CBioFeedbackSetupDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetDataFromDialog(call.entry);
+}
+
+void OpenRER(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CRERDialog>();
+}
+
+void OpenCorrectResponse(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CRightResponseDialog>();
+}
+
 void OpenCrossTime(const CFnSetupCall& call)
 {
     call.OpenSettingsForm<CCrossTimeChannelSetupDlg>();
@@ -274,7 +301,7 @@ FnSetupRow SpirometryRow(int subtype)
         return row;
     }
     case 5:
-        return Waiting(wxTRANSLATE("RER Calculation Dialog"));
+        return Row(&OpenRER, wxTRANSLATE("RER Calculation Dialog"), CRERDialog::ID_CRERDIALOG);
     case 6:
         return Row(nullptr, wxTRANSLATE("Metabolic Energy Estimation Dialog"), 10431);
     case 9:
@@ -364,7 +391,13 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
     case 18:
         return Row(&OpenTimeShift, wxTRANSLATE("Time Shift Channel Dialog"), wxID_ANY);
     case 19:
-        return subtype == 4 ? Row(nullptr, wxTRANSLATE("Correct Response Dialog"), 10705) : FnSetupRow();
+        if (subtype == 4) {
+            FnSetupRow row = Row(&OpenCorrectResponse, wxTRANSLATE("Correct Response Dialog"),
+                                 CRightResponseDialog::ID_CRIGHTRESPONSEDIALOG);
+            row.size = wxSize(500, 500);
+            return row;
+        }
+        return {};
     case 20:
         return subtype == 0 ? Waiting(wxTRANSLATE("Sonometry Dialog")) : FnSetupRow();
     case 21:
@@ -383,9 +416,11 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return {};
     case 24:
         if (subtype == 0)
-            return Waiting(wxTRANSLATE("BioFeedbackSetupDialog"));
+            return Row(&OpenBioFeedbackScore, wxTRANSLATE("BioFeedbackSetupDialog"),
+                       CBioFeedbackSetupDialog::ID_CBIOFEEDBACKSETUPDIALOG);
         if (subtype == 2)
-            return Waiting(wxTRANSLATE("BaselineSetupDialog"));
+            return Row(&OpenBaseline, wxTRANSLATE("BaselineSetupDialog"),
+                       CBaselineSetupDialog::ID_CBASELINESETUPDIALOG);
         return {};
     case 100:
         return Online(wxTRANSLATE("Online Calculation Setup"), 1);

@@ -119,6 +119,16 @@ inline std::vector<int> ListedChannels(const wxItemContainer& list)
     return mapped;
 }
 
+// What SelectedChannel answers for a list without a selection.
+constexpr int NO_CHANNEL_SELECTED = -2;
+
+// The mapped index the selected entry carries, NO_CHANNEL_SELECTED without a selection.
+inline int SelectedChannel(const wxItemContainer& list)
+{
+    const int item = list.GetSelection();
+    return item == wxNOT_FOUND ? NO_CHANNEL_SELECTED : ListedChannels(list).at(static_cast<size_t>(item));
+}
+
 // Selects the entry carrying the mapped index; false when none does.
 inline bool ChooseChannel(wxItemContainer& list, int mapped)
 {
