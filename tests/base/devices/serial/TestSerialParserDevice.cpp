@@ -317,8 +317,22 @@ TEST(SerialParserDevice, RecordsTheSimulatedBalanceOnItsSerialLine)
         }));
         last = device.m_value;
         EXPECT_NEAR(device.m_value, 12.34, 1.0);
-        // The accepted reply asked for the next one.
-        EXPECT_TRUE(WaitUntil([&] { return port.instrument->Heard() == before + c.heard + c.heard; }));
+        // The accepted reply asked for the next one. (On a slow machine ten silent passes may
+        // have asked again too: the instrument hears the whole command two times or more.)
+        const auto commands_heard = [&] {
+            const std::string heard = port.instrument->Heard();
+            const std::string command = c.heard;
+            if (heard.compare(0, before.size(), before) != 0 || (heard.size() - before.size()) % command.size() != 0)
+                return 0;
+            size_t count = 0;
+            for (size_t at = before.size(); at < heard.size(); at += command.size()) {
+                if (heard.compare(at, command.size(), command) != 0)
+                    return 0;
+                ++count;
+            }
+            return static_cast<int>(count);
+        };
+        EXPECT_TRUE(WaitUntil([&] { return commands_heard() >= 2; })) << port.instrument->Heard();
         device.Stop();
     }
 }
