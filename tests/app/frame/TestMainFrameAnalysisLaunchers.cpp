@@ -119,11 +119,14 @@ TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCl
         // Closing it empties the slot and stores its record under its type.
         COfflineCalcData& stored = document().m_data_module.GetAdvAnalysisTableSettings(kind.type);
         stored.m_parameters.assign(3, 0.0);
-        first->m_calc_data.m_parameters.assign(5, 1.0);
+        // (Number 10 is one the window keeps as it is.)
+        first->m_calc_data.m_parameters.assign(20, 1.0);
         first->Close();
         zvotest::Settle();
         EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
-        EXPECT_EQ(document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters.size(), 5u);
+        const std::vector<double>& numbers = document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters;
+        ASSERT_EQ(numbers.size(), 20u);
+        EXPECT_EQ(numbers[10], 1.0);
 
         Command(kind.command);
         auto* second = frame->GetAnalysisDialog(kind.type);
