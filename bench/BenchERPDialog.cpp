@@ -43,6 +43,17 @@ std::vector<double> ErpBenchNumbers()
     return numbers;
 }
 
+// Both kinds averaged once.
+std::vector<CERPStimulusData> ErpBenchAveraged()
+{
+    std::vector<CERPStimulusData> stimuli = ErpBenchStimuli();
+    std::vector<double> numbers = ErpBenchNumbers();
+    std::vector<double> row;
+    for (CERPStimulusData& entry : stimuli)
+        entry.CalculateAverageSegment(numbers, row, 1000.0);
+    return stimuli;
+}
+
 void BM_ERPAverageBothStimuli(benchmark::State& state)
 {
     std::vector<CERPStimulusData> stimuli = ErpBenchStimuli();
@@ -84,11 +95,7 @@ BENCHMARK(BM_ERPStimulusViewCurves)->Unit(benchmark::kMillisecond);
 
 void BM_ERPExportText(benchmark::State& state)
 {
-    std::vector<CERPStimulusData> stimuli = ErpBenchStimuli();
-    std::vector<double> numbers = ErpBenchNumbers();
-    std::vector<double> row;
-    for (CERPStimulusData& entry : stimuli)
-        entry.CalculateAverageSegment(numbers, row, 1000.0);
+    const std::vector<CERPStimulusData> stimuli = ErpBenchAveraged();
     for (auto _ : state) {
         wxString text = CERPAverageExport::Text(stimuli);
         benchmark::DoNotOptimize(text.wx_str());
@@ -98,11 +105,7 @@ BENCHMARK(BM_ERPExportText)->Unit(benchmark::kMillisecond);
 
 void BM_ERPExportPlainFprintf(benchmark::State& state)
 {
-    std::vector<CERPStimulusData> stimuli = ErpBenchStimuli();
-    std::vector<double> numbers = ErpBenchNumbers();
-    std::vector<double> row;
-    for (CERPStimulusData& entry : stimuli)
-        entry.CalculateAverageSegment(numbers, row, 1000.0);
+    const std::vector<CERPStimulusData> stimuli = ErpBenchAveraged();
     for (auto _ : state) {
         FILE* file = std::fopen("/dev/null", "wb");
         std::fprintf(file, "Average ERP Segment Data\n");

@@ -443,7 +443,7 @@ void CERPCalculationDialog::AverageEntry(size_t s)
     std::vector<double>& row = m_cycle_values[s];
     m_stimuli[s].CalculateAverageSegment(p, row, SegmentRate());
     // An empty response window leaves its search values behind: those are no values.
-    if (row.size() > 5 && row[1] == ERP_EMPTY_MAXIMUM && !m_stimuli[s].m_included.empty())
+    if (CERPStimulusData::IsResponseMissing(row))
         for (size_t k = 1; k <= 5; ++k)
             row[k] = CResultsStatistics::NO_VALUE;
 }

@@ -124,7 +124,8 @@ TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCl
         first->Close();
         zvotest::Settle();
         EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
-        const std::vector<double>& numbers = document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters;
+        const std::vector<double>& numbers =
+            document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters;
         ASSERT_EQ(numbers.size(), 20u);
         EXPECT_EQ(numbers[10], 1.0);
 

@@ -46,7 +46,7 @@ struct Stimulus
 // Stimulus 1 ("Stim1") answers 200 ms later with 10, 15 and 20; stimulus 2 ("Stim2") 300 ms
 // later with 5 and 7. "Bad" lies inside the third Stim1 segment.
 const std::vector<Stimulus> STIMULI = {
-    {"Stim1", 1000, 10, 200}, {"Stim2", 2000, 5, 300}, {"Stim1", 3000, 15, 200},
+    {"Stim1", 1000, 10, 200}, {"Stim2", 2000, 5, 300},  {"Stim1", 3000, 15, 200},
     {"Stim2", 4000, 7, 300},  {"Stim1", 5000, 20, 200},
 };
 
@@ -170,8 +170,8 @@ TEST_F(ERPDialog, IsRegisteredWithItsSetupSideAndStoresTwoChannelsTwentyNumbersA
     EXPECT_EQ(d.m_data_name, "ERP Data");
     ASSERT_EQ(d.m_pages->GetPageCount(), 4u);
     EXPECT_EQ(d.m_pages->GetId(), 10039);
-    for (int id : {10041, 10042, 10044, 10045, 10046, 10047, 10048, 10049, 10051, 10052, 10053, 10054, 10055, 10056,
-                   10057, 10058, 10059, 10062, 10063, 10064, 10065})
+    for (int id : {10041, 10042, 10044, 10045, 10046, 10047, 10048, 10049, 10051, 10052, 10053,
+                   10054, 10055, 10056, 10057, 10058, 10059, 10062, 10063, 10064, 10065})
         EXPECT_NE(d.FindWindow(id), nullptr) << id;
     EXPECT_EQ(d.m_ref_ch_combo->GetString(0), "None");
 

@@ -122,8 +122,7 @@ TEST(ERPGraphData, TheDoubleClickFindsTheNearestCurveAtThePlainFraction)
     CERPGraphData graph;
     graph.m_first_sample = 0;
     graph.m_last_sample = 4;
-    graph.m_segment_curves = {{{0, 0.1}, {0.25, 0.9}, {0.5, 0.2}},
-                              {{0, 0.8}, {0.25, 0.1}, {0.5, 0.3}, {0.75, 0.9}}};
+    graph.m_segment_curves = {{{0, 0.1}, {0.25, 0.9}, {0.5, 0.2}}, {{0, 0.8}, {0.25, 0.1}, {0.5, 0.3}, {0.75, 0.9}}};
     struct Case
     {
         double px, py;
