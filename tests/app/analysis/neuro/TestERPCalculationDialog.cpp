@@ -24,6 +24,7 @@
 #include <wx/textfile.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -451,6 +452,33 @@ TEST_F(ERPDialog, TheExportWritesEveryAverageAndReportsAFolderItCannotWrite)
     EXPECT_FALSE(log->messages.empty());
     EXPECT_FALSE(wxFileExists(blocked));
     delete log;
+}
+
+// Writes the data file that tests/tools/test_erp_settings_zip.py reads with python3's zipfile.
+TEST_F(ERPDialog, SavedFileForTheOutsideCheck)
+{
+    const char* path = std::getenv("ZVO_ERP_SAVED_FILE");
+    if (!path)
+        GTEST_SKIP() << "no saved file asked for";
+    Dialog& d = Open();
+    d.m_erp_ch_combo->SetSelection(1);
+    d.m_stim2_mode_choice->SetSelection(1);
+    d.m_stim1_mark_text->ChangeValue("Stim1");
+    d.m_stim1_ignore_text->ChangeValue("Bad");
+    d.m_stim2_mark_text->ChangeValue("Tone");
+    d.m_stim2_ignore_text->ChangeValue("Click");
+    d.m_pre_period_spin->SetValue(150);
+    d.m_post_period_spin->SetValue(800);
+    d.m_baseline_choice->SetSelection(2);
+    d.m_baseline_from_spin->SetValue(-50);
+    d.m_baseline_to_spin->SetValue(-10);
+    d.m_response_choice->SetSelection(1);
+    d.m_response_from_spin->SetValue(20);
+    d.m_response_to_spin->SetValue(400);
+    d.m_num_cursors_spin->SetValue(3);
+    d.SaveParameterData();
+    document.Module().SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, d.m_calc_data);
+    ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
 }
 
 } // namespace erpdialogtest

@@ -60,8 +60,8 @@ TEST(ERPGraphData, TheStimulusViewMapsCheckedSegmentsAndTheAverage)
     EXPECT_EQ(graph.m_average_curve[1], wxPoint2DDouble(0.25, 0.4));
 }
 
-// An X range past the segments' end: the curves spread over the plot up to the shortest
-// segment, which becomes the last sample.
+// An X range past the segments' end: each curve spreads over the plot up to the shortest
+// segment so far, and the shortest becomes the last sample.
 TEST(ERPGraphData, AnXRangePastTheSegmentsIsCutToTheirLength)
 {
     const std::vector<CERPStimulusData> stimuli = {Entry({{0, 1, 2, 3}, {1, 1, 1}})};
@@ -72,8 +72,13 @@ TEST(ERPGraphData, AnXRangePastTheSegmentsIsCutToTheirLength)
     CERPGraphData::View view = StimulusView({true, true});
     ASSERT_TRUE(graph.Build(stimuli, view));
     EXPECT_EQ(graph.m_last_sample, 3);
-    EXPECT_EQ(graph.m_segment_curves[0].size(), 3u);
-    EXPECT_DOUBLE_EQ(graph.m_segment_curves[0].back().m_x, 2.0 / 3.0);
+    ASSERT_EQ(graph.m_segment_curves.size(), 2u);
+    EXPECT_EQ(graph.m_segment_curves[0].size(), 4u);
+    EXPECT_DOUBLE_EQ(graph.m_segment_curves[0].back().m_x, 0.75);
+    EXPECT_EQ(graph.m_segment_curves[1].size(), 3u);
+    EXPECT_DOUBLE_EQ(graph.m_segment_curves[1].back().m_x, 2.0 / 3.0);
+    // The average spreads over the last reduction.
+    EXPECT_DOUBLE_EQ(graph.m_average_curve[3].m_x, 1.0);
 }
 
 TEST(ERPGraphData, TheAveragesViewDrawsCheckedEntriesInTheirCommonRange)
