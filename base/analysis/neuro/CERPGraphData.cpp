@@ -30,7 +30,9 @@ bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& vi
         return false;
     if (view.current_stimulus >= n || view.current_stimulus < 0)
         view.current_stimulus = 0;
-    m_segment_curves.clear();
+    // The curves keep their storage from rebuild to rebuild: a redraw of thousands of
+    // segments allocates nothing.
+    m_used_curves = 0;
     m_selected_curve.clear();
     m_average_curve.clear();
     if (m_x_auto) {
@@ -44,6 +46,7 @@ bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& vi
         BuildAverages(stimuli, view, first, last);
     else
         last = BuildStimulus(stimuli[static_cast<size_t>(view.current_stimulus)], view, first, last);
+    m_segment_curves.resize(m_used_curves);
     m_segment_y_max = m_y_max;
     m_segment_y_min = m_y_min;
     m_first_sample = first;
@@ -69,17 +72,19 @@ void CERPGraphData::BuildAverages(const std::vector<CERPStimulusData>& stimuli, 
     const double x_span = ErpSpan(last, first);
     const double y_span = ErpSpan(m_y_max, m_y_min);
     for (size_t s = 0; s < stimuli.size(); ++s) {
-        Curve curve;
-        curve.reserve(stimuli[s].m_average.size());
+        const bool checked = ErpChecked(view.checked, s);
+        const bool selected = static_cast<int>(s) == view.selected;
+        if (!checked && !selected)
+            continue;
+        Curve& curve = checked ? NextCurve() : m_selected_curve;
+        curve.clear();
         double i = 0;
         for (float v : stimuli[s].m_average) {
             curve.emplace_back((i - first) / x_span, (v - m_y_min) / y_span);
             ++i;
         }
-        if (static_cast<int>(s) == view.selected)
+        if (selected && checked)
             m_selected_curve = curve;
-        if (ErpChecked(view.checked, s))
-            m_segment_curves.push_back(std::move(curve));
     }
 }
 
@@ -102,16 +107,20 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         if (!checked && !selected)
             continue;
         const double b = entry.m_segments[c].m_baseline;
-        const double x_span = ErpSpan(end, first);
-        Curve curve;
+        const double x_scale = 1.0 / ErpSpan(end, first);
+        const double y_scale = 1.0 / y_span;
+        const double y_offset = b + m_y_min;
+        Curve& curve = checked ? NextCurve() : m_selected_curve;
         const int from = std::max(first, 0);
-        curve.reserve(static_cast<size_t>(std::max(end - from, 0)));
-        for (int j = from; j < end; ++j)
-            curve.emplace_back((j - first) / x_span, (samples[static_cast<size_t>(j)] - b - m_y_min) / y_span);
-        if (selected)
+        curve.resize(static_cast<size_t>(std::max(end - from, 0)));
+        auto sample = samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(samples.size()));
+        wxPoint2DDouble* point = curve.data();
+        for (int j = from; j < end; ++j, ++sample, ++point) {
+            point->m_x = (j - first) * x_scale;
+            point->m_y = (*sample - y_offset) * y_scale;
+        }
+        if (selected && checked)
             m_selected_curve = curve;
-        if (checked)
-            m_segment_curves.push_back(std::move(curve));
     }
     const double x_span = ErpSpan(end, first);
     m_average_curve.reserve(entry.m_average.size());
@@ -121,6 +130,13 @@ int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view
         ++i;
     }
     return end;
+}
+
+CERPGraphData::Curve& CERPGraphData::NextCurve()
+{
+    if (m_used_curves == m_segment_curves.size())
+        m_segment_curves.emplace_back();
+    return m_segment_curves[m_used_curves++];
 }
 
 bool CERPGraphData::PlaceDefaultCursors(int first, int last, std::array<int, MAX_CURSORS>& cursors)

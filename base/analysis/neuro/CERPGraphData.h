@@ -4,6 +4,7 @@
 #include <wx/geometry.h>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 class CERPStimulusData;
@@ -64,6 +65,10 @@ public:
     Curve m_spare_curve;
 
 private:
+    // The next curve of m_segment_curves to fill, its storage kept from the last rebuild.
+    Curve& NextCurve();
     void BuildAverages(const std::vector<CERPStimulusData>& stimuli, const View& view, int first, int last);
     int BuildStimulus(const CERPStimulusData& entry, const View& view, int first, int last);
+
+    size_t m_used_curves = 0;
 };

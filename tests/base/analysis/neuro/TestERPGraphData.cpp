@@ -28,6 +28,12 @@ CERPStimulusData Entry(const std::vector<std::vector<float>>& segments)
     return entry;
 }
 
+void ExpectPoint(const wxPoint2DDouble& p, double x, double y)
+{
+    EXPECT_NEAR(p.m_x, x, 1e-12);
+    EXPECT_NEAR(p.m_y, y, 1e-12);
+}
+
 CERPGraphData::View StimulusView(std::vector<bool> checked, int selected = -1)
 {
     CERPGraphData::View view;
@@ -52,12 +58,12 @@ TEST(ERPGraphData, TheStimulusViewMapsCheckedSegmentsAndTheAverage)
     EXPECT_EQ(graph.m_y_min, 0);
     EXPECT_EQ(graph.m_y_max, 5);
     ASSERT_EQ(graph.m_segment_curves.size(), 1u);
-    EXPECT_EQ(graph.m_segment_curves[0][3], wxPoint2DDouble(0.75, 0.6));
+    ExpectPoint(graph.m_segment_curves[0][3], 0.75, 0.6);
     // The unchecked second one is still the selected curve.
     ASSERT_EQ(graph.m_selected_curve.size(), 4u);
-    EXPECT_EQ(graph.m_selected_curve[0], wxPoint2DDouble(0, 0.4));
+    ExpectPoint(graph.m_selected_curve[0], 0, 0.4);
     ASSERT_EQ(graph.m_average_curve.size(), 4u);
-    EXPECT_EQ(graph.m_average_curve[1], wxPoint2DDouble(0.25, 0.4));
+    ExpectPoint(graph.m_average_curve[1], 0.25, 0.4);
 }
 
 // An X range past the segments' end: each curve spreads over the plot up to the shortest
@@ -91,8 +97,8 @@ TEST(ERPGraphData, TheAveragesViewDrawsCheckedEntriesInTheirCommonRange)
     EXPECT_EQ(graph.m_y_min, -4);
     EXPECT_EQ(graph.m_y_max, 4);
     ASSERT_EQ(graph.m_segment_curves.size(), 1u);
-    EXPECT_EQ(graph.m_segment_curves[0][0], wxPoint2DDouble(0, 0));
-    EXPECT_EQ(graph.m_selected_curve[3], wxPoint2DDouble(0.75, 0.875));
+    ExpectPoint(graph.m_segment_curves[0][0], 0, 0);
+    ExpectPoint(graph.m_selected_curve[3], 0.75, 0.875);
     EXPECT_TRUE(graph.m_average_curve.empty());
 }
 
