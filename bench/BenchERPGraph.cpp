@@ -1,7 +1,7 @@
 // The event-related potential dialog's stimulus view with 3,600 segments of 1,100 samples:
 // the graph data rebuilt and the picture drawn through the chart (light grey segments, the
-// selected one, the red average), and the picture alone. Milliseconds per run; one 60 Hz frame
-// is 16.7 ms. Needs a display: run under xvfb-run -a.
+// selected one, the red average), the picture alone, and the averaging with the lists. Milliseconds per run; one 60 Hz
+// frame is 16.7 ms. Needs a display: run under xvfb-run -a.
 #include "CDisplayChannel.h"
 #include "CERPCalculationDialog.h"
 #include "CPlxDocument.h"
@@ -80,6 +80,20 @@ void ERPStimulusViewRebuildAndDraw(benchmark::State& state)
         state.SkipWithError("the graph drew another number of segments");
 }
 BENCHMARK(ERPStimulusViewRebuildAndDraw)->Unit(benchmark::kMillisecond);
+
+// The averaging half of Calculate with the lists: every entry averaged, the Stimuli list and
+// the 3,600 items of the Segments list filled and checked.
+void ERPAverageAndLists(benchmark::State& state)
+{
+    CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
+    for (auto _ : state) {
+        d.CalculateParametersForAllGroups();
+        d.ShowCyclesInCurrentGroup();
+    }
+    if (d.m_segment_list->GetCount() != unsigned(ERP_GRAPH_SEGMENTS))
+        state.SkipWithError("the Segments list holds another number of items");
+}
+BENCHMARK(ERPAverageAndLists)->Unit(benchmark::kMillisecond);
 
 void ERPStimulusViewPictureOnly(benchmark::State& state)
 {

@@ -485,8 +485,12 @@ void CERPCalculationDialog::ShowCyclesInCurrentGroup()
         m_current_stimulus = sel < int(m_stimuli.size()) ? sel : 0;
         if (size_t(m_current_stimulus) < m_stimuli.size()) {
             const CERPStimulusData& entry = m_stimuli[size_t(m_current_stimulus)];
+            // One append for all: thousands of segments fill the list at once.
+            wxArrayString items;
+            items.reserve(entry.m_segments.size());
             for (size_t c = 0; c < entry.m_segments.size(); ++c)
-                m_segment_list->Append(wxString::Format(wxT("%d"), int(c + 1)));
+                items.Add(wxString::Format(wxT("%d"), int(c + 1)));
+            m_segment_list->Append(items);
             for (int32_t c : entry.m_included)
                 if (c >= 0 && unsigned(c) < m_segment_list->GetCount())
                     m_segment_list->Check(unsigned(c));
