@@ -1,6 +1,7 @@
 // The event-related potential dialog on a recording with stimulus marks: the setup side and
 // its settings record, the calculation at the block's own rate, the lists, the empty response
 // window, the cursors, the double click, the event table and the export.
+#include "../BlockedExport.h"
 #include "../../document/DataFileDocument.h"
 #include "../../frame/FrameTestSupport.h"
 #include "../LabelHooks.h"
@@ -441,17 +442,7 @@ TEST_F(ERPDialog, TheExportWritesEveryAverageAndReportsAFolderItCannotWrite)
     EXPECT_EQ(FileBytes(path).rfind("Average ERP Segment Data\n", 0), 0u);
 
     // A folder that is a file cannot hold the export: the writer says so and no file stays.
-    const wxString plain = environment.UserFolder() + wxT("/plain");
-    WriteBytes(plain, "not a folder\n");
-    RecordingLog* log = new RecordingLog;
-    wxLog* previous = wxLog::SetActiveTarget(log);
-    wxString blocked = plain + wxT("/erp.csv");
-    d.ExportAvgData(blocked);
-    wxLog::FlushActive();
-    wxLog::SetActiveTarget(previous);
-    EXPECT_FALSE(log->messages.empty());
-    EXPECT_FALSE(wxFileExists(blocked));
-    delete log;
+    zvotest::ExpectBlockedExportReported(environment.UserFolder(), [&](wxString& path) { d.ExportAvgData(path); });
 }
 
 // Writes the data file that tests/tools/test_erp_settings_zip.py reads with python3's zipfile.
