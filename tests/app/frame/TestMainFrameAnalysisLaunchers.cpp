@@ -14,7 +14,6 @@
 #include "CERGcalculationsdialog.h"
 #include "CJournalPanel.h"
 #include "CMetabolicCalculationsDialog.h"
-#include "CNotBuiltCalculationsDialog.h"
 #include "CPlxDocument.h"
 #include "CRRIntervalExportDialog.h"
 #include "CStimulusResponseDialog.h"
