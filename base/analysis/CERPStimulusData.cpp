@@ -139,7 +139,7 @@ bool CERPStimulusData::CalculateAverageSegment(std::vector<double>& numbers, std
 
     const int64_t size = static_cast<int64_t>(length);
     const int64_t peak_end = std::min(ErpWhole((pre + ErpNumber(numbers, PEAK_END)) * k), size);
-    double maximum = -10000000;
+    double maximum = EMPTY_RESPONSE_MAXIMUM;
     double minimum = 10000000;
     int64_t at_max = -1;
     int64_t at_min = -1;

@@ -3,6 +3,7 @@
 
 #include "CERPSegmentData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -40,6 +41,14 @@ public:
     // selection holds a segment; otherwise false, with 19 zeros (and, with segments, an
     // average of zeros as long as the first segment).
     bool CalculateAverageSegment(std::vector<double>& numbers, std::vector<double>& result, double rate);
+
+    // True when the response window of the row's average held no sample: values 1 to 5 are
+    // then the search's start values and stand for no value.
+    static bool IsResponseMissing(const std::vector<double>& result)
+    {
+        return result.size() > 5 && result[1] == EMPTY_RESPONSE_MAXIMUM;
+    }
+    static constexpr double EMPTY_RESPONSE_MAXIMUM = -10000000;
 
     // Positions in m_segments of the segments that take part in the average.
     std::vector<int32_t> m_included;

@@ -92,9 +92,35 @@ void ErpCut(const ErpBlockSource& source, int64_t a, int64_t b, std::deque<float
         samples.push_back(last);
 }
 
+// How the stimuli of one kind are picked out.
+enum ErpSelection
+{
+    ERP_MARK_BEGINNING_WITH = 0,
+    ERP_MARK_EQUALS = 1,
+    ERP_BLOCK_START = 2
+};
+
+// The sample positions of the stimuli of one kind: the marks whose text begins with (or
+// equals) the stimulus text, artifact regions left out, or the block's first sample.
+std::vector<int64_t> ErpStimulusPositions(const ErpBlockSource& source, const wxString& stimulus, int selection)
+{
+    std::vector<int64_t> positions;
+    if (selection == ERP_BLOCK_START) {
+        positions.push_back(0);
+        return positions;
+    }
+    for (const CMark& mark : source.marks) {
+        if (mark.m_type >= MARK_ARTIFACT_BEGIN)
+            continue;
+        if (selection == ERP_MARK_EQUALS ? mark.m_text == stimulus : mark.m_text.StartsWith(stimulus))
+            positions.push_back(mark.m_sample_index);
+    }
+    return positions;
+}
+
 // The segments of one stimulus kind into record.
-void ErpStimulusKind(const ErpBlockSource& source, const wxString& stimulus, const wxString& exclusion, bool artifacts,
-                     double pre, double post, CERPStimulusData& record)
+void ErpStimulusKind(const ErpBlockSource& source, const wxString& stimulus, int selection, const wxString& exclusion,
+                     bool artifacts, double pre, double post, CERPStimulusData& record)
 {
     std::vector<int64_t> excluded;
     if (!exclusion.empty()) {
@@ -105,15 +131,10 @@ void ErpStimulusKind(const ErpBlockSource& source, const wxString& stimulus, con
         std::sort(excluded.begin(), excluded.end());
     }
     // The segments' sample stores cannot move without a copy: room for all of them first.
-    std::vector<const CMark*> stimuli;
-    for (const CMark& mark : source.marks) {
-        if (mark.m_type < MARK_ARTIFACT_BEGIN && mark.m_text.StartsWith(stimulus))
-            stimuli.push_back(&mark);
-    }
+    const std::vector<int64_t> stimuli = ErpStimulusPositions(source, stimulus, selection);
     record.m_segments.reserve(record.m_segments.size() + stimuli.size());
-    for (const CMark* stimulus_mark : stimuli) {
-        const CMark& mark = *stimulus_mark;
-        const double at = static_cast<double>(mark.m_sample_index);
+    for (int64_t position : stimuli) {
+        const double at = static_cast<double>(position);
         const int64_t a = SaturatingCast<int64_t>(at - pre);
         const int64_t b = SaturatingCast<int64_t>(post + at);
         bool accepted = !(artifacts && ErpInArtifact(source, a, b));
@@ -157,9 +178,11 @@ int CBlock::FindERPSegments(COfflineCalcData& settings, std::vector<CERPStimulus
             (mark.m_channel == -1 || mark.m_channel == channel))
             source.regions.push_back(&mark);
     }
-    ErpStimulusKind(source, ErpText(settings, ERP_STIMULUS_1), ErpText(settings, ERP_EXCLUSION_1), true, pre, post,
-                    stimuli[0]);
-    ErpStimulusKind(source, ErpText(settings, ERP_STIMULUS_2), ErpText(settings, ERP_EXCLUSION_2), false, pre, post,
-                    stimuli[1]);
+    // Numbers 0 and 1: how each kind's stimuli are picked out.
+    const auto selection = [&](size_t k) { return SaturatingCast<int>(ErpSetting(settings, k)); };
+    ErpStimulusKind(source, ErpText(settings, ERP_STIMULUS_1), selection(0), ErpText(settings, ERP_EXCLUSION_1), true,
+                    pre, post, stimuli[0]);
+    ErpStimulusKind(source, ErpText(settings, ERP_STIMULUS_2), selection(1), ErpText(settings, ERP_EXCLUSION_2), false,
+                    pre, post, stimuli[1]);
     return 0;
 }

@@ -887,6 +887,8 @@ public:
     const std::deque<float>* GetBlockSpanAtDisplayStart(int channel, long& from, long& to, float& speed);
     // The sampling speed of the block numbered `number`; 0 without that block.
     float GetBlockSpeed(int number) const;
+    // The sampling speed of the first block in the list; 0 without blocks.
+    float GetFirstBlockSpeed() const;
     // The dose-response selections of every block in order, as the blocks' series stand.
     // Returns 0.
     int FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,

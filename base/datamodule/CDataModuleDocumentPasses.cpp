@@ -238,6 +238,11 @@ float CDataModule::GetBlockSpeed(int number) const
     return 0.0f;
 }
 
+float CDataModule::GetFirstBlockSpeed() const
+{
+    return m_block_list.empty() ? 0.0f : static_cast<float>(m_block_list.front()->m_acq_settings.m_speed);
+}
+
 int CDataModule::FindDoseResponseSelections(std::vector<CDoseResponseData>& selections, COfflineCalcData& settings,
                                             wxStaticText* status)
 {

@@ -203,7 +203,7 @@ void CMainFrame::OnOfflineRespiratoryCalc(wxCommandEvent&)
 
 void CMainFrame::OnOfflineERPCalc(wxCommandEvent&)
 {
-    ShowOfflineAnalysisWindow<CERPCalculationDialog>(*this, m_document, _("ERP Calculations Dialog"));
+    ShowDocumentAnalysisWindow<CERPCalculationDialog>(*this, m_document, _("ERP Calculations Dialog"));
 }
 
 void CMainFrame::OnOfflineLymphaticContractionsCalc(wxCommandEvent&)

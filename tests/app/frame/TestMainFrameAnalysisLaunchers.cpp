@@ -14,7 +14,6 @@
 #include "CERGcalculationsdialog.h"
 #include "CJournalPanel.h"
 #include "CMetabolicCalculationsDialog.h"
-#include "CNotBuiltCalculationsDialog.h"
 #include "CPlxDocument.h"
 #include "CRRIntervalExportDialog.h"
 #include "CStimulusResponseDialog.h"
@@ -88,7 +87,7 @@ struct OfflineKind
     const char* title_prefix;
 };
 
-// The offline windows whose modules are not built: the launcher's part is whole.
+// The offline windows outside the cycle pattern that are kept in their slot while open.
 const OfflineKind OFFLINE_KINDS[] = {
     {ID_OFFLINE_ERP_CALC, 10, "ERP Calculations : "},
 };
@@ -100,15 +99,14 @@ TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCl
     for (const OfflineKind& kind : OFFLINE_KINDS) {
         SCOPED_TRACE(kind.title_prefix);
         Command(kind.command);
-        auto* first = dynamic_cast<CNotBuiltCalculationsDialog*>(frame->GetAnalysisDialog(kind.type));
+        auto* first = dynamic_cast<CCalculationsDialogBase*>(frame->GetAnalysisDialog(kind.type));
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetId(), 11028 + kind.type);
-        EXPECT_EQ(first->GetModuleType(), kind.type);
+        EXPECT_EQ(first->m_calc_data.m_analysis_type, kind.type);
+        EXPECT_EQ(first->m_document, &document());
         EXPECT_TRUE(first->IsShown());
         EXPECT_FALSE(first->IsModal());
         EXPECT_EQ(first->GetTitle(), wxString(kind.title_prefix) + name);
-        ASSERT_NE(first->m_not_built_line, nullptr);
-        EXPECT_TRUE(first->m_not_built_line->GetLabel().EndsWith(" is not built yet."));
         EXPECT_EQ(first->m_num_cycles, 0);
 
         // A second command shows the same window, bound afresh.
@@ -120,11 +118,15 @@ TEST_F(MainFrameAnalysisLaunchers, EachOfflineKindHasOneWindowInItsSlotUntilItCl
         // Closing it empties the slot and stores its record under its type.
         COfflineCalcData& stored = document().m_data_module.GetAdvAnalysisTableSettings(kind.type);
         stored.m_parameters.assign(3, 0.0);
-        first->m_calc_data.m_parameters.assign(5, 1.0);
+        // (Number 10 is one the window keeps as it is.)
+        first->m_calc_data.m_parameters.assign(20, 1.0);
         first->Close();
         zvotest::Settle();
         EXPECT_EQ(frame->GetAnalysisDialog(kind.type), nullptr);
-        EXPECT_EQ(document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters.size(), 5u);
+        const std::vector<double>& numbers =
+            document().m_data_module.GetAdvAnalysisTableSettings(kind.type).m_parameters;
+        ASSERT_EQ(numbers.size(), 20u);
+        EXPECT_EQ(numbers[10], 1.0);
 
         Command(kind.command);
         auto* second = frame->GetAnalysisDialog(kind.type);

@@ -184,6 +184,30 @@ TEST(BlockERPSegments, AnEmptyStimulusTextTakesEveryOrdinaryMark)
     EXPECT_EQ(s[1].m_segments.size(), 1u);
 }
 
+// Numbers 0 and 1 pick each kind's stimuli: marks beginning with the text, marks equal to
+// it, or the block's start.
+TEST(BlockERPSegments, TheSelectionModesPickMarksOrTheBlockStart)
+{
+    std::unique_ptr<CBlock> block =
+        ErpBlock({{"S1", 100, -1, ERP_ORDINARY}, {"S1b", 300, -1, ERP_ORDINARY}, {"S2", 500, -1, ERP_ORDINARY}});
+    struct Case
+    {
+        double mode;
+        size_t segments;
+    };
+    for (const Case& c : {Case{0, 2}, Case{1, 1}, Case{2, 1}}) {
+        SCOPED_TRACE(c.mode);
+        COfflineCalcData settings = ErpSettings();
+        settings.m_parameters[0] = c.mode;
+        std::vector<CERPStimulusData> s = RunErpPass(*block, settings);
+        EXPECT_EQ(s[0].m_segments.size(), c.segments);
+        EXPECT_EQ(s[1].m_segments.size(), 1u);
+        // The block's start: its first value stands before it.
+        if (c.mode == 2)
+            EXPECT_EQ(s[0].m_segments[0].m_samples[20], s[0].m_segments[0].m_samples[0]);
+    }
+}
+
 // The samples of a segment: the channel less the reference, before the block's start the
 // value at index 0, past its end the last value given; truncation toward zero can make
 // segments one sample apart in length.

@@ -2,6 +2,7 @@
 // and ranges of the views, the labels, the graph menu, the scale handlers, the pixels drawn,
 // "-" for missing values and the averaged export.
 #include "../AverageExportReader.h"
+#include "../BlockedExport.h"
 #include "ERGDialogFixture.h"
 
 #include "AppResources.h"
@@ -324,17 +325,7 @@ TEST_F(ERGGraphs, TheAveragesGoToACommaSeparatedFile)
     EXPECT_EQ(zvotest::FileBytes(path).rfind("Average OP Group Data\n", 0), 0u);
 
     // A folder that is a file cannot hold the export: the writer says so and no file stays.
-    const wxString plain = environment.UserFolder() + wxT("/plain");
-    zvotest::WriteBytes(plain, "not a folder\n");
-    zvotest::RecordingLog* log = new zvotest::RecordingLog;
-    wxLog* previous = wxLog::SetActiveTarget(log);
-    wxString blocked = plain + wxT("/avg.csv");
-    d.ExportAvgData(blocked);
-    wxLog::FlushActive();
-    wxLog::SetActiveTarget(previous);
-    EXPECT_FALSE(log->messages.empty());
-    EXPECT_FALSE(wxFileExists(blocked));
-    delete log;
+    zvotest::ExpectBlockedExportReported(environment.UserFolder(), [&](wxString& path) { d.ExportAvgData(path); });
 }
 
 TEST_F(ERGGraphs, NothingToExportIsTold)

@@ -1,0 +1,173 @@
+// The curves of the event-related potential graph.
+#include "CERPGraphData.h"
+
+#include "CERPStimulusData.h"
+#include "ZvoSaturatingCast.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace {
+
+// A span of 0 counts as 1.
+double ErpSpan(double high, double low)
+{
+    const double span = high - low;
+    return span != 0 ? span : 1.0;
+}
+
+bool ErpChecked(const std::vector<bool>& checked, size_t k)
+{
+    return k < checked.size() && checked[k];
+}
+
+} // namespace
+
+bool CERPGraphData::Build(const std::vector<CERPStimulusData>& stimuli, View& view)
+{
+    const int n = static_cast<int>(stimuli.size());
+    if (n == 0)
+        return false;
+    if (view.current_stimulus >= n || view.current_stimulus < 0)
+        view.current_stimulus = 0;
+    // The curves keep their storage from rebuild to rebuild: a redraw of thousands of
+    // segments allocates nothing.
+    m_used_curves = 0;
+    m_selected_curve.clear();
+    m_average_curve.clear();
+    if (m_x_auto) {
+        m_x_min = view.window_start_ms;
+        m_x_max = view.window_end_ms;
+    }
+    const double h = view.rate / 1000.0;
+    const int first = SaturatingCast<int>((m_x_min - view.window_start_ms) * h);
+    int last = SaturatingCast<int>((m_x_max - view.window_start_ms) * h);
+    if (view.average_view)
+        BuildAverages(stimuli, view, first, last);
+    else
+        last = BuildStimulus(stimuli[static_cast<size_t>(view.current_stimulus)], view, first, last);
+    m_segment_curves.resize(m_used_curves);
+    m_segment_y_max = m_y_max;
+    m_segment_y_min = m_y_min;
+    m_first_sample = first;
+    m_last_sample = last;
+    return true;
+}
+
+void CERPGraphData::BuildAverages(const std::vector<CERPStimulusData>& stimuli, const View& view, int first, int last)
+{
+    if (m_y_auto) {
+        m_average_y_max = -FLT_MAX;
+        m_average_y_min = FLT_MAX;
+        for (const CERPStimulusData& entry : stimuli) {
+            m_average_y_max = std::max<double>(m_average_y_max, entry.m_average_max);
+            m_average_y_min = std::min<double>(m_average_y_min, entry.m_average_min);
+        }
+    } else {
+        m_average_y_max = m_y_max;
+        m_average_y_min = m_y_min;
+    }
+    m_y_max = m_average_y_max;
+    m_y_min = m_average_y_min;
+    const double x_span = ErpSpan(last, first);
+    const double y_span = ErpSpan(m_y_max, m_y_min);
+    for (size_t s = 0; s < stimuli.size(); ++s) {
+        const bool checked = ErpChecked(view.checked, s);
+        const bool selected = static_cast<int>(s) == view.selected;
+        if (!checked && !selected)
+            continue;
+        Curve& curve = checked ? NextCurve() : m_selected_curve;
+        curve.clear();
+        double i = 0;
+        for (float v : stimuli[s].m_average) {
+            curve.emplace_back((i - first) / x_span, (v - m_y_min) / y_span);
+            ++i;
+        }
+        if (selected && checked)
+            m_selected_curve = curve;
+    }
+}
+
+int CERPGraphData::BuildStimulus(const CERPStimulusData& entry, const View& view, int first, int last)
+{
+    if (m_y_auto) {
+        m_y_max = entry.m_segment_max;
+        m_y_min = entry.m_segment_min;
+    } else {
+        m_y_max = m_segment_y_max;
+        m_y_min = m_segment_y_min;
+    }
+    const double y_span = ErpSpan(m_y_max, m_y_min);
+    int end = last;
+    for (size_t c = 0; c < entry.m_segments.size(); ++c) {
+        const auto& samples = entry.m_segments[c].m_samples;
+        end = std::min(end, static_cast<int>(std::min<size_t>(samples.size(), INT32_MAX)));
+        const bool checked = ErpChecked(view.checked, c);
+        const bool selected = static_cast<int>(c) == view.selected && end > first;
+        if (!checked && !selected)
+            continue;
+        const double b = entry.m_segments[c].m_baseline;
+        const double x_scale = 1.0 / ErpSpan(end, first);
+        const double y_scale = 1.0 / y_span;
+        const double y_offset = b + m_y_min;
+        Curve& curve = checked ? NextCurve() : m_selected_curve;
+        const int from = std::max(first, 0);
+        curve.resize(static_cast<size_t>(std::max(end - from, 0)));
+        auto sample = samples.begin() + std::min<ptrdiff_t>(from, static_cast<ptrdiff_t>(samples.size()));
+        wxPoint2DDouble* point = curve.data();
+        for (int j = from; j < end; ++j, ++sample, ++point) {
+            point->m_x = (j - first) * x_scale;
+            point->m_y = (*sample - y_offset) * y_scale;
+        }
+        if (selected && checked)
+            m_selected_curve = curve;
+    }
+    const double x_span = ErpSpan(end, first);
+    m_average_curve.reserve(entry.m_average.size());
+    double i = 0;
+    for (float v : entry.m_average) {
+        m_average_curve.emplace_back((i - first) / x_span, (v - m_y_min) / y_span);
+        ++i;
+    }
+    return end;
+}
+
+CERPGraphData::Curve& CERPGraphData::NextCurve()
+{
+    if (m_used_curves == m_segment_curves.size())
+        m_segment_curves.emplace_back();
+    return m_segment_curves[m_used_curves++];
+}
+
+bool CERPGraphData::PlaceDefaultCursors(int first, int last, std::array<int, MAX_CURSORS>& cursors)
+{
+    if (cursors[0] != -1 || cursors[1] != -1)
+        return false;
+    const int64_t span = static_cast<int64_t>(last) - first;
+    for (int k = 1; k <= MAX_CURSORS; ++k)
+        cursors[static_cast<size_t>(k - 1)] = SaturatingCast<int>(first + (k * span) / 8);
+    return true;
+}
+
+int CERPGraphData::NearestCurve(double px, double py) const
+{
+    if (m_segment_curves.empty())
+        return -1;
+    const double index = px * (static_cast<double>(m_last_sample) - m_first_sample);
+    if (!(index >= 0))
+        return -1;
+    const auto point = static_cast<size_t>(index);
+    double best = 100;
+    int found = -1;
+    for (size_t i = 0; i < m_segment_curves.size(); ++i) {
+        const Curve& curve = m_segment_curves[i];
+        if (curve.size() <= point)
+            continue;
+        const double distance = std::abs(curve[point].m_y - py);
+        if (distance < best) {
+            best = distance;
+            found = static_cast<int>(i);
+        }
+    }
+    return found;
+}

@@ -1,0 +1,126 @@
+// The event-related potential dialog's stimulus view with 3,600 segments of 1,100 samples:
+// the graph data rebuilt and the picture drawn through the chart (light grey segments, the
+// selected one, the red average), the picture alone, and the averaging with the lists. Milliseconds per run; one 60 Hz
+// frame is 16.7 ms. Needs a display: run under xvfb-run -a.
+#include "CDisplayChannel.h"
+#include "CERPCalculationDialog.h"
+#include "CPlxDocument.h"
+#include "CXYDataChart.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/checklst.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/spinctrl.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int ERP_GRAPH_SEGMENTS = 3600;
+constexpr int ERP_GRAPH_LENGTH = 1100;
+
+class CERPGraphBenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+wxAppConsole* CreateERPGraphBenchApp()
+{
+    return new CERPGraphBenchApp;
+}
+
+struct ERPGraphBench
+{
+    ERPGraphBench()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "erp", wxDefaultPosition, wxSize(1400, 1000));
+        dialog = new CERPCalculationDialog(frame, &document);
+        dialog->SetSize(1400, 1000);
+        dialog->m_xy_chart->SetSize(700, 500);
+        dialog->m_stimuli.resize(2);
+        CERPStimulusData& entry = dialog->m_stimuli[0];
+        for (int s = 0; s < ERP_GRAPH_SEGMENTS; ++s) {
+            entry.m_segments.emplace_back();
+            for (int i = 0; i < ERP_GRAPH_LENGTH; ++i)
+                entry.m_segments.back().m_samples.push_back(
+                    float(8 * std::exp(-std::pow((i - 300) / 20.0, 2)) + 0.5 * std::sin(i * 0.37 + s)));
+            entry.m_included.push_back(s);
+        }
+        dialog->m_pre_period_spin->SetValue(100);
+        dialog->m_post_period_spin->SetValue(1000);
+        dialog->SaveParameterData();
+        // Without blocks the segments' rate is the display's.
+        CDisplayChannel::m_current_display_speed = 1000.0f;
+        dialog->CalculateParametersForAllGroups();
+        dialog->ShowCyclesInCurrentGroup();
+        dialog->m_segment_list->SetSelection(1);
+    }
+    ~ERPGraphBench() { frame->Destroy(); }
+
+    CPlxDocument document;
+    wxFrame* frame = nullptr;
+    CERPCalculationDialog* dialog = nullptr;
+};
+
+ERPGraphBench* g_erp_graph_bench = nullptr;
+
+void ERPStimulusViewRebuildAndDraw(benchmark::State& state)
+{
+    CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
+    for (auto _ : state) {
+        d.OnRawDataChanged();
+        d.UpdateGraph();
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    }
+    if (d.m_graph.m_segment_curves.size() != size_t(ERP_GRAPH_SEGMENTS) ||
+        d.m_graph.m_segment_curves.back().size() != size_t(ERP_GRAPH_LENGTH))
+        state.SkipWithError("the graph drew another number of segments");
+}
+BENCHMARK(ERPStimulusViewRebuildAndDraw)->Unit(benchmark::kMillisecond);
+
+// The averaging half of Calculate with the lists: every entry averaged, the Stimuli list and
+// the 3,600 items of the Segments list filled and checked.
+void ERPAverageAndLists(benchmark::State& state)
+{
+    CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
+    for (auto _ : state) {
+        d.CalculateParametersForAllGroups();
+        d.ShowCyclesInCurrentGroup();
+    }
+    if (d.m_segment_list->GetCount() != unsigned(ERP_GRAPH_SEGMENTS))
+        state.SkipWithError("the Segments list holds another number of items");
+}
+BENCHMARK(ERPAverageAndLists)->Unit(benchmark::kMillisecond);
+
+void ERPStimulusViewPictureOnly(benchmark::State& state)
+{
+    CERPCalculationDialog& d = *g_erp_graph_bench->dialog;
+    d.OnRawDataChanged();
+    for (auto _ : state) {
+        d.DrawERPGraph();
+        benchmark::DoNotOptimize(d.m_xy_chart->GetBitmap());
+    }
+}
+BENCHMARK(ERPStimulusViewPictureOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInitializerFunction(CreateERPGraphBenchApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    if (!wxTheApp || !wxTheApp->CallOnInit())
+        return 1;
+    g_erp_graph_bench = new ERPGraphBench;
+    benchmark::RunSpecifiedBenchmarks();
+    delete g_erp_graph_bench;
+    wxTheApp->ProcessIdle();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

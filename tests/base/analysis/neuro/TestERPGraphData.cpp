@@ -1,0 +1,183 @@
+// The event-related potential graph's curves, cursors and double-click search, and the text
+// export of the averages.
+#include "CERPAverageExport.h"
+#include "CERPGraphData.h"
+#include "CERPStimulusData.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+// An entry of segments with the given samples, all included, averaged at 1000/s with 2 ms
+// before the stimulus.
+CERPStimulusData Entry(const std::vector<std::vector<float>>& segments)
+{
+    CERPStimulusData entry;
+    for (const std::vector<float>& s : segments) {
+        entry.m_segments.emplace_back();
+        entry.m_segments.back().m_samples.assign(s.begin(), s.end());
+        entry.m_included.push_back(int32_t(entry.m_segments.size() - 1));
+    }
+    std::vector<double> numbers(20, 0.0);
+    numbers[4] = 2;
+    std::vector<double> row;
+    entry.CalculateAverageSegment(numbers, row, 1000.0);
+    return entry;
+}
+
+void ExpectPoint(const wxPoint2DDouble& p, double x, double y)
+{
+    EXPECT_NEAR(p.m_x, x, 1e-12);
+    EXPECT_NEAR(p.m_y, y, 1e-12);
+}
+
+CERPGraphData::View StimulusView(std::vector<bool> checked, int selected = -1)
+{
+    CERPGraphData::View view;
+    view.checked = std::move(checked);
+    view.selected = selected;
+    view.window_start_ms = -2;
+    view.window_end_ms = 2;
+    view.rate = 1000;
+    return view;
+}
+
+TEST(ERPGraphData, TheStimulusViewMapsCheckedSegmentsAndTheAverage)
+{
+    const std::vector<CERPStimulusData> stimuli = {Entry({{0, 1, 2, 3}, {2, 3, 4, 5}})};
+    CERPGraphData graph;
+    CERPGraphData::View view = StimulusView({true, false}, 1);
+    ASSERT_TRUE(graph.Build(stimuli, view));
+    EXPECT_EQ(graph.m_first_sample, 0);
+    EXPECT_EQ(graph.m_last_sample, 4);
+    EXPECT_EQ(graph.m_x_min, -2);
+    EXPECT_EQ(graph.m_x_max, 2);
+    EXPECT_EQ(graph.m_y_min, 0);
+    EXPECT_EQ(graph.m_y_max, 5);
+    ASSERT_EQ(graph.m_segment_curves.size(), 1u);
+    ExpectPoint(graph.m_segment_curves[0][3], 0.75, 0.6);
+    // The unchecked second one is still the selected curve.
+    ASSERT_EQ(graph.m_selected_curve.size(), 4u);
+    ExpectPoint(graph.m_selected_curve[0], 0, 0.4);
+    ASSERT_EQ(graph.m_average_curve.size(), 4u);
+    ExpectPoint(graph.m_average_curve[1], 0.25, 0.4);
+}
+
+// An X range past the segments' end: each curve spreads over the plot up to the shortest
+// segment so far, and the shortest becomes the last sample.
+TEST(ERPGraphData, AnXRangePastTheSegmentsIsCutToTheirLength)
+{
+    const std::vector<CERPStimulusData> stimuli = {Entry({{0, 1, 2, 3}, {1, 1, 1}})};
+    CERPGraphData graph;
+    graph.m_x_auto = false;
+    graph.m_x_min = -2;
+    graph.m_x_max = 8;
+    CERPGraphData::View view = StimulusView({true, true});
+    ASSERT_TRUE(graph.Build(stimuli, view));
+    EXPECT_EQ(graph.m_last_sample, 3);
+    ASSERT_EQ(graph.m_segment_curves.size(), 2u);
+    EXPECT_EQ(graph.m_segment_curves[0].size(), 4u);
+    EXPECT_DOUBLE_EQ(graph.m_segment_curves[0].back().m_x, 0.75);
+    EXPECT_EQ(graph.m_segment_curves[1].size(), 3u);
+    EXPECT_DOUBLE_EQ(graph.m_segment_curves[1].back().m_x, 2.0 / 3.0);
+    // The average spreads over the last reduction.
+    EXPECT_DOUBLE_EQ(graph.m_average_curve[3].m_x, 1.0);
+}
+
+TEST(ERPGraphData, TheAveragesViewDrawsCheckedEntriesInTheirCommonRange)
+{
+    const std::vector<CERPStimulusData> stimuli = {Entry({{0, 1, 2, 3}}), Entry({{-4, 0, 0, 4}})};
+    CERPGraphData graph;
+    CERPGraphData::View view = StimulusView({false, true}, 0);
+    view.average_view = true;
+    ASSERT_TRUE(graph.Build(stimuli, view));
+    EXPECT_EQ(graph.m_y_min, -4);
+    EXPECT_EQ(graph.m_y_max, 4);
+    ASSERT_EQ(graph.m_segment_curves.size(), 1u);
+    ExpectPoint(graph.m_segment_curves[0][0], 0, 0);
+    ExpectPoint(graph.m_selected_curve[3], 0.75, 0.875);
+    EXPECT_TRUE(graph.m_average_curve.empty());
+}
+
+TEST(ERPGraphData, FlatDataAndNoEntriesGiveNoNaN)
+{
+    CERPGraphData graph;
+    CERPGraphData::View view = StimulusView({true});
+    EXPECT_FALSE(graph.Build({}, view));
+    const std::vector<CERPStimulusData> flat = {Entry({{1, 1, 1, 1}})};
+    view.current_stimulus = 5;
+    ASSERT_TRUE(graph.Build(flat, view));
+    EXPECT_EQ(view.current_stimulus, 0);
+    for (const wxPoint2DDouble& p : graph.m_segment_curves[0])
+        EXPECT_EQ(p.m_y, 0.0);
+}
+
+TEST(ERPGraphData, DefaultCursorsStandAtEighthsWhileUnplaced)
+{
+    std::array<int, 6> cursors;
+    cursors.fill(-1);
+    EXPECT_TRUE(CERPGraphData::PlaceDefaultCursors(0, 1100, cursors));
+    EXPECT_EQ(cursors, (std::array<int, 6>{137, 275, 412, 550, 687, 825}));
+    cursors[0] = 3;
+    EXPECT_FALSE(CERPGraphData::PlaceDefaultCursors(0, 100, cursors));
+    EXPECT_EQ(cursors[1], 275);
+}
+
+// The plain fractions: a click on the left half finds the curves there, and the nearest in
+// height wins; a far click still finds the nearest.
+TEST(ERPGraphData, TheDoubleClickFindsTheNearestCurveAtThePlainFraction)
+{
+    CERPGraphData graph;
+    graph.m_first_sample = 0;
+    graph.m_last_sample = 4;
+    graph.m_segment_curves = {{{0, 0.1}, {0.25, 0.9}, {0.5, 0.2}}, {{0, 0.8}, {0.25, 0.1}, {0.5, 0.3}, {0.75, 0.9}}};
+    struct Case
+    {
+        double px, py;
+        int found;
+    };
+    for (const Case& c : {Case{0.0, 0.0, 0}, Case{0.0, 1.0, 1}, Case{0.25, 1.0, 0}, Case{0.3, 0.0, 1},
+                          Case{0.75, 0.0, 1}, Case{1.0, 0.5, -1}, Case{-0.5, 0.5, -1}}) {
+        SCOPED_TRACE(c.px);
+        EXPECT_EQ(graph.NearestCurve(c.px, c.py), c.found);
+    }
+    graph.m_segment_curves.clear();
+    EXPECT_EQ(graph.NearestCurve(0, 0), -1);
+}
+
+TEST(ERPAverageExport, TwoEntriesOf1200SamplesGive1201Lines)
+{
+    std::vector<CERPStimulusData> stimuli(2);
+    stimuli[0].m_average.assign(1200, 0.5f);
+    stimuli[1].m_average.assign(1200, -1.25f);
+    const wxString text = CERPAverageExport::Text(stimuli);
+    EXPECT_TRUE(text.StartsWith("Average ERP Segment Data\n0.500000, -1.250000, \n"));
+    EXPECT_EQ(text.Freq('\n'), 1201);
+    EXPECT_TRUE(text.EndsWith("0.500000, -1.250000, \n"));
+}
+
+TEST(ERPAverageExport, AShorterOrEmptyAverageLeavesEmptyFields)
+{
+    std::vector<CERPStimulusData> stimuli(2);
+    stimuli[1].m_average = {1.0f, 2.0f};
+    EXPECT_EQ(CERPAverageExport::Text(stimuli), "Average ERP Segment Data\n, 1.000000, \n, 2.000000, \n");
+    EXPECT_TRUE(CERPAverageExport::Text({}).empty());
+}
+
+TEST(ERPAverageExport, APointUnderADecimalCommaLocale)
+{
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE locale here";
+    std::vector<CERPStimulusData> stimuli(1);
+    stimuli[0].m_average = {0.5f};
+    const wxString text = CERPAverageExport::Text(stimuli);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(std::string(text.utf8_str()), "Average ERP Segment Data\n0.500000, \n");
+}
+
+} // namespace
