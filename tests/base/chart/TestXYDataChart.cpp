@@ -251,7 +251,7 @@ TEST_F(XYDataChartTest, DenseOrderedLinesSetTheirSegmentsPixels)
     // Out of x order (here backwards, as a loop runs half of its way) the line is written
     // pixel step by pixel step, without smoothing: inside the rows the segments' smoothed
     // pixels cover (within the half pixel its whole-pixel ends may move a steep segment
-    // sideways), one run a column, without the joins spikes of the stroked path.
+    // sideways), one run a column, without the joins' spikes of the stroked path.
     series = {&reversed};
     chart.UpdateData(series, colours, {2});
     image = Picture(chart);
