@@ -64,18 +64,5 @@ BENCHMARK(PVLoopDialogPreviewPicture)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInitializerFunction(CreatePVWindowBenchApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    if (!wxTheApp || !wxTheApp->CallOnInit())
-        return 1;
-    g_pv_window_bench = new PVWindowBench;
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_pv_window_bench;
-    wxTheApp->ProcessIdle();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return pvbench::RunWindowBenchmarks(argc, argv, g_pv_window_bench);
 }

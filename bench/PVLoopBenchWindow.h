@@ -8,8 +8,10 @@
 #include "CPVLoopCalculationsDialog.h"
 #include "CPlxDocument.h"
 
+#include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/init.h>
 
 #include <cmath>
 
@@ -90,5 +92,26 @@ struct PVWindowBench
     CPlxDocument document;
     wxFrame* frame = nullptr;
 };
+
+// Runs the benchmarks over the hour in `bench`, which it creates and deletes, under the
+// toolkit's application object; the program's exit status.
+inline int RunWindowBenchmarks(int argc, char** argv, PVWindowBench*& bench)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInitializerFunction(CreatePVWindowBenchApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    if (!wxTheApp || !wxTheApp->CallOnInit())
+        return 1;
+    bench = new PVWindowBench;
+    benchmark::RunSpecifiedBenchmarks();
+    delete bench;
+    bench = nullptr;
+    wxTheApp->ProcessIdle();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace pvbench
