@@ -173,6 +173,8 @@ public:
     // filters and `name` as the default file: the chosen path as chosen (no extension is
     // added); false when cancelled.
     bool ChooseTextExportFile(const wxString& name, wxString& path);
+    // The same with the chosen filter's index: 1 for the comma-separated one.
+    bool ChooseTextExportFile(const wxString& name, wxString& path, int& filter_index);
 
     // ---- Handlers of the base.
     void OnClose(wxCloseEvent& event);

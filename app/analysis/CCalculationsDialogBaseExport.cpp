@@ -155,9 +155,14 @@ void CCalculationsDialogBase::OnExportAvgData(wxCommandEvent&)
 
 bool CCalculationsDialogBase::ChooseTextExportFile(const wxString& name, wxString& path)
 {
+    int filter_index = 0;
+    return ChooseTextExportFile(name, path, filter_index);
+}
+
+bool CCalculationsDialogBase::ChooseTextExportFile(const wxString& name, wxString& path, int& filter_index)
+{
     const wxString filters =
         _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
-    int filter_index = 0;
     return ChooseResultsFile(this, name, filters, path, filter_index);
 }
 

@@ -32,6 +32,7 @@ void CXYDataChart::UpdateData(std::vector<std::vector<wxPoint2DDouble>*>& series
     m_num_points = 0;
     m_data = nullptr;
     m_xy_series = series;
+    ++m_series_generation;
     m_trace_list.clear();
     m_series_colours = colours;
     m_series_styles = std::move(styles);
@@ -130,12 +131,14 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
     const std::vector<wxPoint2DDouble>& points = *m_xy_series[k];
     if ((style != 2 && style != 3) || !(static_cast<double>(points.size()) > m_width))
         return false;
-    for (size_t i = 1; i < points.size(); ++i)
-        if (!(points[i].m_x >= points[i - 1].m_x))
-            return false;
     // The 1-pixel line through x lands in pixel column x where the context offsets thin
     // lines, half a pixel to the left of it otherwise.
     const double shift = gc->OffsetEnabled() ? 0.0 : -0.5;
+    if (ReuseLoopLine(points, shift, colour))
+        return true;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (!(points[i].m_x >= points[i - 1].m_x))
+            return AddLoopLine(points, shift, colour);
     std::vector<wxPoint2DDouble>& vertices = m_vertices;
     vertices.clear();
     const auto add = [&](const wxPoint2DDouble& p) {
@@ -152,7 +155,45 @@ bool CXYDataChart::AddDenseLine(size_t k, int style, const wxColour& colour, wxG
     if (m_dense_count == m_dense_lines.size())
         m_dense_lines.emplace_back();
     DenseLine& line = m_dense_lines[m_dense_count++];
+    line.loops = false;
+    line.source = nullptr;
     zvochart::ColumnsOfVertices(vertices, shift, static_cast<int>(std::ceil(m_width)) + 1, line.columns);
+    line.colour = zvochart::ChartRgb(colour);
+    m_num_points = static_cast<int64_t>(points.size());
+    return true;
+}
+
+bool CXYDataChart::ReuseLoopLine(const std::vector<wxPoint2DDouble>& points, double shift, const wxColour& colour)
+{
+    if (m_dense_count >= m_dense_lines.size())
+        return false;
+    DenseLine& line = m_dense_lines[m_dense_count];
+    if (!line.loops || line.source != &points || line.generation != m_series_generation || line.width != m_width ||
+        line.height != m_height || line.shift != shift)
+        return false;
+    ++m_dense_count;
+    line.colour = zvochart::ChartRgb(colour);
+    m_num_points = static_cast<int64_t>(points.size());
+    return true;
+}
+
+bool CXYDataChart::AddLoopLine(const std::vector<wxPoint2DDouble>& points, double shift, const wxColour& colour)
+{
+    if (m_dense_count == m_dense_lines.size())
+        m_dense_lines.emplace_back();
+    DenseLine& line = m_dense_lines[m_dense_count++];
+    line.loops = true;
+    line.source = &points;
+    line.generation = m_series_generation;
+    line.width = m_width;
+    line.height = m_height;
+    line.shift = shift;
+    line.loop_vertices.clear();
+    line.loop_vertices.reserve(points.size());
+    // The pixel that holds the 1-pixel pen's centre.
+    const double centre = shift + 0.5;
+    for (const wxPoint2DDouble& p : points)
+        line.loop_vertices.push_back(zvochart::PixelOf(p.m_x * m_width + centre, (1.0 - p.m_y) * m_height + centre));
     line.colour = zvochart::ChartRgb(colour);
     m_num_points = static_cast<int64_t>(points.size());
     return true;
@@ -162,15 +203,23 @@ void CXYDataChart::DrawDenseLines(wxGraphicsContext* gc)
 {
     if (m_dense_count == 0)
         return;
-    CChartPicture::WriteOnto(
-        gc, static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)),
-        [this](const TracePixels& pixels) {
-            CDenseTraceRenderer renderer;
-            renderer.Begin(pixels, 0, pixels.width);
-            for (size_t i = 0; i < m_dense_count; ++i)
-                renderer.Add(m_dense_lines[i].columns, TraceRowMapping{1.0, 0.0}, m_dense_lines[i].colour, 1);
-            renderer.Finish();
-        });
+    CChartPicture::WriteOnto(gc, static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)),
+                             [this](const TracePixels& pixels) {
+                                 CDenseTraceRenderer renderer;
+                                 renderer.Begin(pixels, 0, pixels.width);
+                                 for (size_t i = 0; i < m_dense_count; ++i) {
+                                     const DenseLine& line = m_dense_lines[i];
+                                     if (!line.loops) {
+                                         renderer.Add(line.columns, TraceRowMapping{1.0, 0.0}, line.colour, 1);
+                                         continue;
+                                     }
+                                     // The runs of the lines before go down first, so that the order holds.
+                                     renderer.Finish();
+                                     zvochart::WriteLinePixels(line.loop_vertices, line.colour, pixels);
+                                     renderer.Begin(pixels, 0, pixels.width);
+                                 }
+                                 renderer.Finish();
+                             });
     m_dense_count = 0;
 }
 

@@ -4,6 +4,7 @@
 #include "CChartPicture.h"
 #include "CTraceColumns.h"
 #include "CZvoBaseChart.h"
+#include "DenseLinePixels.h"
 
 #include <cstdint>
 #include <vector>
@@ -57,12 +58,28 @@ private:
     // columns (TraceColumn) wait here for the next stroked series or the end, and are then
     // written as their runs of rows (CDenseTraceRenderer) into the pixels the context
     // draws on, or laid over them.
+    // A line whose points go back and forth in x (a loop) keeps its vertices instead, and is
+    // written pixel step by pixel step (WriteLinePixels).
     struct DenseLine
     {
         std::vector<TraceColumn> columns;
+        std::vector<zvochart::LinePixel> loop_vertices;
+        bool loops = false;
         uint32_t colour;
+        // What a loop line's vertices were made of: they serve the next paint while the series
+        // (unchanged by the owner until UpdateData) and the size stay.
+        const void* source = nullptr;
+        uint64_t generation = 0;
+        double width = 0.0;
+        double height = 0.0;
+        double shift = 0.0;
     };
     bool AddDenseLine(size_t k, int style, const wxColour& colour, wxGraphicsContext* gc);
+    bool AddLoopLine(const std::vector<wxPoint2DDouble>& points, double shift, const wxColour& colour);
+    // The loop line this paint would build, kept from the last paint: true when reused.
+    bool ReuseLoopLine(const std::vector<wxPoint2DDouble>& points, double shift, const wxColour& colour);
+    // Counts the UpdateData calls, so that kept loop lines know their series.
+    uint64_t m_series_generation = 0;
     void DrawDenseLines(wxGraphicsContext* gc);
     // Draws the picture into the chart's own and paints that through the target context;
     // false (nothing drawn) where the target or the library does not allow it.

@@ -2,6 +2,7 @@
 #include "CPVLoopCalculationsDialog.h"
 
 #include "CAutoMarkCalculation.h"
+#include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
 
 #include <wx/checklst.h>
@@ -28,6 +29,17 @@ wxBEGIN_EVENT_TABLE(CPVLoopCalculationsDialog, CCycleAnalysisDialog)
     EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_ESPVR_FIT, CCalculationsDialogBase::OnUpdateGraph)
     EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_EDPVR_FIT, CCalculationsDialogBase::OnUpdateGraph)
     EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_PRSW, CPVLoopCalculationsDialog::OnPRSWGraphChanged)
+    EVT_MENU_RANGE(CPVLoopCalculationsDialog::ID_VIEW_PV_LOOPS,
+                   CPVLoopCalculationsDialog::ID_VIEW_PV_LOOPS + CPVLoopCalculationsDialog::NUM_VIEWS - 1,
+                   CPVLoopCalculationsDialog::OnViewGraph)
+    EVT_MENU(CPVLoopCalculationsDialog::ID_EXPORT_EMAX, CPVLoopCalculationsDialog::OnExportEmaxData)
+    EVT_MENU(CPVLoopCalculationsDialog::ID_EXPORT_AVG_LOOP, CPVLoopCalculationsDialog::OnExportAvgLoop)
+    EVT_MENU(CPVLoopCalculationsDialog::ID_EXPORT_PV_LOOP, CPVLoopCalculationsDialog::OnExportPVLoop)
+    EVT_COMBOBOX(CPVLoopCalculationsDialog::ID_P0V0_SOURCE, CPVLoopCalculationsDialog::OnOccIndexChanged)
+    EVT_BUTTON(CPVLoopCalculationsDialog::ID_LOAD_OCCLUSION, CPVLoopCalculationsDialog::OnLoadOcclusionFile)
+    EVT_BUTTON(CPVLoopCalculationsDialog::ID_SAVE_OCCLUSION, CPVLoopCalculationsDialog::OnSaveOcclusionFile)
+    EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_MOUSE_DBL_CLICK,
+                CPVLoopCalculationsDialog::OnGraphDoubleClick)
 wxEND_EVENT_TABLE()
 
 CPVLoopCalculationsDialog::CPVLoopCalculationsDialog()
@@ -96,6 +108,10 @@ void CPVLoopCalculationsDialog::Init()
     m_display_colours = {wxColour(255, 0, 0), wxColour(0, 255, 0),     wxColour(0, 0, 255),
                          wxColour(0, 0, 0),   wxColour(192, 192, 192), wxColour(0, 0, 255)};
     m_graph_view = 0;
+    m_emax_ymax = 1.0;
+    m_emax_ymin = 0.0;
+    m_auto_x_emax = true;
+    m_auto_y_emax = true;
     m_update_graph = false;
     m_raw_data_changed = false;
 }

@@ -8,13 +8,16 @@
 #include "CPVLoopRelations.h"
 #include "CPVLoopSeries.h"
 #include "FunctionParser.h"
+#include "PVLoopExport.h"
 #include "PVLoopGraphRange.h"
+#include "PVLoopOcclusionFile.h"
 #include "PVLoopRecord.h"
 
 #include <wx/datetime.h>
 #include <wx/geometry.h>
 #include <wx/intl.h>
 
+#include <deque>
 #include <vector>
 
 class wxCheckBox;
@@ -125,6 +128,68 @@ public:
     void CalculatePVA();
     void CalculateEmax(wxString& report);
     void CalculateAverageLoop();
+    // ---- The graphs, the graph menu and the axes (CPVLoopCalculationsDialogGraphs.cpp).
+    // The views, by m_graph_view.
+    enum GraphView
+    {
+        VIEW_PV_LOOPS,
+        VIEW_PRSW,
+        VIEW_DPMAX_EDV,
+        VIEW_PVA_EDV,
+        VIEW_PVA_ESP,
+        VIEW_EMAX,
+        VIEW_MARKERS,
+        NUM_VIEWS,
+    };
+    enum
+    {
+        ID_VIEW_PV_LOOPS = 10053,
+        ID_EXPORT_EMAX = 10060,
+        ID_EXPORT_AVG_LOOP = 10061,
+        ID_EXPORT_PV_LOOP = 10062,
+    };
+    void OnGraphMenu(wxCommandEvent& event) override;
+    // Ids 10053 to 10059: removes the graph's cursors and draws the view at once.
+    void OnViewGraph(wxCommandEvent& event);
+    void OnSetXScale(wxCommandEvent& event) override;
+    void OnSetYScale(wxCommandEvent& event) override;
+    void OnAutoScaleXAxis(wxCommandEvent& event) override;
+    void OnAutoScaleYAxis(wxCommandEvent& event) override;
+    void OnXAxisScaleChanged(wxCommandEvent& event) override;
+    void OnYAxisScaleChanged(wxCommandEvent& event) override;
+    // Highlights the first checked loop through the double-clicked point, in PV coordinates.
+    void OnGraphDoubleClick(wxCommandEvent& event);
+    // The view of m_graph_view.
+    void DrawGraph();
+    void DrawPVLoopGraph();
+    void DrawPRSWGraph();
+    void DrawMaxdPEDVGraph();
+    void DrawPVAEDVGraph();
+    void DrawPVAESPGraph();
+    void DrawEmaxGraph();
+    void DrawLocationGraph();
+    // The shown view's range pairs and automatic flags (the PVA views share one Y range and
+    // have two flags); null where the view has none.
+    struct AxisRange
+    {
+        double* max = nullptr;
+        double* min = nullptr;
+        bool* automatic = nullptr;
+        bool* second_automatic = nullptr;
+    };
+    AxisRange XRange();
+    AxisRange YRange();
+
+    // ---- The occlusion files and the exports (CPVLoopCalculationsDialogFiles.cpp).
+    void OnSaveOcclusionFile(wxCommandEvent& event);
+    void OnLoadOcclusionFile(wxCommandEvent& event);
+    void OnOccIndexChanged(wxCommandEvent& event);
+    void OnExportEmaxData(wxCommandEvent& event);
+    void OnExportAvgLoop(wxCommandEvent& event);
+    void OnExportPVLoop(wxCommandEvent& event);
+    // What an occlusion file of the current results holds.
+    PVLoopOcclusionFile OcclusionFileContents() const;
+
     // The PV loop graph's range.
     PVLoopGraphRange GraphRange() const { return PVLoopGraphRange{m_x_max, m_x_min, m_y_max, m_y_min}; }
 
@@ -163,6 +228,16 @@ public:
     double m_ref_edpvr_c = 0.0;
 
     bool m_use_occlusion_set = false;
+    // The E(t) view's range and automatic flags (the X flag is kept, never read).
+    double m_emax_ymax = 1.0;
+    double m_emax_ymin = 0.0;
+    bool m_auto_x_emax = true;
+    bool m_auto_y_emax = true;
+    // The chart's copies of the shown point lists and the occlusion sets' curves, rebuilt by
+    // every drawing; they live until the next one (a deque: appending moves no copy).
+    std::deque<std::vector<wxPoint2DDouble>> m_chart_points;
+    std::vector<std::vector<CycleGraphPoint>> m_occlusion_curves;
+    std::vector<CycleGraphPoint> m_emax_curve_pts;
     // The chosen channels' display channels; null when none (not owned).
     CDisplayChannel* m_pressure_channel = nullptr;
     CDisplayChannel* m_volume_channel = nullptr;
@@ -193,6 +268,26 @@ private:
     void LoadColours();
     // No loop in the selection: nothing of the loops of an earlier pass stays.
     void ForgetLoops();
+    // The chart's copy of a point list, or an empty slot; the series, colour and style appended.
+    void AddSeries(const std::vector<CycleGraphPoint>* points, const wxColour& colour, int style = -1);
+    // The series to the chart, then both axes titled and scaled.
+    void ShowSeries(bool with_styles, const wxString& y_title, double y_max, double y_min, const wxString& x_title,
+                    double x_max, double x_min, const wxString& format = wxT("%g"));
+    // One of the regression views: points, an empty slot, the line.
+    void DrawRegressionGraph(const std::vector<CycleGraphPoint>& points, const std::vector<CycleGraphPoint>& line,
+                             const wxString& y_title, double y_max, double y_min, const wxString& x_title, double x_max,
+                             double x_min);
+    wxString PressureTitle() const;
+    wxString VolumeTitle() const;
+    wxString VolumeUnits() const;
+    wxString PressureUnits() const;
+    // The export file chosen with the tab- and comma-separated filters and the text written;
+    // a failure is reported.
+    void ExportText(const wxString& name, const wxString& title, const wxString& columns,
+                    const PVLoopExport::Rows& rows);
+    // The occlusion data set items of the "Show on PVLoop Graph" list, the combo box and the
+    // display sheet after a load.
+    void ListOcclusionSets();
     // What the analysis pass reads of the loops and the controls.
     CPVLoopAnalysis::Input AnalysisInput(const std::vector<bool>& checked);
 

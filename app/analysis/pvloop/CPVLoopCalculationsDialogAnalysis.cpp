@@ -45,8 +45,11 @@ void CPVLoopCalculationsDialog::UpdateGraph()
         return;
     }
     if (m_num_cycles < 2 || m_cycle_values.size() < size_t(m_num_cycles) ||
-        m_cycle_starts.size() < size_t(m_num_cycles) + 1)
+        m_cycle_starts.size() < size_t(m_num_cycles) + 1) {
+        // What was forgotten of the loops leaves the graph too.
+        DrawGraph();
         return;
+    }
 
     const std::vector<bool> checked = CheckedCycles();
     const CPVLoopAnalysis::Input input = AnalysisInput(checked);
@@ -67,6 +70,7 @@ void CPVLoopCalculationsDialog::UpdateGraph()
         CalculateAverageLoop();
     CalculateEmax(report);
     m_results_text->SetValue(report);
+    DrawGraph();
 
     const int row = input.selected + m_units_row;
     if (input.selected >= 0 && m_results_table && row < m_results_table->GetNumberRows()) {

@@ -198,7 +198,7 @@ TEST_F(XYDataChartTest, EachMarkerStyleDrawsItsShape)
 // as its columns' runs of rows instead of being stroked: the rows its segments set, each
 // stroked on its own by the toolkit (which rounds the ends of near-vertical segments by a
 // few rows), without the spikes the stroker's joins add to a zigzag path; in the series'
-// order among the stroked ones. Out of x order the line is stroked as before.
+// order among the stroked ones.
 TEST_F(XYDataChartTest, DenseOrderedLinesSetTheirSegmentsPixels)
 {
     const int w = 200;
@@ -248,11 +248,25 @@ TEST_F(XYDataChartTest, DenseOrderedLinesSetTheirSegmentsPixels)
     }
     EXPECT_GE(exact, w * 3 / 4);
 
+    // Out of x order (here backwards, as a loop runs half of its way) the line is written
+    // pixel step by pixel step, without smoothing: inside the rows the segments' smoothed
+    // pixels cover (within the half pixel its whole-pixel ends may move a steep segment
+    // sideways), one run a column, without the joins' spikes of the stroked path.
     series = {&reversed};
     chart.UpdateData(series, colours, {2});
     image = Picture(chart);
-    for (int x = 0; x < w; ++x)
-        EXPECT_EQ(RowsOfColour(image, x, TRACE_COLOUR), RowsOfColour(path_stroke, x, TRACE_COLOUR)) << "column " << x;
+    int spiked = 0;
+    for (int x = 0; x < w; ++x) {
+        const std::vector<int> a = RowsOfColour(image, x, TRACE_COLOUR);
+        const std::vector<int> b = RowsOfColour(segments, x, TRACE_COLOUR);
+        const std::vector<int> stroked = RowsOfColour(path_stroke, x, TRACE_COLOUR);
+        ASSERT_FALSE(a.empty()) << "column " << x;
+        EXPECT_EQ(Runs(a).size(), 1u) << "column " << x;
+        EXPECT_GE(a.front(), b.front() - 5) << "column " << x;
+        EXPECT_LE(a.back(), b.back() + 5) << "column " << x;
+        spiked += stroked.size() > a.size() ? 1 : 0;
+    }
+    EXPECT_GT(spiked, 0);
     chart.Destroy();
 
     // A wide stroked line over the dense one, then under it.

@@ -14,7 +14,7 @@ void ReadBlock(CDisplaySettings& settings, const std::string& bytes)
     settings.ReadFile(in);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ZvoFontConversion, TheDefaultValueIsTheProgramsDefaultFont)
 {

@@ -1,0 +1,437 @@
+// The graphs of the pressure-volume loop analysis dialog: the seven views, the graph menu,
+// the axis ranges of every view and the double-click that picks a loop.
+#include "CPVLoopCalculationsDialog.h"
+
+#include "AppResources.h"
+#include "CAxisPanel.h"
+#include "CDisplayChannel.h"
+#include "CXYDataChart.h"
+#include "PVLoopGraphs.h"
+#include "ZvoSaturatingCast.h"
+
+#include <wx/checklst.h>
+#include <wx/combobox.h>
+#include <wx/menu.h>
+
+#include <cmath>
+
+namespace {
+
+const wxColour PV_BLACK(0, 0, 0);
+const wxColour PV_GREY(192, 192, 192);
+const wxColour PV_RED(255, 0, 0);
+const wxColour PV_BLUE(0, 0, 255);
+
+// The loop view's drawing styles.
+constexpr int STYLE_DOTS = 0;
+constexpr int STYLE_THIN_LINE = 2;
+constexpr int STYLE_LINE = 3;
+constexpr int STYLE_WIDE_LINE = 4;
+
+// The display sheet's rows the loop view colours its series by.
+enum DisplayRow
+{
+    ROW_SELECTED_LOOP,
+    ROW_PV_LOOPS,
+    ROW_PVR_LINES,
+    ROW_MARKERS,
+    ROW_EES_EA,
+    ROW_AVERAGE_LOOP,
+};
+
+const char* const VIEW_ITEMS[] = {"View PVLoops",    "View PRSW",         "View Max dp vs EDV", "View PVA vs EDV",
+                                  "View PVA vs ESP", "View E(t) vs Time", "View Markers"};
+
+} // namespace
+
+// ---- The channels' titles: empty without the channel.
+
+wxString CPVLoopCalculationsDialog::PressureUnits() const
+{
+    return m_pressure_channel && m_pressure_channel->m_units_settings ? m_pressure_channel->m_units_settings->m_units
+                                                                      : wxString();
+}
+
+wxString CPVLoopCalculationsDialog::VolumeUnits() const
+{
+    return m_volume_channel && m_volume_channel->m_units_settings ? m_volume_channel->m_units_settings->m_units
+                                                                  : wxString();
+}
+
+wxString CPVLoopCalculationsDialog::PressureTitle() const
+{
+    const wxString title = m_pressure_channel ? m_pressure_channel->GetTitle() : wxString();
+    return wxString::Format(wxT("%s (%s)"), title, PressureUnits());
+}
+
+wxString CPVLoopCalculationsDialog::VolumeTitle() const
+{
+    const wxString title = m_volume_channel ? m_volume_channel->GetTitle() : wxString();
+    return wxString::Format(wxT("%s (%s)"), title, VolumeUnits());
+}
+
+// ---- The common frame of the views.
+
+void CPVLoopCalculationsDialog::AddSeries(const std::vector<CycleGraphPoint>* points, const wxColour& colour, int style)
+{
+    std::vector<wxPoint2DDouble>* copy = nullptr;
+    if (points) {
+        copy = &m_chart_points.emplace_back();
+        copy->reserve(points->size());
+        for (const CycleGraphPoint& p : *points)
+            copy->emplace_back(p.x, p.y);
+    }
+    m_graph_series.push_back(copy);
+    m_graph_colours.push_back(colour);
+    if (style >= 0)
+        m_graph_markers.push_back(style);
+}
+
+void CPVLoopCalculationsDialog::ShowSeries(bool with_styles, const wxString& y_title, double y_max, double y_min,
+                                           const wxString& x_title, double x_max, double x_min, const wxString& format)
+{
+    if (!with_styles)
+        m_graph_markers.clear();
+    m_xy_chart->UpdateData(m_graph_series, m_graph_colours, m_graph_markers);
+    auto finite = [](double& max, double& min) {
+        if (!std::isfinite(max) || !std::isfinite(min)) {
+            max = 1.0;
+            min = 0.0;
+        }
+    };
+    finite(y_max, y_min);
+    finite(x_max, x_min);
+    m_y_axis_panel->SetTitleAndScaling(y_title, y_max, y_min, 1, 5, false, format, PV_BLACK);
+    m_x_axis_panel->SetTitleAndScaling(x_title, x_max, x_min, 0, 5, false, format, PV_BLACK);
+}
+
+void CPVLoopCalculationsDialog::DrawGraph()
+{
+    switch (m_graph_view) {
+    case VIEW_PV_LOOPS:
+        DrawPVLoopGraph();
+        break;
+    case VIEW_PRSW:
+        DrawPRSWGraph();
+        break;
+    case VIEW_DPMAX_EDV:
+        DrawMaxdPEDVGraph();
+        break;
+    case VIEW_PVA_EDV:
+        DrawPVAEDVGraph();
+        break;
+    case VIEW_PVA_ESP:
+        DrawPVAESPGraph();
+        break;
+    case VIEW_EMAX:
+        DrawEmaxGraph();
+        break;
+    case VIEW_MARKERS:
+        DrawLocationGraph();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- The views.
+
+void CPVLoopCalculationsDialog::DrawPVLoopGraph()
+{
+    m_graph_series.clear();
+    m_graph_colours.clear();
+    m_graph_markers.clear();
+    m_chart_points.clear();
+    auto colour = [this](size_t row) { return row < m_display_colours.size() ? m_display_colours[row] : PV_BLACK; };
+    const CPVLoopAnalysis& a = m_analysis;
+    AddSeries(&a.m_marker_pts, colour(ROW_MARKERS), STYLE_DOTS);
+    AddSeries(a.m_ees_ea_pts.empty() ? nullptr : &a.m_ees_ea_pts, colour(ROW_EES_EA), STYLE_THIN_LINE);
+
+    m_occlusion_curves.clear();
+    const PVLoopGraphRange range = GraphRange();
+    const unsigned n = m_show_on_graph_checklist->GetCount();
+    std::vector<size_t> rows;
+    for (unsigned i = PVLoopGraphs::FIRST_SET_ITEM; i < n; ++i) {
+        if (!m_show_on_graph_checklist->IsChecked(i))
+            continue;
+        const size_t k = (i - PVLoopGraphs::FIRST_SET_ITEM) / PVLoopGraphs::NUM_CURVE_KINDS;
+        if (k >= m_occlusion_sets.size())
+            continue;
+        const int kind = int((i - PVLoopGraphs::FIRST_SET_ITEM) % PVLoopGraphs::NUM_CURVE_KINDS);
+        m_occlusion_curves.push_back(PVLoopGraphs::OcclusionCurve(m_occlusion_sets[k], kind, range));
+        rows.push_back(NUM_DISPLAY_COLOURS + k);
+    }
+    for (size_t c = 0; c < m_occlusion_curves.size(); ++c)
+        AddSeries(&m_occlusion_curves[c], colour(rows[c]), STYLE_LINE);
+
+    auto shown = [this](int item) {
+        return unsigned(item) < m_show_on_graph_checklist->GetCount() && m_show_on_graph_checklist->IsChecked(item);
+    };
+    if (shown(SHOW_PV_LOOPS)) {
+        AddSeries(&a.m_loop_pts, colour(ROW_PV_LOOPS), STYLE_LINE);
+        AddSeries(&a.m_current_loop_pts, colour(ROW_SELECTED_LOOP), STYLE_LINE);
+    }
+    if (shown(SHOW_ESPVR))
+        AddSeries(&m_relations.m_espvr_pts, colour(ROW_PVR_LINES), STYLE_LINE);
+    if (shown(SHOW_EDPVR))
+        AddSeries(&m_relations.m_edpvr_pts, colour(ROW_PVR_LINES), STYLE_LINE);
+    if (shown(SHOW_AVERAGE_LOOP))
+        AddSeries(&m_avg_loop_pts, colour(ROW_AVERAGE_LOOP), STYLE_WIDE_LINE);
+    ShowSeries(true, PressureTitle(), m_y_max, m_y_min, VolumeTitle(), m_x_max, m_x_min);
+}
+
+void CPVLoopCalculationsDialog::DrawRegressionGraph(const std::vector<CycleGraphPoint>& points,
+                                                    const std::vector<CycleGraphPoint>& line, const wxString& y_title,
+                                                    double y_max, double y_min, const wxString& x_title, double x_max,
+                                                    double x_min)
+{
+    m_graph_series.clear();
+    m_graph_colours.clear();
+    m_graph_markers.clear();
+    m_chart_points.clear();
+    AddSeries(&points, PV_BLACK);
+    AddSeries(nullptr, PV_GREY);
+    AddSeries(&line, PV_BLUE);
+    ShowSeries(false, y_title, y_max, y_min, x_title, x_max, x_min);
+}
+
+void CPVLoopCalculationsDialog::DrawPRSWGraph()
+{
+    const CPVLoopAnalysis& a = m_analysis;
+    const bool ml = m_volume_units_combo->GetSelection() == VOLUME_UNIT_ML;
+    const bool vmax = m_prsw_choice->GetSelection() > 0;
+    const wxString x_title = wxString::Format(vmax ? wxT("V Max (%s)") : wxT("EDV (%s)"), VolumeUnits());
+    DrawRegressionGraph(a.m_prsw_pts, a.m_prsw_line_pts, ml ? wxT("SW (mmHg*mL)") : wxT("SW (mmHg*uL)"), a.m_prsw_ymax,
+                        a.m_prsw_ymin, x_title, vmax ? a.m_prsw_vmax_xmax : a.m_prsw_xmax,
+                        vmax ? a.m_prsw_vmax_xmin : a.m_prsw_xmin);
+}
+
+void CPVLoopCalculationsDialog::DrawMaxdPEDVGraph()
+{
+    const CPVLoopAnalysis& a = m_analysis;
+    DrawRegressionGraph(a.m_dpmax_edv_pts, a.m_dpmax_edv_line_pts, wxT("Max. dPdt"), a.m_dpmax_edv_ymax,
+                        a.m_dpmax_edv_ymin, wxString::Format(wxT("EDV (%s)"), VolumeUnits()), a.m_dpmax_edv_xmax,
+                        a.m_dpmax_edv_xmin);
+}
+
+void CPVLoopCalculationsDialog::DrawPVAEDVGraph()
+{
+    const CPVLoopAnalysis& a = m_analysis;
+    DrawRegressionGraph(a.m_pva_edv_pts, a.m_pva_edv_line_pts, wxT("PVA"), a.m_pva_ymax, a.m_pva_ymin,
+                        wxString::Format(wxT("EDV (%s)"), VolumeUnits()), a.m_pva_edv_xmax, a.m_pva_edv_xmin);
+}
+
+void CPVLoopCalculationsDialog::DrawPVAESPGraph()
+{
+    const CPVLoopAnalysis& a = m_analysis;
+    DrawRegressionGraph(a.m_pva_esp_pts, a.m_pva_esp_line_pts, wxT("PVA"), a.m_pva_ymax, a.m_pva_ymin,
+                        wxString::Format(wxT("ESP (%s)"), PressureUnits()), a.m_pva_esp_xmax, a.m_pva_esp_xmin);
+}
+
+void CPVLoopCalculationsDialog::DrawEmaxGraph()
+{
+    if (m_auto_y_emax)
+        PVLoopGraphs::EmaxRange(m_elastance.m_emax_value, m_elastance.m_emin_value, m_emax_ymax, m_emax_ymin);
+    m_emax_curve_pts = PVLoopGraphs::EmaxCurve(m_elastance.m_elastance_values, m_emax_ymax, m_emax_ymin);
+    const double time_range =
+        PVLoopGraphs::EmaxTimeRange(m_elastance.m_emax_steps, double(CDisplayChannel::m_current_display_speed));
+    m_graph_series.clear();
+    m_graph_colours.clear();
+    m_graph_markers.clear();
+    m_chart_points.clear();
+    AddSeries(nullptr, PV_BLACK);
+    AddSeries(nullptr, PV_GREY);
+    AddSeries(&m_emax_curve_pts, PV_BLUE);
+    ShowSeries(false, wxT("E(t)"), m_emax_ymax, m_emax_ymin, _("Time from ED (msec)"), time_range, 0.0);
+}
+
+void CPVLoopCalculationsDialog::DrawLocationGraph()
+{
+    const CPVLoopAnalysis& a = m_analysis;
+    m_graph_series.clear();
+    m_graph_colours.clear();
+    m_graph_markers.clear();
+    m_chart_points.clear();
+    AddSeries(nullptr, PV_GREY);
+    AddSeries(nullptr, PV_GREY);
+    AddSeries(&a.m_location_pressure_pts, PV_RED);
+    AddSeries(&a.m_location_volume_pts, PV_BLUE);
+    if (m_ecg_channel)
+        AddSeries(&a.m_location_ecg_pts, PV_BLACK);
+    const double speed = double(CDisplayChannel::m_current_display_speed);
+    const double to_ms = speed > 0.0 ? 1000.0 / speed : 0.0;
+    double x_max = a.m_location_xmax * to_ms;
+    const double x_min = a.m_location_xmin * to_ms;
+    if (!(speed > 0.0))
+        x_max = 1.0;
+    ShowSeries(false, PressureTitle(), m_y_max, m_y_min, _("Time"), x_max, x_min, wxT("%4.2f"));
+    std::vector<wxString> labels = a.m_cursor_labels;
+    m_xy_chart->SetMultipleCursors(1, a.m_cursor_positions, SaturatingCast<int>(a.m_location_xmax), labels, false,
+                                   a.m_cursor_values, PV_BLUE);
+}
+
+// ---- The graph menu.
+
+void CPVLoopCalculationsDialog::OnGraphMenu(wxCommandEvent&)
+{
+    wxMenu menu;
+    menu.Append(ID_COPY_GRAPH, _("Copy Graph"));
+    for (int view = 0; view < NUM_VIEWS; ++view)
+        menu.Append(ID_VIEW_PV_LOOPS + view, wxGetTranslation(VIEW_ITEMS[view]));
+    menu.Append(ID_EXPORT_EMAX, _("Export E(t) vs Time data"));
+    menu.Append(ID_EXPORT_AVG_LOOP, _("Export Avg. Loop data"));
+    menu.Append(ID_EXPORT_PV_LOOP, _("Export PVLoop data"));
+    menu.Append(ID_SET_X_SCALE, _("Set X axis Scale"));
+    menu.Append(ID_SET_Y_SCALE, _("Set Y axis Scale"));
+    menu.AppendCheckItem(ID_AUTOSCALE_X, _("AutoScale the X axis"));
+    menu.AppendCheckItem(ID_AUTOSCALE_Y, _("AutoScale the Y axis"));
+    AppResources::ShowPopupMenu(this, menu);
+}
+
+void CPVLoopCalculationsDialog::OnViewGraph(wxCommandEvent& event)
+{
+    const int view = event.GetId() - ID_VIEW_PV_LOOPS;
+    if (view < 0 || view >= NUM_VIEWS)
+        return;
+    m_xy_chart->SetNumCursors(0, false, 1, false);
+    m_graph_view = view;
+    DrawGraph();
+}
+
+// ---- The axes.
+
+CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::XRange()
+{
+    CPVLoopAnalysis& a = m_analysis;
+    switch (m_graph_view) {
+    case VIEW_PV_LOOPS:
+        return {&m_x_max, &m_x_min, &m_auto_x_pvloop};
+    case VIEW_PRSW:
+        if (m_prsw_choice->GetSelection() > 0)
+            return {&a.m_prsw_vmax_xmax, &a.m_prsw_vmax_xmin, &a.m_auto_x_prsw};
+        return {&a.m_prsw_xmax, &a.m_prsw_xmin, &a.m_auto_x_prsw};
+    case VIEW_DPMAX_EDV:
+        return {&a.m_dpmax_edv_xmax, &a.m_dpmax_edv_xmin, &a.m_auto_x_dpmax_edv};
+    case VIEW_PVA_EDV:
+        return {&a.m_pva_edv_xmax, &a.m_pva_edv_xmin, &a.m_auto_x_pva_edv};
+    case VIEW_PVA_ESP:
+        return {&a.m_pva_esp_xmax, &a.m_pva_esp_xmin, &a.m_auto_x_pva_esp};
+    case VIEW_EMAX:
+        return {nullptr, nullptr, &m_auto_x_emax};
+    default:
+        return {};
+    }
+}
+
+CPVLoopCalculationsDialog::AxisRange CPVLoopCalculationsDialog::YRange()
+{
+    CPVLoopAnalysis& a = m_analysis;
+    switch (m_graph_view) {
+    case VIEW_PV_LOOPS:
+        return {&m_y_max, &m_y_min, &m_auto_y_pvloop};
+    case VIEW_PRSW:
+        return {&a.m_prsw_ymax, &a.m_prsw_ymin, &a.m_auto_y_prsw};
+    case VIEW_DPMAX_EDV:
+        return {&a.m_dpmax_edv_ymax, &a.m_dpmax_edv_ymin, &a.m_auto_y_dpmax_edv};
+    // The two PVA views share one range.
+    case VIEW_PVA_EDV:
+    case VIEW_PVA_ESP:
+        return {&a.m_pva_ymax, &a.m_pva_ymin, &a.m_auto_y_pva_edv, &a.m_auto_y_pva_esp};
+    case VIEW_EMAX:
+        return {&m_emax_ymax, &m_emax_ymin, &m_auto_y_emax};
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+void SetByDialog(wxWindow* parent, CPVLoopCalculationsDialog::AxisRange r)
+{
+    if (!r.max || !AppResources::SetScaleWithDialog(parent, *r.max, *r.min))
+        return;
+    *r.automatic = false;
+    if (r.second_automatic)
+        *r.second_automatic = false;
+}
+
+void SetFromPanel(const CAxisPanel& panel, CPVLoopCalculationsDialog::AxisRange r)
+{
+    if (!r.max)
+        return;
+    *r.max = panel.m_max;
+    *r.min = panel.m_min;
+    *r.automatic = false;
+    if (r.second_automatic)
+        *r.second_automatic = false;
+}
+
+} // namespace
+
+void CPVLoopCalculationsDialog::OnSetXScale(wxCommandEvent&)
+{
+    SetByDialog(this, XRange());
+    m_update_graph = true;
+}
+
+void CPVLoopCalculationsDialog::OnSetYScale(wxCommandEvent&)
+{
+    SetByDialog(this, YRange());
+    m_update_graph = true;
+}
+
+void CPVLoopCalculationsDialog::OnXAxisScaleChanged(wxCommandEvent&)
+{
+    SetFromPanel(*m_x_axis_panel, XRange());
+    m_update_graph = true;
+}
+
+void CPVLoopCalculationsDialog::OnYAxisScaleChanged(wxCommandEvent&)
+{
+    SetFromPanel(*m_y_axis_panel, YRange());
+    m_update_graph = true;
+}
+
+void CPVLoopCalculationsDialog::OnAutoScaleXAxis(wxCommandEvent&)
+{
+    const AxisRange r = XRange();
+    if (r.automatic)
+        *r.automatic = true;
+    if (m_graph_view == VIEW_PV_LOOPS && m_volume_channel) {
+        m_x_max = m_volume_channel->GetYMax();
+        m_x_min = m_volume_channel->GetYMin();
+    }
+    m_update_graph = true;
+}
+
+void CPVLoopCalculationsDialog::OnAutoScaleYAxis(wxCommandEvent&)
+{
+    const AxisRange r = YRange();
+    // In the PVA against ESP view only its own flag: the shared range is then not widened.
+    if (r.automatic && m_graph_view != VIEW_PVA_ESP)
+        *r.automatic = true;
+    if (r.second_automatic)
+        *r.second_automatic = true;
+    if (m_graph_view == VIEW_PV_LOOPS && m_pressure_channel) {
+        m_y_max = m_pressure_channel->GetYMax();
+        m_y_min = m_pressure_channel->GetYMin();
+    }
+    m_update_graph = true;
+}
+
+// ---- Picking a loop.
+
+void CPVLoopCalculationsDialog::OnGraphDoubleClick(wxCommandEvent&)
+{
+    if (!m_pressure_channel || !m_volume_channel || m_num_cycles <= 0)
+        return;
+    const PVLoopGraphRange range = GraphRange();
+    const double v = range.x_min + double(m_xy_chart->m_dclick_x) * (range.x_max - range.x_min);
+    const double p = range.y_min + double(m_xy_chart->m_dclick_y) * (range.y_max - range.y_min);
+    const int loop = PVLoopGraphs::PickLoop(m_series.m_pressure_data, m_series.m_volume_data, m_cycle_starts,
+                                            CheckedCycles(), v, p, range);
+    if (loop < 0 || unsigned(loop) >= m_cycle_list->GetCount())
+        return;
+    m_cycle_list->SetSelection(loop);
+    m_update_graph = true;
+}

@@ -1,0 +1,67 @@
+// The 1-pixel line that the XY chart writes for a dense line going back and forth in x.
+#include "DenseLinePixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Picture
+{
+    static constexpr int W = 12;
+    static constexpr int H = 8;
+    std::vector<uint32_t> data = std::vector<uint32_t>(size_t(W * H), 0u);
+    TracePixels View() { return TracePixels{reinterpret_cast<unsigned char*>(data.data()), W, H, 4 * size_t(W)}; }
+    uint32_t At(int x, int y) const { return data[size_t(y * W + x)]; }
+    int Count() const
+    {
+        int n = 0;
+        for (uint32_t p : data)
+            n += p != 0u;
+        return n;
+    }
+};
+
+constexpr uint32_t RED = 0xff0000u;
+
+} // namespace
+
+TEST(DenseLinePixels, ALineSteppedByPixelsBackAndForth)
+{
+    Picture picture;
+    // Right along row 2, then back along row 5: a loop that no column order can hold.
+    zvochart::WriteLinePixels({{1, 2}, {9, 2}, {9, 5}, {1, 5}}, RED, picture.View());
+    for (int x = 1; x <= 9; ++x) {
+        EXPECT_EQ(picture.At(x, 2), 0xffff0000u) << x;
+        EXPECT_EQ(picture.At(x, 5), 0xffff0000u) << x;
+    }
+    for (int y = 3; y <= 4; ++y)
+        EXPECT_NE(picture.At(9, y), 0u) << y;
+    EXPECT_EQ(picture.Count(), 9 + 9 + 2);
+}
+
+TEST(DenseLinePixels, ADiagonalIsContiguousAndOutsidePartsAreLeftOut)
+{
+    Picture picture;
+    zvochart::WriteLinePixels({{-5, -5}, {20, 20}}, RED, picture.View());
+    // The picture's part of the diagonal: rows 0 to 7, one pixel each.
+    for (int y = 0; y < Picture::H; ++y)
+        EXPECT_NE(picture.At(y, y), 0u) << y;
+    EXPECT_EQ(picture.Count(), Picture::H);
+}
+
+TEST(DenseLinePixels, ABreakMarkAndNotANumberBreakTheLine)
+{
+    Picture picture;
+    const zvochart::LinePixel gap = zvochart::PixelOf(NAN, 3.0);
+    EXPECT_EQ(gap.x, zvochart::LINE_BREAK);
+    zvochart::WriteLinePixels({{1, 1}, {3, 1}, gap, {8, 1}, {10, 1}}, RED, picture.View());
+    EXPECT_EQ(picture.At(5, 1), 0u);
+    EXPECT_EQ(picture.Count(), 6);
+    // Pixels of coordinates: whole pixels down, far points held.
+    EXPECT_EQ(zvochart::PixelOf(2.7, -0.2).x, 2);
+    EXPECT_EQ(zvochart::PixelOf(2.7, -0.2).y, -1);
+    EXPECT_EQ(zvochart::PixelOf(1e300, 0).x, 1000000);
+}
