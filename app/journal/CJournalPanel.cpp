@@ -2,10 +2,14 @@
 
 #include "CCommaTextFile.h"
 #include "CDataModule.h"
+#include "CMainFrame.h"
+#include "MyRichTextCtrl.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
 #include "ZvoErrorCodes.h"
+#include "wxFontToolBar.h"
+#include "wxRichTextEnhancedDrawingHandler.h"
 #include "wxRichTextODTHandler.h"
 #include "zvoRichTextHTMLHandler.h"
 
@@ -25,7 +29,9 @@
 #include <vector>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/combobox.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 wxIMPLEMENT_CLASS(CJournalPanel, wxPanel);
 
@@ -37,20 +43,143 @@ CJournalPanel::CJournalPanel(wxWindow* parent, wxWindowID id, CPlxDocument* docu
     CreateControls();
 }
 
+namespace {
+
+enum
+{
+    ID_REDIRECT_CHOICE = 11207,
+    ID_REDIRECT_FILE_TEXT = 11212
+};
+
+const int MODE_JOURNAL = 0;
+
+wxArrayString RedirectModeLabels()
+{
+    wxArrayString labels;
+    labels.Add(_("Send data to Journal"));
+    labels.Add(_("Redirect data to  File"));
+    labels.Add(_("Send Data to File and Journal"));
+    return labels;
+}
+
+} // namespace
+
 void CJournalPanel::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
+    CreateRedirectControls(*column);
     m_notebook = new wxNotebook(this, wxID_ANY);
-    column->Add(m_notebook, 1, wxEXPAND);
-    m_sheet = new wxGrid(m_notebook, ID_JOURNAL_TABLE);
+    column->Add(m_notebook, 1, wxEXPAND | wxALL, 5);
+    wxWindow* editor_page = CreateEditorPage();
+    m_notebook->AddPage(CreateTablePage(), _("Table"));
+    m_notebook->AddPage(editor_page, _("Editor"));
+}
+
+void CJournalPanel::CreateRedirectControls(wxSizer& column)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column.Add(row, 0, wxEXPAND, 0);
+    m_redirect_choice = new wxComboBox(this, ID_REDIRECT_CHOICE, wxString(), wxDefaultPosition, wxDefaultSize,
+                                       RedirectModeLabels(), wxCB_READONLY);
+    m_redirect_choice->SetSelection(MODE_JOURNAL);
+    row->Add(m_redirect_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    m_redirect_file_text = new wxTextCtrl(this, ID_REDIRECT_FILE_TEXT, wxString(), wxDefaultPosition,
+                                          wxDefaultSize, wxTE_READONLY);
+    row->Add(m_redirect_file_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    m_redirect_choice->Bind(wxEVT_COMBOBOX, &CJournalPanel::OnRedirectComboboxSelected, this);
+}
+
+wxWindow* CJournalPanel::CreateEditorPage()
+{
+    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(column);
+    m_font_toolbar = new wxFontToolBar(page, 0xFCFF, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxTB_HORIZONTAL | wxTB_FLAT);
+    column->Add(m_font_toolbar, 0, wxEXPAND, 0);
+    m_editor = new MyRichTextCtrl(page, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
+                                  wxVSCROLL | wxHSCROLL | wxBORDER_NONE | wxWANTS_CHARS);
+    SetUpEditor();
+    column->Add(m_editor, 1, wxEXPAND | wxALL, 5);
+    m_font_toolbar->SetRichTextControl(m_editor, true);
+    return page;
+}
+
+// The floating layout mode and the drawing handlers are shared by every rich-text buffer
+// of the program. The lock-aware handler is added once: every panel would add another.
+void CJournalPanel::SetUpEditor()
+{
+    m_editor->SetFont(wxFont(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
+    if (m_style_sheet) {
+        m_editor->GetBuffer().SetStyleSheet(m_style_sheet);
+        m_editor->GetBuffer().BeginParagraphStyle(wxT("Normal"));
+    }
+    wxRichTextBuffer::SetFloatingLayoutMode(false);
+    wxRichTextAttr basic = m_editor->GetBasicStyle();
+    basic.SetFlags(wxTEXT_ATTR_TABS);
+    wxArrayInt tabs;
+    for (int k = 0; k < 20; ++k)
+        tabs.Add(k * 200);
+    basic.SetTabs(tabs);
+    m_editor->SetBasicStyle(basic);
+    m_editor->SetupScrollbars(false, false);
+    if (!wxRichTextBuffer::FindDrawingHandler(wxT("enhanceddrawing")))
+        MyRichTextCtrl::SetEnhancedDrawingHandler();
+}
+
+wxWindow* CJournalPanel::CreateTablePage()
+{
+    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(column);
+    m_sheet = new wxGrid(page, ID_JOURNAL_TABLE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, wxT("wxSheet"));
     m_sheet->CreateGrid(0, static_cast<int>(std::max(0L, TableColumns())));
-    m_notebook->AddPage(m_sheet, _("Table"));
-    m_editor = new wxRichTextCtrl(m_notebook, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
-                                  wxVSCROLL | wxHSCROLL | wxWANTS_CHARS);
-    if (m_style_sheet)
-        m_editor->SetStyleSheet(m_style_sheet);
-    m_notebook->AddPage(m_editor, _("Editor"));
+    column->Add(m_sheet, 1, wxEXPAND | wxALL, 5);
+    return page;
+}
+
+void CJournalPanel::SetMode(int mode)
+{
+    m_send_to_journal = mode != 1;
+    m_send_to_file = mode != MODE_JOURNAL;
+}
+
+void CJournalPanel::Reset()
+{
+    SetMode(MODE_JOURNAL);
+    m_redirect_filename.clear();
+}
+
+void CJournalPanel::OnRedirectComboboxSelected(wxCommandEvent& event)
+{
+    const int mode = m_redirect_choice->GetSelection();
+    if (mode != wxNOT_FOUND)
+        SetMode(mode);
+    if (m_send_to_file)
+        OnExportFileButtonClick(event);
+    // A file mode without a file would lose every text: back to the table.
+    if (m_send_to_file && m_redirect_filename.empty()) {
+        SetMode(MODE_JOURNAL);
+        m_redirect_choice->SetSelection(MODE_JOURNAL);
+    }
+}
+
+void CJournalPanel::OnExportFileButtonClick(wxCommandEvent&)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.file_name = _("Redirect Journal Data");
+    request.wildcard = _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") +
+                       _("Comma Separated Text File (*.csv)|*.csv");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    m_redirect_filename = answer.folder + wxFILE_SEP_PATH + answer.file_name;
+    m_redirect_file_text->SetValue(m_redirect_filename);
+    m_send_to_file = true;
+    AppendRedirectText(m_editor->GetValue());
 }
 
 void CJournalPanel::Print()
@@ -180,7 +309,7 @@ void CJournalPanel::LoadJournalFile(wxString path)
     if (paragraphs == 0)
         m_editor->AppendText(wxT(" \n"));
     else if (paragraphs >= 3)
-        m_notebook->SetSelection(static_cast<size_t>(m_notebook->FindPage(m_editor)));
+        m_notebook->SetSelection(static_cast<size_t>(m_notebook->FindPage(m_editor->GetParent())));
     m_editor->SetupScrollbars(false, false);
 }
 
@@ -254,8 +383,25 @@ void CJournalPanel::AddToJournal(const wxString& text)
         return;
     if (m_send_to_journal)
         AppendTableText(text);
-    if (m_send_to_file)
-        AppendRedirectText(text);
+    if (!m_send_to_file)
+        return;
+    if (AppendRedirectText(text)) {
+        m_warned_redirect_filename.clear();
+        return;
+    }
+    // The text must land somewhere: the table keeps it while the file cannot be opened.
+    if (!m_send_to_journal)
+        AppendTableText(text);
+    WarnRedirectFailed();
+}
+
+void CJournalPanel::WarnRedirectFailed()
+{
+    if (m_warned_redirect_filename == m_redirect_filename)
+        return;
+    m_warned_redirect_filename = m_redirect_filename;
+    wxLogWarning(_("The journal data cannot be written to \"%s\"; it goes to the journal table."),
+                 m_redirect_filename);
 }
 
 void CJournalPanel::AppendTableText(const wxString& text)
@@ -280,13 +426,16 @@ void CJournalPanel::AppendTableText(const wxString& text)
     m_sheet->EndBatch();
 }
 
-void CJournalPanel::AppendRedirectText(const wxString& text) const
+bool CJournalPanel::AppendRedirectText(const wxString& text) const
 {
     wxFFile file;
-    if (m_redirect_filename.empty() || !file.Open(m_redirect_filename, wxT("a")))
-        return;
+    {
+        wxLogNull quiet;
+        if (m_redirect_filename.empty() || !file.Open(m_redirect_filename, wxT("a")))
+            return false;
+    }
     const wxScopedCharBuffer bytes = text.utf8_str();
-    file.Write(bytes.data(), bytes.length());
+    return file.Write(bytes.data(), bytes.length()) == bytes.length() && file.Close();
 }
 
 void CJournalPanel::AddToJournal(const wxImage& image)
@@ -315,31 +464,15 @@ bool CJournalPanel::SetNumberCols(int columns)
 
 void CJournalPanel::HandleJournalEvents(int id, wxCommandEvent& event)
 {
-    if (id != ID_JOURNAL_EDITOR)
+    if (id != ID_JOURNAL_EDITOR || !m_font_toolbar || !m_font_toolbar->GetEventHandler())
         return;
-    switch (event.GetId()) {
-    case wxID_UNDO:
-        m_editor->Undo();
-        break;
-    case wxID_REDO:
-        m_editor->Redo();
-        break;
-    case wxID_CUT:
-        m_editor->Cut();
-        break;
-    case wxID_COPY:
-        m_editor->Copy();
-        break;
-    case wxID_PASTE:
-        m_editor->Paste();
-        break;
-    default:
-        break;
-    }
+    m_font_toolbar->GetEventHandler()->AddPendingEvent(event);
 }
 
 void CJournalPanel::UpdateJournalEvents(wxUpdateUIEvent& event)
 {
+    if (m_font_toolbar && m_font_toolbar->GetEventHandler())
+        m_font_toolbar->GetEventHandler()->AddPendingEvent(event);
     switch (event.GetId()) {
     case wxID_UNDO:
         event.Enable(m_editor->CanUndo());

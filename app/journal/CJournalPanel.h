@@ -1,6 +1,8 @@
 // The journal, the lab notebook in the main frame's "Journal" pane.
 #pragma once
 
+#include "MyRichTextCtrl.h"
+
 #include <wx/panel.h>
 #include <wx/string.h>
 
@@ -16,16 +18,18 @@ class wxGrid;
 class wxImage;
 class wxUpdateUIEvent;
 class wxNotebook;
-class wxRichTextCtrl;
+
+class wxComboBox;
+class wxFontToolBar;
 class wxRichTextFileHandler;
+class wxTextCtrl;
 
 // A notebook with the pages "Table" (the journal table) and "Editor" (a rich-text editor
 // that formats with the application's style sheet). The editor and the table go to and
 // come from the document's working copies, "journal.xml" and "jrnl_table.txt", when a
 // document is saved or opened. Data text goes to the table, to the redirect file or to
-// both; pictures go to the editor. The redirect choice, the formatting toolbar and printing
-// come with their own work, so the edit commands act on the editor directly. GUI thread
-// only.
+// both, as the redirect choice above the notebook says; pictures go to the editor. The
+// frame's edit commands reach the editor through its formatting toolbar. GUI thread only.
 class CJournalPanel : public wxPanel
 {
 public:
@@ -76,10 +80,18 @@ public:
     void AddToJournal(const wxImage& image);
     // The table's column count, kept in the display settings too. Always true.
     bool SetNumberCols(int columns);
-    // Undo, redo, cut, copy and paste of the editor (id 11206); other ids are ignored.
+    // Queues a copy of an edit command for the editor's toolbar when the id is the editor's
+    // (11206); other ids are ignored. The toolbar acts in a later pass of the event loop.
     void HandleJournalEvents(int id, wxCommandEvent& event);
-    // Enables an edit command by what the editor can do.
+    // Queues a copy on the toolbar and enables the frame's edit command by what the editor
+    // can do now, which the frame's Undo and Paste states rely on.
     void UpdateJournalEvents(wxUpdateUIEvent& event);
+    // Data text goes to the table again, with no redirect file.
+    void Reset();
+    // The redirect mode by the choice; the modes with a file run the file chooser.
+    void OnRedirectComboboxSelected(wxCommandEvent& event);
+    // Chooses the redirect file and appends the editor's plain text to it at once.
+    void OnExportFileButtonClick(wxCommandEvent& event);
     // Moves the editor's caret by an arrow key; modifiers: 2 x Ctrl + Shift.
     void KeyboardNavigate(int key, int modifiers);
     // The selected cells (the cursor cell without a selection) as tab-separated lines with
@@ -96,10 +108,18 @@ public:
 
     wxNotebook* m_notebook = nullptr;
     wxGrid* m_sheet = nullptr;
-    wxRichTextCtrl* m_editor = nullptr;
+    MyRichTextCtrl* m_editor = nullptr;
+    wxFontToolBar* m_font_toolbar = nullptr;
+    wxComboBox* m_redirect_choice = nullptr;
+    wxTextCtrl* m_redirect_file_text = nullptr;
 
 private:
     void CreateControls();
+    void CreateRedirectControls(wxSizer& column);
+    wxWindow* CreateEditorPage();
+    wxWindow* CreateTablePage();
+    void SetUpEditor();
+    void SetMode(int mode);
     int SaveJournalAsWebPage(const wxString& path);
     // Writes the editor's buffer with the handler through a temporary file, so that a
     // failed write leaves the old file as it was.
@@ -110,7 +130,10 @@ private:
     std::string TableBytes();
     long TableColumns() const;
     void AppendTableText(const wxString& text);
-    void AppendRedirectText(const wxString& text) const;
+    // False when the redirect file cannot be opened.
+    bool AppendRedirectText(const wxString& text) const;
+    // Warns once per file name that the redirect file cannot be opened.
+    void WarnRedirectFailed();
     // The selection's text form and its bounding block (rows first..last, columns likewise).
     wxString SelectionText(int& top, int& left, int& bottom, int& right) const;
 
@@ -119,6 +142,8 @@ private:
     wxRichTextPrinting* m_printing = nullptr;
     // The journal file last loaded, or last saved in a format chosen by its extension.
     wxString m_journal_filename;
+    // The redirect file last warned about, so a failing file is named once.
+    wxString m_warned_redirect_filename;
 
     wxDECLARE_CLASS(CJournalPanel);
 };
