@@ -25,6 +25,9 @@ MyRichTextCtrl::MyRichTextCtrl(wxWindow* parent, wxWindowID id, const wxString& 
                                const wxSize& size, long style, const wxValidator& validator, const wxString& name)
     : wxRichTextCtrl(parent, id, value, pos, size, style, validator, name)
 {
+    // The control asks the drawing handlers for the grey of locked content only when
+    // virtual attributes are on; the toolkit leaves them off.
+    EnableVirtualAttributes(true);
 }
 
 MyRichTextCtrl::~MyRichTextCtrl() = default;

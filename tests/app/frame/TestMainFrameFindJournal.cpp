@@ -98,6 +98,10 @@ protected:
         wxCommandEvent command(wxEVT_MENU, id);
         command.SetEventObject(frame);
         frame->ProcessWindowEvent(command);
+        // The journal editor's edit commands travel through its toolbar's queue: one pass
+        // of the event loop carries them out.
+        if (id == wxID_COPY || id == wxID_CUT || id == wxID_PASTE || id == wxID_UNDO || id == wxID_REDO)
+            wxYield();
     }
     // The dialog of AutoFind with the export flag and file as given: chosen with "Browse",
     // or named by a settings file loaded in the dialog.

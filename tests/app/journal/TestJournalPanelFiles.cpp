@@ -103,7 +103,7 @@ TEST_F(JournalPanelFiles, TheEditorGoesToRichTextXmlAndComesBack)
     panel->m_notebook->SetSelection(0);
     panel->LoadJournalFile(path);
     EXPECT_EQ(panel->m_editor->GetValue(), "First line\nSecond line\nThird line");
-    EXPECT_EQ(panel->m_notebook->GetCurrentPage(), panel->m_editor) << "three paragraphs show the editor";
+    EXPECT_EQ(panel->m_notebook->GetCurrentPage(), panel->m_editor->GetParent()) << "three paragraphs show the editor";
 
     // A missing or damaged file gives an empty journal; an empty name a blank paragraph.
     WriteJournalFixture(dir.File(wxT("bad.xml")), "<richtext><paragraph");
