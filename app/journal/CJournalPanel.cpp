@@ -282,6 +282,11 @@ int CJournalPanel::CopyJournal(CJournalBytes& bytes)
 void CJournalPanel::LoadJournalFile(wxString path)
 {
     m_journal_filename = path;
+    Reset();
+    if (!path.empty()) {
+        m_redirect_choice->SetSelection(MODE_JOURNAL);
+        m_redirect_file_text->Clear();
+    }
     if (path.empty()) {
         m_editor->Clear();
         m_editor->AppendText(wxT(" \n"));
@@ -365,15 +370,8 @@ void CJournalPanel::LoadJournalTableFile(wxString path)
     m_sheet->SetRowLabelSize(50);
     m_sheet->SetCornerLabelValue(wxT("*"));
     wxString text;
-    if (CCommaTextFile::ReadText(path, text)) {
-        CCommaTextFile::ForEachLine(text, [this, columns](std::vector<wxString>& cells) {
-            m_sheet->AppendRows(1);
-            const int row = m_sheet->GetNumberRows() - 1;
-            const int filled = std::min(columns, static_cast<int>(cells.size()));
-            for (int column = 0; column < filled; ++column)
-                m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
-        });
-    }
+    if (CCommaTextFile::ReadText(path, text))
+        AppendTableRows(text, wxT(','));
     m_sheet->EndBatch();
 }
 
@@ -410,20 +408,32 @@ void CJournalPanel::AppendTableText(const wxString& text)
     int index = m_document ? m_document->m_data_module.GetDisplaySettings().m_data_separator : 1;
     if (index < 0 || index > 4)
         index = 1;
-    const wchar_t separator = CPlurimondConstants::Data_Separator_Char[index];
-    const int columns = m_sheet->GetNumberCols();
     m_sheet->BeginBatch();
+    AppendTableRows(text, CPlurimondConstants::Data_Separator_Char[index]);
+    m_sheet->EndBatch();
+}
+
+// All rows are appended in one call: a grid that grows row by row redoes its row table
+// each time.
+void CJournalPanel::AppendTableRows(const wxString& text, wchar_t separator)
+{
+    const size_t columns = static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
+    std::vector<std::vector<wxString>> rows;
     CCommaTextFile::ForEachLine(
         text,
-        [this, columns](std::vector<wxString>& cells) {
-            m_sheet->AppendRows(1);
-            const int row = m_sheet->GetNumberRows() - 1;
-            const int filled = std::min(columns, static_cast<int>(cells.size()));
-            for (int column = 0; column < filled; ++column)
-                m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
+        [&rows, columns](std::vector<wxString>& cells) {
+            if (cells.size() > columns)
+                cells.resize(columns);
+            rows.push_back(std::move(cells));
         },
         separator);
-    m_sheet->EndBatch();
+    if (rows.empty())
+        return;
+    const int first = m_sheet->GetNumberRows();
+    m_sheet->AppendRows(static_cast<int>(rows.size()));
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (size_t column = 0; column < rows[row].size(); ++column)
+            m_sheet->SetCellValue(first + static_cast<int>(row), static_cast<int>(column), rows[row][column]);
 }
 
 bool CJournalPanel::AppendRedirectText(const wxString& text) const

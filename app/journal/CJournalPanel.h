@@ -130,6 +130,9 @@ private:
     std::string TableBytes();
     long TableColumns() const;
     void AppendTableText(const wxString& text);
+    // The lines of the text as new rows at the end of the table, split at the separator;
+    // cells past the last column are dropped.
+    void AppendTableRows(const wxString& text, wchar_t separator);
     // False when the redirect file cannot be opened.
     bool AppendRedirectText(const wxString& text) const;
     // Warns once per file name that the redirect file cannot be opened.
