@@ -84,8 +84,8 @@ void CJournalPanel::CreateRedirectControls(wxSizer& column)
                                        RedirectModeLabels(), wxCB_READONLY);
     m_redirect_choice->SetSelection(MODE_JOURNAL);
     row->Add(m_redirect_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    m_redirect_file_text = new wxTextCtrl(this, ID_REDIRECT_FILE_TEXT, wxString(), wxDefaultPosition,
-                                          wxDefaultSize, wxTE_READONLY);
+    m_redirect_file_text =
+        new wxTextCtrl(this, ID_REDIRECT_FILE_TEXT, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     row->Add(m_redirect_file_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_redirect_choice->Bind(wxEVT_COMBOBOX, &CJournalPanel::OnRedirectComboboxSelected, this);
 }
@@ -95,8 +95,8 @@ wxWindow* CJournalPanel::CreateEditorPage()
     auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(column);
-    m_font_toolbar = new wxFontToolBar(page, 0xFCFF, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                       wxTB_HORIZONTAL | wxTB_FLAT);
+    m_font_toolbar =
+        new wxFontToolBar(page, 0xFCFF, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
     column->Add(m_font_toolbar, 0, wxEXPAND, 0);
     m_editor = new MyRichTextCtrl(page, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxVSCROLL | wxHSCROLL | wxBORDER_NONE | wxWANTS_CHARS);
@@ -170,8 +170,8 @@ void CJournalPanel::OnExportFileButtonClick(wxCommandEvent&)
     CMainFrame::FileChooserRequest request;
     request.message = _("Choose a file");
     request.file_name = _("Redirect Journal Data");
-    request.wildcard = _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") +
-                       _("Comma Separated Text File (*.csv)|*.csv");
+    request.wildcard =
+        _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
     if (answer.result != wxID_OK)
@@ -398,8 +398,7 @@ void CJournalPanel::WarnRedirectFailed()
     if (m_warned_redirect_filename == m_redirect_filename)
         return;
     m_warned_redirect_filename = m_redirect_filename;
-    wxLogWarning(_("The journal data cannot be written to \"%s\"; it goes to the journal table."),
-                 m_redirect_filename);
+    wxLogWarning(_("The journal data cannot be written to \"%s\"; it goes to the journal table."), m_redirect_filename);
 }
 
 void CJournalPanel::AppendTableText(const wxString& text)

@@ -14,9 +14,32 @@ long LockValue(const wxRichTextObject* object)
     return object->GetProperties().GetPropertyLong(LOCK_PROPERTY);
 }
 
+// Whether a position of the object's range lies in first..last; an empty range holds none.
 bool Overlaps(const wxRichTextRange& a, long first, long last)
 {
-    return a.GetStart() <= last && a.GetEnd() >= first;
+    return a.GetStart() <= a.GetEnd() && a.GetStart() <= last && a.GetEnd() >= first;
+}
+
+// The object at the position as the container's own leaf lookup finds it (the first
+// paragraph that holds the position, its first object that holds it, its last object for
+// the paragraph's break), without a type test for every paragraph passed on the way.
+wxRichTextObject* LeafAt(const wxRichTextParagraphLayoutBox& container, long position)
+{
+    for (wxRichTextObject* child : container.GetChildren()) {
+        if (!child->GetRange().Contains(position))
+            continue;
+        auto* paragraph = wxDynamicCast(child, wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        const wxRichTextObjectList& objects = paragraph->GetChildren();
+        for (wxRichTextObject* object : objects)
+            if (object->GetRange().Contains(position))
+                return object;
+        if (position == paragraph->GetRange().GetEnd() && !objects.IsEmpty())
+            return objects.GetLast()->GetData();
+        return nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -59,12 +82,16 @@ bool MyRichTextCtrl::CanDeleteRange(wxRichTextParagraphLayoutBox& container, con
             break;
         if (!Overlaps(paragraph_range, first, last))
             continue;
-        const wxRichTextObjectList& objects = wxDynamicCast(child, wxRichTextCompositeObject)->GetChildren();
+        auto* paragraph = wxDynamicCast(child, wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        const wxRichTextObjectList& objects = paragraph->GetChildren();
         for (wxRichTextObject* object : objects)
             if (Overlaps(object->GetRange(), first, last) && wxRichTextEnhancedDrawingHandler::IsLocked(object))
                 return false;
         const long end = paragraph_range.GetEnd();
-        if (end >= first && end <= last && !objects.IsEmpty() && wxRichTextEnhancedDrawingHandler::IsLocked(objects.GetLast()->GetData()))
+        if (end >= first && end <= last && !objects.IsEmpty() &&
+            wxRichTextEnhancedDrawingHandler::IsLocked(objects.GetLast()->GetData()))
             return false;
     }
     return true;
@@ -72,8 +99,8 @@ bool MyRichTextCtrl::CanDeleteRange(wxRichTextParagraphLayoutBox& container, con
 
 bool MyRichTextCtrl::CanInsertContent(wxRichTextParagraphLayoutBox& container, long pos) const
 {
-    const long here = LockValue(container.GetLeafObjectAtPosition(pos));
-    const long before = LockValue(container.GetLeafObjectAtPosition(pos - 1));
+    const long here = LockValue(LeafAt(container, pos));
+    const long before = LockValue(LeafAt(container, pos - 1));
     if (here != -1 && here == before)
         return false;
     return !(pos == 0 && here != -1);

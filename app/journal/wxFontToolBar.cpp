@@ -30,9 +30,8 @@ const wxArrayString& Font_SizeString_Array()
 {
     static const wxArrayString sizes = [] {
         wxArrayString list;
-        for (const wxChar* size : {wxT("8"), wxT("9"), wxT("10"), wxT("12"), wxT("14"), wxT("16"), wxT("18"),
-                                   wxT("20"), wxT("22"), wxT("24"), wxT("26"), wxT("28"), wxT("36"), wxT("48"),
-                                   wxT("72")})
+        for (const wxChar* size : {wxT("8"), wxT("9"), wxT("10"), wxT("12"), wxT("14"), wxT("16"), wxT("18"), wxT("20"),
+                                   wxT("22"), wxT("24"), wxT("26"), wxT("28"), wxT("36"), wxT("48"), wxT("72")})
             list.Add(size);
         return list;
     }();
@@ -141,10 +140,10 @@ wxBEGIN_EVENT_TABLE(wxFontToolBar, wxToolBar)
     EVT_COMBOBOX(ID_FORMAT_FONT_SIZE, wxFontToolBar::OnFontChanged)
     EVT_COMBOBOX(ID_FORMAT_FONT_FACE, wxFontToolBar::OnFontChanged)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-wxFontToolBar::wxFontToolBar(wxWindow* parent, long tool_flags, int id, const wxPoint& pos, const wxSize& size,
-                             long style)
+    wxFontToolBar::wxFontToolBar(wxWindow* parent, long tool_flags, int id, const wxPoint& pos, const wxSize& size,
+                                 long style)
 {
     Init();
     Create(parent, tool_flags, id, pos, size, style);
@@ -183,8 +182,8 @@ void wxFontToolBar::AddFontTool(long tool_flags)
         if (tool_flags & group.flags)
             AddSeparator();
     }
-    AddTool(ID_PRINT_JOURNAL, _("Print"), wxBitmap(print_xpm), wxNullBitmap, wxITEM_NORMAL, _("Print"),
-            wxEmptyString, nullptr);
+    AddTool(ID_PRINT_JOURNAL, _("Print"), wxBitmap(print_xpm), wxNullBitmap, wxITEM_NORMAL, _("Print"), wxEmptyString,
+            nullptr);
     CreateFontLists();
     UpdateToolbar();
 }
@@ -201,8 +200,8 @@ void wxFontToolBar::CreateFontLists()
     if ((m_tool_flags & FONTTOOL_FACE_LIST) && !m_face_list) {
         wxArrayString faces = wxFontEnumerator::GetFacenames();
         faces.Sort();
-        m_face_list = new wxComboBox(this, ID_FORMAT_FONT_FACE, wxEmptyString, wxDefaultPosition, wxSize(160, -1),
-                                     faces);
+        m_face_list =
+            new wxComboBox(this, ID_FORMAT_FONT_FACE, wxEmptyString, wxDefaultPosition, wxSize(160, -1), faces);
         AddControl(m_face_list);
     }
 }

@@ -130,7 +130,8 @@ TEST_F(JournalPanelRedirect, EachModeSendsTheTextWhereTheChoiceSays)
     EXPECT_EQ(zvotest::FileBytes(file), "old\nnotes \xc2\xb5V") << "the editor's text at once, UTF-8";
     panel->AddToJournal(wxT("1\t2\n"));
     EXPECT_EQ(Cells(), (TableCells{{"1", "2", ""}}));
-    EXPECT_EQ(zvotest::FileBytes(file), "old\nnotes \xc2\xb5V" "1\t2\n");
+    EXPECT_EQ(zvotest::FileBytes(file), "old\nnotes \xc2\xb5V"
+                                        "1\t2\n");
 
     // Mode 1 keeps the chosen file when its chooser is cancelled; the table gets nothing.
     chooser.Cancel();

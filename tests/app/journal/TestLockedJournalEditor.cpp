@@ -114,6 +114,52 @@ TEST_F(LockedJournalEditor, DeletingAcrossLockedContentIsRefused)
     EXPECT_EQ(editor->GetValue(), text);
 }
 
+// The checks walk the objects once; their answers are those of a look-up per position,
+// on a journal of mixed runs, differently locked neighbours, an empty paragraph and a
+// picture.
+TEST_F(LockedJournalEditor, TheWalkAnswersAsALookUpPerPosition)
+{
+    editor->SetValue(wxT("free "));
+    editor->SetInsertionPointEnd();
+    editor->BeginBold();
+    editor->WriteText(wxT("bold"));
+    editor->EndBold();
+    editor->WriteText(wxT(" tail\n\nnext "));
+    wxImage picture(8, 8);
+    editor->WriteImage(picture);
+    editor->WriteText(wxT(" end"));
+    long lock = 1;
+    for (size_t k = 0; k < editor->GetBuffer().GetChildCount(); ++k) {
+        auto* paragraph = wxDynamicCast(editor->GetBuffer().GetChild(k), wxRichTextParagraph);
+        size_t index = 0;
+        for (wxRichTextObject* object : paragraph->GetChildren())
+            if (index++ % 2 == 1)
+                object->GetProperties().SetProperty(wxT("Lock"), lock++ % 3);
+    }
+    wxRichTextParagraphLayoutBox& buffer = editor->GetBuffer();
+    auto locked = [&buffer](long p) {
+        const wxRichTextObject* object = buffer.GetLeafObjectAtPosition(p);
+        return object && object->GetProperties().HasProperty(wxT("Lock"));
+    };
+    auto value = [&buffer](long p) {
+        const wxRichTextObject* object = buffer.GetLeafObjectAtPosition(p);
+        return object && object->GetProperties().HasProperty(wxT("Lock"))
+                   ? object->GetProperties().GetPropertyLong(wxT("Lock"))
+                   : -1L;
+    };
+    const long last = editor->GetLastPosition() + 1;
+    for (long from = 0; from <= last; ++from) {
+        bool any = false;
+        for (long to = from; to <= last; ++to) {
+            EXPECT_EQ(editor->CanDeleteRange(buffer, wxRichTextRange(from, to)), !any) << from << ".." << to;
+            any = any || locked(to);
+        }
+        const bool inside = value(from) != -1 && value(from) == value(from - 1);
+        const bool at_start = from == 0 && value(from) != -1;
+        EXPECT_EQ(editor->CanInsertContent(buffer, from), !inside && !at_start) << from;
+    }
+}
+
 TEST_F(LockedJournalEditor, TypingInsideLockedContentIsRefusedAtItsEdgesAllowed)
 {
     LoadLockedJournal();
