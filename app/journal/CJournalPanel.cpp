@@ -6,6 +6,7 @@
 #include "MyRichTextCtrl.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CResultsHtmlTable.h"
 #include "CSafeFileSave.h"
 #include "ZvoErrorCodes.h"
 #include "wxFontToolBar.h"
@@ -333,6 +334,48 @@ wxString CJournalPanel::TableText(wxUniChar separator) const
         }
     }
     return text;
+}
+
+void CJournalPanel::ExportTable(wxCommandEvent&)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.file_name = _("JournalTableExport");
+    request.wildcard = _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") +
+                       _("Comma Separated Text File (*.csv)|*.csv");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    wxBusyCursor busy;
+    m_sheet->SelectAll();
+    wxString text = TableText(wxT('\t')) + wxT("\n\n");
+    if (answer.filter_index != 0)
+        text.Replace(wxT("\t"), wxT(", "));
+    wxFFile file;
+    if (!file.Open(answer.folder + wxFILE_SEP_PATH + answer.file_name, wxT("wb")))
+        return;
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    file.Write(bytes.data(), bytes.length());
+}
+
+// Cell texts are data, not markup: a "<" in a value must not open a tag in the page.
+wxString CJournalPanel::GetTableHTMLString() const
+{
+    wxString html = _("<h3>Journal Table</h3>\n<table border='1' style='font-size:10px;'>");
+    const int rows = m_sheet->GetNumberRows();
+    const int columns = m_sheet->GetNumberCols();
+    html += wxT("<tr>\n");
+    for (int column = 0; column < columns; ++column)
+        html += wxT("<th>") + CResultsHtmlTable::Escape(m_sheet->GetColLabelValue(column)) + wxT("</th>");
+    html += wxT("</tr>\n");
+    for (int row = 0; row < rows; ++row) {
+        html += wxT("<tr>");
+        for (int column = 0; column < columns; ++column)
+            html += wxT("<td>") + CResultsHtmlTable::Escape(m_sheet->GetCellValue(row, column)) + wxT("</td>");
+        html += wxT("</tr>\n");
+    }
+    return html + wxT("</table>\n");
 }
 
 int CJournalPanel::SaveJournalTable(wxString path)

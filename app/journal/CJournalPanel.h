@@ -70,6 +70,12 @@ public:
     void LoadJournalTableFile(wxString path);
     // The table as text: the cells of each row joined by the separator, rows by line feeds.
     wxString TableText(wxUniChar separator) const;
+    // "Export Table...": the whole table into a chosen file, tab-separated, or with ", "
+    // between cells under the comma filter, ending with two line feeds; UTF-8.
+    void ExportTable(wxCommandEvent& event);
+    // The whole table as an HTML fragment: a heading, the column labels, every cell, with
+    // the texts escaped.
+    wxString GetTableHTMLString() const;
 
     // Data text: ignored when empty. To the table: new rows at the bottom, one per line,
     // cells split at the display settings' separator character from the first column on,

@@ -211,4 +211,40 @@ TEST_F(JournalPanelRedirect, EditCommandsForOtherWindowsAreIgnored)
     wxYield();
 }
 
+// The table's export: tab-separated, or ", " between cells (also for tabs inside a cell)
+// under the comma filter, with two line feeds at the end.
+TEST_F(JournalPanelRedirect, TheTableExportsByTheChosenFilter)
+{
+    panel->AddToJournal(wxT("a\tb\n\tc"));
+    panel->m_sheet->SetCellValue(1, 2, wxT("x\ty"));
+    chooser.Answer(dir.Path(), wxT("table.txt"), 0);
+    chooser.Answer(dir.Path(), wxT("table.csv"), 1);
+    wxCommandEvent command(wxEVT_MENU);
+    panel->ExportTable(command);
+    panel->ExportTable(command);
+    ASSERT_EQ(chooser.requests.size(), 2u);
+    EXPECT_EQ(chooser.requests[0].file_name, "JournalTableExport");
+    EXPECT_EQ(zvotest::FileBytes(dir.File(wxT("table.txt"))), "a\tb\t\n\tc\tx\ty\n\n");
+    EXPECT_EQ(zvotest::FileBytes(dir.File(wxT("table.csv"))), "a, b, \n, c, x, y\n\n");
+
+    chooser.Cancel();
+    wxRemoveFile(dir.File(wxT("table.txt")));
+    panel->ExportTable(command);
+    EXPECT_FALSE(wxFileExists(dir.File(wxT("table.txt"))));
+}
+
+// Cell texts and labels are data: markup in them is escaped, and no tag is left unopened.
+TEST_F(JournalPanelRedirect, TheTableAsHtmlEscapesItsTexts)
+{
+    panel->SetNumberCols(2);
+    EXPECT_EQ(panel->GetTableHTMLString(), "<h3>Journal Table</h3>\n<table border='1' style='font-size:10px;'><tr>\n"
+                                           "<th>A</th><th>B</th></tr>\n</table>\n");
+    panel->AddToJournal(wxT("<b>bold</b>\tR&D \"x\""));
+    panel->m_sheet->SetColLabelValue(1, wxT("<i>"));
+    EXPECT_EQ(panel->GetTableHTMLString(),
+              "<h3>Journal Table</h3>\n<table border='1' style='font-size:10px;'><tr>\n"
+              "<th>A</th><th>&lt;i&gt;</th></tr>\n"
+              "<tr><td>&lt;b&gt;bold&lt;/b&gt;</td><td>R&amp;D &quot;x&quot;</td></tr>\n</table>\n");
+}
+
 } // namespace
