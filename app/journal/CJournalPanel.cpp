@@ -23,6 +23,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/richtext/richtextxml.h>
+#include <wx/numdlg.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -334,6 +335,34 @@ wxString CJournalPanel::TableText(wxUniChar separator) const
         }
     }
     return text;
+}
+
+namespace {
+
+CJournalPanel::NumberPrompt& CurrentNumberPrompt()
+{
+    static CJournalPanel::NumberPrompt prompt;
+    return prompt;
+}
+
+} // namespace
+
+void CJournalPanel::SetNumberPrompt(NumberPrompt prompt)
+{
+    CurrentNumberPrompt() = std::move(prompt);
+}
+
+void CJournalPanel::OnSetNumTableColumns(wxCommandEvent&)
+{
+    const wxString message = _("Set the number of columns in the Table");
+    const wxString prompt = _("Number of Columns =");
+    const wxString caption = _("Set Number of Columns Dialog");
+    const long value = TableColumns();
+    const long columns = CurrentNumberPrompt()
+                             ? CurrentNumberPrompt()(message, prompt, caption, value, 1, 1000)
+                             : wxGetNumberFromUser(message, prompt, caption, value, 1, 1000, nullptr);
+    if (columns >= 1)
+        SetNumberCols(static_cast<int>(columns));
 }
 
 void CJournalPanel::ExportTable(wxCommandEvent&)

@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 
 class wxRichTextPrinting;
@@ -73,6 +74,13 @@ public:
     // "Export Table...": the whole table into a chosen file, tab-separated, or with ", "
     // between cells under the comma filter, ending with two line feeds; UTF-8.
     void ExportTable(wxCommandEvent& event);
+    // "Set Num Columns...": asks for the column count (1 to 1000) and applies it.
+    void OnSetNumTableColumns(wxCommandEvent& event);
+    // Asks for a whole number between min and max; -1 when the user cancelled. Tests
+    // replace it to answer without a window.
+    using NumberPrompt = std::function<long(const wxString& message, const wxString& prompt,
+                                            const wxString& caption, long value, long min, long max)>;
+    static void SetNumberPrompt(NumberPrompt prompt);
     // The whole table as an HTML fragment: a heading, the column labels, every cell, with
     // the texts escaped.
     wxString GetTableHTMLString() const;

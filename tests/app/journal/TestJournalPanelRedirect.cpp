@@ -247,4 +247,36 @@ TEST_F(JournalPanelRedirect, TheTableAsHtmlEscapesItsTexts)
               "<tr><td>&lt;b&gt;bold&lt;/b&gt;</td><td>R&amp;D &quot;x&quot;</td></tr>\n</table>\n");
 }
 
+// "Set Num Columns..." starts from the setting; a confirmed count cuts or adds columns at
+// the right and becomes the setting, a cancelled prompt changes nothing.
+TEST_F(JournalPanelRedirect, TheColumnPromptSetsTheCount)
+{
+    panel->SetNumberCols(5);
+    panel->AddToJournal(wxT("1\t2\t3\t4\t5"));
+    std::vector<long> offered;
+    long answer = 3;
+    CJournalPanel::SetNumberPrompt([&](const wxString& message, const wxString& prompt, const wxString& caption,
+                                       long value, long min, long max) {
+        EXPECT_EQ(message, "Set the number of columns in the Table");
+        EXPECT_EQ(prompt, "Number of Columns =");
+        EXPECT_EQ(caption, "Set Number of Columns Dialog");
+        EXPECT_EQ(min, 1);
+        EXPECT_EQ(max, 1000);
+        offered.push_back(value);
+        return answer;
+    });
+    wxCommandEvent command(wxEVT_MENU);
+    panel->OnSetNumTableColumns(command);
+    EXPECT_EQ(Cells(), (TableCells{{"1", "2", "3"}}));
+    answer = 8;
+    panel->OnSetNumTableColumns(command);
+    EXPECT_EQ(Cells(), (TableCells{{"1", "2", "3", "", "", "", "", ""}}));
+    answer = -1;
+    panel->OnSetNumTableColumns(command);
+    CJournalPanel::SetNumberPrompt(nullptr);
+    EXPECT_EQ(panel->m_sheet->GetNumberCols(), 8);
+    EXPECT_EQ(offered, (std::vector<long>{5, 3, 8}));
+    EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns, 8);
+}
+
 } // namespace
