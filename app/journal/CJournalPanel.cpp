@@ -635,13 +635,25 @@ void CJournalPanel::CutTableSelection()
     }
     if (top < 0 || left < 0 || bottom < top)
         return;
-    if (left == 0 && right == m_sheet->GetNumberCols() - 1) {
-        m_sheet->DeleteRows(top, bottom - top + 1);
-        return;
-    }
+    // Only what is selected goes: cells between two separate blocks stay, and a row is
+    // deleted only when every one of its cells is selected.
+    const bool selected = m_sheet->IsSelection();
+    const int columns = m_sheet->GetNumberCols();
+    std::vector<int> whole_rows;
     m_sheet->BeginBatch();
-    for (int row = top; row <= bottom; ++row)
+    for (int row = top; row <= bottom; ++row) {
+        bool whole = selected && columns > 0;
+        for (int column = 0; whole && column < columns; ++column)
+            whole = m_sheet->IsInSelection(row, column);
+        if (whole) {
+            whole_rows.push_back(row);
+            continue;
+        }
         for (int column = left; column <= right; ++column)
-            m_sheet->SetCellValue(row, column, wxString());
+            if (!selected || m_sheet->IsInSelection(row, column))
+                m_sheet->SetCellValue(row, column, wxString());
+    }
+    for (auto row = whole_rows.rbegin(); row != whole_rows.rend(); ++row)
+        m_sheet->DeleteRows(*row, 1);
     m_sheet->EndBatch();
 }

@@ -279,4 +279,26 @@ TEST_F(JournalPanelRedirect, TheColumnPromptSetsTheCount)
     EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns, 8);
 }
 
+// Cut takes only what is selected: the cells between two separate blocks stay, and only
+// rows selected whole are deleted.
+TEST_F(JournalPanelRedirect, CutTakesOnlyTheSelectedCells)
+{
+    panel->AddToJournal(wxT("a\tb\tc\nd\te\tf\ng\th\ti\nj\tk\tl"));
+    panel->m_sheet->SelectBlock(0, 0, 0, 0);
+    panel->m_sheet->SelectBlock(1, 2, 1, 2, true);
+    panel->CutTableSelection();
+    EXPECT_EQ(Cells(), (TableCells{{"", "b", "c"}, {"d", "e", ""}, {"g", "h", "i"}, {"j", "k", "l"}}));
+
+    // A whole row and a part of another: the whole row goes, the part is emptied.
+    panel->m_sheet->SelectRow(1);
+    panel->m_sheet->SelectBlock(3, 0, 3, 1, true);
+    panel->CutTableSelection();
+    EXPECT_EQ(Cells(), (TableCells{{"", "b", "c"}, {"g", "h", "i"}, {"", "", "l"}}));
+
+    panel->m_sheet->ClearSelection();
+    panel->m_sheet->SetGridCursor(1, 1);
+    panel->CutTableSelection();
+    EXPECT_EQ(Cells(), (TableCells{{"", "b", "c"}, {"g", "", "i"}, {"", "", "l"}})) << "the cursor cell alone";
+}
+
 } // namespace
