@@ -1,5 +1,7 @@
 #include "CJournalPanel.h"
 
+#include "CJournalTableFile.h"
+
 #include "CCommaTextFile.h"
 #include "CDataModule.h"
 #include "CMainFrame.h"
@@ -358,9 +360,8 @@ void CJournalPanel::OnSetNumTableColumns(wxCommandEvent&)
     const wxString prompt = _("Number of Columns =");
     const wxString caption = _("Set Number of Columns Dialog");
     const long value = TableColumns();
-    const long columns = CurrentNumberPrompt()
-                             ? CurrentNumberPrompt()(message, prompt, caption, value, 1, 1000)
-                             : wxGetNumberFromUser(message, prompt, caption, value, 1, 1000, nullptr);
+    const long columns = CurrentNumberPrompt() ? CurrentNumberPrompt()(message, prompt, caption, value, 1, 1000)
+                                               : wxGetNumberFromUser(message, prompt, caption, value, 1, 1000, nullptr);
     if (columns >= 1)
         SetNumberCols(static_cast<int>(columns));
 }
@@ -370,8 +371,8 @@ void CJournalPanel::ExportTable(wxCommandEvent&)
     CMainFrame::FileChooserRequest request;
     request.message = _("Choose a file");
     request.file_name = _("JournalTableExport");
-    request.wildcard = _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") +
-                       _("Comma Separated Text File (*.csv)|*.csv");
+    request.wildcard =
+        _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
     if (answer.result != wxID_OK)
@@ -423,27 +424,49 @@ int CJournalPanel::SaveJournalTable(wxString path)
 std::string CJournalPanel::TableBytes()
 {
     m_sheet->SelectAll();
-    const wxString table = TableText(wxT(',')) + wxT("\n");
+    wxString table;
+    const int rows = m_sheet->GetNumberRows();
+    const int columns = m_sheet->GetNumberCols();
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0)
+            table += wxT('\n');
+        for (int column = 0; column < columns; ++column) {
+            if (column > 0)
+                table += wxT(',');
+            table += CJournalTableFile::Field(m_sheet->GetCellValue(row, column));
+        }
+    }
+    table += wxT("\n");
     const wxScopedCharBuffer text = table.utf8_str();
     return std::string(text.data(), text.length());
 }
 
+// A count of 0 or less would give a table without columns, whose text would be lost: the
+// table then has the settings' default. A file wider than the count widens the table, so
+// that no cell is lost at the next save; the setting stays.
 void CJournalPanel::LoadJournalTableFile(wxString path)
 {
+    wxString text;
+    CJournalTableFile::Rows rows;
+    if (CCommaTextFile::ReadText(path, text))
+        rows = CJournalTableFile::Parse(text);
+    long columns = TableColumns();
+    if (columns <= 0)
+        columns = CDisplaySettings::DEFAULT_JOURNAL_COLUMNS;
+    for (const std::vector<wxString>& row : rows)
+        columns = std::max(columns, static_cast<long>(row.size()));
     m_sheet->BeginBatch();
     if (m_sheet->GetNumberRows() > 0)
         m_sheet->DeleteRows(0, m_sheet->GetNumberRows());
-    const int columns = static_cast<int>(std::max(0L, TableColumns()));
-    if (m_sheet->GetNumberCols() < columns)
-        m_sheet->AppendCols(columns - m_sheet->GetNumberCols());
-    else if (m_sheet->GetNumberCols() > columns)
-        m_sheet->DeleteCols(columns, m_sheet->GetNumberCols() - columns);
+    const int wanted = static_cast<int>(columns);
+    if (m_sheet->GetNumberCols() < wanted)
+        m_sheet->AppendCols(wanted - m_sheet->GetNumberCols());
+    else if (m_sheet->GetNumberCols() > wanted)
+        m_sheet->DeleteCols(wanted, m_sheet->GetNumberCols() - wanted);
     m_sheet->SetColMinimalAcceptableWidth(0);
     m_sheet->SetRowLabelSize(50);
     m_sheet->SetCornerLabelValue(wxT("*"));
-    wxString text;
-    if (CCommaTextFile::ReadText(path, text))
-        AppendTableRows(text, wxT(','));
+    AppendTableRows(rows);
     m_sheet->EndBatch();
 }
 
@@ -479,17 +502,8 @@ void CJournalPanel::AppendTableText(const wxString& text)
     int index = m_document ? m_document->m_data_module.GetDisplaySettings().m_data_separator : 1;
     if (index < 0 || index > 4)
         index = 1;
-    m_sheet->BeginBatch();
-    AppendTableRows(text, CPlurimondConstants::Data_Separator_Char[index]);
-    m_sheet->EndBatch();
-}
-
-// All rows are appended in one call: a grid that grows row by row redoes its row table
-// each time.
-void CJournalPanel::AppendTableRows(const wxString& text, wchar_t separator)
-{
     const size_t columns = static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
-    std::vector<std::vector<wxString>> rows;
+    CJournalTableFile::Rows rows;
     CCommaTextFile::ForEachLine(
         text,
         [&rows, columns](std::vector<wxString>& cells) {
@@ -497,14 +511,26 @@ void CJournalPanel::AppendTableRows(const wxString& text, wchar_t separator)
                 cells.resize(columns);
             rows.push_back(std::move(cells));
         },
-        separator);
+        CPlurimondConstants::Data_Separator_Char[index]);
+    m_sheet->BeginBatch();
+    AppendTableRows(rows);
+    m_sheet->EndBatch();
+}
+
+// All rows are appended in one call: a grid that grows row by row redoes its row table
+// each time.
+void CJournalPanel::AppendTableRows(const std::vector<std::vector<wxString>>& rows)
+{
     if (rows.empty())
         return;
+    const size_t columns = static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
     const int first = m_sheet->GetNumberRows();
     m_sheet->AppendRows(static_cast<int>(rows.size()));
-    for (size_t row = 0; row < rows.size(); ++row)
-        for (size_t column = 0; column < rows[row].size(); ++column)
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const size_t filled = std::min(columns, rows[row].size());
+        for (size_t column = 0; column < filled; ++column)
             m_sheet->SetCellValue(first + static_cast<int>(row), static_cast<int>(column), rows[row][column]);
+    }
 }
 
 bool CJournalPanel::AppendRedirectText(const wxString& text) const

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class wxRichTextPrinting;
 class wxRichTextStyleSheet;
@@ -78,8 +79,8 @@ public:
     void OnSetNumTableColumns(wxCommandEvent& event);
     // Asks for a whole number between min and max; -1 when the user cancelled. Tests
     // replace it to answer without a window.
-    using NumberPrompt = std::function<long(const wxString& message, const wxString& prompt,
-                                            const wxString& caption, long value, long min, long max)>;
+    using NumberPrompt = std::function<long(const wxString& message, const wxString& prompt, const wxString& caption,
+                                            long value, long min, long max)>;
     static void SetNumberPrompt(NumberPrompt prompt);
     // The whole table as an HTML fragment: a heading, the column labels, every cell, with
     // the texts escaped.
@@ -144,9 +145,9 @@ private:
     std::string TableBytes();
     long TableColumns() const;
     void AppendTableText(const wxString& text);
-    // The lines of the text as new rows at the end of the table, split at the separator;
-    // cells past the last column are dropped.
-    void AppendTableRows(const wxString& text, wchar_t separator);
+    // New rows at the end of the table, appended in one call; cells past the last column
+    // are dropped.
+    void AppendTableRows(const std::vector<std::vector<wxString>>& rows);
     // False when the redirect file cannot be opened.
     bool AppendRedirectText(const wxString& text) const;
     // Warns once per file name that the redirect file cannot be opened.

@@ -255,16 +255,16 @@ TEST_F(JournalPanelRedirect, TheColumnPromptSetsTheCount)
     panel->AddToJournal(wxT("1\t2\t3\t4\t5"));
     std::vector<long> offered;
     long answer = 3;
-    CJournalPanel::SetNumberPrompt([&](const wxString& message, const wxString& prompt, const wxString& caption,
-                                       long value, long min, long max) {
-        EXPECT_EQ(message, "Set the number of columns in the Table");
-        EXPECT_EQ(prompt, "Number of Columns =");
-        EXPECT_EQ(caption, "Set Number of Columns Dialog");
-        EXPECT_EQ(min, 1);
-        EXPECT_EQ(max, 1000);
-        offered.push_back(value);
-        return answer;
-    });
+    CJournalPanel::SetNumberPrompt(
+        [&](const wxString& message, const wxString& prompt, const wxString& caption, long value, long min, long max) {
+            EXPECT_EQ(message, "Set the number of columns in the Table");
+            EXPECT_EQ(prompt, "Number of Columns =");
+            EXPECT_EQ(caption, "Set Number of Columns Dialog");
+            EXPECT_EQ(min, 1);
+            EXPECT_EQ(max, 1000);
+            offered.push_back(value);
+            return answer;
+        });
     wxCommandEvent command(wxEVT_MENU);
     panel->OnSetNumTableColumns(command);
     EXPECT_EQ(Cells(), (TableCells{{"1", "2", "3"}}));
