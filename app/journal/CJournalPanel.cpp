@@ -169,15 +169,25 @@ void CJournalPanel::OnRedirectComboboxSelected(wxCommandEvent& event)
     }
 }
 
-void CJournalPanel::OnExportFileButtonClick(wxCommandEvent&)
+namespace {
+
+// The save dialog of the redirect file and of the table export, with its two filters.
+CMainFrame::FileChooserAnswer ChooseTextFile(wxWindow* parent, const wxString& file_name)
 {
     CMainFrame::FileChooserRequest request;
     request.message = _("Choose a file");
-    request.file_name = _("Redirect Journal Data");
+    request.file_name = file_name;
     request.wildcard =
         _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    return CMainFrame::ChooseFile(parent, request);
+}
+
+} // namespace
+
+void CJournalPanel::OnExportFileButtonClick(wxCommandEvent&)
+{
+    const CMainFrame::FileChooserAnswer answer = ChooseTextFile(this, _("Redirect Journal Data"));
     if (answer.result != wxID_OK)
         return;
     m_redirect_filename = answer.folder + wxFILE_SEP_PATH + answer.file_name;
@@ -368,13 +378,7 @@ void CJournalPanel::OnSetNumTableColumns(wxCommandEvent&)
 
 void CJournalPanel::ExportTable(wxCommandEvent&)
 {
-    CMainFrame::FileChooserRequest request;
-    request.message = _("Choose a file");
-    request.file_name = _("JournalTableExport");
-    request.wildcard =
-        _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
-    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CMainFrame::FileChooserAnswer answer = ChooseTextFile(this, _("JournalTableExport"));
     if (answer.result != wxID_OK)
         return;
     wxBusyCursor busy;

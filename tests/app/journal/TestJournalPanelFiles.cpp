@@ -3,6 +3,7 @@
 #include "../../wx/richtextodt/OdtTestSupport.h"
 #include "HtmlTestSupport.h"
 #include "CJournalPanel.h"
+#include "JournalTableCells.h"
 
 #include "CDataModule.h"
 #include "CPlxDocument.h"
@@ -43,16 +44,7 @@ protected:
         frame->Destroy();
         wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns = m_old_columns;
     }
-    std::vector<std::vector<std::string>> Cells() const
-    {
-        std::vector<std::vector<std::string>> cells;
-        for (int row = 0; row < panel->m_sheet->GetNumberRows(); ++row) {
-            cells.emplace_back();
-            for (int column = 0; column < panel->m_sheet->GetNumberCols(); ++column)
-                cells.back().push_back(std::string(panel->m_sheet->GetCellValue(row, column).utf8_str()));
-        }
-        return cells;
-    }
+    zvotest::TableCells Cells() const { return zvotest::GridCells(*panel->m_sheet); }
 
     zvotest::TempDir dir;
     wxFrame* frame = nullptr;
@@ -60,7 +52,7 @@ protected:
     long m_old_columns = 0;
 };
 
-using TableCells = std::vector<std::vector<std::string>>;
+using zvotest::TableCells;
 
 void WriteJournalFixture(const wxString& path, const std::string& bytes)
 {

@@ -2,6 +2,7 @@
 // above the notebook says; and how a text splits into the table's rows and cells.
 #include "../frame/FrameTestSupport.h"
 #include "CJournalPanel.h"
+#include "JournalTableCells.h"
 
 #include "CDataModule.h"
 #include "CPlxDocument.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-using TableCells = std::vector<std::vector<std::string>>;
+using zvotest::TableCells;
 
 class JournalPanelRedirect : public ::testing::Test
 {
@@ -52,16 +53,7 @@ protected:
         event.SetEventObject(panel->m_redirect_choice);
         panel->m_redirect_choice->ProcessWindowEvent(event);
     }
-    TableCells Cells() const
-    {
-        TableCells cells;
-        for (int row = 0; row < panel->m_sheet->GetNumberRows(); ++row) {
-            cells.emplace_back();
-            for (int column = 0; column < panel->m_sheet->GetNumberCols(); ++column)
-                cells.back().push_back(std::string(panel->m_sheet->GetCellValue(row, column).utf8_str()));
-        }
-        return cells;
-    }
+    zvotest::TableCells Cells() const { return zvotest::GridCells(*panel->m_sheet); }
 
     zvotest::TempDir dir;
     zvotest::FileChooserScript chooser;
