@@ -1,11 +1,18 @@
 #include "CJournalPanel.h"
 
+#include "CJournalTableFile.h"
+
 #include "CCommaTextFile.h"
 #include "CDataModule.h"
+#include "CMainFrame.h"
+#include "MyRichTextCtrl.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CResultsHtmlTable.h"
 #include "CSafeFileSave.h"
 #include "ZvoErrorCodes.h"
+#include "wxFontToolBar.h"
+#include "wxRichTextEnhancedDrawingHandler.h"
 #include "wxRichTextODTHandler.h"
 #include "zvoRichTextHTMLHandler.h"
 
@@ -18,6 +25,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/richtext/richtextxml.h>
+#include <wx/numdlg.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -25,7 +33,9 @@
 #include <vector>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/combobox.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 wxIMPLEMENT_CLASS(CJournalPanel, wxPanel);
 
@@ -37,20 +47,153 @@ CJournalPanel::CJournalPanel(wxWindow* parent, wxWindowID id, CPlxDocument* docu
     CreateControls();
 }
 
+namespace {
+
+enum
+{
+    ID_REDIRECT_CHOICE = 11207,
+    ID_REDIRECT_FILE_TEXT = 11212
+};
+
+const int MODE_JOURNAL = 0;
+
+wxArrayString RedirectModeLabels()
+{
+    wxArrayString labels;
+    labels.Add(_("Send data to Journal"));
+    labels.Add(_("Redirect data to  File"));
+    labels.Add(_("Send Data to File and Journal"));
+    return labels;
+}
+
+} // namespace
+
 void CJournalPanel::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
+    CreateRedirectControls(*column);
     m_notebook = new wxNotebook(this, wxID_ANY);
-    column->Add(m_notebook, 1, wxEXPAND);
-    m_sheet = new wxGrid(m_notebook, ID_JOURNAL_TABLE);
+    column->Add(m_notebook, 1, wxEXPAND | wxALL, 5);
+    wxWindow* editor_page = CreateEditorPage();
+    m_notebook->AddPage(CreateTablePage(), _("Table"));
+    m_notebook->AddPage(editor_page, _("Editor"));
+}
+
+void CJournalPanel::CreateRedirectControls(wxSizer& column)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column.Add(row, 0, wxEXPAND, 0);
+    m_redirect_choice = new wxComboBox(this, ID_REDIRECT_CHOICE, wxString(), wxDefaultPosition, wxDefaultSize,
+                                       RedirectModeLabels(), wxCB_READONLY);
+    m_redirect_choice->SetSelection(MODE_JOURNAL);
+    row->Add(m_redirect_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    m_redirect_file_text =
+        new wxTextCtrl(this, ID_REDIRECT_FILE_TEXT, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    row->Add(m_redirect_file_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    m_redirect_choice->Bind(wxEVT_COMBOBOX, &CJournalPanel::OnRedirectComboboxSelected, this);
+}
+
+wxWindow* CJournalPanel::CreateEditorPage()
+{
+    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(column);
+    m_font_toolbar =
+        new wxFontToolBar(page, 0xFCFF, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
+    column->Add(m_font_toolbar, 0, wxEXPAND, 0);
+    m_editor = new MyRichTextCtrl(page, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
+                                  wxVSCROLL | wxHSCROLL | wxBORDER_NONE | wxWANTS_CHARS);
+    SetUpEditor();
+    column->Add(m_editor, 1, wxEXPAND | wxALL, 5);
+    m_font_toolbar->SetRichTextControl(m_editor, true);
+    return page;
+}
+
+// The floating layout mode and the drawing handlers are shared by every rich-text buffer
+// of the program. The lock-aware handler is added once: every panel would add another.
+void CJournalPanel::SetUpEditor()
+{
+    m_editor->SetFont(wxFont(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
+    if (m_style_sheet) {
+        m_editor->GetBuffer().SetStyleSheet(m_style_sheet);
+        m_editor->GetBuffer().BeginParagraphStyle(wxT("Normal"));
+    }
+    wxRichTextBuffer::SetFloatingLayoutMode(false);
+    wxRichTextAttr basic = m_editor->GetBasicStyle();
+    basic.SetFlags(wxTEXT_ATTR_TABS);
+    wxArrayInt tabs;
+    for (int k = 0; k < 20; ++k)
+        tabs.Add(k * 200);
+    basic.SetTabs(tabs);
+    m_editor->SetBasicStyle(basic);
+    m_editor->SetupScrollbars(false, false);
+    if (!wxRichTextBuffer::FindDrawingHandler(wxT("enhanceddrawing")))
+        MyRichTextCtrl::SetEnhancedDrawingHandler();
+}
+
+wxWindow* CJournalPanel::CreateTablePage()
+{
+    auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(column);
+    m_sheet = new wxGrid(page, ID_JOURNAL_TABLE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, wxT("wxSheet"));
     m_sheet->CreateGrid(0, static_cast<int>(std::max(0L, TableColumns())));
-    m_notebook->AddPage(m_sheet, _("Table"));
-    m_editor = new wxRichTextCtrl(m_notebook, ID_JOURNAL_EDITOR, wxString(), wxDefaultPosition, wxDefaultSize,
-                                  wxVSCROLL | wxHSCROLL | wxWANTS_CHARS);
-    if (m_style_sheet)
-        m_editor->SetStyleSheet(m_style_sheet);
-    m_notebook->AddPage(m_editor, _("Editor"));
+    column->Add(m_sheet, 1, wxEXPAND | wxALL, 5);
+    return page;
+}
+
+void CJournalPanel::SetMode(int mode)
+{
+    m_send_to_journal = mode != 1;
+    m_send_to_file = mode != MODE_JOURNAL;
+}
+
+void CJournalPanel::Reset()
+{
+    SetMode(MODE_JOURNAL);
+    m_redirect_filename.clear();
+}
+
+void CJournalPanel::OnRedirectComboboxSelected(wxCommandEvent& event)
+{
+    const int mode = m_redirect_choice->GetSelection();
+    if (mode != wxNOT_FOUND)
+        SetMode(mode);
+    if (m_send_to_file)
+        OnExportFileButtonClick(event);
+    // A file mode without a file would lose every text: back to the table.
+    if (m_send_to_file && m_redirect_filename.empty()) {
+        SetMode(MODE_JOURNAL);
+        m_redirect_choice->SetSelection(MODE_JOURNAL);
+    }
+}
+
+namespace {
+
+// The save dialog of the redirect file and of the table export, with its two filters.
+CMainFrame::FileChooserAnswer ChooseTextFile(wxWindow* parent, const wxString& file_name)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.file_name = file_name;
+    request.wildcard =
+        _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    return CMainFrame::ChooseFile(parent, request);
+}
+
+} // namespace
+
+void CJournalPanel::OnExportFileButtonClick(wxCommandEvent&)
+{
+    const CMainFrame::FileChooserAnswer answer = ChooseTextFile(this, _("Redirect Journal Data"));
+    if (answer.result != wxID_OK)
+        return;
+    m_redirect_filename = answer.folder + wxFILE_SEP_PATH + answer.file_name;
+    m_redirect_file_text->SetValue(m_redirect_filename);
+    m_send_to_file = true;
+    AppendRedirectText(m_editor->GetValue());
 }
 
 void CJournalPanel::Print()
@@ -153,6 +296,11 @@ int CJournalPanel::CopyJournal(CJournalBytes& bytes)
 void CJournalPanel::LoadJournalFile(wxString path)
 {
     m_journal_filename = path;
+    Reset();
+    if (!path.empty()) {
+        m_redirect_choice->SetSelection(MODE_JOURNAL);
+        m_redirect_file_text->Clear();
+    }
     if (path.empty()) {
         m_editor->Clear();
         m_editor->AppendText(wxT(" \n"));
@@ -180,7 +328,7 @@ void CJournalPanel::LoadJournalFile(wxString path)
     if (paragraphs == 0)
         m_editor->AppendText(wxT(" \n"));
     else if (paragraphs >= 3)
-        m_notebook->SetSelection(static_cast<size_t>(m_notebook->FindPage(m_editor)));
+        m_notebook->SetSelection(static_cast<size_t>(m_notebook->FindPage(m_editor->GetParent())));
     m_editor->SetupScrollbars(false, false);
 }
 
@@ -201,6 +349,69 @@ wxString CJournalPanel::TableText(wxUniChar separator) const
     return text;
 }
 
+namespace {
+
+CJournalPanel::NumberPrompt& CurrentNumberPrompt()
+{
+    static CJournalPanel::NumberPrompt prompt;
+    return prompt;
+}
+
+} // namespace
+
+void CJournalPanel::SetNumberPrompt(NumberPrompt prompt)
+{
+    CurrentNumberPrompt() = std::move(prompt);
+}
+
+void CJournalPanel::OnSetNumTableColumns(wxCommandEvent&)
+{
+    const wxString message = _("Set the number of columns in the Table");
+    const wxString prompt = _("Number of Columns =");
+    const wxString caption = _("Set Number of Columns Dialog");
+    const long value = TableColumns();
+    const long columns = CurrentNumberPrompt() ? CurrentNumberPrompt()(message, prompt, caption, value, 1, 1000)
+                                               : wxGetNumberFromUser(message, prompt, caption, value, 1, 1000, nullptr);
+    if (columns >= 1)
+        SetNumberCols(static_cast<int>(columns));
+}
+
+void CJournalPanel::ExportTable(wxCommandEvent&)
+{
+    const CMainFrame::FileChooserAnswer answer = ChooseTextFile(this, _("JournalTableExport"));
+    if (answer.result != wxID_OK)
+        return;
+    wxBusyCursor busy;
+    m_sheet->SelectAll();
+    wxString text = TableText(wxT('\t')) + wxT("\n\n");
+    if (answer.filter_index != 0)
+        text.Replace(wxT("\t"), wxT(", "));
+    wxFFile file;
+    if (!file.Open(answer.folder + wxFILE_SEP_PATH + answer.file_name, wxT("wb")))
+        return;
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    file.Write(bytes.data(), bytes.length());
+}
+
+// Cell texts are data, not markup: a "<" in a value must not open a tag in the page.
+wxString CJournalPanel::GetTableHTMLString() const
+{
+    wxString html = _("<h3>Journal Table</h3>\n<table border='1' style='font-size:10px;'>");
+    const int rows = m_sheet->GetNumberRows();
+    const int columns = m_sheet->GetNumberCols();
+    html += wxT("<tr>\n");
+    for (int column = 0; column < columns; ++column)
+        html += wxT("<th>") + CResultsHtmlTable::Escape(m_sheet->GetColLabelValue(column)) + wxT("</th>");
+    html += wxT("</tr>\n");
+    for (int row = 0; row < rows; ++row) {
+        html += wxT("<tr>");
+        for (int column = 0; column < columns; ++column)
+            html += wxT("<td>") + CResultsHtmlTable::Escape(m_sheet->GetCellValue(row, column)) + wxT("</td>");
+        html += wxT("</tr>\n");
+    }
+    return html + wxT("</table>\n");
+}
+
 int CJournalPanel::SaveJournalTable(wxString path)
 {
     wxBusyCursor busy;
@@ -217,34 +428,49 @@ int CJournalPanel::SaveJournalTable(wxString path)
 std::string CJournalPanel::TableBytes()
 {
     m_sheet->SelectAll();
-    const wxString table = TableText(wxT(',')) + wxT("\n");
+    wxString table;
+    const int rows = m_sheet->GetNumberRows();
+    const int columns = m_sheet->GetNumberCols();
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0)
+            table += wxT('\n');
+        for (int column = 0; column < columns; ++column) {
+            if (column > 0)
+                table += wxT(',');
+            table += CJournalTableFile::Field(m_sheet->GetCellValue(row, column));
+        }
+    }
+    table += wxT("\n");
     const wxScopedCharBuffer text = table.utf8_str();
     return std::string(text.data(), text.length());
 }
 
+// A count of 0 or less would give a table without columns, whose text would be lost: the
+// table then has the settings' default. A file wider than the count widens the table, so
+// that no cell is lost at the next save; the setting stays.
 void CJournalPanel::LoadJournalTableFile(wxString path)
 {
+    wxString text;
+    CJournalTableFile::Rows rows;
+    if (CCommaTextFile::ReadText(path, text))
+        rows = CJournalTableFile::Parse(text);
+    long columns = TableColumns();
+    if (columns <= 0)
+        columns = CDisplaySettings::DEFAULT_JOURNAL_COLUMNS;
+    for (const std::vector<wxString>& row : rows)
+        columns = std::max(columns, static_cast<long>(row.size()));
     m_sheet->BeginBatch();
     if (m_sheet->GetNumberRows() > 0)
         m_sheet->DeleteRows(0, m_sheet->GetNumberRows());
-    const int columns = static_cast<int>(std::max(0L, TableColumns()));
-    if (m_sheet->GetNumberCols() < columns)
-        m_sheet->AppendCols(columns - m_sheet->GetNumberCols());
-    else if (m_sheet->GetNumberCols() > columns)
-        m_sheet->DeleteCols(columns, m_sheet->GetNumberCols() - columns);
+    const int wanted = static_cast<int>(columns);
+    if (m_sheet->GetNumberCols() < wanted)
+        m_sheet->AppendCols(wanted - m_sheet->GetNumberCols());
+    else if (m_sheet->GetNumberCols() > wanted)
+        m_sheet->DeleteCols(wanted, m_sheet->GetNumberCols() - wanted);
     m_sheet->SetColMinimalAcceptableWidth(0);
     m_sheet->SetRowLabelSize(50);
     m_sheet->SetCornerLabelValue(wxT("*"));
-    wxString text;
-    if (CCommaTextFile::ReadText(path, text)) {
-        CCommaTextFile::ForEachLine(text, [this, columns](std::vector<wxString>& cells) {
-            m_sheet->AppendRows(1);
-            const int row = m_sheet->GetNumberRows() - 1;
-            const int filled = std::min(columns, static_cast<int>(cells.size()));
-            for (int column = 0; column < filled; ++column)
-                m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
-        });
-    }
+    AppendTableRows(rows);
     m_sheet->EndBatch();
 }
 
@@ -254,8 +480,24 @@ void CJournalPanel::AddToJournal(const wxString& text)
         return;
     if (m_send_to_journal)
         AppendTableText(text);
-    if (m_send_to_file)
-        AppendRedirectText(text);
+    if (!m_send_to_file)
+        return;
+    if (AppendRedirectText(text)) {
+        m_warned_redirect_filename.clear();
+        return;
+    }
+    // The text must land somewhere: the table keeps it while the file cannot be opened.
+    if (!m_send_to_journal)
+        AppendTableText(text);
+    WarnRedirectFailed();
+}
+
+void CJournalPanel::WarnRedirectFailed()
+{
+    if (m_warned_redirect_filename == m_redirect_filename)
+        return;
+    m_warned_redirect_filename = m_redirect_filename;
+    wxLogWarning(_("The journal data cannot be written to \"%s\"; it goes to the journal table."), m_redirect_filename);
 }
 
 void CJournalPanel::AppendTableText(const wxString& text)
@@ -264,29 +506,47 @@ void CJournalPanel::AppendTableText(const wxString& text)
     int index = m_document ? m_document->m_data_module.GetDisplaySettings().m_data_separator : 1;
     if (index < 0 || index > 4)
         index = 1;
-    const wchar_t separator = CPlurimondConstants::Data_Separator_Char[index];
-    const int columns = m_sheet->GetNumberCols();
-    m_sheet->BeginBatch();
+    const size_t columns = static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
+    CJournalTableFile::Rows rows;
     CCommaTextFile::ForEachLine(
         text,
-        [this, columns](std::vector<wxString>& cells) {
-            m_sheet->AppendRows(1);
-            const int row = m_sheet->GetNumberRows() - 1;
-            const int filled = std::min(columns, static_cast<int>(cells.size()));
-            for (int column = 0; column < filled; ++column)
-                m_sheet->SetCellValue(row, column, cells[static_cast<size_t>(column)]);
+        [&rows, columns](std::vector<wxString>& cells) {
+            if (cells.size() > columns)
+                cells.resize(columns);
+            rows.push_back(std::move(cells));
         },
-        separator);
+        CPlurimondConstants::Data_Separator_Char[index]);
+    m_sheet->BeginBatch();
+    AppendTableRows(rows);
     m_sheet->EndBatch();
 }
 
-void CJournalPanel::AppendRedirectText(const wxString& text) const
+// All rows are appended in one call: a grid that grows row by row redoes its row table
+// each time.
+void CJournalPanel::AppendTableRows(const std::vector<std::vector<wxString>>& rows)
+{
+    if (rows.empty())
+        return;
+    const size_t columns = static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
+    const int first = m_sheet->GetNumberRows();
+    m_sheet->AppendRows(static_cast<int>(rows.size()));
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const size_t filled = std::min(columns, rows[row].size());
+        for (size_t column = 0; column < filled; ++column)
+            m_sheet->SetCellValue(first + static_cast<int>(row), static_cast<int>(column), rows[row][column]);
+    }
+}
+
+bool CJournalPanel::AppendRedirectText(const wxString& text) const
 {
     wxFFile file;
-    if (m_redirect_filename.empty() || !file.Open(m_redirect_filename, wxT("a")))
-        return;
+    {
+        wxLogNull quiet;
+        if (m_redirect_filename.empty() || !file.Open(m_redirect_filename, wxT("a")))
+            return false;
+    }
     const wxScopedCharBuffer bytes = text.utf8_str();
-    file.Write(bytes.data(), bytes.length());
+    return file.Write(bytes.data(), bytes.length()) == bytes.length() && file.Close();
 }
 
 void CJournalPanel::AddToJournal(const wxImage& image)
@@ -315,31 +575,15 @@ bool CJournalPanel::SetNumberCols(int columns)
 
 void CJournalPanel::HandleJournalEvents(int id, wxCommandEvent& event)
 {
-    if (id != ID_JOURNAL_EDITOR)
+    if (id != ID_JOURNAL_EDITOR || !m_font_toolbar || !m_font_toolbar->GetEventHandler())
         return;
-    switch (event.GetId()) {
-    case wxID_UNDO:
-        m_editor->Undo();
-        break;
-    case wxID_REDO:
-        m_editor->Redo();
-        break;
-    case wxID_CUT:
-        m_editor->Cut();
-        break;
-    case wxID_COPY:
-        m_editor->Copy();
-        break;
-    case wxID_PASTE:
-        m_editor->Paste();
-        break;
-    default:
-        break;
-    }
+    m_font_toolbar->GetEventHandler()->AddPendingEvent(event);
 }
 
 void CJournalPanel::UpdateJournalEvents(wxUpdateUIEvent& event)
 {
+    if (m_font_toolbar && m_font_toolbar->GetEventHandler())
+        m_font_toolbar->GetEventHandler()->AddPendingEvent(event);
     switch (event.GetId()) {
     case wxID_UNDO:
         event.Enable(m_editor->CanUndo());
@@ -421,13 +665,25 @@ void CJournalPanel::CutTableSelection()
     }
     if (top < 0 || left < 0 || bottom < top)
         return;
-    if (left == 0 && right == m_sheet->GetNumberCols() - 1) {
-        m_sheet->DeleteRows(top, bottom - top + 1);
-        return;
-    }
+    // Only what is selected goes: cells between two separate blocks stay, and a row is
+    // deleted only when every one of its cells is selected.
+    const bool selected = m_sheet->IsSelection();
+    const int columns = m_sheet->GetNumberCols();
+    std::vector<int> whole_rows;
     m_sheet->BeginBatch();
-    for (int row = top; row <= bottom; ++row)
+    for (int row = top; row <= bottom; ++row) {
+        bool whole = selected && columns > 0;
+        for (int column = 0; whole && column < columns; ++column)
+            whole = m_sheet->IsInSelection(row, column);
+        if (whole) {
+            whole_rows.push_back(row);
+            continue;
+        }
         for (int column = left; column <= right; ++column)
-            m_sheet->SetCellValue(row, column, wxString());
+            if (!selected || m_sheet->IsInSelection(row, column))
+                m_sheet->SetCellValue(row, column, wxString());
+    }
+    for (auto row = whole_rows.rbegin(); row != whole_rows.rend(); ++row)
+        m_sheet->DeleteRows(*row, 1);
     m_sheet->EndBatch();
 }

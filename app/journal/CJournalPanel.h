@@ -1,10 +1,14 @@
 // The journal, the lab notebook in the main frame's "Journal" pane.
 #pragma once
 
+#include "MyRichTextCtrl.h"
+
 #include <wx/panel.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class wxRichTextPrinting;
 class wxRichTextStyleSheet;
@@ -16,16 +20,18 @@ class wxGrid;
 class wxImage;
 class wxUpdateUIEvent;
 class wxNotebook;
-class wxRichTextCtrl;
+
+class wxComboBox;
+class wxFontToolBar;
 class wxRichTextFileHandler;
+class wxTextCtrl;
 
 // A notebook with the pages "Table" (the journal table) and "Editor" (a rich-text editor
 // that formats with the application's style sheet). The editor and the table go to and
 // come from the document's working copies, "journal.xml" and "jrnl_table.txt", when a
 // document is saved or opened. Data text goes to the table, to the redirect file or to
-// both; pictures go to the editor. The redirect choice, the formatting toolbar and printing
-// come with their own work, so the edit commands act on the editor directly. GUI thread
-// only.
+// both, as the redirect choice above the notebook says; pictures go to the editor. The
+// frame's edit commands reach the editor through its formatting toolbar. GUI thread only.
 class CJournalPanel : public wxPanel
 {
 public:
@@ -66,6 +72,19 @@ public:
     void LoadJournalTableFile(wxString path);
     // The table as text: the cells of each row joined by the separator, rows by line feeds.
     wxString TableText(wxUniChar separator) const;
+    // "Export Table...": the whole table into a chosen file, tab-separated, or with ", "
+    // between cells under the comma filter, ending with two line feeds; UTF-8.
+    void ExportTable(wxCommandEvent& event);
+    // "Set Num Columns...": asks for the column count (1 to 1000) and applies it.
+    void OnSetNumTableColumns(wxCommandEvent& event);
+    // Asks for a whole number between min and max; -1 when the user cancelled. Tests
+    // replace it to answer without a window.
+    using NumberPrompt = std::function<long(const wxString& message, const wxString& prompt, const wxString& caption,
+                                            long value, long min, long max)>;
+    static void SetNumberPrompt(NumberPrompt prompt);
+    // The whole table as an HTML fragment: a heading, the column labels, every cell, with
+    // the texts escaped.
+    wxString GetTableHTMLString() const;
 
     // Data text: ignored when empty. To the table: new rows at the bottom, one per line,
     // cells split at the display settings' separator character from the first column on,
@@ -76,10 +95,18 @@ public:
     void AddToJournal(const wxImage& image);
     // The table's column count, kept in the display settings too. Always true.
     bool SetNumberCols(int columns);
-    // Undo, redo, cut, copy and paste of the editor (id 11206); other ids are ignored.
+    // Queues a copy of an edit command for the editor's toolbar when the id is the editor's
+    // (11206); other ids are ignored. The toolbar acts in a later pass of the event loop.
     void HandleJournalEvents(int id, wxCommandEvent& event);
-    // Enables an edit command by what the editor can do.
+    // Queues a copy on the toolbar and enables the frame's edit command by what the editor
+    // can do now, which the frame's Undo and Paste states rely on.
     void UpdateJournalEvents(wxUpdateUIEvent& event);
+    // Data text goes to the table again, with no redirect file.
+    void Reset();
+    // The redirect mode by the choice; the modes with a file run the file chooser.
+    void OnRedirectComboboxSelected(wxCommandEvent& event);
+    // Chooses the redirect file and appends the editor's plain text to it at once.
+    void OnExportFileButtonClick(wxCommandEvent& event);
     // Moves the editor's caret by an arrow key; modifiers: 2 x Ctrl + Shift.
     void KeyboardNavigate(int key, int modifiers);
     // The selected cells (the cursor cell without a selection) as tab-separated lines with
@@ -96,10 +123,18 @@ public:
 
     wxNotebook* m_notebook = nullptr;
     wxGrid* m_sheet = nullptr;
-    wxRichTextCtrl* m_editor = nullptr;
+    MyRichTextCtrl* m_editor = nullptr;
+    wxFontToolBar* m_font_toolbar = nullptr;
+    wxComboBox* m_redirect_choice = nullptr;
+    wxTextCtrl* m_redirect_file_text = nullptr;
 
 private:
     void CreateControls();
+    void CreateRedirectControls(wxSizer& column);
+    wxWindow* CreateEditorPage();
+    wxWindow* CreateTablePage();
+    void SetUpEditor();
+    void SetMode(int mode);
     int SaveJournalAsWebPage(const wxString& path);
     // Writes the editor's buffer with the handler through a temporary file, so that a
     // failed write leaves the old file as it was.
@@ -110,7 +145,13 @@ private:
     std::string TableBytes();
     long TableColumns() const;
     void AppendTableText(const wxString& text);
-    void AppendRedirectText(const wxString& text) const;
+    // New rows at the end of the table, appended in one call; cells past the last column
+    // are dropped.
+    void AppendTableRows(const std::vector<std::vector<wxString>>& rows);
+    // False when the redirect file cannot be opened.
+    bool AppendRedirectText(const wxString& text) const;
+    // Warns once per file name that the redirect file cannot be opened.
+    void WarnRedirectFailed();
     // The selection's text form and its bounding block (rows first..last, columns likewise).
     wxString SelectionText(int& top, int& left, int& bottom, int& right) const;
 
@@ -119,6 +160,8 @@ private:
     wxRichTextPrinting* m_printing = nullptr;
     // The journal file last loaded, or last saved in a format chosen by its extension.
     wxString m_journal_filename;
+    // The redirect file last warned about, so a failing file is named once.
+    wxString m_warned_redirect_filename;
 
     wxDECLARE_CLASS(CJournalPanel);
 };

@@ -14,6 +14,7 @@
 #include "CMark.h"
 #include "CPlxDocument.h"
 #include "MainFrameIds.h"
+#include "wxFontToolBar.h"
 #include "zvoVoltText.h"
 
 #include <wx/checkbox.h>
@@ -87,6 +88,10 @@ protected:
         wxCommandEvent command(wxEVT_MENU, id);
         command.SetEventObject(frame);
         frame->ProcessWindowEvent(command);
+        // The journal editor's edit commands travel through its toolbar's queue: one pass
+        // of the event loop carries them out.
+        if (id == wxID_COPY || id == wxID_CUT || id == wxID_PASTE || id == wxID_UNDO || id == wxID_REDO)
+            wxYield();
     }
     // The dialog of AutoFind with the export flag and file as given: chosen with "Browse",
     // or named by a settings file loaded in the dialog.
@@ -429,6 +434,44 @@ TEST_F(FrameFindJournal, EditCommandsGoWhereTheFocusIs)
     frame->ProcessWindowEvent(paste);
     EXPECT_FALSE(paste.GetEnabled());
     frame->Hide();
+}
+
+// The editor's commands reach it through its toolbar once each: nothing comes back up to
+// the frame to be done a second time.
+TEST_F(FrameFindJournal, EditorCommandsActOnceThroughTheToolbar)
+{
+    ASSERT_TRUE(Focus(journal->m_editor));
+    journal->m_editor->SetValue(wxT("once"));
+    journal->m_editor->SelectAll();
+    Command(wxID_CUT);
+    EXPECT_EQ(journal->m_editor->GetValue(), "");
+    Command(wxID_UNDO);
+    EXPECT_EQ(journal->m_editor->GetValue(), "once");
+    Command(wxID_REDO);
+    EXPECT_EQ(journal->m_editor->GetValue(), "");
+    // The clipboard may hold the cut as rich text, paragraph end included.
+    Command(wxID_PASTE);
+    EXPECT_EQ(journal->m_editor->GetValue().Strip(wxString::both).Freq(wxT('o')), 1);
+    Command(wxID_PASTE);
+    EXPECT_EQ(journal->m_editor->GetValue().Freq(wxT('o')), 2);
+
+    // The frame's Undo stays enabled by what the editor can do.
+    wxUpdateUIEvent undo(wxID_UNDO);
+    undo.SetEventObject(frame);
+    frame->ProcessWindowEvent(undo);
+    EXPECT_TRUE(undo.GetEnabled());
+    frame->Hide();
+}
+
+// The toolbar's Print tool carries the frame's "Print Journal" command up the window chain.
+TEST_F(FrameFindJournal, ThePrintToolReachesPrintJournal)
+{
+    zvotest::TraceFile trace(dir.File(wxT("trace.log")));
+    wxCommandEvent print(wxEVT_TOOL, ID_PRINT_JOURNAL);
+    print.SetEventObject(journal->m_font_toolbar);
+    journal->m_font_toolbar->ProcessWindowEvent(print);
+    EXPECT_TRUE(trace.Holds("CMainFrame::OnPrintJournal enter"));
+    zvotest::Settle();
 }
 
 // The arrow keys move the last-moved cursor by 1, 6, 11 or 16 points by the keys held.

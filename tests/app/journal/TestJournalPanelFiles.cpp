@@ -3,6 +3,7 @@
 #include "../../wx/richtextodt/OdtTestSupport.h"
 #include "HtmlTestSupport.h"
 #include "CJournalPanel.h"
+#include "JournalTableCells.h"
 
 #include "CDataModule.h"
 #include "CPlxDocument.h"
@@ -43,16 +44,7 @@ protected:
         frame->Destroy();
         wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns = m_old_columns;
     }
-    std::vector<std::vector<std::string>> Cells() const
-    {
-        std::vector<std::vector<std::string>> cells;
-        for (int row = 0; row < panel->m_sheet->GetNumberRows(); ++row) {
-            cells.emplace_back();
-            for (int column = 0; column < panel->m_sheet->GetNumberCols(); ++column)
-                cells.back().push_back(std::string(panel->m_sheet->GetCellValue(row, column).utf8_str()));
-        }
-        return cells;
-    }
+    zvotest::TableCells Cells() const { return zvotest::GridCells(*panel->m_sheet); }
 
     zvotest::TempDir dir;
     wxFrame* frame = nullptr;
@@ -60,7 +52,7 @@ protected:
     long m_old_columns = 0;
 };
 
-using TableCells = std::vector<std::vector<std::string>>;
+using zvotest::TableCells;
 
 void WriteJournalFixture(const wxString& path, const std::string& bytes)
 {
@@ -86,11 +78,50 @@ TEST_F(JournalPanelFiles, TheTableGoesToCommaSeparatedLinesAndComesBack)
     panel->LoadJournalTableFile(path);
     EXPECT_EQ(Cells(), (TableCells{{"HR \xe2\x99\xa5", "", ""}, {"", "", "72"}}));
 
-    // A cell holding a comma comes back as two cells; cells past the last column go.
-    WriteJournalFixture(dir.File(wxT("wide.txt")), "a,b,c,d\r\nx\r\n\r\n1,2");
+    // A file wider than the setting widens the table; CR LF and a byte-order mark are read.
+    WriteJournalFixture(dir.File(wxT("wide.txt")), "\xef\xbb\xbf"
+                                                   "a,b,c,d\r\nx\r\n\r\n1,2");
     panel->LoadJournalTableFile(dir.File(wxT("wide.txt")));
-    EXPECT_EQ(Cells(), (TableCells{{"a", "b", "c"}, {"x", "", ""}, {"", "", ""}, {"1", "2", ""}}));
+    EXPECT_EQ(Cells(), (TableCells{{"a", "b", "c", "d"}, {"x", "", "", ""}, {"", "", "", ""}, {"1", "2", "", ""}}));
+    EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns, 3)
+        << "the setting stays";
     EXPECT_EQ(panel->SaveJournalTable(wxString()), ERROR_INVALID_JOURNAL_FILE);
+}
+
+// Cells holding commas, quotes or line breaks are quoted in the file and come back whole;
+// plain cells are written as they always were.
+TEST_F(JournalPanelFiles, TableCellsWithCommasQuotesAndBreaksComeBackWhole)
+{
+    const wxString path = dir.File(wxT("jrnl_table.txt"));
+    panel->LoadJournalTableFile(wxString());
+    panel->m_sheet->AppendRows(2);
+    panel->m_sheet->SetCellValue(0, 0, wxT("1,5"));
+    panel->m_sheet->SetCellValue(0, 1, wxT("say \"hi\""));
+    panel->m_sheet->SetCellValue(0, 2, wxT("two\nlines"));
+    panel->m_sheet->SetCellValue(1, 0, wxT("plain"));
+    panel->m_sheet->SetCellValue(1, 2, wxT("cr\rend"));
+    ASSERT_EQ(panel->SaveJournalTable(path), 0);
+    EXPECT_EQ(zvotest::FileBytes(path), "\"1,5\",\"say \"\"hi\"\"\",\"two\nlines\"\nplain,,\"cr\rend\"\n");
+    panel->LoadJournalTableFile(wxString());
+    panel->LoadJournalTableFile(path);
+    EXPECT_EQ(Cells(), (TableCells{{"1,5", "say \"hi\"", "two\nlines"}, {"plain", "", "cr\rend"}}));
+
+    // An unclosed quote of an older file is a plain character.
+    WriteJournalFixture(path, "\"open,b\nc");
+    panel->LoadJournalTableFile(path);
+    EXPECT_EQ(Cells(), (TableCells{{"\"open", "b", ""}, {"c", "", ""}}));
+}
+
+// A column count of 0 or less in the settings gives the default of 10 columns.
+TEST_F(JournalPanelFiles, ANonPositiveColumnCountGivesTenColumns)
+{
+    CDisplaySettings& display = wxGetApp().GetDocument()->m_data_module.GetDisplaySettings();
+    for (long count : {0L, -4L}) {
+        display.m_num_journal_sheet_columns = count;
+        panel->LoadJournalTableFile(dir.File(wxT("missing.txt")));
+        EXPECT_EQ(panel->m_sheet->GetNumberCols(), 10) << count;
+        EXPECT_EQ(display.m_num_journal_sheet_columns, count);
+    }
 }
 
 TEST_F(JournalPanelFiles, TheEditorGoesToRichTextXmlAndComesBack)
@@ -103,7 +134,7 @@ TEST_F(JournalPanelFiles, TheEditorGoesToRichTextXmlAndComesBack)
     panel->m_notebook->SetSelection(0);
     panel->LoadJournalFile(path);
     EXPECT_EQ(panel->m_editor->GetValue(), "First line\nSecond line\nThird line");
-    EXPECT_EQ(panel->m_notebook->GetCurrentPage(), panel->m_editor) << "three paragraphs show the editor";
+    EXPECT_EQ(panel->m_notebook->GetCurrentPage(), panel->m_editor->GetParent()) << "three paragraphs show the editor";
 
     // A missing or damaged file gives an empty journal; an empty name a blank paragraph.
     WriteJournalFixture(dir.File(wxT("bad.xml")), "<richtext><paragraph");
