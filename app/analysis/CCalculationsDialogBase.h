@@ -272,8 +272,6 @@ public:
     std::bitset<COfflineCalcData::NUM_COLUMN_BITS> m_display_mask;
 
 protected:
-    // Both axis panels of the results graph keep the display settings' minor divisions.
-    void FixResultAxisDivisions();
     // Writes the text as UTF-8 bytes, whole or not at all; an existing file stays as it was
     // when the new one cannot be completed. The toolkit reports the failure.
     static bool WriteResultsTextFile(const wxString& path, const wxString& text);

@@ -252,17 +252,6 @@ void CCalculationsDialogBase::BindModuleDocument(CPlxDocument* doc, int type)
     UpdateBaseDialogWithData(doc, type);
 }
 
-void CCalculationsDialogBase::FixResultAxisDivisions()
-{
-    const CDisplaySettings* settings = CDisplayChannel::p_display_settings;
-    if (!settings)
-        return;
-    for (CAxisPanel* panel : {m_x_axis_panel, m_y_axis_panel}) {
-        panel->m_num_minor_divisions = settings->m_num_minor_divisions;
-        panel->m_lock_minor_divisions = true;
-    }
-}
-
 void CCalculationsDialogBase::OnGraphMenu(wxCommandEvent&) {}
 void CCalculationsDialogBase::CreateSetupPanelControls() {}
 void CCalculationsDialogBase::OnChChanged() {}

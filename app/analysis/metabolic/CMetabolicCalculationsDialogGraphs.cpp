@@ -10,6 +10,7 @@
 #include "CXYDataChart.h"
 #include "CZvoMessageHook.h"
 #include "CZvoOnlineCalcData.h"
+#include "MetabolicGraphPlacing.h"
 
 #include <wx/checklst.h>
 #include <wx/grid.h>
@@ -49,55 +50,15 @@ enum Graph
 // The order of the menu: the fat graphs before the work-rate graphs, the trends last.
 const int MENU_ORDER[] = {0, 1, 2, 3, 4, 5, 11, 12, 6, 7, 8, 9, 10, 16, 17, 13, 14, 15};
 
-const wxColour GREY(192, 192, 192);
-constexpr int DOTS = 0;
-constexpr int THIN_LINE = 2;
-constexpr int ZONE_STRIP = 9;
-constexpr int FILLED = 14;
-
-// A value's place on an axis as a fraction; not a number when the axis has no range, so
-// that the point is left out rather than divided by zero.
-double Place(double v, double min, double max)
-{
-    const double span = max - min;
-    if (!(span != 0) || !std::isfinite(span))
-        return std::nan("");
-    return (v - min) / span;
-}
-
-bool Finite(const wxPoint2DDouble& p)
-{
-    return std::isfinite(p.m_x) && std::isfinite(p.m_y);
-}
-
-void Append(std::vector<wxPoint2DDouble>& points, double x, double y)
-{
-    const wxPoint2DDouble p(x, y);
-    if (Finite(p))
-        points.push_back(p);
-}
-
-double Cell(const std::vector<double>& row, int column)
-{
-    return CMetabolicColumns::Cell(row, column, std::nan(""));
-}
-
-CYaxisData Axis(const wxString& title, double max, double min, const wxColour& colour)
-{
-    CYaxisData axis;
-    axis.m_title = title;
-    axis.m_ymax = float(max);
-    axis.m_ymin = float(min);
-    axis.m_colour = CZvoColour(colour.Red(), colour.Green(), colour.Blue());
-    return axis;
-}
-
-wxString LongLabel(int column)
-{
-    return CZvoOnlineCalcData::Online_MB_Long_Labels[size_t(column)];
-}
+using DrawOperation = void (CMetabolicCalculationsDialog::*)();
+const DrawOperation WORK_RATE_GRAPHS[] = {
+    &CMetabolicCalculationsDialog::DrawVE_WATTS_Graph, &CMetabolicCalculationsDialog::DrawHRVO2HR_WATTS_Graph,
+    &CMetabolicCalculationsDialog::DrawVO2VCO2_WATTS_Graph, &CMetabolicCalculationsDialog::DrawVEVO2VEVCO2_WATTS_Graph,
+    &CMetabolicCalculationsDialog::DrawREE_WATTS_Graph};
 
 } // namespace
+
+using namespace metabolic_graph;
 
 // ---- The menu and the dispatch.
 
@@ -167,8 +128,8 @@ void CMetabolicCalculationsDialog::ViewGraph()
             ShowGraphMessage(_("No Heart Rate Channel Selected."));
             return;
         }
-        ShowNotBuiltGraph();
-        return;
+        (this->*WORK_RATE_GRAPHS[m_graph_view - 6])();
+        break;
     case FAT_CARB:
         DrawPCT_FatGraph();
         break;
@@ -178,13 +139,17 @@ void CMetabolicCalculationsDialog::ViewGraph()
     case 16:
     case 17:
         m_CustomGraphIndex = m_graph_view - 16;
-        ShowNotBuiltGraph();
-        return;
+        Draw_Custom_Graph();
+        break;
     case 13:
+        DrawTrendHRGraph();
+        break;
     case 14:
+        DrawTrendVO2Graph();
+        break;
     case 15:
-        ShowNotBuiltGraph();
-        return;
+        DrawTrendVCO2Graph();
+        break;
     default:
         break;
     }

@@ -330,15 +330,23 @@ TEST_F(MetabolicGraphsTest, TheGraphsDrawnAndThoseThatNeedAChannel)
     }
     EXPECT_TRUE(boxes.messages.empty());
 
-    // A graph that is not built yet empties the chart and says so.
+    // The work-rate graphs against the ramp's watts, and a trend over no earlier tests.
+    for (int graph : {6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(graph);
+        View(d, graph);
+        EXPECT_EQ(d->m_graph_view, graph);
+        EXPECT_EQ(d->m_GraphXCol, d->m_ColWatts);
+        EXPECT_FALSE(d->m_Points1.empty());
+    }
     View(d, 13);
-    EXPECT_TRUE(d->m_graph_series.empty());
-    EXPECT_EQ(d->m_StatusText->GetLabel(), CNotBuiltReport::Text("Trend HR"));
-    // Calculating again with it chosen still says so.
+    EXPECT_EQ(d->m_graph_series.size(), 3u);
+    EXPECT_EQ(d->m_x_max, 5);
+    // Calculating again with it chosen draws it again.
     Press(d, Dialog::ID_CALCULATE);
     zvotest::Settle();
     EXPECT_EQ(d->m_graph_view, 13);
-    EXPECT_EQ(d->m_StatusText->GetLabel(), CNotBuiltReport::Text("Trend HR"));
+    EXPECT_EQ(d->m_graph_series.size(), 3u);
+    EXPECT_TRUE(boxes.messages.empty());
 
     // Without a heart-rate channel or a work rate the graphs that need one refuse.
     d->m_HRCh = -1;
