@@ -55,8 +55,8 @@ long CIMUSettings::LoadFile(wxInputStream& stream)
             break;
         if (line.Contains(wxT("BEGIN_IMU_Settings"))) {
             const std::vector<wxString> fields = CRecordLine::SplitFields(line, CRecordLine::GROUP_SEPARATOR);
-            m_max_acceleration = std::clamp(CRecordLine::FieldInt(fields, 1, m_max_acceleration), MIN_ACCELERATION,
-                                            MAX_ACCELERATION);
+            m_max_acceleration =
+                std::clamp(CRecordLine::FieldInt(fields, 1, m_max_acceleration), MIN_ACCELERATION, MAX_ACCELERATION);
         }
         if (line.Contains(wxT("IMU_Settings_VECTOR"))) {
             IMU_Setup imu;
