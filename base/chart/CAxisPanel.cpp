@@ -221,14 +221,11 @@ void CAxisPanel::SetGridLabelsAndLocation(std::vector<wxString>& labels, std::ve
 {
     m_labels = labels;
     m_label_positions = positions;
-    // Given after the scaling: the picture is drawn again with them.
-    UpdateLabels();
 }
 
 void CAxisPanel::SetLegends(std::vector<CLegend>& legends)
 {
     m_legends = legends;
-    UpdateLabels();
 }
 
 double CAxisPanel::StartStep(double range, bool is_time)

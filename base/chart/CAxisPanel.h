@@ -97,7 +97,8 @@ public:
                             bool is_time, wxString format, wxColour colour);
     // A new range with the ticks of the last SetTitleAndScaling. Redraws.
     void UpdateYmaxMin(double max, double min);
-    // The label texts and positions (fractions of the width) of an explicit axis. Redraws.
+    // The label texts and positions (fractions of the width) of an explicit axis; shown
+    // at the next redraw.
     void SetGridLabelsAndLocation(std::vector<wxString>& labels, std::vector<double>& positions);
     // The legend row of an explicit axis; shown at the next redraw.
     void SetLegends(std::vector<CLegend>& legends);

@@ -466,9 +466,13 @@ private:
     // The values of a test (null: the analysed one) as plateau heights, red, blue, green.
     using TrendValues = std::function<std::array<double, 3>(const CSubjectTimedData* test)>;
     void DrawTrendGraph(const TrendValues& values, const wxString& title, const wxString (&legends)[3]);
-    void DrawWorkRateGraph(int number, const std::function<double(const std::vector<double>&)>& black,
-                           const std::function<double(const std::vector<double>&)>& red,
-                           const std::vector<CYaxisData>& axes);
+    // A result row, and a quantity of it as a fraction of its axis.
+    using RowValues = std::vector<double>;
+    using RowPlace = std::function<double(const RowValues& row)>;
+    // The checked rows before the exercise end into m_Points1 (black) and, when red is
+    // given, m_Points2, each at its place on the X axis between m_x_min and m_x_max.
+    void PlotExerciseRows(int x_column, const RowPlace& black, const RowPlace& red);
+    void DrawWorkRateGraph(int number, const RowPlace& black, const RowPlace& red, const std::vector<CYaxisData>& axes);
     void ShowNotBuiltGraph();
     void PlotCustomGraph(int index);
     // The result column 2 to N - 1 whose short label is the text exactly; -1 for none.

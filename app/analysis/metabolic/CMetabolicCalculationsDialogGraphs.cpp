@@ -220,6 +220,22 @@ void CMetabolicCalculationsDialog::SetTimeBounds()
     m_x_max = n > 0 ? last * double((n + 1) / n) : 0.0;
 }
 
+void CMetabolicCalculationsDialog::PlotExerciseRows(int x_column, const RowPlace& black, const RowPlace& red)
+{
+    m_Points1.clear();
+    m_Points2.clear();
+    const int n = std::min(m_ExerciseRows, m_num_cycles);
+    for (int i = 0; i < n; ++i) {
+        if (!RowShown(i))
+            continue;
+        const RowValues& row = m_cycle_values[size_t(i)];
+        const double x = Place(Cell(row, x_column), m_x_min, m_x_max);
+        Append(m_Points1, x, black(row));
+        if (red)
+            Append(m_Points2, x, red(row));
+    }
+}
+
 // ---- The graphs.
 
 void CMetabolicCalculationsDialog::DrawMETABOLICGraph()
@@ -368,14 +384,8 @@ void CMetabolicCalculationsDialog::DrawVentilationGraph(int number, int x_column
     m_x_min = x_min;
     m_y_max = m_MaxVE;
     m_y_min = m_MinVE;
-    m_Points1.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        Append(m_Points1, Place(Cell(row, x_column), m_x_min, m_x_max), Place(Cell(row, m_ColVE), m_y_min, m_y_max));
-    }
+    PlotExerciseRows(
+        x_column, [this](const RowValues& row) { return Place(Cell(row, m_ColVE), m_y_min, m_y_max); }, nullptr);
     ShowSeries({&m_Points1, nullptr}, {*wxBLACK, GREY}, {});
     SetValueAxes(x_title, false, LongLabel(14));
     m_xy_chart->SetNumCursors(0, false, 1, false);
@@ -394,17 +404,9 @@ void CMetabolicCalculationsDialog::DrawHRVCO2_VO2_Graph()
     m_x_min = m_MinVO2;
     m_y_max = m_MaxVCO2;
     m_y_min = m_MinVCO2;
-    m_Points1.clear();
-    m_Points2.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        const double x = Place(Cell(row, m_ColRelVO2), m_x_min, m_x_max);
-        Append(m_Points1, x, Place(Cell(row, m_ColRelVCO2), m_y_min, m_y_max));
-        Append(m_Points2, x, Place(Cell(row, m_ColHR), m_MinHR, m_MaxHRAxis));
-    }
+    PlotExerciseRows(
+        m_ColRelVO2, [this](const RowValues& row) { return Place(Cell(row, m_ColRelVCO2), m_y_min, m_y_max); },
+        [this](const RowValues& row) { return Place(Cell(row, m_ColHR), m_MinHR, m_MaxHRAxis); });
     ShowSeries({nullptr, nullptr, &m_Points1, &m_Points2}, {GREY, GREY, *wxBLACK, *wxRED}, {});
     SetMultiAxes(LongLabel(4), false,
                  {Axis(LongLabel(5), m_MaxVCO2, m_MinVCO2, *wxBLACK), Axis(wxT("HR"), m_MaxHRAxis, m_MinHR, *wxRED)});
@@ -431,15 +433,10 @@ void CMetabolicCalculationsDialog::DrawTV_VE_Graph()
     m_x_min = m_MinVE;
     m_y_max = m_MaxTV;
     m_y_min = m_MinTV;
-    m_Points1.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        Append(m_Points1, Place(Cell(row, m_ColVE), m_x_min, m_x_max),
-               Place(Cell(row, CMetabolicColumns::BREATH_TV), m_y_min, m_y_max));
-    }
+    PlotExerciseRows(
+        m_ColVE,
+        [this](const RowValues& row) { return Place(Cell(row, CMetabolicColumns::BREATH_TV), m_y_min, m_y_max); },
+        nullptr);
     ShowSeries({nullptr, nullptr, &m_Points1}, {GREY, GREY, *wxBLACK}, {});
     SetValueAxes(LongLabel(14), false, LongLabel(11));
     m_xy_chart->SetNumCursors(0, false, 1, false);
@@ -498,15 +495,8 @@ void CMetabolicCalculationsDialog::DrawFat_HR_Graph()
     m_x_max = m_MaxHRAxis;
     m_y_min = 0;
     m_y_max = (m_MaxFatPct / 10) * 10 + 10;
-    m_Points1.clear();
-    m_Points2.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        Append(m_Points1, Place(Cell(row, m_ColHR), m_x_min, m_x_max), Place(Cell(row, m_ColFat), m_y_min, m_y_max));
-    }
+    PlotExerciseRows(
+        m_ColHR, [this](const RowValues& row) { return Place(Cell(row, m_ColFat), m_y_min, m_y_max); }, nullptr);
     std::vector<std::vector<wxPoint2DDouble>*> series;
     std::vector<wxColour> colours;
     std::vector<int> styles;

@@ -16,9 +16,6 @@ using namespace metabolic_graph;
 
 namespace {
 
-// A quantity of a row as a fraction of its axis.
-using RowPlace = std::function<double(const std::vector<double>& row)>;
-
 constexpr double VENTILATORY_EQUIVALENT_TOP = 50;
 
 enum TrendBrush
@@ -43,18 +40,7 @@ void CMetabolicCalculationsDialog::DrawWorkRateGraph(int number, const RowPlace&
         return;
     m_x_max = m_MaxWatts;
     m_x_min = m_MinWatts;
-    m_Points1.clear();
-    m_Points2.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        const double x = Place(Cell(row, m_ColWatts), m_MinWatts, m_MaxWatts);
-        Append(m_Points1, x, black(row));
-        if (red)
-            Append(m_Points2, x, red(row));
-    }
+    PlotExerciseRows(m_ColWatts, black, red);
     if (red)
         ShowSeries({nullptr, nullptr, &m_Points1, &m_Points2}, {GREY, GREY, *wxBLACK, *wxRED}, {});
     else
@@ -166,10 +152,11 @@ void CMetabolicCalculationsDialog::DrawTrendGraph(const TrendValues& values, con
     m_multi_y_axis_panel->Hide();
     m_y_axis_panel->Show();
     m_y_axis_panel->SetTitleAndScaling(title, m_y_max, m_y_min, AXIS_VERTICAL, 5, false, wxT("%g"), *wxBLACK);
-    m_x_axis_panel->SetTitleAndScaling(wxString(), m_x_max, m_x_min, AXIS_HORIZONTAL_EXPLICIT, 5, false, wxT("%g"),
-                                       *wxBLACK);
+    // The labelled axis draws its dates and legends when it is scaled: they go first.
     m_x_axis_panel->SetGridLabelsAndLocation(labels, positions);
     m_x_axis_panel->SetLegends(m_Legends);
+    m_x_axis_panel->SetTitleAndScaling(wxString(), m_x_max, m_x_min, AXIS_HORIZONTAL_EXPLICIT, 5, false, wxT("%g"),
+                                       *wxBLACK);
     m_xy_chart->SetNumCursors(0, false, 1, false);
 }
 
