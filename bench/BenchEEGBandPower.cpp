@@ -7,7 +7,7 @@
 #include "CDisplayChannel.h"
 #include "CMark.h"
 #include "CMontageData.h"
-#include "CZvoFFT.h"
+#include "BareTransforms.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -98,19 +98,7 @@ void BM_MontageBandPower(benchmark::State& state)
 // The same number of transforms of the same length, on arrays prepared once.
 void BM_BareTransforms(benchmark::State& state)
 {
-    std::vector<double> source(SPEED);
-    for (int i = 0; i < SPEED; ++i)
-        source[static_cast<size_t>(i)] = std::sin(0.37 * i);
-    std::vector<double> re(SPEED), im(SPEED);
-    for (auto _ : state) {
-        CZvoFFT fft;
-        for (int64_t s = 0; s < SEGMENTS; ++s) {
-            re = source;
-            std::fill(im.begin(), im.end(), 0.0);
-            fft.fft(re.data(), im.data(), SPEED);
-            benchmark::DoNotOptimize(re.data());
-        }
-    }
+    zvobench::BareTransforms(state, SEGMENTS, SPEED);
     state.SetItemsProcessed(state.iterations() * SEGMENTS * SPEED);
 }
 

@@ -2,6 +2,7 @@
 // (3,600,000 display points): opening it (build, fill from the settings and the document,
 // first picture of the preview), and the redraw after a drag of the preview's cursors.
 // Milliseconds per run. Needs a display: run under xvfb-run -a.
+#include "BenchShownPulseHour.h"
 #include "CDisplayChannel.h"
 #include "CPeriodicSetupDlg.h"
 #include "CPlxDocument.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int PERIODIC_BENCH_POINTS = 3600 * 1000;
-
 class CPeriodicBenchApp : public wxApp
 {
 public:
@@ -30,33 +29,12 @@ wxAppConsole* CreatePeriodicBenchApp()
     return new CPeriodicBenchApp;
 }
 
-// A pulse wave at 72 beats a minute, 0 to 10.
-float PeriodicBenchValue(int i)
-{
-    const double phase = std::fmod(i * 72.0 / 60000.0, 1.0);
-    return static_cast<float>(5 + 4 * std::sin(2 * M_PI * phase) + 0.5 * std::sin(i * 0.37));
-}
-
 struct PeriodicBench
 {
     PeriodicBench()
     {
-        CAcquisitionSettings settings = document.m_data_module.GetAcquisitionSettings();
-        settings.m_speed = 1000;
-        settings.m_ain_calibration.assign(1, CChannelUnitsSettings());
-        settings.m_ain_calibration[0].SetTitle("Pressure");
-        settings.m_ain_calibration[0].m_display_max = 10;
-        settings.m_ain_calibration[0].m_display_min = 0;
-        settings.m_ain_used.reset();
-        settings.m_ain_used.set(0);
-        document.m_data_module.SetAcquisitionSettings(settings, false);
-        CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(0);
-        channel->ReserveDataSize(PERIODIC_BENCH_POINTS, 1);
-        for (int i = 0; i < PERIODIC_BENCH_POINTS; ++i)
-            channel->AddData(PeriodicBenchValue(i));
-        CDisplayChannel::m_num_data_points = PERIODIC_BENCH_POINTS;
-        CDisplayChannel::m_current_display_speed = 1000.0f;
-
+        CAcquisitionSettings settings;
+        benchpulse::ShowPulseHour(document, settings);
         working = settings;
         CCompChannelSettings rate;
         rate.m_function_type = 1;

@@ -22,6 +22,12 @@ void CNumberField::ReadLeading(const wxTextCtrl* field, double& value)
     ReadLeading(field->GetValue(), value);
 }
 
+wxString CNumberField::WriteFixed(double value)
+{
+    // The C library's number format both ways: ToDouble reads with it.
+    return wxString::Format(wxT("%f"), value);
+}
+
 bool CNumberField::ReadWhole(const wxString& text, double& value)
 {
     const wxStringCharType* start = text.wx_str();

@@ -18,6 +18,8 @@ public:
     // ignored; unchanged unless that number is finite.
     static void ReadLeading(const wxString& text, double& value);
     static void ReadLeading(const wxTextCtrl* field, double& value);
+    // The number as ReadLeading reads it back: "%f" with the user's decimal separator.
+    static wxString WriteFixed(double value);
     // The whole text as one finite number (the user's decimal separator); false, value
     // unchanged, for anything else, an out-of-range number included.
     static bool ReadWhole(const wxString& text, double& value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CAnalysisDialogHost.h"
+#include "CEEGDisplayHost.h"
 #include "CMeterTileHost.h"
 #include "CPrintPages.h"
 #include "CSettingGroup.h"
@@ -64,7 +65,7 @@ class CMainFrame;
 // before and after, so that late news never reaches a destroyed frame.
 extern CMainFrame* m_frame;
 
-class CMainFrame : public wxFrame, public CAnalysisDialogHost, public CMeterTileHost, public CPrintPages
+class CMainFrame : public wxFrame, public CAnalysisDialogHost, public CMeterTileHost, public CEEGDisplayHost, public CPrintPages
 {
 public:
     // Brings a media control to life with the named playback engine (empty: the toolkit's
@@ -349,10 +350,11 @@ public:
     void ShowTextInImageWindow();
     void OnTestReportDataToJournal();
     // Data text for the journal panel, which sends it by its redirect mode.
-    void AddtoJournal(const wxString& text);
+    void AddtoJournal(const wxString& text) override;
     // The journal table's number of columns; setting it keeps it in the display settings.
-    int GetNumColumns();
-    void SetNumColumns(int columns);
+    int GetNumColumns() override;
+    void SetNumColumns(int columns) override;
+    CProgressSink* EEGProgress() override;
     // The metabolic calculations dialog; also reached by the metabolic-cart panel's
     // analysis button through the application object.
     void OnOfflineMetabolicCalc(wxCommandEvent& event);

@@ -479,7 +479,7 @@ void CMainFrame::CreateSideWindows()
     m_online_xy_panel = new COnlineXYpanel(m_document, this, ID_ONLINE_XY_WINDOW);
     m_journal_panel = new CJournalPanel(this, ID_JOURNAL_PANEL, m_document, m_host ? m_host->GetStyleSheet() : nullptr,
                                         m_host ? m_host->GetPrinting() : nullptr);
-    m_eeg_display = new CEEGDisplay(this, ID_EEG_DISPLAY);
+    m_eeg_display = new CEEGDisplay(this, m_document, this, ID_EEG_DISPLAY);
     m_image_display = new zvoImageDisplay(this, ID_IMAGE_DISPLAY, wxNullBitmap);
     m_eye_tracking_display = new CzvoEyeTrackingDisplay(m_host ? &m_host->GetChartDocument() : nullptr, this,
                                                         ID_EYE_TRACKING_DISPLAY, wxNullBitmap);

@@ -14,11 +14,14 @@
 #include "CZvo704Device.h"
 #include "CZvo8xxDevice.h"
 #include "CZvoFileDevice.h"
+#include "CZvoKondelDevice.h"
 #include "CzvoEEGDevice.h"
+#include "CzvoK7VDevice.h"
 #include "CzvoNesbraDevice.h"
 #include "CzvoTamrelDevice.h"
 #include "SimAfeUnit.h"
 #include "SimDLKUnit.h"
+#include "SimKondelUnit.h"
 #include "SimPO2Unit.h"
 #include "SimPavonStimUnit.h"
 #include "SimZvo376Unit.h"
@@ -59,6 +62,7 @@ bool RegisterSimulatedUnits()
     SimPO2Unit::RegisterSimulatedModel();
     SimPavonStimUnit::RegisterSimulatedModel();
     SimAfeUnit::RegisterSimulatedModels();
+    SimKondelUnit::RegisterSimulatedModel();
     SimModuleHostUnit::RegisterSimulatedModels();
     SimWiredUnit::RegisterSimulatedBus();
     return true;
@@ -101,6 +105,9 @@ void CDeviceFactory::RegisterBuiltInDrivers()
     RegisterDriver<CzvoNesbraDevice>(CzvoNesbraDevice::MODEL);
     RegisterDriver<CzvoTamrelDevice>(CzvoTamrelDevice::MODEL);
     RegisterDriver<CzvoEEGDevice>(CzvoEEGDevice::MODEL);
+    for (int model : {24, 25, 26, 27, 34, 36})
+        RegisterDriver<CzvoK7VDevice>(model);
+    RegisterDriver<CZvoKondelDevice>(CZvoKondelDevice::MODEL);
 
     // The hosts of wireless modules.
     RegisterDriver<CZvo640Device>(CZvo640Device::MODEL);

@@ -14,3 +14,10 @@ inline int WholeThousandths(double value)
 {
     return SaturatingCast<int>(value * 1000.0 + std::copysign(1e-6, value));
 }
+
+// The nearest multiple of 0.001, halves away from zero: the resolution at which the set-up
+// dialogs hold a frequency in hertz.
+inline double NearestThousandth(double value)
+{
+    return std::round(value * 1000.0) / 1000.0;
+}

@@ -302,6 +302,10 @@ public:
     // (clamped to the last bin), one text per FFT function; valid until the next FFT query.
     wxArrayString& GetFFTwinValueVector(CDisplayChannel* channel, std::vector<double>& spectrum, long first, long end);
     std::vector<CMontageData>& GetEEGMontageData() { return m_eeg_montages; }
+    // The index of the montage the EEG window shows; it may lie outside the list (the window
+    // then shows montage 0).
+    int GetCurrentMontageIndex() const { return m_current_montage; }
+    void SetCurrentMontageIndex(int index) { m_current_montage = index; }
     std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
     // The IMUs of the document and the orientation display's maximum acceleration.
     CIMUSettings& GetIMUSettings() { return m_imu_settings; }
@@ -1237,6 +1241,9 @@ private:
     void AddSweepGroupOfRecording();
     void ClearMarkContainer();
     void ResetPendingMessage();
+    // After the worker's join: the marks handed over after its last pass go into the block
+    // being saved.
+    void TakeMarksLeftByTheWorker();
     void TakeWorkerResults();
     void RestoreDeviceTestMode();
     void PostEvent(wxEventType type);

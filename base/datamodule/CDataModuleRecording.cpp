@@ -103,6 +103,22 @@ void CDataModule::ResetPendingMessage()
                              std::memory_order_release);
 }
 
+// A mark typed or received just before the stop may come after the worker's last pass: it
+// still belongs to the recording, at its index (or, without one, at the block's end).
+void CDataModule::TakeMarksLeftByTheWorker()
+{
+    COnlineBlock* block = RecordingBlock();
+    if (!block || !block->IsBeingRecorded() || !(m_record.load(std::memory_order_acquire) & RECORD_SAVING))
+        return;
+    std::vector<COnlineMarkRequest> marks;
+    {
+        std::lock_guard<std::mutex> lock(m_request_mutex);
+        std::swap(marks, m_mark_queue);
+    }
+    for (const COnlineMarkRequest& mark : marks)
+        block->AddOnlineMark(mark.text, mark.channel, mark.index, false, mark.type);
+}
+
 // After the join: the worker's sample count and the outputs' protocols it changed.
 void CDataModule::TakeWorkerResults()
 {
@@ -537,6 +553,7 @@ int CDataModule::Stop(bool save)
     if (!test) {
         CRecordingHooks::Sleep(10);
         ShowGauge(10);
+        TakeMarksLeftByTheWorker();
         ResetPendingMessage();
         ShowGauge(20);
         CRecordingHooks::Sleep(10);

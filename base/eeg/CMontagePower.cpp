@@ -8,15 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Channels shown in millivolts are analysed in microvolts.
-float UnitFactor(const CDisplayChannel& channel)
-{
-    return channel.m_units.Lower().Contains(wxGetTranslation(wxT("mv"))) ? 1000.0f : 1.0f;
-}
-
-} // namespace
 
 int CMontageChannelData::CalculatePower()
 {
@@ -34,7 +25,7 @@ int CMontageChannelData::CalculatePower(CMontagePowerWork& work)
         return 0;
     const CDisplayChannel& active = *m_active_channel;
     const CDisplayChannel* reference = m_reference_channel;
-    const float factor = UnitFactor(active);
+    const float factor = CMontagePowerWork::UnitFactor(active);
     const int segments = std::max(CDisplayChannel::m_num_data_points, 0) / n;
     m_power.reserve(static_cast<size_t>(segments));
     for (int s = 0; s < segments; ++s) {

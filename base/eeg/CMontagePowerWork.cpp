@@ -3,6 +3,8 @@
 #include "CDisplayChannel.h"
 #include "CMontageBands.h"
 
+#include <wx/intl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,8 +42,8 @@ void CMontagePowerWork::Read(const CDisplayChannel& channel, int start, std::vec
         values[static_cast<size_t>(i)] = channel.GetRawData(start + i);
 }
 
-bool CMontagePowerWork::Segment(const CDisplayChannel& active, const CDisplayChannel* reference, int start,
-                                float factor, CEEGPower& power)
+bool CMontagePowerWork::Transform(const CDisplayChannel& active, const CDisplayChannel* reference, int start,
+                                  float factor)
 {
     Read(active, start, m_active);
     if (reference)
@@ -53,7 +55,13 @@ bool CMontagePowerWork::Segment(const CDisplayChannel& active, const CDisplayCha
         m_im[i] = 0;
     }
     // A segment of one point holds no frequency but 0 Hz, so every band is empty.
-    if (m_n > 1 && m_fft.fft(m_re.data(), m_im.data(), m_n) != 0)
+    return m_n <= 1 || m_fft.fft(m_re.data(), m_im.data(), m_n) == 0;
+}
+
+bool CMontagePowerWork::Segment(const CDisplayChannel& active, const CDisplayChannel* reference, int start,
+                                float factor, CEEGPower& power)
+{
+    if (!Transform(active, reference, start, factor))
         return false;
     for (int band = 0; band < CMontageBands::NUM_BANDS; ++band) {
         const CMontageBands::Bins bins = CMontageBands::OfSecond(band, m_n);
@@ -66,4 +74,20 @@ bool CMontagePowerWork::Segment(const CDisplayChannel& active, const CDisplayCha
         CMontageBands::Field(power, band) = sum;
     }
     return true;
+}
+
+bool CMontagePowerWork::AddSpectrum(const CDisplayChannel& active, const CDisplayChannel* reference, int start,
+                                    float factor, std::vector<double>& spectrum)
+{
+    if (!Transform(active, reference, start, factor))
+        return false;
+    const size_t bins = std::min(spectrum.size(), static_cast<size_t>(m_n / 2));
+    for (size_t k = 0; k < bins; ++k)
+        spectrum[k] += 0.5 * (m_re[k] * m_re[k] + m_im[k] * m_im[k]);
+    return true;
+}
+
+float CMontagePowerWork::UnitFactor(const CDisplayChannel& channel)
+{
+    return channel.m_units.Lower().Contains(wxGetTranslation(wxT("mv"))) ? 1000.0f : 1.0f;
 }

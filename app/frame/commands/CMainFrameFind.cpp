@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 #include "CProMainWindow.h"
 
+#include "CAutoFindFile.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "CFindDialog.h"
@@ -41,14 +42,6 @@ long FindDialogStyle()
 bool IsCommaExportName(const wxString& name)
 {
     return name.length() > 1 && name.Mid(1).Contains(wxT(".csv"));
-}
-
-void AppendFindText(wxFFile& file, const wxString& text)
-{
-    if (!file.IsOpened())
-        return;
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    file.Write(bytes.data(), bytes.length());
 }
 
 } // namespace
@@ -90,35 +83,22 @@ void CMainFrame::OnAutoFind(wxCommandEvent&)
         return;
     dialog.GetDataFromDialog(m_document);
     const wxString path = dialog.m_export_path;
-    const bool to_file = dialog.m_redirect_to_file && !path.empty();
-    // A file named by a loaded settings file was not chosen in this run: appending to it
-    // unasked could mix this run's rows into another's file.
-    if (to_file && dialog.m_export_path_loaded && wxFileExists(path) &&
-        CQuestionBoxAnswer::ShowBox(_("AutoFind"),
-                                    wxString::Format(_("The AutoFind file %s already exists.\nAppend the AutoFind data "
-                                                       "to it?"),
-                                                     path),
-                                    false, this) != CZvoQuestionHook::Reply::Yes)
+    const bool to_file = CAutoFindFile::IsFileTarget(dialog);
+    if (!CAutoFindFile::MayAppend(dialog, this))
         return;
     SetStatusField0(_("Starting AutoFind"));
     wxBusyCursor busy;
     CDataModule& module = m_document->m_data_module;
     CDisplaySettings settings = module.GetDisplaySettings();
     const int separator = settings.m_data_separator;
-    wxFFile file;
+    CAutoFindFile file;
     if (to_file) {
         if (IsCommaExportName(path)) {
             settings.m_data_separator = 2;
             module.GetDisplaySettings() = settings;
         }
-        {
-            wxLogNull quiet;
-            file.Open(path, wxT("a"));
-        }
-        // Said once, before the search, so the user knows the rows go nowhere.
-        if (!file.IsOpened())
-            wxLogMessage(wxT("%s"), _("Error! The AutoFind file cannot be opened for appending: ") + path);
-        AppendFindText(file, m_document->OnAddTitleToJournal(m_window_mode, true));
+        file.Open(path);
+        file.Append(m_document->OnAddTitleToJournal(m_window_mode, true));
     } else {
         AddtoJournal(m_document->OnAddTitleToJournal(m_window_mode, true));
     }
@@ -126,7 +106,7 @@ void CMainFrame::OnAutoFind(wxCommandEvent&)
         SetStatusField0(wxString::Format(_("AutoFind Cycle #%d"), n));
         const wxString row = m_document->OnAddAllDataToJournal(m_window_mode, true);
         if (to_file)
-            AppendFindText(file, row);
+            file.Append(row);
         else
             AddtoJournal(row);
     }

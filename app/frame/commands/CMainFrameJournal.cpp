@@ -9,6 +9,7 @@
 #include "CMainWinChView.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CStatusBarProgress.h"
 #include "zvoVoltText.h"
 
 #include <wx/grid.h>
@@ -43,6 +44,11 @@ void CMainFrame::SetNumColumns(int columns)
 {
     if (m_journal_panel)
         m_journal_panel->SetNumberCols(columns);
+}
+
+CProgressSink* CMainFrame::EEGProgress()
+{
+    return m_progress_sink.get();
 }
 
 void CMainFrame::OnAddTitleToJournal(wxCommandEvent&)

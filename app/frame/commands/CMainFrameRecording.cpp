@@ -156,6 +156,8 @@ void CMainFrame::OnDataAcquired()
         m_eye_tracking_display->UpdateDataIfNeeded(false);
     if (m_imu_pane_shown && m_imu_display)
         m_imu_display->UpdateDataIfNeeded(false, m_is_recording);
+    if (m_eeg_display)
+        m_eeg_display->OnDataAcquired();
 }
 
 void CMainFrame::OnPresetMarkFire(wxCommandEvent& event)

@@ -1,12 +1,14 @@
 #include "CCrossTimeChannelSetupDlg.h"
 
 #include "CAcquisitionSettings.h"
+#include "CChannelTitleFields.h"
+#include "CExpressionCheck.h"
+#include "CSourceChannelList.h"
 #include "CTraceLog.h"
 #include "FunctionParser.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -20,17 +22,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg, CZvoDialog);
 
 namespace {
-
-// The mapped index an entry of a channel list carries.
-int ChannelOf(const wxComboBox* list, int item)
-{
-    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
-}
-
-void* ChannelData(int mapped)
-{
-    return reinterpret_cast<void*>(static_cast<intptr_t>(mapped));
-}
 
 // Decimals of the times (seconds) and levels (the channel's units): the field rounds what it
 // shows and gives back, so without them a window of 0.25 s would come back as 0 s.
@@ -191,17 +182,9 @@ void CCrossTimeChannelSetupDlg::SetDialogParameters(CAcquisitionSettings* settin
     m_cur_ch_index = index;
     std::map<int, wxString> titles;
     settings->GetChTitlesMap(titles);
-    for (int k = 0; k < NUM_ROWS; ++k)
-        m_source_combo[k]->Clear();
-    m_trigger_combo->Clear();
-
     const size_t j = static_cast<size_t>(index);
     const CCompChannelSettings& entry = settings->m_comp_settings.at(j);
-    if (j < settings->m_comp_calibration.size()) {
-        const CChannelUnitsSettings& units = settings->m_comp_calibration[j];
-        m_units_text->ChangeValue(units.m_units);
-        m_title_text->ChangeValue(units.GetTitle());
-    }
+    CChannelTitleFields::Show(*settings, j, m_title_text, m_units_text);
     const double* p = entry.m_parameters;
     m_duration_spin->SetValue(p[1]);
     m_delay_spin->SetValue(p[2]);
@@ -210,20 +193,17 @@ void CCrossTimeChannelSetupDlg::SetDialogParameters(CAcquisitionSettings* settin
     m_expression_text->SetInsertionPointEnd();
     m_mark_text->ChangeValue(entry.m_mark_string);
 
-    m_trigger_combo->Append(_("Mark contains "), ChannelData(-1));
+    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
+    CSourceChannelList::Offer(m_source_combo, entry.m_source_channels, NUM_ROWS, titles, own_mapped_index);
+    m_trigger_combo->Clear();
+    CSourceChannelList::Append(m_trigger_combo, _("Mark contains "), -1);
     if (p[3] == -1)
         m_trigger_combo->SetSelection(0);
-    const int own_mapped_index = CAcquisitionSettings::FIRST_COMPUTED_INDEX + index;
     int i = 0;
     for (const auto& [mapped, title] : titles) {
         if (mapped >= own_mapped_index)
             break;
-        for (int k = 0; k < NUM_ROWS; ++k) {
-            m_source_combo[k]->Append(title, ChannelData(mapped));
-            if (entry.m_source_channels[k] == mapped)
-                m_source_combo[k]->SetSelection(i);
-        }
-        m_trigger_combo->Append(title, ChannelData(mapped));
+        CSourceChannelList::Append(m_trigger_combo, title, mapped);
         if (static_cast<double>(mapped) == p[3])
             m_trigger_combo->SetSelection(i + 1);
         ++i;
@@ -275,19 +255,12 @@ void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
     entry.m_expression = m_expression_text->GetValue();
     entry.m_mark_string = m_mark_text->GetValue();
     // A list without a selection keeps what is stored: an unused row stays unused.
-    for (int k = 0; k < NUM_ROWS; ++k) {
-        const int selected = m_source_combo[k]->GetSelection();
-        if (selected != wxNOT_FOUND)
-            entry.m_source_channels[k] = ChannelOf(m_source_combo[k], selected);
-    }
+    for (int k = 0; k < NUM_ROWS; ++k)
+        CSourceChannelList::ReadSelected(m_source_combo[k], entry.m_source_channels[k]);
     const int trigger = m_trigger_combo->GetSelection();
     if (trigger != wxNOT_FOUND)
-        entry.m_parameters[3] = ChannelOf(m_trigger_combo, trigger);
-    if (j < settings->m_comp_calibration.size()) {
-        CChannelUnitsSettings& units = settings->m_comp_calibration[j];
-        units.m_units = m_units_text->GetValue();
-        units.SetTitle(m_title_text->GetValue());
-    }
+        entry.m_parameters[3] = CSourceChannelList::MappedIndexAt(m_trigger_combo, trigger);
+    CChannelTitleFields::Store(*settings, j, m_title_text, m_units_text);
     entry.m_parameters[1] = m_duration_spin->GetValue();
     entry.m_parameters[2] = m_delay_spin->GetValue();
     entry.m_parameters[4] = m_from_spin->GetValue();
@@ -302,9 +275,7 @@ void CCrossTimeChannelSetupDlg::GetSettings(CAcquisitionSettings* settings)
     }
     extra[TO_LEVEL] = m_to_spin->GetValue();
     if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(wxT("\t: ch1 = %d ch2 = %d ch3 = %d ch4 = %d fn_str = %s\n"),
-                                           entry.m_source_channels[0], entry.m_source_channels[1],
-                                           entry.m_source_channels[2], entry.m_source_channels[3], entry.m_expression));
+        CTraceLog::Append(CSourceChannelList::SourcesTraceLine(entry));
 }
 
 // ---- The expression.
@@ -317,32 +288,18 @@ int CCrossTimeChannelSetupDlg::ParseExpression(const wxString& expression)
 
 wxString CCrossTimeChannelSetupDlg::ParseErrorText(const wxString& before)
 {
-    return wxT("Error Parsing Channel Math Function after \n") + before;
+    return CExpressionCheck::ErrorText(before);
 }
 
 int CCrossTimeChannelSetupDlg::CheckFunction()
 {
-    const wxString expression = m_expression_text->GetValue();
-    if (expression.empty())
-        return 0;
-    int error = ParseExpression(expression);
-    if (error < 0)
-        return -1;
-    // A text the parser could check but not compile is reported one past its end: the
-    // caret goes to the end, and the message shows the whole text.
-    error = std::min(error, static_cast<int>(expression.length()));
-    m_expression_text->SetInsertionPoint(error);
-    wxMessageBox(ParseErrorText(expression.Left(static_cast<size_t>(error))), wxEmptyString, wxOK, this);
-    // The toolkit selects a field's whole text when it takes the focus: the caret again.
-    m_expression_text->SetFocus();
-    m_expression_text->SetInsertionPoint(error);
-    return error;
+    return CExpressionCheck::Check(this, m_expression_text,
+                                   [this](const wxString& expression) { return ParseExpression(expression); });
 }
 
 void CCrossTimeChannelSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
 {
-    if (CheckFunction() == -1)
-        wxMessageBox(_("Function OK!"), wxEmptyString, wxOK, this);
+    CExpressionCheck::SayWhenValid(this, CheckFunction());
 }
 
 void CCrossTimeChannelSetupDlg::OnMathOk(wxCommandEvent& event)
@@ -353,13 +310,7 @@ void CCrossTimeChannelSetupDlg::OnMathOk(wxCommandEvent& event)
 
 void CCrossTimeChannelSetupDlg::OnChar(wxKeyEvent& event)
 {
-    const wxChar typed = event.GetUnicodeKey();
-    if (typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE) {
-        m_expression_text->SetFocus();
-        event.Skip();
-        return;
-    }
-    CExpressionKeypad::Insert(m_expression_text, wxString(typed));
+    CExpressionCheck::ForwardChar(m_expression_text, event);
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).

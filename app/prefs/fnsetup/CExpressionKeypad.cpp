@@ -63,13 +63,19 @@ wxButton* CExpressionKeypad::AddKey(wxSizer* sizer, const wxString& caption, con
     return button;
 }
 
-wxFlexGridSizer* CExpressionKeypad::CreateKeypadGrid()
+wxFlexGridSizer* CExpressionKeypad::CreateKeypadGrid(EmptyCell empty, int lead_columns, const LeadingCells& leading)
 {
-    auto* grid = new wxFlexGridSizer(0, COLUMNS, 0, 0);
+    auto* grid = new wxFlexGridSizer(0, COLUMNS + lead_columns, 0, 0);
+    int column = 0;
     for (const KeypadCell& cell : KEYPAD_CELLS) {
+        if (column % COLUMNS == 0 && leading)
+            leading(grid, column / COLUMNS);
+        ++column;
         const wxString caption = cell.translated ? wxGetTranslation(cell.caption) : wxString(cell.caption);
         if (cell.token) {
             AddKey(grid, caption, cell.token, cell.width);
+        } else if (empty == EmptyCell::SPACER) {
+            grid->AddSpacer(0);
         } else {
             grid->Add(NewKey(caption, cell.width), 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
         }

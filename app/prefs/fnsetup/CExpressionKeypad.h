@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <map>
 
 class wxButton;
@@ -40,9 +41,20 @@ public:
 
     // A key of its own caption and token, width in dialog units, added to the sizer.
     wxButton* AddKey(wxSizer* sizer, const wxString& caption, const wxString& token, int width);
-    // The grid of digits, operators, brackets and functions; its empty cells are buttons
-    // without a caption that write nothing.
-    wxFlexGridSizer* CreateKeypadGrid();
+    // The cells a dialog puts before each of the keypad's four rows (row from 0).
+    using LeadingCells = std::function<void(wxSizer* grid, int row)>;
+    // What the keypad's empty cells are: buttons without a caption that write nothing, or
+    // bare spacers.
+    enum class EmptyCell
+    {
+        BLANK_KEY,
+        SPACER,
+    };
+
+    // The grid of digits, operators, brackets and functions, each row opened by the
+    // dialog's own lead_columns cells.
+    wxFlexGridSizer* CreateKeypadGrid(EmptyCell empty = EmptyCell::BLANK_KEY, int lead_columns = 0,
+                                      const LeadingCells& leading = {});
 
     // The token of the key with the id; empty for any other window.
     wxString TokenOf(int id) const;

@@ -1,7 +1,7 @@
 #include "CNotchFilterDialog.h"
 
 #include "CCompChannelSettings.h"
-#include "CTraceLog.h"
+#include "CFnSetupTrace.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -73,8 +73,5 @@ void CNotchFilterDialog::GetCompChSettingsFromDialog(CCompChannelSettings* recor
     p[1] = m_50hz_radio->GetValue() ? 50.0 : 60.0;
     p[2] = m_3rd_harmonic_check->GetValue() ? 1.0 : 0.0;
     p[3] = m_2nd_harmonic_check->GetValue() ? 1.0 : 0.0;
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(
-            wxT("CNotchFilterDialog::GetCompChSettingsFromDialog: param1 = %f param2 = %f param3 = %f param4 = %f\n"),
-            p[1], p[2], p[3], p[4]));
+    CFnSetupTrace::StoredParameters("CNotchFilterDialog", *record);
 }

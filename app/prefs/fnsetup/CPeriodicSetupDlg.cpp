@@ -5,7 +5,7 @@
 #include "CPeriodicBandPicture.h"
 #include "CPlxDocument.h"
 #include "CStepSpin.h"
-#include "CTraceLog.h"
+#include "CFnSetupTrace.h"
 #include "CZvoBaseChart.h"
 
 #include <wx/checkbox.h>
@@ -484,8 +484,5 @@ void CPeriodicSetupDlg::GetCompChSettingsFromDialog(CCompChannelSettings* record
     record->m_extra_parameters = {std::trunc(CStepSpin::Value(m_average_spin)),
                                   m_artifact_check->GetValue() ? 1.0 : 0.0, CStepSpin::Value(m_low_rate_spin),
                                   CStepSpin::Value(m_high_rate_spin), m_missing_beats_check->GetValue() ? 1.0 : 0.0};
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(
-            wxT("CPeriodicSetupDlg::GetCompChSettingsFromDialog: param1 = %f param2 = %f param3 = %f param4 = %f\n"),
-            record->m_parameters[1], record->m_parameters[2], record->m_parameters[3], record->m_parameters[4]));
+    CFnSetupTrace::StoredParameters("CPeriodicSetupDlg", *record);
 }

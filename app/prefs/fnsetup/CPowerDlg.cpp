@@ -3,8 +3,9 @@
 #include "CCompChannelSettings.h"
 #include "CPowerBandGrid.h"
 #include "CStepSpin.h"
-#include "CTraceLog.h"
+#include "CFnSetupTrace.h"
 #include "CZvoBaseChart.h"
+#include "ZvoThousandths.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -20,12 +21,6 @@ namespace {
 
 // The lowest high cut-off the field offers.
 constexpr double LOWEST_HIGH_CUTOFF = 0.001;
-
-// Hertz rounded to 0.001 Hz, half away from zero.
-double Thousandths(double hertz)
-{
-    return std::round(hertz * 1000) / 1000;
-}
 
 wxSpinCtrlDouble* CutoffSpin(wxWindow* parent, int id, const wxString& text, double initial)
 {
@@ -142,8 +137,8 @@ void CPowerDlg::SetDialogParameters(CCompChannelSettings* record)
 {
     m_chart->m_graph_style = 1;
     const double* p = record->m_parameters;
-    m_low_cutoff = Thousandths(p[2]);
-    m_high_cutoff = Thousandths(p[1]);
+    m_low_cutoff = NearestThousandth(p[2]);
+    m_high_cutoff = NearestThousandth(p[1]);
     m_max_frequency = 0.5 * p[0];
     m_resolution_index = CPowerBandGrid::ShownIndex(p[4]);
     m_resolution_combo->SetSelection(m_resolution_index);
@@ -218,8 +213,8 @@ void CPowerDlg::OnFilterHighFreqSpinctrlUpdated(wxSpinDoubleEvent& event)
 void CPowerDlg::OnCursorsChange(wxCommandEvent&)
 {
     const double per_hertz = CPowerBandGrid::PREVIEW_POINTS_PER_HERTZ;
-    m_low_cutoff = Thousandths(m_chart->m_cursor_location[0] / per_hertz);
-    m_high_cutoff = Thousandths(m_chart->m_cursor_location[1] / per_hertz);
+    m_low_cutoff = NearestThousandth(m_chart->m_cursor_location[0] / per_hertz);
+    m_high_cutoff = NearestThousandth(m_chart->m_cursor_location[1] / per_hertz);
     UpdateGraph();
 }
 
@@ -236,10 +231,7 @@ void CPowerDlg::GetCompChSettingsFromDialog(CCompChannelSettings* record)
     p[1] = high;
     const int selected = m_resolution_combo->GetSelection();
     p[4] = selected == wxNOT_FOUND ? m_resolution_index : selected;
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(
-            wxT("CPowerDlg::GetCompChSettingsFromDialog: param1 = %f param2 = %f param3 = %f param4 = %f\n"), p[1],
-            p[2], p[3], p[4]));
+    CFnSetupTrace::StoredParameters("CPowerDlg", *record);
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).

@@ -1,7 +1,7 @@
 #include "CSmoothingDialog.h"
 
 #include "CCompChannelSettings.h"
-#include "CTraceLog.h"
+#include "CFnSetupTrace.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/button.h>
@@ -96,10 +96,7 @@ void CSmoothingDialog::GetCompChSettingsFromDialog(CCompChannelSettings* record)
     p[3] = 2.0 * m_points_spin->GetValue() + 1;
     p[1] = m_order_spin->GetValue();
     p[4] = std::max(0, m_type_combo->GetSelection());
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxString::Format(
-            wxT("CSmoothingDialog::GetCompChSettingsFromDialog: param1 = %f param2 = %f param3 = %f param4 = %f\n"),
-            p[1], p[2], p[3], p[4]));
+    CFnSetupTrace::StoredParameters("CSmoothingDialog", *record);
 }
 
 wxString CSmoothingDialog::RefusalText()

@@ -2,12 +2,19 @@
 #include "AppResources.h"
 
 #include "CAcquisitionSettings.h"
+#include "CArithmeticSetupDlg.h"
+#include "CAutoCorellationDialog.h"
+#include "CBaselineSetupDialog.h"
+#include "CBioFeedbackSetupDialog.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
+#include "CEEGIndexSetupDialog.h"
+#include "CFilterDlg.h"
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
+#include "CIntegralPrefDialog.h"
 #include "CHardwareChannel.h"
 #include "CInputManager648Bio.h"
 #include "CInputManagerKXX.h"
@@ -15,8 +22,11 @@
 #include "CNotchFilterDialog.h"
 #include "CPeriodicSetupDlg.h"
 #include "CPowerDlg.h"
+#include "CRERDialog.h"
+#include "CRightResponseDialog.h"
 #include "CSmoothingDialog.h"
 #include "CSpiroCalDlg.h"
+#include "CTemplateDialog.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
@@ -122,6 +132,47 @@ void OpenNotchFilter(const CFnSetupCall& call)
     call.OpenEntryForm<CNotchFilterDialog>();
 }
 
+void OpenFirFilter(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CFilterDlg>();
+}
+
+void OpenIntegral(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CIntegralPrefDialog>();
+}
+
+void OpenChannelMath(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CArithmeticSetupDlg>();
+}
+
+void OpenEEGIndex(const CFnSetupCall& call)
+{
+    call.OpenEntryForm<CEEGIndexSetupDialog>();
+}
+
+// The template is cut from the source's points as displayed, turned back into its units.
+void OpenAutoCorrelation(const CFnSetupCall& call)
+{
+    // Declared before the dialog, so that the points outlive it.
+    std::vector<float> points = call.DisplayedPoints();
+    const float top = static_cast<float>(call.source->GetYMax());
+    const float bottom = static_cast<float>(call.source->GetYMin());
+    CAutoCorellationDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, points.data(), static_cast<int>(points.size()), top - bottom, bottom);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
+void OpenTemplateMatch(const CFnSetupCall& call)
+{
+    CTemplateDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry, call.source);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetCompChSettingsFromDialog(call.entry);
+}
+
 void OpenSmoothing(const CFnSetupCall& call)
 {
     call.OpenEntryForm<CSmoothingDialog>();
@@ -130,6 +181,29 @@ void OpenSmoothing(const CFnSetupCall& call)
 void OpenPower(const CFnSetupCall& call)
 {
     call.OpenEntryForm<CPowerDlg>();
+}
+
+void OpenBaseline(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CBaselineSetupDialog>();
+}
+
+void OpenBioFeedbackScore(const CFnSetupCall& call)
+{
+    CBioFeedbackSetupDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, call.style);
+    dialog.SetDialogParameters(call.entry);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetDataFromDialog(call.entry);
+}
+
+void OpenRER(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CRERDialog>();
+}
+
+void OpenCorrectResponse(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CRightResponseDialog>();
 }
 
 void OpenCrossTime(const CFnSetupCall& call)
@@ -227,7 +301,7 @@ FnSetupRow SpirometryRow(int subtype)
         return row;
     }
     case 5:
-        return Waiting(wxTRANSLATE("RER Calculation Dialog"));
+        return Row(&OpenRER, wxTRANSLATE("RER Calculation Dialog"), CRERDialog::ID_CRERDIALOG);
     case 6:
         return Row(nullptr, wxTRANSLATE("Metabolic Energy Estimation Dialog"), 10431);
     case 9:
@@ -268,28 +342,33 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return row;
     }
     case 2:
-        return Row(nullptr, wxTRANSLATE("Integral Setup"), 16455, FnSetupFrame::FIXED);
+        return Row(&OpenIntegral, wxTRANSLATE("Integral Setup"), CIntegralPrefDialog::ID_CINTEGRALPREFDIALOG,
+                   FnSetupFrame::FIXED);
     case 4:
         return SpirometryRow(subtype);
     case 5:
         return WithSource(Row(&OpenMultiPoint, wxTRANSLATE("Multipoint Units Conversion Dialog"),
                               CMultiPointCalDlg::ID_CMULTIPOINTCALDLG));
     case 6:
-        return Row(nullptr, wxTRANSLATE("Channel Math Setup Dialog"), 16481);
+        return Row(&OpenChannelMath, wxTRANSLATE("Channel Math Setup Dialog"),
+                   CArithmeticSetupDlg::ID_CARITHMETICSETUPDLG);
     case 7:
         if (subtype == 1)
             return Row(&OpenNotchFilter, wxTRANSLATE("Notch Filter Dialog"), CNotchFilterDialog::ID_CNOTCHFILTERDIALOG);
-        return Row(nullptr, wxTRANSLATE("Filter Setup Dialog"), 16556, FnSetupFrame::FIXED);
+        return Row(&OpenFirFilter, wxTRANSLATE("Filter Setup Dialog"), CFilterDlg::ID_CFILTERDLG, FnSetupFrame::FIXED);
     case 8:
         return Row(&OpenSmoothing, wxTRANSLATE("Smoothing Dialog"), CSmoothingDialog::ID_CSMOOTHINGDIALOG);
     case 9:
-        return WithSource(Row(nullptr, wxTRANSLATE("AutoCorrelation Dialog"), 12971));
+        return WithSource(Row(&OpenAutoCorrelation, wxTRANSLATE("AutoCorrelation Dialog"),
+                              CAutoCorellationDialog::ID_CAUTOCORELLATIONDIALOG));
     case 10:
         return Row(&OpenPower, wxTRANSLATE("Power Setup Dialog"), CPowerDlg::ID_CPOWERDLG, FnSetupFrame::FIXED);
     case 11:
         return CardiacRow(subtype);
     case 12:
-        return subtype == 16 ? Waiting(wxTRANSLATE("EEGIndexSetupDialog")) : FnSetupRow();
+        return subtype == 16 ? Row(&OpenEEGIndex, wxTRANSLATE("EEGIndexSetupDialog"),
+                                   CEEGIndexSetupDialog::ID_CEEGINDEXSETUPDIALOG)
+                             : FnSetupRow();
     case 13:
         return Row(&OpenGainTelegraph, wxTRANSLATE("Gain Telegraph Dialog"),
                    CGainTelegraphDialog::ID_CGAINTELEGRAPHDIALOG);
@@ -301,14 +380,24 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         row.size = wxSize(266, 184);
         return row;
     }
-    case 16:
-        return WithSource(Row(nullptr, wxTRANSLATE("Template Match Dialog"), 16869));
+    case 16: {
+        FnSetupRow row = WithSource(
+            Row(&OpenTemplateMatch, wxTRANSLATE("Template Match Dialog"), CTemplateDialog::ID_CTEMPLATEDIALOG));
+        row.size = wxSize(700, 400);
+        return row;
+    }
     case 17:
         return PVLoopRow(subtype);
     case 18:
         return Row(&OpenTimeShift, wxTRANSLATE("Time Shift Channel Dialog"), wxID_ANY);
     case 19:
-        return subtype == 4 ? Row(nullptr, wxTRANSLATE("Correct Response Dialog"), 10705) : FnSetupRow();
+        if (subtype == 4) {
+            FnSetupRow row = Row(&OpenCorrectResponse, wxTRANSLATE("Correct Response Dialog"),
+                                 CRightResponseDialog::ID_CRIGHTRESPONSEDIALOG);
+            row.size = wxSize(500, 500);
+            return row;
+        }
+        return {};
     case 20:
         return subtype == 0 ? Waiting(wxTRANSLATE("Sonometry Dialog")) : FnSetupRow();
     case 21:
@@ -327,9 +416,11 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return {};
     case 24:
         if (subtype == 0)
-            return Waiting(wxTRANSLATE("BioFeedbackSetupDialog"));
+            return Row(&OpenBioFeedbackScore, wxTRANSLATE("BioFeedbackSetupDialog"),
+                       CBioFeedbackSetupDialog::ID_CBIOFEEDBACKSETUPDIALOG);
         if (subtype == 2)
-            return Waiting(wxTRANSLATE("BaselineSetupDialog"));
+            return Row(&OpenBaseline, wxTRANSLATE("BaselineSetupDialog"),
+                       CBaselineSetupDialog::ID_CBASELINESETUPDIALOG);
         return {};
     case 100:
         return Online(wxTRANSLATE("Online Calculation Setup"), 1);

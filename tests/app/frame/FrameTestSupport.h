@@ -3,6 +3,7 @@
 // expectations that answer the program's boxes and choices.
 #pragma once
 
+#include "CFindCalculation.h"
 #include "CMainFrame.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
@@ -360,6 +361,21 @@ inline void UseTheEnvironmentsUnits(CPlxDocument& document)
 inline void CNotBuiltReportShownReset()
 {
     CNotBuiltReport::ForgetShown();
+}
+
+// Find settings whose every AutoFind cycle moves cursor 1 on by a second, cursor 2 half a
+// second after it, for hits cycles.
+inline void FindEverySecond(CDataModule& module, int hits)
+{
+    CFindCalculation find;
+    find.m_find_dialog_mode = 2;
+    find.m_find_cur1_option = 0;
+    find.m_find_cur1_offset = 1;
+    find.m_find_cur2_option = 0;
+    find.m_find_cur2_offset = 0.5f;
+    find.m_find_repeat_mode = 0;
+    find.m_find_repeat_count = hits;
+    module.SetFindCalcData(find);
 }
 
 // Lets the toolkit run its pending events and deletions.

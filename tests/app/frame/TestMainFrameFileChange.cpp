@@ -21,6 +21,7 @@
 #include "wxEmail.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/mediactrl.h>
 #include <wx/menu.h>
@@ -199,9 +200,12 @@ TEST_F(MainFrameFileChange, TheRefreshForgetsTheVideoClearsTheVideoBitsAndBindsT
     EXPECT_TRUE(trace.Holds("CMainFrame::OnFileChanged enter \n"));
     EXPECT_TRUE(trace.Holds("CMainFrame::OnFileChanged exit \n"));
     // With the EEG pane shown, a second refresh reloads its montages.
-    EXPECT_FALSE(trace.Holds("CEEGDisplay::UpdateEEGMontages"));
+    ASSERT_FALSE(eeg->m_montages.empty());
+    doc->m_data_module.GetEEGMontageData()[0].m_title = wxT("Reloaded");
+    EXPECT_NE(eeg->m_montages[0].m_title, wxT("Reloaded"));
     frame->OnFileChanged();
-    EXPECT_TRUE(trace.Holds("CEEGDisplay::UpdateEEGMontages"));
+    EXPECT_EQ(eeg->m_montages[0].m_title, wxT("Reloaded"));
+    EXPECT_EQ(eeg->m_montage_choice->GetString(0), wxT("Reloaded"));
 }
 
 TEST_F(MainFrameFileChange, FindHardwareRebuildsTheSettingsMenuOnlyForAnotherModel)
@@ -293,6 +297,7 @@ TEST_F(MainFrameFileChange, AnalysisDialogsHideWhileRecordingAndTheEEGMontagesFo
     doc->m_toolbar_visibility = 0x40;
     frame->OnFileChanged();
     ASSERT_TRUE(frame->IsEEGPaneShown());
+    auto* eeg = static_cast<CEEGDisplay*>(Pane("EEG").window);
     std::vector<std::unique_ptr<wxDialog>> dialogs;
     const int types[] = {0, 1, 4};
     for (int type : types) {
@@ -302,12 +307,15 @@ TEST_F(MainFrameFileChange, AnalysisDialogsHideWhileRecordingAndTheEEGMontagesFo
     }
     for (bool recording : {true, false}) {
         SCOPED_TRACE(recording);
-        TraceFile pass(environment.Cwd() + wxT("/dialogs.log"));
+        const wxString title = recording ? wxT("While recording") : wxT("Stopped");
+        doc->m_data_module.GetEEGMontageData()[0].m_title = title;
         FramePeer::SetRecording(*frame, recording);
         frame->UpdateAdvancedWindows();
         for (const auto& dialog : dialogs)
             EXPECT_EQ(dialog->IsShown(), !recording);
-        EXPECT_TRUE(pass.Holds("CEEGDisplay::UpdateEEGMontages"));
+        // The EEG window reloaded its montages.
+        ASSERT_FALSE(eeg->m_montages.empty());
+        EXPECT_EQ(eeg->m_montages[0].m_title, title);
     }
     for (int type : types)
         frame->SetAnalysisDialog(type, nullptr);

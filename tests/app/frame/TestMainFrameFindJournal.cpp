@@ -81,18 +81,7 @@ protected:
     }
     // Each AutoFind cycle moves cursor 1 on by a second, cursor 2 half a second after it,
     // for `hits` cycles.
-    void FindEverySecond(int hits)
-    {
-        CFindCalculation find;
-        find.m_find_dialog_mode = 2;
-        find.m_find_cur1_option = 0;
-        find.m_find_cur1_offset = 1;
-        find.m_find_cur2_option = 0;
-        find.m_find_cur2_offset = 0.5f;
-        find.m_find_repeat_mode = 0;
-        find.m_find_repeat_count = hits;
-        doc->m_data_module.SetFindCalcData(find);
-    }
+    void FindEverySecond(int hits) { zvotest::FindEverySecond(doc->m_data_module, hits); }
     void Command(int id)
     {
         wxCommandEvent command(wxEVT_MENU, id);

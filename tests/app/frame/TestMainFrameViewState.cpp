@@ -658,6 +658,19 @@ TEST_F(MainFrameViewState, HiddenSideDisplaysAreLeftAlone)
     EXPECT_FALSE(eeg->m_update_graph);
     EXPECT_EQ(eye->m_last_display_time, -7);
     EXPECT_TRUE(imu->m_recording);
+    // Data ticks reach the EEG window, which redraws only while it is on the screen.
+    frame->OnDataAcquired();
+    EXPECT_FALSE(eeg->m_update_graph);
+}
+
+TEST_F(MainFrameViewState, DataTicksReachTheShownEEGDisplay)
+{
+    ShowOnly({"EEG"});
+    auto* eeg = PaneWindow<CEEGDisplay>("EEG");
+    ASSERT_TRUE(eeg->IsShownOnScreen());
+    eeg->m_update_graph = false;
+    frame->OnDataAcquired();
+    EXPECT_TRUE(eeg->m_update_graph);
 }
 
 // The image window keeps its picture while recording, and when no image mark lies at the

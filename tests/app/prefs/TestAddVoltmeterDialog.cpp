@@ -176,7 +176,8 @@ TEST_F(AddVoltmeterDialog, ValuesAreKeptAsTheControlsShowThem)
     const Row rows[] = {
         {"channel no longer offered", 2, 4, 2, 9, -5, 5, 0, "A0", 4, 2, 9, -5, 5},
         {"averaging past its range", 1, 6, 0, 20000, 0, 1, 1, "A1", 6, 0, 10000, 0, 1},
-        {"limits kept whole", COMPUTED + 1, 5, 3, 3, 0.4f, 12.7f, COMPUTED + 1, "C1", 5, 3, 3, 0, 13},
+        // Unchanged limits are kept as stored, not as the whole numbers shown.
+        {"limits unchanged", COMPUTED + 1, 5, 3, 3, 0.4f, 12.7f, COMPUTED + 1, "C1", 5, 3, 3, 0.4f, 12.7f},
         {"limits past their ranges", 0, 0, 3, 0, -3e6f, 2e5f, 0, "A0", 0, 3, 0, -1000000, 100000},
         {"choices outside their lists", 0, 9, -1, 0, 0, 1, 0, "A0", 0, 0, 0, 0, 1},
     };
@@ -250,6 +251,22 @@ TEST_F(AddVoltmeterDialog, TheLauncherWritesBackOnlyAConfirmedEntry)
     EXPECT_EQ(meter.m_ch_index, STIM + 1);
     EXPECT_EQ(meter.m_meter_seconds, 30);
     EXPECT_EQ(title, "S1");
+}
+
+// A limit the user changed is stored as the field shows it; the other keeps its decimals.
+TEST_F(AddVoltmeterDialog, OnlyAChangedLimitTakesTheFieldsWholeNumber)
+{
+    Dspl_Channel_info meter(COMPUTED);
+    meter.m_meter_style = 3;
+    meter.m_lower_limit = 0.4f;
+    meter.m_upper_limit = 12.7f;
+    dialog->SetChInfo(meter);
+    EXPECT_EQ(dialog->m_upper_limit_spin->GetValue(), 13.0);
+    dialog->m_upper_limit_spin->SetValue(20);
+    wxString title;
+    const Dspl_Channel_info& stored = dialog->GetChInfo(title);
+    EXPECT_EQ(stored.m_upper_limit, 20.0f);
+    EXPECT_EQ(stored.m_lower_limit, 0.4f);
 }
 
 TEST_F(AddVoltmeterDialog, Screenshot)

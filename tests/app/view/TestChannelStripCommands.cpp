@@ -4,6 +4,7 @@
 #include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CChannelChart.h"
+#include "CNormalizationDialog.h"
 #include "CPlxDocument.h"
 #include "CSetScaleDlg.h"
 #include "ChannelMenuIds.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/clipbrd.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
 #include <wx/colordlg.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
@@ -289,6 +292,46 @@ TEST_F(StripCommandTest, FunctionGridMenuAndForeignCommands)
     // The do-nothing normalization help id stops at the strip.
     StripMenu(*analysis, ID_NORMALIZE_HELP);
     EXPECT_EQ(m_panel->commands.size(), 5u);
+}
+
+// "Calculate" opens the normalization dialog on the strip's display channel; Cancel after a
+// deletion and a fit leaves the record, OK stores the table and the four fields.
+TEST_F(StripCommandTest, NormalizationCalculateEditsTheChannelsRecord)
+{
+    CChannelChart* strip = AddStrip(0, 9051);
+    CDisplayChannel& channel = AddChannel(0, 0, wxT("Vessel"), 101);
+    strip->SetDsplChannel(&channel, nullptr);
+    CNormalizationData& record = channel.m_units_settings->m_normalization;
+    record.m_micrometer = {100, 150, 200};
+    record.m_force = {1, 2, 4};
+    const CNormalizationData before = record;
+
+    wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_CALCULATE),
+                  ExpectDriven<CNormalizationDialog>([](CNormalizationDialog& dialog) {
+                      EXPECT_EQ(dialog.GetTitle(), "Normalization Dialog");
+                      EXPECT_EQ(dialog.GetId(), 10000);
+                      EXPECT_EQ(dialog.m_table->GetNumberRows(), 3);
+                      dialog.m_table->SelectRow(2);
+                      wxCommandEvent erase(wxEVT_BUTTON, CNormalizationDialog::ID_NORM_DELETE_POINT);
+                      dialog.ProcessWindowEvent(erase);
+                      wxCommandEvent fit(wxEVT_BUTTON, CNormalizationDialog::ID_NORM_FIT_BUTTON);
+                      dialog.ProcessWindowEvent(fit);
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(record.m_micrometer, before.m_micrometer);
+    EXPECT_TRUE(record.m_parameters.empty());
+
+    wxTEST_DIALOG(StripMenu(*strip, ID_NORMALIZE_CALCULATE),
+                  ExpectDriven<CNormalizationDialog>([](CNormalizationDialog& dialog) {
+                      dialog.m_table->SelectRow(1);
+                      wxCommandEvent erase(wxEVT_BUTTON, CNormalizationDialog::ID_NORM_DELETE_POINT);
+                      dialog.ProcessWindowEvent(erase);
+                      dialog.m_tissue_length_spin->SetValue(2);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(record.m_micrometer, (std::vector<float>{100, 200}));
+    EXPECT_EQ(record.m_force, (std::vector<float>{1, 4}));
+    EXPECT_EQ(record.m_parameters, (std::vector<float>{13.3f, 40, 2, 90, 0}));
 }
 
 TEST_F(StripCommandTest, NormalizationPoints)

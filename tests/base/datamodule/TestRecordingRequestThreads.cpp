@@ -119,6 +119,35 @@ TEST_F(RecordingRequestThreads, MarksAreAddedInOrderAndHeldWhilePreviewing)
     module->Stop(true);
 }
 
+// A mark handed over after the worker's last pass (just before the stop) is kept by the stop,
+// at its index or, without one, at the block's end; while previewing it goes with the stop.
+TEST_F(RecordingRequestThreads, AMarkAfterTheLastPassIsKeptByTheStop)
+{
+    for (int request : {65, 64}) {
+        SCOPED_TRACE(request);
+        TearDown();
+        SetUp();
+        ScriptedReader& reader = AddReader("a");
+        Publish();
+        ASSERT_EQ(StartRecording(request), 0);
+        ASSERT_TRUE(Feed(reader, {100, -1, "", 0}));
+        module->QueueOnlineMark("late", -1, 40, MARK_ORDINARY);
+        module->QueueOnlineMark("last", -1, -1, MARK_ORDINARY);
+        module->Stop(true);
+        if (request == 64) {
+            EXPECT_TRUE(LastBlock() == nullptr || BlockMarks().empty());
+            continue;
+        }
+        const std::vector<CMark> marks = BlockMarks();
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_EQ(marks[0].m_text, "late");
+        EXPECT_EQ(marks[0].m_sample_index, 40);
+        EXPECT_EQ(marks[1].m_text, "last");
+        EXPECT_EQ(marks[1].m_sample_index, 100);
+        EXPECT_TRUE(P::m_mark_queue(*module).empty());
+    }
+}
+
 // A trigger at frame i (counted from 0; below 0: none) of a read of n frames marks the block
 // at i + count - n, only while saving: a trigger in a read's first frame is a real one.
 TEST_F(RecordingRequestThreads, DeviceTriggerMarks)

@@ -28,11 +28,16 @@
 //   eegpower speed units grounded n a.. n r..   the band powers per second of a montage channel
 //                                     (active a, reference r unless grounded): the record
 //                                     count, then alpha beta theta delta of each record
+//   eeghead speed type s0..s3 e0..e3 units grounded c1 c2 mark b e n a.. n r..   the EEG
+//                                     window's four values of one montage channel between the
+//                                     cursors (an artifact b .. e on mapped channel mark, -2 none):
+//                                     the right cursor, the segments, then the values (nan "-")
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "FN_STRUCT.h"
 #include "CIIRBesselFilter.h"
+#include "CEEGHeadValues.h"
 #include "CMontageChannelData.h"
 #include "CTempResistanceData.h"
 #include "CUtilityFunctions.h"
@@ -238,6 +243,54 @@ struct Probe
             out << p.m_alpha << p.m_beta << p.m_theta << p.m_delta;
     }
 
+    static void HeadValues(Line& in)
+    {
+        const float speed = static_cast<float>(in.Number());
+        CERPTopographicMapping mapping;
+        mapping.m_display_type = in.Int();
+        for (float& start : mapping.m_start)
+            start = static_cast<float>(in.Number());
+        for (float& stop : mapping.m_stop)
+            stop = static_cast<float>(in.Number());
+        const std::string units = in.Word();
+        const bool grounded = in.Int() != 0;
+        const long c1 = in.Int(), c2 = in.Int();
+        const int mark_channel = in.Int();
+        const long mark_begin = in.Int(), mark_end = in.Int();
+        const std::vector<double> values[2] = {in.Counted(), in.Counted()};
+        std::deque<CChannelUnitsSettings> settings(2);
+        std::vector<CDisplayChannel> channels;
+        for (int k = 0; k < 2; ++k) {
+            settings[k].m_hardware_label = k == 0 ? "FP1" : "F7";
+            channels.emplace_back(k, 0, &settings[k], nullptr);
+            channels.back().m_mapped_index = k;
+        }
+        for (int k = 0; k < 2; ++k) {
+            channels[k].ReserveDataSize(static_cast<int>(values[k].size()), 1);
+            for (double v : values[k])
+                channels[k].AddData(static_cast<float>(v));
+        }
+        CDisplayChannel::m_num_data_points = static_cast<int>(values[0].size());
+        channels[0].m_units = wxString::FromUTF8(units == "-" ? "" : units);
+        std::vector<CMark> marks;
+        if (mark_channel > -2) {
+            marks = {CMark(wxT(""), 0, mark_begin, mark_channel, false, MARK_ARTIFACT_BEGIN),
+                     CMark(wxT(""), 0, mark_end, mark_channel, false, MARK_ARTIFACT_END)};
+            marks[0].SetDisplayIndex(mark_begin);
+            marks[1].SetDisplayIndex(mark_end);
+            CDisplayChannel::p_mark_vector = &marks;
+        }
+        std::vector<CMontageChannelData> montage = {CMontageChannelData(wxT("FP1"), grounded ? wxT("Gnd") : wxT("F7"))};
+        montage[0].UpdateEEGMontageChannels(&channels);
+        const CEEGHeadValues run =
+            CEEGHeadValues::Compute(montage, mapping, speed, c1, c2, CDisplayChannel::m_num_data_points);
+        CDisplayChannel::p_mark_vector = nullptr;
+        Out out;
+        out << static_cast<double>(run.m_cursor2) << static_cast<double>(run.m_segments);
+        for (int k = 0; k < 4; ++k)
+            out << (run.m_channels[0].shown[k] ? run.m_channels[0].value[k] : std::nan(""));
+    }
+
     void Command(const std::string& text)
     {
         Line in(text);
@@ -411,6 +464,8 @@ struct Probe
             DisplayFourier(in);
         else if (cmd == "eegpower")
             MontagePower(in);
+        else if (cmd == "eeghead")
+            HeadValues(in);
         else
             Out() << std::nan("");
     }

@@ -16,8 +16,11 @@
 //       -> <fitted> <outcome> <nfev> <fnorm> <start values...> <parameters...> <residue per row...>
 //   (the dose-response fit as the module runs it, without its progress lines on standard
 //   output, which would mix with the answers)
+//   normfit <d> <L> <P> <R> <n> <X...> <F...>
+//       -> <outcome> <a> <b> <ic100> <ic1> <M> <xmin> <xmax> <sweep points>
 #include "CCurveFit.h"
 #include "CMultiPointCalFit.h"
+#include "CNormalizationFit.h"
 #include "FunctionParser.h"
 #include "HillFit.h"
 #include "LevenbergMarquardt.h"
@@ -190,6 +193,29 @@ void Hill(std::istream& in)
         Write(v);
 }
 
+void NormalizationFit(std::istream& in)
+{
+    CNormalizationFit::Inputs inputs;
+    int n = 0;
+    in >> inputs.wire_diameter;
+    inputs.tissue_length = ReadDouble(in);
+    inputs.target_pressure = ReadDouble(in);
+    in >> inputs.ratio >> n;
+    for (double x : ReadDoubles(in, n))
+        inputs.micrometer.push_back(static_cast<float>(x));
+    for (double f : ReadDoubles(in, n))
+        inputs.force.push_back(static_cast<float>(f));
+    CNormalizationFit fit;
+    std::printf("%d", static_cast<int>(fit.Run(inputs)));
+    Write(fit.m_a);
+    Write(fit.m_b);
+    Write(fit.m_ic100);
+    std::printf(" %d %d", fit.m_ic1, fit.m_micrometer_setting);
+    Write(fit.m_xmin);
+    Write(fit.m_xmax);
+    std::printf(" %zu", fit.m_sweep_x.size());
+}
+
 } // namespace
 
 int main()
@@ -211,6 +237,8 @@ int main()
             Lm(in);
         else if (command == "mpcal")
             MultiPointFit(in);
+        else if (command == "normfit")
+            NormalizationFit(in);
         else
             std::printf("unknown request");
         std::printf("\n");

@@ -12,6 +12,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -178,6 +179,17 @@ bool CWiredDevice::RequestOut(uint8_t request, uint16_t value, uint16_t index)
     if (m_device_index < 0)
         return false;
     return m_usb.UsbVendorCmdWrite(request, value, index, 0, nullptr);
+}
+
+bool CWiredDevice::RequestOut(uint8_t request, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data)
+{
+    if (m_device_index < 0)
+        return false;
+    std::array<uint8_t, OUT_BLOCK_LENGTH> stage{};
+    const uint16_t bytes = std::min<uint16_t>(length, OUT_BLOCK_LENGTH);
+    if (data)
+        std::copy(data, data + bytes, stage.begin());
+    return m_usb.UsbVendorCmdWrite(request, value, index, bytes, stage.data());
 }
 
 void CWiredDevice::Sleep(int ms)

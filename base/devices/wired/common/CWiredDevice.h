@@ -157,6 +157,10 @@ protected:
     bool Request(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply);
     // One vendor request to the unit without data; the same guard.
     bool RequestOut(uint8_t request, uint16_t value, uint16_t index);
+    // One vendor request to the unit with a data stage of length bytes (at most
+    // OUT_BLOCK_LENGTH): data's, zeros where data is null; the same guard.
+    static constexpr uint16_t OUT_BLOCK_LENGTH = 64;
+    bool RequestOut(uint8_t request, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data);
     bool IsOpen() { return m_usb.IsDeviceOpened(); }
     // Every pause of a driver (CDeviceSleep, which tests shorten or take over).
     static void Sleep(int ms);

@@ -243,13 +243,7 @@ bool CPavonStimDevice::DecodeFrames(int frames, float* values, long&)
 
 bool CPavonStimDevice::Send(uint8_t request, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data)
 {
-    if (m_device_index < 0)
-        return false;
-    std::array<uint8_t, BLOCK_LENGTH> stage{};
-    const uint16_t bytes = std::min<uint16_t>(length, BLOCK_LENGTH);
-    if (data)
-        std::copy(data, data + bytes, stage.begin());
-    return m_usb.UsbVendorCmdWrite(request, value, index, bytes, stage.data());
+    return RequestOut(request, value, index, std::min<uint16_t>(length, BLOCK_LENGTH), data);
 }
 
 bool CPavonStimDevice::Read(uint8_t request, uint16_t value, uint16_t index, uint16_t length, uint8_t* reply)

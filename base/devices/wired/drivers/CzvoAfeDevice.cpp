@@ -21,25 +21,29 @@ constexpr CWiredDevice::CommandSet CommandsAfe()
     return commands;
 }
 
-constexpr int AFE_SAMPLE_BYTES = 4;
 // The pause after the halt that precedes identification.
 constexpr int HALT_SETTLE_MS = 100;
 // The inputs whose code words go into the image.
-constexpr int IMAGE_CODED_INPUTS = 4;
+constexpr int IMAGE_CODED_INPUTS = static_cast<int>(afe::IMAGE_INPUTS);
+
+CWiredDevice::FrameFormat FormatOf(const CzvoAfeDevice::Profile& profile)
+{
+    if (profile.sample_bytes == 2)
+        return CWiredDevice::FrameFormat::Words16;
+    return profile.eeg ? CWiredDevice::FrameFormat::SignedWords32 : CWiredDevice::FrameFormat::Words32;
+}
 
 // The data rate of a start: enabled inputs × converter rate × sample bytes, kept to an int.
-int BytesPerSecond(const std::bitset<64>& inputs, int rate)
+int BytesPerSecond(const std::bitset<64>& inputs, int rate, int sample_bytes)
 {
-    const long long bytes = static_cast<long long>(inputs.count()) * rate * AFE_SAMPLE_BYTES;
+    const long long bytes = static_cast<long long>(inputs.count()) * rate * sample_bytes;
     return static_cast<int>(std::min<long long>(bytes, INT_MAX));
 }
 
 } // namespace
 
 CzvoAfeDevice::CzvoAfeDevice(int device_index, const Profile& profile)
-    : CWiredDevice(device_index,
-                   Traits{profile.trace_name, profile.eeg ? FrameFormat::SignedWords32 : FrameFormat::Words32,
-                          afe::REQUEST_LENGTH, CommandsAfe()}),
+    : CWiredDevice(device_index, Traits{profile.trace_name, FormatOf(profile), afe::REQUEST_LENGTH, CommandsAfe()}),
       m_profile(&profile)
 {
 }
@@ -80,7 +84,7 @@ int CzvoAfeDevice::CommonInitialization(int)
     m_din_channels.clear();
     m_num_din_lines = 0;
     m_num_dout_lines = 0;
-    m_bytes_per_sample = AFE_SAMPLE_BYTES;
+    m_bytes_per_sample = m_profile->sample_bytes;
     m_dac_channels.clear();
     m_chain_rate = m_profile->chain_rate;
     m_max_speed = m_profile->max_speed;
@@ -98,18 +102,14 @@ void CzvoAfeDevice::SetImageDefaults()
               m_register_image + afe::IMAGE_DATA_RATE);
     std::copy(std::begin(m_profile->defaults_20_33), std::end(m_profile->defaults_20_33),
               m_register_image + afe::IMAGE_GPIO);
+    m_register_image[afe::IMAGE_BIAS_POSITIVE] = m_profile->bias_default;
+    m_register_image[afe::IMAGE_BIAS_NEGATIVE] = m_profile->bias_default;
 }
 
 void CzvoAfeDevice::BuildInputs()
 {
     const AfeChannelTable& table = m_profile->channels;
-    m_analog_channels.resize(static_cast<size_t>(table.num_inputs));
-    for (size_t g = 0; g < table.num_groups; ++g) {
-        const AfeInputGroup& group = table.groups[g];
-        for (int input = group.first; input < group.first + group.count; ++input)
-            CAfeModeTable::Fill(m_analog_channels.at(static_cast<size_t>(input)), group.reserve, group.rows,
-                                group.num_rows);
-    }
+    CAfeModeTable::FillInputs(m_analog_channels, table);
     if (!table.labels)
         return;
     for (int input = 0; input < table.num_inputs; ++input) {
@@ -125,8 +125,7 @@ void CzvoAfeDevice::BuildInputs()
 int CzvoAfeDevice::InitializeDevice()
 {
     Trace("::InitializeDevice() entered\n");
-    const int own_model = m_profile->model;
-    if (!OpenKnownUnit([own_model](int model) { return model == own_model; }))
+    if (!OpenKnownUnit([this](int model) { return IsOwnModel(model); }))
         return CODE_NO_DEVICE;
     Request(afe::REQ_HALT, 0, 0);
     Sleep(HALT_SETTLE_MS);
@@ -162,11 +161,13 @@ int CzvoAfeDevice::PrepareEcgUnit(int rate)
     WriteInputBytes();
     if (m_profile->accessory_lead_off)
         WriteAccessoryLeadOff();
+    if (m_profile->bias_from_options)
+        WriteBiasInputs();
     if (!WriteImage())
         return CODE_COMMAND_FAILED;
     Sleep(1);
     m_start_mask_word = InputMask();
-    m_bytes_per_sec = BytesPerSecond(m_analog_used, rate);
+    m_bytes_per_sec = BytesPerSecond(m_analog_used, rate, m_bytes_per_sample);
     SendStart();
     FinishPreparation();
     return 0;
@@ -182,7 +183,7 @@ int CzvoAfeDevice::PrepareEegUnit(int rate)
     const unsigned long long mask = m_analog_used.to_ullong();
     m_start_mask_low = static_cast<uint16_t>(mask & 0xFFFF);
     m_start_mask_word = static_cast<uint16_t>((mask >> 16) & 0xFFFF);
-    m_bytes_per_sec = BytesPerSecond(m_analog_used, clocked);
+    m_bytes_per_sec = BytesPerSecond(m_analog_used, clocked, m_bytes_per_sample);
     SendStart();
     FinishPreparation();
     return 0;
@@ -209,12 +210,28 @@ void CzvoAfeDevice::WriteAccessoryLeadOff()
     uint8_t inputs = 0;
     const int coded = std::min(static_cast<int>(m_analog_channels.size()), IMAGE_CODED_INPUTS);
     for (int i = 0; i < coded; ++i) {
-        if (m_analog_channels[static_cast<size_t>(i)].GetChModeType() == ACCESSORY_MODE_TYPE)
+        if (m_analog_channels[static_cast<size_t>(i)].GetChModeType() == m_profile->lead_off_mode_type)
             inputs |= static_cast<uint8_t>(1u << i);
     }
-    m_register_image[afe::IMAGE_LEAD_OFF] = inputs != 0 ? afe::LEAD_OFF_DC_PULL : afe::LEAD_OFF_NONE;
+    const uint8_t none = m_profile->defaults_1_12[afe::IMAGE_LEAD_OFF - afe::IMAGE_DATA_RATE];
+    m_register_image[afe::IMAGE_LEAD_OFF] = inputs != 0 ? afe::LEAD_OFF_DC_PULL : none;
     m_register_image[afe::IMAGE_LEAD_OFF_POSITIVE] = inputs;
     m_register_image[afe::IMAGE_LEAD_OFF_NEGATIVE] = inputs;
+}
+
+void CzvoAfeDevice::WriteBiasInputs()
+{
+    uint8_t inputs = 0;
+    const int coded = std::min(static_cast<int>(m_analog_channels.size()), IMAGE_CODED_INPUTS);
+    for (int i = 0; i < coded; ++i) {
+        int high_pass = 0, low_pass = 0, mode = 0;
+        unsigned options = 0;
+        m_analog_channels[static_cast<size_t>(i)].GetCurrentValues(high_pass, low_pass, mode, options);
+        if (options == BIAS_OPTIONS)
+            inputs |= static_cast<uint8_t>(1u << i);
+    }
+    m_register_image[afe::IMAGE_BIAS_POSITIVE] = inputs;
+    m_register_image[afe::IMAGE_BIAS_NEGATIVE] = inputs;
 }
 
 int CzvoAfeDevice::SetInputMode()
@@ -288,7 +305,7 @@ int CzvoAfeDevice::Restart(unsigned)
 
 bool CzvoAfeDevice::SyncStatus(bool drive, bool enable, bool query)
 {
-    if (!m_profile->eeg)
+    if (!m_profile->eeg && !m_profile->sync_line)
         return false;
     CheckDevice();
     if (!IsOpen())

@@ -21,6 +21,9 @@
 class CzvoAfeDevice : public CWiredDevice
 {
 public:
+    // The mode type of the Tamrel accessory mode, whose inputs get DC lead-off detection.
+    static constexpr int ACCESSORY_MODE_TYPE = 106;
+
     // What a model is made of.
     struct Profile
     {
@@ -44,8 +47,18 @@ public:
         // input 1 instead of per-input bytes, the start in two requests, the line of
         // SyncStatus.
         bool eeg;
-        // The Tamrel unit: lead-off detection on the inputs in the accessory mode.
+        // The Tamrel unit and the K7V line: DC lead-off detection on the inputs whose mode
+        // has lead_off_mode_type; byte 4 of the defaults when none has.
         bool accessory_lead_off;
+        // The K7V line: the synchronisation line of SyncStatus as the EEG unit's, 16-bit
+        // samples, lead-off on the resistance modes, the bias derivation from the inputs
+        // whose mode has options code BIAS_OPTIONS (bytes 13 and 14, bias_default until the
+        // first start).
+        bool sync_line = false;
+        int sample_bytes = 4;
+        int lead_off_mode_type = ACCESSORY_MODE_TYPE;
+        bool bias_from_options = false;
+        uint8_t bias_default = 0;
     };
 
     // The profile of a four-input unit (Nesbra, Tamrel): what differs between them is the
@@ -55,8 +68,8 @@ public:
                                     const AfeChannelTable& channels, uint8_t terminal_a, uint8_t terminal_b,
                                     bool accessory_lead_off);
 
-    // The mode type of the Tamrel accessory mode, whose inputs get DC lead-off detection.
-    static constexpr int ACCESSORY_MODE_TYPE = 106;
+    // The options code of a mode whose input joins the bias derivation (K7V line).
+    static constexpr unsigned BIAS_OPTIONS = 2;
 
     // Names the device, sets its fixed settings and image defaults, sizes the input list and
     // fills every input's mode table (labels and electrode positions on the EEG unit); every
@@ -104,15 +117,23 @@ public:
 protected:
     CzvoAfeDevice(int device_index, const Profile& profile);
 
+    // A driver of several models chooses the model's profile before the tables are built;
+    // the frame format stays the one of the constructor's profile.
+    void SelectProfile(const Profile& profile) { m_profile = &profile; }
+    // The models the connected unit may report; the profile's own by default.
+    virtual bool IsOwnModel(int model) const { return model == m_profile->model; }
+
 private:
     friend class CAfeSelfTest;
 
     void SetImageDefaults();
     void BuildInputs();
-    // The code words of the first four inputs into their image bytes.
+    // The code words of the inputs into their image bytes.
     void WriteInputBytes();
-    // Lead-off detection on the inputs in the accessory mode, off when none is.
+    // Lead-off detection on the inputs in the lead-off mode type, off when none is.
     void WriteAccessoryLeadOff();
+    // The bias derivation from the inputs whose mode asks for it (K7V line).
+    void WriteBiasInputs();
     // The image on the bulk OUT pipe: true when the unit took it.
     bool WriteImage();
     // The start requests of the last preparation.

@@ -1,5 +1,6 @@
 #include "CAfeModeTable.h"
 
+#include "CAnalogInChannel.h"
 #include "CChannelMode.h"
 #include "CHardwareChannel.h"
 
@@ -135,5 +136,15 @@ void CAfeModeTable::Fill(CHardwareChannel& channel, int reserve, const AfeModeRo
                                    row.raw2,      row.gain,      wxString(), wxString(), row.usb_value};
         channel.PushChannelModeSetting(mode, wxGetTranslation(row.units), wxGetTranslation(row.title), row.high_pass,
                                        row.low_pass, row.options, row.mode_type);
+    }
+}
+
+void CAfeModeTable::FillInputs(std::vector<CAnalogInChannel>& inputs, const AfeChannelTable& table)
+{
+    inputs.resize(static_cast<size_t>(table.num_inputs));
+    for (size_t g = 0; g < table.num_groups; ++g) {
+        const AfeInputGroup& group = table.groups[g];
+        for (int input = group.first; input < group.first + group.count; ++input)
+            Fill(inputs.at(static_cast<size_t>(input)), group.reserve, group.rows, group.num_rows);
     }
 }

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+class CAnalogInChannel;
 class CHardwareChannel;
 
 // One mode of an input in the columns every amplifier unit's table has: title, units, the
@@ -62,4 +64,6 @@ public:
     // Empties the channel's table with room for `reserve` modes and appends the rows, title
     // and units through the message catalog; the first row ends up current.
     static void Fill(CHardwareChannel& channel, int reserve, const AfeModeRow* rows, size_t num_rows);
+    // Sizes the inputs to the table's count (existing ones stay) and fills every group.
+    static void FillInputs(std::vector<CAnalogInChannel>& inputs, const AfeChannelTable& table);
 };

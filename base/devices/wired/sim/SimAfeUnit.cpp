@@ -9,6 +9,26 @@
 namespace {
 
 constexpr int EEG_MODEL = 29;
+constexpr uint32_t K7V_KNOWN_WORD = 0x8000;
+
+// The inputs of a model of the K7V line; 0 for another model.
+int K7VInputs(int model)
+{
+    switch (model) {
+    case 24:
+    case 27:
+        return 4;
+    case 25:
+    case 26:
+        return 8;
+    case 34:
+        return 1;
+    case 36:
+        return 2;
+    default:
+        return 0;
+    }
+}
 constexpr int ECG_TEST_WORDS = 8;
 constexpr uint8_t TEST_SHORTED = 0x61;
 constexpr uint8_t TEST_SIGNAL = 0x65;
@@ -37,9 +57,11 @@ Levels DefaultLevels(bool eeg, Phase phase)
 // The unit: its dispatcher, its default words and what it was told.
 struct SimAfeUnit::CoreAfe : SimWiredUnit::Core
 {
-    explicit CoreAfe(int model) : Core(model, 4) {}
+    explicit CoreAfe(int model) : Core(model, K7VInputs(model) > 0 ? 2 : 4) {}
 
     bool Eeg() const { return model == EEG_MODEL; }
+    bool K7V() const { return K7VInputs(model) > 0; }
+    int Inputs() const { return Eeg() ? afe::EEG_INPUTS : (K7V() ? K7VInputs(model) : 4); }
     bool Dispatch(const UsbSetupPacket& setup, uint8_t* data) override;
     uint32_t DefaultWord(const Slot& slot, uint64_t sub_sample) const override;
     bool Start(uint32_t mask);
@@ -159,7 +181,7 @@ bool SimAfeUnit::CoreAfe::Dispatch(const UsbSetupPacket& setup, uint8_t* data)
         return true;
     }
     case afe::REQ_SYNC_LINE: {
-        if (!Eeg())
+        if (!Eeg() && !K7V())
             return false;
         if (setup.value != 0)
             SetSyncOut(setup.value);
@@ -181,11 +203,11 @@ bool SimAfeUnit::CoreAfe::Start(uint32_t mask)
     double rate = 0;
     {
         std::lock_guard<std::mutex> guard(lock);
-        testing = TestPhaseOf(phase, driven);
+        testing = !K7V() && TestPhaseOf(phase, driven);
         attempt = starts_since_image++;
         // The self-test of the four-input units reads eight 16-bit words a frame.
         const bool packed = testing && !Eeg();
-        const int inputs = packed ? ECG_TEST_WORDS / 2 : (Eeg() ? afe::EEG_INPUTS : 4);
+        const int inputs = packed ? ECG_TEST_WORDS / 2 : Inputs();
         for (int input = 0; input < inputs; ++input) {
             if (packed || (mask & (1u << input)))
                 words.push_back({Kind::Analog, input});
@@ -211,6 +233,9 @@ uint32_t SimAfeUnit::CoreAfe::DefaultWord(const Slot& slot, uint64_t sub_sample)
         return 0;
     if (testing)
         return TestWord(slot, sub_sample);
+    if (K7V())
+        return slot.channel == last_input ? FrameCounter(sub_sample) & 0xFFFFu
+                                          : K7V_KNOWN_WORD + static_cast<uint32_t>(slot.channel);
     if (slot.channel == last_input)
         return FrameCounter(sub_sample) * COUNTER_STEP;
     return KNOWN_WORD + static_cast<uint32_t>(slot.channel);
@@ -257,4 +282,6 @@ void SimAfeUnit::RegisterSimulatedModels()
     // The Nesbra and Tamrel units have no synchronisation line; EEG units chain.
     RegisterUnits<SimAfeUnit>({35, 500}, -1);
     RegisterUnits<SimAfeUnit>({EEG_MODEL}, EEG_MODEL);
+    // The K7V line shares the EEG unit's synchronising family.
+    RegisterUnits<SimAfeUnit>({24, 25, 26, 27, 34, 36}, 2);
 }

@@ -1,4 +1,5 @@
-// A simulated analog-front-end recorder (Nesbra, Tamrel or EEG) on the simulated USB bus.
+// A simulated analog-front-end recorder (Nesbra, Tamrel, EEG or the K7V line) on the
+// simulated USB bus.
 #pragma once
 
 #include "SimWiredUnit.h"
@@ -6,14 +7,15 @@
 #include <cstdint>
 #include <vector>
 
-// Stands in for a unit of model 35, 500 or 29. Its dispatcher answers request 0 with the
-// identification text (from byte 4 on, 13 characters; the EEG unit from byte 2 on, 14),
-// request 1 by sampling the inputs its mask names (Nesbra and Tamrel: wValue the clock
-// divider, wIndex the mask; EEG: wValue and wIndex the mask's high and low words, the rate
-// from the divider of request 7), request 3 by halting, request 4 by keeping the chain
-// role, request 5 (EEG) by setting its Sync Out from wValue (bit 0 level, bit 1 driver; 0
-// only asks) and answering its Sync In in byte 0; requests 2 and 7 are taken. Every image
-// written on the bulk OUT pipe lands in its USB unit's OUT capture.
+// Stands in for a unit of model 35, 500 or 29, or of the K7V line (24, 25, 26, 27, 34, 36:
+// the Nesbra's requests, request 5 as the EEG unit, 16-bit words, the model's inputs, the
+// last enabled input streaming the frame counter itself and the others 0x8000 + input). Its dispatcher answers request
+// 0 with the identification text (from byte 4 on, 13 characters; the EEG unit from byte 2 on, 14), request 1 by
+// sampling the inputs its mask names (Nesbra and Tamrel: wValue the clock divider, wIndex the mask; EEG: wValue and
+// wIndex the mask's high and low words, the rate from the divider of request 7), request 3 by halting, request 4 by
+// keeping the chain role, request 5 (EEG) by setting its Sync Out from wValue (bit 0 level, bit 1 driver; 0 only asks)
+// and answering its Sync In in byte 0; requests 2 and 7 are taken. Every image written on the bulk OUT pipe lands in
+// its USB unit's OUT capture.
 //
 // After each start the unit sends one 128-byte block of zeros, then frames: one 32-bit
 // little-endian word per enabled input in ascending order, at 200000 / divider frames per
@@ -60,7 +62,7 @@ public:
         int halts = 0;
     };
 
-    // A unit of model 35, 500 or 29; a product id of 0 is 0x1000 + model.
+    // A unit of model 35, 500, 29 or of the K7V line; a product id of 0 is 0x1000 + model.
     explicit SimAfeUnit(int model = 35, uint16_t vendor = SIM_VENDOR, uint16_t product = 0);
 
     using SimWiredUnit::SetAnalogSource;
@@ -74,8 +76,8 @@ public:
     // The register images the unit took on its bulk OUT pipe, in order.
     std::vector<std::vector<uint8_t>> Images() const;
 
-    // Makes models 35, 500 and 29 simulated models of the host selection's bus; units of
-    // model 29 next to each other are chained.
+    // Makes models 35, 500, 29 and the K7V line simulated models of the host selection's
+    // bus; units of model 29, or of the line, next to each other are chained.
     static void RegisterSimulatedModels();
 
 protected:

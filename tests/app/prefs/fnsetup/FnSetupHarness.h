@@ -15,10 +15,13 @@
 #include "ZvoToolCheck.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
+#include <wx/dcmemory.h>
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <cmath>
 #include <cstdint>
@@ -116,6 +119,16 @@ inline std::vector<int> ListedChannels(const wxItemContainer& list)
     return mapped;
 }
 
+// What SelectedChannel answers for a list without a selection.
+constexpr int NO_CHANNEL_SELECTED = -2;
+
+// The mapped index the selected entry carries, NO_CHANNEL_SELECTED without a selection.
+inline int SelectedChannel(const wxItemContainer& list)
+{
+    const int item = list.GetSelection();
+    return item == wxNOT_FOUND ? NO_CHANNEL_SELECTED : ListedChannels(list).at(static_cast<size_t>(item));
+}
+
 // Selects the entry carrying the mapped index; false when none does.
 inline bool ChooseChannel(wxItemContainer& list, int mapped)
 {
@@ -148,6 +161,87 @@ inline void ChooseEntry(wxComboBox* list, int k)
     list->ProcessWindowEvent(event);
 }
 
+// A click of a button of a dialog shown without a modal loop.
+inline void ClickButton(wxWindow& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_TRUE(button);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+// The keypad's buttons, ids first_id to next_id - 1, by caption (empty cells under "").
+inline std::multimap<wxString, int> KeysByCaption(const wxWindow& dialog, int first_id, int next_id)
+{
+    std::multimap<wxString, int> keys;
+    for (int id = first_id; id < next_id; ++id) {
+        const auto* button = dynamic_cast<const wxButton*>(dialog.FindWindow(id));
+        if (button)
+            keys.emplace(button->GetLabel(), id);
+    }
+    return keys;
+}
+
+// Key `id` writes its token over the field's selection and, without one, at its caret, the
+// caret after it; a key without a token (an empty cell) writes nothing.
+inline void ExpectKeyWrites(wxWindow& dialog, wxTextCtrl* field, int id, const wxString& token)
+{
+    field->ChangeValue(wxT("xSELy"));
+    field->SetSelection(1, 4);
+    ClickButton(dialog, id);
+    EXPECT_EQ(field->GetValue(), wxT("x") + (token.empty() ? wxString("SEL") : token) + "y");
+    if (!token.empty())
+        EXPECT_EQ(field->GetInsertionPoint(), 1 + static_cast<long>(token.length()));
+    field->ChangeValue(wxT("xy"));
+    field->SetInsertionPoint(1);
+    ClickButton(dialog, id);
+    EXPECT_EQ(field->GetValue(), wxT("x") + token + "y");
+}
+
+// One case of an expression's check: the text, what CheckFunction returns and the text the
+// error message ends with (null: no message).
+struct ExpressionCase
+{
+    const char* expression;
+    int result;
+    const char* before;
+};
+
+// The check of the expression in the field of a dialog shown without a modal loop: a valid
+// one passes in silence and "Check" says "Function OK!", an empty one is refused without a
+// word, an invalid one gets the message with the text before the error and the caret there;
+// OK closes the dialog only on a valid expression.
+template <class Dialog>
+void ExpectExpressionCheck(Dialog& dialog, wxTextCtrl* field, int check_id, const ExpressionCase& c)
+{
+    field->ChangeValue(c.expression);
+    DialogRecord boxes;
+    if (c.before) {
+        int result = 0;
+        wxTEST_DIALOG(result = dialog.CheckFunction(), ExpectBox(&boxes, wxOK));
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(boxes.messages,
+                  (std::vector<wxString>{wxString("Error Parsing Channel Math Function after \n") + c.before}));
+        EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
+        EXPECT_EQ(field->GetInsertionPoint(), c.result);
+        wxTEST_DIALOG(ClickButton(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
+        EXPECT_TRUE(dialog.IsShown());
+    } else if (c.result == 0) {
+        EXPECT_EQ(dialog.CheckFunction(), 0);
+        ClickButton(dialog, check_id);
+        ClickButton(dialog, wxID_OK);
+        EXPECT_TRUE(dialog.IsShown());
+    } else {
+        EXPECT_EQ(dialog.CheckFunction(), -1);
+        wxTEST_DIALOG(ClickButton(dialog, check_id), ExpectBox(&boxes, wxOK));
+        EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Function OK!"}));
+        EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
+        ClickButton(dialog, wxID_OK);
+        EXPECT_FALSE(dialog.IsShown());
+    }
+}
+
 // A drag of a preview's cursors to the positions, as the chart reports it: the positions
 // set, the chart's event queued on the chart and delivered.
 inline void DragCursors(CZvoBaseChart& chart, float first, float second)
@@ -158,6 +252,22 @@ inline void DragCursors(CZvoBaseChart& chart, float first, float second)
     event.SetEventObject(&chart);
     wxPostEvent(&chart, event);
     static_cast<wxEvtHandler*>(&chart)->ProcessPendingEvents();
+}
+
+// The chart sized to width x height and painted into a bitmap on white.
+inline wxImage PaintedChart(CZvoBaseChart& chart, int width, int height)
+{
+    chart.SetSize(width, height);
+    wxSizeEvent resized(chart.GetSize(), chart.GetId());
+    chart.ProcessWindowEvent(resized);
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        chart.PaintInto(dc);
+    }
+    return bitmap.ConvertToImage();
 }
 
 // The rule of which channels computed channel j may read: every channel the settings'

@@ -21,6 +21,8 @@ using zvotest::DialogRecord;
 using zvotest::ExpectBox;
 using zvotest::fnsetup::ChooseChannel;
 using zvotest::fnsetup::ChooseEntry;
+using zvotest::fnsetup::ClickButton;
+using zvotest::fnsetup::ExpressionCase;
 using zvotest::fnsetup::ListedChannels;
 using zvotest::fnsetup::OffersChannelsBefore;
 using zvotest::fnsetup::RunFnSetup;
@@ -85,26 +87,10 @@ void ExpectCrossingView(const CCrossTimeChannelSetupDlg& dialog)
     EXPECT_TRUE(views.from_label && views.from && views.to_label && views.to);
 }
 
-// A click of a button of the dialog shown without a modal loop.
-void CrossTimeClick(CCrossTimeChannelSetupDlg& dialog, int id)
-{
-    wxWindow* button = dialog.FindWindow(id);
-    ASSERT_TRUE(button);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-}
-
-// The key buttons of the dialog by caption; the empty cells under "".
 std::multimap<wxString, int> CrossTimeKeys(const CCrossTimeChannelSetupDlg& dialog)
 {
-    std::multimap<wxString, int> keys;
-    for (int id = CCrossTimeChannelSetupDlg::ID_CROSS_TIME_FIRST_KEY; id < dialog.m_keypad.NextId(); ++id) {
-        const auto* button = dynamic_cast<const wxButton*>(dialog.FindWindow(id));
-        if (button)
-            keys.emplace(button->GetLabel(), id);
-    }
-    return keys;
+    return zvotest::fnsetup::KeysByCaption(dialog, CCrossTimeChannelSetupDlg::ID_CROSS_TIME_FIRST_KEY,
+                                           dialog.m_keypad.NextId());
 }
 
 // A dialog on computed channel j of the settings, shown without a modal loop.
@@ -334,49 +320,18 @@ TEST(CrossTimeChannelSetupDlg, GetSettingsWritesTheControls)
 // the error and the caret there; OK closes the dialog only on a valid expression.
 TEST(CrossTimeChannelSetupDlg, ExpressionCheckedBeforeOkIsAccepted)
 {
-    struct Case
-    {
-        const char* expression;
-        int result;
-        const char* before; // the text the message ends with; null: no message
-    };
-    const Case cases[] = {
+    const ExpressionCase cases[] = {
         {"A", -1, nullptr},    {"(A+B)*sqrt(C)-D/2", -1, nullptr},
         {"", 0, nullptr},      {"*A", 0, ""},
         {"A+*B", 2, "A+"},     {"A + E", 4, "A + "},
         {"sin(A", 5, "sin(A"},
     };
-    for (const Case& c : cases) {
+    for (const ExpressionCase& c : cases) {
         SCOPED_TRACE(c.expression);
         CAcquisitionSettings settings = CrossTimeChannels().Build();
         ShownCrossTime shown(settings, 2);
-        CCrossTimeChannelSetupDlg& dialog = shown.dialog;
-        dialog.m_expression_text->ChangeValue(c.expression);
-        DialogRecord boxes;
-        if (c.before) {
-            int result = 0;
-            wxTEST_DIALOG(result = dialog.CheckFunction(), ExpectBox(&boxes, wxOK));
-            EXPECT_EQ(result, c.result);
-            EXPECT_EQ(boxes.messages,
-                      (std::vector<wxString>{wxString("Error Parsing Channel Math Function after \n") + c.before}));
-            EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
-            EXPECT_EQ(dialog.m_expression_text->GetInsertionPoint(), c.result);
-            wxTEST_DIALOG(CrossTimeClick(dialog, wxID_OK), ExpectBox(&boxes, wxOK));
-            EXPECT_TRUE(dialog.IsShown());
-        } else if (c.result == 0) {
-            EXPECT_EQ(dialog.CheckFunction(), 0);
-            CrossTimeClick(dialog, CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON);
-            CrossTimeClick(dialog, wxID_OK);
-            EXPECT_TRUE(dialog.IsShown());
-        } else {
-            EXPECT_EQ(dialog.CheckFunction(), -1);
-            wxTEST_DIALOG(CrossTimeClick(dialog, CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON),
-                          ExpectBox(&boxes, wxOK));
-            EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Function OK!"}));
-            EXPECT_EQ(boxes.captions, (std::vector<wxString>{""}));
-            CrossTimeClick(dialog, wxID_OK);
-            EXPECT_FALSE(dialog.IsShown());
-        }
+        zvotest::fnsetup::ExpectExpressionCheck(shown.dialog, shown.dialog.m_expression_text,
+                                                CCrossTimeChannelSetupDlg::ID_MATH_CHECK_BUTTON, c);
     }
 }
 
@@ -418,18 +373,7 @@ TEST(CrossTimeChannelSetupDlg, KeysReplaceTheSelectionWithTheirToken)
     for (const auto& [caption, id] : keys) {
         SCOPED_TRACE(caption.ToStdString());
         ASSERT_EQ(tokens.count(caption), 1u);
-        const wxString token = tokens.at(caption);
-        dialog.m_expression_text->ChangeValue(wxT("xSELy"));
-        dialog.m_expression_text->SetSelection(1, 4);
-        CrossTimeClick(dialog, id);
-        EXPECT_EQ(dialog.m_expression_text->GetValue(), wxT("x") + (token.empty() ? wxString("SEL") : token) + "y");
-        if (!token.empty())
-            EXPECT_EQ(dialog.m_expression_text->GetInsertionPoint(), 1 + static_cast<long>(token.length()));
-        // Without a selection, at the caret.
-        dialog.m_expression_text->ChangeValue(wxT("xy"));
-        dialog.m_expression_text->SetInsertionPoint(1);
-        CrossTimeClick(dialog, id);
-        EXPECT_EQ(dialog.m_expression_text->GetValue(), wxT("x") + token + "y");
+        zvotest::fnsetup::ExpectKeyWrites(dialog, dialog.m_expression_text, id, tokens.at(caption));
     }
 }
 

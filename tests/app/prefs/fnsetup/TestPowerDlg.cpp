@@ -288,17 +288,7 @@ TEST(PowerDlg, PreviewFillsTheColumnsBetweenTheCursors)
         CPowerDlg dialog(nullptr);
         dialog.SetDialogParameters(&record);
         CZvoBaseChart& chart = *dialog.m_chart;
-        chart.SetSize(500, 100);
-        wxSizeEvent resized(chart.GetSize(), chart.GetId());
-        chart.ProcessWindowEvent(resized);
-        wxBitmap bitmap(500, 100, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            chart.PaintInto(dc);
-        }
-        const wxImage image = bitmap.ConvertToImage();
+        const wxImage image = zvotest::fnsetup::PaintedChart(chart, 500, 100);
         const int w = static_cast<int>(chart.m_width);
         const int h = static_cast<int>(chart.m_height);
         ASSERT_GT(w, 400);

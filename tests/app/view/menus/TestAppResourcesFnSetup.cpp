@@ -57,16 +57,12 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         bool not_implemented; // "Not Yet Implemented" logged
     };
     const Case cases[] = {
-        {2, 3, "Integral Setup is not built yet.", "Warning Dialog", false},
         {3, 0, nullptr, nullptr, false},
         {4, 3, nullptr, nullptr, false}, // metabolic output without a document
-        {4, 5, "RER Calculation Dialog is not built yet.", "Warning Dialog", false},
         {4, 6, "Metabolic Energy Estimation Dialog is not built yet.", "Warning Dialog", false},
         {4, 9, nullptr, nullptr, false},
         {4, 0, "Raw Data Channel is not available.", "Message", false},
         {5, 0, "Raw Data Channel is not available.", "Message", false},
-        {6, 0, "Channel Math Setup Dialog is not built yet.", "Warning Dialog", false},
-        {7, 0, "Filter Setup Dialog is not built yet.", "Warning Dialog", false},
         {9, 0, "Raw Data Channel is not available.", "Message", false},
         {11, 4, "Cardiac Setup is not built yet.", "Warning Dialog", false},
         {11, 5, "Raw Data Channel is not available.", "Message", false},
@@ -74,13 +70,11 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {11, 7, "Raw Data Channel is not available.", "Message", false},
         {11, 8, nullptr, nullptr, false},
         {12, 3, nullptr, nullptr, false},
-        {12, 16, "EEGIndexSetupDialog is not built yet.", "Warning Dialog", false},
         {16, 0, "Raw Data Channel is not available.", "Message", false},
         {17, 1, "PVLoop Volume Simple Calibration is not built yet.", "Warning Dialog", false},
         {17, 4, "Admittance Volume Calculation Dialog is not built yet.", "Warning Dialog", false},
         {17, 5, "Wall Stress Dialog is not built yet.", "Warning Dialog", false},
         {19, 1, nullptr, nullptr, false},
-        {19, 4, "Correct Response Dialog is not built yet.", "Warning Dialog", false},
         {20, 0, "Sonometry Dialog is not built yet.", "Warning Dialog", false},
         {20, 1, nullptr, nullptr, false},
         {21, 0, nullptr, nullptr, false}, // the transducer calibration needs a source, silently
@@ -88,9 +82,7 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {22, 0, nullptr, nullptr, false},
         {23, 0, nullptr, nullptr, false},
         {23, 2, "Eye Tracking Pupil Diameter Setup Dialog is not built yet.", "Warning Dialog", false},
-        {24, 0, "BioFeedbackSetupDialog is not built yet.", "Warning Dialog", false},
         {24, 1, nullptr, nullptr, false},
-        {24, 2, "BaselineSetupDialog is not built yet.", "Warning Dialog", false},
         {100, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
         {101, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
         {103, 4, "Online Metabolic Calculations Setup is not built yet.", "Warning Dialog", false},
@@ -317,16 +309,27 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
     } rows[] = {
         {1, 0, "Periodic Setup", 10000, 0},
         {1, 16, "Periodic Setup", 10000, 0},
+        {2, 3, "Integral Setup", 16455, wxDEFAULT_DIALOG_STYLE},
+        {4, 5, "RER Calculation Dialog", 10000, RESIZABLE},
         {5, 0, "Multipoint Units Conversion Dialog", 10000, RESIZABLE},
+        {6, 0, "Channel Math Setup Dialog", 16481, RESIZABLE},
+        {7, 0, "Filter Setup Dialog", 16556, wxDEFAULT_DIALOG_STYLE},
+        {7, 2, "Filter Setup Dialog", 16556, wxDEFAULT_DIALOG_STYLE},
         {7, 1, "Notch Filter Dialog", 10526, RESIZABLE},
         {8, 0, "Smoothing Dialog", 16566, RESIZABLE},
+        {9, 0, "AutoCorrelation Dialog", 12971, RESIZABLE},
         {10, 0, "Power Setup Dialog", 16551, wxDEFAULT_DIALOG_STYLE},
         {11, 5, "Periodic Setup", 10000, 0},
         {11, 7, "Periodic Setup", 10000, 0},
+        {12, 16, "EEGIndexSetupDialog", 10000, RESIZABLE},
         {13, 0, "Gain Telegraph Dialog", 10000, RESIZABLE},
         {14, 3, "Digital Inputs", 16757, RESIZABLE},
         {15, 0, "Cross Time Channel Setup Dialog", 16700, RESIZABLE},
+        {16, 0, "Template Match Dialog", 16869, RESIZABLE},
+        {19, 4, "Correct Response Dialog", 10705, RESIZABLE},
         {21, 0, "Transducer Calibration Dialog", 10484, RESIZABLE},
+        {24, 0, "BioFeedbackSetupDialog", 10000, RESIZABLE},
+        {24, 2, "BaselineSetupDialog", 10000, RESIZABLE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.caption);

@@ -1,12 +1,15 @@
 // The analog-front-end streams through the transport's reader thread: the read rules,
 // calibrated 32-bit samples, oversampling, a read whose wait the run flag ends; and whole
-// recordings from the host selection's list form (a lost unit:
+// recordings from the host selection's list form, the K7V line and the Kondel recorder among
+// them (a lost unit:
 // TestWiredUnplugRecordingThreads).
 #include "AfeTestBench.h"
 
 #include "../../data/BufferFileBytes.h"
 #include "CAcquisitionModule.h"
 #include "CAcquisitionSettings.h"
+#include "CKeyStateQuery.h"
+#include "SimKondelUnit.h"
 #include "ZvoRecordingRun.h"
 
 #include <atomic>
@@ -181,6 +184,7 @@ protected:
     void TearDown() override
     {
         SimAfeUnit::RegisterSimulatedModels();
+        SimKondelUnit::RegisterSimulatedModel();
         wiredtest::WiredTest::TearDown();
     }
 
@@ -188,8 +192,13 @@ protected:
     // sub-samples.
     void Find(CAcquisitionModule& module, const char* choice, int units, int frame_length)
     {
-        for (int model : {35, 500, 29}) {
-            SimWiredUnit::RegisterModel(model, model == 29 ? 29 : -1,
+        SimWiredUnit::RegisterModel(SimKondelUnit::MODEL, -1, [this](int, uint16_t vendor, uint16_t product) {
+            auto unit = std::make_shared<SimKondelUnit>(vendor, product);
+            m_kondels.push_back(unit);
+            return unit;
+        });
+        for (int model : {35, 500, 29, 25}) {
+            SimWiredUnit::RegisterModel(model, model == 29 ? 29 : (model == 25 ? 2 : -1),
                                         [this, frame_length](int which, uint16_t vendor, uint16_t product) {
                                             auto unit = std::make_shared<SimAfeUnit>(which, vendor, product);
                                             m_listed.push_back(unit);
@@ -200,6 +209,8 @@ protected:
         ASSERT_NE(m_bus, nullptr);
         CUsbHostProvider::Set(m_bus);
         for (const auto& unit : m_listed)
+            unit->SetFrameLength(frame_length);
+        for (const auto& unit : m_kondels)
             unit->SetFrameLength(frame_length);
         ASSERT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
         ASSERT_EQ(module.GetDevicesCount(), units);
@@ -222,6 +233,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<SimAfeUnit>> m_listed;
+    std::vector<std::shared_ptr<SimKondelUnit>> m_kondels;
 };
 
 // Each model records from the list form through the recording worker: every input saved
@@ -294,6 +306,61 @@ TEST_F(AfeListedRecordings, TwoChainedEegUnits)
     ExpectOneCountPerFrame(Saved(23), per_count, 0, 1e-4);
     ExpectOneCountPerFrame(Saved(47), per_count, 0, 1e-4);
     EXPECT_EQ(Saved(47).size(), Saved(23).size());
+}
+
+// Model 25, eight inputs at 10000 samples/s in "DC-10kHz 2400mV".
+TEST_F(AfeListedRecordings, K7VEightInputs)
+{
+    CAcquisitionModule module;
+    Find(module, "sim:m25", 1, 1);
+    ASSERT_EQ(module.GetDeviceName(), "ZV-ECG12v2");
+    {
+        zvotest::RecordingRun run(module, m_dir.File("blk0"));
+        zvotest::RecordingRun::Options options;
+        options.speed = 10000;
+        options.analog_mode = 10;
+        ASSERT_EQ(run.Prepare(options), 0);
+        ASSERT_EQ(run.Start(), 0);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 3000; }, 5000));
+        run.Stop();
+        for (int input = 0; input < 8; ++input)
+            ASSERT_EQ(static_cast<int64_t>(Saved(input).size()), run.FramesSaved()) << input;
+    }
+    ExpectOneCountPerFrame(Saved(7), 4800.0 / 65535.0, 0, 1e-2); // saved as floats
+}
+
+// The Kondel with every channel: six inputs, the audio output, the digital input. Without
+// Shift and Control it is not found at all.
+TEST_F(AfeListedRecordings, KondelAllChannels)
+{
+    CKeyStateQuery::Set([](wxKeyCode key) { return key == WXK_SHIFT || key == WXK_CONTROL; });
+    CAcquisitionModule module;
+    Find(module, "sim:m46", 1, 1);
+    ASSERT_EQ(module.GetDeviceName(), "KONDEL");
+    {
+        zvotest::RecordingRun run(module, m_dir.File("blk0"));
+        zvotest::RecordingRun::Options options;
+        options.speed = 1000;
+        options.output = true;
+        options.digital = true;
+        ASSERT_EQ(run.Prepare(options), 0);
+        ASSERT_EQ(run.Start(), 0);
+        ASSERT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= 300; }, 5000));
+        run.Stop();
+        // The analog inputs, the output (mapped 65) and the digital input (mapped 96).
+        for (int channel : {0, 1, 2, 3, 4, 5, 65, 96})
+            ASSERT_EQ(static_cast<int64_t>(Saved(channel).size()), run.FramesSaved()) << channel;
+    }
+    // Input 6 ("Event", 1 per 8388608 counts) holds the counter; the audio output reads 100
+    // (63 counts), the digital input the low byte of its word.
+    ExpectOneCountPerFrame(Saved(5), 1.0 / 8388608.0, 0, 1e-3);
+    EXPECT_NEAR(Saved(65).back(), 100.0, 1e-3);
+    EXPECT_EQ(Saved(96).back(), static_cast<double>(SimKondelUnit::DIGITAL_WORD & 0xFF));
+
+    CKeyStateQuery::Set(nullptr);
+    CAcquisitionModule hidden;
+    hidden.FindDevices(false, std::bitset<32>(), true);
+    EXPECT_EQ(hidden.GetDevicesCount(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The channel tables, names, fixed settings and register-image defaults that the
 // analog-front-end drivers build (emulated units: no USB at all).
+#include "AfeTableCheck.h"
 #include "AfeTestBench.h"
 
 #include "CChannelMode.h"
@@ -15,17 +16,8 @@ namespace {
 
 using wiredtest::MakeAfeDriver;
 
-struct Row
-{
-    const char* title;
-    const char* units;
-    float range_max, range_min, units1, raw1, units2, raw2;
-    int gain;
-    unsigned usb;
-    int high_pass, low_pass;
-    unsigned options;
-    int mode_type;
-};
+using wiredtest::Joined;
+using wiredtest::Row;
 
 constexpr float F24 = 16777215.0f;
 constexpr float FEEG = 2147483392.0f; // 0x7FFFFF00
@@ -40,12 +32,6 @@ const std::vector<Row> VOLTAGES = {
     {"1200mV", "mV", 1200, -1200, 1200, F24, -1200, 0, 7, 0x0020, 0, 10000, 0, 0},
     {"2400mV", "mV", 2400, -2400, 2400, F24, -2400, 0, 8, 0x0010, 0, 10000, 0, 0},
 };
-
-std::vector<Row> Joined(std::vector<Row> head, const std::vector<Row>& tail)
-{
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
 
 const std::vector<Row> NESBRA_AMPLIFIER =
     Joined({{"ECG", "mV", 200, -200, 200, F24, -200, 0, 4, 0x0060, 700, 250, 1, 101}}, VOLTAGES);
@@ -106,32 +92,7 @@ TEST(AfeTables, EveryModeOfEveryInput)
         ASSERT_EQ(device->m_analog_channels.size(), expected.inputs.size());
         for (size_t input = 0; input < expected.inputs.size(); ++input) {
             SCOPED_TRACE(input);
-            CAnalogInChannel& channel = device->m_analog_channels[input];
-            const std::vector<Row>& rows = *expected.inputs[input];
-            int modes = 0;
-            channel.GetNumGains(modes);
-            ASSERT_EQ(modes, static_cast<int>(rows.size()));
-            EXPECT_EQ(channel.GetCurrentChannelMode(), 0);
-            for (size_t m = 0; m < rows.size(); ++m) {
-                SCOPED_TRACE(rows[m].title);
-                const CChannelMode* mode = channel.GetChannelInfoPointer(static_cast<int>(m));
-                ASSERT_NE(mode, nullptr);
-                const Row& row = rows[m];
-                EXPECT_EQ(mode->m_name, row.title);
-                EXPECT_EQ(mode->m_unit, row.units);
-                EXPECT_EQ(mode->m_range_max, row.range_max);
-                EXPECT_EQ(mode->m_range_min, row.range_min);
-                EXPECT_EQ(mode->m_unit_value1, row.units1);
-                EXPECT_EQ(mode->m_raw_value1, row.raw1);
-                EXPECT_EQ(mode->m_unit_value2, row.units2);
-                EXPECT_EQ(mode->m_raw_value2, row.raw2);
-                EXPECT_EQ(mode->m_mode_number, row.gain);
-                EXPECT_EQ(mode->m_usb_code, row.usb);
-                EXPECT_EQ(mode->m_hp_filter, row.high_pass);
-                EXPECT_EQ(mode->m_lp_filter, row.low_pass);
-                EXPECT_EQ(mode->m_options, row.options);
-                EXPECT_EQ(mode->m_mode_type, row.mode_type);
-            }
+            wiredtest::ExpectRows(device->m_analog_channels[input], *expected.inputs[input]);
         }
     }
 }

@@ -32,6 +32,14 @@ double ShownLimit(double value)
     return std::round(std::clamp(value, LIMIT_MIN, LIMIT_MAX));
 }
 
+// A limit as confirmed: the stored one while the field still shows what it was given and the
+// field's range holds it, so that an unchanged 12.7 stays 12.7; otherwise what the field shows.
+float ConfirmedLimit(float stored, double shown)
+{
+    const bool in_range = stored >= LIMIT_MIN && stored <= LIMIT_MAX;
+    return in_range && shown == ShownLimit(stored) ? stored : static_cast<float>(ShownLimit(shown));
+}
+
 // A selection from an older or damaged view record that the list does not hold falls
 // back to the first item.
 void SelectOrFirst(wxChoice* choice, int index)
@@ -174,8 +182,8 @@ Dspl_Channel_info& CAddVoltmeterDialog::GetChInfo(wxString& title)
         title.clear();
     }
     m_meter.m_meter_style = std::max(0, m_display_choice->GetSelection());
-    m_meter.m_upper_limit = static_cast<float>(ShownLimit(m_upper_limit_spin->GetValue()));
-    m_meter.m_lower_limit = static_cast<float>(ShownLimit(m_lower_limit_spin->GetValue()));
+    m_meter.m_upper_limit = ConfirmedLimit(m_meter.m_upper_limit, m_upper_limit_spin->GetValue());
+    m_meter.m_lower_limit = ConfirmedLimit(m_meter.m_lower_limit, m_lower_limit_spin->GetValue());
     return m_meter;
 }
 

@@ -1,0 +1,211 @@
+#include "CArithmeticSetupDlg.h"
+
+#include "CAcquisitionSettings.h"
+#include "CChannelTitleFields.h"
+#include "CExpressionCheck.h"
+#include "CSourceChannelList.h"
+#include "CTraceLog.h"
+#include "FunctionParser.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CArithmeticSetupDlg, CZvoDialog);
+
+namespace {
+
+const char* const LETTERS[CArithmeticSetupDlg::NUM_LETTERS] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+
+// A stored extra parameter as the channel it names: truncated, and no channel at all when
+// it is no number or beyond the int range.
+int ChannelNamed(double stored)
+{
+    if (!(std::fabs(stored) < 2147483647.0))
+        return -1;
+    return static_cast<int>(std::trunc(stored));
+}
+
+} // namespace
+
+CArithmeticSetupDlg::CArithmeticSetupDlg() : m_keypad(this, ID_MATH_FIRST_KEY)
+{
+    Init();
+}
+
+CArithmeticSetupDlg::CArithmeticSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                         const wxSize& size, long style)
+    : m_keypad(this, ID_MATH_FIRST_KEY)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CArithmeticSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                 const wxSize& size, long style)
+{
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void CArithmeticSetupDlg::Init()
+{
+    m_cur_ch_index = 0;
+    for (wxComboBox*& list : m_channel_combo)
+        list = nullptr;
+    for (double& shown : m_shown_extra)
+        shown = -1;
+    m_fn_text = nullptr;
+    m_title_text = nullptr;
+    m_units_text = nullptr;
+}
+
+void CArithmeticSetupDlg::AddLetterRow(wxSizer* grid, int letter)
+{
+    m_keypad.AddKey(grid, LETTERS[letter], LETTERS[letter], CExpressionKeypad::NARROW_KEY);
+    m_channel_combo[letter] = new wxComboBox(this, ID_MATH_CHANNEL_COMBOBOX + letter, wxEmptyString, wxDefaultPosition,
+                                             wxDefaultSize, wxArrayString(), wxCB_READONLY);
+    grid->Add(m_channel_combo[letter], 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 1);
+}
+
+void CArithmeticSetupDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
+
+    // Rows A to D: the letter and its list before each row of the keypad.
+    top->Add(m_keypad.CreateKeypadGrid(CExpressionKeypad::EmptyCell::SPACER, 2,
+                                       [this](wxSizer* grid, int row) { AddLetterRow(grid, row); }),
+             0, wxALIGN_LEFT | wxALL, 2);
+
+    auto* more = new wxFlexGridSizer(0, 2, 0, 0);
+    top->Add(more, 0, wxALIGN_LEFT | wxALL, 2);
+    for (int letter = NUM_LETTERS - NUM_EXTRA_LETTERS; letter < NUM_LETTERS; ++letter)
+        AddLetterRow(more, letter);
+    m_keypad.AddKey(more, wxT("T"), wxT("T"), CExpressionKeypad::NARROW_KEY);
+    more->Add(new wxStaticText(this, wxID_STATIC, wxT("Time in Block")), 0, centred, 3);
+
+    auto* formula = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(formula, 0, wxEXPAND | wxALL, 2);
+    m_title_text = new wxTextCtrl(this, ID_MATH_TITLE_TEXTCTRL);
+    formula->Add(m_title_text, 0, centred, 3);
+    formula->Add(new wxStaticText(this, wxID_STATIC, _(" =")), 0, centred, 3);
+    m_fn_text = new wxTextCtrl(this, ID_MATH_FN_TEXTCTRL);
+    formula->Add(m_fn_text, 1, centred, 3);
+    m_units_text = new wxTextCtrl(this, ID_MATH_UNITS_TEXTCTRL, wxEmptyString, wxDefaultPosition, wxSize(50, -1));
+    formula->Add(m_units_text, 0, centred, 3);
+    m_keypad.SetField(m_fn_text);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 2);
+    buttons->Add(new wxButton(this, ID_MATH_CHECK_BUTTON, _("Check")), 0, centred, 3);
+    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, centred, 3);
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    buttons->Add(ok, 0, centred, 3);
+}
+
+// ---- Filling.
+
+void CArithmeticSetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
+{
+    m_cur_ch_index = index;
+    std::map<int, wxString> titles;
+    settings->GetChTitlesMap(titles);
+    const size_t j = static_cast<size_t>(index);
+    const CCompChannelSettings& entry = settings->m_comp_settings.at(j);
+    CChannelTitleFields::Show(*settings, j, m_title_text, m_units_text);
+    m_fn_text->ChangeValue(entry.m_expression);
+    m_fn_text->SetInsertionPointEnd();
+
+    const std::vector<double>& extra = entry.m_extra_parameters;
+    const bool own_extra = extra.size() >= static_cast<size_t>(NUM_EXTRA_LETTERS);
+    int wanted[NUM_LETTERS];
+    for (int k = 0; k < CCompChannelSettings::NUM_SOURCES; ++k)
+        wanted[k] = entry.m_source_channels[k];
+    for (int k = 0; k < NUM_EXTRA_LETTERS; ++k) {
+        m_shown_extra[k] = own_extra ? extra[static_cast<size_t>(k)] : entry.m_source_channels[0];
+        wanted[CCompChannelSettings::NUM_SOURCES + k] = own_extra ? ChannelNamed(m_shown_extra[k]) : wanted[0];
+    }
+    CSourceChannelList::Offer(m_channel_combo, wanted, NUM_LETTERS, titles,
+                              CAcquisitionSettings::FIRST_COMPUTED_INDEX + index);
+    for (wxComboBox* list : m_channel_combo) {
+        if (list->GetSelection() == wxNOT_FOUND && list->GetCount() > 0)
+            list->SetSelection(0);
+    }
+    // The lists widen to the longest title.
+    Fit();
+    GetSizer()->SetSizeHints(this);
+    Fit();
+}
+
+// ---- Reading back.
+
+void CArithmeticSetupDlg::GetSettings(CAcquisitionSettings* settings)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(
+            wxString::Format(wxT("CArithmeticSetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    const size_t j = static_cast<size_t>(m_cur_ch_index);
+    CCompChannelSettings& entry = settings->m_comp_settings.at(j);
+    entry.m_expression = m_fn_text->GetValue();
+    // A list without a selection (nothing offered) keeps what the record held.
+    for (int k = 0; k < CCompChannelSettings::NUM_SOURCES; ++k)
+        CSourceChannelList::ReadSelected(m_channel_combo[k], entry.m_source_channels[k]);
+    std::vector<double>& extra = entry.m_extra_parameters;
+    extra.resize(static_cast<size_t>(NUM_EXTRA_LETTERS));
+    for (int k = 0; k < NUM_EXTRA_LETTERS; ++k) {
+        const wxComboBox* list = m_channel_combo[CCompChannelSettings::NUM_SOURCES + k];
+        const int selected = list->GetSelection();
+        extra[static_cast<size_t>(k)] =
+            selected == wxNOT_FOUND ? m_shown_extra[k] : CSourceChannelList::MappedIndexAt(list, selected);
+    }
+    CChannelTitleFields::Store(*settings, j, m_title_text, m_units_text);
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(CSourceChannelList::SourcesTraceLine(entry));
+}
+
+// ---- The expression.
+
+int CArithmeticSetupDlg::CheckFunction()
+{
+    return CExpressionCheck::Check(this, m_fn_text, [](const wxString& expression) {
+        FunctionParser parser;
+        return parser.Parse(expression.wc_str(), 9, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'T');
+    });
+}
+
+void CArithmeticSetupDlg::OnEditFn(const wxString& text)
+{
+    CExpressionKeypad::Insert(m_fn_text, text);
+}
+
+void CArithmeticSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
+{
+    CExpressionCheck::SayWhenValid(this, CheckFunction());
+}
+
+void CArithmeticSetupDlg::OnMathOk(wxCommandEvent& event)
+{
+    if (CheckFunction() == -1)
+        event.Skip();
+}
+
+void CArithmeticSetupDlg::OnChar(wxKeyEvent& event)
+{
+    CExpressionCheck::ForwardChar(m_fn_text, event);
+}
+
+// The event table stands last, where nothing follows it (the formatter cannot parse it).
+// clang-format off
+wxBEGIN_EVENT_TABLE(CArithmeticSetupDlg, CZvoDialog)
+    EVT_BUTTON(ID_MATH_CHECK_BUTTON, CArithmeticSetupDlg::OnMathCheckButtonClick)
+    EVT_BUTTON(wxID_OK, CArithmeticSetupDlg::OnMathOk)
+    EVT_CHAR(CArithmeticSetupDlg::OnChar)
+wxEND_EVENT_TABLE()

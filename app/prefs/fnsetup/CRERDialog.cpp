@@ -1,0 +1,160 @@
+#include "CRERDialog.h"
+
+#include "CAcquisitionSettings.h"
+#include "CTraceLog.h"
+#include "FnSetupChannelData.h"
+#include "ZvoSaturatingCast.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cmath>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRERDialog, CZvoDialog);
+
+namespace {
+
+wxSpinCtrlDouble* RERSpin(wxWindow* parent, int id, double minimum, const wxString& text)
+{
+    auto* spin = new wxSpinCtrlDouble(parent, id, text, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, minimum,
+                                      1000, minimum, 1);
+    spin->SetDigits(0);
+    return spin;
+}
+
+// The whole number the field shows of a stored value: clamped to its range, then rounded.
+void SetWhole(wxSpinCtrlDouble* spin, double stored)
+{
+    const double clamped = std::isnan(stored) ? spin->GetMin() : std::clamp(stored, spin->GetMin(), spin->GetMax());
+    spin->SetValue(std::nearbyint(clamped));
+}
+
+} // namespace
+
+CRERDialog::CRERDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                       long style)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CRERDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                        const wxSize& size, long style)
+{
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
+    Centre();
+    return true;
+}
+
+void CRERDialog::CreateControls()
+{
+    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+    SetSizer(grid);
+    const int label_flags = wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL;
+    const int field_flags = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL;
+
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("RER Type")), 0, label_flags, 5);
+    const wxString types[NUM_TYPES] = {_("From VO2 & VCO2 Data"), _("Closed Small Animal Chamber"),
+                                       _("Open Small Animal Chamber")};
+    m_type_combo = new wxComboBox(this, ID_RER_TYPE_COMBOBOX, types[0], wxDefaultPosition, wxDefaultSize, NUM_TYPES,
+                                  types, wxCB_READONLY);
+    m_type_combo->SetSelection(0);
+    grid->Add(m_type_combo, 0, field_flags, 5);
+
+    const wxString placeholder[] = {_("Ch1")};
+    m_ch1_label = new wxStaticText(this, ID_RER_CH1_LABEL, _("VO2 Channel"));
+    grid->Add(m_ch1_label, 0, label_flags, 5);
+    m_ch1_combo = new wxComboBox(this, ID_RER_CH1_COMBOBOX, placeholder[0], wxDefaultPosition, wxSize(160, -1), 1,
+                                 placeholder, wxCB_READONLY);
+    grid->Add(m_ch1_combo, 0, field_flags, 5);
+    m_ch2_label = new wxStaticText(this, ID_RER_CH2_LABEL, _("VCO2 Channel"));
+    grid->Add(m_ch2_label, 0, label_flags, 5);
+    m_ch2_combo = new wxComboBox(this, ID_RER_CH2_COMBOBOX, placeholder[0], wxDefaultPosition, wxSize(160, -1), 1,
+                                 placeholder, wxCB_READONLY);
+    grid->Add(m_ch2_combo, 0, field_flags, 5);
+
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Time(s) to average")), 0, label_flags, 5);
+    m_average_spin = RERSpin(this, ID_RER_AVERAGE_SPINCTRL, 0, wxT("1"));
+    m_average_spin->SetValue(1);
+    grid->Add(m_average_spin, 0, field_flags, 5);
+    m_flow_label = new wxStaticText(this, ID_RER_FLOW_LABEL, _("Flow Rate (ml/min)"));
+    grid->Add(m_flow_label, 0, label_flags, 5);
+    m_flow_spin = RERSpin(this, ID_RER_FLOW_SPINCTRL, 0, wxT("0"));
+    grid->Add(m_flow_spin, 0, field_flags, 5);
+    m_delta_label = new wxStaticText(this, ID_RER_DELTA_LABEL, _("Delta Time(min)"));
+    grid->Add(m_delta_label, 0, label_flags, 5);
+    m_delta_spin = RERSpin(this, ID_RER_DELTA_SPINCTRL, 1, wxT("0"));
+    grid->Add(m_delta_spin, 0, field_flags, 5);
+
+    grid->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, label_flags, 5);
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    grid->Add(ok, 0, field_flags, 5);
+}
+
+void CRERDialog::SetDialogParameters(CAcquisitionSettings* settings, int index)
+{
+    m_cur_ch_index = index;
+    const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
+    m_ch1_combo->Clear();
+    m_ch2_combo->Clear();
+    AppendFnSetupChannels(*settings, index, *m_ch1_combo, entry.m_source_channels[0]);
+    AppendFnSetupChannels(*settings, index, *m_ch2_combo, entry.m_source_channels[1]);
+    SetWhole(m_average_spin, entry.m_parameters[1]);
+    SetWhole(m_flow_spin, entry.m_parameters[2]);
+    SetWhole(m_delta_spin, entry.m_parameters[4]);
+    // A type the list does not have (a new channel carries 8) is shown, and stored, as the
+    // first one, whose ratio is computed, rather than one that computes 0.
+    const int type = SaturatingCast<int>(entry.m_parameters[3]);
+    ChangeRERType(type >= 0 && type < NUM_TYPES ? type : 0);
+}
+
+void CRERDialog::ChangeRERType(int type)
+{
+    if (type < 0 || type >= NUM_TYPES)
+        return;
+    const bool chamber = type != 0;
+    m_ch1_label->SetLabel(chamber ? _("O2 Channel") : _("VO2 Channel"));
+    m_ch2_label->SetLabel(chamber ? _("CO2 Channel") : _("VCO2 Channel"));
+    m_flow_label->Hide();
+    m_flow_spin->Hide();
+    m_delta_label->Show(type == 1);
+    m_delta_spin->Show(type == 1);
+    m_type_combo->SetSelection(type);
+    Layout();
+}
+
+void CRERDialog::OnTypeComboboxSelected(wxCommandEvent&)
+{
+    ChangeRERType(m_type_combo->GetSelection());
+}
+
+void CRERDialog::GetSettings(CAcquisitionSettings* settings)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(wxString::Format(wxT("CRERDialog::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    // A list without a selection keeps the stored channel.
+    const int first = m_ch1_combo->GetSelection();
+    if (first != wxNOT_FOUND)
+        entry.m_source_channels[0] = FnSetupChannelOf(m_ch1_combo, first);
+    const int second = m_ch2_combo->GetSelection();
+    if (second != wxNOT_FOUND)
+        entry.m_source_channels[1] = FnSetupChannelOf(m_ch2_combo, second);
+    entry.m_parameters[1] = m_average_spin->GetValue();
+    entry.m_parameters[2] = m_flow_spin->GetValue();
+    entry.m_parameters[3] = std::max(0, m_type_combo->GetSelection());
+    entry.m_parameters[4] = m_delta_spin->GetValue();
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(
+            wxString::Format(wxT("\t: ch1 = %d ch2 = %d \n"), entry.m_source_channels[0], entry.m_source_channels[1]));
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CRERDialog, CZvoDialog)
+    EVT_COMBOBOX(ID_RER_TYPE_COMBOBOX, CRERDialog::OnTypeComboboxSelected)
+wxEND_EVENT_TABLE()

@@ -1,0 +1,49 @@
+#include "CSourceChannelList.h"
+
+#include "CCompChannelSettings.h"
+
+#include <wx/combobox.h>
+
+#include <cstdint>
+
+void CSourceChannelList::Append(wxComboBox* list, const wxString& title, int mapped)
+{
+    list->Append(title, reinterpret_cast<void*>(static_cast<intptr_t>(mapped)));
+}
+
+int CSourceChannelList::MappedIndexAt(const wxComboBox* list, int item)
+{
+    return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
+}
+
+void CSourceChannelList::Offer(wxComboBox* const* lists, const int* wanted, int count,
+                               const std::map<int, wxString>& titles, int below)
+{
+    for (int k = 0; k < count; ++k)
+        lists[k]->Clear();
+    int i = 0;
+    for (const auto& [mapped, title] : titles) {
+        if (mapped >= below)
+            break;
+        for (int k = 0; k < count; ++k) {
+            Append(lists[k], title, mapped);
+            if (wanted[k] == mapped)
+                lists[k]->SetSelection(i);
+        }
+        ++i;
+    }
+}
+
+void CSourceChannelList::ReadSelected(const wxComboBox* list, int& stored)
+{
+    const int selected = list->GetSelection();
+    if (selected != wxNOT_FOUND)
+        stored = MappedIndexAt(list, selected);
+}
+
+wxString CSourceChannelList::SourcesTraceLine(const CCompChannelSettings& entry)
+{
+    return wxString::Format(wxT("\t: ch1 = %d ch2 = %d ch3 = %d ch4 = %d fn_str = %s\n"), entry.m_source_channels[0],
+                            entry.m_source_channels[1], entry.m_source_channels[2], entry.m_source_channels[3],
+                            entry.m_expression);
+}
