@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/init.h>
@@ -286,14 +288,10 @@ void MetabolicDialogOpen(benchmark::State& state)
 }
 BENCHMARK(MetabolicDialogOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The VCO2 vs VO2 graph of 3,600 breath rows (an hour at a breath a second) drawn again and
-// painted, as a dragged marker or a changed row check redraws it; a 60 Hz frame is 16.7 ms.
-void MetabolicVslopeRedraw3600(benchmark::State& state)
+// An hour of breath rows, one a second, on a ramp: time, VO2, VCO2 with its bend, heart
+// rate and work rate.
+std::vector<std::vector<double>> RampRows3600()
 {
-    MetabolicBench& b = *g_metabolic_bench;
-    auto* dialog = new CMetabolicCalculationsDialog(b.frame, &b.document, 1);
-    dialog->UpdateDialogWithData(&b.document);
-    dialog->Show();
     const CMetabolicColumns columns = CMetabolicColumns::ForMode(1);
     std::vector<std::vector<double>> rows(3600, std::vector<double>(21, 0.0));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -303,11 +301,28 @@ void MetabolicVslopeRedraw3600(benchmark::State& state)
         rows[i][size_t(columns.rel_vo2)] = vo2;
         rows[i][size_t(columns.rel_vco2)] = 0.85 * vo2 + (ramp > 0.6 ? 30 * (ramp - 0.6) : 0.0);
         rows[i][size_t(columns.hr)] = 70 + 115 * ramp;
+        rows[i][size_t(columns.watts)] = 300 * ramp;
     }
-    dialog->m_cycle_values = rows;
-    dialog->m_cycle_texts.assign(rows.size(), wxString());
+    return rows;
+}
+
+CMetabolicCalculationsDialog* RampDialog(MetabolicBench& b)
+{
+    auto* dialog = new CMetabolicCalculationsDialog(b.frame, &b.document, 1);
+    dialog->UpdateDialogWithData(&b.document);
+    dialog->Show();
+    dialog->m_cycle_values = RampRows3600();
+    dialog->m_cycle_texts.assign(dialog->m_cycle_values.size(), wxString());
     dialog->OnRawDataChanged();
     wxTheApp->ProcessIdle();
+    return dialog;
+}
+
+// The VCO2 vs VO2 graph of 3,600 breath rows (an hour at a breath a second) drawn again and
+// painted, as a dragged marker or a changed row check redraws it; a 60 Hz frame is 16.7 ms.
+void MetabolicVslopeRedraw3600(benchmark::State& state)
+{
+    CMetabolicCalculationsDialog* dialog = RampDialog(*g_metabolic_bench);
     for (auto _ : state) {
         dialog->DrawVCO2_VO2Graph();
         dialog->m_xy_chart->Refresh();
@@ -320,6 +335,40 @@ void MetabolicVslopeRedraw3600(benchmark::State& state)
     wxTheApp->ProcessIdle();
 }
 BENCHMARK(MetabolicVslopeRedraw3600)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A custom graph of four lines of 3,600 points each against the work rate, drawn again and
+// painted, as a colour change or a plot button redraws it.
+void MetabolicCustomGraphRedraw3600(benchmark::State& state)
+{
+    CMetabolicCalculationsDialog* dialog = RampDialog(*g_metabolic_bench);
+    const CMetabolicColumns columns = CMetabolicColumns::ForMode(1);
+    const int variables[4] = {columns.rel_vo2, columns.rel_vco2, columns.hr, columns.time};
+    wxGrid* sheet = dialog->m_CustomYSheet[0];
+    for (int r = 0; r < 4; ++r) {
+        // The time column is no table variable: the fourth line is the work rate itself.
+        const int k = variables[r] == columns.time ? columns.watts : variables[r];
+        sheet->SetCellValue(r, 0, dialog->m_short_labels[k]);
+        sheet->SetCellValue(r, 2, wxT("Line"));
+    }
+    dialog->m_CustomXChoice[0]->SetSelection(columns.watts - 1);
+    for (unsigned i = 0; i < unsigned(dialog->m_cycle_values.size()); ++i)
+        dialog->m_cycle_list->Check(i, true);
+    dialog->m_CustomGraphIndex = 0;
+    for (auto _ : state) {
+        dialog->Draw_Custom_Graph();
+        dialog->m_xy_chart->Refresh();
+        dialog->m_xy_chart->Update();
+    }
+    size_t points = 0;
+    for (const auto* series : dialog->m_graph_series)
+        points += series ? series->size() : 0;
+    state.counters["points"] = double(points);
+    if (points < 4 * 3600)
+        state.SkipWithError("the four lines were not drawn");
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(MetabolicCustomGraphRedraw3600)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

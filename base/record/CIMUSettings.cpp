@@ -6,6 +6,10 @@
 
 namespace {
 
+// The orientation display divides by the maximum acceleration and the set-up dialog keeps
+// it in this range; a record from outside is held to the same.
+constexpr int32_t MIN_ACCELERATION = 1;
+constexpr int32_t MAX_ACCELERATION = 100;
 
 } // namespace
 
@@ -45,11 +49,14 @@ long CIMUSettings::LoadFile(wxInputStream& stream)
     wxCLocaleTextInputStream text(stream, wxT(" \t"), wxConvUTF8);
     while (stream.IsOk()) {
         const wxString line = text.ReadLine();
-        if (line.Contains(wxT("END_IMU_Settings")))
+        // An older "Views.txt" has no record here: its piece ends at "END_FILE", which the
+        // piece reader still needs to see.
+        if (line.Contains(wxT("END_IMU_Settings")) || line.Contains(wxT("END_FILE")))
             break;
         if (line.Contains(wxT("BEGIN_IMU_Settings"))) {
             const std::vector<wxString> fields = CRecordLine::SplitFields(line, CRecordLine::GROUP_SEPARATOR);
-            m_max_acceleration = CRecordLine::FieldInt(fields, 1, m_max_acceleration);
+            m_max_acceleration =
+                std::clamp(CRecordLine::FieldInt(fields, 1, m_max_acceleration), MIN_ACCELERATION, MAX_ACCELERATION);
         }
         if (line.Contains(wxT("IMU_Settings_VECTOR"))) {
             IMU_Setup imu;

@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CDisplayChannel;
@@ -34,6 +35,7 @@ class wxStaticText;
 class wxTextCtrl;
 struct CLegend;
 struct CYaxisData;
+class wxGridEvent;
 
 // One result row per breath (breath by breath, mode 1, settings record 3, 21 parameters) or
 // per averaging period (mixing chamber, any other mode, record 4, 20 parameters) of the block
@@ -186,6 +188,43 @@ public:
     void DrawTV_VE_Graph();
     void DrawPCT_FatGraph();
     void DrawFat_HR_Graph();
+    // Against the work rate, over the exercise rows; "No Energy Channel Selected." without one.
+    void DrawVE_WATTS_Graph();
+    void DrawHRVO2HR_WATTS_Graph();
+    void DrawVO2VCO2_WATTS_Graph();
+    void DrawVEVO2VEVCO2_WATTS_Graph();
+    void DrawREE_WATTS_Graph();
+    // The subject's earlier tests and the analysed one, each as a plateau above its date.
+    void DrawTrendHRGraph();
+    void DrawTrendVO2Graph();
+    void DrawTrendVCO2Graph();
+    // The summary of the analysed test and its dated record m_CurrentTest; false while that
+    // summary cannot be computed yet.
+    bool UpdateCalculations();
+
+    // ---- Custom graphs.
+    // "Plot Graph1" and "Plot Graph2": the table's open edit kept, then the graph drawn.
+    void OnPlotCustomGraph(wxCommandEvent& event);
+    void OnPlotCustomGraph2(wxCommandEvent& event);
+    // Custom graph m_CustomGraphIndex: the chosen X column against the table's variables.
+    void Draw_Custom_Graph();
+    // A double click in a table's "Color" column: that row's colour, shared by both graphs.
+    void OnCustomYAxisDoubleClick(wxGridEvent& event);
+    // A double click on any graph selects the first checked row within 1 % of the X span.
+    void OnGraphDoubleClick(wxCommandEvent& event);
+
+    // ---- Subject files.
+    // "Load Subject": the subject fields and the earlier tests from a chosen file; Cancel
+    // changes nothing.
+    void OnLoadSubject(wxCommandEvent& event);
+    // "Save Subject": the subject, the earlier tests and the analysed test into a chosen file.
+    void OnSaveSubject(wxCommandEvent& event);
+    // The subject file at path read into the fields and the earlier tests; false, with
+    // nothing changed, for a file that holds no subject.
+    bool LoadSubjectFrom(const wxString& path);
+    // The subject file written under a temporary name and renamed over path, so that a
+    // failed write keeps the old file; false, with a message, when it cannot be written.
+    bool SaveSubjectTo(const wxString& path);
     // The graph menu's labels by graph number, 0 to 17.
     static const char* const GRAPH_LABELS[18];
 
@@ -424,7 +463,20 @@ private:
     void SetMultiAxes(const wxString& x_title, bool time, const std::vector<CYaxisData>& axes);
     // The time axis of the time graphs: 0 to the last row's time (twice it with one row).
     void SetTimeBounds();
+    // The values of a test (null: the analysed one) as plateau heights, red, blue, green.
+    using TrendValues = std::function<std::array<double, 3>(const CSubjectTimedData* test)>;
+    void DrawTrendGraph(const TrendValues& values, const wxString& title, const wxString (&legends)[3]);
+    // A result row, and a quantity of it as a fraction of its axis.
+    using RowValues = std::vector<double>;
+    using RowPlace = std::function<double(const RowValues& row)>;
+    // The checked rows before the exercise end into m_Points1 (black) and, when red is
+    // given, m_Points2, each at its place on the X axis between m_x_min and m_x_max.
+    void PlotExerciseRows(int x_column, const RowPlace& black, const RowPlace& red);
+    void DrawWorkRateGraph(int number, const RowPlace& black, const RowPlace& red, const std::vector<CYaxisData>& axes);
     void ShowNotBuiltGraph();
+    void PlotCustomGraph(int index);
+    // The result column 2 to N - 1 whose short label is the text exactly; -1 for none.
+    int ColumnOfShortLabel(const wxString& label) const;
     // The expired volume against the column over the exercise rows: graphs 2 and 3.
     void DrawVentilationGraph(int number, int x_column, double x_max, double x_min, const wxString& x_title);
     // "No Heart Rate Channel Selected." and the like.

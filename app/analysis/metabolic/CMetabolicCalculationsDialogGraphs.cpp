@@ -10,6 +10,7 @@
 #include "CXYDataChart.h"
 #include "CZvoMessageHook.h"
 #include "CZvoOnlineCalcData.h"
+#include "MetabolicGraphPlacing.h"
 
 #include <wx/checklst.h>
 #include <wx/grid.h>
@@ -49,55 +50,15 @@ enum Graph
 // The order of the menu: the fat graphs before the work-rate graphs, the trends last.
 const int MENU_ORDER[] = {0, 1, 2, 3, 4, 5, 11, 12, 6, 7, 8, 9, 10, 16, 17, 13, 14, 15};
 
-const wxColour GREY(192, 192, 192);
-constexpr int DOTS = 0;
-constexpr int THIN_LINE = 2;
-constexpr int ZONE_STRIP = 9;
-constexpr int FILLED = 14;
-
-// A value's place on an axis as a fraction; not a number when the axis has no range, so
-// that the point is left out rather than divided by zero.
-double Place(double v, double min, double max)
-{
-    const double span = max - min;
-    if (!(span != 0) || !std::isfinite(span))
-        return std::nan("");
-    return (v - min) / span;
-}
-
-bool Finite(const wxPoint2DDouble& p)
-{
-    return std::isfinite(p.m_x) && std::isfinite(p.m_y);
-}
-
-void Append(std::vector<wxPoint2DDouble>& points, double x, double y)
-{
-    const wxPoint2DDouble p(x, y);
-    if (Finite(p))
-        points.push_back(p);
-}
-
-double Cell(const std::vector<double>& row, int column)
-{
-    return CMetabolicColumns::Cell(row, column, std::nan(""));
-}
-
-CYaxisData Axis(const wxString& title, double max, double min, const wxColour& colour)
-{
-    CYaxisData axis;
-    axis.m_title = title;
-    axis.m_ymax = float(max);
-    axis.m_ymin = float(min);
-    axis.m_colour = CZvoColour(colour.Red(), colour.Green(), colour.Blue());
-    return axis;
-}
-
-wxString LongLabel(int column)
-{
-    return CZvoOnlineCalcData::Online_MB_Long_Labels[size_t(column)];
-}
+using DrawOperation = void (CMetabolicCalculationsDialog::*)();
+const DrawOperation WORK_RATE_GRAPHS[] = {
+    &CMetabolicCalculationsDialog::DrawVE_WATTS_Graph, &CMetabolicCalculationsDialog::DrawHRVO2HR_WATTS_Graph,
+    &CMetabolicCalculationsDialog::DrawVO2VCO2_WATTS_Graph, &CMetabolicCalculationsDialog::DrawVEVO2VEVCO2_WATTS_Graph,
+    &CMetabolicCalculationsDialog::DrawREE_WATTS_Graph};
 
 } // namespace
+
+using namespace metabolic_graph;
 
 // ---- The menu and the dispatch.
 
@@ -167,8 +128,8 @@ void CMetabolicCalculationsDialog::ViewGraph()
             ShowGraphMessage(_("No Heart Rate Channel Selected."));
             return;
         }
-        ShowNotBuiltGraph();
-        return;
+        (this->*WORK_RATE_GRAPHS[m_graph_view - 6])();
+        break;
     case FAT_CARB:
         DrawPCT_FatGraph();
         break;
@@ -178,13 +139,17 @@ void CMetabolicCalculationsDialog::ViewGraph()
     case 16:
     case 17:
         m_CustomGraphIndex = m_graph_view - 16;
-        ShowNotBuiltGraph();
-        return;
+        Draw_Custom_Graph();
+        break;
     case 13:
+        DrawTrendHRGraph();
+        break;
     case 14:
+        DrawTrendVO2Graph();
+        break;
     case 15:
-        ShowNotBuiltGraph();
-        return;
+        DrawTrendVCO2Graph();
+        break;
     default:
         break;
     }
@@ -253,6 +218,22 @@ void CMetabolicCalculationsDialog::SetTimeBounds()
     const double last = Cell(m_cycle_values.back(), m_ColTime);
     m_x_min = 0;
     m_x_max = n > 0 ? last * double((n + 1) / n) : 0.0;
+}
+
+void CMetabolicCalculationsDialog::PlotExerciseRows(int x_column, const RowPlace& black, const RowPlace& red)
+{
+    m_Points1.clear();
+    m_Points2.clear();
+    const int n = std::min(m_ExerciseRows, m_num_cycles);
+    for (int i = 0; i < n; ++i) {
+        if (!RowShown(i))
+            continue;
+        const RowValues& row = m_cycle_values[size_t(i)];
+        const double x = Place(Cell(row, x_column), m_x_min, m_x_max);
+        Append(m_Points1, x, black(row));
+        if (red)
+            Append(m_Points2, x, red(row));
+    }
 }
 
 // ---- The graphs.
@@ -403,14 +384,8 @@ void CMetabolicCalculationsDialog::DrawVentilationGraph(int number, int x_column
     m_x_min = x_min;
     m_y_max = m_MaxVE;
     m_y_min = m_MinVE;
-    m_Points1.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        Append(m_Points1, Place(Cell(row, x_column), m_x_min, m_x_max), Place(Cell(row, m_ColVE), m_y_min, m_y_max));
-    }
+    PlotExerciseRows(
+        x_column, [this](const RowValues& row) { return Place(Cell(row, m_ColVE), m_y_min, m_y_max); }, nullptr);
     ShowSeries({&m_Points1, nullptr}, {*wxBLACK, GREY}, {});
     SetValueAxes(x_title, false, LongLabel(14));
     m_xy_chart->SetNumCursors(0, false, 1, false);
@@ -429,17 +404,9 @@ void CMetabolicCalculationsDialog::DrawHRVCO2_VO2_Graph()
     m_x_min = m_MinVO2;
     m_y_max = m_MaxVCO2;
     m_y_min = m_MinVCO2;
-    m_Points1.clear();
-    m_Points2.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        const double x = Place(Cell(row, m_ColRelVO2), m_x_min, m_x_max);
-        Append(m_Points1, x, Place(Cell(row, m_ColRelVCO2), m_y_min, m_y_max));
-        Append(m_Points2, x, Place(Cell(row, m_ColHR), m_MinHR, m_MaxHRAxis));
-    }
+    PlotExerciseRows(
+        m_ColRelVO2, [this](const RowValues& row) { return Place(Cell(row, m_ColRelVCO2), m_y_min, m_y_max); },
+        [this](const RowValues& row) { return Place(Cell(row, m_ColHR), m_MinHR, m_MaxHRAxis); });
     ShowSeries({nullptr, nullptr, &m_Points1, &m_Points2}, {GREY, GREY, *wxBLACK, *wxRED}, {});
     SetMultiAxes(LongLabel(4), false,
                  {Axis(LongLabel(5), m_MaxVCO2, m_MinVCO2, *wxBLACK), Axis(wxT("HR"), m_MaxHRAxis, m_MinHR, *wxRED)});
@@ -466,15 +433,10 @@ void CMetabolicCalculationsDialog::DrawTV_VE_Graph()
     m_x_min = m_MinVE;
     m_y_max = m_MaxTV;
     m_y_min = m_MinTV;
-    m_Points1.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        Append(m_Points1, Place(Cell(row, m_ColVE), m_x_min, m_x_max),
-               Place(Cell(row, CMetabolicColumns::BREATH_TV), m_y_min, m_y_max));
-    }
+    PlotExerciseRows(
+        m_ColVE,
+        [this](const RowValues& row) { return Place(Cell(row, CMetabolicColumns::BREATH_TV), m_y_min, m_y_max); },
+        nullptr);
     ShowSeries({nullptr, nullptr, &m_Points1}, {GREY, GREY, *wxBLACK}, {});
     SetValueAxes(LongLabel(14), false, LongLabel(11));
     m_xy_chart->SetNumCursors(0, false, 1, false);
@@ -533,15 +495,8 @@ void CMetabolicCalculationsDialog::DrawFat_HR_Graph()
     m_x_max = m_MaxHRAxis;
     m_y_min = 0;
     m_y_max = (m_MaxFatPct / 10) * 10 + 10;
-    m_Points1.clear();
-    m_Points2.clear();
-    const int n = std::min(m_ExerciseRows, m_num_cycles);
-    for (int i = 0; i < n; ++i) {
-        if (!RowShown(i))
-            continue;
-        const std::vector<double>& row = m_cycle_values[size_t(i)];
-        Append(m_Points1, Place(Cell(row, m_ColHR), m_x_min, m_x_max), Place(Cell(row, m_ColFat), m_y_min, m_y_max));
-    }
+    PlotExerciseRows(
+        m_ColHR, [this](const RowValues& row) { return Place(Cell(row, m_ColFat), m_y_min, m_y_max); }, nullptr);
     std::vector<std::vector<wxPoint2DDouble>*> series;
     std::vector<wxColour> colours;
     std::vector<int> styles;

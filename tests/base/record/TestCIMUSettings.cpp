@@ -4,6 +4,8 @@
 #include "ZvoRecordText.h"
 #include "ZvoTestSupport.h"
 
+#include "wxCLocaleTextInputStream.h"
+
 #include <wx/mstream.h>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,46 @@ TEST(IMUSettings, ShortLongAndMissingRecords)
     EXPECT_EQ(Slots(settings.m_imu_vector[0]), (std::vector<int32_t>{5, 6, 7, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(Slots(settings.m_imu_vector[1]), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(Slots(settings.m_imu_vector[2]), (std::vector<int32_t>{-1, -1, 3, -1, -1, -1, -1, -1, -1}));
+}
+
+// The orientation display divides by the maximum acceleration: a record from outside is held
+// to the dialog's 1 to 100, so 0 never divides by zero and a negative value never mirrors.
+TEST(IMUSettings, MaximumAccelerationFromAFileIsHeldToOneToAHundred)
+{
+    const struct
+    {
+        const char* field;
+        int32_t expected;
+    } cases[] = {{"0", 1}, {"-4", 1}, {"1", 1}, {"37", 37}, {"100", 100}, {"101", 100}, {"2147483647", 100}};
+    for (const auto& c : cases) {
+        CIMUSettings settings;
+        Load(settings, std::string("BEGIN_IMU_Settings:\x1D") + c.field + "\x1D\nEND_IMU_Settings:\n");
+        EXPECT_EQ(settings.m_max_acceleration, c.expected) << c.field;
+    }
+}
+
+// An older "Views.txt" has no IMU record: the reader stops at the piece's "END_FILE" and
+// leaves what follows it to the next reader.
+TEST(IMUSettings, APieceWithoutTheRecordStopsAtItsEndLine)
+{
+    zvotest::TextInput in("END_StimRespMeasurementSettings:\r\nEND_FILE\r\nNEXT_PIECE\r\n");
+    CIMUSettings settings;
+    settings.m_max_acceleration = 5;
+    settings.m_imu_vector.resize(2);
+    EXPECT_EQ(settings.LoadFile(in.stream), 0);
+    EXPECT_TRUE(settings.m_imu_vector.empty());
+    EXPECT_EQ(settings.m_max_acceleration, 5);
+    wxCLocaleTextInputStream rest(in.stream, wxT(" \t"), wxConvUTF8);
+    EXPECT_EQ(rest.ReadLine(), wxT("NEXT_PIECE"));
+
+    // CR LF record lines read as LF ones.
+    zvotest::TextInput crlf("BEGIN_IMU_Settings:\x1D"
+                            "3\x1D\r\nIMU_Settings_VECTOR:\x1D"
+                            "4\x1D\r\nEND_IMU_Settings:\r\nEND_FILE\r\n");
+    EXPECT_EQ(settings.LoadFile(crlf.stream), 0);
+    EXPECT_EQ(settings.m_max_acceleration, 3);
+    ASSERT_EQ(settings.m_imu_vector.size(), 1u);
+    EXPECT_EQ(Slots(settings.m_imu_vector[0]), (std::vector<int32_t>{4, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 } // namespace

@@ -191,16 +191,24 @@ TEST(StimRespMeasurementSettings, WithoutTheRecordTheNextRecordsAreLeftToTheirRe
     wxMemoryOutputStream imu_out;
     imu.WriteFile(imu_out);
     const std::string imu_text = zvotest::BytesOf(imu_out);
-    for (const std::string& rest : {imu_text + "END_FILE\n", std::string("END_FILE\n") + imu_text}) {
+    // The IMU record stands before the piece's end line; after that line it belongs to
+    // what follows the piece, and the IMU reader stops there.
+    const struct
+    {
+        std::string rest;
+        int32_t max_acceleration;
+        size_t imus;
+    } cases[] = {{imu_text + "END_FILE\n", 8, 2u}, {std::string("END_FILE\n") + imu_text, 1, 0u}};
+    for (const auto& c : cases) {
         CStimRespMeasurementSettings settings;
         settings.m_stimuli.resize(2);
-        zvotest::TextInput in("NUM_ONLINE_BP_STRUCT_8 junk\n" + rest);
+        zvotest::TextInput in("NUM_ONLINE_BP_STRUCT_8 junk\n" + c.rest);
         EXPECT_EQ(settings.LoadFile(in.stream), 0);
         EXPECT_TRUE(settings.m_stimuli.empty());
         CIMUSettings read;
         read.LoadFile(in.stream);
-        EXPECT_EQ(read.m_max_acceleration, 8);
-        EXPECT_EQ(read.m_imu_vector.size(), 2u);
+        EXPECT_EQ(read.m_max_acceleration, c.max_acceleration);
+        EXPECT_EQ(read.m_imu_vector.size(), c.imus);
     }
     // A stimulus named after the later records is still a stimulus.
     CStimRespMeasurementSettings named;

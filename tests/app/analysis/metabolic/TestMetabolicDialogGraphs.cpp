@@ -2,7 +2,7 @@
 // and the zones' statistics, the anaerobic threshold from the automatic or the dragged
 // segments and the heart rate at it, the graph menu of each mode, the graphs' channel checks
 // and the graphs drawn.
-#include "MetabolicRampRecording.h"
+#include "MetabolicDialogFixture.h"
 
 #include "AppResources.h"
 #include "CChannelUnitsSettings.h"
@@ -33,92 +33,10 @@
 
 namespace {
 
-using Dialog = CMetabolicCalculationsDialog;
+using zvotest::Dialog;
 
-// Answers the messages through the hook, keeping their texts: Yes to a question when `yes`.
-class Boxes
-{
-public:
-    Boxes()
-    {
-        CZvoMessageHook::Install([this](const wxString& text, const wxString& caption, long style) {
-            messages.push_back(text);
-            captions.push_back(caption);
-            if (style & wxYES_NO)
-                return yes ? wxYES : wxNO;
-            return wxOK;
-        });
-    }
-    ~Boxes() { CZvoMessageHook::Uninstall(); }
-    Boxes(const Boxes&) = delete;
-    Boxes& operator=(const Boxes&) = delete;
-    std::vector<wxString> messages;
-    std::vector<wxString> captions;
-    bool yes = false;
-};
-
-class MetabolicGraphsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = wxT("/lab/ramp test 3.zvo");
-        CNotBuiltReport::ForgetShown();
-        zvotest::RecordMetabolicRamp(document, zvotest::MetabolicRampTitles(),
-                                     wxDateTime(4, wxDateTime::Mar, 2026, 10, 15, 30, 250));
-    }
-    void TearDown() override
-    {
-        if (dialog) {
-            frame->SetAnalysisDialog(Dialog::MIXING_CHAMBER_TYPE, nullptr);
-            dialog->Destroy();
-        }
-        delete frame;
-        zvotest::Settle();
-    }
-    // The dialog of the mode, bound and calculated.
-    Dialog* Calculated(int mode)
-    {
-        if (dialog) {
-            frame->SetAnalysisDialog(Dialog::MIXING_CHAMBER_TYPE, nullptr);
-            dialog->Destroy();
-            zvotest::Settle();
-        }
-        dialog = new Dialog(frame, &document.doc, mode);
-        frame->SetAnalysisDialog(Dialog::MIXING_CHAMBER_TYPE, dialog);
-        dialog->UpdateDialogWithData(&document.doc);
-        Press(dialog, Dialog::ID_CALCULATE);
-        return dialog;
-    }
-    static void Press(Dialog* d, int id)
-    {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(d->FindWindow(id));
-        d->GetEventHandler()->ProcessEvent(event);
-    }
-    static void Send(Dialog* d, int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        d->GetEventHandler()->ProcessEvent(event);
-    }
-    static void View(Dialog* d, int graph) { Send(d, Dialog::ID_FIRST_GRAPH + graph); }
-    static CMetabolicZones Zones(const Dialog* d)
-    {
-        CMetabolicZones zones;
-        zones.low_hr = d->m_ZoneLowHR;
-        zones.high_hr = d->m_ZoneHighHR;
-        return zones;
-    }
-
-    zvotest::LabelHooks hooks;
-    zvotest::AppEnvironment environment;
-    zvotest::TestDocument document{environment.UserFolder()};
-    zvotest::DocumentFrameHost host{document.doc};
-    CMainFrame* frame = nullptr;
-    Dialog* dialog = nullptr;
-};
+using MetabolicGraphsTest = zvotest::MetabolicDialogFixture;
+using zvotest::Boxes;
 
 TEST_F(MetabolicGraphsTest, EachRowTakesItsZoneColourAndTheZonesTheirStatistics)
 {
@@ -330,15 +248,23 @@ TEST_F(MetabolicGraphsTest, TheGraphsDrawnAndThoseThatNeedAChannel)
     }
     EXPECT_TRUE(boxes.messages.empty());
 
-    // A graph that is not built yet empties the chart and says so.
+    // The work-rate graphs against the ramp's watts, and a trend over no earlier tests.
+    for (int graph : {6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(graph);
+        View(d, graph);
+        EXPECT_EQ(d->m_graph_view, graph);
+        EXPECT_EQ(d->m_GraphXCol, d->m_ColWatts);
+        EXPECT_FALSE(d->m_Points1.empty());
+    }
     View(d, 13);
-    EXPECT_TRUE(d->m_graph_series.empty());
-    EXPECT_EQ(d->m_StatusText->GetLabel(), CNotBuiltReport::Text("Trend HR"));
-    // Calculating again with it chosen still says so.
+    EXPECT_EQ(d->m_graph_series.size(), 3u);
+    EXPECT_EQ(d->m_x_max, 5);
+    // Calculating again with it chosen draws it again.
     Press(d, Dialog::ID_CALCULATE);
     zvotest::Settle();
     EXPECT_EQ(d->m_graph_view, 13);
-    EXPECT_EQ(d->m_StatusText->GetLabel(), CNotBuiltReport::Text("Trend HR"));
+    EXPECT_EQ(d->m_graph_series.size(), 3u);
+    EXPECT_TRUE(boxes.messages.empty());
 
     // Without a heart-rate channel or a work rate the graphs that need one refuse.
     d->m_HRCh = -1;

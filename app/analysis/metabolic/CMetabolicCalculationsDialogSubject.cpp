@@ -1,0 +1,116 @@
+// "Load Subject" and "Save Subject" of the metabolic analysis dialog: the subject file is
+// read and written by CSubject; the dialog only moves its controls in and out.
+#include "CMetabolicCalculationsDialog.h"
+
+#include "CMainFrame.h"
+#include "CSubject.h"
+#include "CZvoMessageHook.h"
+
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/wfstream.h>
+
+namespace {
+
+wxString SubjectWildcard()
+{
+    return _("Zarvo Subject file (*.zvosub)|*.zvosub");
+}
+
+wxString ChosenPath(const CMainFrame::FileChooserAnswer& answer)
+{
+    return wxFileName(answer.folder, answer.file_name).GetFullPath();
+}
+
+} // namespace
+
+void CMetabolicCalculationsDialog::OnLoadSubject(wxCommandEvent&)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Subject Data");
+    request.wildcard = SubjectWildcard();
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    // Cancel leaves the subject, its maximum heart rate and the zones as they were.
+    if (answer.result != wxID_OK)
+        return;
+    LoadSubjectFrom(ChosenPath(answer));
+}
+
+bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
+{
+    wxFileInputStream in(path);
+    if (!in.IsOk())
+        return false;
+    CSubject subject;
+    wxDateTime current = m_TestTime;
+    if (!subject.ReadFile(in, current))
+        return false;
+    m_PreviousTests = subject.m_earlier_tests;
+    m_NameText->SetValue(subject.m_name);
+    m_AgeSpin->SetValue(subject.m_age);
+    if (subject.m_sex >= 0 && unsigned(subject.m_sex) < m_SexCombo->GetCount())
+        m_SexCombo->SetSelection(subject.m_sex);
+    if (subject.m_weight_units >= 0 && unsigned(subject.m_weight_units) < m_WeightUnitCombo->GetCount())
+        m_WeightUnitCombo->SetSelection(subject.m_weight_units);
+    if (subject.m_height_units >= 0 && unsigned(subject.m_height_units) < m_HeightUnitCombo->GetCount())
+        m_HeightUnitCombo->SetSelection(subject.m_height_units);
+    m_WeightSpin->SetValue(int(subject.m_weight));
+    m_HeightSpin->SetValue(int(subject.m_height));
+    // The reader gives 220 less the age when the file names no maximum heart rate.
+    m_MaxHRSpin->SetValue(subject.m_max_hr);
+    CalculateSubjectHrZones(false);
+    return true;
+}
+
+void CMetabolicCalculationsDialog::OnSaveSubject(wxCommandEvent&)
+{
+    if (!UpdateCalculations()) {
+        CZvoMessageHook::ShowMessage(_("The subject cannot be saved yet: the test's summary is not built yet."),
+                                     _("Message"), wxOK | wxCENTRE);
+        return;
+    }
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Subject Data");
+    request.file_name = m_NameText->GetValue();
+    request.wildcard = SubjectWildcard();
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    SaveSubjectTo(ChosenPath(answer));
+}
+
+bool CMetabolicCalculationsDialog::SaveSubjectTo(const wxString& path)
+{
+    CSubject subject;
+    subject.m_name = m_NameText->GetValue();
+    subject.m_age = m_AgeSpin->GetValue();
+    subject.m_sex = m_SexCombo->GetSelection();
+    subject.m_weight_units = m_WeightUnitCombo->GetSelection();
+    subject.m_height_units = m_HeightUnitCombo->GetSelection();
+    subject.m_weight = float(m_WeightSpin->GetValue());
+    subject.m_height = float(m_HeightSpin->GetValue());
+    subject.m_max_hr = m_MaxHRSpin->GetValue();
+    subject.m_earlier_tests = m_PreviousTests;
+    subject.m_current_test = m_CurrentTest;
+    // Written beside the file and renamed over it only when whole: a failed write keeps
+    // the subject's old file.
+    const wxString temporary = path + wxT(".part");
+    bool written = false;
+    {
+        wxFileOutputStream out(temporary);
+        written = out.IsOk() && subject.WriteFile(out) && out.Close();
+    }
+    if (written)
+        written = wxRenameFile(temporary, path, true);
+    if (!written) {
+        if (wxFileExists(temporary))
+            wxRemoveFile(temporary);
+        CZvoMessageHook::ShowMessage(wxString::Format(_("The subject file %s could not be written."), path),
+                                     _("Message"), wxOK | wxICON_ERROR | wxCENTRE);
+    }
+    return written;
+}
