@@ -147,14 +147,14 @@ def close_and_check(process, main_window, home):
 
 def chart_area(name):
     """The raw RGB bytes of the screen's chart area (below the control row, above the
-    bottom row)."""
-    path = os.path.join(tempfile.gettempdir(), name)
-    subprocess.run(["import", "-window", "root", "-crop", "900x500+80+120", "+repage", "rgb:" + path],
-                   check=True, timeout=30)
-    with open(path, "rb") as raw:
-        data = raw.read()
-    os.remove(path)
-    return data
+    bottom row). The picture goes through a folder of this run's own: checks running at
+    once on one machine never read each other's pictures."""
+    with tempfile.TemporaryDirectory(prefix="plurimond_chart_") as folder:
+        path = os.path.join(folder, name)
+        subprocess.run(["import", "-window", "root", "-crop", "900x500+80+120", "+repage", "rgb:" + path],
+                       check=True, timeout=30)
+        with open(path, "rb") as raw:
+            return raw.read()
 
 
 def buffer_values(path):
