@@ -2,7 +2,7 @@
 #include "zvoRichTextHTMLHandler.h"
 
 #include "OdtNumberText.h"
-#include "wxRichTextSpecialObject.h"
+#include "wxRichTextUrlObject.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "wxAutomaticStylesHelper.h"
 
 #include "AutomaticStyleSupport.h"
-#include "wxRichTextSpecialObject.h"
+#include "wxRichTextUrlObject.h"
 
 #include <wx/intl.h>
 #include <wx/richtext/richtextctrl.h>

@@ -6,7 +6,7 @@
 
 #include "FileUtilities.h"
 #include "wxAutomaticStylesHelper.h"
-#include "wxRichTextSpecialObject.h"
+#include "wxRichTextUrlObject.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>

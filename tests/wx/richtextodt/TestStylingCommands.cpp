@@ -2,7 +2,7 @@
 // journals, undo and the sheet-changed event, links of plain runs and special objects, the
 // selection commands and the typing style.
 #include "StylingTestSupport.h"
-#include "wxRichTextSpecialObject.h"
+#include "wxRichTextUrlObject.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "OdtTestSupport.h"
 #include "wbProperties.h"
 #include "wbPropertyCategory.h"
-#include "wxRichTextSpecialObject.h"
-#include "wxRichTextSpecialObjectTemplate.h"
-#include "wxRichTextSpecialObjectTemplates.h"
+#include "wxRichTextUrlObject.h"
+#include "wxRichTextUrlObjectTemplate.h"
+#include "wxRichTextUrlObjectTemplates.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

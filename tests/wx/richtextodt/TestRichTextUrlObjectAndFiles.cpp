@@ -2,7 +2,7 @@
 #include "FileUtilities.h"
 #include "RichTextTestSupport.h"
 #include "ZvoScopedEnv.h"
-#include "wxRichTextSpecialObject.h"
+#include "wxRichTextUrlObject.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>

@@ -1,7 +1,7 @@
-#include "wxRichTextSpecialObjectTemplates.h"
+#include "wxRichTextUrlObjectTemplates.h"
 
-#include "wxRichTextSpecialObject.h"
-#include "wxRichTextSpecialObjectTemplate.h"
+#include "wxRichTextUrlObject.h"
+#include "wxRichTextUrlObjectTemplate.h"
 
 #include <wx/richtext/richtextctrl.h>
 

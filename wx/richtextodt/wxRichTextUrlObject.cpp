@@ -1,7 +1,7 @@
-#include "wxRichTextSpecialObject.h"
+#include "wxRichTextUrlObject.h"
 
-#include "wxRichTextSpecialObjectTemplate.h"
-#include "wxRichTextSpecialObjectTemplates.h"
+#include "wxRichTextUrlObjectTemplate.h"
+#include "wxRichTextUrlObjectTemplates.h"
 
 #include <cstdlib>
 #include <cwctype>

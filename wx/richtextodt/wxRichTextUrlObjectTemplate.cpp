@@ -1,6 +1,6 @@
-#include "wxRichTextSpecialObjectTemplate.h"
+#include "wxRichTextUrlObjectTemplate.h"
 
-#include "wxRichTextSpecialObject.h"
+#include "wxRichTextUrlObject.h"
 
 #include <wx/richtext/richtextctrl.h>
 
