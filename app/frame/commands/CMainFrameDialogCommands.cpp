@@ -18,8 +18,11 @@
 #include "ZvoErrorCodes.h"
 
 #include <wx/filedlg.h>
+#include <wx/html/htmprint.h>
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -65,16 +68,17 @@ void TraceFrameCommand(const wxString& line)
 
 } // namespace
 
-// The display shows the marks chosen in the dialog: a range a to b only when it is one
-// (b after a), otherwise mark a in the middle; times of 0 or below leave it as it is.
+// The display shows the marks chosen in the dialog: the span between two marks from the
+// earlier one, whichever was chosen first, otherwise the one mark in the middle. A time
+// below 0 means none was chosen; a mark at the file's start is one.
 bool CMainFrame::GoToMarkTimes(CPlxDocument& document, double start, double end)
 {
-    if (end > 0 && end > start) {
-        document.m_display_start = start;
-        document.SetDisplayTime(end - start);
+    if (start >= 0 && end >= 0 && std::fabs(end - start) > 0) {
+        document.m_display_start = std::min(start, end);
+        document.SetDisplayTime(std::fabs(end - start));
         return true;
     }
-    if (start > 0) {
+    if (start >= 0) {
         document.m_display_start = start - 0.5 * document.m_display_time;
         return true;
     }
@@ -128,6 +132,10 @@ void CMainFrame::OnMarksClick(wxCommandEvent&)
     CMarksDialog dialog(this, DIALOG_COMMAND_ID, _("Marks Dialog"), wxDefaultPosition, wxSize(800, 600),
                         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     dialog.UpdateDialogWithMarks(marks, titles, module.GetFileStartTime(), presets, m_file_name);
+    dialog.SetPrintFunction([this](const wxString& html) {
+        if (m_html_printer)
+            m_html_printer->PrintText(html, wxEmptyString);
+    });
     if (dialog.ShowModal() != wxID_OK)
         return;
     dialog.GetMarksFromDialog(marks, titles, presets);
