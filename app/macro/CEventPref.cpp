@@ -45,8 +45,8 @@ enum
 
 constexpr int MODE_ADVANCED = 1;
 constexpr int SELECTOR_WIDTH = 150;
-constexpr int CHART_HEIGHT = 100;
-constexpr int HELP_HEIGHT = 100;
+constexpr int EVENT_CHART_HEIGHT = 100;
+constexpr int EVENT_HELP_HEIGHT = 100;
 constexpr double VALUE_LIMIT = 50000;
 constexpr double SIMPLE_LIMIT = 10000;
 constexpr int ACTION_VALUE_LIMIT = 10000;
@@ -90,7 +90,7 @@ wxString HelpText()
              "events, even when there is a higher priority sequence running.\n");
 }
 
-void ShowMessage(wxWindow* parent, const wxString& text)
+void ShowEventMessage(wxWindow* parent, const wxString& text)
 {
     wxMessageBox(text, _("Message"), wxOK, parent);
 }
@@ -172,11 +172,11 @@ void CEventPref::CreateControls()
     column->Add(m_mark_check, 0, wxALL, 5);
     CreateSimplePanel(column);
     CreateAdvancedPanel(column);
-    m_chart = new CZvoBaseChart(this, ID_EVENT_CHART, wxDefaultPosition, wxSize(-1, CHART_HEIGHT));
+    m_chart = new CZvoBaseChart(this, ID_EVENT_CHART, wxDefaultPosition, wxSize(-1, EVENT_CHART_HEIGHT));
     m_chart->SetNumCursors(2, true, 2, false);
     m_chart->Hide();
     column->Add(m_chart, 0, wxEXPAND | wxALL, 5);
-    m_help_text = new wxTextCtrl(this, wxID_ANY, HelpText(), wxDefaultPosition, wxSize(-1, HELP_HEIGHT),
+    m_help_text = new wxTextCtrl(this, wxID_ANY, HelpText(), wxDefaultPosition, wxSize(-1, EVENT_HELP_HEIGHT),
                                  wxTE_MULTILINE | wxTE_READONLY);
     m_help_text->Hide();
     column->Add(m_help_text, 1, wxEXPAND | wxALL, 5);
@@ -463,7 +463,7 @@ bool CEventPref::CheckEvent(bool show_message)
     if (m_current_index >= 0 && m_current_index < static_cast<int>(m_events.size()))
         return true;
     if (show_message)
-        ShowMessage(this, _("No Event has been created or an invalid Event was selected"));
+        ShowEventMessage(this, _("No Event has been created or an invalid Event was selected"));
     return false;
 }
 
@@ -484,7 +484,7 @@ void CEventPref::CreateNewEvent(wxString name)
 bool CEventPref::DeleteEvent()
 {
     if (!CheckEvent(false)) {
-        ShowMessage(this, _("No Event selected to delete"));
+        ShowEventMessage(this, _("No Event selected to delete"));
         return false;
     }
     if (CQuestionBoxAnswer::ShowBox(_("Delete Event"), _("Are you sure you want to delete the current event?"), false,

@@ -44,8 +44,6 @@ enum
     ID_TIME_OF_FILE,
 };
 
-using Column = CMarkListModel::Column;
-
 constexpr int TIME_WIDTH = 70;
 constexpr int MARK_WIDTH = 300;
 constexpr int CHANNEL_WIDTH = 120;
@@ -63,7 +61,7 @@ wxString Instructions()
              "Test^C2, will place a Mark 'Test' on computed Data Channel 2");
 }
 
-void ShowMessage(wxWindow* parent, const wxString& text)
+void ShowMarksMessage(wxWindow* parent, const wxString& text)
 {
     wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
 }
@@ -233,8 +231,10 @@ void CMarksDialog::UpdateDialogWithMarks(const std::vector<MarkValueTime>& marks
     SetMarkColumns();
     m_marks_grid->EndBatch();
     SetMarkGridValues();
-    m_preset_grid->DeleteRows(0, m_preset_grid->GetNumberRows());
-    m_preset_grid->AppendRows(static_cast<int>(m_preset_marks.size()));
+    if (m_preset_grid->GetNumberRows() > 0)
+        m_preset_grid->DeleteRows(0, m_preset_grid->GetNumberRows());
+    if (!m_preset_marks.empty())
+        m_preset_grid->AppendRows(static_cast<int>(m_preset_marks.size()));
     UpdatePresetMarksSheet();
 }
 
@@ -271,7 +271,9 @@ void CMarksDialog::FitMarkRowHeights()
     // Rows of one line keep the default height, so that a long list is not measured
     // cell by cell; a mark text with line breaks gets the height it needs.
     m_marks_grid->BeginBatch();
-    m_marks_grid->SetRowSizes(wxGridSizesInfo(m_marks_grid->GetDefaultRowSize()));
+    wxGridSizesInfo uniform;
+    uniform.m_sizeDefault = m_marks_grid->GetDefaultRowSize();
+    m_marks_grid->SetRowSizes(uniform);
     for (int row = 0; row < m_model.RowCount(); ++row)
         if (m_model.EntryOfRow(row).m_text.find(wxT('\n')) != wxString::npos)
             m_marks_grid->AutoSizeRow(row, false);
@@ -404,10 +406,14 @@ void CMarksDialog::OnMarkDeleteButtonClick(wxCommandEvent&)
 void CMarksDialog::OnMarkGotoButtonClick(wxCommandEvent&)
 {
     if (!m_model.GoToTimes(WholeRows(m_marks_grid), m_goto_start, m_goto_end)) {
-        ShowMessage(this, _("Please Select the complete mark row to GoTo a Mark"));
+        ShowMarksMessage(this, _("Please Select the complete mark row to GoTo a Mark"));
         return;
     }
-    EndModal(wxID_OK);
+    SetReturnCode(wxID_OK);
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+        Hide();
 }
 
 // ---- Export.
@@ -446,7 +452,7 @@ void CMarksDialog::OnMarkExportButtonClick(wxCommandEvent&)
                      wxOK | wxICON_ERROR | wxCENTRE, this);
         return;
     }
-    ShowMessage(this, _("Marks Export Completed."));
+    ShowMarksMessage(this, _("Marks Export Completed."));
 }
 
 wxString CMarksDialog::ExportPath(const wxString& chosen, int filter_index)
@@ -521,7 +527,7 @@ void CMarksDialog::OnPresetDeleteButtonClick(wxCommandEvent&)
     m_preset_marks = ReadPresetGrid();
     const std::vector<int> rows = WholeRows(m_preset_grid);
     if (m_preset_grid->GetNumberRows() == 0 || rows.empty()) {
-        ShowMessage(this, _("Please select a row, by clicking on the first column."));
+        ShowMarksMessage(this, _("Please select a row, by clicking on the first column."));
     } else {
         const int row = rows.front();
         m_preset_marks.RemoveAt(static_cast<size_t>(row));

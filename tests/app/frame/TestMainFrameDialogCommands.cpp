@@ -16,7 +16,10 @@
 #include "../../gui/RealModalRuns.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 
@@ -81,15 +84,17 @@ protected:
     uint64_t saved_toolbars = 0;
 };
 
-// The dialog's go-to start a and end b, with a display of 10 s starting at 20 s: a range
-// only when b is after a, otherwise a in the middle, otherwise no move.
+// The dialog's go-to start a and end b, with a display of 10 s starting at 20 s: the span
+// from the earlier of two different times, otherwise a in the middle; -1 is no time, and a
+// mark at 0 s is one.
 TEST_F(MainFrameDialogCommands, MarksDialogGoToTimesMoveTheDisplayAndPresetsAreStored)
 {
     const struct
     {
         double a, b, start, time;
     } cases[] = {
-        {12, -1, 7, 10}, {5, 9, 5, 4}, {9, 5, 4, 10}, {9, 9, 4, 10}, {0, 0, 20, 10}, {-1, -1, 20, 10}, {0, 4, 0, 4},
+        {12, -1, 7, 10}, {5, 9, 5, 4},   {9, 5, 5, 4},     {9, 9, 4, 10},   {0, 0, -5, 10},
+        {0, -1, -5, 10}, {-1, -1, 20, 10}, {0, 4, 0, 4},   {4, 0, 0, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "a " << c.a << ", b " << c.b);
@@ -101,7 +106,10 @@ TEST_F(MainFrameDialogCommands, MarksDialogGoToTimesMoveTheDisplayAndPresetsAreS
                           title = dialog.GetTitle();
                           dialog.m_goto_start = c.a;
                           dialog.m_goto_end = c.b;
-                          dialog.m_preset_marks.Add(wxT("Baseline"));
+                          dialog.m_preset_text->SetValue(wxT("Baseline"));
+                          wxCommandEvent add(wxEVT_BUTTON, dialog.m_preset_add_button->GetId());
+                          add.SetEventObject(dialog.m_preset_add_button);
+                          dialog.m_preset_add_button->ProcessWindowEvent(add);
                           return wxID_OK;
                       }));
         EXPECT_EQ(title, "Marks Dialog");
@@ -112,8 +120,8 @@ TEST_F(MainFrameDialogCommands, MarksDialogGoToTimesMoveTheDisplayAndPresetsAreS
     }
 }
 
-// The marks dialog hands the caller the marks and presets it was given, so a dialog
-// closed with OK before its grids exist loses nothing.
+// The marks dialog closed with OK and no edit hands the caller the marks and presets it
+// was given.
 TEST_F(MainFrameDialogCommands, MarksDialogGivesBackWhatItWasGiven)
 {
     zvotest::FillMemoryBlocks(*doc, {{1000, 60000, 0, {{1500L, "Stimulus"}}}}, 1000);
@@ -127,6 +135,34 @@ TEST_F(MainFrameDialogCommands, MarksDialogGivesBackWhatItWasGiven)
     EXPECT_EQ(doc->GetMarkTimeVector(true).size(), 1u);
     EXPECT_EQ(doc->GetMarkTimeVector(false)[0].m_text, "Stimulus");
     EXPECT_EQ(doc->m_data_module.GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
+}
+
+// A mark at 0 s and a selection made after sorting by time descending: the display shows the
+// span from the earlier mark, and an edited text reaches the block's mark.
+TEST_F(MainFrameDialogCommands, MarksDialogGoToAMarkAtZeroAndAnEditReachTheBlocks)
+{
+    zvotest::FillMemoryBlocks(*doc, {{1000, 60000, 0, {{0L, "Rest"}, {1500L, "Stimulus"}, {3000L, "End"}}}}, 1000);
+    doc->m_display_start = 20;
+    ASSERT_EQ(doc->SetDisplayTime(10), 0);
+    wxTEST_DIALOG(Command(ID_MARKS_CLICK), ExpectDriven<CMarksDialog>([&](CMarksDialog& dialog) {
+                      EXPECT_EQ(dialog.m_marks_grid->GetNumberRows(), 3);
+                      dialog.m_marks_grid->SetCellValue(1, CMarkListModel::COL_MARK, wxT("Stim 2"));
+                      wxGridEvent click(dialog.m_marks_grid->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK,
+                                        dialog.m_marks_grid, -1, CMarkListModel::COL_TIME);
+                      dialog.m_marks_grid->ProcessWindowEvent(click);
+                      EXPECT_EQ(dialog.m_marks_grid->GetCellValue(0, CMarkListModel::COL_MARK), "End");
+                      dialog.m_marks_grid->SelectRow(0);
+                      dialog.m_marks_grid->SelectRow(2, true);
+                      wxCommandEvent go(wxEVT_BUTTON, dialog.m_goto_button->GetId());
+                      go.SetEventObject(dialog.m_goto_button);
+                      dialog.m_goto_button->ProcessWindowEvent(go);
+                      return dialog.GetReturnCode();
+                  }));
+    EXPECT_DOUBLE_EQ(doc->m_display_start, 0);
+    EXPECT_DOUBLE_EQ(doc->m_display_time, 3);
+    const std::vector<MarkValueTime>& marks = doc->GetMarkTimeVector(true);
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[1].m_text, "Stim 2");
 }
 
 // Answers the boxes and file choosers itself and lets every other dialog run its own
@@ -168,6 +204,9 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
             chooser->SetPath(target);
             return static_cast<int>(wxID_OK);
         }
+        // The user closes the marks dialog.
+        if (dynamic_cast<CMarksDialog*>(dialog))
+            return static_cast<int>(wxID_CANCEL);
         auto* segments = dynamic_cast<CSegmentsExportDialog*>(dialog);
         if (segments && segments_confirmed) {
             segments->m_data.m_start_mark = wxT("Seg");
@@ -182,7 +221,6 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
     segments_confirmed = true;
     Command(ID_EXPORT_EEG_SEGMENTS);
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{
-                                  "Marks Dialog is not built yet.",
                                   "FlowHead Calibration Dialog is not built yet.",
                                   "CSegmentsExportDialog is not built yet.",
                                   "EyeTracking Export is not built yet.",
