@@ -214,9 +214,11 @@ void CPrefDialog::SaveSettingsToDocument(CPlxDocument* document)
 
 void CPrefDialog::OnMacroDeleted(int deleted)
 {
-    if (m_events_page)
+    if (m_events_page) {
         CMacroEditModel::RenumberEventActions(m_events_page->m_events, deleted);
-    else
+        // The shown event's action list still names the removed macro.
+        m_events_page->UpdateSequenceandChTitle();
+    } else
         m_deleted_macros.push_back(deleted);
 }
 

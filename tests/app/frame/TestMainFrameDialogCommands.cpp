@@ -93,8 +93,8 @@ TEST_F(MainFrameDialogCommands, MarksDialogGoToTimesMoveTheDisplayAndPresetsAreS
     {
         double a, b, start, time;
     } cases[] = {
-        {12, -1, 7, 10}, {5, 9, 5, 4},   {9, 5, 5, 4},     {9, 9, 4, 10},   {0, 0, -5, 10},
-        {0, -1, -5, 10}, {-1, -1, 20, 10}, {0, 4, 0, 4},   {4, 0, 0, 4},
+        {12, -1, 7, 10}, {5, 9, 5, 4},     {9, 5, 5, 4}, {9, 9, 4, 10}, {0, 0, -5, 10},
+        {0, -1, -5, 10}, {-1, -1, 20, 10}, {0, 4, 0, 4}, {4, 0, 0, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "a " << c.a << ", b " << c.b);
@@ -147,8 +147,8 @@ TEST_F(MainFrameDialogCommands, MarksDialogGoToAMarkAtZeroAndAnEditReachTheBlock
     wxTEST_DIALOG(Command(ID_MARKS_CLICK), ExpectDriven<CMarksDialog>([&](CMarksDialog& dialog) {
                       EXPECT_EQ(dialog.m_marks_grid->GetNumberRows(), 3);
                       dialog.m_marks_grid->SetCellValue(1, CMarkListModel::COL_MARK, wxT("Stim 2"));
-                      wxGridEvent click(dialog.m_marks_grid->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK,
-                                        dialog.m_marks_grid, -1, CMarkListModel::COL_TIME);
+                      wxGridEvent click(dialog.m_marks_grid->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, dialog.m_marks_grid,
+                                        -1, CMarkListModel::COL_TIME);
                       dialog.m_marks_grid->ProcessWindowEvent(click);
                       EXPECT_EQ(dialog.m_marks_grid->GetCellValue(0, CMarkListModel::COL_MARK), "End");
                       dialog.m_marks_grid->SelectRow(0);

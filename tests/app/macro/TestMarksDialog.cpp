@@ -94,10 +94,7 @@ protected:
         wxCommandEvent item(wxEVT_MENU, id);
         dialog->ProcessWindowEvent(item);
     }
-    static int MenuId(wxMenu& menu, const char* label)
-    {
-        return menu.FindItem(wxString::FromUTF8(label));
-    }
+    static int MenuId(wxMenu& menu, const char* label) { return menu.FindItem(wxString::FromUTF8(label)); }
     std::vector<MarkValueTime> Result()
     {
         std::vector<MarkValueTime> marks;
@@ -434,8 +431,8 @@ TEST_F(MarksDialogTest, PrintsThePageShown)
                           "<tr><th>MarkValue</th><th>File Time</th><th>Real Time</th><th>Channel</th><th>Ch "
                           "Value</th></tr>\n<tr><td>x&lt;y</td><td>" +
                               Grid().GetCellValue(0, Model::COL_FILE_TIME) +
-                              "</td><td>10:00:01.000</td><td>All</td><td>" +
-                              Grid().GetCellValue(0, Model::COL_VALUE) + "</td></tr>\n</table>\n</body>\n</html>\n");
+                              "</td><td>10:00:01.000</td><td>All</td><td>" + Grid().GetCellValue(0, Model::COL_VALUE) +
+                              "</td></tr>\n</table>\n</body>\n</html>\n");
     EXPECT_EQ(printed[1], printed[2]);
     EXPECT_TRUE(printed[1].Contains(wxT("<tr><th>Fn Key</th><th>Preset Mark Text</th></tr>\n"
                                         "<tr><td>F1</td><td>Rest &amp; &lt;b&gt;</td></tr>\n")));
