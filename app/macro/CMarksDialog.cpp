@@ -48,7 +48,7 @@ constexpr int TIME_WIDTH = 70;
 constexpr int MARK_WIDTH = 300;
 constexpr int CHANNEL_WIDTH = 120;
 constexpr int SHOW_WIDTH = 50;
-constexpr int VALUE_WIDTH = 100;
+constexpr int VALUE_WIDTH = 120;
 constexpr int PRESET_TEXT_WIDTH = 400;
 constexpr int PRESET_CHANNEL_WIDTH = 100;
 constexpr int PRESET_TEXT_COLUMN = 0;
@@ -125,7 +125,10 @@ void CMarksDialog::CreateControls()
     column->Add(m_notebook, 1, wxEXPAND | wxALL, 5);
     CreateMarksPage();
     CreatePresetPage();
-    column->Add(new wxStaticText(this, wxID_STATIC, Instructions()), 0, wxEXPAND | wxALL, 5);
+    auto* instructions = new wxStaticText(this, wxID_STATIC, Instructions());
+    // Wrapped to the dialog's width, so that the sizer keeps room for every line.
+    instructions->Wrap(std::max(GetClientSize().x - 20, 300));
+    column->Add(instructions, 0, wxEXPAND | wxALL, 5);
     AddOkCancelRow(column, wxALIGN_RIGHT | wxALL);
 }
 
@@ -372,8 +375,10 @@ void CMarksDialog::OnShowTimeOfFile(wxCommandEvent&)
 
 void CMarksDialog::ShowTimeColumn(bool time_of_day)
 {
-    m_marks_grid->SetColSize(CMarkListModel::COL_TIME, time_of_day ? TIME_WIDTH : 0);
-    m_marks_grid->SetColSize(CMarkListModel::COL_FILE_TIME, time_of_day ? 0 : TIME_WIDTH);
+    // Wide enough for the milliseconds in the grid's font.
+    const int width = std::max(TIME_WIDTH, m_marks_grid->GetTextExtent(wxT("00:00:00.000")).x + 10);
+    m_marks_grid->SetColSize(CMarkListModel::COL_TIME, time_of_day ? width : 0);
+    m_marks_grid->SetColSize(CMarkListModel::COL_FILE_TIME, time_of_day ? 0 : width);
     m_marks_grid->ForceRefresh();
 }
 

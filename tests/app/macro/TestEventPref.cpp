@@ -7,8 +7,12 @@
 #include "CDecimalSpinCtrl.h"
 #include "CEventPref.h"
 #include "CZvoBaseChart.h"
+#include "ZvoDialogPicture.h"
+
+#include <cstdlib>
 
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
 
 namespace {
@@ -330,6 +334,17 @@ TEST_F(EventPrefTest, NoChannelsStoreChannelMinusOne)
     page.SetEventVector({NamedEvent("x")}, nullptr, &none, {});
     EXPECT_EQ(page.m_channel_list->GetCount(), 0u);
     EXPECT_EQ(page.GetEventVector()[0].m_channel, -1);
+}
+
+// A picture of the page in "Advanced" as the user sees it, taken when asked for.
+TEST_F(EventPrefTest, ScreenshotOfTheAdvancedPage)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    CEventPref& page = OpenEvents({NamedEvent("Breath", CEvent::TYPE_POSITIVE_EDGE, 2, -1), NamedEvent("Timer")}, true);
+    dialog->m_notebook->SetSelection(dialog->m_notebook->FindPage(&page));
+    zvotest::SaveDialogPicture(*dialog, wxString(pictures) + wxT("/events-page.png"));
 }
 
 } // namespace

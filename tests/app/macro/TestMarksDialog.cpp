@@ -5,6 +5,7 @@
 #include "../frame/FrameTestSupport.h"
 
 #include "CMarksDialog.h"
+#include "ZvoDialogPicture.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -436,6 +438,24 @@ TEST_F(MarksDialogTest, PrintsThePageShown)
     EXPECT_EQ(printed[1], printed[2]);
     EXPECT_TRUE(printed[1].Contains(wxT("<tr><th>Fn Key</th><th>Preset Mark Text</th></tr>\n"
                                         "<tr><td>F1</td><td>Rest &amp; &lt;b&gt;</td></tr>\n")));
+}
+
+// Pictures of both pages as the user sees them, taken when asked for (ZVO_DIALOG_SCREENSHOT_DIR).
+TEST_F(MarksDialogTest, ScreenshotOfBothPages)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    wxArrayString presets;
+    for (const char* preset : {"Rest", "Test^C2", "Drug A^A3"})
+        presets.Add(preset);
+    MarkValueTime two_lines = MarkAt(7, "two\nlines", 2);
+    Open({MarkAt(5, "a", 2), MarkAt(1, "Baseline"), MarkAt(3, "c", 128), two_lines}, presets);
+    dialog->Show();
+    Grid().SelectRow(1);
+    zvotest::SaveDialogPicture(*dialog, wxString(pictures) + wxT("/marks-dialog.png"));
+    dialog->m_notebook->SetSelection(1);
+    zvotest::SaveDialogPicture(*dialog, wxString(pictures) + wxT("/marks-presets.png"));
 }
 
 } // namespace
