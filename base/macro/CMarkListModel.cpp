@@ -228,8 +228,13 @@ double CMarkListModel::FileSeconds(const MarkValueTime& entry) const
 
 wxString CMarkListModel::FormatTimeOfDay(const wxDateTime& time)
 {
+    return wxString::FromAscii(TimeOfDayText(time).c_str());
+}
+
+std::string CMarkListModel::TimeOfDayText(const wxDateTime& time)
+{
     if (!time.IsValid())
-        return wxString();
+        return std::string();
     // The C library's local clock: the toolkit's own formatting costs too much over a
     // long recording's marks.
     const wxLongLong ms = time.GetValue();
@@ -242,8 +247,9 @@ wxString CMarkListModel::FormatTimeOfDay(const wxDateTime& time)
     const std::time_t clock = static_cast<std::time_t>(seconds.GetValue());
     std::tm local{};
     if (!localtime_r(&clock, &local))
-        return time.Format(wxT("%H:%M:%S.%l"));
+        return std::string(time.Format(wxT("%H:%M:%S.%l")).utf8_str());
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec, milliseconds);
-    return wxString::FromAscii(text);
+    const int length = std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min,
+                                     local.tm_sec, milliseconds);
+    return std::string(text, static_cast<size_t>(length));
 }

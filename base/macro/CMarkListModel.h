@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 // The listed marks in row order, the marks never listed (hidden, artifact regions, images
@@ -67,8 +68,9 @@ public:
     wxString ChannelLabel(int channel) const;
     // Seconds of clock time from the file start to the entry's time of day; 0 without both.
     double FileSeconds(const MarkValueTime& entry) const;
-    // Hours to milliseconds of the local clock.
+    // Hours to milliseconds of the local clock; empty for an invalid time.
     static wxString FormatTimeOfDay(const wxDateTime& time);
+    static std::string TimeOfDayText(const wxDateTime& time);
 
     std::vector<MarkValueTime> m_marks;
     std::vector<MarkValueTime> m_other_marks;

@@ -13,12 +13,18 @@ namespace {
 constexpr int NUMBER_DIGITS = 6;
 
 // Six fraction digits and a point, whatever the user's locale.
-wxString PointNumber(double value)
+std::string PointNumber(double value)
 {
     char text[400];
     const std::to_chars_result end =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, NUMBER_DIGITS);
-    return end.ec == std::errc() ? wxString::FromAscii(text, static_cast<size_t>(end.ptr - text)) : wxString();
+    return end.ec == std::errc() ? std::string(text, static_cast<size_t>(end.ptr - text)) : std::string();
+}
+
+void AppendField(std::string& line, const wxString& text, CMarksExport::Kind kind, const std::string& separator)
+{
+    line += CMarksExport::Field(text, kind).utf8_str().data();
+    line += separator;
 }
 
 } // namespace
@@ -77,29 +83,35 @@ wxString CMarksExport::Header(Kind kind)
     return Line({wxT("MarkValue"), wxT("File Time"), wxT("Real Time"), wxT("Channel"), wxT("Ch Value")}, kind);
 }
 
-std::vector<wxString> CMarksExport::RowFields(const CMarkListModel& model, int row)
+std::string CMarksExport::Text(const CMarkListModel& model, const std::vector<int>& rows, Kind kind)
 {
-    const MarkValueTime& entry = model.EntryOfRow(row);
-    return {entry.m_text, PointNumber(model.FileSeconds(entry)), CMarkListModel::FormatTimeOfDay(entry.m_time_of_day),
-            model.ChannelLabel(entry.m_channel), PointNumber(entry.m_channel_value)};
-}
-
-wxString CMarksExport::Text(const CMarkListModel& model, const std::vector<int>& rows, Kind kind)
-{
-    wxString text = Header(kind);
-    for (const int row : rows)
-        if (row >= 0 && row < model.RowCount())
-            text += Line(RowFields(model, row), kind);
+    // Built as bytes, row by row: a long recording exports as fast as a plain loop would.
+    const std::string separator(Separator(kind).utf8_str());
+    std::string text(Header(kind).utf8_str());
+    text.reserve(text.size() + rows.size() * 64);
+    for (const int row : rows) {
+        if (row < 0 || row >= model.RowCount())
+            continue;
+        const MarkValueTime& entry = model.EntryOfRow(row);
+        AppendField(text, entry.m_text, kind, separator);
+        text += PointNumber(model.FileSeconds(entry));
+        text += separator;
+        text += CMarkListModel::TimeOfDayText(entry.m_time_of_day);
+        text += separator;
+        AppendField(text, model.ChannelLabel(entry.m_channel), kind, separator);
+        text += PointNumber(entry.m_channel_value);
+        text += separator;
+        text += '\n';
+    }
     return text;
 }
 
-bool CMarksExport::WriteFile(const wxString& path, const wxString& text)
+bool CMarksExport::WriteFile(const wxString& path, const std::string& bytes)
 {
     std::FILE* file = std::fopen(path.fn_str(), "wb");
     if (!file)
         return false;
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.length(), file) == bytes.length();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
     return written && closed;
 }

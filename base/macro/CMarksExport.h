@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 class CMarkListModel;
@@ -34,10 +35,8 @@ public:
     static wxString Field(const wxString& text, Kind kind);
     static wxString Line(const std::vector<wxString>& fields, Kind kind);
     static wxString Header(Kind kind);
-    // The fields of one row of the model.
-    static std::vector<wxString> RowFields(const CMarkListModel& model, int row);
-    // The whole file text for the rows.
-    static wxString Text(const CMarkListModel& model, const std::vector<int>& rows, Kind kind);
-    // Writes the text; false when the file cannot be created, written or closed.
-    static bool WriteFile(const wxString& path, const wxString& text);
+    // The whole file for the rows, as UTF-8 bytes.
+    static std::string Text(const CMarkListModel& model, const std::vector<int>& rows, Kind kind);
+    // Writes the bytes; false when the file cannot be created, written or closed.
+    static bool WriteFile(const wxString& path, const std::string& bytes);
 };

@@ -48,14 +48,14 @@ TEST(MarksExport, RowsByteExactForBothSeparators)
 {
     const CMarkListModel model =
         ExportModel({ExportEntry(1.5, wxT("Start"), 2, -0.25), ExportEntry(3, wxT("Stop"), -1, 12)});
-    EXPECT_EQ(Utf8(Export::Text(model, {0, 1}, Export::TAB_SEPARATED)),
+    EXPECT_EQ((Export::Text(model, {0, 1}, Export::TAB_SEPARATED)),
               "MarkValue\tFile Time\tReal Time\tChannel\tCh Value\t\n"
               "Start\t1.500000\t10:00:01.500\tA3:ECG\t-0.250000\t\n"
               "Stop\t3.000000\t10:00:03.000\tAll\t12.000000\t\n");
-    EXPECT_EQ(Utf8(Export::Text(model, {1}, Export::COMMA_SEPARATED)),
+    EXPECT_EQ((Export::Text(model, {1}, Export::COMMA_SEPARATED)),
               "MarkValue, File Time, Real Time, Channel, Ch Value, \n"
               "Stop, 3.000000, 10:00:03.000, All, 12.000000, \n");
-    EXPECT_EQ(Utf8(Export::Text(model, {}, Export::COMMA_SEPARATED)),
+    EXPECT_EQ((Export::Text(model, {}, Export::COMMA_SEPARATED)),
               "MarkValue, File Time, Real Time, Channel, Ch Value, \n");
 }
 
@@ -67,7 +67,7 @@ TEST(MarksExport, NumbersCarryAPointUnderADecimalCommaLocale)
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     const CMarkListModel model = ExportModel({ExportEntry(1.5, wxT("Start"), 2, -0.25)});
-    const std::string text = Utf8(Export::Text(model, {0}, Export::COMMA_SEPARATED));
+    const std::string text = (Export::Text(model, {0}, Export::COMMA_SEPARATED));
     EXPECT_EQ(model.Cell(0, CMarkListModel::COL_VALUE), "-0,250000");
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(text, "MarkValue, File Time, Real Time, Channel, Ch Value, \n"
@@ -127,12 +127,12 @@ TEST(MarksExport, WriteFileReportsAFileThatCannotBeWritten)
 {
     zvotest::TempDir folder;
     const wxString path = folder.File(wxT("m.txt"));
-    ASSERT_TRUE(Export::WriteFile(path, wxString::FromUTF8("Grüße\t\n")));
+    ASSERT_TRUE(Export::WriteFile(path, "Grüße\t\n"));
     wxFFile file(path, "rb");
     wxString content;
     ASSERT_TRUE(file.ReadAll(&content, wxConvUTF8));
     EXPECT_EQ(content, wxString::FromUTF8("Grüße\t\n"));
-    EXPECT_FALSE(Export::WriteFile(folder.File(wxT("missing/m.txt")), wxT("x")));
+    EXPECT_FALSE(Export::WriteFile(folder.File(wxT("missing/m.txt")), "x"));
 }
 
 TEST(MarksHtml, TableWithEscapedTitleAndCells)
