@@ -12,25 +12,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ET
 
 import zipcheck
+from sheetcheck import convert_to_sheet, sheet_rows
+
 
 HEADER = ["MarkValue", "File Time", "Real Time", "Channel", "Ch Value"]
-NS = {
-    "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
-    "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
-    "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
-}
-# Comma between fields, the double quote around texts, UTF-8, from line 1, standard cells,
-# English (United States) numbers.
-CSV_IMPORT = "CSV:44,34,76,1,,1033"
-
-
-def q(prefix, name):
-    return "{%s}%s" % (NS[prefix], name)
-
-
 def expected_fields(mark):
     seconds = mark["seconds"] + mark["ms"] / 1000.0
     return [mark["text"], "%.6f" % seconds, "10:00:%02d.%03d" % (mark["seconds"], mark["ms"]), mark["label"],
@@ -70,53 +57,14 @@ def check_tab_file(path, marks, failures):
         failures.append("tab file read as %r, expected %r" % (rows, want))
 
 
-def paragraph_text(p):
-    parts = [p.text or ""]
-    for child in p:
-        if child.tag == q("text", "s"):
-            parts.append(" " * int(child.get(q("text", "c"), "1")))
-        elif child.tag == q("text", "tab"):
-            parts.append("\t")
-        elif child.tag == q("text", "line-break"):
-            parts.append("\n")
-        else:
-            parts.append(paragraph_text(child))
-        parts.append(child.tail or "")
-    return "".join(parts)
-
-
-def sheet_rows(path):
-    table = ET.parse(path).getroot().find(".//table:table", NS)
-    rows = []
-    for row in table.iter(q("table", "table-row")):
-        cells = []
-        for cell in row.findall("table:table-cell", NS):
-            kind = cell.get(q("office", "value-type"))
-            if kind == "float":
-                content = float(cell.get(q("office", "value")))
-            else:
-                content = "\n".join(paragraph_text(p) for p in cell.findall("text:p", NS))
-            cells += [(kind, content)] * int(cell.get(q("table", "number-columns-repeated"), "1"))
-        while cells and cells[-1][0] is None:
-            cells.pop()
-        rows += [cells] * int(row.get(q("table", "number-rows-repeated"), "1"))
-    while rows and not rows[-1]:
-        rows.pop()
-    return rows
-
-
 def check_sheet(soffice, csv_path, marks, folder, language, failures):
     out = os.path.join(folder, "sheet-" + language)
     os.makedirs(out)
-    profile = "file://" + os.path.join(folder, "profile-" + language)
     env = dict(os.environ)
     env["LC_ALL"] = language
-    subprocess.run([soffice, "-env:UserInstallation=" + profile, "--headless", "--norestore",
-                    "--infilter=" + CSV_IMPORT, "--convert-to", "fods", "--outdir", out, csv_path],
-                   capture_output=True, text=True, timeout=300, env=env)
-    sheet = os.path.join(out, "marks.fods")
-    if not os.path.exists(sheet):
-        failures.append("LibreOffice (%s) did not convert the file" % language)
+    sheet, output = convert_to_sheet(soffice, csv_path, out, env)
+    if sheet is None:
+        failures.append("LibreOffice (%s) did not convert the file: %s" % (language, output))
         return
     rows = sheet_rows(sheet)
     if len(rows) != 1 + len(marks):
