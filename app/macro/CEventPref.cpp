@@ -619,8 +619,6 @@ void CEventPref::OnEvtTrigTypeComboboxSelected(wxCommandEvent&)
     SetValueLabels(m_trigger_type->GetSelection());
     if (m_current_index >= 0)
         AttachChosenChannel();
-    else
-        UpdateCursors();
 }
 
 void CEventPref::OnChannelChanged(wxCommandEvent&)

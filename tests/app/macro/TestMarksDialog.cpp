@@ -284,10 +284,15 @@ TEST_F(MarksDialogTest, PresetRowsAddDeleteAndReadBack)
     Click(dialog->m_preset_add_button);
     dialog->m_preset_channel->SetSelection(0);
     Click(dialog->m_preset_add_button);
-    EXPECT_EQ(grid.GetNumberRows(), 6);
+    // The text box keeps its text; an empty one adds an empty preset.
+    EXPECT_EQ(dialog->m_preset_text->GetValue(), "Stim");
+    dialog->m_preset_text->SetValue(wxEmptyString);
+    Click(dialog->m_preset_add_button);
+    EXPECT_EQ(grid.GetNumberRows(), 7);
     EXPECT_EQ(grid.GetCellValue(4, 1), "A3");
     EXPECT_EQ(grid.GetRowLabelValue(5), "F6");
-    EXPECT_EQ(Texts(Presets()), (std::vector<std::string>{"Rest^all", "Test^C2", "a^b^c", "Rest^", "Stim^A3", "Stim"}));
+    EXPECT_EQ(Texts(Presets()),
+              (std::vector<std::string>{"Rest^all", "Test^C2", "a^b^c", "Rest^", "Stim^A3", "Stim", ""}));
 }
 
 TEST_F(MarksDialogTest, PresetDeleteNeedsAWholeRow)
