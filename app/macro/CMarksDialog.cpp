@@ -395,8 +395,11 @@ void CMarksDialog::OnMarkDeleteButtonClick(wxCommandEvent&)
 {
     if (!AskYesNo(_("Delete Marks"), _("Are you sure you want to delete the selected Marks?")))
         return;
-    if (m_marks_grid->IsCellEditControlEnabled())
+    // A cell being edited goes into its mark before the rows move.
+    if (m_marks_grid->IsCellEditControlEnabled()) {
+        m_marks_grid->SaveEditControlValue();
         m_marks_grid->DisableCellEditControl();
+    }
     const std::vector<int> rows = WholeRows(m_marks_grid);
     const int removed = m_model.DeleteRows(rows);
     m_marks_grid->ClearSelection();
@@ -425,6 +428,8 @@ void CMarksDialog::OnMarkGotoButtonClick(wxCommandEvent&)
 
 void CMarksDialog::OnMarkExportButtonClick(wxCommandEvent&)
 {
+    if (m_marks_grid->IsCellEditControlEnabled())
+        m_marks_grid->SaveEditControlValue();
     wxArrayString choices;
     choices.Add(_("Selected Marks Only"));
     choices.Add(_("All Marks"));
