@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -85,10 +86,12 @@ wxString CMarksExport::Header(Kind kind)
 
 std::string CMarksExport::Text(const CMarkListModel& model, const std::vector<int>& rows, Kind kind)
 {
-    // Built as bytes, row by row: a long recording exports as fast as a plain loop would.
+    // Built as bytes, row by row, each channel's label converted once: a long recording
+    // exports about as fast as a plain loop would.
     const std::string separator(Separator(kind).utf8_str());
+    std::map<int, std::string> labels;
     std::string text(Header(kind).utf8_str());
-    text.reserve(text.size() + rows.size() * 64);
+    text.reserve(text.size() + rows.size() * 72);
     for (const int row : rows) {
         if (row < 0 || row >= model.RowCount())
             continue;
@@ -98,7 +101,12 @@ std::string CMarksExport::Text(const CMarkListModel& model, const std::vector<in
         text += separator;
         text += CMarkListModel::TimeOfDayText(entry.m_time_of_day);
         text += separator;
-        AppendField(text, model.ChannelLabel(entry.m_channel), kind, separator);
+        auto label = labels.find(entry.m_channel);
+        if (label == labels.end())
+            label = labels.emplace(entry.m_channel, Field(model.ChannelLabel(entry.m_channel), kind).utf8_str().data())
+                        .first;
+        text += label->second;
+        text += separator;
         text += PointNumber(entry.m_channel_value);
         text += separator;
         text += '\n';
