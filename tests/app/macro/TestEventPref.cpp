@@ -185,6 +185,12 @@ TEST_F(EventPrefTest, RenameChangesTheSelectorAndTheName)
     EXPECT_EQ(seen, (std::vector<wxString>{"Rename Event Dialog", "y"}));
     EXPECT_EQ(Names(page.m_event_selector), (std::vector<std::string>{"x", "Breath"}));
     EXPECT_EQ(page.GetEventVector()[1].m_mark_text, "Breath");
+    // A name typed over the selector selects no event: Rename then reports and renames nothing.
+    page.m_event_selector->SetValue(wxT("typed by hand"));
+    ASSERT_EQ(page.m_event_selector->GetSelection(), wxNOT_FOUND);
+    wxTEST_DIALOG(Click(page.m_rename_button), ExpectBox(&boxes, wxOK));
+    EXPECT_EQ(boxes.messages.back(), "No Event has been created or an invalid Event was selected");
+    EXPECT_EQ(Names(page.m_event_selector), (std::vector<std::string>{"x", "Breath"}));
 }
 
 // The mode decides the panels; the flag of the settings starts the page in "Advanced".
