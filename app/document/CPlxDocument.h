@@ -476,6 +476,10 @@ private:
     void RebuildDefaultView(const std::bitset<CAcquisitionSettings::NUM_MAPPED_CHANNELS>& shown,
                             std::vector<int>& old_defaults, std::vector<int>& new_defaults);
     void RelinkView(CMainWinChView& view);
+    // Relinks every view after a rebuild of the display channels the document knows of.
+    void RelinkViews();
+    // Points every entry of the view at the display channel of its index, as they are now.
+    void LinkViewEntries(CMainWinChView& view);
     void MarkViewsChanged();
     // The path of "cur_set.zvoset" in the user folder; empty without a user folder.
     wxString CurrentSettingsPath() const;
@@ -488,4 +492,6 @@ private:
     void ReportUnitsNotMade(const std::vector<int>& models);
 
     std::unique_ptr<CDocumentUi> m_ui;
+    // The data module's count of display channel rebuilds when the views were last linked.
+    unsigned m_views_linked_rebuilds = 0;
 };
