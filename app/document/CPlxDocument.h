@@ -132,6 +132,10 @@ public:
     // The current view; an index out of range falls back to view 0, and an empty list is
     // first rebuilt from the devices and the settings.
     CMainWinChView& GetCurrentView();
+    // Takes views handed in whole (the views page, a list kept from before) and links their
+    // entries to the display channels as they are now: the links they carry may be of
+    // channels that have gone since.
+    void SetViews(std::vector<CMainWinChView> views);
     // Makes view n current (an index out of range gives view 0) and applies it; 39 when
     // there are no views.
     int SetCurrentView(int n);
@@ -480,6 +484,7 @@ private:
     void RelinkViews();
     // Points every entry of the view at the display channel of its index, as they are now.
     void LinkViewEntries(CMainWinChView& view);
+    void LinkAllViews();
     void MarkViewsChanged();
     // The path of "cur_set.zvoset" in the user folder; empty without a user folder.
     wxString CurrentSettingsPath() const;

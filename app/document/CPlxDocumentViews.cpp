@@ -55,18 +55,25 @@ CMainWinChView& CPlxDocument::GetCurrentView()
     if (m_current_view < 0 || static_cast<size_t>(m_current_view) >= m_main_window_view.size())
         m_current_view = 0;
     // The data module may have rebuilt its display channels without telling the document
-    // (a silent device search, settings taken back from a dialog), and views may have been
-    // handed in whole, linked to channels of another time: entries linked before then point
-    // at channels that are gone, or at another channel in the same place.
+    // (a silent device search, settings taken back from a dialog): entries linked before
+    // then point at channels that are gone, or at another channel in the same place.
     const unsigned rebuilds = m_data_module.GetDisplayChannelRebuilds();
-    if (rebuilds != m_views_linked_rebuilds) {
-        for (CMainWinChView& view : m_main_window_view)
-            LinkViewEntries(view);
-        m_views_linked_rebuilds = rebuilds;
-    }
-    CMainWinChView& current = m_main_window_view[static_cast<size_t>(m_current_view)];
-    LinkViewEntries(current);
-    return current;
+    if (rebuilds != m_views_linked_rebuilds)
+        LinkAllViews();
+    return m_main_window_view[static_cast<size_t>(m_current_view)];
+}
+
+void CPlxDocument::SetViews(std::vector<CMainWinChView> views)
+{
+    m_main_window_view = std::move(views);
+    LinkAllViews();
+}
+
+void CPlxDocument::LinkAllViews()
+{
+    for (CMainWinChView& view : m_main_window_view)
+        LinkViewEntries(view);
+    m_views_linked_rebuilds = m_data_module.GetDisplayChannelRebuilds();
 }
 
 int CPlxDocument::SetCurrentView(int n)

@@ -519,8 +519,9 @@ TEST_F(PlxDocument, ViewsHandedInWholeComeBackLinked)
     settings.m_ain_calibration[0].m_mode_index = -1;
     ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
     doc.OnAcquisitionSettingsChanged();
-    doc.m_main_window_view = kept;
-    ExpectLinked(doc.GetCurrentView());
+    doc.SetViews(kept);
+    for (size_t v = 0; v < doc.m_main_window_view.size(); ++v)
+        ExpectLinked(View(v));
 }
 
 } // namespace

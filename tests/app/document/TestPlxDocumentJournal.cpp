@@ -22,17 +22,17 @@ public:
         doc.SetUi(std::move(recorder));
         first_units.SetTitle("Flow");
         second_units.SetTitle("Volume");
-        CDisplayChannel first{0, 0, &first_units, nullptr};
-        CDisplayChannel second{1, 0, &second_units, nullptr};
         first.m_value_str = "1.25";
         second.m_value_str = "-3.50";
-        P::m_display_channels(doc.m_data_module) = {first, second};
+        first.m_mapped_index = 4;
         CMainWinChView view;
         view.m_view_name = "Default View";
         view.m_chart_channels.emplace_back(0);
+        view.m_chart_channels.back().m_p_dspl_channel = &first;
         // An entry whose channel is gone is skipped everywhere.
         view.m_chart_channels.emplace_back(7);
         view.m_chart_channels.emplace_back(1);
+        view.m_chart_channels.back().m_p_dspl_channel = &second;
         doc.m_main_window_view = {view};
         doc.m_current_view = 0;
         // Two analysis functions that show no value: each channel's row is "-", "-".
@@ -56,6 +56,8 @@ public:
     using P = CDataModuleTestPeer;
     CChannelUnitsSettings first_units;
     CChannelUnitsSettings second_units;
+    CDisplayChannel first{0, 0, &first_units, nullptr};
+    CDisplayChannel second{1, 0, &second_units, nullptr};
     CPlxDocument doc;
     zvotest::DocumentUiRecorder* ui = nullptr;
 };
@@ -93,11 +95,10 @@ TEST_F(PlxDocumentJournal, DataOneLinePerChannelOrOneRow)
 TEST_F(PlxDocumentJournal, ChannelDataOfThePickedChannel)
 {
     std::vector<CDisplayChannel>& channels = P::m_display_channels(doc.m_data_module);
-    // The channel of mapped index 1 alone, in place 0: the pick goes by index, not by place.
-    channels.erase(channels.begin());
-    doc.m_selected_channel = 1;
-    EXPECT_EQ(doc.OnAddChDataToJournal(1), "Volume\t-\t-\t\n");
-    EXPECT_EQ(doc.OnAddChDataToJournal(0), "Volume\t");
+    channels.assign(1, first);
+    doc.m_selected_channel = 4;
+    EXPECT_EQ(doc.OnAddChDataToJournal(1), "Flow\t-\t-\t\n");
+    EXPECT_EQ(doc.OnAddChDataToJournal(0), "Flow\t");
     doc.m_selected_channel = 9;
     EXPECT_EQ(doc.OnAddChDataToJournal(1), "");
     channels.clear();
