@@ -132,6 +132,10 @@ public:
     // The current view; an index out of range falls back to view 0, and an empty list is
     // first rebuilt from the devices and the settings.
     CMainWinChView& GetCurrentView();
+    // Takes views handed in whole (the views page, a list kept from before) and links their
+    // entries to the display channels as they are now: the links they carry may be of
+    // channels that have gone since.
+    void SetViews(std::vector<CMainWinChView> views);
     // Makes view n current (an index out of range gives view 0) and applies it; 39 when
     // there are no views.
     int SetCurrentView(int n);
@@ -476,6 +480,11 @@ private:
     void RebuildDefaultView(const std::bitset<CAcquisitionSettings::NUM_MAPPED_CHANNELS>& shown,
                             std::vector<int>& old_defaults, std::vector<int>& new_defaults);
     void RelinkView(CMainWinChView& view);
+    // Relinks every view after a rebuild of the display channels the document knows of.
+    void RelinkViews();
+    // Points every entry of the view at the display channel of its index, as they are now.
+    void LinkViewEntries(CMainWinChView& view);
+    void LinkAllViews();
     void MarkViewsChanged();
     // The path of "cur_set.zvoset" in the user folder; empty without a user folder.
     wxString CurrentSettingsPath() const;
@@ -488,4 +497,6 @@ private:
     void ReportUnitsNotMade(const std::vector<int>& models);
 
     std::unique_ptr<CDocumentUi> m_ui;
+    // The data module's count of display channel rebuilds when the views were last linked.
+    unsigned m_views_linked_rebuilds = 0;
 };

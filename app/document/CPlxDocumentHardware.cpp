@@ -164,8 +164,7 @@ int CPlxDocument::FindHardware(bool notify, bool show_message)
     // A search without notice rebuilds the display channels too; the views must not keep
     // pointing at the ones it removed.
     if (m_data_module.GetDisplayChannelRebuilds() != rebuilds)
-        for (CMainWinChView& view : m_main_window_view)
-            RelinkView(view);
+        RelinkViews();
     return count;
 }
 

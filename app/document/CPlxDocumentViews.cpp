@@ -54,7 +54,26 @@ CMainWinChView& CPlxDocument::GetCurrentView()
     }
     if (m_current_view < 0 || static_cast<size_t>(m_current_view) >= m_main_window_view.size())
         m_current_view = 0;
+    // The data module may have rebuilt its display channels without telling the document
+    // (a silent device search, settings taken back from a dialog): entries linked before
+    // then point at channels that are gone, or at another channel in the same place.
+    const unsigned rebuilds = m_data_module.GetDisplayChannelRebuilds();
+    if (rebuilds != m_views_linked_rebuilds)
+        LinkAllViews();
     return m_main_window_view[static_cast<size_t>(m_current_view)];
+}
+
+void CPlxDocument::SetViews(std::vector<CMainWinChView> views)
+{
+    m_main_window_view = std::move(views);
+    LinkAllViews();
+}
+
+void CPlxDocument::LinkAllViews()
+{
+    for (CMainWinChView& view : m_main_window_view)
+        LinkViewEntries(view);
+    m_views_linked_rebuilds = m_data_module.GetDisplayChannelRebuilds();
 }
 
 int CPlxDocument::SetCurrentView(int n)
@@ -72,14 +91,7 @@ int CPlxDocument::UpdateCurrentView()
     if (m_current_view < 0 || static_cast<size_t>(m_current_view) >= m_main_window_view.size())
         return INVALID_VIEW;
     CMainWinChView& view = m_main_window_view[static_cast<size_t>(m_current_view)];
-    for (Dspl_Channel_info& entry : view.m_chart_channels) {
-        entry.m_p_dspl_channel = m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index);
-        entry.m_p_second_dspl_channel =
-            entry.m_second_ch_index < 0 ? nullptr : m_data_module.FindDsplChannelByMappedIndex(entry.m_second_ch_index);
-    }
-    // A meter with a negative index shows the first display channel.
-    for (Dspl_Channel_info& entry : view.m_voltmeter_channels)
-        entry.m_p_dspl_channel = m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index);
+    LinkViewEntries(view);
     const double view_time = view.m_view_dspl_time;
     if (view_time > 0) {
         m_display_time = view_time;
@@ -95,6 +107,18 @@ int CPlxDocument::UpdateCurrentView()
         }
     }
     return 0;
+}
+
+void CPlxDocument::LinkViewEntries(CMainWinChView& view)
+{
+    for (Dspl_Channel_info& entry : view.m_chart_channels) {
+        entry.m_p_dspl_channel = m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index);
+        entry.m_p_second_dspl_channel =
+            entry.m_second_ch_index < 0 ? nullptr : m_data_module.FindDsplChannelByMappedIndex(entry.m_second_ch_index);
+    }
+    // A meter with a negative index shows the first display channel.
+    for (Dspl_Channel_info& entry : view.m_voltmeter_channels)
+        entry.m_p_dspl_channel = m_data_module.FindDsplChannelByMappedIndex(entry.m_ch_index);
 }
 
 int CPlxDocument::AppendCopyOfView(size_t source)
@@ -156,9 +180,15 @@ void CPlxDocument::OnAcquisitionSettingsChanged()
                 current.m_chart_channels.emplace_back(index);
         }
     }
+    RelinkViews();
+    MarkViewsChanged();
+}
+
+void CPlxDocument::RelinkViews()
+{
     for (CMainWinChView& view : m_main_window_view)
         RelinkView(view);
-    MarkViewsChanged();
+    m_views_linked_rebuilds = m_data_module.GetDisplayChannelRebuilds();
 }
 
 void CPlxDocument::RebuildDefaultView(const std::bitset<CAcquisitionSettings::NUM_MAPPED_CHANNELS>& shown,

@@ -179,7 +179,7 @@ void CPrefDialog::SaveSettingsToDocument(CPlxDocument* document)
     CDataModule& module = document->m_data_module;
     double display_time = document->m_display_time;
     if (m_views_page)
-        document->m_main_window_view = m_views_page->GetSettings(&m_acquisition_settings);
+        document->SetViews(m_views_page->GetSettings(&m_acquisition_settings));
     TracePrefDialog(wxT("CPrefDialog::SaveSettingsToDocument : VIEW_PREFERENCES exited\n"));
     if (m_channel_page)
         m_channel_page->UpdateAcquisitionSettings(display_time);

@@ -159,7 +159,7 @@ void CMainFrame::OnSyncMainWindow(wxCommandEvent& event)
     // The button belongs to an analysis window, which shows its region; from anywhere else
     // there is no region to show.
     for (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window; window = window->GetParent()) {
-        if (auto* dialog = wxDynamicCast(window, CCalculationsDialogBase)) {
+        if (auto* dialog = dynamic_cast<CCalculationsDialogBase*>(window)) {
             dialog->OnSyncMainWindow(event);
             return;
         }

@@ -2,6 +2,7 @@
 #include "CPlxDocument.h"
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
+#include "../../base/datamodule/RecordedBlocks.h"
 #include "CTraceLog.h"
 #include "DocumentUiRecorder.h"
 #include "PlurimondDefines.h"
@@ -474,6 +475,53 @@ TEST_F(PlxDocument, UpdateCurrentViewRelinksAndTakesTheViewsDisplayTime)
         // A meter without a channel index shows the first display channel.
         EXPECT_EQ(view.m_voltmeter_channels[0].m_p_dspl_channel, &P::m_display_channels(Module()).front());
     }
+}
+
+
+// The data module can rebuild its display channels without the document hearing of it (a
+// silent device search, settings taken back from a dialog). A channel that goes moves the
+// others to new places: every view's entries still name the channel of their index.
+TEST_F(PlxDocument, TheViewsFollowARebuildTheDocumentWasNotToldOf)
+{
+    CAcquisitionSettings settings = Module().GetAcquisitionSettings();
+    zvotest::RecordedSettings(settings, 1000, 1000, 4);
+    ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
+    doc.OnAcquisitionSettingsChanged();
+    doc.DuplicateView();
+    ASSERT_EQ(doc.m_main_window_view.size(), 2u);
+    ASSERT_EQ(Indices(View(1).m_chart_channels), (std::vector<int>{0, 1, 2, 3}));
+
+    settings = Module().GetAcquisitionSettings();
+    settings.m_ain_calibration[0].m_mode_index = -1; // input 1 switched off
+    ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
+    ASSERT_EQ(Channel(0), nullptr);
+    doc.GetCurrentView();
+    for (size_t v = 0; v < doc.m_main_window_view.size(); ++v) {
+        SCOPED_TRACE(v);
+        ExpectLinked(View(v));
+        for (const Dspl_Channel_info& meter : View(v).m_voltmeter_channels)
+            EXPECT_EQ(meter.m_p_dspl_channel, Channel(meter.m_ch_index)) << meter.m_ch_index;
+    }
+}
+
+
+// Views handed in whole (the views page of the preferences, a view list kept from before)
+// may carry links to channels that have gone since: the current view comes back linked.
+TEST_F(PlxDocument, ViewsHandedInWholeComeBackLinked)
+{
+    CAcquisitionSettings settings = Module().GetAcquisitionSettings();
+    zvotest::RecordedSettings(settings, 1000, 1000, 4);
+    ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
+    doc.OnAcquisitionSettingsChanged();
+    const std::vector<CMainWinChView> kept = doc.m_main_window_view;
+
+    settings = Module().GetAcquisitionSettings();
+    settings.m_ain_calibration[0].m_mode_index = -1;
+    ASSERT_EQ(Module().SetAcquisitionSettings(settings, false), 0);
+    doc.OnAcquisitionSettingsChanged();
+    doc.SetViews(kept);
+    for (size_t v = 0; v < doc.m_main_window_view.size(); ++v)
+        ExpectLinked(View(v));
 }
 
 } // namespace

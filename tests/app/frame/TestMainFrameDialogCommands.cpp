@@ -60,7 +60,7 @@ protected:
         m_frame = nullptr;
         restore.reset();
         doc->m_data_module.SetPresetMarksVector(saved_presets);
-        doc->m_main_window_view = saved_views;
+        doc->SetViews(saved_views);
         doc->m_current_view = saved_view;
         doc->m_toolbar_visibility = saved_toolbars;
         doc->m_display_start = 0;

@@ -65,7 +65,7 @@ protected:
         restore.reset();
         doc->m_data_module.GetDisplaySettings() = saved_display;
         doc->m_data_module.SetFindCalcData(saved_find);
-        doc->m_main_window_view = saved_views;
+        doc->SetViews(saved_views);
         doc->m_toolbar_visibility = saved_toolbars;
         doc->m_display_start = 0;
         CMark::m_show_image_marks = true;

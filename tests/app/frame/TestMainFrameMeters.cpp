@@ -55,7 +55,7 @@ protected:
         // The views point at this test's channels: they go before the channels do.
         delete world.frame;
         world.Replace(nullptr);
-        Document().m_main_window_view = m_saved_views;
+        Document().SetViews(m_saved_views);
         Document().m_current_view = m_saved_current;
     }
     static CPlxDocument& Document() { return zvotest::FrameDocumentFolder::Document(); }

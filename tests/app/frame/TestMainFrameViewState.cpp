@@ -88,7 +88,7 @@ protected:
         DM::m_file_history(module).clear();
         zvotest::EmptyMemoryBlocks(*doc, *saved_settings);
         module.GetDisplaySettings() = saved_display;
-        doc->m_main_window_view = saved_views;
+        doc->SetViews(saved_views);
         doc->m_current_view = saved_current;
         doc->m_toolbar_visibility = saved_word;
         CZvoBaseChart::m_show_media_cursor = saved_media_cursor;

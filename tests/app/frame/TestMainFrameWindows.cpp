@@ -52,7 +52,7 @@ protected:
     {
         DestroyFrame();
         CPlxDocument& doc = document();
-        doc.m_main_window_view = m_saved_views;
+        doc.SetViews(m_saved_views);
         doc.m_current_view = m_saved_current;
         doc.m_toolbar_visibility = m_saved_word;
         doc.GetAcquisitionSettings().m_acquisition_mode = m_saved_mode;

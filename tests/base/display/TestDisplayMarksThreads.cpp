@@ -33,7 +33,10 @@ TEST_F(DisplayMarksThreads, TheWindowMovesItsMarksWhileTheWorkerAppendsThem)
     CDisplayChannel::p_mark_mutex = &block.GetMarksMutex();
     CDisplayChannel display;
 
-    constexpr int MARKS = 3000;
+    // Each move places every mark shown so far, and the worker waits for the marks mutex the
+    // window holds meanwhile: a few hundred marks give thousands of interleavings without
+    // the run growing with the square of the count.
+    constexpr int MARKS = 400;
     std::atomic<bool> done{false};
     std::thread worker([&] {
         for (int k = 0; k < MARKS; ++k)
@@ -49,6 +52,8 @@ TEST_F(DisplayMarksThreads, TheWindowMovesItsMarksWhileTheWorkerAppendsThem)
         CDisplayChannel::SetNumPoints(end, 500 + moves % 2);
         display.SetStartIndex(moves + 1, -1, true, end - 500);
         ++moves;
+        // Let the worker take the mutex between two moves.
+        std::this_thread::yield();
     } while (!done.load());
     worker.join();
 
