@@ -454,10 +454,14 @@ public:
     // The trail as the audit file holds it, re-read when a line was written since the last read.
     CAuditData* GetAuditTrail();
 
-    // ==== Eye-tracking and EEG segment exports (CDataModuleExports.cpp) ====
-    // Not built yet: both write nothing, change nothing and answer CODE_BASE_CLASS.
+    // ==== Eye-tracking, EEG segment and RR-interval exports (CDataModuleExports.cpp) ====
+    // Not built yet: they write nothing, change nothing and answer CODE_BASE_CLASS.
     int ExportEyeTrackingData(wxString& file_name);
     int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
+    // The RR intervals of the mapped channel over every block, one per line, in seconds:
+    // type 0 reads the channel as a heart rate, type 1 finds its cycles between the first
+    // and the second level (channel units).
+    int ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type);
 
     // ==== Export and import of recorded data (CDataModuleExport.cpp, CDataModuleImport.cpp) ====
     // Writes the span (start and duration in seconds of the timeline; a negative duration is

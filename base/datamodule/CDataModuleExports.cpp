@@ -1,4 +1,4 @@
-// The eye-tracking and EEG segment exports. Their writers come with the export work; until
+// The eye-tracking, EEG segment and RR-interval exports. Their writers come with the export work; until
 // then a caller learns it from the result instead of finding an empty file.
 #include "CDataModule.h"
 
@@ -10,6 +10,11 @@ int CDataModule::ExportEyeTrackingData(wxString&)
 }
 
 int CDataModule::ExportEEGSegments(wxString&, CSegmentExportData&)
+{
+    return CODE_BASE_CLASS;
+}
+
+int CDataModule::ExportRRIntervals(double, double, int, wxString&, int)
 {
     return CODE_BASE_CLASS;
 }

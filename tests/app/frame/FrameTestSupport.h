@@ -238,6 +238,15 @@ struct FileChooserScript
         answers.push_back(answer);
     }
     void Cancel() { answers.push_back(CMainFrame::FileChooserAnswer()); }
+    // From no answer on: one answer, the file in the folder or Cancel.
+    void AnswerOnly(bool choose, const wxString& folder, const wxString& file_name)
+    {
+        *this = FileChooserScript();
+        if (choose)
+            Answer(folder, file_name);
+        else
+            Cancel();
+    }
     CMainFrame::FileChooserAnswer Next(const CMainFrame::FileChooserRequest& request)
     {
         requests.push_back(request);
@@ -251,6 +260,22 @@ struct FileChooserScript
     std::vector<CMainFrame::FileChooserRequest> requests;
     std::vector<CMainFrame::FileChooserAnswer> answers;
 };
+
+// One run of a command that shows its dialog, then the file chooser after OK, then reports
+// what its export answered: how the dialog and the chooser are answered, how many
+// choosers and reports follow.
+struct DialogThenChooserRun
+{
+    int dialog_answer;
+    bool choose;
+    size_t requests;
+    size_t reports;
+};
+// Cancel in the dialog, Cancel in the chooser, a file chosen.
+inline std::vector<DialogThenChooserRun> DialogThenChooserRuns()
+{
+    return {{wxID_CANCEL, true, 0, 0}, {wxID_OK, false, 1, 0}, {wxID_OK, true, 1, 1}};
+}
 
 // A HOME and a working folder of their own, a recording log target, a media engine that
 // makes a plain window (no playback engine is needed) and no box remembered as shown.

@@ -22,6 +22,7 @@
 #include "MainFrameIds.h"
 
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
@@ -494,27 +495,39 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseDialogShowsTheRecordAndCancel
     EXPECT_EQ(document().m_data_module.GetStimRespSettings().m_stimuli.size(), 2u);
 }
 
+// The dialog works on the open document; after OK the file comes from the frame's chooser,
+// with the overwrite question on, and the export's missing writer is reported, never a
+// success. Cancel in either place asks nothing further.
 TEST_F(MainFrameAnalysisLaunchers, RRIntervalExportShowsItsDialogAndTheCodeOfItsExport)
 {
     FillRecording();
-    for (int answer : {int(wxID_CANCEL), int(wxID_OK)}) {
+    for (const zvotest::DialogThenChooserRun& run : zvotest::DialogThenChooserRuns()) {
+        SCOPED_TRACE(testing::Message() << "dialog " << run.dialog_answer << ", chooser " << run.choose);
+        environment.chooser.AnswerOnly(run.choose, environment.Cwd(), wxT("rr.csv"));
         DialogRecord boxes;
         CPlxDocument* bound = nullptr;
         wxString title;
         wxTEST_DIALOG(Command(ID_EXPORT_RR_INTERVAL),
                       ExpectDriven<CRRIntervalExportDialog>([&](CRRIntervalExportDialog& d) {
-                          bound = d.m_document;
+                          bound = d.m_doc;
                           title = d.GetTitle();
-                          return answer;
+                          return run.dialog_answer;
                       }),
                       ExpectBox(&boxes, wxOK).Optional());
         EXPECT_EQ(title, "RR Interval Export Dialog");
         EXPECT_EQ(bound, &document());
-        ASSERT_EQ(boxes.messages.size(), answer == wxID_OK ? 1u : 0u);
-        if (answer == wxID_OK) {
-            EXPECT_TRUE(boxes.messages[0].Contains("Base Class function called"));
-            EXPECT_EQ(boxes.captions[0], "Error Dialog");
+        ASSERT_EQ(environment.chooser.requests.size(), run.requests);
+        if (run.requests) {
+            const CMainFrame::FileChooserRequest& request = environment.chooser.requests[0];
+            EXPECT_EQ(request.message, "Choose a file");
+            EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
+            EXPECT_TRUE(request.style & wxFD_OVERWRITE_PROMPT);
+            EXPECT_TRUE(request.file_name.EndsWith(wxT("_RR")));
         }
+        ASSERT_EQ(boxes.messages.size(), run.reports);
+        if (run.reports)
+            EXPECT_EQ(boxes.messages[0], "RR Interval Export is not built yet.");
+        EXPECT_FALSE(wxFileExists(environment.Cwd() + wxT("/rr.csv")));
     }
 }
 
