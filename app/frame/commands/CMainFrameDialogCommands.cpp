@@ -107,8 +107,7 @@ void CMainFrame::OnExportEEGSegments(wxCommandEvent&)
     wxString path = ChooseExportCsvFile(this, _("Export Segments"));
     if (path.empty())
         return;
-    if (module.ExportEEGSegments(path, dialog.GetDataFromDialog()) == CODE_BASE_CLASS)
-        ReportNotBuilt(wxT("OnExportEEGSegments"), _("Segment Export"));
+    ShowExportError(module.ExportEEGSegments(path, dialog.GetDataFromDialog()));
 }
 
 void CMainFrame::OnSendEEGTableToJournal(wxCommandEvent&)

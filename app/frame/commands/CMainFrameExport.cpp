@@ -66,10 +66,16 @@ int SaveWindowPicture(const wxBitmap& bitmap, const wxString& path, wxBitmapType
 
 bool CMainFrame::ShowExportError(int code)
 {
+    return ShowExportError(code, wxString());
+}
+
+bool CMainFrame::ShowExportError(int code, const wxString& detail)
+{
     if (code == 0)
         return true;
-    CTraceLog::Append(wxT("CMainFrame export: ") + CPlurimondConstants::GetError(code) + wxT("\n"));
-    wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
+    const wxString text = CPlurimondConstants::GetError(code) + detail;
+    CTraceLog::Append(wxT("CMainFrame export: ") + text + wxT("\n"));
+    wxMessageBox(text, _("Error Dialog"), wxOK | wxICON_ERROR, this);
     return false;
 }
 
@@ -149,11 +155,7 @@ void CMainFrame::OnExportRRInterval(wxCommandEvent&)
     dialog.SetDialogParameters(m_document);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const int code = dialog.ExportData();
-    if (code == CODE_BASE_CLASS)
-        ReportNotBuilt(wxT("CDataModule::ExportRRIntervals"), _("RR Interval Export"));
-    else
-        ShowExportError(code);
+    ShowExportError(dialog.ExportData());
 }
 
 void CMainFrame::OnExecuteScript(wxCommandEvent& event)

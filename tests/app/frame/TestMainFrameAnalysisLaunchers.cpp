@@ -410,6 +410,7 @@ TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToThe
 
 TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFileThenExports)
 {
+    zvotest::EngineBoxesShown shown_boxes;
     struct Case
     {
         bool data;
@@ -417,10 +418,15 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
         bool chosen;
         size_t file_requests;
         size_t warnings;
-        bool error; // the export's code shown
+        bool exported; // the files written, the success said and the folder opened
     };
     // The recorded cases first; the last one takes the blocks away.
     FillRecording();
+    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().m_data_module);
+    stored = CStimRespMeasurementSettings();
+    stored.m_stimuli.resize(2);
+    stored.m_stimuli[0].m_name = wxT("tone");
+    stored.m_stimuli[1].m_name = wxT("light");
     const Case cases[] = {
         {true, wxID_CANCEL, true, 0, 0, false},
         {true, wxID_OK, false, 1, 0, false},
@@ -460,13 +466,19 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
             EXPECT_EQ(asked.wildcard, "Comma Separated Text File (*.csv)|*.csv");
         }
         EXPECT_EQ(Warnings(), c.warnings);
-        // The measurement is not built: its export answers 6 and says so; the folder is not
-        // opened for a file that was never written.
-        EXPECT_EQ(boxes.messages.size(), c.error ? 1u : 0u);
-        if (c.error)
-            EXPECT_TRUE(boxes.messages[0].Contains("Base Class function called"));
-        EXPECT_TRUE(environment.launched.empty());
+        // One file per stimulus, named after the chosen file and the stimulus; the folder is
+        // opened only after the export said it is done.
+        const bool written = wxFileExists(environment.Cwd() + wxT("/trial_tone.csv")) &&
+                             wxFileExists(environment.Cwd() + wxT("/trial_light.csv"));
+        EXPECT_EQ(written, c.exported);
+        EXPECT_EQ(boxes.messages, c.exported ? std::vector<wxString>{"Exported Stimulus Response Data to file."}
+                                             : std::vector<wxString>{});
+        EXPECT_EQ(environment.launched, c.exported ? std::vector<wxString>{environment.Cwd()} : std::vector<wxString>{});
+        wxRemoveFile(environment.Cwd() + wxT("/trial_tone.csv"));
+        wxRemoveFile(environment.Cwd() + wxT("/trial_light.csv"));
+        environment.launched.clear();
     }
+    stored = CStimRespMeasurementSettings();
 }
 
 // The real dialog shows the data module's record and the document's titles; what the user
@@ -496,8 +508,8 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseDialogShowsTheRecordAndCancel
 }
 
 // The dialog works on the open document; after OK the file comes from the frame's chooser,
-// with the overwrite question on, and the export's missing writer is reported, never a
-// success. Cancel in either place asks nothing further.
+// with the overwrite question on, and the export writes it without a word. Cancel in
+// either place writes nothing.
 TEST_F(MainFrameAnalysisLaunchers, RRIntervalExportShowsItsDialogAndTheCodeOfItsExport)
 {
     FillRecording();
@@ -524,10 +536,8 @@ TEST_F(MainFrameAnalysisLaunchers, RRIntervalExportShowsItsDialogAndTheCodeOfIts
             EXPECT_TRUE(request.style & wxFD_OVERWRITE_PROMPT);
             EXPECT_TRUE(request.file_name.EndsWith(wxT("_RR")));
         }
-        ASSERT_EQ(boxes.messages.size(), run.reports);
-        if (run.reports)
-            EXPECT_EQ(boxes.messages[0], "RR Interval Export is not built yet.");
-        EXPECT_FALSE(wxFileExists(environment.Cwd() + wxT("/rr.csv")));
+        EXPECT_TRUE(boxes.messages.empty());
+        EXPECT_EQ(wxFileExists(environment.Cwd() + wxT("/rr.csv")), run.exports);
     }
 }
 

@@ -185,10 +185,11 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
 }
 
 // The segment export: the dialog starts from the data module's record and lists the
-// document's channels; after OK the file comes from the frame's chooser, and only then is
-// the export asked, whose missing writer is reported, never a success.
+// document's channels; after OK the file comes from the frame's chooser, and only then does
+// the export ask whether to append, write and say so, keeping the dialog's settings.
 TEST_F(MainFrameDialogCommands, SegmentExportGoesFromTheDialogThroughTheChooserToTheExport)
 {
+    zvotest::EngineBoxesShown shown_boxes;
     zvotest::TempDir dir;
     CSegmentExportData& stored = doc->m_data_module.GetSegmentExportData();
     stored = CSegmentExportData();
@@ -211,7 +212,7 @@ TEST_F(MainFrameDialogCommands, SegmentExportGoesFromTheDialogThroughTheChooserT
                           d.m_duration_spin->SetValue(2);
                           return run.dialog_answer;
                       }),
-                      zvotest::ExpectBox(&reports, wxOK).Optional());
+                      zvotest::ExpectBox(&reports, wxYES).Optional(), zvotest::ExpectBox(&reports, wxOK).Optional());
         EXPECT_EQ(caption, "CSegmentsExportDialog");
         EXPECT_EQ(start_prefix, "Stim");
         EXPECT_EQ(listed, titles.size());
@@ -223,10 +224,13 @@ TEST_F(MainFrameDialogCommands, SegmentExportGoesFromTheDialogThroughTheChooserT
             EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
             EXPECT_TRUE(request.style & wxFD_SAVE);
         }
-        ASSERT_EQ(reports.messages.size(), run.reports);
-        if (run.reports)
-            EXPECT_EQ(reports.messages[0], "Segment Export is not built yet.");
-        EXPECT_FALSE(wxFileName::FileExists(dir.File(wxT("segments.csv"))));
+        const std::vector<wxString> said = {
+            "Press Yes to append to the existing file.\n Press No to overwrite the existing file.",
+            "Exported Segment Data to file."};
+        EXPECT_EQ(reports.messages, run.exports ? said : std::vector<wxString>{});
+        EXPECT_EQ(wxFileName::FileExists(dir.File(wxT("segments.csv"))), run.exports);
+        EXPECT_DOUBLE_EQ(stored.m_duration, run.exports ? 2 : 0);
+        EXPECT_EQ(stored.m_start_mark, "Stim");
     }
     stored = CSegmentExportData();
 }

@@ -223,7 +223,7 @@ TEST_F(RRIntervalExportDialog, OkIsRefusedWithoutAChannel)
 }
 
 // The export asks for the file first, with the overwrite question on, and runs only when a
-// file was chosen; the writer is not built yet and its answer comes back to the owner.
+// file was chosen; its answer comes back to the owner.
 TEST_F(RRIntervalExportDialog, ExportDataAsksForTheFileAndHandsTheExportsAnswerBack)
 {
     ShownInput input(200, 0);
@@ -236,15 +236,17 @@ TEST_F(RRIntervalExportDialog, ExportDataAsksForTheFileAndHandsTheExportsAnswerB
     chooser.Cancel();
     EXPECT_EQ(dialog->ExportData(), 0);
     chooser.Answer(dir.Path(), wxT("beats.csv"));
-    EXPECT_EQ(dialog->ExportData(), 6);
-    ASSERT_EQ(chooser.requests.size(), 2u);
+    EXPECT_EQ(dialog->ExportData(), 0);
+    EXPECT_TRUE(wxFileExists(dir.File(wxT("beats.csv"))));
+    chooser.Answer(dir.Path() + wxT("/no/such/folder"), wxT("beats.csv"));
+    EXPECT_EQ(dialog->ExportData(), 15);
+    ASSERT_EQ(chooser.requests.size(), 3u);
     const CMainFrame::FileChooserRequest& request = chooser.requests[1];
     EXPECT_EQ(request.message, "Choose a file");
     EXPECT_EQ(request.file_name, "run7_RR");
     EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
     EXPECT_TRUE(request.style & wxFD_SAVE);
     EXPECT_TRUE(request.style & wxFD_OVERWRITE_PROMPT);
-    EXPECT_FALSE(wxFileExists(dir.File(wxT("beats.csv"))));
     input.memory.doc.m_filename.clear();
 }
 
