@@ -13,6 +13,9 @@
 
 wxString CBlock::SampleClockText(int64_t index) const
 {
+    // A block read from a damaged file may carry no start time: no clock, but the data.
+    if (!m_acq_settings.m_start_time.IsValid())
+        return wxString();
     const double rate = m_acq_settings.m_speed;
     const auto ms = static_cast<wxLongLong_t>(static_cast<double>(index) / rate * 1000.0);
     const wxDateTime clock = m_acq_settings.m_start_time + wxTimeSpan::Milliseconds(ms);

@@ -76,8 +76,8 @@ double Measure(const std::deque<float>& store, int64_t a, int64_t b, int64_t pos
 
 } // namespace
 
-int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasurementSettings& settings,
-                                      int stimulus, bool& write_header)
+int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasurementSettings& settings, int stimulus,
+                                      bool& write_header)
 {
     if (stimulus < 0 || static_cast<size_t>(stimulus) >= settings.m_stimuli.size())
         return CODE_INSUFFICIENT_DATA;

@@ -7,6 +7,7 @@
 #include "CZvoQuestionHook.h"
 #include "ZvoErrorCodes.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -24,18 +25,19 @@ class SpecialExportFile
 public:
     SpecialExportFile(const wxString& path, bool append) : m_guard(path), m_append(append)
     {
-        wxLogNull quiet;
-        m_file = std::make_unique<wxFFileOutputStream>(path, append ? wxT("ab") : wxT("wb"));
-        if (!m_file->IsOk())
+        m_file.Open(path, append ? wxFile::write_append : wxFile::write);
+        m_stream = std::make_unique<wxFileOutputStream>(m_file);
+        if (!m_file.IsOpened())
             m_guard.Keep();
     }
-    bool IsOk() const { return m_file->IsOk(); }
-    wxOutputStream& Stream() { return *m_file; }
-    // Closes the file; the code stays, or becomes 15 when the last bytes cannot be written.
+    bool IsOk() const { return m_file.IsOpened() && m_stream->IsOk(); }
+    wxOutputStream& Stream() { return *m_stream; }
+    // Closes the file; the code stays, or becomes 15 when the file could not take all.
     int Finish(int code)
     {
-        wxLogNull quiet;
-        if (!m_file->Close() && code == 0)
+        if (!m_stream->IsOk() && code == 0)
+            code = ERROR_OPENING_FOR_WRITING;
+        if (!m_file.Close() && code == 0)
             code = ERROR_OPENING_FOR_WRITING;
         if (code == 0 || m_append)
             m_guard.Keep();
@@ -43,8 +45,11 @@ public:
     }
 
 private:
+    // A file that fails says so through the result, not through the toolkit's log.
+    wxLogNull m_quiet;
     CExportFile m_guard;
-    std::unique_ptr<wxFFileOutputStream> m_file;
+    wxFile m_file;
+    std::unique_ptr<wxFileOutputStream> m_stream;
     bool m_append;
 };
 
@@ -157,8 +162,8 @@ int CDataModule::ExportStimResponseData(const wxString& folder, const wxString& 
         bool header = true;
         for (auto block = m_block_list.begin(); result == 0 && block != m_block_list.end(); ++block) {
             (*block)->UpdateChannelData(m_acquisition_settings, nullptr);
-            result = (*block)->ExportOneStimResponseData(file.Stream(), m_stim_resp_settings, static_cast<int>(s),
-                                                         header);
+            result =
+                (*block)->ExportOneStimResponseData(file.Stream(), m_stim_resp_settings, static_cast<int>(s), header);
         }
         if (file.IsOk())
             result = file.Finish(result);

@@ -289,8 +289,9 @@ public:
     EngineBoxesShown()
     {
         CQuestionBoxAnswer::Install();
-        CZvoMessageHook::Install(
-            [](const wxString& text, const wxString& caption, long style) { return wxMessageBox(text, caption, style); });
+        CZvoMessageHook::Install([](const wxString& text, const wxString& caption, long style) {
+            return wxMessageBox(text, caption, style);
+        });
     }
     ~EngineBoxesShown()
     {

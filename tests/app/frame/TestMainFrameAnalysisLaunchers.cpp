@@ -473,7 +473,8 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
         EXPECT_EQ(written, c.exported);
         EXPECT_EQ(boxes.messages, c.exported ? std::vector<wxString>{"Exported Stimulus Response Data to file."}
                                              : std::vector<wxString>{});
-        EXPECT_EQ(environment.launched, c.exported ? std::vector<wxString>{environment.Cwd()} : std::vector<wxString>{});
+        EXPECT_EQ(environment.launched,
+                  c.exported ? std::vector<wxString>{environment.Cwd()} : std::vector<wxString>{});
         wxRemoveFile(environment.Cwd() + wxT("/trial_tone.csv"));
         wxRemoveFile(environment.Cwd() + wxT("/trial_light.csv"));
         environment.launched.clear();
