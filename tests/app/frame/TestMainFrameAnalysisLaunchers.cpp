@@ -482,6 +482,34 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
     stored = CStimRespMeasurementSettings();
 }
 
+// A stimulus file that cannot be written is named in the error with the code's text; the
+// other stimuli are written, no success is said and the folder is not opened.
+TEST_F(MainFrameAnalysisLaunchers, StimulusResponseNamesTheFilesItCouldNotWrite)
+{
+    zvotest::EngineBoxesShown shown_boxes;
+    FillRecording();
+    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().m_data_module);
+    stored = CStimRespMeasurementSettings();
+    stored.m_stimuli.resize(2);
+    stored.m_stimuli[0].m_name = wxT("tone");
+    stored.m_stimuli[1].m_name = wxT("light");
+    const wxString blocked = environment.Cwd() + wxT("/trial_tone.csv");
+    ASSERT_TRUE(wxMkdir(blocked));
+    environment.chooser.Answer(environment.Cwd(), wxT("trial.csv"));
+    DialogRecord boxes;
+    wxTEST_DIALOG(Command(ID_STIMULUS_RESPONSE_CALC),
+                  ExpectDriven<CStimulusResponseDialog>([](CStimulusResponseDialog&) { return wxID_OK; }),
+                  ExpectBox(&boxes, wxOK));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].Contains("Opening File for Writing")) << boxes.messages[0];
+    EXPECT_TRUE(boxes.messages[0].Contains(blocked)) << boxes.messages[0];
+    EXPECT_EQ(boxes.captions[0], "Error Dialog");
+    EXPECT_TRUE(wxFileExists(environment.Cwd() + wxT("/trial_light.csv")));
+    EXPECT_TRUE(environment.launched.empty());
+    wxRmdir(blocked);
+    stored = CStimRespMeasurementSettings();
+}
+
 // The real dialog shows the data module's record and the document's titles; what the user
 // changes there never reaches the data module on Cancel.
 TEST_F(MainFrameAnalysisLaunchers, StimulusResponseDialogShowsTheRecordAndCancelLeavesIt)
