@@ -264,6 +264,14 @@ TEST_F(MainFrameExport, ParametersDialogStartsFromTheCommandsValuesWhateverTheWi
     EXPECT_TRUE(titles_shown);
     EXPECT_FALSE(per_block_shown);
 
+    // The analysis window's visible data: the one-file-per-block box is offered there too.
+    CMainFrameTestPeer::SetWindowMode(*frame, 1);
+    environment.chooser.Answer(environment.Cwd(), wxT("visible.txt"), 3);
+    Export();
+    EXPECT_TRUE(per_block_shown);
+    EXPECT_TRUE(titles_shown);
+    EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
+
     // The scope window: no one-file-per-block box; its own export is not built and says so.
     CMainFrameTestPeer::SetWindowMode(*frame, 2);
     environment.chooser.Answer(environment.Cwd(), wxT("scope.txt"), 3);
