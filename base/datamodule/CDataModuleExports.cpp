@@ -30,6 +30,7 @@ public:
         if (!m_file.IsOpened())
             m_guard.Keep();
     }
+    bool IsOpened() const { return m_file.IsOpened(); }
     bool IsOk() const { return m_file.IsOpened() && m_stream->IsOk(); }
     wxOutputStream& Stream() { return *m_stream; }
     // Closes the file; the code stays, or becomes 15 when the file could not take all.
@@ -91,18 +92,22 @@ int CDataModule::ExportEEGSegments(wxString& file_name, CSegmentExportData& sett
     SpecialExportFile file(file_name, reply == CZvoQuestionHook::Reply::Yes);
     if (!file.IsOk())
         return ERROR_OPENING_FOR_WRITING;
-    int code = CODE_INVALID_CHANNEL;
+    int code = 0;
+    bool channel_found = false;
     for (const auto& block : m_block_list) {
         block->UpdateChannelData(m_acquisition_settings, nullptr);
         const int result = block->ExportEEGSegments(file.Stream(), m_segment_export_data);
-        // A block without the channel adds nothing; the export is good once one has it.
-        if (result == 0 && code == CODE_INVALID_CHANNEL)
-            code = 0;
-        else if (result != 0 && result != CODE_INVALID_CHANNEL)
+        // A block without the channel adds nothing; the export needs one that has it.
+        if (result == CODE_INVALID_CHANNEL)
+            continue;
+        if (result != 0) {
             code = result;
-        if (code != 0 && code != CODE_INVALID_CHANNEL)
             break;
+        }
+        channel_found = true;
     }
+    if (code == 0 && !channel_found)
+        code = CODE_INVALID_CHANNEL;
     code = file.Finish(code);
     if (code == 0)
         CZvoMessageHook::ShowMessage(_("Exported Segment Data to file."), _("Segment Export"), wxOK);
@@ -165,7 +170,7 @@ int CDataModule::ExportStimResponseData(const wxString& folder, const wxString& 
             result =
                 (*block)->ExportOneStimResponseData(file.Stream(), m_stim_resp_settings, static_cast<int>(s), header);
         }
-        if (file.IsOk())
+        if (file.IsOpened())
             result = file.Finish(result);
         if (result != 0) {
             m_unwritten_export_files.push_back(path);
