@@ -495,6 +495,8 @@ private:
     void ImportFailed(const wxString& path, int code);
     // An export's result: true for 0, else the code's text in an error box and false.
     bool ShowExportError(int code);
+    // The same, the text of the code followed by what it concerns (the files not written).
+    bool ShowExportError(int code, const wxString& detail);
     // The modal two-cursor calculation of kind 0 to 3 on the document's calculation channel;
     // on OK its values go to the journal and its ticked parameters to the kind's mask.
     void OpenTwoCursorCalculation(int kind);

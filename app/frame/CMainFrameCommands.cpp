@@ -139,7 +139,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_EXPT_LAB, ID_EXPT_LAB, M, "OnExptLab", nullptr, "Lab", true},
     {ID_EXPT_APPENDIX, ID_EXPT_APPENDIX, M, "OnExptAppendix", nullptr, "Appendix", true},
     {ID_MANAGE_SCRIPTS, ID_MANAGE_SCRIPTS, M, "OnManageScripts", nullptr, "Manage Scripts", true},
-    {ID_SCRIPT_FIRST, ID_SCRIPT_LAST, M, "OnExecuteScript", nullptr, "Scripting", false},
+    {ID_SCRIPT_FIRST, ID_SCRIPT_LAST, M, "OnExecuteScript", nullptr, "Scripting", true},
 
     // The Advanced menu's analysis modules and online panels.
     {ID_PVLOOP_PANEL, ID_PVLOOP_PANEL, M | U, "OnPVLoopPanel", "OnUpdateOnlinePVMenu", "Online Calculations", true},

@@ -91,3 +91,12 @@ CExportParameters CExportParametersDlg::GetParameters() const
     params.m_points_per_value = std::max(m_points_spin->GetValue(), 1);
     return params;
 }
+
+void CExportParametersDlg::ShowOptions(bool column_options, bool separate_files)
+{
+    for (wxCheckBox* box : {m_titles_check, m_time_check, m_time_of_day_check})
+        box->Show(column_options);
+    m_separate_files_check->Show(separate_files);
+    Layout();
+    FitToSizer();
+}

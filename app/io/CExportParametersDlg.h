@@ -35,6 +35,9 @@ public:
 
     void SetParameters(const CExportParameters& params);
     CExportParameters GetParameters() const;
+    // Hides the options a format or window has no use for and fits the dialog round the
+    // rest; hidden boxes keep their values and are read back like the others.
+    void ShowOptions(bool column_options, bool separate_files);
 
     wxCheckBox* m_titles_check = nullptr;
     wxCheckBox* m_time_check = nullptr;

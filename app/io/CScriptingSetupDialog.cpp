@@ -1,5 +1,7 @@
 #include "CScriptingSetupDialog.h"
 
+#include "CQuestionBoxAnswer.h"
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filepicker.h>
@@ -156,17 +158,35 @@ CScriptingInfo CScriptingSetupDialog::EntryFromFields() const
     return entry;
 }
 
-void CScriptingSetupDialog::SaveChanges()
+bool CScriptingSetupDialog::FieldsFitOneLine()
+{
+    // An entry is kept as one line of the preferences file with its fields ended by "^":
+    // a field holding either would come back as other fields or other entries.
+    const CScriptingInfo entry = EntryFromFields();
+    for (const wxString& field : {entry.m_menu_text, entry.m_program, entry.m_parameters, entry.m_export_file}) {
+        if (field.find_first_of(wxT("^\r\n")) != wxString::npos) {
+            wxMessageBox(_("A script entry cannot hold the character ^ or a line break."), _("Scripting Setup Dialog"),
+                         wxOK | wxICON_EXCLAMATION, this);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CScriptingSetupDialog::SaveChanges()
 {
     const int index = m_script_list->GetSelection();
     if (index == wxNOT_FOUND)
-        return;
+        return true;
+    if (!FieldsFitOneLine())
+        return false;
     CScriptingInfo& entry = m_scripts[static_cast<size_t>(index)];
     CScriptingInfo edited = EntryFromFields();
     edited.m_reserved_path = entry.m_reserved_path;
     entry = edited;
     FillScriptRows();
     SelectScript(index);
+    return true;
 }
 
 void CScriptingSetupDialog::UpdateScriptListBox()
@@ -186,6 +206,8 @@ void CScriptingSetupDialog::OnScriptNewButtonClick(wxCommandEvent&)
 
 void CScriptingSetupDialog::OnScriptAddButtonClick(wxCommandEvent&)
 {
+    if (!FieldsFitOneLine())
+        return;
     m_scripts.push_back(EntryFromFields());
     FillScriptRows();
     SelectScript(static_cast<int>(m_scripts.size()) - 1);
@@ -198,7 +220,7 @@ void CScriptingSetupDialog::OnScriptDeleteButtonClick(wxCommandEvent&)
         return;
     const wxString question =
         wxString::Format(_("Are you sure you want to delete %s?"), m_scripts[static_cast<size_t>(index)].m_menu_text);
-    if (wxMessageBox(question, _("Delete Script"), wxYES_NO | wxCANCEL | wxICON_QUESTION, this) != wxYES)
+    if (CQuestionBoxAnswer::ShowBox(_("Delete Script"), question, true, this) != CZvoQuestionHook::Reply::Yes)
         return;
     m_scripts.erase(m_scripts.begin() + index);
     FillScriptRows();
@@ -212,7 +234,8 @@ void CScriptingSetupDialog::OnScriptSelected(wxCommandEvent&)
 
 void CScriptingSetupDialog::MoveSelected(int step)
 {
-    SaveChanges();
+    if (!SaveChanges())
+        return;
     const int index = m_script_list->GetSelection();
     const int target = index + step;
     if (index == wxNOT_FOUND || target < 0 || static_cast<size_t>(target) >= m_scripts.size())

@@ -48,8 +48,9 @@ public:
     const std::vector<CScriptingInfo>& GetScriptingArray() const { return m_scripts; }
     // Selects and loads entry `index` (a negative index counts as 0; past the end: nothing).
     void SelectScript(int index);
-    // Writes the fields into the selected entry and refills the list.
-    void SaveChanges();
+    // Writes the fields into the selected entry and refills the list; false (nothing
+    // written) when a field holds "^" or a line break, which the dialog has said.
+    bool SaveChanges();
     // Refills the list with no row selected.
     void UpdateScriptListBox();
 
@@ -73,6 +74,8 @@ private:
     void CreateControls() override;
     void FillScriptRows();
     CScriptingInfo EntryFromFields() const;
+    // False, after saying so, when a field holds text the entry's stored line cannot keep.
+    bool FieldsFitOneLine();
     // Swaps the selected entry with the one `step` rows away, after writing the fields.
     void MoveSelected(int step);
 

@@ -1,17 +1,135 @@
 #include "CSegmentsExportDialog.h"
 
-CSegmentsExportDialog::CSegmentsExportDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                             const wxPoint& pos, const wxSize& size, long style)
-    : CNotBuiltDialog(wxT("CSegmentsExportDialog"), parent, id, caption, pos, size, style)
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cstdint>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CSegmentsExportDialog, CZvoDialog);
+
+namespace {
+
+constexpr int LABEL_FLAGS = wxALL | wxALIGN_CENTER_VERTICAL;
+
+// At least `width` wide, and wide enough for the platform's spin buttons beside the number.
+wxSpinCtrlDouble* SecondsSpin(wxWindow* parent, int id, int width, double min, double max)
 {
+    auto* spin = new wxSpinCtrlDouble(parent, id, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, min, max,
+                                      0, 1, wxT("wxSpinCtrlDouble"));
+    spin->SetMinSize(wxSize(std::max(width, spin->GetBestSize().GetWidth()), -1));
+    return spin;
 }
 
-void CSegmentsExportDialog::SendDataToDialog(std::map<int, wxString>&, CSegmentExportData& settings)
+} // namespace
+
+CSegmentsExportDialog::CSegmentsExportDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                             const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CSegmentsExportDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                   const wxSize& size, long style)
+{
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void CSegmentsExportDialog::Init()
+{
+    m_ch_combo = nullptr;
+    m_start_combo = nullptr;
+    m_start_mark_text = nullptr;
+    m_start_spin = nullptr;
+    m_duration_spin = nullptr;
+    m_skip_mark_text = nullptr;
+}
+
+void CSegmentsExportDialog::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* channel_row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(channel_row, 0, wxALL, 5);
+    channel_row->Add(new wxStaticText(this, wxID_STATIC, _("Channel")), 0, LABEL_FLAGS, 5);
+    m_ch_combo =
+        new wxComboBox(this, ID_CH_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
+    channel_row->Add(m_ch_combo, 0, LABEL_FLAGS, 5);
+
+    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Selection")), wxVERTICAL);
+    top->Add(box, 0, wxEXPAND | wxALL, 5);
+    auto* start_row = new wxBoxSizer(wxHORIZONTAL);
+    box->Add(start_row, 0, wxEXPAND | wxALL, 0);
+    start_row->Add(new wxStaticText(this, wxID_STATIC, _("Start:")), 0, LABEL_FLAGS, 5);
+    const wxString starts[] = {_("Mark begining with")};
+    m_start_combo = new wxComboBox(this, ID_START_COMBO, starts[0], wxDefaultPosition, wxDefaultSize, WXSIZEOF(starts),
+                                   starts, wxCB_READONLY);
+    m_start_combo->SetSelection(0);
+    start_row->Add(m_start_combo, 0, LABEL_FLAGS, 5);
+    m_start_mark_text = new wxTextCtrl(this, ID_START_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0);
+    start_row->Add(m_start_mark_text, 1, LABEL_FLAGS, 5);
+    start_row->Add(new wxStaticText(this, wxID_STATIC, wxT("-")), 0, LABEL_FLAGS, 5);
+    m_start_spin = SecondsSpin(this, ID_START_SPIN, 50, -100, 100);
+    start_row->Add(m_start_spin, 0, LABEL_FLAGS, 5);
+    start_row->Add(new wxStaticText(this, wxID_STATIC, _("sec")), 0, LABEL_FLAGS, 5);
+
+    auto* duration_row = new wxBoxSizer(wxHORIZONTAL);
+    box->Add(duration_row, 0, wxEXPAND | wxALL, 0);
+    duration_row->Add(new wxStaticText(this, wxID_STATIC, _("Duration:")), 0, LABEL_FLAGS, 5);
+    m_duration_spin = SecondsSpin(this, ID_DURATION_SPIN, 75, 0, 100);
+    duration_row->Add(m_duration_spin, 0, LABEL_FLAGS, 5);
+    duration_row->Add(new wxStaticText(this, wxID_STATIC, _("sec")), 0, LABEL_FLAGS, 5);
+
+    auto* skip_row = new wxBoxSizer(wxHORIZONTAL);
+    box->Add(skip_row, 0, wxALL, 5);
+    skip_row->Add(new wxStaticText(this, wxID_STATIC, _("Ignore segment if it contains a mark begining with:")), 0,
+                  LABEL_FLAGS, 5);
+    m_skip_mark_text = new wxTextCtrl(this, ID_SKIP_MARK_TEXT, wxEmptyString, wxDefaultPosition, wxSize(125, -1), 0);
+    skip_row->Add(m_skip_mark_text, 1, LABEL_FLAGS, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+    top->Add(buttons, 0, 0, 0);
+}
+
+void CSegmentsExportDialog::SendDataToDialog(std::map<int, wxString>& titles, CSegmentExportData& settings)
 {
     m_data = settings;
+    m_ch_combo->Clear();
+    int position = 0;
+    for (const auto& [index, title] : titles) {
+        m_ch_combo->Append(title, reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+        if (index == m_data.m_channel)
+            m_ch_combo->SetSelection(position);
+        ++position;
+    }
+    // A stored channel the document no longer has would read back as whatever index 0 is;
+    // the first channel listed is the one the user sees chosen instead.
+    if (m_ch_combo->GetSelection() == wxNOT_FOUND && !m_ch_combo->IsListEmpty())
+        m_ch_combo->SetSelection(0);
+    m_start_mark_text->ChangeValue(m_data.m_start_mark);
+    m_start_spin->SetValue(m_data.m_start);
+    m_duration_spin->SetValue(m_data.m_duration);
+    m_skip_mark_text->ChangeValue(m_data.m_skip_mark);
 }
 
 CSegmentExportData& CSegmentsExportDialog::GetDataFromDialog()
 {
+    const int item = m_ch_combo->GetSelection();
+    m_data.m_channel =
+        item == wxNOT_FOUND ? 0 : static_cast<int>(reinterpret_cast<intptr_t>(m_ch_combo->GetClientData(item)));
+    m_data.m_start_mark = m_start_mark_text->GetValue();
+    m_data.m_start = m_start_spin->GetValue();
+    m_data.m_duration = m_duration_spin->GetValue();
+    m_data.m_skip_mark = m_skip_mark_text->GetValue();
     return m_data;
 }

@@ -240,6 +240,10 @@ void CTextImportDlg::SetParameters(CTextImportParameters parameters)
         if (m_delimiters.Find(box.first) != wxNOT_FOUND)
             box.second->SetValue(true);
     }
+    // A comma cannot split the fields and be the decimal point at once; a record that asks
+    // for both keeps the decimal comma, the reading its numbers need.
+    if (m_decimal_comma->GetValue())
+        m_comma->SetValue(false);
     SetGridColumns(m_titles_grid, std::max(m_num_channels, 0));
     const size_t shown = std::min({static_cast<size_t>(std::max(m_num_channels, 0)), m_titles.size(), m_units.size()});
     for (size_t i = 0; i < shown; ++i) {
@@ -417,8 +421,16 @@ void CTextImportDlg::OnPreview(wxCommandEvent&)
     UpdateParameters();
 }
 
-void CTextImportDlg::OnDelimitersChanged(wxCommandEvent&)
+void CTextImportDlg::OnDelimitersChanged(wxCommandEvent& event)
 {
+    // The comma delimiter and the decimal comma exclude each other: ticking one unticks the
+    // other, so that no number is cut at its decimal point.
+    if (event.IsChecked()) {
+        if (event.GetId() == ID_COMMA)
+            m_decimal_comma->SetValue(false);
+        else if (event.GetId() == ID_DECIMAL_COMMA)
+            m_comma->SetValue(false);
+    }
     m_reparse_pending = true;
 }
 

@@ -6,6 +6,8 @@
 #include "CDataChannel.h"
 #include "CGazePointData.h"
 #include "CMark.h"
+#include "CSegmentExportData.h"
+#include "CStimRespMeasurementSettings.h"
 #include "CVideoCaptureData.h"
 #include "MarkValueTime.h"
 
@@ -341,6 +343,28 @@ public:
     // the flags have no effect.
     int WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel*>& channels, double& start,
                      double& duration, int reduction, int per_value, bool titles, bool time_values);
+    // ---- The special exports, each appending to an open stream.
+    // One comma-separated line per segment of the settings' channel: the clock time of the
+    // mark that opens it, then "0," for every position before the block's first sample and
+    // each sample ("%f") followed by ",". 0; 41 when the block has no store for the
+    // channel (nothing written); 15 when the stream fails.
+    int ExportEEGSegments(wxOutputStream& out, const CSegmentExportData& settings);
+    // The lines of stimulus `stimulus` of the settings: the header first while write_header
+    // is set (it is cleared then), then one line per matching mark. 0; 20 for a stimulus
+    // index outside the list; 15 when the stream fails.
+    int ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasurementSettings& settings, int stimulus,
+                                  bool& write_header);
+    // The RR intervals of the channel, one per line in seconds: type 0 reads it as a heart
+    // rate in beats per minute, any other type finds its cycles between the first and the
+    // second level. 0 (also for a channel without store); 15 when the stream fails.
+    int ExportRRIntervals(double level1, double level2, int channel, wxOutputStream& out, int type);
+    // The block's gaze rows into the file; the rows' writer is not built yet: nothing is
+    // written and the answer is CODE_BASE_CLASS.
+    int ExportEyeTrackingData(wxString& file_name);
+    // The clock time of sample `index`: the block's start plus the whole milliseconds of
+    // index / speed, local time, "%Y-%m-%d %H:%M:%S.%l".
+    wxString SampleClockText(int64_t index) const;
+
     // Fills the block from an open EDF file: the settings' channels, signal i into channel
     // i at the block's speed (a held value where the rates differ), the marks file, the
     // settings file and the channel files in folder. 0; 45 when the folder cannot be made;

@@ -454,10 +454,23 @@ public:
     // The trail as the audit file holds it, re-read when a line was written since the last read.
     CAuditData* GetAuditTrail();
 
-    // ==== Eye-tracking and EEG segment exports (CDataModuleExports.cpp) ====
-    // Not built yet: both write nothing, change nothing and answer CODE_BASE_CLASS.
+    // ==== Eye-tracking, EEG segment and RR-interval exports (CDataModuleExports.cpp) ====
+    // Hands each block its file: the chosen name for one block, numbered names ("gaze.csv":
+    // gaze1.csv, gaze2.csv ...) for several; says so once all are written. The blocks' gaze
+    // rows are not built yet: CODE_BASE_CLASS, and no success is said.
     int ExportEyeTrackingData(wxString& file_name);
+    // The names ExportEyeTrackingData hands to `blocks` blocks.
+    static std::vector<wxString> EyeTrackingExportNames(const wxString& file_name, size_t blocks);
+    // Keeps the settings, asks whether to append to the file or replace it (Cancel: 0,
+    // nothing written) and writes the segments of every block. 0, and the success is said;
+    // 41 when no block has the channel; 15 when the file cannot be opened or written (a
+    // replaced file is not left half written).
     int ExportEEGSegments(wxString& file_name, CSegmentExportData& settings);
+    // The RR intervals of the mapped channel over every block, one per line, in seconds:
+    // type 0 reads the channel as a heart rate, type 1 finds its cycles between the first
+    // and the second level (channel units). Replaces the file. 0; 15 when the file cannot
+    // be opened or written.
+    int ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type);
 
     // ==== Export and import of recorded data (CDataModuleExport.cpp, CDataModuleImport.cpp) ====
     // Writes the span (start and duration in seconds of the timeline; a negative duration is
@@ -485,13 +498,20 @@ public:
                    const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
                    const CExportParameters& params);
     double TimeInBlock(double time) const;
-    // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name +
-    // ".csv", of the measured responses. The measurement is not built yet: nothing is
-    // written and the answer is 6.
+    // One comma-separated file per stimulus, folder + base_name + "_" + stimulus name (its
+    // path separators and characters no file name may hold made "_") + ".csv", of the
+    // measured responses of every block. Keeps the settings. An existing file is appended to
+    // or replaced as the user answers; Cancel stops there. 0, and the success is said; 15
+    // when a file could not be opened or written (the others are still written, and
+    // GetUnwrittenExportFiles names the ones that failed).
     int ExportStimResponseData(const wxString& folder, const wxString& base_name,
                                const CStimRespMeasurementSettings& settings);
     // The stored stimulus-response measurement, which the measurement dialog starts from.
     const CStimRespMeasurementSettings& GetStimRespSettings() const { return m_stim_resp_settings; }
+    // The files the last stimulus-response export could not write.
+    const std::vector<wxString>& GetUnwrittenExportFiles() const { return m_unwritten_export_files; }
+    // The stimulus name as a part of a file name.
+    static wxString StimulusFileName(const wxString& name);
     // Appends a block holding the EDF or EDF+ file's signals, the settings adapted to its
     // first signal's rate, its labels and units; false when nothing was imported.
     bool ImportEDFFile(const wxString& path);
@@ -1319,6 +1339,7 @@ private:
     std::vector<CMacroSequence> m_macros;
     CIMUSettings m_imu_settings;
     CStimRespMeasurementSettings m_stim_resp_settings;
+    std::vector<wxString> m_unwritten_export_files;
     CSegmentExportData m_segment_export_data;
     wxString m_user_name;
     wxString m_user_email;

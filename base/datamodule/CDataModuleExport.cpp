@@ -287,12 +287,3 @@ double CDataModule::TimeInBlock(double time) const
     }
     return time - block_start;
 }
-
-int CDataModule::ExportStimResponseData(const wxString& folder, const wxString& base_name,
-                                        const CStimRespMeasurementSettings&)
-{
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxT("CDataModule::ExportStimResponseData: the measurement is not built yet: ") + folder +
-                          wxT(" ") + base_name + wxT("\n"));
-    return CODE_BASE_CLASS;
-}

@@ -10,26 +10,27 @@
 namespace {
 
 // The export formats that pass their files to the program, by the word their extension
-// holds, first match winning.
+// holds, first match winning. A script's export never splits a text export by block, so
+// text and Excel text leave the one file the path names.
 enum class ScriptExportNaming
 {
     NONE,
-    NUMBERED,         // base name + i + "." + extension, i = 1 ... files written
-    FULL_PATH,        // the whole export path, whatever was written
-    FULL_PATH_IF_ONE, // the whole path for one file, numbered names for several
+    NUMBERED,          // base name + i + "." + extension, i = 1 ... files written
+    FULL_PATH,         // the whole export path, whatever was written
+    FULL_PATH_IF_SOME, // the whole export path once something was exported
 };
 
 ScriptExportNaming ScriptNamingForExtension(const wxString& extension)
 {
     const wxString ext = extension.Lower();
     if (ext.Contains(wxT("txt")))
-        return ScriptExportNaming::NUMBERED;
+        return ScriptExportNaming::FULL_PATH_IF_SOME;
     if (ext.Contains(wxT("mat")))
         return ScriptExportNaming::FULL_PATH;
     if (ext.Contains(wxT("dat")))
         return ScriptExportNaming::NUMBERED;
     if (ext.Contains(wxT("xls")))
-        return ScriptExportNaming::FULL_PATH_IF_ONE;
+        return ScriptExportNaming::FULL_PATH_IF_SOME;
     return ScriptExportNaming::NONE;
 }
 
@@ -68,11 +69,9 @@ std::vector<wxString> CDataModule::ScriptArguments(const CScriptingInfo& entry, 
     case ScriptExportNaming::FULL_PATH:
         args.push_back(entry.m_export_file);
         break;
-    case ScriptExportNaming::FULL_PATH_IF_ONE:
-        if (filesWritten == 1)
+    case ScriptExportNaming::FULL_PATH_IF_SOME:
+        if (filesWritten > 0)
             args.push_back(entry.m_export_file);
-        else
-            numbered();
         break;
     case ScriptExportNaming::NONE:
         break;

@@ -282,8 +282,11 @@ void CMainFrame::OnStimulusResponseCalc(wxCommandEvent&)
     if (!m_document->IsThereDataInFile(true))
         return;
     const wxString name = wxFileName(answer.file_name).GetName();
-    // The edited settings serve this export only.
-    if (ShowExportError(m_document->ExportStimResponseData(answer.folder, name, dialog.GetDataFromDialog())))
+    const int code = m_document->ExportStimResponseData(answer.folder, name, dialog.GetDataFromDialog());
+    wxString unwritten;
+    for (const wxString& path : m_document->m_data_module.GetUnwrittenExportFiles())
+        unwritten += path + wxT("\n");
+    if (ShowExportError(code, unwritten))
         LaunchDefaultApplication(answer.folder);
 }
 

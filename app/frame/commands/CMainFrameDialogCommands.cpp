@@ -50,14 +50,19 @@ bool ConfirmPreferencePages(wxWindow* parent, CPlxDocument* document, int page_m
 
 constexpr int ALL_PREFERENCE_PAGES = 255;
 
-// The comma-separated file an export writes, or empty when the user cancelled.
+// The comma-separated file an export writes, or empty when the user cancelled. The
+// exports asked for here ask themselves whether an existing file is appended to.
 wxString ChooseExportCsvFile(wxWindow* parent, const wxString& default_name)
 {
-    wxFileDialog chooser(parent, _("Choose a file"), wxEmptyString, default_name,
-                         _("Comma Separated Text File (*.csv)|*.csv"), wxFD_SAVE);
-    if (chooser.ShowModal() != wxID_OK)
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.file_name = default_name;
+    request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
+    request.style = wxFD_SAVE;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(parent, request);
+    if (answer.result != wxID_OK)
         return wxString();
-    return chooser.GetDirectory() + wxFILE_SEP_PATH + chooser.GetFilename();
+    return answer.folder + wxFILE_SEP_PATH + answer.file_name;
 }
 
 void TraceFrameCommand(const wxString& line)
@@ -99,16 +104,14 @@ void CMainFrame::OnExportEEGSegments(wxCommandEvent&)
     CDataModule& module = m_document->m_data_module;
     std::map<int, wxString> titles;
     m_document->GetChTitlesMap(titles);
-    CSegmentsExportDialog dialog(this, DIALOG_COMMAND_ID, _("CSegmentsExportDialog"), wxDefaultPosition,
-                                 wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    CSegmentsExportDialog dialog(this, CSegmentsExportDialog::DIALOG_ID, _("CSegmentsExportDialog"));
     dialog.SendDataToDialog(titles, module.GetSegmentExportData());
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxString path = ChooseExportCsvFile(this, _("Export Segments"));
     if (path.empty())
         return;
-    if (module.ExportEEGSegments(path, dialog.GetDataFromDialog()) == CODE_BASE_CLASS)
-        ReportNotBuilt(wxT("OnExportEEGSegments"), _("Segment Export"));
+    ShowExportError(module.ExportEEGSegments(path, dialog.GetDataFromDialog()));
 }
 
 void CMainFrame::OnSendEEGTableToJournal(wxCommandEvent&)

@@ -20,6 +20,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 // The extension of each file-type filter of the export chooser, in its order.
@@ -38,6 +40,7 @@ enum ExportFilter
 constexpr int EXPORT_PARAMETERS_DIALOG_ID = 10000;
 constexpr int MAIN_RECORDING_WINDOW = 0;
 constexpr int ANALYSIS_WINDOW = 1;
+constexpr int SCOPE_WINDOW = 2;
 constexpr int FFT_WINDOW = 4;
 
 // Writes the picture through a file beside the path, so that a picture that cannot be
@@ -63,10 +66,16 @@ int SaveWindowPicture(const wxBitmap& bitmap, const wxString& path, wxBitmapType
 
 bool CMainFrame::ShowExportError(int code)
 {
+    return ShowExportError(code, wxString());
+}
+
+bool CMainFrame::ShowExportError(int code, const wxString& detail)
+{
     if (code == 0)
         return true;
-    CTraceLog::Append(wxT("CMainFrame export: ") + CPlurimondConstants::GetError(code) + wxT("\n"));
-    wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
+    const wxString text = CPlurimondConstants::GetError(code) + detail;
+    CTraceLog::Append(wxT("CMainFrame export: ") + text + wxT("\n"));
+    wxMessageBox(text, _("Error Dialog"), wxOK | wxICON_ERROR, this);
     return false;
 }
 
@@ -121,11 +130,9 @@ void CMainFrame::OnExport(wxCommandEvent&)
                                     wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         dialog.SetParameters(params);
         const bool text = filter == EXPORT_TEXT;
-        dialog.m_separate_files_check->Enable(
-            text && (m_window_mode == MAIN_RECORDING_WINDOW || m_window_mode == ANALYSIS_WINDOW));
         const bool no_columns = filter == EXPORT_MAT || filter == EXPORT_DAT;
-        for (wxCheckBox* box : {dialog.m_titles_check, dialog.m_time_check, dialog.m_time_of_day_check})
-            box->Enable(!no_columns);
+        dialog.ShowOptions(!no_columns,
+                           text && (m_window_mode == MAIN_RECORDING_WINDOW || m_window_mode == ANALYSIS_WINDOW));
         if (dialog.ShowModal() != wxID_OK)
             return;
         params = dialog.GetParameters();
@@ -144,12 +151,49 @@ void CMainFrame::OnExport(wxCommandEvent&)
 
 void CMainFrame::OnExportRRInterval(wxCommandEvent&)
 {
-    CRRIntervalExportDialog dialog(this, CRRIntervalExportDialog::DIALOG_ID, _("RR Interval Export Dialog"),
-                                   wxDefaultPosition, wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    CRRIntervalExportDialog dialog(this, CRRIntervalExportDialog::DIALOG_ID, _("RR Interval Export Dialog"));
     dialog.SetDialogParameters(m_document);
     if (dialog.ShowModal() != wxID_OK)
         return;
     ShowExportError(dialog.ExportData());
+}
+
+void CMainFrame::OnExecuteScript(wxCommandEvent& event)
+{
+    const int index = event.GetId() - ID_SCRIPT_FIRST;
+    CDataModule& module = m_document->m_data_module;
+    wxString file;
+    int points = 1;
+    int mode = -1;
+    if (module.GetScriptExportParameters(index, file, points, mode) != 0)
+        return;
+    int blocks = 0;
+    if (mode >= 0) {
+        if (m_window_mode == SCOPE_WINDOW || m_window_mode == FFT_WINDOW) {
+            ReportNotBuilt(m_window_mode == SCOPE_WINDOW ? wxT("CScopeWindow::Export") : wxT("CFFTWindow::Export"),
+                           _("Export"));
+            return;
+        }
+        if (m_window_mode == MAIN_RECORDING_WINDOW || m_window_mode == ANALYSIS_WINDOW) {
+            CExportParameters params;
+            params.m_include_titles = true;
+            params.m_include_time = true;
+            params.m_include_time_of_day = false;
+            params.m_separate_files = false;
+            params.m_value_type = mode;
+            params.m_points_per_value = std::max(points, 1);
+            int code = 0;
+            {
+                wxBusyCursor busy;
+                code = m_document->Export(file, blocks, m_window_mode, params);
+            }
+            // The program reads what the export wrote: after a failed export it would take a
+            // missing or an older file for new data.
+            if (!ShowExportError(code))
+                return;
+        }
+    }
+    module.OnExecuteScript(index, blocks);
 }
 
 void CMainFrame::SaveMultipleChartFile(unsigned)

@@ -7,8 +7,11 @@
 #include "CMainFrame.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
+#include "CQuestionBoxAnswer.h"
 #include "CTraceLog.h"
 #include "CUsbHostProvider.h"
+#include "CZvoMessageHook.h"
+#include "CZvoQuestionHook.h"
 #include "PlurimondApp.h"
 #include "ZvoTestSupport.h"
 
@@ -238,6 +241,15 @@ struct FileChooserScript
         answers.push_back(answer);
     }
     void Cancel() { answers.push_back(CMainFrame::FileChooserAnswer()); }
+    // From no answer on: one answer, the file in the folder or Cancel.
+    void AnswerOnly(bool choose, const wxString& folder, const wxString& file_name)
+    {
+        *this = FileChooserScript();
+        if (choose)
+            Answer(folder, file_name);
+        else
+            Cancel();
+    }
     CMainFrame::FileChooserAnswer Next(const CMainFrame::FileChooserRequest& request)
     {
         requests.push_back(request);
@@ -250,6 +262,44 @@ struct FileChooserScript
 
     std::vector<CMainFrame::FileChooserRequest> requests;
     std::vector<CMainFrame::FileChooserAnswer> answers;
+};
+
+// One run of a command that shows its dialog, then the file chooser after OK, then
+// exports: how the dialog and the chooser are answered, how many choosers follow and
+// whether the export runs.
+struct DialogThenChooserRun
+{
+    int dialog_answer;
+    bool choose;
+    size_t requests;
+    bool exports;
+};
+// Cancel in the dialog, Cancel in the chooser, a file chosen.
+inline std::vector<DialogThenChooserRun> DialogThenChooserRuns()
+{
+    return {{wxID_CANCEL, true, 0, false}, {wxID_OK, false, 1, false}, {wxID_OK, true, 1, true}};
+}
+
+// The engine's questions and messages shown as the program shows them, in boxes that the
+// test's expectations answer, while the object lives; afterwards the engine's defaults
+// again (questions answered No or Cancel, messages dropped).
+class EngineBoxesShown
+{
+public:
+    EngineBoxesShown()
+    {
+        CQuestionBoxAnswer::Install();
+        CZvoMessageHook::Install([](const wxString& text, const wxString& caption, long style) {
+            return wxMessageBox(text, caption, style);
+        });
+    }
+    ~EngineBoxesShown()
+    {
+        CZvoQuestionHook::Set(nullptr);
+        CZvoMessageHook::Uninstall();
+    }
+    EngineBoxesShown(const EngineBoxesShown&) = delete;
+    EngineBoxesShown& operator=(const EngineBoxesShown&) = delete;
 };
 
 // A HOME and a working folder of their own, a recording log target, a media engine that

@@ -22,6 +22,7 @@
 #include "MainFrameIds.h"
 
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
@@ -409,6 +410,7 @@ TEST_F(MainFrameAnalysisLaunchers, TwoCursorCalculationsSendTheTickedValuesToThe
 
 TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFileThenExports)
 {
+    zvotest::EngineBoxesShown shown_boxes;
     struct Case
     {
         bool data;
@@ -416,10 +418,15 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
         bool chosen;
         size_t file_requests;
         size_t warnings;
-        bool error; // the export's code shown
+        bool exported; // the files written, the success said and the folder opened
     };
     // The recorded cases first; the last one takes the blocks away.
     FillRecording();
+    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().m_data_module);
+    stored = CStimRespMeasurementSettings();
+    stored.m_stimuli.resize(2);
+    stored.m_stimuli[0].m_name = wxT("tone");
+    stored.m_stimuli[1].m_name = wxT("light");
     const Case cases[] = {
         {true, wxID_CANCEL, true, 0, 0, false},
         {true, wxID_OK, false, 1, 0, false},
@@ -459,13 +466,48 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseAsksTheMeasurementThenTheFile
             EXPECT_EQ(asked.wildcard, "Comma Separated Text File (*.csv)|*.csv");
         }
         EXPECT_EQ(Warnings(), c.warnings);
-        // The measurement is not built: its export answers 6 and says so; the folder is not
-        // opened for a file that was never written.
-        EXPECT_EQ(boxes.messages.size(), c.error ? 1u : 0u);
-        if (c.error)
-            EXPECT_TRUE(boxes.messages[0].Contains("Base Class function called"));
-        EXPECT_TRUE(environment.launched.empty());
+        // One file per stimulus, named after the chosen file and the stimulus; the folder is
+        // opened only after the export said it is done.
+        const bool written = wxFileExists(environment.Cwd() + wxT("/trial_tone.csv")) &&
+                             wxFileExists(environment.Cwd() + wxT("/trial_light.csv"));
+        EXPECT_EQ(written, c.exported);
+        EXPECT_EQ(boxes.messages, c.exported ? std::vector<wxString>{"Exported Stimulus Response Data to file."}
+                                             : std::vector<wxString>{});
+        EXPECT_EQ(environment.launched,
+                  c.exported ? std::vector<wxString>{environment.Cwd()} : std::vector<wxString>{});
+        wxRemoveFile(environment.Cwd() + wxT("/trial_tone.csv"));
+        wxRemoveFile(environment.Cwd() + wxT("/trial_light.csv"));
+        environment.launched.clear();
     }
+    stored = CStimRespMeasurementSettings();
+}
+
+// A stimulus file that cannot be written is named in the error with the code's text; the
+// other stimuli are written, no success is said and the folder is not opened.
+TEST_F(MainFrameAnalysisLaunchers, StimulusResponseNamesTheFilesItCouldNotWrite)
+{
+    zvotest::EngineBoxesShown shown_boxes;
+    FillRecording();
+    CStimRespMeasurementSettings& stored = CDataModuleTestPeer::m_stim_resp_settings(document().m_data_module);
+    stored = CStimRespMeasurementSettings();
+    stored.m_stimuli.resize(2);
+    stored.m_stimuli[0].m_name = wxT("tone");
+    stored.m_stimuli[1].m_name = wxT("light");
+    const wxString blocked = environment.Cwd() + wxT("/trial_tone.csv");
+    ASSERT_TRUE(wxMkdir(blocked));
+    environment.chooser.Answer(environment.Cwd(), wxT("trial.csv"));
+    DialogRecord boxes;
+    wxTEST_DIALOG(Command(ID_STIMULUS_RESPONSE_CALC),
+                  ExpectDriven<CStimulusResponseDialog>([](CStimulusResponseDialog&) { return wxID_OK; }),
+                  ExpectBox(&boxes, wxOK));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].Contains("Opening File for Writing")) << boxes.messages[0];
+    EXPECT_TRUE(boxes.messages[0].Contains(blocked)) << boxes.messages[0];
+    EXPECT_EQ(boxes.captions[0], "Error Dialog");
+    EXPECT_TRUE(wxFileExists(environment.Cwd() + wxT("/trial_light.csv")));
+    EXPECT_TRUE(environment.launched.empty());
+    wxRmdir(blocked);
+    stored = CStimRespMeasurementSettings();
 }
 
 // The real dialog shows the data module's record and the document's titles; what the user
@@ -494,27 +536,37 @@ TEST_F(MainFrameAnalysisLaunchers, StimulusResponseDialogShowsTheRecordAndCancel
     EXPECT_EQ(document().m_data_module.GetStimRespSettings().m_stimuli.size(), 2u);
 }
 
+// The dialog works on the open document; after OK the file comes from the frame's chooser,
+// with the overwrite question on, and the export writes it without a word. Cancel in
+// either place writes nothing.
 TEST_F(MainFrameAnalysisLaunchers, RRIntervalExportShowsItsDialogAndTheCodeOfItsExport)
 {
     FillRecording();
-    for (int answer : {int(wxID_CANCEL), int(wxID_OK)}) {
+    for (const zvotest::DialogThenChooserRun& run : zvotest::DialogThenChooserRuns()) {
+        SCOPED_TRACE(testing::Message() << "dialog " << run.dialog_answer << ", chooser " << run.choose);
+        environment.chooser.AnswerOnly(run.choose, environment.Cwd(), wxT("rr.csv"));
         DialogRecord boxes;
         CPlxDocument* bound = nullptr;
         wxString title;
         wxTEST_DIALOG(Command(ID_EXPORT_RR_INTERVAL),
                       ExpectDriven<CRRIntervalExportDialog>([&](CRRIntervalExportDialog& d) {
-                          bound = d.m_document;
+                          bound = d.m_doc;
                           title = d.GetTitle();
-                          return answer;
+                          return run.dialog_answer;
                       }),
                       ExpectBox(&boxes, wxOK).Optional());
         EXPECT_EQ(title, "RR Interval Export Dialog");
         EXPECT_EQ(bound, &document());
-        ASSERT_EQ(boxes.messages.size(), answer == wxID_OK ? 1u : 0u);
-        if (answer == wxID_OK) {
-            EXPECT_TRUE(boxes.messages[0].Contains("Base Class function called"));
-            EXPECT_EQ(boxes.captions[0], "Error Dialog");
+        ASSERT_EQ(environment.chooser.requests.size(), run.requests);
+        if (run.requests) {
+            const CMainFrame::FileChooserRequest& request = environment.chooser.requests[0];
+            EXPECT_EQ(request.message, "Choose a file");
+            EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
+            EXPECT_TRUE(request.style & wxFD_OVERWRITE_PROMPT);
+            EXPECT_TRUE(request.file_name.EndsWith(wxT("_RR")));
         }
+        EXPECT_TRUE(boxes.messages.empty());
+        EXPECT_EQ(wxFileExists(environment.Cwd() + wxT("/rr.csv")), run.exports);
     }
 }
 

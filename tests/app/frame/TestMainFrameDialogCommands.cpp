@@ -11,19 +11,23 @@
 #include "CMacroSetupDialog.h"
 #include "CPrefDialog.h"
 #include "CSegmentsExportDialog.h"
+#include "ZvoTestSupport.h"
 #include "CViewEditPanel.h"
 #include "MainFrameIds.h"
 #include "../../gui/RealModalRuns.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
-#include <wx/grid.h>
-#include <wx/textctrl.h>
 #include <wx/filename.h>
+#include <wx/grid.h>
 #include <wx/modalhook.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -183,54 +187,89 @@ private:
 };
 
 // Without an answer of their own the dialogs that are not built report so and end with
-// Cancel; the exports that are not built write nothing and report so too.
+// Cancel; the export that is not built writes nothing and reports so too.
 TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
 {
     zvotest::TempDir dir;
-    const wxString target = dir.File(wxT("out.csv"));
-    std::vector<wxString> titles;
-    bool segments_confirmed = false;
     LetDialogsRun answers([&](wxDialog* dialog) {
         if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
             boxes.messages.push_back(box->GetMessage());
             boxes.captions.push_back(box->GetTitle());
             return static_cast<int>(wxID_OK);
         }
-        if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog)) {
-            EXPECT_EQ(chooser->GetMessage(), "Choose a file");
-            EXPECT_EQ(chooser->GetWildcard(), "Comma Separated Text File (*.csv)|*.csv");
-            EXPECT_FALSE(chooser->HasFlag(wxFD_OVERWRITE_PROMPT));
-            titles.push_back(chooser->GetFilename());
-            chooser->SetPath(target);
-            return static_cast<int>(wxID_OK);
-        }
         // The user closes the marks dialog.
         if (dynamic_cast<CMarksDialog*>(dialog))
             return static_cast<int>(wxID_CANCEL);
-        auto* segments = dynamic_cast<CSegmentsExportDialog*>(dialog);
-        if (segments && segments_confirmed) {
-            segments->m_data.m_start_mark = wxT("Seg");
-            return static_cast<int>(wxID_OK);
-        }
         return static_cast<int>(wxID_NONE);
     });
+    environment.chooser.Answer(dir.Path(), wxT("out.csv"));
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
-    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EYE_TRACKING_DATA,
-                         ID_SEND_EEG_TABLE_TO_JOURNAL})
+    for (const int id :
+         {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
-    segments_confirmed = true;
-    Command(ID_EXPORT_EEG_SEGMENTS);
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{
                                   "FlowHead Calibration Dialog is not built yet.",
-                                  "CSegmentsExportDialog is not built yet.",
                                   "EyeTracking Export is not built yet.",
-                                  "Segment Export is not built yet.",
                               }));
-    EXPECT_EQ(titles, (std::vector<wxString>{"ExportEyeTracking Data", "Export Segments"}));
-    EXPECT_FALSE(wxFileName::FileExists(target));
-    EXPECT_TRUE(doc->m_data_module.GetSegmentExportData().m_start_mark.empty());
+    ASSERT_EQ(environment.chooser.requests.size(), 1u);
+    const CMainFrame::FileChooserRequest& request = environment.chooser.requests[0];
+    EXPECT_EQ(request.message, "Choose a file");
+    EXPECT_EQ(request.file_name, "ExportEyeTracking Data");
+    EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
+    EXPECT_FALSE(wxFileName::FileExists(dir.File(wxT("out.csv"))));
     EXPECT_EQ(doc->m_data_module.GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
     EXPECT_DOUBLE_EQ(doc->m_display_start, 20);
+}
+
+// The segment export: the dialog starts from the data module's record and lists the
+// document's channels; after OK the file comes from the frame's chooser, and only then does
+// the export ask whether to append, write and say so, keeping the dialog's settings.
+TEST_F(MainFrameDialogCommands, SegmentExportGoesFromTheDialogThroughTheChooserToTheExport)
+{
+    zvotest::EngineBoxesShown shown_boxes;
+    zvotest::TempDir dir;
+    CSegmentExportData& stored = doc->m_data_module.GetSegmentExportData();
+    stored = CSegmentExportData();
+    stored.m_start_mark = wxT("Stim");
+    std::map<int, wxString> titles;
+    doc->GetChTitlesMap(titles);
+    ASSERT_FALSE(titles.empty());
+    for (const zvotest::DialogThenChooserRun& run : zvotest::DialogThenChooserRuns()) {
+        SCOPED_TRACE(testing::Message() << "dialog " << run.dialog_answer << ", chooser " << run.choose);
+        environment.chooser.AnswerOnly(run.choose, dir.Path(), wxT("segments.csv"));
+        DialogRecord reports;
+        wxString caption;
+        wxString start_prefix;
+        size_t listed = 0;
+        wxTEST_DIALOG(Command(ID_EXPORT_EEG_SEGMENTS),
+                      ExpectDriven<CSegmentsExportDialog>([&](CSegmentsExportDialog& d) {
+                          caption = d.GetTitle();
+                          start_prefix = d.m_start_mark_text->GetValue();
+                          listed = d.m_ch_combo->GetCount();
+                          d.m_duration_spin->SetValue(2);
+                          return run.dialog_answer;
+                      }),
+                      zvotest::ExpectBox(&reports, wxYES).Optional(), zvotest::ExpectBox(&reports, wxOK).Optional());
+        EXPECT_EQ(caption, "CSegmentsExportDialog");
+        EXPECT_EQ(start_prefix, "Stim");
+        EXPECT_EQ(listed, titles.size());
+        ASSERT_EQ(environment.chooser.requests.size(), run.requests);
+        if (run.requests) {
+            const CMainFrame::FileChooserRequest& request = environment.chooser.requests[0];
+            EXPECT_EQ(request.message, "Choose a file");
+            EXPECT_EQ(request.file_name, "Export Segments");
+            EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
+            EXPECT_TRUE(request.style & wxFD_SAVE);
+        }
+        const std::vector<wxString> said = {
+            "Press Yes to append to the existing file.\n Press No to overwrite the existing file.",
+            "Exported Segment Data to file."};
+        EXPECT_EQ(reports.messages, run.exports ? said : std::vector<wxString>{});
+        EXPECT_EQ(wxFileName::FileExists(dir.File(wxT("segments.csv"))), run.exports);
+        EXPECT_DOUBLE_EQ(stored.m_duration, run.exports ? 2 : 0);
+        EXPECT_EQ(stored.m_start_mark, "Stim");
+    }
+    stored = CSegmentExportData();
 }
 
 // The toolbars' visibility is recorded before the dialog opens, also when it is cancelled;

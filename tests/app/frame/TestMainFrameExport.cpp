@@ -21,12 +21,16 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/spinctrl.h>
+#include <wx/textfile.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,9 +69,10 @@ protected:
         wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, replace_answer).Optional(),
                       ExpectDriven<CExportParametersDlg>([this](CExportParametersDlg& dialog) {
                           ++dialogs;
-                          per_block_enabled = dialog.m_separate_files_check->IsEnabled();
+                          per_block_shown = dialog.m_separate_files_check->IsShown();
                           per_block_ticked = dialog.m_separate_files_check->GetValue();
-                          titles_enabled = dialog.m_titles_check->IsEnabled();
+                          titles_shown = dialog.m_titles_check->IsShown();
+                          hidden_titles_ticked = dialog.GetParameters().m_include_titles;
                           shown_value_type = dialog.m_value_type_combo->GetValue();
                           dialog.m_points_spin->SetValue(points);
                           return static_cast<int>(dialog_answer);
@@ -85,9 +90,10 @@ protected:
     CMainFrame* frame = nullptr;
     DialogRecord boxes;
     int dialogs = 0;
-    bool per_block_enabled = false;
+    bool per_block_shown = false;
     bool per_block_ticked = true;
-    bool titles_enabled = false;
+    bool titles_shown = false;
+    bool hidden_titles_ticked = false;
     wxString shown_value_type;
     int points = 1;
     int dialog_answer = wxID_OK;
@@ -157,8 +163,8 @@ TEST_F(MainFrameExport, TextOfTheWholeRecordingReadsBackWithCsv)
     points = 4;
     environment.chooser.Answer(environment.Cwd(), wxT("all.txt"), 3);
     Export();
-    EXPECT_TRUE(per_block_enabled);
-    EXPECT_TRUE(titles_enabled);
+    EXPECT_TRUE(per_block_shown);
+    EXPECT_TRUE(titles_shown);
     ASSERT_TRUE(Logged(wxT("Data Exported.")));
     // The view shows channel 2 only: block 0 (3000 samples) writes zeros for it, block 1
     // (700 samples) its values; every fourth sample makes a line.
@@ -244,19 +250,27 @@ TEST_F(MainFrameExport, TextIntoAMissingFolderShowsTheWritingErrorAndNoSuccess)
 
 TEST_F(MainFrameExport, ParametersDialogStartsFromTheCommandsValuesWhateverTheWindow)
 {
-    // Main recording window: every box can be used, one file per block starts clear and the
+    // Main recording window: every box is shown, one file per block starts clear and the
     // value type shows "Value at", not the dialog's own first choice.
     environment.chooser.Answer(environment.Cwd(), wxT("start.txt"), 3);
     Export();
-    EXPECT_TRUE(per_block_enabled);
+    EXPECT_TRUE(per_block_shown);
     EXPECT_FALSE(per_block_ticked);
     EXPECT_EQ(shown_value_type, "Value at");
 
     // Excel text: the include boxes, not the one-file-per-block box.
     environment.chooser.Answer(environment.Cwd(), wxT("sheet"), 2);
     Export();
-    EXPECT_TRUE(titles_enabled);
-    EXPECT_FALSE(per_block_enabled);
+    EXPECT_TRUE(titles_shown);
+    EXPECT_FALSE(per_block_shown);
+
+    // The analysis window's visible data: the one-file-per-block box is offered there too.
+    CMainFrameTestPeer::SetWindowMode(*frame, 1);
+    environment.chooser.Answer(environment.Cwd(), wxT("visible.txt"), 3);
+    Export();
+    EXPECT_TRUE(per_block_shown);
+    EXPECT_TRUE(titles_shown);
+    EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
 
     // The scope window: no one-file-per-block box; its own export is not built and says so.
     CMainFrameTestPeer::SetWindowMode(*frame, 2);
@@ -265,7 +279,7 @@ TEST_F(MainFrameExport, ParametersDialogStartsFromTheCommandsValuesWhateverTheWi
     dialogs = 0;
     Export();
     EXPECT_EQ(dialogs, 1);
-    EXPECT_FALSE(per_block_enabled);
+    EXPECT_FALSE(per_block_shown);
     EXPECT_TRUE(ErrorShown(boxes, "not built yet"));
     EXPECT_FALSE(Logged(wxT("Data Exported.")));
     EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
@@ -285,8 +299,9 @@ TEST_F(MainFrameExport, MatFileAndDadispExportsOfferNoColumnChoices)
 {
     environment.chooser.Answer(environment.Cwd(), wxT("m"), 0);
     Export();
-    EXPECT_FALSE(titles_enabled);
-    EXPECT_FALSE(per_block_enabled);
+    EXPECT_FALSE(titles_shown);
+    EXPECT_FALSE(per_block_shown);
+    EXPECT_TRUE(hidden_titles_ticked) << "a hidden box keeps its preset and is read back";
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_TRUE(Logged(wxT("Data Exported.")));
     EXPECT_TRUE(wxFileExists(environment.Cwd() + wxT("/m.mat")));
@@ -336,6 +351,152 @@ TEST_F(MainFrameExport, APartThatCannotBeSavedStaysTheOpenDocument)
     EXPECT_TRUE(IsWholeZipArchive(base));
     EXPECT_EQ(frame->GetFileName(), environment.Cwd() + wxT("/gone/rec_1.zvodata"));
     EXPECT_TRUE(CDataModuleTestPeer::m_block_list(document().m_data_module).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A user program of the Scripting menu: writes its working folder and its arguments, one a
+// line, to report-<first argument>.txt beside itself, whole or not at all.
+class ScriptStub
+{
+public:
+    explicit ScriptStub(const wxString& folder) : m_folder(folder), m_path(folder + wxT("/stub script.sh"))
+    {
+        wxFFile file(m_path, "w");
+        file.Write(wxT("#!/bin/sh\nreport=\"") + m_folder +
+                   wxT("/report-$1.txt\"\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > \"$report.part\"\n"
+                       "mv \"$report.part\" \"$report\"\n"));
+        file.Close();
+        chmod(m_path.utf8_str(), 0755);
+    }
+    const wxString& Path() const { return m_path; }
+    wxString Report(const wxString& run) const { return m_folder + wxT("/report-") + run + wxT(".txt"); }
+    // The lines of the run's report, once the program wrote it (empty after half a minute
+    // without one: a program that never ran).
+    std::vector<wxString> WaitForReport(const wxString& run) const
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!wxFileExists(Report(run)) && std::chrono::steady_clock::now() < end)
+            wxMilliSleep(10);
+        std::vector<wxString> lines;
+        wxTextFile text;
+        if (!text.Open(Report(run)))
+            return lines;
+        for (size_t i = 0; i < text.GetLineCount(); ++i)
+            lines.push_back(text[i]);
+        return lines;
+    }
+
+private:
+    wxString m_folder;
+    wxString m_path;
+};
+
+CScriptingInfo ScriptEntry(const wxString& program, const wxString& run, int choice, int points,
+                           const wxString& export_file)
+{
+    CScriptingInfo entry;
+    entry.m_menu_text = run;
+    entry.m_program = program;
+    entry.m_parameters = run + wxT(" --plot");
+    entry.m_export_choice = choice;
+    entry.m_points_per_value = points;
+    entry.m_export_file = export_file;
+    return entry;
+}
+
+class MainFrameScripts : public MainFrameExport
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameExport::SetUp();
+        saved = document().m_data_module.GetScriptingEntries();
+        scripts = environment.Cwd() + wxT("/my scripts");
+        wxMkdir(scripts);
+    }
+    void TearDown() override
+    {
+        document().m_data_module.GetScriptingEntries() = saved;
+        MainFrameExport::TearDown();
+    }
+    void Run(int entry)
+    {
+        wxCommandEvent event(wxEVT_MENU, ID_SCRIPT_FIRST + entry);
+        wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectBox(&boxes, wxOK).Optional());
+    }
+
+    std::vector<CScriptingInfo> saved;
+    wxString scripts;
+};
+
+// An entry that exports: the shown data go to its file with titles and time, reduced as the
+// entry says, and its program starts in the file's folder with its parameters and the
+// file; an entry without export starts its program alone.
+TEST_F(MainFrameScripts, AnEntryExportsThenStartsItsProgramInTheExportFolder)
+{
+    ScriptStub stub(scripts);
+    const wxString target = scripts + wxT("/run.txt");
+    document().m_data_module.GetScriptingEntries() = {
+        ScriptEntry(stub.Path(), wxT("mean"), 2, 4, target),
+        ScriptEntry(stub.Path(), wxT("alone"), 0, 1, wxString()),
+    };
+    Run(0);
+    EXPECT_TRUE(boxes.messages.empty());
+    const wxString title = wxT("Time|") + document().m_data_module.FindDsplChannelByMappedIndex(2)->GetTitle();
+    EXPECT_EQ(CheckExportedText(target, wxT("tab"), title, 750 + 175), 0);
+    EXPECT_EQ(stub.WaitForReport(wxT("mean")),
+              (std::vector<wxString>{scripts, wxT("[mean]"), wxT("[--plot]"), wxT("[") + target + wxT("]")}));
+
+    Run(1);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(stub.WaitForReport(wxT("alone")),
+              (std::vector<wxString>{environment.Cwd(), wxT("[alone]"), wxT("[--plot]")}));
+}
+
+// A failed export is shown and its program is not started, so that it never takes a missing
+// or an older file for new data; an id past the list starts nothing. The entry run after
+// them shows that programs do start.
+TEST_F(MainFrameScripts, AFailedExportOrAnUnknownEntryStartsNoProgram)
+{
+    ScriptStub stub(scripts);
+    document().m_data_module.GetScriptingEntries() = {
+        ScriptEntry(stub.Path(), wxT("failed"), 1, 1, scripts + wxT("/no/such/folder/run.txt")),
+        ScriptEntry(stub.Path(), wxT("after"), 0, 1, wxString()),
+    };
+    Run(0);
+    EXPECT_TRUE(ErrorShown(boxes, "Opening File for Writing"));
+    boxes = DialogRecord();
+    Run(2);
+    Run(ID_SCRIPT_LAST - ID_SCRIPT_FIRST);
+    EXPECT_TRUE(boxes.messages.empty());
+    Run(1);
+    EXPECT_FALSE(stub.WaitForReport(wxT("after")).empty());
+    EXPECT_FALSE(wxFileExists(stub.Report(wxT("failed"))));
+}
+
+// The scope and Fourier windows' own exports are not built: an entry that exports from
+// them says so and starts nothing; one without export still runs.
+TEST_F(MainFrameScripts, ExportsOfWindowsNotBuiltSaySoAndStartNothing)
+{
+    ScriptStub stub(scripts);
+    document().m_data_module.GetScriptingEntries() = {
+        ScriptEntry(stub.Path(), wxT("scope"), 1, 1, scripts + wxT("/sweeps.txt")),
+        ScriptEntry(stub.Path(), wxT("plain"), 0, 1, wxString()),
+    };
+    for (int mode : {2, 4}) {
+        CMainFrameTestPeer::SetWindowMode(*frame, mode);
+        boxes = DialogRecord();
+        Run(0);
+        EXPECT_TRUE(ErrorShown(boxes, "not built yet")) << mode;
+    }
+    Run(1);
+    CMainFrameTestPeer::SetWindowMode(*frame, 0);
+    EXPECT_FALSE(stub.WaitForReport(wxT("plain")).empty());
+    EXPECT_FALSE(wxFileExists(stub.Report(wxT("scope"))));
+    EXPECT_FALSE(wxFileExists(scripts + wxT("/sweeps.txt")));
 }
 
 } // namespace

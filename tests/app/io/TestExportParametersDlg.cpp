@@ -1,11 +1,14 @@
 // The export options dialog: its controls as made, a record in and out, the every-N floor.
 #include "CExportParametersDlg.h"
+#include "ZvoDialogPicture.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -64,6 +67,32 @@ TEST(ExportParametersDlg, ControlsStartAsMadeAndCarryARecordBothWays)
     dialog.SetParameters(odd);
     EXPECT_EQ(dialog.GetParameters().m_value_type, 0);
     EXPECT_EQ(dialog.GetParameters().m_points_per_value, 1);
+}
+
+// Hidden options give up their room: the dialog is fitted round what is left, and the
+// hidden boxes still carry their values.
+TEST(ExportParametersDlg, HiddenOptionsLeaveNoGapAndKeepTheirValues)
+{
+    CExportParametersDlg dialog(nullptr, 10000, wxT("Export Parameters"));
+    const int full = dialog.GetSize().GetHeight();
+    CExportParameters preset;
+    preset.m_include_time_of_day = true;
+    dialog.SetParameters(preset);
+    dialog.ShowOptions(false, false);
+    for (wxCheckBox* box :
+         {dialog.m_titles_check, dialog.m_time_check, dialog.m_time_of_day_check, dialog.m_separate_files_check})
+        EXPECT_FALSE(box->IsShown()) << box->GetLabel();
+    EXPECT_LT(dialog.GetSize().GetHeight(), full);
+    const CExportParameters back = dialog.GetParameters();
+    EXPECT_TRUE(back.m_include_titles);
+    EXPECT_TRUE(back.m_include_time);
+    EXPECT_TRUE(back.m_include_time_of_day);
+    dialog.ShowOptions(true, false);
+    EXPECT_TRUE(dialog.m_titles_check->IsShown());
+    EXPECT_FALSE(dialog.m_separate_files_check->IsShown());
+    const char* folder = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (folder)
+        zvotest::SaveDialogPicture(dialog, wxString(folder) + "/exportparameters-excel.png");
 }
 
 } // namespace

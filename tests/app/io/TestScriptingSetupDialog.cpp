@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -179,6 +180,48 @@ TEST_F(ScriptingSetupDialog, DeleteAsksAndOnlyYesDeletes)
     Press(CScriptingSetupDialog::ID_SCRIPT_DELETE); // nothing selected: no question
     Press(CScriptingSetupDialog::ID_SCRIPT_UPDATE);
     EXPECT_TRUE(Entries().empty());
+}
+
+// An entry lives on one line of the preferences file with "^" after each field: text
+// holding either is refused with a message, and the list stays as it was.
+TEST_F(ScriptingSetupDialog, TextTheStoredLineCannotKeepIsRefused)
+{
+    dialog->SetScriptingArray({NamedScript("a"), NamedScript("b")});
+    struct Case
+    {
+        const char* field;
+        const wchar_t* text;
+    };
+    for (const Case& c : {Case{"menu", L"x^y"}, Case{"menu", L"two\nlines"}, Case{"program", L"/bin/a^b"},
+                          Case{"parameters", L"-a\r-b"}, Case{"export", L"/tmp/a^.txt"}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + wxString(c.text).ToStdString());
+        dialog->SelectScript(0);
+        const wxString field(c.text);
+        if (std::string(c.field) == "menu")
+            dialog->m_menu_text_ctrl->ChangeValue(field);
+        else if (std::string(c.field) == "program")
+            dialog->m_program_picker->SetPath(field);
+        else if (std::string(c.field) == "parameters")
+            dialog->m_parameters_ctrl->ChangeValue(field);
+        else
+            dialog->m_export_file_picker->SetPath(field);
+        for (int id : {CScriptingSetupDialog::ID_SCRIPT_ADD, CScriptingSetupDialog::ID_SCRIPT_UPDATE,
+                       CScriptingSetupDialog::ID_SCRIPT_DOWN}) {
+            DialogRecord boxes;
+            wxTEST_DIALOG(Press(id), ExpectBox(&boxes, wxOK));
+            ASSERT_EQ(boxes.messages.size(), 1u);
+            EXPECT_EQ(boxes.messages[0], "A script entry cannot hold the character ^ or a line break.");
+            EXPECT_EQ(ScriptTexts(Entries()), (std::vector<wxString>{"a", "b"}));
+            EXPECT_EQ(Entries()[0].m_program, "/usr/bin/a");
+            EXPECT_EQ(Entries()[0].m_parameters, "-p a");
+            EXPECT_EQ(dialog->m_script_list->GetSelection(), 0);
+        }
+    }
+    // Other text, blanks and punctuation included, is taken as typed.
+    dialog->SelectScript(0);
+    dialog->m_parameters_ctrl->ChangeValue(wxT("-o \"out file\" --x=1;2"));
+    Press(CScriptingSetupDialog::ID_SCRIPT_UPDATE);
+    EXPECT_EQ(Entries()[0].m_parameters, "-o \"out file\" --x=1;2");
 }
 
 TEST(PlxDocumentScripts, ManageScriptsKeepsTheEditedListOnlyOnOk)

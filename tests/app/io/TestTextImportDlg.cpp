@@ -195,7 +195,7 @@ TEST_F(TextImportDlg, TheRecordGoesInAndComesBack)
     EXPECT_EQ(dialog->m_titles_grid->GetCellValue(1, 1), "mV");
     EXPECT_EQ(dialog->m_mode->GetSelection(), 0);
 
-    for (wxCheckBox* box : {dialog->m_tab, dialog->m_space, dialog->m_comma, dialog->m_colon})
+    for (wxCheckBox* box : {dialog->m_tab, dialog->m_space, dialog->m_colon})
         Tick(box);
     struct Speed
     {
@@ -207,7 +207,7 @@ TEST_F(TextImportDlg, TheRecordGoesInAndComesBack)
         const CTextImportParameters back = dialog->GetParameters();
         EXPECT_EQ(back.m_block_speed, s.block) << s.file;
         EXPECT_EQ(back.m_file_speed, static_cast<float>(s.file));
-        EXPECT_EQ(back.m_delimiters, wxString(" \t,;:"));
+        EXPECT_EQ(back.m_delimiters, wxString(" \t;:"));
         EXPECT_EQ(back.m_decimal_char, L',');
         EXPECT_EQ(back.m_discontinuous, 1);
         EXPECT_EQ(back.m_start_row, 3);
@@ -222,6 +222,39 @@ TEST_F(TextImportDlg, TheRecordGoesInAndComesBack)
     wxCommandEvent preview(wxEVT_BUTTON, dialog->m_preview->GetId());
     dialog->m_preview->GetEventHandler()->ProcessEvent(preview);
     EXPECT_FALSE(dialog->IsReparsePending());
+}
+
+// A comma that split the fields and also stood for the decimal point would read every
+// number wrong: the two never hold together.
+TEST_F(TextImportDlg, TheCommaIsEitherADelimiterOrTheDecimalPointNeverBoth)
+{
+    CTextImportParameters both;
+    both.m_delimiters = wxT(";,");
+    both.m_decimal_char = L',';
+    Open("1,5;2,5\n", both);
+    EXPECT_TRUE(dialog->m_decimal_comma->GetValue());
+    EXPECT_FALSE(dialog->m_comma->GetValue());
+    EXPECT_TRUE(dialog->m_semicolon->GetValue());
+    EXPECT_EQ(dialog->GetParameters().m_delimiters, wxString(";"));
+    EXPECT_EQ(dialog->GetParameters().m_decimal_char, L',');
+
+    Tick(dialog->m_comma);
+    EXPECT_FALSE(dialog->m_decimal_comma->GetValue());
+    EXPECT_TRUE(dialog->IsReparsePending());
+    CTextImportParameters back = dialog->GetParameters();
+    EXPECT_EQ(back.m_delimiters, wxString(",;"));
+    EXPECT_EQ(back.m_decimal_char, L'.');
+
+    Tick(dialog->m_decimal_comma);
+    EXPECT_FALSE(dialog->m_comma->GetValue());
+    back = dialog->GetParameters();
+    EXPECT_EQ(back.m_delimiters, wxString(";"));
+    EXPECT_EQ(back.m_decimal_char, L',');
+
+    // Unticking either leaves the other alone.
+    Tick(dialog->m_decimal_comma, false);
+    EXPECT_FALSE(dialog->m_comma->GetValue());
+    EXPECT_EQ(dialog->GetParameters().m_decimal_char, L'.');
 }
 
 TEST_F(TextImportDlg, ARecordFromADamagedFileOpensWithinTheControlsRanges)

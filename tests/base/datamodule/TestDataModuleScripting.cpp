@@ -66,14 +66,16 @@ TEST(DataModuleScripting, ArgumentsPerExportFormatAndFileCount)
         const char* folder;
     };
     const std::vector<Case> cases = {
-        {"/data/my runs/run.txt", 3, {"run1.txt", "run2.txt", "run3.txt"}, "/data/my runs"},
+        // A script's text export is one file over every block it covers.
+        {"/data/my runs/run.txt", 3, {"/data/my runs/run.txt"}, "/data/my runs"},
         {"/data/my runs/run.txt", 0, {}, "/data/my runs"},
         {"/data/my runs/run.dat", 2, {"run1.dat", "run2.dat"}, "/data/my runs"},
         {"/data/my runs/run.mat", 0, {"/data/my runs/run.mat"}, "/data/my runs"},
         {"/data/my runs/run.mat", 4, {"/data/my runs/run.mat"}, "/data/my runs"},
         {"/data/my runs/run.xls", 1, {"/data/my runs/run.xls"}, "/data/my runs"},
-        {"/data/my runs/run.xls", 2, {"run1.xls", "run2.xls"}, "/data/my runs"},
-        {"/data/my runs/RUN.TXT", 1, {"RUN1.TXT"}, "/data/my runs"},
+        {"/data/my runs/run.xls", 2, {"/data/my runs/run.xls"}, "/data/my runs"},
+        {"/data/my runs/run.xls", 0, {}, "/data/my runs"},
+        {"/data/my runs/RUN.TXT", 1, {"/data/my runs/RUN.TXT"}, "/data/my runs"},
         {"/data/my runs/run.csv", 2, {}, "/data/my runs"},
         {"", 2, {}, ""},
     };
@@ -122,8 +124,8 @@ TEST(DataModuleScripting, StartedProgramGetsItsArgumentsAndTheExportFolder)
     std::vector<wxString> lines;
     for (size_t i = 0; i < text.GetLineCount(); ++i)
         lines.push_back(text[i]);
-    const std::vector<wxString> expected = {exports, wxT("[--mode]"), wxT("[fast]"), wxT("[run1.txt]"),
-                                            wxT("[run2.txt]")};
+    const std::vector<wxString> expected = {exports, wxT("[--mode]"), wxT("[fast]"),
+                                            wxT("[") + exports + wxT("/run.txt]")};
     EXPECT_EQ(lines, expected);
 }
 
