@@ -89,6 +89,14 @@ TEST_F(JournalPanelFiles, TheTableGoesToCommaSeparatedLinesAndComesBack)
     EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns, 3)
         << "the setting stays";
     EXPECT_EQ(panel->SaveJournalTable(wxString()), ERROR_INVALID_JOURNAL_FILE);
+
+    // A file that cannot be written gives 15; what stands in its place stays.
+    wxLogNull quiet;
+    EXPECT_EQ(panel->SaveJournalTable(dir.File(wxT("no folder/jrnl_table.txt"))), ERROR_OPENING_FOR_WRITING);
+    ASSERT_TRUE(wxMkdir(dir.File(wxT("taken"))));
+    WriteJournalFixture(dir.File(wxT("taken/inside.txt")), "kept");
+    EXPECT_EQ(panel->SaveJournalTable(dir.File(wxT("taken"))), ERROR_OPENING_FOR_WRITING);
+    EXPECT_EQ(zvotest::FileBytes(dir.File(wxT("taken/inside.txt"))), "kept");
 }
 
 // Cells holding commas, quotes or line breaks are quoted in the file and come back whole;
