@@ -18,7 +18,7 @@
 
 namespace {
 
-int ModeOf(const wxString& path)
+int CopyModeOf(const wxString& path)
 {
     struct stat status;
     return stat(path.fn_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
@@ -35,7 +35,7 @@ private:
     mode_t m_old;
 };
 
-bool Write(const wxString& path, const std::string& bytes)
+bool WriteCopyFixture(const wxString& path, const std::string& bytes)
 {
     wxFFile file(path, "wb");
     return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Close();
@@ -48,14 +48,14 @@ TEST(FileUtilitiesCopies, ACopyKeepsTheSourcesModeWhateverTheMask)
     std::string bytes;
     for (int k = 0; k < 10000; ++k)
         bytes += static_cast<char>(k * 31);
-    ASSERT_TRUE(Write(source, bytes));
+    ASSERT_TRUE(WriteCopyFixture(source, bytes));
     for (mode_t mask : {mode_t(022), mode_t(077)}) {
         ScopedUmask scoped(mask);
         for (int mode : {0640, 0755, 0604}) {
             ASSERT_EQ(chmod(source.fn_str(), static_cast<mode_t>(mode)), 0);
             const wxString copy = dir.File(wxString::Format("copy_%o_%o.bin", mode, mask));
             ASSERT_TRUE(FileUtilities::CopyFile(source, copy, 3));
-            EXPECT_EQ(ModeOf(copy), mode) << std::oct << mode << " under " << mask;
+            EXPECT_EQ(CopyModeOf(copy), mode) << std::oct << mode << " under " << mask;
             EXPECT_TRUE(FileUtilities::FilesEqual(source, copy));
         }
         EXPECT_EQ(FileUtilities::GetUmask(), static_cast<int>(mask));
@@ -68,8 +68,8 @@ TEST(FileUtilitiesCopies, AFailedCopyLeavesTheOldFileAsItWas)
 {
     zvotest::TempDir dir;
     const wxString destination = dir.File("old.txt");
-    ASSERT_TRUE(Write(destination, "old contents"));
-    ASSERT_TRUE(Write(dir.File("new.txt"), "new contents"));
+    ASSERT_TRUE(WriteCopyFixture(destination, "old contents"));
+    ASSERT_TRUE(WriteCopyFixture(dir.File("new.txt"), "new contents"));
     wxLogNull quiet;
     EXPECT_FALSE(FileUtilities::CopyFile(dir.File("new.txt"), destination, 0)) << "no overwrite without the flag";
     EXPECT_EQ(zvotest::FileBytes(destination), "old contents");
@@ -85,7 +85,7 @@ TEST(FileUtilitiesCopies, AFailedCopyLeavesTheOldFileAsItWas)
     wxDir::GetAllFiles(dir.Path(), &left, wxString(), wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_EQ(left.size(), 2u) << "no temporary file stays";
 
-    ASSERT_TRUE(Write(dir.File("moved.txt"), "moved"));
+    ASSERT_TRUE(WriteCopyFixture(dir.File("moved.txt"), "moved"));
     EXPECT_TRUE(FileUtilities::RenameOrCopyFile(dir.File("moved.txt"), destination));
     EXPECT_EQ(zvotest::FileBytes(destination), "moved");
     EXPECT_FALSE(wxFileExists(dir.File("moved.txt")));
@@ -109,8 +109,8 @@ TEST(FileUtilitiesCopies, FilesCompareByEveryByte)
         {"abc", "abcd", false},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(Write(dir.File("a"), c.a));
-        ASSERT_TRUE(Write(dir.File("b"), c.b));
+        ASSERT_TRUE(WriteCopyFixture(dir.File("a"), c.a));
+        ASSERT_TRUE(WriteCopyFixture(dir.File("b"), c.b));
         EXPECT_EQ(FileUtilities::FilesEqual(dir.File("a"), dir.File("b")), c.equal) << c.a.size();
     }
     EXPECT_FALSE(FileUtilities::FilesEqual(dir.File("a"), dir.File("missing")));
@@ -158,9 +158,9 @@ TEST(FileUtilitiesCopies, AFolderCopyReportsAFailureInASubfolder)
     zvotest::TempDir dir;
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("src/a")));
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("src/b")));
-    ASSERT_TRUE(Write(dir.File("src/top.txt"), "top"));
-    ASSERT_TRUE(Write(dir.File("src/.hidden"), "h"));
-    ASSERT_TRUE(Write(dir.File("src/b/fine.txt"), "fine"));
+    ASSERT_TRUE(WriteCopyFixture(dir.File("src/top.txt"), "top"));
+    ASSERT_TRUE(WriteCopyFixture(dir.File("src/.hidden"), "h"));
+    ASSERT_TRUE(WriteCopyFixture(dir.File("src/b/fine.txt"), "fine"));
     ASSERT_EQ(symlink(dir.File("nowhere").fn_str(), dir.File("src/a/broken.txt").fn_str()), 0);
     wxLogNull quiet;
     EXPECT_FALSE(FileUtilities::CopyDir(dir.File("src"), dir.File("dst"), false, "*", wxDIR_FILES | wxDIR_DIRS));
@@ -170,11 +170,11 @@ TEST(FileUtilitiesCopies, AFolderCopyReportsAFailureInASubfolder)
     EXPECT_TRUE(FileUtilities::CopyDir(dir.File("missing"), dir.File("made"), false, "*", wxDIR_FILES));
     EXPECT_TRUE(wxDirExists(dir.File("made")));
 
-    ASSERT_TRUE(Write(dir.File("dst/top.txt"), "changed"));
+    ASSERT_TRUE(WriteCopyFixture(dir.File("dst/top.txt"), "changed"));
     EXPECT_TRUE(FileUtilities::CopyDir(dir.File("src/b"), dir.File("dst"), true, "*.txt", wxDIR_FILES));
     EXPECT_EQ(zvotest::FileBytes(dir.File("dst/top.txt")), "changed");
     EXPECT_TRUE(FileUtilities::FindAndChmod(dir.File("dst"), "fine.txt", 0600, false));
-    EXPECT_EQ(ModeOf(dir.File("dst/b/fine.txt")), 0600);
+    EXPECT_EQ(CopyModeOf(dir.File("dst/b/fine.txt")), 0600);
     EXPECT_FALSE(FileUtilities::FindAndChmod(dir.File("dst"), "FINE.txt", 0600, false));
     EXPECT_FALSE(FileUtilities::IsReadOnly(dir.File("missing")));
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Text(const wxString& text)
+std::string PathText(const wxString& text)
 {
     return std::string(text.utf8_str());
 }
@@ -28,7 +28,7 @@ TEST(FileUtilitiesPaths, PathsJoinSplitAndNormalise)
         const char* joined;
     } joins[] = {{"a/", "/b", "a//b"}, {"a", "b", "a/b"}, {"a", "", "a/"}, {"a\\", "b", "a\\b"}, {"a", "\\b", "a\\b"}};
     for (const auto& c : joins)
-        EXPECT_EQ(Text(FileUtilities::AppendPaths(c.first, c.second, "/")), c.joined) << c.first << "+" << c.second;
+        EXPECT_EQ(PathText(FileUtilities::AppendPaths(c.first, c.second, "/")), c.joined) << c.first << "+" << c.second;
 
     const struct
     {
@@ -48,21 +48,21 @@ TEST(FileUtilitiesPaths, PathsJoinSplitAndNormalise)
         {"/a/b/c", "/a/b/", "c"},    {"\\a\\b\\c", "/a", "b/c"}, {"", "/a", ""},          {"/a/b/c/d", "/a/b", "c/d"},
     };
     for (const auto& c : relatives)
-        EXPECT_EQ(Text(FileUtilities::MakeRelative(c.path, c.base)), c.relative) << c.path << " to " << c.base;
-    EXPECT_EQ(Text(FileUtilities::MakeAbsolute("x\\y", "/base")), "/base/x/y");
-    EXPECT_EQ(Text(FileUtilities::MakeAbsolute("/abs", "/base")), "/abs");
+        EXPECT_EQ(PathText(FileUtilities::MakeRelative(c.path, c.base)), c.relative) << c.path << " to " << c.base;
+    EXPECT_EQ(PathText(FileUtilities::MakeAbsolute("x\\y", "/base")), "/base/x/y");
+    EXPECT_EQ(PathText(FileUtilities::MakeAbsolute("/abs", "/base")), "/abs");
 
     wxString ext = "x";
     wxString name;
     FileUtilities::SplitPath("/f/my file.v-2", nullptr, &name, &ext);
-    EXPECT_EQ(Text(ext), "");
+    EXPECT_EQ(PathText(ext), "");
     FileUtilities::SplitPath("/f/data.txt", nullptr, &name, &ext);
-    EXPECT_EQ(Text(name) + "|" + Text(ext), "data|txt");
+    EXPECT_EQ(PathText(name) + "|" + PathText(ext), "data|txt");
     wxString trailing = "/a/b/";
     FileUtilities::RemoveTrailingSeparator(trailing);
-    EXPECT_EQ(Text(trailing), "/a/b");
+    EXPECT_EQ(PathText(trailing), "/a/b");
     EXPECT_TRUE(FileUtilities::HasExtension("/x/Report.ODT", "odt"));
-    EXPECT_EQ(Text(FileUtilities::GetExtension("/x.y/archive")), "");
+    EXPECT_EQ(PathText(FileUtilities::GetExtension("/x.y/archive")), "");
 }
 
 TEST(FileUtilitiesPaths, EnsureExtensionGivesTheExtensionOnce)
@@ -75,7 +75,7 @@ TEST(FileUtilitiesPaths, EnsureExtensionGivesTheExtensionOnce)
     for (const auto& c : cases) {
         wxString path = c.path;
         FileUtilities::EnsureExtension(path, "odt");
-        EXPECT_EQ(Text(path), c.result) << c.path;
+        EXPECT_EQ(PathText(path), c.result) << c.path;
     }
 }
 
