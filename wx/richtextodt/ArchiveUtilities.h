@@ -14,7 +14,7 @@ class wxProgressDialog;
 class wxZipEntry;
 class wxZipInputStream;
 
-// Stateless; every member is static. Data moves in chunks of 1,024 bytes through the
+// Stateless; every member is static. Data moves in chunks of 64 KiB through the
 // copy buffers of FileUtilities, so no two copies may run at once; GUI thread in practice.
 // A file is written under a temporary name beside its target and takes the target's name
 // only once it is whole and checked: a damaged archive leaves no half file. An entry named

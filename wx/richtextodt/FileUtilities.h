@@ -19,10 +19,9 @@ class wxInputStream;
 class wxOutputStream;
 class wxWindow;
 
-// Stateless; every member is static. Copies move data through buffers that exist once, so
-// they allocate nothing per chunk and must not run on two threads at once; the add-on
-// calls them from the GUI thread. Results are bools; only the messages named below are
-// logged. Links are never followed into folders by a walk.
+// Stateless; every member is static. Copies move data through buffers that exist once per
+// thread, so they allocate nothing per chunk; the add-on calls them from the GUI thread. Results are bools; only the
+// messages named below are logged. Links are never followed into folders by a walk.
 class FileUtilities
 {
 public:
@@ -102,8 +101,8 @@ public:
     static bool CopyStreamToFile(wxInputStream& stream, const wxString& path, size_t count);
     // The files matching pattern (and with wxDIR_DIRS every subfolder, at any depth) into
     // destination; keepExisting leaves files that are there. False when any copy failed.
-    static bool CopyDir(const wxString& source, const wxString& destination, bool keepExisting,
-                        const wxString& pattern, int flags);
+    static bool CopyDir(const wxString& source, const wxString& destination, bool keepExisting, const wxString& pattern,
+                        int flags);
 
     // ---- Permissions
     // The file's whole mode word; for an empty or missing path the mode a new file gets

@@ -26,8 +26,6 @@ using fileutils::CountedCopyBuffer;
 
 namespace {
 
-const size_t FILE_COPY_CHUNK = 4096;
-
 bool LinkOrFileExists(const wxString& path)
 {
     struct stat status;
@@ -77,8 +75,8 @@ private:
 
 bool FileUtilities::FilesEqual(const wxString& first, const wxString& second)
 {
-    static char firstBuffer[COPY_CHUNK];
-    static char secondBuffer[COPY_CHUNK];
+    char* firstBuffer = fileutils::CountedCopyBuffer();
+    char* secondBuffer = fileutils::StreamCopyBuffer();
     wxFile a;
     wxFile b;
     {
@@ -107,7 +105,7 @@ bool FileUtilities::FilesEqual(const wxString& first, const wxString& second)
 // create files meanwhile.
 bool FileUtilities::CopyFile(const wxString& source, const wxString& destination, int flags)
 {
-    static char buffer[FILE_COPY_CHUNK];
+    char* buffer = fileutils::FileCopyBuffer();
     struct stat status;
     const bool known = stat(source.fn_str(), &status) == 0;
     if (!known && !(flags & COPY_IGNORE_PERMISSIONS)) {
@@ -126,7 +124,7 @@ bool FileUtilities::CopyFile(const wxString& source, const wxString& destination
     if (copy.Descriptor() < 0)
         return false;
     for (;;) {
-        const ssize_t got = ReadSome(in.Get(), buffer, sizeof buffer);
+        const ssize_t got = ReadSome(in.Get(), buffer, COPY_CHUNK);
         if (got < 0)
             return false;
         if (got == 0)

@@ -75,8 +75,7 @@ wxString FileUtilities::FindHtmlEncoding(const wxString& path)
     return wxString::FromAscii(text.substr(at, end == std::string::npos ? std::string::npos : end - at).c_str());
 }
 
-bool FileUtilities::ConvertFileToCData(const wxString& input, const wxString& output, bool constant,
-                                       bool appendZero)
+bool FileUtilities::ConvertFileToCData(const wxString& input, const wxString& output, bool constant, bool appendZero)
 {
     FILE* in = fopen(input.fn_str(), "rb");
     if (!in)
@@ -134,8 +133,7 @@ wxArrayString FileUtilities::SplitCommand(const wxString& command)
                 at += 2;
                 continue;
             }
-            if ((quote != 0 && c == quote) ||
-                (quote == 0 && std::iswspace(static_cast<wint_t>(c.GetValue())))) {
+            if ((quote != 0 && c == quote) || (quote == 0 && std::iswspace(static_cast<wint_t>(c.GetValue())))) {
                 ended = true;
                 break;
             }

@@ -54,8 +54,7 @@ wxString DefaultText(const wxString& text)
 bool AskAgain(wxWindow* parent, const wxString& text, const wxString& caption, const wxString& path)
 {
     wxWindow* owner = parent ? parent : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
-    wxMessageDialog question(owner, wxString::Format(DefaultText(text), path), caption,
-                             wxYES_NO | wxICON_QUESTION);
+    wxMessageDialog question(owner, wxString::Format(DefaultText(text), path), caption, wxYES_NO | wxICON_QUESTION);
     return question.ShowModal() == wxID_YES;
 }
 
@@ -72,10 +71,10 @@ bool OnVolume(const wxString& fileName, const wxString& volume, bool ignoreCase)
            fileName[volume.length()] == '\\';
 }
 
-template <class Object> bool CreateUntilDone(Object** out, wxWindow* parent, const wxString& path,
-                                             const wxString& text, const wxString& caption,
-                                             const std::function<Object*()>& create,
-                                             const std::function<bool(Object&)>& open)
+template <class Object>
+bool CreateUntilDone(Object** out, wxWindow* parent, const wxString& path, const wxString& text,
+                     const wxString& caption, const std::function<Object*()>& create,
+                     const std::function<bool(Object&)>& open)
 {
     const wxString title = caption.empty() ? wxString(_("File Saving Problem")) : caption;
     for (;;) {
@@ -198,8 +197,7 @@ bool FileUtilities::SplitVolume(const wxString& fileName, wxString& rest, wxStri
 }
 
 bool FileUtilities::GetFilenameSubstitutingVolume(const wxString& fileName, wxString& newFileName,
-                                                  const wxString& newVolume, const wxString& oldVolume,
-                                                  bool mustBeFile)
+                                                  const wxString& newVolume, const wxString& oldVolume, bool mustBeFile)
 {
     if (fileName.empty() || !IsAbsolutePath(fileName) || oldVolume.empty())
         return false;

@@ -15,13 +15,19 @@ namespace fileutils {
 
 char* CountedCopyBuffer()
 {
-    static char buffer[COPY_CHUNK];
+    thread_local char buffer[COPY_CHUNK];
     return buffer;
 }
 
 char* StreamCopyBuffer()
 {
-    static char buffer[COPY_CHUNK];
+    thread_local char buffer[COPY_CHUNK];
+    return buffer;
+}
+
+char* FileCopyBuffer()
+{
+    thread_local char buffer[COPY_CHUNK];
     return buffer;
 }
 

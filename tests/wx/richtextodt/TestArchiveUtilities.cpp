@@ -236,7 +236,10 @@ TEST(DataInputStreamEx, StringsAreReadAsFarAsTheirDataGo)
 {
     using namespace std::string_literals;
     const StringCase cases[] = {
-        {"\x03\x00\x00\x00\x41\xE9\x42"s, false, "A\xC3\xA9" "B", 7},
+        {"\x03\x00\x00\x00\x41\xE9\x42"s, false,
+         "A\xC3\xA9"
+         "B",
+         7},
         {"\x00\x00\x00\x00\x41"s, false, "", 4},
         {"\x03\x00\x00\x00\x41\x00\x42"s, false, "A", 7},
         {"\x02\x00\x00\x00\xC3\xA9"s, true, "\xC3\xA9", 6},

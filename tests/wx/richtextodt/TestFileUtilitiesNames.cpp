@@ -146,7 +146,7 @@ TEST(FileUtilitiesNames, ProgramsAreFoundOnThePathAndFoldersOpenWithoutAShell)
     // The folder reaches the browser as one argument, however it is named.
     const wxString record = dir.File("opened.txt");
     ASSERT_TRUE(WriteNameFixture(dir.File("bin1/xdg-open"), "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > '" +
-                                                      std::string(record.utf8_str()) + "'\n"));
+                                                                std::string(record.utf8_str()) + "'\n"));
     chmod(dir.File("bin1/xdg-open").fn_str(), 0755);
     const wxString folder = dir.File("a folder; touch hacked");
     EXPECT_TRUE(FileUtilities::ExploreFolder(folder));

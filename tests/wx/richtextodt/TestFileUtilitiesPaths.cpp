@@ -44,8 +44,8 @@ TEST(FileUtilitiesPaths, PathsJoinSplitAndNormalise)
         const char* base;
         const char* relative;
     } relatives[] = {
-        {"/a/b/c", "/a/b", "c"},     {"/a/bc", "/a/b", "/a/bc"}, {"/a/b", "/a/b", "/a/b"}, {"x\\y", "/a", "x/y"},
-        {"/a/b/c", "/a/b/", "c"},    {"\\a\\b\\c", "/a", "b/c"}, {"", "/a", ""},          {"/a/b/c/d", "/a/b", "c/d"},
+        {"/a/b/c", "/a/b", "c"},  {"/a/bc", "/a/b", "/a/bc"}, {"/a/b", "/a/b", "/a/b"}, {"x\\y", "/a", "x/y"},
+        {"/a/b/c", "/a/b/", "c"}, {"\\a\\b\\c", "/a", "b/c"}, {"", "/a", ""},           {"/a/b/c/d", "/a/b", "c/d"},
     };
     for (const auto& c : relatives)
         EXPECT_EQ(PathText(FileUtilities::MakeRelative(c.path, c.base)), c.relative) << c.path << " to " << c.base;

@@ -196,9 +196,9 @@ TEST_F(Volumes, AFileOnAVolumeThatCameBackUnderAnotherNameIsFound)
     EXPECT_EQ(SavingText(moved), "unchanged");
 
     // file3 is missing: reading stops there. The moved entry is written back.
-    const std::string stored = "file1=" + SavingText(dir.File("Disk 1/b.txt")) + "\nfile2=" +
-                               SavingText(dir.File("Disk/a.txt")) + "\nfile4=" + SavingText(dir.File("Disk 1/b.txt")) +
-                               "\n";
+    const std::string stored = "file1=" + SavingText(dir.File("Disk 1/b.txt")) +
+                               "\nfile2=" + SavingText(dir.File("Disk/a.txt")) +
+                               "\nfile4=" + SavingText(dir.File("Disk 1/b.txt")) + "\n";
     wxStringInputStream text(wxString::FromUTF8(stored));
     wxFileConfig config(text);
     wxFileHistory history(9);
