@@ -2,6 +2,8 @@
 #include "COutStateTreeItemData.h"
 #include "zvoTreeListCheckCtrl.h"
 
+#include "ZvoTestCatalog.h"
+
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
@@ -131,6 +133,18 @@ TEST_F(OutStateCheckTree, IconsComeInTheAskedSize)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(static_cast<zvoTreeListCheckCtrl*>(made)->GetImageList(), nullptr);
     delete made;
+}
+
+// The words of the third column come from the message catalog, on appending and switching.
+TEST_F(OutStateCheckTree, TheColumnWordsAreTranslated)
+{
+    zvotest::ScopedTestCatalog catalog;
+    ASSERT_TRUE(catalog.Loaded());
+    tree->Append(tree->GetRootItem(), State("s", -2));
+    const wxTreeListItem row = tree->GetFirstItem();
+    EXPECT_EQ(tree->GetItemText(row, 2), "Nein");
+    tree->DoToggleIcon(row);
+    EXPECT_EQ(tree->GetItemText(row, 2), "Ja");
 }
 
 } // namespace
