@@ -9,26 +9,38 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace fileutils {
 
+namespace {
+
+// Made on a thread's first copy and kept for its next: the threads that never copy carry
+// no buffer at all.
+char* ThreadBuffer(size_t which)
+{
+    thread_local std::unique_ptr<char[]> buffers[3];
+    if (!buffers[which])
+        buffers[which].reset(new char[COPY_CHUNK]);
+    return buffers[which].get();
+}
+
+} // namespace
+
 char* CountedCopyBuffer()
 {
-    thread_local char buffer[COPY_CHUNK];
-    return buffer;
+    return ThreadBuffer(0);
 }
 
 char* StreamCopyBuffer()
 {
-    thread_local char buffer[COPY_CHUNK];
-    return buffer;
+    return ThreadBuffer(1);
 }
 
 char* FileCopyBuffer()
 {
-    thread_local char buffer[COPY_CHUNK];
-    return buffer;
+    return ThreadBuffer(2);
 }
 
 bool ListFolder(const wxString& folder, bool hidden, std::vector<FolderEntry>& entries)
