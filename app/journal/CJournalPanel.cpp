@@ -28,6 +28,8 @@
 #include <wx/numdlg.h>
 #include <wx/utils.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -138,9 +140,19 @@ wxWindow* CJournalPanel::CreateTablePage()
     auto* column = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(column);
     m_sheet = new wxGrid(page, ID_JOURNAL_TABLE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, wxT("wxSheet"));
-    m_sheet->CreateGrid(0, static_cast<int>(std::max(0L, TableColumns())));
+    // The first document's table file gives the table its configured columns.
+    m_sheet->CreateGrid(1, 52);
+    SetUpTableLabels();
     column->Add(m_sheet, 1, wxEXPAND | wxALL, 5);
+    BindTableCommands();
     return page;
+}
+
+void CJournalPanel::SetUpTableLabels()
+{
+    m_sheet->SetColMinimalAcceptableWidth(0);
+    m_sheet->SetRowLabelSize(50);
+    m_sheet->SetCornerLabelValue(wxT("*"));
 }
 
 void CJournalPanel::SetMode(int mode)
@@ -210,7 +222,6 @@ long CJournalPanel::TableColumns() const
 
 int CJournalPanel::SaveJournal(wxString path)
 {
-    const wxString working_folder = wxGetCwd();
     wxBusyCursor busy;
     if (path.empty())
         return ERROR_INVALID_JOURNAL_FILE;
@@ -226,26 +237,45 @@ int CJournalPanel::SaveJournal(wxString path)
         wxRichTextFileHandler* handler = wxRichTextBuffer::FindHandlerFilenameOrType(path, wxRICHTEXT_TYPE_ANY);
         result = handler && WriteBuffer(path, *handler) ? 0 : ERROR_INVALID_JOURNAL_FILE;
     }
-    wxSetWorkingDirectory(working_folder);
     return result;
 }
 
-// The page's pictures go to a folder beside it, named after the page; an existing folder
-// of that name is never written into.
+namespace {
+
+// The pictures' folder of a web page: made, or one that is there already reused. A file
+// or a link of that name is never written through.
+bool PictureFolderReady(const wxString& folder, bool& made)
+{
+    made = false;
+    struct stat status;
+    if (lstat(folder.fn_str(), &status) == 0)
+        return S_ISDIR(status.st_mode);
+    made = wxMkdir(folder, 0777);
+    return made;
+}
+
+} // namespace
+
+// The page's pictures go to a folder beside it, named after the page. The handler gets the
+// whole path of the folder: the working folder is the whole program's, and worker threads
+// open files meanwhile.
 int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
 {
-    const wxFileName name(path);
-    wxSetWorkingDirectory(name.GetPath(wxPATH_GET_VOLUME));
-    const wxString images = name.GetName() + _("_files");
-    if (!wxMkdir(images, 0777))
+    wxFileName name(path);
+    name.MakeAbsolute();
+    const wxString images = name.GetPathWithSep() + name.GetName() + _("_files");
+    bool made = false;
+    if (!PictureFolderReady(images, made))
         return ERROR_INVALID_JOURNAL_FILE;
     zvoRichTextHTMLHandler handler(wxT("HTML"), wxT("html"), wxRICHTEXT_TYPE_HTML);
     handler.SetFlags(wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES);
-    handler.SetImageFolder(wxGetCwd() + wxFILE_SEP_PATH + images);
-    if (WriteBuffer(name.GetFullName(), handler))
+    handler.SetImageFolder(images);
+    if (WriteBuffer(name.GetFullPath(), handler))
         return 0;
-    wxLogNull quiet;
-    wxRmdir(images);
+    if (made) {
+        wxLogNull quiet;
+        wxRmdir(images);
+    }
     return ERROR_INVALID_JOURNAL_FILE;
 }
 
@@ -306,30 +336,51 @@ void CJournalPanel::LoadJournalFile(wxString path)
         m_editor->AppendText(wxT(" \n"));
         return;
     }
-    wxLogNull quiet;
-    // The journal's own format is read with a handler of its own, so that its load never
-    // depends on which handlers the program registered.
-    bool loaded = false;
-    if (wxFileName(path).GetExt().Contains(wxT("xml"))) {
-        wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+    const bool loaded = LoadEditor(path);
+    if (!loaded) {
         m_editor->Clear();
-        loaded = handler.LoadFile(&m_editor->GetBuffer(), path);
-        if (loaded) {
-            m_editor->GetBuffer().Invalidate(wxRICHTEXT_ALL);
-            m_editor->LayoutContent();
-            m_editor->DiscardEdits();
-        }
-    } else {
-        loaded = m_editor->LoadFile(path, wxRICHTEXT_TYPE_ANY);
+        if (wxFileName::FileExists(path))
+            KeepUnreadableJournal(path);
     }
-    if (!loaded)
-        m_editor->Clear();
     const int paragraphs = m_editor->GetNumberOfLines();
     if (paragraphs == 0)
         m_editor->AppendText(wxT(" \n"));
     else if (paragraphs >= 3)
         m_notebook->SetSelection(static_cast<size_t>(m_notebook->FindPage(m_editor->GetParent())));
     m_editor->SetupScrollbars(false, false);
+}
+
+// The journal's own format is read with a handler of its own, so that its load never
+// depends on which handlers the program registered.
+bool CJournalPanel::LoadEditor(const wxString& path)
+{
+    wxLogNull quiet;
+    if (!wxFileName(path).GetExt().Contains(wxT("xml")))
+        return m_editor->LoadFile(path, wxRICHTEXT_TYPE_ANY);
+    wxRichTextXMLHandler handler(wxT("XML"), wxT("xml"), wxRICHTEXT_TYPE_XML);
+    m_editor->Clear();
+    if (!handler.LoadFile(&m_editor->GetBuffer(), path))
+        return false;
+    m_editor->GetBuffer().Invalidate(wxRICHTEXT_ALL);
+    m_editor->LayoutContent();
+    m_editor->DiscardEdits();
+    return true;
+}
+
+// The next save of the document writes the empty journal over the file: the copy keeps
+// what may still be mended by hand.
+void CJournalPanel::KeepUnreadableJournal(const wxString& path)
+{
+    const wxString copy = path + wxT(".bad");
+    bool kept = false;
+    {
+        wxLogNull quiet;
+        kept = wxCopyFile(path, copy, true);
+    }
+    if (kept)
+        wxLogWarning(_("The journal \"%s\" cannot be read; it is kept as \"%s\"."), path, copy);
+    else
+        wxLogWarning(_("The journal \"%s\" cannot be read."), path);
 }
 
 wxString CJournalPanel::TableText(wxUniChar separator) const
@@ -428,21 +479,22 @@ int CJournalPanel::SaveJournalTable(wxString path)
 std::string CJournalPanel::TableBytes()
 {
     m_sheet->SelectAll();
-    wxString table;
+    wxGridTableBase* cells = m_sheet->GetTable();
     const int rows = m_sheet->GetNumberRows();
     const int columns = m_sheet->GetNumberCols();
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(rows) * static_cast<size_t>(std::max(columns, 1)) * 8);
     for (int row = 0; row < rows; ++row) {
         if (row > 0)
-            table += wxT('\n');
+            bytes += '\n';
         for (int column = 0; column < columns; ++column) {
             if (column > 0)
-                table += wxT(',');
-            table += CJournalTableFile::Field(m_sheet->GetCellValue(row, column));
+                bytes += ',';
+            CJournalTableFile::AppendField(bytes, cells->GetValue(row, column));
         }
     }
-    table += wxT("\n");
-    const wxScopedCharBuffer text = table.utf8_str();
-    return std::string(text.data(), text.length());
+    bytes += '\n';
+    return bytes;
 }
 
 // A count of 0 or less would give a table without columns, whose text would be lost: the
@@ -467,9 +519,7 @@ void CJournalPanel::LoadJournalTableFile(wxString path)
         m_sheet->AppendCols(wanted - m_sheet->GetNumberCols());
     else if (m_sheet->GetNumberCols() > wanted)
         m_sheet->DeleteCols(wanted, m_sheet->GetNumberCols() - wanted);
-    m_sheet->SetColMinimalAcceptableWidth(0);
-    m_sheet->SetRowLabelSize(50);
-    m_sheet->SetCornerLabelValue(wxT("*"));
+    SetUpTableLabels();
     AppendTableRows(rows);
     m_sheet->EndBatch();
 }
@@ -614,76 +664,4 @@ void CJournalPanel::KeyboardNavigate(int key, int modifiers)
     if (modifiers & 2)
         flags |= wxRICHTEXT_CTRL_DOWN;
     m_editor->KeyboardNavigate(key, flags);
-}
-
-wxString CJournalPanel::SelectionText(int& top, int& left, int& bottom, int& right) const
-{
-    top = left = std::numeric_limits<int>::max();
-    bottom = right = -1;
-    for (const wxGridBlockCoords& block : m_sheet->GetSelectedBlocks()) {
-        top = std::min(top, block.GetTopRow());
-        left = std::min(left, block.GetLeftCol());
-        bottom = std::max(bottom, block.GetBottomRow());
-        right = std::max(right, block.GetRightCol());
-    }
-    const bool selected = bottom >= 0;
-    if (!selected) {
-        top = bottom = m_sheet->GetGridCursorRow();
-        left = right = m_sheet->GetGridCursorCol();
-    }
-    wxString text;
-    for (int row = top; row >= 0 && row <= bottom; ++row) {
-        if (row > top)
-            text += wxT('\n');
-        for (int column = left; column >= 0 && column <= right; ++column) {
-            if (column > left)
-                text += wxT('\t');
-            if (!selected || m_sheet->IsInSelection(row, column))
-                text += m_sheet->GetCellValue(row, column);
-        }
-    }
-    return text + wxT("\n");
-}
-
-void CJournalPanel::CopyTableSelectionToClipboard()
-{
-    int top = 0, left = 0, bottom = 0, right = 0;
-    wxClipboardLocker locker;
-    if (!locker)
-        return;
-    wxTheClipboard->SetData(new wxTextDataObject(SelectionText(top, left, bottom, right)));
-}
-
-void CJournalPanel::CutTableSelection()
-{
-    int top = 0, left = 0, bottom = 0, right = 0;
-    {
-        wxClipboardLocker locker;
-        if (!locker)
-            return;
-        wxTheClipboard->SetData(new wxTextDataObject(SelectionText(top, left, bottom, right)));
-    }
-    if (top < 0 || left < 0 || bottom < top)
-        return;
-    // Only what is selected goes: cells between two separate blocks stay, and a row is
-    // deleted only when every one of its cells is selected.
-    const bool selected = m_sheet->IsSelection();
-    const int columns = m_sheet->GetNumberCols();
-    std::vector<int> whole_rows;
-    m_sheet->BeginBatch();
-    for (int row = top; row <= bottom; ++row) {
-        bool whole = selected && columns > 0;
-        for (int column = 0; whole && column < columns; ++column)
-            whole = m_sheet->IsInSelection(row, column);
-        if (whole) {
-            whole_rows.push_back(row);
-            continue;
-        }
-        for (int column = left; column <= right; ++column)
-            if (!selected || m_sheet->IsInSelection(row, column))
-                m_sheet->SetCellValue(row, column, wxString());
-    }
-    for (auto row = whole_rows.rbegin(); row != whole_rows.rend(); ++row)
-        m_sheet->DeleteRows(*row, 1);
-    m_sheet->EndBatch();
 }

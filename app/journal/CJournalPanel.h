@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class CPlxDocument;
 struct CJournalBytes;
 class wxCommandEvent;
 class wxGrid;
+class wxGridEvent;
+class wxMenu;
 class wxImage;
 class wxUpdateUIEvent;
 class wxNotebook;
@@ -40,6 +43,24 @@ public:
         ID_JOURNAL_TABLE = 11205,
         ID_JOURNAL_EDITOR = 11206
     };
+    // The commands of the table's pop-up menus.
+    enum
+    {
+        ID_TABLE_DELETE_ROW = 11290,
+        ID_TABLE_DELETE_ROWS,
+        ID_TABLE_DELETE_COLS,
+        ID_TABLE_COPY_TO_EDITOR,
+        ID_TABLE_COPY_SELECTION,
+        ID_TABLE_EXPORT,
+        ID_TABLE_SET_COLUMNS
+    };
+    // Where a click on the table opens its pop-up menu.
+    enum class TableMenuPlace
+    {
+        CELL,
+        ROW_LABEL,
+        COLUMN_LABEL
+    };
 
     // The journal of the document; the editor takes the program's named styles and prints
     // through its rich-text printing (either may be missing).
@@ -52,12 +73,15 @@ public:
     void Print();
     // Writes the editor's content in the format the extension names: rich-text XML for an
     // extension holding "xml"; a web page (its pictures in the folder named after the file
-    // with "_files") for one holding "html"; otherwise the registered handler of that
-    // extension ("odt"), and the panel keeps the name. 0; 52 for an empty name, an image
-    // folder that cannot be made, or a write that failed (the old file then stays).
+    // with "_files", made or reused) for one holding "html"; otherwise the registered
+    // handler of that extension ("odt"), and the panel keeps the name. 0; 52 for an empty
+    // name, an image folder that cannot be made (or is a file or a link), or a write that
+    // failed (the old file then stays). The working folder never changes.
     int SaveJournal(wxString path);
     // Loads the editor from the file; a missing or unreadable file gives an empty journal
     // (one blank paragraph). Three or more paragraphs bring the "Editor" page to the front.
+    // Data text goes to the table again. A file that exists but cannot be read is named in
+    // a warning and kept beside it with ".bad" added, before a save can replace it.
     void LoadJournalFile(wxString path);
     // Writes the whole table as comma-separated lines, one per row, ending with a line
     // feed, UTF-8. 0; 52 for an empty name; 15 when the file cannot be written.
@@ -112,9 +136,37 @@ public:
     // The selected cells (the cursor cell without a selection) as tab-separated lines with
     // a final line feed on the clipboard; nothing when the clipboard cannot be opened.
     void CopyTableSelectionToClipboard();
-    // Copies, then deletes the selected rows when the selection spans every column, else
-    // empties the cells of its bounding block. Unchanged when the clipboard is closed.
+    // Copies, then deletes the rows selected whole and empties the other selected cells
+    // (the cursor cell without a selection). Unchanged when the clipboard is closed.
     void CutTableSelection();
+
+    // The table's pop-up menu for a click at the place; the caller owns it.
+    static std::unique_ptr<wxMenu> CreateTableMenu(TableMenuPlace place);
+    // Shows a pop-up menu on the panel at a position of the panel and returns once it has
+    // closed. Tests replace it to pick an item without a window; an empty function
+    // restores the default.
+    using MenuShower = std::function<void(wxWindow& panel, wxMenu& menu, const wxPoint& position)>;
+    static void SetMenuShower(MenuShower shower);
+    // A right-button release over a cell: the cell menu.
+    void OnTableRightClickMenu(wxGridEvent& event);
+    // A left click on a label: the label menu instead of the grid's own action, so the
+    // selection stays; a row label (or the corner) remembers its row for "Delete Row".
+    void OnTableMenu(wxGridEvent& event);
+    // "Delete Row": the row whose label was clicked, without asking.
+    void DeleteSelectedRow(wxCommandEvent& event);
+    // "Delete Selected Rows" and "Delete Selected Columns": every row (column) of the
+    // selection's bounding block, after a Yes to the question that names them 1-based.
+    // The column setting stays, so the next load of the table restores it.
+    void DeleteSelectedRows(wxCommandEvent& event);
+    void DeleteSelectedCols(wxCommandEvent& event);
+    // "Copy Selection": as CopyTableSelectionToClipboard.
+    void OnMenuCopySelection(wxCommandEvent& event);
+    // "Copy Selection to Editor": the first selected block as a bordered rich-text table
+    // at the editor's caret, between two line breaks; nothing without a selection.
+    void OnCopyTableToJournal(wxCommandEvent& event);
+
+    // The row whose label was clicked last, for "Delete Row"; -1 when none.
+    int m_row_to_delete = -1;
 
     // Where data text goes: the table, the redirect file, or both.
     bool m_send_to_journal = true;
@@ -133,6 +185,9 @@ private:
     void CreateRedirectControls(wxSizer& column);
     wxWindow* CreateEditorPage();
     wxWindow* CreateTablePage();
+    // The label column's width, the corner label and columns that may be narrowed to 0.
+    void SetUpTableLabels();
+    void BindTableCommands();
     void SetUpEditor();
     void SetMode(int mode);
     int SaveJournalAsWebPage(const wxString& path);
@@ -152,8 +207,16 @@ private:
     bool AppendRedirectText(const wxString& text) const;
     // Warns once per file name that the redirect file cannot be opened.
     void WarnRedirectFailed();
-    // The selection's text form and its bounding block (rows first..last, columns likewise).
-    wxString SelectionText(int& top, int& left, int& bottom, int& right) const;
+    // The selected cells (the cursor cell without a selection) as tab-separated lines with
+    // a final line feed.
+    wxString SelectionText() const;
+    // The smallest block holding every selected block; false without a selection.
+    bool SelectionBounds(int& top, int& left, int& bottom, int& right) const;
+    // The editor's buffer from the file, with the toolkit's messages held back.
+    bool LoadEditor(const wxString& path);
+    // Names the unreadable journal and keeps a copy of it beside it.
+    void KeepUnreadableJournal(const wxString& path);
+    void ShowTableMenu(TableMenuPlace place);
 
     CPlxDocument* m_document = nullptr;
     wxRichTextStyleSheet* m_style_sheet = nullptr;

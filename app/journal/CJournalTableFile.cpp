@@ -40,6 +40,28 @@ wxString CJournalTableFile::Field(const wxString& cell)
     return wxT("\"") + quoted + wxT("\"");
 }
 
+// Plain ASCII cells, nearly every cell of a results table, are copied byte by byte; the
+// table file of a long recording holds hundreds of thousands of them.
+void CJournalTableFile::AppendField(std::string& line, const wxString& cell)
+{
+    bool plain = true;
+    for (wxUniChar c : cell) {
+        const wxUint32 code = c.GetValue();
+        if (code >= 0x80 || code == ',' || code == '"' || code == '\r' || code == '\n') {
+            plain = false;
+            break;
+        }
+    }
+    if (!plain) {
+        const wxString field = Field(cell);
+        const wxScopedCharBuffer bytes = field.utf8_str();
+        line.append(bytes.data(), bytes.length());
+        return;
+    }
+    for (wxUniChar c : cell)
+        line.push_back(static_cast<char>(c.GetValue()));
+}
+
 CJournalTableFile::Rows CJournalTableFile::Parse(const wxString& text)
 {
     Rows rows;

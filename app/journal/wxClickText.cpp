@@ -35,8 +35,10 @@ void wxClickText::OnEnter(wxMouseEvent& event)
     if (m_hovered)
         return;
     m_hovered = true;
-    m_normal_background = GetBackgroundColour();
-    SetBackgroundColour(m_normal_background.ChangeLightness(CLICK_TEXT_HOVER_LIGHTNESS));
+    // The parent's colour as it is now: a strip that changed colour since the text was
+    // made gets its own colour back when the pointer leaves.
+    m_bg_colour = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
+    SetBackgroundColour(m_bg_colour.ChangeLightness(CLICK_TEXT_HOVER_LIGHTNESS));
     Refresh();
 }
 
@@ -46,6 +48,6 @@ void wxClickText::OnLeave(wxMouseEvent& event)
     if (!m_hovered)
         return;
     m_hovered = false;
-    SetBackgroundColour(m_normal_background);
+    SetBackgroundColour(m_bg_colour);
     Refresh();
 }

@@ -6,8 +6,8 @@
 
 class wxMouseEvent;
 
-// Posts wxEVT_BUTTON with its own id when clicked, and shows a lighter background while the
-// pointer is over it. GUI thread only.
+// Posts wxEVT_BUTTON with its own id when clicked, and shows a lighter shade of its parent's
+// background while the pointer is over it. GUI thread only.
 class wxClickText : public wxStaticText
 {
 public:
@@ -22,7 +22,8 @@ private:
     void OnEnter(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
 
-    wxColour m_normal_background;
+    // The parent's background when the pointer entered; the text returns to it.
+    wxColour m_bg_colour;
     bool m_hovered = false;
 
     wxDECLARE_CLASS(wxClickText);

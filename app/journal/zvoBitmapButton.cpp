@@ -49,7 +49,8 @@ void zvoBitmapButton::Render(wxDC& dc) const
     const wxBitmap& picture = IsEnabled() ? m_bitmap : m_disabled_bitmap;
     if (!picture.IsOk())
         return;
-    const int shift = hovered ? 1 : 0;
+    // Under the pointer the picture rises one pixel up and to the left.
+    const int shift = hovered ? -1 : 0;
     dc.DrawBitmap(picture, (size.x - picture.GetWidth()) / 2 + shift, (size.y - picture.GetHeight()) / 2 + shift, true);
 }
 

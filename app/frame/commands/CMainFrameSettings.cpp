@@ -135,11 +135,8 @@ void CMainFrame::OnSelectSetting(wxCommandEvent& event)
     OpenSettingCompanions(folder, name, setting.GetFullName(), setup_prefix);
 
     m_file_name.clear();
+    LoadJournalWorkingCopies();
     OnFileChanged();
-    // The journal pane comes with the journal; until then the loaded journal stays in the
-    // document's files.
-    if (CTraceLog::IsEnabled())
-        CTraceLog::Append(wxT("CMainFrame::OnSelectSetting: the journal pane is not built yet\n"));
 }
 
 // With a hardware variant, its set-up documents; without, every file named like the

@@ -54,6 +54,8 @@ protected:
                                wxSize(1000, 700), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;
         journal = frame->GetJournalPanel();
+        // The table as the first document leaves it: no rows, the configured columns.
+        journal->LoadJournalTableFile(wxString());
         doc->m_data_module.GetDisplaySettings().m_data_separator = 1;
     }
     void TearDown() override

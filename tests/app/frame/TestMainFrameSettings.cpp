@@ -3,10 +3,13 @@
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "FrameTestSupport.h"
 
+#include "CJournalPanel.h"
 #include "CPlxDocument.h"
 #include "MainFrameIds.h"
 
 #include <wx/ffile.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -119,6 +122,28 @@ TEST_F(MainFrameSettings, ASettingLoadsInTheVariantOfTheHardwareWithItsSetupDocu
     EXPECT_EQ(Launched(), Names{"Heart_SetupZVTA.pdf"});
     EXPECT_EQ(Messages(), std::vector<wxString>{"Unable to find the settings for the current Hardware,\n choosing the "
                                                 "settings for the closest alternate hardware."});
+}
+
+// Selecting a setting brings its journal into the editor and rebuilds the table from the
+// working copies with the configured columns.
+TEST_F(MainFrameSettings, SelectingASettingLoadsItsJournalAndTable)
+{
+    CJournalPanel* journal = frame->GetJournalPanel();
+    ASSERT_NE(journal, nullptr);
+    journal->m_editor->SetValue(wxT("Protocol\nStep one\nStep two"));
+    ASSERT_EQ(journal->SaveJournal(document().m_data_module.GetJournalFilename()), 0);
+    ASSERT_EQ(document().SaveFile(Exercise(wxT("Lab.zvoset")), true, false), 0);
+    journal->m_editor->SetValue(wxT("Scratch"));
+    journal->m_notebook->SetSelection(0);
+    journal->AddToJournal(wxT("left over"));
+    Group("Cardio^Lab.zvoset^\n");
+    Command(ID_SETTING_FIRST);
+    EXPECT_EQ(journal->m_editor->GetValue(), "Protocol\nStep one\nStep two");
+    EXPECT_EQ(journal->m_notebook->GetCurrentPage(), journal->m_editor->GetParent());
+    EXPECT_EQ(journal->m_sheet->GetNumberCols(),
+              document().m_data_module.GetDisplaySettings().m_num_journal_sheet_columns);
+    for (int row = 0; row < journal->m_sheet->GetNumberRows(); ++row)
+        EXPECT_NE(journal->m_sheet->GetCellValue(row, 0), "left over");
 }
 
 TEST_F(MainFrameSettings, WithoutAVariantTheCompanionsNamedLikeTheSettingOpenAndThePagesStayInactive)

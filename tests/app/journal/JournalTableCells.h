@@ -1,7 +1,10 @@
 // The journal table's cells as UTF-8 texts, row by row, for comparing with a table of cases.
 #pragma once
 
+#include "ZvoTestPaths.h"
+
 #include <wx/grid.h>
+#include <wx/utils.h>
 
 #include <string>
 #include <vector>
@@ -19,6 +22,16 @@ inline TableCells GridCells(const wxGrid& grid)
             cells.back().push_back(std::string(grid.GetCellValue(row, column).utf8_str()));
     }
     return cells;
+}
+
+// The outside check of a table file ("csv") or an HTML fragment ("html") against the
+// expected JSON (tests/tools/journal_table_check.py).
+inline bool TableFileChecks(const wxString& kind, const wxString& path, const wxString& expected)
+{
+    const wxString script = wxString::FromUTF8(ZVO_TEST_SOURCE_DIR) + "/tools/journal_table_check.py";
+    const wchar_t* argv[] = {L"/usr/bin/python3", script.wc_str(),   kind.wc_str(),
+                             path.wc_str(),       expected.wc_str(), nullptr};
+    return wxExecute(const_cast<wchar_t**>(argv), wxEXEC_SYNC) == 0;
 }
 
 } // namespace zvotest

@@ -83,6 +83,14 @@ TEST_F(ClickControlsTest, ClickTextPostsOneButtonEventAndLightensUnderThePointer
     EXPECT_EQ(text->GetBackgroundColour(), wxColour(100, 100, 200).ChangeLightness(150));
     Hover(text, false);
     EXPECT_EQ(text->GetBackgroundColour(), wxColour(100, 100, 200));
+
+    // The text follows its parent: a strip that changed colour since the text was made
+    // shows its new colour, lightened, and gets it back when the pointer leaves.
+    m_frame->SetBackgroundColour(wxColour(40, 160, 40));
+    Hover(text, true);
+    EXPECT_EQ(text->GetBackgroundColour(), wxColour(40, 160, 40).ChangeLightness(150));
+    Hover(text, false);
+    EXPECT_EQ(text->GetBackgroundColour(), wxColour(40, 160, 40));
     text->Disable();
     ClickOn(text);
     wxTheApp->ProcessPendingEvents();
@@ -104,7 +112,7 @@ TEST_F(ClickControlsTest, BitmapButtonPostsOneEventAndMovesItsPictureUnderThePoi
     EXPECT_EQ(ClickMarkCorner(*button), wxPoint(7, 7));
     Hover(button, true);
     EXPECT_TRUE(button->IsHovered());
-    EXPECT_EQ(ClickMarkCorner(*button), wxPoint(8, 8));
+    EXPECT_EQ(ClickMarkCorner(*button), wxPoint(6, 6)) << "one pixel up and to the left";
     Hover(button, false);
     EXPECT_EQ(ClickMarkCorner(*button), wxPoint(7, 7));
 

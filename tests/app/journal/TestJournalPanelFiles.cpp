@@ -1,6 +1,7 @@
 // The journal's files: the table as comma-separated lines and back, the editor as rich-text
 // XML and back, as an OpenDocument package and as a web page.
 #include "../../wx/richtextodt/OdtTestSupport.h"
+#include "../frame/FrameTestSupport.h"
 #include "HtmlTestSupport.h"
 #include "CJournalPanel.h"
 #include "JournalTableCells.h"
@@ -24,6 +25,8 @@
 
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +89,14 @@ TEST_F(JournalPanelFiles, TheTableGoesToCommaSeparatedLinesAndComesBack)
     EXPECT_EQ(wxGetApp().GetDocument()->m_data_module.GetDisplaySettings().m_num_journal_sheet_columns, 3)
         << "the setting stays";
     EXPECT_EQ(panel->SaveJournalTable(wxString()), ERROR_INVALID_JOURNAL_FILE);
+
+    // A file that cannot be written gives 15; what stands in its place stays.
+    wxLogNull quiet;
+    EXPECT_EQ(panel->SaveJournalTable(dir.File(wxT("no folder/jrnl_table.txt"))), ERROR_OPENING_FOR_WRITING);
+    ASSERT_TRUE(wxMkdir(dir.File(wxT("taken"))));
+    WriteJournalFixture(dir.File(wxT("taken/inside.txt")), "kept");
+    EXPECT_EQ(panel->SaveJournalTable(dir.File(wxT("taken"))), ERROR_OPENING_FOR_WRITING);
+    EXPECT_EQ(zvotest::FileBytes(dir.File(wxT("taken/inside.txt"))), "kept");
 }
 
 // Cells holding commas, quotes or line breaks are quoted in the file and come back whole;
@@ -211,10 +222,108 @@ TEST_F(JournalPanelFiles, TheEditorGoesToAWebPageWithItsPicturesBeside)
     const std::string page = zvotest::FileBytes(html);
     EXPECT_NE(page.find("<ol type=\"1\"><li> "), std::string::npos);
 
-    wxLogNull quiet;
-    EXPECT_EQ(panel->SaveJournal(html), ERROR_INVALID_JOURNAL_FILE);
-    EXPECT_EQ(zvotest::FileBytes(html), page) << "a failed save keeps the page";
+    // Saving the same page again reuses its folder.
+    ASSERT_EQ(panel->SaveJournal(html), 0);
+    wxDir::GetAllFiles(dir.File(wxT("page_files")), &pictures);
+    EXPECT_EQ(pictures.size(), 6u) << "two more pictures beside the first two";
+    EXPECT_TRUE(zvotest::PagePasses(html, {"--files=2", "--colour=FA28C8"}));
+    EXPECT_NE(zvotest::FileBytes(html), page) << "the page names its new pictures";
     EXPECT_EQ(wxGetCwd(), cwd);
+}
+
+// A file or a link in the place of the pictures' folder is never written through; the
+// page then stays as it was.
+TEST_F(JournalPanelFiles, AWebPageIsNotWrittenThroughAFileOrALinkNamedLikeItsFolder)
+{
+    panel->m_editor->Clear();
+    panel->m_editor->WriteImage(zvotest::SolidPicture(10, 10, 30));
+    WriteJournalFixture(dir.File(wxT("plain_files")), "not a folder");
+    const wxString outside = dir.File(wxT("outside"));
+    ASSERT_TRUE(wxMkdir(outside));
+    ASSERT_EQ(symlink(outside.fn_str(), dir.File(wxT("linked_files")).fn_str()), 0);
+    const wxString cwd = wxGetCwd();
+    wxLogNull quiet;
+    for (const wxString& page : {wxString(wxT("plain.html")), wxString(wxT("linked.html"))}) {
+        WriteJournalFixture(dir.File(page), "old page");
+        EXPECT_EQ(panel->SaveJournal(dir.File(page)), ERROR_INVALID_JOURNAL_FILE) << page;
+        EXPECT_EQ(zvotest::FileBytes(dir.File(page)), "old page") << page;
+    }
+    wxArrayString written;
+    wxDir::GetAllFiles(outside, &written);
+    EXPECT_TRUE(written.empty()) << "nothing lands behind the link";
+    EXPECT_EQ(wxGetCwd(), cwd);
+}
+
+// A journal that exists but cannot be read is named once in a warning and kept beside
+// itself, so the next save of the document does not lose it; a missing one is quiet.
+TEST_F(JournalPanelFiles, AnUnreadableJournalIsNamedAndKept)
+{
+    auto* log = new zvotest::RecordingLog;
+    wxLog* old_log = wxLog::SetActiveTarget(log);
+    const std::string damaged = "<?xml version=\"1.0\"?><richtext><paragraph><text>Cut off";
+    const wxString path = dir.File(wxT("journal.xml"));
+    WriteJournalFixture(path, damaged);
+    panel->LoadJournalFile(path);
+    wxLog::FlushActive();
+    const std::vector<wxString> warned = log->messages;
+    log->messages.clear();
+    panel->LoadJournalFile(dir.File(wxT("gone.xml")));
+    wxLog::FlushActive();
+    const std::vector<wxString> quiet = log->messages;
+    delete wxLog::SetActiveTarget(old_log);
+
+    EXPECT_EQ(panel->m_editor->GetValue().Strip(wxString::both), "");
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_NE(warned[0].find(path), wxString::npos) << warned[0];
+    EXPECT_EQ(zvotest::FileBytes(path + wxT(".bad")), damaged);
+    EXPECT_TRUE(quiet.empty());
+    EXPECT_FALSE(wxFileExists(dir.File(wxT("gone.xml.bad"))));
+}
+
+// Loading a journal sends data text to the table again and shows that in the choice.
+TEST_F(JournalPanelFiles, LoadingAJournalSendsDataToTheTableAgain)
+{
+    panel->m_send_to_journal = false;
+    panel->m_send_to_file = true;
+    panel->m_redirect_filename = dir.File(wxT("out.txt"));
+    panel->m_redirect_choice->SetSelection(1);
+    panel->m_redirect_file_text->SetValue(dir.File(wxT("out.txt")));
+    panel->m_notebook->SetSelection(0);
+    panel->LoadJournalFile(dir.File(wxT("gone.xml")));
+    EXPECT_TRUE(panel->m_send_to_journal);
+    EXPECT_FALSE(panel->m_send_to_file);
+    EXPECT_TRUE(panel->m_redirect_filename.empty());
+    EXPECT_EQ(panel->m_redirect_choice->GetSelection(), 0);
+    EXPECT_TRUE(panel->m_redirect_file_text->GetValue().empty());
+    EXPECT_EQ(panel->m_notebook->GetSelection(), 0) << "an empty journal leaves the page as it was";
+}
+
+// Before the first document's table file arrives the table has 52 columns and one row.
+TEST_F(JournalPanelFiles, TheTableStartsWithOneRowOfFiftyTwoColumns)
+{
+    EXPECT_EQ(panel->m_sheet->GetNumberRows(), 1);
+    EXPECT_EQ(panel->m_sheet->GetNumberCols(), 52);
+    EXPECT_EQ(panel->m_sheet->GetRowLabelSize(), 50);
+    EXPECT_EQ(panel->m_sheet->GetCornerLabelValue(), "*");
+    EXPECT_EQ(panel->m_sheet->GetColMinimalAcceptableWidth(), 0);
+    EXPECT_EQ(panel->m_sheet->GetColLabelValue(27), "AB");
+}
+
+// The table file as python's csv module reads it: quoted cells whole, plain cells plain.
+TEST_F(JournalPanelFiles, TheTableFileReadsBackInTheWorldsCsvReader)
+{
+    panel->LoadJournalTableFile(wxString());
+    panel->m_sheet->AppendRows(3);
+    panel->m_sheet->SetCellValue(0, 0, wxT("1,5"));
+    panel->m_sheet->SetCellValue(0, 1, wxT("say \"hi\""));
+    panel->m_sheet->SetCellValue(0, 2, wxT("two\nlines"));
+    panel->m_sheet->SetCellValue(2, 1, wxString::FromUTF8("\xc2\xb5V"));
+    const wxString path = dir.File(wxT("jrnl_table.txt"));
+    ASSERT_EQ(panel->SaveJournalTable(path), 0);
+    const wxString expected = dir.File(wxT("expected.json"));
+    WriteJournalFixture(expected, "[[\"1,5\", \"say \\\"hi\\\"\", \"two\\nlines\"], [\"\", \"\", \"\"],"
+                                  " [\"\", \"\\u00b5V\", \"\"]]");
+    EXPECT_TRUE(zvotest::TableFileChecks(wxT("csv"), path, expected));
 }
 
 } // namespace

@@ -37,6 +37,8 @@ protected:
             [this](wxWindow*, const CMainFrame::FileChooserRequest& request) { return chooser.Next(request); });
         frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
         panel = new CJournalPanel(frame, 11193, wxGetApp().GetDocument(), wxGetApp().GetStyleSheet(), nullptr);
+        // The table as the first document leaves it: no rows, the configured columns.
+        panel->LoadJournalTableFile(wxString());
     }
     void TearDown() override
     {

@@ -1,0 +1,144 @@
+// The journal table's file: 10,000 rows of 26 columns saved with SaveJournalTable and
+// loaded with LoadJournalTableFile, each beside a plain loop over the same bytes (fwrite
+// of the whole text; getline with a comma split). Milliseconds per run. Run under a
+// display (xvfb-run -a).
+#include "CJournalPanel.h"
+#include "WxGuiBenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int ROWS = 10000;
+const int COLUMNS = 26;
+
+wxString TableText()
+{
+    wxString text;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            if (column > 0)
+                text += wxT('\t');
+            text += wxString::Format(wxT("%d.%03d"), row, column);
+        }
+        text += wxT('\n');
+    }
+    return text;
+}
+
+wxString BenchFile(const char* name)
+{
+    return wxFileName::GetTempDir() + wxFILE_SEP_PATH + wxString::Format(wxT("zvobench_%ld_"), wxGetProcessId()) + name;
+}
+
+struct Table
+{
+    Table()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, wxT("Journal"));
+        panel = new CJournalPanel(frame, wxID_ANY, nullptr, nullptr, nullptr);
+        panel->LoadJournalTableFile(wxString());
+        panel->SetNumberCols(COLUMNS);
+        panel->AddToJournal(TableText());
+    }
+    ~Table() { frame->Destroy(); }
+    wxFrame* frame = nullptr;
+    CJournalPanel* panel = nullptr;
+};
+
+std::string FileBytes(const wxString& path)
+{
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The table file of the benchmark's table, for the plain loops.
+wxString SavedTableFile()
+{
+    const wxString path = BenchFile("jrnl_table.txt");
+    Table table;
+    table.panel->SaveJournalTable(path);
+    return path;
+}
+
+void BM_SaveJournalTable(benchmark::State& state)
+{
+    Table table;
+    const wxString path = BenchFile("jrnl_table.txt");
+    for (auto _ : state)
+        if (table.panel->SaveJournalTable(path) != 0)
+            state.SkipWithError("the table file could not be written");
+    state.SetItemsProcessed(state.iterations() * ROWS);
+    wxRemoveFile(path);
+}
+BENCHMARK(BM_SaveJournalTable)->Unit(benchmark::kMillisecond);
+
+// The reference: the same bytes written with one fwrite.
+void BM_PlainFwrite(benchmark::State& state)
+{
+    const wxString path = SavedTableFile();
+    const std::string bytes = FileBytes(path);
+    for (auto _ : state) {
+        FILE* file = fopen(path.fn_str(), "wb");
+        if (!file || fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+            state.SkipWithError("the file could not be written");
+        if (file)
+            fclose(file);
+    }
+    state.SetItemsProcessed(state.iterations() * ROWS);
+    wxRemoveFile(path);
+}
+BENCHMARK(BM_PlainFwrite)->Unit(benchmark::kMillisecond);
+
+void BM_LoadJournalTableFile(benchmark::State& state)
+{
+    Table table;
+    const wxString path = BenchFile("jrnl_table.txt");
+    table.panel->SaveJournalTable(path);
+    for (auto _ : state)
+        table.panel->LoadJournalTableFile(path);
+    if (table.panel->m_sheet->GetNumberRows() != ROWS)
+        state.SkipWithError("the table did not come back whole");
+    state.SetItemsProcessed(state.iterations() * ROWS);
+    wxRemoveFile(path);
+}
+BENCHMARK(BM_LoadJournalTableFile)->Unit(benchmark::kMillisecond);
+
+// The reference: the same file read back with getline and split at every comma.
+void BM_PlainGetlineSplit(benchmark::State& state)
+{
+    const wxString path = SavedTableFile();
+    size_t cells = 0;
+    for (auto _ : state) {
+        std::ifstream in(path.fn_str(), std::ios::binary);
+        std::vector<std::vector<std::string>> rows;
+        std::string line;
+        while (std::getline(in, line)) {
+            std::vector<std::string> row;
+            size_t start = 0;
+            for (size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+                row.push_back(line.substr(start, comma - start));
+                start = comma + 1;
+            }
+            row.push_back(line.substr(start));
+            rows.push_back(std::move(row));
+        }
+        cells = rows.size() * (rows.empty() ? 0 : rows[0].size());
+        benchmark::DoNotOptimize(rows.data());
+    }
+    if (cells != static_cast<size_t>(ROWS) * COLUMNS)
+        state.SkipWithError("the file did not split into the table");
+    state.SetItemsProcessed(state.iterations() * ROWS);
+    wxRemoveFile(path);
+}
+BENCHMARK(BM_PlainGetlineSplit)->Unit(benchmark::kMillisecond);
+
+} // namespace
