@@ -25,10 +25,10 @@ const std::vector<wxString>& MixingShortLabels()
 
 const COnlineValueBar::Kind CMetabolicBarPanel::BREATH_KIND = {
     wxT("CMetabolicBarPanel"), 10,    wxTRANSLATE("Metabolic:"), 10051, 10052, 10053, 10055, false, wxSize(-1, 40), 13,
-    5,                         &BreathShortLabels, false,        true,  wxEVT_ZVO_ON_MBDATA_CHANGED, false, false};
+    5,                         &BreathShortLabels, false,        true,  &wxEVT_ZVO_ON_MBDATA_CHANGED, false, false};
 const COnlineValueBar::Kind CMetabolicBarPanel::MIXING_KIND = {
     wxT("CMetabolicBarPanel"), 11,    wxTRANSLATE("Metabolic:"), 10051, 10052, 10053, 10055, false, wxSize(-1, 40), 19,
-    5,                         &MixingShortLabels, false,        true,  wxEVT_ZVO_ON_MCDATA_CHANGED, false, false};
+    5,                         &MixingShortLabels, false,        true,  &wxEVT_ZVO_ON_MCDATA_CHANGED, false, false};
 
 CMetabolicBarPanel::CMetabolicBarPanel() : COnlineValueBar(BREATH_KIND)
 {

@@ -199,7 +199,7 @@ void COnlineValueBar::UpdateValues()
     if (mode <= 0 || !COnlineBarRow::IsNewRow(row, m_last_row_number))
         return;
     if (mode == 1 || !m_kind.file_export) {
-        auto* event = new wxThreadEvent(m_kind.journal_event, wxID_ANY);
+        auto* event = new wxThreadEvent(*m_kind.journal_event, wxID_ANY);
         event->SetInt(JournalEventValue());
         event->SetExtraLong(JournalEventValue());
         // The application object builds the journal row: the event never climbs the windows.
@@ -228,8 +228,12 @@ void COnlineValueBar::AppendToFile(const std::vector<double>& row)
         ReportUnwritableFile(_("no export file has been chosen"));
         return;
     }
-    wxLogNull quiet;
-    wxFFile file(path, wxT("ab"));
+    wxFFile file;
+    {
+        // The toolkit's own report of the failure would come at every row.
+        wxLogNull quiet;
+        file.Open(path, wxT("ab"));
+    }
     if (!file.IsOpened()) {
         ReportUnwritableFile(wxString::Format(_("\"%s\" cannot be opened"), path));
         return;

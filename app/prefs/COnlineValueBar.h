@@ -45,7 +45,9 @@ public:
         bool zero_cells;
         // Output 0 is headed "#" whatever the catalog says.
         bool hash_header;
-        wxEventType journal_event;
+        // By address: the event types get their values when the program starts, after the
+        // kinds may have been built.
+        const wxEventTypeTag<wxThreadEvent>* journal_event;
         // Export mode 2 appends to the file; otherwise every mode above 0 goes to the journal.
         bool file_export;
         bool autosize_after_font;

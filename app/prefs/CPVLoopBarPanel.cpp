@@ -19,7 +19,7 @@ const std::vector<wxString>& PVLoopShortLabels()
 
 const COnlineValueBar::Kind CPVLoopBarPanel::KIND = {
     wxT("CPVLoopBarPanel"), 1,     wxTRANSLATE("PVLoop:"), 16924, 16925, 16926, 16927, true, wxSize(10, 40), -1, 25,
-    &PVLoopShortLabels,     true, false,                  wxEVT_ZVO_ON_PVLOOP_CHANGED, true, true};
+    &PVLoopShortLabels,     true, false,                  &wxEVT_ZVO_ON_PVLOOP_CHANGED, true, true};
 
 CPVLoopBarPanel::CPVLoopBarPanel() : COnlineValueBar(KIND) {}
 
