@@ -112,7 +112,7 @@ void COnlineOSBSetupDlg::CreateControls()
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         top->Add(row, 0, wxALIGN_LEFT, 0);
         row->Add(new wxStaticText(this, wxID_STATIC, text), 0, flags, 5);
-        spin = new wxSpinCtrl(this, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxSize(75, -1),
+        spin = new wxSpinCtrl(this, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
                               wxSP_ARROW_KEYS, minimum, maximum, initial);
         row->Add(spin, 0, flags, 5);
         row->Add(new wxStaticText(this, unit_id, _("% of data viewed in graph")), 0, flags, 5);

@@ -91,12 +91,12 @@ void COnlinePVLoopSetupDlg::CreateControls()
     m_average_mode = new wxChoice(this, ID_PV_AVERAGE_CHOICE, wxDefaultPosition, wxDefaultSize, 2, modes);
     m_average_mode->SetSelection(0);
     average->Add(m_average_mode, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_average_count = new wxSpinCtrl(this, ID_PV_AVERAGE_COUNT, wxT("1"), wxDefaultPosition, wxSize(50, -1),
+    m_average_count = new wxSpinCtrl(this, ID_PV_AVERAGE_COUNT, wxT("1"), wxDefaultPosition, wxDefaultSize,
                                      wxSP_ARROW_KEYS, 1, MAX_COUNT, 1);
     average->Add(m_average_count, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_minutes_label = new wxStaticText(this, ID_PV_MINUTES_LABEL, _("min"));
     average->Add(m_minutes_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_average_seconds = new wxSpinCtrl(this, ID_PV_SECONDS, wxT("10"), wxDefaultPosition, wxSize(50, -1),
+    m_average_seconds = new wxSpinCtrl(this, ID_PV_SECONDS, wxT("10"), wxDefaultPosition, wxDefaultSize,
                                        wxSP_ARROW_KEYS, 0, 60, 10);
     average->Add(m_average_seconds, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_seconds_label = new wxStaticText(this, ID_PV_SECONDS_LABEL, _("sec"));

@@ -98,21 +98,21 @@ void ConlineMBsetupdlg::CreateControls()
         return item;
     };
     label(_("Average"));
-    m_average = new wxSpinCtrl(this, ID_AVERAGE, wxT("10"), wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, 1,
+    m_average = new wxSpinCtrl(this, ID_AVERAGE, wxT("10"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
                                MAX_WHOLE, 10);
     numbers->Add(m_average, 0, flags, 5);
     m_average_unit = label(_("cycles."));
     label(_("Weight"));
-    m_weight = new wxSpinCtrl(this, ID_WEIGHT, wxT("100"), wxDefaultPosition, wxSize(75, -1), wxSP_ARROW_KEYS, 1,
+    m_weight = new wxSpinCtrl(this, ID_WEIGHT, wxT("100"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
                               MAX_WHOLE, 100);
     numbers->Add(m_weight, 0, flags, 5);
     label(_("Kg"));
     label(_("O2 Conc. in Inhaled Air"));
-    m_inhaled_o2 = new CShownSpinCtrlDouble(this, ID_INHALED_O2, wxT("21"), wxSize(75, -1), 1, 100, 21, 1, 0);
+    m_inhaled_o2 = new CShownSpinCtrlDouble(this, ID_INHALED_O2, wxT("21"), wxDefaultSize, 1, 100, 21, 1, 0);
     numbers->Add(m_inhaled_o2, 0, flags, 5);
     label(_("%"));
     label(_("CO2 Conc. in Inhaled Air"));
-    m_inhaled_co2 = new CShownSpinCtrlDouble(this, ID_INHALED_CO2, wxT("0.04"), wxSize(75, -1), 0, 100, 0.04, 1, 2);
+    m_inhaled_co2 = new CShownSpinCtrlDouble(this, ID_INHALED_CO2, wxT("0.04"), wxDefaultSize, 0, 100, 0.04, 1, 2);
     numbers->Add(m_inhaled_co2, 0, flags, 5);
     label(_("%"));
 
