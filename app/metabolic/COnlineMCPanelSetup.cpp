@@ -80,7 +80,8 @@ bool COnlineMCPanel::EditRecord(CZvoOnlineCalcData& record)
         return true;
     }
     CSubjectDialog dialog(GetParent(), SUBJECT_DIALOG_ID, _("Online Metabolic Setup Dialog"), wxDefaultPosition,
-                          wxSize(500, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+                          wxSize(500, 300),
+                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     dialog.SetupDialogParameters(m_document, m_online_index);
     if (dialog.ShowModal() != wxID_OK)
         return false;

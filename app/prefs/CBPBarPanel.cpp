@@ -18,9 +18,23 @@ const std::vector<wxString>& BPShortLabels()
 
 } // namespace
 
-const COnlineValueBar::Kind CBPBarPanel::KIND = {
-    wxT("CBPBarPanel"), 2,     wxTRANSLATE("BP. Calc:"), 10000, 10001, 10002, 10003, true, wxSize(-1, 40), 17, 5,
-    &BPShortLabels,     false, false,                    &wxEVT_ZVO_ON_BPDATA_CHANGED, true, true};
+const COnlineValueBar::Kind CBPBarPanel::KIND = {wxT("CBPBarPanel"),
+                                                 2,
+                                                 wxTRANSLATE("BP. Calc:"),
+                                                 10000,
+                                                 10001,
+                                                 10002,
+                                                 10003,
+                                                 true,
+                                                 wxSize(-1, 40),
+                                                 17,
+                                                 5,
+                                                 &BPShortLabels,
+                                                 false,
+                                                 false,
+                                                 &wxEVT_ZVO_ON_BPDATA_CHANGED,
+                                                 true,
+                                                 true};
 
 CBPBarPanel::CBPBarPanel() : COnlineValueBar(KIND) {}
 

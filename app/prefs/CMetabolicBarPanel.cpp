@@ -23,12 +23,40 @@ const std::vector<wxString>& MixingShortLabels()
 
 } // namespace
 
-const COnlineValueBar::Kind CMetabolicBarPanel::BREATH_KIND = {
-    wxT("CMetabolicBarPanel"), 10,    wxTRANSLATE("Metabolic:"), 10051, 10052, 10053, 10055, false, wxSize(-1, 40), 13,
-    5,                         &BreathShortLabels, false,        true,  &wxEVT_ZVO_ON_MBDATA_CHANGED, false, false};
-const COnlineValueBar::Kind CMetabolicBarPanel::MIXING_KIND = {
-    wxT("CMetabolicBarPanel"), 11,    wxTRANSLATE("Metabolic:"), 10051, 10052, 10053, 10055, false, wxSize(-1, 40), 19,
-    5,                         &MixingShortLabels, false,        true,  &wxEVT_ZVO_ON_MCDATA_CHANGED, false, false};
+const COnlineValueBar::Kind CMetabolicBarPanel::BREATH_KIND = {wxT("CMetabolicBarPanel"),
+                                                               10,
+                                                               wxTRANSLATE("Metabolic:"),
+                                                               10051,
+                                                               10052,
+                                                               10053,
+                                                               10055,
+                                                               false,
+                                                               wxSize(-1, 40),
+                                                               13,
+                                                               5,
+                                                               &BreathShortLabels,
+                                                               false,
+                                                               true,
+                                                               &wxEVT_ZVO_ON_MBDATA_CHANGED,
+                                                               false,
+                                                               false};
+const COnlineValueBar::Kind CMetabolicBarPanel::MIXING_KIND = {wxT("CMetabolicBarPanel"),
+                                                               11,
+                                                               wxTRANSLATE("Metabolic:"),
+                                                               10051,
+                                                               10052,
+                                                               10053,
+                                                               10055,
+                                                               false,
+                                                               wxSize(-1, 40),
+                                                               19,
+                                                               5,
+                                                               &MixingShortLabels,
+                                                               false,
+                                                               true,
+                                                               &wxEVT_ZVO_ON_MCDATA_CHANGED,
+                                                               false,
+                                                               false};
 
 CMetabolicBarPanel::CMetabolicBarPanel() : COnlineValueBar(BREATH_KIND)
 {
@@ -38,8 +66,8 @@ CMetabolicBarPanel::CMetabolicBarPanel() : COnlineValueBar(BREATH_KIND)
 CMetabolicBarPanel::CMetabolicBarPanel(CPlxDocument* document, wxWindow* parent, int online_index, wxWindowID id,
                                        const wxPoint& pos, const wxSize& size, long style)
     : COnlineValueBar(online_index == MIXING_CHAMBER ? MIXING_KIND : BREATH_KIND, document,
-                      online_index == MIXING_CHAMBER ? MIXING_CHAMBER : BREATH_KIND.online_index, parent, id, pos,
-                      size, style)
+                      online_index == MIXING_CHAMBER ? MIXING_CHAMBER : BREATH_KIND.online_index, parent, id, pos, size,
+                      style)
 {
 }
 

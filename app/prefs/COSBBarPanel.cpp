@@ -18,9 +18,23 @@ const std::vector<wxString>& OSBShortLabels()
 
 } // namespace
 
-const COnlineValueBar::Kind COSBBarPanel::KIND = {
-    wxT("COSBBarPanel"), 12,    wxTRANSLATE("OSB:"), 16942, 16943, 16944, 16945, true, wxSize(10, 40), -1, 25,
-    &OSBShortLabels,     true, false,               &wxEVT_ZVO_ON_OSB_CHANGED, true, true};
+const COnlineValueBar::Kind COSBBarPanel::KIND = {wxT("COSBBarPanel"),
+                                                  12,
+                                                  wxTRANSLATE("OSB:"),
+                                                  16942,
+                                                  16943,
+                                                  16944,
+                                                  16945,
+                                                  true,
+                                                  wxSize(10, 40),
+                                                  -1,
+                                                  25,
+                                                  &OSBShortLabels,
+                                                  true,
+                                                  false,
+                                                  &wxEVT_ZVO_ON_OSB_CHANGED,
+                                                  true,
+                                                  true};
 
 COSBBarPanel::COSBBarPanel() : COnlineValueBar(KIND) {}
 

@@ -32,26 +32,27 @@ wxBEGIN_EVENT_TABLE(COnlineOSBSetupDlg, CZvoDialog)
     EVT_COMBOBOX(ID_SPO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
     EVT_COMBOBOX(ID_PULSE_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
-
-constexpr size_t NUM_PARAMS = 4;
-
-int SelectedOSBChannel(const wxComboBox* box)
+    namespace
 {
-    const int item = box->GetSelection();
-    return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(box, item);
-}
 
-// A stored percentage as the whole number the field shows, held to its range.
-int WholeInRange(double stored, const wxSpinCtrl* spin)
-{
-    if (std::isnan(stored))
-        return spin->GetMin();
-    const double whole = std::trunc(std::clamp(stored, double(spin->GetMin()), double(spin->GetMax())));
-    return static_cast<int>(whole);
-}
+    constexpr size_t NUM_PARAMS = 4;
+
+    int SelectedOSBChannel(const wxComboBox* box)
+    {
+        const int item = box->GetSelection();
+        return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(box, item);
+    }
+
+    // A stored percentage as the whole number the field shows, held to its range.
+    int WholeInRange(double stored, const wxSpinCtrl* spin)
+    {
+        if (std::isnan(stored))
+            return spin->GetMin();
+        const double whole = std::trunc(std::clamp(stored, double(spin->GetMin()), double(spin->GetMax())));
+        return static_cast<int>(whole);
+    }
 
 } // namespace
 
@@ -86,8 +87,8 @@ void COnlineOSBSetupDlg::CreateControls()
     channel_row(m_pulse_label, _("Pulse Channel"), m_pulse_channel, ID_PULSE_CHANNEL);
     auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
     first->Add(calculations, 1, wxEXPAND | wxALL, 5);
-    m_calculations_list = new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 150), 0, nullptr,
-                                        wxLB_EXTENDED);
+    m_calculations_list =
+        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_EXTENDED);
     calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
 
     const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
@@ -107,8 +108,8 @@ void COnlineOSBSetupDlg::CreateControls()
     export_row->Add(m_export_file_text, 1, flags, 5);
     export_row->Add(new wxButton(this, ID_EXPORT_FILE_BUTTON, _("Browse")), 0, flags, 5);
 
-    const auto percent_row = [&](const wxString& text, wxSpinCtrl*& spin, int id, int minimum, int maximum,
-                                 int initial, int unit_id) {
+    const auto percent_row = [&](const wxString& text, wxSpinCtrl*& spin, int id, int minimum, int maximum, int initial,
+                                 int unit_id) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         top->Add(row, 0, wxALIGN_LEFT, 0);
         row->Add(new wxStaticText(this, wxID_STATIC, text), 0, flags, 5);
@@ -142,8 +143,8 @@ void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index
     const int pulse = stored ? record.m_channels[0] : 3;
     int position = 0;
     for (const auto& [mapped, title] : titles) {
-        const std::pair<wxComboBox*, int> wanted[] = {{m_co2_channel, co2}, {m_spo2_channel, spo2},
-                                                      {m_pulse_channel, pulse}};
+        const std::pair<wxComboBox*, int> wanted[] = {
+            {m_co2_channel, co2}, {m_spo2_channel, spo2}, {m_pulse_channel, pulse}};
         for (const auto& [box, channel] : wanted) {
             const int item = box->Append(title, FnSetupChannelData(mapped));
             if (position == 0 || mapped == channel)
@@ -162,8 +163,7 @@ void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index
 
 bool COnlineOSBSetupDlg::Validate()
 {
-    return COnlineSetupLists::ExportFileChosen(*m_redirect_combo, *m_export_file_text, this) &&
-           CZvoDialog::Validate();
+    return COnlineSetupLists::ExportFileChosen(*m_redirect_combo, *m_export_file_text, this) && CZvoDialog::Validate();
 }
 
 void COnlineOSBSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record)

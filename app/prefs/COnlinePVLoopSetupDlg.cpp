@@ -36,11 +36,12 @@ wxBEGIN_EVENT_TABLE(COnlinePVLoopSetupDlg, CZvoDialog)
     EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlinePVLoopSetupDlg::OnRedirectComboboxSelected)
     EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlinePVLoopSetupDlg::OnExportFileButtonClick)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
+    namespace
+{
 
-constexpr int MAX_COUNT = 10000;
+    constexpr int MAX_COUNT = 10000;
 
 } // namespace
 
@@ -96,16 +97,16 @@ void COnlinePVLoopSetupDlg::CreateControls()
     average->Add(m_average_count, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_minutes_label = new wxStaticText(this, ID_PV_MINUTES_LABEL, _("min"));
     average->Add(m_minutes_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_average_seconds = new wxSpinCtrl(this, ID_PV_SECONDS, wxT("10"), wxDefaultPosition, wxDefaultSize,
-                                       wxSP_ARROW_KEYS, 0, 60, 10);
+    m_average_seconds =
+        new wxSpinCtrl(this, ID_PV_SECONDS, wxT("10"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 60, 10);
     average->Add(m_average_seconds, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_seconds_label = new wxStaticText(this, ID_PV_SECONDS_LABEL, _("sec"));
     average->Add(m_seconds_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
     upper->Add(calculations, 1, wxEXPAND | wxALL, 5);
-    m_calculations_list = new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr,
-                                        wxLB_EXTENDED);
+    m_calculations_list =
+        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_EXTENDED);
     calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
 
     auto* export_row = new wxBoxSizer(wxHORIZONTAL);
@@ -119,9 +120,8 @@ void COnlinePVLoopSetupDlg::CreateControls()
     top->Add(new wxStaticText(this, wxID_STATIC,
                               _("Set the thresholds for detecting a cycle using the two horizontal cursors.")),
              0, wxALL, 5);
-    m_percent_radio =
-        new wxRadioButton(this, ID_PERCENT_RADIO, _("Use percentage of Max and Min Scaling"), wxDefaultPosition,
-                          wxDefaultSize, wxRB_GROUP);
+    m_percent_radio = new wxRadioButton(this, ID_PERCENT_RADIO, _("Use percentage of Max and Min Scaling"),
+                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_percent_radio->SetValue(true);
     top->Add(m_percent_radio, 0, wxALL, 5);
     m_absolute_radio = new wxRadioButton(this, ID_ABSOLUTE_RADIO, _("Use absolute values"));
@@ -149,7 +149,7 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
     m_volume_channel->Clear();
     if (!IsBloodPressure()) {
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_PVLOOP_Long_Labels,
-                                      NUM_PVLOOP_OUTPUTS, record.m_values_used, -1);
+                                       NUM_PVLOOP_OUTPUTS, record.m_values_used, -1);
         const int pressure = record.m_channels.size() >= 2 ? record.m_channels[0] : 0;
         const int volume = record.m_channels.size() >= 2 ? record.m_channels[1] : 0;
         for (const auto& [mapped, title] : titles) {
@@ -166,7 +166,7 @@ void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int on
         m_volume_label->Hide();
         m_volume_channel->Hide();
         COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_BP_Long_Labels, NUM_BP_OUTPUTS,
-                                      record.m_values_used, NUM_BP_OUTPUTS);
+                                       record.m_values_used, NUM_BP_OUTPUTS);
         const int pressure = record.m_channels.empty() ? 0 : record.m_channels[0];
         for (const auto& [mapped, title] : titles) {
             const int p = m_pressure_channel->Append(title, FnSetupChannelData(mapped));
@@ -297,8 +297,8 @@ void COnlinePVLoopSetupDlg::OnRedirectComboboxSelected(wxCommandEvent& event)
 
 void COnlinePVLoopSetupDlg::OnExportFileButtonClick(wxCommandEvent&)
 {
-    const wxString chosen = COnlineSetupLists::ChooseExportFile(
-        this, IsBloodPressure() ? _("Online BP Data") : _("Online PVLoop Data"));
+    const wxString chosen =
+        COnlineSetupLists::ChooseExportFile(this, IsBloodPressure() ? _("Online BP Data") : _("Online PVLoop Data"));
     if (chosen.empty())
         return;
     m_export_path = chosen;

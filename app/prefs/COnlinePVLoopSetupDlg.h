@@ -56,13 +56,15 @@ public:
     static constexpr int NUM_BP_OUTPUTS = 17;
 
     COnlinePVLoopSetupDlg();
-    COnlinePVLoopSetupDlg(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& caption = _("Online Calculation Setup"),
+    COnlinePVLoopSetupDlg(wxWindow* parent, wxWindowID id = ID_DIALOG,
+                          const wxString& caption = _("Online Calculation Setup"),
                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 600),
                           long style = SYMBOL_STYLE);
     ~COnlinePVLoopSetupDlg() override;
 
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& caption = _("Online Calculation Setup"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 600), long style = SYMBOL_STYLE);
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 600),
+                long style = SYMBOL_STYLE);
     void CreateControls() override;
 
     void SetupDialogParameters(CPlxDocument* document, int online_index);

@@ -27,8 +27,8 @@ bool COnlineSetupLists::ExportFileChosen(const wxComboBox& mode, const wxTextCtr
 {
     if (mode.GetSelection() != EXPORT_TO_FILE || !path.GetValue().Strip(wxString::both).empty())
         return true;
-    wxMessageBox(_("Please choose the file that the new rows are exported to."), _("Message"),
-                 wxOK | wxICON_WARNING, parent);
+    wxMessageBox(_("Please choose the file that the new rows are exported to."), _("Message"), wxOK | wxICON_WARNING,
+                 parent);
     return false;
 }
 

@@ -17,9 +17,23 @@ const std::vector<wxString>& PVLoopShortLabels()
 
 } // namespace
 
-const COnlineValueBar::Kind CPVLoopBarPanel::KIND = {
-    wxT("CPVLoopBarPanel"), 1,     wxTRANSLATE("PVLoop:"), 16924, 16925, 16926, 16927, true, wxSize(10, 40), -1, 25,
-    &PVLoopShortLabels,     true, false,                  &wxEVT_ZVO_ON_PVLOOP_CHANGED, true, true};
+const COnlineValueBar::Kind CPVLoopBarPanel::KIND = {wxT("CPVLoopBarPanel"),
+                                                     1,
+                                                     wxTRANSLATE("PVLoop:"),
+                                                     16924,
+                                                     16925,
+                                                     16926,
+                                                     16927,
+                                                     true,
+                                                     wxSize(10, 40),
+                                                     -1,
+                                                     25,
+                                                     &PVLoopShortLabels,
+                                                     true,
+                                                     false,
+                                                     &wxEVT_ZVO_ON_PVLOOP_CHANGED,
+                                                     true,
+                                                     true};
 
 CPVLoopBarPanel::CPVLoopBarPanel() : COnlineValueBar(KIND) {}
 

@@ -31,25 +31,26 @@ wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, CZvoDialog)
     EVT_COMBOBOX(ID_O2_COMBOBOX, ConlineMBsetupdlg::OnO2ComboboxSelected)
     EVT_COMBOBOX(ID_VOL_COMBOBOX, ConlineMBsetupdlg::OnVolComboboxSelected)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
-
-constexpr int MAX_WHOLE = 10000;
-
-int SelectedMetabolicChannel(const wxComboBox* box)
+    namespace
 {
-    const int item = box->GetSelection();
-    return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(box, item);
-}
 
-// A stored whole number as its field shows it: any fraction dropped, held to the range.
-int StoredWholeNumber(double stored, const wxSpinCtrl* spin)
-{
-    if (std::isnan(stored))
-        return spin->GetMin();
-    return static_cast<int>(std::trunc(std::clamp(stored, double(spin->GetMin()), double(spin->GetMax()))));
-}
+    constexpr int MAX_WHOLE = 10000;
+
+    int SelectedMetabolicChannel(const wxComboBox* box)
+    {
+        const int item = box->GetSelection();
+        return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(box, item);
+    }
+
+    // A stored whole number as its field shows it: any fraction dropped, held to the range.
+    int StoredWholeNumber(double stored, const wxSpinCtrl* spin)
+    {
+        if (std::isnan(stored))
+            return spin->GetMin();
+        return static_cast<int>(std::trunc(std::clamp(stored, double(spin->GetMin()), double(spin->GetMax()))));
+    }
 
 } // namespace
 
@@ -118,8 +119,8 @@ void ConlineMBsetupdlg::CreateControls()
 
     auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
     upper->Add(calculations, 1, wxEXPAND | wxALL, 5);
-    m_calculations_list = new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr,
-                                        wxLB_EXTENDED);
+    m_calculations_list =
+        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_EXTENDED);
     calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
 
     m_hint = new wxStaticText(this, wxID_STATIC,
@@ -158,8 +159,8 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
     }
     if (IsBreathByBreath()) {
         m_average_unit->SetLabel(_("cycles"));
-        COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MB_Long_Labels,
-                                       NUM_MB_OUTPUTS, record.m_values_used, -1);
+        COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MB_Long_Labels, NUM_MB_OUTPUTS,
+                                       record.m_values_used, -1);
         if (params.size() >= NUM_MB_PARAMS) {
             m_inhaled_o2->SetShownValue(params[3]);
             m_inhaled_co2->SetShownValue(params[4]);
@@ -171,8 +172,8 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
                                  static_cast<wxWindow*>(m_hint), static_cast<wxWindow*>(m_chart)})
             window->Hide();
         m_average_unit->SetLabel(_("seconds"));
-        COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MC_Long_Labels,
-                                       NUM_MC_OUTPUTS, record.m_values_used, -1);
+        COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MC_Long_Labels, NUM_MC_OUTPUTS,
+                                       record.m_values_used, -1);
         if (params.size() >= NUM_MC_PARAMS) {
             m_inhaled_o2->SetShownValue(params[1]);
             m_inhaled_co2->SetShownValue(params[2]);

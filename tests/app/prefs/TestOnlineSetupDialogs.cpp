@@ -172,9 +172,8 @@ TEST(OnlinePVLoopSetupDlg, StoredThresholdsComeBackClampedToTheReachableBand)
         bool percent;
         std::vector<double> written;
     } cases[] = {
-        {{1.0, 75, 20}, true, {1.0, 75, 20}},
-        {{1.0, 0.5, 120}, true, {1.0, 1.25, 98.75}},
-        {{NAN, 30, 60}, true, {1.0, 30, 60}},   // a mode that is not a number is a percentage
+        {{1.0, 75, 20}, true, {1.0, 75, 20}},        {{1.0, 0.5, 120}, true, {1.0, 1.25, 98.75}},
+        {{NAN, 30, 60}, true, {1.0, 30, 60}},    // a mode that is not a number is a percentage
         {{0.0, 150, 40}, false, {0.0, 150, 40}}, // absolute values in the range 0 to 200
         {{0.0, -50, 400}, false, {0.0, 2.5, 197.5}},
     };
@@ -206,7 +205,10 @@ TEST(OnlinePVLoopSetupDlg, AveragingOpensAsStoredAndRefusesNoTimeAtAll)
         int seconds;
         bool seconds_shown;
     } cases[] = {
-        {10, 0, 10, 10, false}, {-125, 1, 2, 5, true}, {-60, 1, 1, 0, true}, {0, 1, 0, 0, true},
+        {10, 0, 10, 10, false},
+        {-125, 1, 2, 5, true},
+        {-60, 1, 1, 0, true},
+        {0, 1, 0, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -549,8 +551,8 @@ TEST_F(OnlineFnSetup, CategoriesHundredToHundredThreeOpenTheOnlineSetUps)
             const auto drive = [&](wxDialog& dialog) {
                 shown = true;
                 EXPECT_EQ(dialog.GetId(), c.category <= 101 ? 16928 : 10000);
-                EXPECT_EQ(dialog.GetTitle(), c.category <= 101 ? "Online Calculation Setup"
-                                                               : "Online Metabolic Calculations Setup");
+                EXPECT_EQ(dialog.GetTitle(),
+                          c.category <= 101 ? "Online Calculation Setup" : "Online Metabolic Calculations Setup");
                 return answer;
             };
             if (c.category <= 101) {

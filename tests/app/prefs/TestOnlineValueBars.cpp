@@ -171,9 +171,9 @@ TEST_F(OnlineValueBars, UpdatesShowTheLatestRowAndExportEachNewRowOnce)
         {{1, 1, 73, 3, 4, 111}, 1, {"1.00", "73.00", "111.00"}, 1}, // the same row number again
         {{NaN, 1, 73, 3, 4, 111}, 1, {"nan", "73.00", "111.00"}, 2},
         {{NaN, 1, 73, 3, 4, 111}, 1, {"nan", "73.00", "111.00"}, 3}, // not a number: every update
-        {{7, 1, 70, 3, 4, 100}, 0, {"7.00", "70.00", "100.00"}, 3},   // no export
-        {{7, 1, 70, 3, 4, 100}, 1, {"7.00", "70.00", "100.00"}, 4},   // mode 0 left the last number
-        {{8, 2}, 1, {"8.00", "-", "-"}, 5},                           // a short row
+        {{7, 1, 70, 3, 4, 100}, 0, {"7.00", "70.00", "100.00"}, 3},  // no export
+        {{7, 1, 70, 3, 4, 100}, 1, {"7.00", "70.00", "100.00"}, 4},  // mode 0 left the last number
+        {{8, 2}, 1, {"8.00", "-", "-"}, 5},                          // a short row
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.row[0]);
@@ -255,7 +255,7 @@ TEST_F(OnlineValueBars, BloodPressureFileExportHasOneHeaderPerRecordingAndCLocal
     }
     if (comma.IsOk())
         EXPECT_EQ(Cells(*bar)[1], "1,50"); // the screen keeps the user's numbers
-    record.m_enabled = 1; // the next recording
+    record.m_enabled = 1;                  // the next recording
     row[0] = 1;
     Publish(record, row);
     bar->UpdateBPValues();

@@ -399,12 +399,15 @@ TEST_F(MainWindowPanels, BarsRebuildTheirGridWhenShownAndStayShownAfterACancelle
     EXPECT_EQ(window->IsBPPanelVisible(), 8u);
 
     // A set-up dialog cancelled leaves the bar shown with its grid rebuilt.
-    wxTEST_DIALOG(window->OnShowBPPanel(5, true, false), ExpectDriven<COnlinePVLoopSetupDlg>([](COnlinePVLoopSetupDlg&) { return wxID_CANCEL; }));
+    wxTEST_DIALOG(window->OnShowBPPanel(5, true, false),
+                  ExpectDriven<COnlinePVLoopSetupDlg>([](COnlinePVLoopSetupDlg&) { return wxID_CANCEL; }));
     EXPECT_EQ(window->IsBPPanelVisible(), 8u | 0x20u);
     window->OnShowPVLoopPanel(false, true);
-    wxTEST_DIALOG(window->OnShowPVLoopPanel(true, false), ExpectDriven<COnlinePVLoopSetupDlg>([](COnlinePVLoopSetupDlg&) { return wxID_CANCEL; }));
+    wxTEST_DIALOG(window->OnShowPVLoopPanel(true, false),
+                  ExpectDriven<COnlinePVLoopSetupDlg>([](COnlinePVLoopSetupDlg&) { return wxID_CANCEL; }));
     EXPECT_TRUE(window->IsPVLoopPanelVisible());
-    wxTEST_DIALOG(window->OnShowOSBPanel(true, false), ExpectDriven<COnlineOSBSetupDlg>([](COnlineOSBSetupDlg&) { return wxID_CANCEL; }));
+    wxTEST_DIALOG(window->OnShowOSBPanel(true, false),
+                  ExpectDriven<COnlineOSBSetupDlg>([](COnlineOSBSetupDlg&) { return wxID_CANCEL; }));
     EXPECT_TRUE(window->IsOSBPanelVisible());
     EXPECT_FALSE(window->IsVoltmeterPanelVisible());
     EXPECT_FALSE(window->IsOnlineXYPanelVisible());
