@@ -24,35 +24,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(COnlineOSBSetupDlg, CZvoDialog);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(COnlineOSBSetupDlg, CZvoDialog)
-    EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlineOSBSetupDlg::OnRedirectComboboxSelected)
-    EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlineOSBSetupDlg::OnExportFileButtonClick)
-    EVT_COMBOBOX(ID_CO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
-    EVT_COMBOBOX(ID_SPO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
-    EVT_COMBOBOX(ID_PULSE_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
-{
-
-    constexpr size_t NUM_PARAMS = 4;
-
-    int SelectedOSBChannel(const wxComboBox* box)
-    {
-        const int item = box->GetSelection();
-        return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(box, item);
-    }
-
-    // A stored percentage as the whole number the field shows, held to its range.
-    int WholeInRange(double stored, const wxSpinCtrl* spin)
-    {
-        if (std::isnan(stored))
-            return spin->GetMin();
-        const double whole = std::trunc(std::clamp(stored, double(spin->GetMin()), double(spin->GetMax())));
-        return static_cast<int>(whole);
-    }
+constexpr size_t NUM_PARAMS = 4;
 
 } // namespace
 
@@ -155,8 +129,8 @@ void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index
     m_redirect_combo->SetSelection(COnlineSetupLists::ExportModePosition(record.m_export_mode));
     m_export_file_text->ChangeValue(record.m_export_file);
     if (record.m_params.size() >= NUM_PARAMS) {
-        m_threshold->SetValue(WholeInRange(record.m_params[1], m_threshold));
-        m_tolerance->SetValue(WholeInRange(record.m_params[2], m_tolerance));
+        m_threshold->SetValue(COnlineSetupLists::StoredWhole(record.m_params[1], *m_threshold));
+        m_tolerance->SetValue(COnlineSetupLists::StoredWhole(record.m_params[2], *m_tolerance));
     }
     m_average_minutes->SetValue(std::clamp<int32_t>(record.m_average, 1, 1000));
 }
@@ -170,9 +144,9 @@ void COnlineOSBSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record)
 {
     if (!record)
         return;
-    const int pulse = SelectedOSBChannel(m_pulse_channel);
-    const int co2 = SelectedOSBChannel(m_co2_channel);
-    record->m_channels = {pulse, co2, SelectedOSBChannel(m_spo2_channel)};
+    const int pulse = COnlineSetupLists::SelectedChannel(*m_pulse_channel);
+    const int co2 = COnlineSetupLists::SelectedChannel(*m_co2_channel);
+    record->m_channels = {pulse, co2, COnlineSetupLists::SelectedChannel(*m_spo2_channel)};
     record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
     record->m_export_mode = std::max(m_redirect_combo->GetSelection(), 0);
     record->m_export_file = m_export_file_text->GetValue();
@@ -203,3 +177,13 @@ void COnlineOSBSetupDlg::OnOSBChannelComboboxSelected(wxCommandEvent&)
 {
     OnChChanged();
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(COnlineOSBSetupDlg, CZvoDialog)
+    EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlineOSBSetupDlg::OnRedirectComboboxSelected)
+    EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlineOSBSetupDlg::OnExportFileButtonClick)
+    EVT_COMBOBOX(ID_CO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
+    EVT_COMBOBOX(ID_SPO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
+    EVT_COMBOBOX(ID_PULSE_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on

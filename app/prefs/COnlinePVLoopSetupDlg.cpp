@@ -28,20 +28,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(COnlinePVLoopSetupDlg, CZvoDialog);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(COnlinePVLoopSetupDlg, CZvoDialog)
-    EVT_COMBOBOX(ID_PV_P_COMBOBOX, COnlinePVLoopSetupDlg::OnPvPComboboxSelected)
-    EVT_COMBOBOX(ID_PV_V_COMBOBOX, COnlinePVLoopSetupDlg::OnPvVComboboxSelected)
-    EVT_CHOICE(ID_PV_AVERAGE_CHOICE, COnlinePVLoopSetupDlg::OnPvAverageChoice1Selected)
-    EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlinePVLoopSetupDlg::OnRedirectComboboxSelected)
-    EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlinePVLoopSetupDlg::OnExportFileButtonClick)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
-{
-
-    constexpr int MAX_COUNT = 10000;
+constexpr int MAX_COUNT = 10000;
 
 } // namespace
 
@@ -117,20 +106,10 @@ void COnlinePVLoopSetupDlg::CreateControls()
     export_row->Add(m_export_file_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     export_row->Add(new wxButton(this, ID_EXPORT_FILE_BUTTON, _("Browse")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    top->Add(new wxStaticText(this, wxID_STATIC,
-                              _("Set the thresholds for detecting a cycle using the two horizontal cursors.")),
-             0, wxALL, 5);
-    m_percent_radio = new wxRadioButton(this, ID_PERCENT_RADIO, _("Use percentage of Max and Min Scaling"),
-                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_percent_radio->SetValue(true);
-    top->Add(m_percent_radio, 0, wxALL, 5);
-    m_absolute_radio = new wxRadioButton(this, ID_ABSOLUTE_RADIO, _("Use absolute values"));
-    top->Add(m_absolute_radio, 0, wxALL, 5);
-    m_chart = new CZvoBaseChart(this, ID_PREVIEW_CHART, wxDefaultPosition, wxSize(-1, 150), wxTAB_TRAVERSAL,
-                                wxEmptyString, 0);
-    m_chart->SetBackgroundColour(*wxWHITE);
-    top->Add(m_chart, 1, wxEXPAND | wxALL, 5);
-    m_preview = std::make_unique<COnlineThresholdPreview>(m_chart);
+    m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
+    m_percent_radio = m_preview->m_percent_radio;
+    m_absolute_radio = m_preview->m_absolute_radio;
+    m_chart = m_preview->m_chart;
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
 
@@ -211,12 +190,6 @@ void COnlinePVLoopSetupDlg::ShowAveraging(bool cycles)
     m_seconds_label->Show(!cycles);
 }
 
-int COnlinePVLoopSetupDlg::SelectedChannel(const wxComboBox* box) const
-{
-    const int item = box->GetSelection();
-    return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(box, item);
-}
-
 void COnlinePVLoopSetupDlg::OnChChanged()
 {
     if (m_pressure_channel->GetCount() == 0)
@@ -245,8 +218,8 @@ void COnlinePVLoopSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompC
 {
     if (!record)
         return;
-    const int pressure = SelectedChannel(m_pressure_channel);
-    const int volume = IsBloodPressure() ? 0 : SelectedChannel(m_volume_channel);
+    const int pressure = COnlineSetupLists::SelectedChannel(*m_pressure_channel);
+    const int volume = IsBloodPressure() ? 0 : COnlineSetupLists::SelectedChannel(*m_volume_channel);
     record->m_channels.clear();
     record->m_channels.push_back(pressure);
     if (!IsBloodPressure())
@@ -304,3 +277,13 @@ void COnlinePVLoopSetupDlg::OnExportFileButtonClick(wxCommandEvent&)
     m_export_path = chosen;
     m_export_file_text->ChangeValue(m_export_path);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(COnlinePVLoopSetupDlg, CZvoDialog)
+    EVT_COMBOBOX(ID_PV_P_COMBOBOX, COnlinePVLoopSetupDlg::OnPvPComboboxSelected)
+    EVT_COMBOBOX(ID_PV_V_COMBOBOX, COnlinePVLoopSetupDlg::OnPvVComboboxSelected)
+    EVT_CHOICE(ID_PV_AVERAGE_CHOICE, COnlinePVLoopSetupDlg::OnPvAverageChoice1Selected)
+    EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlinePVLoopSetupDlg::OnRedirectComboboxSelected)
+    EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlinePVLoopSetupDlg::OnExportFileButtonClick)
+wxEND_EVENT_TABLE()
+    // clang-format on

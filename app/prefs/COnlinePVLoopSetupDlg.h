@@ -103,5 +103,4 @@ public:
 
 private:
     void ShowAveraging(bool cycles);
-    int SelectedChannel(const wxComboBox* box) const;
 };

@@ -1,14 +1,17 @@
 #include "COnlineSetupLists.h"
 
 #include "CMainFrame.h"
+#include "FnSetupChannelData.h"
 
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cmath>
 
 wxComboBox* COnlineSetupLists::CreateExportModeBox(wxWindow* parent, int id)
 {
@@ -66,4 +69,17 @@ std::vector<int32_t> COnlineSetupLists::SelectedOutputs(const wxListBox& list)
             outputs.push_back(static_cast<int32_t>(i));
     }
     return outputs;
+}
+
+int COnlineSetupLists::SelectedChannel(const wxComboBox& box)
+{
+    const int item = box.GetSelection();
+    return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(&box, item);
+}
+
+int COnlineSetupLists::StoredWhole(double stored, const wxSpinCtrl& spin)
+{
+    if (std::isnan(stored))
+        return spin.GetMin();
+    return static_cast<int>(std::trunc(std::clamp(stored, double(spin.GetMin()), double(spin.GetMax()))));
 }

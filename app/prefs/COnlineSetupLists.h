@@ -8,6 +8,7 @@
 
 class wxComboBox;
 class wxListBox;
+class wxSpinCtrl;
 class wxTextCtrl;
 class wxWindow;
 
@@ -34,6 +35,13 @@ public:
     // ignored).
     static void FillOutputs(wxListBox& list, const std::vector<wxString>& catalog, int count,
                             const std::vector<int32_t>& selected, int limit);
+    // The mapped channel index the selected entry of a channel box carries; 0 without a
+    // selection.
+    static int SelectedChannel(const wxComboBox& box);
+    // A stored whole number as an integer field shows it: held to the field's range, any
+    // fraction dropped; the minimum for a value that is not a number.
+    static int StoredWhole(double stored, const wxSpinCtrl& spin);
+
     // The selected positions in ascending order.
     static std::vector<int32_t> SelectedOutputs(const wxListBox& list);
 };

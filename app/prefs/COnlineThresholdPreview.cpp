@@ -5,10 +5,40 @@
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 
+#include <wx/intl.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
 COnlineThresholdPreview::COnlineThresholdPreview(CZvoBaseChart* chart) : m_chart(chart)
 {
     GiveCursors();
     m_chart->SetCursors(0, 0);
+}
+
+std::unique_ptr<COnlineThresholdPreview> COnlineThresholdPreview::Create(wxWindow* parent, wxSizer* sizer,
+                                                                         int percent_id, int absolute_id, int chart_id)
+{
+    auto* hint = new wxStaticText(parent, wxID_STATIC,
+                                  _("Set the thresholds for detecting a cycle using the two horizontal cursors."));
+    sizer->Add(hint, 0, wxALL, 5);
+    auto* percent = new wxRadioButton(parent, percent_id, _("Use percentage of Max and Min Scaling"), wxDefaultPosition,
+                                      wxDefaultSize, wxRB_GROUP);
+    percent->SetValue(true);
+    sizer->Add(percent, 0, wxALL, 5);
+    auto* absolute = new wxRadioButton(parent, absolute_id, _("Use absolute values"));
+    sizer->Add(absolute, 0, wxALL, 5);
+    auto* chart =
+        new CZvoBaseChart(parent, chart_id, wxDefaultPosition, wxSize(-1, 150), wxTAB_TRAVERSAL, wxEmptyString, 0);
+    chart->SetBackgroundColour(*wxWHITE);
+    sizer->Add(chart, 1, wxEXPAND | wxALL, 5);
+    auto preview = std::make_unique<COnlineThresholdPreview>(chart);
+    preview->m_hint = hint;
+    preview->m_percent_radio = percent;
+    preview->m_absolute_radio = absolute;
+    return preview;
 }
 
 // Two horizontal level cursors whose positions stay; the charts' shared recording state is

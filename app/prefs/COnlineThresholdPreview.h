@@ -2,10 +2,15 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 class CPlxDocument;
 class CZvoBaseChart;
+class wxRadioButton;
+class wxSizer;
+class wxStaticText;
+class wxWindow;
 
 // Draws the displayed points of one channel, scaled 0 to 1 over its display range, in a
 // base chart with two horizontal cursors, and turns the cursors into the calculation's
@@ -16,6 +21,10 @@ class COnlineThresholdPreview
 public:
     // The chart shows the cursors (both in the middle) and an empty trace.
     explicit COnlineThresholdPreview(CZvoBaseChart* chart);
+    // The set-ups' threshold rows added to the sizer: the hint, the two mode buttons (the
+    // percentage selected) and the white preview chart taking the spare height.
+    static std::unique_ptr<COnlineThresholdPreview> Create(wxWindow* parent, wxSizer* sizer, int percent_id,
+                                                           int absolute_id, int chart_id);
 
     // The displayed points of the channel with that mapped index; a channel without a
     // display channel leaves the preview and its range as they were.
@@ -28,6 +37,9 @@ public:
     void ReadThresholds(bool percent, std::vector<double>& params) const;
 
     CZvoBaseChart* m_chart;
+    wxStaticText* m_hint = nullptr;
+    wxRadioButton* m_percent_radio = nullptr;
+    wxRadioButton* m_absolute_radio = nullptr;
     int m_num_points = 0;
     std::deque<float> m_ch_data = std::deque<float>(10, 0.0f);
     float m_ymax = 1;

@@ -25,32 +25,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ConlineMBsetupdlg, CZvoDialog);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, CZvoDialog)
-    EVT_COMBOBOX(ID_CO2_COMBOBOX, ConlineMBsetupdlg::OnCO2ComboboxSelected)
-    EVT_COMBOBOX(ID_O2_COMBOBOX, ConlineMBsetupdlg::OnO2ComboboxSelected)
-    EVT_COMBOBOX(ID_VOL_COMBOBOX, ConlineMBsetupdlg::OnVolComboboxSelected)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
-{
-
-    constexpr int MAX_WHOLE = 10000;
-
-    int SelectedMetabolicChannel(const wxComboBox* box)
-    {
-        const int item = box->GetSelection();
-        return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(box, item);
-    }
-
-    // A stored whole number as its field shows it: any fraction dropped, held to the range.
-    int StoredWholeNumber(double stored, const wxSpinCtrl* spin)
-    {
-        if (std::isnan(stored))
-            return spin->GetMin();
-        return static_cast<int>(std::trunc(std::clamp(stored, double(spin->GetMin()), double(spin->GetMax()))));
-    }
+constexpr int MAX_WHOLE = 10000;
 
 } // namespace
 
@@ -123,20 +100,11 @@ void ConlineMBsetupdlg::CreateControls()
         new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_EXTENDED);
     calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
 
-    m_hint = new wxStaticText(this, wxID_STATIC,
-                              _("Set the thresholds for detecting a cycle using the two horizontal cursors."));
-    top->Add(m_hint, 0, wxALL, 5);
-    m_percent_radio = new wxRadioButton(this, ID_PERCENT_RADIO, _("Use percentage of Max and Min Scaling"),
-                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_percent_radio->SetValue(true);
-    top->Add(m_percent_radio, 0, wxALL, 5);
-    m_absolute_radio = new wxRadioButton(this, ID_ABSOLUTE_RADIO, _("Use absolute values"));
-    top->Add(m_absolute_radio, 0, wxALL, 5);
-    m_chart = new CZvoBaseChart(this, ID_PREVIEW_CHART, wxDefaultPosition, wxSize(-1, 150), wxTAB_TRAVERSAL,
-                                wxEmptyString, 0);
-    m_chart->SetBackgroundColour(*wxWHITE);
-    top->Add(m_chart, 1, wxEXPAND | wxALL, 5);
-    m_preview = std::make_unique<COnlineThresholdPreview>(m_chart);
+    m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
+    m_percent_radio = m_preview->m_percent_radio;
+    m_absolute_radio = m_preview->m_absolute_radio;
+    m_chart = m_preview->m_chart;
+    m_hint = m_preview->m_hint;
     AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
 }
 
@@ -164,8 +132,8 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
         if (params.size() >= NUM_MB_PARAMS) {
             m_inhaled_o2->SetShownValue(params[3]);
             m_inhaled_co2->SetShownValue(params[4]);
-            m_weight->SetValue(StoredWholeNumber(params[5], m_weight));
-            m_average->SetValue(StoredWholeNumber(params[6], m_average));
+            m_weight->SetValue(COnlineSetupLists::StoredWhole(params[5], *m_weight));
+            m_average->SetValue(COnlineSetupLists::StoredWhole(params[6], *m_average));
         }
     } else {
         for (wxWindow* window : {static_cast<wxWindow*>(m_percent_radio), static_cast<wxWindow*>(m_absolute_radio),
@@ -177,8 +145,8 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
         if (params.size() >= NUM_MC_PARAMS) {
             m_inhaled_o2->SetShownValue(params[1]);
             m_inhaled_co2->SetShownValue(params[2]);
-            m_weight->SetValue(StoredWholeNumber(params[3], m_weight));
-            m_average->SetValue(StoredWholeNumber(params[0], m_average));
+            m_weight->SetValue(COnlineSetupLists::StoredWhole(params[3], *m_weight));
+            m_average->SetValue(COnlineSetupLists::StoredWhole(params[0], *m_average));
         }
     }
     const std::pair<wxComboBox*, int> boxes[] = {
@@ -214,9 +182,9 @@ void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChann
 {
     if (!record)
         return;
-    const int co2 = SelectedMetabolicChannel(m_co2_channel);
-    const int o2 = SelectedMetabolicChannel(m_o2_channel);
-    const int volume = SelectedMetabolicChannel(m_volume_channel);
+    const int co2 = COnlineSetupLists::SelectedChannel(*m_co2_channel);
+    const int o2 = COnlineSetupLists::SelectedChannel(*m_o2_channel);
+    const int volume = COnlineSetupLists::SelectedChannel(*m_volume_channel);
     // The mixing chamber keeps the further channels its subject set-up chose after the three.
     if (IsBreathByBreath() || record->m_channels.size() < 3)
         record->m_channels.assign(3, 0);
@@ -261,3 +229,11 @@ void ConlineMBsetupdlg::OnCO2ComboboxSelected(wxCommandEvent&)
 void ConlineMBsetupdlg::OnO2ComboboxSelected(wxCommandEvent&) {}
 
 void ConlineMBsetupdlg::OnVolComboboxSelected(wxCommandEvent&) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, CZvoDialog)
+    EVT_COMBOBOX(ID_CO2_COMBOBOX, ConlineMBsetupdlg::OnCO2ComboboxSelected)
+    EVT_COMBOBOX(ID_O2_COMBOBOX, ConlineMBsetupdlg::OnO2ComboboxSelected)
+    EVT_COMBOBOX(ID_VOL_COMBOBOX, ConlineMBsetupdlg::OnVolComboboxSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on
