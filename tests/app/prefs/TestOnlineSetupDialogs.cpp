@@ -16,6 +16,7 @@
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
 #include "ConlineMBsetupdlg.h"
+#include "ZvoToolCheck.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -577,6 +578,50 @@ TEST_F(OnlineFnSetup, CategoriesHundredToHundredThreeOpenTheOnlineSetUps)
                 EXPECT_EQ(entry.m_parameters[1], 3);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// What a set-up confirmed is saved with the document, as python3's zipfile reads it, and a
+// document opened from the file has the same records.
+TEST(OnlineSetupRecords, ASavedDocumentKeepsTheRecordsTheSetUpsWrote)
+{
+    zvotest::TempDir folder;
+    const wxString path = folder.File(wxT("online.zvoset"));
+    {
+        TitledRecording recording({wxT("LVP"), wxT("Volume")});
+        CZvoOnlineCalcData& record = recording.Record(1);
+        COnlinePVLoopSetupDlg dialog(nullptr);
+        dialog.SetupDialogParameters(&recording.memory.doc, 1);
+        dialog.m_calculations_list->DeselectAll();
+        dialog.m_calculations_list->SetSelection(4);
+        dialog.m_calculations_list->SetSelection(2);
+        dialog.m_redirect_combo->SetSelection(1);
+        dialog.m_average_count->SetValue(6);
+        ChooseChannelByIndex(dialog.m_volume_channel, 1);
+        CZvoOnlineCalcData copy = record;
+        dialog.GetDataFromDialog(&copy, nullptr);
+        recording.memory.doc.m_data_module.SetOnlineData(copy, 1);
+        ASSERT_EQ(recording.memory.doc.SaveFile(path, true, false), 0);
+    }
+    long code = -1;
+    const wxArrayString lines =
+        zvotest::RunToolCheck(wxT("online_records_check.py"), std::vector<wxString>{path, wxT("PVLOOP")}, code);
+    ASSERT_EQ(code, 0) << wxJoin(lines, '\n');
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].StartsWith(wxT("PVLOOP 1 1 6 | 0 1 | 1.0 50.0 50.0 |"))) << lines[0];
+    EXPECT_TRUE(lines[0].EndsWith(wxT("| 2 4"))) << lines[0];
+
+    TitledRecording reopened;
+    bool mismatch = false;
+    ASSERT_EQ(reopened.memory.doc.LoadFile(path, mismatch, false, false), 0);
+    const CZvoOnlineCalcData& loaded = reopened.Record(1);
+    EXPECT_EQ(loaded.m_values_used, (std::vector<int32_t>{2, 4}));
+    EXPECT_EQ(loaded.m_export_mode, 1);
+    EXPECT_EQ(loaded.m_average, 6);
+    EXPECT_EQ(loaded.m_channels, (std::vector<int32_t>{0, 1}));
 }
 
 } // namespace
