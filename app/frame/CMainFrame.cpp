@@ -119,6 +119,8 @@ CMainFrame::FileChooserAnswer CMainFrame::ChooseFile(wxWindow* parent, const Fil
     answer.result = dialog.ShowModal();
     answer.folder = dialog.GetDirectory();
     answer.file_name = dialog.GetFilename();
+    if (request.style & wxFD_MULTIPLE)
+        dialog.GetFilenames(answer.file_names);
     answer.filter_index = dialog.GetFilterIndex();
     return answer;
 }

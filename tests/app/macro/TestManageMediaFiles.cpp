@@ -1,0 +1,298 @@
+// The manager of the document's media folder, opened through the editor's "Manage Media"
+// button in a real preferences dialog and worked through its own buttons: files copied
+// in (compared with cmp), deleted, their names written to a file (read by python3) and
+// found in a data file saved afterwards (read by python3's zipfile).
+#include "MacroEditorFixture.h"
+
+#include "CMacroObject.h"
+#include "CManageMediaFiles.h"
+#include "CPlurimondConstants.h"
+#include "CSafeFileSave.h"
+#include "ZvoErrorCodes.h"
+#include "ZvoToolCheck.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/listbox.h>
+#include <wx/testing.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using zvotest::DialogRecord;
+using zvotest::ExpectBox;
+using zvotest::ExpectDriven;
+using zvotest::FileBytes;
+using zvotest::NamedMacro;
+using Names = std::vector<wxString>;
+
+constexpr const wchar_t* AVAILABLE = L"Imported Media Files are now available under Image & Media Operation";
+
+void PutMediaFile(const wxString& path, const std::string& text)
+{
+    wxFFile file(path, wxT("wb"));
+    file.Write(text.data(), text.size());
+}
+
+Names SortedNames(Names names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ManageMediaFilesTest : public zvotest::MacroEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        MacroEditorTest::SetUp();
+        saved_media = CMacroObject::m_media_name_vector;
+        Open({NamedMacro(wxT("m"))});
+        doc->GetlistofMediaFiles();
+    }
+    void TearDown() override
+    {
+        MacroEditorTest::TearDown();
+        CMacroObject::m_media_name_vector = saved_media;
+    }
+    wxString MediaFolder() { return Module().GetMediaFolder(); }
+    // Files the user picks, in a folder outside the document.
+    wxString Outside(const wxString& name, const std::string& text)
+    {
+        wxMkdir(folder.File(wxT("outside")));
+        const wxString path = folder.File(wxT("outside/") + name);
+        PutMediaFile(path, text);
+        return path;
+    }
+    wxString OutsideFolder() { return folder.File(wxT("outside")); }
+    // A file already in the media folder, listed as the editor lists it.
+    void InFolder(const wxString& name, const std::string& text)
+    {
+        wxFileName::Mkdir(MediaFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        PutMediaFile(MediaFolder() + wxT("/") + name, text);
+        doc->GetlistofMediaFiles();
+    }
+    static Names Listed(const CManageMediaFiles& manager)
+    {
+        Names names;
+        for (unsigned k = 0; k < manager.m_media_list->GetCount(); ++k)
+            names.push_back(manager.m_media_list->GetString(k));
+        return names;
+    }
+    static void Press(CManageMediaFiles& manager, int id)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(manager.FindWindow(id));
+        manager.ProcessWindowEvent(click);
+    }
+    // The manager opened through the page's button, worked by `drive` and closed with OK;
+    // the next `box_count` message boxes, shown inside it or after it, are answered with
+    // OK and recorded.
+    void Manage(const std::function<void(CManageMediaFiles&)>& drive, int box_count = 0)
+    {
+        const ExpectDriven<CManageMediaFiles> run([drive](CManageMediaFiles& manager) {
+            drive(manager);
+            return wxID_OK;
+        });
+        std::vector<std::unique_ptr<ExpectBox>> answers;
+        wxTestingModalHook hook(__FILE__, __LINE__, "Manage");
+        hook.AddExpectation(run);
+        for (int k = 0; k < box_count; ++k) {
+            answers.push_back(std::make_unique<ExpectBox>(&boxes, wxOK));
+            hook.AddExpectation(*answers.back());
+        }
+        ASSERT_TRUE(Click(Page().m_manage_media_button));
+        hook.CheckUnmetExpectations();
+    }
+
+    wxArrayString saved_media;
+};
+
+TEST_F(ManageMediaFilesTest, AnEmptyFolderListsNothingAndClosesWithoutAMessage)
+{
+    Names shown;
+    wxString caption;
+    long style = 0;
+    Manage([&](CManageMediaFiles& manager) {
+        shown = Listed(manager);
+        caption = manager.GetTitle();
+        style = manager.m_media_list->GetWindowStyle();
+    });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(caption, "ManageMediaFiles");
+    EXPECT_TRUE(style & wxLB_EXTENDED);
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(ManageMediaFilesTest, ImportCopiesTheChosenFilesInTheDialogsOrder)
+{
+    const wxString intro = Outside(wxT("Intro.MP4"), "video bytes");
+    Outside(wxT("cue.wav"), "sound bytes");
+    Outside(wxT("face.PNG"), "picture bytes");
+    environment.chooser.AnswerMany(OutsideFolder(), {wxT("Intro.MP4"), wxT("face.PNG"), wxT("cue.wav")});
+    Names shown;
+    Manage(
+        [&](CManageMediaFiles& manager) {
+            Press(manager, CManageMediaFiles::ID_IMPORT);
+            shown = Listed(manager);
+        },
+        1);
+    EXPECT_EQ(SortedNames(shown), (Names{wxT("Intro.mp4"), wxT("cue.wav"), wxT("face.png")}));
+    EXPECT_EQ(shown, zvotest::Names(CMacroObject::m_media_name_vector));
+    EXPECT_EQ(boxes.messages, Names{AVAILABLE});
+    EXPECT_EQ(boxes.captions, Names{wxT("Message")});
+    const wxString copied = MediaFolder() + wxT("/Intro.mp4");
+    const wchar_t* argv[] = {L"/usr/bin/cmp", intro.wc_str(), copied.wc_str(), nullptr};
+    EXPECT_EQ(wxExecute(const_cast<wchar_t**>(argv), wxEXEC_SYNC), 0);
+    ASSERT_EQ(environment.chooser.requests.size(), 1u);
+    const CMainFrame::FileChooserRequest& request = environment.chooser.requests[0];
+    EXPECT_EQ(request.message, "Import Media files");
+    EXPECT_TRUE(request.wildcard.empty());
+    EXPECT_TRUE(request.style & wxFD_MULTIPLE);
+}
+
+TEST_F(ManageMediaFilesTest, EachNameThatIsAlreadyThereIsReplacedAfterANotice)
+{
+    InFolder(wxT("cue.wav"), "old sound");
+    InFolder(wxT("face.png"), "old picture");
+    Outside(wxT("cue.wav"), "new sound");
+    Outside(wxT("new.png"), "new picture");
+    Outside(wxT("face.png"), "new picture face");
+    environment.chooser.AnswerMany(OutsideFolder(), {wxT("cue.wav"), wxT("new.png"), wxT("face.png")});
+    Manage([&](CManageMediaFiles& manager) { Press(manager, CManageMediaFiles::ID_IMPORT); }, 3);
+    EXPECT_EQ(boxes.messages, (Names{wxT("Replacing existing file with new version"),
+                                     wxT("Replacing existing file with new version"), AVAILABLE}));
+    EXPECT_EQ(FileBytes(MediaFolder() + wxT("/cue.wav")), "new sound");
+    EXPECT_EQ(FileBytes(MediaFolder() + wxT("/face.png")), "new picture face");
+    EXPECT_EQ(FileBytes(MediaFolder() + wxT("/new.png")), "new picture");
+}
+
+TEST_F(ManageMediaFilesTest, ACancelledImportChangesNothing)
+{
+    InFolder(wxT("a.png"), "a");
+    environment.chooser.Cancel();
+    Names shown;
+    Manage(
+        [&](CManageMediaFiles& manager) {
+            Press(manager, CManageMediaFiles::ID_IMPORT);
+            shown = Listed(manager);
+        },
+        1);
+    EXPECT_EQ(shown, Names{wxT("a.png")});
+    // A folder that held a name at the last refill: the closing message all the same.
+    EXPECT_EQ(boxes.messages, Names{AVAILABLE});
+}
+
+TEST_F(ManageMediaFilesTest, DeleteRemovesTheSelectedFilesOnly)
+{
+    InFolder(wxT("a.png"), "a");
+    InFolder(wxT("b.png"), "b");
+    InFolder(wxT("c.png"), "c");
+    Names without_selection;
+    Names after;
+    Manage(
+        [&](CManageMediaFiles& manager) {
+            Press(manager, CManageMediaFiles::ID_DELETE);
+            without_selection = Listed(manager);
+            for (unsigned k = 0; k < manager.m_media_list->GetCount(); ++k) {
+                if (manager.m_media_list->GetString(k) != wxT("b.png"))
+                    manager.m_media_list->SetSelection(static_cast<int>(k));
+            }
+            Press(manager, CManageMediaFiles::ID_DELETE);
+            after = Listed(manager);
+        },
+        1);
+    EXPECT_EQ(SortedNames(without_selection), (Names{wxT("a.png"), wxT("b.png"), wxT("c.png")}));
+    EXPECT_EQ(after, Names{wxT("b.png")});
+    EXPECT_FALSE(wxFileExists(MediaFolder() + wxT("/a.png")));
+    EXPECT_TRUE(wxFileExists(MediaFolder() + wxT("/b.png")));
+    EXPECT_FALSE(wxFileExists(MediaFolder() + wxT("/c.png")));
+    EXPECT_EQ(boxes.messages, Names{AVAILABLE});
+}
+
+TEST_F(ManageMediaFilesTest, DeletingEveryFileClosesWithoutAMessage)
+{
+    InFolder(wxT("a.png"), "a");
+    Manage([&](CManageMediaFiles& manager) {
+        manager.m_media_list->SetSelection(0);
+        Press(manager, CManageMediaFiles::ID_DELETE);
+    });
+    EXPECT_TRUE(CMacroObject::m_media_name_vector.empty());
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(ManageMediaFilesTest, SavedNamesAreOneLinePerNameInTheListsOrder)
+{
+    InFolder(wxT("Überblick.png"), "u");
+    InFolder(wxT("b.wav"), "b");
+    InFolder(wxT("c d.mp4"), "c");
+    const wxString path = folder.File(wxT("names.csv"));
+    PutMediaFile(path, "an older, longer file\n");
+    environment.chooser.Answer(folder.Path(), wxT("names.csv"));
+    Manage([&](CManageMediaFiles& manager) { Press(manager, CManageMediaFiles::ID_SAVE_NAMES); }, 2);
+    EXPECT_EQ(boxes.messages, (Names{wxT("Filename saved to file."), AVAILABLE}));
+    std::vector<wxString> arguments{path};
+    for (const wxString& name : CMacroObject::m_media_name_vector)
+        arguments.push_back(name);
+    ASSERT_EQ(arguments.size(), 4u);
+    long code = 0;
+    const wxArrayString output = zvotest::RunToolCheck(wxT("names_file_check.py"), arguments, code);
+    EXPECT_EQ(code, 0) << wxJoin(output, '\n');
+    ASSERT_EQ(environment.chooser.requests.size(), 1u);
+    const CMainFrame::FileChooserRequest& request = environment.chooser.requests[0];
+    EXPECT_EQ(request.message, "Choose a file");
+    EXPECT_EQ(request.file_name, "Export Media Names");
+    EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
+    EXPECT_TRUE(request.style & wxFD_SAVE);
+    EXPECT_FALSE(request.style & wxFD_OVERWRITE_PROMPT);
+}
+
+TEST_F(ManageMediaFilesTest, AnEmptyListGivesAnEmptyNamesFile)
+{
+    const wxString path = folder.File(wxT("empty.csv"));
+    environment.chooser.Answer(folder.Path(), wxT("empty.csv"));
+    Manage([&](CManageMediaFiles& manager) { Press(manager, CManageMediaFiles::ID_SAVE_NAMES); }, 1);
+    EXPECT_EQ(boxes.messages, Names{wxT("Filename saved to file.")});
+    ASSERT_TRUE(wxFileExists(path));
+    EXPECT_EQ(FileBytes(path), "");
+}
+
+TEST_F(ManageMediaFilesTest, ANamesFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
+{
+    InFolder(wxT("a.png"), "a");
+    const wxString path = folder.File(wxT("kept.csv"));
+    PutMediaFile(path, "older names\n");
+    // A folder where the new text would go first: no one may write there, root included.
+    wxMkdir(CSafeFileSave::TemporaryPath(path));
+    environment.chooser.Answer(folder.Path(), wxT("kept.csv"));
+    environment.chooser.Cancel();
+    Manage(
+        [&](CManageMediaFiles& manager) {
+            Press(manager, CManageMediaFiles::ID_SAVE_NAMES);
+            // A cancelled chooser writes nothing and shows nothing.
+            Press(manager, CManageMediaFiles::ID_SAVE_NAMES);
+        },
+        2);
+    EXPECT_EQ(boxes.messages, (Names{CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + path, AVAILABLE}));
+    EXPECT_EQ(boxes.captions, (Names{wxT("Error Dialog"), wxT("Message")}));
+    EXPECT_EQ(FileBytes(path), "older names\n");
+}
+
+TEST_F(ManageMediaFilesTest, ASavedFileHoldsTheImportedMedia)
+{
+    Outside(wxT("Intro.MP4"), "video bytes");
+    environment.chooser.AnswerMany(OutsideFolder(), {wxT("Intro.MP4")});
+    Manage([&](CManageMediaFiles& manager) { Press(manager, CManageMediaFiles::ID_IMPORT); }, 1);
+    const wxString saved = folder.File(wxT("with-media.zvoset"));
+    ASSERT_EQ(doc->SaveFile(saved, true, true), 0);
+    long code = 0;
+    const wxArrayString output = zvotest::RunToolCheck(wxT("saved_data_file_check.py"),
+                                                       std::vector<wxString>{saved, wxT("Media/Intro.mp4")}, code);
+    EXPECT_EQ(code, 0) << wxJoin(output, '\n');
+}
+
+} // namespace
