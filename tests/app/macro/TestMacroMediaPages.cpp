@@ -9,7 +9,9 @@
 #include "CMacroApplicationPanel.h"
 #include "CMacroColorPanel.h"
 #include "CMacroImagePanel.h"
+#include "CMacroRunner.h"
 #include "CMacroSheetPanel.h"
+#include "ZvoMacroServicesFake.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -424,6 +426,64 @@ TEST_F(MacroMediaPagesTest, AnEditedKeyboardStepKeepsItsHiddenFlags)
     const std::vector<std::string> lines = StepLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Keyboard:hello:Shift:Ctrl:Enter"), std::string::npos) << lines[0];
+}
+
+// Choose Sheet, Color from column 2, Next Row, Color again, an Image wildcard step and a
+// Keyboard step: built through the pages, confirmed, then run.
+TEST_F(MacroMediaPagesTest, AMacroBuiltThroughThePagesShowsTheSheetsColoursAndTypes)
+{
+    CMacroSetupDialog& page = Page();
+    ListMedia({L"face.png"});
+    ASSERT_TRUE(ChooseCategory(SHEET));
+    ASSERT_EQ(page.m_sheet_page->m_sheet_choice->GetStringSelection(), "Trial.csv");
+    ASSERT_TRUE(Click(page.m_add_button));
+    ASSERT_TRUE(ChooseCategory(COLOR));
+    Pick(page.m_color_page->m_colour_choice, CMacroColorPanel::SPREADSHEET_ENTRY);
+    page.m_color_page->m_column->SetValue(2);
+    ASSERT_TRUE(Click(page.m_add_button));
+    ASSERT_TRUE(ChooseCategory(SHEET));
+    Pick(page.m_sheet_page->m_operation_choice, CMacroSheetPanel::NEXT_ROW);
+    ASSERT_TRUE(Click(page.m_add_button));
+    // A new Color step shows black, with the column the previous one left.
+    ASSERT_TRUE(ChooseCategory(COLOR));
+    EXPECT_EQ(page.m_color_page->m_colour_choice->GetSelection(), 0);
+    Pick(page.m_color_page->m_colour_choice, CMacroColorPanel::SPREADSHEET_ENTRY);
+    EXPECT_EQ(page.m_color_page->m_column->GetValue(), 2);
+    ASSERT_TRUE(Click(page.m_add_button));
+    ASSERT_TRUE(ChooseCategory(MEDIA));
+    Pick(page.m_image_page->m_media_choice, CMacroImagePanel::WILDCARD);
+    page.m_image_page->m_pattern->ChangeValue(wxT("*.png"));
+    ASSERT_TRUE(Click(page.m_add_button));
+    ASSERT_TRUE(ChooseCategory(KEYBOARD));
+    page.m_keyboard_page->m_text->ChangeValue(wxT("go on"));
+    page.m_keyboard_page->m_enter->SetValue(true);
+    ASSERT_TRUE(Click(page.m_add_button));
+    dialog->SaveSettingsToDocument(doc);
+
+    zvotest::MacroServicesFake services;
+    services.macros = Module().GetMacroVector();
+    MacroSheetData sheet;
+    sheet.m_name = wxT("Trial.csv");
+    sheet.m_rows = {{wxT("first"), wxT("red")}, {wxT("second"), wxT("rgb(0, 0, 255)")}};
+    sheet.m_row_count = 2;
+    services.sheets[sheet.m_name] = sheet;
+    services.media[wxT("*.png")] = {wxT("face.png")};
+    CMacroRunner runner(services);
+    runner.RunMacro(0);
+    for (int wait = 0; wait < 20 && runner.IsRunning(); ++wait) {
+        ASSERT_TRUE(services.Fire());
+        runner.OnTimer();
+    }
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_EQ(services.current_sheet, "Trial.csv");
+    std::vector<wxString> shown;
+    for (const wxString& line : services.log) {
+        if (!line.StartsWith(wxT("timer")))
+            shown.push_back(line);
+    }
+    EXPECT_EQ(shown, (std::vector<wxString>{wxT("colour red"), wxT("show colour"), wxT("colour rgb(0, 0, 255)"),
+                                            wxT("show colour"), wxT("quiet media face.png"), wxT("keys go on enter"),
+                                            wxT("off")}));
 }
 
 } // namespace

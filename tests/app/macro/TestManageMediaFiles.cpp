@@ -18,6 +18,7 @@
 #include <wx/testing.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -293,6 +294,22 @@ TEST_F(ManageMediaFilesTest, ASavedFileHoldsTheImportedMedia)
     const wxArrayString output = zvotest::RunToolCheck(wxT("saved_data_file_check.py"),
                                                        std::vector<wxString>{saved, wxT("Media/Intro.mp4")}, code);
     EXPECT_EQ(code, 0) << wxJoin(output, '\n');
+}
+
+// A picture of the manager with three files listed, taken when asked for.
+TEST_F(ManageMediaFilesTest, ScreenshotOfTheManager)
+{
+    const char* pictures = std::getenv("ZVO_DIALOG_SCREENSHOT_DIR");
+    if (!pictures)
+        GTEST_SKIP() << "no screenshot asked for";
+    for (const wchar_t* name : {L"Intro.mp4", L"cue.wav", L"face.png"})
+        InFolder(name, "x");
+    Manage(
+        [&](CManageMediaFiles& manager) {
+            manager.m_media_list->SetSelection(1);
+            zvotest::SaveDialogPicture(manager, wxString(pictures) + wxT("/manage-media.png"));
+        },
+        1);
 }
 
 } // namespace
