@@ -33,12 +33,6 @@ using Names = std::vector<wxString>;
 
 constexpr const wchar_t* AVAILABLE = L"Imported Media Files are now available under Image & Media Operation";
 
-void PutMediaFile(const wxString& path, const std::string& text)
-{
-    wxFFile file(path, wxT("wb"));
-    file.Write(text.data(), text.size());
-}
-
 Names SortedNames(Names names)
 {
     std::sort(names.begin(), names.end());
@@ -61,20 +55,11 @@ protected:
         CMacroObject::m_media_name_vector = saved_media;
     }
     wxString MediaFolder() { return Module().GetMediaFolder(); }
-    // Files the user picks, in a folder outside the document.
-    wxString Outside(const wxString& name, const std::string& text)
-    {
-        wxMkdir(folder.File(wxT("outside")));
-        const wxString path = folder.File(wxT("outside/") + name);
-        PutMediaFile(path, text);
-        return path;
-    }
-    wxString OutsideFolder() { return folder.File(wxT("outside")); }
     // A file already in the media folder, listed as the editor lists it.
     void InFolder(const wxString& name, const std::string& text)
     {
         wxFileName::Mkdir(MediaFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        PutMediaFile(MediaFolder() + wxT("/") + name, text);
+        WriteTestFile(MediaFolder() + wxT("/") + name, text);
         doc->GetlistofMediaFiles();
     }
     static Names Listed(const CManageMediaFiles& manager)
@@ -232,7 +217,7 @@ TEST_F(ManageMediaFilesTest, SavedNamesAreOneLinePerNameInTheListsOrder)
     InFolder(wxT("b.wav"), "b");
     InFolder(wxT("c d.mp4"), "c");
     const wxString path = folder.File(wxT("names.csv"));
-    PutMediaFile(path, "an older, longer file\n");
+    WriteTestFile(path, "an older, longer file\n");
     environment.chooser.Answer(folder.Path(), wxT("names.csv"));
     Manage([&](CManageMediaFiles& manager) { Press(manager, CManageMediaFiles::ID_SAVE_NAMES); }, 2);
     EXPECT_EQ(boxes.messages, (Names{wxT("Filename saved to file."), AVAILABLE}));
@@ -266,7 +251,7 @@ TEST_F(ManageMediaFilesTest, ANamesFileThatCannotBeWrittenIsReportedAndTheOldOne
 {
     InFolder(wxT("a.png"), "a");
     const wxString path = folder.File(wxT("kept.csv"));
-    PutMediaFile(path, "older names\n");
+    WriteTestFile(path, "older names\n");
     // A folder where the new text would go first: no one may write there, root included.
     wxMkdir(CSafeFileSave::TemporaryPath(path));
     environment.chooser.Answer(folder.Path(), wxT("kept.csv"));
