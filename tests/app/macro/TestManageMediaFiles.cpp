@@ -14,7 +14,9 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
+#include <wx/stopwatch.h>
 #include <wx/testing.h>
 
 #include <algorithm>
@@ -139,6 +141,35 @@ TEST_F(ManageMediaFilesTest, ImportCopiesTheChosenFilesInTheDialogsOrder)
     EXPECT_EQ(request.message, "Import Media files");
     EXPECT_TRUE(request.wildcard.empty());
     EXPECT_TRUE(request.style & wxFD_MULTIPLE);
+}
+
+// The toolkit's own chooser, asked for several files: its answer is the list of names.
+TEST_F(ManageMediaFilesTest, TheToolkitsChooserAnswersWithItsListOfNames)
+{
+    CMainFrame::SetFileChooser(nullptr);
+    const wxString picked = Outside(wxT("Cue.WAV"), "sound bytes");
+    bool multiple = false;
+    const ExpectDriven<wxFileDialog> choose([&](wxFileDialog& chooser) {
+        multiple = chooser.HasFlag(wxFD_MULTIPLE);
+        chooser.SetPath(picked);
+        // The native chooser takes a preset path only once it has read the folder; the
+        // bound is generous and the wait ends as soon as the path shows.
+        constexpr long CHOOSER_WAIT_MS = 30000;
+        const wxStopWatch waited;
+        wxArrayString paths;
+        while (waited.Time() < CHOOSER_WAIT_MS) {
+            chooser.GetPaths(paths);
+            if (paths.size() == 1 && paths[0] == picked)
+                break;
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return wxID_OK;
+    });
+    Manage([&](CManageMediaFiles& manager) { wxTEST_DIALOG(Press(manager, CManageMediaFiles::ID_IMPORT), choose); }, 1);
+    EXPECT_TRUE(multiple);
+    EXPECT_EQ(zvotest::Names(CMacroObject::m_media_name_vector), Names{wxT("Cue.wav")});
+    EXPECT_EQ(FileBytes(MediaFolder() + wxT("/Cue.wav")), "sound bytes");
 }
 
 TEST_F(ManageMediaFilesTest, EachNameThatIsAlreadyThereIsReplacedAfterANotice)
