@@ -115,11 +115,22 @@ CMainFrame::FileChooserAnswer CMainFrame::ChooseFile(wxWindow* parent, const Fil
     }
     wxFileDialog dialog(parent, request.message, request.folder, request.file_name, request.wildcard, request.style,
                         wxDefaultPosition, wxDefaultSize, request.window_name);
-    dialog.SetFilterIndex(request.filter_index);
+    // A chooser without a filter offers every file and has no filter to select.
+    const bool filtered = !request.wildcard.empty();
+    if (filtered)
+        dialog.SetFilterIndex(request.filter_index);
     answer.result = dialog.ShowModal();
     answer.folder = dialog.GetDirectory();
-    answer.file_name = dialog.GetFilename();
-    answer.filter_index = dialog.GetFilterIndex();
+    // A dialog of several files answers only for the list (its single name is refused).
+    if (request.style & wxFD_MULTIPLE) {
+        dialog.GetFilenames(answer.file_names);
+        if (!answer.file_names.empty())
+            answer.file_name = answer.file_names[0];
+    } else {
+        answer.file_name = dialog.GetFilename();
+    }
+    if (filtered)
+        answer.filter_index = dialog.GetFilterIndex();
     return answer;
 }
 

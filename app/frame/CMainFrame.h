@@ -96,6 +96,9 @@ public:
         wxString folder;
         wxString file_name;
         int filter_index = 0;
+        // With wxFD_MULTIPLE: every chosen name, in the dialog's order (file_name is the
+        // first of them).
+        wxArrayString file_names;
     };
     // Shows a file dialog (wxFileDialog) or a folder dialog (wxDirDialog) and returns the
     // answer. Tests replace it to answer without a window.

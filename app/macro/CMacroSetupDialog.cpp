@@ -12,7 +12,6 @@
 #include "CMacroTextPanel.h"
 #include "CMacroVariablePanel.h"
 #include "CMacroWaitPanel.h"
-#include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CQuestionBoxAnswer.h"
 #include "CmacroStimulatorPanel.h"
@@ -252,12 +251,10 @@ void CMacroSetupDialog::BindHandlers()
         {m_delete_sheet_button, &CMacroSetupDialog::OnDeleteSheetButtonClick},
         {m_import_stim_button, &CMacroSetupDialog::OnImportStimFileButtonClick},
         {m_delete_stim_button, &CMacroSetupDialog::OnDeleteStimFileButtonClick},
+        {m_manage_media_button, &CMacroSetupDialog::OnManageFilesButtonClick},
     };
     for (const auto& button : buttons)
         button.first->Bind(wxEVT_BUTTON, button.second, this);
-    m_manage_media_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        CNotBuiltReport::Report(this, wxT("CManageMediaFiles"), m_manage_media_button->GetLabel(), true);
-    });
 }
 
 CMacroStepPage* CMacroSetupDialog::PageOf(int category) const

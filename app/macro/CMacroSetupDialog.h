@@ -125,6 +125,8 @@ public:
     void OnMacroExportButtonClick(wxCommandEvent& event);
     void OnMacroImportButtonClick(wxCommandEvent& event);
     void OnImportSheetButtonClick(wxCommandEvent& event);
+    // Opens the media manager; the name lists are refilled by what it did.
+    void OnManageFilesButtonClick(wxCommandEvent& event);
     void OnDeleteSheetButtonClick(wxCommandEvent& event);
     void OnImportStimFileButtonClick(wxCommandEvent& event);
     void OnDeleteStimFileButtonClick(wxCommandEvent& event);

@@ -5,6 +5,7 @@
 #include "CMacroFolderFiles.h"
 #include "CMacroObject.h"
 #include "CMainFrame.h"
+#include "CManageMediaFiles.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
@@ -125,6 +126,14 @@ void CMacroSetupDialog::OnImportStimFileButtonClick(wxCommandEvent&)
 {
     ImportIntoSheetFolder(_("Import Stimulator Settings file"), _("*.zvostim"), wxString());
     m_delete_stim_button->Enable(!CMacroObject::m_stim_filename_vector.empty());
+}
+
+void CMacroSetupDialog::OnManageFilesButtonClick(wxCommandEvent&)
+{
+    CManageMediaFiles manager(this, m_document);
+    manager.ShowModal();
+    if (!CMacroObject::m_media_name_vector.empty())
+        Tell(_("Imported Media Files are now available under Image & Media Operation"));
 }
 
 void CMacroSetupDialog::DeleteFromSheetFolder(const wxArrayString& listed)

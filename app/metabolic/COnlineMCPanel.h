@@ -246,6 +246,8 @@ public:
     int m_run_kind = 0;
 
 private:
+    // Shows the set-up dialog of the panel's calculation on a copy of its record; true on OK.
+    bool EditRecord(CZvoOnlineCalcData& record);
     void CreateButtonsPane(wxWindow* column, wxSizer* sizer);
     void CreateStagePane(wxWindow* column, wxSizer* sizer);
     void CreateGraphPane(wxSizer* sizer);

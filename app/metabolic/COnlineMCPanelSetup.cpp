@@ -8,6 +8,7 @@
 #include "CProtocolRunSteps.h"
 #include "CSheetGrid.h"
 #include "CSubjectDialog.h"
+#include "ConlineMBsetupdlg.h"
 #include "CTraceLog.h"
 #include "CZvoOnlineCalcData.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int SUBJECT_DIALOG_ID = 10000;
 constexpr int METABOLIC_ANALYSIS_TYPE = 4;
+constexpr int MIXING_CHAMBER_INDEX = 11;
 // The channel choices of the calculation: O2, CO2 and volume.
 constexpr size_t CONFIGURED_CHANNELS = 2;
 
@@ -45,13 +47,8 @@ bool COnlineMCPanel::SetupMetabolicBar(bool configured_only)
     if (configured) {
         SetGraphsize();
     } else {
-        CSubjectDialog dialog(GetParent(), SUBJECT_DIALOG_ID, _("Online Metabolic Setup Dialog"), wxDefaultPosition,
-                              wxSize(500, 300),
-                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-        dialog.SetupDialogParameters(m_document, m_online_index);
-        if (dialog.ShowModal() == wxID_OK) {
-            CZvoOnlineCalcData record = *m_online_data;
-            dialog.GetDataFromDialog(&record, nullptr);
+        CZvoOnlineCalcData record = *m_online_data;
+        if (EditRecord(record)) {
             m_graph_setup = data.GetMetabolicGraphSetup();
             data.SetOnlineData(record, m_online_index);
             OnlineData();
@@ -66,6 +63,29 @@ bool COnlineMCPanel::SetupMetabolicBar(bool configured_only)
     m_protocol = nullptr;
     m_table_settings = data.GetAdvAnalysisTableSettings(METABOLIC_ANALYSIS_TYPE);
     CheckEquipment(configured);
+    return true;
+}
+
+// The mixing chamber is set up with its subject; breath by breath with the metabolic
+// set-up. True when the user confirmed, with the copy holding the new settings.
+bool COnlineMCPanel::EditRecord(CZvoOnlineCalcData& record)
+{
+    if (m_online_index != MIXING_CHAMBER_INDEX) {
+        ConlineMBsetupdlg dialog(GetParent(), ConlineMBsetupdlg::ID_DIALOG, _("Online Metabolic Calculations Setup"),
+                                 wxDefaultPosition, wxSize(500, 300), ConlineMBsetupdlg::SYMBOL_STYLE);
+        dialog.SetupDialogParameters(m_document, m_online_index);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        dialog.GetDataFromDialog(&record, nullptr);
+        return true;
+    }
+    CSubjectDialog dialog(GetParent(), SUBJECT_DIALOG_ID, _("Online Metabolic Setup Dialog"), wxDefaultPosition,
+                          wxSize(500, 300),
+                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.SetupDialogParameters(m_document, m_online_index);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    dialog.GetDataFromDialog(&record, nullptr);
     return true;
 }
 

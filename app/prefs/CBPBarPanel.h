@@ -1,24 +1,30 @@
 // One of the eight blood-pressure value bars of the main recording window.
 #pragma once
 
-#include <wx/panel.h>
+#include "COnlineValueBar.h"
 
-// Bar n (0 to 7) shows the online data 2 + n; created hidden, its value grid and set-up come
-// with its own work. GUI thread only.
-class CBPBarPanel : public wxPanel
+// Bar n (0 to 7) shows the online record 2 + n; its set-up is COnlinePVLoopSetupDlg, after
+// which its label names the pressure channel. GUI thread only.
+class CBPBarPanel : public COnlineValueBar
 {
 public:
-    CBPBarPanel(int bar, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = 0);
+    CBPBarPanel();
+    CBPBarPanel(int bar, CPlxDocument* document, wxWindow* parent, wxWindowID id,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
 
-    int GetBar() const { return m_bar; }
-    // True rebuilds the grid from the stored settings; false opens the set-up dialog
-    // first. False: the bar is not to be shown.
+    int GetBar() const { return m_bar_index; }
+    // True rebuilds the grid from the record; false opens the set-up dialog first. True.
     bool SetupBPBar(bool rebuild_only);
-    // The bar has no value grid yet: there is nothing to bring up to date.
-    void UpdateBPValues() {}
+    void UpdateBPValues() { UpdateValues(); }
+
+    int m_bar_index = 0;
+
+protected:
+    bool RunSetup(bool rebuild_only) override { return SetupBPBar(rebuild_only); }
+    bool EditRecord(CZvoOnlineCalcData& copy) override;
+    int JournalEventValue() const override { return m_bar_index; }
 
 private:
-    int m_bar = 0;
-    wxDECLARE_CLASS(CBPBarPanel);
+    static const Kind KIND;
+    wxDECLARE_DYNAMIC_CLASS(CBPBarPanel);
 };

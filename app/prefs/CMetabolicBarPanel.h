@@ -1,24 +1,31 @@
 // A metabolic value bar of the main recording window.
 #pragma once
 
-#include <wx/panel.h>
+#include "COnlineValueBar.h"
 
-// Shows the online data 10 (breath by breath) or 11 (mixing chamber); created hidden, its
-// value grid and set-up come with its own work. GUI thread only.
-class CMetabolicBarPanel : public wxPanel
+// Shows the online record 10 (breath by breath, set up with ConlineMBsetupdlg) or 11
+// (mixing chamber, set up with the subject dialog). Every new row goes to the journal when
+// the record exports at all; the bar writes no file. GUI thread only.
+class CMetabolicBarPanel : public COnlineValueBar
 {
 public:
-    CMetabolicBarPanel(wxWindow* parent, int online_data, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize, long style = 0);
-    // True rebuilds the grid from the stored settings; false opens the set-up dialog
-    // first. False: the bar is not to be shown.
-    bool SetupMetabolicBar(bool rebuild_only);
-    // The bar has no value grid yet: there is nothing to bring up to date.
-    void UpdateMetabolicBYBValues() {}
+    CMetabolicBarPanel();
+    CMetabolicBarPanel(CPlxDocument* document, wxWindow* parent, int online_index, wxWindowID id,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
 
-    int GetOnlineData() const { return m_online_data; }
+    // True rebuilds the grid from the record; false opens the set-up dialog first. True.
+    bool SetupMetabolicBar(bool rebuild_only);
+    void UpdateMetabolicBYBValues() { UpdateValues(); }
+    void UpdateMetabolicMCValues() { UpdateValues(); }
+
+    int GetOnlineData() const { return m_online_index; }
+
+protected:
+    bool RunSetup(bool rebuild_only) override { return SetupMetabolicBar(rebuild_only); }
+    bool EditRecord(CZvoOnlineCalcData& copy) override;
 
 private:
-    int m_online_data = 10;
-    wxDECLARE_CLASS(CMetabolicBarPanel);
+    static const Kind BREATH_KIND;
+    static const Kind MIXING_KIND;
+    wxDECLARE_DYNAMIC_CLASS(CMetabolicBarPanel);
 };

@@ -1,20 +1,25 @@
 // The vital-signs value bar of the main recording window.
 #pragma once
 
-#include <wx/panel.h>
+#include "COnlineValueBar.h"
 
-// Created hidden; its value grid and set-up come with its own work. GUI thread only.
-class COSBBarPanel : public wxPanel
+// Shows the online record 12; its set-up is COnlineOSBSetupDlg. GUI thread only.
+class COSBBarPanel : public COnlineValueBar
 {
 public:
-    COSBBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    COSBBarPanel();
+    COSBBarPanel(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = 0);
-    // True rebuilds the grid from the stored settings; false opens the set-up dialog
-    // first. False: the bar is not to be shown.
+
+    // True rebuilds the grid from the record; false opens the set-up dialog first. True.
     bool Setup(bool rebuild_only);
-    // The bar has no value grid yet: there is nothing to bring up to date.
-    void UpdateOSBValues() {}
+    void UpdateOSBValues() { UpdateValues(); }
+
+protected:
+    bool RunSetup(bool rebuild_only) override { return Setup(rebuild_only); }
+    bool EditRecord(CZvoOnlineCalcData& copy) override;
 
 private:
-    wxDECLARE_CLASS(COSBBarPanel);
+    static const Kind KIND;
+    wxDECLARE_DYNAMIC_CLASS(COSBBarPanel);
 };

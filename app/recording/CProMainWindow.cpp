@@ -236,20 +236,21 @@ void CProMainWindow::CreateBars(wxSizer* sizer)
     m_stim_toolbar_panel =
         new CStimToolBarPanel(this, ID_STIM_TOOLBAR_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     add_hidden(m_stim_toolbar_panel, wxALL);
-    m_pvloop_panel = new CPVLoopBarPanel(this, ID_PVLOOP_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_pvloop_panel =
+        new CPVLoopBarPanel(m_document, this, ID_PVLOOP_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     add_hidden(m_pvloop_panel, wxEXPAND | wxALL);
     for (int n = 0; n < NUM_BP_PANELS; ++n) {
-        m_bp_panels[size_t(n)] =
-            new CBPBarPanel(n, this, ID_BP_PANEL_FIRST + n, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        m_bp_panels[size_t(n)] = new CBPBarPanel(n, m_document, this, ID_BP_PANEL_FIRST + n, wxDefaultPosition,
+                                                 wxDefaultSize, wxTAB_TRAVERSAL);
         add_hidden(m_bp_panels[size_t(n)], wxEXPAND | wxALL);
     }
-    m_metabolic_panel =
-        new CMetabolicBarPanel(this, 10, ID_METABOLIC_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_metabolic_panel = new CMetabolicBarPanel(m_document, this, 10, ID_METABOLIC_PANEL, wxDefaultPosition,
+                                               wxDefaultSize, wxTAB_TRAVERSAL);
     add_hidden(m_metabolic_panel, wxEXPAND | wxALL);
-    m_metabolic_mc_panel =
-        new CMetabolicBarPanel(this, 11, ID_METABOLIC_MC_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_metabolic_mc_panel = new CMetabolicBarPanel(m_document, this, 11, ID_METABOLIC_MC_PANEL, wxDefaultPosition,
+                                                  wxDefaultSize, wxTAB_TRAVERSAL);
     add_hidden(m_metabolic_mc_panel, wxEXPAND | wxALL);
-    m_osb_panel = new COSBBarPanel(this, ID_OSB_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_osb_panel = new COSBBarPanel(m_document, this, ID_OSB_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     add_hidden(m_osb_panel, wxEXPAND | wxALL);
 }
 

@@ -134,6 +134,8 @@ void CProMainWindow::UpdateValueBars(const wxString& second_time)
     }
     if (m_metabolic_panel->IsShown())
         m_metabolic_panel->UpdateMetabolicBYBValues();
+    if (m_metabolic_mc_panel->IsShown())
+        m_metabolic_mc_panel->UpdateMetabolicMCValues();
     if (m_mc_panel->IsShown())
         m_mc_panel->UpdateMetabolicMCValues(wxString(second_time));
     if (m_osb_panel->IsShown())

@@ -3,6 +3,7 @@
 #include "CMacroObject.h"
 
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroApplicationPanel, CMacroStepPage);
 
@@ -14,12 +15,23 @@ CMacroApplicationPanel::CMacroApplicationPanel(wxWindow* parent, wxWindowID id, 
 
 void CMacroApplicationPanel::CreateControls()
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    m_target = new wxTextCtrl(this, ID_TARGET, wxEmptyString);
+    column->Add(m_target, 1, wxEXPAND | wxALL, 5);
 }
 
-void CMacroApplicationPanel::LoadMacroObject(CMacroObject*) {}
+void CMacroApplicationPanel::LoadMacroObject(CMacroObject* step)
+{
+    if (!step->m_string_params.empty())
+        m_target->ChangeValue(step->m_string_params[0]);
+}
 
-void CMacroApplicationPanel::SaveMacroObject(CMacroObject*) {}
+void CMacroApplicationPanel::SaveMacroObject(CMacroObject* step)
+{
+    step->m_string_params.resize(1);
+    step->m_string_params[0] = m_target->GetValue();
+}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CMacroApplicationPanel, CMacroStepPage)

@@ -2,7 +2,10 @@
 
 #include "CMacroObject.h"
 
+#include <wx/choice.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroColorPanel, CMacroStepPage);
 
@@ -13,14 +16,50 @@ CMacroColorPanel::CMacroColorPanel(wxWindow* parent, wxWindowID id, const wxPoin
 
 void CMacroColorPanel::CreateControls()
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(row);
+    m_colour_choice =
+        new wxChoice(this, ID_COLOUR, wxDefaultPosition, wxDefaultSize, CMacroObject::m_color_choiceStrings);
+    // A page that has shown no step yet offers white.
+    SelectEntry(m_colour_choice, 7);
+    m_column_label = new wxStaticText(this, ID_COLUMN_LABEL, _("Column Number"));
+    m_column = new wxSpinCtrl(this, ID_COLUMN, wxT("1"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 1);
+    for (wxWindow* control : {static_cast<wxWindow*>(m_colour_choice), static_cast<wxWindow*>(m_column_label),
+                              static_cast<wxWindow*>(m_column)})
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void CMacroColorPanel::LoadMacroObject(CMacroObject*) {}
+void CMacroColorPanel::ColorChoiceChanged()
+{
+    const bool from_sheet = m_colour_choice->GetSelection() >= SPREADSHEET_ENTRY;
+    m_column_label->Show(from_sheet);
+    m_column->Show(from_sheet);
+    LayOutShownControls();
+}
 
-void CMacroColorPanel::SaveMacroObject(CMacroObject*) {}
+void CMacroColorPanel::OnColorChoiceSelected(wxCommandEvent&)
+{
+    ColorChoiceChanged();
+}
+
+void CMacroColorPanel::LoadMacroObject(CMacroObject* step)
+{
+    const std::vector<int32_t>& ints = step->m_int_params;
+    if (ints.size() >= 2)
+        SetSpinValue(m_column, ints[1]);
+    SelectEntry(m_colour_choice, ints.empty() ? 0 : ints[0]);
+    ColorChoiceChanged();
+}
+
+void CMacroColorPanel::SaveMacroObject(CMacroObject* step)
+{
+    step->m_int_params.resize(2, 0);
+    step->m_int_params[0] = m_colour_choice->GetSelection();
+    step->m_int_params[1] = m_column->GetValue();
+}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CMacroColorPanel, CMacroStepPage)
+    EVT_CHOICE(CMacroColorPanel::ID_COLOUR, CMacroColorPanel::OnColorChoiceSelected)
 wxEND_EVENT_TABLE()
     // clang-format on

@@ -2,7 +2,10 @@
 
 #include "CMacroObject.h"
 
+#include <wx/choice.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroImagePanel, CMacroStepPage);
 
@@ -13,14 +16,96 @@ CMacroImagePanel::CMacroImagePanel(wxWindow* parent, wxWindowID id, const wxPoin
 
 void CMacroImagePanel::CreateControls()
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(row);
+    m_media_choice = new wxChoice(this, ID_MEDIA);
+    m_media_choice->Append(_("Wildcard"));
+    m_media_choice->Append(_("Spreadsheet"));
+    m_media_choice->SetSelection(WILDCARD);
+    m_column_label = new wxStaticText(this, ID_COLUMN_LABEL, _("Column Number"));
+    m_pattern = new wxTextCtrl(this, ID_PATTERN, wxEmptyString);
+    for (wxWindow* control : {static_cast<wxWindow*>(m_media_choice), static_cast<wxWindow*>(m_column_label),
+                              static_cast<wxWindow*>(m_pattern)})
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void CMacroImagePanel::LoadMacroObject(CMacroObject*) {}
+void CMacroImagePanel::ImageChoiceChanged()
+{
+    const int selected = m_media_choice->GetSelection();
+    m_column_label->Show(selected == SPREADSHEET);
+    m_pattern->Show(selected < FIRST_FILE);
+    LayOutShownControls();
+}
 
-void CMacroImagePanel::SaveMacroObject(CMacroObject*) {}
+void CMacroImagePanel::OnImageChoiceSelected(wxCommandEvent&)
+{
+    ImageChoiceChanged();
+}
+
+void CMacroImagePanel::FillEntries()
+{
+    m_media_choice->Clear();
+    m_media_choice->Append(_("Wildcard"));
+    m_media_choice->Append(_("Spreadsheet"));
+    if (!CMacroObject::m_media_name_vector.empty())
+        m_media_choice->Append(CMacroObject::m_media_name_vector);
+    m_unlisted_entry = wxNOT_FOUND;
+}
+
+int CMacroImagePanel::FileEntry(const wxString& name) const
+{
+    for (unsigned entry = FIRST_FILE; entry < m_media_choice->GetCount(); ++entry) {
+        if (m_media_choice->GetString(entry).IsSameAs(name, false))
+            return static_cast<int>(entry);
+    }
+    return wxNOT_FOUND;
+}
+
+void CMacroImagePanel::KeepUnlistedFile(int stored_index, const wxString& name)
+{
+    m_unlisted_entry = m_media_choice->Append(name);
+    m_unlisted_index = stored_index;
+    m_media_choice->SetSelection(m_unlisted_entry);
+}
+
+void CMacroImagePanel::LoadMacroObject(CMacroObject* step)
+{
+    FillEntries();
+    const int index = step->m_int_params.empty() ? WILDCARD : step->m_int_params[0];
+    SelectEntry(m_media_choice, index);
+    if (!step->m_string_params.empty()) {
+        const wxString& text = step->m_string_params[0];
+        if (index >= FIRST_FILE) {
+            // The file is followed by its name: the folder's list may have changed order.
+            const int listed = FileEntry(text);
+            if (listed != wxNOT_FOUND)
+                m_media_choice->SetSelection(listed);
+            else
+                KeepUnlistedFile(index, text);
+        } else {
+            m_pattern->ChangeValue(text);
+        }
+    }
+    ImageChoiceChanged();
+}
+
+void CMacroImagePanel::SaveMacroObject(CMacroObject* step)
+{
+    const int selected = m_media_choice->GetSelection();
+    step->m_int_params.resize(1, 0);
+    step->m_string_params.resize(1);
+    if (selected != wxNOT_FOUND && selected == m_unlisted_entry) {
+        step->m_int_params[0] = m_unlisted_index;
+        step->m_string_params[0] = m_media_choice->GetString(static_cast<unsigned>(selected));
+        return;
+    }
+    step->m_int_params[0] = selected;
+    step->m_string_params[0] =
+        selected >= FIRST_FILE ? m_media_choice->GetString(static_cast<unsigned>(selected)) : m_pattern->GetValue();
+}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CMacroImagePanel, CMacroStepPage)
+    EVT_CHOICE(CMacroImagePanel::ID_MEDIA, CMacroImagePanel::OnImageChoiceSelected)
 wxEND_EVENT_TABLE()
     // clang-format on

@@ -2,7 +2,10 @@
 
 #include "CMacroObject.h"
 
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMacroSheetPanel, CMacroStepPage);
 
@@ -13,14 +16,93 @@ CMacroSheetPanel::CMacroSheetPanel(wxWindow* parent, wxWindowID id, const wxPoin
 
 void CMacroSheetPanel::CreateControls()
 {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxEXPAND, 0);
+    const wxString operations[] = {_("Choose Sheet"),
+                                   _("Row Number"),
+                                   _("Next Row"),
+                                   _("Next Random Row can Repeat"),
+                                   _("Next Random Row no Repeat"),
+                                   _("Place Mark from Column")};
+    m_operation_choice = new wxChoice(this, ID_OPERATION, wxDefaultPosition, wxDefaultSize, 6, operations);
+    m_operation_choice->SetSelection(CHOOSE_SHEET);
+    m_sheet_choice = new wxChoice(this, ID_SHEET);
+    FillSheets();
+    m_sheet_choice->SetSelection(0);
+    m_number = new wxSpinCtrl(this, ID_NUMBER, wxT("1"), wxDefaultPosition, wxSize(50, -1), wxSP_ARROW_KEYS, 1, 100, 1);
+    for (wxWindow* control : {static_cast<wxWindow*>(m_operation_choice), static_cast<wxWindow*>(m_sheet_choice),
+                              static_cast<wxWindow*>(m_number)})
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
-void CMacroSheetPanel::LoadMacroObject(CMacroObject*) {}
+void CMacroSheetPanel::FillSheets()
+{
+    m_sheet_choice->Clear();
+    if (CMacroObject::m_sheet_name_vector.empty())
+        m_sheet_choice->Append(_("Sheet1"));
+    else
+        m_sheet_choice->Append(CMacroObject::m_sheet_name_vector);
+}
 
-void CMacroSheetPanel::SaveMacroObject(CMacroObject*) {}
+void CMacroSheetPanel::SelectSheet(const wxString& name)
+{
+    for (unsigned entry = 0; entry < m_sheet_choice->GetCount(); ++entry) {
+        if (m_sheet_choice->GetString(entry).IsSameAs(name, false)) {
+            m_sheet_choice->SetSelection(static_cast<int>(entry));
+            return;
+        }
+    }
+    m_sheet_choice->SetSelection(m_sheet_choice->Append(name));
+}
+
+void CMacroSheetPanel::OperationChanged()
+{
+    const int operation = m_operation_choice->GetSelection();
+    m_number->Show(operation == ROW_NUMBER || operation == MARK_FROM_COLUMN);
+    m_sheet_choice->Show(operation == CHOOSE_SHEET);
+    LayOutShownControls();
+}
+
+void CMacroSheetPanel::OnSpreadsheetChoiceSelected(wxCommandEvent&) {}
+
+void CMacroSheetPanel::OnSpreadsheetOpChoiceSelected(wxCommandEvent&)
+{
+    OperationChanged();
+}
+
+void CMacroSheetPanel::LoadMacroObject(CMacroObject* step)
+{
+    const std::vector<int32_t>& ints = step->m_int_params;
+    int operation = CHOOSE_SHEET;
+    if (ints.size() >= 2) {
+        operation = ints[0];
+        SetSpinValue(m_number, ints[1]);
+    }
+    SelectEntry(m_operation_choice, operation);
+    FillSheets();
+    if (step->m_string_params.empty())
+        m_sheet_choice->SetSelection(0);
+    else
+        SelectSheet(step->m_string_params[0]);
+    OperationChanged();
+}
+
+void CMacroSheetPanel::SaveMacroObject(CMacroObject* step)
+{
+    step->m_int_params.resize(2, 0);
+    step->m_int_params[0] = m_operation_choice->GetSelection();
+    step->m_int_params[1] = m_number->GetValue();
+    step->m_string_params.resize(1);
+    step->m_string_params[0] = m_sheet_choice->GetStringSelection();
+    if (CMacroObject::m_sheet_name_vector.empty())
+        wxMessageBox(_("Warning!!!. No Sheet files imported."), _("Message"), wxOK | wxCENTRE);
+}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CMacroSheetPanel, CMacroStepPage)
+    EVT_CHOICE(CMacroSheetPanel::ID_SHEET, CMacroSheetPanel::OnSpreadsheetChoiceSelected)
+    EVT_CHOICE(CMacroSheetPanel::ID_OPERATION, CMacroSheetPanel::OnSpreadsheetOpChoiceSelected)
 wxEND_EVENT_TABLE()
     // clang-format on

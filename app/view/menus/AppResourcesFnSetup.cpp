@@ -20,6 +20,9 @@
 #include "CInputManagerKXX.h"
 #include "CMultiPointCalDlg.h"
 #include "CNotchFilterDialog.h"
+#include "COnlinePVLoopSetupDlg.h"
+#include "CZvoOnlineCalcData.h"
+#include "ConlineMBsetupdlg.h"
 #include "CPeriodicSetupDlg.h"
 #include "CPowerDlg.h"
 #include "CRERDialog.h"
@@ -108,14 +111,40 @@ FnSetupRow WithSource(FnSetupRow row)
     return row;
 }
 
-FnSetupRow Online(const char* caption, int online_index)
+FnSetupRow Online(FnSetupOpener open, const char* caption, int id, wxSize size, int online_index)
 {
-    FnSetupRow row = Waiting(caption);
+    FnSetupRow row = Row(open, caption, id);
+    row.size = size;
     row.online_index = online_index;
     return row;
 }
 
 // ---- The openers of the rows built so far.
+
+// The online set-ups edit a copy of the program's record of the calculation and hand it
+// back, so a calculator running on the recording worker keeps the settings it started with.
+template <class Dialog> void OpenOnlineForm(const CFnSetupCall& call, int index, long style)
+{
+    if (!call.online || !call.online_document)
+        return;
+    Dialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size, style);
+    dialog.SetupDialogParameters(call.online_document, index);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    CZvoOnlineCalcData copy = *call.online;
+    dialog.GetDataFromDialog(&copy, call.entry);
+    call.online_document->m_data_module.SetOnlineData(copy, index);
+}
+
+void OpenOnlinePressure(const CFnSetupCall& call)
+{
+    OpenOnlineForm<COnlinePVLoopSetupDlg>(call, call.online_index, COnlinePVLoopSetupDlg::SYMBOL_STYLE);
+}
+
+void OpenOnlineMetabolic(const CFnSetupCall& call)
+{
+    OpenOnlineForm<ConlineMBsetupdlg>(call, call.online_index, ConlineMBsetupdlg::SYMBOL_STYLE);
+}
 
 void OpenDigitalInputs(const CFnSetupCall& call)
 {
@@ -423,13 +452,17 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
                        CBaselineSetupDialog::ID_CBASELINESETUPDIALOG);
         return {};
     case 100:
-        return Online(wxTRANSLATE("Online Calculation Setup"), 1);
+        return Online(&OpenOnlinePressure, wxTRANSLATE("Online Calculation Setup"), COnlinePVLoopSetupDlg::ID_DIALOG,
+                      wxSize(600, 600), 1);
     case 101:
-        return Online(wxTRANSLATE("Online Calculation Setup"), 2);
+        return Online(&OpenOnlinePressure, wxTRANSLATE("Online Calculation Setup"), COnlinePVLoopSetupDlg::ID_DIALOG,
+                      wxSize(600, 600), 2);
     case 102:
-        return Online(wxTRANSLATE("Online Metabolic Calculations Setup"), 10);
+        return Online(&OpenOnlineMetabolic, wxTRANSLATE("Online Metabolic Calculations Setup"),
+                      ConlineMBsetupdlg::ID_DIALOG, wxSize(500, 300), 10);
     case 103:
-        return Online(wxTRANSLATE("Online Metabolic Calculations Setup"), 11);
+        return Online(&OpenOnlineMetabolic, wxTRANSLATE("Online Metabolic Calculations Setup"),
+                      ConlineMBsetupdlg::ID_DIALOG, wxSize(500, 300), 11);
     case 3:
     case 22:
         return {};
@@ -492,8 +525,12 @@ void AppResources::OnFnSetup(CAcquisitionSettings* settings, int mapped_index, w
     call.style = FnSetupStyle(row.frame);
     // The online rows edit the program's own record of the calculation, whichever working
     // copy is being set up.
-    if (row.online_index > 0 && OnlineDocument())
-        call.online = &OnlineDocument()->m_data_module.GetOnlineData(row.online_index);
+    call.online_index = row.online_index;
+    if (row.online_index > 0) {
+        call.online_document = OnlineDocument() ? OnlineDocument() : document;
+        if (call.online_document)
+            call.online = &call.online_document->m_data_module.GetOnlineData(row.online_index);
+    }
     if (!row.open) {
         CNotBuiltReport::Report(parent, wxT("AppResources::OnFnSetup"), call.caption, true);
         return;

@@ -24,7 +24,10 @@ struct CFnSetupCall
     CCompChannelSettings* entry = nullptr;
     CDisplayChannel* source = nullptr;
     CPlxDocument* document = nullptr;
+    // The online rows: the document whose record they edit, the record and its index.
+    CPlxDocument* online_document = nullptr;
     CZvoOnlineCalcData* online = nullptr;
+    int online_index = 0;
     wxWindow* parent = nullptr;
     wxString caption;
     int id = 0;

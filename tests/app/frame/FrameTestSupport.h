@@ -31,6 +31,7 @@
 #include <wx/utils.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -238,6 +239,18 @@ struct FileChooserScript
         answer.folder = folder;
         answer.file_name = file_name;
         answer.filter_index = filter_index;
+        answers.push_back(answer);
+    }
+    // Several files of one folder, chosen at once, in the dialog's order.
+    void AnswerMany(const wxString& folder, std::initializer_list<wxString> file_names)
+    {
+        CMainFrame::FileChooserAnswer answer;
+        answer.result = wxID_OK;
+        answer.folder = folder;
+        for (const wxString& name : file_names)
+            answer.file_names.Add(name);
+        if (!answer.file_names.empty())
+            answer.file_name = answer.file_names[0];
         answers.push_back(answer);
     }
     void Cancel() { answers.push_back(CMainFrame::FileChooserAnswer()); }

@@ -19,6 +19,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/html/htmlwin.h>
 #include <wx/listbox.h>
 #include <wx/splitter.h>
@@ -164,6 +166,21 @@ protected:
         }
         return shown;
     }
+    // A file of the test written whole.
+    static void WriteTestFile(const wxString& path, const std::string& text)
+    {
+        wxFFile file(path, wxT("wb"));
+        file.Write(text.data(), text.size());
+    }
+    // A file the user picks, in a folder outside the document.
+    wxString Outside(const wxString& name, const std::string& text)
+    {
+        wxMkdir(folder.File(wxT("outside")));
+        const wxString path = folder.File(wxT("outside/") + name);
+        WriteTestFile(path, text);
+        return path;
+    }
+    wxString OutsideFolder() { return folder.File(wxT("outside")); }
     bool MarkControlsShown() { return Page().m_add_mark_check->IsShown() && Page().m_mark_text->IsShown(); }
     // The help entry the help window shows, found by its text; -1 when none matches.
     int ShownHelp()

@@ -26,12 +26,6 @@ using zvotest::MacroStep;
 using zvotest::NamedMacro;
 using Names = std::vector<wxString>;
 
-void WriteText(const wxString& path, const std::string& text)
-{
-    wxFFile file(path, wxT("wb"));
-    file.Write(text.data(), text.size());
-}
-
 // The macro as the outside checker prints it.
 wxArrayString Described(const CMacroSequence& macro)
 {
@@ -91,14 +85,6 @@ class MacroFileExchangeTest : public zvotest::MacroEditorTest
 {
 protected:
     wxString SheetFolder() { return Module().GetMacroSheetFolder(); }
-    // A file the user picks, outside the document.
-    wxString Outside(const wxString& name, const std::string& text)
-    {
-        wxMkdir(folder.File(wxT("outside")));
-        const wxString path = folder.File(wxT("outside/") + name);
-        WriteText(path, text);
-        return path;
-    }
     void AnswerWith(const wxString& path)
     {
         const wxFileName file(path);
@@ -150,7 +136,7 @@ TEST_F(MacroFileExchangeTest, AnExportThatCannotBeWrittenKeepsTheOldFile)
 {
     CMacroSetupDialog& page = Open({Protocol()});
     const wxString path = folder.File(wxT("kept.zvomacro"));
-    WriteText(path, "older macro");
+    WriteTestFile(path, "older macro");
     // A folder where the new text would go first: no one may write there, root included.
     wxMkdir(CSafeFileSave::TemporaryPath(path));
     AnswerWith(path);
@@ -253,7 +239,7 @@ TEST_F(MacroFileExchangeTest, ASpreadsheetIsCopiedWithItsExtensionInLowerCase)
     boxes = DialogRecord();
     wxMkdir(folder.File(wxT("elsewhere")));
     const wxString again = folder.File(wxT("elsewhere/Scores.csv"));
-    WriteText(again, "3;4\n");
+    WriteTestFile(again, "3;4\n");
     AnswerWith(again);
     wxTEST_DIALOG(Click(page.m_import_sheet_button), ExpectBox(&boxes, wxOK), ExpectBox(&boxes, wxOK));
     EXPECT_EQ(boxes.messages, (Names{wxT("Replacing existing file with new version"),
@@ -277,7 +263,7 @@ TEST_F(MacroFileExchangeTest, ACancelledImportStillSetsTheDeleteButtonFromTheLis
 {
     CMacroSetupDialog& page = Open({Protocol()});
     wxMkdir(SheetFolder());
-    WriteText(SheetFolder() + wxT("/later.csv"), "x");
+    WriteTestFile(SheetFolder() + wxT("/later.csv"), "x");
     doc->GetlistofMediaFiles();
     environment.chooser.Cancel();
     ASSERT_TRUE(Click(page.m_import_sheet_button));
@@ -302,7 +288,7 @@ TEST_F(MacroFileExchangeTest, DeletionOffersItsOwnKindAndDeletesTheChosenFiles)
 {
     wxMkdir(SheetFolder());
     for (const wxString name : {wxT("a.csv"), wxT("b.csv"), wxT("c.csv"), wxT("a.zvostim")})
-        WriteText(SheetFolder() + wxT("/") + name, "x");
+        WriteTestFile(SheetFolder() + wxT("/") + name, "x");
     CMacroSetupDialog& page = Open({Protocol()});
     Names offered;
     wxString caption;

@@ -13,6 +13,8 @@
 #include "CMainChartPanel.h"
 #include "CMetabolicBarPanel.h"
 #include "COSBBarPanel.h"
+#include "COnlineOSBSetupDlg.h"
+#include "COnlinePVLoopSetupDlg.h"
 #include "COnlineMCPanel.h"
 #include "CSubjectDialog.h"
 #include "CPVLoopBarPanel.h"
@@ -377,35 +379,36 @@ TEST_F(MainWindowPanels, TheFramesStimulatorCommandTogglesTheStripOfAnOutputThat
     EXPECT_FALSE(window->IsStimPanelVisible());
 }
 
-TEST_F(MainWindowPanels, BarsRunTheirSetUpOnShowsAndStayHiddenWhenItFails)
+TEST_F(MainWindowPanels, BarsRebuildTheirGridWhenShownAndStayShownAfterACancelledSetUp)
 {
     window->OnShowPVLoopPanel(true, true);
     window->OnShowPVLoopPanel(true, true);
     EXPECT_TRUE(window->IsPVLoopPanelVisible());
-    EXPECT_EQ(Count("CPVLoopBarPanel::SetupPVLoop(1)"), 1u);
+    EXPECT_EQ(Count("CPVLoopBarPanel::UpdateFnGrid entered"), 1u);
     window->OnShowOSBPanel(true, true);
     window->OnShowOSBPanel(true, true);
-    EXPECT_EQ(Count("COSBBarPanel::Setup(1)"), 2u);
+    EXPECT_EQ(Count("COSBBarPanel::UpdateFnGrid entered"), 2u);
     window->OnShowBPPanel(0, true, true);
     window->OnShowBPPanel(3, true, true);
     window->OnShowBPPanel(3, true, true);
-    EXPECT_EQ(Count("CBPBarPanel::SetupBPBar(1)"), 3u);
+    EXPECT_EQ(Count("CBPBarPanel::UpdateFnGrid entered"), 3u);
     EXPECT_EQ(window->IsBPPanelVisible(), 9u);
     window->OnShowBPPanel(0, false, true);
     EXPECT_EQ(window->IsBPPanelVisible(), 8u);
     window->OnShowBPPanel(8, true, true); // no such bar
     EXPECT_EQ(window->IsBPPanelVisible(), 8u);
 
-    // The set-up dialogs report and keep their bar hidden.
-    DialogRecord boxes;
-    wxTEST_DIALOG(window->OnShowBPPanel(5, true, false), ExpectBox(&boxes, wxOK));
-    EXPECT_EQ(window->IsBPPanelVisible(), 8u);
+    // A set-up dialog cancelled leaves the bar shown with its grid rebuilt.
+    wxTEST_DIALOG(window->OnShowBPPanel(5, true, false),
+                  ExpectDriven<COnlinePVLoopSetupDlg>([](COnlinePVLoopSetupDlg&) { return wxID_CANCEL; }));
+    EXPECT_EQ(window->IsBPPanelVisible(), 8u | 0x20u);
     window->OnShowPVLoopPanel(false, true);
-    wxTEST_DIALOG(window->OnShowPVLoopPanel(true, false), ExpectBox(&boxes, wxOK));
-    EXPECT_FALSE(window->IsPVLoopPanelVisible());
-    wxTEST_DIALOG(window->OnShowOSBPanel(true, false), ExpectBox(&boxes, wxOK));
-    EXPECT_FALSE(window->IsOSBPanelVisible());
-    EXPECT_EQ(boxes.messages.size(), 3u);
+    wxTEST_DIALOG(window->OnShowPVLoopPanel(true, false),
+                  ExpectDriven<COnlinePVLoopSetupDlg>([](COnlinePVLoopSetupDlg&) { return wxID_CANCEL; }));
+    EXPECT_TRUE(window->IsPVLoopPanelVisible());
+    wxTEST_DIALOG(window->OnShowOSBPanel(true, false),
+                  ExpectDriven<COnlineOSBSetupDlg>([](COnlineOSBSetupDlg&) { return wxID_CANCEL; }));
+    EXPECT_TRUE(window->IsOSBPanelVisible());
     EXPECT_FALSE(window->IsVoltmeterPanelVisible());
     EXPECT_FALSE(window->IsOnlineXYPanelVisible());
 }

@@ -83,9 +83,9 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {23, 0, nullptr, nullptr, false},
         {23, 2, "Eye Tracking Pupil Diameter Setup Dialog is not built yet.", "Warning Dialog", false},
         {24, 1, nullptr, nullptr, false},
-        {100, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
-        {101, 0, "Online Calculation Setup is not built yet.", "Warning Dialog", false},
-        {103, 4, "Online Metabolic Calculations Setup is not built yet.", "Warning Dialog", false},
+        {100, 0, nullptr, nullptr, false}, // the online set-ups need a document
+        {101, 0, nullptr, nullptr, false},
+        {103, 4, nullptr, nullptr, false},
         {0, 0, nullptr, nullptr, true},
         {25, 0, nullptr, nullptr, true},
         {30, 0, nullptr, nullptr, true},

@@ -1,0 +1,139 @@
+#include "CManageMediaFiles.h"
+
+#include "CMacroFolderFiles.h"
+#include "CMacroObject.h"
+#include "CMainFrame.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "ZvoErrorCodes.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CManageMediaFiles, CZvoDialog);
+
+namespace {
+
+// The manager's notices: "Message", OK, centred, no parent.
+void TellUser(const wxString& text)
+{
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
+}
+
+} // namespace
+
+CManageMediaFiles::CManageMediaFiles()
+{
+    Init();
+}
+
+CManageMediaFiles::CManageMediaFiles(wxWindow* parent, CPlxDocument* document, wxWindowID id, const wxString& caption,
+                                     const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, document, id, caption, pos, size, style);
+}
+
+bool CManageMediaFiles::Create(wxWindow* parent, CPlxDocument* document, wxWindowID id, const wxString& caption,
+                               const wxPoint& pos, const wxSize& size, long style)
+{
+    m_document = document;
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void CManageMediaFiles::Init()
+{
+    m_media_list = nullptr;
+}
+
+void CManageMediaFiles::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    column->Add(new wxButton(this, ID_IMPORT, _("Import Files")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_media_list = new wxListBox(this, ID_MEDIA_LIST, wxDefaultPosition, wxSize(-1, 400),
+                                 CMacroObject::m_media_name_vector, wxLB_EXTENDED);
+    column->Add(m_media_list, 1, wxEXPAND | wxALL, 5);
+    column->Add(new wxButton(this, ID_DELETE, _("Delete Selected Files")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    column->Add(new wxButton(this, ID_SAVE_NAMES, _("Save Media Filenames")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* buttons = new wxStdDialogButtonSizer();
+    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    buttons->Realize();
+    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+void CManageMediaFiles::ShowMediaNames()
+{
+    m_media_list->Clear();
+    if (!CMacroObject::m_media_name_vector.empty())
+        m_media_list->Append(CMacroObject::m_media_name_vector);
+}
+
+void CManageMediaFiles::OnImportFilesButtonClick(wxCommandEvent&)
+{
+    if (!m_document)
+        return;
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Import Media files");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    // A chooser that gives one name only is answered as a choice of that file.
+    wxArrayString names = answer.file_names;
+    if (names.empty() && !answer.file_name.empty())
+        names.Add(answer.file_name);
+    wxArrayString chosen;
+    for (const wxString& name : names)
+        chosen.Add(answer.folder + wxFileName::GetPathSeparator() + name);
+    CMacroFolderFiles(m_document->m_data_module.GetMediaFolder(), TellUser).Import(chosen);
+    m_document->GetlistofMediaFiles();
+    ShowMediaNames();
+}
+
+void CManageMediaFiles::OnDeleteButtonClick(wxCommandEvent&)
+{
+    if (!m_document)
+        return;
+    m_document->GetlistofMediaFiles();
+    wxArrayInt selections;
+    m_media_list->GetSelections(selections);
+    wxArrayString chosen;
+    for (int entry : selections)
+        chosen.Add(m_media_list->GetString(static_cast<unsigned>(entry)));
+    CMacroFolderFiles(m_document->m_data_module.GetMediaFolder(), TellUser).Delete(chosen);
+    m_document->GetlistofMediaFiles();
+    ShowMediaNames();
+}
+
+void CManageMediaFiles::OnSaveFilenamesButtonClick(wxCommandEvent&)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.file_name = _("Export Media Names");
+    request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
+    request.style = wxFD_SAVE;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    const wxString path = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+    // A names file that cannot be written is reported, and an older one stays as it was.
+    if (!CMacroFolderFiles::WriteNames(path, CMacroObject::m_media_name_vector)) {
+        wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + path, _("Error Dialog"),
+                     wxOK | wxICON_ERROR, this);
+        return;
+    }
+    TellUser(_("Filename saved to file."));
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CManageMediaFiles, CZvoDialog)
+    EVT_BUTTON(CManageMediaFiles::ID_IMPORT, CManageMediaFiles::OnImportFilesButtonClick)
+    EVT_BUTTON(CManageMediaFiles::ID_DELETE, CManageMediaFiles::OnDeleteButtonClick)
+    EVT_BUTTON(CManageMediaFiles::ID_SAVE_NAMES, CManageMediaFiles::OnSaveFilenamesButtonClick)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -1,0 +1,189 @@
+#include "COnlineOSBSetupDlg.h"
+
+#include "CAcquisitionSettings.h"
+#include "COnlineSetupLists.h"
+#include "CPlxDocument.h"
+#include "CZvoOnlineCalcData.h"
+#include "FnSetupChannelData.h"
+#include "PlurimondDefines.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <vector>
+
+wxIMPLEMENT_DYNAMIC_CLASS(COnlineOSBSetupDlg, CZvoDialog);
+
+namespace {
+
+constexpr size_t NUM_PARAMS = 4;
+
+} // namespace
+
+COnlineOSBSetupDlg::COnlineOSBSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                       const wxSize& size, long style)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool COnlineOSBSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                const wxSize& size, long style)
+{
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void COnlineOSBSetupDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* first = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(first, 1, wxEXPAND | wxALL, 5);
+    auto* channels = new wxFlexGridSizer(0, 2, 0, 0);
+    first->Add(channels, 0, wxALIGN_TOP | wxALL, 5);
+    const auto channel_row = [&](wxStaticText*& label, const wxString& text, wxComboBox*& box, int id) {
+        label = new wxStaticText(this, wxID_STATIC, text);
+        channels->Add(label, 0, wxALIGN_CENTER | wxALL, 5);
+        box = new wxComboBox(this, id, wxString(), wxDefaultPosition, wxSize(140, -1), 0, nullptr, wxCB_READONLY);
+        channels->Add(box, 0, wxALIGN_CENTER | wxALL, 5);
+    };
+    channel_row(m_co2_label, _("CO2  Channel"), m_co2_channel, ID_CO2_CHANNEL);
+    channel_row(m_spo2_label, _("SPO2 Channel"), m_spo2_channel, ID_SPO2_CHANNEL);
+    channel_row(m_pulse_label, _("Pulse Channel"), m_pulse_channel, ID_PULSE_CHANNEL);
+    auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
+    first->Add(calculations, 1, wxEXPAND | wxALL, 5);
+    m_calculations_list =
+        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_EXTENDED);
+    calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
+
+    const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
+    auto* average = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(average, 0, wxEXPAND | wxALL, 5);
+    average->Add(new wxStaticText(this, wxID_STATIC, _("Average Every")), 0, flags, 5);
+    m_average_minutes = new wxSpinCtrl(this, ID_AVERAGE_MINUTES, wxT("1"), wxDefaultPosition, wxDefaultSize,
+                                       wxSP_ARROW_KEYS, 1, 1000, 1);
+    average->Add(m_average_minutes, 0, flags, 5);
+    average->Add(new wxStaticText(this, wxID_STATIC, _("minutes.")), 0, flags, 5);
+
+    auto* export_row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(export_row, 0, wxEXPAND | wxALL, 5);
+    m_redirect_combo = COnlineSetupLists::CreateExportModeBox(this, ID_REDIRECT_COMBOBOX);
+    export_row->Add(m_redirect_combo, 0, flags, 5);
+    m_export_file_text = new wxTextCtrl(this, ID_EXPORT_FILE_TEXT, wxString());
+    export_row->Add(m_export_file_text, 1, flags, 5);
+    export_row->Add(new wxButton(this, ID_EXPORT_FILE_BUTTON, _("Browse")), 0, flags, 5);
+
+    const auto percent_row = [&](const wxString& text, wxSpinCtrl*& spin, int id, int minimum, int maximum, int initial,
+                                 int unit_id) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        top->Add(row, 0, wxALIGN_LEFT, 0);
+        row->Add(new wxStaticText(this, wxID_STATIC, text), 0, flags, 5);
+        spin = new wxSpinCtrl(this, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
+                              wxSP_ARROW_KEYS, minimum, maximum, initial);
+        row->Add(spin, 0, flags, 5);
+        row->Add(new wxStaticText(this, unit_id, _("% of data viewed in graph")), 0, flags, 5);
+    };
+    percent_row(_("Threshold"), m_threshold, ID_THRESHOLD, 1, 99, 60, ID_THRESHOLD_UNIT);
+    percent_row(_("Tolerance"), m_tolerance, ID_TOLERANCE, 0, 100, 1, ID_TOLERANCE_UNIT);
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
+}
+
+void COnlineOSBSetupDlg::SetupDialogParameters(CPlxDocument* document, int index)
+{
+    m_document = document;
+    m_calculations_list->Clear();
+    if (!document)
+        return;
+    std::map<int, wxString> titles;
+    document->GetChTitlesMap(titles);
+    const CZvoOnlineCalcData& record = document->m_data_module.GetOnlineData(index);
+    const std::vector<wxString> catalog(std::begin(Online_OSB_Long_Labels), std::end(Online_OSB_Long_Labels));
+    COnlineSetupLists::FillOutputs(*m_calculations_list, catalog, NUM_OUTPUTS, record.m_values_used, -1);
+
+    for (wxComboBox* box : {m_co2_channel, m_spo2_channel, m_pulse_channel})
+        box->Clear();
+    const bool stored = record.m_channels.size() >= 3;
+    const int co2 = stored ? record.m_channels[1] : 1;
+    const int spo2 = stored ? record.m_channels[2] : 2;
+    const int pulse = stored ? record.m_channels[0] : 3;
+    int position = 0;
+    for (const auto& [mapped, title] : titles) {
+        const std::pair<wxComboBox*, int> wanted[] = {
+            {m_co2_channel, co2}, {m_spo2_channel, spo2}, {m_pulse_channel, pulse}};
+        for (const auto& [box, channel] : wanted) {
+            const int item = box->Append(title, FnSetupChannelData(mapped));
+            if (position == 0 || mapped == channel)
+                box->SetSelection(item);
+        }
+        ++position;
+    }
+    m_redirect_combo->SetSelection(COnlineSetupLists::ExportModePosition(record.m_export_mode));
+    m_export_file_text->ChangeValue(record.m_export_file);
+    if (record.m_params.size() >= NUM_PARAMS) {
+        m_threshold->SetValue(COnlineSetupLists::StoredWhole(record.m_params[1], *m_threshold));
+        m_tolerance->SetValue(COnlineSetupLists::StoredWhole(record.m_params[2], *m_tolerance));
+    }
+    m_average_minutes->SetValue(std::clamp<int32_t>(record.m_average, 1, 1000));
+}
+
+bool COnlineOSBSetupDlg::Validate()
+{
+    return COnlineSetupLists::ExportFileChosen(*m_redirect_combo, *m_export_file_text, this) && CZvoDialog::Validate();
+}
+
+void COnlineOSBSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record)
+{
+    if (!record)
+        return;
+    const int pulse = COnlineSetupLists::SelectedChannel(*m_pulse_channel);
+    const int co2 = COnlineSetupLists::SelectedChannel(*m_co2_channel);
+    record->m_channels = {pulse, co2, COnlineSetupLists::SelectedChannel(*m_spo2_channel)};
+    record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
+    record->m_export_mode = std::max(m_redirect_combo->GetSelection(), 0);
+    record->m_export_file = m_export_file_text->GetValue();
+    record->m_params.resize(NUM_PARAMS, 0.0);
+    record->m_params[1] = m_threshold->GetValue();
+    record->m_params[2] = m_tolerance->GetValue();
+    CAcquisitionSettings* settings = m_document ? &m_document->m_data_module.GetAcquisitionSettings() : nullptr;
+    record->m_units1 = settings ? settings->GetChannelUnitsSettings(pulse) : nullptr;
+    record->m_units2 = settings ? settings->GetChannelUnitsSettings(co2) : nullptr;
+    record->m_type = m_online_index;
+    record->m_average = m_average_minutes->GetValue();
+}
+
+void COnlineOSBSetupDlg::OnRedirectComboboxSelected(wxCommandEvent& event)
+{
+    if (m_redirect_combo->GetSelection() == COnlineSetupLists::EXPORT_TO_FILE)
+        OnExportFileButtonClick(event);
+}
+
+void COnlineOSBSetupDlg::OnExportFileButtonClick(wxCommandEvent&)
+{
+    const wxString chosen = COnlineSetupLists::ChooseExportFile(this, _("Online OSB Data"));
+    if (!chosen.empty())
+        m_export_file_text->ChangeValue(chosen);
+}
+
+void COnlineOSBSetupDlg::OnOSBChannelComboboxSelected(wxCommandEvent&)
+{
+    OnChChanged();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(COnlineOSBSetupDlg, CZvoDialog)
+    EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlineOSBSetupDlg::OnRedirectComboboxSelected)
+    EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlineOSBSetupDlg::OnExportFileButtonClick)
+    EVT_COMBOBOX(ID_CO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
+    EVT_COMBOBOX(ID_SPO2_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
+    EVT_COMBOBOX(ID_PULSE_CHANNEL, COnlineOSBSetupDlg::OnOSBChannelComboboxSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on

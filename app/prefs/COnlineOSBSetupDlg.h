@@ -1,0 +1,79 @@
+// Set-up of the online vital-signs calculation.
+#pragma once
+
+#include "CZvoDialog.h"
+
+#include <wx/translation.h>
+
+class CPlxDocument;
+class CZvoOnlineCalcData;
+class wxComboBox;
+class wxListBox;
+class wxSpinCtrl;
+class wxStaticText;
+class wxTextCtrl;
+
+// The CO2, SpO2 and pulse channels, the ten outputs, the minutes per value row, where each
+// new row goes, and the detection threshold and tolerance in percent of a channel's
+// display range. Fills from the data module's record 12 and writes the record it is handed
+// (the caller's copy). OK is refused for "Export to File" without a file.
+class COnlineOSBSetupDlg : public CZvoDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(COnlineOSBSetupDlg);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    enum
+    {
+        ID_DIALOG = 10000,
+        ID_CO2_CHANNEL = 10002,
+        ID_SPO2_CHANNEL = 10003,
+        ID_PULSE_CHANNEL = 10004,
+        ID_AVERAGE_MINUTES = 10005,
+        ID_CALCULATIONS_LIST = 10006,
+        ID_REDIRECT_COMBOBOX = 10007,
+        ID_EXPORT_FILE_TEXT = 10008,
+        ID_EXPORT_FILE_BUTTON = 10009,
+        ID_THRESHOLD = 10010,
+        ID_THRESHOLD_UNIT = 10011,
+        ID_TOLERANCE = 10012,
+        ID_TOLERANCE_UNIT = 10013,
+    };
+    static constexpr long SYMBOL_STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    static constexpr int NUM_OUTPUTS = 10;
+
+    COnlineOSBSetupDlg() = default;
+    COnlineOSBSetupDlg(wxWindow* parent, wxWindowID id = ID_DIALOG,
+                       const wxString& caption = _("Online Calculation Setup"), const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxSize(400, 300), long style = SYMBOL_STYLE);
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& caption = _("Online Calculation Setup"),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                long style = SYMBOL_STYLE);
+    void CreateControls() override;
+
+    void SetupDialogParameters(CPlxDocument* document, int index);
+    void GetDataFromDialog(CZvoOnlineCalcData* record);
+    bool Validate() override;
+    // Nothing depends on the channel choice until OK.
+    void OnChChanged() {}
+
+    void OnRedirectComboboxSelected(wxCommandEvent& event);
+    void OnExportFileButtonClick(wxCommandEvent& event);
+    void OnOSBChannelComboboxSelected(wxCommandEvent& event);
+
+    wxStaticText* m_co2_label = nullptr;
+    wxComboBox* m_co2_channel = nullptr;
+    wxStaticText* m_spo2_label = nullptr;
+    wxComboBox* m_spo2_channel = nullptr;
+    wxStaticText* m_pulse_label = nullptr;
+    wxComboBox* m_pulse_channel = nullptr;
+    wxListBox* m_calculations_list = nullptr;
+    wxSpinCtrl* m_average_minutes = nullptr;
+    wxComboBox* m_redirect_combo = nullptr;
+    wxTextCtrl* m_export_file_text = nullptr;
+    wxSpinCtrl* m_threshold = nullptr;
+    wxSpinCtrl* m_tolerance = nullptr;
+    int32_t m_online_index = 12;
+    CPlxDocument* m_document = nullptr;
+};

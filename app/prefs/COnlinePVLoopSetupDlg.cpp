@@ -1,0 +1,289 @@
+#include "COnlinePVLoopSetupDlg.h"
+
+#include "CAcquisitionSettings.h"
+#include "CCompChannelSettings.h"
+#include "CMainFrame.h"
+#include "COnlineAveraging.h"
+#include "COnlineThresholdCursor.h"
+#include "COnlineThresholdPreview.h"
+#include "CPlxDocument.h"
+#include "CZvoBaseChart.h"
+#include "CZvoOnlineCalcData.h"
+#include "FnSetupChannelData.h"
+#include "COnlineSetupLists.h"
+
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(COnlinePVLoopSetupDlg, CZvoDialog);
+
+namespace {
+
+constexpr int MAX_COUNT = 10000;
+
+} // namespace
+
+COnlinePVLoopSetupDlg::COnlinePVLoopSetupDlg() = default;
+
+COnlinePVLoopSetupDlg::COnlinePVLoopSetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                             const wxPoint& pos, const wxSize& size, long style)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+COnlinePVLoopSetupDlg::~COnlinePVLoopSetupDlg() = default;
+
+bool COnlinePVLoopSetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                   const wxSize& size, long style)
+{
+    if (!CreateUnfitted(parent, id, caption, pos, size, style))
+        return false;
+    SetMinSize(wxSize(600, 600));
+    Centre(wxBOTH);
+    return true;
+}
+
+void COnlinePVLoopSetupDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* upper = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(upper, 0, wxEXPAND | wxALL, 5);
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    upper->Add(left, 0, wxALIGN_TOP | wxALL, 5);
+    auto* channels = new wxFlexGridSizer(0, 2, 0, 0);
+    left->Add(channels, 0, wxALL, 0);
+    channels->Add(new wxStaticText(this, wxID_STATIC, _("Pressure Channel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_pressure_channel = new wxComboBox(this, ID_PV_P_COMBOBOX, wxString(), wxDefaultPosition, wxSize(160, -1), 0,
+                                        nullptr, wxCB_READONLY);
+    channels->Add(m_pressure_channel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_volume_label = new wxStaticText(this, wxID_STATIC, _("Volume Channel"));
+    channels->Add(m_volume_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_volume_channel = new wxComboBox(this, ID_PV_V_COMBOBOX, wxString(), wxDefaultPosition, wxSize(160, -1), 0,
+                                      nullptr, wxCB_READONLY);
+    channels->Add(m_volume_channel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* average = new wxStaticBoxSizer(wxHORIZONTAL, this, _("Average"));
+    left->Add(average, 0, wxEXPAND | wxALL, 5);
+    const wxString modes[] = {_("Cycles"), _("Time")};
+    m_average_mode = new wxChoice(this, ID_PV_AVERAGE_CHOICE, wxDefaultPosition, wxDefaultSize, 2, modes);
+    m_average_mode->SetSelection(0);
+    average->Add(m_average_mode, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_average_count = new wxSpinCtrl(this, ID_PV_AVERAGE_COUNT, wxT("1"), wxDefaultPosition, wxDefaultSize,
+                                     wxSP_ARROW_KEYS, 1, MAX_COUNT, 1);
+    average->Add(m_average_count, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_minutes_label = new wxStaticText(this, ID_PV_MINUTES_LABEL, _("min"));
+    average->Add(m_minutes_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_average_seconds =
+        new wxSpinCtrl(this, ID_PV_SECONDS, wxT("10"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 60, 10);
+    average->Add(m_average_seconds, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_seconds_label = new wxStaticText(this, ID_PV_SECONDS_LABEL, _("sec"));
+    average->Add(m_seconds_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
+    upper->Add(calculations, 1, wxEXPAND | wxALL, 5);
+    m_calculations_list =
+        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_EXTENDED);
+    calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
+
+    auto* export_row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(export_row, 0, wxEXPAND | wxALL, 5);
+    m_redirect_combo = COnlineSetupLists::CreateExportModeBox(this, ID_REDIRECT_COMBOBOX);
+    export_row->Add(m_redirect_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_export_file_text = new wxTextCtrl(this, ID_EXPORT_FILE_TEXT, wxString());
+    export_row->Add(m_export_file_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    export_row->Add(new wxButton(this, ID_EXPORT_FILE_BUTTON, _("Browse")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
+    m_percent_radio = m_preview->m_percent_radio;
+    m_absolute_radio = m_preview->m_absolute_radio;
+    m_chart = m_preview->m_chart;
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
+}
+
+void COnlinePVLoopSetupDlg::SetupDialogParameters(CPlxDocument* document, int online_index)
+{
+    m_document = document;
+    m_calculations_list->Clear();
+    std::map<int, wxString> titles;
+    if (document)
+        document->GetChTitlesMap(titles);
+    m_online_index = online_index;
+    if (!document)
+        return;
+    const CZvoOnlineCalcData& record = document->m_data_module.GetOnlineData(online_index);
+    m_pressure_channel->Clear();
+    m_volume_channel->Clear();
+    if (!IsBloodPressure()) {
+        COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_PVLOOP_Long_Labels,
+                                       NUM_PVLOOP_OUTPUTS, record.m_values_used, -1);
+        const int pressure = record.m_channels.size() >= 2 ? record.m_channels[0] : 0;
+        const int volume = record.m_channels.size() >= 2 ? record.m_channels[1] : 0;
+        for (const auto& [mapped, title] : titles) {
+            const int p = m_pressure_channel->Append(title, FnSetupChannelData(mapped));
+            const int v = m_volume_channel->Append(title, FnSetupChannelData(mapped));
+            if (mapped == pressure)
+                m_pressure_channel->SetSelection(p);
+            if (mapped == volume)
+                m_volume_channel->SetSelection(v);
+        }
+        if (m_volume_channel->GetSelection() == wxNOT_FOUND && m_volume_channel->GetCount() > 0)
+            m_volume_channel->SetSelection(m_volume_channel->GetCount() >= 2 ? 1 : 0);
+    } else {
+        m_volume_label->Hide();
+        m_volume_channel->Hide();
+        COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_BP_Long_Labels, NUM_BP_OUTPUTS,
+                                       record.m_values_used, NUM_BP_OUTPUTS);
+        const int pressure = record.m_channels.empty() ? 0 : record.m_channels[0];
+        for (const auto& [mapped, title] : titles) {
+            const int p = m_pressure_channel->Append(title, FnSetupChannelData(mapped));
+            if (mapped == pressure)
+                m_pressure_channel->SetSelection(p);
+        }
+    }
+    if (m_pressure_channel->GetSelection() == wxNOT_FOUND && m_pressure_channel->GetCount() > 0)
+        m_pressure_channel->SetSelection(0);
+
+    m_redirect_combo->SetSelection(COnlineSetupLists::ExportModePosition(record.m_export_mode));
+    m_export_path = record.m_export_file;
+    m_export_file_text->ChangeValue(m_export_path);
+
+    OnChChanged();
+    if (record.m_params.size() >= 3) {
+        const bool percent = record.m_params[0] != 0;
+        m_percent_radio->SetValue(percent);
+        m_absolute_radio->SetValue(!percent);
+        m_preview->PlaceCursors(record.m_params, COnlineThresholdCursor::EDGE_CLAMP);
+    }
+
+    m_average_mode->Show();
+    m_average_count->Show();
+    const COnlineAveraging averaging = COnlineAveraging::FromStored(record.m_average);
+    m_average_mode->SetSelection(averaging.cycles ? 0 : 1);
+    ShowAveraging(averaging.cycles);
+    m_average_count->SetValue(averaging.count);
+    if (!averaging.cycles)
+        m_average_seconds->SetValue(averaging.seconds);
+    Layout();
+    m_calculations_list->Refresh();
+    Refresh();
+}
+
+// "Cycles" counts at least one cycle; "Time" shows its minutes and seconds.
+void COnlinePVLoopSetupDlg::ShowAveraging(bool cycles)
+{
+    m_average_count->SetRange(cycles ? 1 : 0, MAX_COUNT);
+    m_minutes_label->Show(!cycles);
+    m_average_seconds->Show(!cycles);
+    m_seconds_label->Show(!cycles);
+}
+
+void COnlinePVLoopSetupDlg::OnChChanged()
+{
+    if (m_pressure_channel->GetCount() == 0)
+        return;
+    const int item = m_pressure_channel->GetSelection();
+    m_preview->Fill(m_document, FnSetupChannelOf(m_pressure_channel, item == wxNOT_FOUND ? 0 : item));
+}
+
+bool COnlinePVLoopSetupDlg::Validate()
+{
+    COnlineAveraging averaging;
+    averaging.cycles = m_average_mode->GetSelection() == 0;
+    averaging.count = m_average_count->GetValue();
+    averaging.seconds = m_average_seconds->GetValue();
+    if (!averaging.IsValid()) {
+        wxMessageBox(_("Please set an averaging time of at least one second."), _("Message"), wxOK | wxICON_WARNING,
+                     this);
+        return false;
+    }
+    if (!COnlineSetupLists::ExportFileChosen(*m_redirect_combo, *m_export_file_text, this))
+        return false;
+    return CZvoDialog::Validate();
+}
+
+void COnlinePVLoopSetupDlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChannelSettings* settings)
+{
+    if (!record)
+        return;
+    const int pressure = COnlineSetupLists::SelectedChannel(*m_pressure_channel);
+    const int volume = IsBloodPressure() ? 0 : COnlineSetupLists::SelectedChannel(*m_volume_channel);
+    record->m_channels.clear();
+    record->m_channels.push_back(pressure);
+    if (!IsBloodPressure())
+        record->m_channels.push_back(volume);
+    record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
+    record->m_export_mode = m_redirect_combo->GetSelection() == wxNOT_FOUND ? 0 : m_redirect_combo->GetSelection();
+    m_export_path = m_export_file_text->GetValue();
+    record->m_export_file = m_export_path;
+    record->m_params.resize(3, 0.0);
+    record->m_units1 =
+        m_document ? m_document->m_data_module.GetAcquisitionSettings().GetChannelUnitsSettings(pressure) : nullptr;
+    record->m_type = m_online_index;
+    m_preview->ReadThresholds(m_percent_radio->GetValue(), record->m_params);
+    COnlineAveraging averaging;
+    averaging.cycles = m_average_mode->GetSelection() == 0;
+    averaging.count = m_average_count->GetValue();
+    averaging.seconds = m_average_seconds->GetValue();
+    record->m_average = averaging.ToStored();
+    if (!settings)
+        return;
+    settings->m_source_channels[0] = pressure;
+    settings->m_source_channels[1] = volume;
+    settings->m_parameters[1] = record->m_average;
+    for (size_t i = 0; i < 3; ++i)
+        settings->m_parameters[i + 2] = record->m_params[i];
+}
+
+void COnlinePVLoopSetupDlg::OnPvPComboboxSelected(wxCommandEvent&)
+{
+    OnChChanged();
+}
+
+void COnlinePVLoopSetupDlg::OnPvVComboboxSelected(wxCommandEvent&) {}
+
+void COnlinePVLoopSetupDlg::OnPvAverageChoice1Selected(wxCommandEvent&)
+{
+    ShowAveraging(m_average_mode->GetSelection() == 0);
+    Layout();
+    m_calculations_list->Refresh();
+    Refresh();
+}
+
+void COnlinePVLoopSetupDlg::OnRedirectComboboxSelected(wxCommandEvent& event)
+{
+    if (m_redirect_combo->GetSelection() == COnlineSetupLists::EXPORT_TO_FILE)
+        OnExportFileButtonClick(event);
+}
+
+void COnlinePVLoopSetupDlg::OnExportFileButtonClick(wxCommandEvent&)
+{
+    const wxString chosen =
+        COnlineSetupLists::ChooseExportFile(this, IsBloodPressure() ? _("Online BP Data") : _("Online PVLoop Data"));
+    if (chosen.empty())
+        return;
+    m_export_path = chosen;
+    m_export_file_text->ChangeValue(m_export_path);
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(COnlinePVLoopSetupDlg, CZvoDialog)
+    EVT_COMBOBOX(ID_PV_P_COMBOBOX, COnlinePVLoopSetupDlg::OnPvPComboboxSelected)
+    EVT_COMBOBOX(ID_PV_V_COMBOBOX, COnlinePVLoopSetupDlg::OnPvVComboboxSelected)
+    EVT_CHOICE(ID_PV_AVERAGE_CHOICE, COnlinePVLoopSetupDlg::OnPvAverageChoice1Selected)
+    EVT_COMBOBOX(ID_REDIRECT_COMBOBOX, COnlinePVLoopSetupDlg::OnRedirectComboboxSelected)
+    EVT_BUTTON(ID_EXPORT_FILE_BUTTON, COnlinePVLoopSetupDlg::OnExportFileButtonClick)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -1,0 +1,85 @@
+#include "COnlineSetupLists.h"
+
+#include "CMainFrame.h"
+#include "FnSetupChannelData.h"
+
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+wxComboBox* COnlineSetupLists::CreateExportModeBox(wxWindow* parent, int id)
+{
+    const wxString modes[] = {_("No Export"), _("Export to Journal"), _("Export to File")};
+    auto* box = new wxComboBox(parent, id, modes[0], wxDefaultPosition, wxDefaultSize, 3, modes, wxCB_READONLY);
+    box->SetSelection(0);
+    return box;
+}
+
+int COnlineSetupLists::ExportModePosition(int32_t mode)
+{
+    return std::clamp<int32_t>(mode, 0, EXPORT_TO_FILE);
+}
+
+bool COnlineSetupLists::ExportFileChosen(const wxComboBox& mode, const wxTextCtrl& path, wxWindow* parent)
+{
+    if (mode.GetSelection() != EXPORT_TO_FILE || !path.GetValue().Strip(wxString::both).empty())
+        return true;
+    wxMessageBox(_("Please choose the file that the new rows are exported to."), _("Message"), wxOK | wxICON_WARNING,
+                 parent);
+    return false;
+}
+
+wxString COnlineSetupLists::ChooseExportFile(wxWindow* parent, const wxString& default_name)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Choose a file");
+    request.file_name = default_name;
+    request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(parent, request);
+    if (answer.result != wxID_OK)
+        return wxString();
+    return answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+}
+
+void COnlineSetupLists::FillOutputs(wxListBox& list, const std::vector<wxString>& catalog, int count,
+                                    const std::vector<int32_t>& selected, int limit)
+{
+    const int offered = std::min<int>(count, static_cast<int>(catalog.size()));
+    for (int i = 0; i < offered; ++i)
+        list.Append(wxGetTranslation(catalog[static_cast<size_t>(i)]));
+    const size_t applied = limit < 0 ? selected.size() : std::min(selected.size(), static_cast<size_t>(limit));
+    for (size_t k = 0; k < applied; ++k) {
+        if (selected[k] >= 0 && selected[k] < offered)
+            list.SetSelection(selected[k]);
+    }
+}
+
+std::vector<int32_t> COnlineSetupLists::SelectedOutputs(const wxListBox& list)
+{
+    std::vector<int32_t> outputs;
+    for (unsigned i = 0; i < list.GetCount(); ++i) {
+        if (list.IsSelected(static_cast<int>(i)))
+            outputs.push_back(static_cast<int32_t>(i));
+    }
+    return outputs;
+}
+
+int COnlineSetupLists::SelectedChannel(const wxComboBox& box)
+{
+    const int item = box.GetSelection();
+    return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(&box, item);
+}
+
+int COnlineSetupLists::StoredWhole(double stored, const wxSpinCtrl& spin)
+{
+    if (std::isnan(stored))
+        return spin.GetMin();
+    return static_cast<int>(std::trunc(std::clamp(stored, double(spin.GetMin()), double(spin.GetMax()))));
+}

@@ -1,0 +1,47 @@
+// What the online set-up dialogs share: the export choice and the outputs list.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+class wxComboBox;
+class wxListBox;
+class wxSpinCtrl;
+class wxTextCtrl;
+class wxWindow;
+
+class COnlineSetupLists
+{
+public:
+    COnlineSetupLists() = delete;
+
+    static constexpr int EXPORT_TO_FILE = 2;
+
+    // The read-only box of "No Export", "Export to Journal" and "Export to File", the first
+    // selected.
+    static wxComboBox* CreateExportModeBox(wxWindow* parent, int id);
+    // The box position of a stored export mode; a mode of 2 or more writes the file.
+    static int ExportModePosition(int32_t mode);
+    // False, after telling the user, when "Export to File" is chosen and no file is named:
+    // every row would then be lost.
+    static bool ExportFileChosen(const wxComboBox& mode, const wxTextCtrl& path, wxWindow* parent);
+    // The save-file chooser of the export file: its path, or empty when cancelled.
+    static wxString ChooseExportFile(wxWindow* parent, const wxString& default_name);
+
+    // The first `count` labels of the catalog, translated, with the stored outputs selected
+    // (the first `limit` of them when limit is not negative; outputs outside the list are
+    // ignored).
+    static void FillOutputs(wxListBox& list, const std::vector<wxString>& catalog, int count,
+                            const std::vector<int32_t>& selected, int limit);
+    // The mapped channel index the selected entry of a channel box carries; 0 without a
+    // selection.
+    static int SelectedChannel(const wxComboBox& box);
+    // A stored whole number as an integer field shows it: held to the field's range, any
+    // fraction dropped; the minimum for a value that is not a number.
+    static int StoredWhole(double stored, const wxSpinCtrl& spin);
+
+    // The selected positions in ascending order.
+    static std::vector<int32_t> SelectedOutputs(const wxListBox& list);
+};

@@ -1,0 +1,239 @@
+#include "ConlineMBsetupdlg.h"
+
+#include "CAcquisitionSettings.h"
+#include "CCompChannelSettings.h"
+#include "CMetabolicChannelRoles.h"
+#include "COnlineSetupLists.h"
+#include "COnlineThresholdPreview.h"
+#include "CPlxDocument.h"
+#include "CShownSpinCtrlDouble.h"
+#include "CZvoBaseChart.h"
+#include "CZvoOnlineCalcData.h"
+#include "FnSetupChannelData.h"
+
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ConlineMBsetupdlg, CZvoDialog);
+
+namespace {
+
+constexpr int MAX_WHOLE = 10000;
+
+} // namespace
+
+ConlineMBsetupdlg::ConlineMBsetupdlg() = default;
+
+ConlineMBsetupdlg::ConlineMBsetupdlg(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                     const wxSize& size, long style)
+{
+    Create(parent, id, caption, pos, size, style);
+}
+
+ConlineMBsetupdlg::~ConlineMBsetupdlg() = default;
+
+bool ConlineMBsetupdlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
+void ConlineMBsetupdlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* upper = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(upper, 0, wxEXPAND | wxALL, 5);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    upper->Add(left, 0, wxALIGN_TOP | wxALL, 5);
+    const int flags = wxALIGN_CENTER_VERTICAL | wxALL;
+
+    auto* channels = new wxFlexGridSizer(0, 2, 0, 0);
+    left->Add(channels, 0, wxALL, 0);
+    const auto channel_row = [&](const wxString& text, wxComboBox*& box, int id) {
+        channels->Add(new wxStaticText(this, wxID_STATIC, text), 0, flags, 5);
+        box = new wxComboBox(this, id, wxString(), wxDefaultPosition, wxSize(140, -1), 0, nullptr, wxCB_READONLY);
+        channels->Add(box, 0, flags, 5);
+    };
+    channel_row(_("CO2 Channel"), m_co2_channel, ID_CO2_COMBOBOX);
+    channel_row(_("O2 Channel"), m_o2_channel, ID_O2_COMBOBOX);
+    channel_row(_("Volume Channel"), m_volume_channel, ID_VOL_COMBOBOX);
+
+    auto* numbers = new wxFlexGridSizer(0, 3, 0, 0);
+    left->Add(numbers, 0, wxALL, 0);
+    const auto label = [&](const wxString& text) {
+        auto* item = new wxStaticText(this, wxID_STATIC, text);
+        numbers->Add(item, 0, flags, 5);
+        return item;
+    };
+    label(_("Average"));
+    m_average = new wxSpinCtrl(this, ID_AVERAGE, wxT("10"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
+                               MAX_WHOLE, 10);
+    numbers->Add(m_average, 0, flags, 5);
+    m_average_unit = label(_("cycles."));
+    label(_("Weight"));
+    m_weight = new wxSpinCtrl(this, ID_WEIGHT, wxT("100"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1,
+                              MAX_WHOLE, 100);
+    numbers->Add(m_weight, 0, flags, 5);
+    label(_("Kg"));
+    label(_("O2 Conc. in Inhaled Air"));
+    m_inhaled_o2 = new CShownSpinCtrlDouble(this, ID_INHALED_O2, wxT("21"), wxDefaultSize, 1, 100, 21, 1, 0);
+    numbers->Add(m_inhaled_o2, 0, flags, 5);
+    label(_("%"));
+    label(_("CO2 Conc. in Inhaled Air"));
+    m_inhaled_co2 = new CShownSpinCtrlDouble(this, ID_INHALED_CO2, wxT("0.04"), wxDefaultSize, 0, 100, 0.04, 1, 2);
+    numbers->Add(m_inhaled_co2, 0, flags, 5);
+    label(_("%"));
+
+    auto* calculations = new wxStaticBoxSizer(wxVERTICAL, this, _("Calculations"));
+    upper->Add(calculations, 1, wxEXPAND | wxALL, 5);
+    m_calculations_list =
+        new wxListBox(this, ID_CALCULATIONS_LIST, wxDefaultPosition, wxSize(-1, 200), 0, nullptr, wxLB_EXTENDED);
+    calculations->Add(m_calculations_list, 1, wxEXPAND | wxALL, 5);
+
+    m_preview = COnlineThresholdPreview::Create(this, top, ID_PERCENT_RADIO, ID_ABSOLUTE_RADIO, ID_PREVIEW_CHART);
+    m_percent_radio = m_preview->m_percent_radio;
+    m_absolute_radio = m_preview->m_absolute_radio;
+    m_chart = m_preview->m_chart;
+    m_hint = m_preview->m_hint;
+    AddOkCancelRow(top, wxALIGN_RIGHT | wxALL);
+}
+
+void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online_index)
+{
+    m_online_index = online_index;
+    m_document = document;
+    m_calculations_list->Clear();
+    if (!document)
+        return;
+    std::map<int, wxString> titles;
+    document->GetChTitlesMap(titles);
+    CMetabolicChannelRoles roles = CMetabolicChannelRoles::FromTitles(titles);
+    const CZvoOnlineCalcData& record = document->m_data_module.GetOnlineData(IsBreathByBreath() ? 10 : 11);
+    const std::vector<double>& params = record.m_params;
+    if (record.m_channels.size() >= 3) {
+        roles.m_o2 = record.m_channels[0];
+        roles.m_co2 = record.m_channels[1];
+        roles.m_volume = record.m_channels[2];
+    }
+    if (IsBreathByBreath()) {
+        m_average_unit->SetLabel(_("cycles"));
+        COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MB_Long_Labels, NUM_MB_OUTPUTS,
+                                       record.m_values_used, -1);
+        if (params.size() >= NUM_MB_PARAMS) {
+            m_inhaled_o2->SetShownValue(params[3]);
+            m_inhaled_co2->SetShownValue(params[4]);
+            m_weight->SetValue(COnlineSetupLists::StoredWhole(params[5], *m_weight));
+            m_average->SetValue(COnlineSetupLists::StoredWhole(params[6], *m_average));
+        }
+    } else {
+        for (wxWindow* window : {static_cast<wxWindow*>(m_percent_radio), static_cast<wxWindow*>(m_absolute_radio),
+                                 static_cast<wxWindow*>(m_hint), static_cast<wxWindow*>(m_chart)})
+            window->Hide();
+        m_average_unit->SetLabel(_("seconds"));
+        COnlineSetupLists::FillOutputs(*m_calculations_list, CZvoOnlineCalcData::Online_MC_Long_Labels, NUM_MC_OUTPUTS,
+                                       record.m_values_used, -1);
+        if (params.size() >= NUM_MC_PARAMS) {
+            m_inhaled_o2->SetShownValue(params[1]);
+            m_inhaled_co2->SetShownValue(params[2]);
+            m_weight->SetValue(COnlineSetupLists::StoredWhole(params[3], *m_weight));
+            m_average->SetValue(COnlineSetupLists::StoredWhole(params[0], *m_average));
+        }
+    }
+    const std::pair<wxComboBox*, int> boxes[] = {
+        {m_co2_channel, roles.m_co2}, {m_o2_channel, roles.m_o2}, {m_volume_channel, roles.m_volume}};
+    for (const auto& [box, channel] : boxes)
+        box->Clear();
+    for (const auto& [mapped, title] : titles) {
+        for (const auto& [box, channel] : boxes) {
+            const int item = box->Append(title, FnSetupChannelData(mapped));
+            if (mapped == channel)
+                box->SetSelection(item);
+        }
+    }
+    FitToSizer();
+    OnChChanged();
+    if (IsBreathByBreath() && params.size() >= NUM_MB_PARAMS) {
+        const bool percent = params[0] != 0;
+        m_percent_radio->SetValue(percent);
+        m_absolute_radio->SetValue(!percent);
+        m_preview->PlaceCursors(params, 0);
+    }
+}
+
+void ConlineMBsetupdlg::OnChChanged()
+{
+    const int item = m_co2_channel->GetSelection();
+    if (item == wxNOT_FOUND)
+        return;
+    m_preview->Fill(m_document, FnSetupChannelOf(m_co2_channel, item));
+}
+
+void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChannelSettings* settings)
+{
+    if (!record)
+        return;
+    const int co2 = COnlineSetupLists::SelectedChannel(*m_co2_channel);
+    const int o2 = COnlineSetupLists::SelectedChannel(*m_o2_channel);
+    const int volume = COnlineSetupLists::SelectedChannel(*m_volume_channel);
+    // The mixing chamber keeps the further channels its subject set-up chose after the three.
+    if (IsBreathByBreath() || record->m_channels.size() < 3)
+        record->m_channels.assign(3, 0);
+    record->m_channels[0] = o2;
+    record->m_channels[1] = co2;
+    record->m_channels[2] = volume;
+    record->m_values_used = COnlineSetupLists::SelectedOutputs(*m_calculations_list);
+    record->m_widths.resize(m_calculations_list->GetCount(), NEW_WIDTH);
+    record->m_export_mode = 0;
+    record->m_units1 =
+        m_document ? m_document->m_data_module.GetAcquisitionSettings().GetChannelUnitsSettings(co2) : nullptr;
+    std::vector<double>& params = record->m_params;
+    if (IsBreathByBreath()) {
+        params.resize(NUM_MB_PARAMS, 0.0);
+        record->m_type = 10;
+        m_preview->ReadThresholds(m_percent_radio->GetValue(), params);
+        params[3] = m_inhaled_o2->ShownValue();
+        params[4] = m_inhaled_co2->ShownValue();
+        params[5] = m_weight->GetValue();
+        params[6] = m_average->GetValue();
+    } else {
+        params.resize(NUM_MC_PARAMS, 0.0);
+        record->m_type = 11;
+        params[1] = m_inhaled_o2->ShownValue();
+        params[2] = m_inhaled_co2->ShownValue();
+        params[3] = m_weight->GetValue();
+        params[0] = m_average->GetValue();
+    }
+    if (!settings)
+        return;
+    settings->m_source_channels[0] = co2;
+    settings->m_source_channels[1] = o2;
+    settings->m_source_channels[2] = volume;
+    settings->m_extra_parameters = params;
+}
+
+void ConlineMBsetupdlg::OnCO2ComboboxSelected(wxCommandEvent&)
+{
+    OnChChanged();
+}
+
+void ConlineMBsetupdlg::OnO2ComboboxSelected(wxCommandEvent&) {}
+
+void ConlineMBsetupdlg::OnVolComboboxSelected(wxCommandEvent&) {}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, CZvoDialog)
+    EVT_COMBOBOX(ID_CO2_COMBOBOX, ConlineMBsetupdlg::OnCO2ComboboxSelected)
+    EVT_COMBOBOX(ID_O2_COMBOBOX, ConlineMBsetupdlg::OnO2ComboboxSelected)
+    EVT_COMBOBOX(ID_VOL_COMBOBOX, ConlineMBsetupdlg::OnVolComboboxSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on
