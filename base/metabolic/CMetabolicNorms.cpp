@@ -1,8 +1,7 @@
 #include "CMetabolicNorms.h"
 
-const wxChar* const CMetabolicNorms::HEADINGS[NUM_CELLS] = {wxT("Age"),  wxT("Very Poor"), wxT("Poor"), wxT("Fair"),
-                                                          wxT("Good"), wxT("Excellent"), wxT("Superior")};
-
+const wxChar* const CMetabolicNorms::HEADINGS[NUM_CELLS] = {wxT("Age"),  wxT("Very Poor"), wxT("Poor"),    wxT("Fair"),
+                                                            wxT("Good"), wxT("Excellent"), wxT("Superior")};
 
 const CMetabolicNorms::Row CMetabolicNorms::FEMALE[NUM_BANDS] = {
     {{wxT("13-19"), wxT("<25.0"), wxT("25.0 - 30.9"), wxT("31.0 - 34.9"), wxT("35.0 - 38.9"), wxT("39.0 - 41.9"),
@@ -33,4 +32,3 @@ const CMetabolicNorms::Row CMetabolicNorms::MALE[NUM_BANDS] = {
     {{wxT("60+"), wxT("<20.5"), wxT("20.5 - 26.0"), wxT("26.1 - 32.2"), wxT("32.3 - 36.4"), wxT("36.5 - 44.2"),
       wxT(">44.2")}},
 };
-

@@ -69,8 +69,8 @@ wxString CMetabolicReportPage::TagLogo(const wxString& path)
 wxString CMetabolicReportPage::TagGraphPanel(const wxString& heading, const wxString& image)
 {
     return wxT("<div class='panel panel-primary'>\n<div class='panel-heading'><h3 class='panel-title'>") +
-           CMetabolicSummaryHtml::Escape(heading) + wxT("</h3></div>\n<img  src='") + CMetabolicSummaryHtml::Escape(image) +
-           wxT("'></div><br>\n");
+           CMetabolicSummaryHtml::Escape(heading) + wxT("</h3></div>\n<img  src='") +
+           CMetabolicSummaryHtml::Escape(image) + wxT("'></div><br>\n");
 }
 
 wxString CMetabolicReportPage::SectionPageHead()

@@ -138,31 +138,39 @@ void CMetabolicResultsTable::WriteTable(const CMetabolicResultsInputs& in)
     if (in.earlier_tests)
         for (const CSubjectTimedData& test : *in.earlier_tests)
             m_html += test.m_start_time.FormatISODate() + wxT("</th><th>");
-    m_html += (in.test_start.IsValid() ? in.test_start.FormatISODate() : wxString()) + wxT("</th><th>Units</th></tr>\n");
+    m_html +=
+        (in.test_start.IsValid() ? in.test_start.FormatISODate() : wxString()) + wxT("</th><th>Units</th></tr>\n");
 
     const wxChar* const DECIMAL = wxT("%.1f</td><td>");
     const wxChar* const WHOLE = wxT("%d</td><td>");
     const wxChar* const VOLUME = wxT("%.1f </td><td>ml/kg/min</td></tr>\n");
     const wxChar* const BEATS = wxT("%d </td><td>beats per min</td></tr>\n");
     using T = const CSubjectTimedData&;
-    m_html += TableRow(in, wxT("<tr><td>Maximum Heartrate</td><td>"), WHOLE, [](T t) { return int(t.m_max_hr); },
-                       wxT("%d</td><td>beats per min</td></tr>\n"), in.max_hr);
-    m_html += TableRow(in, wxT("<tr><td>Heartrate at Threshold</td><td>"), WHOLE,
-                       [](T t) { return int(t.m_hr_at_threshold); }, BEATS, m_hr_at_threshold);
-    m_html += TableRow(in, wxT("<tr><td>Heartrate at aerobic base</td><td>"), WHOLE,
-                       [](T t) { return int(t.m_hr_at_aerobic_base); }, BEATS, m_hr_at_aerobic_base);
-    m_html += TableRow(in, wxT("<tr><td>VO2 max</td><td>"), DECIMAL, [](T t) { return t.m_vo2_max; }, VOLUME,
-                       in.max_vo2);
-    m_html += TableRow(in, wxT("<tr><td>VO2 at Threshold</td><td>"), DECIMAL, [](T t) { return t.m_vo2_at_threshold; },
-                       VOLUME, in.vo2_at_threshold);
-    m_html += TableRow(in, wxT("<tr><td>VO2 at aerobic base</td><td>"), DECIMAL,
-                       [](T t) { return t.m_vo2_at_aerobic_base; }, VOLUME, m_vo2_at_aerobic_base);
-    m_html += TableRow(in, wxT("<tr><td>VCO2 max</td><td>"), DECIMAL, [](T t) { return t.m_vco2_max; }, VOLUME,
-                       in.max_vco2);
-    m_html += TableRow(in, wxT("<tr><td>VCO2 at Threshold</td><td>"), DECIMAL,
-                       [](T t) { return t.m_vco2_at_threshold; }, VOLUME, m_vco2_at_threshold);
-    m_html += TableRow(in, wxT("<tr><td>VCO2 at aerobic base</td><td>"), DECIMAL,
-                       [](T t) { return t.m_vco2_at_aerobic_base; }, VOLUME, m_vco2_at_aerobic_base);
+    m_html += TableRow(
+        in, wxT("<tr><td>Maximum Heartrate</td><td>"), WHOLE, [](T t) { return int(t.m_max_hr); },
+        wxT("%d</td><td>beats per min</td></tr>\n"), in.max_hr);
+    m_html += TableRow(
+        in, wxT("<tr><td>Heartrate at Threshold</td><td>"), WHOLE, [](T t) { return int(t.m_hr_at_threshold); }, BEATS,
+        m_hr_at_threshold);
+    m_html += TableRow(
+        in, wxT("<tr><td>Heartrate at aerobic base</td><td>"), WHOLE, [](T t) { return int(t.m_hr_at_aerobic_base); },
+        BEATS, m_hr_at_aerobic_base);
+    m_html += TableRow(
+        in, wxT("<tr><td>VO2 max</td><td>"), DECIMAL, [](T t) { return t.m_vo2_max; }, VOLUME, in.max_vo2);
+    m_html += TableRow(
+        in, wxT("<tr><td>VO2 at Threshold</td><td>"), DECIMAL, [](T t) { return t.m_vo2_at_threshold; }, VOLUME,
+        in.vo2_at_threshold);
+    m_html += TableRow(
+        in, wxT("<tr><td>VO2 at aerobic base</td><td>"), DECIMAL, [](T t) { return t.m_vo2_at_aerobic_base; }, VOLUME,
+        m_vo2_at_aerobic_base);
+    m_html += TableRow(
+        in, wxT("<tr><td>VCO2 max</td><td>"), DECIMAL, [](T t) { return t.m_vco2_max; }, VOLUME, in.max_vco2);
+    m_html += TableRow(
+        in, wxT("<tr><td>VCO2 at Threshold</td><td>"), DECIMAL, [](T t) { return t.m_vco2_at_threshold; }, VOLUME,
+        m_vco2_at_threshold);
+    m_html += TableRow(
+        in, wxT("<tr><td>VCO2 at aerobic base</td><td>"), DECIMAL, [](T t) { return t.m_vco2_at_aerobic_base; }, VOLUME,
+        m_vco2_at_aerobic_base);
 
     // This test's means as the results grid shows them.
     const int parameters[4] = {in.columns.rer, in.columns.ree, in.columns.mets, in.columns.ve};
@@ -180,11 +188,13 @@ void CMetabolicResultsTable::WriteTable(const CMetabolicResultsInputs& in)
     }
 
     if (m_has_one_minute_recovery)
-        m_html += TableRow(in, wxT("<tr><td>One Minute Recovery Heartrate</td><td>"), WHOLE,
-                           [](T t) { return int(t.m_one_minute_recovery_hr); }, BEATS, m_one_minute_recovery);
+        m_html += TableRow(
+            in, wxT("<tr><td>One Minute Recovery Heartrate</td><td>"), WHOLE,
+            [](T t) { return int(t.m_one_minute_recovery_hr); }, BEATS, m_one_minute_recovery);
     if (m_has_two_minute_recovery)
-        m_html += TableRow(in, wxT("<tr><td>Two Minute Recovery Heartrate</td><td>"), WHOLE,
-                           [](T t) { return int(t.m_two_minute_recovery_hr); }, BEATS, m_two_minute_recovery);
+        m_html += TableRow(
+            in, wxT("<tr><td>Two Minute Recovery Heartrate</td><td>"), WHOLE,
+            [](T t) { return int(t.m_two_minute_recovery_hr); }, BEATS, m_two_minute_recovery);
     m_html += wxT("</table>\n");
 }
 

@@ -65,7 +65,8 @@ wxString CMetabolicZonesHtml::Rows(const std::vector<CZoneData>& zones)
     for (const wxChar* colour : ZONE_COLOURS)
         colours += wxString::Format(wxT("<td bgcolor='%s'> </td>"), colour);
     html += Row(colours);
-    html += ValueRow(zones, wxT("<td>Heart rate (bpm)</td>"), [](const CZoneData& z) { return Pair(z.m_min_hr, z.m_max_hr); });
+    html += ValueRow(zones, wxT("<td>Heart rate (bpm)</td>"),
+                     [](const CZoneData& z) { return Pair(z.m_min_hr, z.m_max_hr); });
     html += ValueRow(zones, wxT("<td>VO2 (ml/kg/min)</td>"),
                      [](const CZoneData& z) { return Pair(z.m_min_rel_vo2, z.m_max_rel_vo2); });
     html += ValueRow(zones, wxT("<td>VCO2 (ml/kg/min)</td>"),

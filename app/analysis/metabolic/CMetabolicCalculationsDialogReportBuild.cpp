@@ -266,9 +266,9 @@ void CMetabolicCalculationsDialog::Calculatev2Results()
         logo = SaveReportPicture(MetabolicLogoPlaceholder(), wxT("logo.jpg"));
     m_ReportHtml += CMetabolicReportPage::SectionHeaderRow(logo, report.m_address, report.m_title, banner);
     const wxString date = m_TestTime.IsValid() ? m_TestTime.FormatDate() : wxString();
-    m_ReportHtml += CMetabolicReportPage::SectionSubjectRow(m_NameText->GetValue(), m_SexCombo->GetValue(),
-                                                            m_AgeSpin->GetValue(), m_CurrentTest.m_height,
-                                                            m_CurrentTest.m_weight, date);
+    m_ReportHtml +=
+        CMetabolicReportPage::SectionSubjectRow(m_NameText->GetValue(), m_SexCombo->GetValue(), m_AgeSpin->GetValue(),
+                                                m_CurrentTest.m_height, m_CurrentTest.m_weight, date);
     m_ReportHtml += wxT("<tbody>");
     const int sections = int(std::min<size_t>(report.m_sections.size(), CMetabolicReport::NUM_SECTIONS));
     for (int i = 0; i < sections; ++i)
@@ -309,9 +309,9 @@ bool CMetabolicCalculationsDialog::SaveReportTo(const wxString& path)
             failure = path;
     }
     if (!failure.empty())
-        CZvoMessageHook::ShowMessage(wxString::Format(_("The report could not be saved: %s could not be written."),
-                                                      failure),
-                                     _("Error Dialog"), wxOK | wxICON_ERROR | wxCENTRE);
+        CZvoMessageHook::ShowMessage(
+            wxString::Format(_("The report could not be saved: %s could not be written."), failure), _("Error Dialog"),
+            wxOK | wxICON_ERROR | wxCENTRE);
     return failure.empty();
 }
 

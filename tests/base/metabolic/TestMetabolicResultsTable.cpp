@@ -95,10 +95,10 @@ TEST(MetabolicResultsTable, TheHeartRateAtTheThresholdAveragesTheRowsAroundTheCr
     } cases[] = {
         {20, (120 + 140) / 2}, // VO2 strictly above: the row of 30, with the truncated 120.7 before it
         {25, int((120 + 140.6) * 0.5)},
-        {5, 100},   // the first row already lies above: its own heart rate
-        {0, -1},    // no threshold
-        {-3, -1},   // none either
-        {31, -1},   // no row above it
+        {5, 100}, // the first row already lies above: its own heart rate
+        {0, -1},  // no threshold
+        {-3, -1}, // none either
+        {31, -1}, // no row above it
     };
     for (const Case& c : cases) {
         Pass p;

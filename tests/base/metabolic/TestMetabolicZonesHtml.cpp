@@ -18,9 +18,9 @@ TEST(MetabolicZonesHtml, EmptyZonesShowDashesInEveryValueRow)
 {
     const wxString rows = CMetabolicZonesHtml::Rows(EmptyZones());
     const wxString dashes = wxT("<td> - </td><td> - </td><td> - </td><td> - </td><td> - </td></tr>\n");
-    for (const wxChar* label : {wxT("<td>Heart rate (bpm)</td>"), wxT("<td>VO2 (ml/kg/min)</td>"),
-                                wxT("<td>VCO2 (ml/kg/min)</td>"), wxT("<td>Fat utilized (%)</td>"),
-                                wxT("<td>Carbs utilized (%)</td>"), wxT("<td>Calories (kCal/min)</td>")})
+    for (const wxChar* label :
+         {wxT("<td>Heart rate (bpm)</td>"), wxT("<td>VO2 (ml/kg/min)</td>"), wxT("<td>VCO2 (ml/kg/min)</td>"),
+          wxT("<td>Fat utilized (%)</td>"), wxT("<td>Carbs utilized (%)</td>"), wxT("<td>Calories (kCal/min)</td>")})
         EXPECT_TRUE(rows.Contains(wxString(wxT("<tr>\n")) + label + dashes)) << label;
     EXPECT_TRUE(rows.StartsWith(
         wxT("<tr>\n<th> </th><th>Zone1</th><th>Zone2</th><th>Zone3</th><th>Zone4</th><th>Zone5</th></tr>\n<tr>\n"

@@ -140,8 +140,8 @@ TEST_F(MetabolicReportsTest, TheTagLayoutReplacesItsMarkers)
     EXPECT_TRUE(wxFileExists(environment.UserFolder() + wxT("/logo.jpg")));
     EXPECT_TRUE(page.Contains(wxT("<img src='") + d->m_ImagesFolder + wxT("/logo.jpg'><br>")));
     // Both places of a marker get the one graph.
-    const wxString vslope = CMetabolicReportPage::TagGraphPanel(wxT("Graph: VCO2 vs VO2"),
-                                                                d->m_ImagesFolder + wxT("/vco2_vo2.jpg"));
+    const wxString vslope =
+        CMetabolicReportPage::TagGraphPanel(wxT("Graph: VCO2 vs VO2"), d->m_ImagesFolder + wxT("/vco2_vo2.jpg"));
     EXPECT_TRUE(page.Contains(vslope + wxT("x") + vslope));
     EXPECT_TRUE(page.Contains(wxT("[mt-Zones][MT- Zones]")));
     // Plain-text names are escaped; the graph that needs a heart rate is left out.
@@ -189,7 +189,7 @@ TEST_F(MetabolicReportsTest, TheSectionLayoutWritesTheSelectedSectionsInOrder)
     // The default selection: sections 0 to 10, 16, 17 and 22 in index order.
     size_t at = 0;
     for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 16, 17, 22}) {
-        const wxString name = wxT("<big><big>") + report.m_sections[size_t(i)].m_name + wxT("</big></big>");
+        const wxString name = wxT("<big ><big>") + report.m_sections[size_t(i)].m_name + wxT("</big></big>");
         const size_t found = page.find(name, at);
         ASSERT_NE(found, wxString::npos) << i;
         at = found;
@@ -322,9 +322,9 @@ TEST_F(MetabolicReportsTest, TheTemplateButtonsWrapTheSelectionOrInsertAtTheCare
         int id;
         const char* open;
         const char* close;
-    } buttons[] = {{Dialog::ID_TEMPLATE_H1, "<h1>", "</h1>"},          {Dialog::ID_TEMPLATE_H2, "<h2>", "</h2>"},
-                   {Dialog::ID_TEMPLATE_H3, "<h3>", "</h3>"},          {Dialog::ID_TEMPLATE_BOLD, "<b>", "</b>"},
-                   {Dialog::ID_TEMPLATE_UNDERLINE, "<u>", "</u>"},     {Dialog::ID_TEMPLATE_ITALIC, "<i>", "</i>"}};
+    } buttons[] = {{Dialog::ID_TEMPLATE_H1, "<h1>", "</h1>"},      {Dialog::ID_TEMPLATE_H2, "<h2>", "</h2>"},
+                   {Dialog::ID_TEMPLATE_H3, "<h3>", "</h3>"},      {Dialog::ID_TEMPLATE_BOLD, "<b>", "</b>"},
+                   {Dialog::ID_TEMPLATE_UNDERLINE, "<u>", "</u>"}, {Dialog::ID_TEMPLATE_ITALIC, "<i>", "</i>"}};
     for (const auto& b : buttons) {
         d->m_TemplateText->SetValue(wxT("one two three"));
         d->m_TemplateText->SetSelection(4, 7);
