@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
 
 namespace {
 
 constexpr int AEROBIC_BASE_ZONE = 1;
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 const std::vector<std::vector<double>>& RowsOf(const CMetabolicResultsInputs& in)
 {
@@ -26,20 +30,42 @@ size_t SearchRows(const CMetabolicResultsInputs& in)
 
 int WholeHeartRate(const std::vector<double>& row, const CMetabolicColumns& columns)
 {
-    return SaturatingCast<int>(CMetabolicColumns::Cell(row, columns.hr, std::nan("")));
+    return SaturatingCast<int>(CMetabolicColumns::Cell(row, columns.hr, NOT_A_NUMBER));
 }
+
+// The table as UTF-8 text: each literal and format passes through the message catalog once
+// per pass, and the cells are written with the C library's formatting, which a table of
+// a few hundred cells needs no more than.
+class HtmlText
+{
+public:
+    // A translated literal or format in the catalog's language, as UTF-8.
+    static std::string Translated(const wxChar* text) { return std::string(wxGetTranslation(text).utf8_str()); }
+    void Add(const std::string& text) { m_text += text; }
+    void Add(const wxChar* literal) { m_text += Translated(literal); }
+    template <typename Value> void Format(const std::string& format, Value value)
+    {
+        char cell[128];
+        const int n = std::snprintf(cell, sizeof cell, format.c_str(), value);
+        if (n > 0)
+            m_text.append(cell, size_t(std::min(n, int(sizeof cell) - 1)));
+    }
+    wxString Text() const { return wxString::FromUTF8(m_text.data(), m_text.size()); }
+
+private:
+    std::string m_text;
+};
 
 // A row of the table: the label, one cell per earlier test, then this test's cell.
 template <typename Field, typename Value>
-wxString TableRow(const CMetabolicResultsInputs& in, const wxChar* label, const wxChar* earlier_format, Field field,
-                  const wxChar* own_format, Value value)
+void TableRow(HtmlText& html, const CMetabolicResultsInputs& in, const wxChar* label, const std::string& earlier,
+              Field field, const std::string& own, Value value)
 {
-    wxString row = wxGetTranslation(label);
-    const wxString earlier = wxGetTranslation(earlier_format);
+    html.Add(label);
     if (in.earlier_tests)
         for (const CSubjectTimedData& test : *in.earlier_tests)
-            row += wxString::Format(earlier, field(test));
-    return row + wxString::Format(wxGetTranslation(own_format), value);
+            html.Format(earlier, field(test));
+    html.Format(own, value);
 }
 
 } // namespace
@@ -87,15 +113,15 @@ void CMetabolicResultsTable::FindHeartRateAtThreshold(const CMetabolicResultsInp
     const auto& rows = RowsOf(in);
     const size_t n = SearchRows(in);
     for (size_t i = 0; i < n; ++i) {
-        const int hr = WholeHeartRate(rows[i], in.columns);
-        if (CMetabolicColumns::Cell(rows[i], in.columns.rel_vo2, std::nan("")) > in.vo2_at_threshold) {
-            // The crossing lies between this row and the one before; the first row has none
-            // before it and gives its own heart rate.
-            const double before = i > 0 ? double(WholeHeartRate(rows[i - 1], in.columns)) : double(hr);
-            const double hr_here = CMetabolicColumns::Cell(rows[i], in.columns.hr, std::nan(""));
-            m_hr_at_threshold = SaturatingCast<int>((before + hr_here) * 0.5);
-            return;
-        }
+        if (!(CMetabolicColumns::Cell(rows[i], in.columns.rel_vo2, NOT_A_NUMBER) > in.vo2_at_threshold))
+            continue;
+        // The crossing lies between this row and the one before; the first row has none
+        // before it and gives its own heart rate.
+        const double here = CMetabolicColumns::Cell(rows[i], in.columns.hr, NOT_A_NUMBER);
+        const double before =
+            i > 0 ? double(WholeHeartRate(rows[i - 1], in.columns)) : double(SaturatingCast<int>(here));
+        m_hr_at_threshold = SaturatingCast<int>((before + here) * 0.5);
+        return;
     }
 }
 
@@ -125,77 +151,78 @@ void CMetabolicResultsTable::ReadMeans(const CMetabolicResultsInputs& in)
     const int parameters[4] = {in.columns.rer, in.columns.ree, in.columns.mets, in.columns.ve};
     double* fields[4] = {&m_mean_rer, &m_mean_ree, &m_mean_mets, &m_mean_ve};
     for (size_t k = 0; k < 4; ++k) {
+        m_mean_texts[k] = in.mean_text(parameters[k]);
         double value = 0;
-        if (in.mean_text(parameters[k]).Strip(wxString::both).ToCDouble(&value) && std::isfinite(value))
+        if (wxString(m_mean_texts[k]).Strip(wxString::both).ToCDouble(&value) && std::isfinite(value))
             *fields[k] = value;
     }
 }
 
 void CMetabolicResultsTable::WriteTable(const CMetabolicResultsInputs& in)
 {
-    m_html = wxT("<br><table border='1' cellpadding='1' cellspacing='1'>");
-    m_html += wxT("<tr><th>Calculation</th><th>");
+    HtmlText html;
+    html.Add(wxT("<br><table border='1' cellpadding='1' cellspacing='1'>"));
+    html.Add(wxT("<tr><th>Calculation</th><th>"));
     if (in.earlier_tests)
         for (const CSubjectTimedData& test : *in.earlier_tests)
-            m_html += test.m_start_time.FormatISODate() + wxT("</th><th>");
-    m_html +=
-        (in.test_start.IsValid() ? in.test_start.FormatISODate() : wxString()) + wxT("</th><th>Units</th></tr>\n");
+            html.Add(std::string(test.m_start_time.FormatISODate().utf8_str()) + "</th><th>");
+    html.Add(std::string(in.test_start.IsValid() ? in.test_start.FormatISODate().utf8_str() : "") +
+             "</th><th>Units</th></tr>\n");
 
-    const wxChar* const DECIMAL = wxT("%.1f</td><td>");
-    const wxChar* const WHOLE = wxT("%d</td><td>");
-    const wxChar* const VOLUME = wxT("%.1f </td><td>ml/kg/min</td></tr>\n");
-    const wxChar* const BEATS = wxT("%d </td><td>beats per min</td></tr>\n");
+    const std::string decimal = HtmlText::Translated(wxT("%.1f</td><td>"));
+    const std::string whole = HtmlText::Translated(wxT("%d</td><td>"));
+    const std::string volume = HtmlText::Translated(wxT("%.1f </td><td>ml/kg/min</td></tr>\n"));
+    const std::string beats = HtmlText::Translated(wxT("%d </td><td>beats per min</td></tr>\n"));
     using T = const CSubjectTimedData&;
-    m_html += TableRow(
-        in, wxT("<tr><td>Maximum Heartrate</td><td>"), WHOLE, [](T t) { return int(t.m_max_hr); },
-        wxT("%d</td><td>beats per min</td></tr>\n"), in.max_hr);
-    m_html += TableRow(
-        in, wxT("<tr><td>Heartrate at Threshold</td><td>"), WHOLE, [](T t) { return int(t.m_hr_at_threshold); }, BEATS,
-        m_hr_at_threshold);
-    m_html += TableRow(
-        in, wxT("<tr><td>Heartrate at aerobic base</td><td>"), WHOLE, [](T t) { return int(t.m_hr_at_aerobic_base); },
-        BEATS, m_hr_at_aerobic_base);
-    m_html += TableRow(
-        in, wxT("<tr><td>VO2 max</td><td>"), DECIMAL, [](T t) { return t.m_vo2_max; }, VOLUME, in.max_vo2);
-    m_html += TableRow(
-        in, wxT("<tr><td>VO2 at Threshold</td><td>"), DECIMAL, [](T t) { return t.m_vo2_at_threshold; }, VOLUME,
+    TableRow(
+        html, in, wxT("<tr><td>Maximum Heartrate</td><td>"), whole, [](T t) { return int(t.m_max_hr); },
+        HtmlText::Translated(wxT("%d</td><td>beats per min</td></tr>\n")), in.max_hr);
+    TableRow(
+        html, in, wxT("<tr><td>Heartrate at Threshold</td><td>"), whole, [](T t) { return int(t.m_hr_at_threshold); },
+        beats, m_hr_at_threshold);
+    TableRow(
+        html, in, wxT("<tr><td>Heartrate at aerobic base</td><td>"), whole,
+        [](T t) { return int(t.m_hr_at_aerobic_base); }, beats, m_hr_at_aerobic_base);
+    TableRow(
+        html, in, wxT("<tr><td>VO2 max</td><td>"), decimal, [](T t) { return t.m_vo2_max; }, volume, in.max_vo2);
+    TableRow(
+        html, in, wxT("<tr><td>VO2 at Threshold</td><td>"), decimal, [](T t) { return t.m_vo2_at_threshold; }, volume,
         in.vo2_at_threshold);
-    m_html += TableRow(
-        in, wxT("<tr><td>VO2 at aerobic base</td><td>"), DECIMAL, [](T t) { return t.m_vo2_at_aerobic_base; }, VOLUME,
-        m_vo2_at_aerobic_base);
-    m_html += TableRow(
-        in, wxT("<tr><td>VCO2 max</td><td>"), DECIMAL, [](T t) { return t.m_vco2_max; }, VOLUME, in.max_vco2);
-    m_html += TableRow(
-        in, wxT("<tr><td>VCO2 at Threshold</td><td>"), DECIMAL, [](T t) { return t.m_vco2_at_threshold; }, VOLUME,
+    TableRow(
+        html, in, wxT("<tr><td>VO2 at aerobic base</td><td>"), decimal, [](T t) { return t.m_vo2_at_aerobic_base; },
+        volume, m_vo2_at_aerobic_base);
+    TableRow(
+        html, in, wxT("<tr><td>VCO2 max</td><td>"), decimal, [](T t) { return t.m_vco2_max; }, volume, in.max_vco2);
+    TableRow(
+        html, in, wxT("<tr><td>VCO2 at Threshold</td><td>"), decimal, [](T t) { return t.m_vco2_at_threshold; }, volume,
         m_vco2_at_threshold);
-    m_html += TableRow(
-        in, wxT("<tr><td>VCO2 at aerobic base</td><td>"), DECIMAL, [](T t) { return t.m_vco2_at_aerobic_base; }, VOLUME,
-        m_vco2_at_aerobic_base);
+    TableRow(
+        html, in, wxT("<tr><td>VCO2 at aerobic base</td><td>"), decimal, [](T t) { return t.m_vco2_at_aerobic_base; },
+        volume, m_vco2_at_aerobic_base);
 
     // This test's means as the results grid shows them.
-    const int parameters[4] = {in.columns.rer, in.columns.ree, in.columns.mets, in.columns.ve};
     const wxChar* const labels[4] = {wxT("<tr><td>Mean RER</td><td>"), wxT("<tr><td>Mean REE</td><td>"),
                                      wxT("<tr><td>Mean METS</td><td>"), wxT("<tr><td>Mean VE</td><td>")};
     double CSubjectTimedData::*const means[4] = {&CSubjectTimedData::m_mean_rer, &CSubjectTimedData::m_mean_ree,
                                                  &CSubjectTimedData::m_mean_mets, &CSubjectTimedData::m_mean_ve};
     for (size_t k = 0; k < 4; ++k) {
-        m_html += wxGetTranslation(labels[k]);
+        html.Add(labels[k]);
         if (in.earlier_tests)
             for (const CSubjectTimedData& test : *in.earlier_tests)
-                m_html += wxString::Format(wxGetTranslation(DECIMAL), test.*means[k]);
-        const wxString text = in.mean_text ? in.mean_text(parameters[k]) : wxString();
-        m_html += CMetabolicSummaryHtml::Escape(text) + wxT("</td><td></td></tr>\n");
+                html.Format(decimal, test.*means[k]);
+        html.Add(std::string(CMetabolicSummaryHtml::Escape(m_mean_texts[k]).utf8_str()) + "</td><td></td></tr>\n");
     }
 
     if (m_has_one_minute_recovery)
-        m_html += TableRow(
-            in, wxT("<tr><td>One Minute Recovery Heartrate</td><td>"), WHOLE,
-            [](T t) { return int(t.m_one_minute_recovery_hr); }, BEATS, m_one_minute_recovery);
+        TableRow(
+            html, in, wxT("<tr><td>One Minute Recovery Heartrate</td><td>"), whole,
+            [](T t) { return int(t.m_one_minute_recovery_hr); }, beats, m_one_minute_recovery);
     if (m_has_two_minute_recovery)
-        m_html += TableRow(
-            in, wxT("<tr><td>Two Minute Recovery Heartrate</td><td>"), WHOLE,
-            [](T t) { return int(t.m_two_minute_recovery_hr); }, BEATS, m_two_minute_recovery);
-    m_html += wxT("</table>\n");
+        TableRow(
+            html, in, wxT("<tr><td>Two Minute Recovery Heartrate</td><td>"), whole,
+            [](T t) { return int(t.m_two_minute_recovery_hr); }, beats, m_two_minute_recovery);
+    html.Add(std::string("</table>\n"));
+    m_html = html.Text();
 }
 
 void CMetabolicResultsTable::FillRecord(CSubjectTimedData& test, const CMetabolicResultsInputs& in) const

@@ -69,6 +69,8 @@ public:
     int m_two_minute_recovery = 0;
     bool m_has_one_minute_recovery = false;
     bool m_has_two_minute_recovery = false;
+    // The Mean row's texts of RER, REE, METS and VE as the grid shows them.
+    wxString m_mean_texts[4];
 
     // Rows per minute of recovery: 60 / whole seconds of a period, 0 above a minute.
     static int RowsPerMinute(double average_seconds);
