@@ -286,6 +286,9 @@ public:
     // Whether a key is held now. Tests replace it.
     using KeyStateReader = std::function<bool(wxKeyCode key)>;
     static void SetBrowserLauncher(BrowserLauncher launcher);
+    // Opens the address (a web address or a local page) in the default browser, or hands
+    // it to the launcher a test set.
+    static void OpenInBrowser(const wxString& address);
     static void SetKeyStateReader(KeyStateReader reader);
     // The home page and the tutorial-video page, for every frame; empty by default, and an
     // empty address opens nothing. The user page is the home page followed by "/users/".

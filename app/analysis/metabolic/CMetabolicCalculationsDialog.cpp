@@ -6,7 +6,6 @@
 #include "CZvoBaseChart.h"
 #include "CDisplaySettings.h"
 #include "CMetabolicReport.h"
-#include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 #include "CZvoOnlineCalcData.h"
@@ -29,9 +28,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CMetabolicCalculationsDialog, CCalculationsDialogBase)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CMetabolicCalculationsDialog, CCalculationsDialogBase)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOAD_REPORT_TEMPLATE, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_SAVE_REPORT_TEMPLATE, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOGO, CMetabolicCalculationsDialog::OnNotBuiltButton)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOAD_REPORT_TEMPLATE, CMetabolicCalculationsDialog::OnLoadReportTemplate)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_SAVE_REPORT_TEMPLATE, CMetabolicCalculationsDialog::OnSaveReportTemplate)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOGO, CMetabolicCalculationsDialog::OnUpdateLogo)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_CREATE_AND_SAVE_REPORT, CMetabolicCalculationsDialog::OnCreateAndSaveReport)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_H1, CMetabolicCalculationsDialog::OnTemplateH1)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_H2, CMetabolicCalculationsDialog::OnTemplateH2)
@@ -304,18 +303,6 @@ void CMetabolicCalculationsDialog::UpdateGraph()
     // A graph that is not built keeps the label saying so.
     if (m_StatusText->GetLabel() == _("Updating Graph"))
         m_StatusText->SetLabel(_("Done Updating Graph."));
-}
-
-void CMetabolicCalculationsDialog::OnNotBuiltButton(wxCommandEvent& event)
-{
-    wxString label;
-    if (auto* window = FindWindow(event.GetId()))
-        label = window->GetLabel();
-    if (label.empty())
-        label = _("This command");
-    label.Replace(wxT("&"), wxString());
-    CNotBuiltReport::Report(this, wxString::Format(wxT("CMetabolicCalculationsDialog::OnButton %d"), event.GetId()),
-                            label, true);
 }
 
 void CMetabolicCalculationsDialog::OnMBChComboboxSelected(wxCommandEvent&)

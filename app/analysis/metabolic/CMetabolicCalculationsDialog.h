@@ -302,8 +302,6 @@ public:
     void OnZoneMinHrSubUpdated(wxSpinEvent& event);
     void OnZoneMaxHrSubUpdated(wxSpinEvent& event);
     void OnZoneColorButtonClick(wxCommandEvent& event);
-    // The buttons whose work a later part of the module does report that it is not built.
-    void OnNotBuiltButton(wxCommandEvent& event);
     void OnSectionChecklistboxSelected(wxCommandEvent& event);
     void OnTemplateH1(wxCommandEvent& event);
     void OnTemplateH2(wxCommandEvent& event);
@@ -316,6 +314,18 @@ public:
     void OnButtonPrintResultsClick(wxCommandEvent& event);
     void OnButtonSaveHtmlClick(wxCommandEvent& event);
     void OnCreateAndSaveReport(wxCommandEvent& event);
+    void OnLoadReportTemplate(wxCommandEvent& event);
+    void OnSaveReportTemplate(wxCommandEvent& event);
+    void OnUpdateLogo(wxCommandEvent& event);
+    // The template file at path into the document's template, with its logo; false, with
+    // the template as it was and the reason shown, for a file that holds no template.
+    bool LoadReportTemplateFrom(const wxString& path);
+    // The template into a file, whole or not at all; false, with a message, on failure.
+    bool SaveReportTemplateTo(const wxString& path);
+    // A picture file as the laboratory's logo: copied to "logo.jpg" in the user folder and
+    // kept as the template's logo. False, with the old logo kept and a message, for a file
+    // that is no picture or cannot be copied.
+    bool TakeLogo(const wxString& path);
 
     // The mapped index stored with the selected item of a channel list; NO_CHANNEL for the
     // "None" item, -1 without a selection.

@@ -289,7 +289,10 @@ bool CMetabolicCalculationsDialog::SaveReportTo(const wxString& path)
     wxString failure;
     {
         wxLogNull quiet;
-        if (!wxDirExists(files_folder) && !wxFileName::Mkdir(files_folder, wxS_DIR_DEFAULT))
+        // The folder holds this report's pictures only.
+        if (m_document && m_document->m_data_module.DeleteDirectory(files_folder) != 0)
+            failure = files_folder;
+        if (failure.empty() && !wxDirExists(files_folder) && !wxFileName::Mkdir(files_folder, wxS_DIR_DEFAULT))
             failure = files_folder;
         wxArrayString pictures;
         if (failure.empty() && wxDirExists(m_ImagesFolder))
@@ -317,16 +320,20 @@ bool CMetabolicCalculationsDialog::SaveReportTo(const wxString& path)
 
 void CMetabolicCalculationsDialog::OnButtonSaveHtmlClick(wxCommandEvent&)
 {
+    wxBusyCursor busy;
     CMainFrame::FileChooserRequest request;
-    request.message = _("Save as HTML");
-    const wxString data_file = m_document ? wxFileName(m_document->m_filename).GetName() : wxString();
+    request.message = _("Choose a file");
+    const wxString data_file = m_document ? m_document->GetFileNameOnly() : wxString();
     request.file_name = data_file + wxT("_") + wxT("MetabolicResults");
     request.wildcard = _("Results as webpage(*.html)|*.html");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
     if (answer.result != wxID_OK)
         return;
-    SaveReportTo(wxFileName(answer.folder, answer.file_name).GetFullPath());
+    const wxString path = wxFileName(answer.folder, answer.file_name).GetFullPath();
+    // Only a whole page with all its pictures is shown.
+    if (SaveReportTo(path))
+        CMainFrame::OpenInBrowser(wxFileName::FileNameToURL(wxFileName(path)));
 }
 
 void CMetabolicCalculationsDialog::OnButtonPrintResultsClick(wxCommandEvent&)

@@ -258,6 +258,9 @@ TEST_F(MetabolicReportsTest, CreateAndSaveWritesThePageBesideItsPictures)
     EXPECT_TRUE(wxFileExists(folder + wxT("/N_files/metabolic.jpg")));
     EXPECT_TRUE(wxFileExists(folder + wxT("/N_files/logo.jpg")));
     EXPECT_TRUE(boxes.messages.empty());
+    // The whole page is shown in the browser.
+    ASSERT_EQ(environment.browsed.size(), 1u);
+    EXPECT_EQ(environment.browsed[0], wxFileName::FileNameToURL(wxFileName(folder + wxT("/N.html"))));
     long code = -1;
     // The logo placeholder's blue shows in the browser's picture of the page.
     wxString out = Check(folder + wxT("/N.html"), {wxT("--colour"), wxT("1F4E8C")}, code);
@@ -269,9 +272,19 @@ TEST_F(MetabolicReportsTest, CreateAndSaveWritesThePageBesideItsPictures)
     // A page that cannot be written is told, and its folder is not left half-filled.
     const wxString blocker = Path(wxT("plain"));
     Write(blocker, wxT("x"));
-    EXPECT_FALSE(d->SaveReportTo(blocker + wxT("/R.html")));
+    environment.chooser.Answer(blocker, wxT("R.html"));
+    Press(d, Dialog::ID_SAVE_HTML);
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_TRUE(boxes.messages[0].Contains(wxT("could not be saved")));
+    EXPECT_EQ(environment.browsed.size(), 1u);
+
+    // A second save replaces the folder: a picture of an earlier save does not stay.
+    wxMkdir(folder + wxT("/N_files"));
+    Write(folder + wxT("/N_files/old.jpg"), wxT("x"));
+    ASSERT_TRUE(wxFileExists(folder + wxT("/N_files/old.jpg")));
+    EXPECT_TRUE(d->SaveReportTo(folder + wxT("/N.html")));
+    EXPECT_FALSE(wxFileExists(folder + wxT("/N_files/old.jpg")));
+    EXPECT_TRUE(wxFileExists(folder + wxT("/N_files/metabolic.jpg")));
 }
 
 TEST_F(MetabolicReportsTest, TheReportPageKeepsItsEditsAcrossSections)
@@ -341,6 +354,69 @@ TEST_F(MetabolicReportsTest, TheTemplateButtonsWrapTheSelectionOrInsertAtTheCare
     d->m_TemplateTagChoice->SetSelection(0);
     Press(d, Dialog::ID_TEMPLATE_INSERT);
     EXPECT_EQ(d->m_TemplateText->GetValue(), wxT("x[MT-Your Logo]\ny"));
+}
+
+TEST_F(MetabolicReportsTest, TemplateFilesAndTheLogoThroughTheReportPage)
+{
+    Boxes boxes;
+    Dialog* d = Calculated(0);
+    CMetabolicReport& report = *d->m_pReport;
+    wxImage logo(30, 12);
+    logo.SetRGB(wxRect(0, 0, 30, 12), 10, 200, 10);
+    ASSERT_TRUE(logo.SaveFile(Path(wxT("mylogo.jpg")), wxBITMAP_TYPE_JPEG));
+    environment.chooser.Answer(environment.Home(), wxT("mylogo.jpg"));
+    Press(d, Dialog::ID_LOGO);
+    const wxString copy = environment.UserFolder() + wxT("/logo.jpg");
+    EXPECT_EQ(report.m_logo_working_file, copy);
+    EXPECT_EQ(report.m_logo_filename, Path(wxT("mylogo.jpg")));
+    EXPECT_EQ(d->m_LogoInfoText->GetLabel(), wxT("mylogo.jpg"));
+    EXPECT_TRUE(wxImage(copy).IsOk());
+
+    // A file that is no picture never becomes the logo.
+    Write(Path(wxT("notes.jpg")), wxT("secret notes"));
+    environment.chooser.Answer(environment.Home(), wxT("notes.jpg"));
+    Press(d, Dialog::ID_LOGO);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].Contains(wxT("no picture")));
+    EXPECT_EQ(report.m_logo_filename, Path(wxT("mylogo.jpg")));
+    EXPECT_TRUE(wxImage(copy).IsOk());
+
+    // Save with the page's edits, change everything, load it back.
+    d->m_TitleText->SetValue(wxT("Saved title"));
+    SelectSection(d, 5);
+    d->m_PreText->SetValue(wxT("five before"));
+    environment.chooser.Answer(environment.Home(), wxT("t.zvomrt"));
+    Press(d, Dialog::ID_SAVE_REPORT_TEMPLATE);
+    EXPECT_EQ(environment.chooser.requests.back().file_name, wxT("Metabolic Report Template"));
+    EXPECT_EQ(environment.chooser.requests.back().wildcard, wxT("Metabolic Report Template(*.zvomrt)|*.zvomrt"));
+    ASSERT_TRUE(wxFileExists(Path(wxT("t.zvomrt"))));
+    report.Reset();
+    report.m_title = wxT("other");
+    d->LoadReportTemplate();
+    SelectSection(d, 5);
+    environment.chooser.Answer(environment.Home(), wxT("t.zvomrt"));
+    Press(d, Dialog::ID_LOAD_REPORT_TEMPLATE);
+    EXPECT_EQ(d->m_TitleText->GetValue(), wxT("Saved title"));
+    EXPECT_EQ(report.m_sections[5].m_pre_text, wxT("five before"));
+    EXPECT_EQ(d->m_CurrentSection, 0);
+    EXPECT_EQ(d->m_SectionList->GetSelection(), 0);
+    EXPECT_EQ(report.m_logo_working_file, copy);
+    EXPECT_EQ(d->m_LogoInfoText->GetLabel(), wxT("logo.jpg"));
+
+    // A file that holds no template leaves the template and says so.
+    Write(Path(wxT("foreign.zvomrt")), wxT("nothing of ours\n"));
+    boxes.messages.clear();
+    environment.chooser.Answer(environment.Home(), wxT("foreign.zvomrt"));
+    Press(d, Dialog::ID_LOAD_REPORT_TEMPLATE);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].Contains(wxT("holds no metabolic report template")));
+    EXPECT_EQ(report.m_title, wxT("Saved title"));
+    EXPECT_EQ(report.m_sections.size(), size_t(CMetabolicReport::NUM_SECTIONS));
+
+    // A template that cannot be written is told.
+    boxes.messages.clear();
+    EXPECT_FALSE(d->SaveReportTemplateTo(Path(wxT("mylogo.jpg/inside.zvomrt"))));
+    EXPECT_EQ(boxes.messages.size(), 1u);
 }
 
 } // namespace
