@@ -387,6 +387,7 @@ public:
     bool IsImagePaneShown() const { return m_image_pane_shown; }
     bool IsEyeTrackingPaneShown() const { return m_eye_tracking_pane_shown; }
     bool IsVideoPlaybackPaneShown() const { return m_video_playback_pane_shown; }
+    wxPanel* GetVideoPreviewPanel() const { return m_video_preview_panel; }
     bool IsEEGPaneShown() const { return m_eeg_pane_shown; }
     bool IsBioFeedbackPaneShown() const { return m_biofeedback_pane_shown; }
     bool IsIMUPaneShown() const { return m_imu_pane_shown; }
@@ -440,6 +441,7 @@ private:
     void CreateSideWindows();
     void CreateMediaControl();
     void AddWindowPanes();
+    void CreateVideoPreviewPanel();
     void AddSidePane(wxWindow* window, const wxString& name, int direction, int layer, const wxSize& floating,
                      bool floats);
     void CreateMeterTiles();
@@ -750,6 +752,8 @@ private:
     CBioFeedbackDisplay* m_biofeedback_display = nullptr;
     CzvoIMUDisplayGC* m_imu_display = nullptr;
     CVideoPlaybackPanel* m_video_playback_panel = nullptr;
+    // The live picture of a video capture device; says so while none is available.
+    wxPanel* m_video_preview_panel = nullptr;
     zvoVoltText* m_meter_tiles[NUM_METER_TILES] = {};
     zvoVoltText* m_time_tile = nullptr;
     wxPanel* m_main_panel = nullptr;

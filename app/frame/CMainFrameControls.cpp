@@ -80,6 +80,7 @@ void CMainFrame::CreateControls()
     CreateSideWindows();
     CreateMediaControl();
     m_video_playback_panel = new CVideoPlaybackPanel(m_document, this, ID_VIDEO_PLAYBACK_PANEL);
+    CreateVideoPreviewPanel();
     AddWindowPanes();
     m_eeg_pane_shown = m_image_pane_shown = m_eye_tracking_pane_shown = false;
     m_video_playback_pane_shown = m_biofeedback_pane_shown = m_imu_pane_shown = false;
@@ -526,11 +527,21 @@ void CMainFrame::AddWindowPanes()
         {m_biofeedback_display, L"Biofeedback", L"BioFeedback Display", wxAUI_DOCK_LEFT, 0, wxSize(240, 500), true},
         {m_imu_display, L"IMU Display", L"IMU Display", wxAUI_DOCK_LEFT, 0, wxSize(240, 500), true},
         {m_video_playback_panel, L"Video Playback", L"Video Playback", wxAUI_DOCK_LEFT, 0, wxSize(640, 480), true},
+        {m_video_preview_panel, L"Video Preview", L"Video Preview", wxAUI_DOCK_LEFT, 0, wxSize(640, 480), true},
     };
     for (const auto& row : panes) {
         AddSidePane(row.window, row.name, row.direction, row.layer, row.floating, row.floats);
         m_aui_manager.GetPane(row.window).Caption(row.caption);
     }
+}
+
+void CMainFrame::CreateVideoPreviewPanel()
+{
+    m_video_preview_panel = new wxPanel(this, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* text = new wxStaticText(m_video_preview_panel, wxID_ANY, _("No video capture device is available."));
+    sizer->Add(text, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 20);
+    m_video_preview_panel->SetSizer(sizer);
 }
 
 wxString CMainFrame::MeterPaneName(int k)

@@ -278,7 +278,6 @@ wxString CMainFrame::GetCommandLabel(int id) const
         ReportNotBuilt(wxT(#name), event);                                                                             \
     }
 
-ZVO_NOT_BUILT_COMMAND(OnShowVideoPreviewWindow)
 ZVO_NOT_BUILT_COMMAND(OnExecuteScript)
 
 // New acquisition settings reach the main recording window and a shown EEG pane, then the

@@ -187,6 +187,22 @@ TEST_F(MainFrameWindows, SidePaneCommandsShowTheirPaneAndNeverHideIt)
                  video.IsRightDockable());
 }
 
+TEST_F(MainFrameWindows, TheVideoPreviewTogglesItsPaneAndItsBit)
+{
+    ASSERT_TRUE(Pane("Video Preview").IsOk());
+    EXPECT_FALSE(Pane("Video Preview").IsShown());
+    for (bool shown : {true, false, true}) {
+        Command(ID_SHOW_VIDEO_PREVIEW_WINDOW);
+        EXPECT_EQ(Pane("Video Preview").IsShown(), shown);
+        EXPECT_EQ((document().m_toolbar_visibility & 0x800) != 0, shown);
+    }
+    // Without a capture device the pane says so.
+    bool told = false;
+    for (wxWindow* child : frame->GetVideoPreviewPanel()->GetChildren())
+        told = told || child->GetLabel() == _("No video capture device is available.");
+    EXPECT_TRUE(told);
+}
+
 TEST_F(MainFrameWindows, JournalTogglesAndStaysOnTheRight)
 {
     for (bool shown : {true, false, true}) {
