@@ -65,7 +65,11 @@ class CMainFrame;
 // before and after, so that late news never reaches a destroyed frame.
 extern CMainFrame* m_frame;
 
-class CMainFrame : public wxFrame, public CAnalysisDialogHost, public CMeterTileHost, public CEEGDisplayHost, public CPrintPages
+class CMainFrame : public wxFrame,
+                   public CAnalysisDialogHost,
+                   public CMeterTileHost,
+                   public CEEGDisplayHost,
+                   public CPrintPages
 {
 public:
     // Brings a media control to life with the named playback engine (empty: the toolkit's
@@ -102,6 +106,9 @@ public:
     using FileChooser = std::function<FileChooserAnswer(wxWindow* parent, const FileChooserRequest& request)>;
 
     static void SetMediaInitializer(MediaInitializer initializer);
+    // A media control on parent through the first playback engine that serves (the
+    // initializer a test set, if any); null when none does.
+    static wxMediaCtrl* CreateMediaCtrl(wxWindow* parent, int id);
     static void SetLauncher(Launcher launcher);
     static bool LaunchDefaultApplication(const wxString& path);
     static void SetFileChooser(FileChooser chooser);

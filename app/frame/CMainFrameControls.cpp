@@ -426,12 +426,12 @@ void CMainFrame::CreateMainPanel()
 // failed attempt may leave a half-made window behind, which a second attempt must not
 // build on. When no engine serves at all, the pane shows a note instead and media files
 // open in their default application.
-void CMainFrame::CreateMediaControl()
+wxMediaCtrl* CMainFrame::CreateMediaCtrl(wxWindow* parent, int id)
 {
-    const MediaInitializer default_initializer = [](wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend) {
+    const MediaInitializer default_initializer = [id](wxMediaCtrl& ctrl, wxWindow* owner, const wxString& backend) {
         return CMediaEngineProbe::CanServe(backend) &&
-               ctrl.Create(parent, ID_MEDIA_CTRL, wxString(), wxDefaultPosition, wxDefaultSize, 0, backend,
-                           wxDefaultValidator, wxT("mediaCtrl"));
+               ctrl.Create(owner, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, backend, wxDefaultValidator,
+                           wxT("mediaCtrl"));
     };
     const MediaInitializer& initialize = CurrentMediaInitializer() ? CurrentMediaInitializer() : default_initializer;
     for (const wxString& backend : MEDIA_BACKENDS) {
@@ -439,14 +439,18 @@ void CMainFrame::CreateMediaControl()
         bool created = false;
         {
             wxLogNull quiet;
-            created = initialize(*ctrl, this, backend);
+            created = initialize(*ctrl, parent, backend);
         }
-        if (created) {
-            m_media_ctrl = ctrl;
-            break;
-        }
+        if (created)
+            return ctrl;
         delete ctrl;
     }
+    return nullptr;
+}
+
+void CMainFrame::CreateMediaControl()
+{
+    m_media_ctrl = CreateMediaCtrl(this, ID_MEDIA_CTRL);
     if (m_media_ctrl) {
         Bind(wxEVT_MEDIA_LOADED, &CMainFrame::OnMediaLoaded, this, ID_MEDIA_CTRL);
         return;
