@@ -117,8 +117,10 @@ void CVideoPlaybackPanel::CreateControls()
         top->Add(picture, 1, wxEXPAND | wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    m_play_icon = PanelIconBitmap(PanelIcon::PLAY);
+    m_stop_icon = PanelIconBitmap(PanelIcon::STOP);
     m_back_button = new wxBitmapButton(this, ID_BACK, PanelIconBitmap(PanelIcon::BACK));
-    m_play_button = new wxBitmapButton(this, ID_PLAY, PanelIconBitmap(PanelIcon::PLAY));
+    m_play_button = new wxBitmapButton(this, ID_PLAY, m_play_icon);
     buttons->Add(m_back_button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     buttons->Add(m_play_button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
 }
@@ -150,8 +152,11 @@ void CVideoPlaybackPanel::Redraw()
 
 void CVideoPlaybackPanel::ShowPlayIcon(bool playing)
 {
-    if (m_play_button)
-        m_play_button->SetBitmapLabel(PanelIconBitmap(playing ? PanelIcon::STOP : PanelIcon::PLAY));
+    // Every paused update asks for the play icon: the button is touched only on a change.
+    if (!m_play_button || playing == m_stop_icon_shown)
+        return;
+    m_stop_icon_shown = playing;
+    m_play_button->SetBitmapLabel(playing ? m_stop_icon : m_play_icon);
 }
 
 void CVideoPlaybackPanel::ShowVideoTimeInChart(double seconds)

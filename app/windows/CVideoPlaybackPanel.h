@@ -3,6 +3,7 @@
 
 #include "CVideoPlayer.h"
 
+#include <wx/bitmap.h>
 #include <wx/panel.h>
 #include <wx/string.h>
 #include <wx/timer.h>
@@ -106,6 +107,9 @@ private:
     void ShowPlayIcon(bool playing);
 
     std::function<void()> m_redraw;
+    wxBitmap m_play_icon;
+    wxBitmap m_stop_icon;
+    bool m_stop_icon_shown = false;
 
     wxDECLARE_DYNAMIC_CLASS(CVideoPlaybackPanel);
     wxDECLARE_EVENT_TABLE();
