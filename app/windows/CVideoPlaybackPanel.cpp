@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,8 @@ wxBitmap PanelIconBitmap(PanelIcon icon)
         dc.DrawPolygon(3, triangle);
     }
     dc.SelectObject(wxNullBitmap);
+    // The button's own face shows around the picture.
+    bitmap.SetMask(new wxMask(bitmap, *wxWHITE));
     return bitmap;
 }
 
@@ -115,6 +118,9 @@ void CVideoPlaybackPanel::CreateControls()
         this, ID_MEDIA_CTRL, [this] { OnMediaLoaded(); }, [this] { OnMediaFinished(); });
     if (wxWindow* picture = m_player->Window())
         top->Add(picture, 1, wxEXPAND | wxALL, 5);
+    else
+        top->Add(new wxStaticText(this, wxID_ANY, _("No media player is available: the video cannot be shown.")), 1,
+                 wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxEXPAND | wxALL, 5);
     m_play_icon = PanelIconBitmap(PanelIcon::PLAY);

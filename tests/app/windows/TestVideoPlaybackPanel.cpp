@@ -6,11 +6,14 @@
 #include "../../base/display/DisplayChannelTestSupport.h"
 #include "../document/MemoryBlocksDocument.h"
 #include "CDisplayChannel.h"
+#include "CMainFrame.h"
 #include "CVideoCaptureData.h"
 #include "ZvoPromptRecorder.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/frame.h>
+#include <wx/mediactrl.h>
+#include <wx/stattext.h>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +101,12 @@ protected:
         third->m_video_start_in_file = 17.0f;
 
         frame = new wxFrame(nullptr, wxID_ANY, wxT("video"));
+        // A bare control as the picture: no playback engine is needed here.
+        CMainFrame::SetMediaInitializer([](wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend) {
+            return backend.empty() && ctrl.wxControl::Create(parent, CVideoPlaybackPanel::ID_MEDIA_CTRL);
+        });
         panel = new CVideoPlaybackPanel(&doc, frame, wxID_ANY);
+        CMainFrame::SetMediaInitializer(nullptr);
         panel->UsePlayer(std::make_unique<FakePlayer>(log));
         panel->SetRedraw([this] { ++redraws; });
     }
@@ -352,6 +360,27 @@ TEST_F(VideoPlaybackPanelTest, OffsetsFromTheCursorsAddUp)
 
     panel->UpdateDataIfNeeded(true);
     EXPECT_EQ(log.calls, Calls({"seek 750"}));
+}
+
+TEST_F(VideoPlaybackPanelTest, WithoutAPlaybackEngineThePanelSaysSo)
+{
+    const wxString note = _("No media player is available: the video cannot be shown.");
+    const auto shows_note = [&note](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (auto* text = wxDynamicCast(child, wxStaticText); text && text->GetLabel() == note)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(shows_note(panel)) << "with a control, the picture";
+    CMainFrame::SetMediaInitializer([](wxMediaCtrl&, wxWindow*, const wxString&) { return false; });
+    auto* bare = new CVideoPlaybackPanel(&doc, frame, wxID_ANY);
+    CMainFrame::SetMediaInitializer(nullptr);
+    EXPECT_TRUE(shows_note(bare));
+    bare->UpdateDataIfNeeded(false); // a player without a control does nothing
+    bare->OnPlayClick();
+    bare->OnPlayClick();
+    bare->Destroy();
 }
 
 TEST_F(VideoPlaybackPanelTest, ANewFileLoadsItsVideoAgain)
