@@ -76,7 +76,7 @@ struct VideoPanelBench
     }
     ~VideoPanelBench()
     {
-        frame->Destroy();
+        delete frame;
         CDisplayChannel::m_block_separator_vector.clear();
         CBlock::p_mark_vector = nullptr;
         CDisplayChannel::p_mark_vector = nullptr;

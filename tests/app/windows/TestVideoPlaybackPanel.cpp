@@ -112,7 +112,9 @@ protected:
     }
     void TearDown() override
     {
-        frame->Destroy();
+        // At once: a panel left for the idle pass would keep its playback timer running over
+        // this test's document and player log.
+        delete frame;
         zvodisplaytest::ResetSharedState();
     }
 
