@@ -400,6 +400,30 @@ void MetabolicSectionReportEveryGraph3600(benchmark::State& state)
 }
 BENCHMARK(MetabolicSectionReportEveryGraph3600)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// "Create and Save Report" as a web page with every graph: the report built as above, then
+// the page and its pictures written into a fresh folder beside it; under 2 s is the goal.
+void MetabolicWebPageSaveEveryGraph3600(benchmark::State& state)
+{
+    CMetabolicCalculationsDialog* dialog = RampDialog(*g_metabolic_bench);
+    const wxString folder =
+        wxFileName::GetTempDir() + wxString::Format(wxT("/metabolic_page_bench_%lu"), wxGetProcessId());
+    dialog->m_ImagesFolder = folder + wxT("/pictures");
+    wxFileName::Mkdir(dialog->m_ImagesFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (unsigned i = 0; i < dialog->m_SectionList->GetCount(); ++i)
+        dialog->m_SectionList->Check(i, true);
+    bool saved = true;
+    for (auto _ : state) {
+        dialog->Calculatev2Results();
+        saved = dialog->SaveReportTo(folder + wxT("/report.html")) && saved;
+    }
+    if (!saved || !wxFileExists(folder + wxT("/report_files/trend_VCO2_graph.jpg")))
+        state.SkipWithError("the page or its pictures were not saved");
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(MetabolicWebPageSaveEveryGraph3600)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
