@@ -22,7 +22,10 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/image.h>
+#include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 #include <wx/stattext.h>
 
 #include <array>
@@ -40,7 +43,12 @@ constexpr int64_t MB_BENCH_BREATH = 3000;
 class CMetabolicBenchApp : public wxApp
 {
 public:
-    bool OnInit() override { return true; }
+    bool OnInit() override
+    {
+        // The report's pictures are JPEG files.
+        wxInitAllImageHandlers();
+        return true;
+    }
 };
 
 wxAppConsole* CreateMetabolicBenchApp()
@@ -369,6 +377,52 @@ void MetabolicCustomGraphRedraw3600(benchmark::State& state)
     wxTheApp->ProcessIdle();
 }
 BENCHMARK(MetabolicCustomGraphRedraw3600)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The section layout with every section chosen, so every graph of the hour's rows is drawn,
+// painted and saved as a picture; under 2 s is the goal.
+void MetabolicSectionReportEveryGraph3600(benchmark::State& state)
+{
+    CMetabolicCalculationsDialog* dialog = RampDialog(*g_metabolic_bench);
+    // The pictures go to a folder of the run's own.
+    dialog->m_ImagesFolder =
+        wxFileName::GetTempDir() + wxString::Format(wxT("/metabolic_report_bench_%lu"), wxGetProcessId());
+    wxFileName::Mkdir(dialog->m_ImagesFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (unsigned i = 0; i < dialog->m_SectionList->GetCount(); ++i)
+        dialog->m_SectionList->Check(i, true);
+    for (auto _ : state)
+        dialog->Calculatev2Results();
+    state.counters["page kB"] = double(dialog->m_ReportHtml.length()) / 1000.0;
+    if (!dialog->m_ReportHtml.Contains(wxT("trend_VCO2_graph.jpg")) || !dialog->m_ReportFailures.empty())
+        state.SkipWithError("the report left graphs out");
+    wxFileName::Rmdir(dialog->m_ImagesFolder, wxPATH_RMDIR_RECURSIVE);
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(MetabolicSectionReportEveryGraph3600)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Create and Save Report" as a web page with every graph: the report built as above, then
+// the page and its pictures written into a fresh folder beside it; under 2 s is the goal.
+void MetabolicWebPageSaveEveryGraph3600(benchmark::State& state)
+{
+    CMetabolicCalculationsDialog* dialog = RampDialog(*g_metabolic_bench);
+    const wxString folder =
+        wxFileName::GetTempDir() + wxString::Format(wxT("/metabolic_page_bench_%lu"), wxGetProcessId());
+    dialog->m_ImagesFolder = folder + wxT("/pictures");
+    wxFileName::Mkdir(dialog->m_ImagesFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (unsigned i = 0; i < dialog->m_SectionList->GetCount(); ++i)
+        dialog->m_SectionList->Check(i, true);
+    bool saved = true;
+    for (auto _ : state) {
+        dialog->Calculatev2Results();
+        saved = dialog->SaveReportTo(folder + wxT("/report.html")) && saved;
+    }
+    if (!saved || !wxFileExists(folder + wxT("/report_files/trend_VCO2_graph.jpg")))
+        state.SkipWithError("the page or its pictures were not saved");
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(MetabolicWebPageSaveEveryGraph3600)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -65,7 +65,11 @@ class CMainFrame;
 // before and after, so that late news never reaches a destroyed frame.
 extern CMainFrame* m_frame;
 
-class CMainFrame : public wxFrame, public CAnalysisDialogHost, public CMeterTileHost, public CEEGDisplayHost, public CPrintPages
+class CMainFrame : public wxFrame,
+                   public CAnalysisDialogHost,
+                   public CMeterTileHost,
+                   public CEEGDisplayHost,
+                   public CPrintPages
 {
 public:
     // Brings a media control to life with the named playback engine (empty: the toolkit's
@@ -105,6 +109,9 @@ public:
     using FileChooser = std::function<FileChooserAnswer(wxWindow* parent, const FileChooserRequest& request)>;
 
     static void SetMediaInitializer(MediaInitializer initializer);
+    // A media control on parent through the first playback engine that serves (the
+    // initializer a test set, if any); null when none does.
+    static wxMediaCtrl* CreateMediaCtrl(wxWindow* parent, int id);
     static void SetLauncher(Launcher launcher);
     static bool LaunchDefaultApplication(const wxString& path);
     static void SetFileChooser(FileChooser chooser);
@@ -289,6 +296,9 @@ public:
     // Whether a key is held now. Tests replace it.
     using KeyStateReader = std::function<bool(wxKeyCode key)>;
     static void SetBrowserLauncher(BrowserLauncher launcher);
+    // Opens the address (a web address or a local page) in the default browser, or hands
+    // it to the launcher a test set.
+    static void OpenInBrowser(const wxString& address);
     static void SetKeyStateReader(KeyStateReader reader);
     // The home page and the tutorial-video page, for every frame; empty by default, and an
     // empty address opens nothing. The user page is the home page followed by "/users/".
@@ -387,6 +397,7 @@ public:
     bool IsImagePaneShown() const { return m_image_pane_shown; }
     bool IsEyeTrackingPaneShown() const { return m_eye_tracking_pane_shown; }
     bool IsVideoPlaybackPaneShown() const { return m_video_playback_pane_shown; }
+    wxPanel* GetVideoPreviewPanel() const { return m_video_preview_panel; }
     bool IsEEGPaneShown() const { return m_eeg_pane_shown; }
     bool IsBioFeedbackPaneShown() const { return m_biofeedback_pane_shown; }
     bool IsIMUPaneShown() const { return m_imu_pane_shown; }
@@ -440,6 +451,7 @@ private:
     void CreateSideWindows();
     void CreateMediaControl();
     void AddWindowPanes();
+    void CreateVideoPreviewPanel();
     void AddSidePane(wxWindow* window, const wxString& name, int direction, int layer, const wxSize& floating,
                      bool floats);
     void CreateMeterTiles();
@@ -752,6 +764,8 @@ private:
     CBioFeedbackDisplay* m_biofeedback_display = nullptr;
     CzvoIMUDisplayGC* m_imu_display = nullptr;
     CVideoPlaybackPanel* m_video_playback_panel = nullptr;
+    // The live picture of a video capture device; says so while none is available.
+    wxPanel* m_video_preview_panel = nullptr;
     zvoVoltText* m_meter_tiles[NUM_METER_TILES] = {};
     zvoVoltText* m_time_tile = nullptr;
     wxPanel* m_main_panel = nullptr;

@@ -92,7 +92,7 @@ const std::vector<CFrameCommand> kRows = {
     {ID_SHOW_EYE_TRACKING_WINDOW, ID_SHOW_EYE_TRACKING_WINDOW, M, "OnShowEyeTrackingWindow", nullptr, "EyeTracking",
      true},
     {ID_SHOW_VIDEO_PREVIEW_WINDOW, ID_SHOW_VIDEO_PREVIEW_WINDOW, M, "OnShowVideoPreviewWindow", nullptr,
-     "Video Preview", false},
+     "Video Preview", true},
 
     // Tools commands.
     {ID_ADD_ALL_DATA_TO_JOURNAL, ID_ADD_ALL_DATA_TO_JOURNAL, M, "OnAddAllDataToJournal", nullptr,

@@ -80,6 +80,7 @@ void CMainFrame::CreateControls()
     CreateSideWindows();
     CreateMediaControl();
     m_video_playback_panel = new CVideoPlaybackPanel(m_document, this, ID_VIDEO_PLAYBACK_PANEL);
+    CreateVideoPreviewPanel();
     AddWindowPanes();
     m_eeg_pane_shown = m_image_pane_shown = m_eye_tracking_pane_shown = false;
     m_video_playback_pane_shown = m_biofeedback_pane_shown = m_imu_pane_shown = false;
@@ -425,12 +426,12 @@ void CMainFrame::CreateMainPanel()
 // failed attempt may leave a half-made window behind, which a second attempt must not
 // build on. When no engine serves at all, the pane shows a note instead and media files
 // open in their default application.
-void CMainFrame::CreateMediaControl()
+wxMediaCtrl* CMainFrame::CreateMediaCtrl(wxWindow* parent, int id)
 {
-    const MediaInitializer default_initializer = [](wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend) {
+    const MediaInitializer default_initializer = [id](wxMediaCtrl& ctrl, wxWindow* owner, const wxString& backend) {
         return CMediaEngineProbe::CanServe(backend) &&
-               ctrl.Create(parent, ID_MEDIA_CTRL, wxString(), wxDefaultPosition, wxDefaultSize, 0, backend,
-                           wxDefaultValidator, wxT("mediaCtrl"));
+               ctrl.Create(owner, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, backend, wxDefaultValidator,
+                           wxT("mediaCtrl"));
     };
     const MediaInitializer& initialize = CurrentMediaInitializer() ? CurrentMediaInitializer() : default_initializer;
     for (const wxString& backend : MEDIA_BACKENDS) {
@@ -438,14 +439,18 @@ void CMainFrame::CreateMediaControl()
         bool created = false;
         {
             wxLogNull quiet;
-            created = initialize(*ctrl, this, backend);
+            created = initialize(*ctrl, parent, backend);
         }
-        if (created) {
-            m_media_ctrl = ctrl;
-            break;
-        }
+        if (created)
+            return ctrl;
         delete ctrl;
     }
+    return nullptr;
+}
+
+void CMainFrame::CreateMediaControl()
+{
+    m_media_ctrl = CreateMediaCtrl(this, ID_MEDIA_CTRL);
     if (m_media_ctrl) {
         Bind(wxEVT_MEDIA_LOADED, &CMainFrame::OnMediaLoaded, this, ID_MEDIA_CTRL);
         return;
@@ -526,11 +531,21 @@ void CMainFrame::AddWindowPanes()
         {m_biofeedback_display, L"Biofeedback", L"BioFeedback Display", wxAUI_DOCK_LEFT, 0, wxSize(240, 500), true},
         {m_imu_display, L"IMU Display", L"IMU Display", wxAUI_DOCK_LEFT, 0, wxSize(240, 500), true},
         {m_video_playback_panel, L"Video Playback", L"Video Playback", wxAUI_DOCK_LEFT, 0, wxSize(640, 480), true},
+        {m_video_preview_panel, L"Video Preview", L"Video Preview", wxAUI_DOCK_LEFT, 0, wxSize(640, 480), true},
     };
     for (const auto& row : panes) {
         AddSidePane(row.window, row.name, row.direction, row.layer, row.floating, row.floats);
         m_aui_manager.GetPane(row.window).Caption(row.caption);
     }
+}
+
+void CMainFrame::CreateVideoPreviewPanel()
+{
+    m_video_preview_panel = new wxPanel(this, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* text = new wxStaticText(m_video_preview_panel, wxID_ANY, _("No video capture device is available."));
+    sizer->Add(text, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 20);
+    m_video_preview_panel->SetSizer(sizer);
 }
 
 wxString CMainFrame::MeterPaneName(int k)

@@ -272,14 +272,6 @@ wxString CMainFrame::GetCommandLabel(int id) const
     return wxString::Format(wxT("#%d"), id);
 }
 
-#define ZVO_NOT_BUILT_COMMAND(name)                                                                                    \
-    void CMainFrame::name(wxCommandEvent& event)                                                                       \
-    {                                                                                                                  \
-        ReportNotBuilt(wxT(#name), event);                                                                             \
-    }
-
-ZVO_NOT_BUILT_COMMAND(OnShowVideoPreviewWindow)
-
 // New acquisition settings reach the main recording window and a shown EEG pane, then the
 // views follow them.
 void CMainFrame::OnAcqSettingsChanged()

@@ -113,6 +113,7 @@ void CMainFrame::ApplyFileChangeLayout()
     word &= ~VIDEO_PANES;
     m_document->m_toolbar_visibility = word;
     ShowPane(m_video_playback_panel, false);
+    ShowPane(m_video_preview_panel, false);
     m_video_playback_pane_shown = false;
     m_aui_manager.Update();
     m_document->GetCurrentView().m_voltmeter_perspective = m_aui_manager.SavePerspective();

@@ -89,7 +89,7 @@ bool CzvoIMUDisplayGC::Setup(bool skip_dialog, bool recording)
         if (m_setup_dialog_hook)
             m_setup_dialog_hook(this);
         else if (CTraceLog::IsEnabled())
-            CTraceLog::Append(wxT("CzvoIMUDisplayGC::Setup: the IMU set-up dialog is not built yet\n"));
+            CTraceLog::Append(wxT("CzvoIMUDisplayGC::Setup: no set-up dialog is installed\n"));
     }
     CChartDocument* document = CChartDocument::Get();
     CDataModule* module = document ? document->GetDataModule() : nullptr;

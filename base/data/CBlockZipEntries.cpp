@@ -157,8 +157,8 @@ int CBlock::WriteVideoEntries(CZipArchiveOutput& zip, const wxString& prefix, un
     CZipEntryOutput record(zip);
     if (!record.Open(prefix + VIDEOCAPTURE_DATA_FILE))
         return ERROR_OPENING_FOR_WRITING;
-    m_video_data.WriteFile(zip);
-    return record.Close(sum) ? 0 : ERROR_OPENING_FOR_WRITING;
+    const int written = m_video_data.WriteFile(zip);
+    return record.Close(sum) && written == 0 ? 0 : ERROR_OPENING_FOR_WRITING;
 }
 
 // ---- Reading.
@@ -191,8 +191,14 @@ int CBlock::ReadDataFromZippedFile(wxInputStream& entry, wxString entry_name, wx
     if (IsChannelFileEntry(entry_name))
         return ReadChannelEntry(entry, entry_name, sink);
     if (entry_name.Contains(VIDEOCAPTURE_FILE)) {
-        CStreamCopy::CopyIntoFile(entry, FileIn(VIDEOCAPTURE_FILE));
-        return 0;
+        const int copied = CStreamCopy::CopyIntoFile(entry, FileIn(VIDEOCAPTURE_FILE));
+        // A short copy is no video: it is not left for the playback to show.
+        if (copied != 0) {
+            wxLogNull quiet;
+            if (wxFileExists(FileIn(VIDEOCAPTURE_FILE)))
+                wxRemoveFile(FileIn(VIDEOCAPTURE_FILE));
+        }
+        return copied;
     }
     if (entry_name.Contains(VIDEOCAPTURE_DATA_FILE))
         ReadVideoRecordEntry(entry);

@@ -306,7 +306,9 @@ public:
     // then shows montage 0).
     int GetCurrentMontageIndex() const { return m_current_montage; }
     void SetCurrentMontageIndex(int index) { m_current_montage = index; }
-    std::vector<CVideoCaptureData>& GetVideoCaptureDataforFile() { return m_video_capture_data; }
+    // The blocks' own video records in block order, as the last raw-data change found them;
+    // an offset set through one stays with its block.
+    const std::vector<CVideoCaptureData*>& GetVideoCaptureDataforFile() const { return m_video_capture_data; }
     // The IMUs of the document and the orientation display's maximum acceleration.
     CIMUSettings& GetIMUSettings() { return m_imu_settings; }
 
@@ -1335,7 +1337,7 @@ private:
     // Times the delays between sweeps and between the parts of a multiple recording.
     CRecordingHooks::Stopwatch m_sweep_watch;
     // Video-capture records of the file's blocks.
-    std::vector<CVideoCaptureData> m_video_capture_data;
+    std::vector<CVideoCaptureData*> m_video_capture_data;
     std::vector<CMacroSequence> m_macros;
     CIMUSettings m_imu_settings;
     CStimRespMeasurementSettings m_stim_resp_settings;

@@ -138,7 +138,9 @@ void CDataModule::Reset()
     m_sweeps_left = 0;
     m_status.Reset();
 
+    // The video records live in the blocks.
     m_block_list.clear();
+    m_video_capture_data.clear();
     m_frame_capacity = FRAME_CAPACITY;
     ResetOutputStates();
 

@@ -223,8 +223,10 @@ void CDataModule::LoadAcquisitionSettingsPiece(wxZipInputStream& zip, bool impor
     m_acquisition_settings.m_num_points = 0;
     // Blocks that this file's entries have begun stay: another writer may put the
     // settings after the block folders.
-    if (!import_settings && !m_blocks_read_from_file)
+    if (!import_settings && !m_blocks_read_from_file) {
         m_block_list.clear();
+        m_video_capture_data.clear();
+    }
     if (m_current_file_folder.empty())
         return;
     CSafeFileSave save(Join(m_current_file_folder, ACQ_SETTING_FILE));

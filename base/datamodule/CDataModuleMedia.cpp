@@ -79,7 +79,9 @@ CVideoCaptureData* CDataModule::GetVideoPlayBackDataAtMediaCursor(double& t)
     for (const std::unique_ptr<COnlineBlock>& block : m_block_list) {
         const double duration = BlockDuration(*block);
         if (m < duration) {
-            t = m - static_cast<double>(block->m_video_data.m_time_offset);
+            // The video's own time: where its first frame lies in the block, the capture's
+            // delay and the user's offset both counted.
+            t = m - static_cast<double>(block->m_video_data.m_video_start_in_block);
             return &block->m_video_data;
         }
         m -= duration;

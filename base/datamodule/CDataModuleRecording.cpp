@@ -159,6 +159,8 @@ void CDataModule::RemoveRecordingBlock()
     if (CDisplayChannel::p_mark_mutex == &m_block_list.back()->GetMarksMutex())
         CDisplayChannel::p_mark_mutex = nullptr;
     m_block_list.pop_back();
+    // The video list points into the blocks; it is rebuilt with the next raw-data change.
+    m_video_capture_data.clear();
 }
 
 void CDataModule::AddSweepGroupOfRecording()
@@ -745,7 +747,7 @@ void CDataModule::OnFileRawDataChanged()
             delay = (record.m_start_time - record.m_block_start_time).GetMilliseconds().ToDouble() / 1000.0;
         record.m_video_start_in_block = static_cast<float>(static_cast<double>(record.m_time_offset) + delay);
         record.m_video_start_in_file = static_cast<float>(static_cast<double>(record.m_video_start_in_block) + t);
-        m_video_capture_data.push_back(record);
+        m_video_capture_data.push_back(&record);
         const double speed = block->m_acq_settings.m_speed;
         t += speed > 0 ? static_cast<double>(block->m_acq_settings.m_num_points) / speed : 0.0;
     }

@@ -292,6 +292,7 @@ void CDataModule::RemoveBlockAt(int position)
     if (position < 0 || static_cast<size_t>(position) >= m_block_list.size())
         return;
     m_block_list.erase(std::next(m_block_list.begin(), position));
+    m_video_capture_data.clear();
     for (CSweepGroup& group : m_sweep_groups) {
         std::set<int32_t> kept;
         for (const int32_t member : group.m_sweeps) {

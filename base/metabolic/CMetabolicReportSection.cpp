@@ -1,4 +1,5 @@
 #include "CMetabolicReportSection.h"
+#include "CMetabolicNorms.h"
 #include "ZvoErrorCodes.h"
 
 #include "CRecordLine.h"
@@ -65,56 +66,16 @@ wxString ImageOpening(int width)
     return width > 0 ? wxString::Format(wxT("<img style='width: %dpx;' src='"), width) : wxString(wxT("<img src='"));
 }
 
-// One age band of the normative ratings: the band and the six ratings from very poor to
-// superior, in ml/kg/min.
-struct NormativeRow
-{
-    const wxChar* cells[7];
-};
-
-const NormativeRow FEMALE_NORMS[] = {
-    {{wxT("13-19"), wxT("<25.0"), wxT("25.0 - 30.9"), wxT("31.0 - 34.9"), wxT("35.0 - 38.9"), wxT("39.0 - 41.9"),
-      wxT(">41.9")}},
-    {{wxT("20-29"), wxT("<23.6"), wxT("23.6 - 28.9"), wxT("29.0 - 32.9"), wxT("33.0 - 36.9"), wxT("37.0 - 41.0"),
-      wxT(">41.0")}},
-    {{wxT("30-39"), wxT("<22.8"), wxT("22.8 - 26.9"), wxT("27.0 - 31.4"), wxT("31.5 - 35.6"), wxT("35.7 - 40.0"),
-      wxT(">40.0")}},
-    {{wxT("40-49"), wxT("<21.0"), wxT("21.0 - 24.4"), wxT("24.5 - 28.9"), wxT("29.0 - 32.8"), wxT("32.9 - 36.9"),
-      wxT(">36.9")}},
-    {{wxT("50-59"), wxT("<20.2"), wxT("20.2 - 22.7"), wxT("22.8 - 26.9"), wxT("27.0 - 31.4"), wxT("31.5 - 35.7"),
-      wxT(">35.7")}},
-    {{wxT("60+"), wxT("<17.5"), wxT("17.5 - 20.1"), wxT("20.2 - 24.4"), wxT("24.5 - 30.2"), wxT("30.3 - 31.4"),
-      wxT(">31.4")}},
-};
-
-const NormativeRow MALE_NORMS[] = {
-    {{wxT("13-19"), wxT("<35.0"), wxT("35.0 - 38.3"), wxT("38.4 - 45.1"), wxT("45.2 - 50.9"), wxT("51.0 - 55.9"),
-      wxT(">55.9")}},
-    {{wxT("20-29"), wxT("<33.0"), wxT("33.0 - 36.4"), wxT("36.5 - 42.4"), wxT("42.5 - 46.4"), wxT("46.5 - 52.4"),
-      wxT(">52.4")}},
-    {{wxT("30-39"), wxT("<31.5"), wxT("31.5 - 35.4"), wxT("35.5 - 40.9"), wxT("41.0 - 44.9"), wxT("45.0 - 49.4"),
-      wxT(">49.4")}},
-    {{wxT("40-49"), wxT("<30.2"), wxT("30.2 - 33.5"), wxT("33.6 - 38.9"), wxT("39.0 - 43.7"), wxT("43.8 - 48.0"),
-      wxT(">48.0")}},
-    {{wxT("50-59"), wxT("<26.1"), wxT("26.1 - 30.9"), wxT("31.0 - 35.7"), wxT("35.8 - 40.9"), wxT("41.0 - 45.3"),
-      wxT(">45.3")}},
-    {{wxT("60+"), wxT("<20.5"), wxT("20.5 - 26.0"), wxT("26.1 - 32.2"), wxT("32.3 - 36.4"), wxT("36.5 - 44.2"),
-      wxT(">44.2")}},
-};
-
-const wxChar* const NORMATIVE_HEADINGS[] = {wxT("Age"),  wxT("Very Poor"), wxT("Poor"),    wxT("Fair"),
-                                            wxT("Good"), wxT("Excellent"), wxT("Superior")};
-
 // The ratings of one sex as a nested table that opens with `opening`.
-wxString NormativeTable(const wxChar* opening, const NormativeRow (&rows)[6])
+wxString NormativeTable(const wxChar* opening, const CMetabolicNorms::Row (&rows)[CMetabolicNorms::NUM_BANDS])
 {
     wxString html = wxT("<tr><td colspan='4' rowspan='1'>");
     html += opening;
     html += wxT("<tr>");
-    for (const wxChar* heading : NORMATIVE_HEADINGS)
+    for (const wxChar* heading : CMetabolicNorms::HEADINGS)
         html += wxString(wxT("<th>")) + wxGetTranslation(heading) + wxT("</th>");
     html += wxT("</tr>");
-    for (const NormativeRow& row : rows) {
+    for (const CMetabolicNorms::Row& row : rows) {
         html += wxT("<tr>");
         for (const wxChar* cell : row.cells)
             html += wxString(wxT("<td>")) + CResultsHtmlTable::Escape(cell) + wxT("</td>");
@@ -213,10 +174,10 @@ wxString CMetabolicReportSection::GetNormativeDataString() const
     html += wxGetTranslation(wxT("Normative data for VO2max (published population norms)"));
     html += wxT("</big></big></td>\n</tr>");
     html += FullRow(wxGetTranslation(wxT("Female (values in ml/kg/min) ")));
-    html += NormativeTable(wxT("<table border='1' cellpadding='2' cellspacing='2'>"), FEMALE_NORMS);
+    html += NormativeTable(wxT("<table border='1' cellpadding='2' cellspacing='2'>"), CMetabolicNorms::FEMALE);
     html += wxString(wxT("<tr><td colspan='4' rowspan='1'>")) + wxGetTranslation(wxT("Male (values in ml/kg/min) ")) +
             CELL_CLOSE;
-    html += NormativeTable(wxT("<table  border='1' cellpadding='2' cellspacing='2'>"), MALE_NORMS);
+    html += NormativeTable(wxT("<table  border='1' cellpadding='2' cellspacing='2'>"), CMetabolicNorms::MALE);
     html += wxString(wxT("<tr><td colspan='4' rowspan='1'>")) +
             wxGetTranslation(wxT("Ratings of the maximal oxygen uptake by age and sex, from published population "
                                  "norms for healthy adults.")) +

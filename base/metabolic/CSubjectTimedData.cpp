@@ -36,38 +36,6 @@ double TimedDouble(const std::vector<wxString>& values, size_t k)
     return k < values.size() ? wxCLocaleTextInputStream::String2Double(values[k], '.') : 0.0;
 }
 
-// Three whole numbers separated by `separator`, such as "2021-03-04" or "09:15:00".
-bool ThreeNumbers(const wxString& text, wxUniChar separator, int32_t numbers[3])
-{
-    const std::vector<wxString> parts = CRecordLine::SplitFields(text, separator);
-    if (parts.size() != 3)
-        return false;
-    for (size_t k = 0; k < 3; ++k) {
-        if (!CRecordLine::IsWholeNumber(parts[k], numbers[k]))
-            return false;
-    }
-    return true;
-}
-
-// The local time of a date "YYYY-MM-DD" and a time of day "HH:MM:SS"; invalid when
-// either does not read as one.
-wxDateTime ParseStartTime(const wxString& date, const wxString& time)
-{
-    int32_t ymd[3];
-    int32_t hms[3];
-    if (!ThreeNumbers(date, '-', ymd) || !ThreeNumbers(time, ':', hms))
-        return wxDateTime();
-    const int year = ymd[0], month = ymd[1], day = ymd[2];
-    if (month < 1 || month > 12 || day < 1 || year < 1 || year > 9999 ||
-        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year))
-        return wxDateTime();
-    if (hms[0] < 0 || hms[0] > 23 || hms[1] < 0 || hms[1] > 59 || hms[2] < 0 || hms[2] > 59)
-        return wxDateTime();
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1), year,
-                      static_cast<wxDateTime::wxDateTime_t>(hms[0]), static_cast<wxDateTime::wxDateTime_t>(hms[1]),
-                      static_cast<wxDateTime::wxDateTime_t>(hms[2]));
-}
-
 } // namespace
 
 void CSubjectTimedData::Reset()
@@ -120,8 +88,8 @@ bool CSubjectTimedData::ReadFile(wxCLocaleTextInputStream& text, const wxInputSt
         const wxString keyword = fields.empty() ? wxString() : fields[0];
         const std::vector<wxString> values = TimedValues(fields);
         if (keyword.Contains(KEY_START_TIME)) {
-            m_start_time =
-                ParseStartTime(values.size() > 0 ? values[0] : wxString(), values.size() > 1 ? values[1] : wxString());
+            m_start_time = CRecordLine::ParseDateTime(values.size() > 0 ? values[0] : wxString(),
+                                                      values.size() > 1 ? values[1] : wxString());
         } else if (keyword.Contains(KEY_AGE_HT_WT)) {
             const int32_t age = TimedInt(values, 0);
             m_age = age > 0 ? age : 0;

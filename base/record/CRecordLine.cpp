@@ -167,3 +167,39 @@ wxString CRecordLine::ToFieldText(const wxString& text)
     }
     return out;
 }
+
+namespace {
+
+// Three whole numbers separated by `separator`, such as "2021-03-04" or "09:15:00".
+bool ThreeWholeNumbers(const wxString& text, wxUniChar separator, int32_t numbers[3])
+{
+    const std::vector<wxString> parts = CRecordLine::SplitFields(text, separator);
+    if (parts.size() != 3)
+        return false;
+    for (size_t k = 0; k < 3; ++k) {
+        if (!CRecordLine::IsWholeNumber(parts[k], numbers[k]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The local time of a date "YYYY-MM-DD" and a time of day "HH:MM:SS"; invalid when
+// either does not read as one.
+wxDateTime CRecordLine::ParseDateTime(const wxString& date, const wxString& time)
+{
+    int32_t ymd[3];
+    int32_t hms[3];
+    if (!ThreeWholeNumbers(date, '-', ymd) || !ThreeWholeNumbers(time, ':', hms))
+        return wxDateTime();
+    const int year = ymd[0], month = ymd[1], day = ymd[2];
+    if (month < 1 || month > 12 || day < 1 || year < 1 || year > 9999 ||
+        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year))
+        return wxDateTime();
+    if (hms[0] < 0 || hms[0] > 23 || hms[1] < 0 || hms[1] > 59 || hms[2] < 0 || hms[2] > 59)
+        return wxDateTime();
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1), year,
+                      static_cast<wxDateTime::wxDateTime_t>(hms[0]), static_cast<wxDateTime::wxDateTime_t>(hms[1]),
+                      static_cast<wxDateTime::wxDateTime_t>(hms[2]));
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/stream.h>
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -53,6 +54,9 @@ public:
     // True when text is one decimal integer (optional sign, digits) and nothing else, and
     // fits in 32 signed bits; value then holds it.
     static bool IsWholeNumber(const wxString& text, int32_t& value);
+    // The local time of a date "YYYY-MM-DD" and a time of day "HH:MM:SS" (whole seconds);
+    // invalid when either does not read as one or names no real day or time.
+    static wxDateTime ParseDateTime(const wxString& date, const wxString& time);
 
     // True when the line a reader just took from in is empty because in has no more text.
     static bool IsEndOfText(const wxString& line, const wxInputStream& in)

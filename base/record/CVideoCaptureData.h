@@ -13,10 +13,16 @@ class CVideoCaptureData
 public:
     CVideoCaptureData() : m_time_offset(0), m_video_start_in_file(0), m_video_start_in_block(0) {}
 
-    // The "videocapture.txt" text of a block. Its format comes with the video capture;
-    // until then nothing is written or read, and both give 6 ("Base Class function called").
-    int WriteFile(wxOutputStream& /*out*/) const { return NOT_AVAILABLE; }
-    int ReadFile(wxInputStream& /*in*/) { return NOT_AVAILABLE; }
+    // The "videocapture.txt" text of a block: the begin line, the start time when it is
+    // set, the offset and the end line. 0, or 28 when the stream failed while it was
+    // written.
+    int WriteFile(wxOutputStream& out) const;
+    // The start time and the offset from the text, line by line up to the end line. Never
+    // fails: other lines are skipped, a start that does not read as a date and time
+    // leaves the start unset, an offset that is not a number gives 0. 0.
+    int ReadFile(wxInputStream& in);
+    // Replaces the offset; both derived positions move by the change. 0.
+    int SetTimeOffset(float offset);
 
     wxDateTime m_start_time;     // local time the capture began; invalid until set
     float m_time_offset;         // seconds; positive moves the video later
@@ -24,7 +30,4 @@ public:
     float m_video_start_in_file; // seconds from the start of the first block
     wxDateTime m_block_start_time;
     float m_video_start_in_block; // seconds from the block's first sample, offset included
-
-private:
-    static constexpr int NOT_AVAILABLE = 6;
 };

@@ -6,7 +6,6 @@
 #include "CZvoBaseChart.h"
 #include "CDisplaySettings.h"
 #include "CMetabolicReport.h"
-#include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 #include "CZvoOnlineCalcData.h"
@@ -29,20 +28,20 @@ wxIMPLEMENT_DYNAMIC_CLASS(CMetabolicCalculationsDialog, CCalculationsDialogBase)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CMetabolicCalculationsDialog, CCalculationsDialogBase)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOAD_REPORT_TEMPLATE, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_SAVE_REPORT_TEMPLATE, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOGO, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_CREATE_AND_SAVE_REPORT, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_H1, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_H2, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_H3, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_BOLD, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_UNDERLINE, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_ITALIC, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_CREATE_REPORT, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_PRINT_RESULTS, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_SAVE_HTML, CMetabolicCalculationsDialog::OnNotBuiltButton)
-    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_INSERT, CMetabolicCalculationsDialog::OnNotBuiltButton)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOAD_REPORT_TEMPLATE, CMetabolicCalculationsDialog::OnLoadReportTemplate)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_SAVE_REPORT_TEMPLATE, CMetabolicCalculationsDialog::OnSaveReportTemplate)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_LOGO, CMetabolicCalculationsDialog::OnUpdateLogo)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_CREATE_AND_SAVE_REPORT, CMetabolicCalculationsDialog::OnCreateAndSaveReport)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_H1, CMetabolicCalculationsDialog::OnTemplateH1)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_H2, CMetabolicCalculationsDialog::OnTemplateH2)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_H3, CMetabolicCalculationsDialog::OnTemplateH3)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_BOLD, CMetabolicCalculationsDialog::OnTemplateBold)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_UNDERLINE, CMetabolicCalculationsDialog::OnTemplateUnderline)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_ITALIC, CMetabolicCalculationsDialog::OnTemplateItalic)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_CREATE_REPORT, CMetabolicCalculationsDialog::OnButtonCreateReportClick)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_PRINT_RESULTS, CMetabolicCalculationsDialog::OnButtonPrintResultsClick)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_SAVE_HTML, CMetabolicCalculationsDialog::OnButtonSaveHtmlClick)
+    EVT_BUTTON(CMetabolicCalculationsDialog::ID_TEMPLATE_INSERT, CMetabolicCalculationsDialog::OnTemplateInsertButtonClick)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_PLOT_GRAPH1, CMetabolicCalculationsDialog::OnPlotCustomGraph)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_PLOT_GRAPH2, CMetabolicCalculationsDialog::OnPlotCustomGraph2)
     EVT_GRID_CMD_CELL_LEFT_DCLICK(CMetabolicCalculationsDialog::ID_CUSTOM_Y1, CMetabolicCalculationsDialog::OnCustomYAxisDoubleClick)
@@ -52,7 +51,7 @@ wxBEGIN_EVENT_TABLE(CMetabolicCalculationsDialog, CCalculationsDialogBase)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_SAVE_SUBJECT, CMetabolicCalculationsDialog::OnSaveSubject)
     EVT_BUTTON(CMetabolicCalculationsDialog::ID_CALCULATE_AT, CMetabolicCalculationsDialog::OnCalculateAT)
     EVT_COMMAND(CCalculationsDialogBase::ID_XY_CHART, wxEVT_ZVO_CHART_CURSORS_MOVE, CMetabolicCalculationsDialog::OnXYCursorChanged)
-    EVT_LISTBOX(CMetabolicCalculationsDialog::ID_SECTION_LIST, CMetabolicCalculationsDialog::OnNotBuiltButton)
+    EVT_LISTBOX(CMetabolicCalculationsDialog::ID_SECTION_LIST, CMetabolicCalculationsDialog::OnSectionChecklistboxSelected)
     EVT_SPINCTRL(CMetabolicCalculationsDialog::ID_MAX_HR, CMetabolicCalculationsDialog::OnMaxhrSpinctrlUpdated)
     EVT_SPINCTRL(CMetabolicCalculationsDialog::ID_FIRST_ZONE_MIN, CMetabolicCalculationsDialog::OnZoneMinHrPctUpdated)
     EVT_SPINCTRL(CMetabolicCalculationsDialog::ID_FIRST_ZONE_MIN + 1, CMetabolicCalculationsDialog::OnZoneMinHrPctUpdated)
@@ -304,18 +303,6 @@ void CMetabolicCalculationsDialog::UpdateGraph()
     // A graph that is not built keeps the label saying so.
     if (m_StatusText->GetLabel() == _("Updating Graph"))
         m_StatusText->SetLabel(_("Done Updating Graph."));
-}
-
-void CMetabolicCalculationsDialog::OnNotBuiltButton(wxCommandEvent& event)
-{
-    wxString label;
-    if (auto* window = FindWindow(event.GetId()))
-        label = window->GetLabel();
-    if (label.empty())
-        label = _("This command");
-    label.Replace(wxT("&"), wxString());
-    CNotBuiltReport::Report(this, wxString::Format(wxT("CMetabolicCalculationsDialog::OnButton %d"), event.GetId()),
-                            label, true);
 }
 
 void CMetabolicCalculationsDialog::OnMBChComboboxSelected(wxCommandEvent&)

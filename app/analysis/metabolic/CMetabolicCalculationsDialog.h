@@ -7,6 +7,7 @@
 #include "CMetabolicZones.h"
 #include "CSubjectTimedData.h"
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/datetime.h>
 #include <wx/geometry.h>
@@ -26,6 +27,7 @@ class wxChoice;
 class wxComboBox;
 class wxGrid;
 class wxHtmlWindow;
+class wxImage;
 class wxNotebook;
 class wxSizer;
 class wxSpinCtrl;
@@ -198,9 +200,12 @@ public:
     void DrawTrendHRGraph();
     void DrawTrendVO2Graph();
     void DrawTrendVCO2Graph();
-    // The summary of the analysed test and its dated record m_CurrentTest; false while that
-    // summary cannot be computed yet.
-    bool UpdateCalculations();
+    // The summary of the analysed test: its results table (m_CalculationsHtml, empty without a
+    // heart-rate channel) and its dated record m_CurrentTest, computed afresh on every pass.
+    void UpdateCalculations();
+    // The results grid's Mean row in the column of a catalog parameter; empty where the grid
+    // shows no such column or holds no statistics.
+    wxString MeanRowText(int parameter) const;
 
     // ---- Custom graphs.
     // "Plot Graph1" and "Plot Graph2": the table's open edit kept, then the graph drawn.
@@ -264,6 +269,29 @@ public:
     // clears and hides the three texts.
     void LoadReportSection();
     void Updatev2ReportPanel();
+    // The three texts of the section being edited into the template; nothing for an index
+    // out of range.
+    void SaveReportSection();
+    // Address, title, graph width and the check marks into the template.
+    void SaveReportTemplate();
+
+    // ---- The zone and normative tables of the reports.
+    wxString GetZonesHTMLString() const;
+    wxString Getv2ZonesHTMLString() const;
+    wxString GetNormativeDataString() const;
+
+    // ---- The reports.
+    // The tag layout from the template text box, shown in the preview.
+    void CalculateResults();
+    // The section layout from the report template.
+    void Calculatev2Results();
+    // The last report as a web page: the page at path and its pictures in the folder named
+    // after it plus "_files". Pictures are copied before the page is written, so that no
+    // page refers to a picture that is missing; false, with the reason shown, on any failure.
+    bool SaveReportTo(const wxString& path);
+    // The pictures and files a report could not write, in the order met; shown once the
+    // report is built.
+    wxArrayString m_ReportFailures;
 
     // ---- Handlers.
     void OnMBChComboboxSelected(wxCommandEvent& event);
@@ -274,8 +302,30 @@ public:
     void OnZoneMinHrSubUpdated(wxSpinEvent& event);
     void OnZoneMaxHrSubUpdated(wxSpinEvent& event);
     void OnZoneColorButtonClick(wxCommandEvent& event);
-    // The buttons whose work a later part of the module does report that it is not built.
-    void OnNotBuiltButton(wxCommandEvent& event);
+    void OnSectionChecklistboxSelected(wxCommandEvent& event);
+    void OnTemplateH1(wxCommandEvent& event);
+    void OnTemplateH2(wxCommandEvent& event);
+    void OnTemplateH3(wxCommandEvent& event);
+    void OnTemplateBold(wxCommandEvent& event);
+    void OnTemplateUnderline(wxCommandEvent& event);
+    void OnTemplateItalic(wxCommandEvent& event);
+    void OnTemplateInsertButtonClick(wxCommandEvent& event);
+    void OnButtonCreateReportClick(wxCommandEvent& event);
+    void OnButtonPrintResultsClick(wxCommandEvent& event);
+    void OnButtonSaveHtmlClick(wxCommandEvent& event);
+    void OnCreateAndSaveReport(wxCommandEvent& event);
+    void OnLoadReportTemplate(wxCommandEvent& event);
+    void OnSaveReportTemplate(wxCommandEvent& event);
+    void OnUpdateLogo(wxCommandEvent& event);
+    // The template file at path into the document's template, with its logo; false, with
+    // the template as it was and the reason shown, for a file that holds no template.
+    bool LoadReportTemplateFrom(const wxString& path);
+    // The template into a file, whole or not at all; false, with a message, on failure.
+    bool SaveReportTemplateTo(const wxString& path);
+    // A picture file as the laboratory's logo: copied to "logo.jpg" in the user folder and
+    // kept as the template's logo. False, with the old logo kept and a message, for a file
+    // that is no picture or cannot be copied.
+    bool TakeLogo(const wxString& path);
 
     // The mapped index stored with the selected item of a channel list; NO_CHANNEL for the
     // "None" item, -1 without a selection.
@@ -367,6 +417,7 @@ public:
     int m_ColHR = 16;
     int m_ColMark = 20;
     wxString m_ReportHtml;
+    wxString m_CalculationsHtml;
     wxString m_ResultsFolder;
     wxString m_ImagesFolder;
     wxString m_PatientInfoHtml;
@@ -481,6 +532,23 @@ private:
     void DrawVentilationGraph(int number, int x_column, double x_max, double x_min, const wxString& x_title);
     // "No Heart Rate Channel Selected." and the like.
     void ShowGraphMessage(const wxString& text);
+    // ---- Report steps.
+    // The selected text of the template box between the tags, or the empty pair at the
+    // insertion point.
+    void WrapTemplateSelection(const wxString& open, const wxString& close);
+    // Draws the graph, lets the chart repaint and saves it as a JPEG picture of the images
+    // folder; the picture's path, or empty (and the failure kept) when it was not written.
+    wxString CaptureGraph(void (CMetabolicCalculationsDialog::*draw)(), const wxString& file);
+    // A picture of the program saved into the images folder; its path or empty.
+    wxString SaveReportPicture(const wxImage& image, const wxString& file);
+    // A file copied into the images folder under the name; its path or empty.
+    wxString CopyReportPicture(const wxString& source, const wxString& file);
+    // The tag layout's logo: the stored one of the user folder, asked for once.
+    wxString TagLayoutLogo();
+    // One section of the section layout; empty when the section is left out.
+    wxString SectionRows(int index);
+    // Tells the user which pictures or files a report could not write.
+    void ShowReportFailures();
 
     wxDECLARE_DYNAMIC_CLASS(CMetabolicCalculationsDialog);
     wxDECLARE_EVENT_TABLE();

@@ -4,16 +4,20 @@
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
 #include "CMetabolicReport.h"
+#include "CMetabolicReportPage.h"
+#include "MetabolicResultsStrings.h"
 #include "CMetabolicSummaryHtml.h"
 #include "CPlxDocument.h"
 
 #include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 
 void CMetabolicCalculationsDialog::Updatev2ReportPanel()
 {
@@ -70,6 +74,92 @@ void CMetabolicCalculationsDialog::LoadReportSection()
         labels[k]->Show(shown[k]);
     }
     m_ReportPanel->Layout();
+}
+
+void CMetabolicCalculationsDialog::SaveReportSection()
+{
+    if (!m_pReport || m_CurrentSection < 0 || size_t(m_CurrentSection) >= m_pReport->m_sections.size())
+        return;
+    // Hidden boxes still hold the texts the section load put there.
+    CMetabolicReportSection& section = m_pReport->m_sections[size_t(m_CurrentSection)];
+    section.m_pre_text = m_PreText->GetValue();
+    section.m_side_text = m_SideText->GetValue();
+    section.m_post_text = m_PostText->GetValue();
+}
+
+void CMetabolicCalculationsDialog::SaveReportTemplate()
+{
+    if (!m_pReport)
+        return;
+    CMetabolicReport& report = *m_pReport;
+    report.m_address = m_AddressText->GetValue();
+    report.m_title = m_TitleText->GetValue();
+    report.m_graph_width = m_GraphWidthSpin->GetValue();
+    const size_t items = std::min(report.m_sections.size(), size_t(m_SectionList->GetCount()));
+    for (size_t i = 0; i < items; ++i) {
+        const uint64_t bit = uint64_t(1) << (i % 64);
+        if (m_SectionList->IsChecked(unsigned(i)))
+            report.m_selection |= bit;
+        else
+            report.m_selection &= ~bit;
+    }
+}
+
+void CMetabolicCalculationsDialog::OnSectionChecklistboxSelected(wxCommandEvent&)
+{
+    SaveReportSection();
+    m_CurrentSection = m_SectionList->GetSelection();
+    LoadReportSection();
+}
+
+void CMetabolicCalculationsDialog::WrapTemplateSelection(const wxString& open, const wxString& close)
+{
+    long from = 0;
+    long to = 0;
+    m_TemplateText->GetSelection(&from, &to);
+    const wxString selected = m_TemplateText->GetStringSelection();
+    if (from == to)
+        m_TemplateText->WriteText(open + close);
+    else
+        m_TemplateText->Replace(from, to, open + selected + close);
+}
+
+void CMetabolicCalculationsDialog::OnTemplateH1(wxCommandEvent&)
+{
+    WrapTemplateSelection(wxT("<h1>"), wxT("</h1>"));
+}
+
+void CMetabolicCalculationsDialog::OnTemplateH2(wxCommandEvent&)
+{
+    WrapTemplateSelection(wxT("<h2>"), wxT("</h2>"));
+}
+
+void CMetabolicCalculationsDialog::OnTemplateH3(wxCommandEvent&)
+{
+    WrapTemplateSelection(wxT("<h3>"), wxT("</h3>"));
+}
+
+void CMetabolicCalculationsDialog::OnTemplateBold(wxCommandEvent&)
+{
+    WrapTemplateSelection(wxT("<b>"), wxT("</b>"));
+}
+
+void CMetabolicCalculationsDialog::OnTemplateUnderline(wxCommandEvent&)
+{
+    WrapTemplateSelection(wxT("<u>"), wxT("</u>"));
+}
+
+void CMetabolicCalculationsDialog::OnTemplateItalic(wxCommandEvent&)
+{
+    WrapTemplateSelection(wxT("<i>"), wxT("</i>"));
+}
+
+void CMetabolicCalculationsDialog::OnTemplateInsertButtonClick(wxCommandEvent&)
+{
+    const int item = m_TemplateTagChoice->GetSelection();
+    if (item < 0 || item >= NUM_METABOLIC_RESULTS_STRINGS)
+        return;
+    m_TemplateText->WriteText(CMetabolicReportPage::Marker(METABOLIC_RESULTS_STRINGS[item]) + wxT("\n"));
 }
 
 void CMetabolicCalculationsDialog::UpdateInfoString(CDisplayChannel* channel)

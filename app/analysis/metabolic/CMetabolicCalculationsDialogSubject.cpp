@@ -67,11 +67,7 @@ bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
 
 void CMetabolicCalculationsDialog::OnSaveSubject(wxCommandEvent&)
 {
-    if (!UpdateCalculations()) {
-        CZvoMessageHook::ShowMessage(_("The subject cannot be saved yet: the test's summary is not built yet."),
-                                     _("Message"), wxOK | wxCENTRE);
-        return;
-    }
+    UpdateCalculations();
     CMainFrame::FileChooserRequest request;
     request.message = _("Subject Data");
     request.file_name = m_NameText->GetValue();

@@ -91,9 +91,11 @@ void CMetabolicCalculationsDialog::CalculateHRatAT()
         const std::vector<double>& row = m_cycle_values[size_t(m_ATRow)];
         const double hr = size_t(m_ColHR) < row.size() ? row[size_t(m_ColHR)] : 0.0;
         m_ATHR = std::isfinite(hr) ? int(hr) : -1;
-        if (m_ZoneBasisCombo->GetSelection() == 1)
-            CalculateSubjectHrZones(true);
     }
+    // Zones based on the threshold follow it, also when it is gone (they fall back to the
+    // maximum heart rate then).
+    if (m_ZoneBasisCombo->GetSelection() == 1)
+        CalculateSubjectHrZones(true);
     m_ATHRText->SetLabel(m_ATHR > 0 ? wxString::Format(_("HR at AT= %d bpm"), m_ATHR) : wxString());
     Layout();
 }

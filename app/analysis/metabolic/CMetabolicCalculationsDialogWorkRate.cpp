@@ -113,17 +113,10 @@ void CMetabolicCalculationsDialog::DrawREE_WATTS_Graph()
 
 // ---- Trends.
 
-bool CMetabolicCalculationsDialog::UpdateCalculations()
-{
-    // The summary of the analysed test and its dated record come with the results tables;
-    // until then the trends show the earlier tests only and saving a subject refuses.
-    return false;
-}
-
 void CMetabolicCalculationsDialog::DrawTrendGraph(const TrendValues& values, const wxString& title,
                                                   const wxString (&legends)[3])
 {
-    const bool current = UpdateCalculations();
+    UpdateCalculations();
     m_Points1.clear();
     m_Points2.clear();
     m_Points3.clear();
@@ -145,8 +138,7 @@ void CMetabolicCalculationsDialog::DrawTrendGraph(const TrendValues& values, con
     };
     for (size_t k = 0; k < n; ++k)
         plateau(2.0 * double(k) + 2, values(&m_PreviousTests[k]), m_PreviousTests[k].m_start_time);
-    if (current)
-        plateau(2.0 * double(n) + 2, values(nullptr), m_CurrentTest.m_start_time);
+    plateau(2.0 * double(n) + 2, values(nullptr), m_CurrentTest.m_start_time);
     m_Legends = {{legends[0], BRUSH_RED}, {legends[1], BRUSH_BLUE}, {legends[2], BRUSH_GREEN}};
     ShowSeries({&m_Points1, &m_Points2, &m_Points3}, {*wxRED, *wxBLUE, *wxGREEN}, {FILLED, FILLED, FILLED});
     m_multi_y_axis_panel->Hide();

@@ -61,13 +61,18 @@ void OpenWebAddress(const wxString& address, const wxString& page)
         return;
     }
     CTraceLog::Append(wxT("CMainFrame: opening ") + address + wxT("\n"));
+    CMainFrame::OpenInBrowser(address);
+}
+
+} // namespace
+
+void CMainFrame::OpenInBrowser(const wxString& address)
+{
     if (CurrentBrowserLauncher())
         CurrentBrowserLauncher()(address);
     else
         wxLaunchDefaultBrowser(address);
 }
-
-} // namespace
 
 void CMainFrame::SetBrowserLauncher(BrowserLauncher launcher)
 {

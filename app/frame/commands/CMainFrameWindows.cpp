@@ -153,6 +153,19 @@ void CMainFrame::OnShowVideoPlaybackWindow(wxCommandEvent&)
     m_video_playback_panel->UpdateDataIfNeeded(true);
 }
 
+void CMainFrame::OnShowVideoPreviewWindow(wxCommandEvent&)
+{
+    if (!m_video_preview_panel)
+        return;
+    wxAuiPaneInfo& pane = m_aui_manager.GetPane(m_video_preview_panel);
+    const bool show = !pane.IsShown();
+    pane.Show(show);
+    m_aui_manager.Update();
+    SetToolBarBit(0x800, show);
+    // The capture draws its live picture into the pane while it is shown.
+    m_document->m_data_module.GetAcquisitionModule().SetPreviewWindow(m_video_preview_panel, show);
+}
+
 void CMainFrame::OnSetVideoOffset(wxCommandEvent&)
 {
     if (m_video_playback_pane_shown && m_video_playback_panel)

@@ -221,8 +221,10 @@ TEST_F(MainFrameFiles, WithoutAPlaybackEngineTheMediaPaneHoldsANote)
 {
     delete frame;
     std::vector<wxString> tried;
-    CMainFrame::SetMediaInitializer([&tried](wxMediaCtrl&, wxWindow*, const wxString& backend) {
-        tried.push_back(backend);
+    // The frame's own tries; the video playback panel makes its player the same way.
+    CMainFrame::SetMediaInitializer([&tried](wxMediaCtrl&, wxWindow* parent, const wxString& backend) {
+        if (wxDynamicCast(parent, CMainFrame))
+            tried.push_back(backend);
         return false;
     });
     MakeFrame();
@@ -246,7 +248,8 @@ TEST_F(MainFrameFiles, WithoutAPlaybackEngineTheMediaPaneHoldsANote)
     delete frame;
     tried.clear();
     CMainFrame::SetMediaInitializer([&tried](wxMediaCtrl& ctrl, wxWindow* parent, const wxString& backend) {
-        tried.push_back(backend);
+        if (wxDynamicCast(parent, CMainFrame))
+            tried.push_back(backend);
         return backend == CMainFrame::MEDIA_BACKENDS[1] && ctrl.wxControl::Create(parent, ID_MEDIA_CTRL);
     });
     MakeFrame();

@@ -6,6 +6,7 @@
 #include "AppResources.h"
 #include "CAddVoltmeterDialog.h"
 #include "CAnalysisWindow.h"
+#include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
 #include "CFFTWindow.h"
 #include "CMainWinChView.h"
@@ -13,6 +14,7 @@
 #include "CProMainWindow.h"
 #include "CScopeWindow.h"
 #include "MainFrameIds.h"
+#include "ZvoPromptRecorder.h"
 #include "mmMultiButton.h"
 #include "zvoVoltText.h"
 
@@ -187,6 +189,22 @@ TEST_F(MainFrameWindows, SidePaneCommandsShowTheirPaneAndNeverHideIt)
                  video.IsRightDockable());
 }
 
+TEST_F(MainFrameWindows, TheVideoPreviewTogglesItsPaneAndItsBit)
+{
+    ASSERT_TRUE(Pane("Video Preview").IsOk());
+    EXPECT_FALSE(Pane("Video Preview").IsShown());
+    for (bool shown : {true, false, true}) {
+        Command(ID_SHOW_VIDEO_PREVIEW_WINDOW);
+        EXPECT_EQ(Pane("Video Preview").IsShown(), shown);
+        EXPECT_EQ((document().m_toolbar_visibility & 0x800) != 0, shown);
+    }
+    // Without a capture device the pane says so.
+    bool told = false;
+    for (wxWindow* child : frame->GetVideoPreviewPanel()->GetChildren())
+        told = told || child->GetLabel() == _("No video capture device is available.");
+    EXPECT_TRUE(told);
+}
+
 TEST_F(MainFrameWindows, JournalTogglesAndStaysOnTheRight)
 {
     for (bool shown : {true, false, true}) {
@@ -208,15 +226,21 @@ TEST_F(MainFrameWindows, TimeTileFloatsNearThePointerAndTakesTheCursorTime)
     EXPECT_EQ(frame->GetMainWindow()->m_time_meter, frame->GetTimeTile());
 }
 
-// The offset is taken only from a shown player; the player itself comes later and says so.
+// The offset is taken only from a shown player; without two data cursors it says how.
 TEST_F(MainFrameWindows, VideoOffsetWaitsForItsPane)
 {
-    DialogRecord boxes;
-    Command(ID_SET_VIDEO_OFFSET); // an unexpected box fails here
+    zvotest::PromptRecorder prompts;
+    const float speed = CDisplayChannel::m_current_display_speed;
+    CDisplayChannel::m_current_display_speed = 0; // nothing measurable
+    Command(ID_SET_VIDEO_OFFSET);
+    EXPECT_TRUE(prompts.asked.empty());
     Command(ID_SHOW_VIDEO_PLAYBACK_WINDOW);
-    wxTEST_DIALOG(Command(ID_SET_VIDEO_OFFSET), ExpectBox(&boxes, wxOK));
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0], CNotBuiltReport::Text(_("Set Video Offset from Cursors")));
+    Command(ID_SET_VIDEO_OFFSET);
+    CDisplayChannel::m_current_display_speed = speed;
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].kind, 'b');
+    EXPECT_EQ(prompts.asked[0].text, _("To set the offset, place one cursor on the media cursor and the second "
+                                       "cursor where the media cursor should have been."));
 }
 
 TEST_F(MainFrameWindows, PaneClosedWithItsButtonClearsItsFlagAfterTheQueuedSave)

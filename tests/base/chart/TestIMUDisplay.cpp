@@ -345,7 +345,7 @@ TEST_F(IMUDisplayTest, SetupOpensTheDialogThenCopiesTheSettings)
     view->Setup(false, false);
     const std::string trace = zvotest::FileBytes(log_filename);
     log_filename = saved;
-    EXPECT_EQ(trace, "CzvoIMUDisplayGC::Setup: the IMU set-up dialog is not built yet\n");
+    EXPECT_EQ(trace, "CzvoIMUDisplayGC::Setup: no set-up dialog is installed\n");
     EXPECT_EQ(view->m_imu_settings.m_max_acceleration, 9);
 }
 

@@ -240,6 +240,13 @@ TEST(BlockZipEntries, TheReaderPlacesEachEntryAndLoadsWhatHasAChannel)
          {"blk_setting.txt", "data.txt"}},
         {"a folder that cannot be made", {{"blk0/blk_setting.txt", settings}}, dir.File("none") + "/blk0", 45, 0, {}},
         {"marks only: the file holds the header", {{"blk0/marks.txt", "header\n"}}, dir.File("d"), 0, 0, {"marks.txt"}},
+        {"a video with its record",
+         {{"blk0/pmvideo.mp4", "frames"},
+          {"blk0/videocapture.txt", "BEGIN_VIDEOCAPTURE_DATA_SETTINGS\nVIDEOCAPTURE_TIME_OFFSET^1.5^\n"}},
+         dir.File("e"),
+         0,
+         0,
+         {"pmvideo.mp4", "videocapture.txt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,9 +262,21 @@ TEST(BlockZipEntries, TheReaderPlacesEachEntryAndLoadsWhatHasAChannel)
         else
             EXPECT_EQ(zvotest::FolderEntries(c.folder), wxArrayString(c.files.size(), c.files.data()));
     }
+    EXPECT_EQ(zvotest::FileBytes(dir.File("e") + "/pmvideo.mp4"), "frames");
     // The rewritten marks file holds only the header of the entry's marks.
     EXPECT_EQ(zvotest::FileBytes(dir.File("d") + "/marks.txt"),
               "MarkValue,\tBlockNumber,\tDatapointIndex,\tChannel,\tPosition,\tWidth,\n");
+}
+
+TEST(BlockZipEntries, AVideoThatCannotBeCopiedFailsTheLoad)
+{
+    zvotest::TempDir dir;
+    const wxString folder = dir.File("blk0");
+    wxMkdir(folder);
+    // A folder stands where the video would go.
+    wxMkdir(FileIn(folder, VIDEOCAPTURE_FILE));
+    CBlock block(0);
+    EXPECT_EQ(ReadEntries(block, {{"blk0/pmvideo.mp4", "frames"}}, folder, dir.File("in.zip")), 16);
 }
 
 } // namespace

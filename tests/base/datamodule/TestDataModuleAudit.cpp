@@ -179,14 +179,16 @@ TEST_F(DataModuleAudit, VideoRecordsFollowTheBlocks)
     blocks.back()->m_video_data.m_time_offset = 0.25f;
     blocks.back()->m_video_data.m_start_time = blocks.back()->m_acq_settings.m_start_time + wxTimeSpan::Seconds(2);
     module->OnFileRawDataChanged();
-    const std::vector<CVideoCaptureData>& records = module->GetVideoCaptureDataforFile();
+    const std::vector<CVideoCaptureData*>& records = module->GetVideoCaptureDataforFile();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_TRUE(records[0].m_video_file.empty());
-    EXPECT_EQ(records[0].m_start_time, blocks.front()->m_acq_settings.m_start_time);
-    EXPECT_FLOAT_EQ(records[0].m_video_start_in_block, 0.5f);
-    EXPECT_EQ(records[1].m_video_file, with_video + wxFILE_SEP_PATH + VIDEOCAPTURE_FILE);
-    EXPECT_FLOAT_EQ(records[1].m_video_start_in_block, 2.25f);
-    EXPECT_FLOAT_EQ(records[1].m_video_start_in_file, 3.75f);
+    // The list points into the blocks, so an offset set through it stays with its block.
+    EXPECT_EQ(records[1], &blocks.back()->m_video_data);
+    EXPECT_TRUE(records[0]->m_video_file.empty());
+    EXPECT_EQ(records[0]->m_start_time, blocks.front()->m_acq_settings.m_start_time);
+    EXPECT_FLOAT_EQ(records[0]->m_video_start_in_block, 0.5f);
+    EXPECT_EQ(records[1]->m_video_file, with_video + wxFILE_SEP_PATH + VIDEOCAPTURE_FILE);
+    EXPECT_FLOAT_EQ(records[1]->m_video_start_in_block, 2.25f);
+    EXPECT_FLOAT_EQ(records[1]->m_video_start_in_file, 3.75f);
     EXPECT_DOUBLE_EQ(P::m_total_recorded_time(*module).load(), 1.5);
     EXPECT_DOUBLE_EQ(P::m_last_block_start(*module), 1.5);
 }

@@ -112,8 +112,11 @@ TEST_F(DataModuleMediaRecords, EyeTrackingAndVideoRecordsOfTheBlockAtTheCursor)
     std::vector<COnlineBlock*> block;
     for (auto& b : blocks)
         block.push_back(b.get());
-    for (size_t i = 0; i < block.size(); ++i)
+    // Each video began a second after its block, shifted by the user's offset.
+    for (size_t i = 0; i < block.size(); ++i) {
         block[i]->m_video_data.m_time_offset = static_cast<float>(i) * 0.5f;
+        block[i]->m_video_data.m_video_start_in_block = 1.0f + static_cast<float>(i) * 0.5f;
+    }
 
     struct Case
     {
@@ -133,7 +136,7 @@ TEST_F(DataModuleMediaRecords, EyeTrackingAndVideoRecordsOfTheBlockAtTheCursor)
         EXPECT_EQ(start, block[static_cast<size_t>(c.block)]->m_acq_settings.m_start_time) << c.start;
     }
 
-    const Case video[] = {{0, 0, 0, 2.0}, {9, 0, 1, 1.0 - 0.5}, {31, 0, 2, 18.0 - 1.0}, {33, 0, -1, 0}};
+    const Case video[] = {{0, 0, 0, 2.0 - 1.0}, {9, 0, 1, 1.0 - 1.5}, {31, 0, 2, 18.0 - 2.0}, {33, 0, -1, 0}};
     for (const Case& c : video) {
         ShowWindow(std::min(c.start, 31.0), 4.0); // the media cursor at the middle: start + 2 s
         // A window that ends past the file is only left by a file that shrank (blocks deleted).

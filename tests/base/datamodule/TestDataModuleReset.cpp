@@ -572,8 +572,6 @@ TEST(DataModuleReset, ResetLeavesTheUserAndSessionStateAlone)
          [](CDataModule& m) { return P::m_segment_export_data(m).m_duration == 2.5; }},
         {"m_playback_exercises", [](CDataModule& m) { P::m_playback_exercises(m).resize(1); },
          [](CDataModule& m) { return P::m_playback_exercises(m).size() == 1; }},
-        {"m_video_capture_data", [](CDataModule& m) { m.GetVideoCaptureDataforFile().resize(2); },
-         [](CDataModule& m) { return m.GetVideoCaptureDataforFile().size() == 2; }},
         {"m_metabolic_graph_setup", [](CDataModule& m) { P::m_metabolic_graph_setup(m).m_time_max = 600; },
          [](CDataModule& m) { return P::m_metabolic_graph_setup(m).m_time_max == 600; }},
         {"m_metabolic_report", [](CDataModule& m) { P::m_metabolic_report(m).m_graph_width = 640; },

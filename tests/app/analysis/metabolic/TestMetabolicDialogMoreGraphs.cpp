@@ -119,17 +119,20 @@ TEST_F(MetabolicMoreGraphsTest, TrendsPutEachEarlierTestOnItsSlotUnderItsDate)
     View(d, 14);
     EXPECT_EQ(d->m_x_min, 0);
     EXPECT_EQ(d->m_x_max, 11);
-    // Stored order, not date order; two points per test, at slots 2k+2 and 2k+3 of 11.
-    ASSERT_EQ(d->m_Points1.size(), 6u);
+    // Stored order, not date order; two points per test, at slots 2k+2 and 2k+3 of 11, and
+    // the analysed test last.
+    ASSERT_EQ(d->m_Points1.size(), 8u);
     EXPECT_NEAR(d->m_Points1[0].m_x, 2.0 / 11, 1e-12);
     EXPECT_NEAR(d->m_Points1[1].m_x, 3.0 / 11, 1e-12);
     EXPECT_NEAR(d->m_Points1[5].m_x, 7.0 / 11, 1e-12);
     EXPECT_NEAR(d->m_Points1[0].m_y, 0.45, 1e-12);
     EXPECT_NEAR(d->m_Points1[2].m_y, 1.2, 1e-12) << "above 100 lies above the plot";
     EXPECT_NEAR(d->m_Points3[0].m_y, 0.25, 1e-12);
-    const std::vector<wxString> dates = {"2025-01-20", "2025-01-05", "2025-01-12"};
+    EXPECT_NEAR(d->m_Points1[6].m_x, 8.0 / 11, 1e-12);
+    EXPECT_NEAR(d->m_Points1[7].m_y, d->m_MaxVO2 / 100, 1e-12);
+    const std::vector<wxString> dates = {"2025-01-20", "2025-01-05", "2025-01-12", "2026-03-04"};
     EXPECT_EQ(d->m_x_axis_panel->m_labels, dates);
-    ASSERT_EQ(d->m_x_axis_panel->m_label_positions.size(), 3u);
+    ASSERT_EQ(d->m_x_axis_panel->m_label_positions.size(), 4u);
     EXPECT_NEAR(d->m_x_axis_panel->m_label_positions[1], 4.5 / 11, 1e-12);
     EXPECT_EQ(d->m_x_axis_panel->m_axis_type, AXIS_HORIZONTAL_EXPLICIT);
     ASSERT_EQ(d->m_x_axis_panel->m_legends.size(), 3u);
@@ -145,12 +148,13 @@ TEST_F(MetabolicMoreGraphsTest, TrendsPutEachEarlierTestOnItsSlotUnderItsDate)
     EXPECT_NEAR(d->m_Points2[0].m_y, (160.0 - d->m_MinHR) / (d->m_MaxHRAxis - d->m_MinHR), 1e-12);
     EXPECT_EQ(d->m_x_axis_panel->m_legends[2].m_text, "HR @ AB");
 
-    // No earlier tests: the axes only, on the five slots of one test.
+    // No earlier tests: the analysed test alone, on the five slots of one test.
     d->m_PreviousTests.clear();
     View(d, 15);
     EXPECT_EQ(d->m_x_max, 5);
-    EXPECT_TRUE(d->m_Points1.empty());
-    EXPECT_TRUE(d->m_x_axis_panel->m_labels.empty());
+    ASSERT_EQ(d->m_Points1.size(), 2u);
+    EXPECT_NEAR(d->m_Points1[0].m_x, 2.0 / 5, 1e-12);
+    EXPECT_EQ(d->m_x_axis_panel->m_labels, std::vector<wxString>{"2026-03-04"});
     EXPECT_EQ(d->m_y_axis_panel->m_title, "VCO2 Trend");
 }
 

@@ -211,13 +211,17 @@ TEST_F(MetabolicSubjectTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     EXPECT_NE(Bytes(path).find("NAME: second\n"), std::string::npos);
     EXPECT_FALSE(wxFileExists(path + wxT(".part")));
 
-    // "Save Subject" waits for the test's summary: it refuses with a message and asks for
-    // no file.
+    // "Save Subject" computes the test's summary first: the file ends with this test's own
+    // record, dated by the recording and carrying its maximum heart rate.
     boxes.messages.clear();
+    environment.chooser.Answer(environment.Home(), wxT("saved.zvosub"));
     Press(d, Dialog::ID_SAVE_SUBJECT);
-    EXPECT_TRUE(environment.chooser.requests.empty());
-    ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_TRUE(boxes.messages[0].Contains(wxT("not built yet")));
+    EXPECT_TRUE(boxes.messages.empty());
+    const std::string saved = Bytes(Path(wxT("saved.zvosub")));
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(d->m_CurrentTest.m_max_hr, d->m_PeakHR);
+    EXPECT_EQ(d->m_CurrentTest.m_start_time.GetYear(), 2026);
+    EXPECT_NE(saved.find("METABOLIC_SUBJECT_TIMED_DATA_BEGIN"), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+// The report template's files and the laboratory's logo on the Report page of the metabolic
+// analysis dialog.
+#include "CMetabolicCalculationsDialog.h"
+
+#include "CMainFrame.h"
+#include "CMetabolicReport.h"
+#include "CPlxDocument.h"
+#include "CSafeFileSave.h"
+#include "CZvoMessageHook.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
+#include <wx/wfstream.h>
+
+namespace {
+
+wxString TemplateWildcard()
+{
+    return _("Metabolic Report Template(*.zvomrt)|*.zvomrt");
+}
+
+wxString TemplateChosenPath(const CMainFrame::FileChooserAnswer& answer)
+{
+    return wxFileName(answer.folder, answer.file_name).GetFullPath();
+}
+
+void ShowTemplateError(const wxString& text)
+{
+    CZvoMessageHook::ShowMessage(text, _("Error Dialog"), wxOK | wxICON_ERROR | wxCENTRE);
+}
+
+// A file the toolkit decodes as a picture; a file of any other kind never becomes the logo.
+bool IsLogoPicture(const wxString& path)
+{
+    wxLogNull quiet;
+    return wxFileExists(path) && wxImage(path).IsOk();
+}
+
+} // namespace
+
+bool CMetabolicCalculationsDialog::TakeLogo(const wxString& path)
+{
+    if (!m_pReport || !m_document)
+        return false;
+    const wxString copy = m_document->m_data_module.GetUserFolder() + wxFILE_SEP_PATH + wxT("logo.jpg");
+    if (!IsLogoPicture(path)) {
+        ShowTemplateError(wxString::Format(_("%s is no picture: the logo stays as it was."), path));
+        return false;
+    }
+    bool copied = false;
+    {
+        wxLogNull quiet;
+        copied = wxCopyFile(path, copy, true);
+    }
+    if (!copied) {
+        ShowTemplateError(wxString::Format(_("The logo could not be copied to %s."), copy));
+        return false;
+    }
+    m_pReport->m_logo_working_file = copy;
+    m_pReport->m_logo_filename = path;
+    return true;
+}
+
+void CMetabolicCalculationsDialog::OnUpdateLogo(wxCommandEvent&)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Please select your logo in jpg format");
+    request.wildcard = wxT("*.jpg");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK || !wxFileExists(TemplateChosenPath(answer)))
+        return;
+    if (TakeLogo(TemplateChosenPath(answer)))
+        m_LogoInfoText->SetLabel(wxFileName(TemplateChosenPath(answer)).GetFullName());
+}
+
+bool CMetabolicCalculationsDialog::LoadReportTemplateFrom(const wxString& path)
+{
+    if (!m_pReport)
+        return false;
+    const wxString old_logo = m_pReport->m_logo_working_file;
+    int result = 0;
+    {
+        wxLogNull quiet;
+        wxFileInputStream in(path);
+        // The reader replaces the template only once it met a template in the file.
+        result = in.IsOk() ? m_pReport->ReadFile(in) : -1;
+    }
+    if (result != 0) {
+        ShowTemplateError(
+            wxString::Format(_("%s holds no metabolic report template: the template stays as it was."), path));
+        return false;
+    }
+    // The template's logo when its file is still there; a file that is no picture leaves
+    // the logo as it was.
+    const wxString logo = m_pReport->m_logo_filename;
+    m_pReport->m_logo_working_file.clear();
+    if (!logo.empty() && wxFileExists(logo)) {
+        if (TakeLogo(logo))
+            m_LogoInfoText->SetLabel(wxT("logo.jpg"));
+        else
+            m_pReport->m_logo_working_file = old_logo;
+    }
+    m_CurrentSection = 0;
+    LoadReportTemplate();
+    return true;
+}
+
+void CMetabolicCalculationsDialog::OnLoadReportTemplate(wxCommandEvent&)
+{
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Metabolic Report Template");
+    request.wildcard = TemplateWildcard();
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    LoadReportTemplateFrom(TemplateChosenPath(answer));
+}
+
+bool CMetabolicCalculationsDialog::SaveReportTemplateTo(const wxString& path)
+{
+    if (!m_pReport)
+        return false;
+    bool written = false;
+    {
+        wxLogNull quiet;
+        CSafeFileSave save(path);
+        written = save.IsOk() && m_pReport->WriteFile(save.GetStream()) == 0 && save.Commit();
+    }
+    if (!written)
+        ShowTemplateError(wxString::Format(_("The report template %s could not be written."), path));
+    return written;
+}
+
+void CMetabolicCalculationsDialog::OnSaveReportTemplate(wxCommandEvent&)
+{
+    SaveReportSection();
+    SaveReportTemplate();
+    CMainFrame::FileChooserRequest request;
+    request.message = _("Save Metabolic Report Template");
+    request.file_name = _("Metabolic Report Template");
+    request.wildcard = TemplateWildcard();
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    if (answer.result != wxID_OK)
+        return;
+    SaveReportTemplateTo(TemplateChosenPath(answer));
+}
