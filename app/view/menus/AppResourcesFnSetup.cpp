@@ -11,6 +11,7 @@
 #include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
 #include "CEEGIndexSetupDialog.h"
+#include "CEnergyEstimationDialog.h"
 #include "CFilterDlg.h"
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
@@ -30,6 +31,7 @@
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
+#include "CVO2CalculationDialog.h"
 #include "ZvoThousandths.h"
 
 #include <wx/intl.h>
@@ -272,6 +274,26 @@ void OpenSpirometer(const CFnSetupCall& call)
         dialog.GetCompChSettingsFromDialog(call.entry);
 }
 
+// The oxygen-uptake and carbon-dioxide-output set-up, given the document whose display
+// channels show the gas channel.
+void OpenMetabolicOutput(const CFnSetupCall& call)
+{
+    CVO2CalculationDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size,
+                                 call.style | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetDialogParameters(call.document, call.settings, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings);
+}
+
+void OpenEnergyEstimation(const CFnSetupCall& call)
+{
+    CEnergyEstimationDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size,
+                                   call.style | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetDialogParameters(call.settings, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings);
+}
+
 // The number box of the time shift: whole milliseconds, stored as seconds. The dialog is
 // asked directly, since the plain number function answers -1 both for Cancel and for a
 // shift of -1 ms.
@@ -295,15 +317,19 @@ FnSetupRow SpirometryRow(int subtype)
     switch (subtype) {
     case 3:
     case 4: {
-        FnSetupRow row = Waiting(wxTRANSLATE("Metabolic Output Calculation Dialog"));
-        row.id = subtype;
+        FnSetupRow row = Row(&OpenMetabolicOutput, wxTRANSLATE("Metabolic Output Calculation Dialog"),
+                             CVO2CalculationDialog::ID_CVO2CALCULATIONDIALOG);
         row.silent_without_document = true;
         return row;
     }
     case 5:
         return Row(&OpenRER, wxTRANSLATE("RER Calculation Dialog"), CRERDialog::ID_CRERDIALOG);
-    case 6:
-        return Row(nullptr, wxTRANSLATE("Metabolic Energy Estimation Dialog"), 10431);
+    case 6: {
+        FnSetupRow row = Row(&OpenEnergyEstimation, wxTRANSLATE("Metabolic Energy Estimation Dialog"),
+                             CEnergyEstimationDialog::ID_CENERGYESTIMATIONDIALOG);
+        row.size = wxSize(450, 500);
+        return row;
+    }
     case 9:
         return {};
     default:

@@ -5,7 +5,6 @@
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/MemoryBlocksDocument.h"
-#include "CFlowHeadCalDlg.h"
 #include "CMarksDialog.h"
 #include "CPlxDocument.h"
 #include "CMacroSetupDialog.h"
@@ -176,14 +175,13 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
         return static_cast<int>(wxID_NONE);
     });
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
-    for (const int id : {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EYE_TRACKING_DATA,
+    for (const int id : {ID_MARKS_CLICK, ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EYE_TRACKING_DATA,
                          ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     segments_confirmed = true;
     Command(ID_EXPORT_EEG_SEGMENTS);
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{
                                   "Marks Dialog is not built yet.",
-                                  "FlowHead Calibration Dialog is not built yet.",
                                   "CSegmentsExportDialog is not built yet.",
                                   "EyeTracking Export is not built yet.",
                                   "Segment Export is not built yet.",

@@ -59,7 +59,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
     const Case cases[] = {
         {3, 0, nullptr, nullptr, false},
         {4, 3, nullptr, nullptr, false}, // metabolic output without a document
-        {4, 6, "Metabolic Energy Estimation Dialog is not built yet.", "Warning Dialog", false},
         {4, 9, nullptr, nullptr, false},
         {4, 0, "Raw Data Channel is not available.", "Message", false},
         {5, 0, "Raw Data Channel is not available.", "Message", false},
