@@ -5,6 +5,7 @@
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/MemoryBlocksDocument.h"
+#include "CFlowHeadCalDlg.h"
 #include "CMarksDialog.h"
 #include "CPlxDocument.h"
 #include "CMacroSetupDialog.h"
@@ -17,6 +18,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/spinctrl.h>
 #include <wx/modalhook.h>
 
 #include <functional>
@@ -175,8 +177,8 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
         return static_cast<int>(wxID_NONE);
     });
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
-    for (const int id : {ID_MARKS_CLICK, ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EYE_TRACKING_DATA,
-                         ID_SEND_EEG_TABLE_TO_JOURNAL})
+    for (const int id :
+         {ID_MARKS_CLICK, ID_EXPORT_EEG_SEGMENTS, ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     segments_confirmed = true;
     Command(ID_EXPORT_EEG_SEGMENTS);
@@ -313,3 +315,17 @@ TEST_F(MainFrameDialogCommands, EditViewOpensTheViewsPageAloneAndTakesItsViewsOn
 }
 
 } // namespace
+
+TEST_F(MainFrameDialogCommands, CalibrateFlowHeadOpensTheCalibrationOnTheDocument)
+{
+    bool shown = false;
+    wxTEST_DIALOG(Command(ID_CALIBRATE_FLOWHEAD), ExpectDriven<CFlowHeadCalDlg>([&](CFlowHeadCalDlg& dialog) {
+                      shown = true;
+                      EXPECT_EQ(dialog.GetTitle(), wxString("FlowHead Calibration Dialog"));
+                      EXPECT_EQ(dialog.GetSize(), wxSize(800, 600));
+                      EXPECT_EQ(dialog.m_document, doc);
+                      EXPECT_EQ(dialog.m_volume_spin->GetValue(), 3);
+                      return static_cast<int>(wxID_CANCEL);
+                  }));
+    EXPECT_TRUE(shown);
+}

@@ -116,8 +116,8 @@ class FlowHeadCalDlgTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        zvotest::AddEcgRecording(document.doc, FLOW_RATE, FLOW_POINTS, {wxT("Flow"), wxT("Volume")}, FlowCalStrokeSignal,
-                                 FLOW_POINTS / FLOW_RATE);
+        zvotest::AddEcgRecording(document.doc, FLOW_RATE, FLOW_POINTS, {wxT("Flow"), wxT("Volume")},
+                                 FlowCalStrokeSignal, FLOW_POINTS / FLOW_RATE);
         dialog = std::make_unique<CFlowHeadCalDlg>(nullptr);
         dialog->SetDialogParameters(&document.doc);
     }
@@ -196,10 +196,9 @@ TEST_F(FlowHeadCalDlgTest, CalibratesAndSavesACurveThatMeasuresTheSyringe)
     ASSERT_EQ(read.conductance.size(), 1001u);
     for (size_t k = 0; k < 1001; k += 100)
         EXPECT_NEAR(read.conductance[k], dialog->m_result.fitted[k], 1e-15) << k;
-    EXPECT_EQ(FlowCalPythonReading(path), (std::vector<std::string>{"lines 6", "version 2", "step 0.005",
-                                                             "FLOW_CAL_CONDUCTANCE_VCTR 1001",
-                                                             "RAW_CONDUCTANCE_VCTR 1001", "FLOW_CAL_COEFF_VCTR 5",
-                                                             "end"}));
+    EXPECT_EQ(FlowCalPythonReading(path),
+              (std::vector<std::string>{"lines 6", "version 2", "step 0.005", "FLOW_CAL_CONDUCTANCE_VCTR 1001",
+                                        "RAW_CONDUCTANCE_VCTR 1001", "FLOW_CAL_COEFF_VCTR 5", "end"}));
 
     // The chart: measured dots, fitted line, on the factors of the filled bins.
     ASSERT_EQ(dialog->m_series.size(), 2u);

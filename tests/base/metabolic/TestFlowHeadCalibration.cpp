@@ -99,8 +99,8 @@ TEST(FlowHeadCalibration, CoincidentCursorsGiveEmptyTablesAndKeepTheCoefficients
 TEST(FlowHeadCalibration, AStrokeOfNoStepIsNotCounted)
 {
     // Steps of 0.005: the strokes fill bins 7, 5, 3 and 8, 5, 2.
-    const std::vector<double> flow = {0, 0, 0, 0, 0.0045, 0, 0, 0, 0.0375, 0.0275, 0.0175, 0, 0, 0, 0.0045, 0,
-                                      0, 0, 0.0425, 0.0275, 0.0125, 0, 0, -0.04, 0, 0, 0};
+    const std::vector<double> flow = {0,      0, 0, 0, 0.0045, 0,      0,      0, 0.0375, 0.0275, 0.0175, 0, 0, 0,
+                                      0.0045, 0, 0, 0, 0.0425, 0.0275, 0.0125, 0, 0,      -0.04,  0,      0, 0};
     CFlowHeadCalInput input = InputOver(flow, 10);
     input.syringe_volume = 0.01;
     CFlowHeadCalResult result;
