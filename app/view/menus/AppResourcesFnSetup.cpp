@@ -6,6 +6,7 @@
 #include "CAutoCorellationDialog.h"
 #include "CBaselineSetupDialog.h"
 #include "CBioFeedbackSetupDialog.h"
+#include "CCardiacDlg.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
@@ -26,12 +27,14 @@
 #include "CRERDialog.h"
 #include "CRightResponseDialog.h"
 #include "CSmoothingDialog.h"
+#include "CSonometryDlg.h"
 #include "CSpiroCalDlg.h"
 #include "CTemplateDialog.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
 #include "CVO2CalculationDialog.h"
+#include "CWallStressDlg.h"
 #include "ZvoThousandths.h"
 
 #include <wx/intl.h>
@@ -274,6 +277,21 @@ void OpenSpirometer(const CFnSetupCall& call)
         dialog.GetCompChSettingsFromDialog(call.entry);
 }
 
+void OpenCardiacLeads(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CCardiacDlg>();
+}
+
+void OpenWallStress(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CWallStressDlg>();
+}
+
+void OpenSonometry(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CSonometryDlg>();
+}
+
 // The oxygen-uptake and carbon-dioxide-output set-up, given the document whose display
 // channels show the gas channel.
 void OpenMetabolicOutput(const CFnSetupCall& call)
@@ -341,7 +359,7 @@ FnSetupRow SpirometryRow(int subtype)
 FnSetupRow CardiacRow(int subtype)
 {
     if (subtype >= 0 && subtype <= 4)
-        return Row(nullptr, wxTRANSLATE("Cardiac Setup"), 16562, FnSetupFrame::FIXED);
+        return Row(&OpenCardiacLeads, wxTRANSLATE("Cardiac Setup"), 16562, FnSetupFrame::FIXED);
     if (subtype == 8)
         return {};
     FnSetupRow row =
@@ -356,7 +374,7 @@ FnSetupRow PVLoopRow(int subtype)
         return Waiting(wxTRANSLATE("PVLoop Volume Simple Calibration"));
     if (subtype >= 2 && subtype <= 4)
         return Row(nullptr, wxTRANSLATE("Admittance Volume Calculation Dialog"), 10489);
-    return Row(nullptr, wxTRANSLATE("Wall Stress Dialog"), 10489, FnSetupFrame::FIXED);
+    return Row(&OpenWallStress, wxTRANSLATE("Wall Stress Dialog"), 10489, FnSetupFrame::FIXED);
 }
 
 FnSetupRow FnSetupRowFor(int category, int subtype)
@@ -425,7 +443,7 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         }
         return {};
     case 20:
-        return subtype == 0 ? Waiting(wxTRANSLATE("Sonometry Dialog")) : FnSetupRow();
+        return subtype == 0 ? Row(&OpenSonometry, wxTRANSLATE("Sonometry Dialog"), 10000) : FnSetupRow();
     case 21:
         if (subtype == 0 || subtype == 1) {
             FnSetupRow row = Row(&OpenTransducer, wxTRANSLATE("Transducer Calibration Dialog"),

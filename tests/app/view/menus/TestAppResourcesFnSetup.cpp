@@ -63,7 +63,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {4, 0, "Raw Data Channel is not available.", "Message", false},
         {5, 0, "Raw Data Channel is not available.", "Message", false},
         {9, 0, "Raw Data Channel is not available.", "Message", false},
-        {11, 4, "Cardiac Setup is not built yet.", "Warning Dialog", false},
         {11, 5, "Raw Data Channel is not available.", "Message", false},
         {11, 6, "Raw Data Channel is not available.", "Message", false},
         {11, 7, "Raw Data Channel is not available.", "Message", false},
@@ -72,9 +71,7 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {16, 0, "Raw Data Channel is not available.", "Message", false},
         {17, 1, "PVLoop Volume Simple Calibration is not built yet.", "Warning Dialog", false},
         {17, 4, "Admittance Volume Calculation Dialog is not built yet.", "Warning Dialog", false},
-        {17, 5, "Wall Stress Dialog is not built yet.", "Warning Dialog", false},
         {19, 1, nullptr, nullptr, false},
-        {20, 0, "Sonometry Dialog is not built yet.", "Warning Dialog", false},
         {20, 1, nullptr, nullptr, false},
         {21, 0, nullptr, nullptr, false}, // the transducer calibration needs a source, silently
         {21, 2, nullptr, nullptr, false},
