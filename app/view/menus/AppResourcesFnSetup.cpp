@@ -24,6 +24,7 @@
 #include "CNotchFilterDialog.h"
 #include "CPeriodicSetupDlg.h"
 #include "CPowerDlg.h"
+#include "CPVLoopVolumeSimpleCalibration.h"
 #include "CRERDialog.h"
 #include "CRightResponseDialog.h"
 #include "CSmoothingDialog.h"
@@ -277,6 +278,17 @@ void OpenSpirometer(const CFnSetupCall& call)
         dialog.GetCompChSettingsFromDialog(call.entry);
 }
 
+// The conductance catheter's volume; the saline-bolus calibration it opens needs the
+// document's displayed loops.
+void OpenConductanceVolume(const CFnSetupCall& call)
+{
+    CPVLoopVolumeSimpleCalibration dialog(call.parent, call.entry->m_subtype, call.document, call.id, call.caption,
+                                          wxDefaultPosition, call.size, call.style | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetDialogParameters(call.settings, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings);
+}
+
 void OpenCardiacLeads(const CFnSetupCall& call)
 {
     call.OpenSettingsForm<CCardiacDlg>();
@@ -371,7 +383,8 @@ FnSetupRow CardiacRow(int subtype)
 FnSetupRow PVLoopRow(int subtype)
 {
     if (subtype == 0 || subtype == 1)
-        return Waiting(wxTRANSLATE("PVLoop Volume Simple Calibration"));
+        return Row(&OpenConductanceVolume, wxTRANSLATE("PVLoop Volume Simple Calibration"),
+                   CPVLoopVolumeSimpleCalibration::ID_CPVLOOPVOLUMESIMPLECALIBRATION);
     if (subtype >= 2 && subtype <= 4)
         return Row(nullptr, wxTRANSLATE("Admittance Volume Calculation Dialog"), 10489);
     return Row(&OpenWallStress, wxTRANSLATE("Wall Stress Dialog"), 10489, FnSetupFrame::FIXED);
