@@ -2,6 +2,7 @@
 #include "AppResources.h"
 
 #include "CAcquisitionSettings.h"
+#include "CAdVolCalcDialog.h"
 #include "CArithmeticSetupDlg.h"
 #include "CAutoCorellationDialog.h"
 #include "CBaselineSetupDialog.h"
@@ -289,6 +290,15 @@ void OpenConductanceVolume(const CFnSetupCall& call)
         dialog.GetSettings(call.settings);
 }
 
+void OpenAdmittance(const CFnSetupCall& call)
+{
+    CAdVolCalcDialog dialog(call.parent, call.entry->m_subtype, call.id, call.caption, wxDefaultPosition, call.size,
+                            call.style | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetDialogParameters(call.settings, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings);
+}
+
 void OpenCardiacLeads(const CFnSetupCall& call)
 {
     call.OpenSettingsForm<CCardiacDlg>();
@@ -385,8 +395,12 @@ FnSetupRow PVLoopRow(int subtype)
     if (subtype == 0 || subtype == 1)
         return Row(&OpenConductanceVolume, wxTRANSLATE("PVLoop Volume Simple Calibration"),
                    CPVLoopVolumeSimpleCalibration::ID_CPVLOOPVOLUMESIMPLECALIBRATION);
-    if (subtype >= 2 && subtype <= 4)
-        return Row(nullptr, wxTRANSLATE("Admittance Volume Calculation Dialog"), 10489);
+    if (subtype >= 2 && subtype <= 4) {
+        FnSetupRow row = Row(&OpenAdmittance, wxTRANSLATE("Admittance Volume Calculation Dialog"),
+                             CAdVolCalcDialog::ID_CADVOLCALCDIALOG);
+        row.size = wxSize(400, 500);
+        return row;
+    }
     return Row(&OpenWallStress, wxTRANSLATE("Wall Stress Dialog"), 10489, FnSetupFrame::FIXED);
 }
 

@@ -69,7 +69,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {11, 8, nullptr, nullptr, false},
         {12, 3, nullptr, nullptr, false},
         {16, 0, "Raw Data Channel is not available.", "Message", false},
-        {17, 4, "Admittance Volume Calculation Dialog is not built yet.", "Warning Dialog", false},
         {19, 1, nullptr, nullptr, false},
         {20, 1, nullptr, nullptr, false},
         {21, 0, nullptr, nullptr, false}, // the transducer calibration needs a source, silently
