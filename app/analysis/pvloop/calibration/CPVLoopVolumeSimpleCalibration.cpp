@@ -2,7 +2,7 @@
 
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
-#include "CNotBuiltReport.h"
+#include "CPvloopVolCalDlg.h"
 #include "CStepSpin.h"
 
 #include <wx/bitmap.h>
@@ -211,6 +211,11 @@ void CPVLoopVolumeSimpleCalibration::OnPvcCalcButtonClick(wxCommandEvent&)
     GetSettings(m_settings);
     wxMessageBox(_("Please set the alpha value before calculating the parallel volume."), _("Message"),
                  wxOK | wxICON_INFORMATION, this);
-    CNotBuiltReport::Report(this, wxT("CPVLoopVolumeSimpleCalibration::OnPvcCalcButtonClick"),
-                            _("PVLoop Volume Calibration Dialog"), true);
+    CPvloopVolCalDlg bolus(this, m_subtype, CPvloopVolCalDlg::ID_CPVLOOPVOLCALDLG,
+                           _("PVLoop Volume Calibration Dialog"));
+    bolus.SetDialogParameters(m_settings, m_document, m_index, static_cast<float>(CStepSpin::Value(m_alpha_spin)));
+    if (bolus.ShowModal() != wxID_OK)
+        return;
+    bolus.GetSettings(m_settings);
+    SetDialogParameters(m_settings, m_index);
 }

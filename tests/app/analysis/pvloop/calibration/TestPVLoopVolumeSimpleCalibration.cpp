@@ -3,8 +3,8 @@
 // button with and without a document, and the record in a saved settings file.
 #include "../../../prefs/fnsetup/FnSetupHarness.h"
 
-#include "CNotBuiltReport.h"
 #include "CPVLoopVolumeSimpleCalibration.h"
+#include "CPvloopVolCalDlg.h"
 #include "CStepSpin.h"
 #include "ZvoToolCheck.h"
 
@@ -140,22 +140,26 @@ TEST(PVLoopVolumeSimpleCalibration, AnInfiniteGainIsRefusedOnOk)
 }
 
 // With a document the button stores the fields at once, reminds of alpha and opens the
-// saline-bolus calibration, which is not built yet; Cancel keeps what the button stored.
+// saline-bolus calibration with this alpha; Cancel there and here keeps what the button stored.
 TEST(PVLoopVolumeSimpleCalibration, TheCalculateButtonStoresBeforeTheCalibration)
 {
     ShownRecording recording(1000, 2, 10, 0);
     CAcquisitionSettings settings = CatheterSettings(0);
-    CNotBuiltReport::ForgetShown();
     auto outcome = RunFnSetup<VolumeDialog>(settings, 0, &recording.memory.doc, [](VolumeDialog& dialog) {
         EXPECT_TRUE(dialog.m_calc_button->IsEnabled());
         Set(dialog.m_alpha_spin, 4);
         Set(dialog.m_parallel_spin, 12.5);
         DialogRecord boxes;
+        float alpha = 0;
         wxTEST_DIALOG(ClickButton(dialog, VolumeDialog::ID_PVC_CALC_BUTTON), ExpectBox(&boxes, wxOK),
-                      ExpectBox(&boxes, wxOK));
+                      zvotest::ExpectDriven<CPvloopVolCalDlg>([&alpha](CPvloopVolCalDlg& bolus) {
+                          alpha = bolus.m_alpha;
+                          return wxID_CANCEL;
+                      }));
         EXPECT_EQ(boxes.messages, (std::vector<wxString>{"Please set the alpha value before calculating the "
-                                                         "parallel volume.",
-                                                         "PVLoop Volume Calibration Dialog is not built yet."}));
+                                                         "parallel volume."}));
+        EXPECT_EQ(alpha, 4);
+        EXPECT_EQ(CStepSpin::Value(dialog.m_parallel_spin), 12.5);
         return wxID_CANCEL;
     });
     const CCompChannelSettings& record = settings.m_comp_settings[0];
