@@ -6,6 +6,7 @@
 #include "CPlxDocument.h"
 #include "CSheetGrid.h"
 #include "CSourceChannelList.h"
+#include "CTraceLog.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
 
@@ -259,4 +260,9 @@ void CPvloopVolCalDlg::GetSettings(CAcquisitionSettings* settings)
     CSourceChannelList::ReadSelected(m_volume_list, record.m_source_channels[0]);
     CSourceChannelList::ReadSelected(m_pressure_list, record.m_source_channels[1]);
     record.m_parameters[1] = m_parallel_value;
+    if (!CTraceLog::IsEnabled())
+        return;
+    CTraceLog::Append(wxString::Format(wxT("CPvloopVolCalDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    CTraceLog::Append(wxString::Format(wxT("CPvloopVolCalDlg::GetSettings: ch1 = %d, ch2 = %d \n"),
+                                       record.m_source_channels[0], record.m_source_channels[1]));
 }

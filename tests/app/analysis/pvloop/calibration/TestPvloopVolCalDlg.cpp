@@ -11,6 +11,7 @@
 #include "CZvoBaseChart.h"
 
 #include <wx/combobox.h>
+#include <wx/log.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -205,6 +206,56 @@ TEST_F(PvloopVolCalDlgTest, ListsWithoutASelectionKeepTheStoredSources)
     dialog->GetSettings(&settings);
     EXPECT_EQ(settings.m_comp_settings[0].m_source_channels[0], 7);
     EXPECT_EQ(settings.m_comp_settings[0].m_source_channels[1], 6);
+}
+
+// One channel in both lists: the channel change calculates nothing, a cursor move does, with
+// both traces from that channel.
+TEST_F(PvloopVolCalDlgTest, OneChannelInBothListsCalculatesOnlyOnACursorMove)
+{
+    settings.m_comp_settings[0].m_source_channels[0] = 0;
+    const auto dialog = Open(0, 1);
+    EXPECT_EQ(dialog->m_pressure_list->GetSelection(), 0);
+    EXPECT_EQ(dialog->m_volume_list->GetSelection(), 0);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, CPvloopVolCalDlg::ID_PRESSURE_LIST);
+    dialog->m_raw_chart->SetCursors(10, static_cast<float>(dialog->m_num_points - 10));
+    dialog->ProcessWindowEvent(chosen);
+    EXPECT_EQ(dialog->m_table->GetNumberRows(), 0);
+    const int n = dialog->m_num_points;
+    for (int i = 0; i < n; i += 37)
+        EXPECT_EQ(dialog->m_graph_data[static_cast<size_t>(i)], dialog->m_graph_data[static_cast<size_t>(n + i)] + 0.5F)
+            << i;
+    wxCommandEvent moved(wxEVT_ZVO_CHART_CURSORS_MOVE, CPvloopVolCalDlg::ID_RAW_CHART);
+    dialog->ProcessWindowEvent(moved);
+    CSalineBolusCalibration::Result direct;
+    const auto status = CSalineBolusCalibration::Calculate(dialog->m_graph_data, 10, static_cast<float>(n - 10),
+                                                           dialog->m_ymax, dialog->m_ymin, 1, direct);
+    ASSERT_NE(status, CSalineBolusCalibration::Status::TOO_FEW_CYCLES);
+    EXPECT_EQ(dialog->m_status, status);
+    if (status == CSalineBolusCalibration::Status::CALCULATED)
+        EXPECT_EQ(dialog->m_table->GetNumberRows(), static_cast<int>(direct.cycles.size()));
+}
+
+// Export says it is not there yet and changes nothing; OK's record goes to the trace log.
+TEST_F(PvloopVolCalDlgTest, ExportChangesNothingAndTheStoredSourcesAreTraced)
+{
+    const auto dialog = Open(0, 1);
+    Surround(*dialog);
+    const double parallel = dialog->m_parallel_value;
+    const wxString label = dialog->m_parallel_label->GetLabel();
+    zvotest::RecordingLog log;
+    wxLog* const old_log = wxLog::SetActiveTarget(&log);
+    wxCommandEvent exported(wxEVT_BUTTON, CPvloopVolCalDlg::ID_EXPORT);
+    dialog->ProcessWindowEvent(exported);
+    wxLog::FlushActive();
+    wxLog::SetActiveTarget(old_log);
+    EXPECT_EQ(log.messages, (std::vector<wxString>{"Not Yet Implemented"}));
+    EXPECT_EQ(dialog->m_parallel_value, parallel);
+    EXPECT_EQ(dialog->m_parallel_label->GetLabel(), label);
+    zvotest::TempDir folder;
+    zvotest::TraceFile trace(folder.File("trace.txt"));
+    dialog->GetSettings(&settings);
+    EXPECT_TRUE(trace.Holds("CPvloopVolCalDlg::GetSettings: m_cur_ch_index = 0"));
+    EXPECT_TRUE(trace.Holds("CPvloopVolCalDlg::GetSettings: ch1 = 1, ch2 = 0")) << trace.Text();
 }
 
 // The conductance set-up's calculate button opens the dialog on the document; OK there
