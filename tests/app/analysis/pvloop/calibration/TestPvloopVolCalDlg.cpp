@@ -9,6 +9,7 @@
 #include "CSheetGrid.h"
 #include "CStepSpin.h"
 #include "CZvoBaseChart.h"
+#include "ZvoToolCheck.h"
 
 #include <wx/combobox.h>
 #include <wx/log.h>
@@ -279,4 +280,28 @@ TEST_F(PvloopVolCalDlgTest, TheCalculateButtonTakesBackTheParallelVolume)
     EXPECT_NEAR(calculated, BOLUS_DLG_PARALLEL, 0.05 * BOLUS_DLG_PARALLEL);
     EXPECT_NEAR(settings.m_comp_settings[0].m_parameters[1], calculated, 0.01);
     EXPECT_EQ(settings.m_comp_settings[0].m_source_channels[0], 1);
+    // The saved settings file, as python3 reads it: the sources and the parallel volume.
+    zvotest::TempDir folder;
+    zvotest::MemoryBlocksDocument saver({});
+    saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+    const wxString path = folder.File("Bolus.zvoset");
+    ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
+    long code = -1;
+    const wxArrayString lines = zvotest::RunToolCheck(wxT("computed_records_print.py"), path, code);
+    ASSERT_EQ(code, 0);
+    const wxString prefix = wxT("Volume|17 0|RAW_DATA_CH 1 0 0 0|PARAMETERS ");
+    bool found = false;
+    for (const wxString& line : lines) {
+        wxString rest;
+        if (!line.StartsWith(prefix, &rest))
+            continue;
+        found = true;
+        double first = -1;
+        double parallel = 0;
+        ASSERT_TRUE(rest.BeforeFirst(' ').ToCDouble(&first)) << line;
+        ASSERT_TRUE(rest.AfterFirst(' ').BeforeFirst(' ').ToCDouble(&parallel)) << line;
+        EXPECT_NEAR(parallel, settings.m_comp_settings[0].m_parameters[1], 1e-4) << line;
+        EXPECT_TRUE(line.Contains(wxT("|UNITS "))) << line;
+    }
+    EXPECT_TRUE(found) << (lines.empty() ? "" : lines[0]);
 }
