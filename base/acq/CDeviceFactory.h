@@ -24,6 +24,15 @@ public:
         Unchanged,
     };
 
+    // Model numbers of the table that other parts of the program single out.
+    enum Model
+    {
+        MODEL_472 = 3,    // CZvo472Device's fine-resolution recorder
+        MODEL_640 = 22,   // CZvo640Device
+        MODEL_GQ560 = 32, // CZvoGQ560Device
+        MODEL_GQ570 = 33, // CZvoGQ570Device
+    };
+
     struct Row
     {
         int model;

@@ -76,17 +76,22 @@ int CComputedDataChannel::RunPVLoopRoutine(const SourceTable& sources, size_t n)
     return 0;
 }
 
-// Volume = conductance x gain (param2) - parallel term (param1).
+// A catheter volume (subtype 0) less the parallel volume: source x param2 - param1, param2
+// being 1 / alpha. Baan's equation (subtype 1) removes the parallel conductance before the
+// gain: param2 x (conductance - param1).
 int CComputedDataChannel::GetPVLoopVolData(const SourceTable& sources, size_t n)
 {
     const int ch1 = m_comp_settings.m_source_channels[0];
     n = std::min(SmallestSourceCount(sources, n, {ch1}), m_samples.size());
     const double gain = m_comp_settings.m_parameters[2];
     const double parallel = m_comp_settings.m_parameters[1];
+    const bool baan = m_comp_settings.m_subtype == 1;
     auto in = sources[static_cast<size_t>(ch1)]->begin();
     auto out = m_samples.begin();
-    for (size_t i = 0; i < n; ++i, ++in, ++out)
-        *out = static_cast<float>(static_cast<double>(*in) * gain - parallel);
+    for (size_t i = 0; i < n; ++i, ++in, ++out) {
+        const double value = static_cast<double>(*in);
+        *out = static_cast<float>(baan ? gain * (value - parallel) : value * gain - parallel);
+    }
     return 0;
 }
 

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-void CSourceChannelList::Append(wxComboBox* list, const wxString& title, int mapped)
+void CSourceChannelList::Append(wxItemContainer* list, const wxString& title, int mapped)
 {
     list->Append(title, reinterpret_cast<void*>(static_cast<intptr_t>(mapped)));
 }
 
-int CSourceChannelList::MappedIndexAt(const wxComboBox* list, int item)
+int CSourceChannelList::MappedIndexAt(const wxItemContainer* list, int item)
 {
     return static_cast<int>(reinterpret_cast<intptr_t>(list->GetClientData(static_cast<unsigned>(item))));
 }
@@ -34,7 +34,25 @@ void CSourceChannelList::Offer(wxComboBox* const* lists, const int* wanted, int 
     }
 }
 
-void CSourceChannelList::ReadSelected(const wxComboBox* list, int& stored)
+void CSourceChannelList::Offer(wxItemContainer* list, int wanted, const std::map<int, wxString>& titles, int below)
+{
+    list->Clear();
+    AppendOffered(list, wanted, titles, below);
+}
+
+void CSourceChannelList::AppendOffered(wxItemContainer* list, int wanted, const std::map<int, wxString>& titles,
+                                       int below)
+{
+    for (const auto& [mapped, title] : titles) {
+        if (mapped >= below)
+            break;
+        Append(list, title, mapped);
+        if (wanted == mapped)
+            list->SetSelection(static_cast<int>(list->GetCount()) - 1);
+    }
+}
+
+void CSourceChannelList::ReadSelected(const wxItemContainer* list, int& stored)
 {
     const int selected = list->GetSelection();
     if (selected != wxNOT_FOUND)

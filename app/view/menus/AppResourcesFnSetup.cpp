@@ -2,15 +2,18 @@
 #include "AppResources.h"
 
 #include "CAcquisitionSettings.h"
+#include "CAdVolCalcDialog.h"
 #include "CArithmeticSetupDlg.h"
 #include "CAutoCorellationDialog.h"
 #include "CBaselineSetupDialog.h"
 #include "CBioFeedbackSetupDialog.h"
+#include "CCardiacDlg.h"
 #include "CCompChannelSettings.h"
 #include "CCrossTimeChannelSetupDlg.h"
 #include "CDisplayChannel.h"
 #include "CDigInputSetupDlg.h"
 #include "CEEGIndexSetupDialog.h"
+#include "CEnergyEstimationDialog.h"
 #include "CFilterDlg.h"
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
@@ -25,14 +28,18 @@
 #include "ConlineMBsetupdlg.h"
 #include "CPeriodicSetupDlg.h"
 #include "CPowerDlg.h"
+#include "CPVLoopVolumeSimpleCalibration.h"
 #include "CRERDialog.h"
 #include "CRightResponseDialog.h"
 #include "CSmoothingDialog.h"
+#include "CSonometryDlg.h"
 #include "CSpiroCalDlg.h"
 #include "CTemplateDialog.h"
 #include "CNotBuiltReport.h"
 #include "CPlxDocument.h"
 #include "CTransducerCalDialog.h"
+#include "CVO2CalculationDialog.h"
+#include "CWallStressDlg.h"
 #include "ZvoThousandths.h"
 
 #include <wx/intl.h>
@@ -301,6 +308,61 @@ void OpenSpirometer(const CFnSetupCall& call)
         dialog.GetCompChSettingsFromDialog(call.entry);
 }
 
+// The conductance catheter's volume; the saline-bolus calibration it opens needs the
+// document's displayed loops.
+void OpenConductanceVolume(const CFnSetupCall& call)
+{
+    CPVLoopVolumeSimpleCalibration dialog(call.parent, call.entry->m_subtype, call.document, call.id, call.caption,
+                                          wxDefaultPosition, call.size, call.style | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetDialogParameters(call.settings, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings);
+}
+
+void OpenAdmittance(const CFnSetupCall& call)
+{
+    CAdVolCalcDialog dialog(call.parent, call.entry->m_subtype, call.id, call.caption, wxDefaultPosition, call.size,
+                            call.style | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetDialogParameters(call.settings, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings);
+}
+
+void OpenCardiacLeads(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CCardiacDlg>();
+}
+
+void OpenWallStress(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CWallStressDlg>();
+}
+
+void OpenSonometry(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CSonometryDlg>();
+}
+
+// The oxygen-uptake and carbon-dioxide-output set-up, given the document whose display
+// channels show the gas channel.
+void OpenMetabolicOutput(const CFnSetupCall& call)
+{
+    CVO2CalculationDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size,
+                                 call.style | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetDialogParameters(call.document, call.settings, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings);
+}
+
+void OpenEnergyEstimation(const CFnSetupCall& call)
+{
+    CEnergyEstimationDialog dialog(call.parent, call.id, call.caption, wxDefaultPosition, call.size,
+                                   call.style | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetDialogParameters(call.settings, call.channel);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.GetSettings(call.settings);
+}
+
 // The number box of the time shift: whole milliseconds, stored as seconds. The dialog is
 // asked directly, since the plain number function answers -1 both for Cancel and for a
 // shift of -1 ms.
@@ -324,15 +386,19 @@ FnSetupRow SpirometryRow(int subtype)
     switch (subtype) {
     case 3:
     case 4: {
-        FnSetupRow row = Waiting(wxTRANSLATE("Metabolic Output Calculation Dialog"));
-        row.id = subtype;
+        FnSetupRow row = Row(&OpenMetabolicOutput, wxTRANSLATE("Metabolic Output Calculation Dialog"),
+                             CVO2CalculationDialog::ID_CVO2CALCULATIONDIALOG);
         row.silent_without_document = true;
         return row;
     }
     case 5:
         return Row(&OpenRER, wxTRANSLATE("RER Calculation Dialog"), CRERDialog::ID_CRERDIALOG);
-    case 6:
-        return Row(nullptr, wxTRANSLATE("Metabolic Energy Estimation Dialog"), 10431);
+    case 6: {
+        FnSetupRow row = Row(&OpenEnergyEstimation, wxTRANSLATE("Metabolic Energy Estimation Dialog"),
+                             CEnergyEstimationDialog::ID_CENERGYESTIMATIONDIALOG);
+        row.size = wxSize(450, 500);
+        return row;
+    }
     case 9:
         return {};
     default:
@@ -344,7 +410,7 @@ FnSetupRow SpirometryRow(int subtype)
 FnSetupRow CardiacRow(int subtype)
 {
     if (subtype >= 0 && subtype <= 4)
-        return Row(nullptr, wxTRANSLATE("Cardiac Setup"), 16562, FnSetupFrame::FIXED);
+        return Row(&OpenCardiacLeads, wxTRANSLATE("Cardiac Setup"), 16562, FnSetupFrame::FIXED);
     if (subtype == 8)
         return {};
     FnSetupRow row =
@@ -356,10 +422,15 @@ FnSetupRow CardiacRow(int subtype)
 FnSetupRow PVLoopRow(int subtype)
 {
     if (subtype == 0 || subtype == 1)
-        return Waiting(wxTRANSLATE("PVLoop Volume Simple Calibration"));
-    if (subtype >= 2 && subtype <= 4)
-        return Row(nullptr, wxTRANSLATE("Admittance Volume Calculation Dialog"), 10489);
-    return Row(nullptr, wxTRANSLATE("Wall Stress Dialog"), 10489, FnSetupFrame::FIXED);
+        return Row(&OpenConductanceVolume, wxTRANSLATE("PVLoop Volume Simple Calibration"),
+                   CPVLoopVolumeSimpleCalibration::ID_CPVLOOPVOLUMESIMPLECALIBRATION);
+    if (subtype >= 2 && subtype <= 4) {
+        FnSetupRow row = Row(&OpenAdmittance, wxTRANSLATE("Admittance Volume Calculation Dialog"),
+                             CAdVolCalcDialog::ID_CADVOLCALCDIALOG);
+        row.size = wxSize(400, 500);
+        return row;
+    }
+    return Row(&OpenWallStress, wxTRANSLATE("Wall Stress Dialog"), 10489, FnSetupFrame::FIXED);
 }
 
 FnSetupRow FnSetupRowFor(int category, int subtype)
@@ -428,7 +499,7 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         }
         return {};
     case 20:
-        return subtype == 0 ? Waiting(wxTRANSLATE("Sonometry Dialog")) : FnSetupRow();
+        return subtype == 0 ? Row(&OpenSonometry, wxTRANSLATE("Sonometry Dialog"), 10000) : FnSetupRow();
     case 21:
         if (subtype == 0 || subtype == 1) {
             FnSetupRow row = Row(&OpenTransducer, wxTRANSLATE("Transducer Calibration Dialog"),

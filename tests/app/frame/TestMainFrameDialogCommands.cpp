@@ -205,10 +205,9 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
     environment.chooser.Answer(dir.Path(), wxT("out.csv"));
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
     for (const int id :
-         {ID_MARKS_CLICK, ID_CALIBRATE_FLOWHEAD, ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
+         {ID_MARKS_CLICK, ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
     EXPECT_EQ(boxes.messages, (std::vector<wxString>{
-                                  "FlowHead Calibration Dialog is not built yet.",
                                   "EyeTracking Export is not built yet.",
                               }));
     ASSERT_EQ(environment.chooser.requests.size(), 1u);
@@ -392,3 +391,17 @@ TEST_F(MainFrameDialogCommands, EditViewOpensTheViewsPageAloneAndTakesItsViewsOn
 }
 
 } // namespace
+
+TEST_F(MainFrameDialogCommands, CalibrateFlowHeadOpensTheCalibrationOnTheDocument)
+{
+    bool shown = false;
+    wxTEST_DIALOG(Command(ID_CALIBRATE_FLOWHEAD), ExpectDriven<CFlowHeadCalDlg>([&](CFlowHeadCalDlg& dialog) {
+                      shown = true;
+                      EXPECT_EQ(dialog.GetTitle(), wxString("FlowHead Calibration Dialog"));
+                      EXPECT_EQ(dialog.GetSize(), wxSize(800, 600));
+                      EXPECT_EQ(dialog.m_document, doc);
+                      EXPECT_EQ(dialog.m_volume_spin->GetValue(), 3);
+                      return static_cast<int>(wxID_CANCEL);
+                  }));
+    EXPECT_TRUE(shown);
+}

@@ -56,7 +56,8 @@ Series OneChannelOffline(ComputeBench& bench, const CCompChannelSettings& d, int
 
 } // namespace
 
-// Volume = source x param2 - param1; the default (1 and 0) copies the source.
+// Volume = source x param2 - param1 (subtype 0) or param2 x (source - param1) (subtype 1,
+// Baan's equation); the default (1 and 0) copies the source.
 TEST(PVLoopChannels, CatheterVolumes)
 {
     const Series conductance = {0, 1.5f, -2, 1000.25f};
@@ -71,7 +72,8 @@ TEST(PVLoopChannels, CatheterVolumes)
         d.m_parameters[2] = 0.3;
         Series expected;
         for (const float g : conductance)
-            expected.push_back(static_cast<float>(static_cast<double>(g) * 0.3 - 12.5));
+            expected.push_back(static_cast<float>(subtype == 0 ? static_cast<double>(g) * 0.3 - 12.5
+                                                               : 0.3 * (static_cast<double>(g) - 12.5)));
         EXPECT_EQ(OneChannelOffline(bench, d), expected);
     }
 }

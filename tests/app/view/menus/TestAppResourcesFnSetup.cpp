@@ -59,23 +59,17 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
     const Case cases[] = {
         {3, 0, nullptr, nullptr, false},
         {4, 3, nullptr, nullptr, false}, // metabolic output without a document
-        {4, 6, "Metabolic Energy Estimation Dialog is not built yet.", "Warning Dialog", false},
         {4, 9, nullptr, nullptr, false},
         {4, 0, "Raw Data Channel is not available.", "Message", false},
         {5, 0, "Raw Data Channel is not available.", "Message", false},
         {9, 0, "Raw Data Channel is not available.", "Message", false},
-        {11, 4, "Cardiac Setup is not built yet.", "Warning Dialog", false},
         {11, 5, "Raw Data Channel is not available.", "Message", false},
         {11, 6, "Raw Data Channel is not available.", "Message", false},
         {11, 7, "Raw Data Channel is not available.", "Message", false},
         {11, 8, nullptr, nullptr, false},
         {12, 3, nullptr, nullptr, false},
         {16, 0, "Raw Data Channel is not available.", "Message", false},
-        {17, 1, "PVLoop Volume Simple Calibration is not built yet.", "Warning Dialog", false},
-        {17, 4, "Admittance Volume Calculation Dialog is not built yet.", "Warning Dialog", false},
-        {17, 5, "Wall Stress Dialog is not built yet.", "Warning Dialog", false},
         {19, 1, nullptr, nullptr, false},
-        {20, 0, "Sonometry Dialog is not built yet.", "Warning Dialog", false},
         {20, 1, nullptr, nullptr, false},
         {21, 0, nullptr, nullptr, false}, // the transducer calibration needs a source, silently
         {21, 2, nullptr, nullptr, false},

@@ -1,0 +1,97 @@
+// The flow-head calibration over ten minutes of syringe strokes at 1000 samples per second
+// (600,000 values, 100 strokes of 3 l pushed in 1.5 to 2.5 s through a flow head that reads low
+// at high flow): the whole run of one button press, which should answer within 200 ms, and
+// the least-absolute-deviation fit alone over the same points, to show its share.
+#include "CCurveFit.h"
+#include "CFlowHeadCalibration.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr double kFlowRate = 1000;
+constexpr int kFlowValues = 600000;
+constexpr int kFlowStrokes = 100;
+
+std::vector<double> FlowStrokes()
+{
+    std::vector<double> values(kFlowValues, 0.0);
+    const int period = kFlowValues / kFlowStrokes;
+    for (int s = 0; s < kFlowStrokes; ++s) {
+        const double seconds = 1.5 + 0.01 * (s % 100);
+        const int length = static_cast<int>(seconds * kFlowRate);
+        const double peak = 3 * M_PI / (2 * seconds);
+        for (int j = 0; j < length; ++j) {
+            const double flow = peak * std::sin(M_PI * j / length);
+            const double reading = flow - 0.05 * flow * flow;
+            values[static_cast<size_t>(s * period + 200 + j)] = reading;
+            values[static_cast<size_t>(s * period + 200 + length + 100 + j)] = -reading;
+        }
+    }
+    return values;
+}
+
+CFlowHeadCalInput FlowInput(const std::vector<double>& values)
+{
+    CFlowHeadCalInput input;
+    input.value = [&values](long i) { return values[static_cast<size_t>(i)]; };
+    input.num_points = kFlowValues;
+    input.cursor1 = 100;
+    input.cursor2 = kFlowValues - 1;
+    input.sampling_speed = kFlowRate;
+    input.baseline_time = 0.05;
+    input.syringe_volume = 3;
+    return input;
+}
+
+void FlowHeadCalibrationTenMinutes(benchmark::State& state)
+{
+    const std::vector<double> values = FlowStrokes();
+    const CFlowHeadCalInput input = FlowInput(values);
+    for (auto _ : state) {
+        CFlowHeadCalResult result;
+        benchmark::DoNotOptimize(CFlowHeadCalibration::Run(input, result));
+        benchmark::DoNotOptimize(result.fitted.data());
+    }
+}
+BENCHMARK(FlowHeadCalibrationTenMinutes)->Unit(benchmark::kMillisecond);
+
+// The fit of the run above on its own: the bins' factors repeated by their sample counts,
+// thinned as the calibration thins them.
+void FlowHeadCalibrationFitOnly(benchmark::State& state)
+{
+    const std::vector<double> values = FlowStrokes();
+    CFlowHeadCalResult result;
+    CFlowHeadCalibration::Run(FlowInput(values), result);
+    double total = 0;
+    for (size_t k = 1; k < result.counts.size(); ++k)
+        total += result.counts[k];
+    const int64_t q = std::max<int64_t>(1, static_cast<int64_t>(total) / 10000);
+    std::vector<double> x;
+    std::vector<double> y;
+    for (size_t k = 1; k < result.counts.size(); ++k) {
+        if (result.counts[k] > 0) {
+            const int reps = std::max(1, static_cast<int>(result.counts[k] / static_cast<double>(q)));
+            x.insert(x.end(), static_cast<size_t>(reps), static_cast<double>(k) * result.step);
+            y.insert(y.end(), static_cast<size_t>(reps), result.measured[k]);
+        }
+    }
+    state.counters["points"] = static_cast<double>(x.size());
+    for (auto _ : state) {
+        CCurveFit fit;
+        std::vector<double> coefficients;
+        double r = 0;
+        double sse = 0;
+        benchmark::DoNotOptimize(fit.FitData(CCurveFit::MODEL_POLYNOMIAL_L1, x, y, r, sse, coefficients, 4));
+    }
+}
+BENCHMARK(FlowHeadCalibrationFitOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,85 @@
+// Reads one request a line from standard input and writes one answer line; numbers are read
+// as strtod reads them and written in C99 hexadecimal, so nothing is lost on the way.
+//
+//   run <model> <speed> <baseline> <volume> <slope> <cursor1> <cursor2> <coefficients before>
+//       <c...> <n> <value...>
+//       -> <status> <fit code> <step> <first factor> <accepted> <coefficient count> <c...>
+//          <counts...> <measured...> <fitted...>   (1001 each)
+#include "CFlowHeadCalibration.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+double ReadDouble(std::istream& in)
+{
+    std::string word;
+    in >> word;
+    return std::strtod(word.c_str(), nullptr);
+}
+
+void Write(double v)
+{
+    std::printf(" %a", v);
+}
+
+void WriteAll(const std::vector<double>& values)
+{
+    for (double v : values)
+        Write(v);
+}
+
+void Run(std::istream& in)
+{
+    CFlowHeadCalInput input;
+    input.model = static_cast<int>(ReadDouble(in));
+    input.sampling_speed = ReadDouble(in);
+    input.baseline_time = ReadDouble(in);
+    input.syringe_volume = ReadDouble(in);
+    input.slope = ReadDouble(in);
+    input.cursor1 = static_cast<float>(ReadDouble(in));
+    input.cursor2 = static_cast<float>(ReadDouble(in));
+    CFlowHeadCalResult result;
+    const int before = static_cast<int>(ReadDouble(in));
+    for (int k = 0; k < before; ++k)
+        result.coefficients.push_back(ReadDouble(in));
+    const int n = static_cast<int>(ReadDouble(in));
+    std::vector<double> values;
+    for (int i = 0; i < n; ++i)
+        values.push_back(static_cast<double>(static_cast<float>(ReadDouble(in))));
+    input.num_points = n;
+    input.value = [&values](long i) { return i >= 0 && i < static_cast<long>(values.size()) ? values[i] : 0.0; };
+    const CFlowHeadCalibration::Status status = CFlowHeadCalibration::Run(input, result);
+    std::printf("%d %d", static_cast<int>(status), result.fit_code);
+    Write(result.step);
+    Write(result.first_factor);
+    std::printf(" %d %zu", result.accepted_strokes, result.coefficients.size());
+    WriteAll(result.coefficients);
+    WriteAll(result.counts);
+    WriteAll(result.measured);
+    WriteAll(result.fitted);
+}
+
+} // namespace
+
+int main()
+{
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command == "run")
+            Run(in);
+        else
+            std::printf("unknown");
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
