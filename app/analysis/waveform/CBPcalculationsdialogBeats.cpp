@@ -46,11 +46,7 @@ void CBPcalculationsdialog::OnChChanged()
     FixResultAxisDivisions();
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
-    if (m_y_auto) {
-        m_y_max = m_series.m_p1_max;
-        m_y_min = m_series.m_p1_min;
-    }
-    ShowRawTraces(2);
+    ShowTwoTraces(m_series.m_p1_max, m_series.m_p1_min);
 }
 
 int CBPcalculationsdialog::StoredSmoothing() const
@@ -214,17 +210,8 @@ void CBPcalculationsdialog::UpdateGraph()
     const std::deque<float>& p1 = m_series.m_pressure_data[0];
     if (p1.empty())
         return;
-    if (TableCycleRows() != m_num_cycles)
-        OnRawDataChanged();
-    if (TableCycleRows() != m_num_cycles || m_num_cycles < 2)
-        return;
-    m_graph_x_max = double(m_window_length);
-    m_graph_x_min = 0.0;
-    BuildCycleCurves(p1, CAutoMarkCalculation::BP_ROW_ED);
-    CalculateMeanSd();
-    ShowSelectedCycleRow();
-    BuildCycleMarkers(ShownMarkers(), p1);
-    DrawBPGraph();
+    if (CyclesReadyToDraw())
+        DrawCycles(p1, CAutoMarkCalculation::BP_ROW_ED, ShownMarkers());
 }
 
 void CBPcalculationsdialog::DrawBPGraph()

@@ -16,13 +16,16 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/panel.h>
 #include <wx/splitter.h>
+#include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 
 CCycleAnalysisDialog::CCycleAnalysisDialog(int type) : m_cycle_type(type)
@@ -125,6 +128,15 @@ void CCycleAnalysisDialog::OnAutoScaleYAxis(wxCommandEvent&)
 
 // ---- The raw-data chart.
 
+void CCycleAnalysisDialog::ShowTwoTraces(double y_max, double y_min)
+{
+    if (m_y_auto) {
+        m_y_max = y_max;
+        m_y_min = y_min;
+    }
+    ShowRawTraces(2);
+}
+
 void CCycleAnalysisDialog::ShowRawTraces(int num_traces)
 {
     const int n = SaturatingCast<int>(static_cast<double>(m_trace_points));
@@ -189,6 +201,68 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
                                       cycle_list_style);
     right->Add(m_cycle_list, 1, wxEXPAND | wxALL, border);
     return notebook;
+}
+
+void CCycleAnalysisDialog::AddResultsPage(wxNotebook* notebook, int summary_id)
+{
+    m_results_text = new wxTextCtrl(notebook, summary_id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    notebook->AddPage(m_results_text, _("Results"));
+}
+
+wxCheckListBox* CCycleAnalysisDialog::CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id,
+                                                            const wxArrayString& items, wxPanel*& page)
+{
+    constexpr int border = 3;
+    page = new wxPanel(notebook, page_id);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Show on Graph"));
+    sizer->Add(box, 1, wxEXPAND | wxALL, border);
+    auto* list = new wxCheckListBox(box->GetStaticBox(), list_id, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
+    box->Add(list, 1, wxEXPAND | wxALL, border);
+    return list;
+}
+
+// ---- The settings record.
+
+void CCycleAnalysisDialog::UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
+                                      const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
+                                      const wxString& algorithms_page, const std::vector<wxString>& units)
+{
+    m_num_parameters = num_parameters;
+    m_long_labels = long_labels.data();
+    m_short_labels = short_labels.data();
+    m_decimals = decimals.data();
+    m_algorithms_page = &algorithms_page;
+    m_units = units;
+    m_units.resize(size_t(m_num_parameters));
+}
+
+void CCycleAnalysisDialog::LoadFirstChannel(wxItemContainer& choice)
+{
+    std::map<int, wxString> titles;
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
+    std::vector<int32_t>& channels = m_calc_data.m_channels;
+    if (channels.empty())
+        channels.push_back(0);
+    FillChannelChoice(choice, titles, false, channels[0]);
+}
+
+void CCycleAnalysisDialog::SaveFirstChannel(const wxItemContainer& choice, size_t num_settings)
+{
+    m_calc_data.m_channels.resize(1, -1);
+    m_calc_data.m_parameters.resize(num_settings, 0.0);
+    // With no channel to choose (a document without channels) the record keeps its own.
+    const int channel = SelectedChannel(choice);
+    if (channel != NO_CHANNEL)
+        m_calc_data.m_channels[0] = channel;
+}
+
+void CCycleAnalysisDialog::SetThresholds(double derivative_max, double derivative_min, double sensitivity)
+{
+    m_upper_threshold = static_cast<float>(derivative_max / sensitivity);
+    m_lower_threshold = static_cast<float>(derivative_min / sensitivity);
 }
 
 // ---- The panes and the summary.

@@ -35,11 +35,7 @@ void CLymphContractionsCalcDialog::OnChChanged()
     m_trace_buffer = std::move(m_series.m_chart);
     // The thresholds follow the new extremes.
     SaveParameterData();
-    if (m_y_auto) {
-        m_y_max = m_series.m_y_max;
-        m_y_min = m_series.m_y_min;
-    }
-    ShowRawTraces(2);
+    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min);
 }
 
 void CLymphContractionsCalcDialog::OnRawDataChanged()
@@ -105,12 +101,8 @@ void CLymphContractionsCalcDialog::UpdateGraph()
     const std::deque<float>& values = m_series.m_values;
     if (values.empty())
         return;
-    if (TableCycleRows() != m_num_cycles)
-        OnRawDataChanged();
-    if (TableCycleRows() != m_num_cycles || m_num_cycles < 2)
+    if (!CyclesReadyToDraw())
         return;
-    m_graph_x_max = double(m_window_length);
-    m_graph_x_min = 0.0;
     const std::vector<bool> checked = CheckedCycles();
     for (size_t k = 0; k < m_cycle_values.size(); ++k)
         if (!m_cycle_values[k].empty())
