@@ -5,6 +5,7 @@
 
 #include "../LabelHooks.h"
 #include "DocumentFrameHost.h"
+#include "ZvoDialogPicture.h"
 
 #include "CCalculationsDialogBase.h"
 #include "CDisplayChannel.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/checklst.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -95,6 +97,45 @@ protected:
         wxCommandEvent event(wxEVT_BUTTON, id);
         event.SetEventObject(dialog->FindWindow(id));
         dialog->GetEventHandler()->ProcessEvent(event);
+    }
+    static void CheckAll(wxCheckListBox* list)
+    {
+        for (unsigned k = 0; k < list->GetCount(); ++k)
+            list->Check(k, true);
+    }
+
+    // ---- Checks every cycle dialog passes; call them through ASSERT_NO_FATAL_FAILURE.
+    // The raw-data chart's second trace (the slope of a flat channel) lies all at 0, the
+    // bottom of the chart.
+    static void ExpectSecondTraceAtTheBottom(const Dialog* d)
+    {
+        const size_t n = size_t(d->m_trace_points);
+        ASSERT_GT(n, 0u);
+        for (size_t i = n; i < 2 * n; ++i)
+            ASSERT_EQ(d->m_trace_buffer[i], 0.0f) << i;
+    }
+    // With every cycle unchecked the average goes, the selected cycle is still drawn and
+    // every row's check mark is 0.
+    static void ExpectNoAverageWithNoCycleChecked(Dialog* d)
+    {
+        ASSERT_GE(d->m_num_cycles, 2);
+        for (unsigned k = 0; k < d->m_cycle_list->GetCount(); ++k)
+            d->m_cycle_list->Check(k, false);
+        d->ShowCyclesInCurrentGroup();
+        zvotest::Settle();
+        EXPECT_TRUE(d->m_average_points.empty());
+        EXPECT_TRUE(d->m_average.empty());
+        EXPECT_FALSE(d->m_cycle_points.empty());
+        for (const std::vector<double>& row : d->m_cycle_values)
+            EXPECT_EQ(row[0], 0.0);
+    }
+    // The picture of the window on cycle `cycle` of the list, saved at path.
+    static void SavePictureOnCycle(Dialog* d, int cycle, const wxString& path)
+    {
+        d->m_cycle_list->SetSelection(cycle);
+        d->ShowCyclesInCurrentGroup();
+        zvotest::Settle();
+        zvotest::SaveDialogPicture(*d, path);
     }
 
     LabelHooks hooks;

@@ -112,6 +112,17 @@ protected:
         this->CursorsRoundTheDisplay();
     }
     static void Select(wxComboBox* combo, int item) { CycleDialogFixture<Dialog>::Pick(combo, item, wxEVT_COMBOBOX); }
+    // The Y axis set by hand to -20 to 10, then a channel picked in `combo` that the document
+    // does not have.
+    static void ScaleByHandAndPickAMissingChannel(Dialog* d, wxComboBox* combo)
+    {
+        wxCommandEvent event;
+        d->m_y_axis_panel->m_max = 10;
+        d->m_y_axis_panel->m_min = -20;
+        d->OnYAxisScaleChanged(event);
+        const int ghost = combo->Append(wxT("Ghost"), reinterpret_cast<void*>(intptr_t(7)));
+        Select(combo, ghost);
+    }
 };
 
 } // namespace zvotest
