@@ -46,14 +46,8 @@ void CAPcalculationsdialog::CalculateAPParametersForSelection()
     CAPSelectionPass pass;
     pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
              selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole potential keeps the rows, the list and the table it had,
-    // and the count that goes with them.
-    if (pass.NumCycles() < 1)
-        return;
-    // The count before the pass's series are moved out.
-    const int found = pass.NumCycles();
-    TakeCycles(found, std::move(pass.m_boundaries), std::move(pass.m_rows), std::move(pass.m_texts),
-               pass.m_window_length);
+    // A selection without a whole potential keeps what it had.
+    TakePassCycles(pass, pass.m_boundaries);
 }
 
 void CAPcalculationsdialog::CalculateAPParameters()

@@ -90,13 +90,8 @@ void CBPcalculationsdialog::CalculateBPParametersForSelection()
              selection.start, selection.end, m_document->GetMarkContainer());
     m_upper_threshold = pass.m_upper_threshold;
     m_lower_threshold = pass.m_lower_threshold;
-    // A selection without a whole beat keeps the rows, the list and the table it had.
-    if (pass.NumCycles() < 1)
-        return;
-    // The count before the pass's series are moved out.
-    const int found = pass.NumCycles();
-    TakeCycles(found, std::move(pass.m_boundaries), std::move(pass.m_rows), std::move(pass.m_texts),
-               pass.m_window_length);
+    // A selection without a whole beat keeps what it had.
+    TakePassCycles(pass, pass.m_boundaries);
 }
 
 void CBPcalculationsdialog::CalculateBPParameters()

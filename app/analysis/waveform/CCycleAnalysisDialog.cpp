@@ -67,42 +67,43 @@ void CCycleAnalysisDialog::OnGraphMenu(wxCommandEvent&)
     AppResources::ShowPopupMenu(this, menu);
 }
 
-void CCycleAnalysisDialog::OnSetXScale(wxCommandEvent&)
+void CCycleAnalysisDialog::AskAxisRange(double& max, double& min, bool& automatic)
 {
     if (m_graph_view != 0)
         return;
-    if (AppResources::SetScaleWithDialog(this, m_graph_x_max, m_graph_x_min))
-        m_x_auto = false;
+    if (AppResources::SetScaleWithDialog(this, max, min))
+        automatic = false;
     m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::TakeAxisRange(const CAxisPanel& panel, double& max, double& min, bool& automatic)
+{
+    if (m_graph_view != 0)
+        return;
+    automatic = false;
+    max = panel.m_max;
+    min = panel.m_min;
+    m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::OnSetXScale(wxCommandEvent&)
+{
+    AskAxisRange(m_graph_x_max, m_graph_x_min, m_x_auto);
 }
 
 void CCycleAnalysisDialog::OnSetYScale(wxCommandEvent&)
 {
-    if (m_graph_view != 0)
-        return;
-    if (AppResources::SetScaleWithDialog(this, m_y_max, m_y_min))
-        m_y_auto = false;
-    m_update_graph = true;
+    AskAxisRange(m_y_max, m_y_min, m_y_auto);
 }
 
 void CCycleAnalysisDialog::OnXAxisScaleChanged(wxCommandEvent&)
 {
-    if (m_graph_view != 0)
-        return;
-    m_x_auto = false;
-    m_graph_x_max = m_x_axis_panel->m_max;
-    m_graph_x_min = m_x_axis_panel->m_min;
-    m_update_graph = true;
+    TakeAxisRange(*m_x_axis_panel, m_graph_x_max, m_graph_x_min, m_x_auto);
 }
 
 void CCycleAnalysisDialog::OnYAxisScaleChanged(wxCommandEvent&)
 {
-    if (m_graph_view != 0)
-        return;
-    m_y_auto = false;
-    m_y_max = m_y_axis_panel->m_max;
-    m_y_min = m_y_axis_panel->m_min;
-    m_update_graph = true;
+    TakeAxisRange(*m_y_axis_panel, m_y_max, m_y_min, m_y_auto);
 }
 
 void CCycleAnalysisDialog::OnAutoScaleXAxis(wxCommandEvent&)

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
+class CAxisPanel;
 class CDisplayChannel;
 class CMark;
 class wxArrayString;
@@ -97,6 +99,10 @@ protected:
 
     // Items of the module between "Copy Graph" and "Set Y axis Scale".
     virtual void AppendGraphMenuItems(wxMenu& menu);
+    // An axis range of the cycle graph as the scale dialog or the axis panel leaves it; the
+    // range is no longer automatic once the user set it.
+    void AskAxisRange(double& max, double& min, bool& automatic);
+    void TakeAxisRange(const CAxisPanel& panel, double& max, double& min, bool& automatic);
 
     // The module's catalog: its parameter count, labels, decimals, algorithms page and units
     // (cut or padded to the parameter count).
@@ -149,6 +155,17 @@ protected:
     // results graph's window: the list and the table follow, and the graph is asked for.
     void TakeCycles(int n, std::vector<int> starts, std::vector<std::vector<double>> rows, std::vector<wxString> texts,
                     int64_t window_length);
+    // The cycles a selection pass found, starting at `starts` (one of the pass's series),
+    // with its rows, mark texts and window. A pass that found none leaves the rows, the list
+    // and the table as they were, and the count that goes with them.
+    template <class Pass> void TakePassCycles(Pass& pass, std::vector<int>& starts)
+    {
+        if (pass.NumCycles() < 1)
+            return;
+        // The count before the pass's series are moved out.
+        const int found = pass.NumCycles();
+        TakeCycles(found, std::move(starts), std::move(pass.m_rows), std::move(pass.m_texts), pass.m_window_length);
+    }
     // Cycles the table has rows for now.
     int TableCycleRows() const;
     std::vector<bool> CheckedCycles() const;
