@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CArithmeticSetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CArithmeticSetupDlg, CExpressionSetupDialog);
 
 namespace {
 
@@ -175,25 +175,14 @@ void CArithmeticSetupDlg::OnEditFn(const wxString& text)
     CExpressionKeypad::Insert(m_fn_text, text);
 }
 
-void CArithmeticSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
+wxTextCtrl* CArithmeticSetupDlg::ExpressionField() const
 {
-    CExpressionCheck::SayWhenValid(this, CheckFunction());
-}
-
-void CArithmeticSetupDlg::OnMathOk(wxCommandEvent& event)
-{
-    if (CheckFunction() == -1)
-        event.Skip();
-}
-
-void CArithmeticSetupDlg::OnChar(wxKeyEvent& event)
-{
-    CExpressionCheck::ForwardChar(m_fn_text, event);
+    return m_fn_text;
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).
 // clang-format off
-wxBEGIN_EVENT_TABLE(CArithmeticSetupDlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CArithmeticSetupDlg, CExpressionSetupDialog)
     EVT_BUTTON(ID_MATH_CHECK_BUTTON, CArithmeticSetupDlg::OnMathCheckButtonClick)
     EVT_BUTTON(wxID_OK, CArithmeticSetupDlg::OnMathOk)
     EVT_CHAR(CArithmeticSetupDlg::OnChar)

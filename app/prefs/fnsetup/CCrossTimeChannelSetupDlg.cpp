@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg, CExpressionSetupDialog);
 
 namespace {
 
@@ -287,25 +287,14 @@ int CCrossTimeChannelSetupDlg::CheckFunction()
                                    [this](const wxString& expression) { return ParseExpression(expression); });
 }
 
-void CCrossTimeChannelSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
+wxTextCtrl* CCrossTimeChannelSetupDlg::ExpressionField() const
 {
-    CExpressionCheck::SayWhenValid(this, CheckFunction());
-}
-
-void CCrossTimeChannelSetupDlg::OnMathOk(wxCommandEvent& event)
-{
-    if (CheckFunction() == -1)
-        event.Skip();
-}
-
-void CCrossTimeChannelSetupDlg::OnChar(wxKeyEvent& event)
-{
-    CExpressionCheck::ForwardChar(m_expression_text, event);
+    return m_expression_text;
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).
 // clang-format off
-wxBEGIN_EVENT_TABLE(CCrossTimeChannelSetupDlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CCrossTimeChannelSetupDlg, CExpressionSetupDialog)
     EVT_COMBOBOX(ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected)
     EVT_BUTTON(ID_MATH_CHECK_BUTTON, CCrossTimeChannelSetupDlg::OnMathCheckButtonClick)
     EVT_BUTTON(wxID_OK, CCrossTimeChannelSetupDlg::OnMathOk)
