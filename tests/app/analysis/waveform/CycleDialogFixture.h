@@ -3,12 +3,17 @@
 // makes on the dialog.
 #pragma once
 
+#include "../../document/DataFileDocument.h"
+#include "../../frame/FrameTestSupport.h"
 #include "../LabelHooks.h"
 #include "DocumentFrameHost.h"
 #include "ZvoDialogPicture.h"
 
 #include "CCalculationsDialogBase.h"
 #include "CDisplayChannel.h"
+#include "CMainFrame.h"
+#include "COfflineCalcData.h"
+#include "MainFrameIds.h"
 #include "CZvoBaseChart.h"
 #include "CZvoUiHook.h"
 
