@@ -125,12 +125,7 @@ void CCAcalculationsdialog::CreateSetupPanelControls()
     left->Add(m_results_text, 1, wxEXPAND | wxALL, CA_SETUP_BORDER);
     left->Add(new wxStaticLine(m_setup_panel, wxID_STATIC), 0, wxEXPAND | wxALL, CA_SETUP_BORDER);
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    row->Add(right, 0, wxEXPAND | wxALL, CA_SETUP_BORDER);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, CA_SETUP_BORDER);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
-                                      wxLB_SINGLE | wxLB_ALWAYS_SB);
-    right->Add(m_cycle_list, 1, wxEXPAND | wxALL, CA_SETUP_BORDER);
+    AddCycleListColumn(row, wxLB_SINGLE | wxLB_ALWAYS_SB);
 }
 
 void CCAcalculationsdialog::AppendGraphMenuItems(wxMenu& menu)

@@ -195,13 +195,19 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
 
     row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
              wxEXPAND | wxALL, border);
+    AddCycleListColumn(row, cycle_list_style);
+    return notebook;
+}
+
+void CCycleAnalysisDialog::AddCycleListColumn(wxBoxSizer* row, long cycle_list_style)
+{
+    constexpr int border = 3;
     auto* right = new wxBoxSizer(wxVERTICAL);
     row->Add(right, 0, wxEXPAND | wxALL, border);
     right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, border);
     m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
                                       cycle_list_style);
     right->Add(m_cycle_list, 1, wxEXPAND | wxALL, border);
-    return notebook;
 }
 
 void CCycleAnalysisDialog::AddResultsPage(wxNotebook* notebook, int summary_id)

@@ -20,6 +20,7 @@ class CAxisPanel;
 class CDisplayChannel;
 class CMark;
 class wxArrayString;
+class wxBoxSizer;
 class wxCheckListBox;
 class wxItemContainer;
 class wxMenu;
@@ -115,6 +116,8 @@ protected:
     // under "Cycles \nSelected". The module adds the notebook's pages. The notebook.
     wxNotebook* CreateNotebookSetupPanel(int notebook_id, int calculate_id, int status_id, long cycle_list_style,
                                          wxStaticText*& status);
+    // The cycle list under "Cycles \nSelected", a column at the end of the set-up panel's row.
+    void AddCycleListColumn(wxBoxSizer* row, long cycle_list_style);
     // The "Results" page: the summary text, which becomes m_results_text.
     void AddResultsPage(wxNotebook* notebook, int summary_id);
     // A page holding a check list of the items in a "Show on Graph" box; `page` receives the
