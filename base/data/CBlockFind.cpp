@@ -41,32 +41,69 @@ struct Below
     static bool Better(float v, float best) { return v < best; }
 };
 
-// Forward from n: past the stretch beyond `exit` (i1), past the stretch short of `enter`
-// (i2), then the extreme of the stretch that follows until it falls back to `exit` (not
-// within the hysteresis after i1). -1 for none. Above: exit = low, enter = high.
-template <typename Order> int64_t NextExtreme(const Store& s, int64_t n, int64_t N, float exit, float enter)
+// A walk over the readable samples, one way: forward it ends at N, backward it ends before
+// sample 0, which a backward search never reads. The walk keeps its index and iterator in
+// the caller's locals, which keeps the loops over long recordings tight.
+template <bool FORWARD> bool Within(int64_t i, int64_t N)
 {
-    if (n < 0 || n >= N)
+    if constexpr (FORWARD)
+        return i < N;
+    else
+        return i >= 1;
+}
+
+template <bool FORWARD> void Step(int64_t& i, Iterator& it)
+{
+    if constexpr (FORWARD) {
+        ++i;
+        ++it;
+    } else {
+        --i;
+        --it;
+    }
+}
+
+// Whether the walk at i has come as far as `mark` in its own direction.
+template <bool FORWARD> bool Reached(int64_t i, int64_t mark)
+{
+    if constexpr (FORWARD)
+        return i >= mark;
+    else
+        return i <= mark;
+}
+
+// Where a search from n starts: forward at n itself; backward at n or the last readable
+// sample, never at sample 0. -1 when there is nothing to search.
+template <bool FORWARD> int64_t StartOf(int64_t n, int64_t N)
+{
+    if constexpr (FORWARD)
+        return n < 0 || n >= N ? -1 : n;
+    else
+        return n <= 0 || N <= 0 ? -1 : std::min(n, N - 1);
+}
+
+// From n: past the stretch beyond `exit` (i1), past the stretch short of `enter` (i2),
+// then the extreme of the stretch that follows until it falls back to `exit` (not within
+// the hysteresis after i1). -1 for none. Above: exit = low, enter = high. Backward, the
+// latest of equal extremes wins, being met first.
+template <bool FORWARD, typename Order> int64_t Extreme(const Store& s, int64_t n, int64_t N, float exit, float enter)
+{
+    int64_t i = StartOf<FORWARD>(n, N);
+    if (i < 0)
         return -1;
-    Iterator it = s.begin() + n;
-    int64_t i = n;
-    while (i < N && Order::Beyond(*it, exit)) {
-        ++i;
-        ++it;
-    }
-    const int64_t i1 = i;
-    while (i < N && Order::Beyond(enter, *it)) {
-        ++i;
-        ++it;
-    }
-    if (i >= N)
+    Iterator it = s.begin() + i;
+    while (Within<FORWARD>(i, N) && Order::Beyond(*it, exit))
+        Step<FORWARD>(i, it);
+    const int64_t guard = FORWARD ? i + HYSTERESIS_SAMPLES : i - HYSTERESIS_SAMPLES;
+    while (Within<FORWARD>(i, N) && Order::Beyond(enter, *it))
+        Step<FORWARD>(i, it);
+    if (!Within<FORWARD>(i, N))
         return -1;
     int64_t best = -1;
     float running = exit;
-    const int64_t guard = i1 + HYSTERESIS_SAMPLES;
-    for (; i < N; ++i, ++it) {
+    for (; Within<FORWARD>(i, N); Step<FORWARD>(i, it)) {
         const float v = *it;
-        if (i >= guard && Order::AtOrShort(v, exit))
+        if (Reached<FORWARD>(i, guard) && Order::AtOrShort(v, exit))
             break;
         if (Order::Better(v, running)) {
             best = i;
@@ -76,71 +113,29 @@ template <typename Order> int64_t NextExtreme(const Store& s, int64_t n, int64_t
     return best;
 }
 
-// Backward from n, never reading sample 0: the mirror of NextExtreme; the latest of equal
-// extremes wins, being met first.
-template <typename Order> int64_t PreviousExtreme(const Store& s, int64_t n, int64_t N, float exit, float enter)
+// From n: past the stretch beyond `exit`, then the first sample at or past `enter`. -1
+// for none. Above: a positive crossing (exit = low, enter = high).
+template <bool FORWARD, typename Order> int64_t Crossing(const Store& s, int64_t n, int64_t N, float exit, float enter)
 {
-    if (n <= 0 || N <= 0)
+    int64_t i = StartOf<FORWARD>(n, N);
+    if (i < 0)
         return -1;
-    int64_t i = std::min(n, N - 1);
-    while (i >= 1 && Order::Beyond(s[static_cast<size_t>(i)], exit))
-        --i;
-    const int64_t i1 = i;
-    if (i1 <= 0)
-        return -1;
-    while (i >= 1 && Order::Beyond(enter, s[static_cast<size_t>(i)]))
-        --i;
-    if (i <= 0)
-        return -1;
-    int64_t best = -1;
-    float running = exit;
-    const int64_t guard = i1 - HYSTERESIS_SAMPLES;
-    for (Iterator it = s.begin() + i; i >= 1; --i, --it) {
-        const float v = *it;
-        if (i <= guard && Order::AtOrShort(v, exit))
-            break;
-        if (Order::Better(v, running)) {
-            best = i;
-            running = v;
-        }
-    }
-    return best;
-}
-
-// Forward from n: past the stretch beyond `exit`, then the first sample at or past
-// `enter`. -1 for none. Above: a positive crossing (exit = low, enter = high).
-template <typename Order> int64_t NextCrossing(const Store& s, int64_t n, int64_t N, float exit, float enter)
-{
-    if (n < 0 || n >= N)
-        return -1;
-    Iterator it = s.begin() + n;
-    int64_t i = n;
-    while (i < N && Order::Beyond(*it, exit)) {
-        ++i;
-        ++it;
-    }
-    for (; i < N; ++i, ++it) {
+    Iterator it = s.begin() + i;
+    while (Within<FORWARD>(i, N) && Order::Beyond(*it, exit))
+        Step<FORWARD>(i, it);
+    for (; Within<FORWARD>(i, N); Step<FORWARD>(i, it)) {
         if (Order::AtOrShort(enter, *it))
             return i;
     }
     return -1;
 }
 
-// Backward from n down to sample 1; sample 0 when no crossing lies before.
+// Backward, sample 0 stands for "no crossing lies before"; only a negative time has none.
 template <typename Order> int64_t PreviousCrossing(const Store& s, int64_t n, int64_t N, float exit, float enter)
 {
     if (n < 0)
         return -1;
-    if (n == 0 || N <= 0)
-        return 0;
-    int64_t i = std::min(n, N - 1);
-    while (i >= 1 && Order::Beyond(s[static_cast<size_t>(i)], exit))
-        --i;
-    for (; i >= 1; --i) {
-        if (Order::AtOrShort(enter, s[static_cast<size_t>(i)]))
-            return i;
-    }
-    return 0;
+    return std::max<int64_t>(0, Crossing<false, Order>(s, n, N, exit, enter));
 }
 
 } // namespace
@@ -164,22 +159,22 @@ bool CBlock::FindAndPlaceCursors(double& time, int channel, int kind, float high
     int64_t found = -1;
     switch (kind) {
     case NEXT_MAX:
-        found = NextExtreme<Above>(s, n, N, low, high);
+        found = Extreme<true, Above>(s, n, N, low, high);
         break;
     case PREV_MAX:
-        found = PreviousExtreme<Above>(s, n, N, low, high);
+        found = Extreme<false, Above>(s, n, N, low, high);
         break;
     case NEXT_MIN:
-        found = NextExtreme<Below>(s, n, N, high, low);
+        found = Extreme<true, Below>(s, n, N, high, low);
         break;
     case PREV_MIN:
-        found = PreviousExtreme<Below>(s, n, N, high, low);
+        found = Extreme<false, Below>(s, n, N, high, low);
         break;
     case NEXT_POSITIVE:
-        found = NextCrossing<Above>(s, n, N, low, high);
+        found = Crossing<true, Above>(s, n, N, low, high);
         break;
     case NEXT_NEGATIVE:
-        found = NextCrossing<Below>(s, n, N, high, low);
+        found = Crossing<true, Below>(s, n, N, high, low);
         break;
     case PREV_POSITIVE:
         found = PreviousCrossing<Above>(s, n, N, low, high);

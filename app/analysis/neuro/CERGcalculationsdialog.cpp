@@ -5,6 +5,7 @@
 #include "CCycleAnalysisDialog.h"
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
+#include "SweepSetupColumns.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/checklst.h>
@@ -50,7 +51,6 @@ wxEND_EVENT_TABLE()
     constexpr int ERG_BORDER = 3;
     constexpr int ERG_WINDOW_SPIN_WIDTH = 60;
     constexpr int ERG_BAND_SPIN_WIDTH = 75;
-    constexpr int ERG_LIST_WIDTH = 100;
     constexpr int ERG_NOTES_GRID_WIDTH = 400;
     constexpr int ERG_RESULTS_TABLE_HEIGHT = 100;
 
@@ -61,15 +61,6 @@ wxEND_EVENT_TABLE()
     {
         return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxSize(width, -1),
                               wxSP_ARROW_KEYS, min, max, initial, name);
-    }
-
-    // A stored number into its spin, truncated and held in the spin's range; a spin whose index
-    // the record lacks keeps its value.
-    void ErgSetStored(wxSpinCtrl * spin, const std::vector<double>& values, size_t i)
-    {
-        if (i >= values.size())
-            return;
-        spin->SetValue(std::clamp(SaturatingCast<int>(values[i]), spin->GetMin(), spin->GetMax()));
     }
 
     wxStaticText* ErgLabel(wxWindow * parent, const wxString& text)
@@ -151,35 +142,15 @@ void CERGcalculationsdialog::CreateSetupPanelControls()
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     m_erg_setup_panel->SetSizer(columns);
 
-    auto* pages_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(pages_column, 1, wxEXPAND | wxALL, ERG_BORDER);
-    m_pages = new wxNotebook(m_erg_setup_panel, ID_PAGES);
-    pages_column->Add(m_pages, 1, wxEXPAND | wxALL, ERG_BORDER);
+    wxBoxSizer* pages_column = nullptr;
+    m_pages = SweepSetupColumns::AddPagesColumn(m_erg_setup_panel, columns, ID_PAGES, pages_column);
     CreateErgPage(m_pages);
     CreateOpPage(m_pages);
-    m_results_text =
-        new wxTextCtrl(m_pages, ID_RESULTS_PAGE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    m_pages->AddPage(m_results_text, _("Results"));
-    auto* update_row = new wxBoxSizer(wxHORIZONTAL);
-    pages_column->Add(update_row, 0, wxEXPAND | wxALL, ERG_BORDER);
-    update_row->Add(new wxButton(m_erg_setup_panel, ID_UPDATE, _("Update")), 0, wxALL, ERG_BORDER);
-    m_status_label = new wxStaticText(m_erg_setup_panel, ID_STATUS, _("Status:"));
-    update_row->Add(m_status_label, 1, wxALIGN_CENTER_VERTICAL | wxALL, ERG_BORDER);
-
-    auto* group_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(group_column, 0, wxEXPAND | wxALL, ERG_BORDER);
-    group_column->Add(ErgLabel(m_erg_setup_panel, _("Group")), 0, wxALL, ERG_BORDER);
-    m_cycle_list = new wxCheckListBox(m_erg_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(ERG_LIST_WIDTH, -1),
-                                      wxArrayString(), wxLB_SINGLE | wxLB_ALWAYS_SB);
-    group_column->Add(m_cycle_list, 1, wxEXPAND | wxALL, ERG_BORDER);
-
-    auto* sweep_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(sweep_column, 0, wxEXPAND | wxALL, ERG_BORDER);
-    m_sweep_list_label = ErgLabel(m_erg_setup_panel, _("Sweeps in Group"));
-    sweep_column->Add(m_sweep_list_label, 0, wxALL, ERG_BORDER);
-    m_sweep_list = new wxCheckListBox(m_erg_setup_panel, ID_SWEEP_LIST, wxDefaultPosition, wxSize(ERG_LIST_WIDTH, -1),
-                                      wxArrayString(), wxLB_SINGLE | wxLB_ALWAYS_SB);
-    sweep_column->Add(m_sweep_list, 1, wxEXPAND | wxALL, ERG_BORDER);
+    m_results_text = SweepSetupColumns::AddResultsPage(m_pages, ID_RESULTS_PAGE);
+    SweepSetupColumns::AddActionRow(m_erg_setup_panel, pages_column, ID_UPDATE, _("Update"), ID_STATUS, m_status_label);
+    m_cycle_list = SweepSetupColumns::AddListColumn(m_erg_setup_panel, columns, _("Group"), ID_CYCLE_LIST);
+    m_sweep_list = SweepSetupColumns::AddListColumn(m_erg_setup_panel, columns, _("Sweeps in Group"), ID_SWEEP_LIST,
+                                                    &m_sweep_list_label);
 
     m_results_table = new wxGrid(m_erg_setup_splitter, ID_RESULTS_TABLE, wxDefaultPosition,
                                  wxSize(-1, ERG_RESULTS_TABLE_HEIGHT), wxBORDER_SUNKEN);
@@ -358,16 +329,16 @@ void CERGcalculationsdialog::LoadParameterData()
     m_channel_combo->Show(!one_channel);
 
     const std::vector<double>& p = record.m_parameters;
-    ErgSetStored(m_peak_a_start_spin, p, ErgAnalysis::ERG_PEAK_A_START);
-    ErgSetStored(m_peak_a_end_spin, p, ErgAnalysis::ERG_PEAK_A_END);
-    ErgSetStored(m_peak_b_start_spin, p, ErgAnalysis::ERG_PEAK_B_START);
-    ErgSetStored(m_peak_b_end_spin, p, ErgAnalysis::ERG_PEAK_B_END);
-    ErgSetStored(m_baseline_start_spin, p, ErgAnalysis::ERG_BASELINE_START);
-    ErgSetStored(m_baseline_end_spin, p, ErgAnalysis::ERG_BASELINE_END);
-    ErgSetStored(m_op_low_spin, p, ErgAnalysis::ERG_OP_LOW_HZ);
-    ErgSetStored(m_op_high_spin, p, ErgAnalysis::ERG_OP_HIGH_HZ);
+    SweepSetupColumns::SetStored(m_peak_a_start_spin, p, ErgAnalysis::ERG_PEAK_A_START);
+    SweepSetupColumns::SetStored(m_peak_a_end_spin, p, ErgAnalysis::ERG_PEAK_A_END);
+    SweepSetupColumns::SetStored(m_peak_b_start_spin, p, ErgAnalysis::ERG_PEAK_B_START);
+    SweepSetupColumns::SetStored(m_peak_b_end_spin, p, ErgAnalysis::ERG_PEAK_B_END);
+    SweepSetupColumns::SetStored(m_baseline_start_spin, p, ErgAnalysis::ERG_BASELINE_START);
+    SweepSetupColumns::SetStored(m_baseline_end_spin, p, ErgAnalysis::ERG_BASELINE_END);
+    SweepSetupColumns::SetStored(m_op_low_spin, p, ErgAnalysis::ERG_OP_LOW_HZ);
+    SweepSetupColumns::SetStored(m_op_high_spin, p, ErgAnalysis::ERG_OP_HIGH_HZ);
     if (p.size() > size_t(ErgAnalysis::ERG_OP_MIN_PEAK_PERCENT))
-        ErgSetStored(m_op_min_peak_spin, p, ErgAnalysis::ERG_OP_MIN_PEAK_PERCENT);
+        SweepSetupColumns::SetStored(m_op_min_peak_spin, p, ErgAnalysis::ERG_OP_MIN_PEAK_PERCENT);
     else
         m_op_min_peak_spin->SetValue(DEFAULT_MIN_PEAK_PERCENT);
 

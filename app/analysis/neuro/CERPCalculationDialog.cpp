@@ -8,6 +8,7 @@
 #include "CResultsStatistics.h"
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
+#include "SweepSetupColumns.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/button.h>
@@ -50,7 +51,6 @@ wxEND_EVENT_TABLE()
 
     constexpr int ERP_BORDER = 3;
     constexpr int ERP_SPIN_WIDTH = 75;
-    constexpr int ERP_LIST_WIDTH = 100;
     constexpr int ERP_IGNORE_WIDTH = 125;
     constexpr int ERP_PERIOD_MAX = 100000;
     // The value the averaging leaves for "Max" when the response window holds no sample.
@@ -88,18 +88,6 @@ wxEND_EVENT_TABLE()
     {
         if (k < p.size() && choice->GetCount() > 0)
             choice->SetSelection(std::clamp(SaturatingCast<int>(p[k]), 0, int(choice->GetCount()) - 1));
-    }
-
-    void ErpSetSpin(wxSpinCtrl * spin, const std::vector<double>& p, size_t k)
-    {
-        if (k < p.size())
-            spin->SetValue(std::clamp(SaturatingCast<int>(p[k]), spin->GetMin(), spin->GetMax()));
-    }
-
-    void ErpSetSpin(wxSpinCtrlDouble * spin, const std::vector<double>& p, size_t k)
-    {
-        if (k < p.size() && std::isfinite(p[k]))
-            spin->SetValue(std::clamp(p[k], spin->GetMin(), spin->GetMax()));
     }
 
 } // namespace
@@ -170,36 +158,16 @@ void CERPCalculationDialog::CreateSetupPanelControls()
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     panel->SetSizer(columns);
 
-    auto* pages_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(pages_column, 1, wxEXPAND | wxALL, ERP_BORDER);
-    m_pages = new wxNotebook(panel, ID_PAGES);
-    pages_column->Add(m_pages, 1, wxEXPAND | wxALL, ERP_BORDER);
+    wxBoxSizer* pages_column = nullptr;
+    m_pages = SweepSetupColumns::AddPagesColumn(panel, columns, ID_PAGES, pages_column);
     m_pages->AddPage(CreateChannelsPage(m_pages), _("Channels"));
     m_pages->AddPage(CreateStimulusPage(m_pages), _("Stimulus"));
     m_pages->AddPage(CreateSettingsPage(m_pages), _("Settings"));
-    m_results_text =
-        new wxTextCtrl(m_pages, ID_RESULTS_PAGE, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    m_pages->AddPage(m_results_text, _("Results"));
-    auto* calculate_row = new wxBoxSizer(wxHORIZONTAL);
-    pages_column->Add(calculate_row, 0, wxEXPAND | wxALL, ERP_BORDER);
-    m_calculate_button = new wxButton(panel, ID_CALCULATE, _("Calculate"));
-    calculate_row->Add(m_calculate_button, 0, wxALL, ERP_BORDER);
-    m_status_text = new wxStaticText(panel, ID_STATUS, _("Status:"));
-    calculate_row->Add(m_status_text, 1, wxALIGN_CENTER_VERTICAL | wxALL, ERP_BORDER);
-
-    auto* stimuli_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(stimuli_column, 0, wxEXPAND | wxALL, ERP_BORDER);
-    stimuli_column->Add(ErpLabel(panel, _("Stimuli")), 0, wxALL, ERP_BORDER);
-    m_cycle_list = new wxCheckListBox(panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(ERP_LIST_WIDTH, -1),
-                                      wxArrayString(), wxLB_SINGLE | wxLB_ALWAYS_SB);
-    stimuli_column->Add(m_cycle_list, 1, wxEXPAND | wxALL, ERP_BORDER);
-
-    auto* segments_column = new wxBoxSizer(wxVERTICAL);
-    columns->Add(segments_column, 0, wxEXPAND | wxALL, ERP_BORDER);
-    segments_column->Add(ErpLabel(panel, _("Segments")), 0, wxALL, ERP_BORDER);
-    m_segment_list = new wxCheckListBox(panel, ID_SEGMENT_LIST, wxDefaultPosition, wxSize(ERP_LIST_WIDTH, -1),
-                                        wxArrayString(), wxLB_SINGLE | wxLB_ALWAYS_SB);
-    segments_column->Add(m_segment_list, 1, wxEXPAND | wxALL, ERP_BORDER);
+    m_results_text = SweepSetupColumns::AddResultsPage(m_pages, ID_RESULTS_PAGE);
+    m_calculate_button =
+        SweepSetupColumns::AddActionRow(panel, pages_column, ID_CALCULATE, _("Calculate"), ID_STATUS, m_status_text);
+    m_cycle_list = SweepSetupColumns::AddListColumn(panel, columns, _("Stimuli"), ID_CYCLE_LIST);
+    m_segment_list = SweepSetupColumns::AddListColumn(panel, columns, _("Segments"), ID_SEGMENT_LIST);
 }
 
 wxWindow* CERPCalculationDialog::CreateChannelsPage(wxWindow* pages)
@@ -343,13 +311,13 @@ void CERPCalculationDialog::LoadParameterData()
     ErpSetChoice(m_stim2_mode_choice, p, STIM2_MODE);
     ErpSetChoice(m_baseline_choice, p, BASELINE_MODE);
     ErpSetChoice(m_response_choice, p, RESPONSE_MODE);
-    ErpSetSpin(m_pre_period_spin, p, PRE_PERIOD);
-    ErpSetSpin(m_post_period_spin, p, POST_PERIOD);
-    ErpSetSpin(m_baseline_from_spin, p, BASELINE_FROM);
-    ErpSetSpin(m_baseline_to_spin, p, BASELINE_TO);
-    ErpSetSpin(m_response_from_spin, p, RESPONSE_FROM);
-    ErpSetSpin(m_response_to_spin, p, RESPONSE_TO);
-    ErpSetSpin(m_num_cursors_spin, p, NUM_CURSORS);
+    SweepSetupColumns::SetStored(m_pre_period_spin, p, PRE_PERIOD);
+    SweepSetupColumns::SetStored(m_post_period_spin, p, POST_PERIOD);
+    SweepSetupColumns::SetStored(m_baseline_from_spin, p, BASELINE_FROM);
+    SweepSetupColumns::SetStored(m_baseline_to_spin, p, BASELINE_TO);
+    SweepSetupColumns::SetStored(m_response_from_spin, p, RESPONSE_FROM);
+    SweepSetupColumns::SetStored(m_response_to_spin, p, RESPONSE_TO);
+    SweepSetupColumns::SetStored(m_num_cursors_spin, p, NUM_CURSORS);
     if (record.m_parameters.size() < size_t(NUM_NUMBERS))
         record.m_parameters.resize(size_t(NUM_NUMBERS), 0.0);
 

@@ -65,23 +65,14 @@ void CAPcalculationsdialog::Init()
     m_status_text = nullptr;
     m_display_page = nullptr;
     m_notebook = nullptr;
-    m_num_parameters = CZvoOnlineCalcData::NUM_AP_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_AP_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_AP_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::AP_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::AP_Algorithms;
-    m_units.assign(CZvoOnlineCalcData::Online_AP_Units.begin(), CZvoOnlineCalcData::Online_AP_Units.end());
-    m_units.resize(size_t(m_num_parameters));
+    UseCatalog(CZvoOnlineCalcData::NUM_AP_PARAMETERS, CZvoOnlineCalcData::Online_AP_Long_Labels,
+               CZvoOnlineCalcData::Online_AP_Short_Labels, CZvoOnlineCalcData::AP_Decimal_Resolution,
+               CZvoOnlineCalcData::AP_Algorithms, CZvoOnlineCalcData::Online_AP_Units);
     m_data_name = _("AP Data");
     m_title_prefix = _("AP Calculations : ");
     // A recovery level or end the potential never meets has no time.
     for (const size_t column : AP_NO_VALUE_COLUMNS)
         m_no_value_mask.set(column);
-    m_chart_channel = nullptr;
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_x_auto = true;
-    m_y_auto = true;
 }
 
 // ---- The panel.
@@ -106,9 +97,7 @@ void CAPcalculationsdialog::CreateSetupPanelControls()
     m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"));
     m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
     m_notebook->AddPage(CreateDisplayPage(m_notebook), _("Display"));
-    m_results_text =
-        new wxTextCtrl(m_notebook, ID_SUMMARY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    m_notebook->AddPage(m_results_text, _("Results"));
+    AddResultsPage(m_notebook, ID_SUMMARY);
 }
 
 wxWindow* CAPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
@@ -164,17 +153,10 @@ wxWindow* CAPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 
 wxWindow* CAPcalculationsdialog::CreateDisplayPage(wxWindow* notebook)
 {
-    m_display_page = new wxPanel(notebook, ID_DISPLAY_PAGE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_display_page->SetSizer(sizer);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, m_display_page, _("Show on Graph"));
-    sizer->Add(box, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
     const wxArrayString items = AnalysisSetupPages::TranslatedItems(
         {wxTRANSLATE("ED location"), wxTRANSLATE("Max dAdt"), wxTRANSLATE("Min dAdt"), wxTRANSLATE("Rec1"),
          wxTRANSLATE("Rec2"), wxTRANSLATE("Rec3")});
-    m_display_list =
-        new wxCheckListBox(box->GetStaticBox(), ID_DISPLAY_LIST, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
-    box->Add(m_display_list, 1, wxEXPAND | wxALL, AP_SETUP_BORDER);
+    m_display_list = CreateShowOnGraphPage(notebook, ID_DISPLAY_PAGE, ID_DISPLAY_LIST, items, m_display_page);
     return m_display_page;
 }
 
@@ -182,13 +164,7 @@ wxWindow* CAPcalculationsdialog::CreateDisplayPage(wxWindow* notebook)
 
 void CAPcalculationsdialog::LoadParameterData()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    std::vector<int32_t>& channels = m_calc_data.m_channels;
-    if (channels.empty())
-        channels.push_back(0);
-    FillChannelChoice(*m_channel_combo, titles, false, channels[0]);
+    LoadFirstChannel(*m_channel_combo);
 
     const std::vector<double>& s = m_calc_data.m_parameters;
     if (s.size() > DATA_RANGE)
@@ -205,13 +181,8 @@ void CAPcalculationsdialog::LoadParameterData()
 
 void CAPcalculationsdialog::SaveParameterData()
 {
-    m_calc_data.m_channels.resize(1, -1);
-    m_calc_data.m_parameters.resize(NUM_SETTINGS, 0.0);
+    SaveFirstChannel(*m_channel_combo, NUM_SETTINGS);
     std::vector<double>& s = m_calc_data.m_parameters;
-    // With no channel to choose (a document without channels) the record keeps its own.
-    const int channel = SelectedChannel(*m_channel_combo);
-    if (channel != NO_CHANNEL)
-        m_calc_data.m_channels[0] = channel;
     if (m_document)
         m_data_name = m_document->GetFileNameOnly() + wxT("_") + m_channel_combo->GetStringSelection();
     s[DATA_RANGE] = std::max(m_data_range_combo->GetSelection(), 0);
@@ -221,8 +192,7 @@ void CAPcalculationsdialog::SaveParameterData()
         s[RECOVERY_1 + k] = m_recovery_spins[k]->GetValue();
     s[AP_TYPE] = std::max(m_ap_type_combo->GetSelection(), 0);
     // The spin keeps the sensitivity at 2 or more.
-    m_upper_threshold = static_cast<float>(static_cast<double>(m_series.m_derivative_max) / sensitivity);
-    m_lower_threshold = static_cast<float>(static_cast<double>(m_series.m_derivative_min) / sensitivity);
+    SetThresholds(m_series.m_derivative_max, m_series.m_derivative_min, sensitivity);
 }
 
 bool CAPcalculationsdialog::IsSelectionRange() const

@@ -117,8 +117,6 @@ public:
 
     // ---- State.
     CCycleChannelSeries m_series;
-    float m_upper_threshold = 0.0f;
-    float m_lower_threshold = 0.0f;
 
 private:
     wxWindow* CreateChannelsPage(wxWindow* notebook);

@@ -28,11 +28,7 @@ void CAPcalculationsdialog::OnChChanged()
     m_series.DeriveRunning(CDisplayChannel::m_current_display_speed);
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
-    if (m_y_auto) {
-        m_y_max = m_series.m_y_max;
-        m_y_min = m_series.m_y_min;
-    }
-    ShowRawTraces(2);
+    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min);
 }
 
 void CAPcalculationsdialog::OnRawDataChanged()
@@ -50,14 +46,8 @@ void CAPcalculationsdialog::CalculateAPParametersForSelection()
     CAPSelectionPass pass;
     pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
              selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole potential keeps the rows, the list and the table it had,
-    // and the count that goes with them.
-    if (pass.NumCycles() < 1)
-        return;
-    // The count before the pass's series are moved out.
-    const int found = pass.NumCycles();
-    TakeCycles(found, std::move(pass.m_boundaries), std::move(pass.m_rows), std::move(pass.m_texts),
-               pass.m_window_length);
+    // A selection without a whole potential keeps what it had.
+    TakePassCycles(pass, pass.m_boundaries);
 }
 
 void CAPcalculationsdialog::CalculateAPParameters()
@@ -132,17 +122,8 @@ void CAPcalculationsdialog::UpdateGraph()
     const std::deque<float>& values = m_series.m_values;
     if (values.empty())
         return;
-    if (TableCycleRows() != m_num_cycles)
-        OnRawDataChanged();
-    if (TableCycleRows() != m_num_cycles || m_num_cycles < 2)
-        return;
-    m_graph_x_max = double(m_window_length);
-    m_graph_x_min = 0.0;
-    BuildCycleCurves(values, CAutoMarkCalculation::AP_ROW_UPSTROKE);
-    CalculateMeanSd();
-    ShowSelectedCycleRow();
-    BuildCycleMarkers(ShownMarkers(), values);
-    DrawAPGraph();
+    if (CyclesReadyToDraw())
+        DrawCycles(values, CAutoMarkCalculation::AP_ROW_UPSTROKE, ShownMarkers());
 }
 
 void CAPcalculationsdialog::DrawAPGraph()

@@ -71,18 +71,10 @@ void CBPcalculationsdialog::Init()
     m_display_list = nullptr;
     m_status_text = nullptr;
     m_notebook = nullptr;
-    m_num_parameters = CZvoOnlineCalcData::NUM_BP_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_BP_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_BP_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::BP_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::BP_Algorithms;
-    m_units.assign(CZvoOnlineCalcData::Online_BP_Units.begin(), CZvoOnlineCalcData::Online_BP_Units.end());
-    m_units.resize(size_t(m_num_parameters));
+    UseCatalog(CZvoOnlineCalcData::NUM_BP_PARAMETERS, CZvoOnlineCalcData::Online_BP_Long_Labels,
+               CZvoOnlineCalcData::Online_BP_Short_Labels, CZvoOnlineCalcData::BP_Decimal_Resolution,
+               CZvoOnlineCalcData::BP_Algorithms, CZvoOnlineCalcData::Online_BP_Units);
     m_data_name = _("BP Data");
     m_title_prefix = _("BP Calculations : ");
-    m_update_graph = false;
-    m_raw_data_changed = false;
     m_first_calculation = true;
-    m_x_auto = true;
-    m_y_auto = true;
 }

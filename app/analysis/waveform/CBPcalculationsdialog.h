@@ -176,8 +176,6 @@ public:
     // pressures without a channel.
     bool m_first_calculation = true;
     CBPBeatSeries m_series;
-    float m_upper_threshold = 0.0f;
-    float m_lower_threshold = 0.0f;
 
 private:
     wxWindow* CreateChannelsPage(wxWindow* notebook);

@@ -46,11 +46,7 @@ void CBPcalculationsdialog::OnChChanged()
     FixResultAxisDivisions();
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
-    if (m_y_auto) {
-        m_y_max = m_series.m_p1_max;
-        m_y_min = m_series.m_p1_min;
-    }
-    ShowRawTraces(2);
+    ShowTwoTraces(m_series.m_p1_max, m_series.m_p1_min);
 }
 
 int CBPcalculationsdialog::StoredSmoothing() const
@@ -94,13 +90,8 @@ void CBPcalculationsdialog::CalculateBPParametersForSelection()
              selection.start, selection.end, m_document->GetMarkContainer());
     m_upper_threshold = pass.m_upper_threshold;
     m_lower_threshold = pass.m_lower_threshold;
-    // A selection without a whole beat keeps the rows, the list and the table it had.
-    if (pass.NumCycles() < 1)
-        return;
-    // The count before the pass's series are moved out.
-    const int found = pass.NumCycles();
-    TakeCycles(found, std::move(pass.m_boundaries), std::move(pass.m_rows), std::move(pass.m_texts),
-               pass.m_window_length);
+    // A selection without a whole beat keeps what it had.
+    TakePassCycles(pass, pass.m_boundaries);
 }
 
 void CBPcalculationsdialog::CalculateBPParameters()
@@ -214,17 +205,8 @@ void CBPcalculationsdialog::UpdateGraph()
     const std::deque<float>& p1 = m_series.m_pressure_data[0];
     if (p1.empty())
         return;
-    if (TableCycleRows() != m_num_cycles)
-        OnRawDataChanged();
-    if (TableCycleRows() != m_num_cycles || m_num_cycles < 2)
-        return;
-    m_graph_x_max = double(m_window_length);
-    m_graph_x_min = 0.0;
-    BuildCycleCurves(p1, CAutoMarkCalculation::BP_ROW_ED);
-    CalculateMeanSd();
-    ShowSelectedCycleRow();
-    BuildCycleMarkers(ShownMarkers(), p1);
-    DrawBPGraph();
+    if (CyclesReadyToDraw())
+        DrawCycles(p1, CAutoMarkCalculation::BP_ROW_ED, ShownMarkers());
 }
 
 void CBPcalculationsdialog::DrawBPGraph()

@@ -196,19 +196,13 @@ wxWindow* CBPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
 
 wxWindow* CBPcalculationsdialog::CreateDisplayPage(wxWindow* notebook)
 {
-    auto* page = new wxPanel(notebook, ID_DISPLAY_PAGE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(sizer);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Show on Graph"));
-    sizer->Add(box, 1, wxEXPAND | wxALL, BP_SETUP_BORDER);
     const wxArrayString items = AnalysisSetupPages::TranslatedItems(
         {wxTRANSLATE("ES location"), wxTRANSLATE("ED location"), wxTRANSLATE("Systolic"), wxTRANSLATE("Diastolic"),
          wxTRANSLATE("MaxdPdt"), wxTRANSLATE("MindPdt"), wxTRANSLATE("Notch"), wxTRANSLATE("Fill End")});
-    m_display_list =
-        new wxCheckListBox(box->GetStaticBox(), ID_DISPLAY_LIST, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
+    wxPanel* page = nullptr;
+    m_display_list = CreateShowOnGraphPage(notebook, ID_DISPLAY_PAGE, ID_DISPLAY_LIST, items, page);
     m_display_list->Check(SHOW_ES, true);
     m_display_list->Check(SHOW_ED, true);
-    box->Add(m_display_list, 1, wxEXPAND | wxALL, BP_SETUP_BORDER);
     return page;
 }
 
@@ -303,8 +297,7 @@ void CBPcalculationsdialog::SaveParameterData()
     s[SMOOTHING] = m_smoothing_spin->GetValue();
     // The whole-document pass detects with these; they follow the display last read.
     if (derivative) {
-        m_upper_threshold = static_cast<float>(m_series.m_dpdt_max / sensitivity);
-        m_lower_threshold = static_cast<float>(m_series.m_dpdt_min / sensitivity);
+        SetThresholds(m_series.m_dpdt_max, m_series.m_dpdt_min, sensitivity);
     } else {
         const double band = (m_series.m_p1_max - m_series.m_p1_min) / sensitivity;
         m_upper_threshold = static_cast<float>(m_series.m_p1_min + band);

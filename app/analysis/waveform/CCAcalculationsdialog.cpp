@@ -2,6 +2,8 @@
 // detection, the results graph and the average-cycle export.
 #include "CCAcalculationsdialog.h"
 
+#include "AnalysisSetupPages.h"
+
 #include "CAutoMarkCalculation.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
@@ -58,24 +60,15 @@ void CCAcalculationsdialog::Init()
     m_tau_fit_spin = nullptr;
     m_dpdt_a_spin = nullptr;
     m_dpdt_b_spin = nullptr;
-    m_num_parameters = CZvoOnlineCalcData::NUM_CA_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_CA_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_CA_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::CA_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::CA_Algorithms;
-    m_units.assign(CZvoOnlineCalcData::Online_CA_Units.begin(), CZvoOnlineCalcData::Online_CA_Units.end());
-    m_units.resize(size_t(m_num_parameters));
+    UseCatalog(CZvoOnlineCalcData::NUM_CA_PARAMETERS, CZvoOnlineCalcData::Online_CA_Long_Labels,
+               CZvoOnlineCalcData::Online_CA_Short_Labels, CZvoOnlineCalcData::CA_Decimal_Resolution,
+               CZvoOnlineCalcData::CA_Algorithms, CZvoOnlineCalcData::Online_CA_Units);
     m_data_name = _("CA Data");
     m_title_prefix.clear();
     // A decay the fits cannot take has no time constant.
     using Row = CAutoMarkCalculation::CARow;
     for (size_t column = Row::CA_ROW_TAU_WEISS; column <= Row::CA_ROW_TAU_GLANTZ; ++column)
         m_no_value_mask.set(column);
-    m_chart_channel = nullptr;
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_x_auto = true;
-    m_y_auto = true;
 }
 
 // ---- The panel.
@@ -118,8 +111,7 @@ void CCAcalculationsdialog::CreateSetupPanelControls()
         grid->Add(control, 0, centred, CA_SETUP_BORDER);
         grid->Add(new wxStaticText(m_setup_panel, wxID_STATIC, after), 0, centred, CA_SETUP_BORDER);
     };
-    m_channel_combo = new wxComboBox(m_setup_panel, ID_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize,
-                                     wxArrayString(), wxCB_DROPDOWN | wxCB_READONLY);
+    m_channel_combo = AnalysisSetupPages::ReadOnlyList(m_setup_panel, ID_CHANNEL, wxArrayString());
     add_row(_("Calcium Channel"), m_channel_combo, wxString());
     m_tau_fit_spin = CASpin(m_setup_panel, ID_TAU_FIT, 15.0, 5.0);
     add_row(_("Tau: Fit upto"), m_tau_fit_spin, _("above min"));
@@ -133,12 +125,7 @@ void CCAcalculationsdialog::CreateSetupPanelControls()
     left->Add(m_results_text, 1, wxEXPAND | wxALL, CA_SETUP_BORDER);
     left->Add(new wxStaticLine(m_setup_panel, wxID_STATIC), 0, wxEXPAND | wxALL, CA_SETUP_BORDER);
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    row->Add(right, 0, wxEXPAND | wxALL, CA_SETUP_BORDER);
-    right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, CA_SETUP_BORDER);
-    m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
-                                      wxLB_SINGLE | wxLB_ALWAYS_SB);
-    right->Add(m_cycle_list, 1, wxEXPAND | wxALL, CA_SETUP_BORDER);
+    AddCycleListColumn(row, wxLB_SINGLE | wxLB_ALWAYS_SB);
 }
 
 void CCAcalculationsdialog::AppendGraphMenuItems(wxMenu& menu)
@@ -150,13 +137,7 @@ void CCAcalculationsdialog::AppendGraphMenuItems(wxMenu& menu)
 
 void CCAcalculationsdialog::LoadParameterData()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    std::vector<int32_t>& channels = m_calc_data.m_channels;
-    if (channels.empty())
-        channels.push_back(0);
-    FillChannelChoice(*m_channel_combo, titles, false, channels[0]);
+    LoadFirstChannel(*m_channel_combo);
     const std::vector<double>& s = m_calc_data.m_parameters;
     CASetStored(m_tau_fit_spin, s, TAU_FIT_LIMIT);
     CASetStored(m_dpdt_a_spin, s, LEVEL_A);
@@ -198,15 +179,10 @@ void CCAcalculationsdialog::OnChChanged()
     const float rate = CDisplayChannel::m_current_display_speed;
     m_series.ReadDisplay(m_chart_channel, CDisplayChannel::m_num_data_points);
     m_series.DeriveSmoothed(rate);
-    m_upper_threshold = static_cast<float>(m_series.m_derivative_high / 5.0);
-    m_lower_threshold = static_cast<float>(m_series.m_derivative_low / 5.0);
+    SetThresholds(m_series.m_derivative_high, m_series.m_derivative_low, 5.0);
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
-    if (m_y_auto) {
-        m_y_max = m_series.m_y_max;
-        m_y_min = m_series.m_y_min;
-    }
-    ShowRawTraces(2);
+    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min);
 }
 
 void CCAcalculationsdialog::OnRawDataChanged()

@@ -80,8 +80,6 @@ public:
 
     // ---- State.
     CCycleChannelSeries m_series;
-    float m_upper_threshold = 0.0f;
-    float m_lower_threshold = 0.0f;
 
 private:
     // The three settings as stored: each spin's value in single precision.

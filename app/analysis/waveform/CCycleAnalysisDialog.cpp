@@ -16,13 +16,16 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/panel.h>
 #include <wx/splitter.h>
+#include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 
 CCycleAnalysisDialog::CCycleAnalysisDialog(int type) : m_cycle_type(type)
@@ -64,42 +67,43 @@ void CCycleAnalysisDialog::OnGraphMenu(wxCommandEvent&)
     AppResources::ShowPopupMenu(this, menu);
 }
 
-void CCycleAnalysisDialog::OnSetXScale(wxCommandEvent&)
+void CCycleAnalysisDialog::AskAxisRange(double& max, double& min, bool& automatic)
 {
     if (m_graph_view != 0)
         return;
-    if (AppResources::SetScaleWithDialog(this, m_graph_x_max, m_graph_x_min))
-        m_x_auto = false;
+    if (AppResources::SetScaleWithDialog(this, max, min))
+        automatic = false;
     m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::TakeAxisRange(const CAxisPanel& panel, double& max, double& min, bool& automatic)
+{
+    if (m_graph_view != 0)
+        return;
+    automatic = false;
+    max = panel.m_max;
+    min = panel.m_min;
+    m_update_graph = true;
+}
+
+void CCycleAnalysisDialog::OnSetXScale(wxCommandEvent&)
+{
+    AskAxisRange(m_graph_x_max, m_graph_x_min, m_x_auto);
 }
 
 void CCycleAnalysisDialog::OnSetYScale(wxCommandEvent&)
 {
-    if (m_graph_view != 0)
-        return;
-    if (AppResources::SetScaleWithDialog(this, m_y_max, m_y_min))
-        m_y_auto = false;
-    m_update_graph = true;
+    AskAxisRange(m_y_max, m_y_min, m_y_auto);
 }
 
 void CCycleAnalysisDialog::OnXAxisScaleChanged(wxCommandEvent&)
 {
-    if (m_graph_view != 0)
-        return;
-    m_x_auto = false;
-    m_graph_x_max = m_x_axis_panel->m_max;
-    m_graph_x_min = m_x_axis_panel->m_min;
-    m_update_graph = true;
+    TakeAxisRange(*m_x_axis_panel, m_graph_x_max, m_graph_x_min, m_x_auto);
 }
 
 void CCycleAnalysisDialog::OnYAxisScaleChanged(wxCommandEvent&)
 {
-    if (m_graph_view != 0)
-        return;
-    m_y_auto = false;
-    m_y_max = m_y_axis_panel->m_max;
-    m_y_min = m_y_axis_panel->m_min;
-    m_update_graph = true;
+    TakeAxisRange(*m_y_axis_panel, m_y_max, m_y_min, m_y_auto);
 }
 
 void CCycleAnalysisDialog::OnAutoScaleXAxis(wxCommandEvent&)
@@ -124,6 +128,15 @@ void CCycleAnalysisDialog::OnAutoScaleYAxis(wxCommandEvent&)
 }
 
 // ---- The raw-data chart.
+
+void CCycleAnalysisDialog::ShowTwoTraces(double y_max, double y_min)
+{
+    if (m_y_auto) {
+        m_y_max = y_max;
+        m_y_min = y_min;
+    }
+    ShowRawTraces(2);
+}
 
 void CCycleAnalysisDialog::ShowRawTraces(int num_traces)
 {
@@ -182,13 +195,81 @@ wxNotebook* CCycleAnalysisDialog::CreateNotebookSetupPanel(int notebook_id, int 
 
     row->Add(new wxStaticLine(m_setup_panel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL), 0,
              wxEXPAND | wxALL, border);
+    AddCycleListColumn(row, cycle_list_style);
+    return notebook;
+}
+
+void CCycleAnalysisDialog::AddCycleListColumn(wxBoxSizer* row, long cycle_list_style)
+{
+    constexpr int border = 3;
     auto* right = new wxBoxSizer(wxVERTICAL);
     row->Add(right, 0, wxEXPAND | wxALL, border);
     right->Add(new wxStaticText(m_setup_panel, wxID_STATIC, _("Cycles \nSelected")), 0, wxALL, border);
     m_cycle_list = new wxCheckListBox(m_setup_panel, ID_CYCLE_LIST, wxDefaultPosition, wxSize(100, -1), wxArrayString(),
                                       cycle_list_style);
     right->Add(m_cycle_list, 1, wxEXPAND | wxALL, border);
-    return notebook;
+}
+
+void CCycleAnalysisDialog::AddResultsPage(wxNotebook* notebook, int summary_id)
+{
+    m_results_text = new wxTextCtrl(notebook, summary_id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    notebook->AddPage(m_results_text, _("Results"));
+}
+
+wxCheckListBox* CCycleAnalysisDialog::CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id,
+                                                            const wxArrayString& items, wxPanel*& page)
+{
+    constexpr int border = 3;
+    page = new wxPanel(notebook, page_id);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Show on Graph"));
+    sizer->Add(box, 1, wxEXPAND | wxALL, border);
+    auto* list = new wxCheckListBox(box->GetStaticBox(), list_id, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
+    box->Add(list, 1, wxEXPAND | wxALL, border);
+    return list;
+}
+
+// ---- The settings record.
+
+void CCycleAnalysisDialog::UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
+                                      const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
+                                      const wxString& algorithms_page, const std::vector<wxString>& units)
+{
+    m_num_parameters = num_parameters;
+    m_long_labels = long_labels.data();
+    m_short_labels = short_labels.data();
+    m_decimals = decimals.data();
+    m_algorithms_page = &algorithms_page;
+    m_units = units;
+    m_units.resize(size_t(m_num_parameters));
+}
+
+void CCycleAnalysisDialog::LoadFirstChannel(wxItemContainer& choice)
+{
+    std::map<int, wxString> titles;
+    if (m_document)
+        m_document->GetChTitlesMap(titles);
+    std::vector<int32_t>& channels = m_calc_data.m_channels;
+    if (channels.empty())
+        channels.push_back(0);
+    FillChannelChoice(choice, titles, false, channels[0]);
+}
+
+void CCycleAnalysisDialog::SaveFirstChannel(const wxItemContainer& choice, size_t num_settings)
+{
+    m_calc_data.m_channels.resize(1, -1);
+    m_calc_data.m_parameters.resize(num_settings, 0.0);
+    // With no channel to choose (a document without channels) the record keeps its own.
+    const int channel = SelectedChannel(choice);
+    if (channel != NO_CHANNEL)
+        m_calc_data.m_channels[0] = channel;
+}
+
+void CCycleAnalysisDialog::SetThresholds(double derivative_max, double derivative_min, double sensitivity)
+{
+    m_upper_threshold = static_cast<float>(derivative_max / sensitivity);
+    m_lower_threshold = static_cast<float>(derivative_min / sensitivity);
 }
 
 // ---- The panes and the summary.

@@ -13,13 +13,19 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
+class CAxisPanel;
 class CDisplayChannel;
 class CMark;
+class wxArrayString;
+class wxBoxSizer;
+class wxCheckListBox;
 class wxItemContainer;
 class wxMenu;
 class wxNotebook;
+class wxPanel;
 class wxStaticText;
 
 // A cycle module finds cycles in the stretch of data the main window displays, one results
@@ -72,6 +78,9 @@ public:
     std::vector<wxPoint2DDouble> m_cycle_points;
     // The selected cycle's window start, where its landmarks are counted from.
     int64_t m_cycle_window_start = 0;
+    // The derivative levels a cycle is detected at, from the settings.
+    float m_upper_threshold = 0.0f;
+    float m_lower_threshold = 0.0f;
 
     // The channel choices list every channel of the document by ascending mapped index, its
     // title as text and the index as client data; this item stands for no channel.
@@ -91,12 +100,40 @@ protected:
 
     // Items of the module between "Copy Graph" and "Set Y axis Scale".
     virtual void AppendGraphMenuItems(wxMenu& menu);
+    // An axis range of the cycle graph as the scale dialog or the axis panel leaves it; the
+    // range is no longer automatic once the user set it.
+    void AskAxisRange(double& max, double& min, bool& automatic);
+    void TakeAxisRange(const CAxisPanel& panel, double& max, double& min, bool& automatic);
+
+    // The module's catalog: its parameter count, labels, decimals, algorithms page and units
+    // (cut or padded to the parameter count).
+    void UseCatalog(int num_parameters, const std::vector<wxString>& long_labels,
+                    const std::vector<wxString>& short_labels, const std::vector<int32_t>& decimals,
+                    const wxString& algorithms_page, const std::vector<wxString>& units);
 
     // ---- The set-up panel of the modules with a notebook: a column with the notebook above
     // the "Calculate" button and the "Status:" label, a vertical line, and the cycle list
     // under "Cycles \nSelected". The module adds the notebook's pages. The notebook.
     wxNotebook* CreateNotebookSetupPanel(int notebook_id, int calculate_id, int status_id, long cycle_list_style,
                                          wxStaticText*& status);
+    // The cycle list under "Cycles \nSelected", a column at the end of the set-up panel's row.
+    void AddCycleListColumn(wxBoxSizer* row, long cycle_list_style);
+    // The "Results" page: the summary text, which becomes m_results_text.
+    void AddResultsPage(wxNotebook* notebook, int summary_id);
+    // A page holding a check list of the items in a "Show on Graph" box; `page` receives the
+    // page. The list.
+    static wxCheckListBox* CreateShowOnGraphPage(wxWindow* notebook, int page_id, int list_id,
+                                                 const wxArrayString& items, wxPanel*& page);
+
+    // ---- The settings record of the modules that read one channel.
+    // The choice lists the document's channels with the record's first channel selected; a
+    // record without channels gets channel 0.
+    void LoadFirstChannel(wxItemContainer& choice);
+    // The record cut or padded to one channel and num_settings settings; the selected channel
+    // becomes its channel, except without a channel to choose, when it keeps its own.
+    void SaveFirstChannel(const wxItemContainer& choice, size_t num_settings);
+    // The detection thresholds: the derivative's extremes over the sensitivity.
+    void SetThresholds(double derivative_max, double derivative_min, double sensitivity);
 
     // ---- The raw-data chart.
     // The chart shows the first num_traces traces of m_trace_buffer (m_trace_points points
@@ -108,6 +145,9 @@ protected:
     // The chart's cursors, to keep them across a rebuild of the series.
     void CursorPositions(float& first, float& second) const;
     void RestoreCursorPositions(float first, float second);
+    // The raw-data chart of the two traces just read; with the Y axis on automatic its range
+    // becomes the series' range.
+    void ShowTwoTraces(double y_max, double y_min);
 
     // ---- The cycles.
     // The cycle list holds "1" to "n", every item checked and the first selected; the table
@@ -118,12 +158,29 @@ protected:
     // results graph's window: the list and the table follow, and the graph is asked for.
     void TakeCycles(int n, std::vector<int> starts, std::vector<std::vector<double>> rows, std::vector<wxString> texts,
                     int64_t window_length);
+    // The cycles a selection pass found, starting at `starts` (one of the pass's series),
+    // with its rows, mark texts and window. A pass that found none leaves the rows, the list
+    // and the table as they were, and the count that goes with them.
+    template <class Pass> void TakePassCycles(Pass& pass, std::vector<int>& starts)
+    {
+        if (pass.NumCycles() < 1)
+            return;
+        // The count before the pass's series are moved out.
+        const int found = pass.NumCycles();
+        TakeCycles(found, std::move(starts), std::move(pass.m_rows), std::move(pass.m_texts), pass.m_window_length);
+    }
     // Cycles the table has rows for now.
     int TableCycleRows() const;
     std::vector<bool> CheckedCycles() const;
     // The average and selected curves of the rows' windows, each placed by its row value
     // `reference`; the rows' value 0 becomes their check mark.
     void BuildCycleCurves(const std::deque<float>& values, size_t reference);
+    // Whether the table and the list agree on the cycles and hold two or more: a table
+    // that disagrees is rebuilt from the raw data first.
+    bool CyclesReadyToDraw();
+    // The results graph over the window of the cycles: the curves placed by `reference`,
+    // the statistics, the selected row and the shown landmarks.
+    void DrawCycles(const std::deque<float>& values, size_t reference, const std::vector<CycleMarkerSpec>& shown);
     // The selected cycle's table row selected and scrolled into view.
     void ShowSelectedCycleRow();
     // The shown landmarks of the selected cycle into the base's markers; none without one.

@@ -66,6 +66,27 @@ int CCycleAnalysisDialog::TableCycleRows() const
     return m_results_table->GetNumberRows() - CResultsTableBody::NUM_STATISTICS_ROWS - m_units_row;
 }
 
+bool CCycleAnalysisDialog::CyclesReadyToDraw()
+{
+    if (TableCycleRows() != m_num_cycles)
+        OnRawDataChanged();
+    if (TableCycleRows() != m_num_cycles || m_num_cycles < 2)
+        return false;
+    m_graph_x_max = double(m_window_length);
+    m_graph_x_min = 0.0;
+    return true;
+}
+
+void CCycleAnalysisDialog::DrawCycles(const std::deque<float>& values, size_t reference,
+                                      const std::vector<CycleMarkerSpec>& shown)
+{
+    BuildCycleCurves(values, reference);
+    CalculateMeanSd();
+    ShowSelectedCycleRow();
+    BuildCycleMarkers(shown, values);
+    DrawCycleGraph(CDisplayChannel::m_current_display_speed);
+}
+
 std::vector<bool> CCycleAnalysisDialog::CheckedCycles() const
 {
     std::vector<bool> checked(m_cycle_list->GetCount(), false);

@@ -2,6 +2,8 @@
 // contraction analysis dialog.
 #include "CLymphContractionsCalcDialog.h"
 
+#include "AnalysisSetupPages.h"
+
 #include "CPlxDocument.h"
 #include "CZvoOnlineCalcData.h"
 
@@ -61,23 +63,12 @@ void CLymphContractionsCalcDialog::Init()
     m_status_text = nullptr;
     m_display_page = nullptr;
     m_notebook = nullptr;
-    m_num_parameters = CZvoOnlineCalcData::NUM_LC_PARAMETERS;
     // The catalog has no short labels for this module.
-    m_long_labels = CZvoOnlineCalcData::Online_LC_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_LC_Long_Labels.data();
-    m_decimals = CZvoOnlineCalcData::LC_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::LC_Algorithms;
-    m_units.assign(CZvoOnlineCalcData::Online_LC_Units.begin(), CZvoOnlineCalcData::Online_LC_Units.end());
-    m_units.resize(size_t(m_num_parameters));
+    UseCatalog(CZvoOnlineCalcData::NUM_LC_PARAMETERS, CZvoOnlineCalcData::Online_LC_Long_Labels,
+               CZvoOnlineCalcData::Online_LC_Long_Labels, CZvoOnlineCalcData::LC_Decimal_Resolution,
+               CZvoOnlineCalcData::LC_Algorithms, CZvoOnlineCalcData::Online_LC_Units);
     m_data_name = _("LC Data");
     m_title_prefix = _("LC Calculations : ");
-    m_chart_channel = nullptr;
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_x_auto = true;
-    m_y_auto = true;
-    m_upper_threshold = 0.0f;
-    m_lower_threshold = 0.0f;
 }
 
 // ---- The panel.
@@ -85,12 +76,6 @@ void CLymphContractionsCalcDialog::Init()
 namespace {
 
 constexpr int LC_SETUP_BORDER = 3;
-
-wxSpinCtrl* LCSpin(wxWindow* parent, int id, int min, int max, int initial)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
-                          wxSP_ARROW_KEYS, min, max, initial);
-}
 
 // A stored setting from a file may lie anywhere: held in the spin's range.
 void LCSetClamped(wxSpinCtrl* spin, int value)
@@ -106,9 +91,7 @@ void CLymphContractionsCalcDialog::CreateSetupPanelControls()
         CreateNotebookSetupPanel(ID_NOTEBOOK, ID_CALCULATE, ID_STATUS, wxLB_SINGLE | wxLB_ALWAYS_SB, m_status_text);
     m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
     m_notebook->AddPage(CreateDisplayPage(m_notebook), _("Display"));
-    m_results_text =
-        new wxTextCtrl(m_notebook, ID_SUMMARY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    m_notebook->AddPage(m_results_text, _("Results"));
+    AddResultsPage(m_notebook, ID_SUMMARY);
 }
 
 wxWindow* CLymphContractionsCalcDialog::CreateSettingsPage(wxWindow* notebook)
@@ -122,17 +105,16 @@ wxWindow* CLymphContractionsCalcDialog::CreateSettingsPage(wxWindow* notebook)
         grid->Add(new wxStaticText(page, wxID_STATIC, label), 0, wxALIGN_RIGHT | centred, LC_SETUP_BORDER);
         grid->Add(control, 0, centred, LC_SETUP_BORDER);
     };
-    m_channel_combo = new wxComboBox(page, ID_CHANNEL, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
-                                     wxCB_DROPDOWN | wxCB_READONLY);
+    m_channel_combo = AnalysisSetupPages::ReadOnlyList(page, ID_CHANNEL, wxArrayString());
     add(_("Lymphatic Contraction Channel"), m_channel_combo);
-    m_sensitivity_spin = LCSpin(page, ID_SENSITIVITY, 2, 100, 2);
+    m_sensitivity_spin = AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 2);
     add(_("Cycle Detection Threshold Sensitivity"), m_sensitivity_spin);
     m_baseline_spin = new wxSpinCtrlDouble(page, ID_BASELINE, wxT("10"), wxDefaultPosition, wxDefaultSize,
                                            wxSP_ARROW_KEYS, 0.0, 100.0, 10.0, 1.0);
     // Baselines between the whole seconds can be typed in and come back from a record.
     m_baseline_spin->SetDigits(2);
     add(_("Baseline(s) before ED"), m_baseline_spin);
-    m_smooth_spin = LCSpin(page, ID_SMOOTH, 0, 1000, 10);
+    m_smooth_spin = AnalysisSetupPages::WholeSpin(page, ID_SMOOTH, 0, 1000, 10);
     add(_("Smooth Derivative"), m_smooth_spin);
     page->FitInside();
     return page;
@@ -140,18 +122,9 @@ wxWindow* CLymphContractionsCalcDialog::CreateSettingsPage(wxWindow* notebook)
 
 wxWindow* CLymphContractionsCalcDialog::CreateDisplayPage(wxWindow* notebook)
 {
-    m_display_page = new wxPanel(notebook, ID_DISPLAY_PAGE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_display_page->SetSizer(sizer);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, m_display_page, _("Show on Graph"));
-    sizer->Add(box, 1, wxEXPAND | wxALL, LC_SETUP_BORDER);
-    wxArrayString items;
-    for (const char* text :
-         {wxTRANSLATE("ED location"), wxTRANSLATE("Max dAdt"), wxTRANSLATE("Min dAdt"), wxTRANSLATE("Derivative")})
-        items.Add(wxGetTranslation(text));
-    m_display_list =
-        new wxCheckListBox(box->GetStaticBox(), ID_DISPLAY_LIST, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
-    box->Add(m_display_list, 1, wxEXPAND | wxALL, LC_SETUP_BORDER);
+    const wxArrayString items = AnalysisSetupPages::TranslatedItems(
+        {wxTRANSLATE("ED location"), wxTRANSLATE("Max dAdt"), wxTRANSLATE("Min dAdt"), wxTRANSLATE("Derivative")});
+    m_display_list = CreateShowOnGraphPage(notebook, ID_DISPLAY_PAGE, ID_DISPLAY_LIST, items, m_display_page);
     return m_display_page;
 }
 
@@ -159,13 +132,7 @@ wxWindow* CLymphContractionsCalcDialog::CreateDisplayPage(wxWindow* notebook)
 
 void CLymphContractionsCalcDialog::LoadParameterData()
 {
-    std::map<int, wxString> titles;
-    if (m_document)
-        m_document->GetChTitlesMap(titles);
-    std::vector<int32_t>& channels = m_calc_data.m_channels;
-    if (channels.empty())
-        channels.push_back(0);
-    FillChannelChoice(*m_channel_combo, titles, false, channels[0]);
+    LoadFirstChannel(*m_channel_combo);
 
     const std::vector<double>& s = m_calc_data.m_parameters;
     if (s.size() > SENSITIVITY)
@@ -179,21 +146,15 @@ void CLymphContractionsCalcDialog::LoadParameterData()
 
 void CLymphContractionsCalcDialog::SaveParameterData()
 {
-    m_calc_data.m_channels.resize(1, -1);
-    m_calc_data.m_parameters.resize(NUM_SETTINGS, 0.0);
+    SaveFirstChannel(*m_channel_combo, NUM_SETTINGS);
     std::vector<double>& s = m_calc_data.m_parameters;
-    // With no channel to choose (a document without channels) the record keeps its own.
-    const int channel = SelectedChannel(*m_channel_combo);
-    if (channel != NO_CHANNEL)
-        m_calc_data.m_channels[0] = channel;
     s[DATA_RANGE] = 0.0;
     const int sensitivity = m_sensitivity_spin->GetValue();
     s[SENSITIVITY] = sensitivity;
     s[BASELINE] = m_baseline_spin->GetValue();
     s[SMOOTH] = m_smooth_spin->GetValue();
     // The spin keeps the sensitivity at 2 or more.
-    m_upper_threshold = static_cast<float>(static_cast<double>(m_series.m_derivative_max) / sensitivity);
-    m_lower_threshold = static_cast<float>(static_cast<double>(m_series.m_derivative_min) / sensitivity);
+    SetThresholds(m_series.m_derivative_max, m_series.m_derivative_min, sensitivity);
 }
 
 bool CLymphContractionsCalcDialog::HaveParametersChanged() const

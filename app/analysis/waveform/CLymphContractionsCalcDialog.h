@@ -102,8 +102,6 @@ public:
 
     // ---- State.
     CCycleChannelSeries m_series;
-    float m_upper_threshold = 0.0f;
-    float m_lower_threshold = 0.0f;
     // The results graph draws the highlighted contraction as the frame's selected curve (red)
     // and its averaged derivative in the place of the frame's average (green).
 

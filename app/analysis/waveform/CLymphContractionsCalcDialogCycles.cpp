@@ -35,11 +35,7 @@ void CLymphContractionsCalcDialog::OnChChanged()
     m_trace_buffer = std::move(m_series.m_chart);
     // The thresholds follow the new extremes.
     SaveParameterData();
-    if (m_y_auto) {
-        m_y_max = m_series.m_y_max;
-        m_y_min = m_series.m_y_min;
-    }
-    ShowRawTraces(2);
+    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min);
 }
 
 void CLymphContractionsCalcDialog::OnRawDataChanged()
@@ -57,13 +53,8 @@ void CLymphContractionsCalcDialog::CalculateLCParametersForSelection()
     CLCSelectionPass pass;
     pass.Run(m_calc_data, m_series, CDisplayChannel::m_current_display_speed, m_upper_threshold, m_lower_threshold,
              selection.start, selection.end, m_document->GetMarkContainer());
-    // A selection without a whole contraction keeps the rows, the list and the table it had,
-    // and the count that goes with them.
-    if (pass.NumCycles() < 1)
-        return;
-    // The count before the pass's series are moved out.
-    const int found = pass.NumCycles();
-    TakeCycles(found, std::move(pass.m_peaks), std::move(pass.m_rows), std::move(pass.m_texts), pass.m_window_length);
+    // A selection without a whole contraction keeps what it had.
+    TakePassCycles(pass, pass.m_peaks);
 }
 
 // ---- Calculate.
@@ -105,12 +96,8 @@ void CLymphContractionsCalcDialog::UpdateGraph()
     const std::deque<float>& values = m_series.m_values;
     if (values.empty())
         return;
-    if (TableCycleRows() != m_num_cycles)
-        OnRawDataChanged();
-    if (TableCycleRows() != m_num_cycles || m_num_cycles < 2)
+    if (!CyclesReadyToDraw())
         return;
-    m_graph_x_max = double(m_window_length);
-    m_graph_x_min = 0.0;
     const std::vector<bool> checked = CheckedCycles();
     for (size_t k = 0; k < m_cycle_values.size(); ++k)
         if (!m_cycle_values[k].empty())

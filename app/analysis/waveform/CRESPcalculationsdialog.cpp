@@ -2,6 +2,8 @@
 // analysis dialog.
 #include "CRESPcalculationsdialog.h"
 
+#include "AnalysisSetupPages.h"
+
 #include "CPlxDocument.h"
 #include "CRESPSelectionPass.h"
 #include "CZvoOnlineCalcData.h"
@@ -57,24 +59,13 @@ void CRESPcalculationsdialog::Init()
     m_sensitivity_spin = nullptr;
     m_notebook = nullptr;
     m_status_text = nullptr;
-    m_num_parameters = CZvoOnlineCalcData::NUM_RESP_PARAMETERS;
-    m_long_labels = CZvoOnlineCalcData::Online_RESP_Long_Labels.data();
-    m_short_labels = CZvoOnlineCalcData::Online_RESP_Short_Labels.data();
-    m_decimals = CZvoOnlineCalcData::RESP_Decimal_Resolution.data();
-    m_algorithms_page = &CZvoOnlineCalcData::RESP_Algorithms;
-    m_units.assign(CZvoOnlineCalcData::Online_RESP_Units.begin(), CZvoOnlineCalcData::Online_RESP_Units.end());
-    m_units.resize(size_t(m_num_parameters));
+    UseCatalog(CZvoOnlineCalcData::NUM_RESP_PARAMETERS, CZvoOnlineCalcData::Online_RESP_Long_Labels,
+               CZvoOnlineCalcData::Online_RESP_Short_Labels, CZvoOnlineCalcData::RESP_Decimal_Resolution,
+               CZvoOnlineCalcData::RESP_Algorithms, CZvoOnlineCalcData::Online_RESP_Units);
     m_data_name = _("RESP Data");
     m_title_prefix = _("RESP Calculations : ");
     m_no_value_mask.set(RESP_NO_VALUE_COLUMN);
-    m_chart_channel = nullptr;
     m_pressure_channel = nullptr;
-    m_update_graph = false;
-    m_raw_data_changed = false;
-    m_x_auto = true;
-    m_y_auto = true;
-    m_upper_threshold = 0.0f;
-    m_lower_threshold = 0.0f;
 }
 
 // ---- The panel.
@@ -82,18 +73,6 @@ void CRESPcalculationsdialog::Init()
 namespace {
 
 constexpr int RESP_SETUP_BORDER = 3;
-
-wxSpinCtrl* RESPSpin(wxWindow* parent, int id, int min, int max, int initial)
-{
-    return new wxSpinCtrl(parent, id, wxString::Format(wxT("%d"), initial), wxDefaultPosition, wxDefaultSize,
-                          wxSP_ARROW_KEYS, min, max, initial);
-}
-
-wxComboBox* RESPCombo(wxWindow* parent, int id)
-{
-    return new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxArrayString(),
-                          wxCB_DROPDOWN | wxCB_READONLY);
-}
 
 // A stored setting from a file may lie anywhere: held in the spin's range.
 void RESPSetClamped(wxSpinCtrl* spin, int value)
@@ -109,9 +88,7 @@ void CRESPcalculationsdialog::CreateSetupPanelControls()
         CreateNotebookSetupPanel(ID_NOTEBOOK, ID_CALCULATE, ID_STATUS, wxLB_SINGLE | wxLB_NEEDED_SB, m_status_text);
     m_notebook->AddPage(CreateChannelsPage(m_notebook), _("Channels"));
     m_notebook->AddPage(CreateSettingsPage(m_notebook), _("Settings"));
-    m_results_text =
-        new wxTextCtrl(m_notebook, ID_SUMMARY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    m_notebook->AddPage(m_results_text, _("Results"));
+    AddResultsPage(m_notebook, ID_SUMMARY);
 }
 
 wxWindow* CRESPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
@@ -121,11 +98,11 @@ wxWindow* CRESPcalculationsdialog::CreateChannelsPage(wxWindow* notebook)
     page->SetSizer(grid);
     const int centred = wxALIGN_CENTER_VERTICAL | wxALL;
     grid->Add(new wxStaticText(page, wxID_STATIC, _(" Volume Channel")), 0, wxALIGN_RIGHT | centred, RESP_SETUP_BORDER);
-    m_volume_ch_combo = RESPCombo(page, ID_VOLUME_CHANNEL);
+    m_volume_ch_combo = AnalysisSetupPages::ReadOnlyList(page, ID_VOLUME_CHANNEL, wxArrayString());
     grid->Add(m_volume_ch_combo, 0, centred, RESP_SETUP_BORDER);
     grid->Add(new wxStaticText(page, wxID_STATIC, _("Pressure Channel")), 0, wxALIGN_RIGHT | centred,
               RESP_SETUP_BORDER);
-    m_pressure_ch_combo = RESPCombo(page, ID_PRESSURE_CHANNEL);
+    m_pressure_ch_combo = AnalysisSetupPages::ReadOnlyList(page, ID_PRESSURE_CHANNEL, wxArrayString());
     grid->Add(m_pressure_ch_combo, 0, centred, RESP_SETUP_BORDER);
     return page;
 }
@@ -144,15 +121,15 @@ wxWindow* CRESPcalculationsdialog::CreateSettingsPage(wxWindow* notebook)
         grid->Add(spin, 0, centred, RESP_SETUP_BORDER);
         grid->Add(new wxStaticText(page, wxID_STATIC, _("% of maximum")), 0, centred, RESP_SETUP_BORDER);
     };
-    m_end_of_breath_spin = RESPSpin(page, ID_END_OF_BREATH, 1, 100, 1);
+    m_end_of_breath_spin = AnalysisSetupPages::WholeSpin(page, ID_END_OF_BREATH, 1, 100, 1);
     add_level(_("End of Breath when value returns to"), m_end_of_breath_spin);
-    m_resistance_level_spin = RESPSpin(page, ID_RESISTANCE_LEVEL, 1, 100, 70);
+    m_resistance_level_spin = AnalysisSetupPages::WholeSpin(page, ID_RESISTANCE_LEVEL, 1, 100, 70);
     add_level(_("Measure Resistance at"), m_resistance_level_spin);
     auto* sensitivity = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(sensitivity, 0, wxALL, RESP_SETUP_BORDER);
     sensitivity->Add(new wxStaticText(page, wxID_STATIC, _("Cycle Detection Threshold Sensitivity")), 0, centred,
                      RESP_SETUP_BORDER);
-    m_sensitivity_spin = RESPSpin(page, ID_SENSITIVITY, 2, 100, 5);
+    m_sensitivity_spin = AnalysisSetupPages::WholeSpin(page, ID_SENSITIVITY, 2, 100, 5);
     sensitivity->Add(m_sensitivity_spin, 0, centred, RESP_SETUP_BORDER);
     page->FitInside();
     return page;
@@ -197,8 +174,7 @@ void CRESPcalculationsdialog::SaveParameterData()
     const int sensitivity = m_sensitivity_spin->GetValue();
     s[SENSITIVITY] = sensitivity;
     // The spin keeps the sensitivity at 2 or more.
-    m_upper_threshold = static_cast<float>(static_cast<double>(m_volume.m_derivative_max) / sensitivity);
-    m_lower_threshold = static_cast<float>(static_cast<double>(m_volume.m_derivative_min) / sensitivity);
+    SetThresholds(m_volume.m_derivative_max, m_volume.m_derivative_min, sensitivity);
 }
 
 void CRESPcalculationsdialog::OnRESPChComboboxSelected(wxCommandEvent&)

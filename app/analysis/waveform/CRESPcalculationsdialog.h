@@ -101,8 +101,6 @@ public:
     CCycleChannelSeries m_volume;
     CDisplayChannel* m_pressure_channel = nullptr;
     std::deque<float> m_pressure_values;
-    float m_upper_threshold = 0.0f;
-    float m_lower_threshold = 0.0f;
 
 private:
     wxWindow* CreateChannelsPage(wxWindow* notebook);

@@ -42,11 +42,7 @@ void CRESPcalculationsdialog::OnChChanged()
     m_trace_buffer = std::move(m_volume.m_chart);
     // The thresholds follow the new flow's extremes.
     SaveParameterData();
-    if (m_y_auto) {
-        m_y_max = m_volume.m_y_max;
-        m_y_min = m_volume.m_y_min;
-    }
-    ShowRawTraces(2);
+    ShowTwoTraces(m_volume.m_y_max, m_volume.m_y_min);
 }
 
 void CRESPcalculationsdialog::OnRawDataChanged()

@@ -3,11 +3,11 @@
 #include "CAcquisitionSettings.h"
 #include "CChannelTitleFields.h"
 #include "CExpressionCheck.h"
+#include "CExpressionFormRows.h"
 #include "CSourceChannelList.h"
 #include "CTraceLog.h"
 #include "FunctionParser.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CArithmeticSetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CArithmeticSetupDlg, CExpressionSetupDialog);
 
 namespace {
 
@@ -91,24 +91,13 @@ void CArithmeticSetupDlg::CreateControls()
     m_keypad.AddKey(more, wxT("T"), wxT("T"), CExpressionKeypad::NARROW_KEY);
     more->Add(new wxStaticText(this, wxID_STATIC, wxT("Time in Block")), 0, centred, 3);
 
-    auto* formula = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(formula, 0, wxEXPAND | wxALL, 2);
-    m_title_text = new wxTextCtrl(this, ID_MATH_TITLE_TEXTCTRL);
-    formula->Add(m_title_text, 0, centred, 3);
-    formula->Add(new wxStaticText(this, wxID_STATIC, _(" =")), 0, centred, 3);
-    m_fn_text = new wxTextCtrl(this, ID_MATH_FN_TEXTCTRL);
-    formula->Add(m_fn_text, 1, centred, 3);
-    m_units_text = new wxTextCtrl(this, ID_MATH_UNITS_TEXTCTRL, wxEmptyString, wxDefaultPosition, wxSize(50, -1));
-    formula->Add(m_units_text, 0, centred, 3);
+    const CExpressionFormRows::FormulaFields fields = CExpressionFormRows::AddFormulaRow(
+        this, top, {ID_MATH_TITLE_TEXTCTRL, ID_MATH_FN_TEXTCTRL, ID_MATH_UNITS_TEXTCTRL}, _(" ="), wxSize(50, -1));
+    m_title_text = fields.title;
+    m_fn_text = fields.expression;
+    m_units_text = fields.units;
     m_keypad.SetField(m_fn_text);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 2);
-    buttons->Add(new wxButton(this, ID_MATH_CHECK_BUTTON, _("Check")), 0, centred, 3);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, centred, 3);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, centred, 3);
+    CExpressionFormRows::AddButtonRow(this, top, ID_MATH_CHECK_BUTTON);
 }
 
 // ---- Filling.
@@ -186,25 +175,14 @@ void CArithmeticSetupDlg::OnEditFn(const wxString& text)
     CExpressionKeypad::Insert(m_fn_text, text);
 }
 
-void CArithmeticSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
+wxTextCtrl* CArithmeticSetupDlg::ExpressionField() const
 {
-    CExpressionCheck::SayWhenValid(this, CheckFunction());
-}
-
-void CArithmeticSetupDlg::OnMathOk(wxCommandEvent& event)
-{
-    if (CheckFunction() == -1)
-        event.Skip();
-}
-
-void CArithmeticSetupDlg::OnChar(wxKeyEvent& event)
-{
-    CExpressionCheck::ForwardChar(m_fn_text, event);
+    return m_fn_text;
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).
 // clang-format off
-wxBEGIN_EVENT_TABLE(CArithmeticSetupDlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CArithmeticSetupDlg, CExpressionSetupDialog)
     EVT_BUTTON(ID_MATH_CHECK_BUTTON, CArithmeticSetupDlg::OnMathCheckButtonClick)
     EVT_BUTTON(wxID_OK, CArithmeticSetupDlg::OnMathOk)
     EVT_CHAR(CArithmeticSetupDlg::OnChar)

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "CExpressionKeypad.h"
-#include "CZvoDialog.h"
+#include "CExpressionSetupDialog.h"
 
 #include <wx/translation.h>
 
 class CAcquisitionSettings;
 class wxComboBox;
-class wxKeyEvent;
 class wxTextCtrl;
 
 // The letters are fixed slots: A to D are ch1 to ch4, E to H the first four EXTRA_PARAM
@@ -18,7 +17,7 @@ class wxTextCtrl;
 // accepted. Filled from and written back into computed channel j of the caller's
 // acquisition settings; only the channels before this one are offered, and a list left
 // without a selection keeps the stored source.
-class CArithmeticSetupDlg : public CZvoDialog
+class CArithmeticSetupDlg : public CExpressionSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CArithmeticSetupDlg);
     wxDECLARE_EVENT_TABLE();
@@ -55,15 +54,9 @@ public:
 
     void SetDialogParameters(CAcquisitionSettings* settings, int index);
     void GetSettings(CAcquisitionSettings* settings);
-    // 0 for an empty expression, -1 for a valid one, else the position of the error after
-    // the message that names the text before it.
-    int CheckFunction();
+    int CheckFunction() override;
     // The expression's selection (or, without one, its caret) replaced with the text.
     void OnEditFn(const wxString& text);
-
-    void OnMathCheckButtonClick(wxCommandEvent& event);
-    void OnMathOk(wxCommandEvent& event);
-    void OnChar(wxKeyEvent& event);
 
     int m_cur_ch_index;
     wxComboBox* m_channel_combo[NUM_LETTERS];
@@ -71,6 +64,9 @@ public:
     wxTextCtrl* m_title_text;
     wxTextCtrl* m_units_text;
     CExpressionKeypad m_keypad;
+
+protected:
+    wxTextCtrl* ExpressionField() const override;
 
 private:
     // The letter key and its list, in a grid cell pair.

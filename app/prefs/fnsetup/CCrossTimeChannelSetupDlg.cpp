@@ -3,11 +3,11 @@
 #include "CAcquisitionSettings.h"
 #include "CChannelTitleFields.h"
 #include "CExpressionCheck.h"
+#include "CExpressionFormRows.h"
 #include "CSourceChannelList.h"
 #include "CTraceLog.h"
 #include "FunctionParser.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <map>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg, CZvoDialog);
+wxIMPLEMENT_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg, CExpressionSetupDialog);
 
 namespace {
 
@@ -132,24 +132,14 @@ void CCrossTimeChannelSetupDlg::CreateControls()
 
     top->Add(m_keypad.CreateKeypadGrid(), 0, wxALIGN_LEFT | wxALL, 2);
 
-    auto* formula = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(formula, 0, wxEXPAND | wxALL, 2);
-    m_title_text = new wxTextCtrl(this, ID_CROSS_TIME_TITLE_TEXTCTRL);
-    formula->Add(m_title_text, 0, centred, 3);
-    formula->Add(new wxStaticText(this, wxID_STATIC, wxT(" =")), 0, centred, 3);
-    m_expression_text = new wxTextCtrl(this, ID_CROSS_TIME_EXPRESSION_TEXTCTRL);
-    formula->Add(m_expression_text, 1, centred, 3);
-    m_units_text = new wxTextCtrl(this, ID_CROSS_TIME_UNITS_TEXTCTRL);
-    formula->Add(m_units_text, 0, centred, 3);
+    const CExpressionFormRows::FormulaFields fields = CExpressionFormRows::AddFormulaRow(
+        this, top, {ID_CROSS_TIME_TITLE_TEXTCTRL, ID_CROSS_TIME_EXPRESSION_TEXTCTRL, ID_CROSS_TIME_UNITS_TEXTCTRL},
+        wxT(" ="));
+    m_title_text = fields.title;
+    m_expression_text = fields.expression;
+    m_units_text = fields.units;
     m_keypad.SetField(m_expression_text);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 2);
-    buttons->Add(new wxButton(this, ID_MATH_CHECK_BUTTON, _("Check")), 0, centred, 3);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, centred, 3);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, centred, 3);
+    CExpressionFormRows::AddButtonRow(this, top, ID_MATH_CHECK_BUTTON);
 }
 
 void CCrossTimeChannelSetupDlg::CreateMeasureRow(wxSizer* grid, int k)
@@ -297,25 +287,14 @@ int CCrossTimeChannelSetupDlg::CheckFunction()
                                    [this](const wxString& expression) { return ParseExpression(expression); });
 }
 
-void CCrossTimeChannelSetupDlg::OnMathCheckButtonClick(wxCommandEvent&)
+wxTextCtrl* CCrossTimeChannelSetupDlg::ExpressionField() const
 {
-    CExpressionCheck::SayWhenValid(this, CheckFunction());
-}
-
-void CCrossTimeChannelSetupDlg::OnMathOk(wxCommandEvent& event)
-{
-    if (CheckFunction() == -1)
-        event.Skip();
-}
-
-void CCrossTimeChannelSetupDlg::OnChar(wxKeyEvent& event)
-{
-    CExpressionCheck::ForwardChar(m_expression_text, event);
+    return m_expression_text;
 }
 
 // The event table stands last, where nothing follows it (the formatter cannot parse it).
 // clang-format off
-wxBEGIN_EVENT_TABLE(CCrossTimeChannelSetupDlg, CZvoDialog)
+wxBEGIN_EVENT_TABLE(CCrossTimeChannelSetupDlg, CExpressionSetupDialog)
     EVT_COMBOBOX(ID_CROSS_TIME_TRIGGER_CH_COMBOBOX, CCrossTimeChannelSetupDlg::OnTriggerChComboboxSelected)
     EVT_BUTTON(ID_MATH_CHECK_BUTTON, CCrossTimeChannelSetupDlg::OnMathCheckButtonClick)
     EVT_BUTTON(wxID_OK, CCrossTimeChannelSetupDlg::OnMathOk)

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "CExpressionKeypad.h"
-#include "CZvoDialog.h"
+#include "CExpressionSetupDialog.h"
 
 #include <wx/translation.h>
 
 class CAcquisitionSettings;
 class wxButton;
 class wxComboBox;
-class wxKeyEvent;
 class wxSpinCtrlDouble;
 class wxStaticText;
 class wxTextCtrl;
@@ -27,7 +26,7 @@ class wxTextCtrl;
 // end, then the to-level), the expression, MARK_STRING and the channel's title and units.
 // Only the channels before this one are offered. A list left without a selection keeps the
 // stored channel or trigger.
-class CCrossTimeChannelSetupDlg : public CZvoDialog
+class CCrossTimeChannelSetupDlg : public CExpressionSetupDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CCrossTimeChannelSetupDlg);
     wxDECLARE_EVENT_TABLE();
@@ -79,14 +78,9 @@ public:
     void GetSettings(CAcquisitionSettings* settings);
     // The mark text for the mark trigger, the crossing levels for a channel trigger.
     void UpdateTriggerChLabels();
-    // 0 for an empty expression, -1 for a valid one, else the position of the error after
-    // the message that names the text before it.
-    int CheckFunction();
+    int CheckFunction() override;
 
     void OnTriggerChComboboxSelected(wxCommandEvent& event);
-    void OnMathCheckButtonClick(wxCommandEvent& event);
-    void OnMathOk(wxCommandEvent& event);
-    void OnChar(wxKeyEvent& event);
 
     // The message of an expression whose error stands after the text given.
     static wxString ParseErrorText(const wxString& before);
@@ -110,6 +104,7 @@ public:
     CExpressionKeypad m_keypad;
 
 protected:
+    wxTextCtrl* ExpressionField() const override;
     // Where the expression parser finds an error in the text (-1: none); the program's
     // parser over A to D.
     virtual int ParseExpression(const wxString& expression);

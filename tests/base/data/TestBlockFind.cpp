@@ -36,6 +36,11 @@ const std::vector<float> TROUGHS = {10, 10, 4, 2, 3, 10, 10, 1, 1, 7, 10, 10};
 const std::vector<float> EARLY_DIP = {0, 6, 0, 8, 0, 0, 0, 0};
 // The same dip 6 samples after the start: it ends the peak.
 const std::vector<float> LATE_DIP = {0, 0, 0, 0, 0, 6, 0, 8, 0};
+// Both read backwards, for the searches towards the start.
+const std::vector<float> EARLY_DIP_BACKWARDS = {0, 0, 0, 0, 8, 0, 6, 0};
+const std::vector<float> LATE_DIP_BACKWARDS = {0, 8, 0, 6, 0, 0, 0, 0, 0};
+// A block of one sample, above the high level.
+const std::vector<float> ONE_SAMPLE = {9};
 
 const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 // A peak at 3 with gaps (not a number) inside it and before its rise, another at 8 and 9.
@@ -66,6 +71,12 @@ TEST(BlockFind, SearchesFindTheirSamples)
         {"previous max, equal tops give the latest", &PEAKS, 6, 11, true, 8},
         {"previous max before the second peak", &PEAKS, 6, 6, true, 3},
         {"previous max from time 0", &PEAKS, 6, 0, false, 0},
+        {"previous max: a dip within five samples of the start does not end the peak", &EARLY_DIP_BACKWARDS, 6, 7, true,
+         4},
+        {"previous max: a dip from five samples on does", &LATE_DIP_BACKWARDS, 6, 8, true, 3},
+        {"one sample: no next max", &ONE_SAMPLE, 5, 0, false, 0},
+        {"one sample: no previous max", &ONE_SAMPLE, 6, 3, false, 3},
+        {"one sample: the previous rise falls back to sample 0", &ONE_SAMPLE, 11, 3, true, 0},
         {"next min", &TROUGHS, 7, 0, true, 3},
         {"next min from inside a trough", &TROUGHS, 7, 3, true, 7},
         {"previous min, equal bottoms give the latest", &TROUGHS, 8, 11, true, 8},

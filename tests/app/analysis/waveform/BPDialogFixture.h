@@ -3,13 +3,10 @@
 #pragma once
 
 #include "../ECGDialogFixture.h"
-#include "../LabelHooks.h"
-#include "DocumentFrameHost.h"
+#include "CycleDialogFixture.h"
 
 #include "CBPcalculationsdialog.h"
 #include "CDisplayChannel.h"
-#include "CZvoBaseChart.h"
-#include "CZvoUiHook.h"
 
 #include <wx/checklst.h>
 #include <wx/choice.h>
@@ -50,35 +47,13 @@ inline float BPTestSignal(size_t channel, int64_t i)
     }
 }
 
-// The document's display window from start for time seconds, as the main window shows it
-// whenever it redraws.
-inline void ShowDisplayWindow(CPlxDocument& doc, double start, double time)
-{
-    doc.m_display_start = start;
-    doc.SetDisplayTime(time);
-}
-
-class BPDialogTest : public ::testing::Test
+class BPDialogTest : public CycleDialogFixture<CBPcalculationsdialog>
 {
 protected:
     using Dialog = CBPcalculationsdialog;
 
-    void SetUp() override
-    {
-        CDisplayChannel::GetCursorPosition(saved_cursors[0], saved_cursors[1]);
-        saved_num_cursors = CDisplayChannel::m_num_cursors;
-        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = wxT("/lab/rat 9 pressures.zvo");
-    }
-    void TearDown() override
-    {
-        delete frame;
-        zvotest::Settle();
-        // The display's cursors as the test found them.
-        CDisplayChannel::m_num_cursors = saved_num_cursors;
-        CDisplayChannel::SetCursorPositions(saved_cursors[0], saved_cursors[1]);
-    }
+    BPDialogTest() : CycleDialogFixture(wxT("/lab/rat 9 pressures.zvo")) {}
+
     // seconds of the signal recorded and shown.
     void Record(double seconds = 10.0, const Signal& signal = BPTestSignal)
     {
@@ -91,48 +66,9 @@ protected:
         for (int c = 0; c < 4; ++c)
             if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))
                 channel->SetScale(ranges[c][0], ranges[c][1]);
-        // The main window's cursors, which the dialog starts from, round the whole display.
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::SetCursorPositions(-1, -1);
+        CursorsRoundTheDisplay();
     }
-    // The record the next dialog loads.
-    void Store(const std::vector<double>& numbers, std::vector<int32_t> channels)
-    {
-        COfflineCalcData record;
-        record.m_analysis_type = Dialog::ANALYSIS_TYPE;
-        record.m_parameters = numbers;
-        record.m_channels = std::move(channels);
-        document.Module().SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, record);
-    }
-    Dialog* Open()
-    {
-        auto* dialog = new Dialog(frame, &document.doc);
-        frame->SetAnalysisDialog(Dialog::ANALYSIS_TYPE, dialog);
-        dialog->UpdateDialogWithData(&document.doc);
-        return dialog;
-    }
-    // The dialog's raw-data cursors at two display points, as a drag leaves them.
-    static void MoveCursors(Dialog* d, float first, float second)
-    {
-        d->m_data_chart->SetCursors(first, second);
-        wxCommandEvent moved(wxEVT_ZVO_CHART_CURSORS_MOVE, CCalculationsDialogBase::ID_DATA_CHART);
-        moved.SetEventObject(d->m_data_chart);
-        d->m_data_chart->GetEventHandler()->ProcessEvent(moved);
-    }
-    static void Select(wxChoice* choice, int item)
-    {
-        choice->SetSelection(item);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(item);
-        choice->GetEventHandler()->ProcessEvent(event);
-    }
-    static void Click(wxWindow* dialog, int id)
-    {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(dialog->FindWindow(id));
-        dialog->GetEventHandler()->ProcessEvent(event);
-    }
+    static void Select(wxChoice* choice, int item) { Pick(choice, item, wxEVT_CHOICE); }
     // The index of the item whose client data is mapped_index.
     static int ItemOf(const wxChoice* choice, int mapped_index)
     {
@@ -141,14 +77,6 @@ protected:
                 return int(k);
         return wxNOT_FOUND;
     }
-
-    LabelHooks hooks;
-    long saved_cursors[2] = {-1, -1};
-    int saved_num_cursors = 0;
-    zvotest::AppEnvironment environment;
-    zvotest::TestDocument document{environment.UserFolder()};
-    DocumentFrameHost host{document.doc};
-    CMainFrame* frame = nullptr;
 };
 
 } // namespace zvotest

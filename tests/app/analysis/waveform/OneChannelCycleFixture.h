@@ -92,82 +92,37 @@ inline float RESPTestSignal(size_t channel, int64_t i)
 }
 
 // The fixture of one dialog type on a block of channels shown in the main window.
-template <class Dialog> class OneChannelCycleTest : public ::testing::Test
+template <class Dialog> class OneChannelCycleTest : public CycleDialogFixture<Dialog>
 {
 protected:
-    void SetUp() override
-    {
-        CDisplayChannel::GetCursorPosition(saved_cursors[0], saved_cursors[1]);
-        saved_num_cursors = CDisplayChannel::m_num_cursors;
-        frame = new CMainFrame(host, nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition, wxSize(800, 600),
-                               wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
-        document.doc.m_filename = wxT("/lab/cell 4 run.zvo");
-    }
-    void TearDown() override
-    {
-        delete frame;
-        zvotest::Settle();
-        CDisplayChannel::m_num_cursors = saved_num_cursors;
-        CDisplayChannel::SetCursorPositions(saved_cursors[0], saved_cursors[1]);
-    }
+    OneChannelCycleTest() : CycleDialogFixture<Dialog>(wxT("/lab/cell 4 run.zvo")) {}
+
     // seconds of the signal recorded and shown, the channels' display ranges as given.
     template <size_t N>
     void Record(const Signal& signal, const std::vector<wxString>& titles, const double (&ranges)[N][2],
                 double seconds = 5.0)
     {
+        CPlxDocument& doc = this->document.doc;
         const auto points = int64_t(seconds * CYCLE_TEST_RATE);
-        AddEcgRecording(document.doc, CYCLE_TEST_RATE, points, titles, signal, seconds);
-        ShowDisplayWindow(document.doc, 0.0, seconds);
+        AddEcgRecording(doc, CYCLE_TEST_RATE, points, titles, signal, seconds);
+        ShowDisplayWindow(doc, 0.0, seconds);
         for (int c = 0; c < int(N); ++c)
-            if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))
+            if (CDisplayChannel* channel = doc.FindDsplChannelByMappedIndex(c))
                 channel->SetScale(ranges[c][0], ranges[c][1]);
-        CDisplayChannel::m_num_cursors = 2;
-        CDisplayChannel::SetCursorPositions(-1, -1);
+        this->CursorsRoundTheDisplay();
     }
-    void Store(const std::vector<double>& numbers, std::vector<int32_t> channels)
+    static void Select(wxComboBox* combo, int item) { CycleDialogFixture<Dialog>::Pick(combo, item, wxEVT_COMBOBOX); }
+    // The Y axis set by hand to -20 to 10, then a channel picked in `combo` that the document
+    // does not have.
+    static void ScaleByHandAndPickAMissingChannel(Dialog* d, wxComboBox* combo)
     {
-        COfflineCalcData record;
-        record.m_analysis_type = Dialog::ANALYSIS_TYPE;
-        record.m_parameters = numbers;
-        record.m_channels = std::move(channels);
-        document.Module().SetAdvAnalysisTableSettings(Dialog::ANALYSIS_TYPE, record);
+        wxCommandEvent event;
+        d->m_y_axis_panel->m_max = 10;
+        d->m_y_axis_panel->m_min = -20;
+        d->OnYAxisScaleChanged(event);
+        const int ghost = combo->Append(wxT("Ghost"), reinterpret_cast<void*>(intptr_t(7)));
+        Select(combo, ghost);
     }
-    Dialog* Open()
-    {
-        auto* dialog = new Dialog(frame, &document.doc);
-        frame->SetAnalysisDialog(Dialog::ANALYSIS_TYPE, dialog);
-        dialog->UpdateDialogWithData(&document.doc);
-        return dialog;
-    }
-    static void MoveCursors(Dialog* d, float first, float second)
-    {
-        d->m_data_chart->SetCursors(first, second);
-        wxCommandEvent moved(wxEVT_ZVO_CHART_CURSORS_MOVE, CCalculationsDialogBase::ID_DATA_CHART);
-        moved.SetEventObject(d->m_data_chart);
-        d->m_data_chart->GetEventHandler()->ProcessEvent(moved);
-    }
-    static void Select(wxComboBox* combo, int item)
-    {
-        combo->SetSelection(item);
-        wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
-        event.SetEventObject(combo);
-        event.SetInt(item);
-        combo->GetEventHandler()->ProcessEvent(event);
-    }
-    static void Click(wxWindow* dialog, int id)
-    {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(dialog->FindWindow(id));
-        dialog->GetEventHandler()->ProcessEvent(event);
-    }
-
-    LabelHooks hooks;
-    long saved_cursors[2] = {-1, -1};
-    int saved_num_cursors = 0;
-    zvotest::AppEnvironment environment;
-    zvotest::TestDocument document{environment.UserFolder()};
-    DocumentFrameHost host{document.doc};
-    CMainFrame* frame = nullptr;
 };
 
 } // namespace zvotest

@@ -280,8 +280,7 @@ TEST_F(APDialogTest, TheGraphShowsTheAverageTheSelectedPotentialAndItsLandmarks)
 {
     Record();
     APDialog* d = Open();
-    for (unsigned k = 0; k < d->m_display_list->GetCount(); ++k)
-        d->m_display_list->Check(k, true);
+    CheckAll(d->m_display_list);
     d->m_xy_chart->SetSize(800, 500);
     Click(d, APDialog::ID_CALCULATE);
     zvotest::Settle();
@@ -381,8 +380,7 @@ TEST_F(APDialogTest, ARecoveryNeverMetHasNoTimeAndNoLandmark)
     // Recovery 3 at 100 %: back to the foot's own value.
     Store({0, 2, 30, 60, 100, 0}, {0});
     APDialog* d = Open();
-    for (unsigned k = 0; k < d->m_display_list->GetCount(); ++k)
-        d->m_display_list->Check(k, true);
+    CheckAll(d->m_display_list);
     Click(d, APDialog::ID_CALCULATE);
     zvotest::Settle();
     ASSERT_GE(d->m_num_cycles, 2);
@@ -410,12 +408,9 @@ TEST_F(APDialogTest, AFlatChannelDrawsItsSlopeAtTheBottomAndFindsNothing)
     APDialog* d = Open();
     Click(d, APDialog::ID_CALCULATE);
     zvotest::Settle();
-    const size_t n = size_t(d->m_trace_points);
-    ASSERT_GT(n, 0u);
+    ASSERT_NO_FATAL_FAILURE(ExpectSecondTraceAtTheBottom(d));
     EXPECT_EQ(d->m_series.m_derivative_max, 0.0f);
     EXPECT_EQ(d->m_series.m_derivative_min, 0.0f);
-    for (size_t i = n; i < 2 * n; ++i)
-        ASSERT_EQ(d->m_trace_buffer[i], 0.0f) << i;
     EXPECT_EQ(d->m_num_cycles, 0);
 }
 
@@ -423,12 +418,8 @@ TEST_F(APDialogTest, AutoScaleWithoutAChannelChangesNothing)
 {
     Record();
     APDialog* d = Open();
+    ScaleByHandAndPickAMissingChannel(d, d->m_channel_combo);
     wxCommandEvent event;
-    d->m_y_axis_panel->m_max = 10;
-    d->m_y_axis_panel->m_min = -20;
-    d->OnYAxisScaleChanged(event);
-    const int ghost = d->m_channel_combo->Append(wxT("Ghost"), reinterpret_cast<void*>(intptr_t(7)));
-    Select(d->m_channel_combo, ghost);
     d->m_update_graph = false;
     d->OnAutoScaleYAxis(event);
     EXPECT_FALSE(d->m_y_auto);
@@ -451,14 +442,10 @@ TEST_F(APDialogTest, ScreenshotOfTheWindowAfterACalculate)
     Record();
     APDialog* d = Open();
     d->SetSize(1100, 750);
-    for (unsigned k = 0; k < d->m_display_list->GetCount(); ++k)
-        d->m_display_list->Check(k, true);
+    CheckAll(d->m_display_list);
     Click(d, APDialog::ID_CALCULATE);
     zvotest::Settle();
-    d->m_cycle_list->SetSelection(2);
-    d->ShowCyclesInCurrentGroup();
-    zvotest::Settle();
-    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/action-potential-dialog.png"));
+    SavePictureOnCycle(d, 2, wxString(pictures) + wxT("/action-potential-dialog.png"));
     d->m_notebook->SetSelection(1);
     zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/action-potential-settings.png"));
 }

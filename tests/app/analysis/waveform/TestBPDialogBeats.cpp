@@ -281,8 +281,7 @@ TEST_F(BPDialogTest, TheGraphShowsTheAverageTheSelectedBeatAndItsLandmarks)
 {
     Record();
     Dialog* d = Open();
-    for (unsigned k = 0; k < d->m_display_list->GetCount(); ++k)
-        d->m_display_list->Check(k, true);
+    CheckAll(d->m_display_list);
     d->m_xy_chart->SetSize(800, 500);
     zvotest::Settle();
     d->m_cycle_list->SetSelection(3);
@@ -319,16 +318,7 @@ TEST_F(BPDialogTest, NoCheckedBeatDrawsNoAverage)
     Record();
     Dialog* d = Open();
     zvotest::Settle();
-    ASSERT_GE(d->m_num_cycles, 2);
-    for (unsigned k = 0; k < d->m_cycle_list->GetCount(); ++k)
-        d->m_cycle_list->Check(k, false);
-    d->ShowCyclesInCurrentGroup();
-    zvotest::Settle();
-    EXPECT_TRUE(d->m_average_points.empty());
-    EXPECT_TRUE(d->m_average.empty());
-    EXPECT_FALSE(d->m_cycle_points.empty());
-    for (const std::vector<double>& row : d->m_cycle_values)
-        EXPECT_EQ(row[0], 0.0);
+    ASSERT_NO_FATAL_FAILURE(ExpectNoAverageWithNoCycleChecked(d));
 }
 
 TEST_F(BPDialogTest, AFlatPressureDrawsItsSlopeAtTheBottom)
@@ -337,12 +327,9 @@ TEST_F(BPDialogTest, AFlatPressureDrawsItsSlopeAtTheBottom)
     Store({}, {2, 1000, 1000, 1000, 1000});
     Dialog* d = Open();
     zvotest::Settle();
-    const size_t n = size_t(d->m_trace_points);
-    ASSERT_GT(n, 0u);
+    ASSERT_NO_FATAL_FAILURE(ExpectSecondTraceAtTheBottom(d));
     EXPECT_EQ(d->m_series.m_dpdt_max, 0.0f);
     EXPECT_EQ(d->m_series.m_dpdt_min, 0.0f);
-    for (size_t i = n; i < 2 * n; ++i)
-        ASSERT_EQ(d->m_trace_buffer[i], 0.0f) << i;
     EXPECT_EQ(d->m_num_cycles, 0);
 }
 
@@ -380,13 +367,9 @@ TEST_F(BPDialogTest, ScreenshotOfTheWindowOnTheBeats)
     Record();
     Dialog* d = Open();
     d->SetSize(1100, 750);
-    for (unsigned k = 0; k < d->m_display_list->GetCount(); ++k)
-        d->m_display_list->Check(k, true);
+    CheckAll(d->m_display_list);
     zvotest::Settle();
-    d->m_cycle_list->SetSelection(3);
-    d->ShowCyclesInCurrentGroup();
-    zvotest::Settle();
-    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/blood-pressure-dialog.png"));
+    SavePictureOnCycle(d, 3, wxString(pictures) + wxT("/blood-pressure-dialog.png"));
     d->m_notebook->SetSelection(2);
     zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/blood-pressure-settings.png"));
 }

@@ -324,16 +324,7 @@ TEST_F(CADialogTest, NoCheckedTransientLeavesNoAverageAndExportsTheHeadersOnly)
     Record();
     CADialog* d = Open();
     zvotest::Settle();
-    ASSERT_GE(d->m_num_cycles, 2);
-    for (unsigned k = 0; k < d->m_cycle_list->GetCount(); ++k)
-        d->m_cycle_list->Check(k, false);
-    d->ShowCyclesInCurrentGroup();
-    zvotest::Settle();
-    EXPECT_TRUE(d->m_average.empty());
-    EXPECT_TRUE(d->m_average_points.empty());
-    EXPECT_FALSE(d->m_cycle_points.empty());
-    for (const std::vector<double>& row : d->m_cycle_values)
-        EXPECT_EQ(row[0], 0.0);
+    ASSERT_NO_FATAL_FAILURE(ExpectNoAverageWithNoCycleChecked(d));
     const wxString path = environment.Cwd() + wxT("/none.txt");
     wxCommandEvent command(wxEVT_MENU, CADialog::ID_EXPORT_AVG_CYCLE);
     wxTEST_DIALOG(d->GetEventHandler()->ProcessEvent(command), wxExpectModal<wxFileDialog>(path));
@@ -346,12 +337,10 @@ TEST_F(CADialogTest, AFlatChannelDrawsItsSlopeAtTheBottomAndIsOneTransient)
     Store({}, {1});
     CADialog* d = Open();
     zvotest::Settle();
+    ASSERT_NO_FATAL_FAILURE(ExpectSecondTraceAtTheBottom(d));
     const size_t n = size_t(d->m_trace_points);
-    ASSERT_GT(n, 0u);
     EXPECT_EQ(d->m_series.m_derivative_high, 0.0);
     EXPECT_EQ(d->m_series.m_derivative_low, 0.0);
-    for (size_t i = n; i < 2 * n; ++i)
-        ASSERT_EQ(d->m_trace_buffer[i], 0.0f) << i;
     EXPECT_EQ(d->m_num_cycles, 1);
     EXPECT_EQ(d->m_window_length, int64_t(n));
 }
@@ -391,10 +380,7 @@ TEST_F(CADialogTest, ScreenshotOfTheWindowOnTheTransients)
     CADialog* d = Open();
     d->SetSize(1100, 750);
     zvotest::Settle();
-    d->m_cycle_list->SetSelection(2);
-    d->ShowCyclesInCurrentGroup();
-    zvotest::Settle();
-    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/calcium-transient-dialog.png"));
+    SavePictureOnCycle(d, 2, wxString(pictures) + wxT("/calcium-transient-dialog.png"));
 }
 
 } // namespace

@@ -49,12 +49,17 @@ protected:
                  d->m_lower_threshold, start, end, document.doc.GetMarkContainer());
         return pass;
     }
-    static wxString Clock(int64_t ms) { return wxDateTime(wxLongLong(ms)).Format("%Y-%m-%d    %H:%M:%S.%l\n"); }
-    static void CheckAll(wxCheckListBox* list)
+    // Channel 1, sensitivity 4, a baseline of 2.5 s and a smoothing of 30, then closed.
+    static void CloseWithChangedSettings(LCDialog* d)
     {
-        for (unsigned k = 0; k < list->GetCount(); ++k)
-            list->Check(k, true);
+        Select(d->m_channel_combo, 1);
+        d->m_sensitivity_spin->SetValue(4);
+        d->m_baseline_spin->SetValue(2.5);
+        d->m_smooth_spin->SetValue(30);
+        d->Close();
+        zvotest::Settle();
     }
+    static wxString Clock(int64_t ms) { return wxDateTime(wxLongLong(ms)).Format("%Y-%m-%d    %H:%M:%S.%l\n"); }
 };
 
 TEST_F(LCDialogTest, TheWindowOfTypeTwelveWithItsPagesAndTitle)
@@ -336,25 +341,16 @@ TEST_F(LCDialogTest, AFlatChannelDrawsItsDerivativeAtTheBottomAndFindsNothing)
     LCDialog* d = Open();
     Click(d, LCDialog::ID_CALCULATE);
     zvotest::Settle();
-    const size_t n = size_t(d->m_trace_points);
-    ASSERT_GT(n, 0u);
+    ASSERT_NO_FATAL_FAILURE(ExpectSecondTraceAtTheBottom(d));
     EXPECT_EQ(d->m_series.m_derivative_max, 0.0f);
     EXPECT_EQ(d->m_series.m_derivative_min, 0.0f);
-    for (size_t i = n; i < 2 * n; ++i)
-        ASSERT_EQ(d->m_trace_buffer[i], 0.0f) << i;
     EXPECT_EQ(d->m_num_cycles, 0);
 }
 
 TEST_F(LCDialogTest, ClosingStoresTheRecordOfTypeTwelve)
 {
     Record();
-    LCDialog* d = Open();
-    Select(d->m_channel_combo, 1);
-    d->m_sensitivity_spin->SetValue(4);
-    d->m_baseline_spin->SetValue(2.5);
-    d->m_smooth_spin->SetValue(30);
-    d->Close();
-    zvotest::Settle();
+    CloseWithChangedSettings(Open());
     const COfflineCalcData& stored = document.Module().GetAdvAnalysisTableSettings(LCDialog::ANALYSIS_TYPE);
     EXPECT_EQ(stored.m_parameters, (std::vector<double>{0, 4, 2.5, 30}));
     EXPECT_EQ(stored.m_channels, std::vector<int32_t>{1});
@@ -364,13 +360,9 @@ TEST_F(LCDialogTest, AutoScaleWithoutAChannelChangesNothing)
 {
     Record();
     LCDialog* d = Open();
-    wxCommandEvent event;
-    d->m_y_axis_panel->m_max = 10;
-    d->m_y_axis_panel->m_min = -20;
-    d->OnYAxisScaleChanged(event);
-    const int ghost = d->m_channel_combo->Append(wxT("Ghost"), reinterpret_cast<void*>(intptr_t(7)));
-    Select(d->m_channel_combo, ghost);
+    ScaleByHandAndPickAMissingChannel(d, d->m_channel_combo);
     EXPECT_EQ(d->m_chart_channel, nullptr);
+    wxCommandEvent event;
     d->m_update_graph = false;
     d->OnAutoScaleYAxis(event);
     EXPECT_EQ(d->m_y_max, 10.0);
@@ -388,13 +380,7 @@ TEST_F(LCDialogTest, SavedFileForTheOutsideCheck)
     if (!path)
         GTEST_SKIP() << "no saved file asked for";
     Record();
-    LCDialog* d = Open();
-    Select(d->m_channel_combo, 1);
-    d->m_sensitivity_spin->SetValue(4);
-    d->m_baseline_spin->SetValue(2.5);
-    d->m_smooth_spin->SetValue(30);
-    d->Close();
-    zvotest::Settle();
+    CloseWithChangedSettings(Open());
     ASSERT_EQ(document.doc.SaveFile(wxString::FromUTF8(path), false, true), 0);
 }
 
@@ -411,10 +397,7 @@ TEST_F(LCDialogTest, ScreenshotOfTheWindowAfterACalculate)
     CheckAll(d->m_display_list);
     Click(d, LCDialog::ID_CALCULATE);
     zvotest::Settle();
-    d->m_cycle_list->SetSelection(2);
-    d->ShowCyclesInCurrentGroup();
-    zvotest::Settle();
-    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/lymphatic-contraction-dialog.png"));
+    SavePictureOnCycle(d, 2, wxString(pictures) + wxT("/lymphatic-contraction-dialog.png"));
     d->m_notebook->SetSelection(2);
     zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/lymphatic-contraction-results.png"));
 }

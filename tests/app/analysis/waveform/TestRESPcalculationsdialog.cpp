@@ -240,10 +240,7 @@ TEST_F(RESPDialogTest, AFlatVolumeDrawsItsFlowAtTheBottomAndFindsNothing)
     OneChannelCycleTest::Record([](size_t, int64_t) { return 0.3f; }, {wxT("Volume"), wxT("Paw")}, ranges, 3.0);
     RESPDialog* d = Open();
     zvotest::Settle();
-    const size_t n = size_t(d->m_trace_points);
-    ASSERT_GT(n, 0u);
-    for (size_t i = n; i < 2 * n; ++i)
-        ASSERT_EQ(d->m_trace_buffer[i], 0.0f) << i;
+    ASSERT_NO_FATAL_FAILURE(ExpectSecondTraceAtTheBottom(d));
     EXPECT_EQ(d->m_num_cycles, 0);
 }
 
@@ -253,13 +250,9 @@ TEST_F(RESPDialogTest, WithoutAVolumeChannelTheSummarySaysNotSelectedAndAutoScal
     RESPDialog* d = Open();
     zvotest::Settle();
     const std::vector<std::vector<double>> rows = d->m_cycle_values;
-    wxCommandEvent event;
-    d->m_y_axis_panel->m_max = 10;
-    d->m_y_axis_panel->m_min = -20;
-    d->OnYAxisScaleChanged(event);
-    const int ghost = d->m_volume_ch_combo->Append(wxT("Ghost"), reinterpret_cast<void*>(intptr_t(7)));
-    Select(d->m_volume_ch_combo, ghost);
+    ScaleByHandAndPickAMissingChannel(d, d->m_volume_ch_combo);
     ASSERT_EQ(d->m_chart_channel, nullptr);
+    wxCommandEvent event;
     d->OnAutoScaleYAxis(event);
     EXPECT_EQ(d->m_y_max, 10.0);
     EXPECT_EQ(d->m_y_min, -20.0);
@@ -313,10 +306,7 @@ TEST_F(RESPDialogTest, ScreenshotOfTheWindowAfterACalculate)
     d->SetSize(1100, 750);
     zvotest::Settle();
     Click(d, RESPDialog::ID_CALCULATE);
-    d->m_cycle_list->SetSelection(1);
-    d->ShowCyclesInCurrentGroup();
-    zvotest::Settle();
-    zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/respiratory-dialog.png"));
+    SavePictureOnCycle(d, 1, wxString(pictures) + wxT("/respiratory-dialog.png"));
     d->m_notebook->SetSelection(1);
     zvotest::SaveDialogPicture(*d, wxString(pictures) + wxT("/respiratory-settings.png"));
 }

@@ -1,0 +1,81 @@
+// The set-up columns of the sweep-averaging dialogs.
+#include "SweepSetupColumns.h"
+
+#include "ZvoSaturatingCast.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace SweepSetupColumns {
+
+namespace {
+
+constexpr int LIST_WIDTH = 100;
+
+} // namespace
+
+wxNotebook* AddPagesColumn(wxWindow* panel, wxBoxSizer* columns, int pages_id, wxBoxSizer*& column)
+{
+    column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(column, 1, wxEXPAND | wxALL, BORDER);
+    auto* pages = new wxNotebook(panel, pages_id);
+    column->Add(pages, 1, wxEXPAND | wxALL, BORDER);
+    return pages;
+}
+
+wxTextCtrl* AddResultsPage(wxNotebook* pages, int id)
+{
+    auto* text = new wxTextCtrl(pages, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    pages->AddPage(text, _("Results"));
+    return text;
+}
+
+wxButton* AddActionRow(wxWindow* panel, wxBoxSizer* column, int action_id, const wxString& action, int status_id,
+                       wxStaticText*& status)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 0, wxEXPAND | wxALL, BORDER);
+    auto* button = new wxButton(panel, action_id, action);
+    row->Add(button, 0, wxALL, BORDER);
+    status = new wxStaticText(panel, status_id, _("Status:"));
+    row->Add(status, 1, wxALIGN_CENTER_VERTICAL | wxALL, BORDER);
+    return button;
+}
+
+wxCheckListBox* AddListColumn(wxWindow* panel, wxBoxSizer* columns, const wxString& label, int list_id,
+                              wxStaticText** label_text)
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    columns->Add(column, 0, wxEXPAND | wxALL, BORDER);
+    auto* text = new wxStaticText(panel, wxID_STATIC, label);
+    if (label_text)
+        *label_text = text;
+    column->Add(text, 0, wxALL, BORDER);
+    auto* list = new wxCheckListBox(panel, list_id, wxDefaultPosition, wxSize(LIST_WIDTH, -1), wxArrayString(),
+                                    wxLB_SINGLE | wxLB_ALWAYS_SB);
+    column->Add(list, 1, wxEXPAND | wxALL, BORDER);
+    return list;
+}
+
+void SetStored(wxSpinCtrl* spin, const std::vector<double>& values, size_t i)
+{
+    if (i >= values.size())
+        return;
+    spin->SetValue(std::clamp(SaturatingCast<int>(values[i]), spin->GetMin(), spin->GetMax()));
+}
+
+void SetStored(wxSpinCtrlDouble* spin, const std::vector<double>& values, size_t i)
+{
+    if (i < values.size() && std::isfinite(values[i]))
+        spin->SetValue(std::clamp(values[i], spin->GetMin(), spin->GetMax()));
+}
+
+} // namespace SweepSetupColumns
