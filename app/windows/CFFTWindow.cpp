@@ -59,10 +59,10 @@ wxBEGIN_EVENT_TABLE(CFFTWindow, CCentreWindow)
     EVT_COMMAND(ID_FFT_X_AXIS, wxEVT_ZVO_AXIS_CHANGESCALE, CFFTWindow::OnXAxisScaleChanged)
     EVT_COMMAND(ID_FFT_X_AXIS, wxEVT_ZVO_AXIS_AUTOSCALE, CFFTWindow::OnFftXAxisAutoscale)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CFFTWindow::CFFTWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                       const wxSize& size, long style)
+    CFFTWindow::CFFTWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                           const wxSize& size, long style)
     : CCentreWindow(parent, id, pos, size, style), m_document(document)
 {
     CreateControls();
@@ -92,8 +92,8 @@ void CFFTWindow::CreateControls()
 
 wxPanel* CFFTWindow::CreateTracePane(wxWindow* parent)
 {
-    wxPanel* pane = new wxPanel(parent, ID_TRACE_PANE, wxDefaultPosition, wxDefaultSize,
-                                wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    wxPanel* pane =
+        new wxPanel(parent, ID_TRACE_PANE, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     pane->SetSizer(sizer);
 
@@ -124,8 +124,11 @@ wxPanel* CFFTWindow::CreateTracePane(wxWindow* parent)
         int width;
         long align;
         int proportion;
-    } layout[5] = {{90, wxALIGN_LEFT, 0}, {90, wxALIGN_CENTRE_HORIZONTAL, 1}, {180, wxALIGN_CENTRE_HORIZONTAL, 0},
-                   {90, wxALIGN_CENTRE_HORIZONTAL, 1}, {90, wxALIGN_RIGHT, 0}};
+    } layout[5] = {{90, wxALIGN_LEFT, 0},
+                   {90, wxALIGN_CENTRE_HORIZONTAL, 1},
+                   {180, wxALIGN_CENTRE_HORIZONTAL, 0},
+                   {90, wxALIGN_CENTRE_HORIZONTAL, 1},
+                   {90, wxALIGN_RIGHT, 0}};
     for (int k = 0; k < 5; ++k) {
         m_time_labels[k] = new wxStaticText(pane, ID_TIME_LABEL_FIRST + k, wxEmptyString, wxDefaultPosition,
                                             wxSize(layout[k].width, -1), layout[k].align | wxST_NO_AUTORESIZE);
@@ -175,9 +178,9 @@ void CFFTWindow::CreateToolRow(wxPanel* pane, wxBoxSizer* pane_sizer)
 {
     m_tool_sizer = new wxBoxSizer(wxHORIZONTAL);
     pane_sizer->Add(m_tool_sizer, 0, wxEXPAND | wxALL, 0);
-    m_tool_sizer->Add(new zvoBitmapButton(pane, ID_GRAPH_MENU_BUTTON, wxBitmap(down_btn_xpm), wxDefaultPosition,
-                                          wxSize(16, 16), 5),
-                      0, wxALIGN_CENTER_VERTICAL, 0);
+    m_tool_sizer->Add(
+        new zvoBitmapButton(pane, ID_GRAPH_MENU_BUTTON, wxBitmap(down_btn_xpm), wxDefaultPosition, wxSize(16, 16), 5),
+        0, wxALIGN_CENTER_VERTICAL, 0);
     m_fft_title = new wxStaticText(pane, ID_FFT_TITLE, wxT("Power Spectrum of Channel 1"));
     m_tool_sizer->Add(m_fft_title, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     const struct
@@ -197,19 +200,19 @@ void CFFTWindow::CreateToolRow(wxPanel* pane, wxBoxSizer* pane_sizer)
         {ID_DUAL_CURSOR_BUTTON, dual_cursor_16_xpm, nullptr, wxRIGHT, 5},
     };
     for (const auto& tool : tools) {
-        zvoBitmapButton* button = new zvoBitmapButton(pane, tool.id, wxBitmap(tool.picture), wxDefaultPosition,
-                                                      wxDefaultSize, wxBORDER_NONE);
+        zvoBitmapButton* button =
+            new zvoBitmapButton(pane, tool.id, wxBitmap(tool.picture), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
         if (tool.tip && ShowToolTips())
             button->SetToolTip(wxGetTranslation(tool.tip));
         m_tool_sizer->Add(button, 0, wxALIGN_CENTER_VERTICAL | tool.flags, tool.border);
     }
-    m_tool_sizer->Add(new wxStaticText(pane, wxID_STATIC, _("Freq. Resolution =")), 0,
-                      wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_tool_sizer->Add(new wxStaticText(pane, wxID_STATIC, _("Freq. Resolution =")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                      5);
     wxArrayString resolutions;
     for (const char* label : {"10 Hz", "1 Hz", "0.1 Hz", "0.01 Hz", "0.001 Hz"})
         resolutions.Add(wxGetTranslation(label));
-    m_resolution_combo = new wxComboBox(pane, ID_RESOLUTION, _("1 Hz"), wxDefaultPosition, wxDefaultSize,
-                                        resolutions, wxCB_READONLY);
+    m_resolution_combo =
+        new wxComboBox(pane, ID_RESOLUTION, _("1 Hz"), wxDefaultPosition, wxDefaultSize, resolutions, wxCB_READONLY);
     m_resolution_combo->SetSelection(1);
     m_tool_sizer->Add(m_resolution_combo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
     m_normalize_check = new wxCheckBox(pane, ID_NORMALIZE, _("Normalize"));
@@ -224,6 +227,7 @@ void CFFTWindow::ActivateWindow()
     CTraceLog::Append(wxT("CFFTWindow::ActivateWindow entered\n"));
     m_range.Reset();
     m_xy_chart->Show();
+    m_xy_chart->GetParent()->Layout();
     Layout();
     UpdateChannels();
     std::map<int, wxString> titles;

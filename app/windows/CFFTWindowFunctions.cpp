@@ -35,8 +35,7 @@ void CFFTWindow::FillFFTfnValues()
     long first = -1;
     long second = -1;
     m_fft_chart->GetCursorLocation(first, second);
-    const wxArrayString& values =
-        m_document->m_data_module.GetFFTwinValueVector(m_channel, m_spectrum, first, second);
+    const wxArrayString& values = m_document->m_data_module.GetFFTwinValueVector(m_channel, m_spectrum, first, second);
     const int count = std::min(static_cast<int>(values.size()), m_fft_fn_grid->GetNumberCols());
     if (m_fft_fn_grid->GetNumberRows() < 1)
         return;

@@ -62,8 +62,8 @@ void CFFTWindow::UpdateAxisLabels()
     const float half_speed = CDisplayChannel::m_current_display_speed / 2.0f;
     m_fft_y_axis->SetTitleAndScaling(_("Power"), m_range.m_y_max, m_range.m_y_min, AXIS_VERTICAL, 5, false, wxT("%g"),
                                      *wxBLACK);
-    m_fft_x_axis->SetTitleAndScaling(_("Frequency (Hz)"), m_range.m_x_end * half_speed,
-                                     m_range.m_x_start * half_speed, AXIS_HORIZONTAL, 5, false, wxT("%g"), *wxBLACK);
+    m_fft_x_axis->SetTitleAndScaling(_("Frequency (Hz)"), m_range.m_x_end * half_speed, m_range.m_x_start * half_speed,
+                                     AXIS_HORIZONTAL, 5, false, wxT("%g"), *wxBLACK);
 }
 
 void CFFTWindow::RedrawSpectrum()
@@ -216,8 +216,11 @@ void CFFTWindow::OnDoneDraggingCursor(wxCommandEvent&)
         long first = 0;
         long second = 0;
         CDisplayChannel::GetCursorPosition(first, second);
-        CFFTCursorSnap::Snap(first, second, m_fft_points, points);
-        m_xy_chart->SetCursorPosition(first, second);
+        // Without both cursors on the display there is no span to snap.
+        if (first >= 0 && second >= 0) {
+            CFFTCursorSnap::Snap(first, second, m_fft_points, points);
+            m_xy_chart->SetCursorPosition(first, second);
+        }
     }
     CalculateFFTArray();
     wxWakeUpIdle();

@@ -44,9 +44,9 @@ wxBEGIN_EVENT_TABLE(CXYwinChart, wxPanel)
     EVT_COMMAND(ID_Y_AXIS, wxEVT_ZVO_AXIS_AUTOSCALE, CXYwinChart::OnChButtonAutoscaleClick)
     EVT_COMMAND(ID_Y_AXIS, wxEVT_ZVO_AXIS_CHANGESCALE, CXYwinChart::OnAxisScaleChanged)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CXYwinChart::CXYwinChart() = default;
+    CXYwinChart::CXYwinChart() = default;
 
 CXYwinChart::CXYwinChart(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                          const wxSize& size, long style, const wxString& title)
@@ -86,8 +86,8 @@ void CXYwinChart::CreateControls()
     m_title_text = new wxStaticText(m_ch_bar, ID_TITLE_TEXT, _("X Axis"), wxDefaultPosition, wxSize(50, 16), 0);
     bar_sizer->Add(m_title_text, 0, wxALIGN_CENTER_VERTICAL, 0);
     const wxString first_item[] = {_("Channel 1")};
-    m_ch_combo = new wxComboBox(m_ch_bar, ID_CH_COMBO, wxEmptyString, wxDefaultPosition, wxSize(110, -1), 1,
-                                first_item, wxCB_READONLY);
+    m_ch_combo = new wxComboBox(m_ch_bar, ID_CH_COMBO, wxEmptyString, wxDefaultPosition, wxSize(110, -1), 1, first_item,
+                                wxCB_READONLY);
     bar_sizer->Add(m_ch_combo, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_grid_label_height = m_ch_combo->GetSize().GetHeight();
     m_fn_grid = new CFunctionHeaderGrid(m_ch_bar, ID_FN_GRID, wxDefaultPosition, wxSize(-1, m_grid_label_height));
@@ -204,6 +204,8 @@ wxBitmap CXYwinChart::CopyToBitmap()
 
 void CXYwinChart::SetCursorPosition(long first, long second)
 {
+    // The trace shows the shared cursors, and the spectrum is taken between them.
+    CDisplayChannel::SetCursorPositions(first, second);
     m_graph->SetCursors(static_cast<float>(first), static_cast<float>(second));
 }
 

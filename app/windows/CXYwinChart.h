@@ -61,6 +61,7 @@ public:
     void OnCursorsChange();
     void UpdateOfflineGraphData();
     wxBitmap CopyToBitmap();
+    // Places the shared cursors, which the trace shows, at two display points.
     void SetCursorPosition(long first, long second);
     void UpdateCh();
 

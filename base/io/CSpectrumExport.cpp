@@ -78,8 +78,9 @@ public:
         chunk.reserve(CHUNK + 128);
         char number[64];
         for (size_t i = 0; i < n; ++i) {
-            AppendNumber(chunk, number, std::snprintf(number, sizeof number, "%f",
-                                                      static_cast<double>(CSpectrumExport::Frequency(i, n, m_speed))));
+            AppendNumber(chunk, number,
+                         std::snprintf(number, sizeof number, "%f",
+                                       static_cast<double>(CSpectrumExport::Frequency(i, n, m_speed))));
             chunk += m_separator;
             AppendNumber(chunk, number, std::snprintf(number, sizeof number, "%g", m_spectrum[i]));
             chunk += '\n';

@@ -19,7 +19,7 @@ public:
     enum Format
     {
         NO_FORMAT,
-        TEXT,        // the display settings' separator
+        TEXT, // the display settings' separator
         MAT_FILE,
         SERIES_TEXT, // DADiSP
         TAB_TEXT     // Excel text

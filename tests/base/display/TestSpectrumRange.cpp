@@ -24,7 +24,8 @@ TEST(SpectrumRange, DoubleDisplayTimeStaysWithinTheSpectrum)
     const struct
     {
         float start, end, want_start, want_end;
-    } cases[] = {{0.6f, 0.8f, 0.6f, 1.0f}, {0.3f, 0.8f, 0.0f, 1.0f}, {0.0f, 0.25f, 0.0f, 0.5f}, {0.7f, 0.9f, 0.6f, 1.0f}};
+    } cases[] = {
+        {0.6f, 0.8f, 0.6f, 1.0f}, {0.3f, 0.8f, 0.0f, 1.0f}, {0.0f, 0.25f, 0.0f, 0.5f}, {0.7f, 0.9f, 0.6f, 1.0f}};
     for (const auto& c : cases) {
         CSpectrumRange range = Range(c.start, c.end);
         range.DoubleDisplay();
@@ -144,13 +145,13 @@ TEST(FFTCursorSnap, SpansBecomeWholeFFTLengthsOnTheDisplay)
     {
         long c1, c2, n, points, want1, want2;
     } cases[] = {
-        {100, 2300, 1000, 10000, 100, 2100}, // 2.2 lengths: down to 2
-        {100, 2700, 1000, 10000, 100, 3100}, // 2.6 lengths: up to 3
-        {100, 2600, 1000, 10000, 100, 2100}, // exactly half: down
+        {100, 2300, 1000, 10000, 100, 2100},   // 2.2 lengths: down to 2
+        {100, 2700, 1000, 10000, 100, 3100},   // 2.6 lengths: up to 3
+        {100, 2600, 1000, 10000, 100, 2100},   // exactly half: down
         {7000, 9800, 1000, 10000, 7000, 9000}, // up would leave the display
-        {100, 400, 1000, 10000, 100, 1100},  // shorter than one length
+        {100, 400, 1000, 10000, 100, 1100},    // shorter than one length
         {9500, 9800, 1000, 10000, 8999, 9999}, // one length, moved left at the end
-        {100, 400, 10000, 10000, 100, 400},  // no snapping when n is the whole display
+        {100, 400, 10000, 10000, 100, 400},    // no snapping when n is the whole display
     };
     for (const auto& c : cases) {
         long first = c.c1;

@@ -34,10 +34,10 @@ TEST(SpectrumExport, TheExtensionNamesTheFormatAnywhereInItInAFixedOrder)
         const char* path;
         CSpectrumExport::Format format;
     } cases[] = {
-        {"/tmp/a.txt", CSpectrumExport::TEXT},      {"/tmp/a.xls", CSpectrumExport::TAB_TEXT},
-        {"/tmp/a.mat", CSpectrumExport::MAT_FILE},  {"/tmp/a.dat", CSpectrumExport::SERIES_TEXT},
-        {"/tmp/a.datxt", CSpectrumExport::TEXT},    {"/tmp/a.xdat", CSpectrumExport::SERIES_TEXT},
-        {"/tmp/a.csv", CSpectrumExport::NO_FORMAT}, {"/tmp/txt.dir/a", CSpectrumExport::NO_FORMAT},
+        {"/tmp/a.txt", CSpectrumExport::TEXT},        {"/tmp/a.xls", CSpectrumExport::TAB_TEXT},
+        {"/tmp/a.mat", CSpectrumExport::MAT_FILE},    {"/tmp/a.dat", CSpectrumExport::SERIES_TEXT},
+        {"/tmp/a.datxt", CSpectrumExport::TEXT},      {"/tmp/a.xdat", CSpectrumExport::SERIES_TEXT},
+        {"/tmp/a.csv", CSpectrumExport::NO_FORMAT},   {"/tmp/txt.dir/a", CSpectrumExport::NO_FORMAT},
         {"/tmp/a.matxls", CSpectrumExport::MAT_FILE},
     };
     for (const auto& c : cases)
@@ -80,12 +80,18 @@ TEST(SpectrumExport, SeriesTextHasItsNineHeaderLinesThenTheData)
     const std::vector<double> spectrum = {4.0, 0.5, 1e-7};
     ASSERT_EQ(CSpectrumExport::WriteSeriesTextFile(dir.File("s.dat"), spectrum, 12.0f), 0);
     const std::vector<std::string> expected = {
-        "VERSION \t NEXT ",     " SERIES \tFrequency,\tFFT",
-        "FILE_TYPE \t ASCII ",  " STORAGE_MODE \t INTERLACED ",
-        " NUM_SERIES \t 2 ",    "NUM_COLUMNS \t 2",
-        "NUM_SAMPS \t 3 ",      " VERT_UNITS \tPower",
-        "COMMENT \tExported from Plurimond", "DATA",
-        "0.000000\t4",          "2.000000\t0.5",
+        "VERSION \t NEXT ",
+        " SERIES \tFrequency,\tFFT",
+        "FILE_TYPE \t ASCII ",
+        " STORAGE_MODE \t INTERLACED ",
+        " NUM_SERIES \t 2 ",
+        "NUM_COLUMNS \t 2",
+        "NUM_SAMPS \t 3 ",
+        " VERT_UNITS \tPower",
+        "COMMENT \tExported from Plurimond",
+        "DATA",
+        "0.000000\t4",
+        "2.000000\t0.5",
         "4.000000\t1e-07",
     };
     EXPECT_EQ(Lines(FileBytes(dir.File("s.dat"))), expected);
