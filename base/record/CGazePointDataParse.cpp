@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -34,36 +35,40 @@ public:
             const size_t name_end = i;
             i += 2;
             const size_t value = i;
-            while (i < length && text[i] != L'"')
-                ++i;
-            if (i >= length)
+            const wchar_t* quote = std::wmemchr(text + i, L'"', length - i);
+            if (!quote)
                 break;
+            i = static_cast<size_t>(quote - text);
             m_attributes[m_count++] = {text + name, name_end - name, text + value, i - value};
             ++i;
         }
     }
 
     // The value of attribute `name`; false when the element lacks it.
-    bool Find(const wchar_t* name, const wchar_t*& value, size_t& length) const
+    // The first attribute of the name at or after the one after the last found (the tracker
+    // sends them in the order they are asked for), else the first before it.
+    template <size_t N> bool Find(const wchar_t (&name)[N], const wchar_t*& value, size_t& length) const
     {
-        const size_t name_length = std::wcslen(name);
-        for (size_t k = 0; k < m_count; ++k) {
+        constexpr size_t name_length = N - 1;
+        for (size_t step = 0; step < m_count; ++step) {
+            const size_t k = (m_next + step) % m_count;
             const Attribute& a = m_attributes[k];
-            if (a.name_length == name_length && std::wmemcmp(a.name, name, name_length) == 0) {
+            if (a.name_length == name_length && SameName(a.name, name, name_length)) {
                 value = a.value;
                 length = a.value_length;
+                m_next = k + 1;
                 return true;
             }
         }
         return false;
     }
-    float Number(const wchar_t* name) const
+    template <size_t N> float Number(const wchar_t (&name)[N]) const
     {
         const wchar_t* value = nullptr;
         size_t length = 0;
         return Find(name, value, length) ? static_cast<float>(gaze::ReadNumber(value, length)) : 0.0f;
     }
-    wxString Text(const wchar_t* name) const
+    template <size_t N> wxString Text(const wchar_t (&name)[N]) const
     {
         const wchar_t* value = nullptr;
         size_t length = 0;
@@ -71,9 +76,21 @@ public:
     }
 
 private:
+    // Names are a few characters: compared in place.
+    static bool SameName(const wchar_t* a, const wchar_t* b, size_t length)
+    {
+        for (size_t k = 0; k < length; ++k) {
+            if (a[k] != b[k])
+                return false;
+        }
+        return true;
+    }
+
     // The XML entities of an attribute value undone.
     static wxString Unescaped(const wchar_t* value, size_t length)
     {
+        if (!std::wmemchr(value, L'&', length))
+            return wxString(value, length);
         wxString text;
         text.reserve(length);
         for (size_t i = 0; i < length; ++i) {
@@ -123,12 +140,16 @@ private:
     };
     Attribute m_attributes[MAX_ATTRIBUTES];
     size_t m_count = 0;
+    mutable size_t m_next = 0;
 };
 
 // A pupil diameter: diameter times scale while the tracker marks the pupil valid.
-float Pupil(const RecordElement& record, const wchar_t* diameter, const wchar_t* scale, const wchar_t* valid)
+// The three are looked up in the tracker's order: diameter, scale, validity.
+float Pupil(const RecordElement& record, const wchar_t (&diameter)[4], const wchar_t (&scale)[4],
+            const wchar_t (&valid)[4])
 {
-    return static_cast<int>(record.Number(valid)) > 0 ? record.Number(diameter) * record.Number(scale) : 0.0f;
+    const float size = record.Number(diameter) * record.Number(scale);
+    return static_cast<int>(record.Number(valid)) > 0 ? size : 0.0f;
 }
 
 std::wstring Wide(const std::string& text)
@@ -169,8 +190,45 @@ void CGazePointData::ParseRecord(const wchar_t* element, size_t length, std::wof
     // The sample is the recording's; the log is only its copy.
     if (log.is_open() && log.good())
         d.WriteData(log);
-    m_gaze_data.push_back(d);
+    m_gaze_data.push_back(std::move(d));
 }
+
+namespace {
+
+// The end of the text from `at` on that may be the start of "<REC" cut by the text's end.
+wxString CutRecordStart(const wxString& text, size_t at)
+{
+    static const wchar_t OPEN[] = L"<REC";
+    const size_t length = text.length();
+    for (size_t keep = 3; keep > 0; --keep) {
+        if (length < at + keep)
+            continue;
+        if (text.compare(length - keep, keep, wxString(OPEN, keep)) == 0)
+            return text.Mid(length - keep);
+    }
+    return wxString();
+}
+
+constexpr size_t NOT_FOUND = static_cast<size_t>(-1);
+
+// The first whole occurrence of `what` in text[from..length), or NOT_FOUND; its first
+// character is looked for with the library's block search.
+template <size_t N> size_t Find(const wchar_t* text, size_t length, size_t from, const wchar_t (&what)[N])
+{
+    constexpr size_t size = N - 1;
+    while (from + size <= length) {
+        const wchar_t* hit = std::wmemchr(text + from, what[0], length - from - size + 1);
+        if (!hit)
+            return NOT_FOUND;
+        const size_t at = static_cast<size_t>(hit - text);
+        if (std::wmemcmp(hit + 1, what + 1, size - 1) == 0)
+            return at;
+        from = at + 1;
+    }
+    return NOT_FOUND;
+}
+
+} // namespace
 
 int CGazePointData::ParseEyeTrackingString(wxString text, std::wofstream& log)
 {
@@ -183,24 +241,25 @@ int CGazePointData::ParseEyeTrackingString(wxString text, std::wofstream& log)
     const size_t length = text.length();
     size_t at = 0;
     while (at < length) {
-        const wchar_t* open = std::wcsstr(chars + at, L"<REC");
-        if (!open)
+        const size_t start = Find(chars, length, at, L"<REC");
+        if (start == NOT_FOUND) {
+            m_pending_record = CutRecordStart(text, at);
             break;
-        const size_t start = static_cast<size_t>(open - chars);
-        const wchar_t* close = std::wcsstr(open, L"/>");
-        if (!close) {
+        }
+        // The element's end, or the start of another record before it.
+        size_t end = Find(chars, length, start + 4, L"/>");
+        const size_t next = Find(chars, end == NOT_FOUND ? length : end, start + 4, L"<REC");
+        // A record without its end, followed by another: the cut one is no sample.
+        if (next != NOT_FOUND) {
+            at = next;
+            continue;
+        }
+        if (end == NOT_FOUND) {
             if (length - start <= MAX_PENDING_RECORD)
                 m_pending_record = text.Mid(start);
             break;
         }
-        const size_t end = static_cast<size_t>(close - chars);
-        const wchar_t* next = std::wcsstr(open + 4, L"<REC");
-        // A record without its end, followed by another: the cut one is no sample.
-        if (next && next < close) {
-            at = static_cast<size_t>(next - chars);
-            continue;
-        }
-        ParseRecord(open, end - start, log);
+        ParseRecord(chars + start, end - start, log);
         at = end + 2;
     }
     return 0;

@@ -100,6 +100,32 @@ TEST_F(GazeParse, ARecordCutAtTheEndOfATextIsCompletedByTheNext)
     EXPECT_EQ(record.m_gaze_data.size(), 2u);
 }
 
+// Wherever a text is cut, inside "<REC", inside "/>" or between them, the two pieces
+// give the same samples as the whole.
+TEST_F(GazeParse, EveryCutOfATextGivesTheSameSamples)
+{
+    const wxString whole = Record(1.25, "IMAGE:0:0:a") + Record(1.5, "IMAGE:0:0:b");
+    for (size_t cut = 0; cut <= whole.length(); ++cut) {
+        SCOPED_TRACE(cut);
+        CGazePointData pieces;
+        pieces.ParseEyeTrackingString(whole.substr(0, cut), log);
+        pieces.ParseEyeTrackingString(whole.substr(cut), log);
+        ASSERT_EQ(pieces.m_gaze_data.size(), 2u);
+        EXPECT_FLOAT_EQ(pieces.m_gaze_data[0].m_time, 1.25f);
+        EXPECT_FLOAT_EQ(pieces.m_gaze_data[1].m_time, 1.5f);
+        EXPECT_FLOAT_EQ(pieces.m_gaze_data[1].m_right_pupil, 20.0f);
+        EXPECT_EQ(pieces.m_gaze_data[1].m_user_data, "IMAGE:0:0:b");
+    }
+    // Three pieces, the middle one all inside the second record's "<REC".
+    const size_t second = whole.find("<REC", 1);
+    CGazePointData three;
+    three.ParseEyeTrackingString(whole.substr(0, second + 1), log);
+    three.ParseEyeTrackingString(whole.substr(second + 1, 2), log);
+    three.ParseEyeTrackingString(whole.substr(second + 3), log);
+    ASSERT_EQ(three.m_gaze_data.size(), 2u);
+    EXPECT_FLOAT_EQ(three.m_gaze_data[1].m_time, 1.5f);
+}
+
 TEST_F(GazeParse, AMissingAttributeIsZeroNotTheNextRecordsValue)
 {
     const wxString lacking = "<REC TIME=\"1.0\" FPOGX=\"0.3\" USER=\"a&amp;b &lt;c&gt; &quot;d&quot;\" />";
