@@ -3,8 +3,11 @@
 // rows cut at each new image and their lines.
 #include "CGazePointData.h"
 #include "ZvoTestSupport.h"
+#include "ZvoToolCheck.h"
 
+#include <wx/ffile.h>
 #include <wx/mstream.h>
+#include <wx/wfstream.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -271,3 +275,50 @@ TEST(EyeTrackingExport, AStreamInErrorGetsNothing)
 }
 
 } // namespace
+
+// The tracker's records as a script writes them, fed in uneven pieces; the export rows and
+// the live log as python's csv reads them.
+TEST(EyeTrackingExport, TrackerRecordsToExportAndLogReadByCsv)
+{
+    TempDir dir;
+    const wxString records = dir.File("records.txt");
+    long code = -1;
+    wxArrayString said =
+        zvotest::RunToolCheck(wxT("gaze_fixture.py"), std::vector<wxString>{wxT("records"), records}, code);
+    ASSERT_EQ(code, 0) << wxJoin(said, '\n');
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0].ToStdString(), "records 32 images a.jpg|b&c.jpg|a.jpg|d.jpg");
+    wxString text;
+    ASSERT_TRUE(wxFFile(records).ReadAll(&text, wxConvUTF8));
+
+    const wxString log_path = dir.File("gaze.log");
+    CGazePointData record;
+    {
+        std::wofstream log(log_path.ToStdString());
+        log.imbue(std::locale::classic());
+        record.WriteHeader(log);
+        // Pieces of 7, 61, 163 and 409 characters in turn cut records anywhere.
+        const size_t sizes[] = {7, 61, 163, 409};
+        for (size_t at = 0, k = 0; at < text.length(); at += sizes[k % 4], ++k)
+            record.ParseEyeTrackingString(text.Mid(at, sizes[k % 4]), log);
+    }
+    ASSERT_EQ(record.m_gaze_data.size(), 32u);
+
+    record.CreateEyeTrackingExportVector();
+    const wxString export_path = dir.File("export.csv");
+    {
+        CEyeTrackingExport::m_ch_param_struct_vector.clear();
+        wxFileOutputStream out(export_path);
+        ASSERT_TRUE(CEyeTrackingExport::WriteHeader(out));
+        for (const CEyeTrackingExport& row : record.m_export_vector)
+            ASSERT_TRUE(row.WriteData(out, 60.0));
+    }
+    said =
+        zvotest::RunToolCheck(wxT("gaze_fixture.py"), std::vector<wxString>{wxT("check"), export_path, log_path}, code);
+    ASSERT_EQ(code, 0) << wxJoin(said, '\n');
+    ASSERT_EQ(said.size(), 2u) << wxJoin(said, '\n');
+    // One row per image shown, the repeated one twice; the last image's row is not cut yet.
+    EXPECT_EQ(said[0].ToStdString(), "rows 3 images /stimuli/a.jpg|/stimuli/b&c.jpg|/stimuli/a.jpg fields 22");
+    // Every sample logged; the fourth has its left pupil marked invalid.
+    EXPECT_EQ(said[1].ToStdString(), "samples 32 first 0.5 last 1.01667 pupils 0.000|20.000 users 3");
+}
