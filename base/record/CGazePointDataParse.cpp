@@ -4,6 +4,8 @@
 
 #include "GazeNumbers.h"
 
+#include <wx/arrstr.h>
+
 #include <cwchar>
 #include <fstream>
 #include <string>
@@ -234,7 +236,9 @@ int CGazePointData::ParseEyeTrackingString(wxString text, std::wofstream& log)
 {
     m_new_data = true;
     if (!m_pending_record.empty()) {
-        text = m_pending_record + text;
+        // The cut record with this text after it, made in place of the kept start.
+        m_pending_record += text;
+        text.swap(m_pending_record);
         m_pending_record.clear();
     }
     const wchar_t* chars = text.wc_str();
