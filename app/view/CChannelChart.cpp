@@ -8,6 +8,7 @@
 #include "CDisplaySettings.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CWindowPicture.h"
 #include "CZvoScopeMultiChart.h"
 #include "ChannelStripPictures.h"
 #include "CzvoChGraph.h"
@@ -47,45 +48,6 @@ const CDisplaySettings& StripDisplaySettings()
 {
     static const CDisplaySettings defaults;
     return CDisplayChannel::p_display_settings ? *CDisplayChannel::p_display_settings : defaults;
-}
-
-// Draws a label as it stands in its window, clipped to it.
-void StripDrawLabel(wxDC& dc, const wxStaticText& label, const wxPoint& at)
-{
-    const wxSize size = label.GetSize();
-    wxDCClipper clip(dc, wxRect(at, size));
-    dc.SetFont(label.GetFont());
-    dc.SetTextForeground(label.GetForegroundColour());
-    const wxString text = label.GetLabelText();
-    const wxSize extent = dc.GetTextExtent(text);
-    int x = at.x;
-    if (label.HasFlag(wxALIGN_RIGHT))
-        x = at.x + size.x - extent.x;
-    dc.DrawText(text, x, at.y + (size.y - extent.y) / 2);
-}
-
-// The column labels of a function grid, which hold its values.
-void StripDrawGridLabels(wxDC& dc, wxGrid& grid, const wxPoint& at)
-{
-    const wxSize size = grid.GetSize();
-    wxDCClipper clip(dc, wxRect(at, size));
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(grid.GetLabelBackgroundColour()));
-    dc.DrawRectangle(at.x, at.y, size.x, grid.GetColLabelSize());
-    dc.SetFont(grid.GetLabelFont());
-    dc.SetTextForeground(grid.GetLabelTextColour());
-    dc.SetPen(wxPen(grid.GetGridLineColour()));
-    int x = at.x + grid.GetRowLabelSize();
-    for (int col = 0; col < grid.GetNumberCols(); ++col) {
-        const int width = grid.GetColSize(col);
-        if (width <= 0)
-            continue;
-        const wxString text = grid.GetColLabelValue(col);
-        const wxSize extent = dc.GetTextExtent(text);
-        dc.DrawText(text, x + (width - extent.x) / 2, at.y + (grid.GetColLabelSize() - extent.y) / 2);
-        x += width;
-        dc.DrawLine(x - 1, at.y, x - 1, at.y + grid.GetColLabelSize());
-    }
 }
 
 } // namespace
@@ -454,9 +416,9 @@ void CChannelChart::DrawParts(wxDC& dc)
                 button->Render(dc);
                 dc.SetDeviceOrigin(0, 0);
             } else if (wxStaticText* label = dynamic_cast<wxStaticText*>(child)) {
-                StripDrawLabel(dc, *label, at);
+                CWindowPicture::DrawLabel(dc, *label, at);
             } else if (wxGrid* grid = dynamic_cast<wxGrid*>(child)) {
-                StripDrawGridLabels(dc, *grid, at);
+                CWindowPicture::DrawGridLabels(dc, *grid, at);
             }
         }
     }

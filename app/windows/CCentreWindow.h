@@ -17,7 +17,7 @@ public:
     void UpdateGraph(bool now);
     // Draws the window now and lowers the redraw flag.
     virtual void DrawGraph();
-    void OnIdle(wxIdleEvent& event);
+    virtual void OnIdle(wxIdleEvent& event);
 
     // A redraw is due at the next idle pass.
     bool m_redraw_needed = false;

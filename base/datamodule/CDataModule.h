@@ -270,6 +270,8 @@ public:
     // operation while holding it.
     std::unique_lock<std::mutex> LockDisplayedMarks();
     std::vector<FN_STRUCT>& GetAwinFnMap() { return m_awin_functions; }
+    // The FFT window's function list, saved with the views.
+    std::vector<FN_STRUCT>& GetFFTwinFnMap() { return m_fft_functions; }
     // The analysis window's menu command fn_id (a function of the catalogue) into column
     // `column` of its list: appended for a column below 0 or past the end, else the entry there
     // takes the function and keeps its width; fn_id -1 removes the entry at column.

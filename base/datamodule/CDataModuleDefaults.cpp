@@ -2,6 +2,8 @@
 // catalogue, the analysis records, the built-in montages and exercise protocols.
 #include "CDataModule.h"
 
+#include "CGazePointData.h"
+
 #include <wx/intl.h>
 
 namespace {
@@ -30,20 +32,20 @@ struct StimulatorStep
 };
 
 const StimulatorStep STIMULATOR_STEPS[] = {
-    {2, wxTRANSLATE("Pulse Amplitude")},     {4, wxTRANSLATE("Start Amplitude")},
-    {6, wxTRANSLATE("Stop Amplitude")},      {8, wxTRANSLATE("Holding Potential")},
-    {12, wxTRANSLATE("Num Steps")},          {14, wxTRANSLATE("Num Pulses")},
-    {16, wxTRANSLATE("Step Width")},         {18, wxTRANSLATE("Pulse Width")},
-    {20, wxTRANSLATE("Frequency")},          {22, wxTRANSLATE("Inter Step Duration")},
+    {2, wxTRANSLATE("Pulse Amplitude")},      {4, wxTRANSLATE("Start Amplitude")},
+    {6, wxTRANSLATE("Stop Amplitude")},       {8, wxTRANSLATE("Holding Potential")},
+    {12, wxTRANSLATE("Num Steps")},           {14, wxTRANSLATE("Num Pulses")},
+    {16, wxTRANSLATE("Step Width")},          {18, wxTRANSLATE("Pulse Width")},
+    {20, wxTRANSLATE("Frequency")},           {22, wxTRANSLATE("Inter Step Duration")},
     {24, wxTRANSLATE("InterTrain Duration")}, {26, wxTRANSLATE("Num Trains")},
 };
 
 const char* const SEQUENCE_CONTROLS[] = {wxTRANSLATE("Stop Recording"), wxTRANSLATE("Update"),
-                                           wxTRANSLATE("Resume Sequence")};
+                                         wxTRANSLATE("Resume Sequence")};
 
-const char* const COLOURS[] = {wxTRANSLATE("Black"),  wxTRANSLATE("Blue"),       wxTRANSLATE("Cyan"),
-                                 wxTRANSLATE("Green"),  wxTRANSLATE("Yellow"),     wxTRANSLATE("Light Grey"),
-                                 wxTRANSLATE("Red"),    wxTRANSLATE("White")};
+const char* const COLOURS[] = {wxTRANSLATE("Black"), wxTRANSLATE("Blue"),   wxTRANSLATE("Cyan"),
+                               wxTRANSLATE("Green"), wxTRANSLATE("Yellow"), wxTRANSLATE("Light Grey"),
+                               wxTRANSLATE("Red"),   wxTRANSLATE("White")};
 
 // Media states: random pictures of one type, wildcard media files and paired file
 // extensions. The names are not translated.
@@ -54,7 +56,7 @@ struct MediaState
 };
 
 const MediaState RANDOM_MEDIA[] = {
-    {999, wxT("Random jpg")}, {998, wxT("Random png")}, {997, wxT("Random gif")},
+    {999, wxT("Random jpg")}, {998, wxT("Random png")},  {997, wxT("Random gif")},
     {996, wxT("Random bmp")}, {995, wxT("Random tiff")},
 };
 const int FIRST_WILDCARD_MEDIA = 990;
@@ -75,13 +77,13 @@ struct WattProtocol
 };
 
 const WattProtocol WATT_PROTOCOLS[] = {
-    {MET_ERGOMETER, 50, 50, 3, 60, 5, -1, -1},     {MET_ERGOMETER, 25, 25, 3, 60, 5, -1, -1},
-    {MET_ERGOMETER, 50, 50, 2, 30, 5, -1, -1},     {MET_ERGOMETER, 25, 25, 2, 30, 5, -1, -1},
-    {MET_BIKE, 25, 25, 1, 0, 20, -1, -1},          {MET_BIKE, 100, 20, 3, 0, 17, 80, 2},
-    {MET_BIKE, 110, 20, 4, 0, 20, 100, 2},         {MET_BIKE, 120, 20, 3, 0, 20, 100, 2},
-    {MET_BIKE, 125, 25, 3, 0, 20, 100, 2},         {MET_BIKE, 150, 25, 3, 0, 20, 130, 2},
-    {MET_BIKE, 100, 5, 0.25f, 0, 60, 80, 2},       {MET_BIKE, 140, 5, 0.25f, 0, 60, 100, 2},
-    {MET_BIKE, 150, 5, 0.25f, 0, 60, 130, 2},      {MET_BIKE, 120, 5, 0.15f, 0, 80, 100, 2},
+    {MET_ERGOMETER, 50, 50, 3, 60, 5, -1, -1}, {MET_ERGOMETER, 25, 25, 3, 60, 5, -1, -1},
+    {MET_ERGOMETER, 50, 50, 2, 30, 5, -1, -1}, {MET_ERGOMETER, 25, 25, 2, 30, 5, -1, -1},
+    {MET_BIKE, 25, 25, 1, 0, 20, -1, -1},      {MET_BIKE, 100, 20, 3, 0, 17, 80, 2},
+    {MET_BIKE, 110, 20, 4, 0, 20, 100, 2},     {MET_BIKE, 120, 20, 3, 0, 20, 100, 2},
+    {MET_BIKE, 125, 25, 3, 0, 20, 100, 2},     {MET_BIKE, 150, 25, 3, 0, 20, 130, 2},
+    {MET_BIKE, 100, 5, 0.25f, 0, 60, 80, 2},   {MET_BIKE, 140, 5, 0.25f, 0, 60, 100, 2},
+    {MET_BIKE, 150, 5, 0.25f, 0, 60, 130, 2},  {MET_BIKE, 120, 5, 0.15f, 0, 80, 100, 2},
     {MET_BIKE, 150, 5, 0.15f, 0, 80, 130, 2},
 };
 
@@ -102,6 +104,8 @@ wxString Numbered(const char* word, int n)
 
 void CDataModule::Reset()
 {
+    // A new document starts from the default viewing settings of eye-tracker records.
+    CGazePointData::ResetUserSettings();
     m_eye_tracker_enabled = false;
     m_cursor_time_function = 0;
     m_last_find_cursor1 = -1.0;
@@ -218,7 +222,8 @@ void CDataModule::ResetOutputStates()
     for (const MediaState& media : RANDOM_MEDIA)
         AddState(states, COutputState::KIND_MEDIA, media.number, media.name);
     for (int k = 0; k < NUM_WILDCARD_MEDIA; ++k) {
-        AddState(states, COutputState::KIND_MEDIA, FIRST_WILDCARD_MEDIA + k, wxString::Format(wxT("Wildcard media%d"), k + 1));
+        AddState(states, COutputState::KIND_MEDIA, FIRST_WILDCARD_MEDIA + k,
+                 wxString::Format(wxT("Wildcard media%d"), k + 1));
         AddState(states, COutputState::KIND_MEDIA, FIRST_PAIRED_EXTENSION + k,
                  wxString::Format(wxT("Paired File Extension.%d"), k + 1));
     }

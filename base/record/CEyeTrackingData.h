@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <iosfwd>
+
 // Positions are fractions of the watched screen (0 left or top, 1 right or bottom), times
 // are the tracker's seconds, valid flags are 1 or 0.
 struct CEyeTrackingData
@@ -29,4 +31,7 @@ struct CEyeTrackingData
     float m_left_pupil = 0; // diameter times scale; 0 when the tracker marked it invalid
     float m_right_pupil = 0;
     wxString m_user_data; // the stimulus on show, such as "IMAGE:x:y:path"
+
+    // One layout-2 line of the live log, numbers with a point whatever the locale.
+    std::wofstream& WriteData(std::wofstream& log) const;
 };

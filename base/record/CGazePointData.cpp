@@ -5,16 +5,25 @@
 
 UserEyeTrackingSettings CGazePointData::m_user_settings;
 
+// A new block's channels are calculated anew anyway: the record starts at the settings'
+// present generation, and the settings read for the document stay.
 CGazePointData::CGazePointData()
-    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false), m_data_version(2)
+    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false), m_data_version(2),
+      m_seen_generation(m_user_settings.m_generation)
 {
-    m_user_settings.Reset();
 }
 
 CGazePointData::CGazePointData(const CGazePointData& other)
-    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false), m_data_version(2)
+    : m_screen_left(0), m_screen_top(0), m_screen_width(0), m_screen_height(0), m_new_data(false), m_data_version(2),
+      m_seen_generation(m_user_settings.m_generation)
 {
     CopyRecord(other);
+}
+
+void CGazePointData::ResetUserSettings()
+{
+    m_user_settings.Reset();
+    m_user_settings.MarkChanged();
 }
 
 CGazePointData& CGazePointData::operator=(const CGazePointData& other)
@@ -48,8 +57,12 @@ void CGazePointData::CopyRecord(const CGazePointData& other)
 
 bool CGazePointData::HaveGazePointSettingsChanged()
 {
-    const bool changed = m_user_settings.m_settings_changed || m_new_data;
-    m_user_settings.m_settings_changed = false;
+    if (m_user_settings.m_settings_changed) {
+        m_user_settings.m_settings_changed = false;
+        m_user_settings.MarkChanged();
+    }
+    const bool changed = m_new_data || m_seen_generation != m_user_settings.m_generation;
+    m_seen_generation = m_user_settings.m_generation;
     m_new_data = false;
     return changed;
 }

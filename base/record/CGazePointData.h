@@ -2,17 +2,29 @@
 #pragma once
 
 #include "CEyeTrackingData.h"
+#include "CEyeTrackingExport.h"
 #include "UserEyeTrackingSettings.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <cstdint>
+#include <iosfwd>
 #include <vector>
+
+class CProgressSink;
+class wxInputStream;
+class wxOutputStream;
 
 // What an eye tracker reported while a block was recorded: the start of its recording,
 // the gaze samples in the order received, the watched screen and the tracker's identity.
-// A copy takes the samples, screen and identity; a new record is empty. Building any
-// record puts the shared viewing settings back to their defaults.
+// A copy takes the samples, screen and identity; a new record is empty. The shared viewing
+// settings go back to their defaults only at program start and for a new document
+// (ResetUserSettings); every change of them bumps their generation, and each record
+// remembers the generation it last answered for, so every block learns of a change.
+//
+// The text form (WriteFile, ReadFile) is line by line, "^" after each field; user and
+// tracker texts escape "\", "^", CR and LF with a backslash so that no field shifts.
 class CGazePointData
 {
 public:
@@ -35,6 +47,28 @@ public:
     // places the samples in the block.
     float GetTimeOffsetwrtBlock(const wxDateTime& block_start) const;
 
+    // ---- The text form.
+    // Settings, then the samples in layout 2; always 0.
+    int WriteFile(wxOutputStream& stream);
+    // This record's settings and samples and the shared settings from the text form (both
+    // sample layouts); a step every 10,000 data lines, with ": Count " and the count;
+    // always 0.
+    int ReadFile(wxInputStream& stream, CProgressSink* progress);
+
+    // ---- The tracker's records and the live log.
+    // One sample per complete <REC ... /> element of the text, in text order, each logged
+    // while the log is good; an element cut at the text's end waits for the next call (up
+    // to 64 KiB). A missing attribute gives 0. Raises m_new_data; always 0.
+    int ParseEyeTrackingString(wxString text, std::wofstream& log);
+    // The head of the live log: the settings lines and the data begin line of layout 2.
+    std::wofstream& WriteHeader(std::wofstream& log);
+    // The export rows cut at each change of the image on show: a row, named after its
+    // image, is appended when the next image begins; always 0.
+    int CreateEyeTrackingExportVector();
+
+    // The defaults of the shared settings, as a new document has them.
+    static void ResetUserSettings();
+
     static UserEyeTrackingSettings m_user_settings;
 
     wxDateTime m_start_time; // local time; invalid until set
@@ -48,8 +82,17 @@ public:
     wxString m_eyetracker_api;
     wxString m_eyetracker_company;
     bool m_new_data;
+    std::vector<CEyeTrackingExport> m_export_vector;
     int32_t m_data_version; // layout of the sample data: 1 or 2
 
 private:
     void CopyRecord(const CGazePointData& other);
+    void ReadSettingsLine(const std::vector<wxString>& fields, const wxString& line, int& aoi_lines);
+    void ReadSample(const std::vector<wxString>& fields);
+    void ParseRecord(const wchar_t* element, size_t length, std::wofstream& log);
+
+    // The shared settings' generation this record last answered for.
+    uint32_t m_seen_generation = 0;
+    // The start of a tracker record cut at the end of the last text parsed.
+    wxString m_pending_record;
 };

@@ -36,14 +36,19 @@ struct UserEyeTrackingSettings
         m_show_heatmap = true;
     }
 
+    // A change that every record reports once.
+    void MarkChanged() { ++m_generation; }
+
     int32_t m_display_scaling; // percent
     float m_gaze_duration;     // seconds of gaze history shown
     int32_t m_circle_size;     // fixation circle radius per second of fixation
     float m_outlier_filter;    // seconds: shorter fixations are not drawn
     float m_time_offset;       // seconds between the tracker's clock and the block
     EyeTrackingAOI m_aoi[NUM_AOI];
-    // Raised by an editor of these settings; read and cleared by the records.
+    // Raised by an editor of these settings; the records turn it into a new generation.
     bool m_settings_changed;
+    // Counts the changes of these settings, so that every record can tell it missed one.
+    uint32_t m_generation = 0;
     int32_t m_heatmap_max;
     int32_t m_bool_variables = 0; // the three switches below in bits 0 to 2, as stored
     bool m_show_aoi;

@@ -5,6 +5,7 @@
 #include "CProMainWindow.h"
 
 #include "CDisplayChannel.h"
+#include "CFFTWindow.h"
 #include "CGoToTimeDialog.h"
 #include "CJournalPanel.h"
 #include "CKeyStateQuery.h"
@@ -207,6 +208,8 @@ void CMainFrame::AutoScaleAll(wxCommandEvent&)
     m_document->OnAutoScaleAll();
     if (m_window_mode == 0 && m_main_window)
         m_main_window->UpdateYAxisLabels();
+    else if (m_window_mode == 4 && m_fft_window)
+        m_fft_window->UpdateYAxisLabels();
 }
 
 void CMainFrame::AutoOffsetAll(wxCommandEvent&)

@@ -4,6 +4,7 @@
 
 #include "CExportParameters.h"
 #include "CExportParametersDlg.h"
+#include "CFFTWindow.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CRRIntervalExportDialog.h"
@@ -123,7 +124,10 @@ void CMainFrame::OnExport(wxCommandEvent&)
         code = m_document->Export(path, count, m_window_mode, params);
     } else {
         if (m_window_mode == FFT_WINDOW) {
-            ReportNotBuilt(wxT("CFFTWindow::Export"), _("Export"));
+            wxBusyCursor busy;
+            code = m_fft_window ? m_fft_window->Export(path) : ERROR_OPENING_FOR_WRITING;
+            if (ShowExportError(code))
+                wxLogMessage(_("Data Exported."));
             return;
         }
         CExportParametersDlg dialog(this, EXPORT_PARAMETERS_DIALOG_ID, _("Export Parameters"), wxDefaultPosition,

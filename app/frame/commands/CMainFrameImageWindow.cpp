@@ -1,5 +1,6 @@
 // The stimulus panes of the main frame: the image window (picture, colour or text) and the
 // media pane, and the picture of the window the frame shows.
+#include "CFFTWindow.h"
 #include "CMacroRunner.h"
 #include "CMainFrame.h"
 
@@ -170,5 +171,7 @@ wxBitmap CMainFrame::GetScreenBitmap()
     UpdateGraph(true);
     if (m_window_mode == 0 && m_main_window)
         return m_main_window->GetScreenBitmap();
+    if (m_window_mode == 4 && m_fft_window)
+        return m_fft_window->GetScreenBitmap();
     return wxNullBitmap;
 }

@@ -14,6 +14,8 @@
 #include "CDigInputSetupDlg.h"
 #include "CEEGIndexSetupDialog.h"
 #include "CEnergyEstimationDialog.h"
+#include "CEyeTrackingAOISetupDlg.h"
+#include "CEyeTrackingPupilDiaSetupDlg.h"
 #include "CFilterDlg.h"
 #include "CFnSetupCall.h"
 #include "CGainTelegraphDialog.h"
@@ -222,6 +224,16 @@ void OpenPower(const CFnSetupCall& call)
 void OpenBaseline(const CFnSetupCall& call)
 {
     call.OpenSettingsForm<CBaselineSetupDialog>();
+}
+
+void OpenEyeTrackingArea(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CEyeTrackingAOISetupDlg>();
+}
+
+void OpenEyeTrackingPupil(const CFnSetupCall& call)
+{
+    call.OpenSettingsForm<CEyeTrackingPupilDiaSetupDlg>();
 }
 
 void OpenBioFeedbackScore(const CFnSetupCall& call)
@@ -510,9 +522,11 @@ FnSetupRow FnSetupRowFor(int category, int subtype)
         return {};
     case 23:
         if (subtype == 1)
-            return Waiting(wxTRANSLATE("Eye Tracking Area of Interest Setup Dialog"));
+            return Row(&OpenEyeTrackingArea, wxTRANSLATE("Eye Tracking Area of Interest Setup Dialog"),
+                       CEyeTrackingAOISetupDlg::ID_CEYETRACKINGAOISETUPDLG);
         if (subtype == 2)
-            return Row(nullptr, wxTRANSLATE("Eye Tracking Pupil Diameter Setup Dialog"), 10550);
+            return Row(&OpenEyeTrackingPupil, wxTRANSLATE("Eye Tracking Pupil Diameter Setup Dialog"),
+                       CEyeTrackingPupilDiaSetupDlg::ID_CEYETRACKINGPUPILDIASETUPDLG);
         return {};
     case 24:
         if (subtype == 0)

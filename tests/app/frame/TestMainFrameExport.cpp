@@ -6,7 +6,10 @@
 #include "FrameTestSupport.h"
 #include "MainFrameTestPeer.h"
 
+#include "CAxisPanel.h"
 #include "CExportParametersDlg.h"
+#include "CFFTWindow.h"
+#include "CXYwinChart.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CWxDocumentUi.h"
@@ -208,6 +211,7 @@ TEST_F(MainFrameExport, PictureOfTheShownWindowIsWrittenOrItsFailureShown)
         // The analysis window gives no picture of itself yet.
         {"analysis", 5, 1, true, "", nullptr, "Base Class function called"},
         {"lost", 5, 0, false, "", nullptr, "Opening File for Writing"},
+        {"fourier", 5, 4, true, "fourier.png", "\x89PNG\r\n\x1a\n", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -284,15 +288,46 @@ TEST_F(MainFrameExport, ParametersDialogStartsFromTheCommandsValuesWhateverTheWi
     EXPECT_FALSE(Logged(wxT("Data Exported.")));
     EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
 
-    // The Fourier window: no parameters dialog at all.
-    CMainFrameTestPeer::SetWindowMode(*frame, 4);
+    // The Fourier window: no parameters dialog at all; it writes its spectrum itself.
+    CMainFrameTestPeer::SetWindowMode(*frame, 0);
+    // The spectrum at the default resolution may want more data than the display holds.
+    wxCommandEvent fourier(wxEVT_MENU, ID_FFT_WINDOW_CLICK);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(fourier), ExpectBox(nullptr, wxOK).Optional());
+    ASSERT_EQ(frame->GetWindowMode(), 4);
     environment.chooser.Answer(environment.Cwd(), wxT("fft.txt"), 3);
     dialogs = 0;
     boxes = DialogRecord();
+    environment.log->messages.clear();
+    Export();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(Logged(wxT("Data Exported.")));
+    EXPECT_TRUE(wxFileExists(environment.Cwd() + wxT("/fft.txt")));
+    // A file that cannot be written is reported, not passed over.
+    environment.chooser.Answer(environment.Cwd() + wxT("/gone"), wxT("fft.txt"), 3);
+    environment.log->messages.clear();
     Export();
     CMainFrameTestPeer::SetWindowMode(*frame, 0);
-    EXPECT_EQ(dialogs, 0);
-    EXPECT_TRUE(ErrorShown(boxes, "not built yet"));
+    EXPECT_TRUE(ErrorShown(boxes, "Opening File for Writing"));
+    EXPECT_FALSE(Logged(wxT("Data Exported.")));
+}
+
+TEST_F(MainFrameExport, AutoScalingAllChannelsRelabelsTheFourierWindowsTrace)
+{
+    // The spectrum at the default resolution may want more data than the display holds.
+    wxCommandEvent fourier(wxEVT_MENU, ID_FFT_WINDOW_CLICK);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(fourier), ExpectBox(nullptr, wxOK).Optional());
+    ASSERT_EQ(frame->GetWindowMode(), 4);
+    CFFTWindow* window = frame->GetFFTWindow();
+    CDisplayChannel* channel = window->m_xy_chart->GetDsplChannel();
+    ASSERT_NE(channel, nullptr);
+    channel->SetScale(1000.0, 900.0);
+    wxCommandEvent autoscale(wxEVT_MENU, ID_AUTOSCALE_ALL);
+    frame->ProcessWindowEvent(autoscale);
+    CMainFrameTestPeer::SetWindowMode(*frame, 0);
+    EXPECT_LT(channel->GetYMax(), 1000.0);
+    EXPECT_DOUBLE_EQ(window->m_xy_chart->m_y_axis->m_max, channel->GetYMax());
+    EXPECT_DOUBLE_EQ(window->m_xy_chart->m_y_axis->m_min, channel->GetYMin());
 }
 
 TEST_F(MainFrameExport, MatFileAndDadispExportsOfferNoColumnChoices)

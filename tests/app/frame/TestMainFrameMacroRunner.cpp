@@ -4,6 +4,7 @@
 #include "FrameTestSupport.h"
 #include "MainFrameTestPeer.h"
 
+#include "CFFTWindow.h"
 #include "CHtmlMsgDialog.h"
 #include "CMacroRunner.h"
 #include "CMacroSequence.h"
@@ -218,10 +219,15 @@ TEST_F(FrameMacroRunner, TheScreenPictureIsTheShownWindowsOwn)
     const wxImage own = Frame().GetMainWindow()->GetScreenBitmap().ConvertToImage();
     ASSERT_EQ(seen.GetSize(), own.GetSize());
     EXPECT_EQ(std::memcmp(seen.GetData(), own.GetData(), size_t(seen.GetWidth()) * size_t(seen.GetHeight()) * 3), 0);
-    for (int mode : {1, 2, 3, 4}) {
+    for (int mode : {1, 2, 3}) {
         MacroFramePeer::SetWindowMode(Frame(), mode);
         EXPECT_FALSE(Frame().GetScreenBitmap().IsOk()) << mode;
     }
+    // The Fourier window gives its own.
+    MacroFramePeer::SetWindowMode(Frame(), 4);
+    const wxBitmap fourier = Frame().GetScreenBitmap();
+    EXPECT_TRUE(fourier.IsOk());
+    EXPECT_EQ(fourier.GetSize(), Frame().GetFFTWindow()->GetClientSize());
     MacroFramePeer::SetWindowMode(Frame(), 0);
 }
 

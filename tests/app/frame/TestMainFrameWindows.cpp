@@ -78,7 +78,13 @@ protected:
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
+        if (id != ID_FFT_WINDOW_CLICK) {
+            frame->ProcessWindowEvent(event);
+            return;
+        }
+        // The Fourier window's spectrum at the default resolution may want more data than
+        // the document left by an earlier test holds: it says so in a box.
+        wxTEST_DIALOG(frame->ProcessWindowEvent(event), zvotest::ExpectBox(nullptr, wxOK).Optional());
     }
     // Views named "Default View", "One", "Two" ..., with the given current index.
     void MakeViews(const std::vector<const char*>& names, int current)

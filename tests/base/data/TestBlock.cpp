@@ -230,7 +230,8 @@ TEST(Block, EyeTrackerAndVideoRecords)
 {
     CGazePointData::m_user_settings.m_time_offset = 2.5f;
     CBlock block;
-    EXPECT_EQ(CGazePointData::m_user_settings.m_time_offset, 0.0f); // a new record resets the shared settings
+    EXPECT_EQ(CGazePointData::m_user_settings.m_time_offset, 2.5f); // a new block keeps the document's settings
+    CGazePointData::ResetUserSettings();
     EXPECT_FALSE(block.m_gaze_data.m_start_time.IsValid());
     EXPECT_EQ(block.m_gaze_data.m_data_version, 2);
     EXPECT_FALSE(block.m_video_data.m_start_time.IsValid());
@@ -240,7 +241,8 @@ TEST(Block, EyeTrackerAndVideoRecords)
     CBlock other;
     CGazePointData::m_user_settings.m_settings_changed = true;
     EXPECT_TRUE(block.m_gaze_data.HaveGazePointSettingsChanged());
-    EXPECT_FALSE(other.m_gaze_data.HaveGazePointSettingsChanged()); // reported once
+    EXPECT_TRUE(other.m_gaze_data.HaveGazePointSettingsChanged()); // every block hears of it
+    EXPECT_FALSE(other.m_gaze_data.HaveGazePointSettingsChanged());
     other.m_gaze_data.m_new_data = true;
     EXPECT_TRUE(other.m_gaze_data.HaveGazePointSettingsChanged());
     EXPECT_FALSE(other.m_gaze_data.HaveGazePointSettingsChanged());

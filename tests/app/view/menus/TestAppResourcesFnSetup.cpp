@@ -75,7 +75,6 @@ TEST(AppResourcesFnSetup, EachFunctionOpensItsSetupOrNothing)
         {21, 2, nullptr, nullptr, false},
         {22, 0, nullptr, nullptr, false},
         {23, 0, nullptr, nullptr, false},
-        {23, 2, "Eye Tracking Pupil Diameter Setup Dialog is not built yet.", "Warning Dialog", false},
         {24, 1, nullptr, nullptr, false},
         {100, 0, nullptr, nullptr, false}, // the online set-ups need a document
         {101, 0, nullptr, nullptr, false},
@@ -323,6 +322,8 @@ TEST(AppResourcesFnSetup, BuiltRowsOpenWithTheirCaptionIdAndFrame)
         {19, 4, "Correct Response Dialog", 10705, RESIZABLE},
         {21, 0, "Transducer Calibration Dialog", 10484, RESIZABLE},
         {24, 0, "BioFeedbackSetupDialog", 10000, RESIZABLE},
+        {23, 1, "Eye Tracking Area of Interest Setup Dialog", 10000, RESIZABLE},
+        {23, 2, "Eye Tracking Pupil Diameter Setup Dialog", 10550, RESIZABLE},
         {24, 2, "BaselineSetupDialog", 10000, RESIZABLE},
     };
     for (const auto& row : rows) {

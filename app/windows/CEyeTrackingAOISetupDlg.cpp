@@ -1,0 +1,125 @@
+#include "CEyeTrackingAOISetupDlg.h"
+
+#include "CAcquisitionSettings.h"
+#include "CCompChannelSettings.h"
+#include "CTraceLog.h"
+#include "EyeTrackingSetupChoices.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CEyeTrackingAOISetupDlg, CZvoDialog);
+
+CEyeTrackingAOISetupDlg::CEyeTrackingAOISetupDlg()
+{
+    Init();
+}
+
+CEyeTrackingAOISetupDlg::CEyeTrackingAOISetupDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                                 const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool CEyeTrackingAOISetupDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                     const wxSize& size, long style)
+{
+    CreateDialog(parent, id, caption, pos, size, style);
+    return true;
+}
+
+void CEyeTrackingAOISetupDlg::Init()
+{
+    m_aoi_choice = nullptr;
+    m_image_choice = nullptr;
+    m_image_text = nullptr;
+    m_cur_ch_index = 0;
+}
+
+void CEyeTrackingAOISetupDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    top->Add(new wxStaticText(this, wxID_STATIC,
+                              _("The Areas of Interest are defined under the Setup for Eye Tracking.\nExternal "
+                                "Devices->Eye Tracking->Setup ")),
+             0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    top->Add(grid, 0, wxALL, 5);
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Eye Tracking Area of Interest #")), 0,
+              wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxArrayString areas;
+    areas.Add(_("AOI#1"));
+    areas.Add(_("AOI#2"));
+    areas.Add(_("AOI#3"));
+    areas.Add(_("AOI#4"));
+    m_aoi_choice = new wxChoice(this, ID_AOI_AREA_CHOICE, wxDefaultPosition, wxDefaultSize, areas);
+    m_aoi_choice->SetSelection(0);
+    grid->Add(m_aoi_choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxArrayString filters;
+    filters.Add(_("Enable for all images"));
+    filters.Add(_("Enable if image name contains"));
+    m_image_choice = new wxChoice(this, ID_AOI_IMAGE_CHOICE, wxDefaultPosition, wxDefaultSize, filters);
+    m_image_choice->SetSelection(0);
+    grid->Add(m_image_choice, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_image_text = new wxTextCtrl(this, ID_AOI_IMAGE_TEXTCTRL, wxEmptyString);
+    grid->Add(m_image_text, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxEXPAND | wxALL, 5);
+}
+
+void CEyeTrackingAOISetupDlg::SetDialogParameters(CAcquisitionSettings* settings, int index)
+{
+    m_cur_ch_index = index;
+    const CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(index));
+    eye_tracking_setup::SelectStored(m_aoi_choice, entry.m_parameters[1]);
+    eye_tracking_setup::SelectStored(m_image_choice, entry.m_parameters[2]);
+    m_image_text->ChangeValue(entry.m_expression);
+    ShowFilterText();
+}
+
+void CEyeTrackingAOISetupDlg::GetSettings(CAcquisitionSettings* settings)
+{
+    if (CTraceLog::IsEnabled())
+        CTraceLog::Append(
+            wxString::Format(wxT("CEyeTrackingAOISetupDlg::GetSettings: m_cur_ch_index = %d \n"), m_cur_ch_index));
+    CCompChannelSettings& entry = settings->m_comp_settings.at(static_cast<size_t>(m_cur_ch_index));
+    entry.m_parameters[1] = m_aoi_choice->GetSelection();
+    entry.m_parameters[2] = m_image_choice->GetSelection();
+    entry.m_expression = m_image_text->GetValue();
+    eye_tracking_setup::FlipConfirmation(entry);
+}
+
+void CEyeTrackingAOISetupDlg::ShowFilterText()
+{
+    m_image_text->Show(m_image_choice->GetSelection() != 0);
+    Layout();
+}
+
+void CEyeTrackingAOISetupDlg::OnImageChoiceSelected(wxCommandEvent&)
+{
+    ShowFilterText();
+}
+
+void CEyeTrackingAOISetupDlg::OnHelpClick(wxCommandEvent& event)
+{
+    event.Skip();
+}
+
+// The event table stands last, where nothing follows it (the formatter cannot parse it).
+// clang-format off
+wxBEGIN_EVENT_TABLE(CEyeTrackingAOISetupDlg, CZvoDialog)
+    EVT_CHOICE(ID_AOI_IMAGE_CHOICE, CEyeTrackingAOISetupDlg::OnImageChoiceSelected)
+    EVT_BUTTON(wxID_HELP, CEyeTrackingAOISetupDlg::OnHelpClick)
+wxEND_EVENT_TABLE()
