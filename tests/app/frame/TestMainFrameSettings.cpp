@@ -33,6 +33,12 @@ protected:
         m_frame = frame;
         exercise = environment.Home() + wxT("/lab");
         wxMkdir(exercise);
+        // The journal and its table are kept in the user folder: this test's own, not the
+        // one an earlier test of the program's one document left behind (and removed).
+        wxString& user_folder = CDataModuleTestPeer::m_user_folder(document().m_data_module);
+        m_old_user_folder = user_folder;
+        user_folder = environment.UserFolder();
+        wxFileName::Mkdir(user_folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         ASSERT_EQ(document().SaveFile(exercise + wxT("/Heart.zvoset"), true, false), 0);
     }
     void TearDown() override
@@ -40,6 +46,7 @@ protected:
         CDataModuleTestPeer::m_total_recorded_time(document().m_data_module) = 0;
         CDataModuleTestPeer::m_changed_flags(document().m_data_module) = 0;
         document().m_data_module.SetCurrentSettingList(wxString());
+        CDataModuleTestPeer::m_user_folder(document().m_data_module) = m_old_user_folder;
         if (m_frame == frame)
             delete frame;
         zvotest::Settle();
@@ -95,6 +102,7 @@ protected:
     DialogRecord boxes;
     CMainFrame* frame = nullptr;
     wxString exercise;
+    wxString m_old_user_folder;
 };
 
 using Names = std::vector<std::string>;
