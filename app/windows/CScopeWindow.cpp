@@ -1,8 +1,329 @@
+// The scope window's layout, drawing, display scroll bar, function header, export and
+// screen picture; its sweeps and groups are in CScopeWindowSweeps.cpp.
 #include "CScopeWindow.h"
+
+#include "AppResources.h"
+#include "CExportParameters.h"
+#include "CMainChartPanel.h"
+#include "CPlurimondConstants.h"
+#include "CPlxDocument.h"
+#include "CSweepGrid.h"
+#include "CSweepLabelProvider.h"
+#include "CTraceLog.h"
+#include "ChannelStripPictures.h"
+#include "CZvoBaseChart.h"
+#include "zvoBitmapButton.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/scrolbar.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <cmath>
 
 wxIMPLEMENT_CLASS(CScopeWindow, CCentreWindow);
 
-CScopeWindow::CScopeWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : CCentreWindow(parent, id, pos, size, style)
+namespace {
+
+constexpr int TRACE_CHART_ID = 13440;
+
+int Scaled(int pixels)
 {
+    return int(pixels * CPlurimondConstants::m_display_scaling);
+}
+
+const wxEventTypeTag<wxScrollEvent> SCROLL_EVENTS[] = {wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,     wxEVT_SCROLL_LINEUP,
+                                     wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,     wxEVT_SCROLL_PAGEDOWN,
+                                     wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED};
+
+} // namespace
+
+CScopeWindow::CScopeWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                           const wxSize& size, long style)
+    : CCentreWindow(parent, id, pos, size, style), m_document(document)
+{
+    CreateControls();
+    BindEvents();
+    Centre(wxBOTH);
+}
+
+CScopeWindow::~CScopeWindow() = default;
+
+void CScopeWindow::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    CreateHeaderRow(top);
+    m_chart_panel = new CMainChartPanel(2, m_document, this, ID_CHART_PANEL, wxDefaultPosition, wxDefaultSize,
+                                        wxTAB_TRAVERSAL);
+    top->Add(m_chart_panel, 1, wxEXPAND | wxALL, 5);
+    CreateTimeRow(top);
+    CreateSweepRow(top);
+    m_fn_header = std::make_unique<CAwinFnHeader>(m_fn_grid, m_fn_scrollbar, CAwinFnHeader::ThumbRule::FittingColumns);
+    OnFileChanged();
+}
+
+void CScopeWindow::CreateHeaderRow(wxSizer* top)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row, 0, wxEXPAND, 0);
+    m_fn_scrollbar =
+        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(Scaled(30), -1), wxSB_HORIZONTAL);
+    m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
+    row->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
+    m_sweep_choice = new wxComboBox(this, ID_SWEEP_CHOICE, wxEmptyString, wxDefaultPosition,
+                                    wxSize(Scaled(90), Scaled(20)), 0, nullptr, wxCB_READONLY);
+    row->Add(m_sweep_choice, 0, wxALIGN_CENTER_VERTICAL, 0);
+    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, Scaled(20)), 0, wxT("wxSheet"));
+    m_fn_grid->CreateGrid(0, 0);
+    row->Add(m_fn_grid, 1, wxLEFT, 0);
+}
+
+void CScopeWindow::CreateTimeRow(wxSizer* top)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row, 0, wxEXPAND, 0);
+    m_mode_button = new wxButton(this, ID_MODE_BUTTON, _("Sweep \n Mode"), wxDefaultPosition, wxSize(Scaled(50), -1),
+                                 wxBU_EXACTFIT | wxBU_AUTODRAW);
+    row->Add(m_mode_button, 0, wxALIGN_CENTER_VERTICAL, 0);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    row->Add(column, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_spacer_panel = new wxPanel(this, ID_SPACER_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    column->Add(m_spacer_panel, 0, wxEXPAND | wxALL, 5);
+
+    auto* labels = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(labels, 0, wxEXPAND, 0);
+    const long fixed = wxST_NO_AUTORESIZE;
+    labels->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(Scaled(20), -1), fixed),
+                0, wxALIGN_CENTER_VERTICAL, 0);
+    struct LabelSpec
+    {
+        int width;
+        long align;
+        int proportion;
+    };
+    const LabelSpec specs[NUM_TIME_LABELS] = {{90, wxALIGN_LEFT, 0},
+                                              {90, wxALIGN_CENTRE_HORIZONTAL, 1},
+                                              {180, wxALIGN_CENTRE_HORIZONTAL, 0},
+                                              {90, wxALIGN_CENTRE_HORIZONTAL, 1},
+                                              {90, wxALIGN_RIGHT, 0}};
+    for (int i = 0; i < NUM_TIME_LABELS; ++i) {
+        m_time_labels[size_t(i)] = new wxStaticText(this, ID_TIME_LABEL_FIRST + i, wxEmptyString, wxDefaultPosition,
+                                                    wxSize(Scaled(specs[i].width), -1), fixed | specs[i].align);
+        labels->Add(m_time_labels[size_t(i)], specs[i].proportion, wxALIGN_CENTER_VERTICAL, 0);
+    }
+    m_display_scrollbar = new wxScrollBar(this, ID_DISPLAY_SCROLLBAR, wxDefaultPosition, wxDefaultSize,
+                                          wxSB_HORIZONTAL);
+    m_display_scrollbar->SetScrollbar(0, 1, 100, 1);
+    column->Add(m_display_scrollbar, 0, wxEXPAND | wxALL, 5);
+}
+
+void CScopeWindow::CreateSweepRow(wxSizer* top)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(row, 0, wxEXPAND, 0);
+    row->Add(new zvoBitmapButton(this, ID_SWEEP_MENU_BUTTON, wxBitmap(down_btn_xpm), wxDefaultPosition,
+                                 wxSize(Scaled(22), Scaled(22)), wxBU_EXACTFIT | wxBU_AUTODRAW),
+             0, 0, 2);
+    m_sweep_scrollbar = new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition, wxSize(Scaled(40), Scaled(16)),
+                                        wxSB_HORIZONTAL);
+    m_sweep_scrollbar->SetScrollbar(0, 1, 100, 1);
+    row->Add(m_sweep_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
+    m_sweep_grid = new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, Scaled(16)), 0, wxT("wxSheet"));
+    m_sweep_grid->CreateGrid(0, 0);
+    m_sweep_labels = new CSweepLabelProvider;
+    m_sweep_grid->GetTable()->SetAttrProvider(m_sweep_labels);
+    row->Add(m_sweep_grid, 1, wxLEFT, 0);
+}
+
+void CScopeWindow::BindEvents()
+{
+    Bind(wxEVT_BUTTON, &CScopeWindow::OnSweepMenuShow, this, ID_SWEEP_MENU_BUTTON);
+    Bind(wxEVT_BUTTON, &CScopeWindow::OnSweepModeChange, this, ID_MODE_BUTTON);
+    Bind(wxEVT_ZVO_CHART_CURSORS_MOVE, &CScopeWindow::OnCursorsChange, this, TRACE_CHART_ID);
+    Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CScopeWindow::OnLeftDownFnGrid, this, ID_FN_GRID);
+    Bind(wxEVT_MENU, &CScopeWindow::OnFnAddChange, this, CAwinFnHeader::FIRST_FUNCTION_MENU_ID,
+         CAwinFnHeader::LAST_FUNCTION_MENU_ID);
+    Bind(wxEVT_MENU, &CScopeWindow::DeleteFnColumn, this, CAwinFnHeader::DELETE_MENU_ID);
+    Bind(wxEVT_GRID_COL_SIZE, &CScopeWindow::OnFnGridColResize, this, ID_FN_GRID);
+    for (const wxEventTypeTag<wxScrollEvent>& type : SCROLL_EVENTS) {
+        Bind(type, &CScopeWindow::OnDisplayScroll, this, ID_DISPLAY_SCROLLBAR);
+        Bind(type, &CScopeWindow::OnFnScroll, this, ID_FN_SCROLLBAR);
+        Bind(type, &CScopeWindow::OnSweepScrollChanged, this, ID_SWEEP_SCROLLBAR);
+    }
+    Bind(wxEVT_MENU, &CScopeWindow::OnDeleteSweep, this, ID_DELETE_SWEEP_MENU);
+    Bind(wxEVT_MENU, &CScopeWindow::OnEditSweep, this, ID_EDIT_SWEEP_MENU);
+    Bind(wxEVT_MENU, &CScopeWindow::OnCreateGroupFromSelectedSweeps, this, ID_CREATE_GROUP_MENU);
+    Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, &CScopeWindow::OnSweepMenu, this, ID_SWEEP_GRID);
+    Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CScopeWindow::OnLeftDownSweepSelect, this, ID_SWEEP_GRID);
+    Bind(wxEVT_COMBOBOX, &CScopeWindow::OnCurrentSweepChanged, this, ID_SWEEP_CHOICE);
+    Bind(wxEVT_MENU, &CScopeWindow::OnSweepManager, this, ID_SWEEP_MANAGER_MENU);
+}
+
+// ---- Called by the main frame.
+
+void CScopeWindow::ActivateWindow()
+{
+    m_groups = m_document->GetSweepGroupVector();
+    InitializeSweepGrid();
+    UpdateFnGrid();
+    m_chart_panel->ChangeView();
+    m_redraw_needed = true;
+    m_menu_sweep_index = -1;
+}
+
+void CScopeWindow::OnViewChanged()
+{
+    m_chart_panel->ChangeView();
+    m_redraw_needed = true;
+}
+
+void CScopeWindow::OnFileChanged()
+{
+    CTraceLog::Append(wxT("CScopeWindow::OnFileChanged entered\t"));
+    UpdateFnGrid();
+    CTraceLog::Append(wxT("exit\n"));
+}
+
+void CScopeWindow::OnMoveCursor(int step, wxWindow*)
+{
+    m_chart_panel->MoveCursor(step);
+    m_redraw_needed = true;
+}
+
+void CScopeWindow::OnResetChSize()
+{
+    m_chart_panel->OnChSizeReset();
+}
+
+void CScopeWindow::UpdateYAxisLabels()
+{
+    m_chart_panel->UpdateYAxisLabels();
+}
+
+void CScopeWindow::OnCursorsChange(wxCommandEvent& event)
+{
+    m_chart_panel->OnCursorsChange();
+    m_redraw_needed = true;
+    event.Skip();
+}
+
+int CScopeWindow::Export(wxString& file_name, int& count, CExportParameters& parameters)
+{
+    // A scope export always writes the selected sweeps into one file.
+    parameters.m_separate_files = false;
+    const int code = m_document->ExportScopeData(file_name, count, m_sweep_selection, parameters);
+    if (code == 0)
+        wxLogMessage(_("Data Exported."));
+    return code;
+}
+
+wxBitmap CScopeWindow::GetScreenBitmap()
+{
+    wxClientDC client(this);
+    const wxSize size = client.GetSize();
+    wxBitmap bitmap(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()), 24);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &client, 0, 0, wxCOPY, false);
+    const wxBitmap strips = m_chart_panel->GetScreenBitmap();
+    if (strips.IsOk())
+        memory.DrawBitmap(strips, m_chart_panel->GetPosition(), false);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+// ---- Drawing.
+
+void CScopeWindow::DrawGraph()
+{
+    m_document->UpdateScopeDisplayGraph(m_sweep_selection, m_average_mode ? 1 : 0);
+    m_chart_panel->UpdateOfflineGraphData();
+    wxArrayString labels;
+    m_document->m_data_module.GetTimeLabelArray(labels);
+    for (size_t i = 0; i < m_time_labels.size() && i < labels.size(); ++i)
+        m_time_labels[i]->SetLabel(labels[i]);
+    SetDisplayScrollbar();
+    CCentreWindow::DrawGraph();
+}
+
+double CScopeWindow::DisplayScrollUnits()
+{
+    const double longest = m_document->m_sweep_time;
+    if (!(longest > 0))
+        return 0;
+    const double units = m_document->GetMaxScrollPos() / longest;
+    return std::isfinite(units) ? units : 0;
+}
+
+// Without a sweep there is nothing to scroll through: the bar stands still, whole.
+void CScopeWindow::SetDisplayScrollbar()
+{
+    const double units = DisplayScrollUnits();
+    if (!(units > 0)) {
+        m_display_scrollbar->SetScrollbar(0, 1, 1, 1, true);
+        return;
+    }
+    const int thumb = int(m_document->m_display_time * units);
+    m_display_scrollbar->SetScrollbar(int(m_document->m_sweep_time_offset * units), thumb,
+                                      int(m_document->GetMaxScrollPos()), thumb, true);
+}
+
+void CScopeWindow::OnDisplayScroll(wxScrollEvent&)
+{
+    const double units = DisplayScrollUnits();
+    if (!(units > 0))
+        return;
+    const double in_sweep = m_display_scrollbar->GetThumbPosition() / units;
+    m_document->m_sweep_time_offset = in_sweep;
+    m_document->m_display_start = in_sweep + m_document->m_sweep_display_start;
+    DrawGraph();
+}
+
+// ---- Function header.
+
+void CScopeWindow::UpdateFnGrid()
+{
+    m_awin_fn_map = &m_document->GetAwinFnMap();
+    m_fn_scroll_start_pos = m_fn_header->Rebuild(m_awin_fn_map);
+    m_chart_panel->UpdateFnGrid(m_fn_scroll_start_pos);
+    Refresh();
+}
+
+void CScopeWindow::OnFnScroll(wxScrollEvent&)
+{
+    UpdateFnGrid();
+}
+
+void CScopeWindow::OnLeftDownFnGrid(wxGridEvent& event)
+{
+    m_selected_column = event.GetCol();
+    if (m_selected_column < 0)
+        return;
+    wxMenu menu;
+    CAwinFnHeader::BuildMenu(menu, m_selected_column, m_awin_fn_map ? int(m_awin_fn_map->size()) : 0);
+    AppResources::ShowPopupMenu(this, menu);
+}
+
+void CScopeWindow::OnFnAddChange(wxCommandEvent& event)
+{
+    m_document->AddReplaceAwinFn(m_selected_column, event.GetId());
+    UpdateFnGrid();
+}
+
+void CScopeWindow::DeleteFnColumn(wxCommandEvent&)
+{
+    m_document->AddReplaceAwinFn(m_selected_column, -1);
+    UpdateFnGrid();
+}
+
+void CScopeWindow::OnFnGridColResize(wxGridSizeEvent& event)
+{
+    m_selected_column = event.GetRowOrCol();
+    if (CAwinFnHeader::StoreWidth(m_awin_fn_map, m_selected_column, m_fn_grid->GetColSize(m_selected_column)))
+        m_chart_panel->UpdateFnGrid(m_fn_scroll_start_pos);
 }

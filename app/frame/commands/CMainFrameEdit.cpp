@@ -2,6 +2,8 @@
 // to the document: each edit command goes to the journal when the focus is in it and to
 // the charts otherwise.
 #include "CMainFrame.h"
+
+#include "CScopeWindow.h"
 #include "CProMainWindow.h"
 
 #include "CDisplayChannel.h"
@@ -60,6 +62,8 @@ wxBitmap CMainFrame::ShownWindowBitmap()
 {
     if (m_window_mode == 0 && m_main_window)
         return m_main_window->GetScreenBitmap();
+    if (m_window_mode == 2 && m_scope_window)
+        return m_scope_window->GetScreenBitmap();
     return wxNullBitmap;
 }
 
@@ -166,9 +170,11 @@ void CMainFrame::MoveCursorByArrowKey(wxCommandEvent& event, bool right)
     if (focus->GetId() == MARK_SELECTOR_ID && m_main_window)
         m_main_window->MoveMarkCursor(!right);
     const int step = ArrowKeyStep(right);
-    // The analysis, scope and Fourier windows have no cursors to move yet.
+    // The analysis and Fourier windows have no cursors to move yet.
     if (m_window_mode == 0 && m_main_window)
         m_main_window->OnMoveCursor(step, focus);
+    else if (m_window_mode == 2 && m_scope_window)
+        m_scope_window->OnMoveCursor(step, focus);
     UpdateOnlineXY();
 }
 
@@ -207,6 +213,8 @@ void CMainFrame::AutoScaleAll(wxCommandEvent&)
     m_document->OnAutoScaleAll();
     if (m_window_mode == 0 && m_main_window)
         m_main_window->UpdateYAxisLabels();
+    else if (m_window_mode == 2 && m_scope_window)
+        m_scope_window->UpdateYAxisLabels();
 }
 
 void CMainFrame::AutoOffsetAll(wxCommandEvent&)

@@ -7,6 +7,7 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CRRIntervalExportDialog.h"
+#include "CScopeWindow.h"
 #include "CTraceLog.h"
 #include "ZvoErrorCodes.h"
 
@@ -38,6 +39,7 @@ enum ExportFilter
 constexpr int EXPORT_PARAMETERS_DIALOG_ID = 10000;
 constexpr int MAIN_RECORDING_WINDOW = 0;
 constexpr int ANALYSIS_WINDOW = 1;
+constexpr int SCOPE_WINDOW = 2;
 constexpr int FFT_WINDOW = 4;
 
 // Writes the picture through a file beside the path, so that a picture that cannot be
@@ -129,8 +131,9 @@ void CMainFrame::OnExport(wxCommandEvent&)
         if (dialog.ShowModal() != wxID_OK)
             return;
         params = dialog.GetParameters();
-        if (m_window_mode != MAIN_RECORDING_WINDOW && m_window_mode != ANALYSIS_WINDOW) {
-            ReportNotBuilt(wxT("CScopeWindow::Export"), _("Export"));
+        if (m_window_mode == SCOPE_WINDOW) {
+            // The scope window reports a finished export itself.
+            ShowExportError(m_scope_window->Export(path, count, params));
             return;
         }
         wxBusyCursor busy;

@@ -3,6 +3,8 @@
 #include "CMacroRunner.h"
 #include "CMainFrame.h"
 
+#include "CScopeWindow.h"
+
 #include "CPlxDocument.h"
 #include "CProMainWindow.h"
 #include "CStimulusPresenter.h"
@@ -170,5 +172,7 @@ wxBitmap CMainFrame::GetScreenBitmap()
     UpdateGraph(true);
     if (m_window_mode == 0 && m_main_window)
         return m_main_window->GetScreenBitmap();
+    if (m_window_mode == 2 && m_scope_window)
+        return m_scope_window->GetScreenBitmap();
     return wxNullBitmap;
 }
