@@ -10,6 +10,7 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CWxDocumentUi.h"
+#include "CScopeWindow.h"
 #include "MainFrameIds.h"
 #include "ZvoTestPaths.h"
 
@@ -258,16 +259,19 @@ TEST_F(MainFrameExport, ParametersDialogStartsFromTheCommandsValuesWhateverTheWi
     EXPECT_TRUE(titles_enabled);
     EXPECT_FALSE(per_block_enabled);
 
-    // The scope window: no one-file-per-block box; its own export is not built and says so.
+    // The scope window: no one-file-per-block box; the window exports its selected sweeps
+    // and reports the finished export once.
     CMainFrameTestPeer::SetWindowMode(*frame, 2);
+    frame->GetScopeWindow()->ActivateWindow();
     environment.chooser.Answer(environment.Cwd(), wxT("scope.txt"), 3);
     environment.log->messages.clear();
     dialogs = 0;
     Export();
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(per_block_enabled);
-    EXPECT_TRUE(ErrorShown(boxes, "not built yet"));
-    EXPECT_FALSE(Logged(wxT("Data Exported.")));
+    EXPECT_FALSE(ErrorShown(boxes, "not built yet"));
+    EXPECT_EQ(std::count(environment.log->messages.begin(), environment.log->messages.end(), wxT("Data Exported.")),
+              1);
     EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
 
     // The Fourier window: no parameters dialog at all.
