@@ -45,7 +45,8 @@ CAwinFnHeader::BarLayout CAwinFnHeader::Layout(const std::vector<int>& rights, i
     return layout;
 }
 
-CAwinFnHeader::CAwinFnHeader(CSweepGrid* grid, wxScrollBar* bar, ThumbRule rule) : m_grid(grid), m_bar(bar), m_rule(rule)
+CAwinFnHeader::CAwinFnHeader(CSweepGrid* grid, wxScrollBar* bar, ThumbRule rule)
+    : m_grid(grid), m_bar(bar), m_rule(rule)
 {
 }
 
@@ -69,19 +70,9 @@ int CAwinFnHeader::Rebuild(const std::vector<FN_STRUCT>* list)
     for (int i = 0; i < functions; ++i)
         widths.push_back(std::max(MIN_COLUMN_WIDTH, (*list)[size_t(i)].column_width));
     widths.push_back(m_grid->LabelWidths(wxArrayString(1, &add_label), 0).front());
-    std::vector<int> rights(widths.size());
-    int right = 0;
-    for (size_t i = 0; i < widths.size(); ++i)
-        rights[i] = right += widths[i];
-
-    const BarLayout layout = Layout(rights, m_grid->GetSize().GetWidth(), m_bar->GetThumbPosition(), m_rule);
-    for (int i = 0; i < functions + 1; ++i) {
-        const bool hidden = i < layout.first;
-        m_grid->SetColMinimalWidth(i, hidden ? 0 : MIN_COLUMN_WIDTH);
-        if (hidden)
-            widths[size_t(i)] = 0;
-    }
-    m_grid->SetColumnWidths(widths);
+    const BarLayout layout =
+        Layout(CSweepGrid::RightEdges(widths), m_grid->GetSize().GetWidth(), m_bar->GetThumbPosition(), m_rule);
+    m_grid->SetColumnWidthsFrom(layout.first, widths, MIN_COLUMN_WIDTH);
     m_grid->EndBatch();
 
     m_bar->SetScrollbar(layout.first, layout.thumb, layout.range, layout.thumb, true);

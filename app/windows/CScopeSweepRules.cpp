@@ -45,9 +45,8 @@ void CScopeSweepRules::AppendAverageEntries(std::vector<SweepChoiceEntry>& entri
     entries.push_back({show_average ? _("Hide Average") : _("Show Average"), AVERAGE_TOGGLE});
 }
 
-std::vector<SweepChoiceEntry> CScopeSweepRules::SelectedSweepEntries(const wxArrayString& names,
-                                                                     const std::vector<int>& selection,
-                                                                     bool show_average)
+std::vector<SweepChoiceEntry>
+CScopeSweepRules::SelectedSweepEntries(const wxArrayString& names, const std::vector<int>& selection, bool show_average)
 {
     std::vector<SweepChoiceEntry> entries;
     const size_t sweeps = std::min(names.size(), selection.size());

@@ -37,9 +37,10 @@ int Scaled(int pixels)
     return int(pixels * CPlurimondConstants::m_display_scaling);
 }
 
-const wxEventTypeTag<wxScrollEvent> SCROLL_EVENTS[] = {wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,     wxEVT_SCROLL_LINEUP,
-                                     wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,     wxEVT_SCROLL_PAGEDOWN,
-                                     wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED};
+const wxEventTypeTag<wxScrollEvent> SCROLL_EVENTS[] = {
+    wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,       wxEVT_SCROLL_LINEUP,
+    wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,       wxEVT_SCROLL_PAGEDOWN,
+    wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED};
 
 } // namespace
 
@@ -59,8 +60,8 @@ void CScopeWindow::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     CreateHeaderRow(top);
-    m_chart_panel = new CMainChartPanel(2, m_document, this, ID_CHART_PANEL, wxDefaultPosition, wxDefaultSize,
-                                        wxTAB_TRAVERSAL);
+    m_chart_panel =
+        new CMainChartPanel(2, m_document, this, ID_CHART_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     top->Add(m_chart_panel, 1, wxEXPAND | wxALL, 5);
     CreateTimeRow(top);
     CreateSweepRow(top);
@@ -72,8 +73,7 @@ void CScopeWindow::CreateHeaderRow(wxSizer* top)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
-    m_fn_scrollbar =
-        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(Scaled(30), -1), wxSB_HORIZONTAL);
+    m_fn_scrollbar = new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(Scaled(30), -1), wxSB_HORIZONTAL);
     m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
     row->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_sweep_choice = new wxComboBox(this, ID_SWEEP_CHOICE, wxEmptyString, wxDefaultPosition,
@@ -99,8 +99,8 @@ void CScopeWindow::CreateTimeRow(wxSizer* top)
     auto* labels = new wxBoxSizer(wxHORIZONTAL);
     column->Add(labels, 0, wxEXPAND, 0);
     const long fixed = wxST_NO_AUTORESIZE;
-    labels->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(Scaled(20), -1), fixed),
-                0, wxALIGN_CENTER_VERTICAL, 0);
+    labels->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(Scaled(20), -1), fixed), 0,
+                wxALIGN_CENTER_VERTICAL, 0);
     struct LabelSpec
     {
         int width;
@@ -117,8 +117,8 @@ void CScopeWindow::CreateTimeRow(wxSizer* top)
                                                     wxSize(Scaled(specs[i].width), -1), fixed | specs[i].align);
         labels->Add(m_time_labels[size_t(i)], specs[i].proportion, wxALIGN_CENTER_VERTICAL, 0);
     }
-    m_display_scrollbar = new wxScrollBar(this, ID_DISPLAY_SCROLLBAR, wxDefaultPosition, wxDefaultSize,
-                                          wxSB_HORIZONTAL);
+    m_display_scrollbar =
+        new wxScrollBar(this, ID_DISPLAY_SCROLLBAR, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
     m_display_scrollbar->SetScrollbar(0, 1, 100, 1);
     column->Add(m_display_scrollbar, 0, wxEXPAND | wxALL, 5);
 }
@@ -130,8 +130,8 @@ void CScopeWindow::CreateSweepRow(wxSizer* top)
     row->Add(new zvoBitmapButton(this, ID_SWEEP_MENU_BUTTON, wxBitmap(down_btn_xpm), wxDefaultPosition,
                                  wxSize(Scaled(22), Scaled(22)), wxBU_EXACTFIT | wxBU_AUTODRAW),
              0, 0, 2);
-    m_sweep_scrollbar = new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition, wxSize(Scaled(40), Scaled(16)),
-                                        wxSB_HORIZONTAL);
+    m_sweep_scrollbar =
+        new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition, wxSize(Scaled(40), Scaled(16)), wxSB_HORIZONTAL);
     m_sweep_scrollbar->SetScrollbar(0, 1, 100, 1);
     row->Add(m_sweep_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_sweep_grid = new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, Scaled(16)), 0, wxT("wxSheet"));

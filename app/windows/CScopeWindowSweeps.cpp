@@ -129,22 +129,13 @@ void CScopeWindow::LayoutSweepColumns(const wxArrayString& labels)
     m_sweep_grid->SetColMinimalAcceptableWidth(0);
     m_sweep_grid->SetSelectionBackground(SweepSelectionColour());
 
-    std::vector<int> widths = m_sweep_grid->LabelWidths(labels, SWEEP_MIN_COLUMN_WIDTH);
-    std::vector<int> rights(widths.size());
-    int right = 0;
-    for (size_t i = 0; i < widths.size(); ++i)
-        rights[i] = right += widths[i];
+    const std::vector<int> widths = m_sweep_grid->LabelWidths(labels, SWEEP_MIN_COLUMN_WIDTH);
     const bool show_end = !m_group_mode && m_document->m_current_sweep < 0;
-    const CScopeSweepRules::ColumnScroll scroll = CScopeSweepRules::ScrollColumns(
-        rights, m_sweep_grid->GetSize().GetWidth(), m_sweep_scrollbar->GetThumbPosition(), show_end);
+    const CScopeSweepRules::ColumnScroll scroll =
+        CScopeSweepRules::ScrollColumns(CSweepGrid::RightEdges(widths), m_sweep_grid->GetSize().GetWidth(),
+                                        m_sweep_scrollbar->GetThumbPosition(), show_end);
     m_sweep_scroll_start_pos = scroll.first;
-    for (int i = 0; i < int(widths.size()); ++i) {
-        const bool hidden = i < scroll.first;
-        m_sweep_grid->SetColMinimalWidth(i, hidden ? 0 : SWEEP_MIN_COLUMN_WIDTH);
-        if (hidden)
-            widths[size_t(i)] = 0;
-    }
-    m_sweep_grid->SetColumnWidths(widths);
+    m_sweep_grid->SetColumnWidthsFrom(scroll.first, widths, SWEEP_MIN_COLUMN_WIDTH);
     m_sweep_grid->EndBatch();
     m_sweep_scrollbar->SetScrollbar(scroll.first, scroll.thumb, scroll.range, scroll.thumb, true);
 }
@@ -195,8 +186,8 @@ void CScopeWindow::UpdateGroupModeSweepCombo(CSweepGroup* group)
         SetChoice({}, -1);
         return;
     }
-    SetChoice(CScopeSweepRules::GroupEntries(*group, m_document->m_data_module.GetBlockNameVector(),
-                                             m_sweep_selection, m_show_average),
+    SetChoice(CScopeSweepRules::GroupEntries(*group, m_document->m_data_module.GetBlockNameVector(), m_sweep_selection,
+                                             m_show_average),
               -1);
 }
 

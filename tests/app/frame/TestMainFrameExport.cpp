@@ -270,8 +270,7 @@ TEST_F(MainFrameExport, ParametersDialogStartsFromTheCommandsValuesWhateverTheWi
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(per_block_enabled);
     EXPECT_FALSE(ErrorShown(boxes, "not built yet"));
-    EXPECT_EQ(std::count(environment.log->messages.begin(), environment.log->messages.end(), wxT("Data Exported.")),
-              1);
+    EXPECT_EQ(std::count(environment.log->messages.begin(), environment.log->messages.end(), wxT("Data Exported.")), 1);
     EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
 
     // The Fourier window: no parameters dialog at all.

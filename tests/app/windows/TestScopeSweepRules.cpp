@@ -55,7 +55,8 @@ TEST(ScopeSweepRules, ColumnScrollingFollowsTheBarOrShowsTheEnd)
         {{}, 100, 3, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const CScopeSweepRules::ColumnScroll s = CScopeSweepRules::ScrollColumns(c.rights, c.width, c.first, c.show_end);
+        const CScopeSweepRules::ColumnScroll s =
+            CScopeSweepRules::ScrollColumns(c.rights, c.width, c.first, c.show_end);
         EXPECT_EQ(s.first, c.want_first) << c.width << " " << c.first;
         EXPECT_EQ(s.thumb, c.want_thumb) << c.width << " " << c.first;
         EXPECT_EQ(s.range, c.want_range) << c.width << " " << c.first;
@@ -92,9 +93,7 @@ TEST(ScopeSweepRules, GroupEntriesMarkTheGroupsSweepsOrFallBackToSweepZero)
     };
     const Case cases[] = {
         {{3}, {{wxT("S3"), 3}}, {0, 0, 0, 1}},
-        {{1, 2},
-         {{wxT("S1"), 1}, {wxT("S2"), 2}, {wxT("Average"), 10000}, {wxT("Hide Average"), 10001}},
-         {0, 1, 1, 0}},
+        {{1, 2}, {{wxT("S1"), 1}, {wxT("S2"), 2}, {wxT("Average"), 10000}, {wxT("Hide Average"), 10001}}, {0, 1, 1, 0}},
         // Indices beyond the last sweep are passed over.
         {{2, 9}, {{wxT("S2"), 2}}, {0, 0, 1, 0}},
         // An empty group, or one of missing sweeps only, shows sweep 0.

@@ -367,8 +367,8 @@ TEST_F(ScopeWindowTest, GroupModeShowsOneGroupAtATime)
     EXPECT_EQ(HighlightedColumns(), (std::vector<int>{0}));
 
     ClickSweep(1);
-    EXPECT_EQ(Choice(), (std::vector<wxString>{wxT("1=0"), wxT("3=2"), wxT("Average=10000"),
-                                               wxT("Hide Average=10001")}));
+    EXPECT_EQ(Choice(),
+              (std::vector<wxString>{wxT("1=0"), wxT("3=2"), wxT("Average=10000"), wxT("Hide Average=10001")}));
     EXPECT_EQ(window->m_sweep_selection, (std::vector<int>{1, 0, 1, 0, 0}));
     EXPECT_EQ(HighlightedColumns(), (std::vector<int>{1}));
     Pick(2);
@@ -416,8 +416,8 @@ TEST_F(ScopeWindowTest, DeletingTheCurrentFirstSweepShowsTheEndOfTheGrid)
     ASSERT_EQ(window->m_sweep_grid->GetNumberCols(), 299);
     EXPECT_EQ(window->m_sweep_selection.back(), 1);
     EXPECT_EQ(std::count(window->m_sweep_selection.begin(), window->m_sweep_selection.end(), 1), 1);
-    EXPECT_EQ(Choice(), (std::vector<wxString>{wxString::Format(wxT("%s=298"),
-                                                                doc->m_data_module.GetBlockNameVector()[298])}));
+    EXPECT_EQ(Choice(),
+              (std::vector<wxString>{wxString::Format(wxT("%s=298"), doc->m_data_module.GetBlockNameVector()[298])}));
     // Scrolled to the end: the hidden leading columns, and the last column inside the grid.
     const int first = window->m_sweep_scroll_start_pos;
     EXPECT_GT(first, 0);
