@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int LABEL_HEIGHT = 19;
+constexpr int FN_HEADER_LABEL_HEIGHT = 19;
 
 int CountFittingColumns(const std::vector<int>& rights, int grid_width)
 {
@@ -61,7 +61,7 @@ int CAwinFnHeader::Rebuild(const std::vector<FN_STRUCT>* list)
 
     m_grid->BeginBatch();
     m_grid->SetColumnLabels(labels);
-    m_grid->SetColLabelSize(int(LABEL_HEIGHT * CPlurimondConstants::m_display_scaling));
+    m_grid->SetColLabelSize(int(FN_HEADER_LABEL_HEIGHT * CPlurimondConstants::m_display_scaling));
     m_grid->SetRowLabelSize(1);
     m_grid->SetColMinimalAcceptableWidth(0);
 

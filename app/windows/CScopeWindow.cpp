@@ -30,9 +30,9 @@ wxIMPLEMENT_CLASS(CScopeWindow, CCentreWindow);
 
 namespace {
 
-constexpr int TRACE_CHART_ID = 13440;
+constexpr int SCOPE_TRACE_CHART_ID = 13440;
 
-int Scaled(int pixels)
+int ScopeScaled(int pixels)
 {
     return int(pixels * CPlurimondConstants::m_display_scaling);
 }
@@ -73,13 +73,14 @@ void CScopeWindow::CreateHeaderRow(wxSizer* top)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
-    m_fn_scrollbar = new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(Scaled(30), -1), wxSB_HORIZONTAL);
+    m_fn_scrollbar =
+        new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(ScopeScaled(30), -1), wxSB_HORIZONTAL);
     m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
     row->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_sweep_choice = new wxComboBox(this, ID_SWEEP_CHOICE, wxEmptyString, wxDefaultPosition,
-                                    wxSize(Scaled(90), Scaled(20)), 0, nullptr, wxCB_READONLY);
+                                    wxSize(ScopeScaled(90), ScopeScaled(20)), 0, nullptr, wxCB_READONLY);
     row->Add(m_sweep_choice, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, Scaled(20)), 0, wxT("wxSheet"));
+    m_fn_grid = new CSweepGrid(this, ID_FN_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(20)), 0, wxT("wxSheet"));
     m_fn_grid->CreateGrid(0, 0);
     row->Add(m_fn_grid, 1, wxLEFT, 0);
 }
@@ -88,8 +89,8 @@ void CScopeWindow::CreateTimeRow(wxSizer* top)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
-    m_mode_button = new wxButton(this, ID_MODE_BUTTON, _("Sweep \n Mode"), wxDefaultPosition, wxSize(Scaled(50), -1),
-                                 wxBU_EXACTFIT | wxBU_AUTODRAW);
+    m_mode_button = new wxButton(this, ID_MODE_BUTTON, _("Sweep \n Mode"), wxDefaultPosition,
+                                 wxSize(ScopeScaled(50), -1), wxBU_EXACTFIT | wxBU_AUTODRAW);
     row->Add(m_mode_button, 0, wxALIGN_CENTER_VERTICAL, 0);
     auto* column = new wxBoxSizer(wxVERTICAL);
     row->Add(column, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -99,8 +100,9 @@ void CScopeWindow::CreateTimeRow(wxSizer* top)
     auto* labels = new wxBoxSizer(wxHORIZONTAL);
     column->Add(labels, 0, wxEXPAND, 0);
     const long fixed = wxST_NO_AUTORESIZE;
-    labels->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(Scaled(20), -1), fixed), 0,
-                wxALIGN_CENTER_VERTICAL, 0);
+    labels->Add(
+        new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(ScopeScaled(20), -1), fixed), 0,
+        wxALIGN_CENTER_VERTICAL, 0);
     struct LabelSpec
     {
         int width;
@@ -114,7 +116,7 @@ void CScopeWindow::CreateTimeRow(wxSizer* top)
                                               {90, wxALIGN_RIGHT, 0}};
     for (int i = 0; i < NUM_TIME_LABELS; ++i) {
         m_time_labels[size_t(i)] = new wxStaticText(this, ID_TIME_LABEL_FIRST + i, wxEmptyString, wxDefaultPosition,
-                                                    wxSize(Scaled(specs[i].width), -1), fixed | specs[i].align);
+                                                    wxSize(ScopeScaled(specs[i].width), -1), fixed | specs[i].align);
         labels->Add(m_time_labels[size_t(i)], specs[i].proportion, wxALIGN_CENTER_VERTICAL, 0);
     }
     m_display_scrollbar =
@@ -128,13 +130,14 @@ void CScopeWindow::CreateSweepRow(wxSizer* top)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND, 0);
     row->Add(new zvoBitmapButton(this, ID_SWEEP_MENU_BUTTON, wxBitmap(down_btn_xpm), wxDefaultPosition,
-                                 wxSize(Scaled(22), Scaled(22)), wxBU_EXACTFIT | wxBU_AUTODRAW),
+                                 wxSize(ScopeScaled(22), ScopeScaled(22)), wxBU_EXACTFIT | wxBU_AUTODRAW),
              0, 0, 2);
-    m_sweep_scrollbar =
-        new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition, wxSize(Scaled(40), Scaled(16)), wxSB_HORIZONTAL);
+    m_sweep_scrollbar = new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition,
+                                        wxSize(ScopeScaled(40), ScopeScaled(16)), wxSB_HORIZONTAL);
     m_sweep_scrollbar->SetScrollbar(0, 1, 100, 1);
     row->Add(m_sweep_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
-    m_sweep_grid = new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, Scaled(16)), 0, wxT("wxSheet"));
+    m_sweep_grid =
+        new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(16)), 0, wxT("wxSheet"));
     m_sweep_grid->CreateGrid(0, 0);
     m_sweep_labels = new CSweepLabelProvider;
     m_sweep_grid->GetTable()->SetAttrProvider(m_sweep_labels);
@@ -145,7 +148,7 @@ void CScopeWindow::BindEvents()
 {
     Bind(wxEVT_BUTTON, &CScopeWindow::OnSweepMenuShow, this, ID_SWEEP_MENU_BUTTON);
     Bind(wxEVT_BUTTON, &CScopeWindow::OnSweepModeChange, this, ID_MODE_BUTTON);
-    Bind(wxEVT_ZVO_CHART_CURSORS_MOVE, &CScopeWindow::OnCursorsChange, this, TRACE_CHART_ID);
+    Bind(wxEVT_ZVO_CHART_CURSORS_MOVE, &CScopeWindow::OnCursorsChange, this, SCOPE_TRACE_CHART_ID);
     Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CScopeWindow::OnLeftDownFnGrid, this, ID_FN_GRID);
     Bind(wxEVT_MENU, &CScopeWindow::OnFnAddChange, this, CAwinFnHeader::FIRST_FUNCTION_MENU_ID,
          CAwinFnHeader::LAST_FUNCTION_MENU_ID);
