@@ -463,7 +463,7 @@ void CMainFrame::CreateMediaControl()
 // window-switching commands show one of the four at a time.
 void CMainFrame::CreateCentreWindows()
 {
-    m_analysis_window = new CAnalysisWindow(m_main_panel, ID_ANALYSIS_WINDOW);
+    m_analysis_window = new CAnalysisWindow(m_document, m_main_panel, ID_ANALYSIS_WINDOW);
     m_analysis_window->Hide();
     m_main_sizer->Add(m_analysis_window, 1, wxEXPAND, 0);
     m_scope_window = new CScopeWindow(m_document, m_main_panel, ID_SCOPE_WINDOW);

@@ -3,6 +3,7 @@
 // the charts otherwise.
 #include "CMainFrame.h"
 
+#include "CAnalysisWindow.h"
 #include "CScopeWindow.h"
 #include "CProMainWindow.h"
 
@@ -62,6 +63,8 @@ wxBitmap CMainFrame::ShownWindowBitmap()
 {
     if (m_window_mode == 0 && m_main_window)
         return m_main_window->GetScreenBitmap();
+    if (m_window_mode == 1 && m_analysis_window)
+        return m_analysis_window->GetScreenBitmap();
     if (m_window_mode == 2 && m_scope_window)
         return m_scope_window->GetScreenBitmap();
     return wxNullBitmap;
@@ -170,9 +173,11 @@ void CMainFrame::MoveCursorByArrowKey(wxCommandEvent& event, bool right)
     if (focus->GetId() == MARK_SELECTOR_ID && m_main_window)
         m_main_window->MoveMarkCursor(!right);
     const int step = ArrowKeyStep(right);
-    // The analysis and Fourier windows have no cursors to move yet.
+    // The Fourier window has no cursors to move yet.
     if (m_window_mode == 0 && m_main_window)
         m_main_window->OnMoveCursor(step, focus);
+    else if (m_window_mode == 1 && m_analysis_window)
+        m_analysis_window->OnMoveCursor(step, focus);
     else if (m_window_mode == 2 && m_scope_window)
         m_scope_window->OnMoveCursor(step, focus);
     UpdateOnlineXY();
@@ -213,6 +218,8 @@ void CMainFrame::AutoScaleAll(wxCommandEvent&)
     m_document->OnAutoScaleAll();
     if (m_window_mode == 0 && m_main_window)
         m_main_window->UpdateYAxisLabels();
+    else if (m_window_mode == 1 && m_analysis_window)
+        m_analysis_window->UpdateYAxisLabels();
     else if (m_window_mode == 2 && m_scope_window)
         m_scope_window->UpdateYAxisLabels();
 }

@@ -3,6 +3,7 @@
 #include "CMacroRunner.h"
 #include "CMainFrame.h"
 
+#include "CAnalysisWindow.h"
 #include "CScopeWindow.h"
 
 #include "CPlxDocument.h"
@@ -172,6 +173,8 @@ wxBitmap CMainFrame::GetScreenBitmap()
     UpdateGraph(true);
     if (m_window_mode == 0 && m_main_window)
         return m_main_window->GetScreenBitmap();
+    if (m_window_mode == 1 && m_analysis_window)
+        return m_analysis_window->GetScreenBitmap();
     if (m_window_mode == 2 && m_scope_window)
         return m_scope_window->GetScreenBitmap();
     return wxNullBitmap;

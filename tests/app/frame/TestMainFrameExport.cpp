@@ -200,8 +200,11 @@ TEST_F(MainFrameExport, PictureOfTheShownWindowIsWrittenOrItsFailureShown)
     const Case cases[] = {
         {"trial", 5, 0, true, "trial.png", "\x89PNG\r\n\x1a\n", nullptr},
         {"shot.png", 4, 0, true, "shot.jpg", "\xff\xd8\xff", nullptr},
-        // The analysis window gives no picture of itself yet.
-        {"analysis", 5, 1, true, "", nullptr, "Base Class function called"},
+        // The analysis and scope windows give pictures of themselves.
+        {"analysis", 5, 1, true, "analysis.png", "\x89PNG\r\n\x1a\n", nullptr},
+        {"scope", 5, 2, true, "scope.png", "\x89PNG\r\n\x1a\n", nullptr},
+        // The Fourier window gives none yet.
+        {"fourier", 5, 4, true, "", nullptr, "Base Class function called"},
         {"lost", 5, 0, false, "", nullptr, "Opening File for Writing"},
     };
     for (const Case& c : cases) {
