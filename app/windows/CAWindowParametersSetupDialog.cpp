@@ -33,6 +33,7 @@ void CAWindowParametersSetupDialog::SetupDialogParameters(float baseline)
 float CAWindowParametersSetupDialog::GetDataFromDialog() const
 {
     // The leading number of the text, as the user's locale writes numbers.
-    const wxScopedCharBuffer text = m_baseline_text->GetValue().mb_str();
+    const wxString value = m_baseline_text->GetValue();
+    const wxScopedCharBuffer text = value.mb_str();
     return float(std::strtod(text.data(), nullptr));
 }
