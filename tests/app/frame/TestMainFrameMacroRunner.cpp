@@ -218,7 +218,12 @@ TEST_F(FrameMacroRunner, TheScreenPictureIsTheShownWindowsOwn)
     const wxImage own = Frame().GetMainWindow()->GetScreenBitmap().ConvertToImage();
     ASSERT_EQ(seen.GetSize(), own.GetSize());
     EXPECT_EQ(std::memcmp(seen.GetData(), own.GetData(), size_t(seen.GetWidth()) * size_t(seen.GetHeight()) * 3), 0);
-    for (int mode : {1, 2, 3, 4}) {
+    // The analysis and scope windows give their own pictures; the others none yet.
+    for (int mode : {1, 2}) {
+        MacroFramePeer::SetWindowMode(Frame(), mode);
+        EXPECT_TRUE(Frame().GetScreenBitmap().IsOk()) << mode;
+    }
+    for (int mode : {3, 4}) {
         MacroFramePeer::SetWindowMode(Frame(), mode);
         EXPECT_FALSE(Frame().GetScreenBitmap().IsOk()) << mode;
     }

@@ -11,6 +11,7 @@
 #include "CScopeWindow.h"
 #include "CSweepGrid.h"
 #include "CSweepLabelProvider.h"
+#include "CTevraChooserHook.h"
 #include "CZvoMessageHook.h"
 #include "CZvoPromptHook.h"
 #include "CZvoUiHook.h"
@@ -71,6 +72,7 @@ protected:
         CZvoPromptHook::Uninstall();
         CZvoMessageHook::Uninstall();
         CZvoUiHook::Uninstall();
+        CTevraChooserHook::Uninstall();
         zvotest::Settle();
     }
 
