@@ -98,6 +98,11 @@ protected:
         frame->Show();
         zvotest::Settle();
         window->ActivateWindow();
+        // The shared cursors are class-wide: other windows may have left them anywhere.
+        long first = 300;
+        long second = 600;
+        CDisplayChannel::SetCursorPosition(first, second);
+        window->CursorsChanged();
         window->UpdateGraph(true);
         zvotest::Settle();
     }
