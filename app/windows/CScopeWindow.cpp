@@ -42,6 +42,16 @@ const wxEventTypeTag<wxScrollEvent> SCROLL_EVENTS[] = {
     wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,       wxEVT_SCROLL_PAGEDOWN,
     wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED};
 
+// A scroll bar never smaller than the toolkit can draw it: GTK needs room for its steppers
+// and complains about a smaller allocation.
+void KeepDrawableSize(wxScrollBar* bar)
+{
+    const wxSize wanted = bar->GetSize();
+    const wxSize least = bar->GetBestSize();
+    bar->SetMinSize(
+        wxSize(std::max(wanted.GetWidth(), least.GetWidth()), std::max(wanted.GetHeight(), least.GetHeight())));
+}
+
 } // namespace
 
 CScopeWindow::CScopeWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -76,6 +86,7 @@ void CScopeWindow::CreateHeaderRow(wxSizer* top)
     m_fn_scrollbar =
         new wxScrollBar(this, ID_FN_SCROLLBAR, wxDefaultPosition, wxSize(ScopeScaled(30), -1), wxSB_HORIZONTAL);
     m_fn_scrollbar->SetScrollbar(0, 1, 100, 1);
+    KeepDrawableSize(m_fn_scrollbar);
     row->Add(m_fn_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_sweep_choice = new wxComboBox(this, ID_SWEEP_CHOICE, wxEmptyString, wxDefaultPosition,
                                     wxSize(ScopeScaled(90), ScopeScaled(20)), 0, nullptr, wxCB_READONLY);
@@ -135,6 +146,7 @@ void CScopeWindow::CreateSweepRow(wxSizer* top)
     m_sweep_scrollbar = new wxScrollBar(this, ID_SWEEP_SCROLLBAR, wxDefaultPosition,
                                         wxSize(ScopeScaled(40), ScopeScaled(16)), wxSB_HORIZONTAL);
     m_sweep_scrollbar->SetScrollbar(0, 1, 100, 1);
+    KeepDrawableSize(m_sweep_scrollbar);
     row->Add(m_sweep_scrollbar, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_sweep_grid =
         new CSweepGrid(this, ID_SWEEP_GRID, wxDefaultPosition, wxSize(-1, ScopeScaled(16)), 0, wxT("wxSheet"));
