@@ -70,7 +70,8 @@ void CAnalysisWindow::CreateControls()
     m_multi_chart->Hide();
     top->Add(m_multi_chart, 1, wxEXPAND, 0);
     CreateTimeRow(top);
-    m_fn_header = std::make_unique<CAwinFnHeader>(m_fn_grid, m_fn_scrollbar, CAwinFnHeader::ThumbRule::Proportional);
+    m_fn_header = std::make_unique<CAwinFnHeader>(m_document, m_fn_grid, m_fn_scrollbar, m_chart_panel,
+                                                  CAwinFnHeader::ThumbRule::Proportional);
 }
 
 void CAnalysisWindow::CreateTimeRow(wxSizer* top)
@@ -87,28 +88,7 @@ void CAnalysisWindow::CreateTimeRow(wxSizer* top)
     m_marks_panel->SetMinSize(wxSize(-1, AwinScaled(15)));
     column->Add(m_marks_panel, 0, wxEXPAND, 0);
 
-    auto* labels = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(labels, 0, wxEXPAND, 0);
-    const long fixed = wxST_NO_AUTORESIZE;
-    labels->Add(
-        new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(AwinScaled(20), -1), fixed), 0,
-        wxALIGN_CENTER_VERTICAL, 0);
-    struct LabelSpec
-    {
-        int width;
-        long align;
-        int proportion;
-    };
-    const LabelSpec specs[NUM_TIME_LABELS] = {{90, wxALIGN_LEFT, 0},
-                                              {90, wxALIGN_CENTRE_HORIZONTAL, 1},
-                                              {180, wxALIGN_CENTRE_HORIZONTAL, 0},
-                                              {90, wxALIGN_CENTRE_HORIZONTAL, 1},
-                                              {90, wxALIGN_RIGHT, 0}};
-    for (int i = 0; i < NUM_TIME_LABELS; ++i) {
-        m_time_labels[size_t(i)] = new wxStaticText(this, ID_TIME_LABEL_FIRST + i, wxEmptyString, wxDefaultPosition,
-                                                    wxSize(AwinScaled(specs[i].width), -1), fixed | specs[i].align);
-        labels->Add(m_time_labels[size_t(i)], specs[i].proportion, wxALIGN_CENTER_VERTICAL, 0);
-    }
+    AddTimeLabels(column, ID_TIME_LABEL_FIRST, m_time_labels);
     m_display_scrollbar =
         new wxScrollBar(this, ID_DISPLAY_SCROLLBAR, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
     m_display_scrollbar->SetScrollbar(0, 1, 100, 1);
@@ -204,17 +184,9 @@ wxBitmap CAnalysisWindow::GetScreenBitmap()
 {
     Refresh();
     Update();
-    wxClientDC client(this);
-    const wxSize size = GetClientSize();
-    wxBitmap bitmap(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()), 24);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &client, 0, 0, wxCOPY, false);
-    const wxBitmap chart = m_stacked ? m_chart_panel->GetScreenBitmap() : m_multi_chart->CopyToBitmap();
-    const wxPoint at = m_stacked ? m_chart_panel->GetPosition() : m_multi_chart->GetPosition();
-    if (chart.IsOk())
-        memory.DrawBitmap(chart, at, false);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap;
+    if (m_stacked)
+        return PictureWith(m_chart_panel->GetScreenBitmap(), m_chart_panel->GetPosition());
+    return PictureWith(m_multi_chart->CopyToBitmap(), m_multi_chart->GetPosition());
 }
 
 // ---- Drawing.
@@ -228,8 +200,7 @@ void CAnalysisWindow::DrawGraph()
         m_multi_chart->UpdateOfflineGraphData();
     wxArrayString labels;
     m_document->m_data_module.GetTimeLabelArray(labels);
-    for (size_t i = 0; i < m_time_labels.size() && i < labels.size(); ++i)
-        m_time_labels[i]->SetLabel(labels[i]);
+    ShowTimeLabels(labels, m_time_labels);
     m_document->SetScrollbarPosition(m_display_scrollbar);
     DisplayMarks();
     CCentreWindow::DrawGraph();
@@ -310,9 +281,8 @@ void CAnalysisWindow::DisplayMarks()
 void CAnalysisWindow::UpdateFnGrid()
 {
     CTraceLog::Append(wxT("CAnalysisWindow::UpdateFnGrid entered\n"));
-    m_awin_fn_map = &m_document->GetAwinFnMap();
-    m_fn_scroll_start_pos = m_fn_header->Rebuild(m_awin_fn_map);
-    m_chart_panel->UpdateFnGrid(m_fn_scroll_start_pos);
+    m_fn_scroll_start_pos = m_fn_header->Update();
+    m_awin_fn_map = m_fn_header->List();
     Refresh();
     CTraceLog::Append(
         wxString::Format(wxT("CAnalysisWindow::UpdateFnGrid exited: numcolumn = %d, m_fn_scroll_start_pos= %d\n"),
@@ -327,30 +297,24 @@ void CAnalysisWindow::OnFnScroll(wxScrollEvent&)
 void CAnalysisWindow::OnLeftDownFnGrid(wxGridEvent& event)
 {
     m_selected_fn_column = event.GetCol();
-    if (m_selected_fn_column < 0)
-        return;
-    wxMenu menu;
-    CAwinFnHeader::BuildMenu(menu, m_selected_fn_column, m_awin_fn_map ? int(m_awin_fn_map->size()) : 0);
-    AppResources::ShowPopupMenu(this, menu);
+    m_fn_header->ShowLabelMenu(this, m_selected_fn_column);
 }
 
 void CAnalysisWindow::OnFnAddChange(wxCommandEvent& event)
 {
-    m_document->AddReplaceAwinFn(m_selected_fn_column, event.GetId());
-    UpdateFnGrid();
+    m_fn_scroll_start_pos = m_fn_header->Pick(event.GetId(), m_selected_fn_column);
+    Refresh();
 }
 
-void CAnalysisWindow::DeleteFnColumn(wxCommandEvent&)
+void CAnalysisWindow::DeleteFnColumn(wxCommandEvent& event)
 {
-    m_document->AddReplaceAwinFn(m_selected_fn_column, -1);
-    UpdateFnGrid();
+    OnFnAddChange(event);
 }
 
 void CAnalysisWindow::OnFnGridColResize(wxGridSizeEvent& event)
 {
     m_selected_fn_column = event.GetRowOrCol();
-    if (CAwinFnHeader::StoreWidth(m_awin_fn_map, m_selected_fn_column, m_fn_grid->GetColSize(m_selected_fn_column)))
-        m_chart_panel->UpdateFnGrid(m_fn_scroll_start_pos);
+    m_fn_header->ColumnResized(m_selected_fn_column, m_fn_scroll_start_pos);
 }
 
 void CAnalysisWindow::SetFnParameters(wxCommandEvent&)

@@ -46,7 +46,6 @@ public:
         ID_MARK_LABEL_FIRST = 13345,
         ID_PARAMETERS_MENU = 20100,
     };
-    static constexpr int NUM_TIME_LABELS = 5;
     static constexpr int MAX_MARK_LABELS = 64;
 
     CAnalysisWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -90,7 +89,7 @@ public:
     wxPanel* m_marks_panel = nullptr;
     wxScrollBar* m_display_scrollbar = nullptr;
     wxScrollBar* m_fn_scrollbar = nullptr;
-    std::array<wxStaticText*, NUM_TIME_LABELS> m_time_labels{};
+    TimeLabels m_time_labels{};
     CAwinMultiChart* m_multi_chart = nullptr;
     wxBitmapButton* m_stacked_button = nullptr;
     std::array<wxStaticText*, MAX_MARK_LABELS> m_mark_labels{};

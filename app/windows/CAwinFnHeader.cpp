@@ -1,6 +1,8 @@
 #include "CAwinFnHeader.h"
 
 #include "AppResources.h"
+#include "CMainChartPanel.h"
+#include "CPlxDocument.h"
 #include "CPlurimondConstants.h"
 #include "CSweepGrid.h"
 #include "FN_STRUCT.h"
@@ -45,13 +47,16 @@ CAwinFnHeader::BarLayout CAwinFnHeader::Layout(const std::vector<int>& rights, i
     return layout;
 }
 
-CAwinFnHeader::CAwinFnHeader(CSweepGrid* grid, wxScrollBar* bar, ThumbRule rule)
-    : m_grid(grid), m_bar(bar), m_rule(rule)
+CAwinFnHeader::CAwinFnHeader(CPlxDocument* document, CSweepGrid* grid, wxScrollBar* bar, CMainChartPanel* strips,
+                             ThumbRule rule)
+    : m_document(document), m_grid(grid), m_bar(bar), m_strips(strips), m_rule(rule)
 {
 }
 
-int CAwinFnHeader::Rebuild(const std::vector<FN_STRUCT>* list)
+int CAwinFnHeader::Update()
 {
+    m_list = &m_document->GetAwinFnMap();
+    const std::vector<FN_STRUCT>* list = m_list;
     const int functions = list ? int(list->size()) : 0;
     wxArrayString labels;
     for (int i = 0; i < functions; ++i)
@@ -77,7 +82,31 @@ int CAwinFnHeader::Rebuild(const std::vector<FN_STRUCT>* list)
 
     m_bar->SetScrollbar(layout.first, layout.thumb, layout.range, layout.thumb, true);
     m_bar->Show();
+    m_strips->UpdateFnGrid(layout.first);
     return layout.first;
+}
+
+void CAwinFnHeader::ShowLabelMenu(wxWindow* host, int& column) const
+{
+    if (column < 0)
+        return;
+    wxMenu menu;
+    BuildMenu(menu, column, m_list ? int(m_list->size()) : 0);
+    AppResources::ShowPopupMenu(host, menu);
+}
+
+int CAwinFnHeader::Pick(int menu_id, int column)
+{
+    m_document->AddReplaceAwinFn(column, menu_id == DELETE_MENU_ID ? -1 : menu_id);
+    return Update();
+}
+
+bool CAwinFnHeader::ColumnResized(int column, int first)
+{
+    if (!StoreWidth(m_list, column, m_grid->GetColSize(column)))
+        return false;
+    m_strips->UpdateFnGrid(first);
+    return true;
 }
 
 void CAwinFnHeader::BuildMenu(wxMenu& menu, int& column, int functions)

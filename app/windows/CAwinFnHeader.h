@@ -4,15 +4,18 @@
 
 #include <vector>
 
+class CMainChartPanel;
+class CPlxDocument;
 class CSweepGrid;
 class wxMenu;
 class wxScrollBar;
+class wxWindow;
 struct FN_STRUCT;
 
 // The header is rebuilt whole from the document's function list: columns that the bar has
-// scrolled out get width 0, so the strips' value rows below can hide the same columns
-// without rebuilding their data. The windows differ only in how wide the bar's thumb is.
-// The grid and the bar belong to the window. GUI thread only.
+// scrolled out get width 0, and the strips' value rows below hide the same columns without
+// rebuilding their data. The windows differ only in how wide the bar's thumb is. The grid,
+// the bar and the strips belong to the window. GUI thread only.
 class CAwinFnHeader
 {
 public:
@@ -41,20 +44,31 @@ public:
     // their own widths; first: the bar's thumb position.
     static BarLayout Layout(const std::vector<int>& rights, int grid_width, int first, ThumbRule rule);
 
-    CAwinFnHeader(CSweepGrid* grid, wxScrollBar* bar, ThumbRule rule);
+    CAwinFnHeader(CPlxDocument* document, CSweepGrid* grid, wxScrollBar* bar, CMainChartPanel* strips, ThumbRule rule);
 
-    // Rebuilds the columns and the bar from the list (null: no functions); returns the
-    // first column left visible.
-    int Rebuild(const std::vector<FN_STRUCT>* list);
-    // The label menu of a click on column: "Delete" first on a function column; on the
-    // "Add Function" column the column becomes -1, so that a pick appends.
+    // Rebuilds the columns and the bar from the document's list and lines the strips' value
+    // rows up with them; returns the first column left visible.
+    int Update();
+    // The document's list, as the last Update read it.
+    std::vector<FN_STRUCT>* List() const { return m_list; }
+    // A click on a column label: the label menu pops up over host, "Delete" first on a
+    // function column; on the "Add Function" column the column becomes -1, so that a pick
+    // appends. The corner (-1) opens nothing.
+    void ShowLabelMenu(wxWindow* host, int& column) const;
     static void BuildMenu(wxMenu& menu, int& column, int functions);
-    // A dragged column width into its function's entry; false for any other column, which
-    // stores nothing.
+    // A pick of the label menu for column: a function replaces the column's or is appended
+    // (column -1), "Delete" removes the column's; then Update. The first visible column.
+    int Pick(int menu_id, int column);
+    // A dragged column's width into its function's entry, the strips following; false for
+    // any other column, which stores nothing.
+    bool ColumnResized(int column, int first);
     static bool StoreWidth(std::vector<FN_STRUCT>* list, int column, int width);
 
 private:
+    CPlxDocument* m_document;
     CSweepGrid* m_grid;
     wxScrollBar* m_bar;
+    CMainChartPanel* m_strips;
     ThumbRule m_rule;
+    std::vector<FN_STRUCT>* m_list = nullptr;
 };

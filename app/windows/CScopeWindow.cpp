@@ -75,7 +75,8 @@ void CScopeWindow::CreateControls()
     top->Add(m_chart_panel, 1, wxEXPAND | wxALL, 5);
     CreateTimeRow(top);
     CreateSweepRow(top);
-    m_fn_header = std::make_unique<CAwinFnHeader>(m_fn_grid, m_fn_scrollbar, CAwinFnHeader::ThumbRule::FittingColumns);
+    m_fn_header = std::make_unique<CAwinFnHeader>(m_document, m_fn_grid, m_fn_scrollbar, m_chart_panel,
+                                                  CAwinFnHeader::ThumbRule::FittingColumns);
     OnFileChanged();
 }
 
@@ -108,28 +109,7 @@ void CScopeWindow::CreateTimeRow(wxSizer* top)
     m_spacer_panel = new wxPanel(this, ID_SPACER_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     column->Add(m_spacer_panel, 0, wxEXPAND | wxALL, 5);
 
-    auto* labels = new wxBoxSizer(wxHORIZONTAL);
-    column->Add(labels, 0, wxEXPAND, 0);
-    const long fixed = wxST_NO_AUTORESIZE;
-    labels->Add(
-        new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(ScopeScaled(20), -1), fixed), 0,
-        wxALIGN_CENTER_VERTICAL, 0);
-    struct LabelSpec
-    {
-        int width;
-        long align;
-        int proportion;
-    };
-    const LabelSpec specs[NUM_TIME_LABELS] = {{90, wxALIGN_LEFT, 0},
-                                              {90, wxALIGN_CENTRE_HORIZONTAL, 1},
-                                              {180, wxALIGN_CENTRE_HORIZONTAL, 0},
-                                              {90, wxALIGN_CENTRE_HORIZONTAL, 1},
-                                              {90, wxALIGN_RIGHT, 0}};
-    for (int i = 0; i < NUM_TIME_LABELS; ++i) {
-        m_time_labels[size_t(i)] = new wxStaticText(this, ID_TIME_LABEL_FIRST + i, wxEmptyString, wxDefaultPosition,
-                                                    wxSize(ScopeScaled(specs[i].width), -1), fixed | specs[i].align);
-        labels->Add(m_time_labels[size_t(i)], specs[i].proportion, wxALIGN_CENTER_VERTICAL, 0);
-    }
+    AddTimeLabels(column, ID_TIME_LABEL_FIRST, m_time_labels);
     m_display_scrollbar =
         new wxScrollBar(this, ID_DISPLAY_SCROLLBAR, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
     m_display_scrollbar->SetScrollbar(0, 1, 100, 1);
@@ -240,16 +220,7 @@ int CScopeWindow::Export(wxString& file_name, int& count, CExportParameters& par
 
 wxBitmap CScopeWindow::GetScreenBitmap()
 {
-    wxClientDC client(this);
-    const wxSize size = client.GetSize();
-    wxBitmap bitmap(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()), 24);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &client, 0, 0, wxCOPY, false);
-    const wxBitmap strips = m_chart_panel->GetScreenBitmap();
-    if (strips.IsOk())
-        memory.DrawBitmap(strips, m_chart_panel->GetPosition(), false);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap;
+    return PictureWith(m_chart_panel->GetScreenBitmap(), m_chart_panel->GetPosition());
 }
 
 // ---- Drawing.
@@ -260,8 +231,7 @@ void CScopeWindow::DrawGraph()
     m_chart_panel->UpdateOfflineGraphData();
     wxArrayString labels;
     m_document->m_data_module.GetTimeLabelArray(labels);
-    for (size_t i = 0; i < m_time_labels.size() && i < labels.size(); ++i)
-        m_time_labels[i]->SetLabel(labels[i]);
+    ShowTimeLabels(labels, m_time_labels);
     SetDisplayScrollbar();
     CCentreWindow::DrawGraph();
 }
@@ -303,9 +273,8 @@ void CScopeWindow::OnDisplayScroll(wxScrollEvent&)
 
 void CScopeWindow::UpdateFnGrid()
 {
-    m_awin_fn_map = &m_document->GetAwinFnMap();
-    m_fn_scroll_start_pos = m_fn_header->Rebuild(m_awin_fn_map);
-    m_chart_panel->UpdateFnGrid(m_fn_scroll_start_pos);
+    m_fn_scroll_start_pos = m_fn_header->Update();
+    m_awin_fn_map = m_fn_header->List();
     Refresh();
 }
 
@@ -317,28 +286,22 @@ void CScopeWindow::OnFnScroll(wxScrollEvent&)
 void CScopeWindow::OnLeftDownFnGrid(wxGridEvent& event)
 {
     m_selected_column = event.GetCol();
-    if (m_selected_column < 0)
-        return;
-    wxMenu menu;
-    CAwinFnHeader::BuildMenu(menu, m_selected_column, m_awin_fn_map ? int(m_awin_fn_map->size()) : 0);
-    AppResources::ShowPopupMenu(this, menu);
+    m_fn_header->ShowLabelMenu(this, m_selected_column);
 }
 
 void CScopeWindow::OnFnAddChange(wxCommandEvent& event)
 {
-    m_document->AddReplaceAwinFn(m_selected_column, event.GetId());
-    UpdateFnGrid();
+    m_fn_scroll_start_pos = m_fn_header->Pick(event.GetId(), m_selected_column);
+    Refresh();
 }
 
-void CScopeWindow::DeleteFnColumn(wxCommandEvent&)
+void CScopeWindow::DeleteFnColumn(wxCommandEvent& event)
 {
-    m_document->AddReplaceAwinFn(m_selected_column, -1);
-    UpdateFnGrid();
+    OnFnAddChange(event);
 }
 
 void CScopeWindow::OnFnGridColResize(wxGridSizeEvent& event)
 {
     m_selected_column = event.GetRowOrCol();
-    if (CAwinFnHeader::StoreWidth(m_awin_fn_map, m_selected_column, m_fn_grid->GetColSize(m_selected_column)))
-        m_chart_panel->UpdateFnGrid(m_fn_scroll_start_pos);
+    m_fn_header->ColumnResized(m_selected_column, m_fn_scroll_start_pos);
 }

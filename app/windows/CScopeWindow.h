@@ -55,7 +55,6 @@ public:
         ID_CREATE_GROUP_MENU = 12967,
         ID_SWEEP_MANAGER_DIALOG = 16605,
     };
-    static constexpr int NUM_TIME_LABELS = 5;
 
     CScopeWindow(CPlxDocument* document, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = 0);
@@ -117,7 +116,7 @@ public:
     wxScrollBar* m_sweep_scrollbar = nullptr;
     wxComboBox* m_sweep_choice = nullptr;
     CSweepGrid* m_sweep_grid = nullptr;
-    std::array<wxStaticText*, NUM_TIME_LABELS> m_time_labels{};
+    TimeLabels m_time_labels{};
     wxButton* m_mode_button = nullptr;
     CPlxDocument* m_document = nullptr;
     int m_selected_column = -1;
