@@ -358,6 +358,24 @@ inline void UseTheEnvironmentsUnits(CPlxDocument& document)
     document.m_data_module.FindDevices(count, false);
 }
 
+// The document's views as they were, their channel links renewed: a rebuild of the display
+// channels since the copy was taken (new units) freed the channels the copy points at.
+inline void RestoreViews(CPlxDocument& document, const std::vector<CMainWinChView>& views)
+{
+    document.m_main_window_view = views;
+    CDataModule& module = document.m_data_module;
+    for (CMainWinChView& view : document.m_main_window_view) {
+        for (Dspl_Channel_info& entry : view.m_chart_channels) {
+            entry.m_p_dspl_channel = module.FindDsplChannelByMappedIndex(entry.m_ch_index);
+            entry.m_p_second_dspl_channel = entry.m_second_ch_index < 0
+                                                ? nullptr
+                                                : module.FindDsplChannelByMappedIndex(entry.m_second_ch_index);
+        }
+        for (Dspl_Channel_info& entry : view.m_voltmeter_channels)
+            entry.m_p_dspl_channel = module.FindDsplChannelByMappedIndex(entry.m_ch_index);
+    }
+}
+
 inline void CNotBuiltReportShownReset()
 {
     CNotBuiltReport::ForgetShown();

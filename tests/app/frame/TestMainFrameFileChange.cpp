@@ -115,7 +115,7 @@ protected:
         zvotest::UseTheEnvironmentsUnits(*doc);
         CUsbModelTable::SetCurrent(m_table);
         doc->m_toolbar_visibility = saved_word;
-        doc->m_main_window_view = saved_views;
+        zvotest::RestoreViews(*doc, saved_views);
         doc->m_current_view = saved_current;
         doc->m_crashed = false;
         doc->m_filename.clear();
