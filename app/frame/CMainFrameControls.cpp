@@ -468,10 +468,10 @@ void CMainFrame::CreateMediaControl()
 // window-switching commands show one of the four at a time.
 void CMainFrame::CreateCentreWindows()
 {
-    m_analysis_window = new CAnalysisWindow(m_main_panel, ID_ANALYSIS_WINDOW);
+    m_analysis_window = new CAnalysisWindow(m_document, m_main_panel, ID_ANALYSIS_WINDOW);
     m_analysis_window->Hide();
     m_main_sizer->Add(m_analysis_window, 1, wxEXPAND, 0);
-    m_scope_window = new CScopeWindow(m_main_panel, ID_SCOPE_WINDOW);
+    m_scope_window = new CScopeWindow(m_document, m_main_panel, ID_SCOPE_WINDOW);
     m_scope_window->Hide();
     m_main_sizer->Add(m_scope_window, 1, wxEXPAND, 0);
     m_fft_window = new CFFTWindow(m_document, m_main_panel, ID_FFT_WINDOW);

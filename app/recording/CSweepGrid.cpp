@@ -73,3 +73,23 @@ void CSweepGrid::SetColumnWidths(const std::vector<int>& widths)
     if (GetGridColLabelWindow())
         GetGridColLabelWindow()->Refresh();
 }
+
+void CSweepGrid::SetColumnWidthsFrom(int first, std::vector<int> widths, int min_width)
+{
+    for (int i = 0; i < int(widths.size()); ++i) {
+        const bool hidden = i < first;
+        SetColMinimalWidth(i, hidden ? 0 : min_width);
+        if (hidden)
+            widths[size_t(i)] = 0;
+    }
+    SetColumnWidths(widths);
+}
+
+std::vector<int> CSweepGrid::RightEdges(const std::vector<int>& widths)
+{
+    std::vector<int> rights(widths.size());
+    int right = 0;
+    for (size_t i = 0; i < widths.size(); ++i)
+        rights[i] = right += widths[i];
+    return rights;
+}

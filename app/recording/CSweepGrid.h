@@ -24,6 +24,11 @@ public:
     std::vector<int> LabelWidths(const wxArrayString& labels, int min_width);
     // One width per column, in column order.
     void SetColumnWidths(const std::vector<int>& widths);
+    // The columns before first scrolled out (minimum and width 0), the others at their
+    // widths with min_width as their minimum.
+    void SetColumnWidthsFrom(int first, std::vector<int> widths, int min_width);
+    // The right edge of every column of these widths, from the first column's left edge.
+    static std::vector<int> RightEdges(const std::vector<int>& widths);
     // The right edge of a column in pixels from the first column's left edge.
     int ColumnRight(int col) const { return GetColRight(col); }
     int ColumnWidth(int col) const { return GetColWidth(col); }

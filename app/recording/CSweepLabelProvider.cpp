@@ -4,9 +4,31 @@
 
 CSweepLabelProvider::CSweepLabelProvider() = default;
 
+void CSweepLabelProvider::SetHighlightedColumn(int col)
+{
+    m_highlighted.clear();
+    if (col >= 0)
+        m_highlighted.insert(col);
+}
+
+void CSweepLabelProvider::HighlightColumn(int col, bool highlighted)
+{
+    if (col < 0)
+        return;
+    if (highlighted)
+        m_highlighted.insert(col);
+    else
+        m_highlighted.erase(col);
+}
+
+wxColour CSweepLabelProvider::LabelColour(const wxGrid& grid, int col) const
+{
+    return IsHighlighted(col) ? HighlightColour() : grid.GetLabelBackgroundColour();
+}
+
 const wxGridColumnHeaderRenderer& CSweepLabelProvider::GetColumnHeaderRenderer(int col)
 {
-    if (col >= 0 && col == m_highlighted)
+    if (IsHighlighted(col))
         return m_highlight_renderer;
     return wxGridCellAttrProvider::GetColumnHeaderRenderer(col);
 }

@@ -2,9 +2,14 @@
 // deferred redraw.
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/panel.h>
 
+#include <array>
+
 class wxIdleEvent;
+class wxSizer;
+class wxStaticText;
 
 // UpdateGraph(false) only raises the redraw flag and wakes the idle pass, which draws;
 // UpdateGraph(true) draws at once. GUI thread only.
@@ -23,6 +28,19 @@ public:
     bool m_redraw_needed = false;
     // Redraws done, for the frame's tests.
     unsigned long m_draw_count = 0;
+
+    static constexpr int NUM_TIME_LABELS = 5;
+    using TimeLabels = std::array<wxStaticText*, NUM_TIME_LABELS>;
+
+protected:
+    // The row of the display window's time labels under the charts: a 20-pixel spacer,
+    // then labels first_id ... first_id + 4 (left, centred, wide centred, centred, right).
+    void AddTimeLabels(wxSizer* column, int first_id, TimeLabels& labels);
+    // The five time texts of the display window into the labels, in order.
+    static void ShowTimeLabels(const wxArrayString& texts, TimeLabels& labels);
+    // The window as shown, with the picture of one of its charts drawn over it at `at`: the
+    // screen gives nothing back for parts it never showed.
+    wxBitmap PictureWith(const wxBitmap& part, const wxPoint& at);
 
 private:
     wxDECLARE_CLASS(CCentreWindow);

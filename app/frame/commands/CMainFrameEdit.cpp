@@ -2,6 +2,9 @@
 // to the document: each edit command goes to the journal when the focus is in it and to
 // the charts otherwise.
 #include "CMainFrame.h"
+
+#include "CAnalysisWindow.h"
+#include "CScopeWindow.h"
 #include "CProMainWindow.h"
 
 #include "CDisplayChannel.h"
@@ -61,6 +64,10 @@ wxBitmap CMainFrame::ShownWindowBitmap()
 {
     if (m_window_mode == 0 && m_main_window)
         return m_main_window->GetScreenBitmap();
+    if (m_window_mode == 1 && m_analysis_window)
+        return m_analysis_window->GetScreenBitmap();
+    if (m_window_mode == 2 && m_scope_window)
+        return m_scope_window->GetScreenBitmap();
     return wxNullBitmap;
 }
 
@@ -167,9 +174,13 @@ void CMainFrame::MoveCursorByArrowKey(wxCommandEvent& event, bool right)
     if (focus->GetId() == MARK_SELECTOR_ID && m_main_window)
         m_main_window->MoveMarkCursor(!right);
     const int step = ArrowKeyStep(right);
-    // The analysis, scope and Fourier windows have no cursors to move yet.
+    // The Fourier window has no cursors to move yet.
     if (m_window_mode == 0 && m_main_window)
         m_main_window->OnMoveCursor(step, focus);
+    else if (m_window_mode == 1 && m_analysis_window)
+        m_analysis_window->OnMoveCursor(step, focus);
+    else if (m_window_mode == 2 && m_scope_window)
+        m_scope_window->OnMoveCursor(step, focus);
     UpdateOnlineXY();
 }
 
@@ -208,6 +219,10 @@ void CMainFrame::AutoScaleAll(wxCommandEvent&)
     m_document->OnAutoScaleAll();
     if (m_window_mode == 0 && m_main_window)
         m_main_window->UpdateYAxisLabels();
+    else if (m_window_mode == 1 && m_analysis_window)
+        m_analysis_window->UpdateYAxisLabels();
+    else if (m_window_mode == 2 && m_scope_window)
+        m_scope_window->UpdateYAxisLabels();
     else if (m_window_mode == 4 && m_fft_window)
         m_fft_window->UpdateYAxisLabels();
 }

@@ -8,6 +8,7 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CRRIntervalExportDialog.h"
+#include "CScopeWindow.h"
 #include "CTraceLog.h"
 #include "ZvoErrorCodes.h"
 
@@ -140,8 +141,9 @@ void CMainFrame::OnExport(wxCommandEvent&)
         if (dialog.ShowModal() != wxID_OK)
             return;
         params = dialog.GetParameters();
-        if (m_window_mode != MAIN_RECORDING_WINDOW && m_window_mode != ANALYSIS_WINDOW) {
-            ReportNotBuilt(wxT("CScopeWindow::Export"), _("Export"));
+        if (m_window_mode == SCOPE_WINDOW) {
+            // The scope window reports a finished export itself.
+            ShowExportError(m_scope_window->Export(path, count, params));
             return;
         }
         wxBusyCursor busy;

@@ -2,6 +2,8 @@
 // rule for changing a view, and the refresh of the tiles' read-outs.
 #include "CMainFrame.h"
 
+#include "COnlineXYpanel.h"
+
 #include "AppResources.h"
 #include "CMainWinChView.h"
 #include "CPlxDocument.h"
@@ -50,9 +52,10 @@ void CMainFrame::AddVoltmeter(int mapped_index)
 // Read while recording from the live display buffers, otherwise at the chart cursors.
 void CMainFrame::UpdateOnlineXY()
 {
-    // The XY plot of the online XY panel is not built yet: it has no data to take.
     if (!m_document)
         return;
+    if (m_online_xy_panel && IsPaneShown(m_online_xy_panel))
+        m_online_xy_panel->UpdateDataDisplayed();
     const int current = m_document->m_current_view;
     if (current < 0 || static_cast<size_t>(current) >= m_document->m_main_window_view.size())
         return;

@@ -13,6 +13,7 @@
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CWxDocumentUi.h"
+#include "CScopeWindow.h"
 #include "MainFrameIds.h"
 #include "ZvoTestPaths.h"
 
@@ -208,8 +209,9 @@ TEST_F(MainFrameExport, PictureOfTheShownWindowIsWrittenOrItsFailureShown)
     const Case cases[] = {
         {"trial", 5, 0, true, "trial.png", "\x89PNG\r\n\x1a\n", nullptr},
         {"shot.png", 4, 0, true, "shot.jpg", "\xff\xd8\xff", nullptr},
-        // The analysis window gives no picture of itself yet.
-        {"analysis", 5, 1, true, "", nullptr, "Base Class function called"},
+        // The analysis and scope windows give pictures of themselves.
+        {"analysis", 5, 1, true, "analysis.png", "\x89PNG\r\n\x1a\n", nullptr},
+        {"scope", 5, 2, true, "scope.png", "\x89PNG\r\n\x1a\n", nullptr},
         {"lost", 5, 0, false, "", nullptr, "Opening File for Writing"},
         {"fourier", 5, 4, true, "fourier.png", "\x89PNG\r\n\x1a\n", nullptr},
     };
@@ -276,16 +278,18 @@ TEST_F(MainFrameExport, ParametersDialogStartsFromTheCommandsValuesWhateverTheWi
     EXPECT_TRUE(titles_shown);
     EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
 
-    // The scope window: no one-file-per-block box; its own export is not built and says so.
+    // The scope window: no one-file-per-block box; the window exports its selected sweeps
+    // and reports the finished export once.
     CMainFrameTestPeer::SetWindowMode(*frame, 2);
+    frame->GetScopeWindow()->ActivateWindow();
     environment.chooser.Answer(environment.Cwd(), wxT("scope.txt"), 3);
     environment.log->messages.clear();
     dialogs = 0;
     Export();
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(per_block_shown);
-    EXPECT_TRUE(ErrorShown(boxes, "not built yet"));
-    EXPECT_FALSE(Logged(wxT("Data Exported.")));
+    EXPECT_FALSE(ErrorShown(boxes, "not built yet"));
+    EXPECT_EQ(std::count(environment.log->messages.begin(), environment.log->messages.end(), wxT("Data Exported.")), 1);
     EXPECT_EQ(environment.chooser.requests.back().message, "Choose a file to Export only visible data");
 
     // The Fourier window: no parameters dialog at all; it writes its spectrum itself.

@@ -219,10 +219,13 @@ TEST_F(FrameMacroRunner, TheScreenPictureIsTheShownWindowsOwn)
     const wxImage own = Frame().GetMainWindow()->GetScreenBitmap().ConvertToImage();
     ASSERT_EQ(seen.GetSize(), own.GetSize());
     EXPECT_EQ(std::memcmp(seen.GetData(), own.GetData(), size_t(seen.GetWidth()) * size_t(seen.GetHeight()) * 3), 0);
-    for (int mode : {1, 2, 3}) {
+    // The analysis and scope windows give their own pictures; mode 3 none yet.
+    for (int mode : {1, 2}) {
         MacroFramePeer::SetWindowMode(Frame(), mode);
-        EXPECT_FALSE(Frame().GetScreenBitmap().IsOk()) << mode;
+        EXPECT_TRUE(Frame().GetScreenBitmap().IsOk()) << mode;
     }
+    MacroFramePeer::SetWindowMode(Frame(), 3);
+    EXPECT_FALSE(Frame().GetScreenBitmap().IsOk());
     // The Fourier window gives its own.
     MacroFramePeer::SetWindowMode(Frame(), 4);
     const wxBitmap fourier = Frame().GetScreenBitmap();

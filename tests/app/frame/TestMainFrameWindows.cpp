@@ -543,3 +543,56 @@ TEST_F(MainFrameWindows, MeterEditUnderTheDefaultViewRule)
 }
 
 } // namespace
+
+namespace {
+
+// The scope window shown for a scope-mode document takes the screen picture, the arrow-key
+// cursor steps and the relabelling after auto-scaling.
+TEST_F(MainFrameWindows, ScopeWindowTakesThePictureAndTheCursorSteps)
+{
+    document().GetAcquisitionSettings().m_acquisition_mode = 2;
+    frame->Show();
+    zvotest::Settle();
+    Command(ID_ANALYSIS_CLICK);
+    ASSERT_EQ(frame->GetWindowMode(), 2);
+    CScopeWindow* scope = frame->GetScopeWindow();
+    zvotest::Settle();
+    const wxBitmap picture = frame->GetScreenBitmap();
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), scope->GetClientSize());
+
+    scope->SetFocus();
+    scope->m_redraw_needed = false;
+    ASSERT_NE(frame->FindFocus(), nullptr);
+    Command(ID_KEY_RIGHT);
+    EXPECT_TRUE(scope->m_redraw_needed);
+    Command(ID_MAIN_WINDOW_CLICK);
+    EXPECT_FALSE(frame->GetScreenBitmap().IsSameAs(picture));
+}
+
+} // namespace
+
+namespace {
+
+// The analysis window shown for a chart document takes the arrow-key cursor steps and the
+// screen picture.
+TEST_F(MainFrameWindows, AnalysisWindowTakesThePictureAndTheCursorSteps)
+{
+    document().GetAcquisitionSettings().m_acquisition_mode = 0;
+    frame->Show();
+    zvotest::Settle();
+    Command(ID_ANALYSIS_CLICK);
+    ASSERT_EQ(frame->GetWindowMode(), 1);
+    CAnalysisWindow* analysis = frame->GetAnalysisWindow();
+    zvotest::Settle();
+    const wxBitmap picture = frame->GetScreenBitmap();
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), analysis->GetClientSize());
+    analysis->SetFocus();
+    analysis->m_redraw_needed = false;
+    ASSERT_NE(frame->FindFocus(), nullptr);
+    Command(ID_KEY_LEFT);
+    EXPECT_TRUE(analysis->m_redraw_needed);
+}
+
+} // namespace

@@ -784,12 +784,16 @@ TEST_F(MainWindowRecording, WindowCommandsReachTheStripsOnlyInTheMainWindow)
     for (Dspl_Channel_info& entry : entries)
         entry.m_height_weight = 3.0f;
 
+    // The analysis window resets the strips of its own panel (the view's weights are shared);
+    // the keyboard channel command opens no strip menu there.
     send(ID_ANALYSIS_CLICK);
     send(ID_RESET_CH_SIZE);
     send(ID_KEYBOARD_CH_MENU_FIRST + 1);
-    EXPECT_EQ(entries.front().m_height_weight, 3.0f);
+    EXPECT_EQ(entries.front().m_height_weight, 1.0f);
     EXPECT_EQ(menus, 0);
 
+    for (Dspl_Channel_info& entry : entries)
+        entry.m_height_weight = 3.0f;
     send(ID_MAIN_WINDOW_CLICK);
     send(ID_RESET_CH_SIZE);
     send(ID_KEYBOARD_CH_MENU_FIRST + 1);
