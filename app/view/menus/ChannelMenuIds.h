@@ -1,15 +1,13 @@
 // The command identifiers of the channel menus and the channel strips' own menus; the
-// scale items are in ZvoScaleMenuIds.h.
+// scale items are in ZvoScaleMenuIds.h, the journal items are the frame's own.
 #pragma once
 
+#include "MainFrameIds.h"
 #include "ZvoScaleMenuIds.h"
 
 enum
 {
     ID_COPY_GRAPH = 11106,
-    ID_ADD_CH_DATA_TO_JOURNAL = 11107,
-    ID_ADD_ALL_DATA_TO_JOURNAL = 11108,
-    ID_ADD_TITLE_TO_JOURNAL = 11109,
     ID_NORMALIZE_ADD_POINT = 11159,
     ID_NORMALIZE_CALCULATE = 11160,
     ID_NORMALIZE_HELP = 11161,
