@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         wxGetApp().SetExiting(false);
+        // The routing of a part starts no recording: the document has no unit to record from.
+        zvotest::UseTheEnvironmentsUnits(*wxGetApp().GetDocument());
         frame = new CMainFrame(wxGetApp(), nullptr, ID_MAIN_FRAME, wxT("Plurimond"), wxDefaultPosition,
                                wxSize(800, 600), wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
         m_frame = frame;

@@ -111,7 +111,10 @@ protected:
         // The display of an empty file leaves the separators of the blocks recorded here.
         CDisplayChannel::m_block_separator_vector.clear();
         CProMainWindow::SetRestartClock(nullptr);
+        // The unit found here goes with its bus: a later test's document has found none.
+        int count = -1;
         CUsbHostProvider::Set(nullptr);
+        module.FindDevices(count, false);
         zvotest::Settle();
     }
 
