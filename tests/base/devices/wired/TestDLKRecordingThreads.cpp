@@ -128,11 +128,15 @@ TEST_F(DLKRecording, WaitEndedEarlyDeliversOnlyWhatCame)
 }
 
 // The sweeps of the scope's multiple-device mode: each restart starts the unit's scans anew,
-// and nothing of the sweep before is delivered, nothing lost within a sweep.
+// and nothing of the sweep before is delivered, nothing lost within a sweep. The unit sends
+// 150 scans a sweep: an unpaced unit that never stops fills the transport's ring before the
+// sweep is read, and a full ring ends the transport's reader (an overrun), which this test is
+// not about.
 TEST_F(DLKRecording, PauseAndRestartPerSweep)
 {
     NewBus(10);
     m_sim->SetFrameLength(1);
+    m_sim->SetSampleLimit(150);
     CDLKDevice device(0);
     ASSERT_EQ(Prepare(device, 1, true, 1000.0), 0);
     ASSERT_EQ(device.StartAcquisition(0), 0);
