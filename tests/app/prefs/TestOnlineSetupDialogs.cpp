@@ -394,6 +394,31 @@ TEST(OnlineOSBSetupDlg, StoredValuesAreShownInTheFieldsRangesAndWrittenBackWhole
     EXPECT_EQ(fresh.m_params, (std::vector<double>{3, 60, 1, 0}));
 }
 
+// A channel box left without a selection stores channel 0, never an index no channel has,
+// and the units record follows that channel.
+TEST(OnlineOSBSetupDlg, ChannelBoxesWithoutASelectionStoreTheFirstChannel)
+{
+    TitledRecording recording({wxT("ECG"), wxT("CO2"), wxT("SpO2"), wxT("Pleth")});
+    COnlineOSBSetupDlg vital(nullptr);
+    vital.SetupDialogParameters(&recording.memory.doc, 12);
+    COnlinePVLoopSetupDlg pressure(nullptr);
+    pressure.SetupDialogParameters(&recording.memory.doc, 1);
+    for (wxComboBox* box : {vital.m_pulse_channel, vital.m_co2_channel, vital.m_spo2_channel,
+                            pressure.m_pressure_channel, pressure.m_volume_channel}) {
+        ASSERT_GT(box->GetCount(), 1u);
+        box->SetSelection(wxNOT_FOUND);
+    }
+    CZvoOnlineCalcData copy = recording.Record(12);
+    vital.GetDataFromDialog(&copy);
+    EXPECT_EQ(copy.m_channels, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(copy.m_units1, recording.Units(0));
+    EXPECT_EQ(copy.m_units2, recording.Units(0));
+    copy = recording.Record(1);
+    pressure.GetDataFromDialog(&copy, nullptr);
+    EXPECT_EQ(copy.m_channels, (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(copy.m_units1, recording.Units(0));
+}
+
 TEST(OnlineOSBSetupDlg, ExportToFileWithoutAFileIsRefused)
 {
     TitledRecording recording({wxT("ECG")});

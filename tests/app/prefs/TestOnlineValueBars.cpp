@@ -227,11 +227,14 @@ TEST_F(OnlineValueBars, AnOutputOutsideTheCatalogShowsADash)
     bar->UpdatePVLoopValues();
     EXPECT_EQ(Cells(*bar), (std::vector<std::string>{"4.00", "-", "-"}));
     EXPECT_EQ(zvotest::FileBytes(record.m_export_file), " # , , , \n4, -, -, \n");
+    long code = -1;
+    const wxArrayString said = zvotest::RunToolCheck("value_bar_csv_check.py", {record.m_export_file, "3", "H", "4"}, code);
+    EXPECT_EQ(code, 0) << wxJoin(said, '\n');
 }
 
 // Eighteen outputs give seventeen columns; the file takes one header per recording, every
-// field followed by ", ", numbers in the C locale whatever the user's, as python3's csv
-// reads them.
+// field followed by ", ", numbers in the C locale whatever the user's, as python3's csv and
+// LibreOffice's import read them.
 TEST_F(OnlineValueBars, BloodPressureFileExportHasOneHeaderPerRecordingAndCLocaleNumbers)
 {
     zvotest::TempDir folder;

@@ -477,13 +477,15 @@ TEST_F(MacroRunnerTest, RandomMediaShowsEveryMatchOnceBeforeRepeating)
 
 TEST_F(MacroRunnerTest, ApplicationAndKeyboardStepsHandTheirTextOn)
 {
+    // Only "http" in lower case opens the browser; in capitals the text is a file's path.
     AddMacro({RunnerStep(CMacroObject::KIND_APPLICATION, {}, {}, {wxT("https://example.org/a b")}),
               RunnerStep(CMacroObject::KIND_APPLICATION, {}, {}, {wxT("/bin/true; rm -rf x")}),
+              RunnerStep(CMacroObject::KIND_APPLICATION, {}, {}, {wxT("HTTP://example.org")}),
               RunnerStep(CMacroObject::KIND_KEYBOARD, {1, 1, 1}, {}, {wxT("abc")}),
               RunnerStep(CMacroObject::KIND_KEYBOARD, {0, 0, 0}, {}, {wxT("")})});
     runner.RunMacro(0);
     EXPECT_EQ(Log(), (Lines{wxT("browser https://example.org/a b"), wxT("run /bin/true; rm -rf x"),
-                            wxT("keys abc enter"), wxT("keys "), wxT("off")}));
+                            wxT("run HTTP://example.org"), wxT("keys abc enter"), wxT("keys "), wxT("off")}));
 }
 
 TEST_F(MacroRunnerTest, StopMacroResetsTheRunnerButKeepsThePreviousMacro)
