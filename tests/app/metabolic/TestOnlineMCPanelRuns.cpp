@@ -16,6 +16,7 @@
 #include "CSimAntStickHost.h"
 #include "CSubjectDialog.h"
 #include "CZvoOnlineCalcData.h"
+#include "ConlineMBsetupdlg.h"
 #include "ZvoAntSdk.h"
 #include "ZvoScopedEnv.h"
 
@@ -871,6 +872,28 @@ TEST_F(OnlineMCPanelRuns, SetUpDialogHelpButtonFormatAndProtocols)
                   }));
     EXPECT_TRUE(opened);
     EXPECT_TRUE(travelled);
+}
+
+// A panel of the breath-by-breath calculation is set up through the metabolic set-up, which
+// edits a copy: Cancel leaves the record, OK hands the copy back.
+TEST_F(OnlineMCPanelRuns, ABreathByBreathPanelIsSetUpThroughTheMetabolicSetUp)
+{
+    doc->m_data_module.GetAdvAnalysisTableSettings(4).m_channels = {1, 2};
+    panel->m_online_index = CZvoOnlineCalcData::TYPE_METABOLIC;
+    CZvoOnlineCalcData& record = doc->m_data_module.GetOnlineData(CZvoOnlineCalcData::TYPE_METABOLIC);
+    record.m_type = CZvoOnlineCalcData::TYPE_NONE;
+    for (int answer : {wxID_CANCEL, wxID_OK}) {
+        SCOPED_TRACE(answer);
+        bool opened = false;
+        wxTEST_DIALOG(panel->SetupMetabolicBar(false), ExpectDriven<ConlineMBsetupdlg>([&](ConlineMBsetupdlg& d) {
+                          opened = true;
+                          EXPECT_EQ(d.GetTitle(), "Online Metabolic Calculations Setup");
+                          return answer;
+                      }));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(record.m_type, answer == wxID_OK ? CZvoOnlineCalcData::TYPE_METABOLIC : CZvoOnlineCalcData::TYPE_NONE);
+    }
+    panel->m_online_index = CZvoOnlineCalcData::TYPE_MIXING_CHAMBER;
 }
 
 TEST_F(OnlineMCPanelRuns, RecordingViewsAndTheMarkList)
