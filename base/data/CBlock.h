@@ -358,8 +358,9 @@ public:
     // rate in beats per minute, any other type finds its cycles between the first and the
     // second level. 0 (also for a channel without store); 15 when the stream fails.
     int ExportRRIntervals(double level1, double level2, int channel, wxOutputStream& out, int type);
-    // The block's gaze rows into the file; the rows' writer is not built yet: nothing is
-    // written and the answer is CODE_BASE_CLASS.
+    // The block's eye-tracking export: the gaze record's rows, cut anew at each change of
+    // image, under the export's header lines into a new file. 0; 15 when the file cannot be
+    // opened or written (a half-written file goes again).
     int ExportEyeTrackingData(wxString& file_name);
     // The clock time of sample `index`: the block's start plus the whole milliseconds of
     // index / speed, local time, "%Y-%m-%d %H:%M:%S.%l".

@@ -3,6 +3,7 @@
 
 #include "CCompChannelSettings.h"
 #include "CExportText.h"
+#include "CSpecialExportFile.h"
 #include "CZvoPeriodic.h"
 #include "ZvoErrorCodes.h"
 
@@ -58,7 +59,14 @@ int CBlock::ExportRRIntervals(double level1, double level2, int channel, wxOutpu
     return text.Flush() ? 0 : ERROR_OPENING_FOR_WRITING;
 }
 
-int CBlock::ExportEyeTrackingData(wxString&)
+int CBlock::ExportEyeTrackingData(wxString& file_name)
 {
-    return CODE_BASE_CLASS;
+    m_gaze_data.CreateEyeTrackingExportVector();
+    CSpecialExportFile file(file_name, false);
+    if (!file.IsOk())
+        return ERROR_OPENING_FOR_WRITING;
+    bool written = CEyeTrackingExport::WriteHeader(file.Stream());
+    for (const CEyeTrackingExport& row : m_gaze_data.m_export_vector)
+        written = written && row.WriteData(file.Stream(), m_acq_settings.m_speed);
+    return file.Finish(written ? 0 : ERROR_OPENING_FOR_WRITING);
 }

@@ -2,6 +2,7 @@
 // measured in windows placed from the (repositioned) stimulus.
 #include "CBlock.h"
 
+#include "CCsvField.h"
 #include "CExportText.h"
 #include "PlurimondDefines.h"
 #include "ZvoErrorCodes.h"
@@ -94,7 +95,7 @@ int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasur
         }
         line += "Time,Mark,Stim Offset(ms),";
         for (const CStimRespMeasurement& response : settings.m_responses) {
-            CExportText::AppendCsvField(line, response.m_name);
+            CCsvField::Append(line, response.m_name);
             line += ',';
         }
         line += '\n';
@@ -130,7 +131,7 @@ int CBlock::ExportOneStimResponseData(wxOutputStream& out, const CStimRespMeasur
         }
         CExportText::Append(line, SampleClockText(pos));
         line += ',';
-        CExportText::AppendCsvField(line, mark.text);
+        CCsvField::Append(line, mark.text);
         line += ',';
         if (shift < search)
             CExportText::AppendNumber(line, static_cast<double>(shift) * 1000.0 / rate);

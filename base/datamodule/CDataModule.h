@@ -460,8 +460,9 @@ public:
 
     // ==== Eye-tracking, EEG segment and RR-interval exports (CDataModuleExports.cpp) ====
     // Hands each block its file: the chosen name for one block, numbered names ("gaze.csv":
-    // gaze1.csv, gaze2.csv ...) for several; says so once all are written. The blocks' gaze
-    // rows are not built yet: CODE_BASE_CLASS, and no success is said.
+    // gaze1.csv, gaze2.csv ...) for several; says so once all are written. 15 when a file
+    // could not be written: the other blocks' files are still written, GetUnwrittenExportFiles
+    // names the ones that failed, and no success is said.
     int ExportEyeTrackingData(wxString& file_name);
     // The names ExportEyeTrackingData hands to `blocks` blocks.
     static std::vector<wxString> EyeTrackingExportNames(const wxString& file_name, size_t blocks);
@@ -512,7 +513,7 @@ public:
                                const CStimRespMeasurementSettings& settings);
     // The stored stimulus-response measurement, which the measurement dialog starts from.
     const CStimRespMeasurementSettings& GetStimRespSettings() const { return m_stim_resp_settings; }
-    // The files the last stimulus-response export could not write.
+    // The files the last stimulus-response or eye-tracking export could not write.
     const std::vector<wxString>& GetUnwrittenExportFiles() const { return m_unwritten_export_files; }
     // The stimulus name as a part of a file name.
     static wxString StimulusFileName(const wxString& name);

@@ -2,59 +2,14 @@
 // every block in order into the files the user chose.
 #include "CDataModule.h"
 
-#include "CExportFile.h"
+#include "CSpecialExportFile.h"
 #include "CZvoMessageHook.h"
 #include "CZvoQuestionHook.h"
 #include "ZvoErrorCodes.h"
 
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/wfstream.h>
-
-#include <memory>
-
-namespace {
-
-// A file that the export fills from empty, or one it appends to. A new file that the
-// export could not complete goes again; an appended one keeps what it held, and a file that
-// could not be opened is never touched.
-class SpecialExportFile
-{
-public:
-    SpecialExportFile(const wxString& path, bool append) : m_guard(path), m_append(append)
-    {
-        m_file.Open(path, append ? wxFile::write_append : wxFile::write);
-        m_stream = std::make_unique<wxFileOutputStream>(m_file);
-        if (!m_file.IsOpened())
-            m_guard.Keep();
-    }
-    bool IsOpened() const { return m_file.IsOpened(); }
-    bool IsOk() const { return m_file.IsOpened() && m_stream->IsOk(); }
-    wxOutputStream& Stream() { return *m_stream; }
-    // Closes the file; the code stays, or becomes 15 when the file could not take all.
-    int Finish(int code)
-    {
-        if (!m_stream->IsOk() && code == 0)
-            code = ERROR_OPENING_FOR_WRITING;
-        if (!m_file.Close() && code == 0)
-            code = ERROR_OPENING_FOR_WRITING;
-        if (code == 0 || m_append)
-            m_guard.Keep();
-        return code;
-    }
-
-private:
-    // A file that fails says so through the result, not through the toolkit's log.
-    wxLogNull m_quiet;
-    CExportFile m_guard;
-    wxFile m_file;
-    std::unique_ptr<wxFileOutputStream> m_stream;
-    bool m_append;
-};
-
-} // namespace
+#include <wx/stream.h>
 
 std::vector<wxString> CDataModule::EyeTrackingExportNames(const wxString& file_name, size_t blocks)
 {
@@ -71,15 +26,20 @@ std::vector<wxString> CDataModule::EyeTrackingExportNames(const wxString& file_n
 int CDataModule::ExportEyeTrackingData(wxString& file_name)
 {
     const std::vector<wxString> names = EyeTrackingExportNames(file_name, m_block_list.size());
+    m_unwritten_export_files.clear();
+    int code = 0;
     auto name = names.begin();
     for (const auto& block : m_block_list) {
         wxString path = *name++;
-        // The gaze rows of a block are not written yet: no block may be said exported.
-        if (const int code = block->ExportEyeTrackingData(path))
-            return code;
+        // A file that fails leaves the other blocks' files to be written all the same.
+        if (const int result = block->ExportEyeTrackingData(path)) {
+            m_unwritten_export_files.push_back(path);
+            code = result;
+        }
     }
-    CZvoMessageHook::ShowMessage(_("Exported EyeTracking Data to file."), _("EyeTracking Export"), wxOK);
-    return 0;
+    if (code == 0)
+        CZvoMessageHook::ShowMessage(_("Exported EyeTracking Data to file."), _("EyeTracking Export"), wxOK);
+    return code;
 }
 
 int CDataModule::ExportEEGSegments(wxString& file_name, CSegmentExportData& settings)
@@ -89,7 +49,7 @@ int CDataModule::ExportEEGSegments(wxString& file_name, CSegmentExportData& sett
         _("Append File"), _("Press Yes to append to the existing file.\n Press No to overwrite the existing file."));
     if (reply == CZvoQuestionHook::Reply::Cancel)
         return 0;
-    SpecialExportFile file(file_name, reply == CZvoQuestionHook::Reply::Yes);
+    CSpecialExportFile file(file_name, reply == CZvoQuestionHook::Reply::Yes);
     if (!file.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     int code = 0;
@@ -116,7 +76,7 @@ int CDataModule::ExportEEGSegments(wxString& file_name, CSegmentExportData& sett
 
 int CDataModule::ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type)
 {
-    SpecialExportFile file(file_name, false);
+    CSpecialExportFile file(file_name, false);
     if (!file.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     int code = 0;
@@ -162,7 +122,7 @@ int CDataModule::ExportStimResponseData(const wxString& folder, const wxString& 
                 return code;
             append = reply == CZvoQuestionHook::Reply::Yes;
         }
-        SpecialExportFile file(path, append);
+        CSpecialExportFile file(path, append);
         int result = file.IsOk() ? 0 : ERROR_OPENING_FOR_WRITING;
         bool header = true;
         for (auto block = m_block_list.begin(); result == 0 && block != m_block_list.end(); ++block) {

@@ -53,24 +53,3 @@ void CExportText::AppendFixed(std::string& line, double value)
     if (n > 0)
         line.append(digits, static_cast<size_t>(std::min<int>(n, sizeof digits - 1)));
 }
-
-void CExportText::AppendCsvField(std::string& line, const wxString& text)
-{
-    std::string field;
-    Append(field, text);
-    for (char& c : field) {
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-    if (field.find_first_of(",\"") == std::string::npos) {
-        line += field;
-        return;
-    }
-    line += '"';
-    for (char c : field) {
-        if (c == '"')
-            line += '"';
-        line += c;
-    }
-    line += '"';
-}

@@ -26,9 +26,6 @@ public:
     static void AppendNumber(std::string& line, double value);
     // The value in the printf "%f" form (six digits after the point).
     static void AppendFixed(std::string& line, double value);
-    // Free text as one field of a comma-separated line: a line break becomes a blank, and a
-    // field holding a comma or a quote mark is quoted, its quote marks doubled.
-    static void AppendCsvField(std::string& line, const wxString& text);
 
 private:
     wxOutputStream& m_out;

@@ -1,5 +1,6 @@
 #include "CEyeTrackingExport.h"
 
+#include "CCsvField.h"
 #include "GazeNumbers.h"
 
 #include <wx/intl.h>
@@ -64,7 +65,10 @@ bool CEyeTrackingExport::WriteData(wxOutputStream& stream, double sampling_rate)
 {
     if (!stream.IsOk())
         return false;
-    std::string line = m_image_name.utf8_string() + ",";
+    // The image's name is the stimulus's file name: it may hold a comma or a quote mark.
+    std::string line;
+    CCsvField::Append(line, m_image_name);
+    line += ",";
     auto add = [&line](double value, int decimals) { line += gaze::Fixed(value, decimals) + ","; };
     add(m_start_index / sampling_rate, 4);
     add(m_stop_index / sampling_rate, 4);

@@ -20,7 +20,8 @@ struct CchannelExportDataStruct
 };
 
 // The comma-separated export, UTF-8 with line feeds and point-decimal numbers: two header
-// lines, then one line per row, every value closed by a comma. The indices are sample
+// lines, then one line per row, every value closed by a comma; an image name holding a
+// comma or a quote mark is quoted. The indices are sample
 // indices of the block. A writer given a stream already in error writes nothing; each
 // answers whether the stream is still good afterwards.
 class CEyeTrackingExport

@@ -10,7 +10,11 @@ server sends them, and reads back what the program made of them with python's cs
         ("^"-separated after its data begin line); prints
         "rows <n> images <a>|<b>... fields <k>" and
         "samples <n> first <time> last <time> pupils <left>|<right> users <distinct>".
+    gaze_fixture.py exports <export> ...
+        Reads each export as check does; prints "<file name> rows <n> images <a>|<b>...
+        fields <k> start <first start time>" for each.
 """
+import os
 import csv
 import sys
 
@@ -43,7 +47,9 @@ def write_records(path):
     print("records %d images %s" % (count, "|".join(names)))
 
 
-def check(export_path, log_path):
+def read_export(export_path):
+    """The header and data rows of an export; every row as wide as the header, its values
+    numbers."""
     with open(export_path, newline="", encoding="utf-8") as f:
         rows = list(csv.reader(f))
     assert rows[0] == ["Eyetracking Data Export from Plurimond"], rows[0]
@@ -52,6 +58,19 @@ def check(export_path, log_path):
         assert len(row) == len(header), (row, header)
         for value in row[1:-1]:
             float(value)
+    return header, data
+
+
+def exports(paths):
+    for path in paths:
+        header, data = read_export(path)
+        print("%s rows %d images %s fields %d start %s" % (
+            os.path.basename(path), len(data), "|".join(r[0] for r in data), len(header),
+            data[0][1] if data else "-"))
+
+
+def check(export_path, log_path):
+    header, data = read_export(export_path)
     print("rows %d images %s fields %d" % (len(data), "|".join(r[0] for r in data), len(header)))
 
     with open(log_path, newline="", encoding="utf-8") as f:
@@ -70,5 +89,7 @@ def check(export_path, log_path):
 if __name__ == "__main__":
     if sys.argv[1] == "records":
         write_records(sys.argv[2])
+    elif sys.argv[1] == "exports":
+        exports(sys.argv[2:])
     else:
         check(sys.argv[2], sys.argv[3])

@@ -95,8 +95,12 @@ void CMainFrame::OnExportEyeTrackingData(wxCommandEvent&)
     wxString path = ChooseExportCsvFile(this, _("ExportEyeTracking Data"));
     if (path.empty())
         return;
-    if (m_document->m_data_module.ExportEyeTrackingData(path) == CODE_BASE_CLASS)
-        ReportNotBuilt(wxT("OnExportEyeTrackingData"), _("EyeTracking Export"));
+    CDataModule& module = m_document->m_data_module;
+    const int code = module.ExportEyeTrackingData(path);
+    wxString unwritten;
+    for (const wxString& name : module.GetUnwrittenExportFiles())
+        unwritten += name + wxT("\n");
+    ShowExportError(code, unwritten);
 }
 
 void CMainFrame::OnExportEEGSegments(wxCommandEvent&)

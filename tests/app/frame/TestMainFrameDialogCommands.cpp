@@ -1,12 +1,12 @@
 // The frame commands that open a dialog and pass its answer on: the marks dialog's go-to
-// times and presets, the preferences sequence, and the dialogs and exports that are not
-// built yet, which change nothing and say so.
+// times and presets, the preferences sequence, the segment and eye-tracking exports.
 #include "FrameTestSupport.h"
 
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../document/MemoryBlocksDocument.h"
 #include "CFlowHeadCalDlg.h"
 #include "CMarksDialog.h"
+#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CMacroSetupDialog.h"
 #include "CPrefDialog.h"
@@ -19,6 +19,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -186,11 +187,10 @@ private:
     std::function<int(wxDialog*)> m_answer;
 };
 
-// Without an answer of their own the dialogs that are not built report so and end with
-// Cancel; the export that is not built writes nothing and reports so too.
-TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
+// The marks dialog closed and the table sent to a journal that is not shown change nothing
+// and say nothing.
+TEST_F(MainFrameDialogCommands, MarksCancelAndTableToNoJournalChangeNothing)
 {
-    zvotest::TempDir dir;
     LetDialogsRun answers([&](wxDialog* dialog) {
         if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
             boxes.messages.push_back(box->GetMessage());
@@ -202,22 +202,52 @@ TEST_F(MainFrameDialogCommands, DialogsAndExportsNotBuiltChangeNothingAndSaySo)
             return static_cast<int>(wxID_CANCEL);
         return static_cast<int>(wxID_NONE);
     });
-    environment.chooser.Answer(dir.Path(), wxT("out.csv"));
     doc->m_data_module.SetPresetMarksVector(wxArrayString(1, wxT("Rest")));
-    for (const int id :
-         {ID_MARKS_CLICK, ID_EXPORT_EYE_TRACKING_DATA, ID_SEND_EEG_TABLE_TO_JOURNAL})
+    for (const int id : {ID_MARKS_CLICK, ID_SEND_EEG_TABLE_TO_JOURNAL})
         Command(id);
-    EXPECT_EQ(boxes.messages, (std::vector<wxString>{
-                                  "EyeTracking Export is not built yet.",
-                              }));
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(environment.chooser.requests.empty());
+    EXPECT_EQ(doc->m_data_module.GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
+    EXPECT_DOUBLE_EQ(doc->m_display_start, 20);
+}
+
+// The eye-tracking export writes one file per block under the chosen name and says so; a
+// file it cannot write is shown with its path, and no success is said.
+TEST_F(MainFrameDialogCommands, EyeTrackingExportWritesAFilePerBlockOrNamesTheFailure)
+{
+    zvotest::EngineBoxesShown shown_boxes;
+    zvotest::TempDir dir;
+    zvotest::FillMemoryBlocks(*doc, {{1000, 2000}, {1000, 2000, 60}}, 1000);
+    for (const auto& block : CDataModuleTestPeer::m_block_list(doc->m_data_module)) {
+        for (const char* image : {"IMAGE:0:0:a.jpg", "IMAGE:0:0:b.jpg"}) {
+            CEyeTrackingData sample;
+            sample.m_user_data = wxString::FromUTF8(image);
+            block->m_gaze_data.m_gaze_data.push_back(sample);
+        }
+    }
+    environment.chooser.Answer(dir.Path(), wxT("gaze.csv"));
+    wxTEST_DIALOG(Command(ID_EXPORT_EYE_TRACKING_DATA), zvotest::ExpectBox(&boxes, wxOK));
     ASSERT_EQ(environment.chooser.requests.size(), 1u);
     const CMainFrame::FileChooserRequest& request = environment.chooser.requests[0];
     EXPECT_EQ(request.message, "Choose a file");
     EXPECT_EQ(request.file_name, "ExportEyeTracking Data");
     EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
-    EXPECT_FALSE(wxFileName::FileExists(dir.File(wxT("out.csv"))));
-    EXPECT_EQ(doc->m_data_module.GetPresetMarksVector(), wxArrayString(1, wxT("Rest")));
-    EXPECT_DOUBLE_EQ(doc->m_display_start, 20);
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{"Exported EyeTracking Data to file."});
+    for (const wxChar* name : {wxT("gaze1.csv"), wxT("gaze2.csv")}) {
+        wxString text;
+        ASSERT_TRUE(wxFFile(dir.File(name)).ReadAll(&text, wxConvUTF8)) << name;
+        EXPECT_TRUE(text.Contains(wxT("\na.jpg,"))) << text;
+    }
+
+    boxes = DialogRecord();
+    const wxString missing = dir.File(wxT("no/such/folder"));
+    environment.chooser.Answer(missing, wxT("gaze.csv"));
+    wxTEST_DIALOG(Command(ID_EXPORT_EYE_TRACKING_DATA), zvotest::ExpectBox(&boxes, wxOK));
+    const wxString first = missing + wxFILE_SEP_PATH + wxT("gaze1.csv");
+    const wxString second = missing + wxFILE_SEP_PATH + wxT("gaze2.csv");
+    EXPECT_EQ(boxes.messages, std::vector<wxString>{CPlurimondConstants::GetError(15) + first + wxT("\n") + second +
+                                                    wxT("\n")});
+    EXPECT_EQ(boxes.captions, std::vector<wxString>{"Error Dialog"});
 }
 
 // The segment export: the dialog starts from the data module's record and lists the

@@ -1,12 +1,14 @@
 // The special exports of the data module over blocks in memory: segments around marks,
 // RR intervals of a heart-rate channel, stimulus-response files and the eye-tracking
-// names, with the questions and messages they give and the failures they report.
+// files, with the questions and messages they give and the failures they report.
 #include "CDataModule.h"
 #include "MemoryRecording.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoPromptRecorder.h"
 #include "ZvoTestSupport.h"
+#include "ZvoToolCheck.h"
 
+#include "CEyeTrackingExport.h"
 #include "CZvoQuestionHook.h"
 
 #include <wx/ffile.h>
@@ -424,20 +426,97 @@ TEST(StimResponseExport, AMarkTextIsOneField)
 
 // ---- Eye tracking.
 
-TEST(EyeTrackingExport, NamesAFilePerBlockAndSaysNothingUntilTheRowsAreWritten)
+// A block's gaze record showing the images in turn, each for `per_image` samples.
+void ShowImages(COnlineBlock& block, const std::vector<const char*>& images, int per_image)
+{
+    for (const char* image : images) {
+        for (int k = 0; k < per_image; ++k) {
+            CEyeTrackingData sample;
+            sample.m_time = static_cast<float>(block.m_gaze_data.m_gaze_data.size()) / 60.0f;
+            sample.m_user_data = wxString::FromUTF8("IMAGE:1920:1080:") + wxString::FromUTF8(image);
+            block.m_gaze_data.m_gaze_data.push_back(sample);
+        }
+    }
+}
+
+const wxString EYE_TRACKING_DONE = wxT("Exported EyeTracking Data to file.");
+
+// Three blocks give gaze1.csv to gaze3.csv, one per block in order, each holding its own
+// block's rows as python's csv reads them; the success is said once.
+TEST(EyeTrackingExport, OneFilePerBlockWithItsRowsReadByCsv)
 {
     EXPECT_EQ(CDataModule::EyeTrackingExportNames(wxT("/data/gaze.csv"), 1), std::vector<wxString>{"/data/gaze.csv"});
     EXPECT_EQ(CDataModule::EyeTrackingExportNames(wxT("/data/gaze.csv"), 3),
               (std::vector<wxString>{"/data/gaze1.csv", "/data/gaze2.csv", "/data/gaze3.csv"}));
+    CEyeTrackingExport::m_ch_param_struct_vector.clear();
     Recording recording(100);
-    for (int b = 0; b < 3; ++b)
-        recording.Add(Ramp(10));
+    ShowImages(recording.Add(Ramp(10)), {"a.jpg", "b,c.jpg", "d.jpg"}, 3);
+    ShowImages(recording.Add(Ramp(10)), {"e.jpg"}, 4); // one image: no row is cut
+    ShowImages(recording.Add(Ramp(10)), {"f.jpg", "f.jpg", "g \"q\".jpg", "h.jpg"}, 2);
     zvotest::TempDir dir;
     zvotest::PromptRecorder prompts;
     wxString path = dir.File(wxT("gaze.csv"));
-    EXPECT_EQ(recording.module.ExportEyeTrackingData(path), CODE_BASE_CLASS);
-    EXPECT_TRUE(prompts.asked.empty());
-    EXPECT_FALSE(wxFileExists(dir.File(wxT("gaze1.csv"))));
+    ASSERT_EQ(recording.module.ExportEyeTrackingData(path), 0);
+    EXPECT_TRUE(recording.module.GetUnwrittenExportFiles().empty());
+    EXPECT_FALSE(wxFileExists(path)) << "several blocks write only the numbered files";
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_TRUE(Said(prompts, EYE_TRACKING_DONE));
+
+    long code = -1;
+    const wxArrayString said = zvotest::RunToolCheck(
+        wxT("gaze_fixture.py"),
+        std::vector<wxString>{wxT("exports"), dir.File(wxT("gaze1.csv")), dir.File(wxT("gaze2.csv")),
+                              dir.File(wxT("gaze3.csv"))},
+        code);
+    ASSERT_EQ(code, 0) << wxJoin(said, '\n');
+    ASSERT_EQ(said.size(), 3u) << wxJoin(said, '\n');
+    // The rows carry the reset measures: a start index of -1 at 100 samples per second.
+    // A name holding a comma or quote marks stays one field.
+    EXPECT_EQ(said[0].ToStdString(), "gaze1.csv rows 2 images a.jpg|b,c.jpg fields 22 start -0.0100");
+    EXPECT_EQ(said[1].ToStdString(), "gaze2.csv rows 0 images  fields 22 start -");
+    EXPECT_EQ(said[2].ToStdString(), "gaze3.csv rows 2 images f.jpg|g \"q\".jpg fields 22 start -0.0100");
+
+    // One block writes the chosen name itself, replacing what it held.
+    Recording single(100);
+    ShowImages(single.Add(Ramp(10)), {"a.jpg", "b.jpg"}, 2);
+    WriteText(path, "old text that must go\n");
+    ASSERT_EQ(single.module.ExportEyeTrackingData(path), 0);
+    // The block without rows wrote the header lines alone.
+    const std::string header = FileText(dir.File(wxT("gaze2.csv")));
+    EXPECT_EQ(header.rfind("Eyetracking Data Export from Plurimond\nImage,Start Time,", 0), 0u) << header;
+    EXPECT_EQ(FileText(path), header +
+                                  "a.jpg,-0.0100,-0.0100,0.0,0.000,0.000,0.000,0.000,0.000,0.0,0.0,0.0,0.0,-1.000,0.000,"
+                                  "-1.000,0.000,-1.000,0.000,-1.000,0.000,\n");
+}
+
+// A file that cannot be written gives 15 and its path, says no success and leaves no
+// half-written file; the other blocks' files are written all the same.
+TEST(EyeTrackingExport, UnwritableFilesAreNamedAndNoSuccessIsSaid)
+{
+    Recording one(100);
+    ShowImages(one.Add(Ramp(10)), {"a.jpg", "b.jpg"}, 2);
+    zvotest::TempDir dir;
+    for (const wxString& target : {dir.File(wxT("no/such/folder/gaze.csv")), wxString(wxT("/dev/full"))}) {
+        SCOPED_TRACE(target.ToStdString());
+        zvotest::PromptRecorder prompts;
+        wxString path = target;
+        EXPECT_EQ(one.module.ExportEyeTrackingData(path), ERROR_OPENING_FOR_WRITING);
+        EXPECT_EQ(one.module.GetUnwrittenExportFiles(), std::vector<wxString>{target});
+        EXPECT_TRUE(prompts.asked.empty()) << "no success said";
+    }
+    EXPECT_TRUE(wxFileName::Exists(wxT("/dev/full"))) << "a device named as the target stays";
+
+    Recording three(100);
+    for (int b = 0; b < 3; ++b)
+        ShowImages(three.Add(Ramp(10)), {"a.jpg", "b.jpg"}, 2);
+    ASSERT_TRUE(wxMkdir(dir.File(wxT("gaze2.csv"))));
+    zvotest::PromptRecorder prompts;
+    wxString path = dir.File(wxT("gaze.csv"));
+    EXPECT_EQ(three.module.ExportEyeTrackingData(path), ERROR_OPENING_FOR_WRITING);
+    EXPECT_EQ(three.module.GetUnwrittenExportFiles(), std::vector<wxString>{dir.File(wxT("gaze2.csv"))});
+    EXPECT_TRUE(wxFileExists(dir.File(wxT("gaze1.csv"))));
+    EXPECT_TRUE(wxFileExists(dir.File(wxT("gaze3.csv"))));
+    EXPECT_TRUE(prompts.asked.empty()) << "no success said";
 }
 
 } // namespace
