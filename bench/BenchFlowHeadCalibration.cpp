@@ -61,8 +61,8 @@ void FlowHeadCalibrationTenMinutes(benchmark::State& state)
 }
 BENCHMARK(FlowHeadCalibrationTenMinutes)->Unit(benchmark::kMillisecond);
 
-// The fit of the run above on its own: the bins' factors repeated by their sample counts,
-// thinned as the calibration thins them.
+// The fit of the run above on its own: one row per filled bin, weighted by the bin's
+// sample count thinned as the calibration thins it.
 void FlowHeadCalibrationFitOnly(benchmark::State& state)
 {
     const std::vector<double> values = FlowStrokes();
@@ -74,20 +74,24 @@ void FlowHeadCalibrationFitOnly(benchmark::State& state)
     const int64_t q = std::max<int64_t>(1, static_cast<int64_t>(total) / 10000);
     std::vector<double> x;
     std::vector<double> y;
+    std::vector<double> weights;
+    double points = 0;
     for (size_t k = 1; k < result.counts.size(); ++k) {
         if (result.counts[k] > 0) {
-            const int reps = std::max(1, static_cast<int>(result.counts[k] / static_cast<double>(q)));
-            x.insert(x.end(), static_cast<size_t>(reps), static_cast<double>(k) * result.step);
-            y.insert(y.end(), static_cast<size_t>(reps), result.measured[k]);
+            x.push_back(static_cast<double>(k) * result.step);
+            y.push_back(result.measured[k]);
+            weights.push_back(std::max(1, static_cast<int>(result.counts[k] / static_cast<double>(q))));
+            points += weights.back();
         }
     }
-    state.counters["points"] = static_cast<double>(x.size());
+    state.counters["points"] = points;
+    state.counters["rows"] = static_cast<double>(x.size());
     for (auto _ : state) {
         CCurveFit fit;
-        std::vector<double> coefficients;
-        double r = 0;
-        double sse = 0;
-        benchmark::DoNotOptimize(fit.FitData(CCurveFit::MODEL_POLYNOMIAL_L1, x, y, r, sse, coefficients, 4));
+        double c[5] = {};
+        double deviation = 0;
+        benchmark::DoNotOptimize(fit.WeightedPolyL1(4, static_cast<int>(x.size()), c, x.data(), y.data(),
+                                                    weights.data(), &deviation));
     }
 }
 BENCHMARK(FlowHeadCalibrationFitOnly)->Unit(benchmark::kMillisecond);

@@ -226,7 +226,8 @@ int CCurveFit::polfit(const std::vector<double>& x, const std::vector<double>& y
     return code;
 }
 
-int CCurveFit::polyl1(int d, int m, double* c, const double* x, const double* y, double eps, double* deviation)
+int CCurveFit::polyl1(int d, int m, double* c, const double* x, const double* y, double eps, double* deviation,
+                      const double* weights)
 {
     if (d < 0 || m < d + 2)
         return FIT_L1_TOO_SMALL;
@@ -237,7 +238,7 @@ int CCurveFit::polyl1(int d, int m, double* c, const double* x, const double* y,
             power *= x[i];
         return power;
     };
-    return SolveL1(d + 1, m, c, y, basis, eps, deviation);
+    return SolveL1(d + 1, m, c, y, basis, eps, deviation, weights);
 }
 
 int CCurveFit::linl1(int p, int m, double* c, const double* y, const double* design, int stride, double eps,
@@ -249,8 +250,15 @@ int CCurveFit::linl1(int p, int m, double* c, const double* y, const double* des
     return SolveL1(p, m, c, y, basis, eps, deviation);
 }
 
+int CCurveFit::WeightedPolyL1(int degree, int m, double* c, const double* x, const double* y, const double* weights,
+                              double* deviation)
+{
+    return polyl1(degree, m, c, x, y, L1_EPS, deviation, weights);
+}
+
 template <class Basis>
-int CCurveFit::SolveL1(int p, int m, double* c, const double* y, Basis basis, double eps, double* deviation)
+int CCurveFit::SolveL1(int p, int m, double* c, const double* y, Basis basis, double eps, double* deviation,
+                       const double* weights)
 {
     // Each coefficient is a non-negative variable less one common non-negative offset; each
     // observation has a residual variable. Rows with a negative y are negated, so the
@@ -278,13 +286,13 @@ int CCurveFit::SolveL1(int p, int m, double* c, const double* y, Basis basis, do
     for (int j = 0; j <= ncols; ++j) {
         double sum = 0;
         for (int i = 1; i <= m; ++i)
-            sum += at(j, i);
+            sum += weights ? weights[i - 1] * at(j, i) : at(j, i);
         at(j, 0) = -sum;
     }
     for (int k = 0; k < ncols; ++k)
         nonbasis_ids[k] = m + k;
 
-    const int code = simpl1(tableau.data(), stride, ncols, m, basis_ids.data(), nonbasis_ids.data(), eps);
+    const int code = simpl1(tableau.data(), stride, ncols, m, basis_ids.data(), nonbasis_ids.data(), eps, weights);
 
     std::vector<double> value(static_cast<size_t>(ncols), 0.0);
     for (int i = 0; i < m; ++i) {
@@ -297,11 +305,14 @@ int CCurveFit::SolveL1(int p, int m, double* c, const double* y, Basis basis, do
     return code;
 }
 
-int CCurveFit::simpl1(double* tableau, int stride, int ncols, int rows, int* basis, int* nonbasis, double eps)
+int CCurveFit::simpl1(double* tableau, int stride, int ncols, int rows, int* basis, int* nonbasis, double eps,
+                      const double* weights)
 {
     auto at = [tableau, stride](int column, int row) -> double& {
         return tableau[static_cast<size_t>(column) * stride + row];
     };
+    // What one unit of a residual costs: its weight, whichever sign it entered with.
+    auto cost = [weights](int id) { return weights ? weights[id < 0 ? Reversed(id) : id] : 1.0; };
     const long long limit = 20LL * (rows + rows + ncols);
     for (long long iteration = 0; iteration < limit; ++iteration) {
         // Entering column: the most negative reduced cost; a residual may enter reversed.
@@ -315,8 +326,8 @@ int CCurveFit::simpl1(double* tableau, int stride, int ncols, int rows, int* bas
                 col = j;
                 reversed = false;
             }
-            if (IsResidual(nonbasis[j - 1], rows) && 2 - d < kept) {
-                kept = 2 - d;
+            if (IsResidual(nonbasis[j - 1], rows) && 2 * cost(nonbasis[j - 1]) - d < kept) {
+                kept = 2 * cost(nonbasis[j - 1]) - d;
                 col = j;
                 reversed = true;
             }
@@ -342,8 +353,8 @@ int CCurveFit::simpl1(double* tableau, int stride, int ncols, int rows, int* bas
             return FIT_NO_OPTIMUM;
 
         if (reversed) {
-            // The reversed residual's column: cost 2 - d and every entry negated.
-            at(col, 0) -= 2;
+            // The reversed residual's column: cost 2 w - d and every entry negated.
+            at(col, 0) -= 2 * cost(nonbasis[col - 1]);
             for (int i = 0; i <= rows; ++i)
                 at(col, i) = -at(col, i);
             nonbasis[col - 1] = Reversed(nonbasis[col - 1]);

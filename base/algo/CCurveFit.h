@@ -55,23 +55,33 @@ public:
     // and y; the array must hold degree + 2 values. Returns the code of the fit that ran last.
     int polfit(const std::vector<double>& x, const std::vector<double>& y, int degree, double* coefficients);
     // The same with the powers of x formed inside; the deviation receives the minimal sum of
-    // absolute residuals.
-    int polyl1(int d, int m, double* c, const double* x, const double* y, double eps, double* deviation);
+    // absolute residuals. With weights, observation i counts weights[i] times.
+    int polyl1(int d, int m, double* c, const double* x, const double* y, double eps, double* deviation,
+               const double* weights = nullptr);
     // The same problem for p basis functions, given as m rows of a design matrix (row i at
     // i * stride); c must hold p + 1 values.
     int linl1(int p, int m, double* c, const double* y, const double* design, int stride, double eps,
               double* deviation);
+    // The least-absolute-deviation polynomial of the given degree through m points, point i
+    // counted weights[i] times (weights above 0): the optimum of the points repeated, found on
+    // one row per point. c must hold degree + 1 values. 0, 71 or 72 as polyl1.
+    int WeightedPolyL1(int degree, int m, double* c, const double* x, const double* y, const double* weights,
+                       double* deviation);
     // The simplex shared by both: a column-major tableau (column j at j * stride; entry 0 the
     // reduced cost, entries 1 .. rows the rows), ncols non-basic columns after the right-hand
-    // sides, rows basic variables. Returns 0 at the optimum, 72 otherwise.
-    int simpl1(double* tableau, int stride, int ncols, int rows, int* basis, int* nonbasis, double eps);
+    // sides, rows basic variables; residual i costs weights[i] per unit (1 without weights).
+    // Returns 0 at the optimum, 72 otherwise.
+    int simpl1(double* tableau, int stride, int ncols, int rows, int* basis, int* nonbasis, double eps,
+               const double* weights = nullptr);
 
     // Least-squares slope of y on x over the common length; 0 with fewer than two pairs.
     double GetFittedLinearSlope(const std::vector<double>& x, const std::vector<double>& y);
 
 private:
     // Builds the tableau of the least-absolute-deviation problem for p basis functions
-    // (basis(i, k) is function k at observation i) and solves it.
+    // (basis(i, k) is function k at observation i, observation i weighing weights[i], or 1
+    // without weights) and solves it.
     template <class Basis>
-    int SolveL1(int p, int m, double* c, const double* y, Basis basis, double eps, double* deviation);
+    int SolveL1(int p, int m, double* c, const double* y, Basis basis, double eps, double* deviation,
+                const double* weights = nullptr);
 };

@@ -203,21 +203,65 @@ std::vector<double> StartingTable(double f0, double w, int model)
 }
 
 // Each filled bin weighs in the fit by its sample count, thinned so that a long recording
-// gives the fit no more than about twenty thousand points.
-void FitPoints(const std::vector<double>& factors, const std::vector<double>& counts, double w, std::vector<double>& x,
-               std::vector<double>& y)
+// gives the fit no more than about twenty thousand points: point k stands for weight[k] equal
+// points.
+struct FitPoints
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> weight;
+    int64_t total = 0; // the points the weights stand for
+};
+
+FitPoints ThinnedPoints(const std::vector<double>& factors, const std::vector<double>& counts, double w)
 {
     double total = 0;
     for (size_t k = 1; k < BINS; ++k)
         total += counts[k];
     const int64_t q = std::max<int64_t>(1, static_cast<int64_t>(total) / 10000);
+    FitPoints points;
     for (size_t k = 1; k < BINS; ++k) {
         if (!(counts[k] > 0))
             continue;
         const int reps = std::max(1, Trunc(counts[k] / static_cast<double>(q)));
-        x.insert(x.end(), static_cast<size_t>(reps), static_cast<double>(k) * w);
-        y.insert(y.end(), static_cast<size_t>(reps), factors[k]);
+        points.x.push_back(static_cast<double>(k) * w);
+        points.y.push_back(factors[k]);
+        points.weight.push_back(reps);
+        points.total += reps;
     }
+    return points;
+}
+
+// The polynomial of degree 4 (fewer below six points) with the least absolute deviation from
+// the thinned points counted by their weights. With more bins than coefficients it is solved
+// on one row per bin, which gives the optimum of the repeated points at a fraction of the
+// work; otherwise on the repeated points themselves. No coefficients with fewer than two
+// points.
+int FitPolynomial(const FitPoints& points, std::vector<double>& coefficients)
+{
+    coefficients.clear();
+    const int degree = static_cast<int>(std::min<int64_t>(4, points.total - 2));
+    if (degree < 0)
+        return CCurveFit::FIT_TOO_FEW_PAIRS;
+    const int m = static_cast<int>(points.x.size());
+    CCurveFit fit;
+    if (m < degree + 2) {
+        std::vector<double> x;
+        std::vector<double> y;
+        for (int i = 0; i < m; ++i) {
+            x.insert(x.end(), static_cast<size_t>(points.weight[i]), points.x[i]);
+            y.insert(y.end(), static_cast<size_t>(points.weight[i]), points.y[i]);
+        }
+        double r = 0;
+        double sse = 0;
+        return fit.FitData(CCurveFit::MODEL_POLYNOMIAL_L1, x, y, r, sse, coefficients, 4);
+    }
+    std::vector<double> c(static_cast<size_t>(degree + 1), 0.0);
+    double deviation = 0;
+    const int code =
+        fit.WeightedPolyL1(degree, m, c.data(), points.x.data(), points.y.data(), points.weight.data(), &deviation);
+    coefficients = c;
+    return code;
 }
 
 std::vector<double> Polynomial(const std::vector<double>& coefficients, double w)
@@ -314,16 +358,10 @@ CFlowHeadCalibration::Status CFlowHeadCalibration::Run(const CFlowHeadCalInput& 
         if (result.counts[k] > 0)
             result.measured[k] = result.measured[k] * weighted[k] / result.counts[k];
     }
-    std::vector<double> x;
-    std::vector<double> y;
-    FitPoints(result.measured, result.counts, w, x, y);
     std::vector<double> coefficients;
-    double r = 0;
-    double sse = 0;
-    CCurveFit fit;
-    // A fit that ends without its optimum (the simplex can lose its pivots on thousands of
-    // equal points) still hands back usable coefficients; only too few points leave none.
-    result.fit_code = fit.FitData(CCurveFit::MODEL_POLYNOMIAL_L1, x, y, r, sse, coefficients, 4);
+    // A fit that ends without its optimum (the simplex can lose its pivots on many equal
+    // points) still hands back usable coefficients; only too few points leave none.
+    result.fit_code = FitPolynomial(ThinnedPoints(result.measured, result.counts, w), coefficients);
     if (coefficients.empty())
         return Status::NO_FIT;
     result.coefficients = coefficients;

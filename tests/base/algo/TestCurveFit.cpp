@@ -275,3 +275,56 @@ TEST(CurveFit, FittedLinearSlope)
 }
 
 } // namespace
+
+// Points counted by weights give the optimum of the same points repeated: the least sum of
+// absolute deviations, on a bent curve with a few points off it, for degrees 1 to 4.
+TEST(CurveFit, WeightedPointsFitAsTheirRepetitions)
+{
+    V x;
+    V y;
+    V weights;
+    V x_repeated;
+    V y_repeated;
+    for (int i = 0; i < 40; ++i) {
+        const double xi = 0.125 * i;
+        const double yi = 1 + 0.3 * xi - 0.05 * xi * xi + (i % 7 == 3 ? 0.4 : 0.0) - (i % 11 == 5 ? 0.25 : 0.0);
+        const int count = 1 + (i * 5) % 9;
+        x.push_back(xi);
+        y.push_back(yi);
+        weights.push_back(count);
+        x_repeated.insert(x_repeated.end(), static_cast<size_t>(count), xi);
+        y_repeated.insert(y_repeated.end(), static_cast<size_t>(count), yi);
+    }
+    for (int degree = 1; degree <= 4; ++degree) {
+        SCOPED_TRACE(degree);
+        CCurveFit fit;
+        V c(static_cast<size_t>(degree + 2), 0.0);
+        double repeated = 0;
+        ASSERT_EQ(fit.polyl1(degree, static_cast<int>(x_repeated.size()), c.data(), x_repeated.data(),
+                             y_repeated.data(), 1e-9, &repeated),
+                  CCurveFit::FIT_OK);
+        V w(static_cast<size_t>(degree + 1), 0.0);
+        double weighted = 0;
+        ASSERT_EQ(fit.WeightedPolyL1(degree, static_cast<int>(x.size()), w.data(), x.data(), y.data(), weights.data(),
+                                     &weighted),
+                  CCurveFit::FIT_OK);
+        // The deviation the weighted coefficients leave on the repeated points.
+        double left = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            double value = 0;
+            double power = 1;
+            for (double ck : w) {
+                value += ck * power;
+                power *= x[i];
+            }
+            left += weights[i] * std::abs(value - y[i]);
+        }
+        EXPECT_NEAR(weighted, repeated, 1e-9 * repeated);
+        EXPECT_NEAR(left, repeated, 1e-9 * repeated);
+    }
+    CCurveFit fit;
+    V c(3, 0.0);
+    double deviation = 0;
+    EXPECT_EQ(fit.WeightedPolyL1(2, 3, c.data(), x.data(), y.data(), weights.data(), &deviation),
+              CCurveFit::FIT_L1_TOO_SMALL);
+}

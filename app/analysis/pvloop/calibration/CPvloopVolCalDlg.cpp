@@ -224,7 +224,8 @@ void CPvloopVolCalDlg::CalculateParallelVolume()
     }
 
     if (IsConductance()) {
-        m_parallel_label->SetLabel(wxString::Format(_("Parallel Conductance = %f %s"), result.parallel, m_units));
+        // The value the record gets, which the set-up dialog then shows.
+        m_parallel_label->SetLabel(wxString::Format(_("Parallel Conductance = %f %s"), m_parallel_value, m_units));
         m_equation_label->SetLabel(wxString::Format(_("Equation: Ges = %f*Ged + %f"), result.slope, result.intercept));
     } else {
         m_parallel_label->SetLabel(wxString::Format(_("Parallel Volume = %f %s"), result.parallel, m_units));

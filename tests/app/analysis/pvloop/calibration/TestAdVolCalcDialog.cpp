@@ -1,12 +1,15 @@
 // The admittance set-up opened by the dispatcher: a new volume function stored back as it
 // came, the conductance functions' fewer fields, the species presets, the value vector's
-// length, cells that hold no number, stored decimals, and the channels offered and kept.
+// length, cells that hold no number, stored decimals, the channels offered and kept, and the
+// stored record as the evaluation and a saved settings file read it.
 #include "../../../prefs/fnsetup/FnSetupHarness.h"
 
 #include "CAdVolCalcDialog.h"
 #include "CSheetGrid.h"
 #include "CStepSpin.h"
+#include "ZvoComputeBench.h"
 
+#include <wx/arrstr.h>
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -194,4 +197,42 @@ TEST(AdVolCalcDialog, ChannelsNotOfferedAreKept)
     const int* sources = settings.m_comp_settings[1].m_source_channels;
     EXPECT_EQ(sources[0], 130);
     EXPECT_EQ(sources[2], 128);
+}
+
+// What OK stores is what the channel's evaluation reads: with the catheter's phases typed as
+// 0, the end-diastolic and end-systolic blood conductances are the stroke volume apart, and a
+// saved settings file holds the record's lines and units.
+TEST(AdVolCalcDialog, TheStoredRecordIsEvaluatedAndSaved)
+{
+    CAcquisitionSettings settings = AdmittanceSettings(2);
+    RunFnSetup<AdmittanceDialog>(settings, 1, nullptr, [&](AdmittanceDialog& dialog) {
+        for (int row = 0; row < AdmittanceDialog::TABLE_ROWS; ++row)
+            dialog.m_table->SetCellValue(row, 1, wxT("0"));
+        CStepSpin::SetValue(dialog.m_stroke_spin, 30);
+        return wxID_OK;
+    });
+    const CCompChannelSettings& record = settings.m_comp_settings[1];
+
+    zvotest::ComputeBench bench(1000);
+    bench.AddSource(0, {2345, 1635});
+    bench.AddSource(1, {0, 0});
+    bench.AddSource(2, {80, 10});
+    bench.AddComputed(record);
+    bench.RunOffline();
+    const std::vector<float> volume = bench.Stored(0);
+    ASSERT_EQ(volume.size(), 2u);
+    EXPECT_NEAR(volume[0] - volume[1], 30, 1e-3);
+
+    zvotest::TempDir folder;
+    zvotest::MemoryBlocksDocument saver({});
+    saver.doc.m_data_module.GetAcquisitionSettings() = settings;
+    const wxString path = folder.File("Admittance.zvoset");
+    ASSERT_EQ(saver.doc.SaveFile(path, true, false), 0);
+    long code = -1;
+    const wxArrayString lines = zvotest::RunToolCheck(wxT("computed_records_print.py"), path, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_NE(lines.Index(wxT("Admittance|17 2|RAW_DATA_CH 0 1 2 0|PARAMETERS 1000 120000 0 1635 2345|EXTRA_PARAM 500 0 "
+                              "1000 0 2000 0 3000 0 4000 0 5000 0 30 4.5 2|UNITS uL")),
+              wxNOT_FOUND)
+        << wxJoin(lines, '\n');
 }

@@ -179,6 +179,10 @@ TEST_F(PvloopVolCalDlgTest, AConductanceChannelStoresTheParallelConductanceItsel
     dialog->GetSettings(&settings);
     EXPECT_NEAR(settings.m_comp_settings[0].m_parameters[1], BOLUS_DLG_PARALLEL, 0.05 * BOLUS_DLG_PARALLEL);
     EXPECT_DOUBLE_EQ(settings.m_comp_settings[0].m_parameters[1], 2 * dialog->m_result.parallel);
+    // The label names the conductance the record gets, not the one divided by alpha.
+    EXPECT_EQ(dialog->m_parallel_label->GetLabel(),
+              wxString::Format(wxT("Parallel Conductance = %f %s"), settings.m_comp_settings[0].m_parameters[1],
+                               dialog->m_units));
 }
 
 // Alpha 0 gives no finite line: nothing changes and the label says so.
