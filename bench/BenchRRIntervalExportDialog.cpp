@@ -1,6 +1,7 @@
-// The RR-interval export dialog over a document of 16 inputs at 1000 samples/s whose first
-// input holds an hour of a pulse wave shown whole (3,600,000 display points): opening it
-// (build, the channel list, the preview pointed at the first input and its first picture).
+// The RR-interval export dialog over a document of 16 inputs at 1000 samples/s, each
+// holding an hour of a pulse wave shown whole (3,600,000 display points per input): opening
+// it (build, the list of the 16 inputs, the preview pointed at the first input and its first
+// picture).
 // Milliseconds per run. Needs a display: run under xvfb-run -a.
 #include "BenchShownPulseHour.h"
 #include "CDisplayChannel.h"
@@ -14,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -44,20 +46,27 @@ struct RRBench
             input.SetTitle(i == 0 ? wxString("Pressure") : wxString::Format("Input %d", i + 1));
             input.m_display_max = 10;
             input.m_display_min = 0;
+            input.m_mode_index = 0;
             settings.m_ain_used.set(static_cast<size_t>(i));
         }
         document.m_data_module.SetAcquisitionSettings(settings, false);
-        // The first input holds the hour; the dialog previews it and only lists the others.
-        CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(0);
-        channel->ReserveDataSize(benchpulse::POINTS, 1);
-        for (int i = 0; i < benchpulse::POINTS; ++i)
-            channel->AddData(benchpulse::PulseValue(i));
+        // Every input holds the hour; the dialog previews the first and lists them all.
+        for (int c = 0; c < INPUTS; ++c) {
+            CDisplayChannel* channel = document.FindDsplChannelByMappedIndex(c);
+            if (!channel)
+                continue;
+            channel->ReserveDataSize(benchpulse::POINTS, 1);
+            for (int i = 0; i < benchpulse::POINTS; ++i)
+                channel->AddData(benchpulse::PulseValue(i));
+        }
         CDisplayChannel::m_num_data_points = benchpulse::POINTS;
         CDisplayChannel::m_current_display_speed = 1000.0f;
         frame = new wxFrame(nullptr, wxID_ANY, "rr", wxDefaultPosition, wxSize(900, 700));
         std::map<int, wxString> titles;
         document.GetChTitlesMap(titles);
         channels = static_cast<int>(titles.size());
+        if (channels != INPUTS)
+            fprintf(stderr, "the document lists %d inputs, not %d\n", channels, INPUTS);
     }
     ~RRBench() { frame->Destroy(); }
 

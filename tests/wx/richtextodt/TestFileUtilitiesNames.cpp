@@ -93,6 +93,9 @@ TEST(FileUtilitiesNames, AFileBecomesCData)
     EXPECT_EQ(zvotest::FileBytes(out), "static unsigned char empty[] = {\n\n};\n");
     EXPECT_FALSE(FileUtilities::ConvertFileToCData(dir.File("missing"), out, false, false));
     EXPECT_FALSE(FileUtilities::ConvertFileToCData(dir.File("empty"), dir.File("no/such/out.c"), false, false));
+    ASSERT_TRUE(wxMkdir(dir.File("folder")));
+    EXPECT_FALSE(FileUtilities::ConvertFileToCData(dir.File("folder"), out, false, false))
+        << "a source that opens but cannot be read";
     if (wxFileExists("/dev/full"))
         EXPECT_FALSE(FileUtilities::ConvertFileToCData(dir.File("logo-2.png"), "/dev/full", false, false))
             << "a write that fails";
