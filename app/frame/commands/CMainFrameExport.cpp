@@ -218,7 +218,8 @@ void CMainFrame::OnExecuteScript(wxCommandEvent& event)
         if (!ShowExportError(code))
             return;
     }
-    module.OnExecuteScript(index, blocks);
+    // The scope window writes one numbered file per sweep.
+    module.OnExecuteScript(index, blocks, mode >= 0 && m_window_mode == SCOPE_WINDOW);
 }
 
 void CMainFrame::SaveMultipleChartFile(unsigned)

@@ -596,10 +596,11 @@ TEST_F(MainFrameScripts, ScopeAndFourierWindowsExportTheirOwnDataForAnEntry)
         EXPECT_TRUE(SameBytes(scripts + wxString::Format(wxT("/sweeps%d.txt"), i),
                               environment.Cwd() + wxString::Format(wxT("/reference%d.txt"), i)))
             << i;
-    const std::vector<wxString> report = stub.WaitForReport(wxT("scope"));
-    ASSERT_GE(report.size(), 3u);
-    EXPECT_EQ(std::vector<wxString>(report.begin(), report.begin() + 3),
-              (std::vector<wxString>{scripts, wxT("[scope]"), wxT("[--plot]")}));
+    // The program gets the files the sweeps went to.
+    std::vector<wxString> expected = {scripts, wxT("[scope]"), wxT("[--plot]")};
+    for (int i = 1; i <= files; ++i)
+        expected.push_back(wxString::Format(wxT("[sweeps%d.txt]"), i));
+    EXPECT_EQ(stub.WaitForReport(wxT("scope")), expected);
 
     boxes = DialogRecord();
     Run(1);
