@@ -227,11 +227,15 @@ public:
     int GetScriptExportParameters(int index, wxString& file, int& n, int& kind) const;
     // Starts entry `index`'s program without waiting: its parameters, then the exported
     // file names (`filesWritten` of them) or the export path, with the export file's folder
-    // as the program's working folder. An index outside the list starts nothing. Returns 0.
-    int OnExecuteScript(int index, int filesWritten);
+    // as the program's working folder. `numbered_files` says that the export wrote its text
+    // as base name + i + "." + extension, one file per part (the scope window's sweeps), so
+    // the program gets those names and not the export path. An index outside the list
+    // starts nothing. Returns 0.
+    int OnExecuteScript(int index, int filesWritten, bool numbered_files = false);
     // The arguments OnExecuteScript passes, program first, and the working folder it gives
     // the program (empty: this program's own).
-    std::vector<wxString> ScriptArguments(const CScriptingInfo& entry, int filesWritten, wxString& folder) const;
+    std::vector<wxString> ScriptArguments(const CScriptingInfo& entry, int filesWritten, wxString& folder,
+                                          bool numbered_files = false) const;
     // Reads a stimulator settings file into output `output`; its settings when the file's
     // protocol is one that output can produce, null (old settings kept) otherwise.
     CDacChannelSettings* LoadDacSettingsFromFile(int output, wxString& path);

@@ -11,7 +11,8 @@ namespace {
 
 // The export formats that pass their files to the program, by the word their extension
 // holds, first match winning. A script's export never splits a text export by block, so
-// text and Excel text leave the one file the path names.
+// text and Excel text leave the one file the path names, unless the export numbers its
+// files itself (the scope window's, one file per sweep).
 enum class ScriptExportNaming
 {
     NONE,
@@ -48,7 +49,7 @@ int CDataModule::GetScriptExportParameters(int index, wxString& file, int& n, in
 }
 
 std::vector<wxString> CDataModule::ScriptArguments(const CScriptingInfo& entry, int filesWritten,
-                                                   wxString& folder) const
+                                                   wxString& folder, bool numbered_files) const
 {
     std::vector<wxString> args{entry.m_program};
     for (const wxString& parameter : wxCmdLineParser::ConvertStringToArgs(entry.m_parameters, wxCMD_LINE_SPLIT_UNIX))
@@ -70,7 +71,9 @@ std::vector<wxString> CDataModule::ScriptArguments(const CScriptingInfo& entry, 
         args.push_back(entry.m_export_file);
         break;
     case ScriptExportNaming::FULL_PATH_IF_SOME:
-        if (filesWritten > 0)
+        if (numbered_files)
+            numbered();
+        else if (filesWritten > 0)
             args.push_back(entry.m_export_file);
         break;
     case ScriptExportNaming::NONE:
@@ -79,13 +82,13 @@ std::vector<wxString> CDataModule::ScriptArguments(const CScriptingInfo& entry, 
     return args;
 }
 
-int CDataModule::OnExecuteScript(int index, int filesWritten)
+int CDataModule::OnExecuteScript(int index, int filesWritten, bool numbered_files)
 {
     if (index < 0 || static_cast<size_t>(index) >= m_scripting_entries.size())
         return 0;
     wxExecuteEnv env;
     const std::vector<wxString> args =
-        ScriptArguments(m_scripting_entries[static_cast<size_t>(index)], filesWritten, env.cwd);
+        ScriptArguments(m_scripting_entries[static_cast<size_t>(index)], filesWritten, env.cwd, numbered_files);
     // wxExecute keeps this program's environment when the variable list is left empty.
     wxGetEnvMap(&env.env);
     std::vector<const wchar_t*> argv;

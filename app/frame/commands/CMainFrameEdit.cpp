@@ -68,6 +68,8 @@ wxBitmap CMainFrame::ShownWindowBitmap()
         return m_analysis_window->GetScreenBitmap();
     if (m_window_mode == 2 && m_scope_window)
         return m_scope_window->GetScreenBitmap();
+    if (m_window_mode == 4 && m_fft_window)
+        return m_fft_window->GetScreenBitmap();
     return wxNullBitmap;
 }
 
@@ -174,13 +176,14 @@ void CMainFrame::MoveCursorByArrowKey(wxCommandEvent& event, bool right)
     if (focus->GetId() == MARK_SELECTOR_ID && m_main_window)
         m_main_window->MoveMarkCursor(!right);
     const int step = ArrowKeyStep(right);
-    // The Fourier window has no cursors to move yet.
     if (m_window_mode == 0 && m_main_window)
         m_main_window->OnMoveCursor(step, focus);
     else if (m_window_mode == 1 && m_analysis_window)
         m_analysis_window->OnMoveCursor(step, focus);
     else if (m_window_mode == 2 && m_scope_window)
         m_scope_window->OnMoveCursor(step, focus);
+    else if (m_window_mode == 4 && m_fft_window)
+        m_fft_window->OnMoveCursor(step, focus);
     UpdateOnlineXY();
 }
 

@@ -45,6 +45,32 @@ constexpr int ANALYSIS_WINDOW = 1;
 constexpr int SCOPE_WINDOW = 2;
 constexpr int FFT_WINDOW = 4;
 
+// The windows whose shown data a Scripting entry exports before it starts its program.
+bool ExportsShownData(int window_mode)
+{
+    return window_mode == MAIN_RECORDING_WINDOW || window_mode == ANALYSIS_WINDOW || window_mode == SCOPE_WINDOW ||
+           window_mode == FFT_WINDOW;
+}
+
+// The data of the shown window into one export file; count gets the number of files
+// written. The scope window exports its selected sweeps and the Fourier window its spectrum,
+// in the format of the path's extension.
+int ExportShownWindow(int window_mode, CPlxDocument& document, CScopeWindow* scope, CFFTWindow* fourier,
+                      wxString& path, int& count, CExportParameters& params)
+{
+    switch (window_mode) {
+    case SCOPE_WINDOW:
+        return scope ? scope->Export(path, count, params) : ERROR_OPENING_FOR_WRITING;
+    case FFT_WINDOW: {
+        const int code = fourier ? fourier->Export(path) : ERROR_OPENING_FOR_WRITING;
+        count = code == 0 ? 1 : 0;
+        return code;
+    }
+    default:
+        return document.Export(path, count, window_mode, params);
+    }
+}
+
 // Writes the picture through a file beside the path, so that a picture that cannot be
 // completed leaves an older file of that name as it was. 0; 6 when the shown window gives no
 // picture of itself; 15 when the file cannot be written.
@@ -174,32 +200,26 @@ void CMainFrame::OnExecuteScript(wxCommandEvent& event)
     if (module.GetScriptExportParameters(index, file, points, mode) != 0)
         return;
     int blocks = 0;
-    if (mode >= 0) {
-        if (m_window_mode == SCOPE_WINDOW || m_window_mode == FFT_WINDOW) {
-            ReportNotBuilt(m_window_mode == SCOPE_WINDOW ? wxT("CScopeWindow::Export") : wxT("CFFTWindow::Export"),
-                           _("Export"));
+    if (mode >= 0 && ExportsShownData(m_window_mode)) {
+        CExportParameters params;
+        params.m_include_titles = true;
+        params.m_include_time = true;
+        params.m_include_time_of_day = false;
+        params.m_separate_files = false;
+        params.m_value_type = mode;
+        params.m_points_per_value = std::max(points, 1);
+        int code = 0;
+        {
+            wxBusyCursor busy;
+            code = ExportShownWindow(m_window_mode, *m_document, m_scope_window, m_fft_window, file, blocks, params);
+        }
+        // The program reads what the export wrote: after a failed export it would take a
+        // missing or an older file for new data.
+        if (!ShowExportError(code))
             return;
-        }
-        if (m_window_mode == MAIN_RECORDING_WINDOW || m_window_mode == ANALYSIS_WINDOW) {
-            CExportParameters params;
-            params.m_include_titles = true;
-            params.m_include_time = true;
-            params.m_include_time_of_day = false;
-            params.m_separate_files = false;
-            params.m_value_type = mode;
-            params.m_points_per_value = std::max(points, 1);
-            int code = 0;
-            {
-                wxBusyCursor busy;
-                code = m_document->Export(file, blocks, m_window_mode, params);
-            }
-            // The program reads what the export wrote: after a failed export it would take a
-            // missing or an older file for new data.
-            if (!ShowExportError(code))
-                return;
-        }
     }
-    module.OnExecuteScript(index, blocks);
+    // The scope window writes one numbered file per sweep.
+    module.OnExecuteScript(index, blocks, mode >= 0 && m_window_mode == SCOPE_WINDOW);
 }
 
 void CMainFrame::SaveMultipleChartFile(unsigned)

@@ -172,13 +172,5 @@ void CMainFrame::UpdateImageIfNeeded()
 wxBitmap CMainFrame::GetScreenBitmap()
 {
     UpdateGraph(true);
-    if (m_window_mode == 0 && m_main_window)
-        return m_main_window->GetScreenBitmap();
-    if (m_window_mode == 1 && m_analysis_window)
-        return m_analysis_window->GetScreenBitmap();
-    if (m_window_mode == 2 && m_scope_window)
-        return m_scope_window->GetScreenBitmap();
-    if (m_window_mode == 4 && m_fft_window)
-        return m_fft_window->GetScreenBitmap();
-    return wxNullBitmap;
+    return ShownWindowBitmap();
 }

@@ -7,6 +7,7 @@
 #include "MainFrameTestPeer.h"
 
 #include "CAxisPanel.h"
+#include "CExportParameters.h"
 #include "CExportParametersDlg.h"
 #include "CFFTWindow.h"
 #include "CXYwinChart.h"
@@ -18,6 +19,8 @@
 #include "ZvoTestPaths.h"
 
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -334,6 +337,38 @@ TEST_F(MainFrameExport, AutoScalingAllChannelsRelabelsTheFourierWindowsTrace)
     EXPECT_DOUBLE_EQ(window->m_xy_chart->m_y_axis->m_min, channel->GetYMin());
 }
 
+// Copy outside the journal puts the Fourier window's own picture on the clipboard, and the
+// frame's screen picture is that window's too.
+TEST_F(MainFrameExport, CopyInTheFourierWindowTakesItsPicture)
+{
+    frame->Show();
+    zvotest::Settle();
+    wxCommandEvent fourier(wxEVT_MENU, ID_FFT_WINDOW_CLICK);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(fourier), ExpectBox(nullptr, wxOK).Optional());
+    ASSERT_EQ(frame->GetWindowMode(), 4);
+    zvotest::Settle();
+    CFFTWindow* window = frame->GetFFTWindow();
+    const wxBitmap own = window->GetScreenBitmap();
+    ASSERT_TRUE(own.IsOk());
+    EXPECT_EQ(frame->GetScreenBitmap().GetSize(), own.GetSize());
+    {
+        wxClipboardLocker locker;
+        ASSERT_FALSE(!locker);
+        wxTheClipboard->Clear();
+    }
+    window->SetFocus();
+    ASSERT_NE(frame->FindFocus(), nullptr);
+    wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
+    frame->ProcessWindowEvent(copy);
+    CMainFrameTestPeer::SetWindowMode(*frame, 0);
+    wxClipboardLocker locker;
+    ASSERT_FALSE(!locker);
+    wxBitmapDataObject picture;
+    ASSERT_TRUE(wxTheClipboard->GetData(picture));
+    EXPECT_EQ(picture.GetBitmap().GetSize(), own.GetSize());
+    frame->Hide();
+}
+
 TEST_F(MainFrameExport, MatFileAndDadispExportsOfferNoColumnChoices)
 {
     environment.chooser.Answer(environment.Cwd(), wxT("m"), 0);
@@ -516,26 +551,84 @@ TEST_F(MainFrameScripts, AFailedExportOrAnUnknownEntryStartsNoProgram)
     EXPECT_FALSE(wxFileExists(stub.Report(wxT("failed"))));
 }
 
-// The scope and Fourier windows' own exports are not built: an entry that exports from
-// them says so and starts nothing; one without export still runs.
-TEST_F(MainFrameScripts, ExportsOfWindowsNotBuiltSaySoAndStartNothing)
+bool SameBytes(const wxString& a, const wxString& b)
+{
+    wxFFile first(a, "rb");
+    wxFFile second(b, "rb");
+    wxString one;
+    wxString two;
+    return first.IsOpened() && second.IsOpened() && first.ReadAll(&one) && second.ReadAll(&two) && !one.empty() &&
+           one == two;
+}
+
+// In the scope and Fourier windows an entry exports what the window itself exports: the
+// selected sweeps, one numbered text file each, resp. the spectrum in one file; the program
+// then gets those files. A format the window cannot write is shown with its code and starts
+// nothing.
+TEST_F(MainFrameScripts, ScopeAndFourierWindowsExportTheirOwnDataForAnEntry)
 {
     ScriptStub stub(scripts);
     document().m_data_module.GetScriptingEntries() = {
         ScriptEntry(stub.Path(), wxT("scope"), 1, 1, scripts + wxT("/sweeps.txt")),
-        ScriptEntry(stub.Path(), wxT("plain"), 0, 1, wxString()),
+        ScriptEntry(stub.Path(), wxT("scopecsv"), 1, 1, scripts + wxT("/sweeps.csv")),
+        ScriptEntry(stub.Path(), wxT("fourier"), 1, 1, scripts + wxT("/spectrum.txt")),
+        ScriptEntry(stub.Path(), wxT("fouriercsv"), 1, 1, scripts + wxT("/spectrum.csv")),
     };
-    for (int mode : {2, 4}) {
-        CMainFrameTestPeer::SetWindowMode(*frame, mode);
-        boxes = DialogRecord();
-        Run(0);
-        EXPECT_TRUE(ErrorShown(boxes, "not built yet")) << mode;
-    }
+
+    CMainFrameTestPeer::SetWindowMode(*frame, 2);
+    frame->GetScopeWindow()->ActivateWindow();
+    environment.log->messages.clear();
+    Run(0);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_TRUE(Logged(wxT("Data Exported.")));
+    // The same export made by the window itself, with the entry's parameters.
+    CExportParameters params;
+    params.m_include_titles = true;
+    params.m_include_time = true;
+    params.m_include_time_of_day = false;
+    params.m_value_type = 0;
+    params.m_points_per_value = 1;
+    wxString reference = environment.Cwd() + wxT("/reference.txt");
+    int files = 0;
+    ASSERT_EQ(frame->GetScopeWindow()->Export(reference, files, params), 0);
+    ASSERT_GT(files, 0);
+    for (int i = 1; i <= files; ++i)
+        EXPECT_TRUE(SameBytes(scripts + wxString::Format(wxT("/sweeps%d.txt"), i),
+                              environment.Cwd() + wxString::Format(wxT("/reference%d.txt"), i)))
+            << i;
+    // The program gets the files the sweeps went to.
+    std::vector<wxString> expected = {scripts, wxT("[scope]"), wxT("[--plot]")};
+    for (int i = 1; i <= files; ++i)
+        expected.push_back(wxString::Format(wxT("[sweeps%d.txt]"), i));
+    EXPECT_EQ(stub.WaitForReport(wxT("scope")), expected);
+
+    boxes = DialogRecord();
     Run(1);
+    EXPECT_TRUE(ErrorShown(boxes, "No export format for this file extension"));
     CMainFrameTestPeer::SetWindowMode(*frame, 0);
-    EXPECT_FALSE(stub.WaitForReport(wxT("plain")).empty());
-    EXPECT_FALSE(wxFileExists(stub.Report(wxT("scope"))));
-    EXPECT_FALSE(wxFileExists(scripts + wxT("/sweeps.txt")));
+
+    // The spectrum at the default resolution may want more data than the display holds.
+    wxCommandEvent fourier(wxEVT_MENU, ID_FFT_WINDOW_CLICK);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(fourier), ExpectBox(nullptr, wxOK).Optional());
+    ASSERT_EQ(frame->GetWindowMode(), 4);
+    boxes = DialogRecord();
+    Run(2);
+    EXPECT_TRUE(boxes.messages.empty());
+    wxString spectrum = environment.Cwd() + wxT("/spectrum.txt");
+    ASSERT_EQ(frame->GetFFTWindow()->Export(spectrum), 0);
+    EXPECT_TRUE(SameBytes(scripts + wxT("/spectrum.txt"), spectrum));
+    EXPECT_EQ(stub.WaitForReport(wxT("fourier")),
+              (std::vector<wxString>{scripts, wxT("[fourier]"), wxT("[--plot]"),
+                                     wxT("[") + scripts + wxT("/spectrum.txt]")}));
+
+    Run(3);
+    CMainFrameTestPeer::SetWindowMode(*frame, 0);
+    EXPECT_TRUE(ErrorShown(boxes, "Opening File for Writing"));
+    EXPECT_FALSE(wxFileExists(scripts + wxT("/spectrum.csv")));
+    // The failed entries never started their programs; the others' reports show that
+    // programs do start.
+    EXPECT_FALSE(wxFileExists(stub.Report(wxT("scopecsv"))));
+    EXPECT_FALSE(wxFileExists(stub.Report(wxT("fouriercsv"))));
 }
 
 } // namespace

@@ -64,6 +64,7 @@ TEST(DataModuleScripting, ArgumentsPerExportFormatAndFileCount)
         int files;
         std::vector<wxString> tail; // after the program and its two parameters
         const char* folder;
+        bool numbered = false; // the export wrote numbered files (the scope window's)
     };
     const std::vector<Case> cases = {
         // A script's text export is one file over every block it covers.
@@ -78,16 +79,21 @@ TEST(DataModuleScripting, ArgumentsPerExportFormatAndFileCount)
         {"/data/my runs/RUN.TXT", 1, {"/data/my runs/RUN.TXT"}, "/data/my runs"},
         {"/data/my runs/run.csv", 2, {}, "/data/my runs"},
         {"", 2, {}, ""},
+        // The scope window's sweeps, one numbered file each: the program gets those.
+        {"/data/my runs/run.txt", 2, {"run1.txt", "run2.txt"}, "/data/my runs", true},
+        {"/data/my runs/run.xls", 1, {"run1.xls"}, "/data/my runs", true},
+        {"/data/my runs/run.txt", 0, {}, "/data/my runs", true},
+        {"/data/my runs/run.mat", 2, {"/data/my runs/run.mat"}, "/data/my runs", true},
     };
     CDataModule module;
     for (const Case& c : cases) {
         const CScriptingInfo entry =
             ScriptEntry(wxT("/opt/my tools/plot"), wxT("-v \"two words\""), wxString::FromUTF8(c.export_file));
         wxString folder = wxT("stale");
-        const std::vector<wxString> args = module.ScriptArguments(entry, c.files, folder);
+        const std::vector<wxString> args = module.ScriptArguments(entry, c.files, folder, c.numbered);
         std::vector<wxString> expected = {wxT("/opt/my tools/plot"), wxT("-v"), wxT("two words")};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
-        EXPECT_EQ(args, expected) << c.export_file << " " << c.files;
+        EXPECT_EQ(args, expected) << c.export_file << " " << c.files << " " << c.numbered;
         EXPECT_EQ(folder, wxString::FromUTF8(c.folder)) << c.export_file;
     }
 }
