@@ -1,5 +1,6 @@
 #include "CJournalPanel.h"
 
+#include "CJournalTable.h"
 #include "CJournalTableFile.h"
 
 #include "CCommaTextFile.h"
@@ -141,7 +142,8 @@ wxWindow* CJournalPanel::CreateTablePage()
     page->SetSizer(column);
     m_sheet = new wxGrid(page, ID_JOURNAL_TABLE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, wxT("wxSheet"));
     // The first document's table file gives the table its configured columns.
-    m_sheet->CreateGrid(1, 52);
+    m_sheet_table = new CJournalTable(1, 52);
+    m_sheet->SetTable(m_sheet_table, true);
     SetUpTableLabels();
     column->Add(m_sheet, 1, wxEXPAND | wxALL, 5);
     BindTableCommands();
@@ -479,22 +481,7 @@ int CJournalPanel::SaveJournalTable(wxString path)
 std::string CJournalPanel::TableBytes()
 {
     m_sheet->SelectAll();
-    wxGridTableBase* cells = m_sheet->GetTable();
-    const int rows = m_sheet->GetNumberRows();
-    const int columns = m_sheet->GetNumberCols();
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(rows) * static_cast<size_t>(std::max(columns, 1)) * 8);
-    for (int row = 0; row < rows; ++row) {
-        if (row > 0)
-            bytes += '\n';
-        for (int column = 0; column < columns; ++column) {
-            if (column > 0)
-                bytes += ',';
-            CJournalTableFile::AppendField(bytes, cells->GetValue(row, column));
-        }
-    }
-    bytes += '\n';
-    return bytes;
+    return CJournalTableFile::Text(m_sheet_table->Rows(), static_cast<size_t>(std::max(0, m_sheet->GetNumberCols())));
 }
 
 // A count of 0 or less would give a table without columns, whose text would be lost: the
@@ -502,14 +489,14 @@ std::string CJournalPanel::TableBytes()
 // that no cell is lost at the next save; the setting stays.
 void CJournalPanel::LoadJournalTableFile(wxString path)
 {
-    wxString text;
+    std::string text;
     CJournalTableFile::Rows rows;
-    if (CCommaTextFile::ReadText(path, text))
+    if (CJournalTableFile::ReadText(path, text))
         rows = CJournalTableFile::Parse(text);
     long columns = TableColumns();
     if (columns <= 0)
         columns = CDisplaySettings::DEFAULT_JOURNAL_COLUMNS;
-    for (const std::vector<wxString>& row : rows)
+    for (const CJournalTableFile::Row& row : rows)
         columns = std::max(columns, static_cast<long>(row.size()));
     m_sheet->BeginBatch();
     if (m_sheet->GetNumberRows() > 0)
@@ -520,7 +507,7 @@ void CJournalPanel::LoadJournalTableFile(wxString path)
     else if (m_sheet->GetNumberCols() > wanted)
         m_sheet->DeleteCols(wanted, m_sheet->GetNumberCols() - wanted);
     SetUpTableLabels();
-    AppendTableRows(rows);
+    m_sheet_table->TakeRows(rows);
     m_sheet->EndBatch();
 }
 
@@ -561,30 +548,19 @@ void CJournalPanel::AppendTableText(const wxString& text)
     CCommaTextFile::ForEachLine(
         text,
         [&rows, columns](std::vector<wxString>& cells) {
-            if (cells.size() > columns)
-                cells.resize(columns);
-            rows.push_back(std::move(cells));
+            const size_t taken = std::min(columns, cells.size());
+            CJournalTableFile::Row row;
+            row.reserve(taken);
+            for (size_t column = 0; column < taken; ++column) {
+                const wxScopedCharBuffer bytes = cells[column].utf8_str();
+                row.emplace_back(bytes.data(), bytes.length());
+            }
+            rows.push_back(std::move(row));
         },
         CPlurimondConstants::Data_Separator_Char[index]);
     m_sheet->BeginBatch();
-    AppendTableRows(rows);
+    m_sheet_table->TakeRows(rows);
     m_sheet->EndBatch();
-}
-
-// All rows are appended in one call: a grid that grows row by row redoes its row table
-// each time.
-void CJournalPanel::AppendTableRows(const std::vector<std::vector<wxString>>& rows)
-{
-    if (rows.empty())
-        return;
-    const size_t columns = static_cast<size_t>(std::max(0, m_sheet->GetNumberCols()));
-    const int first = m_sheet->GetNumberRows();
-    m_sheet->AppendRows(static_cast<int>(rows.size()));
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const size_t filled = std::min(columns, rows[row].size());
-        for (size_t column = 0; column < filled; ++column)
-            m_sheet->SetCellValue(first + static_cast<int>(row), static_cast<int>(column), rows[row][column]);
-    }
 }
 
 bool CJournalPanel::AppendRedirectText(const wxString& text) const

@@ -15,6 +15,7 @@ class wxRichTextPrinting;
 class wxRichTextStyleSheet;
 
 class CPlxDocument;
+class CJournalTable;
 struct CJournalBytes;
 class wxCommandEvent;
 class wxGrid;
@@ -175,6 +176,8 @@ public:
 
     wxNotebook* m_notebook = nullptr;
     wxGrid* m_sheet = nullptr;
+    // The cells the grid shows; owned by the grid.
+    CJournalTable* m_sheet_table = nullptr;
     MyRichTextCtrl* m_editor = nullptr;
     wxFontToolBar* m_font_toolbar = nullptr;
     wxComboBox* m_redirect_choice = nullptr;
@@ -202,7 +205,6 @@ private:
     void AppendTableText(const wxString& text);
     // New rows at the end of the table, appended in one call; cells past the last column
     // are dropped.
-    void AppendTableRows(const std::vector<std::vector<wxString>>& rows);
     // False when the redirect file cannot be opened.
     bool AppendRedirectText(const wxString& text) const;
     // Warns once per file name that the redirect file cannot be opened.

@@ -8,20 +8,25 @@
 
 // A cell holding a comma, a double quote or a line break is written in double quotes,
 // its quotes doubled, so that it comes back whole; every other cell is written as it is,
-// so plain tables keep the bytes they always had. Stateless; any thread.
+// so plain tables keep the bytes they always had. Cells are UTF-8 texts. Stateless; any
+// thread.
 class CJournalTableFile
 {
 public:
     CJournalTableFile() = delete;
 
-    using Rows = std::vector<std::vector<wxString>>;
+    using Row = std::vector<std::string>;
+    using Rows = std::vector<Row>;
 
-    // The cell as one field of a line.
-    static wxString Field(const wxString& cell);
-    // The field of the cell appended to a line in UTF-8.
-    static void AppendField(std::string& line, const wxString& cell);
+    // The file's text of the rows, each line of `columns` fields ending in "\n"; a row
+    // shorter than that ends in empty fields, a longer one is cut.
+    static std::string Text(const Rows& rows, size_t columns);
     // The rows of a file's text. "\n", "\r\n" and "\r" end a line outside quotes; an empty
     // line is a row of one empty cell; after a final line end no further row follows. A
     // quote that is never closed is taken as a plain character.
-    static Rows Parse(const wxString& text);
+    static Rows Parse(const std::string& text);
+    // The file's text in UTF-8, without its byte order mark: a file in UTF-8 as it is,
+    // any other encoding as the toolkit's automatic conversion reads it. False, with the
+    // text empty, when the file is missing or cannot be read.
+    static bool ReadText(const wxString& path, std::string& text);
 };

@@ -5,9 +5,9 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-bool CCommaTextFile::ReadText(const wxString& path, wxString& text)
+bool CCommaTextFile::ReadBytes(const wxString& path, std::string& bytes)
 {
-    text.clear();
+    bytes.clear();
     wxLogNull quiet;
     if (!wxFileName::FileExists(path))
         return false;
@@ -17,8 +17,19 @@ bool CCommaTextFile::ReadText(const wxString& path, wxString& text)
     const wxFileOffset length = file.Length();
     if (length < 0)
         return false;
-    std::vector<char> bytes(static_cast<size_t>(length));
-    if (length > 0 && file.Read(bytes.data(), bytes.size()) != bytes.size())
+    bytes.resize(static_cast<size_t>(length));
+    if (length > 0 && file.Read(&bytes[0], bytes.size()) != bytes.size()) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CCommaTextFile::ReadText(const wxString& path, wxString& text)
+{
+    text.clear();
+    std::string bytes;
+    if (!ReadBytes(path, bytes))
         return false;
     if (bytes.empty())
         return true;

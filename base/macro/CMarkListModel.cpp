@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,31 @@ bool IsDeleted(const MarkValueTime& entry)
 int TextLength(const wxString& text)
 {
     return static_cast<int>(text.length());
+}
+
+// The toolkit's strings have no move operations, so sorting the entries themselves copies
+// their texts at every step. The entries are ordered through their positions instead, and
+// each one is then carried to its place once, its texts swapped over.
+void TakeEntry(MarkValueTime& to, MarkValueTime& from)
+{
+    wxString text, extra_text;
+    text.swap(from.m_text);
+    extra_text.swap(from.m_extra_text);
+    to = from;
+    to.m_text.swap(text);
+    to.m_extra_text.swap(extra_text);
+}
+
+void StableSortEntries(std::vector<MarkValueTime>& marks, Order order)
+{
+    std::vector<size_t> positions(marks.size());
+    std::iota(positions.begin(), positions.end(), size_t{0});
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&marks, order](size_t a, size_t b) { return order(marks[a], marks[b]); });
+    std::vector<MarkValueTime> sorted(marks.size());
+    for (size_t k = 0; k < positions.size(); ++k)
+        TakeEntry(sorted[k], marks[positions[k]]);
+    marks.swap(sorted);
 }
 
 } // namespace
@@ -156,7 +183,7 @@ void CMarkListModel::SortEntries(int column, bool ascending)
         break;
     }
     if (order)
-        std::stable_sort(m_marks.begin(), m_marks.end(), order);
+        StableSortEntries(m_marks, order);
     RebuildRows();
 }
 

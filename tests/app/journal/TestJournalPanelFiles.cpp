@@ -123,6 +123,48 @@ TEST_F(JournalPanelFiles, TableCellsWithCommasQuotesAndBreaksComeBackWhole)
     EXPECT_EQ(Cells(), (TableCells{{"\"open", "b", ""}, {"c", "", ""}}));
 }
 
+// An older table file in another encoding reads as the same cells, and is saved in UTF-8.
+TEST_F(JournalPanelFiles, TableFilesInOtherEncodingsComeBackAsTheirCells)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"Latin-1", std::string("caf\xe9,\xb5V\n")},
+        {"UTF-16 with its mark", std::string("\xff\xfe"
+                                             "c\0a\0f\0\xe9\0,\0\xb5\0V\0\n\0",
+                                             18)},
+        {"UTF-8 with its mark", std::string("\xef\xbb\xbf"
+                                            "caf\xc3\xa9,\xc2\xb5V\n")},
+    };
+    const wxString path = dir.File(wxT("jrnl_table.txt"));
+    for (const auto& file : files) {
+        WriteJournalFixture(path, file.bytes);
+        panel->LoadJournalTableFile(path);
+        EXPECT_EQ(Cells(), (TableCells{{"caf\xc3\xa9", "\xc2\xb5V", ""}})) << file.name;
+        ASSERT_EQ(panel->SaveJournalTable(path), 0);
+        EXPECT_EQ(zvotest::FileBytes(path), "caf\xc3\xa9,\xc2\xb5V,\n") << file.name;
+    }
+}
+
+// Rows shorter than the table keep their cells in place as columns come and go.
+TEST_F(JournalPanelFiles, ColumnsComeAndGoAroundShortRows)
+{
+    const wxString path = dir.File(wxT("jrnl_table.txt"));
+    WriteJournalFixture(path, "a,b,c,d\nx\n\n1,2\n");
+    panel->LoadJournalTableFile(path);
+    panel->m_sheet->DeleteCols(1, 1);
+    panel->m_sheet->InsertCols(0, 1);
+    panel->m_sheet->AppendCols(1);
+    panel->m_sheet->SetCellValue(2, 4, wxT("e"));
+    EXPECT_EQ(
+        Cells(),
+        (TableCells{{"", "a", "c", "d", ""}, {"", "x", "", "", ""}, {"", "", "", "", "e"}, {"", "1", "", "", ""}}));
+    ASSERT_EQ(panel->SaveJournalTable(path), 0);
+    EXPECT_EQ(zvotest::FileBytes(path), ",a,c,d,\n,x,,,\n,,,,e\n,1,,,\n");
+}
+
 // A column count of 0 or less in the settings gives the default of 10 columns.
 TEST_F(JournalPanelFiles, ANonPositiveColumnCountGivesTenColumns)
 {

@@ -164,6 +164,10 @@ TEST_F(PrefDialogTest, OkWritesTheEventsModeAndKeepsWhatThePagesWereGiven)
     std::vector<CEvent> events(2);
     doc->m_data_module.SetEventVector(events);
     doc->m_data_module.GetDisplaySettings().m_data_separator = 3;
+    // The views page always holds the default view: a document left without views by an
+    // earlier test would get one from the page.
+    if (doc->m_main_window_view.empty())
+        doc->SetViews(std::vector<CMainWinChView>(1));
     const size_t views = doc->m_main_window_view.size();
     const double display_time = doc->m_display_time;
     for (const int mode : {1, 0}) {

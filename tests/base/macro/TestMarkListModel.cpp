@@ -122,6 +122,38 @@ TEST(MarkListModel, LabelClicksSortStably)
     }
 }
 
+// A sort moves whole entries: every field, both texts included, stays with its mark.
+TEST(MarkListModel, SortsCarryEveryFieldOfAnEntry)
+{
+    std::vector<MarkValueTime> entries;
+    for (int k = 0; k < 6; ++k) {
+        MarkValueTime entry = ListEntry(10 - k, wxString::Format(wxT("mark %d"), (k * 5) % 6), k % 2 ? 2 : 128, k);
+        entry.m_extra_text = wxString::Format(wxT("extra %d"), k);
+        entry.m_channel_value = 0.5 * k;
+        entry.m_colour_index = 10 + k;
+        entry.m_extra_value = 20 + k;
+        entries.push_back(entry);
+    }
+    Model model;
+    model.Fill(entries, ListLabels(), LIST_START);
+    for (const int column : {Model::COL_MARK, Model::COL_MARK, Model::COL_CHANNEL, Model::COL_TIME}) {
+        model.SortByLabel(column);
+        ASSERT_EQ(model.m_marks.size(), entries.size());
+        for (const MarkValueTime& entry : model.m_marks) {
+            const MarkValueTime& given = entries.at(static_cast<size_t>(entry.m_mark_id));
+            SCOPED_TRACE(testing::Message() << "column " << column << ", mark " << entry.m_mark_id);
+            EXPECT_EQ(entry.m_text, given.m_text);
+            EXPECT_EQ(entry.m_extra_text, given.m_extra_text);
+            EXPECT_EQ(entry.m_time, given.m_time);
+            EXPECT_EQ(entry.m_channel, given.m_channel);
+            EXPECT_EQ(entry.m_channel_value, given.m_channel_value);
+            EXPECT_EQ(entry.m_time_of_day, given.m_time_of_day);
+            EXPECT_EQ(entry.m_colour_index, given.m_colour_index);
+            EXPECT_EQ(entry.m_extra_value, given.m_extra_value);
+        }
+    }
+}
+
 // Row r is the r-th entry not deleted, through deletes and sorts.
 TEST(MarkListModel, RowsSkipDeletedEntries)
 {

@@ -1,0 +1,189 @@
+// Row and column changes of the journal table, told to the grid that shows it.
+#include "CJournalTable.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string& NoCellBytes()
+{
+    static const std::string empty;
+    return empty;
+}
+
+template <typename Items> void EraseFrom(Items& items, size_t pos, size_t count)
+{
+    if (pos < items.size())
+        items.erase(items.begin() + long(pos), items.begin() + long(std::min(pos + count, items.size())));
+}
+
+} // namespace
+
+CJournalTable::CJournalTable(int rows, int columns) : m_rows(size_t(std::max(rows, 0))), m_columns(std::max(columns, 0))
+{
+}
+
+const std::string& CJournalTable::CellBytes(int row, int col) const
+{
+    if (row < 0 || col < 0 || size_t(row) >= m_rows.size() || col >= m_columns)
+        return NoCellBytes();
+    const Row& cells = m_rows[size_t(row)];
+    return size_t(col) < cells.size() ? cells[size_t(col)] : NoCellBytes();
+}
+
+wxString CJournalTable::GetValue(int row, int col)
+{
+    const std::string& bytes = CellBytes(row, col);
+    return wxString::FromUTF8(bytes.data(), bytes.size());
+}
+
+void CJournalTable::SetValue(int row, int col, const wxString& value)
+{
+    if (row < 0 || col < 0 || size_t(row) >= m_rows.size() || col >= m_columns)
+        return;
+    Row& cells = m_rows[size_t(row)];
+    if (size_t(col) >= cells.size()) {
+        if (value.empty())
+            return;
+        cells.resize(size_t(col) + 1);
+    }
+    const wxScopedCharBuffer bytes = value.utf8_str();
+    cells[size_t(col)].assign(bytes.data(), bytes.length());
+}
+
+bool CJournalTable::IsEmptyCell(int row, int col)
+{
+    return CellBytes(row, col).empty();
+}
+
+void CJournalTable::Clear()
+{
+    for (Row& cells : m_rows)
+        cells.clear();
+}
+
+void CJournalTable::TakeRows(std::vector<Row>& rows)
+{
+    if (rows.empty())
+        return;
+    const size_t first = m_rows.size();
+    m_rows.reserve(first + rows.size());
+    for (Row& cells : rows) {
+        if (cells.size() > size_t(m_columns))
+            cells.resize(size_t(m_columns));
+        m_rows.push_back(std::move(cells));
+    }
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, int(m_rows.size() - first), 0);
+}
+
+void CJournalTable::Notify(int message, int first, int second)
+{
+    if (!GetView())
+        return;
+    wxGridTableMessage note(this, message, first, second);
+    GetView()->ProcessTableMessage(note);
+}
+
+// Labels set at or after an insertion go back to the defaults, which follow the new order.
+bool CJournalTable::InsertRows(size_t pos, size_t count)
+{
+    pos = std::min(pos, m_rows.size());
+    m_rows.insert(m_rows.begin() + long(pos), count, Row());
+    EraseFrom(m_row_labels, pos, m_row_labels.size());
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, int(pos), int(count));
+    return true;
+}
+
+bool CJournalTable::AppendRows(size_t count)
+{
+    m_rows.resize(m_rows.size() + count);
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, int(count), 0);
+    return true;
+}
+
+bool CJournalTable::DeleteRows(size_t pos, size_t count)
+{
+    if (pos >= m_rows.size())
+        return false;
+    count = std::min(count, m_rows.size() - pos);
+    EraseFrom(m_rows, pos, count);
+    EraseFrom(m_row_labels, pos, count);
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, int(pos), int(count));
+    return true;
+}
+
+bool CJournalTable::InsertCols(size_t pos, size_t count)
+{
+    pos = std::min(pos, size_t(m_columns));
+    for (Row& cells : m_rows)
+        if (pos < cells.size())
+            cells.insert(cells.begin() + long(pos), count, std::string());
+    EraseFrom(m_col_labels, pos, m_col_labels.size());
+    m_columns += int(count);
+    Notify(wxGRIDTABLE_NOTIFY_COLS_INSERTED, int(pos), int(count));
+    return true;
+}
+
+bool CJournalTable::AppendCols(size_t count)
+{
+    m_columns += int(count);
+    Notify(wxGRIDTABLE_NOTIFY_COLS_APPENDED, int(count), 0);
+    return true;
+}
+
+bool CJournalTable::DeleteCols(size_t pos, size_t count)
+{
+    if (pos >= size_t(m_columns))
+        return false;
+    count = std::min(count, size_t(m_columns) - pos);
+    for (Row& cells : m_rows)
+        EraseFrom(cells, pos, count);
+    EraseFrom(m_col_labels, pos, count);
+    m_columns -= int(count);
+    Notify(wxGRIDTABLE_NOTIFY_COLS_DELETED, int(pos), int(count));
+    return true;
+}
+
+// As in the toolkit's own table, a label once set is kept even when empty, and the labels
+// before it keep the defaults they had.
+void CJournalTable::SetRowLabelValue(int row, const wxString& label)
+{
+    if (row < 0)
+        return;
+    for (int i = int(m_row_labels.size()); i <= row; ++i)
+        m_row_labels.push_back(wxGridTableBase::GetRowLabelValue(i));
+    m_row_labels[size_t(row)] = label;
+}
+
+void CJournalTable::SetColLabelValue(int col, const wxString& label)
+{
+    if (col < 0)
+        return;
+    for (int i = int(m_col_labels.size()); i <= col; ++i)
+        m_col_labels.push_back(wxGridTableBase::GetColLabelValue(i));
+    m_col_labels[size_t(col)] = label;
+}
+
+void CJournalTable::SetCornerLabelValue(const wxString& label)
+{
+    m_corner_label = label;
+}
+
+wxString CJournalTable::GetRowLabelValue(int row)
+{
+    if (row >= 0 && size_t(row) < m_row_labels.size())
+        return m_row_labels[size_t(row)];
+    return wxGridTableBase::GetRowLabelValue(row);
+}
+
+wxString CJournalTable::GetColLabelValue(int col)
+{
+    if (col >= 0 && size_t(col) < m_col_labels.size())
+        return m_col_labels[size_t(col)];
+    return wxGridTableBase::GetColLabelValue(col);
+}
+
+wxString CJournalTable::GetCornerLabelValue() const
+{
+    return m_corner_label;
+}

@@ -1,0 +1,54 @@
+// The cells of the journal table, kept as the UTF-8 bytes of its file.
+#pragma once
+
+#include <wx/grid.h>
+
+#include <string>
+#include <vector>
+
+// A grid table of rows of UTF-8 texts, with row, column and corner labels. A row may be
+// shorter than the table: its missing cells are empty. The table file is written from and
+// read into these rows directly, so a long table costs no conversion per cell and no
+// allocation for short cells; the grid converts only the cells it shows.
+class CJournalTable : public wxGridTableBase
+{
+public:
+    using Row = std::vector<std::string>;
+
+    CJournalTable(int rows, int columns);
+
+    int GetNumberRows() override { return static_cast<int>(m_rows.size()); }
+    int GetNumberCols() override { return m_columns; }
+    wxString GetValue(int row, int col) override;
+    void SetValue(int row, int col, const wxString& value) override;
+    bool IsEmptyCell(int row, int col) override;
+    void Clear() override;
+    bool InsertRows(size_t pos, size_t count) override;
+    bool AppendRows(size_t count) override;
+    bool DeleteRows(size_t pos, size_t count) override;
+    bool InsertCols(size_t pos, size_t count) override;
+    bool AppendCols(size_t count) override;
+    bool DeleteCols(size_t pos, size_t count) override;
+    void SetRowLabelValue(int row, const wxString& label) override;
+    void SetColLabelValue(int col, const wxString& label) override;
+    void SetCornerLabelValue(const wxString& label) override;
+    wxString GetRowLabelValue(int row) override;
+    wxString GetColLabelValue(int col) override;
+    wxString GetCornerLabelValue() const override;
+
+    // The UTF-8 text of a cell, without a copy; empty outside the table.
+    const std::string& CellBytes(int row, int col) const;
+    // The rows, each of which may hold fewer cells than the table has columns.
+    const std::vector<Row>& Rows() const { return m_rows; }
+    // Appends the rows, taking their cells; cells beyond the table's columns are dropped.
+    void TakeRows(std::vector<Row>& rows);
+
+private:
+    void Notify(int message, int first, int second);
+
+    std::vector<Row> m_rows;
+    int m_columns;
+    std::vector<wxString> m_row_labels;
+    std::vector<wxString> m_col_labels;
+    wxString m_corner_label;
+};
