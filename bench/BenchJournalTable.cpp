@@ -1,7 +1,7 @@
 // The journal table's file: 10,000 rows of 26 columns saved with SaveJournalTable and
 // loaded with LoadJournalTableFile, each beside a plain loop over the same bytes (fwrite
-// of the whole text; getline with a comma split). Milliseconds per run. Run under a
-// display (xvfb-run -a).
+// of the whole text, also durably through a temporary file; getline with a comma split).
+// Milliseconds per run. Run under a display (xvfb-run -a).
 #include "CJournalPanel.h"
 #include "WxGuiBenchmarkMain.h"
 
@@ -11,6 +11,7 @@
 #include <wx/grid.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -97,6 +98,28 @@ void BM_PlainFwrite(benchmark::State& state)
     wxRemoveFile(path);
 }
 BENCHMARK(BM_PlainFwrite)->Unit(benchmark::kMillisecond);
+
+// The same bytes written as a save that cannot lose the old file must write them: into a
+// temporary file beside it, flushed to the disk, then renamed over it.
+void BM_PlainDurableWrite(benchmark::State& state)
+{
+    const wxString path = SavedTableFile();
+    const std::string bytes = FileBytes(path);
+    const std::string target(path.fn_str());
+    const std::string temporary = target + ".tmp";
+    for (auto _ : state) {
+        FILE* file = fopen(temporary.c_str(), "wb");
+        const bool written = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+                             fflush(file) == 0 && fsync(fileno(file)) == 0;
+        if (file)
+            fclose(file);
+        if (!written || rename(temporary.c_str(), target.c_str()) != 0)
+            state.SkipWithError("the file could not be written");
+    }
+    state.SetItemsProcessed(state.iterations() * ROWS);
+    wxRemoveFile(path);
+}
+BENCHMARK(BM_PlainDurableWrite)->Unit(benchmark::kMillisecond);
 
 void BM_LoadJournalTableFile(benchmark::State& state)
 {
