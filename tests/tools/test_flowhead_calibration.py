@@ -4,8 +4,8 @@ The transcription keeps the program's precision: float32 where values are narrow
 displayed flow, the baseline time, the syringe volume, the large-flow step), float64
 elsewhere, each sum in the program's order. Counts, steps and strokes must match exactly,
 factor tables to 1e-12 relative. The fit is checked against scipy.optimize.linprog (HiGHS)
-solving the same least-absolute-deviation problem on the replicated points: the same
-objective within 1e-9 relative.
+solving the same least-absolute-deviation problem on the replicated points: the fit's
+objective no more than 1e-9 relative above that of linprog's coefficients.
 
 usage: test_flowhead_calibration.py <build dir>"""
 import math
@@ -23,9 +23,6 @@ FINE_STEP = {3}
 BUILT_IN = {22, 32, 33}
 
 failures = []
-# Runs whose fit ends short of the optimum: their rest flow fills one bin with thousands of
-# equal points, on which the simplex loses its pivots.
-FIT_SHORT_OF_OPTIMUM = {"no baseline"}
 
 
 def check(ok, what):
@@ -277,6 +274,10 @@ def lad_objective(x, y, c):
 
 
 def lad_optimum(x, y, degree):
+    """The least sum of absolute deviations, as the objective of linprog's coefficients on the
+    points. Not linprog's own figure: HiGHS lets each constraint miss by its feasibility
+    tolerance (1e-7 by default), and the calibration's residuals are of that size, so its
+    figure can lie below every real fit. The tolerances are set as tight as HiGHS takes."""
     m = len(x)
     p = degree + 1
     basis = sparse.csr_matrix(np.vstack([x ** i for i in range(p)]).T)
@@ -285,8 +286,10 @@ def lad_optimum(x, y, degree):
     a_ub = sparse.vstack([sparse.hstack([basis, -eye]), sparse.hstack([-basis, -eye])], format="csr")
     b_ub = np.concatenate([y, -y])
     bounds = [(None, None)] * p + [(0, None)] * m
-    res = linprog(cost, A_ub=a_ub, b_ub=b_ub, bounds=bounds, method="highs")
-    return res.fun
+    res = linprog(cost, A_ub=a_ub, b_ub=b_ub, bounds=bounds, method="highs",
+                  options={"primal_feasibility_tolerance": 1e-10, "dual_feasibility_tolerance": 1e-10})
+    check(res.status == 0, "linprog: %s" % res.message)
+    return lad_objective(x, y, res.x[:p])
 
 
 def rel_close(a, b, tol):
@@ -356,18 +359,13 @@ def main():
             check(len(coefs) == degree + 1, "%s: %d coefficients, want %d" % (name, len(coefs), degree + 1))
             mine = lad_objective(x, y, coefs)
             best = lad_optimum(x, y, degree)
-            # Relative to the optimum; where the polynomial passes through every point
-            # (optimum 0) only the rounding of the interpolation is left.
-            tolerance = 1e-9 * best if best > 0 else 1e-6 * float(np.sum(np.abs(y)))
-            if name not in FIT_SHORT_OF_OPTIMUM:
-                check(abs(mine - best) <= tolerance,
-                      "%s: absolute deviation %r, linprog %r" % (name, mine, best))
-            else:
-                # The simplex can end short of its optimum on thousands of equal points: the
-                # coefficients it hands back must still be close to the best.
-                print("note %s: fit code %d, deviation %r, linprog %r" % (name, got["fit_code"], mine, best))
-                check(mine <= 1.05 * best,
-                      "%s: fit code %d, deviation %r, linprog %r" % (name, got["fit_code"], mine, best))
+            # Both figures are objectives of real coefficients, so neither lies below the optimum:
+            # the fit must not leave more than linprog's best, relative to it. Where the
+            # polynomial passes through every point (optimum 0 but for rounding) only the
+            # rounding of the interpolation is left.
+            size = float(np.sum(np.abs(y)))
+            tolerance = 1e-9 * best if best > 1e-9 * size else 1e-6 * size
+            check(mine <= best + tolerance, "%s: absolute deviation %r, linprog %r" % (name, mine, best))
             fitted = [sum(ci * (k * want["step"]) ** i for i, ci in enumerate(coefs)) for k in range(BINS)]
             check(table_close(got["fitted"], fitted, 1e-12), "%s: fitted table is not the polynomial" % name)
 

@@ -278,6 +278,76 @@ TEST(CurveFit, FittedLinearSlope)
 
 // Points counted by weights give the optimum of the same points repeated: the least sum of
 // absolute deviations, on a bent curve with a few points off it, for degrees 1 to 4.
+namespace {
+
+// The weighted sum of absolute deviations of the polynomial c (lowest power first).
+double WeightedDeviation(const V& c, const V& x, const V& y, const V& weights)
+{
+    double sum = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        double value = 0;
+        double power = 1;
+        for (double ck : c) {
+            value += ck * power;
+            power *= x[i];
+        }
+        sum += weights[i] * std::abs(y[i] - value);
+    }
+    return sum;
+}
+
+// The polynomial through the points picked (distinct x), by Gaussian elimination.
+V Interpolating(const std::vector<size_t>& picked, const V& x, const V& y)
+{
+    const size_t p = picked.size();
+    std::vector<V> a(p, V(p + 1, 0.0));
+    for (size_t r = 0; r < p; ++r) {
+        double power = 1;
+        for (size_t k = 0; k < p; ++k, power *= x[picked[r]])
+            a[r][k] = power;
+        a[r][p] = y[picked[r]];
+    }
+    for (size_t k = 0; k < p; ++k) {
+        for (size_t r = k + 1; r < p; ++r) {
+            const double f = a[r][k] / a[k][k];
+            for (size_t j = k; j <= p; ++j)
+                a[r][j] -= f * a[k][j];
+        }
+    }
+    V c(p, 0.0);
+    for (size_t k = p; k-- > 0;) {
+        double s = a[k][p];
+        for (size_t j = k + 1; j < p; ++j)
+            s -= a[k][j] * c[j];
+        c[k] = s / a[k][k];
+    }
+    return c;
+}
+
+// An optimal least-absolute-deviation polynomial passes through degree + 1 of the points:
+// the least deviation over all such polynomials is the optimum.
+double OptimumByVertices(int degree, const V& x, const V& y, const V& weights)
+{
+    const size_t n = x.size();
+    std::vector<size_t> picked(static_cast<size_t>(degree + 1));
+    for (size_t k = 0; k < picked.size(); ++k)
+        picked[k] = k;
+    double best = std::numeric_limits<double>::infinity();
+    for (;;) {
+        best = std::min(best, WeightedDeviation(Interpolating(picked, x, y), x, y, weights));
+        size_t k = picked.size();
+        while (k-- > 0 && picked[k] == n - picked.size() + k) {
+        }
+        if (k == static_cast<size_t>(-1))
+            return best;
+        ++picked[k];
+        for (size_t j = k + 1; j < picked.size(); ++j)
+            picked[j] = picked[j - 1] + 1;
+    }
+}
+
+} // namespace
+
 TEST(CurveFit, WeightedPointsFitAsTheirRepetitions)
 {
     V x;
@@ -309,16 +379,7 @@ TEST(CurveFit, WeightedPointsFitAsTheirRepetitions)
                                      &weighted),
                   CCurveFit::FIT_OK);
         // The deviation the weighted coefficients leave on the repeated points.
-        double left = 0;
-        for (size_t i = 0; i < x.size(); ++i) {
-            double value = 0;
-            double power = 1;
-            for (double ck : w) {
-                value += ck * power;
-                power *= x[i];
-            }
-            left += weights[i] * std::abs(value - y[i]);
-        }
+        const double left = WeightedDeviation(w, x, y, weights);
         EXPECT_NEAR(weighted, repeated, 1e-9 * repeated);
         EXPECT_NEAR(left, repeated, 1e-9 * repeated);
     }
@@ -327,4 +388,34 @@ TEST(CurveFit, WeightedPointsFitAsTheirRepetitions)
     double deviation = 0;
     EXPECT_EQ(fit.WeightedPolyL1(2, 3, c.data(), x.data(), y.data(), weights.data(), &deviation),
               CCurveFit::FIT_L1_TOO_SMALL);
+}
+
+TEST(CurveFit, FactorsThatDifferByMillionthsReachTheOptimum)
+{
+    // Like a flow-head calibration without a baseline: factors near 0.00566 that differ by
+    // millionths, the first bin (the rest flow) weighing hundreds of times the others. The
+    // residuals are then below a library LP solver's default feasibility tolerance; the
+    // simplex must still end at the optimum, checked against every interpolating polynomial.
+    V x;
+    V y;
+    V weights;
+    for (int i = 1; i <= 14; ++i) {
+        const double xi = 0.12 * i;
+        x.push_back(xi);
+        y.push_back(0.0056602 + 3.1e-6 * xi - 1.7e-6 * xi * xi + ((i * 7) % 5 - 2) * 4e-7);
+        weights.push_back(i == 1 ? 3846 : 16 * (1 + (i * 3) % 5));
+    }
+    for (int degree = 1; degree <= 3; ++degree) {
+        SCOPED_TRACE(degree);
+        CCurveFit fit;
+        V c(static_cast<size_t>(degree + 1), 0.0);
+        double deviation = 0;
+        ASSERT_EQ(fit.WeightedPolyL1(degree, static_cast<int>(x.size()), c.data(), x.data(), y.data(),
+                                     weights.data(), &deviation),
+                  CCurveFit::FIT_OK);
+        const double optimum = OptimumByVertices(degree, x, y, weights);
+        ASSERT_GT(optimum, 0);
+        EXPECT_NEAR(WeightedDeviation(c, x, y, weights), optimum, 1e-9 * optimum);
+        EXPECT_NEAR(deviation, optimum, 1e-9 * optimum);
+    }
 }
