@@ -26,6 +26,7 @@ const ErrorText ERROR_TEXTS[] = {
     {-6, wxTRANSLATE("Warning:No Block Deleted\n")},
     {-7, wxTRANSLATE("Warning:File modified since last Save\n")},
     {-8, wxTRANSLATE("Warning:No Recording in Process\n")},
+    {-10, wxTRANSLATE("Save cancelled\n")},
     {1, wxTRANSLATE("Error: division by zero   \n")},
     {2, wxTRANSLATE("Error: sqrt error (sqrt of a negative value) \n")},
     {3, wxTRANSLATE("Error: Unable to Fit Data: cannot calculate logarithm of a negative value) \n")},

@@ -2,6 +2,7 @@
 // program returns by name. 0 is success, positive codes are errors, negative ones warnings.
 #pragma once
 
+constexpr int CODE_SAVE_CANCELLED = -10;              // "Save cancelled"
 constexpr int CODE_STOPPED_BY_USER = -9;              // no text of its own: the user stopped the work
 constexpr int CODE_NO_BLOCK_DELETED = -6;             // "Warning:No Block Deleted"
 constexpr int CODE_NO_VIEWS = -5;                     // "Warning:No Views Created Yet"

@@ -5,6 +5,9 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <algorithm>
+#include <iterator>
+
 // The leak checker of the sanitized builds reads these. The toolkit keeps what it knows of a
 // program started without waiting (wxExecute with wxEXEC_ASYNC) until an event loop sees that
 // program end; the engine tests run no event loop, so that record outlives the test, held
@@ -20,11 +23,16 @@ namespace {
 // - the program's application object is the toolkit's instance. Tests that put their own
 //   application object in its place cannot always hand it back: the toolkit's application
 //   destructor clears the instance after their own destructor ran;
-// - the stimulator count is that of no unit set up (setting up a unit sets it program-wide).
+// - the stimulator count and names are those of no unit set up (setting up a unit sets them
+//   program-wide).
 class ProgramStartState : public ::testing::EmptyTestEventListener
 {
 public:
-    ProgramStartState() : m_app(wxAppConsole::GetInstance()), m_stimulators(CPlurimondConstants::m_num_stim_available) {}
+    ProgramStartState() : m_app(wxAppConsole::GetInstance()), m_stimulators(CPlurimondConstants::m_num_stim_available)
+    {
+        std::copy(std::begin(CPlurimondConstants::m_StimulatorNames), std::end(CPlurimondConstants::m_StimulatorNames),
+                  std::begin(m_stimulator_names));
+    }
     void OnTestStart(const ::testing::TestInfo&) override { Restore(); }
     void OnTestEnd(const ::testing::TestInfo&) override { Restore(); }
 
@@ -33,10 +41,13 @@ private:
     {
         wxAppConsole::SetInstance(m_app);
         CPlurimondConstants::m_num_stim_available = m_stimulators;
+        std::copy(std::begin(m_stimulator_names), std::end(m_stimulator_names),
+                  std::begin(CPlurimondConstants::m_StimulatorNames));
     }
 
     wxAppConsole* m_app;
     int m_stimulators;
+    wxString m_stimulator_names[CPlurimondConstants::MAX_NUM_STIMULATORS];
 };
 
 } // namespace

@@ -4,7 +4,7 @@ tests/tools/usb_unit_probe finds the unit, records every analog input at 1000 sa
 second and saves the data file), then reads each saved file with python3's zipfile and
 struct: every channel holds every frame, the recorder's inputs their constants on the ±10 V
 scale, and the oximeter's pulse input the unit's frame counter without a gap (one count per
-ten frames) beside an SpO2 of 97 %."""
+ten frames) beside an SpO2 of 97 %. A probe that is not built fails the check."""
 import os
 import struct
 import subprocess
@@ -12,6 +12,7 @@ import sys
 import tempfile
 import zipfile
 
+import zipcheck
 from test_buffer_file import HEADER, decode
 
 SECONDS = "2.0"
@@ -32,7 +33,7 @@ def channel(archive, index, failures):
 
 
 def record(build, choice, home, failures):
-    probe = os.path.join(build, "tests", "tools", "usb_unit_probe", "usb_unit_probe")
+    probe = zipcheck.probe(build, "usb_unit_probe")
     path = os.path.join(home, "unit.zvodata")
     env = dict(os.environ, PLURIMOND_USB_HOST=choice, HOME=home)
     out = subprocess.run([probe, path, SECONDS], env=env, cwd=home, capture_output=True, text=True, timeout=120)
@@ -92,9 +93,7 @@ def check_oximeter(build, failures):
 
 def main():
     build = sys.argv[1]
-    if not os.path.exists(os.path.join(build, "tests", "tools", "usb_unit_probe", "usb_unit_probe")):
-        print("the probe is not part of this build")
-        return 0
+    zipcheck.probe(build, "usb_unit_probe")
     failures = []
     check_recorder(build, failures)
     check_oximeter(build, failures)

@@ -160,9 +160,14 @@ bool CMainFrame::ConfirmReplace(const wxString& path)
 
 void CMainFrame::ShowSaveError(int code)
 {
-    // A save the user stopped left the old file as it was; there is nothing to tell.
-    if (code == CODE_STOPPED_BY_USER)
+    // A save the user stopped left the old file as it was: the status line says so, and no
+    // box waits for an answer.
+    if (code == CODE_STOPPED_BY_USER) {
+        wxString text = CPlurimondConstants::GetError(CODE_SAVE_CANCELLED);
+        CTraceLog::Append(wxT("CMainFrame::SaveFile: ") + text);
+        SetStatusField0(text.Trim());
         return;
+    }
     CTraceLog::Append(wxT("CMainFrame::SaveFile: ") + CPlurimondConstants::GetError(code) + wxT("\n"));
     wxMessageBox(CPlurimondConstants::GetError(code), _("Error Dialog"), wxOK | wxICON_ERROR, this);
 }

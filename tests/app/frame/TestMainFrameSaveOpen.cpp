@@ -244,9 +244,9 @@ TEST_F(MainFrameSaveOpen, SaveAsNewOpenAndSaveByTheMenuKeepEveryBlockMarkAndTheJ
 }
 
 // Save writes the journal and its table as the editor holds them, without writing the
-// working copies first; a save stopped at its progress window says nothing and leaves the
-// old file and the unsaved state.
-TEST_F(MainFrameSaveOpen, SaveTakesTheJournalFromTheEditorAndAStoppedSaveSaysNothing)
+// working copies first; a save stopped at its progress window asks nothing, says "Save
+// cancelled" in the status line and leaves the old file and the unsaved state.
+TEST_F(MainFrameSaveOpen, SaveTakesTheJournalFromTheEditorAndAStoppedSaveSaysSaveCancelled)
 {
     FillDocument();
     environment.chooser.Answer(environment.Cwd(), wxT("run"), 0);
@@ -276,6 +276,7 @@ TEST_F(MainFrameSaveOpen, SaveTakesTheJournalFromTheEditorAndAStoppedSaveSaysNot
     module().SetChangedFlag(1);
     CommandAnswering(wxID_SAVE, wxOK);
     EXPECT_TRUE(boxes.messages.empty()) << "no error box for a save the user stopped";
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Save cancelled");
     EXPECT_EQ(zvotest::FileBytes(path), file_before);
     EXPECT_TRUE(module().IsFileChanged());
     ui.stop_at_update = 0;

@@ -24,6 +24,7 @@ TEST(GetError, TextsOfWarningsErrorsAndFallbacks)
         {-3, "Warning: Waiting for Data from Device\n"},
         {-8, "Warning:No Recording in Process\n"},
         {-9, "Invalid Warning Code\n"},
+        {-10, "Save cancelled\n"},
         {INT_MIN, "Invalid Warning Code\n"},
         {1, "Error: division by zero   \n"},
         {7, "No Device Found\n"},

@@ -52,17 +52,17 @@ protected:
 };
 
 // Two inputs, both outputs and the digital input: four words a sub-sample (the status word
-// carries the lines), five values a frame. Frames 2 and 5 hold a pulse in one sub-sample,
-// frame 5's and frame 7's out of compliance: output 2 shows the amplitude in those frames
-// only, the first loss of a read is its event, the lines come from the low byte.
+// carries the lines), five values a frame. Frames 2, 5, 7 and 10 hold a pulse in one
+// sub-sample, those of 5, 7 and 10 out of compliance: output 2 shows the amplitude in those
+// frames only, the first loss of a read is its event, the lines come from the low byte.
 TEST_F(Zvo648DecodeThreads, StatusWordCarriesPulseComplianceAndLines)
 {
     m_sim->SetStatusSource([](int, uint64_t sub) {
         const uint64_t frame = sub / SUBS_648;
         uint32_t word = static_cast<uint32_t>(frame & 0xFF) | 0x100u;
-        if (sub % SUBS_648 == 3 && (frame == 2 || frame == 5 || frame == 7 || frame == 12))
+        if (sub % SUBS_648 == 3 && (frame == 2 || frame == 5 || frame == 7 || frame == 10))
             word |= 0x200u;
-        if (sub % SUBS_648 == 3 && (frame == 5 || frame == 7 || frame == 12))
+        if (sub % SUBS_648 == 3 && (frame == 5 || frame == 7 || frame == 10))
             word &= ~0x100u;
         return word;
     });
@@ -82,12 +82,13 @@ TEST_F(Zvo648DecodeThreads, StatusWordCarriesPulseComplianceAndLines)
         EXPECT_EQ(values[static_cast<size_t>(5 * k + 3)], pulse ? 7.5f : 0.0f) << k;
         EXPECT_EQ(values[static_cast<size_t>(5 * k + 4)], static_cast<float>(k)) << k;
     }
-    // The next read reports its own first loss, counted from its first frame.
+    // The next read reports its own first loss, counted from its first frame: a loss in
+    // that first frame is frame 0, a real event.
     values = Read(10, frames, event_frame, event_text);
     ASSERT_EQ(frames, 10);
-    EXPECT_EQ(event_frame, 2);
+    EXPECT_EQ(event_frame, 0);
     EXPECT_EQ(event_text, "Out of Compliance");
-    EXPECT_EQ(values[5 * 2 + 3], 7.5f);
+    EXPECT_EQ(values[5 * 0 + 3], 7.5f);
     EXPECT_EQ(values[5 * 9 + 4], 19.0f);
 }
 
