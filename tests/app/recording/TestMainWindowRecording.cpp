@@ -12,6 +12,8 @@
 #include "CAntStickProvider.h"
 #include "CDeviceSleep.h"
 #include "COnlineMCPanel.h"
+#include "COnlineXYpanel.h"
+#include "CzvoOnlineXYChart.h"
 #include "CSimAntStickHost.h"
 #include "ZvoAntSdk.h"
 #include "ZvoToolCheck.h"
@@ -44,6 +46,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
@@ -59,6 +62,7 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <cmath>
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -256,6 +260,179 @@ TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
         const long step = (static_cast<long>(counter[k]) - static_cast<long>(counter[k - 1]) + 65536) % 65536;
         ASSERT_EQ(step, 1) << "sample " << k << ": " << counter[k - 1] << " then " << counter[k];
     }
+}
+
+namespace {
+
+// Known signals for the online XY pane: the unit's analog input a cosine and its stimulator
+// output a sine, one turn every 100 frames of 10 sub-samples, each frame's sub-samples equal.
+constexpr double XY_TURN_FRAMES = 100;
+constexpr double XY_AMPLITUDE_WORDS = 16000;
+// The amplitudes as recorded: analog 25 units over the 16-bit range, output 10 V.
+constexpr double XY_ANALOG_AMPLITUDE = XY_AMPLITUDE_WORDS * 25.0 / 65535;
+constexpr double XY_OUTPUT_AMPLITUDE = XY_AMPLITUDE_WORDS * 10.0 / 65535;
+// The amplitude on the chart as a share of the chart's half width and half height.
+constexpr double XY_RADIUS = 0.8;
+
+double XYPhase(uint64_t sub_sample)
+{
+    return 2 * M_PI * static_cast<double>(sub_sample / 10) / XY_TURN_FRAMES;
+}
+uint16_t XYCosineWord(uint64_t sub_sample)
+{
+    return static_cast<uint16_t>(std::lround(32768 + XY_AMPLITUDE_WORDS * std::cos(XYPhase(sub_sample))));
+}
+uint16_t XYSineWord(uint64_t sub_sample)
+{
+    return static_cast<uint16_t>(std::lround(32768 + XY_AMPLITUDE_WORDS * std::sin(XYPhase(sub_sample))));
+}
+
+bool NearColour(const wxImage& image, int x, int y, const CZvoColour& colour)
+{
+    return std::abs(image.GetRed(x, y) - colour.Red()) < 40 && std::abs(image.GetGreen(x, y) - colour.Green()) < 40 &&
+           std::abs(image.GetBlue(x, y) - colour.Blue()) < 40;
+}
+bool Dark(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) < 90 && image.GetGreen(x, y) < 90 && image.GetBlue(x, y) < 90;
+}
+
+// Where the trace pixels of a picture lie against the figure of both signals, two sines of
+// one frequency centred on the zero of both ranges: the figure is symmetric through the
+// centre, reaches the radius each way and winds all round it. Counts the trace pixels whose
+// mirror through the centre has no trace pixel within two pixels, and the sectors of 16
+// equal sectors of the turn that hold some; keeps the extent as shares of the half sizes.
+struct FigureFit
+{
+    int traced = 0;
+    int unmirrored = 0;
+    int sectors = 0;
+    double left = 1, right = -1, bottom = 1, top = -1;
+};
+FigureFit FitFigure(const wxImage& image, const CZvoColour& line)
+{
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    const double half_w = w / 2.0;
+    const double half_h = h / 2.0;
+    const auto traced_near = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h && NearColour(image, x + dx, y + dy, line))
+                    return true;
+        return false;
+    };
+    FigureFit fit;
+    std::vector<bool> covered(16, false);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!NearColour(image, x, y, line))
+                continue;
+            ++fit.traced;
+            fit.unmirrored += traced_near(w - 1 - x, h - 1 - y) ? 0 : 1;
+            const double u = (x + 0.5 - half_w) / half_w;
+            const double v = (half_h - y - 0.5) / half_h;
+            fit.left = std::min(fit.left, u);
+            fit.right = std::max(fit.right, u);
+            fit.bottom = std::min(fit.bottom, v);
+            fit.top = std::max(fit.top, v);
+            const double turn = (std::atan2(v, u) + M_PI) / (2 * M_PI);
+            covered[std::min(15, static_cast<int>(turn * 16))] = true;
+        }
+    }
+    for (const bool sector : covered)
+        fit.sectors += sector ? 1 : 0;
+    return fit;
+}
+
+// Dark pixels at the top left, where the angle texts go, other than the trace.
+int DarkAtTopLeft(const wxImage& image, const CZvoColour& line)
+{
+    int dark = 0;
+    for (int y = 0; y < 40 && y < image.GetHeight(); ++y) {
+        for (int x = 0; x < 170 && x < image.GetWidth(); ++x)
+            dark += Dark(image, x, y) && !NearColour(image, x, y, line) ? 1 : 0;
+    }
+    return dark;
+}
+
+// The figure of both signals in a picture, as FitFigure finds it; `hidden` is the share of
+// trace pixels whose mirror may lie under the cursor markers.
+void ExpectTheFigure(const wxImage& image, const CZvoColour& line, double hidden)
+{
+    const FigureFit fit = FitFigure(image, line);
+    const double tolerance = 3.0 / std::min(image.GetWidth() / 2.0, image.GetHeight() / 2.0);
+    EXPECT_GT(fit.traced, 100);
+    EXPECT_LE(fit.unmirrored, hidden * fit.traced) << fit.unmirrored << " of " << fit.traced << " trace pixels without their mirror";
+    EXPECT_EQ(fit.sectors, 16);
+    EXPECT_NEAR(fit.left, -XY_RADIUS, tolerance);
+    EXPECT_NEAR(fit.right, XY_RADIUS, tolerance);
+    EXPECT_NEAR(fit.bottom, -XY_RADIUS, tolerance);
+    EXPECT_NEAR(fit.top, XY_RADIUS, tolerance);
+}
+
+} // namespace
+
+// The XY pane while the simulated unit records a cosine on its analog input and a sine on
+// its stimulator output: the live line is the closed figure they make, centred on the zero
+// of both ranges and reaching the amplitude each way, and with "Show Vector" on no angle text
+// is written; once stopped, the angle texts are written at the top left.
+TEST_F(MainWindowRecording, OnlineXYDrawsTheLiveFigureOfTwoInputsAndTheAnglesOnlyWhenStopped)
+{
+    bus = std::make_shared<SimUsbHost>();
+    SimWiredUnit::RegisterModel(SimZvo560Unit::MODEL, zvo560::SYNC_FAMILY, [](int, uint16_t vendor, uint16_t product) {
+        auto unit = std::make_shared<SimZvo560Unit>(vendor, product);
+        unit->SetAnalogSource(XYCosineWord);
+        unit->SetOutputSource(XYSineWord);
+        return unit;
+    });
+    int missing = -1;
+    SimWiredUnit::BuildBus(*bus, {{SimZvo560Unit::MODEL, 1}}, missing);
+    SimZvo560Unit::RegisterSimulatedModel();
+    ASSERT_NO_FATAL_FAILURE(UseTheBus());
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    m_doc->GetCurrentView().m_xy_channel_x = 0;
+    m_doc->GetCurrentView().m_xy_channel_y = CAcquisitionSettings::FIRST_STIM_INDEX;
+    wxCommandEvent toggle(wxEVT_MENU, ID_ONLINE_XY_PANEL);
+    frame->ProcessWindowEvent(toggle);
+    zvotest::Settle();
+    auto* xy = dynamic_cast<COnlineXYpanel*>(wxWindow::FindWindowById(ID_ONLINE_XY_WINDOW, frame));
+    ASSERT_NE(xy, nullptr);
+    ASSERT_TRUE(xy->IsShownOnScreen());
+    ASSERT_NE(xy->m_x_channel, nullptr);
+    ASSERT_NE(xy->m_y_channel, nullptr);
+    xy->m_x_channel->SetScale(XY_ANALOG_AMPLITUDE / XY_RADIUS, -XY_ANALOG_AMPLITUDE / XY_RADIUS);
+    xy->m_y_channel->SetScale(XY_OUTPUT_AMPLITUDE / XY_RADIUS, -XY_OUTPUT_AMPLITUDE / XY_RADIUS);
+    xy->m_show_vector_check->SetValue(true);
+    wxCommandEvent click(wxEVT_CHECKBOX, COnlineXYpanel::ID_SHOW_VECTOR);
+    click.SetEventObject(xy->m_show_vector_check);
+    click.SetInt(1);
+    xy->m_show_vector_check->ProcessWindowEvent(click);
+    const CZvoColour line = xy->m_y_channel->GetLineColor();
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    // The live window holds samples of this recording only.
+    const int64_t window_points = CDisplayChannel::m_num_data_points;
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= window_points + 500; }))
+        << module.GetRecordedPointCount() << " recorded for a window of " << CDisplayChannel::m_num_data_points
+        << " display and " << CDisplayChannel::m_online_num_data_points << " online points";
+    ASSERT_TRUE(CZvoBaseChart::m_is_recording);
+    const wxImage live = xy->m_xy_chart->GetBitmap().ConvertToImage();
+    ExpectTheFigure(live, line, 0.0);
+    EXPECT_EQ(DarkAtTopLeft(live, line), 0) << "something written at the top left while recording";
+
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    ASSERT_FALSE(CZvoBaseChart::m_is_recording);
+    const wxImage stopped = xy->m_xy_chart->GetBitmap().ConvertToImage();
+    // The angle texts, over the stored stretch of the same figure.
+    EXPECT_EQ(CDisplayChannel::m_num_cursors, 2);
+    EXPECT_GT(DarkAtTopLeft(stopped, line), 50) << "no angle text at the top left once stopped";
+    ExpectTheFigure(stopped, line, 0.05);
 }
 
 // Marks typed while recording land where Enter was pressed: on all channels, or with the
