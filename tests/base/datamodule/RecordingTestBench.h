@@ -393,6 +393,32 @@ private:
 
 };
 
+// The data module of the recording tests, which counts the events queued on it by type,
+// from whatever thread: a test can wait until the worker has posted an event while the event
+// stays queued, unhandled.
+class CountingDataModule : public CDataModule
+{
+public:
+    void QueueEvent(wxEvent* event) override
+    {
+        const wxEventType type = event->GetEventType();
+        CDataModule::QueueEvent(event);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_queued[type];
+    }
+    // Events of the type queued so far, handled or not.
+    int Queued(wxEventType type) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_queued.find(type);
+        return found == m_queued.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<wxEventType, int> m_queued;
+};
+
 // Collects the toolkit's informational log messages while it lives.
 class MessageCatcher : public wxLog
 {
@@ -419,7 +445,7 @@ public:
     void SetUp() override
     {
         zvodisplaytest::ResetSharedState();
-        module = std::make_unique<CDataModule>();
+        module = std::make_unique<CountingDataModule>();
         P::m_current_file_folder(*module) = dir.File("cur_file");
     }
     void TearDown() override
@@ -461,16 +487,13 @@ public:
         return module->Start(request, time, false);
     }
 
+    // Waits up to 20 s without handling events: what the worker posts meanwhile stays queued.
+    static bool WaitUnhandled(const std::function<bool()>& condition) { return WaitUpTo20s(condition, [] {}); }
     // Waits up to 20 s, handling the module's events meanwhile.
     bool WaitFor(const std::function<bool()>& condition)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            app.ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        if (!WaitUpTo20s(condition, [this] { app.ProcessPendingEvents(); }))
+            return false;
         app.ProcessPendingEvents();
         return true;
     }
@@ -505,12 +528,27 @@ public:
     }
     wxString CurrentFile(const wxString& name) const { return dir.File("cur_file") + wxFILE_SEP_PATH + name; }
 
+private:
+    // Calls meanwhile between the checks of the condition until it holds or 20 s are over.
+    static bool WaitUpTo20s(const std::function<bool()>& condition, const std::function<void()>& meanwhile)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            meanwhile();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+public:
     zvotest::TempDir dir;
     WorkerLog log;
     EventApp app;
     HookRecorder hooks{log};
     zvotest::UiRecorder ui;
-    std::unique_ptr<CDataModule> module;
+    std::unique_ptr<CountingDataModule> module;
 };
 
 } // namespace rectest

@@ -164,12 +164,8 @@ TEST_F(RecordingPartThreads, ASweepEventHandledDuringAStopStartsNothing)
     Settings().m_num_sweeps = 3;
     HandleSweeps();
     ASSERT_EQ(StartRecording(), 0);
-    const int reads = reader->Reads();
     reader->PushFrames(50);
-    // Waited for without handling events: the sweep event stays queued.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (reader->Reads() < reads + 3 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_TRUE(WaitUnhandled([&] { return module->Queued(wxEVT_ZVO_ON_SWEEP_ACQUIRED) == 1; }));
     ASSERT_EQ(app.Count(wxEVT_ZVO_ON_SWEEP_ACQUIRED), 0);
     EXPECT_EQ(module->Stop(true), 0);
     app.ProcessPendingEvents();
