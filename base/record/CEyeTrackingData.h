@@ -4,11 +4,27 @@
 #include <wx/string.h>
 
 #include <iosfwd>
+#include <utility>
 
 // Positions are fractions of the watched screen (0 left or top, 1 right or bottom), times
 // are the tracker's seconds, valid flags are 1 or 0.
 struct CEyeTrackingData
 {
+    CEyeTrackingData() = default;
+    CEyeTrackingData(const CEyeTrackingData&) = default;
+    CEyeTrackingData& operator=(const CEyeTrackingData&) = default;
+    // The toolkit's string has no move of its own: a move swaps the text over, so a growing
+    // record moves its samples instead of copying every text.
+    CEyeTrackingData(CEyeTrackingData&& other) noexcept { *this = std::move(other); }
+    CEyeTrackingData& operator=(CEyeTrackingData&& other) noexcept
+    {
+        wxString text;
+        text.swap(other.m_user_data);
+        *this = static_cast<const CEyeTrackingData&>(other); // the numbers; the text is empty now
+        m_user_data.swap(text);
+        return *this;
+    }
+
     float m_time = 0;
     float m_fpog_x = 0;
     float m_fpog_y = 0;

@@ -59,7 +59,7 @@ public:
     // One sample per complete <REC ... /> element of the text, in text order, each logged
     // while the log is good; an element cut at the text's end waits for the next call (up
     // to 64 KiB). A missing attribute gives 0. Raises m_new_data; always 0.
-    int ParseEyeTrackingString(wxString text, std::wofstream& log);
+    int ParseEyeTrackingString(const wxString& text, std::wofstream& log);
     // The head of the live log: the settings lines and the data begin line of layout 2.
     std::wofstream& WriteHeader(std::wofstream& log);
     // The export rows cut at each change of the image on show: a row, named after its
@@ -90,6 +90,12 @@ private:
     void ReadSettingsLine(const std::vector<wxString>& fields, const wxString& line, int& aoi_lines);
     void ReadSample(const std::vector<wxString>& fields);
     void ParseRecord(const wchar_t* element, size_t length, std::wofstream& log);
+    // The samples of text[at..length); keeps a cut last record for the next text.
+    void ParseRecords(const wchar_t* text, size_t length, size_t at, std::wofstream& log);
+    // The kept cut record completed by the text's first record end, when the text joined
+    // to it would give that same record first: the place after that end; else NOT_FOUND
+    // (size_t(-1)) and nothing is done.
+    size_t CompletePendingRecord(const wchar_t* text, size_t length, std::wofstream& log);
 
     // The shared settings' generation this record last answered for.
     uint32_t m_seen_generation = 0;

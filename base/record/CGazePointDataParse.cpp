@@ -37,10 +37,11 @@ public:
             const size_t name_end = i;
             i += 2;
             const size_t value = i;
-            const wchar_t* quote = std::wmemchr(text + i, L'"', length - i);
-            if (!quote)
+            // Values are a few characters: looked through in place.
+            while (i < length && text[i] != L'"')
+                ++i;
+            if (i == length)
                 break;
-            i = static_cast<size_t>(quote - text);
             m_attributes[m_count++] = {text + name, name_end - name, text + value, i - value};
             ++i;
         }
@@ -53,7 +54,9 @@ public:
     {
         constexpr size_t name_length = N - 1;
         for (size_t step = 0; step < m_count; ++step) {
-            const size_t k = (m_next + step) % m_count;
+            size_t k = m_next + step;
+            if (k >= m_count)
+                k -= m_count;
             const Attribute& a = m_attributes[k];
             if (a.name_length == name_length && SameName(a.name, name, name_length)) {
                 value = a.value;
@@ -68,13 +71,24 @@ public:
     {
         const wchar_t* value = nullptr;
         size_t length = 0;
-        return Find(name, value, length) ? static_cast<float>(gaze::ReadNumber(value, length)) : 0.0f;
+        if (!Find(name, value, length))
+            return 0.0f;
+        double number = 0.0;
+        if (!gaze::ReadPlainDecimal(value, length, number))
+            number = gaze::ReadNumber(value, length);
+        return static_cast<float>(number);
     }
-    template <size_t N> wxString Text(const wchar_t (&name)[N]) const
+    // The text of attribute `name` into `text`; empty when the element lacks it.
+    template <size_t N> void Text(const wchar_t (&name)[N], wxString& text) const
     {
         const wchar_t* value = nullptr;
         size_t length = 0;
-        return Find(name, value, length) ? Unescaped(value, length) : wxString();
+        if (!Find(name, value, length))
+            text.clear();
+        else if (!std::wmemchr(value, L'&', length))
+            text.assign(value, length);
+        else
+            text = Unescaped(value, length);
     }
 
 private:
@@ -91,8 +105,6 @@ private:
     // The XML entities of an attribute value undone.
     static wxString Unescaped(const wchar_t* value, size_t length)
     {
-        if (!std::wmemchr(value, L'&', length))
-            return wxString(value, length);
         wxString text;
         text.reserve(length);
         for (size_t i = 0; i < length; ++i) {
@@ -164,7 +176,8 @@ std::wstring Wide(const std::string& text)
 void CGazePointData::ParseRecord(const wchar_t* element, size_t length, std::wofstream& log)
 {
     const RecordElement record(element, length);
-    CEyeTrackingData d;
+    // Filled in place: a sample's text is not copied again on its way into the record.
+    CEyeTrackingData& d = m_gaze_data.emplace_back();
     d.m_time = record.Number(L"TIME");
     d.m_fpog_x = record.Number(L"FPOGX");
     d.m_fpog_y = record.Number(L"FPOGY");
@@ -186,30 +199,15 @@ void CGazePointData::ParseRecord(const wchar_t* element, size_t length, std::wof
         d.m_blink_duration = record.Number(L"BKDUR");
         d.m_blinks_per_minute = record.Number(L"BKPMIN");
     }
-    d.m_user_data = record.Text(L"USER");
+    record.Text(L"USER", d.m_user_data);
     d.m_left_pupil = Pupil(record, L"LPD", L"LPS", L"LPV");
     d.m_right_pupil = Pupil(record, L"RPD", L"RPS", L"RPV");
     // The sample is the recording's; the log is only its copy.
     if (log.is_open() && log.good())
         d.WriteData(log);
-    m_gaze_data.push_back(std::move(d));
 }
 
 namespace {
-
-// The end of the text from `at` on that may be the start of "<REC" cut by the text's end.
-wxString CutRecordStart(const wxString& text, size_t at)
-{
-    static const wchar_t OPEN[] = L"<REC";
-    const size_t length = text.length();
-    for (size_t keep = 3; keep > 0; --keep) {
-        if (length < at + keep)
-            continue;
-        if (text.compare(length - keep, keep, wxString(OPEN, keep)) == 0)
-            return text.Mid(length - keep);
-    }
-    return wxString();
-}
 
 constexpr size_t NOT_FOUND = static_cast<size_t>(-1);
 
@@ -230,29 +228,92 @@ template <size_t N> size_t Find(const wchar_t* text, size_t length, size_t from,
     return NOT_FOUND;
 }
 
+// The first "/>" in text[from..length), or NOT_FOUND. Its ">" is looked for: a record's
+// paths and names hold many a "/" but no ">".
+size_t FindRecordEnd(const wchar_t* text, size_t length, size_t from)
+{
+    size_t at = from + 1;
+    while (at < length) {
+        const wchar_t* hit = std::wmemchr(text + at, L'>', length - at);
+        if (!hit)
+            return NOT_FOUND;
+        const size_t close = static_cast<size_t>(hit - text);
+        if (text[close - 1] == L'/')
+            return close - 1;
+        at = close + 1;
+    }
+    return NOT_FOUND;
+}
+
+// How many characters at the end of text[at..length) may be the start of "<REC" cut by
+// the text's end: 0 to 3.
+size_t CutRecordStart(const wchar_t* text, size_t length, size_t at)
+{
+    for (size_t keep = 3; keep > 0; --keep) {
+        if (length >= at + keep && std::wmemcmp(text + length - keep, L"<REC", keep) == 0)
+            return keep;
+    }
+    return 0;
+}
+
 } // namespace
 
-int CGazePointData::ParseEyeTrackingString(wxString text, std::wofstream& log)
+int CGazePointData::ParseEyeTrackingString(const wxString& text, std::wofstream& log)
 {
     m_new_data = true;
-    if (!m_pending_record.empty()) {
-        // The cut record with this text after it, made in place of the kept start.
-        m_pending_record += text;
-        text.swap(m_pending_record);
-        m_pending_record.clear();
-    }
     const wchar_t* chars = text.wc_str();
     const size_t length = text.length();
-    size_t at = 0;
+    if (m_pending_record.empty()) {
+        ParseRecords(chars, length, 0, log);
+        return 0;
+    }
+    const size_t rest = CompletePendingRecord(chars, length, log);
+    if (rest != NOT_FOUND) {
+        ParseRecords(chars, length, rest, log);
+        return 0;
+    }
+    // The cut record with this text after it, searched as one text.
+    wxString joined;
+    joined.swap(m_pending_record);
+    joined += text;
+    ParseRecords(joined.wc_str(), joined.length(), 0, log);
+    return 0;
+}
+
+size_t CGazePointData::CompletePendingRecord(const wchar_t* text, size_t length, std::wofstream& log)
+{
+    // The kept start is a whole "<REC" and neither it nor the text before the text's first
+    // "/>" holds a "<" or an end that the joined text would find first; otherwise the
+    // joined text is searched whole.
+    const wchar_t* kept = m_pending_record.wc_str();
+    const size_t kept_length = m_pending_record.length();
+    if (kept_length < 4 || std::wmemcmp(kept, L"<REC", 4) != 0 || kept[kept_length - 1] == L'/'
+        || std::wmemchr(kept + 1, L'<', kept_length - 1) || std::wmemchr(kept, L'>', kept_length))
+        return NOT_FOUND;
+    const size_t end = FindRecordEnd(text, length, 0);
+    if (end == NOT_FOUND || std::wmemchr(text, L'<', end))
+        return NOT_FOUND;
+    std::wstring element;
+    element.reserve(kept_length + end);
+    element.append(kept, kept_length).append(text, end);
+    m_pending_record.clear();
+    ParseRecord(element.data(), element.size(), log);
+    return end + 2;
+}
+
+void CGazePointData::ParseRecords(const wchar_t* text, size_t length, size_t at, std::wofstream& log)
+{
+    m_pending_record.clear();
     while (at < length) {
-        const size_t start = Find(chars, length, at, L"<REC");
+        const size_t start = Find(text, length, at, L"<REC");
         if (start == NOT_FOUND) {
-            m_pending_record = CutRecordStart(text, at);
+            const size_t keep = CutRecordStart(text, length, at);
+            m_pending_record.assign(text + length - keep, keep);
             break;
         }
         // The element's end, or the start of another record before it.
-        size_t end = Find(chars, length, start + 4, L"/>");
-        const size_t next = Find(chars, end == NOT_FOUND ? length : end, start + 4, L"<REC");
+        const size_t end = FindRecordEnd(text, length, start + 4);
+        const size_t next = Find(text, end == NOT_FOUND ? length : end, start + 4, L"<REC");
         // A record without its end, followed by another: the cut one is no sample.
         if (next != NOT_FOUND) {
             at = next;
@@ -260,13 +321,12 @@ int CGazePointData::ParseEyeTrackingString(wxString text, std::wofstream& log)
         }
         if (end == NOT_FOUND) {
             if (length - start <= MAX_PENDING_RECORD)
-                m_pending_record = text.Mid(start);
+                m_pending_record.assign(text + start, length - start);
             break;
         }
-        ParseRecord(chars + start, end - start, log);
+        ParseRecord(text + start, end - start, log);
         at = end + 2;
     }
-    return 0;
 }
 
 std::wofstream& CGazePointData::WriteHeader(std::wofstream& log)

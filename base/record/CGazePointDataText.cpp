@@ -10,6 +10,7 @@
 #include <wx/stream.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -224,7 +225,7 @@ void CGazePointData::ReadSample(const std::vector<wxString>& fields)
     d.m_user_data = Field(fields, user);
     d.m_left_pupil = FieldNumber(fields, user + 1);
     d.m_right_pupil = FieldNumber(fields, user + 2);
-    m_gaze_data.push_back(d);
+    m_gaze_data.push_back(std::move(d));
 }
 
 int CGazePointData::ReadFile(wxInputStream& stream, CProgressSink* progress)

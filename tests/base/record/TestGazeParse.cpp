@@ -104,6 +104,22 @@ TEST_F(GazeParse, ARecordCutAtTheEndOfATextIsCompletedByTheNext)
     EXPECT_EQ(record.m_gaze_data.size(), 2u);
 }
 
+// A cut record that the next text does not end before a new record begins is no sample,
+// whether the new record follows at once or after more of the cut one's attributes.
+TEST_F(GazeParse, ACutRecordFollowedByANewRecordIsDropped)
+{
+    const wxString cut = Record(7.0, "IMAGE:0:0:cut").substr(0, 40);
+    for (const wxString& next : {Record(7.5), wxString(" FPOGX=\"0.1\" ") + Record(7.5)}) {
+        SCOPED_TRACE(next.ToStdString());
+        CGazePointData pieces;
+        pieces.ParseEyeTrackingString(cut, log);
+        pieces.ParseEyeTrackingString(next, log);
+        ASSERT_EQ(pieces.m_gaze_data.size(), 1u);
+        EXPECT_FLOAT_EQ(pieces.m_gaze_data[0].m_time, 7.5f);
+        EXPECT_TRUE(pieces.m_gaze_data[0].m_user_data.empty());
+    }
+}
+
 // Wherever a text is cut, inside "<REC", inside "/>" or between them, the two pieces
 // give the same samples as the whole.
 TEST_F(GazeParse, EveryCutOfATextGivesTheSameSamples)
