@@ -11,6 +11,7 @@
 #include <wx/scrolbar.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,43 +48,86 @@ CAwinFnHeader::BarLayout CAwinFnHeader::Layout(const std::vector<int>& rights, i
     return layout;
 }
 
+CAwinFnHeader::FunctionList CAwinFnHeader::AnalysisFunctions(CPlxDocument* document)
+{
+    FunctionList functions;
+    functions.list = [document]() { return document ? &document->GetAwinFnMap() : nullptr; };
+    functions.add_replace = [document](int menu_id, int column) {
+        if (document)
+            document->AddReplaceAwinFn(column, menu_id);
+    };
+    functions.create_menu = &AppResources::CreateAWinFunctionMenu;
+    functions.delete_menu_id = DELETE_MENU_ID;
+    return functions;
+}
+
+CAwinFnHeader::CAwinFnHeader(FunctionList functions, CSweepGrid* grid, wxScrollBar* bar,
+                             std::function<void(int)> value_rows, ThumbRule rule, int rows)
+    : m_functions(std::move(functions)), m_grid(grid), m_bar(bar), m_value_rows(std::move(value_rows)), m_rule(rule),
+      m_rows(rows)
+{
+}
+
 CAwinFnHeader::CAwinFnHeader(CPlxDocument* document, CSweepGrid* grid, wxScrollBar* bar, CMainChartPanel* strips,
                              ThumbRule rule)
-    : m_document(document), m_grid(grid), m_bar(bar), m_strips(strips), m_rule(rule)
+    : CAwinFnHeader(
+          AnalysisFunctions(document), grid, bar, [strips](int first) { strips->UpdateFnGrid(first); }, rule)
 {
 }
 
 int CAwinFnHeader::Update()
 {
-    m_list = &m_document->GetAwinFnMap();
-    const std::vector<FN_STRUCT>* list = m_list;
-    const int functions = list ? int(list->size()) : 0;
+    m_list = m_functions.list();
     wxArrayString labels;
-    for (int i = 0; i < functions; ++i)
-        labels.Add((*list)[size_t(i)].function_name);
+    if (m_list)
+        for (const FN_STRUCT& function : *m_list)
+            labels.Add(function.function_name);
     const wxString add_label = _("Add Function");
     labels.Add(add_label);
 
-    m_grid->BeginBatch();
-    m_grid->SetColumnLabels(labels);
-    m_grid->SetColLabelSize(int(FN_HEADER_LABEL_HEIGHT * CPlurimondConstants::m_display_scaling));
-    m_grid->SetRowLabelSize(1);
-    m_grid->SetColMinimalAcceptableWidth(0);
-
-    std::vector<int> widths;
-    widths.reserve(size_t(functions) + 1);
-    for (int i = 0; i < functions; ++i)
-        widths.push_back(std::max(MIN_COLUMN_WIDTH, (*list)[size_t(i)].column_width));
+    std::vector<int> widths = FunctionWidths(m_list);
     widths.push_back(m_grid->LabelWidths(wxArrayString(1, &add_label), 0).front());
-    const BarLayout layout =
-        Layout(CSweepGrid::RightEdges(widths), m_grid->GetSize().GetWidth(), m_bar->GetThumbPosition(), m_rule);
-    m_grid->SetColumnWidthsFrom(layout.first, widths, MIN_COLUMN_WIDTH);
-    m_grid->EndBatch();
+    const BarLayout layout = Layout(CSweepGrid::RightEdges(widths), m_grid->GetSize().GetWidth(),
+                                    m_bar ? m_bar->GetThumbPosition() : 0, m_rule);
+    const int first = m_bar ? layout.first : 0;
+    ShowColumns(m_grid, labels, widths, first, int(FN_HEADER_LABEL_HEIGHT * CPlurimondConstants::m_display_scaling),
+                m_rows);
+    if (m_bar) {
+        m_bar->SetScrollbar(layout.first, layout.thumb, layout.range, layout.thumb, true);
+        m_bar->Show();
+    }
+    if (m_value_rows)
+        m_value_rows(first);
+    return first;
+}
 
-    m_bar->SetScrollbar(layout.first, layout.thumb, layout.range, layout.thumb, true);
-    m_bar->Show();
-    m_strips->UpdateFnGrid(layout.first);
-    return layout.first;
+void CAwinFnHeader::LineUpValueStrip(CSweepGrid* strip, const std::vector<FN_STRUCT>* list, int first, int label_height)
+{
+    const std::vector<int> widths = FunctionWidths(list);
+    ShowColumns(strip, wxArrayString(widths.size(), wxEmptyString), widths, first, label_height, 0);
+}
+
+std::vector<int> CAwinFnHeader::FunctionWidths(const std::vector<FN_STRUCT>* list)
+{
+    std::vector<int> widths;
+    if (list)
+        for (const FN_STRUCT& function : *list)
+            widths.push_back(std::max(MIN_COLUMN_WIDTH, function.column_width));
+    return widths;
+}
+
+void CAwinFnHeader::ShowColumns(CSweepGrid* grid, const wxArrayString& labels, const std::vector<int>& widths,
+                                int first, int label_height, int rows)
+{
+    grid->BeginBatch();
+    grid->SetColumnLabels(labels);
+    if (rows > 0)
+        grid->AppendRows(rows);
+    grid->SetColLabelSize(label_height);
+    grid->SetRowLabelSize(1);
+    grid->SetColMinimalAcceptableWidth(0);
+    grid->SetColumnWidthsFrom(first, widths, MIN_COLUMN_WIDTH);
+    grid->EndBatch();
 }
 
 void CAwinFnHeader::ShowLabelMenu(wxWindow* host, int& column) const
@@ -91,13 +135,13 @@ void CAwinFnHeader::ShowLabelMenu(wxWindow* host, int& column) const
     if (column < 0)
         return;
     wxMenu menu;
-    BuildMenu(menu, column, m_list ? int(m_list->size()) : 0);
+    BuildMenu(menu, column, m_list ? int(m_list->size()) : 0, m_functions);
     AppResources::ShowPopupMenu(host, menu);
 }
 
 int CAwinFnHeader::Pick(int menu_id, int column)
 {
-    m_document->AddReplaceAwinFn(column, menu_id == DELETE_MENU_ID ? -1 : menu_id);
+    m_functions.add_replace(menu_id == m_functions.delete_menu_id ? -1 : menu_id, column);
     return Update();
 }
 
@@ -105,19 +149,20 @@ bool CAwinFnHeader::ColumnResized(int column, int first)
 {
     if (!StoreWidth(m_list, column, m_grid->GetColSize(column)))
         return false;
-    m_strips->UpdateFnGrid(first);
+    if (m_value_rows)
+        m_value_rows(first);
     return true;
 }
 
-void CAwinFnHeader::BuildMenu(wxMenu& menu, int& column, int functions)
+void CAwinFnHeader::BuildMenu(wxMenu& menu, int& column, int functions, const FunctionList& kind)
 {
     if (column >= 0 && column < functions) {
-        menu.Append(DELETE_MENU_ID, _("Delete"));
+        menu.Append(kind.delete_menu_id, _("Delete"));
         menu.AppendSeparator();
     } else {
         column = -1;
     }
-    AppResources::CreateAWinFunctionMenu(&menu);
+    kind.create_menu(&menu);
 }
 
 bool CAwinFnHeader::StoreWidth(std::vector<FN_STRUCT>* list, int column, int width)

@@ -2,9 +2,10 @@
 
 #include "AppResources.h"
 #include "CAxisPanel.h"
-#include "CFunctionHeaderGrid.h"
+#include "CAwinFnHeader.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CSweepGrid.h"
 #include "CTraceLog.h"
 #include "CXYwinChart.h"
 #include "CZvoBaseChart.h"
@@ -46,8 +47,8 @@ wxBEGIN_EVENT_TABLE(CFFTWindow, CCentreWindow)
     EVT_COMBOBOX(CXYwinChart::ID_CH_COMBO, CFFTWindow::OnFFTChChanged)
     EVT_GRID_CMD_LABEL_LEFT_CLICK(ID_FFT_FN_GRID, CFFTWindow::OnLeftDownFFTfnGrid)
     EVT_GRID_CMD_LABEL_LEFT_CLICK(ID_FN_GRID, CFFTWindow::OnLeftDownChfnGrid)
-    EVT_MENU_RANGE(20101, 20802, CFFTWindow::OnFnAddChange)
-    EVT_MENU(20099, CFFTWindow::DeleteFnColumn)
+    EVT_MENU_RANGE(CAwinFnHeader::FIRST_FUNCTION_MENU_ID, CAwinFnHeader::LAST_FUNCTION_MENU_ID, CFFTWindow::OnFnAddChange)
+    EVT_MENU(CAwinFnHeader::DELETE_MENU_ID, CFFTWindow::DeleteFnColumn)
     EVT_MENU_RANGE(21509, 22210, CFFTWindow::OnFFTFnAddChange)
     EVT_MENU(ID_DELETE_FFT_FN, CFFTWindow::DeleteFFTFnColumn)
     EVT_COMBOBOX(ID_RESOLUTION, CFFTWindow::OnFFTResolutionChanged)
@@ -88,6 +89,7 @@ void CFFTWindow::CreateControls()
     wxPanel* upper = CreateTracePane(splitter);
     wxPanel* lower = CreateSpectrumPane(splitter);
     splitter->SplitHorizontally(upper, lower, 150);
+    CreateFunctionHeaders();
 }
 
 wxPanel* CFFTWindow::CreateTracePane(wxWindow* parent)
@@ -105,10 +107,9 @@ wxPanel* CFFTWindow::CreateTracePane(wxWindow* parent)
     m_fn_scroll = new wxScrollBar(pane, ID_FN_SCROLL, wxDefaultPosition, wxSize(70, -1), wxSB_HORIZONTAL);
     m_fn_scroll->SetScrollbar(0, 1, 100, 1);
     fn_row->Add(m_fn_scroll, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 2);
-    m_fn_grid = new CFunctionHeaderGrid(pane, ID_FN_GRID, wxDefaultPosition, wxSize(-1, 20));
-    m_fn_grid->ShowFunctions({}, 0, 19, true);
+    m_fn_grid = new CSweepGrid(pane, ID_FN_GRID, wxDefaultPosition, wxSize(-1, 20), 0, wxT("wxSheet"));
+    m_fn_grid->CreateGrid(0, 0);
     m_fn_grid->EnableEditing(false);
-    m_fn_grid->HideScrollBars();
     fn_row->Add(m_fn_grid, 1, wxALIGN_CENTER_VERTICAL, 0);
 
     m_xy_chart = new CXYwinChart(m_document, pane, ID_XY_CHART, wxDefaultPosition, wxSize(-1, 100), 0, _("FFT"));
@@ -147,9 +148,12 @@ wxPanel* CFFTWindow::CreateSpectrumPane(wxWindow* parent)
     m_fft_pane->SetSizer(sizer);
     CreateToolRow(m_fft_pane, sizer);
 
-    m_fft_fn_grid = new CFunctionHeaderGrid(m_fft_pane, ID_FFT_FN_GRID, wxDefaultPosition, wxSize(-1, 55));
-    m_fft_fn_grid->ShowFunctions({}, 1, 15, true);
+    m_fft_fn_grid =
+        new CSweepGrid(m_fft_pane, ID_FFT_FN_GRID, wxDefaultPosition, wxSize(-1, 55), wxWANTS_CHARS, wxT("wxSheet"));
+    m_fft_fn_grid->CreateGrid(0, 0);
     m_fft_fn_grid->EnableEditing(false);
+    // No bar of the window scrolls these columns: the grid scrolls them itself.
+    m_fft_fn_grid->ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_NEVER);
     sizer->Add(m_fft_fn_grid, 0, wxEXPAND, 0);
 
     wxBoxSizer* chart_row = new wxBoxSizer(wxHORIZONTAL);

@@ -6,12 +6,14 @@
 
 #include <wx/bitmap.h>
 
+#include <memory>
 #include <vector>
 
 class CAxisPanel;
+class CAwinFnHeader;
 class CDisplayChannel;
-class CFunctionHeaderGrid;
 class CPlxDocument;
+class CSweepGrid;
 class CXYwinChart;
 class CzvoFFTChart;
 struct FN_STRUCT;
@@ -109,13 +111,13 @@ public:
     // ---- Controls, in the order the window knows them.
     wxCheckBox* m_snap_check = nullptr;
     wxScrollBar* m_fn_scroll = nullptr;
-    CFunctionHeaderGrid* m_fn_grid = nullptr;
+    CSweepGrid* m_fn_grid = nullptr;
     CXYwinChart* m_xy_chart = nullptr;
     wxStaticText* m_time_labels[5] = {};
     wxScrollBar* m_time_scroll = nullptr;
     wxStaticText* m_fft_title = nullptr;
     wxBoxSizer* m_tool_sizer = nullptr;
-    CFunctionHeaderGrid* m_fft_fn_grid = nullptr;
+    CSweepGrid* m_fft_fn_grid = nullptr;
     CAxisPanel* m_fft_y_axis = nullptr;
     CAxisPanel* m_fft_x_axis = nullptr;
     CzvoFFTChart* m_fft_chart = nullptr;
@@ -144,12 +146,11 @@ private:
     wxPanel* CreateTracePane(wxWindow* parent);
     wxPanel* CreateSpectrumPane(wxWindow* parent);
     void CreateToolRow(wxPanel* pane, wxBoxSizer* pane_sizer);
+    void CreateFunctionHeaders();
     // Row 0 of the spectrum-function grid between the spectrum cursors.
     void FillFFTfnValues();
     // The range handlers end here: the spectrum pane is redrawn at the next idle pass.
     void RedrawSpectrum();
-    // The label menus of the two function grids.
-    void ShowFunctionMenu(int column, int function_count, int delete_id, bool spectrum);
 
     void OnIdle(wxIdleEvent& event) override;
     void OnFftTimeChGridScrollbarScroll(wxScrollEvent& event);
@@ -182,6 +183,10 @@ private:
     void OnFftXAxisAutoscale(wxCommandEvent& event);
 
     std::vector<double> m_spectrum;
+    // The channel-function header, whose values the trace's own strip shows, and the
+    // spectrum-function header with its values in its own row.
+    std::unique_ptr<CAwinFnHeader> m_fn_header;
+    std::unique_ptr<CAwinFnHeader> m_fft_fn_header;
 
     wxDECLARE_CLASS(CFFTWindow);
     wxDECLARE_EVENT_TABLE();

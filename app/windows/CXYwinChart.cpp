@@ -1,12 +1,13 @@
 #include "CXYwinChart.h"
 
 #include "AppResources.h"
+#include "CAwinFnHeader.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
-#include "CFunctionHeaderGrid.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CSweepGrid.h"
 #include "CWindowPicture.h"
 #include "CzvoChGraph.h"
 #include "ChannelMenuIds.h"
@@ -90,10 +91,10 @@ void CXYwinChart::CreateControls()
                                 wxCB_READONLY);
     bar_sizer->Add(m_ch_combo, 0, wxALIGN_CENTER_VERTICAL, 0);
     m_grid_label_height = m_ch_combo->GetSize().GetHeight();
-    m_fn_grid = new CFunctionHeaderGrid(m_ch_bar, ID_FN_GRID, wxDefaultPosition, wxSize(-1, m_grid_label_height));
-    m_fn_grid->ShowFunctions({}, 0, m_grid_label_height, false);
+    m_fn_grid = new CSweepGrid(m_ch_bar, ID_FN_GRID, wxDefaultPosition, wxSize(-1, m_grid_label_height), wxWANTS_CHARS,
+                               wxT("wxSheet"));
+    m_fn_grid->CreateGrid(0, 0);
     m_fn_grid->EnableEditing(false);
-    m_fn_grid->HideScrollBars();
     bar_sizer->Add(m_fn_grid, 1, wxALIGN_CENTER_VERTICAL, 0);
 
     wxBoxSizer* body = new wxBoxSizer(wxHORIZONTAL);
@@ -162,14 +163,9 @@ void CXYwinChart::UpdateFnGrid(int start)
         m_fn_grid->Hide();
     } else {
         m_fn_grid->Show();
-        static const std::vector<FN_STRUCT> none;
-        const std::vector<FN_STRUCT>& functions =
-            CDisplayChannel::p_awin_fn_struct_vector ? *CDisplayChannel::p_awin_fn_struct_vector : none;
-        m_fn_grid->ShowFunctions(functions, 0, m_grid_label_height, false);
-        m_fn_grid->ScrollOutColumns(functions, start);
         // The value strip's labels are the values: they are written by OnCursorsChange.
-        for (int j = 0; j < m_fn_grid->GetNumberCols(); ++j)
-            m_fn_grid->SetColLabelValue(j, wxEmptyString);
+        CAwinFnHeader::LineUpValueStrip(m_fn_grid, CDisplayChannel::p_awin_fn_struct_vector, start,
+                                        m_grid_label_height);
     }
     m_ch_bar->Layout();
     OnCursorsChange();

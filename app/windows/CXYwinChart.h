@@ -9,8 +9,8 @@
 
 class CAxisPanel;
 class CDisplayChannel;
-class CFunctionHeaderGrid;
 class CPlxDocument;
+class CSweepGrid;
 class CzvoChGraph;
 class wxComboBox;
 class wxContextMenuEvent;
@@ -69,7 +69,7 @@ public:
 
     // ---- Controls and state, in the order the window knows them.
     wxComboBox* m_ch_combo = nullptr;
-    CFunctionHeaderGrid* m_fn_grid = nullptr;
+    CSweepGrid* m_fn_grid = nullptr;
     CAxisPanel* m_y_axis = nullptr;
     wxStaticText* m_title_text = nullptr;
     CzvoChGraph* m_graph = nullptr;

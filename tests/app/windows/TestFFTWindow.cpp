@@ -6,9 +6,10 @@
 #include "../frame/FrameTestSupport.h"
 
 #include "AppResources.h"
+#include "CAwinFnHeader.h"
 #include "CAxisPanel.h"
 #include "CFFTWindow.h"
-#include "CFunctionHeaderGrid.h"
+#include "CSweepGrid.h"
 #include "CXYwinChart.h"
 #include "CzvoChGraph.h"
 #include "CzvoFFTChart.h"
@@ -293,7 +294,7 @@ TEST_F(FFTWindowTest, ReleasingADraggedCursorRecalculatesFromTheNewSelection)
 TEST_F(FFTWindowTest, TheSpectrumFunctionLabelsAddReplaceAndDelete)
 {
     Activate();
-    CFunctionHeaderGrid* grid = window->m_fft_fn_grid;
+    CSweepGrid* grid = window->m_fft_fn_grid;
     ASSERT_EQ(grid->GetNumberCols(), 1);
     EXPECT_EQ(grid->GetColLabelValue(0), "Add Function");
 
@@ -329,6 +330,40 @@ TEST_F(FFTWindowTest, TheSpectrumFunctionLabelsAddReplaceAndDelete)
     EXPECT_TRUE(recording.doc.m_data_module.GetFFTwinFnMap().empty());
 }
 
+TEST_F(FFTWindowTest, TheChannelFunctionLabelsEditTheDocumentsListAndTheStripFollows)
+{
+    Activate();
+    CSweepGrid* labels = window->m_fn_grid;
+    CSweepGrid* strip = window->m_xy_chart->m_fn_grid;
+    ASSERT_EQ(labels->GetNumberCols(), 1);
+    EXPECT_EQ(labels->GetColLabelValue(0), "Add Function");
+
+    // "Max" onto "Add Function": appended, the menu without "Delete", the strip one column.
+    pick = 20107;
+    ClickLabel(labels, 0);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(std::count(menus[0].begin(), menus[0].end(), wxString("Delete")), 0);
+    ASSERT_EQ(recording.doc.GetAwinFnMap().size(), 1u);
+    ASSERT_EQ(labels->GetNumberCols(), 2);
+    EXPECT_EQ(labels->GetColLabelValue(0), "Max");
+    ASSERT_EQ(strip->GetNumberCols(), 1);
+    EXPECT_EQ(strip->GetColSize(0), labels->GetColSize(0));
+
+    // The function's label: "Delete" first; "Min" replaces "Max".
+    pick = 20108;
+    ClickLabel(labels, 0);
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[1][0], "Delete");
+    ASSERT_EQ(recording.doc.GetAwinFnMap().size(), 1u);
+    EXPECT_EQ(labels->GetColLabelValue(0), "Min");
+
+    pick = CAwinFnHeader::DELETE_MENU_ID;
+    ClickLabel(labels, 0);
+    EXPECT_TRUE(recording.doc.GetAwinFnMap().empty());
+    EXPECT_EQ(labels->GetNumberCols(), 1);
+    EXPECT_EQ(strip->GetNumberCols(), 0);
+}
+
 TEST_F(FFTWindowTest, TheFFTFunctionListSurvivesASaveAndReopen)
 {
     Activate();
@@ -353,8 +388,8 @@ TEST_F(FFTWindowTest, ScrollingTheChannelFunctionsHidesTheSameColumnsInBothGrids
     for (size_t k = 0; k < list.size(); ++k)
         list[k].function_name = wxString::Format("F%zu", k);
     Activate();
-    CFunctionHeaderGrid* labels = window->m_fn_grid;
-    CFunctionHeaderGrid* strip = window->m_xy_chart->m_fn_grid;
+    CSweepGrid* labels = window->m_fn_grid;
+    CSweepGrid* strip = window->m_xy_chart->m_fn_grid;
     ASSERT_EQ(labels->GetNumberCols(), 31);
     ASSERT_EQ(strip->GetNumberCols(), 30);
     ASSERT_LT(window->m_fn_scroll->GetThumbSize(), 30) << "all columns fit";
