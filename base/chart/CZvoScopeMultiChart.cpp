@@ -9,6 +9,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -43,25 +44,18 @@ void CZvoScopeMultiChart::DrawDataGraph(wxGraphicsContext* gc)
     const int width = zvochart::LiveDisplaySettings().m_graph_line_width;
     // Point j of every sweep, and of the average, lies at j × w / (n - 1).
     const double dx = n > 1 ? w / (n - 1) : 0.0;
+    const std::vector<SweepSpan> overlaid = OverlaidSweeps(n, dx, w, width);
     CTraceVertexPicker picker;
-    const auto scaled = [&channel](int64_t position) { return zvochart::ScaledAt(channel, position); };
-    zvochart::DrawTraces(gc, {zvochart::ChannelTrace(channel, picker, n, w, h)}, m_line_colour, width, w, h);
-
-    // Sweep k after the current one holds E[k] - E[k - 1] points, right after sweep k - 1.
-    const std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
-    const int64_t sweeps = std::min<int64_t>(CDisplayChannel::m_num_sweeps, static_cast<int64_t>(separators.size()));
-    std::vector<zvochart::ChartTraceVertices> overlaid;
-    int64_t start = n;
-    for (int64_t k = 1; k < sweeps; ++k) {
-        const int64_t length = static_cast<int64_t>(separators[k]) - separators[k - 1];
-        if (length <= 0)
-            continue;
-        const int64_t shown = zvochart::VisiblePoints(length, dx, w, width);
-        overlaid.push_back(zvochart::BufferTrace(channel.GetDisplayData(), start, shown, dx, picker, h, scaled));
-        start += length;
+    if (!WriteSweepColumns(gc, n, overlaid, width)) {
+        const auto scaled = [&channel](int64_t position) { return zvochart::ScaledAt(channel, position); };
+        zvochart::DrawTraces(gc, {zvochart::ChannelTrace(channel, picker, n, w, h)}, m_line_colour, width, w, h);
+        std::vector<zvochart::ChartTraceVertices> traces;
+        for (const SweepSpan& sweep : overlaid)
+            traces.push_back(
+                zvochart::BufferTrace(channel.GetDisplayData(), sweep.first, sweep.count, dx, picker, h, scaled));
+        if (!traces.empty())
+            zvochart::DrawTraces(gc, traces, OVERLAID_SWEEP_GREY, width, w, h);
     }
-    if (!overlaid.empty())
-        zvochart::DrawTraces(gc, overlaid, OVERLAID_SWEEP_GREY, width, w, h);
 
     const std::deque<float>& average = channel.m_average_data;
     if (!m_show_average_sweep || average.empty())
@@ -73,6 +67,55 @@ void CZvoScopeMultiChart::DrawDataGraph(wxGraphicsContext* gc)
                                                     return channel.GetScaledAverageDataForGraph(static_cast<int>(i));
                                                 })},
                          *wxRED, 2 * width, w, h);
+}
+
+std::vector<CZvoScopeMultiChart::SweepSpan> CZvoScopeMultiChart::OverlaidSweeps(int64_t n, double dx, double w, int width)
+{
+    const std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
+    const int64_t sweeps = std::min<int64_t>(CDisplayChannel::m_num_sweeps, static_cast<int64_t>(separators.size()));
+    std::vector<SweepSpan> spans;
+    int64_t start = n;
+    for (int64_t k = 1; k < sweeps; ++k) {
+        const int64_t length = static_cast<int64_t>(separators[k]) - separators[k - 1];
+        if (length <= 0)
+            continue;
+        spans.push_back({start, zvochart::VisiblePoints(length, dx, w, width)});
+        start += length;
+    }
+    return spans;
+}
+
+bool CZvoScopeMultiChart::WriteSweepColumns(wxGraphicsContext* gc, int64_t n, const std::vector<SweepSpan>& overlaid,
+                                            int width) const
+{
+    const CDisplayChannel& channel = *m_dspl_channel;
+    const std::deque<float>& values = channel.GetDisplayData();
+    const int64_t held = static_cast<int64_t>(values.size());
+    const double w = m_width;
+    const double dx = w / static_cast<double>(n - 1);
+    // Where a sweep is sparse or reads past the buffer (whose missing points draw at 0),
+    // every sweep keeps its stroked line.
+    const auto dense = [&](int64_t first, int64_t count) {
+        return zvochart::IsDenseTrace(count, dx * static_cast<double>(count - 1)) && first + count <= held;
+    };
+    if (!zvochart::IsDenseTrace(n, w) || n > held || !zvochart::WritesColumns(gc, width) ||
+        !std::all_of(overlaid.begin(), overlaid.end(),
+                     [&](const SweepSpan& sweep) { return dense(sweep.first, sweep.count); }))
+        return false;
+    const CTraceColumnGrid grid(n, w);
+    const int columns = static_cast<int>(std::ceil(w)) + 1;
+    std::vector<std::vector<TraceColumn>> current(1);
+    zvochart::ColumnsOfValues(values, 0, n, grid, columns, current[0]);
+    const TraceRowMapping rows =
+        zvochart::RowsOfRange(channel.GetYMin(), channel.m_units_settings ? channel.m_y_span : 0.0, m_height);
+    if (!zvochart::WriteColumnTraces(gc, current, rows, m_line_colour, width, w, m_height))
+        return false;
+    std::vector<std::vector<TraceColumn>> sweeps(overlaid.size());
+    for (size_t i = 0; i < overlaid.size(); ++i)
+        zvochart::ColumnsOfValues(values, overlaid[i].first, overlaid[i].count, grid, columns, sweeps[i]);
+    if (!sweeps.empty())
+        zvochart::WriteColumnTraces(gc, sweeps, rows, OVERLAID_SWEEP_GREY, width, w, m_height);
+    return true;
 }
 
 void CZvoScopeMultiChart::DrawCursors(wxGraphicsContext* gc)

@@ -220,18 +220,9 @@ bool CzvoChGraph::UpdateGrid()
 
 TraceRowMapping CzvoChGraph::RowsOnMainRange(const CDisplayChannel& channel, bool second) const
 {
-    // Fraction f of the range from the bottom at row h − f × h.
-    const double h = m_height;
-    TraceRowMapping rows;
-    rows.scale = 0.0;
-    rows.offset = h;
     const double ymin = m_dspl_channel->GetYMin();
     const double span = second ? m_dspl_channel->GetYMax() - ymin : channel.m_y_span;
-    if ((second || channel.m_units_settings) && span != 0 && std::isfinite(span)) {
-        rows.scale = -h / span;
-        rows.offset = h + h * ymin / span;
-    }
-    return rows;
+    return zvochart::RowsOfRange(ymin, second || channel.m_units_settings ? span : 0.0, m_height);
 }
 
 CzvoChGraph::TraceKey CzvoChGraph::CurrentTraceKey() const

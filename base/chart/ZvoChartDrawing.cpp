@@ -95,34 +95,57 @@ void StrokeDefaultGrid(wxGraphicsContext* gc, const CDisplaySettings& settings, 
 
 // ---- Traces.
 
+bool WritesColumns(const wxGraphicsContext* gc, int width)
+{
+    // A pen of odd width puts its line through x into pixel column x where the context
+    // offsets thin lines by half a pixel: the columns the traces' columns hold. Other pens
+    // centre their pixels half a pixel further, where a pixel column takes halves of two
+    // of those columns: those strokes keep the path.
+    return gc->OffsetEnabled() && std::max(width, 1) % 2 == 1;
+}
+
+bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<TraceColumn>>& traces,
+                       const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h)
+{
+    if (!WritesColumns(gc, width))
+        return false;
+    const int pen = std::max(width, 1);
+    const uint32_t rgb = ChartRgb(colour);
+    return CChartPicture::WriteOnto(gc, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)),
+                                    [&](const TracePixels& pixels) {
+                                        CDenseTraceRenderer renderer;
+                                        renderer.Begin(pixels, 0, pixels.width);
+                                        for (const std::vector<TraceColumn>& trace : traces)
+                                            renderer.Add(trace, rows, rgb, pen);
+                                        renderer.Finish();
+                                    });
+}
+
+TraceRowMapping RowsOfRange(double ymin, double span, double h)
+{
+    TraceRowMapping rows;
+    rows.scale = 0.0;
+    rows.offset = h;
+    if (span != 0 && std::isfinite(span)) {
+        rows.scale = -h / span;
+        rows.offset = h + h * ymin / span;
+    }
+    return rows;
+}
+
 namespace {
 
-// Dense traces written as their columns' runs of rows (CDenseTraceRenderer) over what the
-// context drew so far; false where no pixels can be reached, or where the pen's pixels are
-// not centred on the columns the traces' vertices were picked for.
+// Dense traces written as their columns' runs of rows over what the context drew so far.
 bool WriteDenseTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour,
                       int width, double w, double h)
 {
-    const int pen = std::max(width, 1);
-    // A pen of odd width puts its line through x into pixel column x where the context
-    // offsets thin lines by half a pixel: the columns the vertex picker keeps each
-    // column's extremes of. Other pens centre their pixels half a pixel further, where a
-    // pixel column takes halves of two picked columns: those strokes keep the path.
-    if (!gc->OffsetEnabled() || pen % 2 == 0)
+    if (!WritesColumns(gc, width))
         return false;
     const int columns = static_cast<int>(std::ceil(w));
-    const int rows = static_cast<int>(std::ceil(h));
     std::vector<std::vector<TraceColumn>> traced(traces.size());
     for (size_t i = 0; i < traces.size(); ++i)
         ColumnsOfVertices(traces[i].points, 0.0, columns + 1, traced[i]);
-    const uint32_t rgb = ChartRgb(colour);
-    return CChartPicture::WriteOnto(gc, columns, rows, [&](const TracePixels& pixels) {
-        CDenseTraceRenderer renderer;
-        renderer.Begin(pixels, 0, pixels.width);
-        for (const std::vector<TraceColumn>& trace : traced)
-            renderer.Add(trace, TraceRowMapping{1.0, 0.0}, rgb, pen);
-        renderer.Finish();
-    });
+    return WriteColumnTraces(gc, traced, TraceRowMapping{1.0, 0.0}, colour, width, w, h);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // lists, lines, the default grid, traces ordered by x and XY point series.
 #pragma once
 
+#include "CDenseTraceRenderer.h"
 #include "CTraceColumns.h"
 #include "CTraceExtremesSummary.h"
 #include "CTraceVertexPicker.h"
@@ -66,6 +67,22 @@ struct ChartTraceVertices
 // sparse ones as one stroked path through their vertices.
 void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
                 double w, double h);
+
+// Whether dense traces drawn with a pen of the width through the context are written as
+// their columns' runs of rows (WriteColumnTraces) rather than stroked.
+bool WritesColumns(const wxGraphicsContext* gc, int width);
+
+// Dense traces of one colour and pen given by their columns (CTraceColumnGrid of the
+// chart's width), their values on the rows: written into the pixels the context draws on
+// (CDenseTraceRenderer), over what it drew so far. False, and nothing drawn, where the
+// context's pixels cannot be reached or WritesColumns is false.
+bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<TraceColumn>>& traces,
+                       const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h);
+
+// The rows of the values of a range from ymin spanning span in a chart h pixels high: the
+// fraction f of the range from the bottom at row h − f × h; every value on the bottom row
+// where the span is 0 or not finite.
+TraceRowMapping RowsOfRange(double ymin, double span, double h);
 
 // The display-channel trace of the display buffer: every kept point at its x, its y from
 // the channel's scaled value (0 at the bottom, 1 at the top). With a summary, a dense

@@ -4,7 +4,27 @@
 #include "CTraceLog.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
+
+namespace {
+
+// Adds count values from first on to sum[0 … count), a chunk at a time: the chunk is copied
+// out of the deque's segments in one go, so that the additions run over plain arrays.
+void AddSweepInto(std::deque<float>::const_iterator first, long count, float* sum)
+{
+    constexpr long CHUNK = 4096;
+    float chunk[CHUNK];
+    for (long done = 0; done < count; done += CHUNK) {
+        const long now = std::min(CHUNK, count - done);
+        std::copy(first + done, first + done + now, chunk);
+        float* into = sum + done;
+        for (long i = 0; i < now; ++i)
+            into[i] += chunk[i];
+    }
+}
+
+} // namespace
 
 void CDisplayChannel::AverageSweeps(bool replace)
 {
@@ -26,10 +46,7 @@ void CDisplayChannel::AverageSweeps(bool replace)
         const long end = std::min(separators[s], held);
         const long length = std::clamp(end - begin, 0L, points);
         ++ending[static_cast<size_t>(length)];
-        std::deque<float>::const_iterator value = m_display_data.cbegin() + std::min(begin, held);
-        float* sum = sums.data();
-        for (long i = 0; i < length; ++i, ++value)
-            sum[i] += *value;
+        AddSweepInto(m_display_data.cbegin() + std::min(begin, held), length, sums.data());
         begin = std::max(begin, separators[s]);
     }
     long running = static_cast<long>(sweeps);

@@ -5,9 +5,11 @@
 #include "CMainWinChView.h"
 #include "CZvoMultiChart.h"
 #include "CZvoScopeMultiChart.h"
+#include "ZvoChartDrawing.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,6 +217,79 @@ TEST_F(OverlayCharts, TheScopeChartDrawsSweepsAndTheAverage)
         }
         // The second channel is never drawn.
         EXPECT_EQ(CountOfColour(image, SECOND_TRACE_COLOUR), 0);
+        chart.Destroy();
+    }
+}
+
+// Dense sweeps are read into their pixel columns: the pixels are those of the lines through
+// the points the vertex picker keeps of every sweep, for steep, flat and noisy sweeps, of
+// equal and of unequal length, on ranges that clip them.
+TEST_F(OverlayCharts, DenseSweepsDrawThePixelsOfTheirLines)
+{
+    struct Case
+    {
+        const char* name;
+        int points;
+        std::vector<long> separators;
+        double ymax;
+        double ymin;
+    };
+    const std::vector<Case> cases = {
+        {"three sweeps of ten points per column", 2001, {2001, 4002, 6003}, 1, -1},
+        {"a shorter last sweep", 2001, {2001, 4002, 5003}, 1, -1},
+        {"just one point per column", 201, {201, 402}, 1, -1},
+        {"clipped by the range", 2001, {2001, 4002, 6003}, 0.4, -0.3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetRange(m_units, m_channel, test.ymax, test.ymin);
+        std::vector<float> buffer;
+        for (size_t s = 0; s < test.separators.size(); ++s) {
+            const long length = test.separators[s] - (s == 0 ? 0 : test.separators[s - 1]);
+            for (long j = 0; j < length; ++j) {
+                const float wave = static_cast<float>(std::sin(0.013 * j * static_cast<double>(s + 1)));
+                const float noise = static_cast<float>((j * 7919 + static_cast<long>(s) * 104729) % 211) / 600.0f;
+                const float step = j % 700 < 350 ? 0.0f : 0.3f;
+                buffer.push_back(0.6f * wave + noise - step);
+            }
+        }
+        Show(m_channel, buffer);
+        const int n = test.points;
+        CDisplayChannel::m_num_data_points = n;
+        CDisplayChannel::m_num_sweeps = static_cast<int>(test.separators.size());
+        CDisplayChannel::m_block_separator_vector = test.separators;
+        CZvoScopeMultiChart::m_show_average_sweep = false;
+        CZvoScopeMultiChart& chart = New<CZvoScopeMultiChart>();
+        chart.SetDsplChannel(&m_channel, nullptr);
+        const double w = chart.m_width;
+        const double h = chart.m_height;
+        const wxImage drawn = PaintOnWhite(static_cast<int>(w), static_cast<int>(h), [&chart](wxGraphicsContext* gc) {
+            gc->EnableOffset(true);
+            chart.DrawDataGraph(gc);
+        });
+        const wxImage lines = PaintOnWhite(static_cast<int>(w), static_cast<int>(h), [&](wxGraphicsContext* gc) {
+            gc->EnableOffset(true);
+            const double dx = w / (n - 1);
+            const auto scaled = [this](int64_t k) { return zvochart::ScaledAt(m_channel, k); };
+            CTraceVertexPicker picker;
+            zvochart::DrawTraces(gc, {zvochart::BufferTrace(m_channel.GetDisplayData(), 0, n, dx, picker, h, scaled)},
+                                 TRACE_COLOUR, 1, w, h);
+            std::vector<zvochart::ChartTraceVertices> grey;
+            for (size_t s = 1; s < test.separators.size(); ++s) {
+                const long length = test.separators[s] - test.separators[s - 1];
+                grey.push_back(zvochart::BufferTrace(m_channel.GetDisplayData(), test.separators[s - 1],
+                                                     zvochart::VisiblePoints(length, dx, w, 1), dx, picker, h, scaled));
+            }
+            zvochart::DrawTraces(gc, grey, SWEEP_GREY, 1, w, h);
+        });
+        EXPECT_GT(CountOfColour(drawn, SWEEP_GREY), 200);
+        EXPECT_GT(CountOfColour(drawn, TRACE_COLOUR), 100);
+        int differing = 0;
+        for (int y = 0; y < drawn.GetHeight(); ++y)
+            for (int x = 0; x < drawn.GetWidth(); ++x)
+                differing += drawn.GetRed(x, y) != lines.GetRed(x, y) || drawn.GetGreen(x, y) != lines.GetGreen(x, y) ||
+                             drawn.GetBlue(x, y) != lines.GetBlue(x, y);
+        EXPECT_EQ(differing, 0);
         chart.Destroy();
     }
 }
