@@ -99,28 +99,9 @@ void CXYDataChart::PaintInto(wxDC& dc)
     for (size_t k = 0; k < m_xy_series.size() && k < m_series_styles.size() && !dense; ++k)
         dense = m_xy_series[k] && (m_series_styles[k] == 2 || m_series_styles[k] == 3) &&
                 static_cast<double>(m_xy_series[k]->size()) > m_width;
-    if (dense) {
-        const std::unique_ptr<wxGraphicsContext> target(wxGraphicsContext::CreateFromUnknownDC(dc));
-        if (target && PaintPicture(target.get()))
-            return;
-    }
+    if (dense && zvochart::PaintThroughPicture(*this, m_picture, dc))
+        return;
     CZvoBaseChart::PaintInto(dc);
-}
-
-bool CXYDataChart::PaintPicture(wxGraphicsContext* target)
-{
-    const int columns = static_cast<int>(m_width);
-    const int rows = static_cast<int>(m_height);
-    // A picture of one pixel per unit: where the target's pixels are finer, the base
-    // chart's drawing keeps the lines sharp.
-    if (target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !target->GetNativeContext() ||
-        target->GetContentScaleFactor() > 1.0 || !m_picture.Ensure(columns, rows))
-        return false;
-    // The background colour everywhere, as a DC is cleared before the chart paints.
-    const wxColour background = GetBackgroundColour();
-    m_picture.Fill(zvochart::ChartRgb(background));
-    return m_picture.Draw([this](wxGraphicsContext* gc) { Draw(gc); }, target->OffsetEnabled()) &&
-           m_picture.PaintOnto(target);
 }
 
 // A line of the 1-pixel pen (styles 2 and 3) with more points than the chart has pixel

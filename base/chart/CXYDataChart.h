@@ -81,9 +81,6 @@ private:
     // Counts the UpdateData calls, so that kept loop lines know their series.
     uint64_t m_series_generation = 0;
     void DrawDenseLines(wxGraphicsContext* gc);
-    // Draws the picture into the chart's own and paints that through the target context;
-    // false (nothing drawn) where the target or the library does not allow it.
-    bool PaintPicture(wxGraphicsContext* target);
     // The lines waiting, the first m_dense_count of the list; the list and a vertex list
     // keep their memory from paint to paint.
     std::vector<DenseLine> m_dense_lines;

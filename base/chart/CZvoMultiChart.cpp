@@ -39,12 +39,22 @@ void CZvoMultiChart::DrawDataGraph(wxGraphicsContext* gc)
         return;
     const int width = m_display_settings.m_graph_line_width;
     CTraceVertexPicker picker;
-    for (CDisplayChannel* channel : m_dspl_channels) {
+    m_summaries.resize(m_dspl_channels.size());
+    for (size_t k = 0; k < m_dspl_channels.size(); ++k) {
+        const CDisplayChannel* channel = m_dspl_channels[k];
         if (!channel)
             continue;
-        zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*channel, picker, n, m_width, m_height)},
+        zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*channel, picker, n, m_width, m_height, &m_summaries[k])},
                              ToWxColour(channel->GetLineColor()), width, m_width, m_height);
     }
+}
+
+void CZvoMultiChart::PaintInto(wxDC& dc)
+{
+    if (!m_dspl_channels.empty() && zvochart::IsDenseTrace(CDisplayChannel::m_num_data_points, m_width) &&
+        zvochart::PaintThroughPicture(*this, m_picture, dc))
+        return;
+    CZvoBaseChart::PaintInto(dc);
 }
 
 void CZvoMultiChart::DrawCursors(wxGraphicsContext* gc)

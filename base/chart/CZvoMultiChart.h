@@ -1,6 +1,8 @@
 // The overlay of the analysis window: every channel of a view in one plot area.
 #pragma once
 
+#include "CChartPicture.h"
+#include "CTraceExtremesSummary.h"
 #include "CZvoBaseChart.h"
 
 #include <vector>
@@ -10,7 +12,9 @@ class CMainWinChView;
 // Draws the display buffers of all channels of a view over one another, each in its own
 // colour and on its own range, later channels over earlier ones, with the display
 // channels' shared cursors. The last channel of the view is the main channel, whose
-// value the cursor ticks show. Nothing is cached. GUI thread only.
+// value the cursor ticks show. Each channel's trace keeps the extremes of its values from
+// paint to paint (so a repaint of unchanged values does not read every value), and a dense
+// overlay is drawn into a picture of the chart's own, painted at once. GUI thread only.
 class CZvoMultiChart : public CZvoBaseChart
 {
 public:
@@ -23,6 +27,9 @@ public:
     void MouseEvent(wxMouseEvent& event) override;
     void DrawCursors(wxGraphicsContext* gc) override;
     void DrawDataGraph(wxGraphicsContext* gc) override;
+    // Through the chart's own picture while the traces are dense; otherwise as the base
+    // chart.
+    void PaintInto(wxDC& dc) override;
 
     // The view's chart entries (their first channel, null entries kept), in order; the
     // last channel becomes the main one and is returned (null for none). A null view
@@ -31,4 +38,9 @@ public:
 
     // One display channel per chart entry of the view, in the view's order; not owned.
     std::vector<CDisplayChannel*> m_dspl_channels;
+
+private:
+    // The extremes of each chart entry's values, in the entries' order.
+    std::vector<CTraceExtremesSummary> m_summaries;
+    CChartPicture m_picture;
 };

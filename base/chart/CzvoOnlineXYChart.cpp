@@ -92,12 +92,10 @@ void CzvoOnlineXYChart::DrawOfflineData(wxGraphicsContext* gc)
         return;
     const CDisplayChannel& y = *m_dspl_channel;
     const CDisplayChannel& x = *m_dspl_channel2;
-    wxGraphicsPath path = gc->CreatePath();
-    path.MoveToPoint(XYPoint(x.GetScaledDataForGraph(0), y.GetScaledDataForGraph(0), m_width, m_height));
-    for (int i = 1; i < n; ++i)
-        path.AddLineToPoint(XYPoint(x.GetScaledDataForGraph(i), y.GetScaledDataForGraph(i), m_width, m_height));
-    zvochart::StrokeWith(gc, path,
-                         zvochart::ChartPen(m_line_colour, zvochart::LiveDisplaySettings().m_graph_line_width));
+    DrawCurve(gc, n, [&](int64_t k) {
+        const int i = static_cast<int>(k);
+        return XYPoint(x.GetScaledDataForGraph(i), y.GetScaledDataForGraph(i), m_width, m_height);
+    });
 }
 
 void CzvoOnlineXYChart::DrawOnlineData(wxGraphicsContext* gc)
@@ -115,12 +113,46 @@ void CzvoOnlineXYChart::DrawOnlineData(wxGraphicsContext* gc)
         const int p = static_cast<int>(window.Position(k));
         return XYPoint(x.GetOnlineScaledDataForGraph(p), y.GetOnlineScaledDataForGraph(p), m_width, m_height);
     };
+    DrawCurve(gc, n, at);
+}
+
+bool CzvoOnlineXYChart::WritesLinePixels(int64_t points) const
+{
+    return zvochart::LiveDisplaySettings().m_graph_line_width == 1 && static_cast<double>(points) > m_width;
+}
+
+template <class PointAt> void CzvoOnlineXYChart::DrawCurve(wxGraphicsContext* gc, int64_t count, PointAt at)
+{
+    if (WritesLinePixels(count)) {
+        // The pixel that holds the 1-pixel pen's centre: the line through x lands in pixel
+        // column x where the context offsets thin lines, half a pixel to the left otherwise.
+        const double centre = gc->OffsetEnabled() ? 0.5 : 0.0;
+        m_line_pixels.clear();
+        m_line_pixels.reserve(static_cast<size_t>(count));
+        for (int64_t k = 0; k < count; ++k) {
+            const wxPoint2DDouble p = at(k);
+            m_line_pixels.push_back(zvochart::PixelOf(p.m_x + centre, p.m_y + centre));
+        }
+        const uint32_t colour = zvochart::ChartRgb(m_line_colour);
+        if (CChartPicture::WriteOnto(
+                gc, static_cast<int>(std::ceil(m_width)), static_cast<int>(std::ceil(m_height)),
+                [&](const TracePixels& pixels) { zvochart::WriteLinePixels(m_line_pixels, colour, pixels); }))
+            return;
+    }
     wxGraphicsPath path = gc->CreatePath();
     path.MoveToPoint(at(0));
-    for (int64_t k = 1; k < n; ++k)
+    for (int64_t k = 1; k < count; ++k)
         path.AddLineToPoint(at(k));
     zvochart::StrokeWith(gc, path,
                          zvochart::ChartPen(m_line_colour, zvochart::LiveDisplaySettings().m_graph_line_width));
+}
+
+void CzvoOnlineXYChart::PaintInto(wxDC& dc)
+{
+    if (m_dspl_channel && m_dspl_channel2 && WritesLinePixels(CDisplayChannel::m_num_data_points) &&
+        zvochart::PaintThroughPicture(*this, m_picture, dc))
+        return;
+    CZvoBaseChart::PaintInto(dc);
 }
 
 void CzvoOnlineXYChart::DrawCursors(wxGraphicsContext* gc)

@@ -1,14 +1,20 @@
 // The chart of the online XY panel: one display channel against another.
 #pragma once
 
+#include "CChartPicture.h"
 #include "CZvoBaseChart.h"
+#include "DenseLinePixels.h"
+
+#include <vector>
 
 // Plots the Y channel (m_dspl_channel) against the X channel (m_dspl_channel2), each on
 // its display range (the X range across the width, the Y range up the height): live from
 // the online rings while a recording runs, over the displayed stretch otherwise. Outside a
 // recording it marks the main window's two cursors on the curve and, with m_show_vector,
 // draws the vectors from the two channels' zero point to them with their angles. The chart
-// takes no mouse input. GUI thread only.
+// takes no mouse input. A 1-pixel curve of more points than the chart has pixel columns is
+// written pixel step by pixel step into a picture of the chart's own, painted at once,
+// where the toolkit's stroker would join and scan every segment. GUI thread only.
 class CzvoOnlineXYChart : public CZvoBaseChart
 {
 public:
@@ -26,6 +32,9 @@ public:
     // The live curve while recording, the stored one otherwise; nothing without the Y
     // channel.
     void DrawDataGraph(wxGraphicsContext* gc) override;
+    // Through the chart's own picture while the curve is written as pixels; otherwise as
+    // the base chart.
+    void PaintInto(wxDC& dc) override;
 
     // ---- Slots of its own.
     // The visible online window of both rings, oldest sample first, as one open line.
@@ -35,4 +44,14 @@ public:
 
     // The panel's "Show Vector".
     bool m_show_vector = false;
+
+private:
+    // Whether a curve of the points is written as pixels rather than stroked.
+    bool WritesLinePixels(int64_t points) const;
+    // The curve through count points, point k at(k) in pixels, as one open line.
+    template <class PointAt> void DrawCurve(wxGraphicsContext* gc, int64_t count, PointAt at);
+
+    CChartPicture m_picture;
+    // The curve's pixels, kept with their memory from paint to paint.
+    std::vector<zvochart::LinePixel> m_line_pixels;
 };

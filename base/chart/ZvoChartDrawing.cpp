@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -166,6 +167,19 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
             path.AddLineToPoint(trace.points[i]);
     }
     StrokeWith(gc, path, ChartPen(colour, width));
+}
+
+bool PaintThroughPicture(CZvoBaseChart& chart, CChartPicture& picture, wxDC& dc)
+{
+    const std::unique_ptr<wxGraphicsContext> target(wxGraphicsContext::CreateFromUnknownDC(dc));
+    const int columns = static_cast<int>(chart.m_width);
+    const int rows = static_cast<int>(chart.m_height);
+    if (!target || target->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !target->GetNativeContext() ||
+        target->GetContentScaleFactor() > 1.0 || !picture.Ensure(columns, rows))
+        return false;
+    picture.Fill(ChartRgb(chart.GetBackgroundColour()));
+    return picture.Draw([&chart](wxGraphicsContext* gc) { chart.Draw(gc); }, target->OffsetEnabled()) &&
+           picture.PaintOnto(target.get());
 }
 
 namespace {

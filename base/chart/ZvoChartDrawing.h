@@ -17,9 +17,11 @@
 #include <deque>
 #include <vector>
 
+class CChartPicture;
 class CDisplayChannel;
 class CDisplaySettings;
 class CZvoBaseChart;
+class wxDC;
 class wxGraphicsContext;
 class wxGraphicsPath;
 
@@ -83,6 +85,14 @@ bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<Trac
 // fraction f of the range from the bottom at row h − f × h; every value on the bottom row
 // where the span is 0 or not finite.
 TraceRowMapping RowsOfRange(double ymin, double span, double h);
+
+// Paints the chart's picture through a picture of its own, kept from paint to paint: the
+// chart's background colour everywhere (as a DC is cleared before the chart paints), the
+// chart's Draw into it, where dense lines are written straight into its pixels, then the
+// picture onto the DC in one paint. False (nothing painted) where the DC is not drawn on
+// through cairo, its pixels are finer than one unit (the base chart's drawing keeps the
+// lines sharp there) or no picture can be had.
+bool PaintThroughPicture(CZvoBaseChart& chart, CChartPicture& picture, wxDC& dc);
 
 // The display-channel trace of the display buffer: every kept point at its x, its y from
 // the channel's scaled value (0 at the bottom, 1 at the top). With a summary, a dense

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -64,4 +66,55 @@ TEST(DenseLinePixels, ABreakMarkAndNotANumberBreakTheLine)
     EXPECT_EQ(zvochart::PixelOf(2.7, -0.2).x, 2);
     EXPECT_EQ(zvochart::PixelOf(2.7, -0.2).y, -1);
     EXPECT_EQ(zvochart::PixelOf(1e300, 0).x, 1000000);
+}
+
+namespace {
+
+// Every step of the line from a to b, as the writer's fixed-point walk takes them, kept
+// where it lands inside the picture: what the writer must leave, however far out the ends lie.
+std::vector<uint32_t> WalkedPixels(zvochart::LinePixel a, zvochart::LinePixel b)
+{
+    std::vector<uint32_t> expected(size_t(Picture::W * Picture::H), 0u);
+    const auto put = [&](int64_t x, int64_t y) {
+        if (x >= 0 && x < Picture::W && y >= 0 && y < Picture::H)
+            expected[size_t(y * Picture::W + x)] = 0xff000000u | RED;
+    };
+    put(a.x, a.y);
+    const int64_t dx = int64_t(b.x) - a.x;
+    const int64_t dy = int64_t(b.y) - a.y;
+    const int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+    if (steps == 0)
+        return expected;
+    const int64_t sx = (dx << 16) / steps;
+    const int64_t sy = (dy << 16) / steps;
+    for (int64_t s = 1; s < steps; ++s)
+        put(((int64_t(a.x) << 16) + 0x8000 + s * sx) >> 16, ((int64_t(a.y) << 16) + 0x8000 + s * sy) >> 16);
+    put(b.x, b.y);
+    return expected;
+}
+
+} // namespace
+
+TEST(DenseLinePixels, LinesFromFarOutsideLeaveExactlyTheStepsInsideThePicture)
+{
+    const struct
+    {
+        zvochart::LinePixel from;
+        zvochart::LinePixel to;
+    } lines[] = {
+        {{-100000, 3}, {100000, 4}},    // across, far out both ways
+        {{100000, -7}, {-99999, 11}},   // back across, leaving at the top and bottom
+        {{5, -500000}, {6, 400000}},    // down through one column
+        {{-1000, -1000}, {1011, 1007}}, // a diagonal through a corner region
+        {{30, 2}, {-20, 5}},            // right to left, both ends outside
+        {{3, 3}, {900000, -900000}},    // from inside to far out
+        {{-50, 20}, {50, 20}},          // below the picture: nothing
+        {{0, 0}, {11, 7}},              // wholly inside
+    };
+    for (const auto& line : lines) {
+        Picture picture;
+        zvochart::WriteLinePixels({line.from, line.to}, RED, picture.View());
+        EXPECT_EQ(picture.data, WalkedPixels(line.from, line.to))
+            << line.from.x << "," << line.from.y << " to " << line.to.x << "," << line.to.y;
+    }
 }
