@@ -267,7 +267,10 @@ TEST_F(MetabolicReportsTest, CreateAndSaveWritesThePageBesideItsPictures)
     EXPECT_EQ(code, 0) << out;
     wxFileName::Rmdir(folder + wxT("/N_files"), wxPATH_RMDIR_RECURSIVE);
     out = Check(folder + wxT("/N.html"), {wxT("--no-colour"), wxT("1F4E8C")}, code);
+    // Without its folder the page names missing pictures, and the browser shows no logo.
     EXPECT_NE(code, 0) << out;
+    EXPECT_TRUE(out.Contains(wxT("picture N_files/logo.jpg is missing"))) << out;
+    EXPECT_FALSE(out.Contains(wxT("the screenshot shows"))) << out;
 
     // A page that cannot be written is told, and its folder is not left half-filled.
     const wxString blocker = Path(wxT("plain"));
