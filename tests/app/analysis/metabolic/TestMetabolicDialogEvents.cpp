@@ -121,7 +121,8 @@ std::vector<EventCase> MetabolicEventTableTest::Cases()
     const wxString html = wxT("Results as webpage(*.html)|*.html");
     const Step unchanged_page = [](Dialog* d) { EXPECT_EQ(d->m_ReportHtml, wxT("earlier page")); };
     std::vector<EventCase> cases = {
-        Chooses("Load Report Template", Dialog::ID_LOAD_REPORT_TEMPLATE, wxT("Metabolic Report Template"), wxT(".zvomrt")),
+        Chooses("Load Report Template", Dialog::ID_LOAD_REPORT_TEMPLATE, wxT("Metabolic Report Template"),
+                wxT(".zvomrt")),
         Chooses("Save Report Template", Dialog::ID_SAVE_REPORT_TEMPLATE, wxT("Save Metabolic Report Template"),
                 wxT(".zvomrt")),
         Chooses("Logo", Dialog::ID_LOGO, wxT("Please select your logo in jpg format"), wxT("*.jpg")),
