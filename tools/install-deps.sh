@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick locales gettext python3 unzip libxml2-utils
   python3-numpy python3-scipy libfftw3-dev
   libreoffice-calc-nogui libreoffice-writer-nogui chromium
+  ffmpeg gstreamer1.0-plugins-good gstreamer1.0-libav
   clang libclang-rt-14-dev lld
 )
 

@@ -186,8 +186,12 @@ bool CCalculationsDialogBase::WriteResultsTextFile(const wxString& path, const w
 
 wxBitmap CCalculationsDialogBase::CopyGraph()
 {
-    Refresh();
-    Update();
+    // Only the graph pane is brought up to date on screen: its parts draw themselves into the
+    // copy, and repainting the whole dialog (its tables above all) would cost far more.
+    if (m_graph_panel) {
+        m_graph_panel->Refresh();
+        m_graph_panel->Update();
+    }
     const wxSize size = m_graph_panel ? m_graph_panel->GetClientSize() : wxSize(1, 1);
     wxBitmap bitmap(std::max(size.x, 1), std::max(size.y, 1), 24);
     wxMemoryDC dc(bitmap);

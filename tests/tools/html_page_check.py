@@ -112,27 +112,43 @@ def check_inline(page, files, failures):
                 failures.append("inline picture does not decode to the bytes of %s" % file)
 
 
-def check_colour(path, colour, failures):
+def tool_failure(reads_pixels=True):
+    """What keeps the screenshot from being taken (and read, when asked), or None."""
+    if shutil.which("chromium") is None and shutil.which("chromium-browser") is None:
+        return "chromium is not installed (tools/install-deps.sh installs it)"
+    if reads_pixels and shutil.which("convert") is None:
+        return "convert is not installed (tools/install-deps.sh installs imagemagick)"
+    return None
+
+
+def screenshot(path, shot, height=600):
+    """Headless Chromium's PNG picture of the page, 800 pixels wide; None or what failed."""
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
-    convert = shutil.which("convert")
-    if chromium is None:
-        failures.append("chromium is not installed (tools/install-deps.sh installs it)")
-        return
-    if convert is None:
-        failures.append("convert is not installed (tools/install-deps.sh installs imagemagick)")
+    with tempfile.TemporaryDirectory() as folder:
+        # A profile of its own, so that no other Chromium on the machine takes the page.
+        command = [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                   "--user-data-dir=" + os.path.join(folder, "profile"), "--window-size=800,%d" % height,
+                   "--screenshot=" + shot, "file://" + urllib.request.pathname2url(os.path.abspath(path))]
+        result = subprocess.run(command, capture_output=True, timeout=120)
+    if result.returncode != 0 or not os.path.isfile(shot):
+        return "chromium made no screenshot: %s" % result.stderr.decode(errors="replace")[-400:]
+    return None
+
+
+def check_colour(path, colour, failures):
+    missing = tool_failure()
+    if missing:
+        failures.append(missing)
         return
     wanted = bytes.fromhex(colour)
     with tempfile.TemporaryDirectory() as folder:
         shot = os.path.join(folder, "shot.png")
-        # A profile of its own, so that no other Chromium on the machine takes the page.
-        command = [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                   "--user-data-dir=" + os.path.join(folder, "profile"), "--window-size=800,600",
-                   "--screenshot=" + shot, "file://" + urllib.request.pathname2url(os.path.abspath(path))]
-        result = subprocess.run(command, capture_output=True, timeout=120)
-        if result.returncode != 0 or not os.path.isfile(shot):
-            failures.append("chromium made no screenshot: %s" % result.stderr.decode(errors="replace")[-400:])
+        failure = screenshot(path, shot)
+        if failure:
+            failures.append(failure)
             return
-        raw = subprocess.run([convert, shot, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+        raw = subprocess.run([shutil.which("convert"), shot, "-depth", "8", "rgb:-"], capture_output=True,
+                             check=True).stdout
         near = 0
         for i in range(0, len(raw) - 2, 3):
             if all(abs(raw[i + k] - wanted[k]) <= 6 for k in range(3)):

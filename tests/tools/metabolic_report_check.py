@@ -4,8 +4,11 @@ source is taken beside the page), every table that should have borders has them 
 attribute, and a headless Chromium showing the page paints the given colours.
 
 usage: metabolic_report_check.py PAGE [--pictures N] [--colour RRGGBB,...] [--no-colour RRGGBB]
+                                 [--screenshot PNG [--height PIXELS]]
 --pictures N: exactly N pictures. --colour: each colour shows in at least 64 pixels of
-the screenshot. --no-colour: the colour shows in fewer than 64 pixels. A missing tool
+the screenshot. --no-colour: the colour shows in fewer than 64 pixels. --screenshot: keeps
+Chromium's picture of the page, 800 pixels wide and PIXELS (600) high, in PNG for the caller
+to read. A missing tool
 fails the check; it is never skipped."""
 import argparse
 import os
@@ -50,6 +53,8 @@ def main():
     parser.add_argument("--pictures", type=int)
     parser.add_argument("--colour")
     parser.add_argument("--no-colour")
+    parser.add_argument("--screenshot")
+    parser.add_argument("--height", type=int, default=600)
     args = parser.parse_args()
     failures = []
     with open(args.page, encoding="utf-8") as source:
@@ -71,6 +76,11 @@ def main():
             failures.extend(count_colour(args.page, colour))
     if args.no_colour and not count_colour(args.page, args.no_colour):
         failures.append("the screenshot shows #%s, expected none of it" % args.no_colour)
+    if args.screenshot:
+        failure = html_page_check.tool_failure(False) or html_page_check.screenshot(args.page, args.screenshot,
+                                                                              args.height)
+        if failure:
+            failures.append(failure)
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0

@@ -300,9 +300,7 @@ void CMetabolicCalculationsDialog::UpdateGraph()
         wxBusyCursor busy;
         ViewGraph();
     }
-    // A graph that is not built keeps the label saying so.
-    if (m_StatusText->GetLabel() == _("Updating Graph"))
-        m_StatusText->SetLabel(_("Done Updating Graph."));
+    m_StatusText->SetLabel(_("Done Updating Graph."));
 }
 
 void CMetabolicCalculationsDialog::OnMBChComboboxSelected(wxCommandEvent&)

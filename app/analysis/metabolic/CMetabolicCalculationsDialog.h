@@ -524,7 +524,6 @@ private:
     // given, m_Points2, each at its place on the X axis between m_x_min and m_x_max.
     void PlotExerciseRows(int x_column, const RowPlace& black, const RowPlace& red);
     void DrawWorkRateGraph(int number, const RowPlace& black, const RowPlace& red, const std::vector<CYaxisData>& axes);
-    void ShowNotBuiltGraph();
     void PlotCustomGraph(int index);
     // The result column 2 to N - 1 whose short label is the text exactly; -1 for none.
     int ColumnOfShortLabel(const wxString& label) const;

@@ -5,7 +5,6 @@
 #include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CMultiYAxisPanel.h"
-#include "CNotBuiltReport.h"
 #include "COnlineMCGraphSetupData.h"
 #include "CXYDataChart.h"
 #include "CZvoMessageHook.h"
@@ -155,15 +154,6 @@ void CMetabolicCalculationsDialog::ViewGraph()
     }
     m_graph_panel->Layout();
     CalculateMeanSd();
-}
-
-void CMetabolicCalculationsDialog::ShowNotBuiltGraph()
-{
-    // Nothing that looks drawn: the chart is emptied and the status label tells why.
-    std::vector<std::vector<wxPoint2DDouble>*> none;
-    ShowSeries(none, {}, {});
-    const size_t graph = std::min<size_t>(size_t(std::max(m_graph_view, 0)), NUM_GRAPHS - 1);
-    m_StatusText->SetLabel(CNotBuiltReport::Text(wxGetTranslation(GRAPH_LABELS[graph])));
 }
 
 // ---- The steps of every graph.

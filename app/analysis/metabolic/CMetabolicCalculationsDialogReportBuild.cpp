@@ -14,6 +14,7 @@
 
 #include <wx/combobox.h>
 #include <wx/dir.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/htmprint.h>
@@ -127,11 +128,28 @@ wxString CMetabolicCalculationsDialog::CopyReportPicture(const wxString& source,
     return path;
 }
 
+namespace {
+
+// The chart takes its new size and repaints before it is copied. User input waits until the
+// report is built. Disabling every window for this, as a safe yield does, would make the
+// toolkit repaint the whole dialog, tables and all, for each graph.
+void ProcessPendingPaints()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop) {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        return;
+    }
+    wxGUIEventLoop temporary;
+    temporary.YieldFor(wxEVT_CATEGORY_UI);
+}
+
+} // namespace
+
 wxString CMetabolicCalculationsDialog::CaptureGraph(void (CMetabolicCalculationsDialog::*draw)(), const wxString& file)
 {
     (this->*draw)();
-    // The chart repaints before it is copied; user input stays blocked meanwhile.
-    wxSafeYield(nullptr, true);
+    ProcessPendingPaints();
     return SaveReportPicture(CopyGraph().ConvertToImage(), file);
 }
 

@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -51,6 +52,32 @@ protected:
         for (const wxString& line : out)
             text += line + wxT("\n");
         return text;
+    }
+    // The series colour of the custom graph in the saved page.
+    inline static const wxColour SERIES_COLOUR{230, 30, 200};
+    // Pixels of the browser's picture of a page near the logo placeholder's blue (#1F4E8C),
+    // and near the series colour (the graph's JPEG softens it).
+    struct PagePixels
+    {
+        int logo = 0;
+        int series = 0;
+    };
+    static PagePixels Pixels(const wxString& png)
+    {
+        PagePixels count;
+        wxImage shot;
+        EXPECT_TRUE(shot.LoadFile(png, wxBITMAP_TYPE_PNG)) << png;
+        const unsigned char* p = shot.IsOk() ? shot.GetData() : nullptr;
+        const long n = p ? long(shot.GetWidth()) * shot.GetHeight() : 0;
+        for (long i = 0; i < n; ++i, p += 3) {
+            const int r = p[0], g = p[1], b = p[2];
+            if (std::abs(r - 0x1F) <= 6 && std::abs(g - 0x4E) <= 6 && std::abs(b - 0x8C) <= 6)
+                ++count.logo;
+            else if (std::abs(r - SERIES_COLOUR.Red()) <= 40 && std::abs(g - SERIES_COLOUR.Green()) <= 40 &&
+                     std::abs(b - SERIES_COLOUR.Blue()) <= 40)
+                ++count.series;
+        }
+        return count;
     }
     static void SelectSection(Dialog* d, int index)
     {
@@ -246,6 +273,12 @@ TEST_F(MetabolicReportsTest, CreateAndSaveWritesThePageBesideItsPictures)
     Dialog* d = Calculated(0);
     const wxString folder = Path(wxT("out"));
     wxMkdir(folder);
+    // The custom graph draws the heart rate as bars in a colour no other part of the page has.
+    d->m_CustomColours[0] = SERIES_COLOUR;
+    d->m_CustomYSheet[0]->SetCellValue(0, 0, d->m_short_labels[d->m_ColHR]);
+    d->m_CustomYSheet[0]->SetCellValue(0, 2, wxT("Bar"));
+    View(d, 16);
+    d->m_SectionList->Check(18);
     environment.chooser.Answer(folder, wxT("N.html"));
     Press(d, Dialog::ID_CREATE_AND_SAVE_REPORT);
     ASSERT_EQ(environment.chooser.requests.size(), 1u);
@@ -262,12 +295,25 @@ TEST_F(MetabolicReportsTest, CreateAndSaveWritesThePageBesideItsPictures)
     ASSERT_EQ(environment.browsed.size(), 1u);
     EXPECT_EQ(environment.browsed[0], wxFileName::FileNameToURL(wxFileName(folder + wxT("/N.html"))));
     long code = -1;
-    // The logo placeholder's blue shows in the browser's picture of the page.
-    wxString out = Check(folder + wxT("/N.html"), {wxT("--colour"), wxT("1F4E8C")}, code);
+    // The browser's picture of the page, loaded here, shows the logo placeholder's blue and
+    // the custom graph's series.
+    const wxString shot = Path(wxT("shot.png"));
+    wxString out = Check(folder + wxT("/N.html"), {wxT("--screenshot"), shot, wxT("--height"), wxT("16000")}, code);
     EXPECT_EQ(code, 0) << out;
+    const PagePixels shown = Pixels(shot);
+    EXPECT_GE(shown.logo, 64);
+    EXPECT_GE(shown.series, 64);
     wxFileName::Rmdir(folder + wxT("/N_files"), wxPATH_RMDIR_RECURSIVE);
-    out = Check(folder + wxT("/N.html"), {wxT("--no-colour"), wxT("1F4E8C")}, code);
+    wxRemoveFile(shot);
+    out = Check(folder + wxT("/N.html"), {wxT("--screenshot"), shot, wxT("--height"), wxT("16000")}, code);
+    // Without its folder the page names missing pictures, and the browser shows neither the
+    // logo nor a graph.
     EXPECT_NE(code, 0) << out;
+    EXPECT_TRUE(out.Contains(wxT("picture N_files/logo.jpg is missing"))) << out;
+    EXPECT_TRUE(out.Contains(wxT("picture N_files/metabolic.jpg is missing"))) << out;
+    const PagePixels bare = Pixels(shot);
+    EXPECT_EQ(bare.logo, 0);
+    EXPECT_EQ(bare.series, 0);
 
     // A page that cannot be written is told, and its folder is not left half-filled.
     const wxString blocker = Path(wxT("plain"));
