@@ -72,7 +72,6 @@ class BaselineAcrossWindowsTest : public ::testing::TestWithParam<Host>
 protected:
     void SetUp() override
     {
-        PlurimondApp::InstallEngineHooks();
         doc = wxGetApp().GetDocument();
         restore = std::make_unique<zvotest::DocumentBlocksRestore>(*doc);
         saved_functions = doc->GetAwinFnMap();
