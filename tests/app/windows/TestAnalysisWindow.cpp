@@ -5,6 +5,7 @@
 
 #include "../document/MemoryBlocksDocument.h"
 #include "../view/ChannelStripTestSupport.h"
+#include "BaselineDialogAnswer.h"
 #include "CAWindowParametersSetupDialog.h"
 #include "CAnalysisWindow.h"
 #include "CAwinMultiChart.h"
@@ -58,27 +59,7 @@ void FillThreeChannels(CPlxDocument& doc)
     dm.UpdateTotalRecordingTime();
 }
 
-// Answers the baseline dialog with a text, or cancels it.
-class ExpectBaseline : public wxExpectModalBase<CAWindowParametersSetupDialog, ExpectBaseline>
-{
-public:
-    ExpectBaseline(const char* answer, wxString* shown) : m_answer(answer), m_shown(shown) {}
-
-protected:
-    int OnInvoked(CAWindowParametersSetupDialog* dialog) const override
-    {
-        *m_shown = dialog->m_baseline_text->GetValue();
-        if (!m_answer)
-            return wxID_CANCEL;
-        dialog->m_baseline_text->SetValue(wxString::FromUTF8(m_answer));
-        return wxID_OK;
-    }
-    wxString GetDefaultDescription() const override { return wxT("baseline dialog"); }
-
-private:
-    const char* m_answer;
-    wxString* m_shown;
-};
+using zvotest::ExpectBaseline;
 
 class AnalysisWindowTest : public ::testing::Test
 {
