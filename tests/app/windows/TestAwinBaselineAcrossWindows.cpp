@@ -9,7 +9,6 @@
 #include "CChannelChart.h"
 #include "CDisplayChannel.h"
 #include "CFFTWindow.h"
-#include "CFunctionHeaderGrid.h"
 #include "CMainChartPanel.h"
 #include "CPlxDocument.h"
 #include "CScopeWindow.h"
