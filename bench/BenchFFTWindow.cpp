@@ -11,7 +11,7 @@
 #include "CFFTWindow.h"
 #include "CMatlab.h"
 #include "CPlxDocument.h"
-#include "CSpectrumExport.h"
+#include "CFourierExport.h"
 #include "CXYwinChart.h"
 #include "CzvoChGraph.h"
 #include "CzvoFFTChart.h"
@@ -166,7 +166,7 @@ void SpectrumTextExport(benchmark::State& state)
     const std::vector<double> spectrum = BenchSpectrum();
     const wxString path = BenchFile("text.txt");
     for (auto _ : state) {
-        if (CSpectrumExport::WriteTextFile(path, spectrum, FFT_BENCH_SPEED, wxT(", ")) != 0)
+        if (CFourierExport::WriteTextFile(path, spectrum, FFT_BENCH_SPEED, wxT(", ")) != 0)
             state.SkipWithError("the text export failed");
     }
     wxRemoveFile(path);
@@ -196,7 +196,7 @@ void SpectrumMatFileExport(benchmark::State& state)
     const std::vector<float> selection;
     const wxString path = BenchFile("spectrum.mat");
     for (auto _ : state) {
-        if (CSpectrumExport::WriteMatFile(path, spectrum, wxT("Input 1"), selection) != 0)
+        if (CFourierExport::WriteMatFile(path, spectrum, wxT("Input 1"), selection) != 0)
             state.SkipWithError("the MAT-file export failed");
     }
     wxRemoveFile(path);

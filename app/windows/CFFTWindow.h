@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CCentreWindow.h"
-#include "CSpectrumRange.h"
+#include "CFourierRange.h"
 
 #include <wx/bitmap.h>
 
@@ -138,7 +138,7 @@ public:
     float m_period = 1.0f;
     bool m_cursor_moved = false;
     // The visible frequency fractions and power range.
-    CSpectrumRange m_range;
+    CFourierRange m_range;
     bool m_redraw_fft = false;
 
 private:

@@ -6,7 +6,7 @@
 #include "CDisplaySettings.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
-#include "CSpectrumExport.h"
+#include "CFourierExport.h"
 #include "ZvoErrorCodes.h"
 
 #include <vector>
@@ -15,19 +15,19 @@ int CFFTWindow::Export(wxString& path)
 {
     if (!m_channel)
         return ERROR_OPENING_FOR_WRITING;
-    switch (CSpectrumExport::FormatOfPath(path)) {
-    case CSpectrumExport::TEXT: {
+    switch (CFourierExport::FormatOfPath(path)) {
+    case CFourierExport::TEXT: {
         const CDisplaySettings settings = m_document->m_data_module.GetDisplaySettings();
         const int choice = settings.m_data_separator;
         const wxString separator =
             choice >= 0 && choice < 5 ? CPlurimondConstants::Data_Separator_String[choice] : wxString(wxT("\t"));
         return WriteTextFile(path, separator);
     }
-    case CSpectrumExport::MAT_FILE:
+    case CFourierExport::MAT_FILE:
         return WriteMatLabFile(path);
-    case CSpectrumExport::SERIES_TEXT:
+    case CFourierExport::SERIES_TEXT:
         return WriteDADISPFile(path);
-    case CSpectrumExport::TAB_TEXT:
+    case CFourierExport::TAB_TEXT:
         return WriteTextFile(path, wxT("\t"));
     default:
         return ERROR_OPENING_FOR_WRITING;
@@ -36,7 +36,7 @@ int CFFTWindow::Export(wxString& path)
 
 int CFFTWindow::WriteTextFile(wxString& path, const wxString& separator)
 {
-    return CSpectrumExport::WriteTextFile(path, m_spectrum, CDisplayChannel::m_current_display_speed, separator);
+    return CFourierExport::WriteTextFile(path, m_spectrum, CDisplayChannel::m_current_display_speed, separator);
 }
 
 int CFFTWindow::WriteMatLabFile(wxString& path)
@@ -44,13 +44,13 @@ int CFFTWindow::WriteMatLabFile(wxString& path)
     long first = 0;
     long second = 0;
     CDisplayChannel::GetCursorPosition(first, second);
-    std::vector<float> selection(static_cast<size_t>(CSpectrumExport::SelectionRows(first, second)));
+    std::vector<float> selection(static_cast<size_t>(CFourierExport::SelectionRows(first, second)));
     for (size_t j = 0; j < selection.size(); ++j)
         selection[j] = static_cast<float>(m_channel->GetOfflineValueAtCursor(first + static_cast<long>(j)));
-    return CSpectrumExport::WriteMatFile(path, m_spectrum, m_channel->GetTitle(), selection);
+    return CFourierExport::WriteMatFile(path, m_spectrum, m_channel->GetTitle(), selection);
 }
 
 int CFFTWindow::WriteDADISPFile(wxString& path)
 {
-    return CSpectrumExport::WriteSeriesTextFile(path, m_spectrum, CDisplayChannel::m_current_display_speed);
+    return CFourierExport::WriteSeriesTextFile(path, m_spectrum, CDisplayChannel::m_current_display_speed);
 }

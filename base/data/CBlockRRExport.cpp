@@ -3,7 +3,7 @@
 
 #include "CCompChannelSettings.h"
 #include "CExportText.h"
-#include "CSpecialExportFile.h"
+#include "CExportOutputFile.h"
 #include "CZvoPeriodic.h"
 #include "ZvoErrorCodes.h"
 
@@ -62,7 +62,7 @@ int CBlock::ExportRRIntervals(double level1, double level2, int channel, wxOutpu
 int CBlock::ExportEyeTrackingData(wxString& file_name)
 {
     m_gaze_data.CreateEyeTrackingExportVector();
-    CSpecialExportFile file(file_name, false);
+    CExportOutputFile file(file_name, false);
     if (!file.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     bool written = CEyeTrackingExport::WriteHeader(file.Stream());

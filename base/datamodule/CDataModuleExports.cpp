@@ -2,7 +2,7 @@
 // every block in order into the files the user chose.
 #include "CDataModule.h"
 
-#include "CSpecialExportFile.h"
+#include "CExportOutputFile.h"
 #include "CZvoMessageHook.h"
 #include "CZvoQuestionHook.h"
 #include "ZvoErrorCodes.h"
@@ -49,7 +49,7 @@ int CDataModule::ExportEEGSegments(wxString& file_name, CSegmentExportData& sett
         _("Append File"), _("Press Yes to append to the existing file.\n Press No to overwrite the existing file."));
     if (reply == CZvoQuestionHook::Reply::Cancel)
         return 0;
-    CSpecialExportFile file(file_name, reply == CZvoQuestionHook::Reply::Yes);
+    CExportOutputFile file(file_name, reply == CZvoQuestionHook::Reply::Yes);
     if (!file.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     int code = 0;
@@ -76,7 +76,7 @@ int CDataModule::ExportEEGSegments(wxString& file_name, CSegmentExportData& sett
 
 int CDataModule::ExportRRIntervals(double level1, double level2, int channel, wxString& file_name, int type)
 {
-    CSpecialExportFile file(file_name, false);
+    CExportOutputFile file(file_name, false);
     if (!file.IsOk())
         return ERROR_OPENING_FOR_WRITING;
     int code = 0;
@@ -122,7 +122,7 @@ int CDataModule::ExportStimResponseData(const wxString& folder, const wxString& 
                 return code;
             append = reply == CZvoQuestionHook::Reply::Yes;
         }
-        CSpecialExportFile file(path, append);
+        CExportOutputFile file(path, append);
         int result = file.IsOk() ? 0 : ERROR_OPENING_FOR_WRITING;
         bool header = true;
         for (auto block = m_block_list.begin(); result == 0 && block != m_block_list.end(); ++block) {

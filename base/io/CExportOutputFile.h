@@ -14,13 +14,13 @@
 class wxFileOutputStream;
 class wxOutputStream;
 
-class CSpecialExportFile
+class CExportOutputFile
 {
 public:
-    CSpecialExportFile(const wxString& path, bool append);
-    ~CSpecialExportFile();
-    CSpecialExportFile(const CSpecialExportFile&) = delete;
-    CSpecialExportFile& operator=(const CSpecialExportFile&) = delete;
+    CExportOutputFile(const wxString& path, bool append);
+    ~CExportOutputFile();
+    CExportOutputFile(const CExportOutputFile&) = delete;
+    CExportOutputFile& operator=(const CExportOutputFile&) = delete;
 
     bool IsOpened() const { return m_file.IsOpened(); }
     bool IsOk() const;

@@ -8,7 +8,7 @@
 // precision before they are truncated, as the spectrum bins and the scroll bar count them.
 // The rules that need the spectrum's extremes leave the power range unchanged on an empty
 // spectrum.
-class CSpectrumRange
+class CFourierRange
 {
 public:
     // The whole spectrum over the power range 0 to 1.

@@ -34,7 +34,7 @@ def counted(values):
 
 def probe(build, commands):
     """Runs the probe's commands; their codes."""
-    path = zipcheck.probe(build, "special_export_probe")
+    path = zipcheck.probe(build, "channel_export_probe")
     result = subprocess.run([path], input="\n".join(commands) + "\n", capture_output=True, text=True, check=True)
     return [int(float(line)) for line in result.stdout.split()]
 

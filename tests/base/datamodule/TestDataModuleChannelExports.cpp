@@ -273,7 +273,7 @@ TEST(RRIntervalExport, ThreeBlocksFollowEachOtherInOneFile)
 
 // ---- Failures of the files themselves.
 
-TEST(SpecialExports, FilesThatCannotBeWrittenGiveFifteenAndNoSuccess)
+TEST(ChannelExports, FilesThatCannotBeWrittenGiveFifteenAndNoSuccess)
 {
     Recording recording(100);
     recording.Add(Ramp(3000), {{10, "Stim"}, {1000, "Stim"}, {2000, "Stim"}});

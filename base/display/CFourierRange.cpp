@@ -1,9 +1,9 @@
-#include "CSpectrumRange.h"
+#include "CFourierRange.h"
 
 #include <algorithm>
 #include <cmath>
 
-void CSpectrumRange::Reset()
+void CFourierRange::Reset()
 {
     m_x_start = 0.0f;
     m_x_end = 1.0f;
@@ -11,14 +11,14 @@ void CSpectrumRange::Reset()
     m_y_max = 1.0f;
 }
 
-void CSpectrumRange::Clamp()
+void CFourierRange::Clamp()
 {
     m_x_start = std::max(m_x_start, 0.0f);
     m_x_end = std::min(m_x_end, 1.0f);
     m_y_min = std::max(m_y_min, 0.0f);
 }
 
-void CSpectrumRange::SnapToValues(float e)
+void CFourierRange::SnapToValues(float e)
 {
     if (!(e > 0.0f))
         return;
@@ -26,12 +26,12 @@ void CSpectrumRange::SnapToValues(float e)
     m_x_start = std::trunc(m_x_start * e) / e;
 }
 
-void CSpectrumRange::HalfDisplay()
+void CFourierRange::HalfDisplay()
 {
     m_x_end = m_x_start + (m_x_end - m_x_start) / 2.0f;
 }
 
-void CSpectrumRange::DoubleDisplay()
+void CFourierRange::DoubleDisplay()
 {
     const float width = 2.0f * (m_x_end - m_x_start);
     m_x_end = m_x_start + width;
@@ -41,7 +41,7 @@ void CSpectrumRange::DoubleDisplay()
     }
 }
 
-void CSpectrumRange::ZoomBetween(long first, long second, size_t n)
+void CFourierRange::ZoomBetween(long first, long second, size_t n)
 {
     if (n == 0)
         return;
@@ -49,13 +49,13 @@ void CSpectrumRange::ZoomBetween(long first, long second, size_t n)
     m_x_end = static_cast<float>(second) / static_cast<float>(n);
 }
 
-void CSpectrumRange::ShowAllFrequencies()
+void CFourierRange::ShowAllFrequencies()
 {
     m_x_start = 0.0f;
     m_x_end = 1.0f;
 }
 
-void CSpectrumRange::SetFrequencies(float min_hz, float max_hz, float speed)
+void CFourierRange::SetFrequencies(float min_hz, float max_hz, float speed)
 {
     if (!(speed > 0.0f))
         return;
@@ -63,7 +63,7 @@ void CSpectrumRange::SetFrequencies(float min_hz, float max_hz, float speed)
     m_x_end = max_hz / (speed / 2.0f);
 }
 
-void CSpectrumRange::EndAfterStart(float width)
+void CFourierRange::EndAfterStart(float width)
 {
     m_x_end = m_x_start + width;
     if (m_x_end > 1.0f) {
@@ -72,7 +72,7 @@ void CSpectrumRange::EndAfterStart(float width)
     }
 }
 
-void CSpectrumRange::ScrollLine(int step, float e)
+void CFourierRange::ScrollLine(int step, float e)
 {
     if (!(e > 0.0f))
         return;
@@ -84,7 +84,7 @@ void CSpectrumRange::ScrollLine(int step, float e)
     EndAfterStart(width);
 }
 
-void CSpectrumRange::ScrollTo(int thumb, float e)
+void CFourierRange::ScrollTo(int thumb, float e)
 {
     if (!(e > 0.0f))
         return;
@@ -93,7 +93,7 @@ void CSpectrumRange::ScrollTo(int thumb, float e)
     EndAfterStart(width);
 }
 
-void CSpectrumRange::ZoomIn()
+void CFourierRange::ZoomIn()
 {
     const float centre = (m_y_min + m_y_max) / 2.0f;
     const float quarter = (m_y_max - m_y_min) / 4.0f;
@@ -101,7 +101,7 @@ void CSpectrumRange::ZoomIn()
     m_y_min = centre - quarter;
 }
 
-void CSpectrumRange::ZoomOut(const std::vector<double>& spectrum)
+void CFourierRange::ZoomOut(const std::vector<double>& spectrum)
 {
     const float width = m_y_max - m_y_min;
     const float centre = (m_y_max + m_y_min) / 2.0f;
@@ -118,7 +118,7 @@ void CSpectrumRange::ZoomOut(const std::vector<double>& spectrum)
         m_y_min = bottom;
 }
 
-void CSpectrumRange::AutoScale(const std::vector<double>& spectrum)
+void CFourierRange::AutoScale(const std::vector<double>& spectrum)
 {
     const long n = static_cast<long>(spectrum.size());
     const long first = static_cast<long>(m_x_start * static_cast<float>(n));
@@ -137,7 +137,7 @@ void CSpectrumRange::AutoScale(const std::vector<double>& spectrum)
     m_y_min = static_cast<float>(0.8 * smallest);
 }
 
-void CSpectrumRange::Offset(float offset)
+void CFourierRange::Offset(float offset)
 {
     const float old_min = m_y_min;
     const float old_max = m_y_max;

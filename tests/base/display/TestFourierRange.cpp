@@ -1,7 +1,7 @@
 // The FFT window's frequency and power ranges and the snapping of its time cursors to whole
 // FFT lengths.
 #include "CFFTCursorSnap.h"
-#include "CSpectrumRange.h"
+#include "CFourierRange.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-CSpectrumRange Range(float x_start, float x_end, float y_min = 0.0f, float y_max = 1.0f)
+CFourierRange Range(float x_start, float x_end, float y_min = 0.0f, float y_max = 1.0f)
 {
-    CSpectrumRange range;
+    CFourierRange range;
     range.m_x_start = x_start;
     range.m_x_end = x_end;
     range.m_y_min = y_min;
@@ -19,7 +19,7 @@ CSpectrumRange Range(float x_start, float x_end, float y_min = 0.0f, float y_max
     return range;
 }
 
-TEST(SpectrumRange, DoubleDisplayTimeStaysWithinTheSpectrum)
+TEST(FourierRange, DoubleDisplayTimeStaysWithinTheSpectrum)
 {
     const struct
     {
@@ -27,16 +27,16 @@ TEST(SpectrumRange, DoubleDisplayTimeStaysWithinTheSpectrum)
     } cases[] = {
         {0.6f, 0.8f, 0.6f, 1.0f}, {0.3f, 0.8f, 0.0f, 1.0f}, {0.0f, 0.25f, 0.0f, 0.5f}, {0.7f, 0.9f, 0.6f, 1.0f}};
     for (const auto& c : cases) {
-        CSpectrumRange range = Range(c.start, c.end);
+        CFourierRange range = Range(c.start, c.end);
         range.DoubleDisplay();
         EXPECT_FLOAT_EQ(range.m_x_start, c.want_start) << c.start << " " << c.end;
         EXPECT_FLOAT_EQ(range.m_x_end, c.want_end) << c.start << " " << c.end;
     }
 }
 
-TEST(SpectrumRange, HalfDisplayTimeThenSnapFallsOnWholeValues)
+TEST(FourierRange, HalfDisplayTimeThenSnapFallsOnWholeValues)
 {
-    CSpectrumRange range;
+    CFourierRange range;
     range.HalfDisplay();
     EXPECT_FLOAT_EQ(range.m_x_end, 0.5f);
     // 500 values: 0.3 of them is 150 values exactly, 0.3015 is cut back to 150.
@@ -46,10 +46,10 @@ TEST(SpectrumRange, HalfDisplayTimeThenSnapFallsOnWholeValues)
     EXPECT_FLOAT_EQ(range.m_x_end * 500.0f, 350.0f);
 }
 
-TEST(SpectrumRange, ZoomOutIsLimitedByTheSpectrumsExtremes)
+TEST(FourierRange, ZoomOutIsLimitedByTheSpectrumsExtremes)
 {
     const std::vector<double> spectrum = {0.0, 0.1, 0.2, 0.05};
-    CSpectrumRange range;
+    CFourierRange range;
     range.ZoomOut(spectrum);
     EXPECT_FLOAT_EQ(range.m_y_max, 0.22f);
     EXPECT_FLOAT_EQ(range.m_y_min, -0.5f);
@@ -57,16 +57,16 @@ TEST(SpectrumRange, ZoomOutIsLimitedByTheSpectrumsExtremes)
     EXPECT_FLOAT_EQ(range.m_y_min, 0.0f);
 
     // Without a spectrum the doubling alone applies.
-    range = CSpectrumRange();
+    range = CFourierRange();
     range.ZoomOut({});
     EXPECT_FLOAT_EQ(range.m_y_max, 1.5f);
     EXPECT_FLOAT_EQ(range.m_y_min, -0.5f);
 }
 
-TEST(SpectrumRange, AutoScaleLooksAtTheVisibleValuesOnly)
+TEST(FourierRange, AutoScaleLooksAtTheVisibleValuesOnly)
 {
     const std::vector<double> spectrum = {9.0, 1.0, 2.0, 4.0, 3.0, 8.0, 7.0, 6.0, 5.0, 9.5};
-    CSpectrumRange range = Range(0.1f, 0.5f);
+    CFourierRange range = Range(0.1f, 0.5f);
     range.AutoScale(spectrum);
     EXPECT_FLOAT_EQ(range.m_y_max, 4.4f);
     EXPECT_FLOAT_EQ(range.m_y_min, 0.8f);
@@ -86,9 +86,9 @@ TEST(SpectrumRange, AutoScaleLooksAtTheVisibleValuesOnly)
     EXPECT_FLOAT_EQ(range.m_y_max, 2.0f);
 }
 
-TEST(SpectrumRange, ADragBelowZeroKeepsTheSpan)
+TEST(FourierRange, ADragBelowZeroKeepsTheSpan)
 {
-    CSpectrumRange range = Range(0.0f, 1.0f, 0.2f, 1.2f);
+    CFourierRange range = Range(0.0f, 1.0f, 0.2f, 1.2f);
     range.Offset(-0.5f);
     EXPECT_FLOAT_EQ(range.m_y_min, 0.0f);
     EXPECT_FLOAT_EQ(range.m_y_max, 1.0f);
@@ -97,10 +97,10 @@ TEST(SpectrumRange, ADragBelowZeroKeepsTheSpan)
     EXPECT_FLOAT_EQ(range.m_y_max, 1.25f);
 }
 
-TEST(SpectrumRange, ScrollingMovesByWholeValuesAndEndsAtOne)
+TEST(FourierRange, ScrollingMovesByWholeValuesAndEndsAtOne)
 {
     // 500 values per unit fraction.
-    CSpectrumRange range = Range(0.2f, 0.4f);
+    CFourierRange range = Range(0.2f, 0.4f);
     range.ScrollLine(1, 500.0f);
     EXPECT_FLOAT_EQ(range.m_x_start * 500.0f, 101.0f);
     EXPECT_FLOAT_EQ((range.m_x_end - range.m_x_start) * 500.0f, 100.0f);
@@ -118,9 +118,9 @@ TEST(SpectrumRange, ScrollingMovesByWholeValuesAndEndsAtOne)
     EXPECT_FLOAT_EQ(range.m_x_end, 0.45f);
 }
 
-TEST(SpectrumRange, ZoomBetweenCursorsNeedsASpectrum)
+TEST(FourierRange, ZoomBetweenCursorsNeedsASpectrum)
 {
-    CSpectrumRange range = Range(0.1f, 0.9f);
+    CFourierRange range = Range(0.1f, 0.9f);
     range.ZoomBetween(3, 7, 0);
     EXPECT_FLOAT_EQ(range.m_x_start, 0.1f);
     EXPECT_FLOAT_EQ(range.m_x_end, 0.9f);
@@ -129,9 +129,9 @@ TEST(SpectrumRange, ZoomBetweenCursorsNeedsASpectrum)
     EXPECT_FLOAT_EQ(range.m_x_end, 0.75f);
 }
 
-TEST(SpectrumRange, FrequenciesBecomeFractionsOfHalfTheDisplaySpeed)
+TEST(FourierRange, FrequenciesBecomeFractionsOfHalfTheDisplaySpeed)
 {
-    CSpectrumRange range;
+    CFourierRange range;
     range.SetFrequencies(50.0f, 250.0f, 1000.0f);
     EXPECT_FLOAT_EQ(range.m_x_start, 0.1f);
     EXPECT_FLOAT_EQ(range.m_x_end, 0.5f);

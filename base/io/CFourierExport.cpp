@@ -1,4 +1,4 @@
-#include "CSpectrumExport.h"
+#include "CFourierExport.h"
 
 #include "CExportFile.h"
 #include "CMatlab.h"
@@ -80,7 +80,7 @@ public:
         for (size_t i = 0; i < n; ++i) {
             AppendNumber(chunk, number,
                          std::snprintf(number, sizeof number, "%f",
-                                       static_cast<double>(CSpectrumExport::Frequency(i, n, m_speed))));
+                                       static_cast<double>(CFourierExport::Frequency(i, n, m_speed))));
             chunk += m_separator;
             AppendNumber(chunk, number, std::snprintf(number, sizeof number, "%g", m_spectrum[i]));
             chunk += '\n';
@@ -118,7 +118,7 @@ std::string Utf8(const wxString& text)
 
 } // namespace
 
-CSpectrumExport::Format CSpectrumExport::FormatOfPath(const wxString& path)
+CFourierExport::Format CFourierExport::FormatOfPath(const wxString& path)
 {
     const wxString extension = wxFileName(path).GetExt();
     const struct
@@ -133,21 +133,21 @@ CSpectrumExport::Format CSpectrumExport::FormatOfPath(const wxString& path)
     return NO_FORMAT;
 }
 
-float CSpectrumExport::Frequency(size_t i, size_t n, float speed)
+float CFourierExport::Frequency(size_t i, size_t n, float speed)
 {
     if (n == 0)
         return 0.0f;
     return static_cast<float>(static_cast<double>(i) * speed / (2.0 * static_cast<double>(n)));
 }
 
-long CSpectrumExport::SelectionRows(long first, long second)
+long CFourierExport::SelectionRows(long first, long second)
 {
     if (first < 0 || second < 0)
         return 0;
     return std::max(0L, second - first);
 }
 
-int CSpectrumExport::WriteTextFile(const wxString& path, const std::vector<double>& spectrum, float speed,
+int CFourierExport::WriteTextFile(const wxString& path, const std::vector<double>& spectrum, float speed,
                                    const wxString& separator)
 {
     SpectrumTextFile file(path);
@@ -159,7 +159,7 @@ int CSpectrumExport::WriteTextFile(const wxString& path, const std::vector<doubl
     return file.Close();
 }
 
-int CSpectrumExport::WriteSeriesTextFile(const wxString& path, const std::vector<double>& spectrum, float speed)
+int CFourierExport::WriteSeriesTextFile(const wxString& path, const std::vector<double>& spectrum, float speed)
 {
     SpectrumTextFile file(path);
     if (!file.IsOpen())
@@ -181,7 +181,7 @@ int CSpectrumExport::WriteSeriesTextFile(const wxString& path, const std::vector
     return file.Close();
 }
 
-int CSpectrumExport::WriteMatFile(const wxString& path, const std::vector<double>& spectrum,
+int CFourierExport::WriteMatFile(const wxString& path, const std::vector<double>& spectrum,
                                   const wxString& channel_title, const std::vector<float>& selection)
 {
     FILE* file = wxFopen(path, wxT("wb"));

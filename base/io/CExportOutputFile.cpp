@@ -1,10 +1,10 @@
-#include "CSpecialExportFile.h"
+#include "CExportOutputFile.h"
 
 #include "ZvoErrorCodes.h"
 
 #include <wx/wfstream.h>
 
-CSpecialExportFile::CSpecialExportFile(const wxString& path, bool append) : m_guard(path), m_append(append)
+CExportOutputFile::CExportOutputFile(const wxString& path, bool append) : m_guard(path), m_append(append)
 {
     m_file.Open(path, append ? wxFile::write_append : wxFile::write);
     m_stream = std::make_unique<wxFileOutputStream>(m_file);
@@ -12,19 +12,19 @@ CSpecialExportFile::CSpecialExportFile(const wxString& path, bool append) : m_gu
         m_guard.Keep();
 }
 
-CSpecialExportFile::~CSpecialExportFile() = default;
+CExportOutputFile::~CExportOutputFile() = default;
 
-bool CSpecialExportFile::IsOk() const
+bool CExportOutputFile::IsOk() const
 {
     return m_file.IsOpened() && m_stream->IsOk();
 }
 
-wxOutputStream& CSpecialExportFile::Stream()
+wxOutputStream& CExportOutputFile::Stream()
 {
     return *m_stream;
 }
 
-int CSpecialExportFile::Finish(int code)
+int CExportOutputFile::Finish(int code)
 {
     if (!m_stream->IsOk() && code == 0)
         code = ERROR_OPENING_FOR_WRITING;

@@ -13,7 +13,7 @@
 // Numbers follow the C library in the process locale ("%f" frequencies, "%g" values), as
 // spreadsheets of that locale read them, except where the locale's decimal character is
 // also the column separator: there the point is used so that no number splits.
-class CSpectrumExport
+class CFourierExport
 {
 public:
     enum Format
@@ -25,7 +25,7 @@ public:
         TAB_TEXT     // Excel text
     };
 
-    CSpectrumExport() = delete;
+    CFourierExport() = delete;
 
     // The format that the path's extension names: "txt", "mat", "dat" and "xls" (each
     // through the message catalog) are looked for anywhere in it, in that order.
