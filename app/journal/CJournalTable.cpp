@@ -17,6 +17,18 @@ template <typename Items> void EraseFrom(Items& items, size_t pos, size_t count)
         items.erase(items.begin() + long(pos), items.begin() + long(std::min(pos + count, items.size())));
 }
 
+// As in the toolkit's own table, a label once set is kept even when empty, and the labels
+// before it keep the defaults they had.
+template <typename DefaultLabel>
+void StoreLabel(std::vector<wxString>& labels, int index, const wxString& label, DefaultLabel default_label)
+{
+    if (index < 0)
+        return;
+    for (int i = int(labels.size()); i <= index; ++i)
+        labels.push_back(default_label(i));
+    labels[size_t(index)] = label;
+}
+
 } // namespace
 
 CJournalTable::CJournalTable(int rows, int columns) : m_rows(size_t(std::max(rows, 0))), m_columns(std::max(columns, 0))
@@ -144,24 +156,14 @@ bool CJournalTable::DeleteCols(size_t pos, size_t count)
     return true;
 }
 
-// As in the toolkit's own table, a label once set is kept even when empty, and the labels
-// before it keep the defaults they had.
 void CJournalTable::SetRowLabelValue(int row, const wxString& label)
 {
-    if (row < 0)
-        return;
-    for (int i = int(m_row_labels.size()); i <= row; ++i)
-        m_row_labels.push_back(wxGridTableBase::GetRowLabelValue(i));
-    m_row_labels[size_t(row)] = label;
+    StoreLabel(m_row_labels, row, label, [this](int i) { return wxGridTableBase::GetRowLabelValue(i); });
 }
 
 void CJournalTable::SetColLabelValue(int col, const wxString& label)
 {
-    if (col < 0)
-        return;
-    for (int i = int(m_col_labels.size()); i <= col; ++i)
-        m_col_labels.push_back(wxGridTableBase::GetColLabelValue(i));
-    m_col_labels[size_t(col)] = label;
+    StoreLabel(m_col_labels, col, label, [this](int i) { return wxGridTableBase::GetColLabelValue(i); });
 }
 
 void CJournalTable::SetCornerLabelValue(const wxString& label)

@@ -90,6 +90,22 @@ int SaveWindowPicture(const wxBitmap& bitmap, const wxString& path, wxBitmapType
     return 0;
 }
 
+// The export's options for the chosen format, asked in the parameters dialog; false when the
+// user cancels it.
+bool AskExportParameters(wxWindow* parent, int window_mode, int filter, CExportParameters& params)
+{
+    CExportParametersDlg dialog(parent, EXPORT_PARAMETERS_DIALOG_ID, _("Export Parameters"), wxDefaultPosition,
+                                wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.SetParameters(params);
+    const bool text = filter == EXPORT_TEXT;
+    const bool no_columns = filter == EXPORT_MAT || filter == EXPORT_DAT;
+    dialog.ShowOptions(!no_columns, text && (window_mode == MAIN_RECORDING_WINDOW || window_mode == ANALYSIS_WINDOW));
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    params = dialog.GetParameters();
+    return true;
+}
+
 } // namespace
 
 bool CMainFrame::ShowExportError(int code)
@@ -138,6 +154,8 @@ void CMainFrame::OnExport(wxCommandEvent&)
     CExportParameters params;
     int count = 0;
     int code = 0;
+    // The scope window reports a finished export of its sweeps itself.
+    bool reported_by_window = false;
     if (filter == EXPORT_DATA_FILE) {
         wxBusyCursor busy;
         code = m_document->SaveSelection(path);
@@ -150,32 +168,15 @@ void CMainFrame::OnExport(wxCommandEvent&)
         wxBusyCursor busy;
         code = m_document->Export(path, count, m_window_mode, params);
     } else {
-        if (m_window_mode == FFT_WINDOW) {
-            wxBusyCursor busy;
-            code = m_fft_window ? m_fft_window->Export(path) : ERROR_OPENING_FOR_WRITING;
-            if (ShowExportError(code))
-                wxLogMessage(_("Data Exported."));
+        // The Fourier window writes its spectrum as it is; the other windows ask for the
+        // export's options first.
+        if (m_window_mode != FFT_WINDOW && !AskExportParameters(this, m_window_mode, filter, params))
             return;
-        }
-        CExportParametersDlg dialog(this, EXPORT_PARAMETERS_DIALOG_ID, _("Export Parameters"), wxDefaultPosition,
-                                    wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-        dialog.SetParameters(params);
-        const bool text = filter == EXPORT_TEXT;
-        const bool no_columns = filter == EXPORT_MAT || filter == EXPORT_DAT;
-        dialog.ShowOptions(!no_columns,
-                           text && (m_window_mode == MAIN_RECORDING_WINDOW || m_window_mode == ANALYSIS_WINDOW));
-        if (dialog.ShowModal() != wxID_OK)
-            return;
-        params = dialog.GetParameters();
-        if (m_window_mode == SCOPE_WINDOW) {
-            // The scope window reports a finished export itself.
-            ShowExportError(m_scope_window->Export(path, count, params));
-            return;
-        }
         wxBusyCursor busy;
-        code = m_document->Export(path, count, m_window_mode, params);
+        code = ExportShownWindow(m_window_mode, *m_document, m_scope_window, m_fft_window, path, count, params);
+        reported_by_window = m_window_mode == SCOPE_WINDOW;
     }
-    if (!ShowExportError(code))
+    if (!ShowExportError(code) || reported_by_window)
         return;
     wxLogMessage(_("Data Exported."));
     CTraceLog::Append(wxT("Data Exported.") + path + wxT("\n"));
