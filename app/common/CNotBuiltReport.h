@@ -1,4 +1,4 @@
-// The one report of a handler whose Part is not built yet.
+// The one report of a command or set-up that the program does not offer yet.
 #pragma once
 
 #include <wx/string.h>

@@ -339,7 +339,7 @@ public:
     void SwitchtoMainWindow();
     void UpdateGraph(bool now) override;
 
-    // ---- News forwarded by the application object (handlers of other Parts).
+    // ---- News forwarded by the application object (handlers of other subsystems).
     void OnEventDetected(int event_index);
     void OnDataAcquired();
     void OnAcqSettingsChanged();
@@ -525,10 +525,6 @@ private:
     bool ShowConverterLine(const wxString& line);
     void EnableFileTools(bool enable);
 
-    // ---- Handlers whose Part is not built yet report through CNotBuiltReport: command
-    // handlers at each call, the handlers of news and timers at the first.
-    void ReportNotBuilt(const wxString& handler, const wxString& label, bool every_time = true);
-    void ReportNotBuilt(const wxString& handler, wxCommandEvent& event);
     // ---- Edit and navigation (CMainFrameEdit.cpp).
     // A picture of the window the frame shows; empty outside the main recording window.
     wxBitmap ShownWindowBitmap();

@@ -1,10 +1,9 @@
-// The main frame's static event table and the few handlers that still report that they are not built.
+// The main frame's static event table and the labels of its commands.
 #include "CMainFrame.h"
 #include "CProMainWindow.h"
 
 #include "CEEGDisplay.h"
 #include "CMainFrameCommands.h"
-#include "CNotBuiltReport.h"
 #include "CZvoBaseChart.h"
 #include "MainFrameIds.h"
 #include "mmMultiButton.h"
@@ -237,16 +236,6 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     wxIMPLEMENT_CLASS(CMainFrame, wxFrame);
-
-void CMainFrame::ReportNotBuilt(const wxString& handler, const wxString& label, bool every_time)
-{
-    CNotBuiltReport::Report(this, wxT("CMainFrame::") + handler, label, every_time);
-}
-
-void CMainFrame::ReportNotBuilt(const wxString& handler, wxCommandEvent& event)
-{
-    ReportNotBuilt(handler, GetCommandLabel(event.GetId()));
-}
 
 wxString CMainFrame::GetCommandLabel(int id) const
 {

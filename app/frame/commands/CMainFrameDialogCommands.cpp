@@ -9,7 +9,6 @@
 #include "CFlowHeadCalDlg.h"
 #include "CJournalPanel.h"
 #include "CMarksDialog.h"
-#include "CNotBuiltReport.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CPrefDialog.h"
