@@ -5,6 +5,7 @@
 #include "MemoryRecording.h"
 #include "ZvoErrorCodes.h"
 #include "ZvoPromptRecorder.h"
+#include "ZvoTestFiles.h"
 #include "ZvoTestSupport.h"
 #include "ZvoToolCheck.h"
 
@@ -48,12 +49,6 @@ std::string FileText(const wxString& path)
         file.Read(&text[0], text.size());
     }
     return text;
-}
-
-void WriteText(const wxString& path, const std::string& text)
-{
-    wxFFile file(path, "wb");
-    file.Write(text.data(), text.size());
 }
 
 // "time," then the values of the ramp from..to-1 in the "%f" form, each with its comma,
@@ -181,7 +176,7 @@ TEST(SegmentExport, TwoBlocksInOrderAndTheAppendQuestion)
          {Case{Reply::Yes, "old\n" + lines, true}, Case{Reply::No, lines, true}, Case{Reply::Cancel, "old\n", false}}) {
         zvotest::TempDir dir;
         wxString path = dir.File(wxT("seg.csv"));
-        WriteText(path, "old\n");
+        ASSERT_TRUE(zvotest::WriteFileBytes(path, "old\n"));
         QuestionAnswers answers(c.reply);
         zvotest::PromptRecorder prompts;
         EXPECT_EQ(recording.module.ExportEEGSegments(path, settings), 0);
@@ -215,7 +210,7 @@ TEST(SegmentExport, AChannelNoBlockHasIsReportedWithoutSuccess)
     EXPECT_FALSE(Said(prompts, wxT("Exported Segment Data to file.")));
     EXPECT_FALSE(wxFileExists(path));
     // Appended to, the file keeps what it held.
-    WriteText(path, "old\n");
+    ASSERT_TRUE(zvotest::WriteFileBytes(path, "old\n"));
     QuestionAnswers append(Reply::Yes);
     EXPECT_EQ(recording.module.ExportEEGSegments(path, settings), CODE_INVALID_CHANNEL);
     EXPECT_EQ(FileText(path), "old\n");
@@ -263,7 +258,7 @@ TEST(RRIntervalExport, ThreeBlocksFollowEachOtherInOneFile)
     recording.Add(std::vector<double>(5, 30.0));   // 2 s: sample 0
     zvotest::TempDir dir;
     wxString path = dir.File(wxT("rr.csv"));
-    WriteText(path, "older content\n");
+    ASSERT_TRUE(zvotest::WriteFileBytes(path, "older content\n"));
     EXPECT_EQ(recording.module.ExportRRIntervals(0, 0, 0, path, 0), 0);
     EXPECT_EQ(FileText(path), "1.000000\n1.000000\n1.000000\n0.500000\n0.500000\n2.000000\n");
     // A channel the blocks lack writes nothing.
@@ -479,7 +474,7 @@ TEST(EyeTrackingExport, OneFilePerBlockWithItsRowsReadByCsv)
     // One block writes the chosen name itself, replacing what it held.
     Recording single(100);
     ShowImages(single.Add(Ramp(10)), {"a.jpg", "b.jpg"}, 2);
-    WriteText(path, "old text that must go\n");
+    ASSERT_TRUE(zvotest::WriteFileBytes(path, "old text that must go\n"));
     ASSERT_EQ(single.module.ExportEyeTrackingData(path), 0);
     // The block without rows wrote the header lines alone.
     const std::string header = FileText(dir.File(wxT("gaze2.csv")));

@@ -4,6 +4,7 @@
 #include "DataModuleTestPeer.h"
 
 #include "PlurimondDefines.h"
+#include "ZvoTestFiles.h"
 #include "ZvoReadOnlyFolder.h"
 #include "ZvoScopedEnv.h"
 #include "ZvoTestSupport.h"
@@ -35,9 +36,7 @@ using zvotest::SEP;
 
 void WriteText(const wxString& path, const std::string& text)
 {
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.IsOpened()) << path;
-    file.Write(text.data(), text.size());
+    ASSERT_TRUE(zvotest::WriteFileBytes(path, text)) << path;
 }
 
 void MakeFolder(const wxString& path)
