@@ -199,6 +199,7 @@ void CDenseTraceRenderer::Begin(const TracePixels& pixels, int from, int to)
     const size_t count = static_cast<size_t>(m_to - m_from);
     m_top.assign(count, 1);
     m_bottom.assign(count, 0);
+    m_runs.clear();
 }
 
 void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, uint32_t colour,
@@ -206,7 +207,7 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
 {
     colour |= RENDER_OPAQUE;
     if (m_pending && colour != m_colour)
-        Finish();
+        HoldPending();
     m_pending = true;
     m_colour = colour;
     PrepareTrace(columns, rows, pen_width);
@@ -225,13 +226,13 @@ void CDenseTraceRenderer::Add(const std::vector<TraceColumn>& columns, const Tra
             continue;
         }
         if (held_top <= held_bottom)
-            Write(x, held_top, held_bottom);
+            m_runs.push_back(Run{x, held_top, held_bottom, m_colour});
         held_top = top;
         held_bottom = bottom;
     }
 }
 
-void CDenseTraceRenderer::Finish()
+void CDenseTraceRenderer::HoldPending()
 {
     if (!m_pending)
         return;
@@ -239,16 +240,86 @@ void CDenseTraceRenderer::Finish()
         int& top = m_top[static_cast<size_t>(x - m_from)];
         int& bottom = m_bottom[static_cast<size_t>(x - m_from)];
         if (top <= bottom)
-            Write(x, top, bottom);
+            m_runs.push_back(Run{x, top, bottom, m_colour});
         top = 1;
         bottom = 0;
     }
     m_pending = false;
 }
 
-void CDenseTraceRenderer::Write(int x, int top, int bottom) const
+void CDenseTraceRenderer::Finish()
+{
+    HoldPending();
+    if (m_runs.empty())
+        return;
+    SortRunsByColumn();
+    for (int x = m_from; x < m_to; ++x) {
+        const size_t c = static_cast<size_t>(x - m_from);
+        WriteColumn(x, m_sorted.data() + m_column_start[c], m_sorted.data() + m_column_start[c + 1]);
+    }
+    m_runs.clear();
+}
+
+void CDenseTraceRenderer::SortRunsByColumn()
+{
+    const size_t count = static_cast<size_t>(m_to - m_from);
+    m_column_start.assign(count + 1, 0);
+    for (const Run& run : m_runs)
+        ++m_column_start[static_cast<size_t>(run.x - m_from) + 1];
+    for (size_t c = 0; c < count; ++c)
+        m_column_start[c + 1] += m_column_start[c];
+    m_sorted.resize(m_runs.size());
+    std::vector<size_t>& next = m_next_of_column;
+    next.assign(m_column_start.begin(), m_column_start.end() - 1);
+    for (const Run& run : m_runs)
+        m_sorted[next[static_cast<size_t>(run.x - m_from)]++] = run;
+}
+
+void CDenseTraceRenderer::WriteColumn(int x, const Run* first, const Run* end)
+{
+    m_covered.clear();
+    const std::pair<int, int> whole(0, m_pixels.height - 1);
+    for (const Run* run = end; run != first;) {
+        --run;
+        // The rows of the run that no later run covers, between the covered ranges.
+        int from = run->top;
+        for (const std::pair<int, int>& covered : m_covered) {
+            if (covered.second < from)
+                continue;
+            if (covered.first > run->bottom)
+                break;
+            if (covered.first > from)
+                Write(x, from, covered.first - 1, run->colour);
+            from = covered.second + 1;
+        }
+        if (from <= run->bottom)
+            Write(x, from, run->bottom, run->colour);
+        Cover(run->top, run->bottom);
+        if (m_covered.size() == 1 && m_covered.front() == whole)
+            return;
+    }
+}
+
+// Adds the rows top … bottom to the covered ranges, joining the ranges they overlap or
+// touch.
+void CDenseTraceRenderer::Cover(int top, int bottom)
+{
+    auto at = m_covered.begin();
+    while (at != m_covered.end() && at->second + 1 < top)
+        ++at;
+    auto past = at;
+    while (past != m_covered.end() && past->first <= bottom + 1) {
+        top = std::min(top, past->first);
+        bottom = std::max(bottom, past->second);
+        ++past;
+    }
+    at = m_covered.erase(at, past);
+    m_covered.insert(at, std::pair<int, int>(top, bottom));
+}
+
+void CDenseTraceRenderer::Write(int x, int top, int bottom, uint32_t colour) const
 {
     unsigned char* at = m_pixels.data + static_cast<size_t>(top) * m_pixels.stride + 4 * static_cast<size_t>(x);
     for (int y = top; y <= bottom; ++y, at += m_pixels.stride)
-        *reinterpret_cast<uint32_t*>(at) = m_colour;
+        *reinterpret_cast<uint32_t*>(at) = colour;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A picture's 32-bit pixels 0xffRRGGBB in native order (the layout of an opaque cairo
@@ -36,8 +37,11 @@ struct TraceRowMapping
 // breaks the line.
 //
 // Traces of one colour added one after another share a column's run where theirs overlap
-// or touch, so that many overlaid traces write each pixel about once. Nothing is kept
-// from one Begin to the next: the caller keeps the columns.
+// or touch. The runs of all traces are written at Finish, column by column from the last
+// trace back to the first, each pixel once: a later trace's run hides what an earlier one
+// set there, so only the rows no later run covers are written (the pixels are those that
+// writing every run in order sets). Nothing is kept from one Begin to the next: the caller
+// keeps the columns.
 class CDenseTraceRenderer
 {
 public:
@@ -46,7 +50,7 @@ public:
     // A trace whose column x (of those given) is pixel column x, in the colour (0xRRGGBB)
     // and pen width (at least 1). Columns beyond the picture's are read for their joins.
     void Add(const std::vector<TraceColumn>& columns, const TraceRowMapping& rows, uint32_t colour, int pen_width);
-    // Writes the runs that wait for a later trace of their colour.
+    // Writes the runs of the traces added since Begin.
     void Finish();
 
 private:
@@ -89,7 +93,23 @@ private:
     // The rows of pixel column x of the prepared trace, inside a picture of the height;
     // false where the column sets none.
     bool ColumnRows(int x, int height, int& top, int& bottom);
-    void Write(int x, int top, int bottom) const;
+    // A run of rows top … bottom of pixel column x in the colour, written at Finish.
+    struct Run
+    {
+        int x;
+        int top;
+        int bottom;
+        uint32_t colour;
+    };
+    // Moves the runs that wait for a later trace of their colour to the runs to write.
+    void HoldPending();
+    // The runs held, grouped by column, in the order they were added within a column.
+    void SortRunsByColumn();
+    // Writes the runs of one column from the last to the first, each only where no later
+    // run covers it.
+    void WriteColumn(int x, const Run* first, const Run* end);
+    void Cover(int top, int bottom);
+    void Write(int x, int top, int bottom, uint32_t colour) const;
 
     TracePixels m_pixels;
     int m_from = 0;
@@ -100,6 +120,13 @@ private:
     uint32_t m_colour = 0;
     std::vector<int> m_top;
     std::vector<int> m_bottom;
+    // The runs to write at Finish, in the order they were added, then grouped by column;
+    // the rows a column's later runs cover, as ascending disjoint ranges.
+    std::vector<Run> m_runs;
+    std::vector<Run> m_sorted;
+    std::vector<size_t> m_column_start;
+    std::vector<size_t> m_next_of_column;
+    std::vector<std::pair<int, int>> m_covered;
     // The trace being added: its pen's reach, the columns beside it reaches, and its own
     // rows and joins from column m_first on.
     double m_reach = 0.5;

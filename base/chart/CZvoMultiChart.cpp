@@ -40,13 +40,15 @@ void CZvoMultiChart::DrawDataGraph(wxGraphicsContext* gc)
     const int width = m_display_settings.m_graph_line_width;
     CTraceVertexPicker picker;
     m_summaries.resize(m_dspl_channels.size());
+    std::vector<zvochart::ColouredTrace> traces;
     for (size_t k = 0; k < m_dspl_channels.size(); ++k) {
         const CDisplayChannel* channel = m_dspl_channels[k];
         if (!channel)
             continue;
-        zvochart::DrawTraces(gc, {zvochart::ChannelTrace(*channel, picker, n, m_width, m_height, &m_summaries[k])},
-                             ToWxColour(channel->GetLineColor()), width, m_width, m_height);
+        traces.push_back({zvochart::ChannelTrace(*channel, picker, n, m_width, m_height, &m_summaries[k]),
+                          ToWxColour(channel->GetLineColor())});
     }
+    zvochart::DrawColouredTraces(gc, traces, width, m_width, m_height);
 }
 
 void CZvoMultiChart::PaintInto(wxDC& dc)

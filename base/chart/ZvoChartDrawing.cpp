@@ -105,21 +105,43 @@ bool WritesColumns(const wxGraphicsContext* gc, int width)
     return gc->OffsetEnabled() && std::max(width, 1) % 2 == 1;
 }
 
-bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<TraceColumn>>& traces,
-                       const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h)
+namespace {
+
+// Dense traces given by their columns, each in its colour (0xRRGGBB), written in their
+// order into the pixels the context draws on.
+bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<std::vector<TraceColumn>>& traces,
+                          const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int width, double w,
+                          double h)
 {
     if (!WritesColumns(gc, width))
         return false;
     const int pen = std::max(width, 1);
-    const uint32_t rgb = ChartRgb(colour);
     return CChartPicture::WriteOnto(gc, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)),
                                     [&](const TracePixels& pixels) {
                                         CDenseTraceRenderer renderer;
                                         renderer.Begin(pixels, 0, pixels.width);
-                                        for (const std::vector<TraceColumn>& trace : traces)
-                                            renderer.Add(trace, rows, rgb, pen);
+                                        for (size_t i = 0; i < traces.size(); ++i)
+                                            renderer.Add(traces[i], rows, colours[i], pen);
                                         renderer.Finish();
                                     });
+}
+
+// The columns of traces of vertices in pixels across a chart w pixels wide.
+std::vector<std::vector<TraceColumn>> ColumnsOfTraces(const std::vector<const ChartTraceVertices*>& traces, double w)
+{
+    const int columns = static_cast<int>(std::ceil(w));
+    std::vector<std::vector<TraceColumn>> traced(traces.size());
+    for (size_t i = 0; i < traces.size(); ++i)
+        ColumnsOfVertices(traces[i]->points, 0.0, columns + 1, traced[i]);
+    return traced;
+}
+
+} // namespace
+
+bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<TraceColumn>>& traces,
+                       const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h)
+{
+    return WriteColouredColumns(gc, traces, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w, h);
 }
 
 TraceRowMapping RowsOfRange(double ymin, double span, double h)
@@ -142,11 +164,10 @@ bool WriteDenseTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertice
 {
     if (!WritesColumns(gc, width))
         return false;
-    const int columns = static_cast<int>(std::ceil(w));
-    std::vector<std::vector<TraceColumn>> traced(traces.size());
-    for (size_t i = 0; i < traces.size(); ++i)
-        ColumnsOfVertices(traces[i].points, 0.0, columns + 1, traced[i]);
-    return WriteColumnTraces(gc, traced, TraceRowMapping{1.0, 0.0}, colour, width, w, h);
+    std::vector<const ChartTraceVertices*> vertices;
+    for (const ChartTraceVertices& trace : traces)
+        vertices.push_back(&trace);
+    return WriteColumnTraces(gc, ColumnsOfTraces(vertices, w), TraceRowMapping{1.0, 0.0}, colour, width, w, h);
 }
 
 } // namespace
@@ -167,6 +188,24 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
             path.AddLineToPoint(trace.points[i]);
     }
     StrokeWith(gc, path, ChartPen(colour, width));
+}
+
+void DrawColouredTraces(wxGraphicsContext* gc, const std::vector<ColouredTrace>& traces, int width, double w, double h)
+{
+    const bool dense = !traces.empty() && std::all_of(traces.begin(), traces.end(),
+                                                      [](const ColouredTrace& t) { return t.trace.dense; });
+    if (dense && WritesColumns(gc, width)) {
+        std::vector<const ChartTraceVertices*> vertices;
+        std::vector<uint32_t> colours;
+        for (const ColouredTrace& coloured : traces) {
+            vertices.push_back(&coloured.trace);
+            colours.push_back(ChartRgb(coloured.colour));
+        }
+        if (WriteColouredColumns(gc, ColumnsOfTraces(vertices, w), colours, TraceRowMapping{1.0, 0.0}, width, w, h))
+            return;
+    }
+    for (const ColouredTrace& coloured : traces)
+        DrawTraces(gc, {coloured.trace}, coloured.colour, width, w, h);
 }
 
 bool PaintThroughPicture(CZvoBaseChart& chart, CChartPicture& picture, wxDC& dc)

@@ -70,6 +70,18 @@ struct ChartTraceVertices
 void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
                 double w, double h);
 
+// A trace in its own colour, among traces of other colours.
+struct ColouredTrace
+{
+    ChartTraceVertices trace;
+    wxColour colour;
+};
+
+// Traces of their own colours with one pen, each later one over those before, as
+// DrawTraces draws each in turn: dense ones written together in one pass over the
+// pixels (each pixel once), where every trace is dense.
+void DrawColouredTraces(wxGraphicsContext* gc, const std::vector<ColouredTrace>& traces, int width, double w, double h);
+
 // Whether dense traces drawn with a pen of the width through the context are written as
 // their columns' runs of rows (WriteColumnTraces) rather than stroked.
 bool WritesColumns(const wxGraphicsContext* gc, int width);

@@ -360,6 +360,97 @@ TEST(DenseTraceRenderer, OneColourSharesRunsALaterColourLiesOverAndOnlyTheRangeI
     }
 }
 
+// Traces of several colours and pens written by one renderer set the same pixels as each
+// trace written by a renderer of its own, one after another: where later traces cover an
+// earlier one, where they lie apart, where one colour comes back after another, where a
+// trace reaches beyond the picture or has gaps, and over a range of the columns only. The
+// picture holds a pattern first, so that a pixel no trace sets must keep it.
+TEST(DenseTraceRenderer, TracesWrittenTogetherSetThePixelsOfEachTraceWrittenInTurn)
+{
+    constexpr int W = 48;
+    constexpr int H = 70;
+    struct Layer
+    {
+        std::function<float(int)> value;
+        uint32_t colour;
+        int pen;
+    };
+    struct Case
+    {
+        std::string name;
+        std::vector<Layer> layers;
+        int from;
+        int to;
+    };
+    const auto sine = [](double speed, double size, double centre) {
+        return [=](int k) { return static_cast<float>(centre + size * std::sin(k * speed)); };
+    };
+    const auto flat = [](float value) { return [=](int) { return value; }; };
+    const std::vector<Case> cases = {
+        {"sines over one another",
+         {{sine(0.05, 30, 0), 0xff0000u, 1}, {sine(0.11, 33, 2), 0x00ff00u, 1}, {sine(0.02, 25, -3), 0x0000ffu, 1}},
+         0,
+         W},
+        {"bands apart", {{sine(0.3, 3, -20), 0x112233u, 1}, {sine(0.2, 3, 0), 0x445566u, 1}, {flat(20), 0x778899u, 1}},
+         0,
+         W},
+        {"one colour back after another",
+         {{flat(5), 0xaa0000u, 1}, {sine(0.07, 10, 5), 0x00aa00u, 3}, {flat(4), 0xaa0000u, 1},
+          {sine(0.4, 12, 0), 0xaa0000u, 1}},
+         0,
+         W},
+        {"wide pens",
+         {{sine(0.09, 20, 0), 0x102030u, 5}, {sine(0.13, 20, 4), 0x405060u, 3}, {sine(0.03, 28, -2), 0x708090u, 1}},
+         0,
+         W},
+        {"a later trace over the whole height hides the earlier ones",
+         {{sine(0.05, 10, 0), 0x330000u, 1}, {sine(0.5, 80, 0), 0x003300u, 1}, {flat(8), 0x000033u, 3}},
+         0,
+         W},
+        {"beyond the picture and gaps",
+         {{[](int k) { return k % 300 == 0 ? INFINITE : static_cast<float>(k % 97) - 10.0f; }, 0x123456u, 1},
+          {[](int k) { return (k / 150) % 3 == 1 ? NOT_A_NUMBER : std::sin(k * 0.01f) * 60.0f; }, 0x654321u, 3},
+          {flat(-200), 0x0f0f0fu, 1}},
+         0,
+         W},
+        {"part of the columns",
+         {{sine(0.05, 30, 0), 0xff00ffu, 1}, {sine(0.08, 30, 5), 0x00ffffu, 3}, {sine(0.2, 10, -10), 0xffff00u, 1}},
+         7,
+         33},
+    };
+    const TraceRowMapping rows = RangeRows(H, 35.0, false);
+    const int n = 40 * W;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::vector<TraceColumn>> columns(test.layers.size());
+        for (size_t i = 0; i < test.layers.size(); ++i) {
+            std::vector<float> values(static_cast<size_t>(n));
+            for (int k = 0; k < n; ++k)
+                values[static_cast<size_t>(k)] = test.layers[i].value(k);
+            zvochart::ColumnsOfValues(values.data(), n, CTraceColumnGrid(n, W), W + 1, columns[i]);
+        }
+        Pixels together(W, H);
+        for (size_t p = 0; p < together.data.size(); ++p)
+            together.data[p] = 0xff000000u | static_cast<uint32_t>(p * 2654435761u % 0xffffffu);
+        Pixels in_turn = together;
+        CDenseTraceRenderer renderer;
+        renderer.Begin(together.View(), test.from, test.to);
+        for (size_t i = 0; i < test.layers.size(); ++i)
+            renderer.Add(columns[i], rows, test.layers[i].colour, test.layers[i].pen);
+        renderer.Finish();
+        for (size_t i = 0; i < test.layers.size(); ++i) {
+            CDenseTraceRenderer own;
+            own.Begin(in_turn.View(), test.from, test.to);
+            own.Add(columns[i], rows, test.layers[i].colour, test.layers[i].pen);
+            own.Finish();
+        }
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(together.data[static_cast<size_t>(y) * W + x], in_turn.data[static_cast<size_t>(y) * W + x])
+                    << "pixel " << x << ", " << y;
+    }
+}
+
 // After any number of passes of a moving window (one column at a time, several, more
 // than the strip, with the ring wrapping and a writer that laps it between two passes),
 // the kept columns are those read afresh for the same window.
