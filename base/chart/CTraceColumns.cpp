@@ -1,6 +1,7 @@
 #include "CTraceColumns.h"
 
 #include "COnlineRingAccess.h"
+#include "ZvoDequeRuns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr float COLUMN_NO_LOWEST = std::numeric_limits<float>::infinity();
 constexpr float COLUMN_NO_HIGHEST = -std::numeric_limits<float>::infinity();
-
-uintptr_t ColumnValueAddress(const float& value)
-{
-    return reinterpret_cast<uintptr_t>(&value);
-}
 
 // A column filled piece by piece, left to right.
 class ColumnFill
@@ -204,31 +200,6 @@ void PieceExtremes(const float* values, size_t n, float& lowest, float& highest)
     highest = hi;
 }
 
-// A deque keeps its values in blocks; the probe is no longer than the standard library's
-// block of floats (512 bytes), so a run it tests crosses at most one block boundary, and
-// the run is whole exactly when its last value lies where the first one's array would put
-// it.
-size_t ContiguousRun(const std::deque<float>& values, size_t k, size_t remaining)
-{
-    constexpr size_t PROBE = 128;
-    const uintptr_t base = ColumnValueAddress(values[k]);
-    const auto whole = [&](size_t length) {
-        return ColumnValueAddress(values[k + length - 1]) - base == (length - 1) * sizeof(float);
-    };
-    size_t good = 1;
-    size_t bad = std::min(remaining, PROBE);
-    if (whole(bad))
-        return bad;
-    while (bad - good > 1) {
-        const size_t middle = good + (bad - good) / 2;
-        if (whole(middle))
-            good = middle;
-        else
-            bad = middle;
-    }
-    return good;
-}
-
 void ColumnsOfValues(const float* values, int64_t count, const CTraceColumnGrid& grid, int columns,
                      std::vector<TraceColumn>& into)
 {
@@ -251,7 +222,7 @@ void ColumnsOfValues(const std::deque<float>& values, int64_t first, int64_t cou
         for (int64_t k = std::max(from, -first); k < to && first + k < size;) {
             const size_t at = static_cast<size_t>(first + k);
             const int64_t left = std::min(to - k, size - (first + k));
-            const size_t run = ContiguousRun(values, at, static_cast<size_t>(left));
+            const size_t run = ContiguousDequeRun(values, at, static_cast<size_t>(left));
             fill.AddPiece(&values[at], run, k);
             k += static_cast<int64_t>(run);
         }

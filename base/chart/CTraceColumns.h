@@ -113,8 +113,5 @@ TraceColumn ColumnOfRing(const RingWindow& window, const CTraceColumnGrid& grid,
 // Four lanes twice over: a trace's values stream through here.
 void PieceExtremes(const float* values, size_t n, float& lowest, float& highest);
 
-// How many values of the deque from position k on lie one after the other in memory, at
-// most remaining (at least 1).
-size_t ContiguousRun(const std::deque<float>& values, size_t k, size_t remaining);
 
 } // namespace zvochart

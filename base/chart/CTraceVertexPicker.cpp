@@ -1,6 +1,7 @@
 #include "CTraceVertexPicker.h"
 
 #include "CTraceColumns.h"
+#include "ZvoDequeRuns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -239,7 +240,7 @@ const std::vector<int64_t>& CTraceVertexPicker::Pick(const std::deque<float>& va
     }
     const int64_t stop = std::min(size, first + (m_count - m_index));
     for (int64_t k = first; k < stop;) {
-        const size_t run = zvochart::ContiguousRun(values, static_cast<size_t>(k), static_cast<size_t>(stop - k));
+        const size_t run = ContiguousDequeRun(values, static_cast<size_t>(k), static_cast<size_t>(stop - k));
         Feed(&values[static_cast<size_t>(k)], static_cast<int64_t>(run), true);
         k += static_cast<int64_t>(run);
     }

@@ -39,13 +39,13 @@ void CZvoMultiChart::DrawDataGraph(wxGraphicsContext* gc)
         return;
     const int width = m_display_settings.m_graph_line_width;
     CTraceVertexPicker picker;
-    m_summaries.resize(m_dspl_channels.size());
+    m_traces.resize(m_dspl_channels.size());
     std::vector<zvochart::ColouredTrace> traces;
     for (size_t k = 0; k < m_dspl_channels.size(); ++k) {
         const CDisplayChannel* channel = m_dspl_channels[k];
         if (!channel)
             continue;
-        traces.push_back({zvochart::ChannelTrace(*channel, picker, n, m_width, m_height, &m_summaries[k]),
+        traces.push_back({&m_traces[k].Trace(*channel, picker, n, m_width, m_height),
                           ToWxColour(channel->GetLineColor())});
     }
     zvochart::DrawColouredTraces(gc, traces, width, m_width, m_height);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CChartPicture.h"
-#include "CTraceExtremesSummary.h"
+#include "CKeptChannelTrace.h"
 #include "CZvoBaseChart.h"
 
 #include <vector>
@@ -12,8 +12,8 @@ class CMainWinChView;
 // Draws the display buffers of all channels of a view over one another, each in its own
 // colour and on its own range, later channels over earlier ones, with the display
 // channels' shared cursors. The last channel of the view is the main channel, whose
-// value the cursor ticks show. Each channel's trace keeps the extremes of its values from
-// paint to paint (so a repaint of unchanged values does not read every value), and a dense
+// value the cursor ticks show. Each channel's trace is kept from paint to paint (so a
+// repaint of unchanged values on an unchanged range reads none of them), and a dense
 // overlay is drawn into a picture of the chart's own, painted at once. GUI thread only.
 class CZvoMultiChart : public CZvoBaseChart
 {
@@ -40,7 +40,7 @@ public:
     std::vector<CDisplayChannel*> m_dspl_channels;
 
 private:
-    // The extremes of each chart entry's values, in the entries' order.
-    std::vector<CTraceExtremesSummary> m_summaries;
+    // Each chart entry's trace, in the entries' order.
+    std::vector<CKeptChannelTrace> m_traces;
     CChartPicture m_picture;
 };

@@ -193,19 +193,19 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
 void DrawColouredTraces(wxGraphicsContext* gc, const std::vector<ColouredTrace>& traces, int width, double w, double h)
 {
     const bool dense = !traces.empty() && std::all_of(traces.begin(), traces.end(),
-                                                      [](const ColouredTrace& t) { return t.trace.dense; });
+                                                      [](const ColouredTrace& t) { return t.trace->dense; });
     if (dense && WritesColumns(gc, width)) {
         std::vector<const ChartTraceVertices*> vertices;
         std::vector<uint32_t> colours;
         for (const ColouredTrace& coloured : traces) {
-            vertices.push_back(&coloured.trace);
+            vertices.push_back(coloured.trace);
             colours.push_back(ChartRgb(coloured.colour));
         }
         if (WriteColouredColumns(gc, ColumnsOfTraces(vertices, w), colours, TraceRowMapping{1.0, 0.0}, width, w, h))
             return;
     }
     for (const ColouredTrace& coloured : traces)
-        DrawTraces(gc, {coloured.trace}, coloured.colour, width, w, h);
+        DrawTraces(gc, {*coloured.trace}, coloured.colour, width, w, h);
 }
 
 bool PaintThroughPicture(CZvoBaseChart& chart, CChartPicture& picture, wxDC& dc)

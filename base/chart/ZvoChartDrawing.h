@@ -73,7 +73,7 @@ void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& tr
 // A trace in its own colour, among traces of other colours.
 struct ColouredTrace
 {
-    ChartTraceVertices trace;
+    const ChartTraceVertices* trace;
     wxColour colour;
 };
 

@@ -24,8 +24,7 @@ void AppendRepeated(CDisplayChannel& channel, float value, int64_t count)
 // Samples a ... a + n - 1 as they are, copied a store segment at a time.
 void AppendSamples(CDisplayChannel& channel, const Store& s, int64_t a, int64_t n)
 {
-    const Store::const_iterator first = s.begin() + a;
-    channel.AddData(first, first + n);
+    channel.AddData(s, static_cast<size_t>(a), static_cast<size_t>(n));
 }
 
 // Five points for every two samples: the ratio 2.5 of two common speeds.

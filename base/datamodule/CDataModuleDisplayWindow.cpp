@@ -152,8 +152,9 @@ int CDataModule::GetDataToDisplay(double& start, double& time)
 void CDataModule::ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,
                                      int points)
 {
+    // The same window of the same values again keeps the channels' values and stamps.
     for (CDisplayChannel& channel : m_display_channels)
-        channel.ReserveDataSize(points, 1);
+        channel.BeginRefill(points, 1);
     std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
     separators.clear();
     std::vector<CMark> marks;
@@ -169,6 +170,8 @@ void CDataModule::ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, do
         block->GetDataToDisplay(within, remaining, speed, m_display_channels, marks, separator);
         separators.push_back(static_cast<long>(separator));
     }
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.EndRefill();
     CDisplayChannel::OnDoneAddingData(separators.empty() ? 0 : separators.back(), speed);
     // The block being recorded appends to the displayed marks under its marks mutex.
     std::unique_lock<std::mutex> lock = LockDisplayedMarks();

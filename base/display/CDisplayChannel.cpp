@@ -4,6 +4,7 @@
 #include "CCompChannelSettings.h"
 #include "COnlineRingAccess.h"
 #include "CPlurimondConstants.h"
+#include "ZvoDequeRuns.h"
 #include "ZvoDisplayEvents.h"
 
 #include <wx/log.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 // ---- Class-wide state.
@@ -222,10 +224,96 @@ void CDisplayChannel::ReserveDataSize(int num_points, int num_sweeps)
     std::deque<float>().swap(m_average_data);
 }
 
+void CDisplayChannel::BeginRefill(int num_points, int num_sweeps)
+{
+    AssertGuiThread();
+    m_refilling = true;
+    m_display_count = 0;
+    m_num_data_points = num_points;
+    m_start_index = 0;
+    m_num_sweeps = num_sweeps;
+    std::deque<float>().swap(m_average_data);
+}
+
+void CDisplayChannel::EndRefill()
+{
+    if (m_refilling && m_display_count < m_display_data.size())
+        StopRefill();
+    m_refilling = false;
+}
+
+void CDisplayChannel::StopRefill()
+{
+    m_display_data.resize(m_display_count);
+    SyncDisplayCount();
+}
+
+namespace {
+
+bool SameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof(float)) == 0;
+}
+
+} // namespace
+
+void CDisplayChannel::RefillValue(float value)
+{
+    if (m_display_count < m_display_data.size() && SameBits(m_display_data[m_display_count], value)) {
+        ++m_display_count;
+        return;
+    }
+    StopRefill();
+    AddData(value);
+}
+
 void CDisplayChannel::AddData(float value, int count)
 {
+    for (; m_refilling && count > 0; --count)
+        RefillValue(value);
+    if (m_refilling)
+        return;
     if (count > 0)
         m_display_data.insert(m_display_data.end(), static_cast<size_t>(count), value);
+    SyncDisplayCount();
+}
+
+size_t CDisplayChannel::SameValuesAhead(const std::deque<float>& source, size_t from, size_t count) const
+{
+    const size_t n = std::min(count, m_display_data.size() - m_display_count);
+    size_t same = 0;
+    // What is left of the run of each deque that holds the values compared next: a run
+    // is found once and read in pieces where the other deque's runs end first.
+    size_t source_left = 0;
+    size_t held_left = 0;
+    while (same < n) {
+        if (source_left == 0)
+            source_left = ContiguousDequeRun(source, from + same, n - same);
+        if (held_left == 0)
+            held_left = ContiguousDequeRun(m_display_data, m_display_count + same, n - same);
+        const size_t run = std::min(source_left, held_left);
+        if (std::memcmp(&source[from + same], &m_display_data[m_display_count + same], run * sizeof(float)) != 0)
+            break;
+        same += run;
+        source_left -= run;
+        held_left -= run;
+    }
+    return same;
+}
+
+void CDisplayChannel::AddData(const std::deque<float>& source, size_t from, size_t count)
+{
+    if (m_refilling) {
+        const size_t same = SameValuesAhead(source, from, count);
+        m_display_count += same;
+        from += same;
+        count -= same;
+        if (count == 0)
+            return;
+        StopRefill();
+    }
+    const std::deque<float>::const_iterator first = source.begin() + static_cast<std::ptrdiff_t>(from);
+    m_display_data.insert(m_display_data.end(), first, first + static_cast<std::ptrdiff_t>(count));
     SyncDisplayCount();
 }
 

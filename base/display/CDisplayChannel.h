@@ -53,19 +53,25 @@ public:
 
     // ---- Display buffer (the data module's display passes).
     void ReserveDataSize(int num_points, int num_sweeps);
+    // A pass that fills the buffer anew as ReserveDataSize starts one, up to EndRefill: the
+    // values added meanwhile are compared with those held before, and a pass that adds
+    // the same values, bit for bit, keeps them and their stamp (so that a chart keeps what
+    // it derived from them); at the first value that differs the buffer takes the new ones.
+    void BeginRefill(int num_points, int num_sweeps);
+    void EndRefill();
     void AddData(float value, int count);
     void AddData(float value)
     {
+        if (m_refilling) {
+            RefillValue(value);
+            return;
+        }
         m_display_data.push_back(value);
         ++m_display_count;
         m_display_stamp = 0;
     }
-    // Appends the values first ... last - 1 in one go.
-    void AddData(std::deque<float>::const_iterator first, std::deque<float>::const_iterator last)
-    {
-        m_display_data.insert(m_display_data.end(), first, last);
-        SyncDisplayCount();
-    }
+    // Appends the source's values from … from + count − 1 in one go.
+    void AddData(const std::deque<float>& source, size_t from, size_t count);
     void PadDataIfNecessary(long num_points);
     static void OnDoneAddingData(long points_added, float display_speed);
     long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_count); }
@@ -281,7 +287,17 @@ private:
     {
         m_display_count = m_display_data.size();
         m_display_stamp = 0;
+        m_refilling = false;
     }
+    // While a refill finds the values held before: the buffer holds them all, the first
+    // m_display_count of them added again.
+    bool m_refilling = false;
+    void RefillValue(float value);
+    // How many of the source's values from … from + count − 1 equal, bit for bit, those
+    // held from m_display_count on.
+    size_t SameValuesAhead(const std::deque<float>& source, size_t from, size_t count) const;
+    // The buffer keeps the values added so far and takes new ones from here on.
+    void StopRefill();
     // 0 while the values changed since the last stamp was taken.
     mutable uint64_t m_display_stamp = 0;
     uint64_t m_online_stamp = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -148,6 +149,55 @@ TEST_F(OverlayCharts, TheMultiChartDrawsEachChannelOnItsOwnRange)
     const wxImage live = Picture(chart);
     EXPECT_EQ(CountOfColour(live, OVERLAY_CURSOR_BLUE), 0);
     EXPECT_EQ(ColourRuns(live, 60, TRACE_COLOUR).size(), 1u);
+}
+
+// Each channel's trace is kept from picture to picture and drawn anew when what it shows
+// changes: its values, its range, the point count or the chart's size. After each change
+// the chart draws what a new chart draws of the same channels.
+TEST_F(OverlayCharts, KeptTracesFollowNewValuesRangesAndSizes)
+{
+    const auto wave = [](int n, double speed, double size, double centre) {
+        std::vector<float> values(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            values[static_cast<size_t>(i)] = static_cast<float>(centre + size * std::sin(i * speed));
+        return values;
+    };
+    Show(m_channel, wave(2001, 0.01, 0.8, 0));
+    Show(m_second, wave(2001, 0.03, 4, 5));
+    CZvoMultiChart& kept = New<CZvoMultiChart>();
+    CMainWinChView view = ViewOf({&m_channel, &m_second});
+    kept.SetDsplChannels(&view);
+    Picture(kept);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"the first channel's values", [&] { Show(m_channel, wave(2001, 0.02, 0.5, 0.2)); }},
+        {"the second channel's range", [&] { SetRange(m_second_units, m_second, 8, 2); }},
+        {"the first channel's lower end", [&] { SetRange(m_units, m_channel, 1, -0.5); }},
+        {"the point count",
+         [&] {
+             Show(m_channel, wave(1501, 0.02, 0.5, 0.2));
+             Show(m_second, wave(1501, 0.03, 4, 5));
+         }},
+        {"the chart's size", [&] { SizeChart(kept, 160, 90); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.change();
+        const wxImage again = Picture(kept);
+        CZvoMultiChart& fresh = New<CZvoMultiChart>(static_cast<int>(kept.m_width), static_cast<int>(kept.m_height));
+        fresh.SetDsplChannels(&view);
+        const wxImage wanted = Picture(fresh);
+        ASSERT_EQ(again.GetSize(), wanted.GetSize());
+        EXPECT_EQ(std::memcmp(again.GetData(), wanted.GetData(), static_cast<size_t>(again.GetWidth()) *
+                                                                       static_cast<size_t>(again.GetHeight()) * 3),
+                  0);
+        EXPECT_GT(CountOfColour(again, SECOND_TRACE_COLOUR), 0);
+    }
 }
 
 // ---- The scope chart.

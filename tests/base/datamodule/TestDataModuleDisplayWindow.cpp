@@ -7,7 +7,11 @@
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,6 +20,12 @@ using timeline::TimelineTest;
 
 class DisplayWindow : public TimelineTest
 {
+};
+
+// A second module on the same timeline, inside a test.
+class SecondModule : public TimelineTest
+{
+    void TestBody() override {}
 };
 
 TEST_F(DisplayWindow, WindowsAreClippedLimitedAndShownAtTheFastestSpeed)
@@ -81,6 +91,69 @@ TEST_F(DisplayWindow, EachBlockIsResampledToTheDisplaySpeed)
     }
     // The second channel keeps its own values.
     EXPECT_NEAR(Displays()[1].GetRawData(1500), 10500.0, 1e-3);
+}
+
+// Showing the window shown last again, over the same values, keeps each channel's values
+// and their stamp; another start, length or block, or new values of one channel in the
+// window, give that window's values under new stamps (the other channel's kept where its
+// values are the same).
+TEST_F(DisplayWindow, TheSameWindowOverTheSameValuesKeepsTheChannelsStamps)
+{
+    struct Case
+    {
+        const char* what;
+        double start;
+        double time;
+        bool new_values;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same window", 2, 5, false, true},
+        {"a later start", 2.5, 5, false, false},
+        {"a shorter window", 2, 4, false, false},
+        {"a longer window", 2, 6, false, false},
+        {"a window in another block", 10.5, 2, false, false},
+        {"new values in the window", 2, 5, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Build(timeline::ThreeBlocks());
+        ShowWindow(2, 5);
+        std::vector<uint64_t> stamps;
+        for (const CDisplayChannel& channel : Displays())
+            stamps.push_back(channel.GetDisplayStamp());
+        if (c.new_values) {
+            // Channel 0 of the first block holds other values at the same samples.
+            CDataChannel& store = Block(0).m_analog_channels[0];
+            store.ClearChannelData();
+            for (int64_t i = 0; i < 1000; ++i)
+                store.AppendToOfflineDisplayData(-1.0 - static_cast<double>(i));
+        }
+        ShowWindow(c.start, c.time);
+        // What a module that showed nothing before makes of the window.
+        SecondModule fresh;
+        fresh.SetUp();
+        fresh.Build(timeline::ThreeBlocks());
+        if (c.new_values) {
+            CDataChannel& store = fresh.Block(0).m_analog_channels[0];
+            store.ClearChannelData();
+            for (int64_t i = 0; i < 1000; ++i)
+                store.AppendToOfflineDisplayData(-1.0 - static_cast<double>(i));
+        }
+        fresh.ShowWindow(c.start, c.time);
+        for (size_t k = 0; k < Displays().size(); ++k) {
+            SCOPED_TRACE("channel " + std::to_string(k));
+            const std::deque<float>& shown = Displays()[k].GetDisplayData();
+            const std::deque<float>& wanted = fresh.Displays()[k].GetDisplayData();
+            ASSERT_EQ(shown.size(), wanted.size());
+            EXPECT_TRUE(std::equal(shown.begin(), shown.end(), wanted.begin()));
+            const bool kept = c.kept || (c.new_values && k != 0);
+            EXPECT_EQ(Displays()[k].GetDisplayStamp() == stamps[k], kept);
+        }
+        fresh.TearDown();
+        TearDown();
+    }
 }
 
 TEST_F(DisplayWindow, TheWindowsMarksComeWithTheirDisplayIndices)

@@ -7,6 +7,11 @@
 
 #include <atomic>
 #include <climits>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -222,6 +227,77 @@ TEST_F(DisplayChannelTest, AddingDataAndClosingAPass)
     CDisplayChannel::m_block_separator_vector.clear();
     CDisplayChannel::OnDoneAddingData(10, 50.0f);  // no separator to remove
     EXPECT_TRUE(CDisplayChannel::m_block_separator_vector.empty());
+}
+
+// A refill that adds the values held before, bit for bit and by any of the ways to add
+// them, keeps them and their stamp; a value that differs anywhere (a zero of the other
+// sign too), fewer or more values give the new values under a new stamp.
+TEST_F(DisplayChannelTest, ARefillOfTheSameValuesKeepsTheirStamp)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::deque<float> before;
+    for (int k = 0; k < 1000; ++k)
+        before.push_back(k % 97 == 0           ? nan
+                         : k == 500              ? -0.0f
+                         : k >= 200 && k < 260 ? 3.0f
+                                                 : 0.25f * static_cast<float>(k % 41));
+    // The source holds the values 3 positions in, so that its blocks lie elsewhere than
+    // the buffer's.
+    std::deque<float> source(3, 7.0f);
+    source.insert(source.end(), before.begin(), before.end());
+    struct Case
+    {
+        const char* what;
+        std::function<void(std::deque<float>&)> change;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same values", [](std::deque<float>&) {}, true},
+        {"the first value differs", [](std::deque<float>& v) { v[3] = 1.5f; }, false},
+        {"a middle value differs", [](std::deque<float>& v) { v[3 + 600] += 1.0f; }, false},
+        {"the last value differs", [](std::deque<float>& v) { v.back() += 1.0f; }, false},
+        {"a zero of the other sign", [](std::deque<float>& v) { v[3 + 500] = 0.0f; }, false},
+        {"a value inside a repeated run differs", [](std::deque<float>& v) { v[3 + 230] = 4.0f; }, false},
+        {"a value fewer", [](std::deque<float>& v) { v.pop_back(); }, false},
+        {"a value more", [](std::deque<float>& v) { v.push_back(1.0f); }, false},
+    };
+    // 0: one run from the source, 1: one value at a time, 2: runs of one repeated value
+    // where the values repeat.
+    for (const int way : {0, 1, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", way " + std::to_string(way));
+            CDisplayChannel channel;
+            channel.ReserveDataSize(1000, 1);
+            channel.AddData(source, 3, before.size());
+            const uint64_t stamp = channel.GetDisplayStamp();
+            std::deque<float> again = source;
+            c.change(again);
+            const size_t count = again.size() - 3;
+            channel.BeginRefill(static_cast<int>(count), 1);
+            if (way == 0) {
+                channel.AddData(again, 3, count);
+            } else {
+                for (size_t k = 3; k < again.size();) {
+                    size_t run = 1;
+                    while (way == 2 && k + run < again.size() && again[k + run] == again[k])
+                        ++run;
+                    if (run == 1)
+                        channel.AddData(again[k]);
+                    else
+                        channel.AddData(again[k], static_cast<int>(run));
+                    k += run;
+                }
+            }
+            channel.EndRefill();
+            const std::deque<float>& held = channel.GetDisplayData();
+            ASSERT_EQ(held.size(), count);
+            EXPECT_EQ(channel.GetNumPointsInDisplayBuffer(), static_cast<long>(count));
+            EXPECT_EQ(CDisplayChannel::m_num_data_points, static_cast<int>(count));
+            for (size_t k = 0; k < count; ++k)
+                ASSERT_EQ(std::memcmp(&held[k], &again[k + 3], sizeof(float)), 0) << "value " << k;
+            EXPECT_EQ(channel.GetDisplayStamp() == stamp, c.kept);
+        }
+    }
 }
 
 // ---- Accessors never read outside the values held, whatever the shared counts say.

@@ -1,0 +1,38 @@
+#include "ZvoDequeRuns.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+uintptr_t ValueAddress(const float& value)
+{
+    return reinterpret_cast<uintptr_t>(&value);
+}
+
+} // namespace
+
+// A deque keeps its values in blocks; the probe is no longer than the standard library's
+// block of floats (512 bytes), so a run it tests crosses at most one block boundary, and
+// the run is whole exactly when its last value lies where the first one's array would put
+// it.
+size_t ContiguousDequeRun(const std::deque<float>& values, size_t k, size_t remaining)
+{
+    constexpr size_t PROBE = 128;
+    const uintptr_t base = ValueAddress(values[k]);
+    const auto whole = [&](size_t length) {
+        return ValueAddress(values[k + length - 1]) - base == (length - 1) * sizeof(float);
+    };
+    size_t good = 1;
+    size_t bad = std::min(remaining, PROBE);
+    if (whole(bad))
+        return bad;
+    while (bad - good > 1) {
+        const size_t middle = good + (bad - good) / 2;
+        if (whole(middle))
+            good = middle;
+        else
+            bad = middle;
+    }
+    return good;
+}

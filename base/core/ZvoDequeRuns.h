@@ -1,0 +1,10 @@
+// Runs of a deque of floats that lie one after the other in memory, for loops that walk
+// plain arrays.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+
+// How many values of the deque from position k on lie one after the other in memory, at
+// most remaining (at least 1; k must be a position of the deque).
+size_t ContiguousDequeRun(const std::deque<float>& values, size_t k, size_t remaining);
