@@ -32,5 +32,14 @@ const zvochart::ChartTraceVertices& CKeptChannelTrace::Trace(const CDisplayChann
     m_trace = zvochart::ChannelTrace(channel, picker, n, w, h, &m_summary);
     m_key = key;
     m_kept = true;
+    m_has_columns = false;
     return m_trace;
+}
+
+const std::vector<TraceColumn>& CKeptChannelTrace::Columns()
+{
+    if (!m_has_columns)
+        zvochart::ColumnsOfTrace(m_trace, m_key.w, m_columns);
+    m_has_columns = true;
+    return m_columns;
 }

@@ -45,8 +45,8 @@ void CZvoMultiChart::DrawDataGraph(wxGraphicsContext* gc)
         const CDisplayChannel* channel = m_dspl_channels[k];
         if (!channel)
             continue;
-        traces.push_back({&m_traces[k].Trace(*channel, picker, n, m_width, m_height),
-                          ToWxColour(channel->GetLineColor())});
+        const zvochart::ChartTraceVertices& trace = m_traces[k].Trace(*channel, picker, n, m_width, m_height);
+        traces.push_back({&trace, trace.dense ? &m_traces[k].Columns() : nullptr, ToWxColour(channel->GetLineColor())});
     }
     zvochart::DrawColouredTraces(gc, traces, width, m_width, m_height);
 }

@@ -109,7 +109,7 @@ namespace {
 
 // Dense traces given by their columns, each in its colour (0xRRGGBB), written in their
 // order into the pixels the context draws on.
-bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<std::vector<TraceColumn>>& traces,
+bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<const std::vector<TraceColumn>*>& traces,
                           const std::vector<uint32_t>& colours, const TraceRowMapping& rows, int width, double w,
                           double h)
 {
@@ -121,27 +121,26 @@ bool WriteColouredColumns(wxGraphicsContext* gc, const std::vector<std::vector<T
                                         CDenseTraceRenderer renderer;
                                         renderer.Begin(pixels, 0, pixels.width);
                                         for (size_t i = 0; i < traces.size(); ++i)
-                                            renderer.Add(traces[i], rows, colours[i], pen);
+                                            renderer.Add(*traces[i], rows, colours[i], pen);
                                         renderer.Finish();
                                     });
 }
 
-// The columns of traces of vertices in pixels across a chart w pixels wide.
-std::vector<std::vector<TraceColumn>> ColumnsOfTraces(const std::vector<const ChartTraceVertices*>& traces, double w)
-{
-    const int columns = static_cast<int>(std::ceil(w));
-    std::vector<std::vector<TraceColumn>> traced(traces.size());
-    for (size_t i = 0; i < traces.size(); ++i)
-        ColumnsOfVertices(traces[i]->points, 0.0, columns + 1, traced[i]);
-    return traced;
-}
-
 } // namespace
+
+void ColumnsOfTrace(const ChartTraceVertices& trace, double w, std::vector<TraceColumn>& into)
+{
+    ColumnsOfVertices(trace.points, 0.0, static_cast<int>(std::ceil(w)) + 1, into);
+}
 
 bool WriteColumnTraces(wxGraphicsContext* gc, const std::vector<std::vector<TraceColumn>>& traces,
                        const TraceRowMapping& rows, const wxColour& colour, int width, double w, double h)
 {
-    return WriteColouredColumns(gc, traces, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w, h);
+    std::vector<const std::vector<TraceColumn>*> columns;
+    for (const std::vector<TraceColumn>& trace : traces)
+        columns.push_back(&trace);
+    return WriteColouredColumns(gc, columns, std::vector<uint32_t>(traces.size(), ChartRgb(colour)), rows, width, w,
+                                h);
 }
 
 TraceRowMapping RowsOfRange(double ymin, double span, double h)
@@ -164,10 +163,10 @@ bool WriteDenseTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertice
 {
     if (!WritesColumns(gc, width))
         return false;
-    std::vector<const ChartTraceVertices*> vertices;
-    for (const ChartTraceVertices& trace : traces)
-        vertices.push_back(&trace);
-    return WriteColumnTraces(gc, ColumnsOfTraces(vertices, w), TraceRowMapping{1.0, 0.0}, colour, width, w, h);
+    std::vector<std::vector<TraceColumn>> traced(traces.size());
+    for (size_t i = 0; i < traces.size(); ++i)
+        ColumnsOfTrace(traces[i], w, traced[i]);
+    return WriteColumnTraces(gc, traced, TraceRowMapping{1.0, 0.0}, colour, width, w, h);
 }
 
 } // namespace
@@ -195,13 +194,13 @@ void DrawColouredTraces(wxGraphicsContext* gc, const std::vector<ColouredTrace>&
     const bool dense = !traces.empty() && std::all_of(traces.begin(), traces.end(),
                                                       [](const ColouredTrace& t) { return t.trace->dense; });
     if (dense && WritesColumns(gc, width)) {
-        std::vector<const ChartTraceVertices*> vertices;
+        std::vector<const std::vector<TraceColumn>*> columns;
         std::vector<uint32_t> colours;
         for (const ColouredTrace& coloured : traces) {
-            vertices.push_back(coloured.trace);
+            columns.push_back(coloured.columns);
             colours.push_back(ChartRgb(coloured.colour));
         }
-        if (WriteColouredColumns(gc, ColumnsOfTraces(vertices, w), colours, TraceRowMapping{1.0, 0.0}, width, w, h))
+        if (WriteColouredColumns(gc, columns, colours, TraceRowMapping{1.0, 0.0}, width, w, h))
             return;
     }
     for (const ColouredTrace& coloured : traces)

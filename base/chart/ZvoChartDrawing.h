@@ -70,10 +70,16 @@ struct ChartTraceVertices
 void DrawTraces(wxGraphicsContext* gc, const std::vector<ChartTraceVertices>& traces, const wxColour& colour, int width,
                 double w, double h);
 
-// A trace in its own colour, among traces of other colours.
+// The columns (ColumnsOfVertices) of a trace of vertices in pixels across a chart w pixels
+// wide, as the dense traces are written from them.
+void ColumnsOfTrace(const ChartTraceVertices& trace, double w, std::vector<TraceColumn>& into);
+
+// A trace in its own colour, among traces of other colours, with its columns across the
+// chart (ColumnsOfTrace) where it is dense.
 struct ColouredTrace
 {
     const ChartTraceVertices* trace;
+    const std::vector<TraceColumn>* columns;
     wxColour colour;
 };
 
