@@ -78,7 +78,9 @@ bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
     const SweepKey key = CurrentSweepKey(gc->OffsetEnabled());
     if (!m_sweeps_valid || !(key == m_sweep_key)) {
         m_sweeps_valid = false;
-        if (!m_sweeps.Ensure(key.width, key.height))
+        // Wide pens reach past the chart's edges, where a larger target shows them.
+        const int margin = 2 * std::max(key.pen, 1) + 2;
+        if (!m_sweeps.Ensure(key.width + margin, key.height + margin))
             return false;
         m_sweeps.Clear();
         if (!m_sweeps.Draw([this](wxGraphicsContext* into) { DrawSweeps(into); }, key.offset))

@@ -476,7 +476,7 @@ TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
              units.m_offset += 3;
              t.Block(2).SetCalibrationFunction(units, 0, 0, true);
          }},
-        {"a mark added to the shown sweep", [](Sweeps& t, Pass&) { t.Block(1).AddMark("late", 120, -1); }},
+        {"a mark added to the shown sweep", [](Sweeps& t, Pass&) { t.Block(1).AddMark(wxString("late"), 120L, -1); }},
     };
     const auto run = [this](const Pass& p) {
         int sweep = 1;
