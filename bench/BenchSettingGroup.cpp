@@ -1,6 +1,12 @@
 // Loading a group built from a folder tree of 500 settings files in 25 folders, against a
 // plain loop that opens each archive and reads its "info.txt" to the end: the Settings
-// menu reads every settings file of its group at each rebuild.
+// menu reads every settings file of its group at each rebuild. And saving a settings file
+// for a group that carries the lab's media (pictures, videos: here 108 MB of recorded
+// samples), against zlib's raw deflate on one thread over the same media bytes; run under
+// `taskset -c 0-7` and `taskset -c 0,1` for the ratio on 8 and on 2 cores.
+#include "../tests/base/datamodule/RecordedBlocks.h"
+#include "BenchHourRecording.h"
+#include "CDataFileWriter.h"
 #include "CSettingGroup.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +18,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -98,6 +105,69 @@ void ReadEachInfoEntry(benchmark::State& state)
 }
 BENCHMARK(ReadEachInfoEntry)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+constexpr int MEDIA_FILES = 3;
+
+// A data module whose user folder holds a media folder of MEDIA_FILES hour channels.
+struct SettingsWithMedia
+{
+    SettingsWithMedia() : folder(wxFileName::GetTempDir() + wxString::Format("/zvobench_media_%d", static_cast<int>(getpid())))
+    {
+        zvotest::UseUserFolder(module, folder);
+        const wxString media = module.GetMediaFolder();
+        wxFileName::Mkdir(media, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        for (int f = 0; f < MEDIA_FILES; ++f) {
+            const wxString path = media + wxString::Format("/clip%d.dat", f);
+            benchhour::WriteChannelFile(path, f);
+            files.Add(path);
+        }
+    }
+    ~SettingsWithMedia() { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+    static SettingsWithMedia& Get()
+    {
+        static SettingsWithMedia settings;
+        return settings;
+    }
+    double MediaBytes() const
+    {
+        double bytes = 0;
+        for (const wxString& path : files)
+            bytes += static_cast<double>(wxFileName::GetSize(path).GetValue());
+        return bytes;
+    }
+
+    wxString folder;
+    CDataModule module;
+    wxArrayString files;
+};
+
+void SaveSettingsWithMedia(benchmark::State& state)
+{
+    SettingsWithMedia& settings = SettingsWithMedia::Get();
+    const wxString path = settings.folder + "/lab.zvoset";
+    const CDataFileExtras extras;
+    for (auto _ : state) {
+        CDataFileWriter writer(settings.module, extras);
+        if (writer.Write(path, CDataFileWriter::Content::SETTINGS, false) != 0)
+            state.SkipWithError("the settings file was not saved");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(settings.MediaBytes()) * state.iterations());
+    state.counters["file_MB"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1e6;
+    wxRemoveFile(path);
+}
+BENCHMARK(SaveSettingsWithMedia)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// zlib's raw deflate at the default level over the media files, read in the same steps.
+void DeflateMediaBytes(benchmark::State& state)
+{
+    SettingsWithMedia& settings = SettingsWithMedia::Get();
+    size_t deflated = 0;
+    for (auto _ : state)
+        deflated = benchhour::ZlibDeflateFiles(settings.files);
+    state.SetBytesProcessed(static_cast<int64_t>(settings.MediaBytes()) * state.iterations());
+    state.counters["deflated_MB"] = static_cast<double>(deflated) / 1e6;
+}
+BENCHMARK(DeflateMediaBytes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 class BenchGroupApp : public wxAppConsole
 {
 public:
@@ -112,8 +182,13 @@ int main(int argc, char** argv)
     BenchGroupApp app;
     wxAppConsole::SetInstance(&app);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchhour::RealSecondsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const double save_seconds = reporter.Seconds("SaveSettingsWithMedia");
+    const double deflate_seconds = reporter.Seconds("DeflateMediaBytes");
+    if (save_seconds > 0 && deflate_seconds > 0)
+        std::printf("settings file save / zlib deflate of its media: %.3f\n", save_seconds / deflate_seconds);
     wxAppConsole::SetInstance(nullptr);
     return 0;
 }

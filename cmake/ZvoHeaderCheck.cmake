@@ -43,7 +43,9 @@ function(zvo_header_check name)
   add_dependencies(zvo_header_checks ${name})
 endfunction()
 
-# The toolkit's headers that the application's sources see precompiled.
+# The toolkit's headers that the checks of the windows' headers see precompiled: its core
+# only, fewer than the sources take (app/ZvoAppPch.h), so that a header that misses an include
+# of one of the toolkit's controls fails its check.
 set(ZVO_GUI_CHECK_PCH <wx/wx.h>)
 
 # zvo_headers(<out-var> <dir> [EXCLUDE <subdir>...]): every header below dir.

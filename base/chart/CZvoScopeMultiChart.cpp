@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 bool CZvoScopeMultiChart::m_show_average_sweep = true;
@@ -34,10 +35,65 @@ void CZvoScopeMultiChart::DrawDataGraph(wxGraphicsContext* gc)
 {
     if (!m_dspl_channel)
         return;
-    const int n = CDisplayChannel::m_num_data_points;
-    m_num_points = n;
-    if (n <= 0)
+    m_num_points = CDisplayChannel::m_num_data_points;
+    if (m_num_points <= 0)
         return;
+    if (!PaintKeptSweeps(gc))
+        DrawSweeps(gc);
+}
+
+bool CZvoScopeMultiChart::SweepKey::operator==(const SweepKey& o) const
+{
+    return std::tie(width, height, offset, channel, stamp, points, sweeps, separators, average, colour, pen, units,
+                    ymin, span) == std::tie(o.width, o.height, o.offset, o.channel, o.stamp, o.points, o.sweeps,
+                                            o.separators, o.average, o.colour, o.pen, o.units, o.ymin, o.span);
+}
+
+CZvoScopeMultiChart::SweepKey CZvoScopeMultiChart::CurrentSweepKey(bool offset) const
+{
+    const CDisplayChannel& channel = *m_dspl_channel;
+    SweepKey key;
+    key.width = static_cast<int>(std::ceil(m_width));
+    key.height = static_cast<int>(std::ceil(m_height));
+    key.offset = offset;
+    key.channel = &channel;
+    key.stamp = channel.GetDisplayStamp();
+    key.points = CDisplayChannel::m_num_data_points;
+    key.sweeps = CDisplayChannel::m_num_sweeps;
+    key.separators = CDisplayChannel::m_block_separator_vector;
+    key.average = m_show_average_sweep;
+    key.colour = zvochart::ChartRgb(m_line_colour);
+    key.pen = zvochart::LiveDisplaySettings().m_graph_line_width;
+    key.units = channel.m_units_settings != nullptr;
+    key.ymin = channel.GetYMin();
+    key.span = channel.m_y_span;
+    return key;
+}
+
+bool CZvoScopeMultiChart::PaintKeptSweeps(wxGraphicsContext* gc)
+{
+    if (gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !gc->GetNativeContext() ||
+        gc->GetContentScaleFactor() > 1.0)
+        return false;
+    const SweepKey key = CurrentSweepKey(gc->OffsetEnabled());
+    if (!m_sweeps_valid || !(key == m_sweep_key)) {
+        m_sweeps_valid = false;
+        // Wide pens reach past the chart's edges, where a larger target shows them.
+        const int margin = 2 * std::max(key.pen, 1) + 2;
+        if (!m_sweeps.Ensure(key.width + margin, key.height + margin))
+            return false;
+        m_sweeps.Clear();
+        if (!m_sweeps.Draw([this](wxGraphicsContext* into) { DrawSweeps(into); }, key.offset))
+            return false;
+        m_sweep_key = key;
+        m_sweeps_valid = true;
+    }
+    return m_sweeps.PaintOnto(gc);
+}
+
+void CZvoScopeMultiChart::DrawSweeps(wxGraphicsContext* gc)
+{
+    const int n = CDisplayChannel::m_num_data_points;
     const CDisplayChannel& channel = *m_dspl_channel;
     const double w = m_width;
     const double h = m_height;

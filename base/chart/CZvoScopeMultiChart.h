@@ -2,6 +2,7 @@
 // held in grey, the average sweep in red.
 #pragma once
 
+#include "CChartPicture.h"
 #include "CZvoBaseChart.h"
 
 #include <cstdint>
@@ -11,8 +12,10 @@
 // first points) in the channel's colour, the other displayed sweeps after it in grey over
 // it, and the average sweep in red at twice the width last, with the display channels'
 // shared cursors. Dense sweeps are read once into their pixel columns and written as the
-// columns' runs of rows. Nothing is cached; the second channel is not drawn. GUI thread
-// only.
+// columns' runs of rows. The sweeps are drawn into a transparent picture of the chart's own
+// and laid over the grid at each paint; they are drawn anew only when the display values
+// (their stamp), the sweeps' layout, the range, the size, the colour or the pen change.
+// The second channel is not drawn. GUI thread only.
 class CZvoScopeMultiChart : public CZvoBaseChart
 {
 public:
@@ -31,6 +34,33 @@ public:
     static bool m_show_average_sweep;
 
 private:
+    // What the kept picture of the sweeps shows: it is drawn anew when any of it changes.
+    struct SweepKey
+    {
+        int width = 0;
+        int height = 0;
+        bool offset = false;
+        const CDisplayChannel* channel = nullptr;
+        uint64_t stamp = 0;
+        int points = 0;
+        int sweeps = 0;
+        std::vector<long> separators;
+        bool average = false;
+        uint32_t colour = 0;
+        int pen = 1;
+        bool units = false;
+        double ymin = 0.0;
+        double span = 0.0;
+        bool operator==(const SweepKey& other) const;
+    };
+    SweepKey CurrentSweepKey(bool offset) const;
+    // The kept picture of the sweeps, drawn anew when its key changed, laid over the
+    // context; false (nothing drawn) where the context is not a cairo one of one unit to a
+    // pixel or no picture can be had.
+    bool PaintKeptSweeps(wxGraphicsContext* gc);
+    // The current, overlaid and average sweeps drawn into the context.
+    void DrawSweeps(wxGraphicsContext* gc);
+
     // The display-buffer values of an overlaid sweep that the chart shows.
     struct SweepSpan
     {
@@ -45,4 +75,8 @@ private:
     // false, and nothing drawn, where one of them is sparse or reads past the buffer, or the
     // context's pixels cannot be written.
     bool WriteSweepColumns(wxGraphicsContext* gc, int64_t n, const std::vector<SweepSpan>& overlaid, int width) const;
+
+    CChartPicture m_sweeps{true};
+    SweepKey m_sweep_key;
+    bool m_sweeps_valid = false;
 };

@@ -65,6 +65,7 @@ int CComputedDataChannel::GetCompDisplayDataVector(CCompChannelSettings& definit
         if (settings)
             m_comp_settings.m_parameters[0] = settings->m_speed;
         result = Recompute(sources, points, edges, marks, gaze, settings);
+        NoteSamplesChanged();
     }
     PublishStore(sources, changed);
     CProgressSink::Or(CBlock::p_progress).Step(100);

@@ -254,6 +254,9 @@ public:
     // 0, or 47 with nothing appended while being recorded and not paused.
     int GetDataToDisplay(double& start, double& time, float display_rate, std::vector<CDisplayChannel>& channels,
                          std::vector<CMark>& marks, int64_t& points);
+    // The marks GetDataToDisplay gives for the same window into an empty display, without
+    // reading a sample; nothing while being recorded and not paused.
+    void GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks);
 
     // ---- Crop and down-sample. Neither touches the computed channels.
     // Keeps a span of samples (type 2: from t1 to the end; 3: up to t1 + t2; 4: t2 seconds
@@ -456,6 +459,17 @@ private:
     bool PointInArtifactRegion(int64_t index, int channel, int64_t& begin_id, int64_t& end_id) const;
     bool RemoveFirstMark(int64_t mark_id);
     void AppendArtifactPair(int64_t first, int64_t last, int channel);
+    // The display window of GetDataToDisplay: first sample a, n samples of which n2 are
+    // shown (an even count), r display points per sample, p display points.
+    struct DisplayWindow
+    {
+        int64_t a = 0;
+        int64_t n = 0;
+        int64_t n2 = 0;
+        float r = 1.0f;
+        int64_t p = 0;
+    };
+    DisplayWindow WindowToDisplay(double start, double time, float display_rate) const;
     void AppendDisplayMarks(int64_t a, int64_t n2, float r, int64_t o, std::vector<CMark>& marks) const;
     void CutMarks(int64_t first);
     void SortMarks();

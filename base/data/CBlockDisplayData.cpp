@@ -71,24 +71,49 @@ int64_t DisplayIndex(int64_t offset, float r, int64_t o)
 
 } // namespace
 
+CBlock::DisplayWindow CBlock::WindowToDisplay(double start, double time, float display_rate) const
+{
+    DisplayWindow w;
+    const int64_t N = GetReadablePointCount();
+    const double S = m_acq_settings.m_speed;
+    const double c = start;
+    const double d = time;
+    w.a = CSampleIndex::Truncated(c * S);
+    w.n = d > static_cast<double>(N) / S - c ? N - w.a : CSampleIndex::Truncated((c + d) * S - static_cast<double>(w.a));
+    w.r = static_cast<float>(static_cast<double>(display_rate) / S);
+    w.n2 = w.n % 2 == 0 ? w.n : w.n - 1;
+    w.p = CSampleIndex::Truncated(static_cast<float>(w.n2) * w.r);
+    return w;
+}
+
+void CBlock::GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks)
+{
+    if (IsBeingRecorded() && !IsPausedForReading())
+        return;
+    DisplayWindow w = WindowToDisplay(start, time, display_rate);
+    if (w.n < 2)
+        return;
+    if (!(w.r > 1))
+        w.n2 = w.n;
+    std::lock_guard<std::mutex> lock(m_marks_mutex);
+    AppendDisplayMarks(w.a, w.n2, w.r, 0, marks);
+}
+
 int CBlock::GetDataToDisplay(double& start, double& time, float display_rate, std::vector<CDisplayChannel>& channels,
                              std::vector<CMark>& marks, int64_t& points)
 {
     if (IsBeingRecorded() && !IsPausedForReading())
         return ERROR_RECORDING_NOT_STOPPED;
-    const int64_t N = GetReadablePointCount();
+    const DisplayWindow w = WindowToDisplay(start, time, display_rate);
     const double S = m_acq_settings.m_speed;
-    const double c = start;
-    const double d = time;
-    const int64_t a = CSampleIndex::Truncated(c * S);
-    const int64_t n =
-        d > static_cast<double>(N) / S - c ? N - a : CSampleIndex::Truncated((c + d) * S - static_cast<double>(a));
+    const int64_t a = w.a;
+    const int64_t n = w.n;
     start = 0;
     if (n < 2)
         return 0;
-    const float r = static_cast<float>(static_cast<double>(display_rate) / S);
-    int64_t n2 = n % 2 == 0 ? n : n - 1;
-    int64_t p = CSampleIndex::Truncated(static_cast<float>(n2) * r);
+    const float r = w.r;
+    int64_t n2 = w.n2;
+    int64_t p = w.p;
     const int64_t o = channels.empty() ? 0 : static_cast<int64_t>(channels.front().GetNumPointsInDisplayBuffer());
 
     for (CDisplayChannel& channel : channels) {

@@ -8,6 +8,7 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -100,8 +101,25 @@ bool CDataChannel::UsableCalibration(double slope, double offset)
     return slope != 0 && std::isfinite(slope) && std::isfinite(offset);
 }
 
+namespace {
+
+std::atomic<uint64_t> g_samples_epoch{0};
+
+} // namespace
+
+uint64_t CDataChannel::SamplesEpoch()
+{
+    return g_samples_epoch.load(std::memory_order_acquire);
+}
+
+void CDataChannel::NoteSamplesChanged()
+{
+    g_samples_epoch.fetch_add(1, std::memory_order_acq_rel);
+}
+
 void CDataChannel::Remap(std::deque<float>& values, double slope0, double offset0, double slope1, double offset1)
 {
+    NoteSamplesChanged();
     for (float& v : values)
         v = static_cast<float>((static_cast<double>(v) - offset0) / slope0 * slope1 + offset1);
 }

@@ -89,6 +89,11 @@ public:
     // ---- The buffer file. Each returns 0 or a result code.
     // "CH%03d.dat" of the mapped index, in folder.
     static wxString GetBufferFileName(const wxString& folder, int mapped_index);
+    // A number that moves on whenever the samples of any channel change on the GUI thread
+    // (appended, cleared, cut, recalibrated, swapped in, recomputed), so that a reader can
+    // keep what it derived from samples while the number stays. The samples a recording
+    // worker stores one by one do not move it: a block being recorded is read anew.
+    static uint64_t SamplesEpoch();
     // Creates or truncates the file for recording: 28 when it cannot be created.
     int SetOnlineBufferFilename(const wxString& folder);
     // Hands the values gathered so far to the file; on the worker, at the end of each
@@ -148,6 +153,7 @@ public:
     }
 
 protected:
+    static void NoteSamplesChanged();
     // For channel classes whose kind is fixed by their type, whatever their mapped index.
     void SetChannelCategory(int category) { m_channel_category = category; }
 
@@ -171,7 +177,7 @@ protected:
     {
         if (m_pause_state.load(std::memory_order_relaxed) == PAUSE_STORING) {
             m_samples.push_back(value);
-            PublishCount();
+            m_num_points.store(m_samples.size(), std::memory_order_release);
         } else {
             m_paused_samples.push_back(value);
         }
@@ -184,7 +190,11 @@ protected:
     void StoreRing(int pos, float value);
     float LoadRing(int pos) const;
     void ReleasePausedSamples();
-    void PublishCount() { m_num_points.store(m_samples.size(), std::memory_order_release); }
+    void PublishCount()
+    {
+        m_num_points.store(m_samples.size(), std::memory_order_release);
+        NoteSamplesChanged();
+    }
     void CloseBufferFile();
     void SaveRawToBufferFile(float raw);
     int WriteWholeFile(const wxString& folder, const std::deque<float>& values, size_t first, size_t end);

@@ -25,6 +25,7 @@
 #include "COutputState.h"
 #include "CPlaybackExerciseSettings.h"
 #include "CRecordingHooks.h"
+#include "CScopePassKey.h"
 #include "CScriptingInfo.h"
 #include "CSegmentExportData.h"
 #include "CSequenceMessage.h"
@@ -1131,6 +1132,14 @@ private:
     BlockIterator ClampedSweep(int& sweep, double& sweep_start);
     // The shown window's marks, swapped in under the recording block's marks mutex.
     void TakeDisplayedMarks(std::vector<CMark>& marks);
+    // The scope pass of several sweeps (CDataModuleSweeps.cpp): the key of what it reads
+    // (false where the pass cannot be keyed: a sweep being recorded or without samples), the
+    // display buffers filled and averaged, or the last pass's state taken again.
+    bool ScopePassKeyOf(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
+                        int points, bool average, CScopePassKey& key) const;
+    void FillScopePass(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
+                       int points, int traces, bool average);
+    void RepeatScopePass(COnlineBlock& shown, double in_sweep, double time, float speed, int points);
     // Takes block `position` out of the list and destroys it; the sweep groups forget it
     // and count the later sweeps one lower.
     void RemoveBlockAt(int position);
@@ -1427,6 +1436,8 @@ private:
     std::vector<FN_STRUCT> m_online_xy_functions;
     float m_max_block_speed = 0;
     double m_max_block_time = 0;
+    // The last scope pass of several sweeps, while its key holds.
+    CScopePassResult m_scope_pass;
     std::vector<CSweepGroup> m_sweep_groups;
     wxArrayString m_path_values;
     wxString m_current_settings_list;

@@ -42,6 +42,13 @@ bool CDataModule::ImportEDFFile(const wxString& path)
         wxLogError(wxT("%s %s (%s)"), _("Error! Importing file:"), path, _("the file holds no signals"));
         return false;
     }
+    for (int i = 0; i < signals; ++i) {
+        if (file.GetSamplingSpeed(i) < 0) {
+            wxLogError(wxT("%s %s (%s)"), _("Error! Importing file:"), path,
+                       _("the sampling rate of a signal is out of range"));
+            return false;
+        }
+    }
     CAcquisitionSettings& settings = m_acquisition_settings;
     if (const double speed = EDFImportSpeed(file.GetSamplingSpeed(0)); speed > 0)
         settings.m_speed = speed;

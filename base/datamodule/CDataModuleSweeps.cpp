@@ -3,6 +3,7 @@
 #include "CDataModule.h"
 #include "ZvoErrorCodes.h"
 
+#include "CDataChannel.h"
 #include "CDisplayChannel.h"
 #include "CTraceLog.h"
 #include "CZvoMessageHook.h"
@@ -190,34 +191,28 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
     SetLabelOrigin(m_time_mode == 0 ? m_file_start_time : (*shown)->m_acq_settings.m_start_time,
                    m_time_mode == 0 ? display_start_time : in_sweep);
 
-    for (CDisplayChannel& channel : m_display_channels)
-        channel.ReserveDataSize(points, traces);
-    std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
-    separators.clear();
-    // Every sweep runs from the same start within it for the same time; only the shown
-    // sweep's marks are displayed.
-    std::vector<CMark> marks;
-    std::vector<CMark> other_marks;
-    int64_t separator = 0;
-    const auto append = [&](COnlineBlock& block, std::vector<CMark>& into) {
-        double from = in_sweep;
-        double remaining = time;
-        block.UpdateChannelData(m_acquisition_settings, m_progress);
-        block.GetDataToDisplay(from, remaining, fastest, m_display_channels, into, separator);
-        separators.push_back(static_cast<long>(separator));
-    };
-    append(**shown, marks);
+    std::vector<COnlineBlock*> sweeps(1, shown->get());
     size_t k = 0;
     for (BlockIterator it = m_block_list.begin(); it != m_block_list.end(); ++it, ++k) {
-        if (it == shown || k >= selection.size() || selection[k] == 0)
-            continue;
-        other_marks.clear();
-        append(**it, other_marks);
+        if (it != shown && k < selection.size() && selection[k] != 0)
+            sweeps.push_back(it->get());
     }
-    TakeDisplayedMarks(marks);
-    for (CDisplayChannel& channel : m_display_channels)
-        channel.AverageSweeps(average);
-    CDisplayChannel::OnDoneAveragingSweeps(average);
+    for (COnlineBlock* block : sweeps)
+        block->UpdateChannelData(m_acquisition_settings, m_progress);
+    CScopePassKey key;
+    const bool keyed = ScopePassKeyOf(sweeps, in_sweep, time, fastest, points, average, key);
+    if (keyed && m_scope_pass.valid && key == m_scope_pass.key)
+        RepeatScopePass(*sweeps.front(), in_sweep, time, fastest, points);
+    else
+        FillScopePass(sweeps, in_sweep, time, fastest, points, traces, average);
+    m_scope_pass.valid = keyed;
+    if (keyed) {
+        for (size_t c = 0; c < m_display_channels.size(); ++c)
+            key.stamps[c] = m_display_channels[c].GetDisplayStamp();
+        m_scope_pass.key = std::move(key);
+        m_scope_pass.sweeps = CDisplayChannel::m_num_sweeps;
+        m_scope_pass.separators = CDisplayChannel::m_block_separator_vector;
+    }
 
     CDisplayChannel::m_current_display_speed = fastest;
     m_display_start_time.store(display_start_time, std::memory_order_release);
@@ -227,6 +222,77 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
         m_changed_flags |= SWEEP_DATA_CHANGED;
     m_last_display_time = time;
     return m_max_block_time;
+}
+
+bool CDataModule::ScopePassKeyOf(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
+                                 int points, bool average, CScopePassKey& key) const
+{
+    key.epoch = CDataChannel::SamplesEpoch();
+    key.in_sweep = in_sweep;
+    key.time = time;
+    key.speed = speed;
+    key.points = points;
+    key.average = average;
+    for (const CDisplayChannel& channel : m_display_channels) {
+        key.mapped.push_back(channel.m_mapped_index);
+        key.stamps.push_back(channel.GetDisplayStamp());
+    }
+    for (const COnlineBlock* block : sweeps) {
+        // A block being recorded changes without the epoch moving on.
+        if (block->IsBeingRecorded())
+            return false;
+        key.blocks.push_back(block);
+        key.counts.push_back(block->GetReadablePointCount());
+        key.speeds.push_back(block->m_acq_settings.m_speed);
+        for (const CDisplayChannel& channel : m_display_channels) {
+            float unused = 0;
+            const std::deque<float>* store = block->GetConstDataVector(channel.m_mapped_index, unused);
+            // Without samples a block's share of the display follows other rules.
+            if (!store || store->empty())
+                return false;
+            key.stores.push_back(store);
+        }
+    }
+    return true;
+}
+
+void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
+                                int points, int traces, bool average)
+{
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.ReserveDataSize(points, traces);
+    std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
+    separators.clear();
+    // Every sweep runs from the same start within it for the same time; only the shown
+    // sweep's marks are displayed.
+    std::vector<CMark> marks;
+    std::vector<CMark> other_marks;
+    int64_t separator = 0;
+    for (size_t s = 0; s < sweeps.size(); ++s) {
+        double from = in_sweep;
+        double remaining = time;
+        other_marks.clear();
+        sweeps[s]->GetDataToDisplay(from, remaining, speed, m_display_channels, s == 0 ? marks : other_marks,
+                                    separator);
+        separators.push_back(static_cast<long>(separator));
+    }
+    TakeDisplayedMarks(marks);
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.AverageSweeps(average);
+    CDisplayChannel::OnDoneAveragingSweeps(average);
+}
+
+// The display buffers and averages hold what this pass would put there: the class-wide
+// state and the shown sweep's marks are taken again.
+void CDataModule::RepeatScopePass(COnlineBlock& shown, double in_sweep, double time, float speed, int points)
+{
+    CDisplayChannel::m_num_data_points = points;
+    CDisplayChannel::m_start_index = 0;
+    CDisplayChannel::m_num_sweeps = m_scope_pass.sweeps;
+    CDisplayChannel::m_block_separator_vector = m_scope_pass.separators;
+    std::vector<CMark> marks;
+    shown.GetDisplayMarks(in_sweep, time, speed, marks);
+    TakeDisplayedMarks(marks);
 }
 
 // ---- Edits ------------------------------------------------------------------------------------

@@ -77,9 +77,10 @@ public:
     long GetNumPointsInDisplayBuffer() const { return static_cast<long>(m_display_count); }
     // The display buffer: one value in display units per display point of the last pass.
     const std::deque<float>& GetDisplayData() const { return m_display_data; }
-    // A number that names the display buffer's present values: it changes whenever they
-    // change and is never given to another state or another channel, so a chart can keep
-    // what it derived from the values until the stamp moves on.
+    // A number that names the display buffer's present values and the sweep average's: it
+    // changes whenever the display buffer changes or the sweeps are averaged, and is never
+    // given to another state or another channel, so a chart can keep what it derived from
+    // the values until the stamp moves on.
     uint64_t GetDisplayStamp() const;
     void StopPausedData();
 

@@ -30,6 +30,8 @@ void CDisplayChannel::AverageSweeps(bool replace)
 {
     AssertGuiThread();
     std::deque<float>().swap(m_average_data);
+    // The stamp names the average too.
+    m_display_stamp = 0;
     const std::vector<long>& separators = m_block_separator_vector;
     if (m_num_sweeps < 2 || separators.empty())
         return;

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -105,7 +106,11 @@ int CEDFFile::GetSamplingSpeed(int i) const
     if (!HasSignal(i) || m_header->datarecord_duration <= 0)
         return 1;
     const double per_record = m_header->signalparam[i].smp_in_datarecord;
-    return static_cast<int>(std::trunc(per_record * 10000000.0 / static_cast<double>(m_header->datarecord_duration) + 0.5));
+    const double rate = std::trunc(per_record * 10000000.0 / static_cast<double>(m_header->datarecord_duration) + 0.5);
+    // Many samples in a record of a few tenths of a microsecond: a damaged header.
+    if (!(rate <= static_cast<double>(std::numeric_limits<int>::max())))
+        return -1;
+    return static_cast<int>(rate);
 }
 
 long CEDFFile::GetNumPoints(int i) const

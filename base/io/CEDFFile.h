@@ -27,7 +27,8 @@ public:
     int GetnoOfSignals() const;
     wxString GetsignalName(int i) const;
     wxString GetphysicalDimension(int i) const;
-    // Samples per second, rounded; 1 when not open or i names no signal.
+    // Samples per second, rounded; 1 when not open or i names no signal, -1 when the
+    // header's rate does not fit an int (a damaged header).
     int GetSamplingSpeed(int i) const;
     // Samples of signal i in the file; 1 when not open or without signals.
     long GetNumPoints(int i) const;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -476,5 +477,73 @@ TEST_F(OverlayCharts, WithoutMainChannelNeitherCursorsNorMouse)
         EXPECT_EQ(chart->m_active_cursor, 1);
         EXPECT_EQ(CDisplayChannel::m_cursor1_point_index, 60);
         EXPECT_TRUE(InkBox(Picture(*chart), wxRect(0, 0, 200, 100), *wxWHITE).IsEmpty());
+    }
+}
+
+// A scope chart that keeps its sweeps from paint to paint shows after every change what a
+// new chart shows of the same state.
+TEST_F(OverlayCharts, AKeptScopePictureFollowsEveryChangeAsANewChartDraws)
+{
+    // Three dense sweeps of 1000 points (5 a pixel) and their average.
+    const auto sweeps = [this](float shift) {
+        std::vector<float> buffer;
+        for (int s = 0; s < 3; ++s)
+            for (int j = 0; j < 1000; ++j)
+                buffer.push_back(0.6f * std::sin(0.01f * static_cast<float>(j * (s + 1))) + shift * s);
+        Show(m_channel, buffer);
+        CDisplayChannel::m_num_data_points = 1000;
+        CDisplayChannel::m_num_sweeps = 3;
+        CDisplayChannel::m_block_separator_vector = {1000, 2000, 3000};
+        m_channel.AverageSweeps(false);
+    };
+    struct Case
+    {
+        const char* change;
+        std::function<void(CZvoScopeMultiChart&)> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [](CZvoScopeMultiChart&) {}},
+        {"new display values", [&](CZvoScopeMultiChart&) { sweeps(0.2f); }},
+        {"one sweep fewer", [](CZvoScopeMultiChart&) { CDisplayChannel::m_num_sweeps = 2; }},
+        {"other separators",
+         [](CZvoScopeMultiChart&) { CDisplayChannel::m_block_separator_vector = {1000, 1500, 3000}; }},
+        {"fewer points shown", [](CZvoScopeMultiChart&) { CDisplayChannel::m_num_data_points = 800; }},
+        {"the average hidden", [](CZvoScopeMultiChart&) { CZvoScopeMultiChart::m_show_average_sweep = false; }},
+        {"another range", [this](CZvoScopeMultiChart&) { SetRange(m_units, m_channel, 2, -0.5); }},
+        {"another colour",
+         [this](CZvoScopeMultiChart& chart) {
+             m_units.m_colour = ToZvoColour(SECOND_TRACE_COLOUR);
+             chart.UpdateCh();
+         }},
+        {"a wider pen", [this](CZvoScopeMultiChart&) { m_live.m_graph_line_width = 3; }},
+        {"another size", [this](CZvoScopeMultiChart& chart) { SizeChart(chart, 260, 90); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        sweeps(0.0f);
+        SetRange(m_units, m_channel, 1, -1);
+        m_units.m_colour = ToZvoColour(TRACE_COLOUR);
+        m_live.m_graph_line_width = 1;
+        CZvoScopeMultiChart::m_show_average_sweep = true;
+        CZvoScopeMultiChart& kept = New<CZvoScopeMultiChart>();
+        kept.SetDsplChannel(&m_channel, nullptr);
+        kept.m_num_cursors = 0;
+        const wxImage before = Picture(kept);
+        c.apply(kept);
+        const wxImage after = Picture(kept);
+        CZvoScopeMultiChart& fresh = New<CZvoScopeMultiChart>(kept.GetClientSize().x, kept.GetClientSize().y);
+        fresh.SetDsplChannel(&m_channel, nullptr);
+        fresh.m_num_cursors = 0;
+        const wxImage expected = Picture(fresh);
+        ASSERT_EQ(after.GetSize(), expected.GetSize());
+        EXPECT_EQ(CountOfColour(before, AVERAGE_RED) > 0, true);
+        EXPECT_TRUE(std::equal(after.GetData(), after.GetData() + 3 * after.GetWidth() * after.GetHeight(),
+                               expected.GetData()));
+        if (std::string(c.change) != "nothing")
+            EXPECT_FALSE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
+                                    after.GetData()) &&
+                         before.GetSize() == after.GetSize());
+        kept.Destroy();
+        fresh.Destroy();
     }
 }

@@ -7,6 +7,7 @@
 #include <wx/defs.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace {
@@ -419,3 +420,97 @@ TEST_F(Sweeps, NoSweepIsDeletedWhileAWorkerExists)
 }
 
 } // namespace
+
+namespace {
+
+// What a scope pass leaves on display: every channel's buffer and average, the sweeps and
+// their separators, the point count and the marks' texts and places.
+struct ScopeShown
+{
+    std::vector<std::vector<float>> buffers;
+    std::vector<std::vector<float>> averages;
+    int sweeps = 0;
+    std::vector<long> separators;
+    int points = 0;
+    std::vector<std::pair<wxString, int64_t>> marks;
+    bool operator==(const ScopeShown& o) const
+    {
+        return buffers == o.buffers && averages == o.averages && sweeps == o.sweeps && separators == o.separators &&
+               points == o.points && marks == o.marks;
+    }
+};
+
+} // namespace
+
+// A pass repeated after a change shows what a pass after the change shows when nothing of
+// the last pass is kept (its buffers refilled by a one-sweep pass in between).
+TEST_F(Sweeps, ARepeatedPassShowsEveryChangeAsAFreshPassDoes)
+{
+    struct Pass
+    {
+        bool average = false;
+        double in_sweep = 0;
+        double time = 1;
+        std::vector<int> selection = {1, 1, 1, 0, 1};
+    };
+    struct Case
+    {
+        const char* change;
+        std::function<void(Sweeps&, Pass&)> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [](Sweeps&, Pass&) {}},
+        {"another sweep selected", [](Sweeps&, Pass& p) { p.selection[3] = 1; }},
+        {"a sweep unselected", [](Sweeps&, Pass& p) { p.selection[2] = 0; }},
+        {"the average replaces the sweeps", [](Sweeps&, Pass& p) { p.average = true; }},
+        {"the window moved in the sweep", [](Sweeps&, Pass& p) { p.in_sweep = 0.125; p.time = 0.5; }},
+        {"samples appended to a selected sweep",
+         [](Sweeps& t, Pass&) {
+             for (int i = 0; i < 100; ++i)
+                 t.Block(3).m_analog_channels[0].AppendToOfflineDisplayData(-7.0);
+         }},
+        {"a selected sweep recalibrated",
+         [](Sweeps& t, Pass&) {
+             CChannelUnitsSettings units = t.Block(2).m_acq_settings.m_ain_calibration.at(0);
+             units.m_slope *= 2;
+             units.m_offset += 3;
+             t.Block(2).SetCalibrationFunction(units, 0, 0, true);
+         }},
+        {"a mark added to the shown sweep", [](Sweeps& t, Pass&) { t.Block(1).AddMark(wxString("late"), 120L, -1); }},
+    };
+    const auto run = [this](const Pass& p) {
+        int sweep = 1;
+        double in_sweep = p.in_sweep;
+        double time = p.time;
+        double sweep_start = 0;
+        double display_start = 0;
+        Graph(p.average, sweep, in_sweep, time, p.selection, sweep_start, display_start);
+        ScopeShown shown;
+        for (const CDisplayChannel& channel : Displays()) {
+            shown.buffers.emplace_back(channel.GetDisplayData().begin(), channel.GetDisplayData().end());
+            shown.averages.emplace_back(channel.m_average_data.begin(), channel.m_average_data.end());
+        }
+        shown.sweeps = CDisplayChannel::m_num_sweeps;
+        shown.separators = CDisplayChannel::m_block_separator_vector;
+        shown.points = CDisplayChannel::m_num_data_points;
+        for (const CMark& mark : module->GetMarkContainer())
+            shown.marks.emplace_back(mark.m_text, mark.m_display_index);
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        BuildSweeps();
+        Pass pass;
+        run(pass);
+        c.apply(*this, pass);
+        const ScopeShown kept = run(pass);
+        int one = 0;
+        double start = 0;
+        double time = 1;
+        float speed = 0;
+        module->SetDisplaySweep(one, start, time, speed);
+        const ScopeShown fresh = run(pass);
+        EXPECT_TRUE(kept == fresh);
+        EXPECT_FALSE(kept.buffers.empty());
+    }
+}

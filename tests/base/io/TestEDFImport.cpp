@@ -18,6 +18,7 @@
 
 #include <list>
 #include <memory>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,7 @@ TEST_F(EDFImport, InputsBeyondTheFileAreSwitchedOffAndExtraSignalsLeftOut)
 
 TEST_F(EDFImport, DamagedAndForeignFilesAreRefusedWithTheirReason)
 {
-    const wxString good = Fixture({{"ECG", "mV", 100}}, 2);
+    const wxString good = Fixture({{"ECG", "mV", 10000}}, 2);
     wxString bytes;
     {
         wxFFile file(good, "rb");
@@ -170,6 +171,7 @@ TEST_F(EDFImport, DamagedAndForeignFilesAreRefusedWithTheirReason)
         const char* text;
         const char* reason;
         char by = 'X';
+        const char* field = nullptr; // written from `at` on, in place of `by`
     };
     const Case cases[] = {
         {"version.edf", 0, nullptr, "not a valid EDF"},
@@ -179,13 +181,17 @@ TEST_F(EDFImport, DamagedAndForeignFilesAreRefusedWithTheirReason)
         {"discontinuous.edf", 196, nullptr, "discontinuous", 'D'},
         {"notes.edf", std::string::npos, "plain lab notes\n", "cannot be read"},
         {"missing.edf", std::string::npos, nullptr, "no such file"},
+        // Records of a microsecond: 10,000 samples in each are a rate no speed can hold.
+        {"record duration.edf", 244, nullptr, "sampling rate of a signal is out of range", 'X', "0.000001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString path = dir.File(c.name);
         if (c.at != std::string::npos || c.text) {
             wxString damaged = c.text ? wxString(c.text) : bytes;
-            if (!c.text)
+            if (!c.text && c.field)
+                damaged.replace(c.at, std::strlen(c.field), c.field);
+            else if (!c.text)
                 damaged[c.at] = c.by;
             wxFFile file(path, "wb");
             file.Write(damaged, wxConvISO8859_1);
