@@ -24,6 +24,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CChannelChart, wxPanel);
@@ -319,9 +320,18 @@ void CChannelChart::OnCursorsChange()
         const int count = CDisplayChannel::p_awin_fn_struct_vector
                               ? static_cast<int>(CDisplayChannel::p_awin_fn_struct_vector->size())
                               : 0;
-        for (int i = m_grid_fn_start_pos; i < count && i < static_cast<int>(values.size()) && i < columns; ++i)
-            if (i >= 0)
-                m_fn_grid->SetColLabelValue(i, values[static_cast<size_t>(i)]);
+        bool changed = false;
+        for (int i = std::max(0, m_grid_fn_start_pos); i < count && i < static_cast<int>(values.size()) && i < columns;
+             ++i) {
+            const wxString& value = values[static_cast<size_t>(i)];
+            if (m_fn_grid->GetColLabelValue(i) != value) {
+                m_fn_grid->SetColLabelValue(i, value);
+                changed = true;
+            }
+        }
+        // The grid takes a new label without showing it.
+        if (changed)
+            m_fn_grid->GetGridColLabelWindow()->Refresh();
         m_chart->Refresh();
         return;
     }

@@ -33,7 +33,7 @@ void CCentreWindow::DrawGraph()
 {
     m_redraw_needed = false;
     ++m_draw_count;
-    Refresh();
+    RefreshGraph();
 }
 
 void CCentreWindow::OnIdle(wxIdleEvent& event)

@@ -33,6 +33,9 @@ public:
     using TimeLabels = std::array<wxStaticText*, NUM_TIME_LABELS>;
 
 protected:
+    // What a redraw repaints beyond what its drawing refreshed on its own: the whole window
+    // unless a window knows that its controls repaint themselves as they change.
+    virtual void RefreshGraph() { Refresh(); }
     // The row of the display window's time labels under the charts: a 20-pixel spacer,
     // then labels first_id ... first_id + 4 (left, centred, wide centred, centred, right).
     void AddTimeLabels(wxSizer* column, int first_id, TimeLabels& labels);

@@ -236,6 +236,8 @@ void CScopeWindow::DrawGraph()
     CCentreWindow::DrawGraph();
 }
 
+void CScopeWindow::RefreshGraph() {}
+
 double CScopeWindow::DisplayScrollUnits()
 {
     const double longest = m_document->m_sweep_time;

@@ -134,6 +134,12 @@ public:
     // The labels of the sweep grid: the selected sweeps, or the current group.
     CSweepLabelProvider* m_sweep_labels = nullptr;
 
+protected:
+    // Nothing more: the strips repaint their charts and value rows as they take the new
+    // sweeps, and the labels, the bars, the choice and the sweep grid repaint themselves as
+    // they change.
+    void RefreshGraph() override;
+
 private:
     void CreateControls();
     void CreateHeaderRow(wxSizer* top);

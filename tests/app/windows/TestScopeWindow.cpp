@@ -21,6 +21,8 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcclient.h>
 #include <wx/dir.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -28,6 +30,8 @@
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -154,6 +158,48 @@ protected:
         for (const FN_STRUCT& entry : doc->GetAwinFnMap())
             names.push_back(entry.function_name);
         return names;
+    }
+    // What the screen shows, once the pending paints are done, of the parts of the window
+    // that its own code draws: the strips, the sweep grid and the function header. The
+    // toolkit's own controls around them repaint themselves and fade some changes in over
+    // time, so they are left out.
+    std::vector<wxImage> OnScreen()
+    {
+        for (int i = 0; i < 20; ++i)
+            wxYield();
+        frame->Update();
+        wxClientDC client(window);
+        std::vector<wxImage> parts;
+        for (wxWindow* part :
+             {static_cast<wxWindow*>(window->m_chart_panel), static_cast<wxWindow*>(window->m_sweep_grid),
+              static_cast<wxWindow*>(window->m_fn_grid)}) {
+            const wxRect rect = part->GetRect();
+            wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &client, rect.GetX(), rect.GetY());
+            memory.SelectObject(wxNullBitmap);
+            parts.push_back(bitmap.ConvertToImage());
+        }
+        return parts;
+    }
+    static bool Same(const std::vector<wxImage>& a, const std::vector<wxImage>& b)
+    {
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i].GetSize() != b[i].GetSize())
+                return false;
+            const size_t bytes = size_t(a[i].GetWidth()) * size_t(a[i].GetHeight()) * 3;
+            if (!std::equal(a[i].GetData(), a[i].GetData() + bytes, b[i].GetData()))
+                return false;
+        }
+        return true;
+    }
+    void ScrollDisplayTo(int position)
+    {
+        wxScrollBar* bar = window->m_display_scrollbar;
+        bar->SetThumbPosition(position);
+        wxScrollEvent event(wxEVT_SCROLL_THUMBRELEASE, CScopeWindow::ID_DISPLAY_SCROLLBAR, position);
+        event.SetEventObject(bar);
+        bar->ProcessWindowEvent(event);
     }
     static void ExpectBar(wxScrollBar* bar, int position, int thumb, int range, int page)
     {
@@ -588,6 +634,59 @@ TEST_F(ScopeWindowTest, ScreenPictureHoldsTheStripsAtTheirPlace)
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// A redraw repaints no more than the strips' charts: whatever else a change touches (the
+// sweep grid's labels, the strips' value rows) must repaint itself, so that the window
+// looks as a repaint of all of it would.
+TEST_F(ScopeWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
+{
+    const double display_time = doc->m_display_time;
+    const double display_start = doc->m_display_start;
+    const double sweep_time_offset = doc->m_sweep_time_offset;
+    Record(4, 1, 400);
+    Groups({{"Even", {0, 2}}, {"Odd", {1, 3}}});
+    // A function column: the strips show its value between the cursors in rows of their own.
+    doc->AddReplaceAwinFn(-1, 20107);
+    window->ActivateWindow();
+    doc->m_display_time = 0.1;
+    window->UpdateGraph(true);
+    std::vector<wxImage> before = OnScreen();
+    const double units = doc->GetMaxScrollPos() / doc->m_sweep_time;
+    ASSERT_GT(units, 0);
+    struct Change
+    {
+        const char* name;
+        std::function<void()> make;
+        // Whether the drawn parts look different afterwards (the sweeps hold the same values).
+        bool shows;
+    };
+    const std::vector<Change> changes = {
+        {"a sweep selected", [&] { ClickSweep(3); }, true},
+        {"another sweep picked as the current one", [&] { Pick(1); }, false},
+        {"one more sweep selected", [&] { ClickSweep(2); }, true},
+        {"the average picked", [&] { Pick(int(window->m_sweep_choice->GetCount()) - 2); }, true},
+        {"the display scrolled", [&] { ScrollDisplayTo(int(0.205 * units)); }, true},
+        {"the display window halved", [&] { doc->m_display_time = 0.05; }, true},
+        {"a sweep deselected", [&] { ClickSweep(2); }, true},
+        {"the group mode", [&] { ModeButton(); }, true},
+        {"another group picked", [&] { ClickSweep(1); }, true},
+        {"the sweep mode again", [&] { ModeButton(); }, true},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        window->UpdateGraph(true);
+        const std::vector<wxImage> redrawn = OnScreen();
+        window->Refresh();
+        const std::vector<wxImage> repainted = OnScreen();
+        if (change.shows)
+            EXPECT_FALSE(Same(before, redrawn)) << change.name;
+        EXPECT_TRUE(Same(redrawn, repainted)) << change.name;
+        before = repainted;
+    }
+    doc->m_display_time = display_time;
+    doc->m_display_start = display_start;
+    doc->m_sweep_time_offset = sweep_time_offset;
 }
 
 } // namespace
