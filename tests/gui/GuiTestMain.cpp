@@ -2,6 +2,7 @@
 // every test runs on the GUI thread with a display (xvfb in CI). The start-up sequence is
 // not run here; the start-up tests call it themselves. The list of the tests
 // (--gtest_list_tests) needs no display: the build makes the CTest shards from it.
+#include "CDisplayChannel.h"
 #include "PlurimondApp.h"
 #include "RealModalRuns.h"
 
@@ -62,6 +63,34 @@ private:
     wxDialog* m_running = nullptr;
 };
 
+// Every test starts with the display channels' shared cursors as the program starts with
+// them, whatever an earlier test moved them to: strips and windows take these positions
+// when they are given a channel.
+class SharedCursorsStartState : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { Restore(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { Restore(); }
+
+private:
+    void Restore() const
+    {
+        CDisplayChannel::m_cursor1_point_index = m_cursor1;
+        CDisplayChannel::m_cursor2_point_index = m_cursor2;
+        CDisplayChannel::m_trend_cursor_point_index = m_trend_cursor;
+        CDisplayChannel::m_num_cursors = m_num_cursors;
+        CDisplayChannel::m_last_cursor_moved = m_last_moved;
+        CDisplayChannel::m_lock_cursor_separation = m_locked;
+    }
+
+    long m_cursor1 = CDisplayChannel::m_cursor1_point_index;
+    long m_cursor2 = CDisplayChannel::m_cursor2_point_index;
+    long m_trend_cursor = CDisplayChannel::m_trend_cursor_point_index;
+    int m_num_cursors = CDisplayChannel::m_num_cursors;
+    int m_last_moved = CDisplayChannel::m_last_cursor_moved;
+    bool m_locked = CDisplayChannel::m_lock_cursor_separation;
+};
+
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     ADD_FAILURE_AT(file.utf8_str(), line) << func << ": " << cond << " " << msg;
@@ -87,6 +116,7 @@ int main(int argc, char** argv)
     unexpected_dialogs.Register();
     int result = 1;
     if (wxTheApp && wxTheApp->CallOnInit()) {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new SharedCursorsStartState);
         result = RUN_ALL_TESTS();
         wxTheApp->OnExit();
     }

@@ -93,22 +93,66 @@ inline void EmptyMemoryBlocks(CPlxDocument& doc, const CAcquisitionSettings& set
     CBlock::p_mark_vector = nullptr;
 }
 
-// Gives a document's blocks and acquisition settings back as they were: tests that fill
-// the application's own document keep one while they run.
+// Gives a document's blocks and acquisition settings back as they were, with the window
+// shown over them (the document's and its data module's, which the cursors of the strips
+// count from): tests that fill the application's own document keep one while they run.
 class DocumentBlocksRestore
 {
 public:
     explicit DocumentBlocksRestore(CPlxDocument& doc)
-        : m_doc(doc), m_settings(std::make_unique<CAcquisitionSettings>(doc.m_data_module.GetAcquisitionSettings()))
+        : m_doc(doc), m_settings(std::make_unique<CAcquisitionSettings>(doc.m_data_module.GetAcquisitionSettings())),
+          m_window(ShownWindow::Of(doc))
     {
     }
-    ~DocumentBlocksRestore() { EmptyMemoryBlocks(m_doc, *m_settings); }
+    ~DocumentBlocksRestore()
+    {
+        EmptyMemoryBlocks(m_doc, *m_settings);
+        m_window.ApplyTo(m_doc);
+    }
     DocumentBlocksRestore(const DocumentBlocksRestore&) = delete;
     DocumentBlocksRestore& operator=(const DocumentBlocksRestore&) = delete;
 
 private:
+    struct ShownWindow
+    {
+        double display_start;
+        double display_time;
+        double sweep_time_offset;
+        double sweep_display_start;
+        double module_start;
+        double module_time;
+        double module_points;
+        float module_speed;
+
+        static ShownWindow Of(CPlxDocument& doc)
+        {
+            CDataModule& dm = doc.m_data_module;
+            return {doc.m_display_start,
+                    doc.m_display_time,
+                    doc.m_sweep_time_offset,
+                    doc.m_sweep_display_start,
+                    CDataModuleTestPeer::m_display_start_time(dm).load(),
+                    CDataModuleTestPeer::m_last_display_time(dm),
+                    CDataModuleTestPeer::m_display_points(dm).load(),
+                    CDataModuleTestPeer::m_current_max_speed(dm).load()};
+        }
+        void ApplyTo(CPlxDocument& doc) const
+        {
+            CDataModule& dm = doc.m_data_module;
+            doc.m_display_start = display_start;
+            doc.m_display_time = display_time;
+            doc.m_sweep_time_offset = sweep_time_offset;
+            doc.m_sweep_display_start = sweep_display_start;
+            CDataModuleTestPeer::m_display_start_time(dm).store(module_start);
+            CDataModuleTestPeer::m_last_display_time(dm) = module_time;
+            CDataModuleTestPeer::m_display_points(dm).store(module_points);
+            CDataModuleTestPeer::m_current_max_speed(dm).store(module_speed);
+        }
+    };
+
     CPlxDocument& m_doc;
     std::unique_ptr<CAcquisitionSettings> m_settings;
+    ShownWindow m_window;
 };
 
 struct MemoryBlocksDocument
