@@ -274,8 +274,10 @@ TEST_F(DisplayWindow, ARepeatedWindowShowsEveryChangeAsAFreshPassDoes)
         const WindowShown fresh = run(window);
         EXPECT_TRUE(kept == fresh);
         EXPECT_EQ(kept == before, !c.shows);
-        for (CDataChannel* channel : Block(1).m_all_channels)
-            channel->DeleteOnlineCircularBuffer();
+        if (Block(1).IsBeingRecorded()) {
+            for (CDataChannel* channel : Block(1).m_all_channels)
+                channel->DeleteOnlineCircularBuffer();
+        }
         TearDown();
     }
 }
