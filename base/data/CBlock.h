@@ -254,9 +254,10 @@ public:
     // 0, or 47 with nothing appended while being recorded and not paused.
     int GetDataToDisplay(double& start, double& time, float display_rate, std::vector<CDisplayChannel>& channels,
                          std::vector<CMark>& marks, int64_t& points);
-    // The marks GetDataToDisplay gives for the same window into an empty display, without
-    // reading a sample; nothing while being recorded and not paused.
-    void GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks);
+    // The marks GetDataToDisplay gives for the same window into a display holding offset
+    // points, without reading a sample; nothing while being recorded and not paused.
+    void GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks,
+                         int64_t offset = 0);
 
     // ---- Crop and down-sample. Neither touches the computed channels.
     // Keeps a span of samples (type 2: from t1 to the end; 3: up to t1 + t2; 4: t2 seconds

@@ -86,7 +86,8 @@ CBlock::DisplayWindow CBlock::WindowToDisplay(double start, double time, float d
     return w;
 }
 
-void CBlock::GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks)
+void CBlock::GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks,
+                             int64_t offset)
 {
     if (IsBeingRecorded() && !IsPausedForReading())
         return;
@@ -96,7 +97,7 @@ void CBlock::GetDisplayMarks(double start, double time, float display_rate, std:
     if (!(w.r > 1))
         w.n2 = w.n;
     std::lock_guard<std::mutex> lock(m_marks_mutex);
-    AppendDisplayMarks(w.a, w.n2, w.r, 0, marks);
+    AppendDisplayMarks(w.a, w.n2, w.r, offset, marks);
 }
 
 int CBlock::GetDataToDisplay(double& start, double& time, float display_rate, std::vector<CDisplayChannel>& channels,

@@ -25,7 +25,7 @@
 #include "COutputState.h"
 #include "CPlaybackExerciseSettings.h"
 #include "CRecordingHooks.h"
-#include "CScopePassKey.h"
+#include "CDisplayPassKey.h"
 #include "CScriptingInfo.h"
 #include "CSegmentExportData.h"
 #include "CSequenceMessage.h"
@@ -1117,10 +1117,16 @@ private:
     // to the one holding its end, and the fastest speed among them; the labels' origin is
     // set at the start.
     std::vector<COnlineBlock*> ShownBlocks(double start, double end, double& in_first, float& fastest);
-    // The stored data of the shown blocks into the display channels (steps of
-    // GetDataToDisplay after the window is settled).
+    // The stored data of the shown blocks into the display channels, padded to the point
+    // count (steps of GetDataToDisplay after the window is settled). A pass with the key of
+    // the last one leaves the buffers as they are and takes the last pass's state again;
+    // one that cannot be keyed compares the values with those held.
     void ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,
                             int points);
+    void FillShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,
+                         int points, std::vector<CMark>& marks);
+    void RepeatShownBlocks(const std::vector<COnlineBlock*>& shown, float speed, int points,
+                           std::vector<CMark>& marks);
     // The longest window about a centre that fits `limit` display points at speed.
     static void NarrowAboutCentre(double centre, double speed, double limit, double& start, double& time);
     // The fastest speed among the blocks from the one holding `from` up to the one holding
@@ -1132,11 +1138,16 @@ private:
     BlockIterator ClampedSweep(int& sweep, double& sweep_start);
     // The shown window's marks, swapped in under the recording block's marks mutex.
     void TakeDisplayedMarks(std::vector<CMark>& marks);
-    // The scope pass of several sweeps (CDataModuleSweeps.cpp): the key of what it reads
-    // (false where the pass cannot be keyed: a sweep being recorded or without samples), the
-    // display buffers filled and averaged, or the last pass's state taken again.
-    bool ScopePassKeyOf(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
-                        int points, bool average, CScopePassKey& key) const;
+    // The key of a display pass over blocks (false where the pass cannot be keyed: a block
+    // being recorded or without samples), and the pass kept with it once the display
+    // channels' stamps are those it left.
+    bool DisplayPassKeyOf(const std::vector<COnlineBlock*>& blocks, double from, double time, float speed, int points,
+                          bool average, CDisplayPassKey& key) const;
+    void KeepPass(CDisplayPassResult& pass, bool keyed, CDisplayPassKey& key) const;
+    // The class-wide display state a kept pass left, for one of points display points.
+    static void RestorePassState(const CDisplayPassResult& pass, int points);
+    // The scope pass of several sweeps (CDataModuleSweeps.cpp): the display buffers filled
+    // and averaged, or the last pass's state taken again.
     void FillScopePass(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
                        int points, int traces, bool average);
     void RepeatScopePass(COnlineBlock& shown, double in_sweep, double time, float speed, int points);
@@ -1436,8 +1447,10 @@ private:
     std::vector<FN_STRUCT> m_online_xy_functions;
     float m_max_block_speed = 0;
     double m_max_block_time = 0;
-    // The last scope pass of several sweeps, while its key holds.
-    CScopePassResult m_scope_pass;
+    // The last scope pass of several sweeps and the last display window's pass, while
+    // their keys hold.
+    CDisplayPassResult m_scope_pass;
+    CDisplayPassResult m_shown_pass;
     std::vector<CSweepGroup> m_sweep_groups;
     wxArrayString m_path_values;
     wxString m_current_settings_list;

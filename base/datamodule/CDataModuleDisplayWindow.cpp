@@ -3,6 +3,7 @@
 #include "CDataModule.h"
 #include "ZvoErrorCodes.h"
 
+#include "CDataChannel.h"
 #include "CDisplayChannel.h"
 #include "CTraceLog.h"
 #include "CProgressSink.h"
@@ -144,38 +145,122 @@ int CDataModule::GetDataToDisplay(double& start, double& time)
     ExtractShownBlocks(shown, in_first, time, speed, PointCount(points));
     m_display_start_time.store(start, std::memory_order_release);
     m_display_points.store(static_cast<double>(speed) * time, std::memory_order_release);
-    for (CDisplayChannel& channel : m_display_channels)
-        channel.PadDataIfNecessary(PointCount(points));
     return 0;
 }
 
 void CDataModule::ExtractShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,
                                      int points)
 {
-    // The same window of the same values again keeps the channels' values and stamps.
-    for (CDisplayChannel& channel : m_display_channels)
-        channel.BeginRefill(points, 1);
-    std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
-    separators.clear();
-    std::vector<CMark> marks;
-    double within = in_first;
-    double remaining = time;
-    int64_t separator = 0;
     int count = 0;
     for (COnlineBlock* block : shown) {
         ++count;
         if (m_progress)
             m_progress->Message(wxString::Format(_("Calculating data for Block %d"), count));
         block->UpdateChannelData(m_acquisition_settings, m_progress);
+    }
+    CDisplayPassKey key;
+    const bool keyed = DisplayPassKeyOf(shown, in_first, time, speed, points, false, key);
+    std::vector<CMark> marks;
+    if (keyed && m_shown_pass.valid && key == m_shown_pass.key)
+        RepeatShownBlocks(shown, speed, points, marks);
+    else
+        FillShownBlocks(shown, in_first, time, speed, points, marks);
+    const std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
+    m_shown_pass.separators = separators;
+    CDisplayChannel::OnDoneAddingData(separators.empty() ? 0 : separators.back(), speed);
+    // The block being recorded appends to the displayed marks under its marks mutex.
+    TakeDisplayedMarks(marks);
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.PadDataIfNecessary(points);
+    KeepPass(m_shown_pass, keyed, key);
+}
+
+void CDataModule::FillShownBlocks(const std::vector<COnlineBlock*>& shown, double in_first, double time, float speed,
+                                  int points, std::vector<CMark>& marks)
+{
+    // Where the key cannot vouch for the values, the same values again still keep the
+    // channels' values and stamps.
+    for (CDisplayChannel& channel : m_display_channels)
+        channel.BeginRefill(points, 1);
+    std::vector<long>& separators = CDisplayChannel::m_block_separator_vector;
+    separators.clear();
+    m_shown_pass.shares.clear();
+    double within = in_first;
+    double remaining = time;
+    int64_t separator = 0;
+    for (COnlineBlock* block : shown) {
+        const int64_t offset =
+            m_display_channels.empty() ? 0 : m_display_channels.front().GetNumPointsInDisplayBuffer();
+        m_shown_pass.shares.push_back({within, remaining, offset});
         block->GetDataToDisplay(within, remaining, speed, m_display_channels, marks, separator);
         separators.push_back(static_cast<long>(separator));
     }
     for (CDisplayChannel& channel : m_display_channels)
         channel.EndRefill();
-    CDisplayChannel::OnDoneAddingData(separators.empty() ? 0 : separators.back(), speed);
-    // The block being recorded appends to the displayed marks under its marks mutex.
-    std::unique_lock<std::mutex> lock = LockDisplayedMarks();
-    m_mark_container.swap(marks);
+}
+
+// The display buffers hold what this pass would put there: the class-wide state is taken
+// again and the blocks' marks are placed where the last pass placed its blocks' shares.
+void CDataModule::RepeatShownBlocks(const std::vector<COnlineBlock*>& shown, float speed, int points,
+                                    std::vector<CMark>& marks)
+{
+    RestorePassState(m_shown_pass, points);
+    for (size_t k = 0; k < shown.size() && k < m_shown_pass.shares.size(); ++k) {
+        const CBlockShare& share = m_shown_pass.shares[k];
+        shown[k]->GetDisplayMarks(share.start, share.time, speed, marks, share.offset);
+    }
+}
+
+// ---- Keyed passes ------------------------------------------------------------------------------
+
+bool CDataModule::DisplayPassKeyOf(const std::vector<COnlineBlock*>& blocks, double from, double time, float speed,
+                                   int points, bool average, CDisplayPassKey& key) const
+{
+    key.epoch = CDataChannel::SamplesEpoch();
+    key.from = from;
+    key.time = time;
+    key.speed = speed;
+    key.points = points;
+    key.average = average;
+    for (const CDisplayChannel& channel : m_display_channels) {
+        key.mapped.push_back(channel.m_mapped_index);
+        key.stamps.push_back(channel.GetDisplayStamp());
+    }
+    for (const COnlineBlock* block : blocks) {
+        // A block being recorded changes without the epoch moving on.
+        if (block->IsBeingRecorded())
+            return false;
+        key.blocks.push_back(block);
+        key.counts.push_back(block->GetReadablePointCount());
+        key.speeds.push_back(block->m_acq_settings.m_speed);
+        for (const CDisplayChannel& channel : m_display_channels) {
+            float unused = 0;
+            const std::deque<float>* store = block->GetConstDataVector(channel.m_mapped_index, unused);
+            // Without samples a block's share of the display follows other rules.
+            if (!store || store->empty())
+                return false;
+            key.stores.push_back(store);
+        }
+    }
+    return true;
+}
+
+void CDataModule::KeepPass(CDisplayPassResult& pass, bool keyed, CDisplayPassKey& key) const
+{
+    pass.valid = keyed;
+    if (!keyed)
+        return;
+    for (size_t c = 0; c < m_display_channels.size(); ++c)
+        key.stamps[c] = m_display_channels[c].GetDisplayStamp();
+    pass.key = std::move(key);
+}
+
+void CDataModule::RestorePassState(const CDisplayPassResult& pass, int points)
+{
+    CDisplayChannel::m_num_data_points = points;
+    CDisplayChannel::m_start_index = 0;
+    CDisplayChannel::m_num_sweeps = pass.sweeps;
+    CDisplayChannel::m_block_separator_vector = pass.separators;
 }
 
 int CDataModule::SetDisplayTime(double& display_start_time, double& dspl_time, float& speed)

@@ -199,20 +199,15 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
     }
     for (COnlineBlock* block : sweeps)
         block->UpdateChannelData(m_acquisition_settings, m_progress);
-    CScopePassKey key;
-    const bool keyed = ScopePassKeyOf(sweeps, in_sweep, time, fastest, points, average, key);
+    CDisplayPassKey key;
+    const bool keyed = DisplayPassKeyOf(sweeps, in_sweep, time, fastest, points, average, key);
     if (keyed && m_scope_pass.valid && key == m_scope_pass.key)
         RepeatScopePass(*sweeps.front(), in_sweep, time, fastest, points);
     else
         FillScopePass(sweeps, in_sweep, time, fastest, points, traces, average);
-    m_scope_pass.valid = keyed;
-    if (keyed) {
-        for (size_t c = 0; c < m_display_channels.size(); ++c)
-            key.stamps[c] = m_display_channels[c].GetDisplayStamp();
-        m_scope_pass.key = std::move(key);
-        m_scope_pass.sweeps = CDisplayChannel::m_num_sweeps;
-        m_scope_pass.separators = CDisplayChannel::m_block_separator_vector;
-    }
+    m_scope_pass.sweeps = CDisplayChannel::m_num_sweeps;
+    m_scope_pass.separators = CDisplayChannel::m_block_separator_vector;
+    KeepPass(m_scope_pass, keyed, key);
 
     CDisplayChannel::m_current_display_speed = fastest;
     m_display_start_time.store(display_start_time, std::memory_order_release);
@@ -222,38 +217,6 @@ double CDataModule::UpdateScopeDisplayGraph(bool average, int& sweep_index, doub
         m_changed_flags |= SWEEP_DATA_CHANGED;
     m_last_display_time = time;
     return m_max_block_time;
-}
-
-bool CDataModule::ScopePassKeyOf(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
-                                 int points, bool average, CScopePassKey& key) const
-{
-    key.epoch = CDataChannel::SamplesEpoch();
-    key.in_sweep = in_sweep;
-    key.time = time;
-    key.speed = speed;
-    key.points = points;
-    key.average = average;
-    for (const CDisplayChannel& channel : m_display_channels) {
-        key.mapped.push_back(channel.m_mapped_index);
-        key.stamps.push_back(channel.GetDisplayStamp());
-    }
-    for (const COnlineBlock* block : sweeps) {
-        // A block being recorded changes without the epoch moving on.
-        if (block->IsBeingRecorded())
-            return false;
-        key.blocks.push_back(block);
-        key.counts.push_back(block->GetReadablePointCount());
-        key.speeds.push_back(block->m_acq_settings.m_speed);
-        for (const CDisplayChannel& channel : m_display_channels) {
-            float unused = 0;
-            const std::deque<float>* store = block->GetConstDataVector(channel.m_mapped_index, unused);
-            // Without samples a block's share of the display follows other rules.
-            if (!store || store->empty())
-                return false;
-            key.stores.push_back(store);
-        }
-    }
-    return true;
 }
 
 void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, double in_sweep, double time, float speed,
@@ -286,10 +249,7 @@ void CDataModule::FillScopePass(const std::vector<COnlineBlock*>& sweeps, double
 // state and the shown sweep's marks are taken again.
 void CDataModule::RepeatScopePass(COnlineBlock& shown, double in_sweep, double time, float speed, int points)
 {
-    CDisplayChannel::m_num_data_points = points;
-    CDisplayChannel::m_start_index = 0;
-    CDisplayChannel::m_num_sweeps = m_scope_pass.sweeps;
-    CDisplayChannel::m_block_separator_vector = m_scope_pass.separators;
+    RestorePassState(m_scope_pass, points);
     std::vector<CMark> marks;
     shown.GetDisplayMarks(in_sweep, time, speed, marks);
     TakeDisplayedMarks(marks);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,131 @@ TEST_F(DisplayWindow, TheSameWindowOverTheSameValuesKeepsTheChannelsStamps)
             EXPECT_EQ(Displays()[k].GetDisplayStamp() == stamps[k], kept);
         }
         fresh.TearDown();
+        TearDown();
+    }
+}
+
+// What a display window pass leaves: every channel's buffer, the shared display state
+// (point count, start index, sweeps, speed, separators), the window and the marks' texts
+// and places.
+struct WindowShown
+{
+    std::vector<std::vector<float>> buffers;
+    int points = 0;
+    long start_index = 0;
+    int sweeps = 0;
+    float speed = 0;
+    std::vector<long> separators;
+    double start = 0;
+    double time = 0;
+    double display_points = 0;
+    std::vector<std::pair<wxString, int64_t>> marks;
+    bool operator==(const WindowShown& o) const
+    {
+        return buffers == o.buffers && points == o.points && start_index == o.start_index && sweeps == o.sweeps &&
+               speed == o.speed && separators == o.separators && start == o.start && time == o.time &&
+               display_points == o.display_points && marks == o.marks;
+    }
+};
+
+// A window shown again after a change shows what it shows when nothing of the last pass
+// is kept (the buffers refilled by another window in between): the window over blocks 0
+// and 1 with a mark in each, two analog channels and a computed copy of the first.
+TEST_F(DisplayWindow, ARepeatedWindowShowsEveryChangeAsAFreshPassDoes)
+{
+    struct Window
+    {
+        double start = 8;
+        double time = 4;
+    };
+    struct Case
+    {
+        const char* change;
+        std::function<void(DisplayWindow&, Window&)> apply;
+        bool shows = true;
+    };
+    const auto refill = [](DisplayWindow& t, size_t b, size_t c, double value) {
+        CDataChannel& store = t.Block(b).m_analog_channels[c];
+        const int64_t n = t.Block(b).m_acq_settings.m_num_points;
+        store.ClearChannelData();
+        for (int64_t i = 0; i < n; ++i)
+            store.AppendToOfflineDisplayData(value);
+    };
+    const Case cases[] = {
+        {"nothing", [](DisplayWindow&, Window&) {}, false},
+        {"another start", [](DisplayWindow&, Window& w) { w.start = 8.5; }},
+        {"another length", [](DisplayWindow&, Window& w) { w.time = 3; }},
+        {"another block shown", [](DisplayWindow&, Window& w) { w.start = 12; w.time = 20; }},
+        {"samples appended past the block's count",
+         [](DisplayWindow& t, Window&) {
+             for (int i = 0; i < 100; ++i)
+                 t.Block(1).m_analog_channels[1].AppendToOfflineDisplayData(-7.0);
+         },
+         false},
+        {"a channel's samples replaced", [refill](DisplayWindow& t, Window&) { refill(t, 1, 1, -5.0); }},
+        {"a channel recalibrated",
+         [](DisplayWindow& t, Window&) {
+             CChannelUnitsSettings units = t.Block(0).m_acq_settings.m_ain_calibration.at(1);
+             units.m_slope *= 2;
+             units.m_offset += 3;
+             ASSERT_EQ(t.Block(0).SetCalibrationFunction(units, 0, 1, true), 0);
+         }},
+        {"the computed channel recomputed from another input",
+         [](DisplayWindow& t, Window&) {
+             t.module->GetAcquisitionSettings().m_comp_settings[0].m_source_channels[0] = 1;
+         }},
+        {"a mark added", [](DisplayWindow& t, Window&) { t.Block(1).AddMark(wxString("late"), 1200L, -1); }},
+        {"a block being recorded",
+         [](DisplayWindow& t, Window&) {
+             for (CDataChannel* channel : t.Block(1).m_all_channels)
+                 channel->CreateOnlineCircularBuffer(100, 1);
+         }},
+    };
+    const auto run = [this](const Window& w) {
+        WindowShown shown;
+        shown.start = w.start;
+        shown.time = w.time;
+        EXPECT_EQ(Show(shown.start, shown.time), 0);
+        for (const CDisplayChannel& channel : Displays())
+            shown.buffers.emplace_back(channel.GetDisplayData().begin(), channel.GetDisplayData().end());
+        shown.points = CDisplayChannel::m_num_data_points;
+        shown.start_index = CDisplayChannel::m_start_index;
+        shown.sweeps = CDisplayChannel::m_num_sweeps;
+        shown.speed = CDisplayChannel::m_current_display_speed;
+        shown.separators = CDisplayChannel::m_block_separator_vector;
+        shown.display_points = DisplayPoints();
+        for (const CMark& mark : module->GetMarkContainer())
+            shown.marks.emplace_back(mark.m_text, mark.m_display_index);
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetUp();
+        Build(timeline::ThreeBlocks());
+        CAcquisitionSettings& s = module->GetAcquisitionSettings();
+        s.m_comp_settings.assign(1, CCompChannelSettings());
+        s.m_comp_settings[0].m_function_type = 0;
+        s.m_comp_settings[0].m_source_channels[0] = 0;
+        s.m_comp_calibration.assign(1, CChannelUnitsSettings());
+        s.m_comp_calibration[0].SetTitle("Copy");
+        module->OnAcquisitionSettingsChanged(false);
+        ASSERT_EQ(Displays().size(), 3u);
+        Block(0).AddMark(wxT("in block 0"), 950L, -1);
+        Block(1).AddMark(wxT("in block 1"), 500L, 0);
+        Window window;
+        const WindowShown before = run(window);
+        ASSERT_EQ(before.marks.size(), 2u);
+        ASSERT_EQ(before.buffers[2], before.buffers[0]) << "the computed channel copies input 1";
+        c.apply(*this, window);
+        const WindowShown kept = run(window);
+        ShowWindow(20, 5);
+        const WindowShown fresh = run(window);
+        EXPECT_TRUE(kept == fresh);
+        EXPECT_EQ(kept == before, !c.shows);
+        if (Block(1).IsBeingRecorded()) {
+            for (CDataChannel* channel : Block(1).m_all_channels)
+                channel->DeleteOnlineCircularBuffer();
+        }
         TearDown();
     }
 }
