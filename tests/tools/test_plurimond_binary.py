@@ -71,6 +71,7 @@ def answer_until(pid, name, timeout=30.0, answer=()):
         found = xdotool("search", "--onlyvisible", "--name", name).stdout.split()
         if found:
             return found[-1]
+        check_still_running(pid, name)
         for pattern in answer:
             for window in xdotool("search", "--onlyvisible", "--name", pattern).stdout.split():
                 press(window, "Return")
@@ -80,6 +81,17 @@ def answer_until(pid, name, timeout=30.0, answer=()):
     shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
     subprocess.run(["import", "-window", "root", shot], timeout=30)
     raise AssertionError("no window %s appeared; visible: %s; screen in %s" % (name, visible_window_names(), shot))
+
+
+def check_still_running(pid, name):
+    """Fails at once, with how the program ended, when it ended before its window showed."""
+    try:
+        ended, status = os.waitpid(pid, os.WNOHANG)
+    except ChildProcessError:
+        return
+    if ended == pid:
+        how = ("signal %d" % os.WTERMSIG(status)) if os.WIFSIGNALED(status) else ("exit code %d" % os.WEXITSTATUS(status))
+        raise AssertionError("the program ended (%s) before a window %s appeared" % (how, name))
 
 
 def answer_first_start(pid):
