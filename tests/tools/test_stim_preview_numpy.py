@@ -98,7 +98,7 @@ def transcribe(rec):
 
 def main():
     build = sys.argv[1]
-    program = os.path.join(build, "tests", "zvobase_tests")
+    program = os.path.join(build, "tests", "zvobase_stimulator_tests")
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "preview.txt")
