@@ -206,6 +206,8 @@ void CAnalysisWindow::DrawGraph()
     CCentreWindow::DrawGraph();
 }
 
+void CAnalysisWindow::RefreshGraph() {}
+
 void CAnalysisWindow::OnDisplayScroll(wxScrollEvent& event)
 {
     m_document->SetScrollPosition(event);

@@ -101,6 +101,12 @@ public:
     bool m_stacked = true;
     std::vector<CMark>* m_mark_container = nullptr;
 
+protected:
+    // Nothing more: the strips or the overlay chart repaint as they take the new data, and
+    // the axes, the function rows, the time and mark labels and the scroll bar repaint
+    // themselves as they change.
+    void RefreshGraph() override;
+
 private:
     void CreateControls();
     void CreateTimeRow(wxSizer* top);

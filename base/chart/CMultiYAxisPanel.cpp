@@ -47,6 +47,8 @@ CDisplayChannel* CMultiYAxisPanel::SetDsplChannels(CMainWinChView* view)
     SetSizeHints(std::max(width, m_min_width), -1, -1, -1);
     if (wxSizer* sizer = GetContainingSizer())
         sizer->Layout();
+    // A panel that keeps its width would otherwise go on showing the former axes.
+    Refresh(true);
     return m_last_channel;
 }
 

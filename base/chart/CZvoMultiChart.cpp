@@ -28,6 +28,7 @@ CDisplayChannel* CZvoMultiChart::SetDsplChannels(CMainWinChView* view)
             m_dspl_channel = entry.m_p_dspl_channel;
     }
     m_redraw_background = 1;
+    Refresh();
     return m_dspl_channel;
 }
 

@@ -20,16 +20,20 @@
 #include "FN_STRUCT.h"
 #include "MainFrameIds.h"
 #include "PlurimondApp.h"
+#include "ScreenParts.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
+#include <wx/scrolbar.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +119,31 @@ protected:
         mark.m_y_position = -1;
         mark.m_type = type;
         return mark;
+    }
+    void ModeButton()
+    {
+        wxCommandEvent click(wxEVT_BUTTON, CAnalysisWindow::ID_STACKED_BUTTON);
+        click.SetEventObject(window->m_stacked_button);
+        window->m_stacked_button->ProcessWindowEvent(click);
+    }
+    void ScrollDisplay(wxEventType type)
+    {
+        wxScrollEvent event(type, CAnalysisWindow::ID_DISPLAY_SCROLLBAR,
+                            window->m_display_scrollbar->GetThumbPosition());
+        event.SetEventObject(window->m_display_scrollbar);
+        window->m_display_scrollbar->ProcessWindowEvent(event);
+    }
+    // The parts of the window that its own code draws or labels: the shown chart, the
+    // function header, and the marks row with the time labels under it. The scroll bars
+    // and the mode button fade some changes in over time, so they are left out.
+    std::vector<wxRect> DrawnParts() const
+    {
+        wxRect labels = window->m_marks_panel->GetRect();
+        for (wxStaticText* label : window->m_time_labels)
+            labels.Union(label->GetRect());
+        const wxWindow* chart = window->m_stacked ? static_cast<wxWindow*>(window->m_chart_panel)
+                                                  : static_cast<wxWindow*>(window->m_multi_chart);
+        return {chart->GetRect(), window->m_fn_grid->GetRect(), labels};
     }
     int ShownMarkLabels()
     {
@@ -391,6 +420,104 @@ TEST_F(AnalysisWindowTest, OverlayPictureHoldsThreeTracesAndAScreenCaptureTheOve
             differing += screen.GetRed(chart_at.x + x, chart_at.y + y) != chart.GetRed(x, y) ||
                          screen.GetBlue(chart_at.x + x, chart_at.y + y) != chart.GetBlue(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// A redraw repaints no more than the strips' or the overlay's charts: whatever else a step
+// touches (the axes, the strips' function rows, the time and mark labels) must repaint
+// itself, so that the window looks as a repaint of all of it would, in either mode.
+TEST_F(AnalysisWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
+{
+    const double display_time = doc->m_display_time;
+    const double display_start = doc->m_display_start;
+    const std::vector<CMainWinChView> views = doc->m_main_window_view;
+    const int view = doc->m_current_view;
+    zvotest::ScreenParts screen(frame, window);
+    // A function column: the strips show its value between the cursors in rows of their own.
+    doc->AddReplaceAwinFn(-1, 20107);
+    window->ActivateWindow();
+    std::vector<CMark> marks;
+    window->m_mark_container = &marks;
+    CDisplayChannel* channel = doc->GetCurrentView().m_chart_channels.front().m_p_dspl_channel;
+    ASSERT_NE(channel, nullptr);
+    const double ymax = channel->GetYMax();
+    const double ymin = channel->GetYMin();
+    struct Step
+    {
+        const char* name;
+        std::function<void()> make;
+        // Whether the captured parts look different afterwards.
+        bool shows;
+    };
+    const std::vector<Step> steps = {
+        {"the display window halved", [&] { doc->m_display_time = 0.5; }, true},
+        {"the display scrolled", [&] { ScrollDisplay(wxEVT_SCROLL_LINEDOWN); }, true},
+        {"a cursor moved",
+         [&] {
+             CDisplayChannel::m_last_cursor_moved = 2;
+             window->OnMoveCursor(40, nullptr);
+         },
+         true},
+        {"a channel's range narrowed",
+         [&] {
+             channel->SetScale(ymax / 2, ymin);
+             window->UpdateYAxisLabels();
+         },
+         true},
+        {"the channel autoscaled",
+         [&] {
+             channel->AutoScale(false);
+             window->UpdateYAxisLabels();
+         },
+         true},
+        {"a mark shown", [&] { marks.push_back(AllChannelMark("Dose", 200)); }, true},
+        {"the baseline changed", [&] { CDisplayChannel::m_awin_baseline = 0.25f; }, false},
+        {"the mode switched", [&] { ModeButton(); }, true},
+        {"the mode switched back", [&] { ModeButton(); }, true},
+        {"another view",
+         [&] {
+             CMainWinChView fewer = doc->GetCurrentView();
+             fewer.m_chart_channels.pop_back();
+             std::vector<CMainWinChView> more = views;
+             more.push_back(fewer);
+             doc->SetViews(more);
+             doc->SetCurrentView(int(more.size()) - 1);
+             window->OnViewChanged();
+             channel = doc->GetCurrentView().m_chart_channels.front().m_p_dspl_channel;
+         },
+         true},
+    };
+    for (bool stacked : {true, false}) {
+        if (window->m_stacked != stacked)
+            ModeButton();
+        window->UpdateGraph(true);
+        std::vector<wxImage> before = screen.Capture(DrawnParts());
+        for (const Step& step : steps) {
+            step.make();
+            window->UpdateGraph(true);
+            const std::vector<wxImage> redrawn = screen.Capture(DrawnParts());
+            window->Refresh();
+            const std::vector<wxImage> repainted = screen.Capture(DrawnParts());
+            const char* mode = window->m_stacked ? "stacked" : "overlay";
+            if (step.shows)
+                EXPECT_FALSE(zvotest::ScreenParts::Same(before, redrawn)) << step.name << ", " << mode;
+            EXPECT_TRUE(zvotest::ScreenParts::Same(redrawn, repainted)) << step.name << ", " << mode;
+            before = repainted;
+        }
+        // The next pass starts over from the first view, the whole display and no marks.
+        marks.clear();
+        doc->SetViews(views);
+        doc->SetCurrentView(view);
+        window->OnViewChanged();
+        channel = doc->GetCurrentView().m_chart_channels.front().m_p_dspl_channel;
+        channel->SetScale(ymax, ymin);
+        window->UpdateYAxisLabels();
+        doc->m_display_time = display_time;
+        doc->m_display_start = display_start;
+        CDisplayChannel::m_awin_baseline = saved_baseline;
+    }
+    if (!window->m_stacked)
+        ModeButton();
+    window->m_mark_container = &doc->GetMarkContainer();
 }
 
 } // namespace

@@ -18,11 +18,10 @@
 #include "FN_STRUCT.h"
 #include "MainFrameIds.h"
 #include "PlurimondApp.h"
+#include "ScreenParts.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcclient.h>
 #include <wx/dir.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -159,39 +158,12 @@ protected:
             names.push_back(entry.function_name);
         return names;
     }
-    // What the screen shows, once the pending paints are done, of the parts of the window
-    // that its own code draws: the strips, the sweep grid and the function header. The
-    // toolkit's own controls around them repaint themselves and fade some changes in over
-    // time, so they are left out.
-    std::vector<wxImage> OnScreen()
+    // The parts of the window that its own code draws: the strips, the sweep grid and the
+    // function header. The toolkit's own controls around them repaint themselves and fade
+    // some changes in over time, so they are left out.
+    std::vector<wxRect> DrawnParts() const
     {
-        for (int i = 0; i < 20; ++i)
-            wxYield();
-        frame->Update();
-        wxClientDC client(window);
-        std::vector<wxImage> parts;
-        for (wxWindow* part :
-             {static_cast<wxWindow*>(window->m_chart_panel), static_cast<wxWindow*>(window->m_sweep_grid),
-              static_cast<wxWindow*>(window->m_fn_grid)}) {
-            const wxRect rect = part->GetRect();
-            wxBitmap bitmap(rect.GetWidth(), rect.GetHeight(), 24);
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &client, rect.GetX(), rect.GetY());
-            memory.SelectObject(wxNullBitmap);
-            parts.push_back(bitmap.ConvertToImage());
-        }
-        return parts;
-    }
-    static bool Same(const std::vector<wxImage>& a, const std::vector<wxImage>& b)
-    {
-        for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i].GetSize() != b[i].GetSize())
-                return false;
-            const size_t bytes = size_t(a[i].GetWidth()) * size_t(a[i].GetHeight()) * 3;
-            if (!std::equal(a[i].GetData(), a[i].GetData() + bytes, b[i].GetData()))
-                return false;
-        }
-        return true;
+        return {window->m_chart_panel->GetRect(), window->m_sweep_grid->GetRect(), window->m_fn_grid->GetRect()};
     }
     void ScrollDisplayTo(int position)
     {
@@ -651,7 +623,8 @@ TEST_F(ScopeWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
     window->ActivateWindow();
     doc->m_display_time = 0.1;
     window->UpdateGraph(true);
-    std::vector<wxImage> before = OnScreen();
+    zvotest::ScreenParts screen(frame, window);
+    std::vector<wxImage> before = screen.Capture(DrawnParts());
     const double units = doc->GetMaxScrollPos() / doc->m_sweep_time;
     ASSERT_GT(units, 0);
     struct Change
@@ -676,12 +649,12 @@ TEST_F(ScopeWindowTest, ARedrawShowsWhatARepaintOfTheWholeWindowShows)
     for (const Change& change : changes) {
         change.make();
         window->UpdateGraph(true);
-        const std::vector<wxImage> redrawn = OnScreen();
+        const std::vector<wxImage> redrawn = screen.Capture(DrawnParts());
         window->Refresh();
-        const std::vector<wxImage> repainted = OnScreen();
+        const std::vector<wxImage> repainted = screen.Capture(DrawnParts());
         if (change.shows)
-            EXPECT_FALSE(Same(before, redrawn)) << change.name;
-        EXPECT_TRUE(Same(redrawn, repainted)) << change.name;
+            EXPECT_FALSE(zvotest::ScreenParts::Same(before, redrawn)) << change.name;
+        EXPECT_TRUE(zvotest::ScreenParts::Same(redrawn, repainted)) << change.name;
         before = repainted;
     }
     doc->m_display_time = display_time;
