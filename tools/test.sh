@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, each program compiled once
 # for each way it is tested:
-# - build/ with the build type's flags: the application, the GUI tests, the outside checks'
-#   probes and the benchmarks; then the GUI tests and the outside checks run. Its test
-#   programs carry no debug information (nothing here reads it), and the benchmarks, which
-#   CI builds but never runs, are built unoptimised.
+# - build/ with the build type's flags, but optimised for debugging (-Og) rather than for
+#   speed: the application, the GUI tests, the outside checks' probes and the benchmarks;
+#   then the GUI tests and the outside checks run. -Og compiles the engine and the application
+#   in little more than half the time of -O2, and the tests run about 5 % longer on it (the
+#   speed of the optimised program is the benchmarks' to measure, in a build of their own).
+#   Its test programs carry no debug information (nothing here reads it), and the benchmarks,
+#   which CI builds but never runs, are built unoptimised.
 # - build-asan/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer: the engine, its
 #   readers instrumented for the fuzz harnesses too, and the check that every header compiles
 #   on its own (clang parses faster and loads a precompiled header lazily); the engine tests
@@ -23,6 +26,7 @@ jobs=${ZVO_JOBS:-$(nproc)}
 stage install bash tools/install-deps.sh
 
 stage configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVO_ENGINE_TESTS=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" \
   -DZVO_HEADER_CHECK=OFF "-DZVO_TEST_COMPILE_OPTIONS=-O0;-g0" "-DZVO_BENCH_COMPILE_OPTIONS=-O0;-g0"
 stage build cmake --build build -j "$jobs"
 stage tests ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600

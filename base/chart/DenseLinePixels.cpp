@@ -82,11 +82,13 @@ void WriteLinePixels(const std::vector<LinePixel>& vertices, uint32_t colour, co
         if (steps == 1) {
             put(v.x, v.y);
         } else {
-            // Fixed point with 16 fraction bits, from the pixel centre.
-            const int64_t sx = (int64_t(dx) << 16) / steps;
-            const int64_t sy = (int64_t(dy) << 16) / steps;
-            const int64_t fx = (int64_t(last.x) << 16) + 0x8000;
-            const int64_t fy = (int64_t(last.y) << 16) + 0x8000;
+            // Fixed point with 16 fraction bits, from the pixel centre (multiplied, not
+            // shifted: the coordinates and steps can be negative).
+            const int64_t one = int64_t(1) << 16;
+            const int64_t sx = int64_t(dx) * one / steps;
+            const int64_t sy = int64_t(dy) * one / steps;
+            const int64_t fx = int64_t(last.x) * one + one / 2;
+            const int64_t fy = int64_t(last.y) * one + one / 2;
             // Only the steps that land inside the picture are taken: a line through points far
             // outside it (a range narrower than the values) would step through every pixel
             // out there.
