@@ -106,6 +106,19 @@ function(zvo_project_target target)
   zvo_unity_batches(${target} ${ZVO_UNITY_BATCH_SIZE})
 endfunction()
 
+# zvo_pch_host(<name> HEADERS <header...> LINK <target...>): a program that only makes the
+# precompiled headers others take (target_precompile_headers(<t> REUSE_FROM <name>)). A
+# precompiled header serves only sources compiled as it was, so the caller gives the host the
+# flags of the programs that take it (zvo_project_target, zvo_test_target, own options).
+function(zvo_pch_host name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(WRITE ${source} "// The host of precompiled headers that other programs take.\nint main()\n{\n    return 0;\n}\n")
+  add_executable(${name} EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
 # zvo_unity_batches(<target> <size>): the target's sources in unity batches of at most size
 # files, each batch within one folder. A file added to a folder moves the batches of that
 # folder only, so the names a source keeps to itself need only differ from its neighbours'.
