@@ -178,13 +178,14 @@ void CPowerDlg::ShowCutoffs()
 
 void CPowerDlg::FillPreview(int64_t n, int64_t a, int64_t b)
 {
-    m_preview.resize(static_cast<size_t>(n));
-    const auto begin = m_preview.begin();
+    // Each point is written once: at the top sampling speed the preview has ten million.
     const int64_t first = std::min(a, n);
     const int64_t end = std::clamp(b, first, n);
-    std::fill(begin, begin + first, 0.0f);
-    std::fill(begin + first, begin + end, 1.0f);
-    std::fill(begin + end, m_preview.end(), 0.0f);
+    m_preview.clear();
+    m_preview.reserve(static_cast<size_t>(n));
+    m_preview.insert(m_preview.end(), static_cast<size_t>(first), 0.0f);
+    m_preview.insert(m_preview.end(), static_cast<size_t>(end - first), 1.0f);
+    m_preview.insert(m_preview.end(), static_cast<size_t>(n - end), 0.0f);
 }
 
 // ---- Changes.

@@ -10,6 +10,7 @@
 #include "CJournalPanel.h"
 #include "CUsbHostProvider.h"
 #include "CDataModule.h"
+#include "CDataModuleThread.h"
 #include "CPlxDocument.h"
 #include "MainFrameIds.h"
 #include "SimAfeUnit.h"
@@ -17,6 +18,7 @@
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/stopwatch.h>
 
 #include <string>
 #include <vector>
@@ -182,10 +184,18 @@ TEST_F(MainFrameHelpAndMail, AboutShowsTheBoxUnlessShiftAndCtrlAreBothHeld)
     wxTEST_DIALOG(Command(wxID_ABOUT), ExpectBox(&none, wxOK).Optional());
     EXPECT_TRUE(none.messages.empty());
     EXPECT_EQ(doc->m_data_module.GetAcquisitionMode(), mode + 100);
-    for (int k = 0; k < 500 && doc->m_data_module.GetRecordFlags() != 0; ++k) {
+    // The worker runs the factory test to its end; the record flags may stay set until the
+    // stop below, so the wait ends on whichever comes first.
+    const auto ended = [this] {
+        const auto& worker = CDataModuleTestPeer::m_thread(doc->m_data_module);
+        return doc->m_data_module.GetRecordFlags() == 0 || (worker && worker->HasFinished());
+    };
+    const wxStopWatch waited;
+    while (!ended() && waited.Time() < 30000) {
         wxMilliSleep(10);
         wxTheApp->Yield(true);
     }
+    EXPECT_TRUE(ended());
     doc->m_data_module.Stop(true);
     EXPECT_EQ(doc->m_data_module.GetAcquisitionMode(), mode);
 }
@@ -208,10 +218,18 @@ TEST_F(MainFrameHelpAndMail, FactoryTestPagesOfAnAnalogFrontEndUnitReachTheJourn
     m_frame = frame;
     CMainFrame::SetKeyStateReader([](wxKeyCode key) { return key == WXK_SHIFT || key == WXK_CONTROL; });
     Command(wxID_ABOUT);
-    for (int k = 0; k < 500 && doc->m_data_module.GetRecordFlags() != 0; ++k) {
+    // The worker runs the factory test to its end; the record flags may stay set until the
+    // stop below, so the wait ends on whichever comes first.
+    const auto ended = [this] {
+        const auto& worker = CDataModuleTestPeer::m_thread(doc->m_data_module);
+        return doc->m_data_module.GetRecordFlags() == 0 || (worker && worker->HasFinished());
+    };
+    const wxStopWatch waited;
+    while (!ended() && waited.Time() < 30000) {
         wxMilliSleep(10);
         wxTheApp->Yield(true);
     }
+    EXPECT_TRUE(ended());
     doc->m_data_module.Stop(true);
     zvotest::Settle();
     m_frame = previous;

@@ -201,8 +201,9 @@ bool ColourNear(const wxImage& image, int x, int y, const wxColour& colour)
     return false;
 }
 
-// A noisy trace of a million points across 1000 pixels, as the chart draws it, against a
-// path through every point. With a 1-pixel pen the chart fills the rows within half a
+// A noisy trace of 300,000 points across 1000 pixels, as the chart draws it, against a
+// path through every point (the toolkit's stroke of the whole path is the slow part, and
+// grows faster than the points). With a 1-pixel pen the chart fills the rows within half a
 // pixel of the path through the kept points; the toolkit's stroke of a path with many
 // segments sets a few pixels more at the ends of the runs, so a few per cent of the pixels
 // differ, each next to a pixel of the other picture. With a 2-pixel pen the chart strokes
@@ -217,7 +218,7 @@ TEST_F(BaseChartDrawingTest, AReducedTraceSetsThePixelsOfTheWholeTrace)
         int pen;
         size_t points;
     };
-    for (const Case test : {Case{1, 1000000}, Case{2, 250000}}) {
+    for (const Case test : {Case{1, 300000}, Case{2, 80000}}) {
         SCOPED_TRACE(test.pen);
         const std::vector<float> values = NoisyTrace(test.points, 11);
         const int n = static_cast<int>(values.size());

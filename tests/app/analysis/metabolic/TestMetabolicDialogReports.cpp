@@ -296,16 +296,18 @@ TEST_F(MetabolicReportsTest, CreateAndSaveWritesThePageBesideItsPictures)
     EXPECT_EQ(environment.browsed[0], wxFileName::FileNameToURL(wxFileName(folder + wxT("/N.html"))));
     long code = -1;
     // The browser's picture of the page, loaded here, shows the logo placeholder's blue and
-    // the custom graph's series.
+    // the custom graph's series. The page is about 5,600 pixels tall; the picture holds all
+    // of it with room to spare (a taller one only costs the browser time).
     const wxString shot = Path(wxT("shot.png"));
-    wxString out = Check(folder + wxT("/N.html"), {wxT("--screenshot"), shot, wxT("--height"), wxT("16000")}, code);
+    const wxString height = wxT("8000");
+    wxString out = Check(folder + wxT("/N.html"), {wxT("--screenshot"), shot, wxT("--height"), height}, code);
     EXPECT_EQ(code, 0) << out;
     const PagePixels shown = Pixels(shot);
     EXPECT_GE(shown.logo, 64);
     EXPECT_GE(shown.series, 64);
     wxFileName::Rmdir(folder + wxT("/N_files"), wxPATH_RMDIR_RECURSIVE);
     wxRemoveFile(shot);
-    out = Check(folder + wxT("/N.html"), {wxT("--screenshot"), shot, wxT("--height"), wxT("16000")}, code);
+    out = Check(folder + wxT("/N.html"), {wxT("--screenshot"), shot, wxT("--height"), height}, code);
     // Without its folder the page names missing pictures, and the browser shows neither the
     // logo nor a graph.
     EXPECT_NE(code, 0) << out;

@@ -115,11 +115,10 @@ protected:
         event.SetInt(index);
         display->OnMontageChanged(event);
     }
-    wxString TempPath(const char* name)
-    {
-        return wxFileName::GetTempDir() + wxFileName::GetPathSeparator() +
-               wxString::Format("e136_%ld_%s", wxGetProcessId(), name);
-    }
+    // A file of the test's own folder: the native file chooser lists and watches the folder
+    // of the path it is given, and the shared temporary folder can hold thousands of entries
+    // that other test programs keep changing.
+    wxString TempPath(const char* name) const { return files.File(name); }
     static wxString Read(const wxString& path)
     {
         wxFFile file(path, wxT("rb"));
@@ -147,6 +146,7 @@ protected:
                       }));
     }
 
+    zvotest::TempDir files;
     zvotest::MemoryBlocksDocument recording;
     RecordingHost host;
     wxFrame* frame = nullptr;
