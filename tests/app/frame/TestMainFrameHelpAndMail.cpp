@@ -61,6 +61,21 @@ protected:
         CDataModuleTestPeer::m_changed_flags(doc->m_data_module) = 0;
         CDataModuleTestPeer::m_record(doc->m_data_module).store(0);
     }
+    // Waits until the worker has run the factory test to its end; the record flags may stay
+    // set until the unit is stopped, so the wait ends on whichever comes first.
+    bool WaitForTheFactoryTest()
+    {
+        const auto ended = [this] {
+            const auto& worker = CDataModuleTestPeer::m_thread(doc->m_data_module);
+            return doc->m_data_module.GetRecordFlags() == 0 || (worker && worker->HasFinished());
+        };
+        const wxStopWatch waited;
+        while (!ended() && waited.Time() < 30000) {
+            wxMilliSleep(10);
+            wxTheApp->Yield(true);
+        }
+        return ended();
+    }
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -184,18 +199,7 @@ TEST_F(MainFrameHelpAndMail, AboutShowsTheBoxUnlessShiftAndCtrlAreBothHeld)
     wxTEST_DIALOG(Command(wxID_ABOUT), ExpectBox(&none, wxOK).Optional());
     EXPECT_TRUE(none.messages.empty());
     EXPECT_EQ(doc->m_data_module.GetAcquisitionMode(), mode + 100);
-    // The worker runs the factory test to its end; the record flags may stay set until the
-    // stop below, so the wait ends on whichever comes first.
-    const auto ended = [this] {
-        const auto& worker = CDataModuleTestPeer::m_thread(doc->m_data_module);
-        return doc->m_data_module.GetRecordFlags() == 0 || (worker && worker->HasFinished());
-    };
-    const wxStopWatch waited;
-    while (!ended() && waited.Time() < 30000) {
-        wxMilliSleep(10);
-        wxTheApp->Yield(true);
-    }
-    EXPECT_TRUE(ended());
+    EXPECT_TRUE(WaitForTheFactoryTest());
     doc->m_data_module.Stop(true);
     EXPECT_EQ(doc->m_data_module.GetAcquisitionMode(), mode);
 }
@@ -218,18 +222,7 @@ TEST_F(MainFrameHelpAndMail, FactoryTestPagesOfAnAnalogFrontEndUnitReachTheJourn
     m_frame = frame;
     CMainFrame::SetKeyStateReader([](wxKeyCode key) { return key == WXK_SHIFT || key == WXK_CONTROL; });
     Command(wxID_ABOUT);
-    // The worker runs the factory test to its end; the record flags may stay set until the
-    // stop below, so the wait ends on whichever comes first.
-    const auto ended = [this] {
-        const auto& worker = CDataModuleTestPeer::m_thread(doc->m_data_module);
-        return doc->m_data_module.GetRecordFlags() == 0 || (worker && worker->HasFinished());
-    };
-    const wxStopWatch waited;
-    while (!ended() && waited.Time() < 30000) {
-        wxMilliSleep(10);
-        wxTheApp->Yield(true);
-    }
-    EXPECT_TRUE(ended());
+    EXPECT_TRUE(WaitForTheFactoryTest());
     doc->m_data_module.Stop(true);
     zvotest::Settle();
     m_frame = previous;
