@@ -16,6 +16,7 @@
 #include "CTraceVertexPicker.h"
 #include "CZvoBaseChart.h"
 #include "CzvoChGraph.h"
+#include "GuiBenchApp.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -374,17 +375,6 @@ CChannelTraceStrips& ChannelTraces()
     return *g_channel_traces;
 }
 
-class CBenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
-wxAppConsole* CreateBenchApp()
-{
-    return new CBenchApp;
-}
-
 void SixteenChartBitmaps(benchmark::State& state)
 {
     for (auto _ : state)
@@ -506,7 +496,7 @@ BENCHMARK(PlainColumnMinMaxOfSixteenLiveWindows)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInitializerFunction(CreateBenchApp);
+    wxApp::SetInitializerFunction(zvobench::CreateGuiBenchApp);
     if (!wxEntryStart(argc, argv))
         return 1;
     if (!wxTheApp || !wxTheApp->CallOnInit())

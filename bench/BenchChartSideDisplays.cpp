@@ -7,6 +7,7 @@
 #include "CGazePointData.h"
 #include "CzvoEyeTrackingDisplay.h"
 #include "CzvoIMUDisplayGC.h"
+#include "GuiBenchApp.h"
 #include "EyeTrackingReplay.h"
 #include "ZvoHeatmap.h"
 
@@ -221,23 +222,12 @@ void IMUPaintTwoUnits(benchmark::State& state)
 }
 BENCHMARK(IMUPaintTwoUnits)->Unit(benchmark::kMillisecond);
 
-class CBenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
-wxAppConsole* CreateBenchApp()
-{
-    return new CBenchApp;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInitializerFunction(CreateBenchApp);
+    wxApp::SetInitializerFunction(zvobench::CreateGuiBenchApp);
     if (!wxEntryStart(argc, argv))
         return 1;
     if (!wxTheApp || !wxTheApp->CallOnInit())

@@ -68,7 +68,7 @@ struct RowsHour
     std::deque<float> volume;
 };
 
-const RowsHour& Hour()
+const RowsHour& TheRowsHour()
 {
     static const RowsHour hour = [] {
         RowsHour h;
@@ -106,7 +106,7 @@ int64_t Beats()
 // Every beat's row; arg 1: ventricular (three fits per channel), 0: arterial (no fit).
 void BPRows(benchmark::State& state)
 {
-    const RowsHour& h = Hour();
+    const RowsHour& h = TheRowsHour();
     const COfflineCalcData settings = RowsBPSettings(static_cast<int>(state.range(0)));
     double sum = 0;
     for (auto _ : state) {
@@ -125,7 +125,7 @@ void BPRows(benchmark::State& state)
 // The fits alone, on the samples a ventricular beat of each channel collects.
 void RelaxationFits(benchmark::State& state)
 {
-    const RowsHour& h = Hour();
+    const RowsHour& h = TheRowsHour();
     const COfflineCalcData settings = RowsBPSettings(1);
     std::vector<CRelaxationFit> fits;
     for (int64_t b = 0; b < Beats(); ++b) {
@@ -156,7 +156,7 @@ void RelaxationFits(benchmark::State& state)
 
 void PVLoopRows(benchmark::State& state)
 {
-    const RowsHour& h = Hour();
+    const RowsHour& h = TheRowsHour();
     const std::deque<float> no_ecg;
     double sum = 0;
     for (auto _ : state) {
@@ -174,7 +174,7 @@ void PVLoopRows(benchmark::State& state)
 // Action potentials and calcium transients measured on the first pressure as their signal.
 void APRows(benchmark::State& state)
 {
-    const RowsHour& h = Hour();
+    const RowsHour& h = TheRowsHour();
     COfflineCalcData settings;
     settings.m_parameters = {0, 0, 20, 50, 90};
     double sum = 0;
@@ -190,7 +190,7 @@ void APRows(benchmark::State& state)
 
 void CARows(benchmark::State& state)
 {
-    const RowsHour& h = Hour();
+    const RowsHour& h = TheRowsHour();
     double sum = 0;
     for (auto _ : state) {
         for (int64_t b = 0; b < Beats(); ++b)

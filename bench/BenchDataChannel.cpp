@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int RING = 100000;
-constexpr int BATCH = 1 << 20;
+constexpr int STORE_RING = 100000;
+constexpr int STORE_BATCH = 1 << 20;
 
 CChannelUnitsSettings Units(double slope, double offset)
 {
@@ -22,7 +22,7 @@ void StoreBatch(benchmark::State& state, bool paused)
 {
     CDataChannel channel(0);
     channel.SetCalibrationFunction(Units(2, 1), 0);
-    channel.CreateOnlineCircularBuffer(RING, 1);
+    channel.CreateOnlineCircularBuffer(STORE_RING, 1);
     if (paused) {
         channel.PauseData();
         channel.WriteDataToOnlineBuffer(0, 0);
@@ -30,10 +30,10 @@ void StoreBatch(benchmark::State& state, bool paused)
     for (auto _ : state) {
         float raw = 0;
         int pos = 0;
-        for (int i = 0; i < BATCH; ++i) {
+        for (int i = 0; i < STORE_BATCH; ++i) {
             benchmark::DoNotOptimize(channel.WriteDataToOnlineBuffer(raw, pos));
             raw += 1;
-            if (++pos == RING)
+            if (++pos == STORE_RING)
                 pos = 0;
         }
         state.PauseTiming();
@@ -46,7 +46,7 @@ void StoreBatch(benchmark::State& state, bool paused)
         channel.ClearChannelData();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * BATCH);
+    state.SetItemsProcessed(state.iterations() * STORE_BATCH);
 }
 
 void BM_WriteDataToOnlineBuffer_Storing(benchmark::State& state)
@@ -64,9 +64,9 @@ void BM_WriteDataToOnlineBuffer_Paused(benchmark::State& state)
 void BM_WriteDataToOnlineBuffer_PendingCalibration(benchmark::State& state)
 {
     CDataChannel channel(0);
-    channel.CreateOnlineCircularBuffer(RING, 1);
+    channel.CreateOnlineCircularBuffer(STORE_RING, 1);
     for (int64_t i = 0; i < state.range(0); ++i)
-        channel.WriteDataToOnlineBuffer(static_cast<float>(i), static_cast<int>(i % RING));
+        channel.WriteDataToOnlineBuffer(static_cast<float>(i), static_cast<int>(i % STORE_RING));
     bool flip = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,7 +77,7 @@ void BM_WriteDataToOnlineBuffer_PendingCalibration(benchmark::State& state)
         state.PauseTiming();
         channel.ClearChannelData();
         for (int64_t i = 0; i < state.range(0); ++i)
-            channel.WriteDataToOnlineBuffer(static_cast<float>(i), static_cast<int>(i % RING));
+            channel.WriteDataToOnlineBuffer(static_cast<float>(i), static_cast<int>(i % STORE_RING));
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

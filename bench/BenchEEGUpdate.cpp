@@ -18,28 +18,28 @@
 
 namespace {
 
-constexpr int SPEED = 1000;
+constexpr int DISPLAY_SPEED = 1000;
 
-const char* const INPUTS[] = {"FP1", "FP2", "F7", "F3", "Fz", "F4", "F8", "T3", "C3", "Cz",
+const char* const MONTAGE_INPUTS[] = {"FP1", "FP2", "F7", "F3", "Fz", "F4", "F8", "T3", "C3", "Cz",
                               "C4",  "T4",  "T5", "P3", "Pz", "P4", "T6", "O1", "O2"};
 
-struct Recording
+struct SpanRecording
 {
-    explicit Recording(int seconds) : units(std::size(INPUTS))
+    explicit SpanRecording(int seconds) : units(std::size(MONTAGE_INPUTS))
     {
-        const int points = SPEED * seconds;
+        const int points = DISPLAY_SPEED * seconds;
         std::mt19937 random(136);
         std::normal_distribution<float> noise(0.0f, 5.0f);
         channels.reserve(units.size());
         for (size_t c = 0; c < units.size(); ++c) {
-            units[c].m_hardware_label = INPUTS[c];
+            units[c].m_hardware_label = MONTAGE_INPUTS[c];
             channels.emplace_back(static_cast<int>(c), 0, &units[c], nullptr);
             channels.back().m_mapped_index = static_cast<int>(c);
             CDisplayChannel& channel = channels.back();
             channel.ReserveDataSize(points, 1);
             const double hz = 3.0 + static_cast<double>(c);
             for (int i = 0; i < points; ++i)
-                channel.AddData(static_cast<float>(20 * std::sin(2 * M_PI * hz * i / SPEED)) + noise(random));
+                channel.AddData(static_cast<float>(20 * std::sin(2 * M_PI * hz * i / DISPLAY_SPEED)) + noise(random));
         }
         montage.CreateMontage_LB_18_1();
         montage.UpdateEEGMontageChannels(&channels);
@@ -52,44 +52,44 @@ struct Recording
     int points = 0;
 };
 
-Recording& Minute()
+SpanRecording& Minute()
 {
-    static Recording recording(60);
+    static SpanRecording recording(60);
     return recording;
 }
 
 // span seconds from cursor 0.
 void BM_EEGHeadUpdate(benchmark::State& state)
 {
-    Recording& r = Minute();
-    const long span = static_cast<long>(state.range(0)) * SPEED;
+    SpanRecording& r = Minute();
+    const long span = static_cast<long>(state.range(0)) * DISPLAY_SPEED;
     CDisplayChannel::m_num_data_points = r.points;
     CERPTopographicMapping mapping;
     for (auto _ : state) {
-        CEEGHeadValues run = CEEGHeadValues::Compute(r.montage.m_channels, mapping, SPEED, 0, span, r.points);
+        CEEGHeadValues run = CEEGHeadValues::Compute(r.montage.m_channels, mapping, DISPLAY_SPEED, 0, span, r.points);
         benchmark::DoNotOptimize(run.m_channels.data());
     }
     state.SetItemsProcessed(state.iterations() * 18 * state.range(0));
 }
 
-void BM_BareTransforms(benchmark::State& state)
+void BM_BareSpanTransforms(benchmark::State& state)
 {
     const int64_t transforms = 18 * state.range(0);
-    zvobench::BareTransforms(state, transforms, SPEED);
+    zvobench::BareTransforms(state, transforms, DISPLAY_SPEED);
     state.SetItemsProcessed(state.iterations() * transforms);
 }
 
 // 1,000 cycles of 2 s spread over an hour (the update of every AutoFind cycle).
 void BM_AutoFindUpdates(benchmark::State& state)
 {
-    static Recording hour(3600);
+    static SpanRecording hour(3600);
     CDisplayChannel::m_num_data_points = hour.points;
     CERPTopographicMapping mapping;
     for (auto _ : state) {
         for (long n = 0; n < 1000; ++n) {
-            const long c1 = n * 3 * SPEED;
+            const long c1 = n * 3 * DISPLAY_SPEED;
             CEEGHeadValues run =
-                CEEGHeadValues::Compute(hour.montage.m_channels, mapping, SPEED, c1, c1 + 2 * SPEED, hour.points);
+                CEEGHeadValues::Compute(hour.montage.m_channels, mapping, DISPLAY_SPEED, c1, c1 + 2 * DISPLAY_SPEED, hour.points);
             benchmark::DoNotOptimize(run.m_channels.data());
         }
     }
@@ -99,7 +99,7 @@ void BM_AutoFindUpdates(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_EEGHeadUpdate)->Arg(60)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareTransforms)->Arg(60)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSpanTransforms)->Arg(60)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoFindUpdates)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

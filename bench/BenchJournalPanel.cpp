@@ -14,7 +14,7 @@ namespace {
 const int ROWS = 10000;
 const int COLUMNS = 10;
 // 3,000 paragraphs of 49 characters and a break: 150,000 positions.
-const int PARAGRAPHS = 3000;
+const int JOURNAL_PARAGRAPHS = 3000;
 
 wxString TableText()
 {
@@ -47,7 +47,7 @@ struct Pane
     void FillEditor()
     {
         wxString text;
-        for (int k = 0; k < PARAGRAPHS; ++k)
+        for (int k = 0; k < JOURNAL_PARAGRAPHS; ++k)
             text += wxString::Format(wxT("Entry %05d: blood pressure 120/80 mmHg at rest, heart rate 72"), k).Left(49) +
                     wxT("\n");
         panel->m_editor->SetValue(text);

@@ -75,7 +75,7 @@ namespace {
 constexpr int MEASURED = 3;
 constexpr int TIMING = 4;
 constexpr size_t TABLE = 4096;
-constexpr double RATE = 1000;
+constexpr double EVALUATOR_RATE = 1000;
 
 // The values of the source channels, from tables so that the figures are those of the
 // evaluators: a sine in ch1 and a square wave of period 97 between -1 and 1 in ch2; for
@@ -132,7 +132,7 @@ CCompChannelSettings Definition(int type, int subtype, bool percent, CChannelUni
 }
 
 // The frames through the evaluator that the channel's factory makes of d.
-void RunEvaluatorFrames(benchmark::State& state, const CCompChannelSettings& d, double rate = RATE)
+void RunEvaluatorFrames(benchmark::State& state, const CCompChannelSettings& d, double rate = EVALUATOR_RATE)
 {
     CComputedDataChannel channel(128);
     channel.SetOnlineCompChannelSettings(d, rate, nullptr);
@@ -164,7 +164,7 @@ struct PlainCycles
         if (state == 1 && v > upper) {
             state = 2;
             if (last > 0)
-                output = RATE * 60 / static_cast<double>(counter - last);
+                output = EVALUATOR_RATE * 60 / static_cast<double>(counter - last);
             last = counter;
         }
         if (v < lower)
@@ -224,7 +224,7 @@ void ThirtyTwoRawEvaluators(benchmark::State& state)
         d.m_function_type = 0;
         d.m_source_channels[0] = k;
         channels.emplace_back(128 + k);
-        channels.back().SetOnlineCompChannelSettings(d, RATE, nullptr);
+        channels.back().SetOnlineCompChannelSettings(d, EVALUATOR_RATE, nullptr);
         fns.push_back(channels.back().GetOnlineFunction());
     }
     std::array<float, 256> frame{};
@@ -254,7 +254,7 @@ void SignalEvaluator(benchmark::State& state)
     d.m_parameters[2] = sensor ? 1 : static_cast<double>(state.range(2));
     d.m_parameters[3] = sensor ? 0 : 0.5;
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(d, EVALUATOR_RATE, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -274,9 +274,9 @@ void SignalEvaluator(benchmark::State& state)
 void PlainIntegralLoop(benchmark::State& state)
 {
     const int mode = static_cast<int>(state.range(0));
-    const int period = static_cast<int>(0.05 * RATE);
-    const double half = 1 / (2 * RATE), decay = std::exp(-1.0 / period);
-    const int baseline_samples = static_cast<int>(0.5 * RATE);
+    const int period = static_cast<int>(0.05 * EVALUATOR_RATE);
+    const double half = 1 / (2 * EVALUATOR_RATE), decay = std::exp(-1.0 / period);
+    const int baseline_samples = static_cast<int>(0.5 * EVALUATOR_RATE);
     double integral = 0, previous = 0, output = 0, baseline = 0;
     int counter = 0, learnt = 0;
     std::array<float, 256> frame{};
@@ -317,7 +317,7 @@ void PlainIntegralLoop(benchmark::State& state)
 void PlainDerivativeLoop(benchmark::State& state)
 {
     CThreeSumSlope slope;
-    const double factor = RATE / 9;
+    const double factor = EVALUATOR_RATE / 9;
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
     size_t i = 0;
@@ -348,7 +348,7 @@ void PlainTemperatureLoop(benchmark::State& state)
 
 void PlainBaselineLoop(benchmark::State& state)
 {
-    const int64_t window = static_cast<int64_t>(0.05 * RATE);
+    const int64_t window = static_cast<int64_t>(0.05 * EVALUATOR_RATE);
     double baseline = 0;
     int64_t counter = -1;
     std::array<float, 256> frame{};
@@ -379,7 +379,7 @@ void Calculator(benchmark::State& state)
     CZvoOnlineCalcData record;
     record.m_type = static_cast<int>(state.range(0));
     record.m_average = static_cast<int>(state.range(1));
-    record.m_sampling_rate = RATE;
+    record.m_sampling_rate = EVALUATOR_RATE;
     record.m_channels = {MEASURED, TIMING};
     const bool percent = state.range(2) != 0;
     record.m_params = {percent ? 1.0 : 0.0, percent ? 60.0 : 70.0, percent ? 40.0 : 50.0};
@@ -404,7 +404,7 @@ void Calculator(benchmark::State& state)
 void PlainBeatLoop(benchmark::State& state)
 {
     CThreeSumSlope slope;
-    const double factor = RATE / 9, upper = 70, lower = 50;
+    const double factor = EVALUATOR_RATE / 9, upper = 70, lower = 50;
     double pmax = 0, pmin = 0, dpmax = 0, dpmin = 0, sum = 0, p_dpmax = 0, p_dpmin = 0;
     int threshold_state = 0;
     int64_t frame_index = 0, last = -1, beats = 0, systole = 0, diastole = 0;
@@ -452,7 +452,7 @@ void PlainBeatLoop(benchmark::State& state)
 void PlainLoopLoop(benchmark::State& state)
 {
     CThreeSumSlope pressure_slope, volume_slope;
-    const double factor = RATE / 9, upper = 70, lower = 50, mid = 60;
+    const double factor = EVALUATOR_RATE / 9, upper = 70, lower = 50, mid = 60;
     double pmax = 0, pmin = 0, vmax = 0, vmin = 0, dpmax = 0, dpmin = 0, power = 0, work = 0;
     double ratio_max = 0, ratio_min = 100, esv = 0, edv = 0, previous_p = 0, previous_v = 0;
     const double ap = 0.01, bp = 0.9, av = 0.02, bv = 0.2;
@@ -505,7 +505,7 @@ void DerivedEvaluator(benchmark::State& state)
     const CCompChannelSettings d =
         Definition(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false, &units);
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(d, EVALUATOR_RATE, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -562,7 +562,7 @@ void PlainQrsLoop(benchmark::State& state)
 
 void PlainVentilationLoop(benchmark::State& state)
 {
-    const int interval = static_cast<int>(15 * RATE);
+    const int interval = static_cast<int>(15 * EVALUATOR_RATE);
     int counter = 0;
     double previous = 0, value = 0;
     std::array<float, 256> frame{};
@@ -592,7 +592,7 @@ void PowerSpectrum(benchmark::State& state)
 {
     CChannelUnitsSettings units;
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(AlphaPowerAtRate(&units), RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(AlphaPowerAtRate(&units), EVALUATOR_RATE, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -664,7 +664,7 @@ void BreathCalculator(benchmark::State& state)
     units.m_display_max = 8;
     CZvoOnlineCalcData record;
     record.m_type = CZvoOnlineCalcData::TYPE_METABOLIC;
-    record.m_sampling_rate = RATE;
+    record.m_sampling_rate = EVALUATOR_RATE;
     record.m_channels = {MEASURED, TIMING, 5};
     const bool percent = state.range(1) != 0;
     record.m_params = {percent ? 1.0 : 0.0,
@@ -724,7 +724,7 @@ void ChamberCalculator(benchmark::State& state)
 {
     CZvoOnlineCalcData record;
     record.m_type = CZvoOnlineCalcData::TYPE_MIXING_CHAMBER;
-    record.m_sampling_rate = RATE;
+    record.m_sampling_rate = EVALUATOR_RATE;
     record.m_channels = {MEASURED, TIMING, 5};
     if (state.range(0) != 0)
         record.m_channels = {MEASURED, TIMING, 5, 6, 7, 0, 0, 0, 8};
@@ -787,7 +787,7 @@ void VitalSignsCalculator(benchmark::State& state)
     co2.m_display_max = 8;
     CZvoOnlineCalcData record;
     record.m_type = CZvoOnlineCalcData::TYPE_VITAL_SIGNS;
-    record.m_sampling_rate = RATE;
+    record.m_sampling_rate = EVALUATOR_RATE;
     record.m_channels = {MEASURED, TIMING, 5};
     record.m_params = {0, 50, 10, 0};
     record.m_units1 = &pulse;
@@ -828,7 +828,7 @@ void PlainVitalsLoop(benchmark::State& state)
         co2max = x > co2max ? x : co2max;
         if (pulse_state == 1 && y > 0.2) {
             previous = interval;
-            interval = static_cast<double>(total - last_beat) / RATE;
+            interval = static_cast<double>(total - last_beat) / EVALUATOR_RATE;
             last_beat = total;
             pmax = -1, pmin = 1;
         }
@@ -869,7 +869,7 @@ void StressEvaluator(benchmark::State& state)
     d.m_source_channels[1] = TIMING;
     d.m_source_channels[2] = 5;
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(d, EVALUATOR_RATE, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -907,7 +907,7 @@ void FeedEvaluator(benchmark::State& state)
     d.m_source_channels[0] = MEASURED;
     d.m_online_calc_list = &list;
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(d, EVALUATOR_RATE, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -946,7 +946,7 @@ void DerivedRows(benchmark::internal::Benchmark* b)
 
 // ---- The filters, volumes and channel math: an evaluator made by the channel's factory from
 // the definition's type, subtype, param1 to param4, extra parameters and expression.
-void RunFilterMathVolume(benchmark::State& state, CCompChannelSettings d, double rate = RATE)
+void RunFilterMathVolume(benchmark::State& state, CCompChannelSettings d, double rate = EVALUATOR_RATE)
 {
     CChannelUnitsSettings units;
     d.m_source_channels[0] = MEASURED;
@@ -1100,7 +1100,7 @@ void PlainParserLoop(benchmark::State& state)
         inputs.Fill(frame, i);
         values[0] = values[2] = values[4] = values[6] = frame[MEASURED];
         values[1] = values[3] = values[5] = values[7] = frame[TIMING];
-        values[8] = static_cast<double>(i++) / RATE;
+        values[8] = static_cast<double>(i++) / EVALUATOR_RATE;
         benchmark::DoNotOptimize(static_cast<float>(parser.Eval(values)));
     }
     state.SetItemsProcessed(state.iterations());
@@ -1164,7 +1164,7 @@ CCompChannelSettings TemplateBenchDefinition(int points)
 void TemplateEvaluator(benchmark::State& state)
 {
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(TemplateBenchDefinition(static_cast<int>(state.range(0))), RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(TemplateBenchDefinition(static_cast<int>(state.range(0))), EVALUATOR_RATE, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -1218,7 +1218,7 @@ void TimeShiftEvaluator(benchmark::State& state)
     d.m_source_channels[0] = MEASURED;
     d.m_parameters[1] = 0.5;
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, RATE, nullptr);
+    channel.SetOnlineCompChannelSettings(d, EVALUATOR_RATE, nullptr);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -1285,7 +1285,7 @@ void EventAndSensorEvaluator(benchmark::State& state)
     std::vector<CMark> marks = {CMark(wxT("Right"), 0, 10, -1, true, MARK_EVENT)};
     std::mutex marks_mutex;
     CComputedDataChannel channel(128);
-    channel.SetOnlineCompChannelSettings(d, RATE, &marks, &marks_mutex);
+    channel.SetOnlineCompChannelSettings(d, EVALUATOR_RATE, &marks, &marks_mutex);
     CZvoOnlineGenericFn* fn = channel.GetOnlineFunction();
     std::array<float, 256> frame{};
     const Inputs& inputs = Sources();
@@ -1335,7 +1335,7 @@ void PlainEventLoop(benchmark::State& state)
         const int level = x >= 1 ? 2 : 1;
         if (level_state == 1 && level == 2) {
             if (last > 0)
-                value = static_cast<double>(counter - last) / RATE;
+                value = static_cast<double>(counter - last) / EVALUATOR_RATE;
             last = counter;
         }
         level_state = level;

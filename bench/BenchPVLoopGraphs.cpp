@@ -20,12 +20,12 @@ namespace {
 
 using namespace pvbench;
 
-PVWindowBench* g_pv_window_bench = nullptr;
+PVWindowBench* g_pv_graphs_bench = nullptr;
 
 // The dialog with its loops found and analysed once.
 CPVLoopCalculationsDialog* OpenAnalysed()
 {
-    CPVLoopCalculationsDialog* d = g_pv_window_bench->Open();
+    CPVLoopCalculationsDialog* d = g_pv_graphs_bench->Open();
     d->OnRawDataChanged();
     d->UpdateGraph();
     d->m_xy_chart->SetSize(900, 700);
@@ -107,5 +107,5 @@ BENCHMARK(PVLoopSnprintfLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return pvbench::RunWindowBenchmarks(argc, argv, g_pv_window_bench);
+    return pvbench::RunWindowBenchmarks(argc, argv, g_pv_graphs_bench);
 }

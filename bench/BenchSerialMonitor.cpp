@@ -6,13 +6,13 @@
 #include "CSerial.h"
 #include "CSerialPortProvider.h"
 #include "CzvoSerialMonitorDevice.h"
+#include "BenchProcessCpu.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -55,24 +55,17 @@ struct MonitoredLine
     CountingMonitor monitor;
 };
 
-double ProcessCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 void IdleMonitorCpuShare(benchmark::State& state)
 {
     for (auto _ : state) {
         MonitoredLine monitored;
-        const double cpu_before = ProcessCpuSeconds();
+        const double cpu_before = zvobench::ProcessCpuSeconds();
         const auto wall_before = std::chrono::steady_clock::now();
         monitored.monitor.StartRecordingDataFromDevice();
         std::this_thread::sleep_for(std::chrono::seconds(10));
         monitored.monitor.Stop();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_before).count();
-        state.counters["cpu_share_%"] = 100.0 * (ProcessCpuSeconds() - cpu_before) / wall;
+        state.counters["cpu_share_%"] = 100.0 * (zvobench::ProcessCpuSeconds() - cpu_before) / wall;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "CSerial.h"
 #include "CSerialPortProvider.h"
 #include "ISerialPortService.h"
+#include "BenchProcessCpu.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
@@ -15,7 +16,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -174,13 +174,6 @@ void PlainMemcpyWithWrap(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * STREAM_BYTES));
 }
 
-double ProcessCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
 // A pseudo-terminal peer sends 40-byte lines at 115200 baud (11520 bytes a second) for ten
 // seconds while a reader takes the lines every 20 ms; the processor time of the whole
 // process (receive thread, paced peer and reader) is the receive thread's share at most.
@@ -200,7 +193,7 @@ void ReceiveThreadAt115200Baud(benchmark::State& state)
         serial.Open(0, 115200, 0);
         serial.StartRecordingDataFromDevice();
         std::atomic<bool> done{false};
-        const double cpu_start = ProcessCpuSeconds();
+        const double cpu_start = zvobench::ProcessCpuSeconds();
         const auto wall_start = std::chrono::steady_clock::now();
         std::thread sender([&] {
             constexpr size_t PER_TICK = 115; // bytes per 10 ms
@@ -226,7 +219,7 @@ void ReceiveThreadAt115200Baud(benchmark::State& state)
         }
         sender.join();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-        const double cpu = ProcessCpuSeconds() - cpu_start;
+        const double cpu = zvobench::ProcessCpuSeconds() - cpu_start;
         serial.StopRecording();
         CSerialPortProvider::Set(nullptr);
         state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / wall;

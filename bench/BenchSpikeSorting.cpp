@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr size_t kSpikes = 100000;
+constexpr size_t kSortedSpikes = 100000;
 constexpr size_t kWaveform = 40;
 constexpr int64_t kHourAt20k = 3600LL * 20000;
 
@@ -27,7 +27,7 @@ struct SpikeSet
 {
     SpikeSet()
     {
-        for (size_t i = 0; i < kSpikes; ++i) {
+        for (size_t i = 0; i < kSortedSpikes; ++i) {
             CSpikeClassifierData s;
             s.m_height = 0.5 + 3.0 * double((i * 7919) % 1000) / 1000.0;
             s.m_width = 200 + 900.0 * double((i * 104729) % 1000) / 1000.0;
@@ -81,7 +81,7 @@ void SpikeSortingPlainLoop(benchmark::State& state)
     for (auto _ : state) {
         std::vector<std::vector<double>> sums(windows.size(), std::vector<double>(kWaveform, 0.0));
         std::vector<size_t> counts(windows.size(), 0);
-        for (size_t i = 0; i < kSpikes; ++i) {
+        for (size_t i = 0; i < kSortedSpikes; ++i) {
             CSpikeClassifierData& s = records[i];
             int code = 0;
             for (size_t k = 1; k < windows.size(); ++k)
@@ -160,7 +160,7 @@ void CyclesInGroupFill(benchmark::State& state)
 {
     auto* dialog = new CSpikeCalculationsDialog(nullptr, nullptr);
     dialog->m_spike_data = Spikes().records;
-    for (size_t i = 0; i < kSpikes; ++i)
+    for (size_t i = 0; i < kSortedSpikes; ++i)
         dialog->m_spike_data[i].m_type_code = 0;
     dialog->m_spike_types = spiketypes::LoadSpikeTypes({}, 0);
     for (auto _ : state) {

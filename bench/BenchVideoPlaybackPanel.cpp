@@ -106,14 +106,14 @@ wxAppConsole* CreateVideoPanelBenchApp()
 
 VideoPanelBench* g_video_panel_bench = nullptr;
 
-VideoPanelBench& Bench()
+VideoPanelBench& VideoBench()
 {
     return *g_video_panel_bench;
 }
 
 void VideoPanelTimerStep(benchmark::State& state)
 {
-    VideoPanelBench& bench = Bench();
+    VideoPanelBench& bench = VideoBench();
     bench.panel->OnPlayClick();
     int64_t step = 0;
     for (auto _ : state) {
@@ -128,7 +128,7 @@ BENCHMARK(VideoPanelTimerStep)->Unit(benchmark::kMicrosecond);
 
 void VideoPanelFollowsTheChart(benchmark::State& state)
 {
-    VideoPanelBench& bench = Bench();
+    VideoPanelBench& bench = VideoBench();
     const double last = 30.0 * (VIDEO_BENCH_BLOCKS - 1);
     int64_t step = 0;
     for (auto _ : state) {

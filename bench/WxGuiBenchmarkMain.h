@@ -3,24 +3,11 @@
 // benchmarks run, and the toolkit is shut down. Include it once, in the program's file.
 #pragma once
 
+#include "GuiBenchApp.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/init.h>
-
-namespace zvobench {
-
-class GuiBenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
-inline wxAppConsole* CreateGuiBenchApp()
-{
-    return new GuiBenchApp;
-}
-
-} // namespace zvobench
 
 int main(int argc, char** argv)
 {
