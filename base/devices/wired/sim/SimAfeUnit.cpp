@@ -72,7 +72,7 @@ struct SimAfeUnit::CoreAfe : SimWiredUnit::Core
     uint32_t TestWord(const Slot& slot, uint64_t sub_sample) const;
     int64_t Level(int input, uint64_t sub_sample) const;
     // The levels of input in the current start's phase and attempt, looked up in the tables
-    // the test set; Refresh keeps them per input for the words of the start.
+    // the test set; RefreshLevels keeps them per input for the words of the start.
     Levels LevelsOf(int input) const;
     void RefreshLevels();
     double Rate() const { return told.divider > 0 ? afe::CLOCK_RATE / static_cast<double>(told.divider) : 0.0; }
