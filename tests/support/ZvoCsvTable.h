@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,14 +24,17 @@ public:
         if (!in || !std::getline(in, line))
             return false;
         m_names = Split(line);
-        for (size_t c = 0; c < m_names.size(); ++c)
-            m_columns[m_names[c]];
+        // Each name's column, looked up once (a name given twice fills its one column twice).
+        std::vector<std::vector<std::string>*> columns;
+        for (const std::string& name : m_names)
+            columns.push_back(&m_columns[name]);
+        std::vector<std::string> cells;
         while (std::getline(in, line)) {
             if (line.empty() || line == "\r")
                 continue;
-            const std::vector<std::string> cells = Split(line);
-            for (size_t c = 0; c < m_names.size(); ++c)
-                m_columns[m_names[c]].push_back(c < cells.size() ? cells[c] : std::string());
+            SplitInto(line, cells);
+            for (size_t c = 0; c < columns.size(); ++c)
+                columns[c]->push_back(c < cells.size() ? std::move(cells[c]) : std::string());
         }
         return true;
     }
@@ -51,14 +53,25 @@ private:
     static std::vector<std::string> Split(const std::string& line)
     {
         std::vector<std::string> cells;
-        std::string cell;
-        std::istringstream in(line);
-        while (std::getline(in, cell, ',')) {
-            if (!cell.empty() && cell.back() == '\r')
-                cell.pop_back();
-            cells.push_back(cell);
-        }
+        SplitInto(line, cells);
         return cells;
+    }
+
+    // The cells between the commas, each without a trailing carriage return; a comma at the
+    // end of the line starts no cell.
+    static void SplitInto(const std::string& line, std::vector<std::string>& cells)
+    {
+        cells.clear();
+        for (size_t at = 0; at < line.size();) {
+            const size_t comma = line.find(',', at);
+            const size_t end = comma == std::string::npos ? line.size() : comma;
+            cells.emplace_back(line, at, end - at);
+            if (!cells.back().empty() && cells.back().back() == '\r')
+                cells.back().pop_back();
+            if (comma == std::string::npos)
+                break;
+            at = comma + 1;
+        }
     }
 
     std::vector<std::string> m_names;

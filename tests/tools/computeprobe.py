@@ -7,13 +7,11 @@ import sys
 
 import numpy as np
 
+from zvoprobe import numbers as _numbers
+
 
 def probe_path(build_dir):
     return os.path.join(build_dir, "tests", "tools", "computeprobe", "computeprobe")
-
-
-def _numbers(values):
-    return " ".join(repr(float(v)) for v in values)
 
 
 class Block:

@@ -22,9 +22,14 @@ DISPLAY_MAX, DISPLAY_MIN = 150.0, -10.0
 SENSITIVITY = 34
 
 
+def derivs(series_list, rate, edge):
+    """The toolkit's derivative of each series, as the row check takes it, in one probe run."""
+    commands = ["deriv %r %d %s" % (rate, edge, counted(x)) for x in series_list]
+    return [d.astype(f32) for d in run(build, commands, "cyclerowprobe")]
+
+
 def deriv(x, rate, edge):
-    """The toolkit's derivative, as the row check takes it."""
-    return run(build, ["deriv %r %d %s" % (rate, edge, counted(x))], "cyclerowprobe")[0].astype(f32)
+    return derivs([x], rate, edge)[0]
 
 
 def series(values):
@@ -64,15 +69,24 @@ class Recording:
     def __init__(self, rate, pressures, ecg):
         self.rate, self.pressures, self.ecg = rate, pressures, ecg
         self.scaled = ((pressures[0].astype(float) - DISPLAY_MIN) / (DISPLAY_MAX - DISPLAY_MIN)).astype(f32)
+        self.derived_by_smoothing = {}
 
     def inputs(self):
         return "%s %r %r %s %s" % (counted(self.scaled), DISPLAY_MAX, DISPLAY_MIN,
                                    " ".join(series(p) for p in self.pressures), counted(self.ecg))
 
     def derived(self, smoothing):
-        """Smoothed pressures, their dP/dt, the further derivatives of pressure 1, slope extremes."""
+        """Smoothed pressures, their dP/dt, the further derivatives of pressure 1, slope extremes;
+        worked out once for each smoothing (the series and the passes at it share them)."""
+        if smoothing not in self.derived_by_smoothing:
+            self.derived_by_smoothing[smoothing] = self.derive(smoothing)
+        return self.derived_by_smoothing[smoothing]
+
+    def derive(self, smoothing):
         smoothed = [moving_average(p, smoothing) if p is not None else None for p in self.pressures]
-        dpdt = [deriv(p, self.rate, 3) if p is not None else np.zeros(0, f32) for p in smoothed]
+        present = [p for p in smoothed if p is not None]
+        slopes = iter(derivs(present, self.rate, 3))
+        dpdt = [next(slopes) if p is not None else np.zeros(0, f32) for p in smoothed]
         d2 = deriv(dpdt[0], self.rate, 6)
         d3 = deriv(d2, self.rate, 9)
         d4 = deriv(d3, self.rate, 12)

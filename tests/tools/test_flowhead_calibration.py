@@ -277,14 +277,19 @@ def lad_optimum(x, y, degree):
     """The least sum of absolute deviations, as the objective of linprog's coefficients on the
     points. Not linprog's own figure: HiGHS lets each constraint miss by its feasibility
     tolerance (1e-7 by default), and the calibration's residuals are of that size, so its
-    figure can lie below every real fit. The tolerances are set as tight as HiGHS takes."""
-    m = len(x)
+    figure can lie below every real fit. The tolerances are set as tight as HiGHS takes.
+    The calibration replicates each bin's point by its count; the same point n times weighs
+    n in the sum of absolute deviations, so the problem is posed once per distinct point with
+    that weight (the same optimum, a problem a bin's count smaller)."""
+    points, weights = np.unique(np.column_stack([x, y]), axis=0, return_counts=True)
+    px, py = points[:, 0], points[:, 1]
+    m = len(px)
     p = degree + 1
-    basis = sparse.csr_matrix(np.vstack([x ** i for i in range(p)]).T)
-    cost = np.concatenate([np.zeros(p), np.ones(m)])
+    basis = sparse.csr_matrix(np.vstack([px ** i for i in range(p)]).T)
+    cost = np.concatenate([np.zeros(p), weights.astype(np.float64)])
     eye = sparse.identity(m, format="csr")
     a_ub = sparse.vstack([sparse.hstack([basis, -eye]), sparse.hstack([-basis, -eye])], format="csr")
-    b_ub = np.concatenate([y, -y])
+    b_ub = np.concatenate([py, -py])
     bounds = [(None, None)] * p + [(0, None)] * m
     res = linprog(cost, A_ub=a_ub, b_ub=b_ub, bounds=bounds, method="highs",
                   options={"primal_feasibility_tolerance": 1e-10, "dual_feasibility_tolerance": 1e-10})

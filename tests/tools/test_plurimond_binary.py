@@ -207,20 +207,8 @@ def record_with_simulated_unit(build):
     home = tempfile.mkdtemp(prefix="plurimond_home_")
     work = tempfile.mkdtemp(prefix="plurimond_work_")
     env = dict(os.environ, HOME=home, PLURIMOND_USB_HOST="sim", LANG="C.UTF-8")
-    xdotool("keyup", "ctrl")
-    process = subprocess.Popen([program(build)], cwd=work, env=env)
+    process, main = start_recording(build, env, work)
     try:
-        # A Control key the display still counts as held from the Ctrl+Q before asks for a
-        # factory reset first, in an untitled box; a fresh home has nothing to reset.
-        main = answer_first_start(process.pid)
-        # The unit found is announced in a box of its own.
-        deadline = time.monotonic() + 3.0
-        while time.monotonic() < deadline:
-            for window in visible_windows(process.pid):
-                if not xdotool("getwindowname", window).stdout.strip().endswith("Plurimond"):
-                    press(window, "Return")
-            time.sleep(0.3)
-        press(main, "ctrl+r")
         time.sleep(1.5)
         before = chart_area("plurimond_chart_1.rgb")
         # Half a second later the chart has moved; a loaded machine may take longer to draw.
@@ -271,19 +259,38 @@ def counter_steps(counter):
     return {(int(b) - int(a)) % 65536 for a, b in zip(counter, counter[1:])}
 
 
+def answer_unit_announcement(pid, timeout=10.0):
+    """The unit found is announced in a box of its own, a moment after the main window shows:
+    confirms it (and any box after it) and returns once the main window is alone again. A
+    start that announces nothing goes on after the timeout."""
+    deadline = time.monotonic() + timeout
+    answered = False
+    while time.monotonic() < deadline:
+        boxes = [w for w in visible_windows(pid)
+                 if not xdotool("getwindowname", w).stdout.strip().endswith("Plurimond")]
+        if answered and not boxes:
+            return
+        for window in boxes:
+            press(window, "Return")
+            answered = True
+        time.sleep(0.3)
+
+
 def start_recording(build, env, work):
-    """A first start with one simulated unit: the first-run questions answered, Ctrl+R."""
+    """A first start with one simulated unit: the first-run questions and the unit's
+    announcement answered, Ctrl+R. Returns the process and its main window."""
+    # A Control key the display still counts as held from the Ctrl+Q before asks for a
+    # factory reset first, in an untitled box; a fresh home has nothing to reset.
     xdotool("keyup", "ctrl")
     process = subprocess.Popen([program(build)], cwd=work, env=env)
-    main = answer_first_start(process.pid)
-    deadline = time.monotonic() + 3.0
-    while time.monotonic() < deadline:
-        for window in visible_windows(process.pid):
-            if not xdotool("getwindowname", window).stdout.strip().endswith("Plurimond"):
-                press(window, "Return")
-        time.sleep(0.3)
-    press(main, "ctrl+r")
-    return process
+    try:
+        main = answer_first_start(process.pid)
+        answer_unit_announcement(process.pid)
+        press(main, "ctrl+r")
+    except BaseException:
+        process.kill()
+        raise
+    return process, main
 
 
 def counter_gaps(values):
@@ -307,7 +314,7 @@ def crash_and_collect(build):
     env = dict(os.environ, HOME=home, PLURIMOND_USB_HOST="sim:m31", LANG="C.UTF-8")
     user = os.path.join(home, ".plurimond")
     digital = os.path.join(user, "cur_file", "blk0", "CH000.dat")
-    process = start_recording(build, env, work)
+    process, _ = start_recording(build, env, work)
     try:
         # Two seconds of the program's 100 samples a second, then the process is killed.
         deadline = time.monotonic() + 30.0

@@ -6,7 +6,9 @@ the directory too, lists the sizes and the offsets past 4 GiB from the zip64 ext
 and tests every entry but the one of 4 GiB, whose CRC-32 its own slow code would take most
 of the check's time over (the two readers above check that one). The archive is a sparse
 file, so it takes a few megabytes of disk; without room for the whole of it (a file system
-without holes) the check is skipped, which CTest shows as such."""
+without holes) the check is skipped, which CTest shows as such. It goes to the memory file
+system when there is one: there a read of a hole is a copy of zeros, where a disk's file
+system first fills its page cache with 4 GiB of them, twice the check's time."""
 import os
 import re
 import shutil
@@ -19,6 +21,19 @@ import zipcheck
 
 FOUR_GIB = 1 << 32
 ROOM_NEEDED = 10 * (1 << 30)
+# The memory file system always keeps holes: the archive's few megabytes are room enough.
+MEMORY_FOLDER = "/dev/shm"
+MEMORY_ROOM_NEEDED = 64 * (1 << 20)
+
+
+def archive_root():
+    """The folder for the archive: the memory file system's when it takes files, else the
+    temporary folder; None without room in either."""
+    if os.path.isdir(MEMORY_FOLDER) and os.access(MEMORY_FOLDER, os.W_OK | os.X_OK) and \
+            shutil.disk_usage(MEMORY_FOLDER).free >= MEMORY_ROOM_NEEDED:
+        return MEMORY_FOLDER
+    folder = tempfile.gettempdir()
+    return folder if shutil.disk_usage(folder).free >= ROOM_NEEDED else None
 
 
 def unzip_listing(path, infos, failures):
@@ -40,11 +55,11 @@ def unzip_listing(path, infos, failures):
 
 def main():
     probe = zipcheck.probe(sys.argv[1], "zip64_probe")
-    folder_root = tempfile.gettempdir()
-    if shutil.disk_usage(folder_root).free < ROOM_NEEDED:
-        zipcheck.skip("less than 10 GiB free in %s" % folder_root)
+    folder_root = archive_root()
+    if folder_root is None:
+        zipcheck.skip("less than 10 GiB free in %s" % tempfile.gettempdir())
     failures = []
-    with tempfile.TemporaryDirectory() as folder:
+    with tempfile.TemporaryDirectory(prefix="zip64_", dir=folder_root) as folder:
         written = subprocess.run([probe, "write", folder], capture_output=True, text=True, check=True)
         lines = written.stdout.splitlines()
         path = os.path.join(folder, "big.zip")

@@ -13,7 +13,7 @@ def probe_path(build_dir, program="algoprobe"):
 
 def numbers(values):
     """Text of a list of numbers that reads back exactly."""
-    return " ".join(repr(float(v)) for v in values)
+    return " ".join(map(repr, np.asarray(values, dtype=np.float64).tolist()))
 
 
 def counted(values):

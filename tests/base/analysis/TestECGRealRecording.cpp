@@ -28,6 +28,14 @@ std::string DataPath(const char* name)
     return std::string(ZVO_TEST_SOURCE_DIR) + "/data/ecg/" + name;
 }
 
+// How the upper threshold's level is taken from the smoothed MOBD: the largest value over
+// the range (the rule before the robust level), or the robust level the analysis uses.
+enum class LevelRule
+{
+    LARGEST,
+    ROBUST,
+};
+
 // Lead MLII of the recording in one channel of a block at 360 samples per second, and the
 // reference beats (every annotation but the rhythm changes).
 class RealEcg : public ::testing::Test
@@ -58,33 +66,36 @@ protected:
             if (symbol[i] != "+")
                 s_beats.push_back(static_cast<int64_t>(at[i]));
         }
+        ASSERT_TRUE(std::is_sorted(s_beats.begin(), s_beats.end()));
+
+        float rate = 0;
+        const std::deque<float>& ecg = Store(rate);
+        const CMobdThresholdLevel level(ecg, 0, int64_t(ecg.size()), rate);
+        s_largest_level = level.Maximum();
+        s_robust_level = level.Level();
     }
     static void TearDownTestSuite() { s_block.reset(); }
 
     static const std::deque<float>& Store(float& rate) { return *s_block->GetConstDataVector(0, rate); }
+    static double Level(LevelRule rule) { return rule == LevelRule::LARGEST ? s_largest_level : s_robust_level; }
 
     static std::unique_ptr<CBlock> s_block;
     static std::vector<int64_t> s_beats;
+    // The smoothed MOBD's largest value and robust level over the whole recording.
+    static double s_largest_level;
+    static double s_robust_level;
 };
 
 std::unique_ptr<CBlock> RealEcg::s_block;
 std::vector<int64_t> RealEcg::s_beats;
-
-// How the upper threshold's level is taken from the smoothed MOBD: the largest value over
-// the range (the rule before the robust level), or the robust level the analysis uses.
-enum class LevelRule
-{
-    LARGEST,
-    ROBUST,
-};
+double RealEcg::s_largest_level = 0;
+double RealEcg::s_robust_level = 0;
 
 // The thresholds as the ECG analysis makes them: the level divided by the sensitivity, and
 // half of that.
-void SetThresholds(const std::deque<float>& ecg, float rate, LevelRule rule, std::vector<double>& settings)
+void SetThresholds(double level, std::vector<double>& settings)
 {
-    const CMobdThresholdLevel level(ecg, 0, int64_t(ecg.size()), rate);
-    const double from = rule == LevelRule::LARGEST ? level.Maximum() : level.Level();
-    const float upper = static_cast<float>(from / settings[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY]);
+    const float upper = static_cast<float>(level / settings[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY]);
     settings[CAutoMarkCalculation::ECG_UPPER_THRESHOLD] = upper;
     settings[CAutoMarkCalculation::ECG_LOWER_THRESHOLD] = 0.5 * upper;
 }
@@ -108,15 +119,18 @@ struct Score
     }
 };
 
-// Each detection takes the nearest reference beat not yet taken within the window; the
-// beats before `first` were never searched and count neither way.
+// Each detection takes the nearest reference beat not yet taken within the window (the
+// earlier of two as near); the beats before `first` were never searched and count neither
+// way. The beats are in order, so only those within the window of a detection are looked at.
 Score ScoreDetections(const std::vector<int64_t>& detections, const std::vector<int64_t>& beats, int64_t first)
 {
     Score score;
     std::vector<bool> taken(beats.size(), false);
     for (int64_t d : detections) {
         int best = -1;
-        for (size_t b = 0; b < beats.size(); ++b) {
+        const size_t from = static_cast<size_t>(std::lower_bound(beats.begin(), beats.end(), d - MATCH_WINDOW) -
+                                                beats.begin());
+        for (size_t b = from; b < beats.size() && beats[b] <= d + MATCH_WINDOW; ++b) {
             const int64_t gap = std::llabs(beats[b] - d);
             if (!taken[b] && beats[b] >= first && gap <= MATCH_WINDOW &&
                 (best < 0 || gap < std::llabs(beats[static_cast<size_t>(best)] - d)))
@@ -145,11 +159,12 @@ struct Detection
     int64_t first_searched = 0;
 };
 
-Detection Detect(const std::deque<float>& ecg, float rate, double sensitivity, LevelRule rule = LevelRule::ROBUST)
+// The detection at the sensitivity over the level of the whole recording.
+Detection Detect(const std::deque<float>& ecg, float rate, double sensitivity, double level)
 {
     std::vector<double> settings = zvotest::HumanEcgSettings();
     settings[CAutoMarkCalculation::ECG_THRESHOLD_SENSITIVITY] = sensitivity;
-    SetThresholds(ecg, rate, rule, settings);
+    SetThresholds(level, settings);
     Detection result;
     std::vector<std::deque<float>> waveforms;
     CAutoMarkCalculation engine;
@@ -179,7 +194,7 @@ TEST_F(RealEcg, DetectionFiguresOverTheSensitivities)
     for (LevelRule rule : {LevelRule::LARGEST, LevelRule::ROBUST}) {
         double previous_sensitivity = 0;
         for (double sensitivity : {2.0, 3.0, 5.0, 7.0, 10.0, 20.0, 50.0, 100.0}) {
-            const Detection d = Detect(ecg, rate, sensitivity, rule);
+            const Detection d = Detect(ecg, rate, sensitivity, Level(rule));
             const Score s = ScoreDetections(d.r_indices, s_beats, d.first_searched);
             EXPECT_GE(s.Sensitivity(), previous_sensitivity) << sensitivity;
             EXPECT_GE(s.Predictivity(), 0.99) << sensitivity;
@@ -201,7 +216,7 @@ TEST_F(RealEcg, TheInitialSensitivityFindsTheAnnotatedBeats)
 {
     float rate = 0;
     const std::deque<float>& ecg = Store(rate);
-    const Detection d = Detect(ecg, rate, CECGSetupValues().sensitivity);
+    const Detection d = Detect(ecg, rate, CECGSetupValues().sensitivity, Level(LevelRule::ROBUST));
     const Score s = ScoreDetections(d.r_indices, s_beats, d.first_searched);
     EXPECT_GE(s.Sensitivity(), 0.995);
     EXPECT_GE(s.Predictivity(), 0.995);

@@ -412,16 +412,19 @@ void ExpectEveryCutLoadsAsFarAsItGoes(CDataModule& source, const std::string& wh
     const std::string groups_end = "END_SWEEP_GROUPS\n";
     const std::string offline_end = "END_OFFLINE_ANALYSIS_SETTINGS \n";
     ASSERT_FALSE(whole.empty());
+    const auto marks = Marks(source);
+    const auto groups = GroupLines(source);
+    const std::string offline = OfflineText(source);
     CDataModule loaded;
     for (size_t cut = 0; cut < whole.size(); cut += 7) {
         SCOPED_TRACE(cut);
         Load(loaded, whole.substr(0, cut));
         if (cut >= whole.find(groups_end) + groups_end.size()) {
-            EXPECT_EQ(Marks(loaded), Marks(source));
-            EXPECT_EQ(GroupLines(loaded), GroupLines(source));
+            EXPECT_EQ(Marks(loaded), marks);
+            EXPECT_EQ(GroupLines(loaded), groups);
         }
         if (cut >= whole.find(offline_end) + offline_end.size()) {
-            EXPECT_EQ(OfflineText(loaded), OfflineText(source));
+            EXPECT_EQ(OfflineText(loaded), offline);
         }
     }
 }

@@ -240,17 +240,18 @@ TEST(DataModuleOutputSequences, AStreamThatIsNotGoodGivesItsCodeAndChangesNothin
 
 // Damaged copies of a full entry: cut at many places, and with words where numbers belong.
 // Each loads as far as it goes, never past its text (the sanitizer build watches the reads).
+// One module takes every cut: a read replaces the sequences and events it held.
 TEST(DataModuleOutputSequences, DamagedEntriesLoadAsFarAsTheyGo)
 {
     CDataModule saved;
     FillSequences(saved);
     const std::string text = Entry(saved);
+    CDataModule loaded;
     for (size_t cut = 0; cut <= text.size(); cut += 211) {
         SCOPED_TRACE(cut);
-        CDataModule module;
-        EXPECT_EQ(Read(module, text.substr(0, cut)), 0);
-        EXPECT_LE(P::m_output_sequences(module).size(), 2u);
-        EXPECT_LE(P::m_events(module).size(), 2u);
+        EXPECT_EQ(Read(loaded, text.substr(0, cut)), 0);
+        EXPECT_LE(P::m_output_sequences(loaded).size(), 2u);
+        EXPECT_LE(P::m_events(loaded).size(), 2u);
     }
     std::string words = text;
     for (const char* number : {"36,\t1,", "\tREPEAT:3", "BEGIN_EVENT:2,"}) {

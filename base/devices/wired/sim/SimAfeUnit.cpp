@@ -71,6 +71,10 @@ struct SimAfeUnit::CoreAfe : SimWiredUnit::Core
     void TakeImage(const uint8_t* data, uint32_t length);
     uint32_t TestWord(const Slot& slot, uint64_t sub_sample) const;
     int64_t Level(int input, uint64_t sub_sample) const;
+    // The levels of input in the current start's phase and attempt, looked up in the tables
+    // the test set; RefreshLevels keeps them per input for the words of the start.
+    Levels LevelsOf(int input) const;
+    void RefreshLevels();
     double Rate() const { return told.divider > 0 ? afe::CLOCK_RATE / static_cast<double>(told.divider) : 0.0; }
 
     State told;
@@ -84,6 +88,7 @@ struct SimAfeUnit::CoreAfe : SimWiredUnit::Core
     int attempt = 0;
     std::map<std::pair<int, int>, std::vector<Levels>> levels; // (phase, input)
     std::map<int, std::vector<Levels>> phase_levels;           // phase, every input
+    std::vector<Levels> current_levels;                        // by input, from LevelsOf
 };
 
 void SimAfeUnit::CoreAfe::TakeImage(const uint8_t* data, uint32_t length)
@@ -111,7 +116,7 @@ bool SimAfeUnit::CoreAfe::TestPhaseOf(Phase& found, int& drives) const
     return true;
 }
 
-int64_t SimAfeUnit::CoreAfe::Level(int input, uint64_t sub_sample) const
+SimAfeUnit::Levels SimAfeUnit::CoreAfe::LevelsOf(int input) const
 {
     Phase of = phase;
     if (of == Phase::LeadOffDriven && afe::EegConverterInput(input) != driven)
@@ -122,9 +127,22 @@ int64_t SimAfeUnit::CoreAfe::Level(int input, uint64_t sub_sample) const
         attempts = &own->second;
     else if (const auto all = phase_levels.find(static_cast<int>(of)); all != phase_levels.end())
         attempts = &all->second;
-    const Levels at = attempts && !attempts->empty()
-                          ? (*attempts)[std::min(static_cast<size_t>(attempt), attempts->size() - 1)]
-                          : DefaultLevels(Eeg(), of);
+    return attempts && !attempts->empty() ? (*attempts)[std::min(static_cast<size_t>(attempt), attempts->size() - 1)]
+                                          : DefaultLevels(Eeg(), of);
+}
+
+void SimAfeUnit::CoreAfe::RefreshLevels()
+{
+    current_levels.clear();
+    for (int input = 0; input < Inputs(); ++input)
+        current_levels.push_back(LevelsOf(input));
+}
+
+int64_t SimAfeUnit::CoreAfe::Level(int input, uint64_t sub_sample) const
+{
+    const Levels at = input >= 0 && static_cast<size_t>(input) < current_levels.size()
+                          ? current_levels[static_cast<size_t>(input)]
+                          : LevelsOf(input);
     return sub_sample % 2 == 0 ? at.low : at.high;
 }
 
@@ -205,6 +223,7 @@ bool SimAfeUnit::CoreAfe::Start(uint32_t mask)
         std::lock_guard<std::mutex> guard(lock);
         testing = !K7V() && TestPhaseOf(phase, driven);
         attempt = starts_since_image++;
+        RefreshLevels();
         // The self-test of the four-input units reads eight 16-bit words a frame.
         const bool packed = testing && !Eeg();
         const int inputs = packed ? ECG_TEST_WORDS / 2 : Inputs();
@@ -258,6 +277,7 @@ void SimAfeUnit::SetTestLevels(TestPhase phase, int input, std::vector<Levels> a
     CoreAfe& core = static_cast<CoreAfe&>(*m_core);
     std::lock_guard<std::mutex> guard(core.lock);
     core.levels[{static_cast<int>(phase), input}] = std::move(attempts);
+    core.RefreshLevels();
 }
 
 void SimAfeUnit::SetTestLevels(TestPhase phase, std::vector<Levels> attempts)
@@ -265,6 +285,7 @@ void SimAfeUnit::SetTestLevels(TestPhase phase, std::vector<Levels> attempts)
     CoreAfe& core = static_cast<CoreAfe&>(*m_core);
     std::lock_guard<std::mutex> guard(core.lock);
     core.phase_levels[static_cast<int>(phase)] = std::move(attempts);
+    core.RefreshLevels();
 }
 
 SimAfeUnit::State SimAfeUnit::GetState() const

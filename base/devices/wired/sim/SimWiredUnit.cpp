@@ -306,17 +306,26 @@ void SimWiredUnit::Core::Pattern(uint64_t offset, uint8_t* data, uint32_t n)
     std::lock_guard<std::mutex> guard(lock);
     const uint64_t words = slots.size();
     const uint64_t bytes = static_cast<uint64_t>(word_bytes);
-    uint32_t i = 0;
+    // Zeros before the stream begins (and from a unit without words).
+    const uint64_t lead = words == 0 ? n : std::min<uint64_t>(n, offset < stream_base ? stream_base - offset : 0);
+    std::fill_n(data, lead, uint8_t{0});
+    uint32_t i = static_cast<uint32_t>(lead);
+    if (i == n)
+        return;
+    // Word by word from the one the offset falls in: its slot, its sub-sample, its first byte.
+    const uint64_t first = offset + i - stream_base;
+    size_t slot = static_cast<size_t>((first / bytes) % words);
+    uint64_t sub_sample = (first / bytes) / words;
+    uint64_t byte = first % bytes;
     while (i < n) {
-        const uint64_t k = offset + i;
-        if (words == 0 || k < stream_base) {
-            data[i++] = 0;
-            continue;
-        }
-        const uint64_t word = (k - stream_base) / bytes;
-        const uint32_t value = StreamWord(slots[static_cast<size_t>(word % words)], word / words);
-        for (uint64_t byte = (k - stream_base) % bytes; byte < bytes && i < n; ++byte)
+        const uint32_t value = StreamWord(slots[slot], sub_sample);
+        for (; byte < bytes && i < n; ++byte)
             data[i++] = static_cast<uint8_t>(value >> (8 * byte));
+        byte = 0;
+        if (++slot == words) {
+            slot = 0;
+            ++sub_sample;
+        }
     }
 }
 

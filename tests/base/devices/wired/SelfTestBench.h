@@ -8,7 +8,8 @@
 #include <wx/app.h>
 #include <wx/event.h>
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -96,17 +97,25 @@ private:
 };
 
 // Runs work on a worker while this thread delivers the queued events, as the GUI thread does
-// during a self-test; the events left at the end are delivered too.
+// during a self-test; the events left at the end are delivered too. Between deliveries this
+// thread sleeps a millisecond (or until the work ends) instead of spinning: the worker keeps
+// a core of its own.
 inline void RunOnWorkerDeliveringEvents(const std::function<void()>& work)
 {
-    std::atomic<bool> done{false};
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
     std::thread worker([&] {
         work();
+        std::lock_guard<std::mutex> guard(lock);
         done = true;
+        ended.notify_one();
     });
-    while (!done.load()) {
+    for (;;) {
         wxAppConsole::GetInstance()->ProcessPendingEvents();
-        std::this_thread::yield();
+        std::unique_lock<std::mutex> guard(lock);
+        if (ended.wait_for(guard, std::chrono::milliseconds(1), [&] { return done; }))
+            break;
     }
     worker.join();
     wxAppConsole::GetInstance()->ProcessPendingEvents();

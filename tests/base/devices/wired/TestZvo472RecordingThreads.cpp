@@ -90,11 +90,11 @@ protected:
 };
 
 // The unit's trigger marks its frame, also the first frame of the recording (which is the
-// first frame of a read).
+// first frame of a read). Only the ZVO376 has a trigger: the others record once.
 TEST_F(Zvo472RecordingThreads, EachUnitToBufferFiles)
 {
-    for (const int MARK_FRAME : {321, 0})
-    for (const OlderUnit& unit : OLDER_UNITS) {
+    for (const OlderUnit& unit : OLDER_UNITS)
+    for (const int MARK_FRAME : unit.inputs == 8 ? std::vector<int>{321, 0} : std::vector<int>{321}) {
         SCOPED_TRACE(wxString::Format("%s, mark at %d", unit.name, MARK_FRAME));
         m_marks = {10 * static_cast<uint64_t>(MARK_FRAME) + 4};
         CAcquisitionModule module;
