@@ -8,7 +8,9 @@
 #   speed of the optimised program is the benchmarks' to measure, in a build of their own).
 #   Its test programs carry no debug information (nothing here reads it), and the benchmarks,
 #   which CI builds but never runs, are built unoptimised, linked into two programs and
-#   compiled in batches (ZVO_BENCH_BUILD_ONLY, see bench/).
+#   compiled in batches (ZVO_BENCH_BUILD_ONLY, see bench/); the outside checks' probes are
+#   linked into one program for the engine's and one for the application's, compiled in
+#   batches, each probe's path a link to its program (ZVO_PROBES_ONE_PROGRAM, see tests/).
 # - build-asan/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer: the engine, its
 #   readers instrumented for the fuzz harnesses too, and the check that every header compiles
 #   on its own (clang parses faster and loads a precompiled header lazily); the engine tests
@@ -29,7 +31,7 @@ stage install bash tools/install-deps.sh
 stage configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVO_ENGINE_TESTS=OFF \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-Og -g -DNDEBUG" \
   -DZVO_HEADER_CHECK=OFF "-DZVO_TEST_COMPILE_OPTIONS=-O0;-g0" "-DZVO_BENCH_COMPILE_OPTIONS=-O0;-g0" \
-  -DZVO_BENCH_BUILD_ONLY=ON
+  -DZVO_BENCH_BUILD_ONLY=ON -DZVO_PROBES_ONE_PROGRAM=ON
 stage build cmake --build build -j "$jobs"
 stage tests ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600
 

@@ -21,6 +21,12 @@ public:
     int OnRun() override { return 0; }
 };
 
+// One line of the probe's answer, in UTF-8.
+inline void PrintLine(const wxString& line)
+{
+    std::printf("%s\n", static_cast<const char*>(line.utf8_str()));
+}
+
 inline int Run(int argc, char** argv, const char* name, WriteFunction write, ReadFunction read)
 {
     wxInitializer initializer;

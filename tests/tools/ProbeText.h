@@ -29,6 +29,12 @@ public:
             *this << static_cast<double>(v);
         return *this;
     }
+    // The count of values, then the values.
+    template <class C> Out& Counted(const C& values)
+    {
+        *this << static_cast<double>(values.size());
+        return All(values);
+    }
     ~Out() { std::cout << m_line << '\n'; }
 
 private:

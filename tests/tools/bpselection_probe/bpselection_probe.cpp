@@ -49,12 +49,6 @@ CBPBeatSeries ReadSeries(Line& in, float rate, int smoothing)
     return series;
 }
 
-template <class C> void Counted(Out& out, const C& values)
-{
-    out << static_cast<double>(values.size());
-    out.All(values);
-}
-
 void Command(const std::string& text)
 {
     Line in(text);
@@ -65,13 +59,13 @@ void Command(const std::string& text)
         const int smoothing = in.Int();
         const CBPBeatSeries series = ReadSeries(in, rate, smoothing);
         out << series.m_dpdt_max << series.m_dpdt_min;
-        Counted(out, series.m_smoothed_data[0]);
+        out.Counted(series.m_smoothed_data[0]);
         for (const std::deque<float>& d : series.m_dpdt_data)
-            Counted(out, d);
-        Counted(out, series.m_d2_data);
-        Counted(out, series.m_d3_data);
-        Counted(out, series.m_d4_data);
-        Counted(out, series.m_chart);
+            out.Counted(d);
+        out.Counted(series.m_d2_data);
+        out.Counted(series.m_d3_data);
+        out.Counted(series.m_d4_data);
+        out.Counted(series.m_chart);
     } else if (what == "pass") {
         const float rate = static_cast<float>(in.Number());
         const int smoothing = in.Int();
@@ -84,7 +78,7 @@ void Command(const std::string& text)
         CBPSelectionPass pass;
         pass.Run(settings, series, rate, use_derivative, start, end, std::vector<CMark>());
         out << pass.m_upper_threshold << pass.m_lower_threshold << static_cast<double>(pass.m_window_length);
-        Counted(out, pass.m_boundaries);
+        out.Counted(pass.m_boundaries);
         out << static_cast<double>(pass.m_rows.size());
         for (const std::vector<double>& row : pass.m_rows)
             out.All(row);

@@ -97,7 +97,7 @@ int ExportSegments(Line& in)
     return code;
 }
 
-void Command(const std::string& text)
+void ExportCommand(const std::string& text)
 {
     Line in(text);
     const std::string what = in.Word();
@@ -117,5 +117,5 @@ void Command(const std::string& text)
 int main()
 {
     wxInitializer initializer;
-    return probe::ServeLines(Command);
+    return probe::ServeLines(ExportCommand);
 }

@@ -28,7 +28,7 @@ std::deque<float> Floats(const std::vector<double>& x)
     return std::deque<float>(x.begin(), x.end());
 }
 
-void Command(const std::string& text)
+void CycleCommand(const std::string& text)
 {
     Line in(text);
     const std::string what = in.Word();
@@ -105,5 +105,5 @@ void Command(const std::string& text)
 
 int main()
 {
-    return probe::ServeLines(Command);
+    return probe::ServeLines(CycleCommand);
 }

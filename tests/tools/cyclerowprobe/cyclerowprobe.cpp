@@ -64,7 +64,7 @@ void BloodPressure(Line& in, Out& out)
                                                         second, fourth, rate, start, end, next_end));
 }
 
-void Command(const std::string& text)
+void CycleRowCommand(const std::string& text)
 {
     Line in(text);
     const std::string what = in.Word();
@@ -144,5 +144,5 @@ void Command(const std::string& text)
 
 int main()
 {
-    return probe::ServeLines(Command);
+    return probe::ServeLines(CycleRowCommand);
 }

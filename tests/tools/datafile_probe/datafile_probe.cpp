@@ -13,7 +13,7 @@
 
 namespace {
 
-int Write(const wxString& folder)
+int WriteDataFile(const wxString& folder)
 {
     CPlxDocument doc;
     zvotest::QuietDocument(doc);
@@ -29,7 +29,7 @@ int Write(const wxString& folder)
     return 0;
 }
 
-int Read(const wxString& path, const wxString& folder)
+int ReadDataFile(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     zvotest::QuietDocument(doc);
@@ -54,5 +54,5 @@ int Read(const wxString& path, const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "datafile_probe", Write, Read);
+    return probe::Run(argc, argv, "datafile_probe", WriteDataFile, ReadDataFile);
 }

@@ -156,7 +156,7 @@ void Average(Line& in, Out& out)
     PrintAverage(record, result, out);
 }
 
-void Command(const std::string& text)
+void DoseErpCommand(const std::string& text)
 {
     Line in(text);
     const std::string what = in.Word();
@@ -176,7 +176,7 @@ int main(int argc, char** argv)
     wxInitializer wx(argc, argv);
     std::string text;
     while (std::getline(std::cin, text)) {
-        Command(text);
+        DoseErpCommand(text);
         std::cout.flush();
     }
     return 0;

@@ -121,7 +121,7 @@ void Occlusion(Line& in, Out& out)
         text << ToProbeHex(*t) << '\n';
 }
 
-void Command(const std::string& text)
+void FindOcclusionCommand(const std::string& text)
 {
     Line in(text);
     const std::string what = in.Word();
@@ -139,5 +139,5 @@ void Command(const std::string& text)
 int main(int argc, char** argv)
 {
     wxInitializer wx(argc, argv);
-    return probe::ServeLines(Command);
+    return probe::ServeLines(FindOcclusionCommand);
 }

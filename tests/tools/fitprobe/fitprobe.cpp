@@ -25,6 +25,8 @@
 #include "HillFit.h"
 #include "LevenbergMarquardt.h"
 
+#include "../ProbeHex.h"
+
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -39,24 +41,12 @@ double ExponentialEquationWithConstant(double v, const double* p)
     return p[0] * std::exp(v * p[1]) + p[2];
 }
 
-double ReadDouble(std::istream& in)
-{
-    std::string word;
-    in >> word;
-    return std::strtod(word.c_str(), nullptr);
-}
-
 std::vector<double> ReadDoubles(std::istream& in, int n)
 {
     std::vector<double> values;
     for (int i = 0; i < n; ++i)
-        values.push_back(ReadDouble(in));
+        values.push_back(probe::ReadDouble(in));
     return values;
-}
-
-void Write(double v)
-{
-    std::printf(" %a", v);
 }
 
 void Eval(const std::string& line)
@@ -76,7 +66,7 @@ void Eval(const std::string& line)
                                     l[5], l[6], l[7], l[8]);
     const double value = result == -1 ? parser.Eval(values.data()) : 0.0;
     std::printf("%d %d", result, parser.GetEvalError());
-    Write(value);
+    probe::WriteHex(value);
 }
 
 void Fit(std::istream& in)
@@ -90,11 +80,11 @@ void Fit(std::istream& in)
     CCurveFit fit;
     const int code = fit.FitData(model, x, y, r, sse, c, degree);
     std::printf("%d", code);
-    Write(r);
-    Write(sse);
+    probe::WriteHex(r);
+    probe::WriteHex(sse);
     std::printf(" %d", static_cast<int>(c.size()));
     for (double v : c)
-        Write(v);
+        probe::WriteHex(v);
 }
 
 void Lad(std::istream& in)
@@ -108,9 +98,9 @@ void Lad(std::istream& in)
     CCurveFit fit;
     const int code = fit.polyl1(degree, m, c.data(), x.data(), y.data(), 1e-9, &deviation);
     std::printf("%d", code);
-    Write(deviation);
+    probe::WriteHex(deviation);
     for (int k = 0; k <= degree; ++k)
-        Write(c[k]);
+        probe::WriteHex(c[k]);
 }
 
 void Lm(std::istream& in)
@@ -123,19 +113,19 @@ void Lm(std::istream& in)
     const std::vector<double> t = ReadDoubles(in, m);
     const std::vector<double> y = ReadDoubles(in, m);
     lm_control_struct control = lm_control_double;
-    control.ftol = ReadDouble(in);
-    control.xtol = ReadDouble(in);
-    control.gtol = ReadDouble(in);
-    control.epsilon = ReadDouble(in);
-    control.stepbound = ReadDouble(in);
+    control.ftol = probe::ReadDouble(in);
+    control.xtol = probe::ReadDouble(in);
+    control.gtol = probe::ReadDouble(in);
+    control.epsilon = probe::ReadDouble(in);
+    control.stepbound = probe::ReadDouble(in);
     in >> control.patience >> control.scale_diag;
     lm_status_struct status{};
     lmcurve_fit(n_par, par.data(), m, t.data(), y.data(),
                 model == "hill" ? HillEquation : ExponentialEquationWithConstant, &control, &status);
     std::printf("%d %d", status.outcome, status.nfev);
-    Write(status.fnorm);
+    probe::WriteHex(status.fnorm);
     for (double v : par)
-        Write(v);
+        probe::WriteHex(v);
 }
 
 void MultiPointFit(std::istream& in)
@@ -157,11 +147,11 @@ void MultiPointFit(std::istream& in)
     CMultiPointCalFit fit;
     const int outcome = fit.Fit(rows, form, order);
     std::printf("%d %d %d", outcome, fit.m_r_shown ? 1 : 0, fit.m_order_set);
-    Write(fit.m_r);
-    Write(fit.m_sse);
+    probe::WriteHex(fit.m_r);
+    probe::WriteHex(fit.m_sse);
     std::printf(" %d", static_cast<int>(fit.m_fitted.size()));
     for (float f : fit.m_fitted)
-        Write(f);
+        probe::WriteHex(f);
     std::printf(" %s", fit.m_equation_text.empty() ? "-" : fit.m_equation_text.utf8_str().data());
 }
 
@@ -184,13 +174,13 @@ void Hill(std::istream& in)
     control.printflags = 0;
     const HillFitOutcome outcome = FitHill(points, start, control);
     std::printf("%d %d %d", outcome.fitted ? 1 : 0, outcome.status.outcome, outcome.status.nfev);
-    Write(outcome.status.fnorm);
+    probe::WriteHex(outcome.status.fnorm);
     for (double v : start)
-        Write(v);
+        probe::WriteHex(v);
     for (double v : outcome.p)
-        Write(v);
+        probe::WriteHex(v);
     for (double v : HillResidues(outcome, points, concentrations.size()))
-        Write(v);
+        probe::WriteHex(v);
 }
 
 void NormalizationFit(std::istream& in)
@@ -198,8 +188,8 @@ void NormalizationFit(std::istream& in)
     CNormalizationFit::Inputs inputs;
     int n = 0;
     in >> inputs.wire_diameter;
-    inputs.tissue_length = ReadDouble(in);
-    inputs.target_pressure = ReadDouble(in);
+    inputs.tissue_length = probe::ReadDouble(in);
+    inputs.target_pressure = probe::ReadDouble(in);
     in >> inputs.ratio >> n;
     for (double x : ReadDoubles(in, n))
         inputs.micrometer.push_back(static_cast<float>(x));
@@ -207,12 +197,12 @@ void NormalizationFit(std::istream& in)
         inputs.force.push_back(static_cast<float>(f));
     CNormalizationFit fit;
     std::printf("%d", static_cast<int>(fit.Run(inputs)));
-    Write(fit.m_a);
-    Write(fit.m_b);
-    Write(fit.m_ic100);
+    probe::WriteHex(fit.m_a);
+    probe::WriteHex(fit.m_b);
+    probe::WriteHex(fit.m_ic100);
     std::printf(" %d %d", fit.m_ic1, fit.m_micrometer_setting);
-    Write(fit.m_xmin);
-    Write(fit.m_xmax);
+    probe::WriteHex(fit.m_xmin);
+    probe::WriteHex(fit.m_xmax);
     std::printf(" %zu", fit.m_sweep_x.size());
 }
 

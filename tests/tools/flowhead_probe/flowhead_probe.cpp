@@ -7,6 +7,8 @@
 //          <counts...> <measured...> <fitted...>   (1001 each)
 #include "CFlowHeadCalibration.h"
 
+#include "../ProbeHex.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -16,48 +18,36 @@
 
 namespace {
 
-double ReadDouble(std::istream& in)
-{
-    std::string word;
-    in >> word;
-    return std::strtod(word.c_str(), nullptr);
-}
-
-void Write(double v)
-{
-    std::printf(" %a", v);
-}
-
 void WriteAll(const std::vector<double>& values)
 {
     for (double v : values)
-        Write(v);
+        probe::WriteHex(v);
 }
 
 void Run(std::istream& in)
 {
     CFlowHeadCalInput input;
-    input.model = static_cast<int>(ReadDouble(in));
-    input.sampling_speed = ReadDouble(in);
-    input.baseline_time = ReadDouble(in);
-    input.syringe_volume = ReadDouble(in);
-    input.slope = ReadDouble(in);
-    input.cursor1 = static_cast<float>(ReadDouble(in));
-    input.cursor2 = static_cast<float>(ReadDouble(in));
+    input.model = static_cast<int>(probe::ReadDouble(in));
+    input.sampling_speed = probe::ReadDouble(in);
+    input.baseline_time = probe::ReadDouble(in);
+    input.syringe_volume = probe::ReadDouble(in);
+    input.slope = probe::ReadDouble(in);
+    input.cursor1 = static_cast<float>(probe::ReadDouble(in));
+    input.cursor2 = static_cast<float>(probe::ReadDouble(in));
     CFlowHeadCalResult result;
-    const int before = static_cast<int>(ReadDouble(in));
+    const int before = static_cast<int>(probe::ReadDouble(in));
     for (int k = 0; k < before; ++k)
-        result.coefficients.push_back(ReadDouble(in));
-    const int n = static_cast<int>(ReadDouble(in));
+        result.coefficients.push_back(probe::ReadDouble(in));
+    const int n = static_cast<int>(probe::ReadDouble(in));
     std::vector<double> values;
     for (int i = 0; i < n; ++i)
-        values.push_back(static_cast<double>(static_cast<float>(ReadDouble(in))));
+        values.push_back(static_cast<double>(static_cast<float>(probe::ReadDouble(in))));
     input.num_points = n;
     input.value = [&values](long i) { return i >= 0 && i < static_cast<long>(values.size()) ? values[i] : 0.0; };
     const CFlowHeadCalibration::Status status = CFlowHeadCalibration::Run(input, result);
     std::printf("%d %d", static_cast<int>(status), result.fit_code);
-    Write(result.step);
-    Write(result.first_factor);
+    probe::WriteHex(result.step);
+    probe::WriteHex(result.first_factor);
     std::printf(" %d %zu", result.accepted_strokes, result.coefficients.size());
     WriteAll(result.coefficients);
     WriteAll(result.counts);

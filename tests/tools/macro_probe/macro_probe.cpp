@@ -58,12 +58,7 @@ wxString Shown(const wxString& text)
     return out;
 }
 
-void Print(const wxString& line)
-{
-    std::printf("%s\n", static_cast<const char*>(line.utf8_str()));
-}
-
-int Write(const wxString& folder)
+int WriteMacros(const wxString& folder)
 {
     CPlxDocument doc;
     zvotest::QuietDocument(doc);
@@ -72,18 +67,18 @@ int Write(const wxString& folder)
     const wxString data = folder + "/run.zvodata";
     if (doc.SaveFile(data, false, true) != 0)
         return 1;
-    Print(data);
+    probe::PrintLine(data);
     for (size_t k = 0; k < CMacroObject::m_macro_help.size(); ++k) {
         const wxString path = folder + wxString::Format("/help%zu.html", k);
         wxFFile file(path, "wb");
         if (!file.IsOpened() || !file.Write(CMacroObject::m_macro_help[k], wxConvUTF8))
             return 1;
-        Print(path);
+        probe::PrintLine(path);
     }
     return 0;
 }
 
-int Read(const wxString& path, const wxString& folder)
+int ReadMacros(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     zvotest::QuietDocument(doc);
@@ -92,7 +87,7 @@ int Read(const wxString& path, const wxString& folder)
     const int result = doc.LoadFile(path, mismatch, true, false);
     std::printf("result %d\n", result);
     for (const CMacroSequence& macro : CDataModuleTestPeer::m_macros(doc.m_data_module)) {
-        Print(wxT("macro|") + Shown(macro.m_name));
+        probe::PrintLine(wxT("macro|") + Shown(macro.m_name));
         for (const CMacroObject& op : macro.m_operations) {
             wxString line = wxString::Format(wxT("op|%d|%d|"), op.m_kind, op.m_add_mark) + Shown(op.m_mark_text);
             line << wxT("|i:");
@@ -104,7 +99,7 @@ int Read(const wxString& path, const wxString& folder)
             line << wxT("|s:");
             for (const wxString& v : op.m_string_params)
                 line << Shown(v) << wxT(",");
-            Print(line);
+            probe::PrintLine(line);
         }
     }
     return 0;
@@ -114,5 +109,5 @@ int Read(const wxString& path, const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "macro_probe", Write, Read);
+    return probe::Run(argc, argv, "macro_probe", WriteMacros, ReadMacros);
 }

@@ -96,7 +96,7 @@ wxString Sections()
     return html + wxT("</table></body></html>\n");
 }
 
-int Write(const wxString& folder)
+int WriteMetabolicRecords(const wxString& folder)
 {
     std::setlocale(LC_ALL, "");
     zvotest::TestDocument test(folder + "/user");
@@ -112,7 +112,7 @@ int Write(const wxString& folder)
     return 0;
 }
 
-int Read(const wxString& path, const wxString& folder)
+int ReadMetabolicRecords(const wxString& path, const wxString& folder)
 {
     std::setlocale(LC_ALL, "");
     zvotest::TestDocument test(folder);
@@ -135,5 +135,5 @@ int Read(const wxString& path, const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "metabolic_probe", Write, Read);
+    return probe::Run(argc, argv, "metabolic_probe", WriteMetabolicRecords, ReadMetabolicRecords);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-int Write(const wxString& folder)
+int WriteMetabolicSettings(const wxString& folder)
 {
     zvotest::TestDocument test(folder + "/user");
     zvotest::FillDocument(test.doc, folder + "/user");
@@ -60,7 +60,7 @@ int Write(const wxString& folder)
     return 0;
 }
 
-int Read(const wxString& path, const wxString& folder)
+int ReadMetabolicSettings(const wxString& path, const wxString& folder)
 {
     zvotest::TestDocument test(folder);
     bool mismatch = true;
@@ -76,5 +76,5 @@ int Read(const wxString& path, const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "metabolic_settings_probe", Write, Read);
+    return probe::Run(argc, argv, "metabolic_settings_probe", WriteMetabolicSettings, ReadMetabolicSettings);
 }

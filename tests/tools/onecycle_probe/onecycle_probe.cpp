@@ -49,12 +49,6 @@ CCycleChannelSeries ReadOneChannel(Line& in)
     return series;
 }
 
-template <class C> void Counted(Out& out, const C& values)
-{
-    out << static_cast<double>(values.size());
-    out.All(values);
-}
-
 void Rows(Out& out, const std::vector<std::vector<double>>& rows)
 {
     out << static_cast<double>(rows.size());
@@ -62,7 +56,7 @@ void Rows(Out& out, const std::vector<std::vector<double>>& rows)
         out.All(row);
 }
 
-void Command(const std::string& text)
+void OneCycleCommand(const std::string& text)
 {
     Line in(text);
     const std::string what = in.Word();
@@ -79,12 +73,12 @@ void Command(const std::string& text)
         const auto upper = static_cast<float>(static_cast<double>(series.m_derivative_max) / sensitivity);
         const auto lower = static_cast<float>(static_cast<double>(series.m_derivative_min) / sensitivity);
         out << series.m_derivative_max << series.m_derivative_min;
-        Counted(out, series.m_derivative);
-        Counted(out, series.m_chart);
+        out.Counted(series.m_derivative);
+        out.Counted(series.m_chart);
         CAPSelectionPass pass;
         pass.Run(settings, series, rate, upper, lower, start, end, std::vector<CMark>());
         out << upper << lower << static_cast<double>(pass.m_window_length);
-        Counted(out, pass.m_boundaries);
+        out.Counted(pass.m_boundaries);
         Rows(out, pass.m_rows);
     } else if (what == "ca") {
         CCASelectionPass::Levels levels;
@@ -96,12 +90,12 @@ void Command(const std::string& text)
         const auto upper = static_cast<float>(series.m_derivative_high / 5.0);
         const auto lower = static_cast<float>(series.m_derivative_low / 5.0);
         out << series.m_derivative_high << series.m_derivative_low;
-        Counted(out, series.m_derivative);
-        Counted(out, series.m_chart);
+        out.Counted(series.m_derivative);
+        out.Counted(series.m_chart);
         CCASelectionPass pass;
         pass.Run(series, rate, upper, lower, start, end, levels);
         out << upper << lower << (pass.m_whole_selection ? 1.0 : 0.0) << static_cast<double>(pass.m_window_length);
-        Counted(out, pass.m_boundaries);
+        out.Counted(pass.m_boundaries);
         Rows(out, pass.m_rows);
     } else if (what == "lc") {
         COfflineCalcData settings;
@@ -112,12 +106,12 @@ void Command(const std::string& text)
         const auto upper = static_cast<float>(static_cast<double>(series.m_derivative_max) / sensitivity);
         const auto lower = static_cast<float>(static_cast<double>(series.m_derivative_min) / sensitivity);
         out << series.m_derivative_max << series.m_derivative_min;
-        Counted(out, series.m_smoothed);
-        Counted(out, series.m_chart);
+        out.Counted(series.m_smoothed);
+        out.Counted(series.m_chart);
         CLCSelectionPass pass;
         pass.Run(settings, series, rate, upper, lower, start, end, std::vector<CMark>());
         out << upper << lower << static_cast<double>(pass.m_window_length);
-        Counted(out, pass.m_peaks);
+        out.Counted(pass.m_peaks);
         Rows(out, pass.m_rows);
     } else if (what == "resp") {
         COfflineCalcData settings;
@@ -129,11 +123,11 @@ void Command(const std::string& text)
         const auto upper = static_cast<float>(static_cast<double>(series.m_derivative_max) / sensitivity);
         const auto lower = static_cast<float>(static_cast<double>(series.m_derivative_min) / sensitivity);
         out << series.m_derivative_max << series.m_derivative_min;
-        Counted(out, series.m_derivative);
+        out.Counted(series.m_derivative);
         CRESPSelectionPass pass;
         pass.Run(settings, series, std::deque<float>(p.begin(), p.end()), rate, upper, lower, start, end);
         out << upper << lower << static_cast<double>(pass.m_window_length);
-        Counted(out, pass.m_starts);
+        out.Counted(pass.m_starts);
         Rows(out, pass.m_rows);
     } else if (what == "export") {
         const wxString exported = CAAverageExportText(rate, in.Counted());
@@ -141,7 +135,7 @@ void Command(const std::string& text)
         std::vector<double> bytes;
         for (size_t i = 0; i < text.length(); ++i)
             bytes.push_back(static_cast<unsigned char>(text.data()[i]));
-        Counted(out, bytes);
+        out.Counted(bytes);
     }
 }
 
@@ -149,5 +143,5 @@ void Command(const std::string& text)
 
 int main()
 {
-    return probe::ServeLines(Command);
+    return probe::ServeLines(OneCycleCommand);
 }

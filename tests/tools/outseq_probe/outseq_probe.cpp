@@ -18,12 +18,7 @@ namespace {
 
 using P = CDataModuleTestPeer;
 
-void Print(const wxString& line)
-{
-    std::printf("%s\n", static_cast<const char*>(line.utf8_str()));
-}
-
-int Write(const wxString& folder)
+int WriteOutputSequences(const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
@@ -49,11 +44,11 @@ int Write(const wxString& folder)
     const wxString path = folder + "/lab.zvoseq";
     if (doc.SaveOutputSeqFile(path) != 0)
         return 1;
-    Print(path);
+    probe::PrintLine(path);
     return 0;
 }
 
-int Read(const wxString& path, const wxString& folder)
+int ReadOutputSequences(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
@@ -65,20 +60,20 @@ int Read(const wxString& path, const wxString& folder)
         wxString keys;
         for (int32_t key : sequence.m_states)
             keys += wxString::Format(wxT("%s%d"), keys.empty() ? "" : ",", static_cast<int>(key));
-        Print(wxString::Format(wxT("sequence %s|%d|%s"), sequence.m_name, static_cast<int>(sequence.m_repeat), keys));
+        probe::PrintLine(wxString::Format(wxT("sequence %s|%d|%s"), sequence.m_name, static_cast<int>(sequence.m_repeat), keys));
     }
     for (int key : {0, 32000, 36001, 41000, 49000}) {
         const auto found = P::m_output_states(dm).find(key);
         if (found != P::m_output_states(dm).end())
-            Print(wxString::Format(wxT("state %d|%s|%s|%d"), key, found->second.m_name, found->second.m_text,
+            probe::PrintLine(wxString::Format(wxT("state %d|%s|%s|%d"), key, found->second.m_name, found->second.m_text,
                                    static_cast<int>(found->second.m_mark)));
     }
     for (const wxString& mark : P::m_preset_marks(dm))
-        Print(wxT("mark ") + mark);
+        probe::PrintLine(wxT("mark ") + mark);
     for (const CEvent& event : P::m_events(dm))
-        Print(wxString::Format(wxT("event %lld"), static_cast<long long>(event.m_channel)));
+        probe::PrintLine(wxString::Format(wxT("event %lld"), static_cast<long long>(event.m_channel)));
     for (const CMacroSequence& macro : P::m_macros(dm))
-        Print(wxT("macro ") + macro.m_name);
+        probe::PrintLine(wxT("macro ") + macro.m_name);
     return 0;
 }
 
@@ -86,5 +81,5 @@ int Read(const wxString& path, const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "outseq_probe", Write, Read);
+    return probe::Run(argc, argv, "outseq_probe", WriteOutputSequences, ReadOutputSequences);
 }

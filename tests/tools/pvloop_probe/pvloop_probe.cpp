@@ -164,7 +164,7 @@ void Elastance(Line& in, Out& out)
     out.All(elastance.m_elastance_steps);
 }
 
-void Command(const std::string& text)
+void PvLoopCommand(const std::string& text)
 {
     Line in(text);
     const std::string what = in.Word();
@@ -210,5 +210,5 @@ void Command(const std::string& text)
 
 int main()
 {
-    return probe::ServeLines(Command);
+    return probe::ServeLines(PvLoopCommand);
 }

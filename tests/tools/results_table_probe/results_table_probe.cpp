@@ -27,7 +27,7 @@ bool WriteProbeFile(const wxString& path, const wxString& text)
     return file.IsOpened() && file.Write(bytes.data(), bytes.length()) == bytes.length() && file.Close();
 }
 
-int Write(const wxString& folder)
+int WriteResultsTable(const wxString& folder)
 {
     // Type 3 (metabolic, breath by breath) has its text parameter last; a catalog of 21.
     const int n = 21;
@@ -90,7 +90,7 @@ int Write(const wxString& folder)
     return written ? 0 : 1;
 }
 
-int Read(const wxString&, const wxString&)
+int ReadResultsTable(const wxString&, const wxString&)
 {
     std::fprintf(stderr, "results_table_probe reads nothing\n");
     return 2;
@@ -100,5 +100,5 @@ int Read(const wxString&, const wxString&)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "results_table_probe", Write, Read);
+    return probe::Run(argc, argv, "results_table_probe", WriteResultsTable, ReadResultsTable);
 }

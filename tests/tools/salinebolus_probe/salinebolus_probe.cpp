@@ -7,6 +7,8 @@
 //          <parallel> <r> <sse> <top> <bottom> <span>
 #include "CSalineBolusCalibration.h"
 
+#include "../ProbeHex.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -16,32 +18,20 @@
 
 namespace {
 
-double ReadDouble(std::istream& in)
+void RunBolus(std::istream& in)
 {
-    std::string word;
-    in >> word;
-    return std::strtod(word.c_str(), nullptr);
-}
-
-void Write(double v)
-{
-    std::printf(" %a", v);
-}
-
-void Run(std::istream& in)
-{
-    const auto cursor1 = static_cast<float>(ReadDouble(in));
-    const auto cursor2 = static_cast<float>(ReadDouble(in));
-    const auto ymax = static_cast<float>(ReadDouble(in));
-    const auto ymin = static_cast<float>(ReadDouble(in));
-    const auto alpha = static_cast<float>(ReadDouble(in));
-    const int n = static_cast<int>(ReadDouble(in));
+    const auto cursor1 = static_cast<float>(probe::ReadDouble(in));
+    const auto cursor2 = static_cast<float>(probe::ReadDouble(in));
+    const auto ymax = static_cast<float>(probe::ReadDouble(in));
+    const auto ymin = static_cast<float>(probe::ReadDouble(in));
+    const auto alpha = static_cast<float>(probe::ReadDouble(in));
+    const int n = static_cast<int>(probe::ReadDouble(in));
     std::vector<float> pressure;
     std::vector<float> volume;
     for (int i = 0; i < n; ++i)
-        pressure.push_back(static_cast<float>(ReadDouble(in)));
+        pressure.push_back(static_cast<float>(probe::ReadDouble(in)));
     for (int i = 0; i < n; ++i)
-        volume.push_back(static_cast<float>(ReadDouble(in)));
+        volume.push_back(static_cast<float>(probe::ReadDouble(in)));
     const std::vector<float> traces = CSalineBolusCalibration::Traces(pressure, volume);
     const std::vector<int> minima = CSalineBolusCalibration::Minima(traces, cursor1, cursor2);
     CSalineBolusCalibration::Result result;
@@ -52,12 +42,12 @@ void Run(std::istream& in)
         std::printf(" %d", m);
     std::printf(" %zu", result.cycles.size());
     for (const auto& c : result.cycles) {
-        Write(c.edv);
-        Write(c.esv);
+        probe::WriteHex(c.edv);
+        probe::WriteHex(c.esv);
     }
     for (double v : {result.slope, result.intercept, result.parallel, result.r, result.sse, result.top, result.bottom,
                      result.span})
-        Write(v);
+        probe::WriteHex(v);
     std::printf("\n");
 }
 
@@ -71,7 +61,7 @@ int main()
         std::string verb;
         in >> verb;
         if (verb == "run")
-            Run(in);
+            RunBolus(in);
         else
             std::printf("unknown\n");
         std::fflush(stdout);

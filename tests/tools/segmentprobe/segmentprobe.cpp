@@ -89,7 +89,7 @@ void Metabolic(Line& in, Out& out)
         out.All(row);
 }
 
-void Command(const std::string& text)
+void SegmentCommand(const std::string& text)
 {
     Line in(text);
     const std::string what = in.Word();
@@ -108,5 +108,5 @@ int main()
     CRecordingHooks::Callbacks hooks;
     hooks.sleep = [](int) {};
     CRecordingHooks::Install(hooks);
-    return probe::ServeLines(Command);
+    return probe::ServeLines(SegmentCommand);
 }

@@ -43,7 +43,7 @@ void AnswerSetUps()
         });
 }
 
-int Record(const wxString& path, double seconds)
+int RecordSerialUnits(const wxString& path, double seconds)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
@@ -63,5 +63,5 @@ int Record(const wxString& path, double seconds)
 
 int main(int argc, char** argv)
 {
-    return probe::RunDocumentProbe(argc, argv, Record);
+    return probe::RunDocumentProbe(argc, argv, RecordSerialUnits);
 }

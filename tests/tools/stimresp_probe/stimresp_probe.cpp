@@ -13,12 +13,7 @@
 
 namespace {
 
-void Print(const wxString& line)
-{
-    std::printf("%s\n", static_cast<const char*>(line.utf8_str()));
-}
-
-int Write(const wxString& folder)
+int WriteTemplates(const wxString& folder)
 {
     CStimRespMeasurementSettings settings;
     settings.m_marker_channel = 66;
@@ -40,11 +35,11 @@ int Write(const wxString& folder)
     wxFFileOutputStream file(path, wxT("wb"));
     if (!file.IsOk() || settings.WriteFile(file) != 0 || !file.Close())
         return 1;
-    Print(path);
+    probe::PrintLine(path);
     return 0;
 }
 
-int Read(const wxString& path, const wxString&)
+int ReadTemplates(const wxString& path, const wxString&)
 {
     CStimRespMeasurementSettings settings;
     wxFFileInputStream file(path, wxT("rb"));
@@ -54,12 +49,12 @@ int Read(const wxString& path, const wxString&)
     std::printf("marker %d|%.17g|%.17g\n", static_cast<int>(settings.m_marker_channel), settings.m_marker_threshold,
                 settings.m_max_offset);
     for (const CStimParameters& s : settings.m_stimuli)
-        Print(wxString::Format(wxT("stimulus %d|%s|%s"), static_cast<int>(s.m_correct_response_channel), s.m_name,
+        probe::PrintLine(wxString::Format(wxT("stimulus %d|%s|%s"), static_cast<int>(s.m_correct_response_channel), s.m_name,
                                s.m_mark_mask));
     for (const CStimRespMeasurement& r : settings.m_responses) {
         std::printf("response %d|%d|%.17g|%.17g|%.17g|", static_cast<int>(r.m_channel),
                     static_cast<int>(r.m_measurement), r.m_threshold, r.m_start_time, r.m_stop_time);
-        Print(r.m_name);
+        probe::PrintLine(r.m_name);
     }
     return 0;
 }
@@ -68,5 +63,5 @@ int Read(const wxString& path, const wxString&)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "stimresp_probe", Write, Read);
+    return probe::Run(argc, argv, "stimresp_probe", WriteTemplates, ReadTemplates);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-int Write(const wxString& folder)
+int WriteSweepGroups(const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
@@ -29,7 +29,7 @@ int Write(const wxString& folder)
     return 0;
 }
 
-int Read(const wxString& path, const wxString& folder)
+int ReadSweepGroups(const wxString& path, const wxString& folder)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
@@ -49,5 +49,5 @@ int Read(const wxString& path, const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "sweepgroup_probe", Write, Read);
+    return probe::Run(argc, argv, "sweepgroup_probe", WriteSweepGroups, ReadSweepGroups);
 }

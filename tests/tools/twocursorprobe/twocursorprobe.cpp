@@ -16,7 +16,7 @@ namespace {
 using probe::Line;
 using probe::Out;
 
-void Command(const std::string& text)
+void TwoCursorCommand(const std::string& text)
 {
     Line in(text);
     Out out;
@@ -40,5 +40,5 @@ void Command(const std::string& text)
 
 int main()
 {
-    return probe::ServeLines(Command);
+    return probe::ServeLines(TwoCursorCommand);
 }

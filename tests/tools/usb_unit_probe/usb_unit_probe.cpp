@@ -10,7 +10,7 @@
 
 namespace {
 
-int Record(const wxString& path, double seconds)
+int RecordUsbUnit(const wxString& path, double seconds)
 {
     CPlxDocument doc;
     doc.SetUi(std::make_unique<zvotest::DocumentUiRecorder>());
@@ -32,5 +32,5 @@ int Record(const wxString& path, double seconds)
 
 int main(int argc, char** argv)
 {
-    return probe::RunDocumentProbe(argc, argv, Record);
+    return probe::RunDocumentProbe(argc, argv, RecordUsbUnit);
 }

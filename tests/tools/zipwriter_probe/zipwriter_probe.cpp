@@ -67,7 +67,7 @@ bool WriteArchive(const wxString& path, uint64_t limit, bool print)
     return zip.Close(wxT("4242")) && file.Close();
 }
 
-int Write(const wxString& folder)
+int WriteArchives(const wxString& folder)
 {
     if (!WriteArchive(folder + "/plain.zip", CZipArchiveWriter::ZIP64_LIMIT, true) ||
         !WriteArchive(folder + "/wide.zip", LOWERED_ZIP64_LIMIT, false))
@@ -75,7 +75,7 @@ int Write(const wxString& folder)
     return 0;
 }
 
-int Read(const wxString& path, const wxString&)
+int ReadArchives(const wxString& path, const wxString&)
 {
     wxFFileInputStream file(path, "rb");
     wxZipInputStream zip(file);
@@ -95,5 +95,5 @@ int Read(const wxString& path, const wxString&)
 
 int main(int argc, char** argv)
 {
-    return probe::Run(argc, argv, "zipwriter_probe", Write, Read);
+    return probe::Run(argc, argv, "zipwriter_probe", WriteArchives, ReadArchives);
 }
