@@ -1,20 +1,24 @@
 # Script mode (cmake -P), run after a test program is linked: splits the program's tests into
-# at most SHARDS CTest cases by test suite, so that CTest spreads one long program over the
-# cores, and writes them into OUTPUT as CTest commands. A suite stays whole in one shard (its
-# fixture's set-up runs once); suites go to the shard with the fewest tests so far, the largest
-# first, so the shards hold about as many tests each.
+# CTest cases by test suite, so that CTest spreads one long program over the cores, and writes
+# them into OUTPUT as CTest commands. A suite stays whole in one shard (its fixture's set-up
+# runs once); suites go to the shard with the fewest tests so far, the largest first, so the
+# shards hold about as many tests each.
 #
-#   -D PROGRAM=<test program>  -D LAUNCHER=<program;args> (runs each shard, e.g. under xvfb-run)
-#   -D NAME=<CTest name prefix>  -D LABEL=<CTest label>  -D SHARDS=<count>  -D OUTPUT=<file>
+#   -D PROGRAM=<test program>  -D NAME=<CTest name prefix>  -D LABEL=<CTest label>
+#   -D SHARDS=<count> or -D TESTS_PER_SHARD=<count> (as many shards as that makes, at least one)
+#   -D OUTPUT=<file>  [-D LAUNCHER=<program;args> (runs each shard, e.g. under a display)]
 #
 # Shard i is the CTest case NAME.i running "LAUNCHER PROGRAM --gtest_filter=Suite1.*:Suite2.*...".
-# tests/gui/check_shards.py checks that the shards together run every test exactly once.
+# tests/support/check_shards.py checks that the shards together run every test exactly once.
 
-foreach(var PROGRAM NAME LABEL SHARDS OUTPUT)
+foreach(var PROGRAM NAME LABEL OUTPUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ZvoTestShards.cmake: ${var} is not set")
   endif()
 endforeach()
+if(NOT DEFINED SHARDS AND NOT DEFINED TESTS_PER_SHARD)
+  message(FATAL_ERROR "ZvoTestShards.cmake: neither SHARDS nor TESTS_PER_SHARD is set")
+endif()
 
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
                 OUTPUT_VARIABLE listing RESULT_VARIABLE result ERROR_VARIABLE errors)
@@ -44,6 +48,17 @@ foreach(line IN LISTS lines)
 endforeach()
 if(NOT suites)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests lists no tests")
+endif()
+
+if(NOT DEFINED SHARDS)
+  set(total 0)
+  foreach(suite IN LISTS suites)
+    math(EXPR total "${total} + ${count_${suite}}")
+  endforeach()
+  math(EXPR SHARDS "(${total} + ${TESTS_PER_SHARD} - 1) / ${TESTS_PER_SHARD}")
+  if(SHARDS LESS 1)
+    set(SHARDS 1)
+  endif()
 endif()
 
 # Largest suites first; among equal ones by name, so the shards do not depend on link order.

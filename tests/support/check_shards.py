@@ -1,9 +1,10 @@
-"""The GUI tests run as CTest shards, each a --gtest_filter of whole test suites (see
-cmake/ZvoTestShards.cmake). Checks, against the program's own list of its tests, that the
+"""Test programs run as CTest shards, each a --gtest_filter of whole test suites (see
+cmake/ZvoTestShards.cmake). Checks, against each program's own list of its tests, that the
 CTest cases that run the program together run every one of its tests exactly once and that
 none of them runs nothing.
 
-usage: check_shards.py <ctest> <folder of the CTest cases> <test program>"""
+usage: check_shards.py <ctest> <folder of the CTest cases> <test program>..."""
+import concurrent.futures
 import json
 import os
 import subprocess
@@ -31,12 +32,17 @@ def listed(program, pattern):
     return tests
 
 
-def cases_running(ctest, folder, program):
-    """(CTest name, filter pattern) of every CTest case whose command runs the program."""
+def ctest_cases(ctest, folder):
+    """Every CTest case of the folder, as ctest shows it."""
     shown = subprocess.run([ctest, "--test-dir", folder, "--show-only=json-v1"], capture_output=True,
                            text=True, check=True).stdout
+    return json.loads(shown)["tests"]
+
+
+def cases_running(all_cases, program):
+    """(CTest name, filter pattern) of every CTest case whose command runs the program."""
     cases = []
-    for test in json.loads(shown)["tests"]:
+    for test in all_cases:
         command = test.get("command", [])
         # The program as the command, or as what a launcher (with_display.py) starts; not as an argument
         # of a python check like this one.
@@ -48,20 +54,20 @@ def cases_running(ctest, folder, program):
     return cases
 
 
-def main():
-    ctest, folder, program = sys.argv[1:4]
+def check(program, cases):
+    """The failures of one program's shards, and the number of its tests."""
     everything = listed(program, "*")
     failures = []
     if not everything:
         failures.append("%s lists no tests" % program)
-    cases = cases_running(ctest, folder, program)
     if not cases:
-        failures.append("no CTest case in %s runs %s" % (folder, program))
+        failures.append("no CTest case runs %s" % program)
     runs = {test: [] for test in everything}
-    for name, pattern in cases:
-        tests = listed(program, pattern)
+    with concurrent.futures.ThreadPoolExecutor() as pool:
+        shards = list(pool.map(lambda case: (case[0], listed(program, case[1])), cases))
+    for name, tests in shards:
         if not tests:
-            failures.append("%s runs no test (filter %s)" % (name, pattern))
+            failures.append("%s runs no test" % name)
         for test in tests:
             runs.setdefault(test, []).append(name)
     for test, names in sorted(runs.items()):
@@ -69,9 +75,18 @@ def main():
             failures.append("%s runs in no CTest case" % test)
         elif len(names) > 1:
             failures.append("%s runs in %s" % (test, ", ".join(names)))
+    print("%s: %d tests in %d CTest cases" % (os.path.basename(program), len(everything), len(cases)))
+    return failures
+
+
+def main():
+    ctest, folder, programs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    all_cases = ctest_cases(ctest, folder)
+    failures = []
+    for program in programs:
+        failures += check(program, cases_running(all_cases, program))
     for failure in failures:
         print("FAIL", failure)
-    print("%d tests in %d CTest cases" % (len(everything), len(cases)))
     sys.exit(1 if failures else 0)
 
 
