@@ -16,7 +16,7 @@ endif()
 # file. Every header is still compiled on its own once (zvo_header_check below), so a batch
 # cannot hide a missing include.
 option(ZVO_UNITY_BUILD "Compile the sources of each target in batches" ON)
-set(ZVO_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
+set(ZVO_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per batch of a unity build")
 
 add_library(zvo_warnings INTERFACE)
 target_compile_options(zvo_warnings INTERFACE -Wall -Wextra)

@@ -15,7 +15,7 @@ const wxChar* const END_KEY = wxT("END_VIDEOCAPTURE_DATA_SETTINGS");
 const wxChar* const START_KEY = wxT("STARTTIME");
 const wxChar* const OFFSET_KEY = wxT("VIDEOCAPTURE_TIME_OFFSET");
 
-wxString Field(const std::vector<wxString>& fields, size_t k)
+wxString FieldAt(const std::vector<wxString>& fields, size_t k)
 {
     return k < fields.size() ? fields[k] : wxString();
 }
@@ -44,12 +44,12 @@ int CVideoCaptureData::ReadFile(wxInputStream& in)
             return 0;
         const std::vector<wxString> fields = CRecordLine::SplitFields(line, '^');
         if (line.Contains(START_KEY)) {
-            m_start_time = CRecordLine::ParseDateTime(Field(fields, 1), Field(fields, 2));
+            m_start_time = CRecordLine::ParseDateTime(FieldAt(fields, 1), FieldAt(fields, 2));
             long milliseconds = 0;
-            if (m_start_time.IsValid() && Field(fields, 3).Strip(wxString::both).ToLong(&milliseconds, 10))
+            if (m_start_time.IsValid() && FieldAt(fields, 3).Strip(wxString::both).ToLong(&milliseconds, 10))
                 m_start_time += wxTimeSpan::Milliseconds(milliseconds);
         } else if (line.Contains(OFFSET_KEY)) {
-            const double offset = wxCLocaleTextInputStream::String2Double(Field(fields, 1), '.');
+            const double offset = wxCLocaleTextInputStream::String2Double(FieldAt(fields, 1), '.');
             // A damaged offset would move the video to no place at all.
             m_time_offset = std::isfinite(offset) ? static_cast<float>(offset) : 0.0f;
         }
