@@ -33,9 +33,10 @@ def xdotool(*args, timeout=30):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout)
 
 
-def wait_for_window(name=None, pid=None, timeout=30.0):
+def wait_for_window(name=None, pid=None, timeout=30.0, process=None):
     """The id of the first visible window with that title (a regular expression) or
-    process, once it is there."""
+    process, once it is there. With the program's process, fails at once when it ends
+    before the window shows, and tells where its threads stand when the window never does."""
     deadline = time.monotonic() + timeout
     query = ["search", "--onlyvisible"] + (["--pid", str(pid)] if pid else ["--name", name])
     while time.monotonic() < deadline:
@@ -43,10 +44,28 @@ def wait_for_window(name=None, pid=None, timeout=30.0):
         ids = found.stdout.split()
         if ids:
             return ids[-1]
+        if process is not None and process.poll() is not None:
+            raise AssertionError("the program ended (%s) before a window %s appeared"
+                                 % (ending(process.returncode), name or pid))
         time.sleep(0.1)
     shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
     subprocess.run(["import", "-window", "root", shot], timeout=30)
-    raise AssertionError("no window %s appeared; visible: %s; screen in %s" % (name or pid, visible_window_names(), shot))
+    where = ("; the program still runs, its threads:\n" + threads_of(process.pid)) if process is not None else ""
+    raise AssertionError("no window %s appeared; visible: %s; screen in %s%s"
+                         % (name or pid, visible_window_names(), shot, where))
+
+
+def ending(returncode):
+    return ("signal %d" % -returncode) if returncode < 0 else ("exit code %d" % returncode)
+
+
+def threads_of(pid):
+    """The stacks of a running program's threads, as gdb shows them (or why it cannot)."""
+    if shutil.which("gdb") is None:
+        return "(gdb is not installed)"
+    run = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt 30"],
+                         capture_output=True, text=True, errors="replace", timeout=120)
+    return run.stdout[-20000:] + run.stderr[-2000:]
 
 
 def visible_window_names():
@@ -90,7 +109,7 @@ def check_still_running(pid, name):
     except ChildProcessError:
         return
     if ended == pid:
-        how = ("signal %d" % os.WTERMSIG(status)) if os.WIFSIGNALED(status) else ("exit code %d" % os.WEXITSTATUS(status))
+        how = ending(-os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status))
         raise AssertionError("the program ended (%s) before a window %s appeared" % (how, name))
 
 
@@ -330,7 +349,7 @@ def crash_and_collect(build):
     xdotool("keyup", "ctrl")
     again = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
-        press(wait_for_window(name="^Crash Recovery$"), "Return")  # "Try to recover Data?": Yes
+        press(wait_for_window(name="^Crash Recovery$", process=again), "Return")  # "Try to recover Data?": Yes
         deadline = time.monotonic() + 60.0
         while time.monotonic() < deadline and not os.path.exists(crash_file):
             time.sleep(0.2)
@@ -364,10 +383,10 @@ def drive(build):
     # in, 14 entries below the first (the others say that no unit could be made).
     first = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
-        press(wait_for_window(name="^Configuration$"), "Return")
+        press(wait_for_window(name="^Configuration$", process=first), "Return")
         press(answer_until(first.pid, "^Language$"), "Return")
-        press(wait_for_window(name="^Find Hardware Dialog$"), *(["Down"] * EMULATED_UNIT_WITH_DRIVER), "Return")
-        main = wait_for_window(name=title)
+        press(wait_for_window(name="^Find Hardware Dialog$", process=first), *(["Down"] * EMULATED_UNIT_WITH_DRIVER), "Return")
+        main = wait_for_window(name=title, process=first)
         time.sleep(1.0)
         subprocess.run(["import", "-window", "root", os.path.join(build, "plurimond_started.png")], timeout=30)
 
@@ -392,11 +411,11 @@ def drive(build):
     started = time.monotonic()
     again = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
-        hardware = wait_for_window(name="^Find Hardware Dialog$")
+        hardware = wait_for_window(name="^Find Hardware Dialog$", process=again)
         print("start-up: %.2f s from the start to the main window and the hardware question"
               % (time.monotonic() - started))
         press(hardware, "Return")
-        main = wait_for_window(name=title)
+        main = wait_for_window(name=title, process=again)
         check_marking_server(port)
         close_and_check(again, main, home)
     finally:

@@ -7,7 +7,10 @@ The display number is picked by the X server itself (-displayfd), which takes th
 whose lock it can create, so that many of these started at once never share a display. (Picking
 a number first and starting the server after, as xvfb-run -a does, lets two starts race for one
 number: the loser then talks to the winner's server with the wrong cookie and cannot open it.)
-Access takes a random cookie that only this command's XAUTHORITY file holds."""
+Access takes a random cookie that only this command's XAUTHORITY file holds. The server never
+resets: by default an X server starts over whenever its last client leaves, and a client that
+connects meanwhile (a program started just after a check's xdotool call ended) has its
+connection dropped and cannot open the display."""
 import os
 import secrets
 import shutil
@@ -33,22 +36,25 @@ def write_authority(path, cookie):
     os.chmod(path, 0o600)
 
 
-def start_server(screen, authority):
-    """The running server and its display number."""
+def start_server(screen, authority, log):
+    """The running server and its display number. What the server says goes to the log file,
+    not to a pipe that no one reads while the command runs."""
     server = shutil.which("Xvfb")
     if server is None:
         raise SystemExit("with_display.py: Xvfb is not installed (tools/install-deps.sh installs xvfb)")
     reader, writer = os.pipe()
-    process = subprocess.Popen([server, "-displayfd", str(writer), "-auth", authority, "-nolisten", "tcp",
-                                "-screen", "0", screen], pass_fds=(writer,), stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    with open(log, "wb") as said:
+        process = subprocess.Popen([server, "-displayfd", str(writer), "-auth", authority, "-nolisten", "tcp",
+                                    "-noreset", "-screen", "0", screen], pass_fds=(writer,),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=said)
     os.close(writer)
     with os.fdopen(reader) as numbers:
         number = numbers.readline().strip()
     if not number.isdigit():
         process.kill()
-        errors = process.communicate(timeout=START_SECONDS)[1].decode(errors="replace")
-        raise SystemExit("with_display.py: Xvfb did not start: %s" % errors.strip())
+        process.wait(timeout=START_SECONDS)
+        with open(log, encoding="utf-8", errors="replace") as said:
+            raise SystemExit("with_display.py: Xvfb did not start: %s" % said.read().strip())
     return process, number
 
 
@@ -61,7 +67,7 @@ def main(argv):
     folder = tempfile.mkdtemp(prefix="zvo_display_")
     authority = os.path.join(folder, "Xauthority")
     write_authority(authority, secrets.token_bytes(16))
-    server, number = start_server(screen, authority)
+    server, number = start_server(screen, authority, os.path.join(folder, "Xvfb.log"))
     try:
         env = dict(os.environ, DISPLAY=":" + number, XAUTHORITY=authority)
         env.pop("WAYLAND_DISPLAY", None)
