@@ -1000,7 +1000,7 @@ public:
     // or the protocol writer's 28 when the stream is not usable.
     int WriteMetabolicProtocolFile(wxOutputStream& out);
     int ReadMetabolicProtocolFile(wxInputStream& in);
-    // The online metabolic graph set-up; its record's code (6 while its text is not built).
+    // The online metabolic graph set-up. 0, or the writer's 28 when the stream is not usable.
     int WriteMetabolicGraphDataFile(wxOutputStream& out);
     int ReadMetabolicGraphDataFile(wxInputStream& in);
 
