@@ -55,7 +55,7 @@ def cases_running(all_cases, program):
 
 
 def check(program, cases):
-    """The failures of one program's shards, and the number of its tests."""
+    """The failures of one program's shards; prints how many tests run in how many cases."""
     everything = listed(program, "*")
     failures = []
     if not everything:

@@ -33,30 +33,26 @@ def xdotool(*args, timeout=30):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout)
 
 
-def wait_for_window(name=None, pid=None, timeout=30.0, process=None):
-    """The id of the first visible window with that title (a regular expression) or
-    process, once it is there. With the program's process, fails at once when it ends
-    before the window shows, and tells where its threads stand when the window never does."""
+def wait_for_window(name, process, timeout=30.0):
+    """The id of the first visible window with that title (a regular expression), once it is
+    there. Fails at once when the program ends before the window shows."""
     deadline = time.monotonic() + timeout
-    query = ["search", "--onlyvisible"] + (["--pid", str(pid)] if pid else ["--name", name])
     while time.monotonic() < deadline:
-        found = xdotool(*query)
-        ids = found.stdout.split()
+        ids = xdotool("search", "--onlyvisible", "--name", name).stdout.split()
         if ids:
             return ids[-1]
-        if process is not None and process.poll() is not None:
-            raise AssertionError("the program ended (%s) before a window %s appeared"
-                                 % (ending(process.returncode), name or pid))
+        check_still_running(process, name)
         time.sleep(0.1)
+    missing_window(name, process)
+
+
+def missing_window(name, process):
+    """Fails on a window that never showed, with what the screen showed instead and where the
+    program's threads stand."""
     shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
     subprocess.run(["import", "-window", "root", shot], timeout=30)
-    where = ("; the program still runs, its threads:\n" + threads_of(process.pid)) if process is not None else ""
-    raise AssertionError("no window %s appeared; visible: %s; screen in %s%s"
-                         % (name or pid, visible_window_names(), shot, where))
-
-
-def ending(returncode):
-    return ("signal %d" % -returncode) if returncode < 0 else ("exit code %d" % returncode)
+    raise AssertionError("no window %s appeared; visible: %s; screen in %s; the program still runs, its threads:\n%s"
+                         % (name, visible_window_names(), shot, threads_of(process.pid)))
 
 
 def threads_of(pid):
@@ -82,7 +78,7 @@ def untitled_windows(pid):
     return [w for w in visible_windows(pid) if not xdotool("getwindowname", w).stdout.strip()]
 
 
-def answer_until(pid, name, timeout=30.0, answer=()):
+def answer_until(process, name, timeout=30.0, answer=()):
     """Confirms the untitled message boxes of the program, and the windows titled by the
     patterns in answer, until a window with that title shows, and returns its id."""
     deadline = time.monotonic() + timeout
@@ -90,35 +86,30 @@ def answer_until(pid, name, timeout=30.0, answer=()):
         found = xdotool("search", "--onlyvisible", "--name", name).stdout.split()
         if found:
             return found[-1]
-        check_still_running(pid, name)
+        check_still_running(process, name)
         for pattern in answer:
             for window in xdotool("search", "--onlyvisible", "--name", pattern).stdout.split():
                 press(window, "Return")
-        for window in untitled_windows(pid):
+        for window in untitled_windows(process.pid):
             press(window, "Return")
         time.sleep(0.3)
-    shot = os.path.join(tempfile.gettempdir(), "plurimond_missing_window.png")
-    subprocess.run(["import", "-window", "root", shot], timeout=30)
-    raise AssertionError("no window %s appeared; visible: %s; screen in %s" % (name, visible_window_names(), shot))
+    missing_window(name, process)
 
 
-def check_still_running(pid, name):
+def check_still_running(process, name):
     """Fails at once, with how the program ended, when it ended before its window showed."""
-    try:
-        ended, status = os.waitpid(pid, os.WNOHANG)
-    except ChildProcessError:
-        return
-    if ended == pid:
-        how = ending(-os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status))
+    code = process.poll()
+    if code is not None:
+        how = ("signal %d" % -code) if code < 0 else ("exit code %d" % code)
         raise AssertionError("the program ended (%s) before a window %s appeared" % (how, name))
 
 
-def answer_first_start(pid):
+def answer_first_start(process):
     """Answers a first start's questions ("Configuration", then "Language") and its untitled
     boxes until the main window shows, and returns its id. A question may be answered while
     it is still untitled (its title comes a moment after it maps), so the questions are not
     waited for one by one."""
-    return answer_until(pid, "Plurimond$", timeout=90.0, answer=("^Configuration$", "^Language$"))
+    return answer_until(process, "Plurimond$", timeout=90.0, answer=("^Configuration$", "^Language$"))
 
 
 def press(window, *keys):
@@ -303,7 +294,7 @@ def start_recording(build, env, work):
     xdotool("keyup", "ctrl")
     process = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
-        main = answer_first_start(process.pid)
+        main = answer_first_start(process)
         answer_unit_announcement(process.pid)
         press(main, "ctrl+r")
     except BaseException:
@@ -349,7 +340,7 @@ def crash_and_collect(build):
     xdotool("keyup", "ctrl")
     again = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
-        press(wait_for_window(name="^Crash Recovery$", process=again), "Return")  # "Try to recover Data?": Yes
+        press(wait_for_window("^Crash Recovery$", again), "Return")  # "Try to recover Data?": Yes
         deadline = time.monotonic() + 60.0
         while time.monotonic() < deadline and not os.path.exists(crash_file):
             time.sleep(0.2)
@@ -383,10 +374,10 @@ def drive(build):
     # in, 14 entries below the first (the others say that no unit could be made).
     first = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
-        press(wait_for_window(name="^Configuration$", process=first), "Return")
-        press(answer_until(first.pid, "^Language$"), "Return")
-        press(wait_for_window(name="^Find Hardware Dialog$", process=first), *(["Down"] * EMULATED_UNIT_WITH_DRIVER), "Return")
-        main = wait_for_window(name=title, process=first)
+        press(wait_for_window("^Configuration$", first), "Return")
+        press(answer_until(first, "^Language$"), "Return")
+        press(wait_for_window("^Find Hardware Dialog$", first), *(["Down"] * EMULATED_UNIT_WITH_DRIVER), "Return")
+        main = wait_for_window(title, first)
         time.sleep(1.0)
         subprocess.run(["import", "-window", "root", os.path.join(build, "plurimond_started.png")], timeout=30)
 
@@ -411,11 +402,11 @@ def drive(build):
     started = time.monotonic()
     again = subprocess.Popen([program(build)], cwd=work, env=env)
     try:
-        hardware = wait_for_window(name="^Find Hardware Dialog$", process=again)
+        hardware = wait_for_window("^Find Hardware Dialog$", again)
         print("start-up: %.2f s from the start to the main window and the hardware question"
               % (time.monotonic() - started))
         press(hardware, "Return")
-        main = wait_for_window(name=title, process=again)
+        main = wait_for_window(title, again)
         check_marking_server(port)
         close_and_check(again, main, home)
     finally:
