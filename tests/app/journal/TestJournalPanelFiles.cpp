@@ -210,7 +210,7 @@ TEST_F(JournalPanelFiles, TheEditorGoesToAnOpenDocumentPackage)
     EXPECT_FALSE(panel->m_editor->IsModified());
     const zvotest::Archive package = zvotest::ReadArchive(odt);
     ASSERT_TRUE(package.readable);
-    EXPECT_EQ(package.Names(), (std::vector<wxString>{wxT("content.xml"), wxT("meta.xml"), wxT("settings.xml"),
+    EXPECT_EQ(package.Names(), (std::vector<wxString>{wxT("mimetype"), wxT("content.xml"), wxT("meta.xml"), wxT("settings.xml"),
                                                       wxT("styles.xml"), wxT("META-INF/manifest.xml")}));
     const zvotest::ArchiveEntry* content = package.Find(wxT("content.xml"));
     ASSERT_NE(content, nullptr);
