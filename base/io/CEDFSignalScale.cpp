@@ -45,6 +45,8 @@ bool HeaderNumber(double x, bool down, double& number)
             if (text.empty() || text.size() > HEADER_NUMBER_CHARS)
                 break;
             const double value = Parsed(text);
+            if (!std::isfinite(value))
+                break;
             if ((down ? value <= x : value >= x) && SurvivesCut(value)) {
                 number = value;
                 return true;
@@ -70,7 +72,7 @@ CEDFSignalScale::CEDFSignalScale(double lo, double hi)
     // The scale as a reader computes it from the header.
     m_step = (m_physical_max - m_physical_min) / (DIGITAL_MAX - DIGITAL_MIN);
     m_offset = m_physical_max / m_step - DIGITAL_MAX;
-    m_valid = m_step > 0 && std::isfinite(m_offset);
+    m_valid = std::isfinite(m_step) && m_step > 0 && std::isfinite(m_offset);
 }
 
 int CEDFSignalScale::Digital(double physical) const

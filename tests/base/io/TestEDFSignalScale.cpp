@@ -90,8 +90,8 @@ TEST(EDFSignalScale, RangesTheHeaderCannotHoldAreInvalid)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const auto& [lo, hi] :
-         std::vector<std::pair<double, double>>{{0, 1.5e8}, {-1e7 - 1, 0}, {0, inf}, {-inf, 0}, {nan, 1}, {0, nan}}) {
+    for (const auto& [lo, hi] : std::vector<std::pair<double, double>>{
+             {0, 1.5e8}, {-1e7 - 1, 0}, {0, 1e305}, {-1e305, 0}, {0, inf}, {-inf, 0}, {nan, 1}, {0, nan}}) {
         EXPECT_FALSE(CEDFSignalScale(lo, hi).IsValid()) << lo << " " << hi;
     }
 }
