@@ -11,7 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales gettext python3 unzip libxml2-utils
   python3-numpy python3-scipy libfftw3-dev
-  libreoffice-calc-nogui libreoffice-writer-nogui chromium
+  libreoffice-calc-nogui libreoffice-writer-nogui poppler-utils file chromium
   ffmpeg gstreamer1.0-plugins-good gstreamer1.0-libav
   clang libclang-rt-14-dev lld
 )

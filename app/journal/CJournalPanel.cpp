@@ -272,6 +272,7 @@ int CJournalPanel::SaveJournalAsWebPage(const wxString& path)
     zvoRichTextHTMLHandler handler(wxT("HTML"), wxT("html"), wxRICHTEXT_TYPE_HTML);
     handler.SetFlags(wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES);
     handler.SetImageFolder(images);
+    handler.SetPageFile(name.GetFullPath());
     if (WriteBuffer(name.GetFullPath(), handler))
         return 0;
     if (made) {

@@ -4,6 +4,7 @@
 #include "FileUtilities.h"
 #include "RichTextPictureEncoding.h"
 
+#include <wx/arrstr.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
@@ -75,6 +76,35 @@ wxString Escaped(const wxString& text, Escape escape)
 wxString PageText(const wxString& text)
 {
     return Escaped(text, Escape::PAGE_TEXT);
+}
+
+// A path segment as a URL holds it: every byte of its UTF-8 form but the unreserved
+// letters, digits and "-._~" as "%" and two hex digits, so that a blank, "#", "%", "?" or
+// a non-ASCII letter in a name does not change what the reference points at.
+wxString UrlSegment(const wxString& segment)
+{
+    static const char HEX[] = "0123456789ABCDEF";
+    const wxScopedCharBuffer bytes = segment.utf8_str();
+    wxString escaped;
+    for (size_t i = 0; i < bytes.length(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes.data()[i]);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += HEX[c >> 4];
+            escaped += HEX[c & 0x0F];
+        }
+    }
+    return escaped;
+}
+
+wxFileName AbsoluteName(const wxString& path)
+{
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return name;
 }
 
 } // namespace
@@ -281,7 +311,26 @@ wxString zvoRichTextHTMLHandler::FileImageSource(wxRichTextImageBlock& block)
         return wxString();
     }
     m_imageLocations.Add(path);
-    return wxFileSystem::FileNameToURL(wxFileName(path));
+    return PictureReference(path);
+}
+
+wxString zvoRichTextHTMLHandler::PictureReference(const wxString& path) const
+{
+    const wxString page = m_pageName.empty() ? m_pageFile : m_pageName;
+    if (page.empty())
+        return wxFileSystem::FileNameToURL(wxFileName(path));
+    const wxString pageFolder = AbsoluteName(page).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    const wxString picture = AbsoluteName(path).GetFullPath();
+    wxString below;
+    if (!picture.StartsWith(pageFolder, &below) || below.empty())
+        return wxFileSystem::FileNameToURL(wxFileName(path));
+    wxString reference;
+    for (const wxString& segment : wxSplit(below, wxFILE_SEP_PATH, '\0')) {
+        if (!reference.empty())
+            reference += '/';
+        reference += UrlSegment(segment);
+    }
+    return reference;
 }
 
 // Pictures without a folder of their own go to a folder that only this user can read,

@@ -32,6 +32,10 @@ public:
     // folder made for each save in the temporary folder.
     void SetImageFolder(const wxString& folder) { m_imageFolder = folder; }
     const wxString& GetImageFolder() const { return m_imageFolder; }
+    // The file the page will be read from, for a page written to a stream: picture files in
+    // its folder or below are named relative to it, so that the page still shows them once
+    // page and folder have moved together. A save to a named file uses that file.
+    void SetPageFile(const wxString& path) { m_pageFile = path; }
     // Memory-file names or file paths of the pictures of the last save.
     const wxArrayString& GetImageLocations() const { return m_imageLocations; }
 
@@ -80,6 +84,9 @@ private:
                   const wxRichTextAttr& paraStyle, wxTextOutputStream& stream);
     wxString MemoryImageSource(wxRichTextImageBlock& block);
     wxString FileImageSource(wxRichTextImageBlock& block);
+    // The reference of a picture file from the page: relative when it lies in the page's
+    // folder, else its file URL.
+    wxString PictureReference(const wxString& path) const;
     wxString PictureFolder();
     // Records the first failure of a save and logs it; later ones are not logged.
     void Fail(const wxString& message);
@@ -96,6 +103,7 @@ private:
     wxString m_privateFolder;
     // The file being written, for messages; empty when writing to a stream.
     wxString m_pageName;
+    wxString m_pageFile;
     bool m_failed = false;
 
     wxDECLARE_DYNAMIC_CLASS(zvoRichTextHTMLHandler);

@@ -4,6 +4,7 @@
 
 #include "CDisplayChannel.h"
 #include "CEDFRecordTiming.h"
+#include "CEDFSignalScale.h"
 #include "CExportFile.h"
 #include "ZvoErrorCodes.h"
 
@@ -17,18 +18,17 @@
 
 namespace {
 
-constexpr int EDF_DIGITAL_MAX = 32767;
-constexpr int EDF_DIGITAL_MIN = -32767;
 // Each data record holds one annotation per annotation signal, and EDF+ allows 64 of them.
 constexpr int64_t EDF_MAX_ANNOTATION_SIGNALS = 64;
+// A signal's label field holds 16 characters.
+constexpr size_t EDF_LABEL_CHARS = 16;
 
-// One signal of the file: its samples and its physical range, which holds the display range
-// and every finite sample, so that no recorded value is cut at the digital limits.
+// One signal of the file: its samples and its scale, whose physical range holds the display
+// range and every finite sample, so that no recorded value is cut at the digital limits.
 struct EDFSignal
 {
     const std::deque<float>* store = nullptr;
-    double physical_min = 0;
-    double physical_max = 0;
+    CEDFSignalScale scale{0, 1};
     std::string label;
     std::string dimension;
 };
@@ -51,30 +51,27 @@ EDFSignal SignalOf(const CDisplayChannel& channel, const std::deque<float>* stor
             }
         }
     }
-    // EDF refuses a signal whose physical range is flat.
-    if (!(hi > lo))
-        hi = lo + 1;
-    s.physical_min = lo;
-    s.physical_max = hi;
-    s.label = EDFHeaderText(channel.GetTitle());
+    s.scale = CEDFSignalScale(lo, hi);
+    // The title as the chart names the channel; the field keeps its first 16 characters.
+    s.label = EDFHeaderText(channel.GetTitle()).substr(0, EDF_LABEL_CHARS);
     s.dimension = EDFHeaderText(channel.m_units);
     return s;
 }
 
-// Samples from..from + n - 1 of the signal into a record, zeros past its end; values that
-// are not finite become the nearest end of the range (a gap at its minimum).
-void FillRecord(const EDFSignal& s, int64_t from, std::vector<double>& record)
+// Samples from..from + n - 1 of the signal into a record as digital values, zeros past its
+// end. The nearest digital value of each sample is written: EDFlib's own conversion cuts
+// toward zero, up to a whole step off and biased upward for negative and downward for
+// positive values.
+void FillRecord(const EDFSignal& s, int64_t from, std::vector<int>& record)
 {
     const int64_t size = s.store ? static_cast<int64_t>(s.store->size()) : 0;
     const size_t held = static_cast<size_t>(std::clamp<int64_t>(size - from, 0, static_cast<int64_t>(record.size())));
     if (held > 0) {
         auto sample = s.store->begin() + from;
-        for (size_t j = 0; j < held; ++j, ++sample) {
-            const double v = *sample;
-            record[j] = std::isnan(v) ? s.physical_min : std::clamp(v, s.physical_min, s.physical_max);
-        }
+        for (size_t j = 0; j < held; ++j, ++sample)
+            record[j] = s.scale.Digital(*sample);
     }
-    std::fill(record.begin() + static_cast<long>(held), record.end(), std::clamp(0.0, s.physical_min, s.physical_max));
+    std::fill(record.begin() + static_cast<long>(held), record.end(), s.scale.Digital(0.0));
 }
 
 // EDF header fields hold printable ASCII only (readers refuse a file with other bytes there):
@@ -118,13 +115,13 @@ bool WriteEDFHeader(int handle, const wxDateTime& start, const CEDFRecordTiming&
     for (int i = 0; i < n && ok; ++i)
         ok = edf_set_samplefrequency(handle, i, timing.SamplesPerRecord()) == 0;
     for (int i = 0; i < n && ok; ++i)
-        ok = edf_set_physical_maximum(handle, i, signals[static_cast<size_t>(i)].physical_max) == 0;
+        ok = edf_set_physical_maximum(handle, i, signals[static_cast<size_t>(i)].scale.PhysicalMax()) == 0;
     for (int i = 0; i < n && ok; ++i)
-        ok = edf_set_physical_minimum(handle, i, signals[static_cast<size_t>(i)].physical_min) == 0;
+        ok = edf_set_physical_minimum(handle, i, signals[static_cast<size_t>(i)].scale.PhysicalMin()) == 0;
     for (int i = 0; i < n && ok; ++i)
-        ok = edf_set_digital_maximum(handle, i, EDF_DIGITAL_MAX) == 0;
+        ok = edf_set_digital_maximum(handle, i, CEDFSignalScale::DIGITAL_MAX) == 0;
     for (int i = 0; i < n && ok; ++i)
-        ok = edf_set_digital_minimum(handle, i, EDF_DIGITAL_MIN) == 0;
+        ok = edf_set_digital_minimum(handle, i, CEDFSignalScale::DIGITAL_MIN) == 0;
     for (int i = 0; i < n && ok; ++i)
         ok = edf_set_label(handle, i, signals[static_cast<size_t>(i)].label.c_str()) == 0;
     for (int i = 0; i < n && ok; ++i)
@@ -137,11 +134,11 @@ bool WriteEDFRecords(int handle, int64_t points, const CEDFRecordTiming& timing,
 {
     const int64_t per_record = timing.SamplesPerRecord();
     const int64_t records = points / per_record + 1;
-    std::vector<double> record(static_cast<size_t>(per_record));
+    std::vector<int> record(static_cast<size_t>(per_record));
     for (int64_t f = 0; f < records; ++f) {
         for (const EDFSignal& s : signals) {
             FillRecord(s, f * per_record, record);
-            if (edfwrite_physical_samples(handle, record.data()) != 0)
+            if (edfwrite_digital_samples(handle, record.data()) != 0)
                 return false;
         }
     }
@@ -183,6 +180,11 @@ int CBlock::WriteEDFFile(const wxString& path, const std::vector<CDisplayChannel
     }
     if (signals.empty())
         return 0;
+    // A range whose ends the header's eight characters cannot hold cannot be written.
+    for (const EDFSignal& s : signals) {
+        if (!s.scale.IsValid())
+            return CODE_FORMAT_CANNOT_HOLD;
+    }
     std::vector<CMark> marks;
     {
         std::lock_guard<std::mutex> lock(m_marks_mutex);

@@ -5,12 +5,17 @@ data with the given bytes, and a headless Chromium showing the page paints the g
 colour.
 
 usage: html_page_check.py PAGE [--text "a|b|..."] [--files N] [--inline FILE,FILE,...]
-                          [--colour RRGGBB]
---files N: exactly N pictures, each a file: URL of an existing file beside the page in
-"<name>_files". --inline: the pictures are data: URIs whose base64 decodes to the bytes
-of these files, in order. A missing tool fails the check; it is never skipped."""
+                          [--colour RRGGBB] [--moved]
+--files N: exactly N pictures, each a reference relative to the page (no scheme, no
+leading "/", reserved characters escaped) of an existing file in "<name>_files" beside the
+page. --inline: the pictures are data: URIs whose base64 decodes to the bytes of these
+files, in order. --moved: the page and its "<name>_files" folder are moved together to
+another folder for the screenshot (and back afterwards), so that only references that
+travel with the page show the pictures. A missing tool fails the check; it is never
+skipped."""
 import argparse
 import base64
+import contextlib
 import html.parser
 import os
 import shutil
@@ -84,19 +89,51 @@ def check_text(page, pieces, failures):
         at = found + len(normalised(piece))
 
 
+# What a path segment of a reference may hold unescaped: the unreserved characters.
+UNRESERVED = set("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~")
+
+
 def check_files(path, page, count, failures):
     if len(page.sources) != count:
         failures.append("%d pictures, expected %d" % (len(page.sources), count))
     folder = os.path.splitext(os.path.abspath(path))[0] + "_files"
     for source in page.sources:
-        if not source.startswith("file:"):
-            failures.append("picture %r is not a file URL" % source)
+        parsed = urllib.parse.urlsplit(source)
+        if parsed.scheme or parsed.netloc or source.startswith("/"):
+            failures.append("picture %r is not relative to the page" % source)
             continue
-        file = urllib.request.url2pathname(urllib.parse.urlparse(source).path)
+        for segment in source.split("/"):
+            plain = urllib.parse.unquote(segment)
+            if any(c not in UNRESERVED for c in segment.replace("%", "")) or \
+                    urllib.parse.quote(plain, safe="") != segment:
+                failures.append("picture %r leaves %r unescaped or escapes too much" % (source, segment))
+        file = os.path.join(os.path.dirname(os.path.abspath(path)), urllib.parse.unquote(parsed.path))
         if not os.path.isfile(file):
             failures.append("picture file %s is missing" % file)
         elif os.path.dirname(file) != folder:
             failures.append("picture file %s is not in %s" % (file, folder))
+
+
+@contextlib.contextmanager
+def moved(path):
+    """The page and its picture folder moved together into a new folder whose own name
+    holds a blank and a "#"; moved back afterwards. Yields the page's new path."""
+    page = os.path.abspath(path)
+    folder = os.path.splitext(page)[0] + "_files"
+    with tempfile.TemporaryDirectory() as root:
+        target = os.path.join(root, "moved # here")
+        os.mkdir(target)
+        new_page = os.path.join(target, os.path.basename(page))
+        new_folder = os.path.join(target, os.path.basename(folder))
+        shutil.move(page, new_page)
+        if os.path.isdir(folder):
+            shutil.move(folder, new_folder)
+        try:
+            yield new_page
+        finally:
+            if os.path.isdir(new_folder):
+                shutil.move(new_folder, folder)
+            shutil.move(new_page, page)
 
 
 def check_inline(page, files, failures):
@@ -164,6 +201,7 @@ def main():
     parser.add_argument("--files", type=int)
     parser.add_argument("--inline")
     parser.add_argument("--colour")
+    parser.add_argument("--moved", action="store_true")
     args = parser.parse_args()
     failures = []
     with open(args.page, encoding="utf-8") as source:
@@ -177,10 +215,24 @@ def main():
         check_files(args.page, page, args.files, failures)
     if args.inline:
         check_inline(page, args.inline.split(","), failures)
-    if args.colour:
+    if args.colour and args.moved:
+        with moved(args.page) as page:
+            check_colour(page, args.colour, failures)
+    elif args.colour:
         check_colour(args.page, args.colour, failures)
     for failure in failures:
         print(failure, file=sys.stderr)
+    if not failures:
+        done = ["structure"]
+        if args.text:
+            done.append("text")
+        if args.files is not None:
+            done.append("%d relative pictures" % args.files)
+        if args.inline:
+            done.append("inline pictures")
+        if args.colour:
+            done.append("#%s in the screenshot%s" % (args.colour, " after page and folder moved" if args.moved else ""))
+        print("%s: %s" % (args.page, ", ".join(done)))
     return 1 if failures else 0
 
 

@@ -1,7 +1,9 @@
 """Reads the engine's MAT-file, DADiSP and EDF exports with what the world uses: scipy's
 loadmat for the MAT-files (names, shapes, values against a numpy transcription of the
 reduction, the mark structures, 300 blocks and 1,200 marks), python's struct for the EDF+
-header, and a parser of the DADiSP header and data lines."""
+header, EDFlib for an EDF export of MIT-BIH record 100 and a pressure wave (every sample
+within half a digital step of the recorded value, no bias, labels equal to the channels'
+titles), and a parser of the DADiSP header and data lines."""
 import os
 import struct
 import subprocess
@@ -10,6 +12,11 @@ import tempfile
 
 import numpy as np
 from scipy.io import loadmat
+
+import edflib_reader
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RECORDING = os.path.join(HERE, "..", "data", "ecg", "mitbih-100-0-10min.csv")
 
 
 def raw(block, channel, i):
@@ -123,6 +130,47 @@ def check_edf(folder):
     print("EDF: headers of run1.edf and run2.edf checked")
 
 
+def edf_label(title):
+    """A title as an EDF label holds it: the lab's signs spelt out in ASCII, anything else
+    outside printable ASCII as "_", the first 16 characters."""
+    spelt = {"\u00b5": "u", "\u03bc": "u", "\u00b0": "deg", "\u03a9": "Ohm", "\u2126": "Ohm", "\u00b2": "2",
+             "\u00b3": "3"}
+    text = "".join(c if " " <= c <= "~" else spelt.get(c, "_") for c in title)
+    return text[:16]
+
+
+def check_edf_recording(probe, folder):
+    """The recording through EDFlib: each sample is the nearest digital value of the file's
+    own scale, so within half a step of the recorded value, with no bias."""
+    edf = edflib_reader.library()
+    assert edf is not None, "EDFlib is not installed (tools/install-deps.sh installs libedf-dev)"
+    result = subprocess.run([probe, "read", RECORDING, folder], capture_output=True, text=True, check=True)
+    titles = result.stdout.splitlines()
+    recorded = np.loadtxt(RECORDING, delimiter=",", skiprows=1, dtype=np.float64)
+    rate = 360.0
+    n = len(recorded)
+    pressure = 100.0 + 20.0 * np.sin(2 * np.pi * 1.2 * np.arange(n) / rate)
+    # The block holds single-precision samples.
+    truth = [np.float32(recorded[:, 1]), np.float32(recorded[:, 2]), np.float32(pressure)]
+    header, signals = edflib_reader.read(edf, os.path.join(folder, "recording1.edf"))
+    assert header.edfsignals == 3, header.edfsignals
+    assert titles[:2] == ["MLII_mV", "V5_mV"], titles
+    for s in range(3):
+        param = header.signalparam[s]
+        label = param.label.decode("ascii").rstrip(" ")
+        assert label == edf_label(titles[s]), (label, titles[s])
+        assert param.transducer.strip() == b"" and param.prefilter.strip() == b"", (param.transducer, param.prefilter)
+        assert param.dig_min == -32767 and param.dig_max == 32767, (param.dig_min, param.dig_max)
+        step = (param.phys_max - param.phys_min) / (param.dig_max - param.dig_min)
+        error = (np.asarray(signals[s][:n]) - truth[s].astype(np.float64)) / step
+        worst = np.max(np.abs(error))
+        bias = np.mean(error)
+        assert worst <= 0.5 + 1e-6, "signal %d: a sample %.3f steps off" % (s, worst)
+        assert abs(bias) < 0.02, "signal %d: a mean error of %+.3f steps" % (s, bias)
+        print("EDF via EDFlib: %-16s %d samples, step %.3g %s, largest error %.3f steps, mean %+.4f steps"
+              % (label, n, step, param.physdimension.decode("ascii").strip(), worst, bias))
+
+
 def main():
     build = sys.argv[1]
     probe = os.path.join(build, "tests", "tools", "export_probe", "export_probe")
@@ -133,6 +181,7 @@ def main():
         check_mat(folder)
         check_dadisp(folder)
         check_edf(folder)
+        check_edf_recording(probe, folder)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -74,13 +75,27 @@ int CreateTemporaryBeside(const wxString& archivePath, std::string& tempName)
     return fd;
 }
 
+// The media type of the package, which readers find by its place at the start of the file.
+const char* const PACKAGE_MEDIA_TYPE = "application/vnd.oasis.opendocument.text";
+const char* const MEDIA_TYPE_ENTRY = "mimetype";
+
+// The entry that names the package's media type is stored as it is, with no extra field,
+// so that its name and its text stand at fixed places after the first local header.
+bool StartEntry(wxZipOutputStream& zip, const wxString& name)
+{
+    auto* entry = new wxZipEntry(name);
+    if (name == MEDIA_TYPE_ENTRY)
+        entry->SetMethod(wxZIP_METHOD_STORE);
+    return zip.PutNextEntry(entry);
+}
+
 bool WriteZipEntries(wxOutputStream& out, const wxArrayString& sources, const wxArrayString& names)
 {
     wxZipOutputStream zip(out, -1, wxConvUTF8);
     bool ok = zip.IsOk();
     for (size_t i = 0; i < sources.GetCount() && i < names.GetCount(); ++i) {
         // Every listed part belongs to the package: one that is missing spoils it.
-        if (!wxFileExists(sources[i]) || !zip.PutNextEntry(names[i])) {
+        if (!wxFileExists(sources[i]) || !StartEntry(zip, names[i])) {
             ok = false;
             continue;
         }
@@ -144,6 +159,7 @@ void wxRichTextODTHandler::Reset()
     m_currentBookmark.clear();
     m_bookmarksWritten.clear();
     m_imageFiles.clear();
+    m_imageTypes.clear();
     m_imageFailed = false;
 }
 
@@ -206,6 +222,7 @@ bool wxRichTextODTHandler::SaveFile(wxRichTextBuffer* buffer, const wxString& fi
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         m_imageFolder.clear();
         m_imageFiles.clear();
+        m_imageTypes.clear();
     }
     if (!ok)
         wxLogError("%s", _("Could not write to OpenDocument file."));
@@ -222,21 +239,27 @@ bool wxRichTextODTHandler::WritePackageEntries(const wxString& folder, wxRichTex
     m_imageFolder = pictures;
     const wxString generator =
         m_documentProperties.m_generator.empty() ? wxString("wxWidgets") : m_documentProperties.m_generator;
+    const wxString mediaType = folder + "/" + MEDIA_TYPE_ENTRY;
     const wxString manifest = metaInf + "/manifest.xml";
     const wxString content = folder + "/content.xml";
     const wxString meta = folder + "/meta.xml";
     const wxString settings = folder + "/settings.xml";
     const wxString styles = folder + "/styles.xml";
-    if (!CreateManifestXml(manifest) || !CreateMetaXml(meta, generator, m_documentProperties.m_language) ||
-        !CreateSettingsXml(settings))
+    if (!WriteXmlFile(mediaType, [](wxOutputStream& stream) {
+            return stream.Write(PACKAGE_MEDIA_TYPE, std::strlen(PACKAGE_MEDIA_TYPE)).IsOk();
+        }))
+        return false;
+    if (!CreateMetaXml(meta, generator, m_documentProperties.m_language) || !CreateSettingsXml(settings))
         return false;
     if (!WriteXmlFile(content, [this, buffer](wxOutputStream& stream) { return DoSaveFile(buffer, stream); }))
         return false;
-    // Styles made while the body was written are part of the sheet by now.
-    if (!WriteStyles(styles, buffer->GetStyleSheet(), m_documentProperties))
+    // The manifest lists the pictures, which the body has written by now, and styles made
+    // while the body was written are part of the sheet.
+    if (!CreateManifestXml(manifest) || !WriteStyles(styles, buffer->GetStyleSheet(), m_documentProperties))
         return false;
-    const wxString parts[] = {content, meta, settings, styles, manifest};
-    const char* const partNames[] = {"content.xml", "meta.xml", "settings.xml", "styles.xml", "META-INF/manifest.xml"};
+    const wxString parts[] = {mediaType, content, meta, settings, styles, manifest};
+    const char* const partNames[] = {MEDIA_TYPE_ENTRY, "content.xml", "meta.xml",
+                                     "settings.xml",   "styles.xml",  "META-INF/manifest.xml"};
     for (size_t i = 0; i < WXSIZEOF(parts); ++i) {
         sources.Add(parts[i]);
         names.Add(partNames[i]);
@@ -305,18 +328,23 @@ bool wxRichTextODTHandler::CreateSettingsXml(const wxString& path)
 
 bool wxRichTextODTHandler::CreateManifestXml(const wxString& path)
 {
-    return WriteXmlText(path, [](wxTextOutputStream& out) {
+    return WriteXmlText(path, [this](wxTextOutputStream& out) {
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<!DOCTYPE manifest:manifest PUBLIC \"-//OpenOffice.org//DTD Manifest 1.0//EN\" \"Manifest.dtd\">\n"
                "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\">\n"
-               "<manifest:file-entry manifest:media-type=\"application/vnd.oasis.opendocument.text\" "
+            << "<manifest:file-entry manifest:media-type=\"" << PACKAGE_MEDIA_TYPE
+            << "\" "
                "manifest:full-path=\"/\"/>\n"
                " <manifest:file-entry manifest:media-type=\"\" manifest:full-path=\"Pictures/\"/>\n"
                " <manifest:file-entry manifest:media-type=\"text/xml\" manifest:full-path=\"content.xml\"/>\n"
                " <manifest:file-entry manifest:media-type=\"text/xml\" manifest:full-path=\"styles.xml\"/>\n"
                " <manifest:file-entry manifest:media-type=\"text/xml\" manifest:full-path=\"meta.xml\"/>\n"
-               " <manifest:file-entry manifest:media-type=\"text/xml\" manifest:full-path=\"settings.xml\"/>\n"
-               "</manifest:manifest>\n";
+               " <manifest:file-entry manifest:media-type=\"text/xml\" manifest:full-path=\"settings.xml\"/>\n";
+        for (size_t i = 0; i < m_imageFiles.GetCount() && i < m_imageTypes.GetCount(); ++i)
+            out << " <manifest:file-entry manifest:media-type=\"" << ProcessText(m_imageTypes[i])
+                << "\" manifest:full-path=\"Pictures/" << ProcessText(wxFileName(m_imageFiles[i]).GetFullName())
+                << "\"/>\n";
+        out << "</manifest:manifest>\n";
     });
 }
 

@@ -113,6 +113,8 @@ private:
 
     wxRichTextBuffer* m_buffer = nullptr;
     wxArrayString m_imageFiles;
+    // The media type of each picture file, for the manifest.
+    wxArrayString m_imageTypes;
     wxString m_imageFolder;
     wxString m_currentListStyle;
     int m_listLevel = -1;

@@ -325,6 +325,7 @@ bool wxRichTextODTHandler::WriteImage(wxTextOutputStream& stream, wxRichTextImag
     if (!block.Write(path))
         m_imageFailed = true;
     m_imageFiles.Add(path);
+    m_imageTypes.Add(GetMimeType(block.GetImageType()));
     wxString name = wxFileName(path).GetFullName();
     FileUtilities::StripExtension(name, wxString());
     const wxString link = "Pictures/" + wxFileName(path).GetFullName();

@@ -323,7 +323,7 @@ TEST_F(MainFrameSaveOpen, SaveAsWritesTheKindTheNameOrTheFilterSays)
             EXPECT_EQ(boxes.captions[0], "Error Dialog");
         }
     }
-    EXPECT_TRUE(zvotest::PackagePasses(Path(wxT("g.odt")), zvotest::FIVE_ENTRIES));
+    EXPECT_TRUE(zvotest::PackagePasses(Path(wxT("g.odt")), zvotest::PACKAGE_ENTRIES));
     EXPECT_TRUE(zvotest::PagePasses(Path(wxT("h.html")), {"--files=0"}));
     EXPECT_TRUE(wxDirExists(Path(wxT("h_files")))) << "the folder for the page's pictures";
     EXPECT_FALSE(wxFileExists(Path(wxT("i.txt"))));

@@ -186,6 +186,41 @@ TEST_F(JournalHtmlPictures, PictureFilesAreNumberedOnAcrossSaves)
     EXPECT_TRUE(wxFileExists(picture(first, "png")));
 }
 
+// A page that knows where it will be read from names pictures in its folder, or below it,
+// relative to itself and escaped; pictures anywhere else keep their file URL.
+TEST_F(JournalHtmlPictures, PicturesBesideThePageAreNamedRelativeToIt)
+{
+    AppendPicture(paragraph, png);
+    const struct
+    {
+        const char* what;
+        const char* page;
+        const char* folder;
+        const char* reference; // before the picture's file name; null: the file URL
+    } rows[] = {
+        {"the folder beside the page", "notes.html", "notes_files", "notes_files/"},
+        {"reserved characters and blanks", "a b#c%d?e&f.html", "a b#c%d?e&f_files", "a%20b%23c%25d%3Fe%26f_files/"},
+        {"a folder two levels below", "report.html", "report_files/pictures", "report_files/pictures/"},
+        {"a folder whose path only begins like the page's", "web/page.html", "web_files", nullptr},
+        {"a folder above the page", "deep/page.html", "up_files", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const wxString folder = dir.File(row.folder);
+        ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        handler.SetImageFolder(folder);
+        handler.SetPageFile(dir.File(row.page));
+        const int number = zvoRichTextHTMLHandler::sm_fileCounter;
+        const std::vector<std::string> sources = Sources(Save(wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES));
+        const wxString picture = wxString::Format("%s/image%d.png", folder, number);
+        ASSERT_TRUE(wxFileExists(picture));
+        const std::string expected = row.reference
+                                         ? wxString::Format("%simage%d.png", row.reference, number).ToStdString()
+                                         : Utf8(wxFileSystem::FileNameToURL(wxFileName(picture)));
+        EXPECT_EQ(sources, std::vector<std::string>{expected});
+    }
+}
+
 // Without a folder of its own, a save puts its pictures into a new folder that only the
 // user can enter, never straight into the shared temporary folder.
 TEST_F(JournalHtmlPictures, WithoutAFolderPicturesGoToAPrivateFolder)

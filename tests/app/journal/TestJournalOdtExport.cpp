@@ -103,7 +103,7 @@ TEST_F(JournalOdtExport, AFullJournalIsAPackageThatLibreOfficeReads)
     ASSERT_EQ(panel->SaveJournal(path), 0);
     const int first = wxRichTextODTHandler::sm_fileCounter - 2;
     const wxString pictures = wxString::Format(",Pictures/Image%d.png,Pictures/Image%d.png", first, first + 1);
-    EXPECT_TRUE(zvotest::PackagePasses(path, zvotest::FIVE_ENTRIES + pictures,
+    EXPECT_TRUE(zvotest::PackagePasses(path, zvotest::PACKAGE_ENTRIES + pictures,
                                        "Session opened Remark Alarm slanted & <marked> First point Inner point "
                                        "Run page and reference Values Pulse Pressure 72 120 Session closed"));
 

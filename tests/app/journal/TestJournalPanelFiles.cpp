@@ -210,8 +210,9 @@ TEST_F(JournalPanelFiles, TheEditorGoesToAnOpenDocumentPackage)
     EXPECT_FALSE(panel->m_editor->IsModified());
     const zvotest::Archive package = zvotest::ReadArchive(odt);
     ASSERT_TRUE(package.readable);
-    EXPECT_EQ(package.Names(), (std::vector<wxString>{wxT("content.xml"), wxT("meta.xml"), wxT("settings.xml"),
-                                                      wxT("styles.xml"), wxT("META-INF/manifest.xml")}));
+    EXPECT_EQ(package.Names(),
+              (std::vector<wxString>{wxT("mimetype"), wxT("content.xml"), wxT("meta.xml"), wxT("settings.xml"),
+                                     wxT("styles.xml"), wxT("META-INF/manifest.xml")}));
     const zvotest::ArchiveEntry* content = package.Find(wxT("content.xml"));
     ASSERT_NE(content, nullptr);
     EXPECT_NE(content->bytes.find(">Notes on the run</text:p>"), std::string::npos);
@@ -271,6 +272,26 @@ TEST_F(JournalPanelFiles, TheEditorGoesToAWebPageWithItsPicturesBeside)
     EXPECT_TRUE(zvotest::PagePasses(html, {"--files=2", "--colour=FA28C8"}));
     EXPECT_NE(zvotest::FileBytes(html), page) << "the page names its new pictures";
     EXPECT_EQ(wxGetCwd(), cwd);
+}
+
+// A page whose name holds characters that URLs reserve names its pictures relative to
+// itself, escaped, and still shows them once page and folder have moved together.
+TEST_F(JournalPanelFiles, AWebPageShowsItsPicturesAfterItAndItsFolderMoved)
+{
+    wxRichTextCtrl& editor = *panel->m_editor;
+    editor.Clear();
+    editor.WriteText(wxT("Moved page"));
+    editor.Newline();
+    editor.WriteImage(zvotest::SolidPicture(60, 40, 250));
+    const wxString html = dir.File(wxT("run #2 at 50% & more.html"));
+    ASSERT_EQ(panel->SaveJournal(html), 0);
+    const int number = zvoRichTextHTMLHandler::sm_fileCounter - 1;
+    const std::string page = zvotest::FileBytes(html);
+    const std::string source =
+        wxString::Format("<img src=\"run%%20%%232%%20at%%2050%%25%%20%%26%%20more_files/image%d.png\" />", number)
+            .ToStdString();
+    EXPECT_NE(page.find(source), std::string::npos) << page;
+    EXPECT_TRUE(zvotest::PagePasses(html, {"--files=1", "--colour=FA28C8", "--moved", "--text=Moved page"}));
 }
 
 // A file or a link in the place of the pictures' folder is never written through; the

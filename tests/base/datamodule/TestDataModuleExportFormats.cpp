@@ -301,6 +301,17 @@ bool ReadEDF(const wxString& path, EDFRead& read)
     return true;
 }
 
+// Block 0 with the signals as one EDF file, read back.
+void WriteBlockZero(COnlineBlock& block, CDataModule& module, const wxString& path,
+                    const std::vector<CDisplayChannel*>& signals, EDFRead& read)
+{
+    block.UpdateChannelData(module.GetAcquisitionSettings(), nullptr);
+    double start = 0;
+    double duration = 10;
+    ASSERT_EQ(block.WriteEDFFile(path, signals, start, duration, 0, 1, true, true), 0);
+    ASSERT_TRUE(ReadEDF(path, read));
+}
+
 TEST_F(FormatExport, EdfRecordsPaddingAndAnnotationsReadBack)
 {
     // Marks in reverse order and outside the block: sorted, and only those inside written.
@@ -321,8 +332,10 @@ TEST_F(FormatExport, EdfRecordsPaddingAndAnnotationsReadBack)
     EXPECT_EQ(read.header.startdate_year, 2024);
     EXPECT_EQ(read.header.starttime_hour, 10);
     ASSERT_EQ(read.samples[0].size(), 1100u);
-    // EDFlib truncates to the 16-bit step: within two steps of the recorded value.
-    const double resolution = 2 * (read.header.signalparam[1].phys_max - read.header.signalparam[1].phys_min) / 65534;
+    // Each sample is the nearest step of the file's own scale: within half a step of the
+    // recorded value.
+    const double resolution =
+        0.5 * (read.header.signalparam[1].phys_max - read.header.signalparam[1].phys_min) / 65534 * (1 + 1e-9);
     for (size_t i = 0; i < 1000; ++i)
         ASSERT_NEAR(read.samples[1][i], zvotest::RecordedRaw(0, 1, static_cast<int64_t>(i)), resolution) << i;
     for (size_t i = 1000; i < 1100; ++i)
@@ -345,18 +358,14 @@ TEST_F(FormatExport, EdfPhysicalRangeHoldsEverySampleAndAFlatRangeExports)
     channels[0]->SetYMax(1);
     channels[1]->SetYMin(5);
     channels[1]->SetYMax(5);
-    Block(0).UpdateChannelData(module->GetAcquisitionSettings(), nullptr);
-    double start = 0;
-    double duration = 10;
-    ASSERT_EQ(Block(0).WriteEDFFile(dir.File(wxT("range.edf")), channels, start, duration, 0, 1, true, true), 0);
     EDFRead read;
-    ASSERT_TRUE(ReadEDF(dir.File(wxT("range.edf")), read));
+    ASSERT_NO_FATAL_FAILURE(WriteBlockZero(Block(0), *module, dir.File(wxT("range.edf")), channels, read));
     EXPECT_LE(read.header.signalparam[0].phys_min, -30);
     EXPECT_GE(read.header.signalparam[0].phys_max, 48);
     EXPECT_GE(read.header.signalparam[0].phys_max, 1);
     for (size_t s = 0; s < 2; ++s) {
         const double resolution =
-            2 * (read.header.signalparam[s].phys_max - read.header.signalparam[s].phys_min) / 65534;
+            0.5 * (read.header.signalparam[s].phys_max - read.header.signalparam[s].phys_min) / 65534 * (1 + 1e-9);
         for (size_t i = 0; i < 1000; i += 7)
             ASSERT_NEAR(read.samples[s][i], zvotest::RecordedRaw(0, s, static_cast<int64_t>(i)), resolution) << s;
     }
@@ -454,6 +463,56 @@ TEST_F(FormatExport, EdfSignalWithoutSamplesAndHeaderTextOutsideAscii)
     for (double v : read.samples[2])
         ASSERT_NEAR(v, 0.0, 1e-3);
     EXPECT_NEAR(read.samples[0][10], zvotest::RecordedRaw(0, 0, 10), 0.01);
+}
+
+// A signal's label is the channel's title as the chart shows it (the user's title, else the
+// default one) in ASCII, cut to the label's 16 characters; transducer and prefilter stay blank.
+TEST_F(FormatExport, EdfLabelsAreTheChannelsTitles)
+{
+    const struct
+    {
+        const char* title; // UTF-8; empty: the record's default title
+        const char* label;
+    } rows[] = {
+        {"MLII_mV", "MLII_mV         "},
+        {"Left ventricular pressure", "Left ventricular"},
+        {"\xc2\xb5-tip \xc2\xb0"
+         "C catheter probe",
+         "u-tip degC cathe"},
+        {"", "Raw Ch          "},
+    };
+    std::vector<CChannelUnitsSettings> units(std::size(rows));
+    std::vector<std::unique_ptr<CDisplayChannel>> titled;
+    std::vector<CDisplayChannel*> signals;
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        units[r].SetTitle(wxString::FromUTF8(rows[r].title));
+        titled.push_back(std::make_unique<CDisplayChannel>(0, 0, &units[r], nullptr));
+        titled.back()->m_mapped_index = static_cast<int>(r % 2);
+        signals.push_back(titled.back().get());
+    }
+    EDFRead read;
+    ASSERT_NO_FATAL_FAILURE(WriteBlockZero(Block(0), *module, dir.File(wxT("labels.edf")), signals, read));
+    ASSERT_EQ(read.header.edfsignals, static_cast<int>(std::size(rows)));
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        EXPECT_STREQ(read.header.signalparam[r].label, rows[r].label) << r;
+        EXPECT_EQ(wxString(read.header.signalparam[r].transducer).Trim(), "") << r;
+        EXPECT_EQ(wxString(read.header.signalparam[r].prefilter).Trim(), "") << r;
+    }
+}
+
+// A value that the header's eight characters cannot hold as a range end is refused, not
+// written as a wrong range.
+TEST_F(FormatExport, EdfRefusesARangeTheHeaderCannotHold)
+{
+    channels[0]->SetYMin(-1);
+    channels[0]->SetYMax(2e8);
+    Block(0).UpdateChannelData(module->GetAcquisitionSettings(), nullptr);
+    double start = 0;
+    double duration = 10;
+    const wxString file = dir.File(wxT("huge.edf"));
+    EXPECT_EQ(Block(0).WriteEDFFile(file, channels, start, duration, 0, 1, true, true), CODE_FORMAT_CANNOT_HOLD);
+    EXPECT_FALSE(wxFileExists(file));
+    EXPECT_EQ(duration, 10);
 }
 
 // ---- The dispatcher

@@ -3,11 +3,18 @@
 // channels "Input 1" and "Input 2" in mV. Files: run.mat (everything), red.mat (0.1 s, a
 // mean of 3), run1.dat and run2.dat, red1.dat (0.1 s, a mean of 3), run1.edf and run2.edf,
 // and many.mat (300 blocks, 1,200 marks).
+// "read <csv> <folder>": a recording of a time column and two channels (the first line their
+// titles) as one block at the rate of its time column, with a third channel of a pressure
+// wave the check computes, exported as <folder>/recording1.edf; prints the channels' titles.
 #include "../ProbeMain.h"
 #include "RecordedBlocks.h"
 
 #include "CExportParameters.h"
 
+#include <wx/ffile.h>
+#include <wx/tokenzr.h>
+
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -70,9 +77,93 @@ int Write(const wxString& folder)
     return code;
 }
 
-int Read(const wxString&, const wxString&)
+// The third channel's title: a lab's signs, and more than an EDF label holds.
+const char* const PRESSURE_TITLE = "Pressure \xc2\xb5-tip \xc2\xb0" "C catheter";
+
+double Pressure(int64_t i, double rate)
 {
-    return 2;
+    return 100.0 + 20.0 * std::sin(2 * M_PI * 1.2 * static_cast<double>(i) / rate);
+}
+
+struct CsvRecording
+{
+    std::vector<wxString> titles;
+    std::vector<std::vector<double>> columns;
+    double rate = 0;
+};
+
+bool ReadCsv(const wxString& path, CsvRecording& csv)
+{
+    wxString text;
+    if (!wxFFile(path, "rb").ReadAll(&text, wxConvUTF8))
+        return false;
+    std::vector<double> times;
+    for (const wxString& line : wxStringTokenize(text, "\r\n")) {
+        const wxArrayString fields = wxStringTokenize(line, ",");
+        if (fields.size() < 3)
+            continue;
+        if (csv.titles.empty()) {
+            csv.titles = {fields[1], fields[2]};
+            csv.columns.resize(2);
+            continue;
+        }
+        double t = 0;
+        double a = 0;
+        double b = 0;
+        if (!fields[0].ToCDouble(&t) || !fields[1].ToCDouble(&a) || !fields[2].ToCDouble(&b))
+            return false;
+        times.push_back(t);
+        csv.columns[0].push_back(a);
+        csv.columns[1].push_back(b);
+    }
+    if (times.size() < 2)
+        return false;
+    csv.rate = std::round(static_cast<double>(times.size() - 1) / (times.back() - times.front()));
+    return true;
+}
+
+int Read(const wxString& path, const wxString& folder)
+{
+    CsvRecording csv;
+    if (!ReadCsv(path, csv))
+        return 3;
+    const int64_t points = static_cast<int64_t>(csv.columns[0].size());
+    auto module = std::make_unique<CDataModule>();
+    zvotest::UseUserFolder(*module, folder + wxT("/user"));
+    COnlineBlock& block = zvotest::AddRecordedBlock(*module, 0, csv.rate, 0, 3, {});
+    block.m_acq_settings.m_num_points = points;
+    for (size_t c = 0; c < 2; ++c)
+        block.m_analog_channels[c].AppendToOfflineDisplayData(csv.columns[c].data(), csv.columns[c].size());
+    for (int64_t i = 0; i < points; ++i)
+        block.m_analog_channels[2].AppendToOfflineDisplayData(Pressure(i, csv.rate));
+    for (CDataChannel* channel : block.m_all_channels)
+        channel->SaveChannelData(block.m_block_folder, false);
+    CAcquisitionSettings& settings = module->GetAcquisitionSettings();
+    zvotest::RecordedSettings(settings, csv.rate, 0, 3);
+    settings.m_ain_calibration[0].SetTitle(csv.titles[0]);
+    settings.m_ain_calibration[1].SetTitle(csv.titles[1]);
+    settings.m_ain_calibration[2].SetTitle(wxString::FromUTF8(PRESSURE_TITLE));
+    module->OnAcquisitionSettingsChanged(false);
+    module->UpdateBlockList();
+    std::vector<CDisplayChannel*> channels;
+    for (int c = 0; c < 3; ++c) {
+        channels.push_back(module->FindDsplChannelByMappedIndex(c));
+        if (!channels.back())
+            return 1;
+        channels.back()->m_units = c < 2 ? wxT("mV") : wxT("mmHg");
+        // A display range narrower than the recording: the export widens it.
+        channels.back()->SetYMin(c < 2 ? -1 : 90);
+        channels.back()->SetYMax(c < 2 ? 1 : 110);
+        probe::PrintLine(channels.back()->GetTitle());
+    }
+    wxString name = folder + wxT("/recording.edf");
+    int count = 0;
+    double start = 0;
+    double duration = -1;
+    const int code = module->Export(name, count, channels, start, duration, CExportParameters());
+    module.reset();
+    CBlock::p_mark_vector = nullptr;
+    return code;
 }
 
 } // namespace

@@ -153,7 +153,8 @@ inline void RegisterOdtHandler()
         wxRichTextBuffer::AddHandler(new wxRichTextODTHandler("ODT", "odt", 6));
 }
 
-const wxString FIVE_ENTRIES = "content.xml,meta.xml,settings.xml,styles.xml,META-INF/manifest.xml";
+// The entries of a package without pictures, in order; pictures follow them.
+const wxString PACKAGE_ENTRIES = "mimetype,content.xml,meta.xml,settings.xml,styles.xml,META-INF/manifest.xml";
 
 // A temporary folder of the test's own named by TMP, so that leftovers can be seen.
 class OdtTempFolder

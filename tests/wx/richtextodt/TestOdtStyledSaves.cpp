@@ -66,8 +66,8 @@ TEST(OdtStyledSaves, ExportedTwiceBothAreWellFormedAndTheSecondAddsNoStyle)
     ASSERT_TRUE(handler.SaveFile(&journal.buffer, second));
     EXPECT_EQ(journal.sheet.GetParagraphStyleCount(), paragraphStyles);
     EXPECT_EQ(journal.sheet.GetCharacterStyleCount(), characterStyles);
-    EXPECT_TRUE(zvotest::PackagePasses(first, zvotest::FIVE_ENTRIES, words));
-    EXPECT_TRUE(zvotest::PackagePasses(second, zvotest::FIVE_ENTRIES, words));
+    EXPECT_TRUE(zvotest::PackagePasses(first, zvotest::PACKAGE_ENTRIES, words));
+    EXPECT_TRUE(zvotest::PackagePasses(second, zvotest::PACKAGE_ENTRIES, words));
 
     const std::string styles = PackageEntry(second, "styles.xml");
     for (const char* markup :

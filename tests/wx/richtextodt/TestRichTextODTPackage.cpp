@@ -25,13 +25,13 @@ protected:
     wxRichTextODTHandler handler;
 };
 
-TEST_F(RichTextODTPackage, AJournalWithoutPicturesHasFiveEntriesInOrder)
+TEST_F(RichTextODTPackage, AJournalWithoutPicturesHasItsSixEntriesInOrder)
 {
     journal.Paragraph({"Heart rate ", "rose"}, "Heading 1");
     journal.Paragraph({"Resting values were taken first."});
     const wxString path = Target("notes.odt");
     ASSERT_TRUE(handler.SaveFile(&journal.buffer, path));
-    EXPECT_TRUE(zvotest::PackagePasses(path, zvotest::FIVE_ENTRIES, "Heart rate rose Resting values were taken"));
+    EXPECT_TRUE(zvotest::PackagePasses(path, zvotest::PACKAGE_ENTRIES, "Heart rate rose Resting values were taken"));
     EXPECT_TRUE(temp.Leftovers().empty());
 }
 
@@ -82,8 +82,13 @@ TEST_F(RichTextODTPackage, ManifestMetaAndSettingsAreTheFixedDocuments)
     const std::string settingsEnd = "\" office:version=\"1.0\">\n</office:document-settings>\n";
     ASSERT_GE(settings.size(), settingsEnd.size());
     EXPECT_EQ(settings.substr(settings.size() - settingsEnd.size()), settingsEnd);
-    for (const zvotest::ArchiveEntry& entry : archive.entries)
-        EXPECT_EQ(entry.method, wxZIP_METHOD_DEFLATE) << entry.name;
+    // The media type comes first and as it is, for readers that look for it there.
+    ASSERT_FALSE(archive.entries.empty());
+    EXPECT_EQ(archive.entries[0].name, "mimetype");
+    EXPECT_EQ(archive.entries[0].method, wxZIP_METHOD_STORE);
+    EXPECT_EQ(archive.entries[0].bytes, "application/vnd.oasis.opendocument.text");
+    for (size_t i = 1; i < archive.entries.size(); ++i)
+        EXPECT_EQ(archive.entries[i].method, wxZIP_METHOD_DEFLATE) << archive.entries[i].name;
 }
 
 TEST_F(RichTextODTPackage, PicturesFollowInOrderAndTheirNumbersRunOnAcrossSaves)
@@ -108,9 +113,10 @@ TEST_F(RichTextODTPackage, PicturesFollowInOrderAndTheirNumbersRunOnAcrossSaves)
     ASSERT_TRUE(handler.SaveFile(&journal.buffer, one));
     ASSERT_TRUE(handler.SaveFile(&journal.buffer, two));
     auto picture = [](int n) { return wxString::Format("Pictures/Image%d.png", n); };
-    EXPECT_TRUE(zvotest::PackagePasses(one, zvotest::FIVE_ENTRIES + "," + picture(number) + "," + picture(number + 1)));
     EXPECT_TRUE(
-        zvotest::PackagePasses(two, zvotest::FIVE_ENTRIES + "," + picture(number + 2) + "," + picture(number + 3)));
+        zvotest::PackagePasses(one, zvotest::PACKAGE_ENTRIES + "," + picture(number) + "," + picture(number + 1)));
+    EXPECT_TRUE(
+        zvotest::PackagePasses(two, zvotest::PACKAGE_ENTRIES + "," + picture(number + 2) + "," + picture(number + 3)));
     const zvotest::Archive archive = zvotest::ReadArchive(one);
     const wxRichTextImageBlock& block = first->GetImageBlock();
     EXPECT_EQ(Entry(archive, picture(number).utf8_str()),
@@ -130,6 +136,22 @@ TEST_F(RichTextODTPackage, PicturesFollowInOrderAndTheirNumbersRunOnAcrossSaves)
                                                  number + 1)
                                     .ToStdString();
     EXPECT_NE(content.find(unsized), std::string::npos);
+    // Each picture is listed in the manifest with its media type, after the fixed entries.
+    const std::string manifest = Entry(archive, "META-INF/manifest.xml");
+    const std::string listed = wxString::Format(" <manifest:file-entry manifest:media-type=\"text/xml\" "
+                                                "manifest:full-path=\"settings.xml\"/>\n"
+                                                " <manifest:file-entry manifest:media-type=\"image/png\" "
+                                                "manifest:full-path=\"Pictures/Image%d.png\"/>\n"
+                                                " <manifest:file-entry manifest:media-type=\"image/png\" "
+                                                "manifest:full-path=\"Pictures/Image%d.png\"/>\n"
+                                                "</manifest:manifest>\n",
+                                                number, number + 1)
+                                   .ToStdString();
+    EXPECT_NE(manifest.find(listed), std::string::npos) << manifest;
+    EXPECT_EQ(Entry(zvotest::ReadArchive(two), "META-INF/manifest.xml")
+                  .find(wxString::Format("Image%d.png", number).ToStdString()),
+              std::string::npos)
+        << "a second save lists only its own pictures";
     EXPECT_TRUE(temp.Leftovers().empty());
 }
 
@@ -220,7 +242,7 @@ TEST_F(RichTextODTPackage, SavingOverAnOldFileReplacesItAndKeepsItsMode)
     ASSERT_TRUE(zvotest::WriteUtf8File(path, "previous package"));
     ASSERT_EQ(chmod(path.fn_str(), 0640), 0);
     ASSERT_TRUE(handler.SaveFile(&journal.buffer, path));
-    EXPECT_TRUE(zvotest::PackagePasses(path, zvotest::FIVE_ENTRIES));
+    EXPECT_TRUE(zvotest::PackagePasses(path, zvotest::PACKAGE_ENTRIES));
     struct stat st;
     ASSERT_EQ(stat(path.fn_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);

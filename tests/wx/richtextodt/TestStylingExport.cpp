@@ -54,7 +54,7 @@ TEST(StylingExport, AStyledJournalSavesAsAWellFormedPackage)
         if (std::find(before.begin(), before.end(), name) == before.end())
             EXPECT_NE(name.find(" + List Style"), std::string::npos) << name;
     }
-    EXPECT_TRUE(zvotest::PackagePasses(path, zvotest::FIVE_ENTRIES,
+    EXPECT_TRUE(zvotest::PackagePasses(path, zvotest::PACKAGE_ENTRIES,
                                        "Session notes Heart rate rose after the stimulus see the marker first item "
                                        "second item third item Closing remark"));
 }
