@@ -76,8 +76,10 @@ int DeflateSegmentWithZlib(DeflateSegmentJob& job)
 #ifdef ZVO_WITH_LIBDEFLATE
 // libdeflate deflates a buffer about twice as fast as zlib at the same ratio, but only whole,
 // without a preset dictionary: each segment is its own stream, made joinable afterwards.
-// At level 4 the archive is as small as zlib's level 6 makes it (channel files of counts).
-constexpr int LIBDEFLATE_LEVEL = 4;
+// Level 5 is the fastest whose archives stay no larger than zlib's default level makes them:
+// an hour of 16 channels at 1 kS/s deflates to 147 MB, against 155 MB by zlib and 160 MB at
+// libdeflate's level 4.
+constexpr int LIBDEFLATE_LEVEL = 5;
 constexpr bool SEGMENTS_USE_DICTIONARY = false;
 // Below this zlib deflates a segment, so that a small entry comes out deflated or stored just
 // as the toolkit's zip stream would write it (libdeflate stores some that zlib shrinks).
