@@ -10,7 +10,7 @@ PACKAGES=(
   libedf-dev libcminpack-dev libusb-1.0-0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales gettext python3 unzip libxml2-utils
-  python3-numpy python3-scipy libfftw3-dev
+  python3-numpy python3-scipy libfftw3-dev pigz
   libreoffice-calc-nogui libreoffice-writer-nogui chromium
   ffmpeg gstreamer1.0-plugins-good gstreamer1.0-libav
   clang libclang-rt-14-dev lld
