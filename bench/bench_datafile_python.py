@@ -1,9 +1,13 @@
 """Times python3's zipfile reading every entry of a data file (which inflates it and checks
-each entry's CRC-32) and zlib's raw deflate at the default level over the same bytes, the
-measures BenchDataFile's open and save are held against. Usage:
+each entry's CRC-32), zlib's raw deflate at the default level over the same bytes and pigz -6
+on as many threads as the cores this process may run on (the entries as files), the
+measures BenchDataFile's open and save are held against. Run it under the same taskset as
+the benchmark. Usage:
     python3 bench/bench_datafile_python.py [archive] [repetitions]
 The archive defaults to the one BenchDataFile leaves in the temporary folder."""
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -32,6 +36,11 @@ def deflate_all(entries):
     return total
 
 
+def pigz_all(paths, threads):
+    for path in paths:
+        subprocess.run(["pigz", "-6", "-p", str(threads), "-c", path], check=True, stdout=subprocess.DEVNULL)
+
+
 def best_of(repetitions, work):
     times = []
     for _ in range(repetitions):
@@ -53,6 +62,18 @@ def main():
     print("uncompressed bytes: %d, deflated: %d" % (size, compressed))
     print("zipfile read of every entry: %.1f ms" % (read_seconds * 1e3))
     print("zlib raw deflate at the default level: %.1f ms" % (deflate_seconds * 1e3))
+    if shutil.which("pigz") is None:
+        print("pigz: not installed")
+        return
+    threads = len(os.sched_getaffinity(0))
+    with tempfile.TemporaryDirectory() as folder:
+        paths = []
+        for k, data in enumerate(entries):
+            paths.append(os.path.join(folder, "entry%d" % k))
+            with open(paths[-1], "wb") as file:
+                file.write(data)
+        pigz_seconds = best_of(repetitions, lambda: pigz_all(paths, threads))
+    print("pigz -6 on %d threads: %.1f ms" % (threads, pigz_seconds * 1e3))
 
 
 if __name__ == "__main__":

@@ -6,11 +6,11 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libwxgtk3.2-dev libwxgtk-media3.2-dev libcairo2-dev
-  zlib1g-dev libexpat1-dev
+  zlib1g-dev libdeflate-dev libexpat1-dev
   libedf-dev libcminpack-dev libusb-1.0-0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales gettext python3 unzip libxml2-utils
-  python3-numpy python3-scipy libfftw3-dev
+  python3-numpy python3-scipy libfftw3-dev pigz
   libreoffice-calc-nogui libreoffice-writer-nogui poppler-utils file chromium
   ffmpeg gstreamer1.0-plugins-good gstreamer1.0-libav
   clang libclang-rt-14-dev lld

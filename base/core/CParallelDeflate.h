@@ -8,14 +8,15 @@
 #include <memory>
 
 // The input is cut into segments of a fixed size; each segment is deflated on its own, on
-// one of the pool's threads, with the last 32 KiB of the segment before it as its preset
-// dictionary, and ends on a byte boundary (a sync flush; the last one ends the stream).
-// Joined in order the segments form one valid stream: its bytes depend only on the input
-// and the segment size, never on the number of threads, and it is hardly larger than one
-// pass over the whole input. Reading and writing stay on the calling thread, and at most
-// a fixed number of segments (twice the threads) are held at once, so memory stays
-// bounded however long the input is. The threads live as long as the object, so that
-// one pool serves every entry of an archive:
+// one of the pool's threads, and ends on a byte boundary (a sync flush; the last one ends the
+// stream). With libdeflate each segment is a whole stream of its own whose final block is
+// made non-final before the next follows; with zlib alone each segment takes the last 32 KiB
+// of the segment before it as its preset dictionary. Joined in order the segments form one
+// valid stream: its bytes depend only on the input and the segment size, never on the
+// number of threads, and it is hardly larger than one pass of zlib over the whole input.
+// Reading and writing stay on the calling thread, and at most a fixed number of segments
+// (twice the threads) are held at once, so memory stays bounded however long the input is.
+// The threads live as long as the object, so that one pool serves every entry of an archive:
 //
 //     CParallelDeflate deflater;
 //     CParallelDeflate::Sizes sizes;

@@ -3,6 +3,8 @@
 #include "CParallelDeflate.h"
 #include "ZvoErrorCodes.h"
 
+#include "ZvoRawInflate.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -28,28 +30,6 @@ Bytes SignalBytes(size_t count)
     }
     bytes.resize(count * sizeof(double));
     return bytes;
-}
-
-// Whole stream through zlib's raw inflate; empty with ok false when it is not one valid
-// stream that ends exactly where its bytes end.
-Bytes InflateRaw(const Bytes& deflated, bool& ok)
-{
-    z_stream z{};
-    inflateInit2(&z, -15);
-    Bytes out;
-    unsigned char buffer[65536];
-    z.next_in = const_cast<unsigned char*>(deflated.data());
-    z.avail_in = static_cast<uInt>(deflated.size());
-    int status = Z_OK;
-    while (status == Z_OK) {
-        z.next_out = buffer;
-        z.avail_out = sizeof(buffer);
-        status = inflate(&z, Z_NO_FLUSH);
-        out.insert(out.end(), buffer, buffer + (sizeof(buffer) - z.avail_out));
-    }
-    ok = status == Z_STREAM_END && z.avail_in == 0;
-    inflateEnd(&z);
-    return out;
 }
 
 // A source over bytes handing out at most step bytes per call.
@@ -122,7 +102,7 @@ TEST(ParallelDeflateThreads, EveryInputSizeInflatesBackWithItsCrcAndSizes)
         CParallelDeflate::Sizes sizes;
         const Bytes deflated = DeflateWith(3, SMALL_SEGMENT, input, sizes);
         bool ok = false;
-        EXPECT_EQ(InflateRaw(deflated, ok), input);
+        EXPECT_EQ(zvotest::InflateRaw(deflated, ok), input);
         EXPECT_TRUE(ok);
         EXPECT_EQ(sizes.crc, static_cast<uint32_t>(crc32(0, input.data(), static_cast<uInt>(input.size()))));
         EXPECT_EQ(sizes.raw, input.size());
@@ -168,7 +148,7 @@ TEST(ParallelDeflateThreads, OnePoolDeflatesOneInputAfterTheOther)
         CParallelDeflate::Sizes sizes;
         ASSERT_EQ(deflater.Deflate(SourceOver(input), SinkInto(out), sizes), 0);
         bool ok = false;
-        EXPECT_EQ(InflateRaw(out, ok), input);
+        EXPECT_EQ(zvotest::InflateRaw(out, ok), input);
         EXPECT_TRUE(ok);
     }
 }
