@@ -1,6 +1,8 @@
 // The redraw of a main-window chart panel: a host-0 panel 2,000 pixels wide with sixteen
 // strips, each showing 1,000,000 points. Offline: every strip's stored picture drawn anew
-// and the panel painted. Live: one pass of the main window while 16 channels record at
+// and the panel painted, over the values the strips showed before (PanelOfflineRedraw) and
+// over values no strip has reduced yet, as after a scroll by one window or on opening a
+// file (PanelOfflineRedrawNewSamples, its refill untimed). Live: one pass of the main window while 16 channels record at
 // 100,000 samples per second with a 10 s window (the published window applied,
 // UpdateOnlineGraphData, the paint). Both should stay well inside one 60 Hz frame (8 ms).
 // Beside them the reference: sixteen polylines of 2,000 vertices stroked through a
@@ -65,6 +67,9 @@ constexpr int PANEL_LIVE_WINDOW = 1000000;
 constexpr int PANEL_LIVE_RING = 1200000;
 // 60 Hz passes at 100,000 samples per second.
 constexpr int PANEL_LIVE_ADVANCE = 1667;
+// The recording that new samples come from: four windows of each channel, shown one after
+// the other (a scroll by one window, or another file of the same size).
+constexpr int PANEL_SOURCE_WINDOWS = 4;
 
 class CPanelBenchApp : public PlurimondApp
 {
@@ -82,7 +87,7 @@ wxAppConsole* CreatePanelBenchApp()
 class CPanelBench
 {
 public:
-    CPanelBench() : m_units(PANEL_STRIPS), m_rings(PANEL_STRIPS)
+    CPanelBench() : m_units(PANEL_STRIPS), m_rings(PANEL_STRIPS), m_sources(PANEL_STRIPS)
     {
         std::mt19937 random(11);
         std::normal_distribution<float> noise(0.0f, 0.15f);
@@ -99,6 +104,8 @@ public:
             channel.ReserveDataSize(PANEL_POINTS, 1);
             for (int k = 0; k < PANEL_POINTS; ++k)
                 channel.AddData(0.5f * static_cast<float>(std::sin(k * 2e-5 + i)) + noise(random));
+            for (int k = 0; k < PANEL_SOURCE_WINDOWS * PANEL_POINTS; ++k)
+                m_sources[i].push_back(0.4f * static_cast<float>(std::sin(k * 7e-5 + 2 * i)) + noise(random));
             m_rings[i].resize(PANEL_LIVE_RING);
             for (int k = 0; k < PANEL_LIVE_RING; ++k)
                 m_rings[i][k] = 0.5f * static_cast<float>(std::cos(k * 3e-5 + i)) + noise(random);
@@ -150,6 +157,19 @@ public:
     {
         m_panel->UpdateOfflineGraphData();
         return AwaitPaints();
+    }
+
+    // Every strip's display values replaced by the next window of its recording, as the
+    // display pass does after a scroll or on opening a file: values no strip has seen.
+    void ShowNextWindow()
+    {
+        m_source_window = (m_source_window + 1) % PANEL_SOURCE_WINDOWS;
+        const size_t from = static_cast<size_t>(m_source_window) * PANEL_POINTS;
+        for (int i = 0; i < PANEL_STRIPS; ++i) {
+            m_channels[i]->BeginRefill(PANEL_POINTS, 1);
+            m_channels[i]->AddData(m_sources[i], from, PANEL_POINTS);
+            m_channels[i]->EndRefill();
+        }
     }
 
     // The same drawing without the screen: every strip's chart rendered into a bitmap.
@@ -276,6 +296,8 @@ public:
 private:
     std::vector<CChannelUnitsSettings> m_units;
     std::vector<std::deque<float>> m_rings;
+    std::vector<std::deque<float>> m_sources;
+    int m_source_window = 0;
     std::vector<std::unique_ptr<CDisplayChannel>> m_channels;
     wxFrame* m_frame = nullptr;
     CMainChartPanel* m_panel = nullptr;
@@ -289,16 +311,25 @@ private:
 
 CPanelBench* g_panel_bench = nullptr;
 
+// Every run reports the same counters (0 where a case has none to count), so that the
+// reporters that write one table, CSV among them, take every run.
+void ReportCounters(benchmark::State& state, double paints, double columns_sent)
+{
+    const double iterations = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["paints"] = benchmark::Counter(paints / iterations);
+    state.counters["columns_sent"] = benchmark::Counter(columns_sent / iterations);
+}
+
 void ReportPaints(benchmark::State& state)
 {
-    state.counters["paints"] = benchmark::Counter(static_cast<double>(g_panel_bench->TakePaints()) /
-                                                  static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
+    ReportCounters(state, static_cast<double>(g_panel_bench->TakePaints()), 0.0);
 }
 
 void PanelOfflineRedraw(benchmark::State& state)
 {
     if (!g_panel_bench->Fits()) {
         state.SkipWithError("the screen is smaller than the panel");
+        ReportCounters(state, 0.0, 0.0);
         return;
     }
     g_panel_bench->TakePaints();
@@ -313,11 +344,49 @@ void PanelOfflineRedraw(benchmark::State& state)
 }
 BENCHMARK(PanelOfflineRedraw)->Unit(benchmark::kMillisecond);
 
+// The redraw a user waits for after a scroll or on opening a file: every strip shows
+// values it has not reduced before (the refill is not timed).
+void PanelOfflineRedrawNewSamples(benchmark::State& state)
+{
+    if (!g_panel_bench->Fits()) {
+        state.SkipWithError("the screen is smaller than the panel");
+        ReportCounters(state, 0.0, 0.0);
+        return;
+    }
+    g_panel_bench->TakePaints();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_panel_bench->ShowNextWindow();
+        state.ResumeTiming();
+        if (!g_panel_bench->OfflineRedraw()) {
+            state.SkipWithError("the strips did not paint");
+            break;
+        }
+    }
+    ReportPaints(state);
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
+}
+BENCHMARK(PanelOfflineRedrawNewSamples)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void PanelOfflineNewSamplesIntoBitmaps(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_panel_bench->ShowNextWindow();
+        state.ResumeTiming();
+        g_panel_bench->OfflineIntoBitmaps();
+    }
+    ReportCounters(state, 0.0, 0.0);
+    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
+}
+BENCHMARK(PanelOfflineNewSamplesIntoBitmaps)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void PanelOfflineIntoBitmaps(benchmark::State& state)
 {
     for (auto _ : state)
         g_panel_bench->OfflineIntoBitmaps();
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
+    ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(PanelOfflineIntoBitmaps)->Unit(benchmark::kMillisecond);
 
@@ -325,6 +394,7 @@ void PanelLivePass(benchmark::State& state)
 {
     if (!g_panel_bench->Fits()) {
         state.SkipWithError("the screen is smaller than the panel");
+        ReportCounters(state, 0.0, 0.0);
         return;
     }
     g_panel_bench->StartLive();
@@ -346,6 +416,7 @@ void PanelRepaintUnchanged(benchmark::State& state)
 {
     if (!g_panel_bench->Fits()) {
         state.SkipWithError("the screen is smaller than the panel");
+        ReportCounters(state, 0.0, 0.0);
         return;
     }
     g_panel_bench->StartLive();
@@ -370,6 +441,7 @@ void PanelLivePassIntoBitmaps(benchmark::State& state)
         g_panel_bench->LiveIntoBitmaps();
     g_panel_bench->StopLive();
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_LIVE_WINDOW});
+    ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(PanelLivePassIntoBitmaps)->Unit(benchmark::kMillisecond);
 
@@ -503,6 +575,7 @@ void StageSummaries(benchmark::State& state)
     for (auto _ : state)
         stages.Summaries();
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
+    ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(StageSummaries)->Unit(benchmark::kMillisecond);
 
@@ -512,6 +585,7 @@ void StageColumns(benchmark::State& state)
     for (auto _ : state)
         stages.Columns();
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_WIDTH});
+    ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(StageColumns)->Unit(benchmark::kMillisecond);
 
@@ -521,6 +595,7 @@ void StageRaster(benchmark::State& state)
     for (auto _ : state)
         stages.Raster();
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_WIDTH});
+    ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(StageRaster)->Unit(benchmark::kMillisecond);
 
@@ -530,13 +605,13 @@ void StageBlitIntoBitmaps(benchmark::State& state)
     for (auto _ : state)
         stages.IntoBitmaps();
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+    ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(StageBlitIntoBitmaps)->Unit(benchmark::kMillisecond);
 
 void ReportColumnsSent(benchmark::State& state, int64_t before)
 {
-    state.counters["columns_sent"] = benchmark::Counter(static_cast<double>(CChartPicture::ColumnsSent() - before) /
-                                                        static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
+    ReportCounters(state, 0.0, static_cast<double>(CChartPicture::ColumnsSent() - before));
 }
 
 void StageWholePicturesToTheXServer(benchmark::State& state)
@@ -571,6 +646,7 @@ void StageWholeImagesPushedToTheXServer(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+    ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(StageWholeImagesPushedToTheXServer)->Unit(benchmark::kMillisecond);
 
@@ -596,6 +672,7 @@ void ReferenceSixteenPolylines(benchmark::State& state)
     }
     benchmark::DoNotOptimize(target.IsOk());
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS);
+    ReportCounters(state, 0.0, 0.0);
 }
 BENCHMARK(ReferenceSixteenPolylines)->Unit(benchmark::kMillisecond);
 

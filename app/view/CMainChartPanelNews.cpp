@@ -3,6 +3,10 @@
 #include "CDisplayChannel.h"
 #include "CMainChartPanel.h"
 #include "CTraceLog.h"
+#include "CzvoChGraph.h"
+#include "StoredColumnsAhead.h"
+
+#include <vector>
 
 void CMainChartPanel::OnCursorsChange()
 {
@@ -41,7 +45,13 @@ void CMainChartPanel::UpdateFnGrid(int first)
 // sashes around them show what they showed.
 void CMainChartPanel::UpdateOfflineGraphData()
 {
-    ForEachStrip([](CChannelChart& strip) { strip.UpdateOfflineGraphData(); });
+    std::vector<CzvoChGraph*> graphs;
+    ForEachStrip([&graphs](CChannelChart& strip) {
+        strip.UpdateOfflineGraphData();
+        graphs.push_back(dynamic_cast<CzvoChGraph*>(strip.m_chart));
+    });
+    // The strips paint later, from the event loop; their new values are read now, together.
+    zvochart::PrepareStoredColumns(graphs);
 }
 
 void CMainChartPanel::UpdateOnlineGraphData()

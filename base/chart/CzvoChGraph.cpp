@@ -360,6 +360,28 @@ const std::vector<TraceColumn>& CzvoChGraph::StoredColumnsOf(const CDisplayChann
     return kept.columns;
 }
 
+std::vector<const CDisplayChannel*> CzvoChGraph::StoredTraceChannels() const
+{
+    std::vector<const CDisplayChannel*> channels;
+    const int n = CDisplayChannel::m_num_data_points;
+    if (m_is_recording || n <= 0 || !m_dspl_channel || !zvochart::IsDenseTrace(n, m_width))
+        return channels;
+    channels.push_back(m_dspl_channel);
+    if (CurrentTraceKey().has_second)
+        channels.push_back(m_dspl_channel2);
+    return channels;
+}
+
+void CzvoChGraph::PrepareStoredColumns()
+{
+    const std::vector<const CDisplayChannel*> channels = StoredTraceChannels();
+    const int n = CDisplayChannel::m_num_data_points;
+    if (!channels.empty())
+        StoredColumnsOf(*channels[0], m_stored, m_trace_summary, n);
+    if (channels.size() > 1)
+        StoredColumnsOf(*channels[1], m_second_stored, m_second_trace_summary, n);
+}
+
 void CzvoChGraph::DrawOfflineData(wxGraphicsContext* gc)
 {
     m_redraw_data = 0;

@@ -64,6 +64,14 @@ public:
     // m_redraw_data.
     virtual void DrawOfflineData(wxGraphicsContext* gc);
 
+    // The columns of the stored traces read ahead of the paint (nothing while recording or
+    // for a sparse trace). Safe on another thread while the GUI thread waits for it and the
+    // display channels' stamps are fixed (GetDisplayStamp called on the GUI thread first):
+    // it writes nothing but this chart's kept columns.
+    void PrepareStoredColumns();
+    // The channels whose display values PrepareStoredColumns reads.
+    std::vector<const CDisplayChannel*> StoredTraceChannels() const;
+
     // Brings the kept picture of grid and traces up to date (while recording with the online
     // auto offset, the main channel's range recentred first); false where none can be
     // made.

@@ -1,4 +1,5 @@
 #include "CParallelDeflate.h"
+#include "ZvoAvailableCores.h"
 #include "ZvoErrorCodes.h"
 
 #include <zlib.h>
@@ -17,9 +18,6 @@
 #include <thread>
 #include <vector>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 namespace {
 
@@ -251,13 +249,7 @@ unsigned CParallelDeflate::GetThreadCount() const
 
 unsigned CParallelDeflate::AvailableCores()
 {
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
+    return ZvoAvailableCores();
 }
 
 // Whatever ends a call (a code or an allocation failure on the calling thread), no worker

@@ -16,6 +16,8 @@
 #include <wx/image.h>
 #include <wx/laywin.h>
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -338,4 +340,79 @@ TEST_F(MainChartPanel, RebuiltChannelsAreAttachedBeforeThePaint)
     settings = saved;
     m_doc->m_data_module.OnAcquisitionSettingsChanged(false);
     m_doc->OnAcquisitionSettingsChanged();
+}
+
+namespace {
+
+// Noise on a slow wave, different for each channel and each window shown.
+void FillWindow(CDisplayChannel& channel, int points, int window, int seed)
+{
+    channel.BeginRefill(points, 1);
+    uint32_t x = static_cast<uint32_t>(seed * 7919 + window * 104729 + 1);
+    for (int i = 0; i < points; ++i) {
+        x = x * 1664525u + 1013904223u;
+        const float noise = static_cast<float>(x >> 8) / static_cast<float>(1u << 24) - 0.5f;
+        channel.AddData(6.0f * std::sin(0.002f * static_cast<float>(i + window * points) + static_cast<float>(seed)) +
+                        3.0f * noise);
+    }
+    channel.EndRefill();
+}
+
+std::vector<wxImage> StripImages(CMainChartPanel& panel)
+{
+    std::vector<wxImage> images;
+    for (int i = 0; i < panel.GetNumChannels(); ++i)
+        images.push_back(panel.GetChannelChart(i)->CopyToBitmap().ConvertToImage());
+    return images;
+}
+
+} // namespace
+
+// The panel reads its strips' new values together, on several cores, before they paint:
+// after each step every strip shows what it shows when it reads and paints alone.
+TEST_F(MainChartPanel, StripsReadTogetherPaintAsEachAlone)
+{
+    const int saved_points = CDisplayChannel::m_num_data_points;
+    const int points = 20000;
+    CDisplayChannel::m_num_data_points = points;
+    m_frame->SetClientSize(900, 700);
+    const auto panel_at = [this](int y) {
+        return new CMainChartPanel(0, wxGetApp().GetDocument(), m_panel, CMainChartPanel::ID_MAIN_RECORDING_PANEL,
+                                   wxPoint(0, y), wxSize(880, 320), wxTAB_TRAVERSAL | wxWANTS_CHARS);
+    };
+    CMainChartPanel* together = panel_at(0);
+    CMainChartPanel* alone = panel_at(330);
+    CMainWinChView& view = AddView(5);
+    const auto show_window = [&](int window) {
+        for (size_t k = 0; k < view.m_chart_channels.size(); ++k)
+            FillWindow(*view.m_chart_channels[k].m_p_dspl_channel, points, window, static_cast<int>(k));
+    };
+    const auto compare = [&](const char* step) {
+        SCOPED_TRACE(step);
+        together->UpdateOfflineGraphData();
+        for (int i = 0; i < alone->GetNumChannels(); ++i)
+            alone->GetChannelChart(i)->UpdateOfflineGraphData();
+        m_frame->Update();
+        const std::vector<wxImage> expected = StripImages(*alone);
+        const std::vector<wxImage> seen = StripImages(*together);
+        ASSERT_EQ(seen.size(), expected.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            ASSERT_EQ(seen[i].GetSize(), expected[i].GetSize()) << i;
+            EXPECT_EQ(0, memcmp(seen[i].GetData(), expected[i].GetData(),
+                                static_cast<size_t>(seen[i].GetWidth()) * seen[i].GetHeight() * 3))
+                << "strip " << i;
+        }
+    };
+    show_window(0);
+    together->ChangeView();
+    alone->ChangeView();
+    compare("a new file");
+    show_window(1);
+    compare("a scroll by one window");
+    together->SetSize(640, 300);
+    alone->SetSize(640, 300);
+    compare("a new size");
+    view.m_chart_channels[2].m_p_dspl_channel->m_y_span = 4;
+    compare("a new scale");
+    CDisplayChannel::m_num_data_points = saved_points;
 }

@@ -1,0 +1,17 @@
+// The stored traces of several charts read on several cores ahead of their paints.
+#pragma once
+
+#include <vector>
+
+class CzvoChGraph;
+
+namespace zvochart {
+
+// Each chart's stored columns made (CzvoChGraph::PrepareStoredColumns), the charts shared
+// out over up to one thread per core while the calling GUI thread waits: after a scroll or
+// on a new file every strip reads all its new values, a million each in a long window.
+// The display channels' stamps are fixed first, on this thread, and nothing writes the
+// display buffers meanwhile. GUI thread.
+void PrepareStoredColumns(const std::vector<CzvoChGraph*>& charts);
+
+} // namespace zvochart
