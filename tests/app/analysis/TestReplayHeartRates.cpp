@@ -1,6 +1,8 @@
 // One replayed recording, six modules, one heart rate: the first minute of the MIT-BIH
-// excerpt at the file's 360 samples per second, as a replay records it, with a ventricular
-// pressure whose pulse starts 0.15 s after each annotated R wave and its volume; the ECG,
+// excerpt with a ventricular pressure whose pulse starts 0.15 s after each annotated R wave
+// and its volume, made into a playback file, replayed by the playback-file device ("File" in
+// the hardware search: the file opened as the document) and recorded by the recording
+// worker, the replay's clock moved by the test through the minute; the ECG,
 // blood-pressure, action-potential, calcium, lymphatic and pressure-volume modules each
 // report a rate within 1 bpm of 60 / mean R-R of the cardiologists' annotations, with the
 // block shown alone and shown beside a faster block (the display then runs at the faster
@@ -14,11 +16,17 @@
 #include "CCAcalculationsdialog.h"
 #include "CLymphContractionsCalcDialog.h"
 #include "CPVLoopCalculationsDialog.h"
+#include "../../base/devices/playback/PlaybackTestSupport.h"
+#include "CZvoFileDevice.h"
 #include "ZvoCsvTable.h"
+#include "ZvoPromptRecorder.h"
 #include "ZvoTestPaths.h"
 
 #include <wx/spinctrl.h>
+#include <wx/ffile.h>
 #include <wx/textctrl.h>
+
+#include <atomic>
 
 #include <cmath>
 #include <cstdio>
@@ -125,35 +133,98 @@ class ReplayHeartRates : public zvotest::CycleDialogFixture<CBPcalculationsdialo
 protected:
     ReplayHeartRates() : CycleDialogFixture(wxT("/lab/record 100 replay.zvo")) {}
 
-    // The replayed minute shown; beside_faster adds a short block at 900 samples per second
-    // after it and shows both.
-    void Record(bool beside_faster)
+    // The replayed minute, shown.
+    void Record()
     {
         ASSERT_EQ(TheExcerpt().mlii.size(), size_t(SECONDS * RATE));
         ASSERT_GT(TheExcerpt().beats.size(), 60u);
-        const auto points = int64_t(SECONDS * RATE);
-        const wxDateTime start(1, wxDateTime::Jan, 2026, 10, 0, 0);
-        const wxString titles[] = {wxT("LVP"), wxT("LVV"), wxT("MLII")};
-        const std::vector<wxString> names(std::begin(titles), std::end(titles));
-        zvotest::AddEcgRecording(document.doc, RATE, points, names, Replayed, SECONDS, 0, start);
-        double shown = SECONDS;
-        if (beside_faster) {
-            shown += 0.02;
-            zvotest::AddEcgRecording(
-                document.doc, 900, 20, names, [](size_t, int64_t) { return 0.0f; }, shown, 1,
-                start + wxTimeSpan::Seconds(61));
-        }
-        zvotest::ShowDisplayWindow(document.doc, 0.0, shown);
-        ASSERT_EQ(CDisplayChannel::m_current_display_speed, beside_faster ? 900.0f : float(RATE));
+        ASSERT_NO_FATAL_FAILURE(Replay());
+        double start = 0;
+        double time = SECONDS;
+        document.Module().GetDataToDisplay(start, time);
+        Show(SECONDS, float(RATE));
+        const std::vector<double>& b = TheExcerpt().beats;
+        annotated = 60.0 * double(b.size() - 1) / (b.back() - b.front());
+    }
+    // A short block at 900 samples per second after the replayed one; both shown.
+    void ShowBesideAFasterBlock()
+    {
+        const double shown = SECONDS + 0.02;
+        const wxDateTime start =
+            CDataModuleTestPeer::m_block_list(document.Module()).front()->m_acq_settings.m_start_time;
+        zvotest::AddEcgRecording(
+            document.doc, 900, 20, {wxT("LVP"), wxT("LVV"), wxT("MLII")}, [](size_t, int64_t) { return 0.0f; }, shown,
+            1, start + wxTimeSpan::Seconds(61));
+        Show(shown, 900.0f);
+    }
+    void Show(double seconds, float display_speed)
+    {
+        zvotest::ShowDisplayWindow(document.doc, 0.0, seconds);
+        ASSERT_EQ(CDisplayChannel::m_current_display_speed, display_speed);
         const double ranges[3][2] = {{150, 0}, {100, 0}, {3, -2}};
         for (int c = 0; c < 3; ++c)
             if (CDisplayChannel* channel = document.doc.FindDsplChannelByMappedIndex(c))
                 channel->SetScale(ranges[c][0], ranges[c][1]);
         CursorsRoundTheDisplay();
-        const std::vector<double>& b = TheExcerpt().beats;
-        annotated = 60.0 * double(b.size() - 1) / (b.back() - b.front());
     }
     void ExpectEveryModuleAtTheAnnotationsRate();
+
+    // The playback file of the three channels, replayed into the document's one block.
+    void Replay()
+    {
+        std::string text = "SPEED 360\nNUM_CHANNELS 3\nCH_OPTIONS LVP LVV MLII\nEND_HEADER\n";
+        const auto points = int64_t(SECONDS * RATE);
+        char line[96];
+        for (int64_t i = 0; i < points; ++i) {
+            std::snprintf(line, sizeof line, "%.9g %.9g %.9g\n", double(Replayed(0, i)), double(Replayed(1, i)),
+                          double(Replayed(2, i)));
+            text += line;
+        }
+        const wxString path = environment.UserFolder() + wxT("/replay.zvoply");
+        {
+            const std::string archive = zvotest::PlaybackArchive(text);
+            wxFFile out(path, "wb");
+            ASSERT_TRUE(out.IsOpened() && out.Write(archive.data(), archive.size()) == archive.size());
+        }
+        CDataModule& dm = document.Module();
+        zvotest::PromptRecorder prompts;
+        prompts.file_answers = {path};
+        std::vector<int> models = {47};
+        wxString chosen;
+        ASSERT_EQ(dm.CreateDummyDevice(models, chosen, false), 0);
+        bool mismatch = false;
+        ASSERT_EQ(document.doc.LoadFile(chosen, mismatch, true, false), 0);
+        CAcquisitionSettings& settings = dm.GetAcquisitionSettings();
+        ASSERT_EQ(settings.m_speed, RATE);
+        auto* unit = dynamic_cast<CZvoFileDevice*>(dm.GetAcquisitionModule().m_master_device);
+        ASSERT_NE(unit, nullptr);
+        unit->SetClock([this] { return now_us.load(); });
+        for (size_t c = 0; c < settings.m_ain_calibration.size(); ++c)
+            settings.m_ain_calibration[c].m_mode_index = c < 3 ? 0 : -1;
+        settings.m_acquisition_mode = 0;
+        dm.OnAcquisitionSettingsChanged(false);
+        double display_time = 1.0;
+        ASSERT_EQ(dm.Start(65, display_time, false), 0);
+        // The replay's clock moves 3 s at a time, each time once the rows due are recorded.
+        for (int64_t ms = 3000; ms <= int64_t(SECONDS * 1000); ms += 3000) {
+            now_us += 3000000;
+            const int64_t due = ms * int64_t(RATE) / 1000;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (dm.GetRecordedPointCount() < due && std::chrono::steady_clock::now() < end) {
+                wxTheApp->ProcessPendingEvents();
+                wxMilliSleep(1);
+            }
+            ASSERT_EQ(dm.GetRecordedPointCount(), due) << ms << " ms";
+        }
+        ASSERT_EQ(document.doc.StopRecording(), 0);
+        zvotest::Settle();
+        ASSERT_EQ(CDataModuleTestPeer::m_block_list(dm).size(), 1u);
+        const COnlineBlock& block = *CDataModuleTestPeer::m_block_list(dm).front();
+        ASSERT_EQ(block.m_acq_settings.m_speed, RATE);
+        ASSERT_EQ(block.m_acq_settings.m_num_points, points);
+    }
+
+    std::atomic<int64_t> now_us{1000000};
     // The dialog as it opens on a document without a record of its own (on the first
     // channel, the pressure), or with a record that names its channels.
     template <class D> D* OpenFresh(std::vector<int32_t> channels = {})
@@ -226,16 +297,19 @@ void ReplayHeartRates::ExpectEveryModuleAtTheAnnotationsRate()
     }
 }
 
+// The display shows the replayed block alone, then with the faster block after it.
 TEST_F(ReplayHeartRates, EveryModuleReportsTheAnnotationsRate)
 {
-    ASSERT_NO_FATAL_FAILURE(Record(false));
-    ExpectEveryModuleAtTheAnnotationsRate();
-}
-
-TEST_F(ReplayHeartRates, EveryModuleCountsTheBlocksOwnTimeBesideAFasterBlock)
-{
-    ASSERT_NO_FATAL_FAILURE(Record(true));
-    ExpectEveryModuleAtTheAnnotationsRate();
+    ASSERT_NO_FATAL_FAILURE(Record());
+    {
+        SCOPED_TRACE("alone");
+        ExpectEveryModuleAtTheAnnotationsRate();
+    }
+    ASSERT_NO_FATAL_FAILURE(ShowBesideAFasterBlock());
+    {
+        SCOPED_TRACE("beside a faster block");
+        ExpectEveryModuleAtTheAnnotationsRate();
+    }
 }
 
 } // namespace
