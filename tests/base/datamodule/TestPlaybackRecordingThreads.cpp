@@ -66,14 +66,15 @@ TEST_F(PlaybackRecordingThreads, AReplayRecordsTheFilesRowsAtTheFilesRate)
     ASSERT_NE(unit, nullptr);
     std::atomic<int64_t> now_us{1000000};
     unit->SetClock([&] { return now_us.load(); });
-    CAcquisitionSettings& s = Settings();
+    // The preferences page hands back both leads in chart mode, at a speed of its list.
+    CAcquisitionSettings s = Settings();
     ASSERT_EQ(s.m_num_ain_available, 2);
     for (size_t i = 0; i < s.m_ain_calibration.size(); ++i)
         s.m_ain_calibration[i].m_mode_index = i < 2 ? 0 : -1;
     s.m_acquisition_mode = 0;
-    // A speed chosen on the preferences page does not hold for a replay.
     s.m_speed = 100;
-    module->OnAcquisitionSettingsChanged(false);
+    ASSERT_EQ(module->SetAcquisitionSettings(s, false), 0);
+    EXPECT_EQ(Settings().m_speed, SPEED) << "a replay keeps the file's rate";
     ASSERT_EQ(StartRecording(), 0);
     for (int step = 1; step <= SECONDS * 10; ++step) {
         now_us += 100000;
