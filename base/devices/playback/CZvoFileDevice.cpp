@@ -199,7 +199,7 @@ void CZvoFileDevice::ApplyEntry(CPlaybackEntry& entry)
     SetRates(static_cast<float>(entry.m_speed));
     BuildChannels(entry.m_num_channels, entry.m_names, FILE_CHANNEL_CODE);
 
-    // A step releases what fell due since the last one; at a low rate one row's time.
+    // The pause of a timer step: 10 ms, or one row's time at a low rate.
     const double speed = entry.m_speed;
     m_release_interval_ms = speed > 100.0 ? DEFAULT_RELEASE_INTERVAL_MS : static_cast<int>(1000.0 / speed);
 }

@@ -21,7 +21,7 @@ class CPlaybackEntry;
 // to the first row after the last one until the recording stops.
 //
 // Threads: the GUI thread builds the device, loads the entry, starts and stops it; the
-// pacing thread only adds to m_frames_released; the recording thread reads. No lock: the
+// pacing thread only raises m_frames_released; the recording thread reads. No lock: the
 // flag and the counters are atomic. The pacing thread is joinable and one at a time: Stop,
 // StopADConly, a new start (Restart) and the destructor join it.
 class CZvoFileDevice : public CDevice
