@@ -7,7 +7,8 @@ hardware: choose "File" in the hardware search and open the file made here.
 
 The time column (the first whose name starts with "time", or the one named) gives the
 sampling rate: the rows per second between its first and last value, rounded to a whole
-number; without a time column --speed gives it. Every other column becomes a channel named
+number; without a time column --speed gives it. The rate is 1 to 2000000 samples per second,
+the program's sampling speeds: a replay records at the file's rate, in real time. Every other column becomes a channel named
 after its header (blanks become underscores, since a channel name holds none), at most 65.
 --rows keeps only the first N rows. The playback file is a zip archive whose one entry,
 "playback.txt", holds the header (SPEED, NUM_CHANNELS, CH_OPTIONS, END_HEADER) and one line
@@ -18,6 +19,8 @@ import sys
 import zipfile
 
 MAX_CHANNELS = 65
+# The program's top sampling speed: a replay records at the file's speed.
+MAX_SPEED = 2000000
 
 
 class PlaybackError(Exception):
@@ -69,10 +72,13 @@ def time_column_of(header, named):
 
 
 def speed_of(rows, time_column, given):
-    if given is not None:
-        if given <= 0:
-            raise PlaybackError("the speed must be above 0")
-        return given
+    speed = given if given is not None else measured_speed(rows, time_column)
+    if not 1 <= speed <= MAX_SPEED:
+        raise PlaybackError("%d samples per second: the speed must be 1 to %d" % (speed, MAX_SPEED))
+    return speed
+
+
+def measured_speed(rows, time_column):
     if time_column is None:
         raise PlaybackError("no time column: give the speed with --speed")
     if len(rows) < 2:

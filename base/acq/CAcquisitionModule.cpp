@@ -22,7 +22,6 @@
 namespace {
 
 // The playback device: emulated only, and built on index 0 so that it counts as hardware.
-constexpr int PLAYBACK_MODEL = 47;
 constexpr int PLAYBACK_INDEX = 0;
 // The recorder whose emulated unit is traced while it is built.
 constexpr int TRACED_DUMMY_MODEL = 22;

@@ -56,6 +56,8 @@ class CAcquisitionModule
 {
 public:
     static constexpr int NUM_SERIAL_PARSERS = 4;
+    // The playback-file device, "File" in the hardware search.
+    static constexpr int PLAYBACK_MODEL = 47;
 
     // The external devices built, no unit, no master, nothing enabled, model number 0.
     CAcquisitionModule();
@@ -115,12 +117,16 @@ public:
     // ---- Set-up and publication (CAcquisitionModuleControl.cpp).
     // Clears the hardware texts and sets up every current device, first to last. 7 without
     // a master or with an emulated one (emulated units cannot record); else the first
-    // non-zero code. A used entry missing from its list throws std::out_of_range.
+    // non-zero code. A used entry missing from its list throws std::out_of_range. A master
+    // that replays a playback file sets the speed to the file's first.
     int DeviceSetup(CAcquisitionSettings& settings, int buffer_frames);
     // Marks the first and the last current device, lets every device publish its channels
     // (first to last, up to the first failure) and then hands every device the settings'
-    // stimulator protocols. 7 without a master, else the first non-zero code.
+    // stimulator protocols. 7 without a master, else the first non-zero code. A master that
+    // replays a playback file gives the settings the file's speed.
     int GetDeviceAcquisitionSettings(CAcquisitionSettings& settings);
+    // The rate of the playback file that the master replays; 0 when it replays none.
+    double GetPlaybackSpeed();
     void SetDacSettingsVector(std::vector<CDacChannelSettings>& dacs);
     void GetDacSettingsVector(std::vector<CDacChannelSettings>& dacs);
 
@@ -199,6 +205,9 @@ public:
     std::unique_ptr<CzvoSerialMonitorDevice> m_serial_monitor_device;
 
 private:
+    // A replay delivers the file's rows at the file's rate and at no other: a frame at
+    // another speed would not be one row, and the block's time axis would not be the file's.
+    void HoldPlaybackSpeed(CAcquisitionSettings& settings);
     // Deletes the units and forgets master and current devices.
     void DeleteDevices();
     // The external CDevice objects in the order they are appended.

@@ -75,6 +75,7 @@ int CAcquisitionModule::DeviceSetup(CAcquisitionSettings& settings, int buffer_f
         return CODE_NO_DEVICE;
     CTraceLog::Append(wxT("CAcquisitionModule::DeviceSetup() setting device\n"));
     const unsigned n = static_cast<unsigned>(m_current_devices.size());
+    HoldPlaybackSpeed(settings);
     settings.PreDeviceSetup();
     return UntilFailure(m_current_devices, Order::FirstToLast, Devices::All,
                         [&](CDevice& device) { return device.DeviceSetup(settings, buffer_frames, n); });
@@ -107,7 +108,23 @@ int CAcquisitionModule::GetDeviceAcquisitionSettings(CAcquisitionSettings& setti
     });
     CTraceLog::Append(wxT("CAcquisitionModule::GetDeviceAcquisitionSettings exit OK\n"));
     SetDacSettingsVector(settings.m_dac_settings);
+    HoldPlaybackSpeed(settings);
     return code;
+}
+
+double CAcquisitionModule::GetPlaybackSpeed()
+{
+    CDevice* master = m_master_device;
+    if (!master || master->m_model != PLAYBACK_MODEL || master->GetFilename().empty())
+        return 0.0;
+    return static_cast<double>(master->m_single_device_rate);
+}
+
+void CAcquisitionModule::HoldPlaybackSpeed(CAcquisitionSettings& settings)
+{
+    const double speed = GetPlaybackSpeed();
+    if (speed > 0.0)
+        settings.m_speed = speed;
 }
 
 void CAcquisitionModule::SetDacSettingsVector(std::vector<CDacChannelSettings>& dacs)

@@ -27,6 +27,10 @@ int CDataModule::SetAcquisitionSettings(const CAcquisitionSettings& settings, bo
         // A record copied from elsewhere still names this module's online records.
         m_acquisition_settings.m_online_calc_list = &m_online_calc_list;
     }
+    // A replay records at its file's rate, whatever speed a settings page offered.
+    const double playback = m_acquisition_module.GetPlaybackSpeed();
+    if (playback > 0)
+        m_acquisition_settings.m_speed = playback;
     return RebuildForAcquisitionSettings(notify);
 }
 

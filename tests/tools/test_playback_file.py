@@ -62,6 +62,8 @@ def check_refusals(work, failures):
         ("no time column, no speed", write("notime.csv", "a,b\n1,2\n"), [], "--speed"),
         ("a ragged row", write("ragged.csv", "time,a\n0,1\n1\n"), [], "cells"),
         ("times going back", write("back.csv", "time,a\n1,1\n0,2\n"), [], "does not increase"),
+        ("a speed of 0", write("slow.csv", "a\n1\n"), ["--speed", "0"], "1 to 2000000"),
+        ("a speed above the top", write("fast.csv", "time,a\n0,1\n0.0000001,2\n"), [], "1 to 2000000"),
         ("66 channels", write("wide.csv", ",".join("c%d" % k for k in range(66)) + "\n" +
                                           ",".join("1" for _ in range(66)) + "\n"), ["--speed", "10"], "1 to 65"),
     ]
@@ -85,6 +87,18 @@ def check_refusals(work, failures):
             failures.append("named: %r" % text)
 
 
+def replay(probe, playback, folder, frames, home):
+    """The probe's lines after it replayed the file into the folder for that many frames, or
+    None when it failed (said on the output)."""
+    env = dict(os.environ, HOME=home, PLURIMOND_USB_HOST="sim:0")
+    out = subprocess.run([probe, playback, folder, str(frames)], env=env, capture_output=True, text=True,
+                         timeout=300)
+    if out.returncode != 0:
+        print("probe failed:", out.returncode, out.stdout, out.stderr)
+        return None
+    return out.stdout.split("\n")
+
+
 def main():
     build = sys.argv[1]
     probe = zipcheck.probe(build, "playback_probe")
@@ -99,13 +113,9 @@ def main():
         lead1, lead2 = check_file(playback, failures)
         folder = os.path.join(work, "blk0")
         frames = ROWS * LOOPS
-        env = dict(os.environ, HOME=work, PLURIMOND_USB_HOST="sim:0")
-        out = subprocess.run([probe, playback, folder, str(frames)], env=env, capture_output=True, text=True,
-                             timeout=300)
-        if out.returncode != 0:
-            print("probe failed:", out.returncode, out.stdout, out.stderr)
+        lines = replay(probe, playback, folder, frames, work)
+        if lines is None:
             return 1
-        lines = out.stdout.split("\n")
         expected = ["file " + playback, "speed 360", "names MLII_mV V5_mV"]
         if lines[:3] != expected:
             failures.append("probe said %r" % lines[:3])

@@ -1,5 +1,6 @@
 #include "CPlaybackEntry.h"
 
+#include "CPlurimondConstants.h"
 #include "ZvoErrorCodes.h"
 
 #include <wx/stream.h>
@@ -120,6 +121,11 @@ int CPlaybackEntry::Read(wxInputStream& entry)
     }
 }
 
+int CPlaybackEntry::MaxSpeed()
+{
+    return CPlurimondConstants::m_speed_combo_values[CPlurimondConstants::MAX_NUM_SPEEDS - 1];
+}
+
 int CPlaybackEntry::Parse(const std::string& text)
 {
     m_speed = DEFAULT_SPEED;
@@ -130,7 +136,8 @@ int CPlaybackEntry::Parse(const std::string& text)
     m_header_valid = true;
     try {
         const size_t samples = ParseHeader(text);
-        m_header_valid = m_speed > 0 && m_num_channels >= 1 && m_num_channels <= MAX_NUM_CHANNELS;
+        m_header_valid =
+            m_speed > 0 && m_speed <= MaxSpeed() && m_num_channels >= 1 && m_num_channels <= MAX_NUM_CHANNELS;
         if (!m_header_valid)
             return CODE_NO_DEVICE;
         if (samples != std::string::npos)

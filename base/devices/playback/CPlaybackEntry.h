@@ -29,12 +29,15 @@ public:
     static constexpr int MAX_NUM_CHANNELS = 65;
 
     // Reads the entry: 0; 7 when the entry cannot be read to its end, when the header holds a
-    // speed of 0 or below or a channel count outside 1 to 65 (HasValidHeader false in all
-    // three), or when no whole row of samples was read (the header values are kept then); 23
-    // when memory runs out.
+    // speed outside 1 to MaxSpeed() or a channel count outside 1 to 65 (HasValidHeader false
+    // in all three), or when no whole row of samples was read (the header values are kept
+    // then); 23 when memory runs out.
     int Read(wxInputStream& entry);
     // The same over the entry's bytes.
     int Parse(const std::string& text);
+
+    // The highest sampling speed a recording takes: a replay records at the file's speed.
+    static int MaxSpeed();
 
     int GetRowCount() const { return m_num_channels > 0 ? static_cast<int>(m_samples.size() / m_num_channels) : 0; }
     // True when the header itself was sound (whatever the samples).

@@ -61,7 +61,7 @@ CZvoFileDevice& CZvoFileDevice::operator=(const CZvoFileDevice& other)
     JoinPacing();
     CDevice::operator=(other);
     m_release_interval_ms = DEFAULT_RELEASE_INTERVAL_MS;
-    m_frames_per_tick = 1;
+    m_pacing.SetRate(static_cast<int64_t>(CREATION_RATE));
     m_repeat_count = 0;
     m_num_file_channels = CREATION_CHANNELS;
     m_samples.clear();
@@ -111,7 +111,6 @@ int CZvoFileDevice::CommonInitialization(int model)
     m_samples.clear();
     SetDeviceName(wxT("ZVOFile"));
     m_serial_number = m_filename;
-    m_frames_per_tick = 1;
     m_num_din_lines = 0;
     m_num_dout_lines = 0;
     m_bytes_per_sample = RAW_SAMPLE_BYTES;
@@ -130,6 +129,7 @@ void CZvoFileDevice::SetRates(float speed)
     m_max_speed = speed;
     m_single_device_rate = speed;
     m_chain_rate = speed;
+    m_pacing.SetRate(static_cast<int64_t>(speed));
 }
 
 int CZvoFileDevice::SetInputMode()
@@ -199,14 +199,9 @@ void CZvoFileDevice::ApplyEntry(CPlaybackEntry& entry)
     SetRates(static_cast<float>(entry.m_speed));
     BuildChannels(entry.m_num_channels, entry.m_names, FILE_CHANNEL_CODE);
 
+    // The pause of a timer step: 10 ms, or one row's time at a low rate.
     const double speed = entry.m_speed;
-    m_frames_per_tick = 1;
-    if (speed > 100.0) {
-        m_frames_per_tick = static_cast<int>(speed / 100.0);
-        m_release_interval_ms = 10;
-    } else {
-        m_release_interval_ms = static_cast<int>(1000.0 / speed);
-    }
+    m_release_interval_ms = speed > 100.0 ? DEFAULT_RELEASE_INTERVAL_MS : static_cast<int>(1000.0 / speed);
 }
 
 void CZvoFileDevice::BuildChannels(int count, const wxArrayString& names, uint32_t usb_code)
@@ -234,6 +229,7 @@ int CZvoFileDevice::StartAcquisition(int)
     m_read_index = 0;
     m_rows_consumed = 0;
     m_frames_delivered = 0;
+    m_pacing.Start();
     m_running = true;
     m_thread = CDeviceThreadStarter::Launch<CFileThread>(this);
     if (!m_thread) {
@@ -273,18 +269,28 @@ void CZvoFileDevice::JoinPacing()
 
 int CZvoFileDevice::OnRecordTimer()
 {
-    m_frames_released += m_frames_per_tick;
+    ReleaseDueRows();
     CDeviceSleep::Milliseconds(m_release_interval_ms);
     return 0;
 }
 
+void CZvoFileDevice::ReleaseDueRows()
+{
+    // One writer at a time (the pacing thread, or the caller of a timer step); the count only
+    // grows, so a reader never sees a row taken back.
+    const int64_t due = m_pacing.RowsDue();
+    if (due > m_frames_released.load())
+        m_frames_released.store(due);
+}
+
 void CZvoFileDevice::PacingMain()
 {
+    // Whatever the interval, the thread looks at the clock every slice: a row is released at
+    // most one slice after it fell due, and a stop is seen within one slice.
+    const int step_ms = std::max(1, std::min(m_release_interval_ms, PACING_SLICE_MS));
     while (m_running) {
-        m_frames_released += m_frames_per_tick;
-        // Slices, so that a stop is seen within one of them, however long the interval.
-        for (int left = m_release_interval_ms; left > 0 && m_running; left -= PACING_SLICE_MS)
-            CDeviceSleep::Milliseconds(std::min(left, PACING_SLICE_MS));
+        ReleaseDueRows();
+        CDeviceSleep::Milliseconds(step_ms);
     }
     m_running = false;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "CDevice.h"
+#include "CReplayPacing.h"
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CFileThread;
@@ -13,21 +15,23 @@ class CPlaybackEntry;
 // Model 47, "File" in the hardware search. Created, it asks for a playback file (.zvoply);
 // the document then opens that file, and its entry "playback.txt" reaches LoadFilePiece:
 // one channel per column, the file's speed as the unit's rates. While a replay runs, the
-// pacing thread releases rows at the file's rate and ReadData hands them to the recording
-// thread through ordinary hardware channels, each enabled channel taking its own column,
-// going back to the first row after the last one until the recording stops.
+// pacing thread releases rows at the file's rate by the time since the start (t seconds
+// into a replay, floor(t x speed) rows) and ReadData hands them to the recording thread
+// through ordinary hardware channels, each enabled channel taking its own column, going back
+// to the first row after the last one until the recording stops.
 //
 // Threads: the GUI thread builds the device, loads the entry, starts and stops it; the
-// pacing thread only adds to m_frames_released; the recording thread reads. No lock: the
+// pacing thread only raises m_frames_released; the recording thread reads. No lock: the
 // flag and the counters are atomic. The pacing thread is joinable and one at a time: Stop,
 // StopADConly, a new start (Restart) and the destructor join it.
 class CZvoFileDevice : public CDevice
 {
 public:
     static constexpr int MODEL = 47;
-    // The pause between two releases before a file is read.
+    // The pause between two releases before a file is read, and at rates above 100 rows a
+    // second; a slower file pauses one row's time.
     static constexpr int DEFAULT_RELEASE_INTERVAL_MS = 10;
-    // The pacing thread sleeps in slices of at most this, watching the stop.
+    // The pacing thread looks at the clock (and at the stop) at least this often.
     static constexpr int PACING_SLICE_MS = 10;
 
     // The device base only; asks for no file.
@@ -75,14 +79,18 @@ public:
     // Four "BNC" channels at 100 samples per second; for model 47 it first asks for the file
     // and, when one is chosen, announces it (wxEVT_ZVO_ON_FILEDEVICE_LOADED). Returns 0.
     int CommonInitialization(int model);
-    // One pacing step on the caller's thread: releases m_frames_per_tick rows, then sleeps
+    // One pacing step on the caller's thread: releases the rows due by now, then sleeps
     // m_release_interval_ms.
     int OnRecordTimer();
+    // The replay's clock, microseconds of a steady clock; empty: the steady clock. Set while
+    // no replay runs; the pacing thread calls it.
+    void SetClock(CReplayPacing::Clock clock) { m_pacing.SetClock(std::move(clock)); }
     int SetInputMode();
 
     std::atomic<bool> m_running{false};
     int m_release_interval_ms = DEFAULT_RELEASE_INTERVAL_MS;
-    int m_frames_per_tick = 1;
+    // The file's rate against the clock, from the start of the replay.
+    CReplayPacing m_pacing;
     int m_repeat_count = 0;
     int m_num_file_channels = 4;
     // Every sample of the file, row after row; whole rows only.
@@ -101,6 +109,8 @@ private:
 
     // The pacing thread's routine.
     void PacingMain();
+    // Raises m_frames_released to the rows due by now.
+    void ReleaseDueRows();
     void JoinPacing();
     // Rebuilds the channels from an entry read.
     void ApplyEntry(CPlaybackEntry& entry); // takes its samples

@@ -409,6 +409,7 @@ TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
         }
         EXPECT_EQ(device->m_samples, (std::vector<float>{1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(device->m_max_speed, 250.0f);
+        EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 250) << "the document records at the file's rate";
         ASSERT_EQ(device->m_analog_channels.size(), 2u);
         EXPECT_EQ(device->m_analog_channels[1].GetDefaultName(), "Pressure");
         EXPECT_EQ(module.GetAcquisitionSettings().m_num_ain_available, 2);

@@ -133,6 +133,7 @@ TEST(PlaybackEntry, SampleWordsFormRows)
 
 // The header values that cannot be played: a rate of 0 or below, no channel or more than
 // the mapped channel index addresses.
+// The speed stops at the engine's top sampling speed, since the recording takes it.
 TEST(PlaybackEntry, HeadersThatCannotBePlayed)
 {
     struct Case
@@ -140,9 +141,9 @@ TEST(PlaybackEntry, HeadersThatCannotBePlayed)
         std::string header;
         bool valid;
     };
-    const Case cases[] = {{"SPEED 0\n", false},         {"SPEED -5\n", false},        {"SPEED 1\n", true},
-                          {"NUM_CHANNELS 0\n", false},  {"NUM_CHANNELS 66\n", false}, {"NUM_CHANNELS -1\n", false},
-                          {"SPEED 99999999999\n", true}};
+    const Case cases[] = {{"SPEED 0\n", false},        {"SPEED -5\n", false},        {"SPEED 1\n", true},
+                          {"NUM_CHANNELS 0\n", false}, {"NUM_CHANNELS 66\n", false}, {"NUM_CHANNELS -1\n", false},
+                          {"SPEED 2000000\n", true},   {"SPEED 2000001\n", false},   {"SPEED 99999999999\n", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
         CPlaybackEntry entry;

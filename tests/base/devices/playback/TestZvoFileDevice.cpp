@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,7 +135,7 @@ TEST_F(ZvoFileDevice, CreationAsksForTheFile)
         EXPECT_EQ(device.m_num_dout_lines, 0);
         EXPECT_EQ(device.m_bytes_per_sample, 2);
         EXPECT_EQ(device.m_num_file_channels, 4);
-        EXPECT_EQ(device.m_frames_per_tick, 1);
+        EXPECT_EQ(device.m_pacing.GetRate(), 100);
         EXPECT_TRUE(device.m_din_channels.empty());
         EXPECT_TRUE(device.m_dac_channels.empty());
         EXPECT_TRUE(device.m_samples.empty());
@@ -242,7 +243,7 @@ TEST_F(ZvoFileDevice, ThePlaybackEntryBuildsChannelsAndPacing)
         std::string text;
         std::vector<wxString> names;
         float speed;
-        int frames_per_tick;
+        int64_t paced_rate;
         int interval_ms;
         size_t samples;
     };
@@ -251,23 +252,23 @@ TEST_F(ZvoFileDevice, ThePlaybackEntryBuildsChannelsAndPacing)
          "SPEED 1000\nNUM_CHANNELS 2\nCH_OPTIONS A B\nEND_HEADER\n1 2 3 4 5 6\n",
          {"A", "B"},
          1000,
-         10,
+         1000,
          10,
          6},
-        {"250 releases 2 rows every 10 ms", "SPEED 250\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 250, 2, 10, 1},
-        {"150", "SPEED 150\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 150, 1, 10, 1},
-        {"100", "SPEED 100\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 100, 1, 10, 1},
-        {"30 releases 1 row every 33 ms", "SPEED 30\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 30, 1, 33, 1},
-        {"3", "SPEED 3\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 3, 1, 333, 1},
+        {"250 paced at 250 every 10 ms", "SPEED 250\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 250, 250, 10, 1},
+        {"150", "SPEED 150\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 150, 150, 10, 1},
+        {"100", "SPEED 100\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 100, 100, 10, 1},
+        {"30 paced every 33 ms", "SPEED 30\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 30, 30, 33, 1},
+        {"3", "SPEED 3\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {"BNC"}, 3, 3, 333, 1},
         {"one name for three channels",
          "NUM_CHANNELS 3\nCH_OPTIONS Flow\nEND_HEADER\n1 2 3\n",
          {"Flow", "BNC", "BNC"},
          1000,
-         10,
+         1000,
          10,
          3},
-        {"more names than channels", "NUM_CHANNELS 1\nCH_OPTIONS P Q\nEND_HEADER\n1\n", {"P"}, 1000, 10, 10, 1},
-        {"the default header", "END_HEADER\n1 2 3 4 5 6 7 8\n", {"BNC", "BNC", "BNC", "BNC"}, 1000, 10, 10, 8},
+        {"more names than channels", "NUM_CHANNELS 1\nCH_OPTIONS P Q\nEND_HEADER\n1\n", {"P"}, 1000, 1000, 10, 1},
+        {"the default header", "END_HEADER\n1 2 3 4 5 6 7 8\n", {"BNC", "BNC", "BNC", "BNC"}, 1000, 1000, 10, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,7 +285,7 @@ TEST_F(ZvoFileDevice, ThePlaybackEntryBuildsChannelsAndPacing)
         EXPECT_EQ(device->m_max_speed, c.speed);
         EXPECT_EQ(device->m_single_device_rate, c.speed);
         EXPECT_EQ(device->m_chain_rate, c.speed);
-        EXPECT_EQ(device->m_frames_per_tick, c.frames_per_tick);
+        EXPECT_EQ(device->m_pacing.GetRate(), c.paced_rate);
         EXPECT_EQ(device->m_release_interval_ms, c.interval_ms);
         EXPECT_EQ(device->m_samples.size(), c.samples);
         EXPECT_EQ(device->GetDeviceName(), "ZVOFile");
@@ -429,13 +430,45 @@ TEST_F(ZvoFileDevice, AReplayWithoutSamplesDeliversNothing)
     EXPECT_EQ(read.frames, 0);
 }
 
+// A pacing step releases what fell due by the clock, then pauses; here each pause moves the
+// clock by what it asked for, as real time would. Nothing is due before a replay started.
 TEST_F(ZvoFileDevice, OnePacingStepOnTheCallersThread)
 {
     CDeviceSleep::SetScale(0);
-    auto device = Loaded("SPEED 1000\nNUM_CHANNELS 1\nEND_HEADER\n1\n");
-    EXPECT_EQ(device->OnRecordTimer(), 0);
-    EXPECT_EQ(device->OnRecordTimer(), 0);
-    EXPECT_EQ(device->m_frames_released.load(), 20);
+    std::atomic<int64_t> now_us{5000000};
+    CDeviceSleep::SetObserver([&](int ms) { now_us += int64_t(ms) * 1000; });
+    const struct
+    {
+        const char* text;
+        // Rows released after each of four steps, and after a fifth one second late.
+        std::vector<int64_t> released;
+        int64_t late;
+    } cases[] = {
+        {"SPEED 1000\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {0, 10, 20, 30}, 1040},
+        // 3.6 rows every 10 ms: the fractions carry over.
+        {"SPEED 360\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {0, 3, 7, 10}, 374},
+        // Steps of 33 ms: 0.99, 1.98, 2.97 rows due; 1.132 s late, 33.96.
+        {"SPEED 30\nNUM_CHANNELS 1\nEND_HEADER\n1\n", {0, 0, 1, 2}, 33},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto device = Loaded(c.text);
+        device->SetClock([&] { return now_us.load(); });
+        EXPECT_EQ(device->OnRecordTimer(), 0);
+        EXPECT_EQ(device->m_frames_released.load(), 0) << "no replay yet";
+        device->m_pacing.Start();
+        std::vector<int64_t> released;
+        for (int step = 0; step < 4; ++step) {
+            EXPECT_EQ(device->OnRecordTimer(), 0);
+            released.push_back(device->m_frames_released.load());
+        }
+        EXPECT_EQ(released, c.released);
+        // A step that comes a second late releases all that fell due meanwhile at once.
+        now_us += 1000000;
+        device->OnRecordTimer();
+        EXPECT_EQ(device->m_frames_released.load(), c.late);
+    }
+    CDeviceSleep::SetObserver(nullptr);
     CDeviceSleep::SetScale(1);
 }
 

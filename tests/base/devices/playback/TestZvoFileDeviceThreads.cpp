@@ -135,7 +135,11 @@ TEST_F(ZvoFileDeviceThreads, AStopDuringALongPauseEndsTheThread)
     CDeviceSleep::SetScale(1);
     ASSERT_EQ(zvotest::LoadPlayback(*device, "SPEED 1\nNUM_CHANNELS 2\nEND_HEADER\n1 2\n"), 0);
     EXPECT_EQ(device->m_release_interval_ms, 1000);
+    std::atomic<int64_t> now_us{0};
+    device->SetClock([&] { return now_us.load(); });
     ASSERT_EQ(device->StartAcquisition(0), 0);
+    // The first row is due one second into the replay; the step after it pauses a second.
+    now_us = 1000000;
     ASSERT_TRUE(WaitUntil([&] { return device->m_frames_released.load() == 1; }));
     EXPECT_EQ(device->Stop(), 0);
     EXPECT_FALSE(device->m_running.load());
