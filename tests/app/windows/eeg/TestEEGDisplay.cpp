@@ -315,21 +315,30 @@ TEST_F(EEGDisplayTest, SeventyMarksGiveSixtyFourLabelsAndFewerHideTheRest)
     marks = kept;
 }
 
-TEST_F(EEGDisplayTest, AChannelWithoutActiveElectrodeShowsDashes)
+TEST_F(EEGDisplayTest, AChannelWithAnElectrodeNotRecordedShowsDashes)
 {
     FillSines(200, 2000);
     std::vector<CMontageData> montages = Module().GetEEGMontageData();
+    // Row 1 without its active electrode, row 2 without its reference, row 3 without both.
     montages[0].m_channels[1].m_active_label = wxT("XX");
+    montages[0].m_channels[2].m_reference_label = wxT("YY");
+    montages[0].m_channels[3].m_active_label = wxT("XX");
+    montages[0].m_channels[3].m_reference_label = wxT("YY");
     Module().SetEEGMontageData(montages);
     display->UpdateEEGDialog(&recording.doc);
     display->m_table->SetCellText(1, 0, wxT("stale"));
     display->m_band_powers.assign(display->m_montages[0].m_channels.size(), CEEGPower{5, 5, 5, 5});
     CDisplayChannel::SetCursorPositions(0, 1000);
     Command(CEEGDisplay::ID_ANALYSIS_UPDATE);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(display->m_table->GetCellText(1, k), wxT("-"));
-    EXPECT_EQ(display->m_band_powers[1].m_alpha, 0.0f);
+    for (int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(display->m_table->GetCellText(row, k), wxT("-"));
+        // The head map leaves such a channel without a dot.
+        EXPECT_TRUE(std::isnan(display->m_band_powers[static_cast<size_t>(row)].m_alpha));
+    }
     EXPECT_NE(display->m_table->GetCellText(0, 0), wxT("-"));
+    EXPECT_NE(display->m_table->GetCellText(4, 0), wxT("-"));
 }
 
 TEST_F(EEGDisplayTest, TheTableTextsStartWithTheLabelLineAndAutoFindLinesGoColumnByColumn)
@@ -400,11 +409,15 @@ TEST_F(EEGDisplayTest, TheMontageExportWritesPointDecimalsInACommaLocaleAndRepor
     wxFileName::Rmdir(bad);
 }
 
-TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeAColumnOfZero)
+TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeNoValue)
 {
     FillSines(100, 10);
     std::vector<CMontageData> montages = Module().GetEEGMontageData();
     montages[0].m_channels[0].m_active_label = wxT("XX");
+    // F7-T3 with T3 not recorded, and both electrodes unknown.
+    montages[0].m_channels[1].m_reference_label = wxT("YY");
+    montages[0].m_channels[2].m_active_label = wxT("XX");
+    montages[0].m_channels[2].m_reference_label = wxT("YY");
     Module().SetEEGMontageData(montages);
     display->UpdateEEGDialog(&recording.doc);
     const wxString path = TempPath("zero.csv");
@@ -415,8 +428,12 @@ TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeACo
     }
     wxArrayString lines = Lines(Read(path));
     ASSERT_EQ(lines.size(), 12u);
-    for (size_t i = 1; i <= 10; ++i)
-        EXPECT_EQ(wxStringTokenize(lines[i], wxT(","), wxTOKEN_RET_EMPTY_ALL)[1], wxT("0"));
+    for (size_t i = 1; i <= 10; ++i) {
+        const wxArrayString fields = wxStringTokenize(lines[i], wxT(","), wxTOKEN_RET_EMPTY_ALL);
+        for (size_t column : {1, 2, 3})
+            EXPECT_EQ(fields[column], wxT("-")) << i << " " << column;
+        EXPECT_NE(fields[4], wxT("-"));
+    }
     CDisplayChannel::m_num_data_points = 0;
     {
         wxTEST_DIALOG(display->OnExportMontageData(*std::make_unique<wxCommandEvent>()), ExpectChosenFile(path),
