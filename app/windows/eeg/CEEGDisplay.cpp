@@ -48,27 +48,29 @@ wxBEGIN_EVENT_TABLE(CEEGDisplay, wxPanel)
     EVT_COMMAND_SCROLL(ID_SCROLLBAR, CEEGDisplay::OnScroll)
     EVT_MENU(ID_AUTOFIND, CEEGDisplay::OnAutoFind)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
-
-constexpr int DIALOG_ID = 10000;
-
-long DialogStyle()
+    namespace
 {
-    return wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
-}
 
-// The Y range and the power scale show 3 decimals and step by 0.1, so 0.5 stays 0.5.
-wxSpinCtrlDouble* NumberBox(wxWindow* parent, int id, double value)
-{
-    auto* spin = new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxSize(70, -1), wxSP_ARROW_KEYS);
-    CStepSpin::SetRange(spin, 0, 10000, 0.1);
-    spin->SetDigits(3);
-    CStepSpin::SetValue(spin, value);
-    CStepSpin::FitWidth(spin, 70);
-    return spin;
-}
+    constexpr int DIALOG_ID = 10000;
+
+    long DialogStyle()
+    {
+        return wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    }
+
+    // The Y range and the power scale show 3 decimals and step by 0.1, so 0.5 stays 0.5.
+    wxSpinCtrlDouble* NumberBox(wxWindow * parent, int id, double value)
+    {
+        auto* spin =
+            new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxSize(70, -1), wxSP_ARROW_KEYS);
+        CStepSpin::SetRange(spin, 0, 10000, 0.1);
+        spin->SetDigits(3);
+        CStepSpin::SetValue(spin, value);
+        CStepSpin::FitWidth(spin, 70);
+        return spin;
+    }
 
 } // namespace
 
@@ -93,7 +95,8 @@ void CEEGDisplay::CreateControls()
     m_analysis_panel = new wxPanel(splitter, wxID_ANY);
     CreateMontagePane(m_montage_panel);
     CreateAnalysisPane(m_analysis_panel);
-    splitter->SplitVertically(m_montage_panel, m_analysis_panel, -420);
+    // The montage traces take the first 400 pixels and every pixel the window grows by.
+    splitter->SplitVertically(m_montage_panel, m_analysis_panel, 400);
     splitter->SetSashGravity(1.0);
     splitter->SetMinimumPaneSize(50);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -101,7 +104,8 @@ void CEEGDisplay::CreateControls()
     SetSizer(sizer);
     m_yaxis_panel->Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent&) {});
     // The chart's cursor moves travel on to the frame, which calls OnCursorsChange.
-    Bind(wxEVT_ZVO_CHART_CURSORS_MOVE, [](wxCommandEvent& event) { event.Skip(); }, ID_CHART);
+    Bind(
+        wxEVT_ZVO_CHART_CURSORS_MOVE, [](wxCommandEvent& event) { event.Skip(); }, ID_CHART);
 }
 
 void CEEGDisplay::CreateMontagePane(wxWindow* pane)
@@ -120,8 +124,8 @@ void CEEGDisplay::CreateMontagePane(wxWindow* pane)
     m_yaxis_spinctrl = NumberBox(pane, ID_YAXIS_SPIN, 0);
     top->Add(m_yaxis_spinctrl, 0, centre, 2);
     wxArrayString types;
-    for (const wxString& type : {_("EEG Data"), _("EEG Power"), _("Alpha Power"), _("Beta Power"), _("Theta Power"),
-                                 _("Delta Power")})
+    for (const wxString& type :
+         {_("EEG Data"), _("EEG Power"), _("Alpha Power"), _("Beta Power"), _("Theta Power"), _("Delta Power")})
         types.Add(type);
     m_graph_choice = new wxChoice(pane, ID_GRAPH_CHOICE, wxDefaultPosition, wxDefaultSize, types);
     m_graph_choice->SetSelection(0);
@@ -150,9 +154,11 @@ void CEEGDisplay::CreateMontagePane(wxWindow* pane)
         long align;
         int weight;
     };
-    const Label labels[NUM_TIME_LABELS] = {
-        {90, wxALIGN_LEFT, 0}, {90, wxALIGN_CENTRE_HORIZONTAL, 1}, {180, wxALIGN_CENTRE_HORIZONTAL, 0},
-        {90, wxALIGN_CENTRE_HORIZONTAL, 1}, {90, wxALIGN_RIGHT, 0}};
+    const Label labels[NUM_TIME_LABELS] = {{90, wxALIGN_LEFT, 0},
+                                           {90, wxALIGN_CENTRE_HORIZONTAL, 1},
+                                           {180, wxALIGN_CENTRE_HORIZONTAL, 0},
+                                           {90, wxALIGN_CENTRE_HORIZONTAL, 1},
+                                           {90, wxALIGN_RIGHT, 0}};
     for (int k = 0; k < NUM_TIME_LABELS; ++k) {
         m_time_labels[k] = new wxStaticText(pane, ID_TIME_LABEL + k, wxEmptyString, wxDefaultPosition,
                                             wxSize(labels[k].width, -1), labels[k].align | wxST_NO_AUTORESIZE);
@@ -305,7 +311,8 @@ void CEEGDisplay::DisplayMarks()
         for (const CMark& mark : m_document->GetMarkContainer()) {
             if (shown >= MAX_MARK_LABELS)
                 break;
-            const float x = std::trunc(static_cast<float>(static_cast<int64_t>(width) * mark.m_display_index) / samples);
+            const float x =
+                std::trunc(static_cast<float>(static_cast<int64_t>(width) * mark.m_display_index) / samples);
             if (x < 0 || mark.m_y_position >= 0)
                 continue;
             wxString text;
@@ -340,9 +347,10 @@ void CEEGDisplay::OnCursorsChange()
 
 void CEEGDisplay::OnIdle(wxIdleEvent& event)
 {
+    // A redraw asked for while the window is hidden waits until it is shown: the pane
+    // opened by the frame is filled before the frame shows it.
     if (m_update_graph)
         DrawGraph();
-    m_update_graph = false;
     if (m_update_head_view) {
         m_update_head_view = false;
         UpdateEEGHeadView();

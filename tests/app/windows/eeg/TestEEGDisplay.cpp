@@ -277,6 +277,35 @@ TEST_F(EEGDisplayTest, DataTicksRedrawOnlyWhileTheWindowIsOnTheScreen)
     EXPECT_FALSE(display->m_update_graph);
 }
 
+TEST_F(EEGDisplayTest, InAPaneOfTheDockedWidthTheTracesHaveRoomAndDrawWhenItOpens)
+{
+    // The docked pane is 500 pixels wide: the montage traces get most of it, beside their
+    // labels, and the analysis pane what is left.
+    FillSines(100, 1000);
+    auto* docked = new wxFrame(nullptr, wxID_ANY, wxT("docked"), wxDefaultPosition, wxSize(500, 700));
+    auto* pane = new CEEGDisplay(docked, &recording.doc, &host, 11194);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(pane, 1, wxEXPAND);
+    docked->SetSizer(sizer);
+    pane->Hide();
+    docked->Show();
+    // Opened as the main frame opens it: filled while still hidden, then shown.
+    pane->UpdateEEGDialog(&recording.doc);
+    wxIdleEvent before;
+    pane->GetEventHandler()->ProcessEvent(before);
+    pane->Show();
+    docked->Layout();
+    zvotest::Settle();
+    wxIdleEvent after;
+    pane->GetEventHandler()->ProcessEvent(after);
+    EXPECT_GE(pane->m_chart->GetClientSize().GetWidth(), 250);
+    EXPECT_GE(pane->m_analysis_panel->GetClientSize().GetWidth(), 40);
+    EXPECT_GE(pane->m_draw_count, 1u);
+    EXPECT_FALSE(pane->m_update_graph);
+    docked->Destroy();
+    zvotest::Settle();
+}
+
 TEST_F(EEGDisplayTest, SeventyMarksGiveSixtyFourLabelsAndFewerHideTheRest)
 {
     display->UpdateEEGDialog(&recording.doc);
