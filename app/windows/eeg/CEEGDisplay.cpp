@@ -48,29 +48,27 @@ wxBEGIN_EVENT_TABLE(CEEGDisplay, wxPanel)
     EVT_COMMAND_SCROLL(ID_SCROLLBAR, CEEGDisplay::OnScroll)
     EVT_MENU(ID_AUTOFIND, CEEGDisplay::OnAutoFind)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace {
+
+constexpr int DIALOG_ID = 10000;
+
+long DialogStyle()
 {
+    return wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+}
 
-    constexpr int DIALOG_ID = 10000;
-
-    long DialogStyle()
-    {
-        return wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
-    }
-
-    // The Y range and the power scale show 3 decimals and step by 0.1, so 0.5 stays 0.5.
-    wxSpinCtrlDouble* NumberBox(wxWindow * parent, int id, double value)
-    {
-        auto* spin =
-            new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxSize(70, -1), wxSP_ARROW_KEYS);
-        CStepSpin::SetRange(spin, 0, 10000, 0.1);
-        spin->SetDigits(3);
-        CStepSpin::SetValue(spin, value);
-        CStepSpin::FitWidth(spin, 70);
-        return spin;
-    }
+// The Y range and the power scale show 3 decimals and step by 0.1, so 0.5 stays 0.5.
+wxSpinCtrlDouble* NumberBox(wxWindow* parent, int id, double value)
+{
+    auto* spin = new wxSpinCtrlDouble(parent, id, wxEmptyString, wxDefaultPosition, wxSize(70, -1), wxSP_ARROW_KEYS);
+    CStepSpin::SetRange(spin, 0, 10000, 0.1);
+    spin->SetDigits(3);
+    CStepSpin::SetValue(spin, value);
+    CStepSpin::FitWidth(spin, 70);
+    return spin;
+}
 
 } // namespace
 
@@ -104,8 +102,7 @@ void CEEGDisplay::CreateControls()
     SetSizer(sizer);
     m_yaxis_panel->Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent&) {});
     // The chart's cursor moves travel on to the frame, which calls OnCursorsChange.
-    Bind(
-        wxEVT_ZVO_CHART_CURSORS_MOVE, [](wxCommandEvent& event) { event.Skip(); }, ID_CHART);
+    Bind(wxEVT_ZVO_CHART_CURSORS_MOVE, [](wxCommandEvent& event) { event.Skip(); }, ID_CHART);
 }
 
 void CEEGDisplay::CreateMontagePane(wxWindow* pane)
@@ -124,8 +121,8 @@ void CEEGDisplay::CreateMontagePane(wxWindow* pane)
     m_yaxis_spinctrl = NumberBox(pane, ID_YAXIS_SPIN, 0);
     top->Add(m_yaxis_spinctrl, 0, centre, 2);
     wxArrayString types;
-    for (const wxString& type :
-         {_("EEG Data"), _("EEG Power"), _("Alpha Power"), _("Beta Power"), _("Theta Power"), _("Delta Power")})
+    for (const wxString& type : {_("EEG Data"), _("EEG Power"), _("Alpha Power"), _("Beta Power"), _("Theta Power"),
+                                 _("Delta Power")})
         types.Add(type);
     m_graph_choice = new wxChoice(pane, ID_GRAPH_CHOICE, wxDefaultPosition, wxDefaultSize, types);
     m_graph_choice->SetSelection(0);
@@ -154,11 +151,9 @@ void CEEGDisplay::CreateMontagePane(wxWindow* pane)
         long align;
         int weight;
     };
-    const Label labels[NUM_TIME_LABELS] = {{90, wxALIGN_LEFT, 0},
-                                           {90, wxALIGN_CENTRE_HORIZONTAL, 1},
-                                           {180, wxALIGN_CENTRE_HORIZONTAL, 0},
-                                           {90, wxALIGN_CENTRE_HORIZONTAL, 1},
-                                           {90, wxALIGN_RIGHT, 0}};
+    const Label labels[NUM_TIME_LABELS] = {
+        {90, wxALIGN_LEFT, 0}, {90, wxALIGN_CENTRE_HORIZONTAL, 1}, {180, wxALIGN_CENTRE_HORIZONTAL, 0},
+        {90, wxALIGN_CENTRE_HORIZONTAL, 1}, {90, wxALIGN_RIGHT, 0}};
     for (int k = 0; k < NUM_TIME_LABELS; ++k) {
         m_time_labels[k] = new wxStaticText(pane, ID_TIME_LABEL + k, wxEmptyString, wxDefaultPosition,
                                             wxSize(labels[k].width, -1), labels[k].align | wxST_NO_AUTORESIZE);
@@ -311,8 +306,7 @@ void CEEGDisplay::DisplayMarks()
         for (const CMark& mark : m_document->GetMarkContainer()) {
             if (shown >= MAX_MARK_LABELS)
                 break;
-            const float x =
-                std::trunc(static_cast<float>(static_cast<int64_t>(width) * mark.m_display_index) / samples);
+            const float x = std::trunc(static_cast<float>(static_cast<int64_t>(width) * mark.m_display_index) / samples);
             if (x < 0 || mark.m_y_position >= 0)
                 continue;
             wxString text;
