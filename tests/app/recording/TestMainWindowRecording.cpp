@@ -43,6 +43,7 @@
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
 #include "Zvo560Requests.h"
+#include "ZvoErrorCodes.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -801,6 +802,16 @@ TEST_F(MainWindowRecording, RestartsOnlyForOneUnitStartedByTheRecordTool)
     EXPECT_EQ(Peer::RecordingState(*window), 2); // until the ordinary stopped news
     window->OnRecordingStopped(false, false);
     EXPECT_EQ(Peer::RecordingState(*window), 0);
+    // A thread that ended on a failure says why once the recording has stopped, and only
+    // until the next stop.
+    Peer::SetRecordingState(*window, 2);
+    window->OnRecordingStopped(true, false, CODE_INSUFFICIENT_DATA);
+    window->OnRecordingStopped(false, false);
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetStatusText(1), CPlurimondConstants::GetError(CODE_INSUFFICIENT_DATA));
+    window->OnRecordingStopped(false, false);
+    EXPECT_EQ(bar->GetStatusText(1), wxString());
     // A stop this window asked for is the ordinary stop, whoever ends the thread.
     Peer::SetRecordingState(*window, 3);
     window->OnRecordingStopped(true, true);
