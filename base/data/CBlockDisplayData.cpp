@@ -85,7 +85,9 @@ CBlock::DisplayWindow CBlock::WindowToDisplay(double start, double time, float d
     // A start that names a sample, reached by a sum of seconds such as the total recorded
     // time less the display time, can fall a rounding error short of it: it still starts at
     // that sample, so the window and its time axis agree and the last sample stays shown.
-    w.a = CSampleIndex::Truncated(c * S + SAMPLE_ROUNDING);
+    const double first = c * S;
+    const double nearest = std::round(first);
+    w.a = CSampleIndex::Truncated(std::fabs(first - nearest) < SAMPLE_ROUNDING ? nearest : first);
     w.n =
         d > static_cast<double>(N) / S - c ? N - w.a : CSampleIndex::Truncated((c + d) * S - static_cast<double>(w.a));
     w.r = static_cast<float>(static_cast<double>(display_rate) / S);
