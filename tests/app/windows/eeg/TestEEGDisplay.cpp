@@ -474,6 +474,48 @@ TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeNoV
     wxRemoveFile(path);
 }
 
+// The export of a window of the recording itself (the block's sawtooth, sample i holding
+// i % 100, at 200 samples a second): row 0 is the window's first sample and every sample of
+// the window has its row; a window over the whole recording starts at sample 0.
+TEST_F(EEGDisplayTest, TheMontageExportHoldsEverySampleOfTheWindowFromItsFirst)
+{
+    std::vector<CMontageData> montages = Module().GetEEGMontageData();
+    CMontageData own;
+    own.m_title = wxT("FP1 alone");
+    own.m_channels = {CMontageChannelData(wxT("FP1"), wxT("Gnd"))};
+    montages.push_back(own);
+    Module().SetEEGMontageData(montages);
+    Module().SetCurrentMontageIndex(static_cast<int>(montages.size()) - 1);
+    struct Case
+    {
+        double start, time;
+        long first, rows;
+    };
+    const double total = 4000 / 200.0;
+    // The last 1.1 s, as a stopped recording shows them: 20 - 1.1 falls a rounding error
+    // short of sample 3780.
+    const Case cases[] = {{0, total, 0, 4000}, {total - 1.1, 1.1, 3780, 220}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        recording.Show(c.start, c.time);
+        display->UpdateEEGDialog(&recording.doc);
+        ASSERT_EQ(display->m_montage_choice->GetStringSelection(), wxT("FP1 alone"));
+        const wxString path = TempPath("window.csv");
+        DialogRecord record;
+        {
+            wxTEST_DIALOG(display->OnExportMontageData(*std::make_unique<wxCommandEvent>()), ExpectChosenFile(path),
+                          ExpectBox(&record, wxOK));
+        }
+        const wxArrayString lines = Lines(Read(path));
+        ASSERT_EQ(lines.size(), static_cast<size_t>(c.rows) + 2);
+        for (long i = 0; i < c.rows; ++i) {
+            const wxArrayString fields = wxStringTokenize(lines[static_cast<size_t>(i) + 1], wxT(","));
+            ASSERT_EQ(fields[1], wxString::Format(wxT("%ld"), (c.first + i) % 100)) << i;
+        }
+        wxRemoveFile(path);
+    }
+}
+
 TEST_F(EEGDisplayTest, TheTableExportStartsWithAnEmptyField)
 {
     FillSines(200, 2000);
