@@ -333,7 +333,8 @@ public:
     // The Record tool while acquiring: stops a recording, turns a preview into one.
     void StopRecording();
     void OnRecordingStarted(bool record);
-    void OnRecordingStopped(bool thread_stopped);
+    // code: why the recording thread ended by itself, 0 for no failure.
+    void OnRecordingStopped(bool thread_stopped, int code = 0);
     void SetPreviewSaveDataMode(bool save);
     void UpdateAdvancedWindows();
     void SwitchtoMainWindow();

@@ -552,11 +552,11 @@ void CMainFrame::OnRecordingStarted(bool record)
     UpdateAdvancedWindows();
 }
 
-void CMainFrame::OnRecordingStopped(bool thread_stopped)
+void CMainFrame::OnRecordingStopped(bool thread_stopped, int code)
 {
     m_is_recording = false;
     if (m_main_window)
-        m_main_window->OnRecordingStopped(thread_stopped, m_start_requested);
+        m_main_window->OnRecordingStopped(thread_stopped, m_start_requested, code);
     m_start_requested = false;
     if (wxMenuBar* bar = GetMenuBar()) {
         for (size_t i = 0; i < bar->GetMenuCount(); ++i)

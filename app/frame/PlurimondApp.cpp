@@ -481,10 +481,12 @@ void PlurimondApp::OnRecordingStopped(wxThreadEvent&)
         m_frame->OnRecordingStopped(false);
 }
 
-void PlurimondApp::OnRecordingThreadStopped(wxThreadEvent&)
+void PlurimondApp::OnRecordingThreadStopped(wxThreadEvent& event)
 {
+    // The recording thread's own end carries the code that ended it.
+    const int code = event.GetEventType() == wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED ? event.GetInt() : 0;
     if (m_frame)
-        m_frame->OnRecordingStopped(true);
+        m_frame->OnRecordingStopped(true, code);
 }
 
 void PlurimondApp::OnDataChanged(wxThreadEvent&)

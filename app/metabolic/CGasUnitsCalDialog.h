@@ -71,10 +71,12 @@ public:
     // The mean displayed value of a channel over the points from the whole part of first
     // while below last: the sum over the number of values summed (0 for none).
     static double PairMean(const CDisplayChannel& channel, float first, float last);
+    // A gas concentration field at least 40 pixels wide and as wide as its text needs; the
+    // subject's calibration gases use it too.
+    static void FitFieldToConcentration(wxTextCtrl& field);
 
 private:
     static double FieldNumber(const wxTextCtrl* field);
-    static void FitFieldToConcentration(wxTextCtrl& field);
 
     wxDECLARE_DYNAMIC_CLASS(CGasUnitsCalDialog);
 };

@@ -1,6 +1,7 @@
 #include "CSubjectDialog.h"
 
 #include "CCompChannelSettings.h"
+#include "CGasUnitsCalDialog.h"
 #include "CMainFrame.h"
 #include "CMetabolicChannelRoles.h"
 #include "CMetabolicSetupUnits.h"
@@ -306,9 +307,11 @@ wxWindow* CSubjectDialog::CreateHardwarePage()
     gases->Add(new wxStaticText(page, wxID_STATIC, _("Cal Gas : ")), 0, centred, 5);
     gases->Add(new wxStaticText(page, wxID_STATIC, _("O2 =")), 0, centred, 5);
     m_cal_o2_text = new wxTextCtrl(page, ID_CAL_O2, wxT("12.0"), wxDefaultPosition, wxSize(40, -1));
+    CGasUnitsCalDialog::FitFieldToConcentration(*m_cal_o2_text);
     gases->Add(m_cal_o2_text, 0, centred, 5);
     gases->Add(new wxStaticText(page, wxID_STATIC, _("%  CO2 =")), 0, centred, 5);
     m_cal_co2_text = new wxTextCtrl(page, ID_CAL_CO2, wxT("5.0"), wxDefaultPosition, wxSize(40, -1));
+    CGasUnitsCalDialog::FitFieldToConcentration(*m_cal_co2_text);
     gases->Add(m_cal_co2_text, 0, centred, 5);
     gases->Add(new wxStaticText(page, wxID_STATIC, _("%")), 0, centred, 5);
     column->Add(new wxButton(page, ID_HARDWARE_GAS_CAL, _("Hardware Gas Calibration")), 0, wxALL, 5);

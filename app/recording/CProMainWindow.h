@@ -127,7 +127,9 @@ public:
     void StopRecording(bool save);
     void RestartRecording();
     void OnRecordingStarted(bool save);
-    void OnRecordingStopped(bool thread_stopped, bool restart_allowed);
+    // code: why the recording thread ended by itself (0 for no failure); its text stays in
+    // the status bar once the recording has stopped.
+    void OnRecordingStopped(bool thread_stopped, bool restart_allowed, int code = 0);
     void SetPreviewSaveDataMode(bool save);
     void SetSaveToDiskButtonIcon(int mode);
     void ShowErrorOrWarning(int code);
@@ -314,6 +316,8 @@ private:
     unsigned long m_draw_count = 0;
     double m_last_display_time = -1.0;
     int m_restart_delay = -1;
+    // The error text of a recording thread that ended by itself, until the stop is done.
+    wxString m_stop_reason;
     std::chrono::steady_clock::time_point m_stop_time;
 
     // ---- Control row, bottom row and time axis.

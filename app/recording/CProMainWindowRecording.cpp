@@ -147,9 +147,9 @@ void CProMainWindow::OnRecordingStarted(bool save)
     CTraceLog::Append(wxT("CProMainWindow::OnRecordingStarted() exit\n"));
 }
 
-void CProMainWindow::OnRecordingStopped(bool thread_stopped, bool restart_allowed)
+void CProMainWindow::OnRecordingStopped(bool thread_stopped, bool restart_allowed, int code)
 {
-    SetFrameStatusText(wxEmptyString, 1);
+    SetFrameStatusText(m_stop_reason, 1);
     m_stim_toolbar_panel->ChangeRecordingMode(false);
     if (!thread_stopped || m_recording_state == RECORDING_STATE_WAITING) {
         m_recording_state = 0;
@@ -164,8 +164,12 @@ void CProMainWindow::OnRecordingStopped(bool thread_stopped, bool restart_allowe
         SetNumCursors(2);
         if (m_mc_panel->IsShown())
             m_mc_panel->OnRecordingStopped(thread_stopped);
+        m_stop_reason.clear();
         return;
     }
+    // A recording that ends by itself says why, once it has stopped.
+    if (code > 0)
+        m_stop_reason = CPlurimondConstants::GetError(code);
     // The recording thread ended by itself: stop the run, and restart it when it was one
     // wired or wireless unit started by the user's record command.
     m_record_button->SetLabel(_("Stopping..."));

@@ -64,6 +64,10 @@ void AppendInterpolated(CDisplayChannel& channel, const Store& s, int64_t a, int
     }
 }
 
+// A millionth of a sample: far below any start a user sets, far above the rounding of a
+// start computed in seconds.
+constexpr double SAMPLE_ROUNDING = 1e-6;
+
 int64_t DisplayIndex(int64_t offset, float r, int64_t o)
 {
     return CSampleIndex::Truncated(static_cast<float>(offset) * r + static_cast<float>(o));
@@ -78,16 +82,21 @@ CBlock::DisplayWindow CBlock::WindowToDisplay(double start, double time, float d
     const double S = m_acq_settings.m_speed;
     const double c = start;
     const double d = time;
-    w.a = CSampleIndex::Truncated(c * S);
-    w.n = d > static_cast<double>(N) / S - c ? N - w.a : CSampleIndex::Truncated((c + d) * S - static_cast<double>(w.a));
+    // A start that names a sample, reached by a sum of seconds such as the total recorded
+    // time less the display time, can fall a rounding error short of it: it still starts at
+    // that sample, so the window and its time axis agree and the last sample stays shown.
+    const double first = c * S;
+    const double nearest = std::round(first);
+    w.a = CSampleIndex::Truncated(std::fabs(first - nearest) < SAMPLE_ROUNDING ? nearest : first);
+    w.n =
+        d > static_cast<double>(N) / S - c ? N - w.a : CSampleIndex::Truncated((c + d) * S - static_cast<double>(w.a));
     w.r = static_cast<float>(static_cast<double>(display_rate) / S);
     w.n2 = w.n % 2 == 0 ? w.n : w.n - 1;
     w.p = CSampleIndex::Truncated(static_cast<float>(w.n2) * w.r);
     return w;
 }
 
-void CBlock::GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks,
-                             int64_t offset)
+void CBlock::GetDisplayMarks(double start, double time, float display_rate, std::vector<CMark>& marks, int64_t offset)
 {
     if (IsBeingRecorded() && !IsPausedForReading())
         return;

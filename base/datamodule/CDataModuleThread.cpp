@@ -3,9 +3,11 @@
 #include "CDataModule.h"
 #include "CRecordingHooks.h"
 #include "ZvoDataModuleEvents.h"
+#include "ZvoErrorCodes.h"
 #include "ZvoQueueEvent.h"
 
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -33,6 +35,8 @@ wxThread::ExitCode CDataModuleThread::Entry()
     // The GUI thread does not change the settings while a worker exists.
     const int mode = module.m_acquisition_settings.m_acquisition_mode;
     bool report = false;
+    // What ended the loop, for the news: a pass's code, or none.
+    int code = 0;
     try {
         if (mode >= 6) {
             // A factory test of the current unit, whatever the number of devices; the data
@@ -40,14 +44,19 @@ wxThread::ExitCode CDataModuleThread::Entry()
             module.m_acquisition_module.TestDevice();
             report = true;
         } else {
-            report = RunPasses(mode) > 0;
+            code = RunPasses(mode);
+            report = code > 0;
         }
-    } catch (const std::exception&) {
-        // Memory, range and length errors of the devices or the block end the recording.
+    } catch (const std::bad_alloc&) {
         report = true;
+        code = CODE_MEMORY;
+    } catch (const std::exception&) {
+        // Range and length errors of the devices or the block end the recording too.
+        report = true;
+        code = CODE_GENERAL;
     }
     if (report) {
-        ZvoQueueEvent(module, wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED);
+        ZvoQueueEvent(module, wxEVT_ZVO_ON_RECORDING_THREAD_STOPPED, wxID_ANY, wxString(), code);
         CRecordingHooks::Sleep(STOPPED_EVENT_SLEEP_MS);
     }
     module.m_run_state.store(0, std::memory_order_release);

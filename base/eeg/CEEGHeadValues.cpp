@@ -89,7 +89,7 @@ void CEEGHeadValues::Powers(const std::vector<CMontageChannelData>& channels, co
         bins[k] = BandBins(mapping, k, n, speed);
     for (size_t i = 0; i < channels.size(); ++i) {
         const CMontageChannelData& channel = channels[i];
-        if (!channel.m_active_channel)
+        if (!channel.HasTrace())
             continue;
         const CDisplayChannel& active = *channel.m_active_channel;
         const CDisplayChannel* reference = channel.m_reference_channel;
@@ -135,7 +135,7 @@ void CEEGHeadValues::Amplitudes(const std::vector<CMontageChannelData>& channels
     const bool mean = mapping.m_display_type == CERPTopographicMapping::MEAN_AMPLITUDE;
     for (size_t i = 0; i < channels.size(); ++i) {
         const CMontageChannelData& channel = channels[i];
-        if (!channel.m_active_channel)
+        if (!channel.HasTrace())
             continue;
         const double factor = CMontagePowerWork::UnitFactor(*channel.m_active_channel);
         Channel& out = m_channels[i];

@@ -49,6 +49,11 @@ bool LabelOccursIn(const CDisplayChannel& channel, const wxString& electrode)
 
 } // namespace
 
+bool CMontageChannelData::HasTrace() const
+{
+    return m_active_channel && (m_reference_channel || m_reference_label == GROUND);
+}
+
 void CMontageChannelData::Link(const CDisplayChannel& channel, bool active)
 {
     auto* display = const_cast<CDisplayChannel*>(&channel);

@@ -41,6 +41,10 @@ public:
     // Appends the channel's line. Always true.
     bool WriteFile(wxOutputStream& out) const;
     wxString GetReferenceChannelLabel() const { return m_reference_label; }
+    // True when the trace can be formed: the active electrode is linked and the reference
+    // is linked too or is ground. An electrode that was not recorded gives no trace, no
+    // powers and no values, rather than a trace as if that electrode read 0.
+    bool HasTrace() const;
     // Links both electrodes to display channels of the list (the links point into it): by
     // the input labels that occur in the electrode labels, "Ref" by the montages' reference
     // channel (else the input labelled Cz), "Gnd" to none, and by exact titles when neither
@@ -49,7 +53,8 @@ public:
     // Replaces the power list with one record per whole second of the displayed points
     // (active minus reference, or the active electrode alone): the powers of the four EEG
     // bands, all zero for a second that meets an artifact of either electrode. Without an
-    // active link the list stays as it was; below one point per second it is emptied.
+    // active link the list stays as it was; with a reference that was not recorded, or
+    // below one point per second, it is emptied.
     // Always 0.
     int CalculatePower();
     // The same with the window and work arrays of a run over several channels.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-
 int CMontageChannelData::CalculatePower()
 {
     CMontagePowerWork work(CDisplayChannel::m_current_display_speed);
@@ -21,7 +20,7 @@ int CMontageChannelData::CalculatePower(CMontagePowerWork& work)
         return 0;
     m_power.clear();
     const int n = work.Length();
-    if (n < 1)
+    if (n < 1 || !HasTrace())
         return 0;
     const CDisplayChannel& active = *m_active_channel;
     const CDisplayChannel* reference = m_reference_channel;

@@ -48,10 +48,18 @@ bool CMontagePowerWork::Transform(const CDisplayChannel& active, const CDisplayC
     Read(active, start, m_active);
     if (reference)
         Read(*reference, start, m_reference);
+    // The difference of the two electrodes is taken in the display values' precision.
+    double mean = 0;
     for (size_t i = 0; i < m_active.size(); ++i) {
-        // The difference of the two electrodes is taken in the display values' precision.
         const float x = reference ? m_active[i] - m_reference[i] : m_active[i];
-        m_re[i] = static_cast<double>(x) * factor * m_window[i];
+        m_re[i] = static_cast<double>(x) * factor;
+        mean += m_re[i];
+    }
+    // The segment's mean is taken off before the window: windowed, a constant offset would
+    // leak into the lowest bins and count as delta power that the signal does not have.
+    mean /= static_cast<double>(m_n);
+    for (size_t i = 0; i < m_active.size(); ++i) {
+        m_re[i] = (m_re[i] - mean) * m_window[i];
         m_im[i] = 0;
     }
     // A segment of one point holds no frequency but 0 Hz, so every band is empty.

@@ -24,7 +24,7 @@ public:
     int Length() const { return m_n; }
 
     // The band powers of the segment of n points from start: active minus reference (the
-    // active values alone without a reference), times factor, under the Blackman window,
+    // active values alone without a reference), times factor, less its mean, under the Blackman window,
     // transformed and squared bin by bin. False, with power untouched, when the transform
     // cannot factor the length.
     bool Segment(const CDisplayChannel& active, const CDisplayChannel* reference, int start, float factor,

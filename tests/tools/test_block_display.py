@@ -85,7 +85,8 @@ def extract(blocks, rate, start, time, mapped, before):
     for block in blocks:
         N, S = block.points, block.speed
         c, d = start, time
-        a = math.trunc(c * S)
+        # A start within a millionth of a sample of one starts on it.
+        a = round(c * S) if abs(c * S - round(c * S)) < 1e-6 else math.trunc(c * S)
         n = N - a if d > N / S - c else math.trunc((c + d) * S - a)
         start = 0.0
         if n < 2:

@@ -1,7 +1,7 @@
 """The EEG window's four values per montage channel between the cursors against a numpy
 transcription: one-second segments from cursor 1 (the right cursor snapped back onto a whole
-second when the span is at least two seconds and less than a tenth over), the Blackman window
-with denominator N, the transform scaled by 2 / N, the mean bin power of the segments free of
+second when the span is at least two seconds and less than a tenth over), less each segment's
+mean, the Blackman window with denominator N, the transform scaled by 2 / N, the mean bin power of the segments free of
 artifacts summed over each band's bins below N / 2; or the mean and the max-min amplitude in
 windows given in milliseconds after cursor 1. A value that does not exist reads nan ("-")."""
 import sys
@@ -48,7 +48,8 @@ def powers(case, active, ref, factor):
         x[inside] = active[idx[inside]].astype(f32)
         if ref is not None:
             x[inside] = x[inside] - ref[idx[inside]].astype(f32)
-        spec = 2.0 / n * np.fft.fft(x.astype(np.float64) * factor * window)
+        y = x.astype(np.float64) * factor
+        spec = 2.0 / n * np.fft.fft((y - np.mean(y)) * window)
         spectrum += 0.5 * np.abs(spec[:n // 2]) ** 2
         count += 1
     if count == 0:

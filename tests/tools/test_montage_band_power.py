@@ -1,10 +1,12 @@
 """The band powers per second of a montage channel against a numpy transcription: one-second
-segments of N = int(speed) points, the difference of the electrodes in float32, the Blackman
-window with denominator N, the transform scaled by 2 / N, bin powers 0.5 |X|^2 summed in
-float32 over the bins of each band below N / 2."""
+segments of N = int(speed) points, the difference of the electrodes in float32 less the
+segment's mean, the Blackman window with denominator N, the transform scaled by 2 / N, bin powers 0.5 |X|^2 summed in
+float32 over the bins of each band below N / 2; and sines of known amplitude, with and without
+a constant offset, against scipy's Welch estimate over the same segments and window."""
 import sys
 
 import numpy as np
+from scipy import signal
 
 from zvoprobe import Checks, counted, run
 
@@ -27,7 +29,8 @@ def reference(speed, active, ref, factor):
     for s in range(len(active) // n):
         a = active[s * n:(s + 1) * n].astype(f32)
         x = a - ref[s * n:(s + 1) * n].astype(f32) if ref is not None else a
-        spectrum = 2.0 / n * np.fft.fft(x.astype(np.float64) * f32(factor) * window)
+        y = x.astype(np.float64) * f32(factor)
+        spectrum = 2.0 / n * np.fft.fft((y - np.mean(y)) * window)
         power = 0.5 * np.abs(spectrum) ** 2
         row = []
         for first, last in BANDS:
@@ -77,5 +80,37 @@ for (what, speed, units, grounded, active, ref), got in zip(cases, run(build, co
 for hz, band in [(20, 1), (10, 0)]:
     values = run(build, [commands[[20, 10].index(hz)]])[0][1:].reshape(-1, 4)
     check.true("%d Hz: the largest band is %d" % (hz, band), np.all(np.argmax(values, axis=1) == band))
+
+# The world's estimate: Welch over the same one-second segments and window, each segment's
+# mean taken off. Its one-sided power spectrum is 2 |X|^2 / (sum w)^2 per bin, ours
+# 0.5 |2 X / N|^2, so ours is Welch's times (sum w / N)^2 = 0.42^2.
+welch_cases = []
+for hz, amplitude in [(1.5, 40.0), (5, 25.0), (10, 30.0), (20, 12.0)]:
+    for offset in [0.0, 732.4]:
+        welch_cases.append((hz, amplitude, offset, 250, sine(hz, 250, 2500, amplitude, 0.3) + offset))
+welch_cases.append(("flat", 0.0, 732.4, 250, np.full(2500, 732.4)))
+commands = ["eegpower 250 uV 1 %s %s" % (counted(x), counted([])) for *_, x in welch_cases]
+for (hz, amplitude, offset, speed, x), got in zip(welch_cases, run(build, commands)):
+    what = "%s Hz of amplitude %g with offset %g against Welch" % (hz, amplitude, offset)
+    values = got[1:].reshape(-1, 4)
+    n = int(speed)
+    window = signal.get_window("blackman", n, fftbins=True)
+    freqs, welch = signal.welch(x, fs=speed, window=window, nperseg=n, noverlap=0, detrend="constant",
+                                scaling="spectrum")
+    welch = welch * (np.sum(window) / n) ** 2
+    expected = [np.sum(welch[first:last + 1]) for first, last in BANDS]
+    if hz == "flat":
+        check.near(what, values, np.zeros_like(values), 1e-9)
+        continue
+    mean = values.mean(axis=0)
+    # Every band that holds at least a thousandth of the sine's power within 2 %.
+    total = 0.5 * amplitude ** 2
+    for band, (got_band, want) in enumerate(zip(mean, expected)):
+        if want > 1e-3 * total:
+            check.true("%s: band %d %.6g, Welch %.6g" % (what, band, got_band, want),
+                       abs(got_band - want) <= 0.02 * want)
+        else:
+            check.true("%s: band %d %.6g where Welch has %.3g" % (what, band, got_band, want),
+                       got_band <= 1e-3 * total)
 
 check.finish()

@@ -93,7 +93,8 @@ void CEEGDisplay::CreateControls()
     m_analysis_panel = new wxPanel(splitter, wxID_ANY);
     CreateMontagePane(m_montage_panel);
     CreateAnalysisPane(m_analysis_panel);
-    splitter->SplitVertically(m_montage_panel, m_analysis_panel, -420);
+    // The montage traces take the first 400 pixels and every pixel the window grows by.
+    splitter->SplitVertically(m_montage_panel, m_analysis_panel, 400);
     splitter->SetSashGravity(1.0);
     splitter->SetMinimumPaneSize(50);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -340,9 +341,10 @@ void CEEGDisplay::OnCursorsChange()
 
 void CEEGDisplay::OnIdle(wxIdleEvent& event)
 {
+    // A redraw asked for while the window is hidden waits until it is shown: the pane
+    // opened by the frame is filled before the frame shows it.
     if (m_update_graph)
         DrawGraph();
-    m_update_graph = false;
     if (m_update_head_view) {
         m_update_head_view = false;
         UpdateEEGHeadView();

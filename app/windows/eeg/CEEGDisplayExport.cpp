@@ -79,12 +79,14 @@ bool CEEGDisplay::WriteMontageFile(const wxString& path)
     for (int i = 0; i < points; ++i) {
         text += wxCLocaleTextOutputStream::FormatGeneral(static_cast<double>(static_cast<float>(i) / speed)) + wxT(",");
         for (const CMontageChannelData& channel : montage.m_channels) {
-            float value = 0;
-            if (channel.m_active_channel) {
-                value = channel.m_active_channel->GetRawData(i);
-                if (channel.m_reference_channel)
-                    value -= channel.m_reference_channel->GetRawData(i);
+            // An electrode that was not recorded gives no value, not a trace as if it read 0.
+            if (!channel.HasTrace()) {
+                text += wxT("-,");
+                continue;
             }
+            float value = channel.m_active_channel->GetRawData(i);
+            if (channel.m_reference_channel)
+                value -= channel.m_reference_channel->GetRawData(i);
             text += wxCLocaleTextOutputStream::FormatGeneral(value) + wxT(",");
         }
         text += wxT("\n");

@@ -16,6 +16,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -48,7 +49,9 @@ void CEEGDisplay::UpdateEEGHeadView()
     for (size_t i = 0; i < channels.size(); ++i) {
         for (int k = 0; k < NUM_COLUMNS; ++k) {
             const CEEGHeadValues::Channel& values = run.m_channels[i];
-            CMontageBands::Field(m_band_powers[i], k) = static_cast<float>(values.shown[k] ? values.value[k] : 0.0);
+            // The head map leaves out a value that is no number, as the table shows it "-".
+            CMontageBands::Field(m_band_powers[i], k) =
+                values.shown[k] ? static_cast<float>(values.value[k]) : std::numeric_limits<float>::quiet_NaN();
             if (static_cast<int>(i) < rows)
                 m_table->SetCellText(static_cast<int>(i), k, run.CellText(i, k));
         }

@@ -190,7 +190,7 @@ void CZvoEEGChart::DrawMontageTraces(wxGraphicsContext* gc, int n, bool live)
     for (size_t i = 0; i < channels.size(); ++i) {
         const CMontageChannelData& channel = channels[i];
         TraceRowMapping rows;
-        if (!channel.m_active_channel || !zvoeeg::ValueRows(centres[i], h, range, rows))
+        if (!channel.HasTrace() || !zvoeeg::ValueRows(centres[i], h, range, rows))
             continue;
         const wxColour colour = ToWxColour(channel.m_active_channel->GetLineColor());
         if (dense && !live) {

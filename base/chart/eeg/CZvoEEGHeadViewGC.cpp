@@ -86,10 +86,12 @@ void CZvoEEGHeadViewGC::Draw(wxGraphicsContext* gc)
     for (int k = 0; k < NUM_HEADS; ++k) {
         for (size_t i = 0; i < n; ++i) {
             const wxPoint2DDouble at = DotCentre(k, m_montage_channels[i]);
-            if (!std::isfinite(at.m_x) || !std::isfinite(at.m_y))
+            // A value that is no number is a channel without a value (an electrode that was
+            // not recorded): it has no dot.
+            const float value = zvoeeg::BandPower(m_band_powers[i], k);
+            if (!std::isfinite(at.m_x) || !std::isfinite(at.m_y) || std::isnan(value))
                 continue;
-            gc->SetBrush(
-                *wxTheBrushList->FindOrCreateBrush(DotColour(zvoeeg::BandPower(m_band_powers[i], k), m_max_value)));
+            gc->SetBrush(*wxTheBrushList->FindOrCreateBrush(DotColour(value, m_max_value)));
             wxGraphicsPath path = gc->CreatePath();
             path.AddCircle(at.m_x, at.m_y, DOT_RADIUS);
             gc->FillPath(path, wxODDEVEN_RULE);

@@ -29,7 +29,7 @@ public:
                       const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = wxEmptyString);
 
     // New values (entry i for channel i), channels and maximum; repaints later. A null list
-    // leaves the map blank.
+    // leaves the map blank; a value that is no number (a channel without a value) has no dot.
     void UpdateData(const std::vector<CEEGPower>* powers, const std::vector<CMontageChannelData>* channels,
                     float max_value);
     void Draw(wxGraphicsContext* gc);

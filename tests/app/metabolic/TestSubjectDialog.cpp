@@ -260,6 +260,9 @@ TEST(SubjectDialog, HardwarePageOnlyWithARealGasAnalyser)
             EXPECT_EQ(dialog.m_pump_speed_spin->GetValue(), 2500) << "the analyser's pump speed";
             EXPECT_EQ(dialog.m_cal_o2_text->GetValue(), "12.0");
             EXPECT_EQ(dialog.m_cal_co2_text->GetValue(), "5.0");
+            // The field shows its whole value where the toolkit draws wide frames.
+            wxTextCtrl& o2 = *dialog.m_cal_o2_text;
+            EXPECT_GE(o2.GetEffectiveMinSize().x, o2.GetSizeFromTextSize(o2.GetTextExtent(wxT("12.0"))).x);
         }
         EXPECT_TRUE(world.test.ui->messages.empty()) << "asked without a message";
     }

@@ -43,6 +43,7 @@
 #include "SimUsbHost.h"
 #include "SimZvo560Unit.h"
 #include "Zvo560Requests.h"
+#include "ZvoErrorCodes.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -213,6 +214,54 @@ protected:
 };
 
 } // namespace
+
+// The bio-amplifier unit with its current output on a train, recorded at 1000 samples a
+// second as a user sets it up: the recording runs, and the recorded output shows the
+// programmed pulses at their times with the current the unit reports for them.
+TEST_F(MainWindowRecording, TheBioAmplifierUnitRecordsItsCurrentTrainAtAThousandSamplesASecond)
+{
+    bus = std::dynamic_pointer_cast<SimUsbHost>(CUsbHostProvider::MakeHost("sim:m16"));
+    ASSERT_NE(bus, nullptr);
+    UseTheBus();
+    CDataModule& module = m_doc->m_data_module;
+    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+    ASSERT_EQ(settings.m_dac_calibration.size(), 2u);
+    settings.m_dac_calibration[1].m_mode_index = 0;
+    // 5 mA pulses of 2 ms every 100 ms, ten to a train, one train.
+    CDacChannelSettings train = settings.m_dac_settings[1];
+    train.m_protocol = CDacChannelSettings::PROTOCOL_HV_TRAIN;
+    train.m_time_flags.reset();
+    train.m_time_resolution = 0;
+    train.m_amplitude = 5.0f;
+    train.m_on_time = 0.002f;
+    train.m_off_time = 0.098f;
+    train.m_num_pulses = 10;
+    train.m_num_trains = 1;
+    settings.m_dac_settings[1] = train;
+    settings.SetStimulatorStartMask(2);
+    module.OnAcquisitionSettingsChanged(false);
+    m_doc->OnAcquisitionSettingsChanged();
+    MakeFrame();
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    // The unit's first frames come after the reader has started: it waits for them rather
+    // than taking the skipped start for a read that failed.
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= 1200; }, 10))
+        << module.GetRecordedPointCount() << " samples, flags " << module.GetRecordFlags();
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    EXPECT_EQ(module.GetAcquisitionSettings().m_speed, 1000);
+    const std::vector<double> current = NewestBlockValues(CAcquisitionSettings::FIRST_STIM_INDEX + 1);
+    ASSERT_GE(current.size(), 1100u);
+    // The unit reports a pulse's current 0.5 % above the programmed one.
+    const double pulse = 5.0 * 1.005;
+    for (size_t k = 0; k < 1100; ++k) {
+        const bool in_pulse = k < 1000 && k % 100 < 2;
+        ASSERT_NEAR(current[k], in_pulse ? pulse : 0.0, 1e-3) << k;
+    }
+}
 
 TEST_F(MainWindowRecording, RecordToolRecordsScrollsAndStopsWithEveryFrame)
 {
@@ -753,6 +802,16 @@ TEST_F(MainWindowRecording, RestartsOnlyForOneUnitStartedByTheRecordTool)
     EXPECT_EQ(Peer::RecordingState(*window), 2); // until the ordinary stopped news
     window->OnRecordingStopped(false, false);
     EXPECT_EQ(Peer::RecordingState(*window), 0);
+    // A thread that ended on a failure says why once the recording has stopped, and only
+    // until the next stop.
+    Peer::SetRecordingState(*window, 2);
+    window->OnRecordingStopped(true, false, CODE_INSUFFICIENT_DATA);
+    window->OnRecordingStopped(false, false);
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetStatusText(1), CPlurimondConstants::GetError(CODE_INSUFFICIENT_DATA));
+    window->OnRecordingStopped(false, false);
+    EXPECT_EQ(bar->GetStatusText(1), wxString());
     // A stop this window asked for is the ordinary stop, whoever ends the thread.
     Peer::SetRecordingState(*window, 3);
     window->OnRecordingStopped(true, true);

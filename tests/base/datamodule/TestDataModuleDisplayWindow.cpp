@@ -94,6 +94,23 @@ TEST_F(DisplayWindow, EachBlockIsResampledToTheDisplaySpeed)
     EXPECT_NEAR(Displays()[1].GetRawData(1500), 10500.0, 1e-3);
 }
 
+TEST_F(DisplayWindow, AWindowEndingAtTheLastSampleStartsOnItsOwnSample)
+{
+    // 10.11 s at 100/s and a 10 s window at the end, as a stopped recording shows it:
+    // 10.11 - 10 is a rounding error short of 0.11 s, and the window still begins with
+    // sample 11 and ends with the last sample, 1010.
+    Build({{100, 1011, 0}});
+    const double total = 1011 / 100.0;
+    ShowWindow(total - 10.0, 10.0);
+    const CDisplayChannel& channel = Displays().front();
+    ASSERT_EQ(CDisplayChannel::m_num_data_points, 1000);
+    EXPECT_NEAR(channel.GetRawData(0), 110.0, 1e-3);
+    EXPECT_NEAR(channel.GetRawData(999), 10100.0, 1e-3);
+    // A start between two samples still begins with the sample before it.
+    ShowWindow(0.114, 5.0);
+    EXPECT_NEAR(Displays().front().GetRawData(0), 110.0, 1e-3);
+}
+
 // Showing the window shown last again, over the same values, keeps each channel's values
 // and their stamp; another start, length or block, or new values of one channel in the
 // window, give that window's values under new stamps (the other channel's kept where its
@@ -207,7 +224,11 @@ TEST_F(DisplayWindow, ARepeatedWindowShowsEveryChangeAsAFreshPassDoes)
         {"nothing", [](DisplayWindow&, Window&) {}, false},
         {"another start", [](DisplayWindow&, Window& w) { w.start = 8.5; }},
         {"another length", [](DisplayWindow&, Window& w) { w.time = 3; }},
-        {"another block shown", [](DisplayWindow&, Window& w) { w.start = 12; w.time = 20; }},
+        {"another block shown",
+         [](DisplayWindow&, Window& w) {
+             w.start = 12;
+             w.time = 20;
+         }},
         {"samples appended past the block's count",
          [](DisplayWindow& t, Window&) {
              for (int i = 0; i < 100; ++i)

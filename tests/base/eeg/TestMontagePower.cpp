@@ -3,6 +3,8 @@
 // is analysed, and display speeds too low for some or all of the bands.
 #include "MontageTestSupport.h"
 
+#include "CMontageBands.h"
+
 #include "../display/DisplayChannelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +194,66 @@ TEST_F(MontagePower, WithoutAnActiveLinkTheListStays)
     channel.CalculatePower();
     ASSERT_EQ(channel.m_power.size(), 2u);
     EXPECT_EQ(channel.m_power[1].m_delta, 7.0f);
+}
+
+TEST_F(MontagePower, TheSegmentsMeanCountsInNoBand)
+{
+    // A flat line has no power at any frequency, whatever its level; a constant added to a
+    // signal changes none of its bands (the window would leak the mean into delta).
+    struct Case
+    {
+        const char* what;
+        std::function<double(double)> wave;
+        double offset;
+    };
+    const Case cases[] = {
+        {"flat", [](double) { return 0.0; }, 0.732422},
+        {"flat below 0", [](double) { return 0.0; }, -41.5},
+        {"1.5 Hz", Sine(1.5, 0.04), 0.732422},
+        {"10 Hz and 2 Hz", [](double t) { return Sine(10, 0.02)(t) + Sine(2, 0.05)(t); }, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_recording = MontageRecording();
+        Record(200, 600, [&](double t) { return c.wave(t) + c.offset; });
+        m_recording.displays[0].m_units = wxT("mV");
+        CMontageChannelData shifted = Channel();
+        shifted.CalculatePower();
+        m_recording = MontageRecording();
+        Record(200, 600, c.wave);
+        m_recording.displays[0].m_units = wxT("mV");
+        CMontageChannelData plain = Channel();
+        plain.CalculatePower();
+        ASSERT_EQ(shifted.m_power.size(), 3u);
+        ASSERT_EQ(plain.m_power.size(), 3u);
+        for (size_t s = 0; s < 3; ++s) {
+            for (int band = 0; band < 4; ++band) {
+                const float a = CMontageBands::Field(shifted.m_power[s], band);
+                const float b = CMontageBands::Field(plain.m_power[s], band);
+                // The offset's float rounding of the samples is all that may differ: 1e-3 of
+                // the band or a millionth of a square microvolt.
+                EXPECT_NEAR(a, b, 1e-3 * b + 1e-6) << "second " << s << " band " << band;
+            }
+        }
+    }
+}
+
+TEST_F(MontagePower, AReferenceThatWasNotRecordedGivesNoPowers)
+{
+    // F7-T3 with T3 not among the inputs is no trace: no powers, not those of F7 alone.
+    Record(100, 300, Sine(10));
+    CMontageChannelData channel(wxT("FP1"), wxT("T3"));
+    channel.UpdateEEGMontageChannels(&m_recording.displays);
+    ASSERT_NE(channel.m_active_channel, nullptr);
+    ASSERT_EQ(channel.m_reference_channel, nullptr);
+    EXPECT_FALSE(channel.HasTrace());
+    channel.m_power.resize(2);
+    channel.CalculatePower();
+    EXPECT_TRUE(channel.m_power.empty());
+    // Against ground the active electrode alone is the trace.
+    CMontageChannelData grounded(wxT("FP1"), wxT("Gnd"));
+    grounded.UpdateEEGMontageChannels(&m_recording.displays);
+    EXPECT_TRUE(grounded.HasTrace());
 }
 
 TEST_F(MontagePower, MillivoltsAreAnalysedInMicrovolts)

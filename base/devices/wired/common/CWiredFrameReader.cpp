@@ -11,14 +11,22 @@ namespace {
 
 constexpr int FRAME_WAIT_STEP_MS = 10;
 
+// The whole frames of frame_bytes the transport holds. Until the bytes that a start skips
+// have come, its count is below 0: that is no frame yet, not a negative number of them
+// (which, with frames of a single sub-sample, read as frames to take and failed the read).
+int WholeFrames(const CUSB& usb, int frame_bytes)
+{
+    return std::max(usb.GetNumOfBytesAvailable(), 0) / frame_bytes;
+}
+
 // Waits while the run flag is set until the transport holds at least `wanted` frames of
 // frame_bytes; the whole frames it holds.
 int WaitForWholeFrames(CUSB& usb, int wanted, int frame_bytes, std::atomic<int>& run)
 {
-    int whole = usb.GetNumOfBytesAvailable() / frame_bytes;
+    int whole = WholeFrames(usb, frame_bytes);
     while (whole < wanted && run.load() != 0) {
         CDeviceSleep::Milliseconds(FRAME_WAIT_STEP_MS);
-        whole = usb.GetNumOfBytesAvailable() / frame_bytes;
+        whole = WholeFrames(usb, frame_bytes);
     }
     return whole;
 }
@@ -49,7 +57,7 @@ int CWiredFrameReader::Take(CDevice& device, int word_bytes, int stream_words, c
         return CODE_NO_CHANNELS;
     }
     const int frame_bytes = word_bytes * stream_words * std::max(device.m_oversampling, 1);
-    int whole = device.m_usb.GetNumOfBytesAvailable() / frame_bytes;
+    int whole = WholeFrames(device.m_usb, frame_bytes);
     if (frames < 1) {
         if (whole == 0)
             return CODE_WAITING_FOR_DATA;

@@ -277,6 +277,35 @@ TEST_F(EEGDisplayTest, DataTicksRedrawOnlyWhileTheWindowIsOnTheScreen)
     EXPECT_FALSE(display->m_update_graph);
 }
 
+TEST_F(EEGDisplayTest, InAPaneOfTheDockedWidthTheTracesHaveRoomAndDrawWhenItOpens)
+{
+    // The docked pane is 500 pixels wide: the montage traces get most of it, beside their
+    // labels, and the analysis pane what is left.
+    FillSines(100, 1000);
+    auto* docked = new wxFrame(nullptr, wxID_ANY, wxT("docked"), wxDefaultPosition, wxSize(500, 700));
+    auto* pane = new CEEGDisplay(docked, &recording.doc, &host, 11194);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(pane, 1, wxEXPAND);
+    docked->SetSizer(sizer);
+    pane->Hide();
+    docked->Show();
+    // Opened as the main frame opens it: filled while still hidden, then shown.
+    pane->UpdateEEGDialog(&recording.doc);
+    wxIdleEvent before;
+    pane->GetEventHandler()->ProcessEvent(before);
+    pane->Show();
+    docked->Layout();
+    zvotest::Settle();
+    wxIdleEvent after;
+    pane->GetEventHandler()->ProcessEvent(after);
+    EXPECT_GE(pane->m_chart->GetClientSize().GetWidth(), 250);
+    EXPECT_GE(pane->m_analysis_panel->GetClientSize().GetWidth(), 40);
+    EXPECT_GE(pane->m_draw_count, 1u);
+    EXPECT_FALSE(pane->m_update_graph);
+    docked->Destroy();
+    zvotest::Settle();
+}
+
 TEST_F(EEGDisplayTest, SeventyMarksGiveSixtyFourLabelsAndFewerHideTheRest)
 {
     display->UpdateEEGDialog(&recording.doc);
@@ -315,21 +344,30 @@ TEST_F(EEGDisplayTest, SeventyMarksGiveSixtyFourLabelsAndFewerHideTheRest)
     marks = kept;
 }
 
-TEST_F(EEGDisplayTest, AChannelWithoutActiveElectrodeShowsDashes)
+TEST_F(EEGDisplayTest, AChannelWithAnElectrodeNotRecordedShowsDashes)
 {
     FillSines(200, 2000);
     std::vector<CMontageData> montages = Module().GetEEGMontageData();
+    // Row 1 without its active electrode, row 2 without its reference, row 3 without both.
     montages[0].m_channels[1].m_active_label = wxT("XX");
+    montages[0].m_channels[2].m_reference_label = wxT("YY");
+    montages[0].m_channels[3].m_active_label = wxT("XX");
+    montages[0].m_channels[3].m_reference_label = wxT("YY");
     Module().SetEEGMontageData(montages);
     display->UpdateEEGDialog(&recording.doc);
     display->m_table->SetCellText(1, 0, wxT("stale"));
     display->m_band_powers.assign(display->m_montages[0].m_channels.size(), CEEGPower{5, 5, 5, 5});
     CDisplayChannel::SetCursorPositions(0, 1000);
     Command(CEEGDisplay::ID_ANALYSIS_UPDATE);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(display->m_table->GetCellText(1, k), wxT("-"));
-    EXPECT_EQ(display->m_band_powers[1].m_alpha, 0.0f);
+    for (int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(display->m_table->GetCellText(row, k), wxT("-"));
+        // The head map leaves such a channel without a dot.
+        EXPECT_TRUE(std::isnan(display->m_band_powers[static_cast<size_t>(row)].m_alpha));
+    }
     EXPECT_NE(display->m_table->GetCellText(0, 0), wxT("-"));
+    EXPECT_NE(display->m_table->GetCellText(4, 0), wxT("-"));
 }
 
 TEST_F(EEGDisplayTest, TheTableTextsStartWithTheLabelLineAndAutoFindLinesGoColumnByColumn)
@@ -400,11 +438,15 @@ TEST_F(EEGDisplayTest, TheMontageExportWritesPointDecimalsInACommaLocaleAndRepor
     wxFileName::Rmdir(bad);
 }
 
-TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeAColumnOfZero)
+TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeNoValue)
 {
     FillSines(100, 10);
     std::vector<CMontageData> montages = Module().GetEEGMontageData();
     montages[0].m_channels[0].m_active_label = wxT("XX");
+    // F7-T3 with T3 not recorded, and both electrodes unknown.
+    montages[0].m_channels[1].m_reference_label = wxT("YY");
+    montages[0].m_channels[2].m_active_label = wxT("XX");
+    montages[0].m_channels[2].m_reference_label = wxT("YY");
     Module().SetEEGMontageData(montages);
     display->UpdateEEGDialog(&recording.doc);
     const wxString path = TempPath("zero.csv");
@@ -415,8 +457,12 @@ TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeACo
     }
     wxArrayString lines = Lines(Read(path));
     ASSERT_EQ(lines.size(), 12u);
-    for (size_t i = 1; i <= 10; ++i)
-        EXPECT_EQ(wxStringTokenize(lines[i], wxT(","), wxTOKEN_RET_EMPTY_ALL)[1], wxT("0"));
+    for (size_t i = 1; i <= 10; ++i) {
+        const wxArrayString fields = wxStringTokenize(lines[i], wxT(","), wxTOKEN_RET_EMPTY_ALL);
+        for (size_t column : {1, 2, 3})
+            EXPECT_EQ(fields[column], wxT("-")) << i << " " << column;
+        EXPECT_NE(fields[4], wxT("-"));
+    }
     CDisplayChannel::m_num_data_points = 0;
     {
         wxTEST_DIALOG(display->OnExportMontageData(*std::make_unique<wxCommandEvent>()), ExpectChosenFile(path),
@@ -426,6 +472,48 @@ TEST_F(EEGDisplayTest, AnEmptyDisplayExportsTheHeaderOnlyAndAMissingElectrodeACo
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].StartsWith(wxT("Time,XX-F7,")));
     wxRemoveFile(path);
+}
+
+// The export of a window of the recording itself (the block's sawtooth, sample i holding
+// i % 100, at 200 samples a second): row 0 is the window's first sample and every sample of
+// the window has its row; a window over the whole recording starts at sample 0.
+TEST_F(EEGDisplayTest, TheMontageExportHoldsEverySampleOfTheWindowFromItsFirst)
+{
+    std::vector<CMontageData> montages = Module().GetEEGMontageData();
+    CMontageData own;
+    own.m_title = wxT("FP1 alone");
+    own.m_channels = {CMontageChannelData(wxT("FP1"), wxT("Gnd"))};
+    montages.push_back(own);
+    Module().SetEEGMontageData(montages);
+    Module().SetCurrentMontageIndex(static_cast<int>(montages.size()) - 1);
+    struct Case
+    {
+        double start, time;
+        long first, rows;
+    };
+    const double total = 4000 / 200.0;
+    // The last 1.1 s, as a stopped recording shows them: 20 - 1.1 falls a rounding error
+    // short of sample 3780.
+    const Case cases[] = {{0, total, 0, 4000}, {total - 1.1, 1.1, 3780, 220}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        recording.Show(c.start, c.time);
+        display->UpdateEEGDialog(&recording.doc);
+        ASSERT_EQ(display->m_montage_choice->GetStringSelection(), wxT("FP1 alone"));
+        const wxString path = TempPath("window.csv");
+        DialogRecord record;
+        {
+            wxTEST_DIALOG(display->OnExportMontageData(*std::make_unique<wxCommandEvent>()), ExpectChosenFile(path),
+                          ExpectBox(&record, wxOK));
+        }
+        const wxArrayString lines = Lines(Read(path));
+        ASSERT_EQ(lines.size(), static_cast<size_t>(c.rows) + 2);
+        for (long i = 0; i < c.rows; ++i) {
+            const wxArrayString fields = wxStringTokenize(lines[static_cast<size_t>(i) + 1], wxT(","));
+            ASSERT_EQ(fields[1], wxString::Format(wxT("%ld"), (c.first + i) % 100)) << i;
+        }
+        wxRemoveFile(path);
+    }
 }
 
 TEST_F(EEGDisplayTest, TheTableExportStartsWithAnEmptyField)

@@ -67,9 +67,10 @@ private:
     std::deque<CDisplayChannel> m_channels;
 };
 
+// Without a reference the channel is the active electrode against ground.
 CMontageChannelData Pair(CDisplayChannel* active, CDisplayChannel* reference)
 {
-    CMontageChannelData channel(wxT("FP1"), wxT("F7"));
+    CMontageChannelData channel(wxT("FP1"), reference ? wxT("F7") : wxT("Gnd"));
     channel.m_active_channel = active;
     channel.m_reference_channel = reference;
     return channel;
@@ -166,6 +167,15 @@ TEST_F(EEGChartTest, MontageTracesLieAtCentrePlusValueOverRangeStripHeights)
         }
         chart.Destroy();
     }
+    // A reference electrode that was not recorded leaves the strip without a trace, not
+    // with the active electrode's.
+    montage.m_channels[0].m_reference_label = wxT("T3");
+    CCountedEEGChart& chart = NewEEGChart(300, 300);
+    chart.SetEEGMontage(&montage, 10);
+    const wxImage image = Shown(chart);
+    EXPECT_TRUE(StripRows(image, 150, 0, 100, ACTIVE_COLOUR).empty());
+    EXPECT_TRUE(LinesAt(Runs(StripRows(image, 150, 100, 100, OTHER_COLOUR)), {170}));
+    chart.Destroy();
 }
 
 // While recording the montage traces come from the rings whatever the graph type; a

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -121,6 +122,13 @@ TEST_F(HeadViewTest, TheMapStillDrawsAfterTheCallersListsAreGone)
     }
     const wxImage picture = Picture();
     EXPECT_EQ(PixelAt(picture, 145, 100), wxColour(255, 0, 0));
+    // A value that is no number (a channel without a value) has no dot.
+    const std::vector<CMontageChannelData> one(1, At("T3", 0, 1));
+    const std::vector<CEEGPower> no_number(1, CEEGPower{std::nanf(""), 20, 20, 20});
+    view->UpdateData(&no_number, &one, 20);
+    const wxImage without = Picture();
+    EXPECT_NE(PixelAt(without, 145, 100), wxColour(255, 0, 0));
+    EXPECT_EQ(PixelAt(without, 345, 100), wxColour(255, 0, 0));
     // An empty list: heads and bar, no dots.
     const std::vector<CMontageChannelData> none;
     const std::vector<CEEGPower> no_powers;
