@@ -71,8 +71,8 @@ def find_min_indices(data, detection, count, upper, lower, start, stop):
         for i in range(w, e):
             if data[i] < best:
                 best, m = data[i], i
-        if e < count and m > 0 and w <= m:
-            if first < m < end:
+        if e < count and w <= m:
+            if 0 < m and first < m < end:
                 found.append(m)
             w = m = e
         k = e + 1
