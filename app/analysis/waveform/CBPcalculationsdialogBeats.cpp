@@ -48,7 +48,7 @@ void CBPcalculationsdialog::OnChChanged()
     FixResultAxisDivisions();
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
-    ShowTwoTraces(m_series.m_p1_max, m_series.m_p1_min);
+    ShowTwoTraces(m_series.m_p1_max, m_series.m_p1_min, m_series.m_pressure_data[0]);
 }
 
 int CBPcalculationsdialog::StoredSmoothing() const
