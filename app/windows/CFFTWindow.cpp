@@ -234,6 +234,10 @@ void CFFTWindow::ActivateWindow()
     m_xy_chart->GetParent()->Layout();
     Layout();
     UpdateChannels();
+    // The first view shows the spectrum just calculated, not a power range of 0 to 1 that
+    // its values may lie far above.
+    if (m_channel)
+        m_range.AutoScale(m_spectrum);
     std::map<int, wxString> titles;
     if (m_document)
         m_document->GetChTitlesMap(titles);

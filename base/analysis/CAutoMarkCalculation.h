@@ -412,10 +412,11 @@ public:
     // peak of the last qrs_window samples, refines it over half the minimum R-R spacing and,
     // with a P allowance, moves it to a later wave (the R wave after a P wave larger than
     // it), and disarms on the lower threshold. A rise that ends below the upper threshold
-    // ends the search. 0.
+    // ends the search. The stream's product spans the same time at every rate the ECG is
+    // sampled at (CMobdStream); without a rate it takes four differences. 0.
     static int FindECGrIndicesFromMOBD(const std::deque<float>& ecg, std::vector<int>& r_indices, float threshold1,
                                        float threshold2, int start, int stop, int spacing, wxStaticText* label,
-                                       int p_allowance, int qrs_window);
+                                       int p_allowance, int qrs_window, float rate = 0);
     // The block pass: finds the R waves over start .. stop - 1 with the thresholds and sizes
     // of the ECG settings record, and for each R-R interval whose window fits in the series
     // appends a classifier record and the cycle's window (R at index pre). Ends the records

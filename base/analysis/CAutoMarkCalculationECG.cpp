@@ -188,7 +188,7 @@ int CAutoMarkCalculation::CalcMOBD_ECGData(const float* in, float* out, int coun
 
 int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, std::vector<int>& r_indices,
                                                   float threshold1, float threshold2, int start, int stop, int spacing,
-                                                  wxStaticText* label, int p_allowance, int qrs_window)
+                                                  wxStaticText* label, int p_allowance, int qrs_window, float rate)
 {
     r_indices.clear();
     const int64_t size = static_cast<int64_t>(ecg.size());
@@ -204,7 +204,7 @@ int CAutoMarkCalculation::FindECGrIndicesFromMOBD(const std::deque<float>& ecg, 
     // would be refined from the previous cycle's, far from this R wave.
     const int64_t look_back = std::max(qrs_window, 1);
     auto x = [&ecg](int64_t k) { return static_cast<double>(ecg[static_cast<size_t>(k)]); };
-    CMobdStream mobd;
+    CMobdStream mobd(rate);
     int64_t j = first;
     int64_t b1 = first;
     int64_t b2 = first;
@@ -306,7 +306,8 @@ int CAutoMarkCalculation::FindECG_R_Location(const std::deque<float>& ecg, std::
         FindECGrIndicesFromMOBD(ecg, r,
                                 static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_UPPER_THRESHOLD)),
                                 static_cast<float>(CAutoMarkCalculation::Setting(settings, ECG_LOWER_THRESHOLD)),
-                                ToInt(start), ToInt(stop), 2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q));
+                                ToInt(start), ToInt(stop), 2 * sizes.half + 1, nullptr, p_allowance, ToInt(sizes.q),
+                                rate);
     }
     const int intervals = std::max(static_cast<int>(r.size()) - 1, 0);
     progress.ShowWithPrefix(wxString::Format(wxGetTranslation("Detected %d cycles"), intervals));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -40,13 +41,16 @@ struct PointSizes
 {
     PointSizes(const std::vector<double>& settings, double r)
     {
-        a = std::max(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0, 0.0);
+        a = std::max(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_PRE_P_BASELINE) * r / 1000.0,
+                     0.0);
         q = std::max(CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_QRS_WIDTH) * r / 1000.0, 0.0);
         if (std::isnan(a))
             a = 0;
         if (std::isnan(q))
             q = 0;
-        pre = std::max(SaturatingCast<int>(a + CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0), 0);
+        pre = std::max(SaturatingCast<int>(
+                           a + CAutoMarkCalculation::Setting(settings, CAutoMarkCalculation::ECG_MAX_PR) * r / 1000.0),
+                       0);
         q_steps = SaturatingCast<int>(q);
     }
     double a = 0;
@@ -117,6 +121,7 @@ public:
         FindP();
         FindQBeginAndSEnd();
         FindT();
+        KeepInOrder();
     }
 
 private:
@@ -125,6 +130,38 @@ private:
     double Get(int index) const { return m_row[static_cast<size_t>(index)]; }
     // A threshold as the samples are compared with it.
     static float Level(double value) { return static_cast<float>(value); }
+
+    // A peak that kept its entry position, moved into the window [first, last] of its search
+    // (to last when the window is empty).
+    void KeepInside(int index, int64_t first, int64_t last)
+    {
+        const double position = Get(index);
+        const double low = static_cast<double>(std::min(first, last));
+        const double high = static_cast<double>(last);
+        Put(index, std::isnan(position) ? high : std::clamp(position, low, high));
+    }
+
+    // The points in the order of the heart's cycle: P begin <= P peak <= P end <= Q begin < R
+    // < S end <= T begin <= T peak <= T end. The searches give that order on any ECG-like
+    // cycle; where a fallback would break it (the end of P half-way to a Q wave whose onset
+    // lies before it, T begin one past an S end that lies beyond the T peak, the ends of an
+    // empty T window), the point takes its neighbour's position, working outwards from R,
+    // so that no duration or interval of the row is negative.
+    void KeepInOrder()
+    {
+        using A = CAutoMarkCalculation;
+        const double r = Get(A::ECG_ROW_R);
+        if (!(Get(A::ECG_ROW_Q_BEGIN) < r))
+            Put(A::ECG_ROW_Q_BEGIN, r - 1);
+        if (!(Get(A::ECG_ROW_S_END) > r))
+            Put(A::ECG_ROW_S_END, r + 1);
+        const int before[] = {A::ECG_ROW_Q_BEGIN, A::ECG_ROW_P_END, A::ECG_ROW_P_PEAK, A::ECG_ROW_P_BEGIN};
+        for (size_t k = 1; k < std::size(before); ++k)
+            Put(before[k], std::min(Get(before[k]), Get(before[k - 1])));
+        const int after[] = {A::ECG_ROW_S_END, A::ECG_ROW_T_BEGIN, A::ECG_ROW_T_PEAK, A::ECG_ROW_T_END};
+        for (size_t k = 1; k < std::size(after); ++k)
+            Put(after[k], std::max(Get(after[k]), Get(after[k - 1])));
+    }
 
     // The lowest points within q - 1 samples on each side of R, the nearest winning ties.
     void FindQandS()
@@ -159,12 +196,18 @@ private:
         // The P peak: the highest point above Q between Q and the earliest allowed position.
         float highest = m_qv;
         const int64_t low = std::max<int64_t>(m_earliest + 1, 1);
+        bool found = false;
         for (int64_t i = std::min(m_Q - 1, m_w.Size() - 1); i >= low; --i) {
             if (m_w.At(i) > highest) {
                 highest = m_w.At(i);
                 Put(CAutoMarkCalculation::ECG_ROW_P_PEAK, static_cast<double>(i));
+                found = true;
             }
         }
+        // No sample above Q: the peak stays where it was, but within the P window, so that
+        // a fresh row's 0 does not put the P peak before its onset.
+        if (!found)
+            KeepInside(CAutoMarkCalculation::ECG_ROW_P_PEAK, low, m_Q - 1);
         const int64_t peak = Cycle::Whole(Get(CAutoMarkCalculation::ECG_ROW_P_PEAK));
         const double pv = m_w.At(peak);
 
@@ -264,13 +307,18 @@ private:
         Put(CAutoMarkCalculation::ECG_ROW_T_END, -1);
         const bool inverted = S(CAutoMarkCalculation::ECG_INVERTED_T) != 0;
         float tv = inverted ? m_rv : m_sv;
+        bool found = false;
         for (int64_t i = std::max<int64_t>(t_min, 0); i < t_max; ++i) {
             const float v = m_w.At(i);
             if (inverted ? v < tv : v > tv) {
                 tv = v;
                 Put(CAutoMarkCalculation::ECG_ROW_T_PEAK, static_cast<double>(i));
+                found = true;
             }
         }
+        // No T wave above S: the peak stays where it was, within the T window.
+        if (!found)
+            KeepInside(CAutoMarkCalculation::ECG_ROW_T_PEAK, std::max<int64_t>(t_min, 0), t_max - 1);
         const int64_t peak = Cycle::Whole(Get(CAutoMarkCalculation::ECG_ROW_T_PEAK));
         const int64_t s_end = Cycle::Whole(Get(CAutoMarkCalculation::ECG_ROW_S_END));
         auto level = [this, tv](int method, int percent) {
@@ -373,7 +421,8 @@ int CAutoMarkCalculation::CalculateECGParametersForSingleCycle(const std::deque<
     row[18] = amplitude(ECG_ROW_T_PEAK);
 
     // The ST point lies a setting's milliseconds after the S wave's lowest point.
-    const int64_t st = SaturatingCast<int64_t>(CAutoMarkCalculation::Setting(settings, ECG_ST_POINT) * r / 1000.0 + p(ECG_ROW_S));
+    const int64_t st =
+        SaturatingCast<int64_t>(CAutoMarkCalculation::Setting(settings, ECG_ST_POINT) * r / 1000.0 + p(ECG_ROW_S));
     row[19] = w.Inside(st) ? static_cast<double>(w.At(st)) - iso : -1.0;
     row[20] = row[16] - row[15];
 

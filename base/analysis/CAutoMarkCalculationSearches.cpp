@@ -231,8 +231,12 @@ int CAutoMarkCalculation::FindMinIndices(const std::deque<float>& data, const st
     while (k < end) {
         const int64_t e = AdvanceWhile(k + 1, end, det, [&t](float v) { return v > t.lower; });
         StrictMin(data, w, e, data[static_cast<size_t>(w)], m);
-        if (e < count && m > 0 && w <= m) {
-            if (m > first && m < end)
+        // A window whose lowest point is the series' first sample is the part-cycle before
+        // the first boundary: it gives none, and the next window starts after it. Kept, it
+        // would stretch into every later one, and when no later sample lay strictly below
+        // the first (a recording that starts at a beat's foot) nothing at all was found.
+        if (e < count && w <= m) {
+            if (m > 0 && m > first && m < end)
                 indices.push_back(static_cast<int>(m));
             w = e;
             m = e;

@@ -13,7 +13,7 @@ CMobdThresholdLevel::CMobdThresholdLevel(const std::deque<float>& series, int64_
     const double window_length = rate * WINDOW_SECONDS;
     const int64_t window = std::isfinite(window_length) && window_length >= 1.0 ? int64_t(window_length) : 0;
     std::vector<double> window_maxima;
-    CMobdStream mobd;
+    CMobdStream mobd(rate);
     double window_maximum = 0.0;
     for (int64_t i = from; i < to; ++i) {
         const double value = mobd.Consume(series[size_t(i)]);

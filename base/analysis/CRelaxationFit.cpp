@@ -1,7 +1,9 @@
 #include "CRelaxationFit.h"
 
 #include "CCurveFit.h"
+#include "LevenbergMarquardt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +15,42 @@ double RelaxationTimeConstant(const std::vector<double>& coefficients, size_t co
         return -1;
     const double tau = -1.0 / coefficients[1];
     return std::isfinite(tau) ? tau : -1;
+}
+
+double ExponentialWithConstant(double t, const double* p)
+{
+    return p[0] * std::exp(p[1] * t) + p[2];
+}
+
+double SquaredResiduals(const std::vector<double>& t, const std::vector<double>& y, const double* p)
+{
+    double sum = 0;
+    for (size_t i = 0; i < t.size() && i < y.size(); ++i) {
+        const double r = y[i] - ExponentialWithConstant(t[i], p);
+        sum += r * r;
+    }
+    return sum;
+}
+
+// The least-squares fit of value = A exp(b t) + C from the curve fit's estimate: that estimate
+// takes C from the sums and the two end values, which on a sampled decay is off by about two
+// sample intervals of tau (10 % of a 20 ms relaxation at 1000 samples per second). The
+// refined fit is taken when it converged to a decay at least as close to the samples.
+void RefineExponentialWithConstant(const std::vector<double>& t, const std::vector<double>& y,
+                                   std::vector<double>& coefficients)
+{
+    if (coefficients.size() < 3 || t.size() < 4)
+        return;
+    double p[3] = {coefficients[0], coefficients[1], coefficients[2]};
+    const double before = SquaredResiduals(t, y, p);
+    lm_status_struct status{};
+    lmcurve_fit(3, p, static_cast<int>(std::min(t.size(), y.size())), t.data(), y.data(), ExponentialWithConstant,
+                &lm_control_double, &status);
+    const bool converged =
+        status.outcome != LM_INVALID_INPUT && status.outcome != LM_STOPPED && status.outcome != LM_PATIENCE_EXHAUSTED;
+    const double after = SquaredResiduals(t, y, p);
+    if (converged && std::isfinite(p[0]) && std::isfinite(p[2]) && p[1] < 0 && std::isfinite(p[1]) && after <= before)
+        coefficients = {p[0], p[1], p[2]};
 }
 
 } // namespace
@@ -46,6 +84,7 @@ CRelaxationFit::Taus CRelaxationFit::Fit() const
     CCurveFit::FitLeastSquares(CCurveFit::MODEL_EXPONENTIAL, m_times, m_values, r, c);
     taus.weiss = RelaxationTimeConstant(c, 2);
     CCurveFit::FitLeastSquares(CCurveFit::MODEL_EXPONENTIAL_CONST, m_times, m_values, r, c);
+    RefineExponentialWithConstant(m_times, m_values, c);
     taus.logistic = RelaxationTimeConstant(c, 3);
     CCurveFit::FitLeastSquares(CCurveFit::MODEL_LINE, m_values, m_slopes, r, c);
     taus.glantz = RelaxationTimeConstant(c, 2);

@@ -10,7 +10,8 @@
 // Collects the samples of a relaxation from its start while the signal stays above a floor,
 // and fits them three ways:
 //   Weiss:    -1/b of the least-squares fit value = A exp(b t), through ln value;
-//   Logistic: -1/b of value = A exp(b t) + C, with C estimated from the samples first;
+//   Logistic: -1/b of the least-squares fit value = A exp(b t) + C, from the estimate that
+//             takes C from the samples first;
 //   Glantz:   -1/slope of the line derivative = c0 + slope value.
 // t counts the collected samples from 1 in milliseconds and the derivative is taken per
 // millisecond. A negative minimum of the cycle shifts every value up by twice its size, so

@@ -3,6 +3,7 @@
 #include "CDisplayChannel.h"
 
 #include "CChannelUnitsSettings.h"
+#include "CFlatRange.h"
 #include "COnlineRingAccess.h"
 
 #include <wx/log.h>
@@ -12,11 +13,8 @@
 
 namespace {
 
-// A flat trace gets a range 0.0024 wide around it; otherwise the data fill the middle
-// five sixths of the strip.
-constexpr double FLAT_SPAN = 0.002;
-constexpr double FLAT_MARGIN = 0.001;
-constexpr double FLAT_EXTRA = 0.0002;
+// A flat trace gets a range 0.0024 wide around it (CFlatRange); otherwise the data fill the
+// middle five sixths of the strip.
 constexpr double MARGIN_FRACTION = 0.1;
 
 // The minimum and maximum of a run of values.
@@ -41,7 +39,7 @@ void ScanRing(const std::deque<float>& ring, long from, long to, CRange& range)
         range.Add(COnlineRingAccess::Load(ring[static_cast<size_t>(k)]));
 }
 
-}  // namespace
+} // namespace
 
 // Range changes go to the trace log (the trace mask "zvo.display"), which the document
 // directs to its log file when logging is on.
@@ -63,8 +61,9 @@ void CDisplayChannel::ApplyRange(double ymax, double ymin, const char* operation
 void CDisplayChannel::ApplyMarginRule(double mn, double mx, const char* operation)
 {
     const double span = mx - mn;
-    if (std::fabs(span) < FLAT_SPAN) {
-        ApplyRange((mx + FLAT_MARGIN) + FLAT_EXTRA, (mn - FLAT_MARGIN) - FLAT_EXTRA, operation);
+    if (std::fabs(span) < CFlatRange::FLAT_SPAN) {
+        CFlatRange::Open(mx, mn);
+        ApplyRange(mx, mn, operation);
         return;
     }
     const double margin = MARGIN_FRACTION * span;

@@ -5,6 +5,7 @@ passes."""
 import math
 
 import numpy as np
+from scipy.optimize import curve_fit
 
 f32 = np.float32
 
@@ -20,6 +21,39 @@ def first_max(x, first, end):
     if first >= end:
         return first
     return first + int(np.argmax(x[first:end]))
+
+
+# Two least-squares fits of A exp(b t) + C to the same points (ours, scipy's) stop within this
+# of each other, relative, where the points pin the constant loosely; the columns of rows that
+# hold such a fit's Tau Logistic.
+FIT_TOLERANCE = 1e-4
+BP_FITTED_COLUMNS = {8 + 26 * c + 15 for c in range(4)}
+PV_FITTED_COLUMNS = {24}
+CA_FITTED_COLUMNS = {14}
+
+
+def refined_decay(t, y, start):
+    """b of the least-squares fit y = A exp(b t) + C from the estimate start (scipy's
+    Levenberg-Marquardt), kept only when it converged to a decay at least as close to the
+    points; start's b otherwise, and with fewer than four points."""
+    if len(t) < 4:
+        return start[1]
+
+    def model(s, a, b, c):
+        return a * np.exp(b * s) + c
+
+    def squares(p):
+        return float(np.sum((y - model(t, *p)) ** 2))
+
+    try:
+        with np.errstate(all="ignore"):
+            p, _ = curve_fit(model, t, y, p0=start, method="lm", ftol=1e-15, xtol=1e-15, gtol=1e-15,
+                             maxfev=100 * 4)
+    except (RuntimeError, ValueError, OverflowError):
+        return start[1]
+    if np.all(np.isfinite(p)) and p[1] < 0 and squares(p) <= squares(start):
+        return p[1]
+    return start[1]
 
 
 def relaxation(x, d, rate, minimum, first, end, floor, origin=0):
@@ -42,7 +76,8 @@ def relaxation(x, d, rate, minimum, first, end, floor, origin=0):
         ends = (y[0] + y[-1]) / 2
         c = (np.sum(y * y) - np.sum(y) * ends) / (np.sum(y) - len(y) * ends)
         if np.all(y - c > 0):
-            taus[1] = -1 / np.polyfit(t, np.log(y - c), 1)[0]
+            b, log_a = np.polyfit(t, np.log(y - c), 1)
+            taus[1] = -1 / refined_decay(t, y, [math.exp(log_a), b, c])
         taus[2] = -1 / np.polyfit(y, np.array(slopes), 1)[0]
     taus = [v if math.isfinite(v) else -1.0 for v in taus]
     return last, len(values), taus
@@ -71,8 +106,8 @@ def find_min_indices(data, detection, count, upper, lower, start, stop):
         for i in range(w, e):
             if data[i] < best:
                 best, m = data[i], i
-        if e < count and m > 0 and w <= m:
-            if first < m < end:
+        if e < count and w <= m:
+            if 0 < m and first < m < end:
                 found.append(m)
             w = m = e
         k = e + 1

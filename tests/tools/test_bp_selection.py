@@ -11,7 +11,8 @@ import sys
 
 import numpy as np
 
-from cycle_row_reference import BP_INDEX_COLUMNS, arterial, bp_row, ecg_train, f32, find_min_indices, ventricular
+from cycle_row_reference import (BP_FITTED_COLUMNS, BP_INDEX_COLUMNS, FIT_TOLERANCE, arterial, bp_row, ecg_train, f32, find_min_indices,
+                                 ventricular)
 from zvoprobe import Checks, counted, run
 
 build = sys.argv[1]
@@ -182,8 +183,9 @@ def check_pass(what, rec, settings, smoothing, use_derivative, start, end, least
                 check.true("%s beat %d column %d: %r, expected %r" % (what, k, c, g[c], row[c]), g[c] == row[c])
             else:
                 scale = max(abs(row[c]), 1.0)
+                tolerance = FIT_TOLERANCE if c in BP_FITTED_COLUMNS else 1e-6
                 check.true("%s beat %d column %d: %r, expected %r" % (what, k, c, g[c], row[c]),
-                           abs(g[c] - row[c]) <= 1e-6 * scale)
+                           abs(g[c] - row[c]) <= tolerance * scale)
 
 
 def settings_record(use_ecg, sensitivity):

@@ -7,7 +7,8 @@ import sys
 
 import numpy as np
 
-from cycle_row_reference import (BP_INDEX_COLUMNS, PV_INDEX_COLUMNS, ap_row, arterial, bp_row, ca_row, ecg_train, gauss,
+from cycle_row_reference import (BP_FITTED_COLUMNS, BP_INDEX_COLUMNS, CA_FITTED_COLUMNS, FIT_TOLERANCE,
+                                 PV_FITTED_COLUMNS, PV_INDEX_COLUMNS, ap_row, arterial, bp_row, ca_row, ecg_train, gauss,
                                  pv_row, relaxation, setting, ventricular)
 from zvoprobe import Checks, counted, run
 
@@ -29,8 +30,9 @@ def smoothed(x, rate, edge):
     return probe(["deriv %r %d %s" % (rate, edge, counted(x))])[0].astype(f32)
 
 
-def compare(what, got, expected, index_columns):
-    """Values to 1e-6 of their size (at least 1), sample indices exactly."""
+def compare(what, got, expected, index_columns, fitted_columns=()):
+    """Values to 1e-6 of their size (at least 1), sample indices exactly, the Tau Logistic of a
+    least-squares fit to FIT_TOLERANCE."""
     expected = np.asarray(expected, dtype=float)
     if got.shape != expected.shape:
         check.true("%s: %d values, expected %d" % (what, got.size, expected.size), False)
@@ -40,8 +42,9 @@ def compare(what, got, expected, index_columns):
             check.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]), got[k] == expected[k])
         else:
             scale = max(abs(expected[k]), 1.0)
+            tolerance = FIT_TOLERANCE if k in fitted_columns else 1e-6
             check.true("%s column %d: %r, expected %r" % (what, k, got[k], expected[k]),
-                       abs(got[k] - expected[k]) <= 1e-6 * scale)
+                       abs(got[k] - expected[k]) <= tolerance * scale)
 
 
 # ---- The relaxation fits.
@@ -60,7 +63,8 @@ for (x, d, rate, minimum, first, end, floor, tau, noise), got in zip(cases, prob
     last, count, taus = relaxation(x, d, rate, minimum, first, end, floor)
     what = "relaxation tau %g" % tau
     check.near(what + " samples", got[:2], [last, count], 0)
-    check.near(what + " taus", got[2:], taus, 1e-6, relative=True)
+    check.near(what + " Weiss and Glantz", got[[2, 4]], [taus[0], taus[2]], 1e-6, relative=True)
+    check.near(what + " Logistic", got[3], taus[1], FIT_TOLERANCE, relative=True)
     if noise == 0:
         check.near(what + " Weiss on an exact decay", got[2] - 0, tau, 1e-6 * tau)
 
@@ -96,7 +100,7 @@ for rate, period, use_ecg in [(1000.0, 0.8, 0), (500.0, 0.65, 1)]:
             expected.append(bp_row(s, ps, derivatives, e, second, fourth, rate, start, end, next_end))
     got = probe(commands)
     for k, (g, x) in enumerate(zip(got, expected)):
-        compare("bp %g/s beat %d" % (rate, k), g, x, BP_INDEX_COLUMNS)
+        compare("bp %g/s beat %d" % (rate, k), g, x, BP_INDEX_COLUMNS, BP_FITTED_COLUMNS)
     taus = np.array([g[8 + 14] for g in got])
     check.true("bp %g/s: the ventricular taus are fitted" % rate, np.all(taus > 0))
     check.true("bp %g/s: channel 4 stays 0" % rate, all(np.all(g[86:112] == 0) for g in got))
@@ -122,7 +126,7 @@ for b in range(5):
                                                              counted(pressure), counted(volume), series(e)))
         expected.append(pv_row(pressure, volume, e, rate, start, end, 5.0, es_offset, rule, ed_offset))
 for k, (g, x) in enumerate(zip(probe(commands), expected)):
-    compare("pv loop %d rule %d" % (k // 5, k % 5), g, x, PV_INDEX_COLUMNS)
+    compare("pv loop %d rule %d" % (k // 5, k % 5), g, x, PV_INDEX_COLUMNS, PV_FITTED_COLUMNS)
 
 # ---- Action potentials and calcium transients.
 rate = 1000.0
@@ -143,14 +147,14 @@ for b in range(8):
     start, end = int(b * cycle * rate) + 20, int((b + 1) * cycle * rate) + 20
     s = [0, 0, 20 + 5 * b, 50 + 3 * b, 90]
     commands.append("ap %r %d %d %s %s %s" % (rate, start, end, counted(s), counted(ap), counted(ap_d)))
-    expected.append(("ap %d" % b, ap_row(s, ap, ap_d, rate, start, end), set(range(17, 26))))
+    expected.append(("ap %d" % b, ap_row(s, ap, ap_d, rate, start, end), set(range(17, 26)), ()))
     limit, level_a, level_b = 10.0 + 5 * b, 250.0, 150.0
     commands.append("ca %r %d %d %r %r %r %s %s" % (rate, start, end, limit, level_a, level_b, counted(calcium),
                                                    counted(ca_d)))
     expected.append(("ca %d" % b, ca_row(calcium, ca_d, rate, start, end, limit, level_a, level_b),
-                     set(range(20, 24))))
-for g, (what, x, indices) in zip(probe(commands), expected):
-    compare(what, g, x, indices)
+                     set(range(20, 24)), CA_FITTED_COLUMNS))
+for g, (what, x, indices, fitted) in zip(probe(commands), expected):
+    compare(what, g, x, indices, fitted)
 
 # ---- Lymphatic contractions and breaths.
 

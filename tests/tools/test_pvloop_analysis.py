@@ -11,7 +11,8 @@ import sys
 import numpy as np
 from scipy.optimize import curve_fit, linprog
 
-from pvloop_reference import EMAX, PERIOD, P_RANGE, RATE, V0, V_RANGE, fraction, occlusion_run, series_text
+from pvloop_reference import (EA, EDPVR_A, EDPVR_B, EDV0, EDV_STEP, EMAX, PERIOD, P_RANGE, RATE, V0, V_RANGE, fraction,
+                              occlusion_run, series_text)
 from zvoprobe import Checks, counted, run
 
 build = sys.argv[1]
@@ -212,5 +213,25 @@ check.near("occlusion run: Emax %r" % emax, emax, EMAX, 0.05 * EMAX)
 # The model's full activation lasts from 0.4 of the beat; end-diastole is at 0.01.
 peak = (0.4 - 0.01) * PERIOD
 check.near("occlusion run: Emax at step %d" % emax_step, emax_step, peak, 0.05 * peak)
+
+# Each loop's values against the model's own beat: the end-diastolic volume falls by a step
+# a beat, the end-systolic volume is where the ESPVR meets the arterial elastance, the
+# end-systolic pressure lies on the ESPVR and the end-diastolic one on the EDPVR. (The loops'
+# heart rates are the cross-module rate comparison's to hold.)
+worst = {}
+for row in rows:
+    beat = (int(row[34]) + 100) // PERIOD
+    edv = EDV0 - EDV_STEP * beat
+    esv = (EA * edv + EMAX * V0) / (EA + EMAX)
+    truth = {"ESP": (3, EMAX * (esv - V0)),
+             "EDP": (4, EDPVR_A * (np.exp(EDPVR_B * (edv - V0)) - 1)), "ESV": (11, esv), "EDV": (12, edv),
+             "stroke volume": (13, edv - esv)}
+    for name, (column, value) in truth.items():
+        error = abs(row[column] - value) / abs(value)
+        worst[name] = max(worst.get(name, 0.0), error)
+        check.true("occlusion run beat %d: %s %.4g, the model's %.4g" % (beat, name, row[column], value),
+                   error <= 0.02)
+print("occlusion run, %d loops: largest errors %s; Emax %.4f (model %g)" % (
+    len(rows), ", ".join("%s %.2f %%" % (k, 100 * v) for k, v in worst.items()), emax, EMAX))
 
 check.finish()

@@ -367,6 +367,8 @@ void CDRcalculationsdialog::OnCalculateButtonClick(wxCommandEvent&)
     CDataModule& dm = m_document->m_data_module;
     m_reference_time = dm.GetFileStartTime();
     dm.FindDoseResponseSelections(m_selections, m_calc_data, m_status_text);
+    if (m_selections.empty())
+        m_status_text->SetLabel(_("No selections: no mark holds the mark text"));
     UpdateSelectionListBox();
     UpdateDataTable();
     const std::vector<HillPoint> points = HillFitPoints(m_concentrations, DoseResponseMeanResponses(m_cycle_values));

@@ -270,7 +270,7 @@ void CECGcalculationsdialog::ReadDisplayedChannel()
     m_r_markers.assign(size_t(n), 0.0f);
     m_ecg_data.clear();
     m_mobd_max = 0.0;
-    CMobdStream mobd;
+    CMobdStream mobd(m_sample_rate);
     for (int i = 0; i < n; ++i) {
         m_trace_buffer[size_t(i)] = channel.GetScaledDataForGraph(i);
         const float value = float(channel.GetOfflineValueAtCursor(i));

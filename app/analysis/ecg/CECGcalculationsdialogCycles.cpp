@@ -106,7 +106,7 @@ void CECGcalculationsdialog::UpdateClassifierData()
         const int qrs = SaturatingCast<int>(double(m_sample_rate) * s[CAutoMarkCalculation::ECG_QRS_WIDTH] / 1000);
         CAutoMarkCalculation::FindECGrIndicesFromMOBD(m_ecg_data, m_cycle_starts, m_mobd_upper, m_mobd_lower,
                                                       int(m_sel_start), int(m_sel_end), spacing, m_status_text,
-                                                      p_allowance, qrs);
+                                                      p_allowance, qrs, m_sample_rate);
     }
     m_num_cycles = std::max(int(m_cycle_starts.size()) - 1, 0);
     for (int r : m_cycle_starts)

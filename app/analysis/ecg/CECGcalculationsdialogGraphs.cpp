@@ -6,6 +6,7 @@
 #include "CAutoMarkCalculation.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
+#include "CFlatRange.h"
 #include "CXYDataChart.h"
 #include "ZvoSaturatingCast.h"
 
@@ -138,6 +139,7 @@ void CECGcalculationsdialog::UpdateECGGraph()
                 m_y_min = std::min(m_y_min, double(w[j]));
             }
         }
+        CFlatRange::Open(m_y_max, m_y_min);
     }
 
     // Every sample of the window goes into the average, whatever part is shown.

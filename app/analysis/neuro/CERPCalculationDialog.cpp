@@ -394,6 +394,13 @@ void CERPCalculationDialog::CalculateERPParameters()
     m_stimuli.clear();
     if (m_document)
         m_document->m_data_module.FindERPSegments(m_calc_data, m_stimuli, m_status_text);
+    // Without a segment there is nothing to average: no rows of zeros, but the reason.
+    const bool none =
+        std::all_of(m_stimuli.begin(), m_stimuli.end(), [](const CERPStimulusData& s) { return s.m_segments.empty(); });
+    if (none) {
+        m_stimuli.clear();
+        m_status_text->SetLabel(_("No segments: no mark begins with the stimulus texts"));
+    }
     CalculateParametersForAllGroups();
     ShowCyclesInCurrentGroup();
     m_update_graph = true;
@@ -427,6 +434,8 @@ void CERPCalculationDialog::CalculateParametersForAllGroups()
         m_cycle_list->Append(wxString::Format(wxT("%d"), int(s + 1)));
         m_cycle_list->Check(unsigned(s));
     }
+    if (n == 0)
+        return;
     m_cycle_list->Append(_("Average"));
     m_cycle_list->SetSelection(0);
 }

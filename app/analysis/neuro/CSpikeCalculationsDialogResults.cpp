@@ -4,6 +4,7 @@
 
 #include "CDisplayChannel.h"
 #include "CFixedPointText.h"
+#include "CFlatRange.h"
 #include "SpikeSorting.h"
 
 #include <wx/checklst.h>
@@ -148,6 +149,7 @@ void CSpikeCalculationsDialog::CreateSpikeHistogram()
     if (m_auto_hist_y) {
         m_hist_y_min = 0.0;
         m_hist_y_max = 1.05 * m_histogram.LargestCount();
+        CFlatRange::Open(m_hist_y_max, m_hist_y_min);
     }
     auto point = [&](double x, double y, double y_min, double y_max) {
         return wxPoint2DDouble(static_cast<float>((x - m_hist_x_min) / (m_hist_x_max - m_hist_x_min)),
@@ -166,6 +168,8 @@ void CSpikeCalculationsDialog::CreateSpikeHistogram()
     if (m_auto_period_y) {
         m_period_y_min = m_histogram.interval_min_ms;
         m_period_y_max = m_histogram.interval_max_ms;
+        // Spikes at equal intervals give one period: a range around it.
+        CFlatRange::Open(m_period_y_max, m_period_y_min);
     }
     for (size_t t = 0; t < m_histogram.num_types; ++t) {
         const std::vector<int64_t>& positions = m_histogram.type_positions[t];

@@ -5,6 +5,7 @@
 #include "CAutoMarkCalculation.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
+#include "CFlatRange.h"
 #include "CPVLoopDetection.h"
 #include "CZvoBaseChart.h"
 #include "ZvoSaturatingCast.h"
@@ -53,10 +54,12 @@ void CPVLoopCalculationsDialog::OnChChanged()
     if (m_auto_x_pvloop) {
         m_x_max = m_series.m_volume_ymax;
         m_x_min = m_series.m_volume_ymin;
+        CFlatRange::Open(m_x_max, m_x_min);
     }
     if (m_auto_y_pvloop) {
         m_y_max = m_series.m_pressure_ymax;
         m_y_min = m_series.m_pressure_ymin;
+        CFlatRange::Open(m_y_max, m_y_min);
     }
     m_data_chart->UpdateData(m_trace_buffer.data(), SaturatingCast<int>(double(n)), 2, nullptr);
     m_raw_data_changed = true;

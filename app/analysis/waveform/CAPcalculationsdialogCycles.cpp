@@ -28,7 +28,7 @@ void CAPcalculationsdialog::OnChChanged()
     m_series.DeriveRunning(CDisplayChannel::m_current_display_speed);
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
-    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min);
+    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min, m_series.m_values);
 }
 
 void CAPcalculationsdialog::OnRawDataChanged()

@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 // The first pressure column of pressure n (0 to 3) and their count.
@@ -46,7 +48,7 @@ void CBPcalculationsdialog::OnChChanged()
     FixResultAxisDivisions();
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
-    ShowTwoTraces(m_series.m_p1_max, m_series.m_p1_min);
+    ShowTwoTraces(m_series.m_p1_max, m_series.m_p1_min, m_series.m_pressure_data[0]);
 }
 
 int CBPcalculationsdialog::StoredSmoothing() const
@@ -100,14 +102,26 @@ void CBPcalculationsdialog::CalculateBPParameters()
         return;
     m_cycle_values.clear();
     m_cycle_texts.clear();
+    // The range of every block analysed: from the start setting on, for the duration.
+    const std::vector<double>& p = m_calc_data.m_parameters;
+    const double from = p.size() > size_t(START) ? p[START] : 0.0;
+    const double duration = p.size() > size_t(DURATION) ? p[DURATION] : 0.0;
+    m_selection_length = std::max(duration, 0.0);
     CDataModule& module = m_document->m_data_module;
-    module.CalculateBPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, m_status_text);
     const wxDateTime& start = module.GetFileStartTime();
     if (start.IsValid())
-        m_start_date_time = start.GetValue().GetValue();
-    m_num_cycles = int(m_cycle_values.size());
-    if (m_num_cycles < 1)
+        m_start_date_time = start.GetValue().GetValue() + CycleSelection::Milliseconds(from);
+    if (!(duration > 0)) {
+        m_num_cycles = 0;
+        m_status_text->SetLabel(_("No beats analysed: the duration is 0 sec"));
         return;
+    }
+    module.CalculateBPParametersDocument(m_calc_data, m_cycle_values, m_cycle_texts, m_status_text);
+    m_num_cycles = int(m_cycle_values.size());
+    if (m_num_cycles < 1) {
+        m_status_text->SetLabel(_("No beats found in the analysed range"));
+        return;
+    }
     ListCycles(m_num_cycles);
     CalculateMeanSd();
     m_update_graph = true;

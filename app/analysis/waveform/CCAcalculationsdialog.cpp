@@ -182,7 +182,7 @@ void CCAcalculationsdialog::OnChChanged()
     SetThresholds(m_series.m_derivative_high, m_series.m_derivative_low, 5.0);
     m_trace_points = m_series.NumPoints();
     m_trace_buffer = m_series.m_chart;
-    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min);
+    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min, m_series.m_values);
 }
 
 void CCAcalculationsdialog::OnRawDataChanged()

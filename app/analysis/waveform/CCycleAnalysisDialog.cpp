@@ -6,6 +6,7 @@
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
 #include "CDisplaySettings.h"
+#include "CFlatRange.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 #include "ZvoSaturatingCast.h"
@@ -23,6 +24,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -129,11 +131,26 @@ void CCycleAnalysisDialog::OnAutoScaleYAxis(wxCommandEvent&)
 
 // ---- The raw-data chart.
 
-void CCycleAnalysisDialog::ShowTwoTraces(double y_max, double y_min)
+void CCycleAnalysisDialog::ShowTwoTraces(double y_max, double y_min, const std::deque<float>& values)
 {
     if (m_y_auto) {
         m_y_max = y_max;
         m_y_min = y_min;
+        // A channel whose display range holds none of its values (a lymphatic pressure of 80 to
+        // 105 mmHg on a display of -5 to 5) would open a blank graph: the values' own range,
+        // with the margins a channel's auto-scale gives, instead.
+        const double low = std::min(y_min, y_max);
+        const double high = std::max(y_min, y_max);
+        const bool none_shown = !values.empty() && std::none_of(values.begin(), values.end(), [low, high](float v) {
+            return double(v) >= low && double(v) <= high;
+        });
+        if (none_shown) {
+            const auto [smallest, largest] = std::minmax_element(values.begin(), values.end());
+            const double margin = 0.1 * (double(*largest) - double(*smallest));
+            m_y_max = double(*largest) + margin;
+            m_y_min = double(*smallest) - margin;
+            CFlatRange::Open(m_y_max, m_y_min);
+        }
     }
     ShowRawTraces(2);
 }

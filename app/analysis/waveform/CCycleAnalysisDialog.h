@@ -146,8 +146,8 @@ protected:
     void CursorPositions(float& first, float& second) const;
     void RestoreCursorPositions(float first, float second);
     // The raw-data chart of the two traces just read; with the Y axis on automatic its range
-    // becomes the series' range.
-    void ShowTwoTraces(double y_max, double y_min);
+    // becomes the series' range, or the values' own when that range shows none of them.
+    void ShowTwoTraces(double y_max, double y_min, const std::deque<float>& values);
 
     // ---- The cycles.
     // The cycle list holds "1" to "n", every item checked and the first selected; the table

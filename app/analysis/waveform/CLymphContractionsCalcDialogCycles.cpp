@@ -35,7 +35,7 @@ void CLymphContractionsCalcDialog::OnChChanged()
     m_trace_buffer = std::move(m_series.m_chart);
     // The thresholds follow the new extremes.
     SaveParameterData();
-    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min);
+    ShowTwoTraces(m_series.m_y_max, m_series.m_y_min, m_series.m_values);
 }
 
 void CLymphContractionsCalcDialog::OnRawDataChanged()

@@ -42,7 +42,7 @@ void CRESPcalculationsdialog::OnChChanged()
     m_trace_buffer = std::move(m_volume.m_chart);
     // The thresholds follow the new flow's extremes.
     SaveParameterData();
-    ShowTwoTraces(m_volume.m_y_max, m_volume.m_y_min);
+    ShowTwoTraces(m_volume.m_y_max, m_volume.m_y_min, m_volume.m_values);
 }
 
 void CRESPcalculationsdialog::OnRawDataChanged()

@@ -613,6 +613,22 @@ TEST_F(DRDialogTest, FitGuardsAgainstMissingRowsAndTooFewPoints)
     EXPECT_NEAR(dialog->m_fit.p[HILL_LOG_EC50], 1, 1e-3);
 }
 
+// A mark text that no mark of the recording holds finds no selection: no rows, no fit, and
+// the status line says why instead of leaving an empty table without a word.
+TEST_F(DRDialogTest, NoMarkWithTheMarkTextFillsNothingAndSaysWhy)
+{
+    DrDialog* dialog = Open();
+    TypeRows(dialog, {{"1", "dose 1"}, {"10", "dose 10"}, {"100", "dose 100"}});
+    dialog->m_mark_text_ctrl->ChangeValue(wxT("no such mark"));
+    dialog->m_duration_spin->SetValue(1);
+    dialog->m_response_to_spin->SetValue(1);
+    Press(dialog, DrDialog::ID_CALCULATE);
+    EXPECT_TRUE(dialog->m_selections.empty());
+    EXPECT_TRUE(dialog->m_cycle_values.empty());
+    EXPECT_FALSE(dialog->m_fit.fitted);
+    EXPECT_EQ(dialog->m_status_text->GetLabel(), "No selections: no mark holds the mark text");
+}
+
 TEST_F(DRDialogTest, SettingsRecordRoundTripKeepsRowsLabelsAndColoursTogether)
 {
     DrDialog* dialog = Open();

@@ -266,7 +266,7 @@ TEST_F(ECGDialogTest, ChannelChangeReadsTheDisplayedValues)
     EXPECT_EQ(d->m_r_markers, std::vector<float>(n, 0.0f));
     ASSERT_EQ(d->m_ecg_data.size(), n);
     ASSERT_EQ(d->m_ecg_derivative.size(), n);
-    CMobdStream mobd;
+    CMobdStream mobd(d->m_sample_rate);
     double mobd_max = 0;
     for (size_t i = 0; i < n; ++i) {
         EXPECT_EQ(d->m_ecg_data[i], float(d->m_ecg_display_channel->GetOfflineValueAtCursor(long(i))));

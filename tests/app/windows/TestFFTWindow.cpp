@@ -150,6 +150,11 @@ TEST_F(FFTWindowTest, OneHertzAtAThousandPointsASecondGivesFiveHundredValuesToFi
     EXPECT_DOUBLE_EQ(window->m_fft_x_axis->m_min, 0.0);
     // The sawtooth repeats every 100 points: 10 Hz.
     EXPECT_EQ(PeakBin(), 10u);
+    // The first view is scaled to the spectrum: its peak inside the power range.
+    const double peak = *std::max_element(Spectrum().begin(), Spectrum().end());
+    EXPECT_GT(peak, 1.0);
+    EXPECT_GT(window->m_range.m_y_max, peak);
+    EXPECT_LT(window->m_range.m_y_max, 1.2 * peak);
     EXPECT_EQ(window->m_fft_title->GetLabel(), wxT("Power Spectrum of ") + window->m_channel->GetTitle());
 
     // "10 Hz": 50 values; Normalize puts the peak at 1.

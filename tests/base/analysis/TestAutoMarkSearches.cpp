@@ -243,6 +243,26 @@ TEST(AutoMarkMinSearch, SeriesAndArrayForms)
     }
 }
 
+// Pressure beats that start at a foot: the first sample is as low as every later foot. The
+// part-cycle before the first boundary gives no boundary, and the feet after it are found;
+// once its window stretched into every later one, each comparing with that first sample, and
+// nothing was found at all.
+TEST(AutoMarkMinSearch, ASeriesThatStartsAtItsLowestPointFindsTheLaterFeet)
+{
+    // Feet of value 0 every 25 samples from sample 0, a rise of the detection at each.
+    std::deque<float> feet(100, 0.0f);
+    std::deque<float> rises(100, 0.0f);
+    for (int i = 0; i < 100; ++i) {
+        const int phase = i % 25;
+        // Up to 10 at phase 10, down to 0.4 just before the next foot.
+        feet[size_t(i)] = phase <= 10 ? float(phase) : float(10 - (phase - 10) * 9.6 / 14);
+        rises[size_t(i)] = phase >= 1 && phase <= 5 ? 10.0f : 0.0f;
+    }
+    Indices found;
+    CAutoMarkCalculation::FindMinIndices(feet, rises, found, 100, 5, 2, 0, -1);
+    EXPECT_EQ(found, (Indices{25, 50, 75}));
+}
+
 TEST(AutoMarkMaxSearch, ArrayFormScansFromZero)
 {
     const std::vector<float> x = Array(Pulses(100, {20, 50, 80}));

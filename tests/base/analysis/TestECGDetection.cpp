@@ -1,6 +1,8 @@
 // The ECG R-wave detector: the smoothed MOBD series, the R search and the block pass.
 #include "CAutoMarkCalculation.h"
 #include "CECGClassifierData.h"
+#include "CECGSetupValues.h"
+#include "CMobdStream.h"
 #include "EcgTestSettings.h"
 #include "EcgTrains.h"
 #include "ZvoUiRecorder.h"
@@ -173,6 +175,76 @@ TEST(ECGRSearch, PWaveLargerThanRWave)
     for (int r : beats)
         p_waves.push_back(r - 60);
     EXPECT_EQ(without, p_waves);
+}
+
+// A narrow QRS sampled at 100 per second, each beat's apex at another fraction of a sample
+// (a record's beats fall anywhere between two samples): four successive differences span
+// 40 ms, the whole complex, and for an apex between two samples one of them is near 0, so
+// the product of a beat can be a hundredth of another's and the threshold misses it. A
+// product over the differences of about 11 ms, one at this rate, keeps every beat.
+TEST(ECGRSearch, EveryBeatAtOneHundredSamplesPerSecondWhereverItsApexFalls)
+{
+    constexpr double rate = 100;
+    constexpr int beats = 200;
+    std::deque<float> x;
+    std::vector<int64_t> apex;
+    const double interval = 0.83 * rate; // 72 bpm
+    for (int b = 0; b < beats; ++b)
+        apex.push_back(int64_t(std::lround(interval * (b + 1) + 0.5 * b / beats)));
+    const int64_t n = int64_t(interval * (beats + 2));
+    for (int64_t i = 0; i < n; ++i) {
+        double v = 0;
+        for (int b = 0; b < beats; ++b) {
+            // Apex times step through the fractions of a sample; the R wave's half-width is
+            // 12 ms, with a Q and an S dip beside it.
+            const double t = (double(i) - (interval * (b + 1) + 0.5 * b / beats)) / rate;
+            if (std::fabs(t) < 0.2)
+                v += std::exp(-0.5 * std::pow(t / 0.012, 2)) - 0.15 * std::exp(-0.5 * std::pow((t + 0.03) / 0.01, 2)) -
+                     0.2 * std::exp(-0.5 * std::pow((t - 0.03) / 0.01, 2)) +
+                     0.25 * std::exp(-0.5 * std::pow((t - 0.25) / 0.04, 2));
+        }
+        x.push_back(float(v));
+    }
+    const std::vector<double> settings = zvotest::HumanEcgSettings();
+    const int spacing = 2 * (int(60 * rate / settings[CAutoMarkCalculation::ECG_MAX_RATE]) / 2) + 1;
+    const int qrs = int(settings[CAutoMarkCalculation::ECG_QRS_WIDTH] * rate / 1000);
+    auto score = [&](float stream_rate) {
+        double largest = 0;
+        CMobdStream mobd(stream_rate);
+        for (float v : x)
+            largest = std::max(largest, double(mobd.Consume(v)));
+        const float upper = float(largest / CECGSetupValues().sensitivity);
+        Indices found;
+        CAutoMarkCalculation::FindECGrIndicesFromMOBD(x, found, upper, 0.5f * upper, 0, -1, spacing, nullptr, 0, qrs,
+                                                      stream_rate);
+        return zvotest::ScoreBeats(std::vector<int64_t>(found.begin(), found.end()), apex, int64_t(0.05 * rate));
+    };
+    EXPECT_EQ(CMobdStream::DifferencesAt(rate), 1);
+    const zvotest::EcgBeatScore at_rate = score(float(rate));
+    EXPECT_GE(at_rate.Sensitivity(), 0.995);
+    EXPECT_GE(at_rate.Predictivity(), 0.995);
+    // The four differences of a stream without a rate lose beats on the same lead.
+    EXPECT_LT(score(0).Sensitivity(), 0.99);
+}
+
+// The product's differences span about 11 ms: four at 360 per second and above, fewer at
+// slower rates, never none; a stream without a rate takes four.
+TEST(ECGRSearch, TheProductSpansTheSameTimeAtEveryRate)
+{
+    const std::pair<double, int> cases[] = {{100, 1}, {128, 1},  {150, 2}, {200, 2}, {250, 3}, {300, 3},
+                                            {360, 4}, {1000, 4}, {10, 1},  {0, 4},   {-5, 4},  {NaN, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CMobdStream::DifferencesAt(c.first), c.second) << c.first;
+    // One difference at 100 per second: a ramp of slope 1 per sample gives 10000 per sample
+    // once its first difference is in, smoothed by three quarters of the previous value.
+    CMobdStream one(100);
+    const std::deque<float> ramp = RampFrom(8, 0);
+    std::vector<float> got;
+    for (float v : ramp)
+        got.push_back(one.Consume(v));
+    EXPECT_FLOAT_EQ(got[0], 0.0f);
+    EXPECT_FLOAT_EQ(got[1], 10000.0f);
+    EXPECT_FLOAT_EQ(got[2], 10000.0f + 0.75f * 10000.0f);
 }
 
 TEST(ECGRSearch, ReportsEachRWaveOnTheLabel)

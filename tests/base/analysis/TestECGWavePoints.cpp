@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <deque>
+#include <iterator>
+#include <string>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -244,14 +246,92 @@ TEST(ECGWavePoints, PeaksKeepTheirEntryValues)
     EXPECT_EQ(row[A::ECG_ROW_S], 220.5);
     EXPECT_EQ(row[A::ECG_ROW_P_PEAK], 77);
 
-    // A minimum R-T beyond the maximum empties the T window.
+    // A minimum R-T beyond the maximum empties the T window: its ends are the window's, and
+    // the T peak, kept only where it does not break the order, joins the end of T.
     s = PointSettings();
     s[A::ECG_MIN_RT] = 500;
     in[A::ECG_ROW_T_PEAK] = 123;
     row = Detect(Cycle(Beat()), s, in);
-    EXPECT_EQ(row[A::ECG_ROW_T_PEAK], 123);
     EXPECT_EQ(row[A::ECG_ROW_T_BEGIN], 241);
     EXPECT_EQ(row[A::ECG_ROW_T_END], 619);
+    EXPECT_EQ(row[A::ECG_ROW_T_PEAK], 619);
+}
+
+namespace {
+
+// Whether the wave points of a row follow the heart's cycle; the first pair out of order
+// otherwise.
+std::string OutOfOrder(const Row& row)
+{
+    static const char* const names[11] = {"P begin", "P peak", "P end",   "Q begin", "Q",    "R",
+                                          "S",       "S end",  "T begin", "T peak",  "T end"};
+    const int chain[] = {A::ECG_ROW_P_BEGIN, A::ECG_ROW_P_PEAK,  A::ECG_ROW_P_END,  A::ECG_ROW_Q_BEGIN, A::ECG_ROW_R,
+                         A::ECG_ROW_S_END,   A::ECG_ROW_T_BEGIN, A::ECG_ROW_T_PEAK, A::ECG_ROW_T_END};
+    for (size_t k = 1; k < std::size(chain); ++k) {
+        const double a = row[size_t(chain[k - 1])];
+        const double b = row[size_t(chain[k])];
+        const bool strict = chain[k] == A::ECG_ROW_R || chain[k - 1] == A::ECG_ROW_R;
+        if (strict ? !(a < b) : !(a <= b))
+            return std::string(names[chain[k - 1] - A::ECG_ROW_P_BEGIN]) + " " + std::to_string(a) + " after " +
+                   names[chain[k] - A::ECG_ROW_P_BEGIN] + " " + std::to_string(b);
+    }
+    for (int column : {5, 6, 7, 9, 10, 11, 12})
+        if (row[size_t(column)] < 0)
+            return "column " + std::to_string(column) + " negative: " + std::to_string(row[size_t(column)]);
+    return "";
+}
+
+} // namespace
+
+// Cycles where a search finds nothing, on a fresh row and on one left over from another
+// group: the fallbacks and kept peaks keep the heart's order, so no duration is negative.
+// A fresh row's P peak of 0 before the P window once gave every group a P end before its
+// begin; a T peak of 0 a negative QT.
+TEST(ECGWavePoints, FallbacksKeepTheHeartsOrder)
+{
+    struct Case
+    {
+        const char* name;
+        Knots knots;
+        double qrs_ms, min_rt_ms;
+        int q_method, s_method;
+    };
+    // Beats a recording at another rate than the analysis assumes shows: the R wave late in
+    // a falling stretch (no P above Q), a T window holding only the QRS's tail, a flat cycle.
+    const Case cases[] = {
+        {"the usual beat", Beat(), 40, 40, 2, 2},
+        {"no P above Q", {{0, 0.9}, {215, 0.2}, {220, 1.0}, {230, -0.3}, {240, 0}, {999, 0}}, 40, 40, 2, 2},
+        {"no T above S", {{0, 0}, {210, -0.1}, {220, 1.0}, {225, 0.3}, {999, -0.5}}, 40, 40, 2, 2},
+        {"a flat cycle", {{0, 0.2}, {999, 0.2}}, 40, 40, 0, 0},
+        {"a flat cycle, crossings", {{0, 0.2}, {999, 0.2}}, 40, 40, 1, 1},
+        {"an empty T window", Beat(), 40, 500, 0, 0},
+        {"no QRS width", Beat(), 0, 0, 2, 2},
+        {"S end beyond the T peak", Beat(), 200, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (double entry : {0.0, -1.0, 5000.0}) {
+            std::vector<double> s = PointSettings();
+            s[A::ECG_QRS_WIDTH] = c.qrs_ms;
+            s[A::ECG_MIN_RT] = c.min_rt_ms;
+            s[A::ECG_Q_BEGIN_METHOD] = c.q_method;
+            s[A::ECG_S_END_METHOD] = c.s_method;
+            s[A::ECG_ISOELECTRIC_LINE] = 0;
+            for (double rate : {1000.0, 100.0}) {
+                Row in(A::ECG_ROW_SIZE, 0.0);
+                in[A::ECG_ROW_P_PEAK] = in[A::ECG_ROW_T_PEAK] = entry;
+                const std::deque<float> w = rate == 1000.0 ? Cycle(c.knots) : [&c]() {
+                    // The same cycle at a tenth of the rate.
+                    const std::deque<float> full = Cycle(c.knots);
+                    std::deque<float> tenth;
+                    for (size_t i = 0; i < full.size(); i += 10)
+                        tenth.push_back(full[i]);
+                    return tenth;
+                }();
+                const Row row = Detect(w, s, in, float(rate));
+                EXPECT_EQ(OutOfOrder(row), "") << c.name << ", entry " << entry << ", " << rate << "/s";
+            }
+        }
+    }
 }
 
 // The isoelectric level: the mean of all points, the mean of the pre-P samples, or zero.

@@ -3,6 +3,7 @@
 #include "CAutoMarkCalculation.h"
 #include "CECGClassifierData.h"
 #include "CECGSetupValues.h"
+#include "CMobdStream.h"
 #include "CMobdThresholdLevel.h"
 #include "EcgTestSettings.h"
 #include "EcgTrains.h"
@@ -16,7 +17,8 @@
 namespace {
 
 // Ten windows of two seconds at 100 samples per second, each with one R wave; the waves of
-// the windows listed in `tall` are three times as steep (81 times the MOBD).
+// the windows listed in `tall` are three times as steep (81 times the MOBD of four
+// differences, 3 times that of one).
 std::deque<float> WindowedBeats(const std::vector<int>& tall)
 {
     std::deque<float> x(2000, 0.0f);
@@ -32,30 +34,35 @@ std::deque<float> WindowedBeats(const std::vector<int>& tall)
 
 TEST(MobdThresholdLevel, OneSteepWindowDoesNotSetTheLevel)
 {
-    const double plain = CMobdThresholdLevel(WindowedBeats({}), 0, 2000, 100).Maximum();
-    ASSERT_GT(plain, 0.0);
+    // The steep waves' MOBD over the plain ones' at a rate: three to the power of the
+    // product's differences.
+    auto steep = [](double rate) { return std::pow(3.0, CMobdStream::DifferencesAt(rate)); };
     struct Case
     {
         const char* name;
         std::vector<int> tall;
         int64_t from, to;
         double rate;
-        double level_in_plain; // expected level / plain maximum
+        double level_in_plain; // expected level / plain maximum; 0: the steep waves' factor
     };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"clean: the largest value", {}, 0, 2000, 100, 1.0},
         {"one steep beat: twice the median", {4}, 0, 2000, 100, CMobdThresholdLevel::PEAK_FACTOR},
         {"two steep beats of ten", {0, 9}, 0, 2000, 100, CMobdThresholdLevel::PEAK_FACTOR},
-        {"mostly steep: the largest value", {0, 1, 2, 3, 4, 5, 6, 7}, 0, 2000, 100, 81.0},
-        {"two windows are too few", {1}, 0, 400, 100, 81.0},
-        {"no window length: the largest value", {4}, 0, 2000, 0, 81.0},
-        {"a rate that is not a number", {4}, 0, 2000, std::numeric_limits<double>::quiet_NaN(), 81.0},
+        {"mostly steep: the largest value", {0, 1, 2, 3, 4, 5, 6, 7}, 0, 2000, 100, 0},
+        {"two windows are too few", {1}, 0, 400, 100, 0},
+        {"no window length: the largest value", {4}, 0, 2000, 0, 0},
+        {"a rate that is not a number", {4}, 0, 2000, nan, 0},
         {"span clamped to the series", {4}, -50, 99999, 100, CMobdThresholdLevel::PEAK_FACTOR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const double plain = CMobdThresholdLevel(WindowedBeats({}), 0, 2000, c.rate).Maximum();
+        ASSERT_GT(plain, 0.0);
+        const double expected = c.level_in_plain > 0 ? c.level_in_plain : steep(c.rate);
         const CMobdThresholdLevel level(WindowedBeats(c.tall), c.from, c.to, c.rate);
-        EXPECT_NEAR(level.Level() / plain, c.level_in_plain, 0.02 * c.level_in_plain);
+        EXPECT_NEAR(level.Level() / plain, expected, 0.02 * expected);
         EXPECT_LE(level.Level(), level.Maximum());
     }
 }

@@ -59,6 +59,27 @@ TEST(RelaxationFit, ExactDecaysGiveTheirTimeConstant)
     }
 }
 
+// Tau Logistic is the least-squares fit of A exp(b t) + C: on an exact decay above a
+// baseline, the one model that holds there, it gives the time constant. The constant that
+// the curve fit estimates from the sums and the two end values alone is off by about two
+// sample intervals of tau: 22 ms for a 20 ms relaxation at 1000 samples per second.
+TEST(RelaxationFit, LogisticGivesTheTimeConstantOfADecayAboveABaseline)
+{
+    for (double tau_ms : {5.0, 20.0, 80.0, 250.0}) {
+        for (double baseline : {0.0, 30.0}) {
+            SCOPED_TRACE(::testing::Message() << "tau " << tau_ms << " ms above " << baseline);
+            RelaxationDecay d = Decay(2000, 100, tau_ms, 1000);
+            for (float& v : d.value)
+                v += float(baseline);
+            CRelaxationFit fit(1000, 0.0);
+            fit.Collect(d.value, d.slope, 0, 0, 2000, baseline + 5);
+            const CRelaxationFit::Taus taus = fit.Fit();
+            EXPECT_NEAR(taus.logistic, tau_ms, 1e-4 * tau_ms);
+            EXPECT_NEAR(taus.glantz, tau_ms, 1e-4 * tau_ms);
+        }
+    }
+}
+
 // The walk starts at first (never before the derivative's origin) and ends at the floor, at
 // end, and at the end of either series; it reads the derivative from its origin.
 TEST(RelaxationFit, CollectsFromTheStartWhileAboveTheFloor)

@@ -303,6 +303,21 @@ TEST_F(ERPDialog, AnEmptyResponseWindowGivesNoValues)
     EXPECT_EQ(grid->GetCellValue(2, 2), "");
 }
 
+// Stimulus texts that no mark begins with (as on a recording without marks): no segment to
+// average, so no rows of zeros and no stimuli to list, and the status says why.
+TEST_F(ERPDialog, NoMatchingMarkFillsNoRowsAndSaysWhy)
+{
+    Dialog& d = OpenConfigured();
+    d.m_stim1_mark_text->ChangeValue("Nothing1");
+    d.m_stim2_mark_text->ChangeValue("Nothing2");
+    Calculate();
+    EXPECT_TRUE(d.m_cycle_values.empty());
+    EXPECT_TRUE(d.m_stimuli.empty());
+    EXPECT_EQ(d.m_cycle_list->GetCount(), 0u);
+    EXPECT_EQ(d.m_status_text->GetLabel(), "No segments: no mark begins with the stimulus texts");
+    EXPECT_EQ(d.m_results_table->GetNumberRows() > 0 ? d.m_results_table->GetCellValue(0, 1) : wxString(), "");
+}
+
 TEST_F(ERPDialog, CursorsStartAtEighthsAndADragRecomputesTheirValues)
 {
     Dialog& d = OpenConfigured();

@@ -15,6 +15,8 @@
 #include <wx/grid.h>
 #include <wx/stattext.h>
 
+#include <cmath>
+
 namespace spikeresultstest {
 
 using zvotest::SpikeDialogTest;
@@ -123,6 +125,28 @@ TEST_F(SpikeResultsTest, TheHistogramAndPeriodViewsDrawEachCheckedType)
     EXPECT_TRUE(d->m_histogram.Empty());
     EXPECT_TRUE(d->m_graph_series.empty());
     EXPECT_EQ(d->m_status_text->GetLabel(), "No histogram: the bin size is 0");
+}
+
+// Spikes at equal intervals, every one UnSorted 25 ms after the last: one period, whose
+// automatic range once was 25..25, so that every point was 0 / 0 and nothing was drawn. The
+// range opens around the period and every point lies in the middle of the graph.
+TEST_F(SpikeResultsTest, ThePeriodGraphOfEqualIntervalsIsDrawn)
+{
+    RecordSpikes();
+    Dialog* d = Open();
+    Click(d, Dialog::ID_FIND_SPIKES);
+    wxCommandEvent event;
+    d->OnViewIBPGraph(event);
+    ASSERT_EQ(d->m_graph_view, Dialog::VIEW_PERIODS);
+    EXPECT_LT(d->m_period_y_min, 25.0);
+    EXPECT_GT(d->m_period_y_max, 25.0);
+    ASSERT_FALSE(d->m_period_curves.empty());
+    const std::vector<wxPoint2DDouble>& periods = d->m_period_curves[0];
+    ASSERT_GT(periods.size(), 10u);
+    for (const wxPoint2DDouble& p : periods) {
+        ASSERT_TRUE(std::isfinite(p.m_y));
+        EXPECT_NEAR(p.m_y, 0.5, 0.01);
+    }
 }
 
 TEST_F(SpikeResultsTest, TheExportsWriteTheHistogramAndTheAverages)

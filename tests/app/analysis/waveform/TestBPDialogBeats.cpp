@@ -246,6 +246,38 @@ TEST_F(BPDialogTest, TheSummaryNamesThePressuresAndTheSelection)
     EXPECT_EQ(text, expected);
 }
 
+// The whole-file range states the range it analysed, the start and duration of the Selection
+// page, and not the span between the cursors; a duration of 0 analyses nothing and says so.
+TEST_F(BPDialogTest, TheFileRangeSummaryStatesTheAnalysedRange)
+{
+    Record();
+    Dialog* d = Open();
+    zvotest::Settle();
+    MoveCursors(d, 1000.0f, 1300.0f);
+    Select(d->m_range_choice, 1);
+    d->m_start_spin->SetValue(1);
+    d->m_duration_spin->SetValue(4);
+    Click(d, Dialog::ID_CALCULATE);
+    zvotest::Settle();
+    ASSERT_GT(d->m_num_cycles, 0);
+    const int64_t file_start = document.Module().GetFileStartTime().GetValue().GetValue();
+    EXPECT_EQ(d->m_start_date_time, file_start + 1000);
+    const wxDateTime start{wxLongLong(file_start + 1000)};
+    const wxDateTime stop{wxLongLong(file_start + 5000)};
+    const wxString text = d->m_results_text->GetValue();
+    EXPECT_NE(text.Find("Selection Start:\t" + start.Format("%Y-%m-%d    %H:%M:%S.%l\n") +
+                        "Selection Duration:\t4\tsec\nSelection Stop: " + stop.Format("%Y-%m-%d    %H:%M:%S.%l\n")),
+              wxNOT_FOUND)
+        << text;
+
+    d->m_duration_spin->SetValue(0);
+    Click(d, Dialog::ID_CALCULATE);
+    zvotest::Settle();
+    EXPECT_TRUE(d->m_cycle_values.empty());
+    EXPECT_EQ(d->m_num_cycles, 0);
+    EXPECT_EQ(d->m_status_text->GetLabel(), "No beats analysed: the duration is 0 sec");
+}
+
 TEST_F(BPDialogTest, MarkValuesCarryIntoTheirBeatAndTheBeatsAfter)
 {
     Record();

@@ -182,6 +182,22 @@ TEST_F(LCDialogTest, TheSeriesIsTheDisplayWithItsAveragedSlope)
     EXPECT_EQ(d->m_y_min, 0.0);
 }
 
+// A display range that holds none of the values (-5 to 5 for contractions of 8 to 34 mN)
+// would open a blank cycle graph: its automatic range is the values' own, with a channel's
+// auto-scale margins, and every value lies inside it.
+TEST_F(LCDialogTest, TheGraphOpensOnTheValuesWhenTheDisplayRangeShowsNone)
+{
+    const double ranges[2][2] = {{5, -5}, {50, 0}};
+    OneChannelCycleTest::Record(zvotest::LCTestSignal, {wxT("Force"), wxT("Flat")}, ranges, 5.0);
+    Store({0, 2, 10, 25}, {0});
+    LCDialog* d = Open();
+    const auto [low, high] = std::minmax_element(d->m_series.m_values.begin(), d->m_series.m_values.end());
+    ASSERT_GT(*low, 5.0f);
+    const double margin = 0.1 * (double(*high) - double(*low));
+    EXPECT_NEAR(d->m_y_max, double(*high) + margin, 1e-9);
+    EXPECT_NEAR(d->m_y_min, double(*low) - margin, 1e-9);
+}
+
 TEST_F(LCDialogTest, CursorMovesRecomputeNothingUntilCalculate)
 {
     Record();
