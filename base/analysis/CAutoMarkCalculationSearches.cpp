@@ -280,6 +280,12 @@ void ArraySearch(const float* data, const float* detection, std::vector<int>& in
             if (m > start && m < limit)
                 indices.push_back(static_cast<int>(m));
             w = e;
+        } else if (w == 0 && m <= 0) {
+            // The first window's extreme is the array's first sample: the part-cycle before
+            // the first boundary gives none, and the next window starts after it. Kept, it
+            // would grow into every later one, and when no later sample passed the first (an
+            // array that starts at a foot or a peak) nothing at all was found.
+            w = e;
         }
         k = AdvanceWhile(e + 1, end, det, skip);
     }

@@ -261,6 +261,27 @@ TEST(AutoMarkMinSearch, ASeriesThatStartsAtItsLowestPointFindsTheLaterFeet)
     Indices found;
     CAutoMarkCalculation::FindMinIndices(feet, rises, found, 100, 5, 2, 0, -1);
     EXPECT_EQ(found, (Indices{25, 50, 75}));
+    // The array form, which the pressure-volume loops and the saline bolus search, the same.
+    const std::vector<float> feet_array(feet.begin(), feet.end());
+    const std::vector<float> rises_array(rises.begin(), rises.end());
+    CAutoMarkCalculation::FindMinIndices(feet_array.data(), rises_array.data(), found, 100, 5, 2, 0, -1);
+    EXPECT_EQ(found, (Indices{25, 50, 75}));
+}
+
+// Peaks of 10 every 25 samples from sample 0, a fall of the detection after each: the array
+// form finds the later peaks though none passes the first.
+TEST(AutoMarkMaxSearch, AnArrayThatStartsAtItsHighestPointFindsTheLaterPeaks)
+{
+    std::vector<float> peaks(100);
+    std::vector<float> detection(100);
+    for (int i = 0; i < 100; ++i) {
+        const int phase = i % 25;
+        peaks[size_t(i)] = phase == 0 ? 10.0f : float(10 - phase * 0.35);
+        detection[size_t(i)] = phase >= 20 || phase == 0 ? 10.0f : 0.0f;
+    }
+    Indices found;
+    CAutoMarkCalculation::FindMaxIndices(peaks.data(), detection.data(), found, 100, 5, 2, 0, -1);
+    EXPECT_EQ(found, (Indices{25, 50, 75}));
 }
 
 TEST(AutoMarkMaxSearch, ArrayFormScansFromZero)
