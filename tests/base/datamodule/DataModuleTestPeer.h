@@ -116,6 +116,11 @@ struct CDataModuleTestPeer
     ZVO_DATA_MODULE_MEMBER(m_progress)
 
     static void SetDelayedSaveCount(CDataModule& module) { module.SetDelayedSaveCount(); }
+    static int EndWorker(CDataModule& module)
+    {
+        bool devices_stopped = false;
+        return module.EndWorker(devices_stopped);
+    }
 
     static void SavePreferencesPiece(CDataModule& module, wxOutputStream& stream)
     {

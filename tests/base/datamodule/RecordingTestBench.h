@@ -399,6 +399,9 @@ private:
 class CountingDataModule : public CDataModule
 {
 public:
+    // The worker calls QueueEvent until it is joined: it ends before this object's part
+    // (its counts and their mutex) goes, as the data module's own destructor ends it first.
+    ~CountingDataModule() override { CDataModuleTestPeer::EndWorker(*this); }
     void QueueEvent(wxEvent* event) override
     {
         const wxEventType type = event->GetEventType();
