@@ -325,7 +325,8 @@ void ReportPaints(benchmark::State& state)
     ReportCounters(state, static_cast<double>(g_panel_bench->TakePaints()), 0.0);
 }
 
-void PanelOfflineRedraw(benchmark::State& state)
+// Offline redraws on the screen, each after new_values(), untimed, when one is given.
+void OfflineRedrawsOnScreen(benchmark::State& state, void (CPanelBench::*new_values)())
 {
     if (!g_panel_bench->Fits()) {
         state.SkipWithError("the screen is smaller than the panel");
@@ -334,6 +335,11 @@ void PanelOfflineRedraw(benchmark::State& state)
     }
     g_panel_bench->TakePaints();
     for (auto _ : state) {
+        if (new_values) {
+            state.PauseTiming();
+            (g_panel_bench->*new_values)();
+            state.ResumeTiming();
+        }
         if (!g_panel_bench->OfflineRedraw()) {
             state.SkipWithError("the strips did not paint");
             break;
@@ -342,29 +348,18 @@ void PanelOfflineRedraw(benchmark::State& state)
     ReportPaints(state);
     state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
 }
+
+void PanelOfflineRedraw(benchmark::State& state)
+{
+    OfflineRedrawsOnScreen(state, nullptr);
+}
 BENCHMARK(PanelOfflineRedraw)->Unit(benchmark::kMillisecond);
 
 // The redraw a user waits for after a scroll or on opening a file: every strip shows
 // values it has not reduced before (the refill is not timed).
 void PanelOfflineRedrawNewSamples(benchmark::State& state)
 {
-    if (!g_panel_bench->Fits()) {
-        state.SkipWithError("the screen is smaller than the panel");
-        ReportCounters(state, 0.0, 0.0);
-        return;
-    }
-    g_panel_bench->TakePaints();
-    for (auto _ : state) {
-        state.PauseTiming();
-        g_panel_bench->ShowNextWindow();
-        state.ResumeTiming();
-        if (!g_panel_bench->OfflineRedraw()) {
-            state.SkipWithError("the strips did not paint");
-            break;
-        }
-    }
-    ReportPaints(state);
-    state.SetItemsProcessed(state.iterations() * PANEL_STRIPS * int64_t{PANEL_POINTS});
+    OfflineRedrawsOnScreen(state, &CPanelBench::ShowNextWindow);
 }
 BENCHMARK(PanelOfflineRedrawNewSamples)->Unit(benchmark::kMillisecond)->Iterations(20);
 
