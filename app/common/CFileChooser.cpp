@@ -71,7 +71,10 @@ CFileChooser::Answer ShowToolkitChooser(wxWindow* parent, const CFileChooser::Re
         if (answer.file_name.empty())
             answer.file_name = dialog.GetFilename();
     }
-    if (filtered)
+    // A chooser of one filter has that one selected; the toolkit may report none for it
+    // when nothing was chosen.
+    answer.filter_index = request.filter_index;
+    if (CFileChooser::FilterExtensions(request.wildcard).size() > 1)
         answer.filter_index = dialog.GetFilterIndex();
     return answer;
 }
