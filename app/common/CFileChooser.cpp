@@ -4,6 +4,7 @@
 
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -161,7 +162,9 @@ void CFileChooser::CompleteSaveName(wxString& path, int& filter_index, const wxS
         return;
     }
     if (rule == Extension::KEEP || filter_index < 0 || filter_index >= static_cast<int>(filters.size()) ||
-        filters[filter_index].empty() || name.GetName().empty())
+        filters[filter_index].empty() || name.GetName().empty() || wxDirExists(path))
+        return;
+    if (rule == Extension::WHEN_MISSING && name.HasExt())
         return;
     const wxString& extension = filters[filter_index][0];
     if (rule == Extension::REPLACE) {

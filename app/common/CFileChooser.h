@@ -30,6 +30,8 @@ public:
         // The name's extension is replaced by the selected format's (trial.csv becomes
         // trial.txt).
         REPLACE,
+        // Only a name without extension gets the selected format's (rec.v2 stays rec.v2).
+        WHEN_MISSING,
         // The name is used as typed.
         KEEP,
     };
@@ -95,7 +97,8 @@ public:
     // case, without "*."; a filter of every file has none.
     static std::vector<wxArrayString> FilterExtensions(const wxString& wildcard);
     // The path and selected filter of a save chooser's answer: an extension that names an
-    // offered format selects it; any other is completed by the rule.
+    // offered format selects it; any other is completed by the rule. A folder that exists
+    // is left as it is: no file is made of it.
     static void CompleteSaveName(wxString& path, int& filter_index, const wxString& wildcard, Extension rule);
     // The filter of an open chooser follows the chosen file's extension where it names one.
     static void FollowExtension(const wxString& path, int& filter_index, const wxString& wildcard);

@@ -75,9 +75,11 @@ bool CMainFrame::SaveFileAs(bool prepare)
                          "Doc(*.odt)|*.odt|Journal as webpage(*.html)|*.html|Journal as XML(*.xml)|*.xml");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     request.window_name = wxT("filedlg");
+    // A name typed without extension gets the selected filter's; one with an extension is
+    // written by that extension (a sequence file, say) or not at all.
+    request.extension = CFileChooser::Extension::WHEN_MISSING;
     const FileChooserAnswer answer = ChooseFile(this, request);
     bool data_file_written = false;
-    // The chooser gives a name without one of the offered extensions the selected filter's.
     if (answer.result == wxID_OK) {
         m_last_folder = answer.folder;
         CTraceLog::Append(answer.path + wxT("\n"));

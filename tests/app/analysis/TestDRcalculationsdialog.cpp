@@ -152,7 +152,7 @@ protected:
         dialog->m_channel_list->SetSelection(1);
     }
 
-    zvotest::AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
     CMainFrame* frame = nullptr;
 };

@@ -100,7 +100,7 @@ protected:
         return grid.GetEventHandler()->ProcessEvent(event);
     }
 
-    zvotest::AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
     CMainFrame* frame = nullptr;
     AnalysisModuleProbe* dialog = nullptr;
@@ -261,9 +261,12 @@ TEST_F(ResultsDialogTest, ExportWritesWhatTheFilterSays)
     const std::vector<Case> cases = {
         {"b.txt", 1, text, ""},
         {"no extension", 1, text, ""},
-        {"c.txt", 0, csv, ""},
-        {"d.jpg", 2, "", "\x89PNG\r\n\x1a\n"},
-        {"e.png", 3, "", "\xff\xd8\xff"},
+        // The filter decides for an extension no format offers; an offered one decides itself.
+        {"c.dat", 0, csv, ""},
+        {"c.txt", 0, text, ""},
+        {"d.bmp", 2, "", "\x89PNG\r\n\x1a\n"},
+        {"e.bmp", 3, "", "\xff\xd8\xff"},
+        {"f.png", 3, "", "\x89PNG\r\n\x1a\n"},
     };
     dialog->Show();
     dialog->SetSize(800, 600);

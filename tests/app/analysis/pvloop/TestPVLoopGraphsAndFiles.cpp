@@ -554,7 +554,8 @@ TEST_F(PVLoopGraphsTest, TheExportsWriteTheirTitlesRowsAndForms)
     wxString name;
     // The average loop of the loops checked now, with "Average Loop" unchecked.
     d->m_avg_loop_pts.clear();
-    const wxString avg = folder.File(wxT("avg.csv"));
+    // The filter decides the separator of a name whose extension no format offers.
+    const wxString avg = folder.File(wxT("avg.dat"));
     wxTEST_DIALOG(Menu(d, Dialog::ID_EXPORT_AVG_LOOP), ChooseFile(avg, 0, &name));
     EXPECT_EQ(name, "Avg_PVLOOP_Data");
     const wxArrayString lines = wxSplit(wxString::FromUTF8(FileText(avg)), '\n', '\0');
@@ -566,7 +567,7 @@ TEST_F(PVLoopGraphsTest, TheExportsWriteTheirTitlesRowsAndForms)
     EXPECT_EQ(wxString(lines[3]).Trim(false), lines[1003]);
     EXPECT_NE(lines[4].Find('\t'), wxNOT_FOUND);
 
-    const wxString emax = folder.File(wxT("emax.txt"));
+    const wxString emax = folder.File(wxT("emax.dat"));
     wxTEST_DIALOG(Menu(d, Dialog::ID_EXPORT_EMAX), ChooseFile(emax, 1, &name));
     EXPECT_EQ(name, "EMax_Export_Data");
     const std::string text = FileText(emax);
