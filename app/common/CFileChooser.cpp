@@ -52,8 +52,8 @@ CFileChooser::Answer ShowToolkitChooser(wxWindow* parent, const CFileChooser::Re
         answer.folder = dialog.GetPath();
         return answer;
     }
-    wxFileDialog dialog(parent, request.message, request.folder, request.file_name, request.wildcard, request.style,
-                        wxDefaultPosition, wxDefaultSize, request.window_name);
+    wxFileDialog dialog(parent, request.message, request.folder, CFileChooser::ShownName(request), request.wildcard,
+                        request.style, wxDefaultPosition, wxDefaultSize, request.window_name);
     // A chooser without a filter offers every file and has no filter to select.
     const bool filtered = !request.wildcard.empty();
     if (filtered)
@@ -173,6 +173,24 @@ void CFileChooser::CompleteSaveName(wxString& path, int& filter_index, const wxS
     } else {
         path += wxT(".") + extension;
     }
+}
+
+wxString CFileChooser::ShownName(const Request& request)
+{
+    const std::vector<wxArrayString> filters = FilterExtensions(request.wildcard);
+    const int selected = request.filter_index;
+    if (!IsSave(request) || request.file_name.empty() || selected < 0 || selected >= static_cast<int>(filters.size()) ||
+        filters[selected].empty())
+        return request.file_name;
+    wxFileName name(request.file_name);
+    const wxString& extension = filters[selected][0];
+    if (!name.HasExt())
+        return request.file_name + wxT(".") + extension;
+    const int named = FilterOfExtension(filters, name.GetExt());
+    if (named < 0 || named == selected)
+        return request.file_name;
+    name.SetExt(extension);
+    return name.GetFullPath();
 }
 
 void CFileChooser::FollowExtension(const wxString& path, int& filter_index, const wxString& wildcard)

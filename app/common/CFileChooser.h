@@ -102,6 +102,10 @@ public:
     static void CompleteSaveName(wxString& path, int& filter_index, const wxString& wildcard, Extension rule);
     // The filter of an open chooser follows the chosen file's extension where it names one.
     static void FollowExtension(const wxString& path, int& filter_index, const wxString& wildcard);
+    // The default name a save chooser shows: a name without extension, or with another
+    // offered format's, gets the selected format's, so that the name and the selected filter
+    // agree (the toolkit would give a bare name the first filter's extension).
+    static wxString ShownName(const Request& request);
     // The answer with its paths made from what was typed, without questions.
     static Answer Settle(const Request& request, Answer typed);
 };

@@ -148,6 +148,33 @@ TEST_F(FileChooser, SeveralFilesAndFoldersKeepWhatWasTyped)
     EXPECT_TRUE(CFileChooser::Settle(request, typed).path.empty());
 }
 
+// The default name a save chooser shows agrees with the filter it selects.
+TEST_F(FileChooser, TheDefaultNameShownAgreesWithTheSelectedFilter)
+{
+    struct Case
+    {
+        long style;
+        const char* name;
+        int filter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {wxFD_SAVE, "ExportedData", 1, "ExportedData.csv"},
+        {wxFD_SAVE, "ExportedData.txt", 1, "ExportedData.csv"},
+        {wxFD_SAVE, "ExportedData.csv", 1, "ExportedData.csv"},
+        {wxFD_SAVE, "rat 12 baseline.v2", 0, "rat 12 baseline.v2"},
+        {wxFD_SAVE, "ExportedData", 2, "ExportedData"},
+        {wxFD_SAVE, "", 0, ""},
+        {wxFD_OPEN, "ExportedData", 1, "ExportedData"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFileChooser::Request request = CFileChooser::FileRequest(wxT("Choose a file"), c.name, WILDCARD, c.style);
+        request.filter_index = c.filter;
+        EXPECT_EQ(CFileChooser::ShownName(request), c.shown);
+    }
+}
+
 // Every save chooser asks before a file is replaced unless its command asks itself; a name
 // the chooser completed asked about nothing yet, so the chooser asks when it exists.
 TEST_F(FileChooser, SaveChoosersAskBeforeReplacing)

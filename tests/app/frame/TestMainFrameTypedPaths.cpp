@@ -179,4 +179,21 @@ TEST_F(MainFrameTypedPaths, ExportWritesEachFormatWhereTypedAndTheTraceNamesIt)
     }
 }
 
+// The toolkit's own chooser of the Export command opens with the name and the filter
+// agreeing: the Text filter and a text file's name.
+TEST_F(MainFrameTypedPaths, TheExportChooserOpensWithNameAndFilterAgreeing)
+{
+    environment.UseToolkitChooser();
+    wxString name;
+    int filter = -1;
+    wxCommandEvent event(wxEVT_MENU, ID_EXPORT);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(event), ExpectDriven<wxFileDialog>([&](wxFileDialog& chooser) {
+                      name = chooser.GetFilename();
+                      filter = chooser.GetFilterIndex();
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(name, "ExportedData.txt");
+    EXPECT_EQ(filter, 3);
+}
+
 } // namespace
