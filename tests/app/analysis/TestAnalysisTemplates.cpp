@@ -88,7 +88,7 @@ TEST_F(AnalysisTemplatesTest, SavedFileHoldsTheRecordAfterTheControls)
     wxTEST_DIALOG(Press(dialog, Base::ID_SAVE_TEMPLATE), answer);
     EXPECT_EQ(message, "Choose a file");
     EXPECT_EQ(wildcard, "Zarvo Analysis Template file (*.zvoatf)|*.zvoatf");
-    EXPECT_EQ(file_name, "ECG Data");
+    EXPECT_EQ(file_name, "ECG Data.zvoatf"); // the name shown with the filter's extension
     EXPECT_EQ(style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     EXPECT_EQ(dialog->Count("SaveParameterData"), 1);
     EXPECT_EQ(dialog->m_calc_data.m_parameters, std::vector<double>{7.125});

@@ -248,7 +248,7 @@ TEST_F(ResultsDialogTest, ExportWritesWhatTheFilterSays)
     wxString seen;
     wxTEST_DIALOG(Press(Base::ID_EXPORT), ResultsFileAnswer(folder.File("a.csv"), 0, &seen));
     EXPECT_EQ(seen, "Choose a file|Comma Separated Text File (*.csv)|*.csv|Tab Separated Text File (*.txt)|*.txt|"
-                    "Graph image (*.png)|*.png|Graph image (*.jpg)|*.jpg|PVLoop Data");
+                    "Graph image (*.png)|*.png|Graph image (*.jpg)|*.jpg|PVLoop Data.csv");
     EXPECT_EQ(zvotest::FileBytes(folder.File("a.csv")), csv);
 
     struct Case
@@ -301,7 +301,7 @@ TEST_F(ResultsDialogTest, ExportWritesWhatTheFilterSays)
     // The average-data export passes the chosen file to the module, whatever the filter.
     wxTEST_DIALOG(Press(Base::ID_EXPORT_AVG_DATA, wxEVT_MENU), ResultsFileAnswer(folder.File("avg.csv"), 1, &seen));
     EXPECT_EQ(seen, "Choose a file|Tab Separated Text File (*.txt)|*.txt|Comma Separated Text File (*.csv)|*.csv|"
-                    "PVLoop Data");
+                    "PVLoop Data.txt");
     EXPECT_EQ(dialog->Count("ExportAvgData"), 1);
     wxTEST_DIALOG(Press(Base::ID_EXPORT_AVG_DATA, wxEVT_MENU), ResultsFileAnswer(wxString(), 0));
     EXPECT_EQ(dialog->Count("ExportAvgData"), 1);

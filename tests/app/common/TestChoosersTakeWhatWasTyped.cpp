@@ -3,6 +3,7 @@
 // relative name, a name under "~", a name without extension and a name with another offered
 // format's extension. The file written is the one meant, the window that asked is the one
 // the user worked in, and a field that shows the chosen file names it.
+#include "../document/MemoryBlocksDocument.h"
 #include "../frame/FrameTestSupport.h"
 
 #include "CDocPropDlg.h"
@@ -13,6 +14,7 @@
 #include "CMarksDialog.h"
 #include "CMultiPointCalDlg.h"
 #include "COnlineSetupLists.h"
+#include "CRRIntervalExportDialog.h"
 #include "CPlxDocument.h"
 #include "MainFrameIds.h"
 #include "PlurimondApp.h"
@@ -91,6 +93,8 @@ protected:
     std::unique_ptr<CDocPropDlg> properties;
     std::unique_ptr<CMultiPointCalDlg> calibration;
     std::unique_ptr<CManageMediaFiles> media;
+    std::unique_ptr<CRRIntervalExportDialog> rr;
+    zvotest::MemoryBlocksDocument memory{{{200, 2000}}};
     CCompChannelSettings definition;
     wxString returned;
 };
@@ -157,6 +161,15 @@ std::vector<ChooserRow> ChoosersTakeWhatWasTyped::Rows()
              DialogRecord boxes;
              wxTEST_DIALOG(Click(*media, CManageMediaFiles::ID_SAVE_NAMES), ExpectBox(&boxes, wxOK).Optional());
              return media.get();
+         }},
+        {"RR interval export", "csv", "", Extension::KEEP,
+         [this](wxString&) {
+             memory.Show(0, 10);
+             rr = std::make_unique<CRRIntervalExportDialog>(nullptr, CRRIntervalExportDialog::DIALOG_ID,
+                                                            wxT("RR Interval Export Dialog"));
+             rr->SetDialogParameters(&memory.doc);
+             rr->ExportData();
+             return rr.get();
          }},
         {"AutoFind redirect", "txt", "csv", Extension::KEEP,
          [this, document](wxString& text) {

@@ -392,7 +392,8 @@ TEST_F(MarksDialogTest, ExportWritesTheChosenRowsAndKind)
         ASSERT_EQ(seen.size(), 3u);
         EXPECT_EQ(seen[0], "Marks Export File");
         EXPECT_EQ(seen[1], "Tab Separated Text File (*.txt)|*.txt|Comma Separated Text File (*.csv)|*.csv");
-        EXPECT_EQ(seen[2], "MarksData");
+        // The default name shown carries the extension of the filter selected.
+        EXPECT_EQ(seen[2], "MarksData.txt");
         EXPECT_EQ(boxes.messages.back(), "Marks Export Completed.");
     }
 }

@@ -379,7 +379,8 @@ TEST(MultiPointCalDialog, ExportWritesTextAndImagesReadByOtherPrograms)
     const auto choose = [&](const wxString& folder, const wxString& name, int filter) {
         return ExpectDriven<wxFileDialog>([=](wxFileDialog& chooser) {
             EXPECT_EQ(chooser.GetMessage(), "Choose a file");
-            EXPECT_EQ(chooser.GetFilename(), "ExportedData");
+            // The default name shown carries the extension of the filter selected.
+            EXPECT_EQ(chooser.GetFilename(), "ExportedData.txt");
             chooser.SetDirectory(folder);
             chooser.SetFilename(name);
             chooser.SetFilterIndex(filter);
