@@ -180,6 +180,13 @@ std::vector<ChooserRow> ChoosersTakeWhatWasTyped::Rows()
              return find.get();
          },
          true},
+        {"AutoFind settings", "zvofind", "", Extension::REPLACE,
+         [this, document](wxString&) {
+             find = std::make_unique<CFindDialog>(nullptr, document, 10000, wxT("Find Dialog"));
+             wxCommandEvent click(wxEVT_BUTTON);
+             find->OnSaveClick(click);
+             return find.get();
+         }},
         {"online list export", "csv", "", Extension::APPEND,
          [this](wxString& text) {
              text = COnlineSetupLists::ChooseExportFile(holder, wxT("List"));
@@ -231,6 +238,31 @@ TEST_F(ChoosersTakeWhatWasTyped, EveryChooserWritesTheFileMeant)
             if (!text.empty() || row.remembers_only)
                 EXPECT_EQ(text, meant);
         }
+    }
+}
+
+// Open choosers read the file typed with its folder or under "~", while the chooser showed
+// another folder: AutoFind settings written elsewhere are read back.
+TEST_F(ChoosersTakeWhatWasTyped, OpenChoosersReadTheFileTyped)
+{
+    CPlxDocument* document = wxGetApp().GetDocument();
+    find = std::make_unique<CFindDialog>(nullptr, document, 10000, wxT("Find Dialog"));
+    // The settings remember where the hits go: the mark of the file read back.
+    environment.chooser.Answer(shown, wxT("marker.txt"), 0);
+    environment.chooser.Answer(shown, elsewhere + wxT("/hits"), 0);
+    wxCommandEvent click(wxEVT_BUTTON);
+    find->OnExportFileButtonClick(click);
+    find->OnSaveClick(click);
+    ASSERT_TRUE(wxFileExists(elsewhere + wxT("/hits.zvofind")));
+    for (const wxString& typed : {elsewhere + wxT("/hits.zvofind"), wxString(wxT("~/elsewhere/hits.zvofind"))}) {
+        SCOPED_TRACE(typed);
+        find = std::make_unique<CFindDialog>(nullptr, document, 10000, wxT("Find Dialog"));
+        askers.clear();
+        environment.chooser.Answer(shown, typed, 0);
+        find->OnOpenClick(click);
+        ASSERT_EQ(askers.size(), 1u);
+        EXPECT_EQ(askers[0], find.get());
+        EXPECT_EQ(find->m_export_file_text->GetValue(), shown + wxT("/marker.txt"));
     }
 }
 
