@@ -10,12 +10,14 @@
 
 #include "CExportParametersDlg.h"
 #include "CJournalPanel.h"
+#include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "CWxDocumentUi.h"
 #include "MainFrameIds.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/statusbr.h>
 
@@ -116,6 +118,26 @@ TEST_F(MainFrameTypedPaths, SaveAsOpenAndJournalSaveAsWriteAndReadTheFolderTyped
     Typed(wxID_OPEN, wxString(), 0);
     ASSERT_EQ(environment.chooser.requests.size(), 2u);
     EXPECT_EQ(environment.chooser.requests[1].folder, elsewhere);
+}
+
+// Import Settings of a file typed under "~" while the chooser showed another folder: that
+// file is read (a damaged one is reported; a file that is not there would be passed over
+// without a word), and the next chooser starts in its folder.
+TEST_F(MainFrameTypedPaths, ImportSettingsReadsTheFileTyped)
+{
+    {
+        wxFFile bad(elsewhere + wxT("/bad.zvoset"), "wb");
+        bad.Write(wxT("not a settings archive"));
+    }
+    environment.log->messages.clear();
+    Typed(ID_IMPORT_SETTINGS, wxT("~/elsewhere/bad.zvoset"), 0, wxOK);
+    wxLog::FlushActive();
+    ASSERT_EQ(environment.log->messages.size(), 1u);
+    EXPECT_EQ(environment.log->messages[0], CPlurimondConstants::GetError(16).Trim());
+    environment.chooser.requests.clear();
+    Typed(ID_IMPORT_SETTINGS, wxString(), 0);
+    ASSERT_EQ(environment.chooser.requests.size(), 1u);
+    EXPECT_EQ(environment.chooser.requests[0].folder, elsewhere);
 }
 
 // Import of an EDF file typed with its folder and with "~".
