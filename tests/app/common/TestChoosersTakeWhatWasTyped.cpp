@@ -2,7 +2,8 @@
 // the names a user types while the chooser shows one folder: a full path of another folder, a
 // relative name, a name under "~", a name without extension and a name with another offered
 // format's extension. The file written is the one meant, the window that asked is the one
-// the user worked in, and a field that shows the chosen file names it.
+// the user worked in, the chooser asks before replacing a file, and a field that shows the
+// chosen file names it.
 #include "../document/MemoryBlocksDocument.h"
 #include "../frame/FrameTestSupport.h"
 
@@ -229,6 +230,10 @@ TEST_F(ChoosersTakeWhatWasTyped, EveryChooserWritesTheFileMeant)
             wxWindow* asker = row.command(text);
             ASSERT_EQ(askers.size(), 1u);
             EXPECT_EQ(askers[0], asker);
+            // Every one of these choosers asks before a file is replaced.
+            ASSERT_EQ(environment.chooser.requests.size(), 1u);
+            EXPECT_TRUE(environment.chooser.requests[0].style & wxFD_SAVE);
+            EXPECT_TRUE(environment.chooser.requests[0].style & wxFD_OVERWRITE_PROMPT);
             if (!row.remembers_only) {
                 EXPECT_TRUE(wxFileExists(meant)) << meant;
                 const wxString name = wxFileName(t.typed).GetFullName();
