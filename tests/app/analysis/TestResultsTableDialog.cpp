@@ -307,6 +307,42 @@ TEST_F(ResultsDialogTest, ExportWritesWhatTheFilterSays)
     EXPECT_EQ(dialog->Count("ExportAvgData"), 1);
 }
 
+// The results export of an analysis dialog opened by the frame, with names typed while the
+// chooser showed another folder: the file lands where typed, in the format typed or chosen.
+TEST_F(ResultsDialogTest, ExportGoesToTheFileTyped)
+{
+    const std::string text = zvotest::Utf8(dialog->GetResultsText());
+    const std::string csv = zvotest::Utf8(CResultsText::ToCsv(dialog->GetResultsText()));
+    const wxString shown = environment.Cwd() + wxT("/docs");
+    const wxString exports = environment.Home() + wxT("/exports");
+    wxMkdir(shown);
+    wxMkdir(exports);
+    CMainFrame::SetFileChooser(
+        [this](wxWindow*, const CMainFrame::FileChooserRequest& request) { return environment.chooser.Next(request); });
+    struct Case
+    {
+        const char* typed;
+        int filter;
+        const char* written;
+        const std::string& bytes;
+    };
+    const Case cases[] = {
+        {"~/exports/ecg.csv", 1, "ecg.csv", csv},
+        {"EXPORTS/full.txt", 0, "full.txt", text},
+        {"../../home/exports/up.csv", 1, "up.csv", csv},
+        {"~/exports/bare", 1, "bare", text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        wxString typed = wxString::FromUTF8(c.typed);
+        typed.Replace(wxT("EXPORTS"), exports);
+        environment.chooser.Answer(shown, typed, c.filter);
+        Press(Base::ID_EXPORT);
+        EXPECT_EQ(zvotest::FileBytes(exports + wxT("/") + c.written), c.bytes);
+        EXPECT_TRUE(zvotest::FolderEntries(shown).empty());
+    }
+}
+
 bool ResultsSameImage(const wxBitmap& a, const wxBitmap& b)
 {
     const wxImage x = a.ConvertToImage();
