@@ -3,6 +3,7 @@
 
 #include "AppResources.h"
 #include "CAxisPanel.h"
+#include "CFileChooser.h"
 #include "CGridTextForm.h"
 #include "CMultiYAxisPanel.h"
 #include "CResultsTableBody.h"
@@ -62,16 +63,18 @@ void AddResultsImageHandlers()
         wxImage::AddHandler(new wxJPEGHandler);
 }
 
-// The file the user chose in the toolkit's save dialog, as it was chosen (no extension is
-// added); false when cancelled.
+// The file the user chose in the save chooser, as it was typed (no extension is added; an
+// offered one selects its format); false when cancelled.
 bool ChooseResultsFile(wxWindow* parent, const wxString& name, const wxString& filters, wxString& path,
                        int& filter_index)
 {
-    wxFileDialog dialog(parent, _("Choose a file"), wxEmptyString, name, filters, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const CFileChooser::Answer answer = CFileChooser::Choose(
+        parent, CFileChooser::FileRequest(_("Choose a file"), name, filters, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                                          CFileChooser::Extension::KEEP));
+    if (answer.result != wxID_OK)
         return false;
-    path = dialog.GetDirectory() + wxFileName::GetPathSeparator() + dialog.GetFilename();
-    filter_index = dialog.GetFilterIndex();
+    path = answer.path;
+    filter_index = answer.filter_index;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The template buttons, the algorithm page and Sync of the analysis dialog base.
 #include "CCalculationsDialogBase.h"
 
+#include "CFileChooser.h"
 #include "CHtmlDialog.h"
 #include "CAnalysisDialogHost.h"
 #include "CPlurimondConstants.h"
@@ -48,33 +49,28 @@ COfflineCalcData ReadAnalysisTemplate(const wxString& path)
     return record;
 }
 
-// The chosen file: the native dialogs of some platforms give the whole path only while
-// they are shown, the folder and the name always.
-wxString ChosenTemplatePath(const wxFileDialog& dialog)
-{
-    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-}
-
 } // namespace
 
 void CCalculationsDialogBase::OnSaveTemplate(wxCommandEvent&)
 {
     SaveParameterData();
-    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, m_data_name, AnalysisTemplateWildcard(),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), m_data_name,
+                                                                                   AnalysisTemplateWildcard(),
+                                                                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    if (path.empty())
         return;
-    if (!WriteAnalysisTemplate(ChosenTemplatePath(dialog), m_calc_data))
+    if (!WriteAnalysisTemplate(path, m_calc_data))
         wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING), _("Message"), wxOK | wxCENTRE, this);
 }
 
 void CCalculationsDialogBase::OnLoadTemplate(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, wxEmptyString, AnalysisTemplateWildcard(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxEmptyString,
+                                                                                   AnalysisTemplateWildcard(),
+                                                                                   wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (path.empty())
         return;
-    const COfflineCalcData record = ReadAnalysisTemplate(ChosenTemplatePath(dialog));
+    const COfflineCalcData record = ReadAnalysisTemplate(path);
     if (record.m_analysis_type != m_calc_data.m_analysis_type) {
         wxMessageBox(_("Error Loading Analysis Template file: \n\t Analysis types do not match.\n"), _("Message"),
                      wxOK | wxCENTRE, this);

@@ -1,6 +1,7 @@
 #include "CWxDocumentUi.h"
 
 #include "CDisplayTimeSetupDialog.h"
+#include "CFileChooser.h"
 #include "COffsetUnitsDlg.h"
 
 #include <wx/dirdlg.h>
@@ -54,8 +55,12 @@ void CWxDocumentUi::LogMessage(const wxString& text)
 
 wxString CWxDocumentUi::ChooseFolder(const wxString& message, const wxString& start)
 {
-    wxDirDialog dialog(nullptr, message, start, wxDD_DIR_MUST_EXIST);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    CFileChooser::Request request;
+    request.choose_folder = true;
+    request.message = message;
+    request.folder = start;
+    request.style = wxDD_DIR_MUST_EXIST;
+    return CFileChooser::ChoosePath(nullptr, request);
 }
 
 std::unique_ptr<CDocumentProgress> CWxDocumentUi::ShowProgress(const wxString& title, const wxString& message,

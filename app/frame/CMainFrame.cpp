@@ -17,8 +17,6 @@
 #include "MainFramePictures.h"
 
 #include <wx/cmndata.h>
-#include <wx/dirdlg.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/gauge.h>
 #include <wx/html/htmprint.h>
@@ -88,50 +86,6 @@ bool CMainFrame::LaunchDefaultApplication(const wxString& path)
     if (CurrentLauncher())
         return CurrentLauncher()(path);
     return wxLaunchDefaultApplication(path);
-}
-
-CMainFrame::FileChooser& CMainFrame::CurrentFileChooser()
-{
-    static FileChooser chooser;
-    return chooser;
-}
-
-void CMainFrame::SetFileChooser(FileChooser chooser)
-{
-    CurrentFileChooser() = std::move(chooser);
-}
-
-CMainFrame::FileChooserAnswer CMainFrame::ChooseFile(wxWindow* parent, const FileChooserRequest& request)
-{
-    if (CurrentFileChooser())
-        return CurrentFileChooser()(parent, request);
-    FileChooserAnswer answer;
-    if (request.choose_folder) {
-        wxDirDialog dialog(parent, request.message, request.folder, request.style, wxDefaultPosition, wxDefaultSize,
-                           request.window_name);
-        answer.result = dialog.ShowModal();
-        answer.folder = dialog.GetPath();
-        return answer;
-    }
-    wxFileDialog dialog(parent, request.message, request.folder, request.file_name, request.wildcard, request.style,
-                        wxDefaultPosition, wxDefaultSize, request.window_name);
-    // A chooser without a filter offers every file and has no filter to select.
-    const bool filtered = !request.wildcard.empty();
-    if (filtered)
-        dialog.SetFilterIndex(request.filter_index);
-    answer.result = dialog.ShowModal();
-    answer.folder = dialog.GetDirectory();
-    // A dialog of several files answers only for the list (its single name is refused).
-    if (request.style & wxFD_MULTIPLE) {
-        dialog.GetFilenames(answer.file_names);
-        if (!answer.file_names.empty())
-            answer.file_name = answer.file_names[0];
-    } else {
-        answer.file_name = dialog.GetFilename();
-    }
-    if (filtered)
-        answer.filter_index = dialog.GetFilterIndex();
-    return answer;
 }
 
 CMainFrame::CMainFrame()

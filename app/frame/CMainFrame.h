@@ -4,6 +4,7 @@
 
 #include "CAnalysisDialogHost.h"
 #include "CEEGDisplayHost.h"
+#include "CFileChooser.h"
 #include "CMeterTileHost.h"
 #include "CPrintPages.h"
 #include "CSettingGroup.h"
@@ -24,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 class CAnalysisWindow;
 class CBioFeedbackDisplay;
@@ -79,34 +81,10 @@ public:
     // Opens a file with the system's default application for its type.
     using Launcher = std::function<bool(const wxString& path)>;
 
-    // What a file or folder dialog of the frame asks, and what the user answered.
-    struct FileChooserRequest
-    {
-        wxString message;
-        wxString folder;
-        wxString file_name;
-        wxString wildcard;
-        long style = 0;
-        wxString window_name;
-        // A folder dialog instead of a file dialog (file name and wildcard unused).
-        bool choose_folder = false;
-        // The file-type filter selected at first.
-        int filter_index = 0;
-    };
-    struct FileChooserAnswer
-    {
-        // wxID_OK or wxID_CANCEL.
-        int result = wxID_CANCEL;
-        wxString folder;
-        wxString file_name;
-        int filter_index = 0;
-        // With wxFD_MULTIPLE: every chosen name, in the dialog's order (file_name is the
-        // first of them).
-        wxArrayString file_names;
-    };
-    // Shows a file dialog (wxFileDialog) or a folder dialog (wxDirDialog) and returns the
-    // answer. Tests replace it to answer without a window.
-    using FileChooser = std::function<FileChooserAnswer(wxWindow* parent, const FileChooserRequest& request)>;
+    // The program's file chooser (CFileChooser), under the names the frame's callers know.
+    using FileChooserRequest = CFileChooser::Request;
+    using FileChooserAnswer = CFileChooser::Answer;
+    using FileChooser = CFileChooser::Answerer;
 
     static void SetMediaInitializer(MediaInitializer initializer);
     // A media control on parent through the first playback engine that serves (the
@@ -114,9 +92,11 @@ public:
     static wxMediaCtrl* CreateMediaCtrl(wxWindow* parent, int id);
     static void SetLauncher(Launcher launcher);
     static bool LaunchDefaultApplication(const wxString& path);
-    static void SetFileChooser(FileChooser chooser);
-    // Every file and folder dialog of the frame goes through here.
-    static FileChooserAnswer ChooseFile(wxWindow* parent, const FileChooserRequest& request);
+    static void SetFileChooser(FileChooser chooser) { CFileChooser::SetAnswerer(std::move(chooser)); }
+    static FileChooserAnswer ChooseFile(wxWindow* parent, const FileChooserRequest& request)
+    {
+        return CFileChooser::Choose(parent, request);
+    }
 
     // The number of meter tiles and the name of meter pane k: fixed English names, so that a
     // layout saved in one language is read in every other.
@@ -424,7 +404,6 @@ private:
     static MediaInitializer& CurrentMediaInitializer();
     // The macro runner, made with its services on first use.
     CMacroRunner& Runner();
-    static FileChooser& CurrentFileChooser();
     static Launcher& CurrentLauncher();
 
     // ---- Construction (one function per group of controls).

@@ -4,6 +4,7 @@
 #include "CAntPlusDeviceSetupDialog.h"
 #include "CAntSetupHook.h"
 #include "CExtSerialdevicesetupdialog.h"
+#include "CFileChooser.h"
 #include "CSerialSetupHook.h"
 #include "SerialParserSetupDialog.h"
 #include "CAxisPanel.h"
@@ -235,9 +236,10 @@ void PlurimondApp::InstallEngineHooks()
         return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
     };
     prompts.open_file = [](const wxString& message, const wxString& default_file, const wxString& wildcard) {
-        wxFileDialog dialog(nullptr, message, wxString(), default_file, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-                            wxDefaultPosition, wxDefaultSize, wxT("filedlg"));
-        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+        CFileChooser::Request request =
+            CFileChooser::FileRequest(message, default_file, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        request.window_name = wxT("filedlg");
+        return CFileChooser::ChoosePath(nullptr, request);
     };
     CZvoPromptHook::Install(prompts);
     CTevraChooserHook::Install(&CDummyTevraDevicesDialog::ChooseModules);

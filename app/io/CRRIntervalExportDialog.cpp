@@ -1,7 +1,7 @@
 #include "CRRIntervalExportDialog.h"
 
 #include "CDisplayChannel.h"
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "CPlxDocument.h"
 #include "CZvoBaseChart.h"
 
@@ -178,15 +178,17 @@ int CRRIntervalExportDialog::ExportData()
     double second = 0;
     GetThresholds(first, second);
     const int type = m_type_choice->GetSelection();
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Choose a file");
     request.file_name = ProposedFileName();
     request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
     // The export replaces the file it is given: the user says so first.
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    // The name is used as typed.
+    request.extension = CFileChooser::Extension::KEEP;
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK || !m_doc)
         return 0;
-    wxString path = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+    wxString path = answer.path;
     return m_doc->m_data_module.ExportRRIntervals(first, second, m_ch_index, path, type);
 }

@@ -5,7 +5,7 @@
 
 #include "CCommaTextFile.h"
 #include "CDataModule.h"
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "MyRichTextCtrl.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
@@ -186,25 +186,25 @@ void CJournalPanel::OnRedirectComboboxSelected(wxCommandEvent& event)
 namespace {
 
 // The save dialog of the redirect file and of the table export, with its two filters.
-CMainFrame::FileChooserAnswer ChooseTextFile(wxWindow* parent, const wxString& file_name)
+CFileChooser::Answer ChooseTextFile(wxWindow* parent, const wxString& file_name)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Choose a file");
     request.file_name = file_name;
     request.wildcard =
         _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    return CMainFrame::ChooseFile(parent, request);
+    return CFileChooser::Choose(parent, request);
 }
 
 } // namespace
 
 void CJournalPanel::OnExportFileButtonClick(wxCommandEvent&)
 {
-    const CMainFrame::FileChooserAnswer answer = ChooseTextFile(this, _("Redirect Journal Data"));
+    const CFileChooser::Answer answer = ChooseTextFile(this, _("Redirect Journal Data"));
     if (answer.result != wxID_OK)
         return;
-    m_redirect_filename = answer.folder + wxFILE_SEP_PATH + answer.file_name;
+    m_redirect_filename = answer.path;
     m_redirect_file_text->SetValue(m_redirect_filename);
     m_send_to_file = true;
     AppendRedirectText(m_editor->GetValue());
@@ -432,7 +432,7 @@ void CJournalPanel::OnSetNumTableColumns(wxCommandEvent&)
 
 void CJournalPanel::ExportTable(wxCommandEvent&)
 {
-    const CMainFrame::FileChooserAnswer answer = ChooseTextFile(this, _("JournalTableExport"));
+    const CFileChooser::Answer answer = ChooseTextFile(this, _("JournalTableExport"));
     if (answer.result != wxID_OK)
         return;
     wxBusyCursor busy;
@@ -441,7 +441,7 @@ void CJournalPanel::ExportTable(wxCommandEvent&)
     if (answer.filter_index != 0)
         text.Replace(wxT("\t"), wxT(", "));
     wxFFile file;
-    if (!file.Open(answer.folder + wxFILE_SEP_PATH + answer.file_name, wxT("wb")))
+    if (!file.Open(answer.path, wxT("wb")))
         return;
     const wxScopedCharBuffer bytes = text.utf8_str();
     file.Write(bytes.data(), bytes.length());

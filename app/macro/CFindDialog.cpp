@@ -1,6 +1,7 @@
 #include "CFindDialog.h"
 
 #include "CDisplayChannel.h"
+#include "CFileChooser.h"
 #include "CPlxDocument.h"
 #include "CThresholdLevel.h"
 #include "CZvoBaseChart.h"
@@ -729,11 +730,13 @@ void CFindDialog::OnExportFileButtonClick(wxCommandEvent&)
 {
     const wxString filter =
         _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") + _("Comma Separated Text File (*.csv)|*.csv");
-    wxFileDialog chooser(this, _("Choose a file"), wxEmptyString, _("Redirect AutoFind Data"), filter,
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (chooser.ShowModal() != wxID_OK)
+    // The rows go to the name as typed: no extension is added.
+    const wxString path = CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Choose a file"), _("Redirect AutoFind Data"), filter,
+                                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::KEEP));
+    if (path.empty())
         return;
-    m_export_path = chooser.GetDirectory() + wxFILE_SEP_PATH + chooser.GetFilename();
+    m_export_path = path;
     m_export_file_text->ChangeValue(m_export_path);
     m_export_path_loaded = false;
     m_redirect_to_file = true;
@@ -745,11 +748,13 @@ void CFindDialog::OnExportFileButtonClick(wxCommandEvent&)
 void CFindDialog::OnSaveClick(wxCommandEvent&)
 {
     UpdateFindData();
-    wxFileDialog chooser(this, _("Choose a file"), wxEmptyString, _("FindSettings.zvofind"), SettingsFilter(),
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (chooser.ShowModal() != wxID_OK)
+    // The settings file's extension is given, and asked about, below.
+    const wxString path = CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Choose a file"), _("FindSettings.zvofind"), SettingsFilter(),
+                                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::KEEP));
+    if (path.empty())
         return;
-    SaveSettingsFile(chooser.GetPath());
+    SaveSettingsFile(path);
 }
 
 void CFindDialog::SaveSettingsFile(const wxString& chosen)
@@ -775,12 +780,10 @@ void CFindDialog::SaveSettingsFile(const wxString& chosen)
 
 void CFindDialog::OnOpenClick(wxCommandEvent&)
 {
-    wxFileDialog chooser(this, _("Choose a file"), wxEmptyString, wxEmptyString, SettingsFilter(),
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (chooser.ShowModal() != wxID_OK)
-        return;
-    const wxString path = chooser.GetPath();
-    if (wxFileName(path).GetExt() != wxGetTranslation(SETTINGS_EXTENSION))
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxEmptyString, SettingsFilter(),
+                                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (path.empty() || wxFileName(path).GetExt() != wxGetTranslation(SETTINGS_EXTENSION))
         return;
     LoadSettingsFile(path);
 }

@@ -4,7 +4,7 @@
 
 #include "CMacroFolderFiles.h"
 #include "CMacroObject.h"
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "CManageMediaFiles.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
@@ -38,15 +38,15 @@ wxString MacroFileFilter()
 
 wxString CMacroSetupDialog::ChoosePath(const wxString& file_name, const wxString& wildcard, long style)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Choose a file");
     request.file_name = file_name;
     request.wildcard = wildcard;
     request.style = style;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return wxString();
-    return answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+    return answer.path;
 }
 
 void CMacroSetupDialog::OnMacroExportButtonClick(wxCommandEvent&)
@@ -100,16 +100,16 @@ void CMacroSetupDialog::ImportIntoSheetFolder(const wxString& message, const wxS
 {
     if (!m_document)
         return;
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = message;
     request.wildcard = wildcard;
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
     CMacroFolderFiles folder(m_document->m_data_module.GetMacroSheetFolder(), Tell);
     wxArrayString chosen;
-    chosen.Add(answer.folder + wxFileName::GetPathSeparator() + answer.file_name);
+    chosen.Add(answer.path);
     if (folder.Import(chosen) > 0 && !closing.empty())
         Tell(closing);
     m_document->GetlistofMediaFiles();

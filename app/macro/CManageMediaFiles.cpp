@@ -2,7 +2,7 @@
 
 #include "CMacroFolderFiles.h"
 #include "CMacroObject.h"
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
 #include "ZvoErrorCodes.h"
@@ -77,20 +77,13 @@ void CManageMediaFiles::OnImportFilesButtonClick(wxCommandEvent&)
 {
     if (!m_document)
         return;
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Import Media files");
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
-    // A chooser that gives one name only is answered as a choice of that file.
-    wxArrayString names = answer.file_names;
-    if (names.empty() && !answer.file_name.empty())
-        names.Add(answer.file_name);
-    wxArrayString chosen;
-    for (const wxString& name : names)
-        chosen.Add(answer.folder + wxFileName::GetPathSeparator() + name);
-    CMacroFolderFiles(m_document->m_data_module.GetMediaFolder(), TellUser).Import(chosen);
+    CMacroFolderFiles(m_document->m_data_module.GetMediaFolder(), TellUser).Import(answer.paths);
     m_document->GetlistofMediaFiles();
     ShowMediaNames();
 }
@@ -112,15 +105,15 @@ void CManageMediaFiles::OnDeleteButtonClick(wxCommandEvent&)
 
 void CManageMediaFiles::OnSaveFilenamesButtonClick(wxCommandEvent&)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Choose a file");
     request.file_name = _("Export Media Names");
     request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
     request.style = wxFD_SAVE;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
-    const wxString path = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+    const wxString& path = answer.path;
     // A names file that cannot be written is reported, and an older one stays as it was.
     if (!CMacroFolderFiles::WriteNames(path, CMacroObject::m_media_name_vector)) {
         wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + path, _("Error Dialog"),

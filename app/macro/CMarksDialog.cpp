@@ -1,6 +1,7 @@
 #include "CMarksDialog.h"
 
 #include "AppResources.h"
+#include "CFileChooser.h"
 #include "CMarksExport.h"
 #include "CMarksGridTable.h"
 #include "CMarksHtml.h"
@@ -438,15 +439,17 @@ void CMarksDialog::OnMarkExportButtonClick(wxCommandEvent&)
     if (which.ShowModal() != wxID_OK)
         return;
     const bool selected_only = which.GetSelection() == 0;
-    wxFileDialog chooser(this, _("Marks Export File"), wxEmptyString, wxT("MarksData"),
-                         _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") +
-                             _("Comma Separated Text File (*.csv)|*.csv"),
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (chooser.ShowModal() != wxID_OK)
+    // The format's extension is given, and asked about, by ExportPath.
+    const CFileChooser::Answer answer = CFileChooser::Choose(
+        this, CFileChooser::FileRequest(_("Marks Export File"), wxT("MarksData"),
+                                        _("Tab Separated Text File (*.txt)|*.txt") + wxT("|") +
+                                            _("Comma Separated Text File (*.csv)|*.csv"),
+                                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::KEEP));
+    if (answer.result != wxID_OK)
         return;
-    const wxString chosen = chooser.GetDirectory() + wxFILE_SEP_PATH + chooser.GetFilename();
-    const CMarksExport::Kind kind = CMarksExport::KindOf(chooser.GetFilterIndex(), chosen);
-    const wxString path = ExportPath(chosen, chooser.GetFilterIndex());
+    const wxString& chosen = answer.path;
+    const CMarksExport::Kind kind = CMarksExport::KindOf(answer.filter_index, chosen);
+    const wxString path = ExportPath(chosen, answer.filter_index);
     if (path.empty())
         return;
     std::vector<int> rows;

@@ -4,7 +4,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CDisplayChannel.h"
 #include "CFlowCalFile.h"
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "CPlxDocument.h"
 #include "CSourceChannelList.h"
 #include "CStepSpin.h"
@@ -284,15 +284,17 @@ void CFlowHeadCalDlg::ReportUnusable() const
 
 bool CFlowHeadCalDlg::SaveCalCurve()
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Choose a file");
     request.file_name = _("FlowHeadCalibration.zvofcd");
     request.wildcard = _("FlowHead Calibration file (*.zvofcd)|*.zvofcd");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    // The file's own extension is given below, and asked about there.
+    request.extension = CFileChooser::Extension::KEEP;
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return false;
-    const wxString chosen = wxFileName(answer.folder, answer.file_name).GetFullPath();
+    const wxString chosen = answer.path;
     const wxString path = CFlowCalFile::WithExtension(chosen);
     // The file dialog asked about the name chosen, not about the one the file gets.
     if (path != chosen && wxFileName::FileExists(path) &&

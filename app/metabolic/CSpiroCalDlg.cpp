@@ -3,7 +3,7 @@
 #include "CAcquisitionSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "CPlurimondConstants.h"
 #include "CSpiroLinearCalibration.h"
 #include "CZvoBaseChart.h"
@@ -475,14 +475,14 @@ void CSpiroCalDlg::CalibrateLinear(const std::vector<double>& values, double vol
 
 void CSpiroCalDlg::OnLoadCalCurve(wxCommandEvent&)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Choose a file");
     request.wildcard = _("FlowHead Calibration file (*.zvofcd)|*.zvofcd");
     request.style = wxFD_OPEN;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
-    const wxString path = wxFileName(answer.folder, answer.file_name).GetFullPath();
+    const wxString path = answer.path;
     switch (CSpiroNLCalibration::Load(path, m_curve)) {
     case CSpiroNLCalibration::LoadStatus::LOADED:
         m_curve_name->SetLabel(m_curve.name);

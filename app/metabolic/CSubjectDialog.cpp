@@ -1,8 +1,8 @@
 #include "CSubjectDialog.h"
 
 #include "CCompChannelSettings.h"
+#include "CFileChooser.h"
 #include "CGasUnitsCalDialog.h"
-#include "CMainFrame.h"
 #include "CMetabolicChannelRoles.h"
 #include "CMetabolicSetupUnits.h"
 #include "CPlxDocument.h"
@@ -600,16 +600,16 @@ void CSubjectDialog::StoreGraphSetup()
 
 void CSubjectDialog::OnLoadSubject(wxCommandEvent&)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Subject Data");
     request.wildcard = _("Zarvo Subject file (*.zvosub)|*.zvosub");
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     CSubjectFileLines lines;
     bool read = false;
     if (answer.result == wxID_OK) {
         // A file that cannot be read loads nothing, without a message.
-        const wxString path = wxFileName(answer.folder, answer.file_name).GetFullPath();
+        const wxString path = answer.path;
         if (wxFileExists(path)) {
             wxLogNull quiet;
             wxFileInputStream in(path);

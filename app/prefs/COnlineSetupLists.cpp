@@ -1,6 +1,6 @@
 #include "COnlineSetupLists.h"
 
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "FnSetupChannelData.h"
 
 #include <wx/combobox.h>
@@ -37,15 +37,15 @@ bool COnlineSetupLists::ExportFileChosen(const wxComboBox& mode, const wxTextCtr
 
 wxString COnlineSetupLists::ChooseExportFile(wxWindow* parent, const wxString& default_name)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Choose a file");
     request.file_name = default_name;
     request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(parent, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(parent, request);
     if (answer.result != wxID_OK)
         return wxString();
-    return answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+    return answer.path;
 }
 
 void COnlineSetupLists::FillOutputs(wxListBox& list, const std::vector<wxString>& catalog, int count,

@@ -3,6 +3,7 @@
 #include "CAuditData.h"
 #include "CAuditTrailTable.h"
 #include "CDocSettingPanel.h"
+#include "CFileChooser.h"
 #include "CPlxDocument.h"
 #include "CPropTreeItemData.h"
 #include "CSafeFileSave.h"
@@ -195,11 +196,11 @@ wxString CDocPropDlg::GetExportText()
 
 void CDocPropDlg::OnDocExportButtonClick(wxCommandEvent&)
 {
-    wxFileDialog chooser(this, _("Choose a file"), wxEmptyString, _("Export Document Properties"),
-                         _("Text File (*.txt)|*.txt"), wxFD_SAVE);
-    if (chooser.ShowModal() != wxID_OK)
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), _("Export Document Properties"),
+                                                                 _("Text File (*.txt)|*.txt"), wxFD_SAVE));
+    if (path.empty())
         return;
-    const wxString path = chooser.GetDirectory() + wxFILE_SEP_PATH + chooser.GetFilename();
     // The text outlives its bytes: the toolkit keeps the converted text inside the string.
     const wxString text = GetExportText();
     const wxScopedCharBuffer bytes = text.utf8_str();

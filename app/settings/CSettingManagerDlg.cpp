@@ -1,6 +1,7 @@
 // CSettingManagerDlg: construction, layout, the available settings and the library folders.
 #include "CSettingManagerDlg.h"
 
+#include "CFileChooser.h"
 #include "CPlurimondConstants.h"
 #include "CSettingTreeItemData.h"
 #include "DnDSettingText.h"
@@ -289,10 +290,14 @@ void CSettingManagerDlg::OnAvailableSetSelChanged(wxTreeListEvent&)
 
 void CSettingManagerDlg::OnAddFolder(wxCommandEvent&)
 {
-    wxDirDialog chooser(this, wxDirSelectorPromptStr, wxString(), wxDD_DEFAULT_STYLE);
-    if (chooser.ShowModal() != wxID_OK)
+    CFileChooser::Request request;
+    request.choose_folder = true;
+    request.message = wxDirSelectorPromptStr;
+    request.style = wxDD_DEFAULT_STYLE;
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+    if (answer.result != wxID_OK)
         return;
-    const wxString path = chooser.GetPath();
+    const wxString& path = answer.path;
     m_library_folders.Add(path);
     if (!path.empty())
         AddPathToTree(m_available_tree->GetRootItem(), path);
@@ -312,12 +317,14 @@ void CSettingManagerDlg::OnRemoveFolder(wxCommandEvent&)
 
 void CSettingManagerDlg::OnSaveSetting(wxCommandEvent&)
 {
-    wxFileDialog chooser(this, _("Choose a file"), wxString(), _("CurrentSet"), _("Settings(*.zvoset)|*.zvoset"),
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (chooser.ShowModal() != wxID_OK)
+    // A name with another extension gets the settings file's instead.
+    const CFileChooser::Answer answer = CFileChooser::Choose(
+        this, CFileChooser::FileRequest(_("Choose a file"), _("CurrentSet"), _("Settings(*.zvoset)|*.zvoset"),
+                                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::REPLACE));
+    if (answer.result != wxID_OK)
         return;
     // A choice without a file name would put a hidden ".zvoset" wherever the chooser stood.
-    wxFileName path(chooser.GetPath());
+    wxFileName path(answer.path);
     if (path.GetName().empty())
         return;
     path.SetExt(wxT("zvoset"));

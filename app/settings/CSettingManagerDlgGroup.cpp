@@ -2,6 +2,7 @@
 // and, item by item, to the group tree, which shows the group as a rebuild would.
 #include "CSettingManagerDlg.h"
 
+#include "CFileChooser.h"
 #include "CPlurimondConstants.h"
 #include "CSettingTreeItemData.h"
 
@@ -120,11 +121,11 @@ void CSettingManagerDlg::OnNewGroup(wxCommandEvent&)
 void CSettingManagerDlg::OnLoadGroup(wxCommandEvent&)
 {
     AskToSaveGroup();
-    wxFileDialog chooser(this, _("Choose a file"), wxString(), wxString(), _("Settings Group(*.zvogrp)|*.zvogrp"),
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (chooser.ShowModal() != wxID_OK)
+    const wxString path = CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Choose a file"), wxString(), _("Settings Group(*.zvogrp)|*.zvogrp"),
+                                        wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (path.empty())
         return;
-    const wxString path = chooser.GetPath();
     if (wxFileName(path).GetExt().Contains(wxT("zvogrp")))
         LoadGroup(path);
 }
@@ -132,12 +133,15 @@ void CSettingManagerDlg::OnLoadGroup(wxCommandEvent&)
 void CSettingManagerDlg::OnSaveGroup(wxCommandEvent&)
 {
     const wxFileName current(m_group_file);
-    wxFileDialog chooser(this, _("Choose a file"), current.GetPath(wxPATH_GET_VOLUME), current.GetName(),
-                         _("Settings Group(*.zvogrp)|*.zvogrp"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (chooser.ShowModal() != wxID_OK)
+    CFileChooser::Request request =
+        CFileChooser::FileRequest(_("Choose a file"), current.GetName(), _("Settings Group(*.zvogrp)|*.zvogrp"),
+                                  wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::REPLACE);
+    request.folder = current.GetPath(wxPATH_GET_VOLUME);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+    if (answer.result != wxID_OK)
         return;
     // A choice without a file name would put a hidden ".zvogrp" wherever the chooser stood.
-    wxFileName path(chooser.GetPath());
+    wxFileName path(answer.path);
     if (path.GetName().empty())
         return;
     path.SetExt(wxT("zvogrp"));

@@ -1,5 +1,6 @@
 // The stimulator page's custom table with its copy and paste menu, and the stimulator files.
 #include "AppResources.h"
+#include "CFileChooser.h"
 #include "CStimPrefPanel.h"
 
 #include "PlurimondDefines.h"
@@ -20,16 +21,6 @@ using namespace zvostim;
 namespace {
 
 constexpr int PROTOCOL_BITS = (1 << 17) - 1;
-
-// The file the user chose. Until the toolkit's own window has been shown (a dialog answered
-// by a script), the dialog reports only the folder and name it was given.
-wxString ChosenPath(const wxFileDialog& dialog)
-{
-    const wxString path = dialog.GetPath();
-    if (!path.empty())
-        return path;
-    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-}
 
 } // namespace
 
@@ -200,13 +191,13 @@ void CStimPrefPanel::OnStimprefImportButtonClick(wxCommandEvent&)
 {
     if (!HasCurrent())
         return;
-    wxFileDialog dialog(this, _("Import Stimulator Settings"), wxString(), wxString(),
-                        wxGetTranslation(STIMULATOR_IMPORT_STRING), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Import Stimulator Settings"), wxString(),
+                                        wxGetTranslation(STIMULATOR_IMPORT_STRING), wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (path.empty())
         return;
     // The copy keeps the output's limits and whatever the file does not hold.
     CDacChannelSettings copy(*m_current);
-    const wxString path = ChosenPath(dialog);
     if (!copy.ReadFile(path)) {
         wxMessageBox(wxString::Format(_("The stimulator settings could not be read from %s."), path),
                      _("Import Stimulator Settings"), wxOK | wxICON_ERROR, this);
@@ -227,11 +218,11 @@ void CStimPrefPanel::OnStimprefSaveButtonClick(wxCommandEvent&)
 {
     if (!HasCurrent())
         return;
-    wxFileDialog dialog(this, _("Export Stimulator Settings"), wxString(), _("Stim_settings"),
-                        wxGetTranslation(STIMULATOR_IMPORT_STRING), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Export Stimulator Settings"), _("Stim_settings"),
+                                        wxGetTranslation(STIMULATOR_IMPORT_STRING), wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    if (path.empty())
         return;
-    const wxString path = ChosenPath(dialog);
     if (!m_current->WriteFile(path))
         wxMessageBox(wxString::Format(_("The stimulator settings could not be written to %s."), path),
                      _("Export Stimulator Settings"), wxOK | wxICON_ERROR, this);

@@ -1,5 +1,6 @@
 #include "CStimulusResponseDialog.h"
 
+#include "CFileChooser.h"
 #include "StimChoiceData.h"
 
 #include <wx/button.h>
@@ -92,12 +93,6 @@ wxFlexGridSizer* ListAndButtons(wxWindow* page, wxListBox* list, int add, int re
     grid->AddGrowableCol(1);
     right->Add(grid, 0, wxEXPAND);
     return grid;
-}
-
-wxString ChosenTemplatePath(const wxFileDialog& dialog)
-{
-    const wxString path = dialog.GetPath();
-    return path.empty() ? wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath() : path;
 }
 
 } // namespace
@@ -468,11 +463,11 @@ void CStimulusResponseDialog::OnRespParamChoiceSelected(wxCommandEvent&)
 
 void CStimulusResponseDialog::OnLoadTemplateButtonClick(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Choose a file"), wxString(), wxString(), TemplateWildcard(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxString(), TemplateWildcard(),
+                                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (path.empty())
         return;
-    const wxString path = ChosenTemplatePath(dialog);
     // The reader runs only on a file that opened, into a copy kept only when it read.
     CStimRespMeasurementSettings read = m_copy.Settings();
     wxFFileInputStream stream(path, wxT("rb"));
@@ -488,11 +483,11 @@ void CStimulusResponseDialog::OnLoadTemplateButtonClick(wxCommandEvent&)
 void CStimulusResponseDialog::OnSaveTemplateButtonClick(wxCommandEvent&)
 {
     SaveOtherParameters();
-    wxFileDialog dialog(this, _("Choose a file"), wxString(), wxString(), TemplateWildcard(),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxString(), TemplateWildcard(),
+                                                                 wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    if (path.empty())
         return;
-    const wxString path = ChosenTemplatePath(dialog);
     bool written = false;
     {
         wxFFileOutputStream stream(path, wxT("wb"));

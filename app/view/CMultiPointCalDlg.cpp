@@ -5,6 +5,7 @@
 #include "CChannelUnitsSettings.h"
 #include "CCompChannelSettings.h"
 #include "CDisplayChannel.h"
+#include "CFileChooser.h"
 #include "ZvoErrorCodes.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
@@ -432,16 +433,16 @@ bool CMultiPointCalDlg::ExportTable(const wxString& path)
 
 void CMultiPointCalDlg::OnMpcalExportButtonClick(wxCommandEvent&)
 {
-    wxFileDialog chooser(this, _("Choose a file"), wxEmptyString, wxT("ExportedData"),
-                         _("Text(*.txt)|*.txt|jpeg image(*.jpg)|*.jpg|png image(*.png)|*.png"),
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (chooser.ShowModal() != wxID_OK)
+    // The file gets the extension of its format: an offered one typed selects the format,
+    // any other is replaced.
+    const CFileChooser::Answer answer = CFileChooser::Choose(
+        this, CFileChooser::FileRequest(_("Choose a file"), wxT("ExportedData"),
+                                        _("Text(*.txt)|*.txt|jpeg image(*.jpg)|*.jpg|png image(*.png)|*.png"),
+                                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::REPLACE));
+    if (answer.result != wxID_OK)
         return;
-    const int filter = chooser.GetFilterIndex();
-    static const char* const extensions[] = {"txt", "jpg", "png"};
-    wxFileName name(chooser.GetDirectory() + wxFileName::GetPathSeparator() + chooser.GetFilename());
-    name.SetExt(extensions[std::clamp(filter, 0, 2)]);
-    const wxString path = name.GetFullPath();
+    const int filter = std::clamp(answer.filter_index, 0, 2);
+    const wxString& path = answer.path;
     bool done = false;
     if (filter <= 0) {
         done = ExportTable(path);

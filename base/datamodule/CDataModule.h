@@ -494,6 +494,9 @@ public:
     // cannot hold.
     int Export(wxString& file_name, int& block_count, const std::vector<CDisplayChannel*>& channels, double& start,
                double& duration, const CExportParameters& params);
+    // The files a successful Export of block_count blocks to file_name wrote, in order.
+    static std::vector<wxString> ExportedFiles(const wxString& file_name, int block_count,
+                                               const CExportParameters& params);
     // Writes the same window (start and duration from each sweep's own start) of every
     // selected sweep (a non-zero entry per block position, in list order): text ("txt", or
     // "xls" with tabs) and DADiSP ("dat") to a numbered file per sweep, "mat" into one

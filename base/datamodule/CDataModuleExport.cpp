@@ -190,6 +190,27 @@ int CDataModule::Export(wxString& file_name, int& block_count, const std::vector
     return CODE_UNKNOWN_EXPORT_TYPE;
 }
 
+std::vector<wxString> CDataModule::ExportedFiles(const wxString& file_name, int block_count,
+                                                 const CExportParameters& params)
+{
+    const wxFileName name(file_name);
+    bool tab = false;
+    const ExportWriter writer = WriterOfExtension(name.GetExt(), false, tab);
+    const bool numbered = writer == ExportWriter::DADISP || writer == ExportWriter::EDF ||
+                          (writer == ExportWriter::TEXT && params.m_separate_files && block_count != 1);
+    std::vector<wxString> files;
+    if (writer == ExportWriter::NONE)
+        return files;
+    // A single file is written even for a span of no block.
+    if (!numbered) {
+        files.push_back(file_name);
+        return files;
+    }
+    for (int k = 1; k <= block_count; ++k)
+        files.push_back(NumberedExportFile(name, k));
+    return files;
+}
+
 int CDataModule::ExportText(const wxString& file_name, const std::vector<COnlineBlock*>& blocks, bool tab,
                             const std::vector<CDisplayChannel*>& channels, double& offset, double& duration,
                             const CExportParameters& params)

@@ -2,6 +2,7 @@
 // and loaded again.
 #include "CDRcalculationsdialog.h"
 
+#include "CFileChooser.h"
 #include "CPlurimondConstants.h"
 #include "CSafeFileSave.h"
 #include "DoseResponseArchive.h"
@@ -20,13 +21,6 @@ wxString DoseResponseFileWildcard()
     return _("Zarvo Dose Response data file (*.zvodrd)|*.zvodrd");
 }
 
-// The chosen file: the native dialogs of some platforms give the whole path only while
-// they are shown, the folder and the name always.
-wxString ChosenDoseResponsePath(const wxFileDialog& dialog)
-{
-    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-}
-
 // The records into path, whole or not at all: a failed write keeps the file that was there.
 bool SaveDoseResponseFile(const wxString& path, const std::vector<CDoseResponseData>& records)
 {
@@ -41,11 +35,11 @@ bool SaveDoseResponseFile(const wxString& path, const std::vector<CDoseResponseD
 void CDRcalculationsdialog::OnSaveDRfile(wxCommandEvent&)
 {
     SaveParameterData();
-    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, m_data_name, DoseResponseFileWildcard(),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), m_data_name,
+                                                                                   DoseResponseFileWildcard(),
+                                                                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    if (path.empty())
         return;
-    const wxString path = ChosenDoseResponsePath(dialog);
     if (!SaveDoseResponseFile(path, m_selections))
         wxMessageBox(CPlurimondConstants::GetError(ERROR_OPENING_FOR_WRITING) + wxT("\n") + path, _("Message"),
                      wxOK | wxCENTRE, this);
@@ -53,11 +47,12 @@ void CDRcalculationsdialog::OnSaveDRfile(wxCommandEvent&)
 
 void CDRcalculationsdialog::OnLoadDRfile(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, wxEmptyString, DoseResponseFileWildcard(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK) {
+    const wxString path = CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxEmptyString,
+                                                                                   DoseResponseFileWildcard(),
+                                                                                   wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (!path.empty()) {
         wxLogNull quiet; // a file that cannot be opened adds nothing
-        wxFFileInputStream stream(ChosenDoseResponsePath(dialog), wxT("rb"));
+        wxFFileInputStream stream(path, wxT("rb"));
         if (stream.IsOk())
             ReadDoseResponseArchive(stream, m_selections);
     }

@@ -2,6 +2,7 @@
 // saved as a web page or printed.
 #include "CMetabolicCalculationsDialog.h"
 
+#include "CFileChooser.h"
 #include "CMainFrame.h"
 #include "CMetabolicReport.h"
 #include "CMetabolicReportPage.h"
@@ -169,12 +170,12 @@ wxString CMetabolicCalculationsDialog::TagLayoutLogo()
 {
     const wxString stored = m_document->m_data_module.GetUserFolder() + wxFILE_SEP_PATH + wxT("logo.jpg");
     if (!wxFileExists(stored)) {
-        CMainFrame::FileChooserRequest request;
+        CFileChooser::Request request;
         request.message = _("Please select your logo in jpg format");
         request.wildcard = wxT("*.jpg");
         request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-        const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
-        const wxString chosen = wxFileName(answer.folder, answer.file_name).GetFullPath();
+        const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
+        const wxString chosen = answer.path;
         bool picture = false;
         if (answer.result == wxID_OK && wxFileExists(chosen)) {
             // Only a picture becomes the laboratory's logo.
@@ -339,16 +340,16 @@ bool CMetabolicCalculationsDialog::SaveReportTo(const wxString& path)
 void CMetabolicCalculationsDialog::OnButtonSaveHtmlClick(wxCommandEvent&)
 {
     wxBusyCursor busy;
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Choose a file");
     const wxString data_file = m_document ? m_document->GetFileNameOnly() : wxString();
     request.file_name = data_file + wxT("_") + wxT("MetabolicResults");
     request.wildcard = _("Results as webpage(*.html)|*.html");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
-    const wxString path = wxFileName(answer.folder, answer.file_name).GetFullPath();
+    const wxString path = answer.path;
     // Only a whole page with all its pictures is shown.
     if (SaveReportTo(path))
         CMainFrame::OpenInBrowser(wxFileName::FileNameToURL(wxFileName(path)));

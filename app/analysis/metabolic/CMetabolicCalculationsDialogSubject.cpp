@@ -2,7 +2,7 @@
 // read and written by CSubject; the dialog only moves its controls in and out.
 #include "CMetabolicCalculationsDialog.h"
 
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "CSubject.h"
 #include "CZvoMessageHook.h"
 
@@ -19,20 +19,20 @@ wxString SubjectWildcard()
     return _("Zarvo Subject file (*.zvosub)|*.zvosub");
 }
 
-wxString ChosenPath(const CMainFrame::FileChooserAnswer& answer)
+wxString ChosenPath(const CFileChooser::Answer& answer)
 {
-    return wxFileName(answer.folder, answer.file_name).GetFullPath();
+    return answer.path;
 }
 
 } // namespace
 
 void CMetabolicCalculationsDialog::OnLoadSubject(wxCommandEvent&)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Subject Data");
     request.wildcard = SubjectWildcard();
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     // Cancel leaves the subject, its maximum heart rate and the zones as they were.
     if (answer.result != wxID_OK)
         return;
@@ -68,12 +68,12 @@ bool CMetabolicCalculationsDialog::LoadSubjectFrom(const wxString& path)
 void CMetabolicCalculationsDialog::OnSaveSubject(wxCommandEvent&)
 {
     UpdateCalculations();
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Subject Data");
     request.file_name = m_NameText->GetValue();
     request.wildcard = SubjectWildcard();
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
     SaveSubjectTo(ChosenPath(answer));

@@ -2,7 +2,7 @@
 // analysis dialog.
 #include "CMetabolicCalculationsDialog.h"
 
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 #include "CMetabolicReport.h"
 #include "CPlxDocument.h"
 #include "CSafeFileSave.h"
@@ -22,9 +22,9 @@ wxString TemplateWildcard()
     return _("Metabolic Report Template(*.zvomrt)|*.zvomrt");
 }
 
-wxString TemplateChosenPath(const CMainFrame::FileChooserAnswer& answer)
+wxString TemplateChosenPath(const CFileChooser::Answer& answer)
 {
-    return wxFileName(answer.folder, answer.file_name).GetFullPath();
+    return answer.path;
 }
 
 void ShowTemplateError(const wxString& text)
@@ -66,11 +66,11 @@ bool CMetabolicCalculationsDialog::TakeLogo(const wxString& path)
 
 void CMetabolicCalculationsDialog::OnUpdateLogo(wxCommandEvent&)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Please select your logo in jpg format");
     request.wildcard = wxT("*.jpg");
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK || !wxFileExists(TemplateChosenPath(answer)))
         return;
     if (TakeLogo(TemplateChosenPath(answer)))
@@ -111,11 +111,11 @@ bool CMetabolicCalculationsDialog::LoadReportTemplateFrom(const wxString& path)
 
 void CMetabolicCalculationsDialog::OnLoadReportTemplate(wxCommandEvent&)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Metabolic Report Template");
     request.wildcard = TemplateWildcard();
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
     LoadReportTemplateFrom(TemplateChosenPath(answer));
@@ -140,12 +140,12 @@ void CMetabolicCalculationsDialog::OnSaveReportTemplate(wxCommandEvent&)
 {
     SaveReportSection();
     SaveReportTemplate();
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.message = _("Save Metabolic Report Template");
     request.file_name = _("Metabolic Report Template");
     request.wildcard = TemplateWildcard();
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result != wxID_OK)
         return;
     SaveReportTemplateTo(TemplateChosenPath(answer));

@@ -3,6 +3,7 @@
 #include "CPVLoopCalculationsDialog.h"
 
 #include "CDisplayChannel.h"
+#include "CFileChooser.h"
 #include "CPlurimondConstants.h"
 #include "CSafeFileSave.h"
 #include "PVLoopGraphs.h"
@@ -52,12 +53,13 @@ PVLoopOcclusionFile CPVLoopCalculationsDialog::OcclusionFileContents() const
 
 void CPVLoopCalculationsDialog::OnSaveOcclusionFile(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, _("OcclusionsSettings.zvoocc"), OcclusionWildcard(),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    // The file's extension is given, and asked about, below.
+    const wxString chosen = CFileChooser::ChoosePath(
+        this, CFileChooser::FileRequest(_("Choose a file"), _("OcclusionsSettings.zvoocc"), OcclusionWildcard(),
+                                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, CFileChooser::Extension::KEEP));
+    if (chosen.empty())
         return;
     wxBusyCursor busy;
-    const wxString chosen = dialog.GetPath();
     const wxString path = PVLoopOcclusionFile::WithOcclusionExtension(chosen);
     // The dialog asked about the name as chosen, not about the one with the extension.
     if (path != chosen && wxFileExists(path) &&
@@ -79,11 +81,12 @@ void CPVLoopCalculationsDialog::OnSaveOcclusionFile(wxCommandEvent&)
 void CPVLoopCalculationsDialog::OnLoadOcclusionFile(wxCommandEvent&)
 {
     m_use_occlusion_set = false;
-    wxFileDialog dialog(this, _("Choose a file"), wxEmptyString, wxEmptyString, OcclusionWildcard(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK) {
+    const wxString path =
+        CFileChooser::ChoosePath(this, CFileChooser::FileRequest(_("Choose a file"), wxEmptyString, OcclusionWildcard(),
+                                                                 wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (!path.empty()) {
         COcclusionData set;
-        if (set.ReadFile(dialog.GetPath())) {
+        if (set.ReadFile(path)) {
             m_occlusion_sets.push_back(set);
             ListOcclusionSets();
             OnSetupDisplaySheet();

@@ -51,7 +51,7 @@ void CMainFrame::OnBatchConvertPm1Files(wxCommandEvent&)
     const FileChooserAnswer output = ChooseFile(this, request);
     if (output.result != wxID_OK)
         return;
-    ConvertPm1FilesInDir(source.folder, output.folder);
+    ConvertPm1FilesInDir(source.path, output.path);
     SetStatusField0(_("Done Converting Files."));
     if (m_progress_gauge)
         m_progress_gauge->SetValue(0);

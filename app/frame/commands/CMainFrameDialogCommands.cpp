@@ -58,10 +58,11 @@ wxString ChooseExportCsvFile(wxWindow* parent, const wxString& default_name)
     request.file_name = default_name;
     request.wildcard = _("Comma Separated Text File (*.csv)|*.csv");
     request.style = wxFD_SAVE;
+    request.command_confirms_replace = true;
     const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(parent, request);
     if (answer.result != wxID_OK)
         return wxString();
-    return answer.folder + wxFILE_SEP_PATH + answer.file_name;
+    return answer.path;
 }
 
 void TraceFrameCommand(const wxString& line)

@@ -4,6 +4,7 @@
 
 #include "CExportParameters.h"
 #include "CExportParametersDlg.h"
+#include "CDataModule.h"
 #include "CFFTWindow.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
@@ -23,12 +24,11 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-// The extension of each file-type filter of the export chooser, in its order.
-const wxChar* const EXPORT_FILTER_EXTENSIONS[] = {wxT("mat"), wxT("dat"), wxT("xls"),     wxT("txt"),
-                                                  wxT("jpg"), wxT("png"), wxT("zvodata"), wxT("edf")};
+// The file-type filters of the export chooser, in its order.
 enum ExportFilter
 {
     EXPORT_MAT = 0,
@@ -38,6 +38,7 @@ enum ExportFilter
     EXPORT_PNG = 5,
     EXPORT_DATA_FILE = 6,
     EXPORT_EDF = 7,
+    EXPORT_FILTER_COUNT = 8,
 };
 constexpr int EXPORT_PARAMETERS_DIALOG_ID = 10000;
 constexpr int MAIN_RECORDING_WINDOW = 0;
@@ -135,21 +136,15 @@ void CMainFrame::OnExport(wxCommandEvent&)
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     request.window_name = wxT("filedlg");
     request.filter_index = EXPORT_TEXT;
+    // A name typed with an offered extension is exported in that format; any other extension
+    // is replaced by the selected filter's (trial.csv under Text becomes trial.txt).
+    request.extension = CFileChooser::Extension::REPLACE;
     const FileChooserAnswer answer = ChooseFile(this, request);
     if (answer.result != wxID_OK)
         return;
     const int filter =
-        answer.filter_index >= 0 && answer.filter_index < static_cast<int>(WXSIZEOF(EXPORT_FILTER_EXTENSIONS))
-            ? answer.filter_index
-            : EXPORT_TEXT;
-    const wxString chosen = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
-    wxFileName name(chosen);
-    name.SetExt(EXPORT_FILTER_EXTENSIONS[filter]);
-    wxString path = name.GetFullPath();
-    // The chooser asked about the name as typed; a file under the final name is replaced
-    // only when the user says so.
-    if (path != chosen && wxFileExists(path) && !ConfirmReplace(path))
-        return;
+        answer.filter_index >= 0 && answer.filter_index < EXPORT_FILTER_COUNT ? answer.filter_index : EXPORT_TEXT;
+    wxString path = answer.path;
 
     CExportParameters params;
     int count = 0;
@@ -179,7 +174,13 @@ void CMainFrame::OnExport(wxCommandEvent&)
     if (!ShowExportError(code) || reported_by_window)
         return;
     wxLogMessage(_("Data Exported."));
-    CTraceLog::Append(wxT("Data Exported.") + path + wxT("\n"));
+    // The trace names the files written: a format of one file per block numbers them.
+    const bool by_blocks =
+        filter != EXPORT_DATA_FILE && filter != EXPORT_JPEG && filter != EXPORT_PNG && m_window_mode != FFT_WINDOW;
+    const std::vector<wxString> written =
+        by_blocks ? CDataModule::ExportedFiles(path, count, params) : std::vector<wxString>{path};
+    for (const wxString& file : written)
+        CTraceLog::Append(wxT("Data Exported.") + file + wxT("\n"));
 }
 
 void CMainFrame::OnExportRRInterval(wxCommandEvent&)

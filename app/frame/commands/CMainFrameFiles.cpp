@@ -90,7 +90,7 @@ void CMainFrame::OnFileOpen(wxCommandEvent&)
         return;
     SwitchtoMainWindow();
     m_last_folder = answer.folder;
-    OpenFile(answer.folder + wxFileName::GetPathSeparator() + answer.file_name);
+    OpenFile(answer.path);
 }
 
 void CMainFrame::OnMRUFile(wxCommandEvent& event)

@@ -44,7 +44,7 @@ void CMainFrame::OnImport(wxCommandEvent&)
     const FileChooserAnswer answer = ChooseFile(this, request);
     if (answer.result != wxID_OK)
         return;
-    const wxString path = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+    const wxString& path = answer.path;
     if (wxFileName(path).GetExt().Contains(wxT("edf")))
         ImportEDFCommand(path);
     else
@@ -189,7 +189,7 @@ void CMainFrame::OnBatchImport(wxCommandEvent&)
     m_batch_import_names.clear();
     {
         wxBusyCursor busy;
-        ImportTextFilesInDir(source.folder, output.folder);
+        ImportTextFilesInDir(source.path, output.path);
     }
     m_batch_import_names.clear();
     LoadJournalWorkingCopies();

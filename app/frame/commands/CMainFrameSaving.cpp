@@ -15,15 +15,6 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include <algorithm>
-
-namespace {
-
-// The Save As filters in dialog order and the extension each gives a name typed without one.
-const wchar_t* const SAVE_AS_EXTENSIONS[] = {L"zvodata", L"zvoset", L"odt", L"html", L"xml"};
-
-} // namespace
-
 void CMainFrame::OnFileSave(wxCommandEvent&)
 {
     SaveFile();
@@ -84,26 +75,18 @@ bool CMainFrame::SaveFileAs(bool prepare)
                          "Doc(*.odt)|*.odt|Journal as webpage(*.html)|*.html|Journal as XML(*.xml)|*.xml");
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     request.window_name = wxT("filedlg");
+    // A name typed without extension gets the selected filter's; one with an extension is
+    // written by that extension (a sequence file, say) or not at all.
+    request.extension = CFileChooser::Extension::WHEN_MISSING;
     const FileChooserAnswer answer = ChooseFile(this, request);
     bool data_file_written = false;
     if (answer.result == wxID_OK) {
         m_last_folder = answer.folder;
-        const wxString chosen = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
-        CTraceLog::Append(chosen + wxT("\n"));
-        wxString path = chosen;
-        if (wxFileName(path).GetExt().empty()) {
-            const size_t filter = static_cast<size_t>(std::max(0, answer.filter_index));
-            if (filter < WXSIZEOF(SAVE_AS_EXTENSIONS))
-                path += wxString(wxT(".")) + SAVE_AS_EXTENSIONS[filter];
-        }
-        // The dialog asked about the name as typed; a file under the completed name is
-        // replaced only when the user says so.
-        if (path == chosen || !wxFileExists(path) || ConfirmReplace(path)) {
-            wxBusyCursor busy;
-            const int code = copies != 0 ? copies : SaveFileByExtension(path, journal, data_file_written);
-            if (code != 0)
-                ShowSaveError(code);
-        }
+        CTraceLog::Append(answer.path + wxT("\n"));
+        wxBusyCursor busy;
+        const int code = copies != 0 ? copies : SaveFileByExtension(answer.path, journal, data_file_written);
+        if (code != 0)
+            ShowSaveError(code);
     }
     UpdateRecentFilesMenu();
     UpdateTitle();

@@ -223,14 +223,17 @@ void CMainFrame::OnExptAppendix(wxCommandEvent&)
 
 void CMainFrame::OnImportSettingFromFile(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Choose a file to Import Settings"), m_last_folder, wxEmptyString,
-                        _("Data file (*.zvodata)|*.zvodata|Settings(*.zvoset)|*.zvoset"),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    FileChooserRequest request;
+    request.message = _("Choose a file to Import Settings");
+    request.folder = m_last_folder;
+    request.wildcard = _("Data file (*.zvodata)|*.zvodata|Settings(*.zvoset)|*.zvoset");
+    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    const FileChooserAnswer answer = ChooseFile(this, request);
+    if (answer.result != wxID_OK)
         return;
     SwitchtoMainWindow();
-    m_last_folder = dialog.GetDirectory();
-    const wxString path = m_last_folder + wxFileName::GetPathSeparator() + dialog.GetFilename();
+    m_last_folder = answer.folder;
+    const wxString& path = answer.path;
     if (path.empty() || !wxFileName::FileExists(path))
         return;
     bool incomplete = false;
@@ -275,7 +278,7 @@ void CMainFrame::OnLoadSettingsGroup(wxCommandEvent&)
     const FileChooserAnswer answer = ChooseFile(this, request);
     wxString path;
     if (answer.result == wxID_OK) {
-        path = answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+        path = answer.path;
         if (IsSettingGroupFile(path)) {
             m_document->SetCurrentSettingList(path);
             UpdateSettingsMenu();

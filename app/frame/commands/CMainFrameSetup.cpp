@@ -29,7 +29,7 @@ wxString ChooseTheme(CMainFrame* frame, const wxString& folder, const wxString& 
     const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(frame, request);
     if (answer.result != wxID_OK)
         return wxString();
-    return answer.folder + wxFileName::GetPathSeparator() + answer.file_name;
+    return answer.path;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "CMacroGeneralPanel.h"
 
 #include "CMacroObject.h"
-#include "CMainFrame.h"
+#include "CFileChooser.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -85,14 +85,14 @@ void CMacroGeneralPanel::OnGeneralChoiceSelected(wxCommandEvent&)
 
 void CMacroGeneralPanel::OnBrowseButtonClick(wxCommandEvent&)
 {
-    CMainFrame::FileChooserRequest request;
+    CFileChooser::Request request;
     request.choose_folder = true;
     request.message = _("Choose the Default directory");
     request.folder = m_text->GetValue();
     request.style = wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST;
-    const CMainFrame::FileChooserAnswer answer = CMainFrame::ChooseFile(this, request);
+    const CFileChooser::Answer answer = CFileChooser::Choose(this, request);
     if (answer.result == wxID_OK)
-        m_text->SetValue(answer.folder);
+        m_text->SetValue(answer.path);
 }
 
 void CMacroGeneralPanel::LoadMacroObject(CMacroObject* step)

@@ -4,6 +4,7 @@
 #include "CAutoFindFile.h"
 #include "CDisplayChannel.h"
 #include "CEEGDisplayHost.h"
+#include "CFileChooser.h"
 #include "CFindDialog.h"
 #include "CPlxDocument.h"
 #include "CProgressSink.h"
@@ -27,14 +28,13 @@ namespace {
 
 constexpr int FIND_DIALOG_ID = 10000;
 
-// The path chosen in a save dialog, or empty when it was cancelled.
-wxString ChooseCsvFile(wxWindow* parent, const wxString& name, long overwrite_prompt)
+// The path chosen in a save chooser (which asks before a file is replaced), or empty when
+// it was cancelled.
+wxString ChooseCsvFile(wxWindow* parent, const wxString& name)
 {
-    wxFileDialog dialog(parent, _("Choose a file"), wxEmptyString, name, _("Comma Separated Text File (*.csv)|*.csv"),
-                        wxFD_SAVE | overwrite_prompt);
-    if (dialog.ShowModal() != wxID_OK)
-        return wxString();
-    return dialog.GetPath();
+    return CFileChooser::ChoosePath(parent, CFileChooser::FileRequest(_("Choose a file"), name,
+                                                                      _("Comma Separated Text File (*.csv)|*.csv"),
+                                                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
 }
 
 // Writes the text as UTF-8, replacing the file; false when it could not be written whole.
@@ -98,7 +98,7 @@ void CEEGDisplay::OnExportMontageData(wxCommandEvent&)
 {
     if (!CurrentMontage())
         return;
-    const wxString path = ChooseCsvFile(this, _("Export EEG Montage"), 0);
+    const wxString path = ChooseCsvFile(this, _("Export EEG Montage"));
     if (path.empty())
         return;
     if (!WriteMontageFile(path)) {
@@ -110,7 +110,7 @@ void CEEGDisplay::OnExportMontageData(wxCommandEvent&)
 
 void CEEGDisplay::OnExportTable(wxCommandEvent&)
 {
-    const wxString path = ChooseCsvFile(this, wxT("EEGTableExport"), wxFD_OVERWRITE_PROMPT);
+    const wxString path = ChooseCsvFile(this, wxT("EEGTableExport"));
     if (path.empty())
         return;
     bool written = false;

@@ -48,7 +48,7 @@ protected:
     // Closed dialogs destroy themselves; the fixture forgets them.
     void Forget(wxWindow* dialog) { dialogs.erase(dialog); }
 
-    AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     TraceFile trace{environment.Cwd() + wxT("/trace.log")};
     TestDocument document{environment.UserFolder()};
     CMainFrame* frame = nullptr;

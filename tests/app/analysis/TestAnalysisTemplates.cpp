@@ -88,7 +88,7 @@ TEST_F(AnalysisTemplatesTest, SavedFileHoldsTheRecordAfterTheControls)
     wxTEST_DIALOG(Press(dialog, Base::ID_SAVE_TEMPLATE), answer);
     EXPECT_EQ(message, "Choose a file");
     EXPECT_EQ(wildcard, "Zarvo Analysis Template file (*.zvoatf)|*.zvoatf");
-    EXPECT_EQ(file_name, "ECG Data");
+    EXPECT_EQ(file_name, "ECG Data.zvoatf"); // the name shown with the filter's extension
     EXPECT_EQ(style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     EXPECT_EQ(dialog->Count("SaveParameterData"), 1);
     EXPECT_EQ(dialog->m_calc_data.m_parameters, std::vector<double>{7.125});
@@ -102,6 +102,32 @@ TEST_F(AnalysisTemplatesTest, SavedFileHoldsTheRecordAfterTheControls)
     EXPECT_EQ(dialog->Count("SaveParameterData"), 2);
     EXPECT_EQ(dialog->m_calc_data.m_parameters, std::vector<double>{9.0});
     EXPECT_EQ(zvotest::FileBytes(path).find("9.0000000000000000"), std::string::npos);
+}
+
+// Save and Load with names typed while the chooser showed another folder: a bare name under
+// "~" is saved as a template file there, and a full path typed brings that file back.
+TEST_F(AnalysisTemplatesTest, TemplatesGoToAndComeFromTheFileTyped)
+{
+    const wxString shown = environment.Cwd() + wxT("/docs");
+    const wxString elsewhere = environment.Home() + wxT("/elsewhere");
+    wxMkdir(shown);
+    wxMkdir(elsewhere);
+    CMainFrame::SetFileChooser(
+        [this](wxWindow*, const CMainFrame::FileChooserRequest& request) { return environment.chooser.Next(request); });
+    AnalysisModuleProbe* dialog = OpenWithBaseButtons(TEMPLATE_ECG_TYPE);
+    dialog->m_calc_data = TemplateRecord(TEMPLATE_ECG_TYPE, true);
+    dialog->saved_value = 7.125;
+    environment.chooser.Answer(shown, wxT("~/elsewhere/ecg"));
+    Press(dialog, Base::ID_SAVE_TEMPLATE);
+    const wxString saved = elsewhere + wxT("/ecg.zvoatf");
+    EXPECT_EQ(zvotest::FileBytes(saved), zvotest::WrittenText(dialog->m_calc_data));
+    EXPECT_TRUE(zvotest::FolderEntries(shown).empty());
+
+    AnalysisModuleProbe* second = OpenWithBaseButtons(TEMPLATE_ECG_TYPE);
+    environment.chooser.Answer(shown, saved);
+    Press(second, Base::ID_LOAD_TEMPLATE);
+    EXPECT_EQ(second->m_calc_data.m_parameters, std::vector<double>{7.125});
+    EXPECT_EQ(second->m_calc_data.m_text_parameters, dialog->m_calc_data.m_text_parameters);
 }
 
 // A target that cannot be written (its folder is a regular file, so even the super user

@@ -152,7 +152,7 @@ protected:
         dialog->m_channel_list->SetSelection(1);
     }
 
-    zvotest::AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
     CMainFrame* frame = nullptr;
 };
@@ -868,7 +868,8 @@ TEST_F(DRDialogTest, DataFileSavesAndLoadsTheSelections)
                   }));
     EXPECT_EQ(message, "Choose a file");
     EXPECT_EQ(wildcard, "Zarvo Dose Response data file (*.zvodrd)|*.zvodrd");
-    EXPECT_EQ(file_name, "DR Data");
+    // The default name shown carries the extension of the filter selected.
+    EXPECT_EQ(file_name, "DR Data.zvodrd");
     EXPECT_EQ(style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     EXPECT_EQ(DrTestRecordsInFile(path), 16u);
     EXPECT_FALSE(wxFileExists(path + wxT(".tmp")));

@@ -100,7 +100,7 @@ protected:
         return grid.GetEventHandler()->ProcessEvent(event);
     }
 
-    zvotest::AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
     CMainFrame* frame = nullptr;
     AnalysisModuleProbe* dialog = nullptr;
@@ -248,7 +248,7 @@ TEST_F(ResultsDialogTest, ExportWritesWhatTheFilterSays)
     wxString seen;
     wxTEST_DIALOG(Press(Base::ID_EXPORT), ResultsFileAnswer(folder.File("a.csv"), 0, &seen));
     EXPECT_EQ(seen, "Choose a file|Comma Separated Text File (*.csv)|*.csv|Tab Separated Text File (*.txt)|*.txt|"
-                    "Graph image (*.png)|*.png|Graph image (*.jpg)|*.jpg|PVLoop Data");
+                    "Graph image (*.png)|*.png|Graph image (*.jpg)|*.jpg|PVLoop Data.csv");
     EXPECT_EQ(zvotest::FileBytes(folder.File("a.csv")), csv);
 
     struct Case
@@ -261,9 +261,12 @@ TEST_F(ResultsDialogTest, ExportWritesWhatTheFilterSays)
     const std::vector<Case> cases = {
         {"b.txt", 1, text, ""},
         {"no extension", 1, text, ""},
-        {"c.txt", 0, csv, ""},
-        {"d.jpg", 2, "", "\x89PNG\r\n\x1a\n"},
-        {"e.png", 3, "", "\xff\xd8\xff"},
+        // The filter decides for an extension no format offers; an offered one decides itself.
+        {"c.dat", 0, csv, ""},
+        {"c.txt", 0, text, ""},
+        {"d.bmp", 2, "", "\x89PNG\r\n\x1a\n"},
+        {"e.bmp", 3, "", "\xff\xd8\xff"},
+        {"f.png", 3, "", "\x89PNG\r\n\x1a\n"},
     };
     dialog->Show();
     dialog->SetSize(800, 600);
@@ -298,10 +301,46 @@ TEST_F(ResultsDialogTest, ExportWritesWhatTheFilterSays)
     // The average-data export passes the chosen file to the module, whatever the filter.
     wxTEST_DIALOG(Press(Base::ID_EXPORT_AVG_DATA, wxEVT_MENU), ResultsFileAnswer(folder.File("avg.csv"), 1, &seen));
     EXPECT_EQ(seen, "Choose a file|Tab Separated Text File (*.txt)|*.txt|Comma Separated Text File (*.csv)|*.csv|"
-                    "PVLoop Data");
+                    "PVLoop Data.txt");
     EXPECT_EQ(dialog->Count("ExportAvgData"), 1);
     wxTEST_DIALOG(Press(Base::ID_EXPORT_AVG_DATA, wxEVT_MENU), ResultsFileAnswer(wxString(), 0));
     EXPECT_EQ(dialog->Count("ExportAvgData"), 1);
+}
+
+// The results export of an analysis dialog opened by the frame, with names typed while the
+// chooser showed another folder: the file lands where typed, in the format typed or chosen.
+TEST_F(ResultsDialogTest, ExportGoesToTheFileTyped)
+{
+    const std::string text = zvotest::Utf8(dialog->GetResultsText());
+    const std::string csv = zvotest::Utf8(CResultsText::ToCsv(dialog->GetResultsText()));
+    const wxString shown = environment.Cwd() + wxT("/docs");
+    const wxString exports = environment.Home() + wxT("/exports");
+    wxMkdir(shown);
+    wxMkdir(exports);
+    CMainFrame::SetFileChooser(
+        [this](wxWindow*, const CMainFrame::FileChooserRequest& request) { return environment.chooser.Next(request); });
+    struct Case
+    {
+        const char* typed;
+        int filter;
+        const char* written;
+        const std::string& bytes;
+    };
+    const Case cases[] = {
+        {"~/exports/ecg.csv", 1, "ecg.csv", csv},
+        {"EXPORTS/full.txt", 0, "full.txt", text},
+        {"../../home/exports/up.csv", 1, "up.csv", csv},
+        {"~/exports/bare", 1, "bare", text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        wxString typed = wxString::FromUTF8(c.typed);
+        typed.Replace(wxT("EXPORTS"), exports);
+        environment.chooser.Answer(shown, typed, c.filter);
+        Press(Base::ID_EXPORT);
+        EXPECT_EQ(zvotest::FileBytes(exports + wxT("/") + c.written), c.bytes);
+        EXPECT_TRUE(zvotest::FolderEntries(shown).empty());
+    }
 }
 
 bool ResultsSameImage(const wxBitmap& a, const wxBitmap& b)

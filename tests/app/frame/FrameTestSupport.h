@@ -375,6 +375,10 @@ public:
     AppEnvironment(const AppEnvironment&) = delete;
     AppEnvironment& operator=(const AppEnvironment&) = delete;
 
+    // The file choosers show the toolkit's own chooser, which the test answers through its
+    // modal expectations (wxTEST_DIALOG), instead of the script.
+    void UseToolkitChooser() { CMainFrame::SetFileChooser(nullptr); }
+
     const wxString& Home() const { return m_home; }
     const wxString& Cwd() const { return m_cwd; }
     // The program's user folder under the HOME of the test.
@@ -399,6 +403,14 @@ private:
     wxString m_old_home;
     wxString m_old_cwd;
     wxLog* m_old_log = nullptr;
+};
+
+// An AppEnvironment whose file choosers show the toolkit's own chooser, answered by the
+// test's modal expectations (wxTEST_DIALOG).
+class ToolkitChooserEnvironment : public AppEnvironment
+{
+public:
+    ToolkitChooserEnvironment() { UseToolkitChooser(); }
 };
 
 // The hardware piece of the frame's title: the names of the document's current units, each

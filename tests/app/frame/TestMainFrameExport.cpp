@@ -211,7 +211,9 @@ TEST_F(MainFrameExport, PictureOfTheShownWindowIsWrittenOrItsFailureShown)
     };
     const Case cases[] = {
         {"trial", 5, 0, true, "trial.png", "\x89PNG\r\n\x1a\n", nullptr},
-        {"shot.png", 4, 0, true, "shot.jpg", "\xff\xd8\xff", nullptr},
+        // An offered format's extension typed decides the picture's kind; another is replaced.
+        {"shot.png", 4, 0, true, "shot.png", "\x89PNG\r\n\x1a\n", nullptr},
+        {"shot.bmp", 4, 0, true, "shot.jpg", "\xff\xd8\xff", nullptr},
         // The analysis and scope windows give pictures of themselves.
         {"analysis", 5, 1, true, "analysis.png", "\x89PNG\r\n\x1a\n", nullptr},
         {"scope", 5, 2, true, "scope.png", "\x89PNG\r\n\x1a\n", nullptr},

@@ -98,7 +98,7 @@ protected:
     }
     wxString Exercise(const wxString& name) const { return exercise + wxT("/") + name; }
 
-    AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     DialogRecord boxes;
     CMainFrame* frame = nullptr;
     wxString exercise;

@@ -265,7 +265,8 @@ TEST_F(ManageMediaFilesTest, SavedNamesAreOneLinePerNameInTheListsOrder)
     EXPECT_EQ(request.file_name, "Export Media Names");
     EXPECT_EQ(request.wildcard, "Comma Separated Text File (*.csv)|*.csv");
     EXPECT_TRUE(request.style & wxFD_SAVE);
-    EXPECT_FALSE(request.style & wxFD_OVERWRITE_PROMPT);
+    // The chooser asks before an older names file is replaced.
+    EXPECT_TRUE(request.style & wxFD_OVERWRITE_PROMPT);
 }
 
 TEST_F(ManageMediaFilesTest, AnEmptyListGivesAnEmptyNamesFile)

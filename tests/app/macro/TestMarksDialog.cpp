@@ -369,9 +369,11 @@ TEST_F(MarksDialogTest, ExportWritesTheChosenRowsAndKind)
          "b, 1.000000, 10:00:01.000, All, 0.000000, \n"
          "c, 3.000000, 10:00:03.000, C1:Rate, 0.000000, \n"
          "a, 5.000000, 10:00:05.000, A3:ECG, 0.000000, \n"},
-        {0, "sel.csv", 0, "sel.txt",
+        {0, "sel.dat", 0, "sel.txt",
          "MarkValue\tFile Time\tReal Time\tChannel\tCh Value\t\n"
          "c\t3.000000\t10:00:03.000\tC1:Rate\t0.000000\t\n"},
+        // An offered extension typed decides the format whatever the filter.
+        {0, "typed.txt", 1, "typed.txt", "MarkValue\tFile Time\tReal Time\tChannel\tCh Value\t\n"},
         {0, "none", 1, "none.csv", "MarkValue, File Time, Real Time, Channel, Ch Value, \n"},
     };
     for (const Case& c : cases) {
@@ -390,7 +392,8 @@ TEST_F(MarksDialogTest, ExportWritesTheChosenRowsAndKind)
         ASSERT_EQ(seen.size(), 3u);
         EXPECT_EQ(seen[0], "Marks Export File");
         EXPECT_EQ(seen[1], "Tab Separated Text File (*.txt)|*.txt|Comma Separated Text File (*.csv)|*.csv");
-        EXPECT_EQ(seen[2], "MarksData");
+        // The default name shown carries the extension of the filter selected.
+        EXPECT_EQ(seen[2], "MarksData.txt");
         EXPECT_EQ(boxes.messages.back(), "Marks Export Completed.");
     }
 }
@@ -406,7 +409,7 @@ TEST_F(MarksDialogTest, ExportAsksBeforeReplacingAndReportsAFailure)
         keep.Write(wxT("keep"));
     }
     std::vector<wxString> seen;
-    const ExportAnswers answers(1, folder.File(wxT("x.csv")), 0);
+    const ExportAnswers answers(1, folder.File(wxT("x.dat")), 0);
     wxTEST_DIALOG(Click(dialog->m_export_button), ExpectChoice(&boxes, 1), answers.Chooser(&seen),
                   ExpectBox(&boxes, wxNO));
     EXPECT_EQ(FileText(existing), "keep");

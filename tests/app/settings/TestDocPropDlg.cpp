@@ -181,7 +181,7 @@ protected:
         wxTEST_DIALOG(dialog->ProcessWindowEvent(click), ExpectDriven<wxFileDialog>([&](wxFileDialog& chooser) {
                           EXPECT_EQ(chooser.GetMessage(), "Choose a file");
                           EXPECT_EQ(chooser.GetWildcard(), "Text File (*.txt)|*.txt");
-                          EXPECT_FALSE(chooser.HasFlag(wxFD_OVERWRITE_PROMPT));
+                          EXPECT_TRUE(chooser.HasFlag(wxFD_OVERWRITE_PROMPT));
                           chooser.SetPath(path);
                           return wxID_OK;
                       }));

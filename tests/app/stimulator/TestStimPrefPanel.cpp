@@ -543,7 +543,7 @@ class StimPageFiles : public StimPage
 {
 protected:
     wxString Path(const wxString& name) const { return environment.Home() + wxT("/") + name; }
-    zvotest::AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
 };
 
 TEST_F(StimPageFiles, ExportWritesTheRecordAndImportReadsItIntoTheOutput)

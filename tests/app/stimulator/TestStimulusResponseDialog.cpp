@@ -287,7 +287,7 @@ protected:
     {
         wxTEST_DIALOG(Click(Dialog::ID_LOAD_TEMPLATE), wxExpectModal<wxFileDialog>(path));
     }
-    zvotest::AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
 };
 
 TEST_F(StimRespTemplates, SaveAndLoadRoundTrip)

@@ -379,7 +379,8 @@ TEST(MultiPointCalDialog, ExportWritesTextAndImagesReadByOtherPrograms)
     const auto choose = [&](const wxString& folder, const wxString& name, int filter) {
         return ExpectDriven<wxFileDialog>([=](wxFileDialog& chooser) {
             EXPECT_EQ(chooser.GetMessage(), "Choose a file");
-            EXPECT_EQ(chooser.GetFilename(), "ExportedData");
+            // The default name shown carries the extension of the filter selected.
+            EXPECT_EQ(chooser.GetFilename(), "ExportedData.txt");
             chooser.SetDirectory(folder);
             chooser.SetFilename(name);
             chooser.SetFilterIndex(filter);
@@ -400,12 +401,21 @@ TEST(MultiPointCalDialog, ExportWritesTextAndImagesReadByOtherPrograms)
     wxString out = RunCheck(wxT("/tools/mpcal_export_check.py\" text \"") + text_path + wxT("\" 2"), code);
     EXPECT_EQ(code, 0) << out;
 
-    for (int filter : {1, 2}) {
-        SCOPED_TRACE(filter);
+    // The filter decides the picture's kind for a name without an offered extension; an
+    // offered extension typed decides it whatever the filter.
+    struct Picture
+    {
+        const char* typed;
+        int filter;
+        const char* kind;
+    };
+    for (const Picture& picture : {Picture{"result.dat", 1, "jpg"}, Picture{"result", 2, "png"},
+                                   Picture{"typed.png", 0, "png"}, Picture{"typed.jpg", 2, "jpg"}}) {
+        SCOPED_TRACE(picture.typed);
         wxTEST_DIALOG(Click(dialog, CMultiPointCalDlg::ID_MPCAL_EXPORT_BUTTON),
-                      choose(dir.Path(), "result.txt", filter));
-        const wxString kind = filter == 1 ? "jpg" : "png";
-        const wxString path = dir.File("result." + kind);
+                      choose(dir.Path(), picture.typed, picture.filter));
+        const wxString kind = picture.kind;
+        const wxString path = dir.File(wxFileName(picture.typed).GetName() + "." + kind);
         ASSERT_TRUE(wxFileExists(path));
         out = RunCheck(wxT("/tools/mpcal_export_check.py\" ") + kind + wxT(" \"") + path + wxT("\""), code);
         EXPECT_EQ(code, 0) << out;

@@ -543,6 +543,38 @@ TEST_F(FormatExport, ExtensionsChooseTheWriterWithoutRegardToCase)
     }
 }
 
+// The names ExportedFiles gives are the files the export wrote: numbered per block for the
+// formats and options that write one file per block, the name itself otherwise.
+TEST_F(FormatExport, ExportedFilesAreTheFilesWritten)
+{
+    struct Case
+    {
+        const char* name;
+        double start;
+        double duration;
+        bool separate;
+    };
+    const Case cases[] = {
+        {"both.dat", 5, 6, false}, {"both.EDF", 0, 12, false},  {"all.txt", 0, 12, true},   {"one.txt", 1, 2, true},
+        {"all.mat", 0, 12, false}, {"sheet.xls", 0, 12, false}, {"none.csv", 0, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString folder = dir.File(wxString::FromUTF8(c.name) + wxT("_out"));
+        ASSERT_TRUE(wxFileName::Mkdir(folder));
+        params.m_separate_files = c.separate;
+        path = folder + wxT("/") + wxString::FromUTF8(c.name);
+        double start = c.start;
+        double duration = c.duration;
+        module->Export(path, count, channels, start, duration, params);
+        wxArrayString named;
+        for (const wxString& file : CDataModule::ExportedFiles(path, count, params))
+            named.Add(wxFileName(file).GetFullName());
+        named.Sort();
+        EXPECT_EQ(named, zvotest::FolderEntries(folder));
+    }
+}
+
 TEST_F(FormatExport, ScopeSweepsAsMatAndDadisp)
 {
     double start = 0.5;

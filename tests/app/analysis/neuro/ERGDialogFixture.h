@@ -150,7 +150,7 @@ protected:
 
     size_t channels = 2;
     LabelHooks hooks;
-    AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     TestDocument document{environment.UserFolder()};
     CERGcalculationsdialog* dialog = nullptr;
 };

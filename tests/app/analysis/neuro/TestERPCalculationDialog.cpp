@@ -152,7 +152,7 @@ protected:
     }
 
     LabelHooks hooks;
-    AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     TestDocument document{environment.UserFolder()};
     Dialog* dialog = nullptr;
     float saved_speed = 0;

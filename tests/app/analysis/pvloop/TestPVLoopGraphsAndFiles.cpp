@@ -554,9 +554,11 @@ TEST_F(PVLoopGraphsTest, TheExportsWriteTheirTitlesRowsAndForms)
     wxString name;
     // The average loop of the loops checked now, with "Average Loop" unchecked.
     d->m_avg_loop_pts.clear();
-    const wxString avg = folder.File(wxT("avg.csv"));
+    // The filter decides the separator of a name whose extension no format offers.
+    const wxString avg = folder.File(wxT("avg.dat"));
     wxTEST_DIALOG(Menu(d, Dialog::ID_EXPORT_AVG_LOOP), ChooseFile(avg, 0, &name));
-    EXPECT_EQ(name, "Avg_PVLOOP_Data");
+    // The default name shown carries the extension of the filter selected.
+    EXPECT_EQ(name, "Avg_PVLOOP_Data.txt");
     const wxArrayString lines = wxSplit(wxString::FromUTF8(FileText(avg)), '\n', '\0');
     // Title, sampling, column, 1001 rows, the empty line and the end.
     ASSERT_EQ(lines.size(), 1001u + 5u);
@@ -566,16 +568,16 @@ TEST_F(PVLoopGraphsTest, TheExportsWriteTheirTitlesRowsAndForms)
     EXPECT_EQ(wxString(lines[3]).Trim(false), lines[1003]);
     EXPECT_NE(lines[4].Find('\t'), wxNOT_FOUND);
 
-    const wxString emax = folder.File(wxT("emax.txt"));
+    const wxString emax = folder.File(wxT("emax.dat"));
     wxTEST_DIALOG(Menu(d, Dialog::ID_EXPORT_EMAX), ChooseFile(emax, 1, &name));
-    EXPECT_EQ(name, "EMax_Export_Data");
+    EXPECT_EQ(name, "EMax_Export_Data.txt");
     const std::string text = FileText(emax);
     EXPECT_EQ(text.rfind("E(t) Vs Time Export \nSampling Speed: 1000\nTime(ms) , E(t)\n 0,", 0), 0u) << text;
     EXPECT_EQ(text.find('\t'), std::string::npos);
 
     const wxString loops = folder.File(wxT("loops.txt"));
     wxTEST_DIALOG(Menu(d, Dialog::ID_EXPORT_PV_LOOP), ChooseFile(loops, 0, &name));
-    EXPECT_EQ(name, "Selected_PVLOOP_Data");
+    EXPECT_EQ(name, "Selected_PVLOOP_Data.txt");
     EXPECT_EQ(wxSplit(wxString::FromUTF8(FileText(loops)), '\n', '\0').size(), d->m_analysis.m_loop_pts.size() + 5u);
 }
 

@@ -146,7 +146,7 @@ protected:
     LabelHooks hooks;
     long saved_cursors[2] = {-1, -1};
     int saved_num_cursors = 0;
-    zvotest::AppEnvironment environment;
+    zvotest::ToolkitChooserEnvironment environment;
     zvotest::TestDocument document{environment.UserFolder()};
     DocumentFrameHost host{document.doc};
     CMainFrame* frame = nullptr;

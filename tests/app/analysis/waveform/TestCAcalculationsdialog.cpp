@@ -295,7 +295,7 @@ TEST_F(CADialogTest, TheAverageExportWritesOneValueALine)
     wxTEST_DIALOG(d->GetEventHandler()->ProcessEvent(command), choose(path));
     EXPECT_EQ(message, "Choose a file");
     EXPECT_EQ(wildcard, "Tab Separated Text File (*.txt)|*.txt|Comma Separated Text File (*.csv)|*.csv");
-    EXPECT_EQ(file_name, "Avg_Cycle_Data");
+    EXPECT_EQ(file_name, "Avg_Cycle_Data.txt"); // the name shown with the filter's extension
     EXPECT_EQ(style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     // The comma-separated filter too writes a value a line; no extension is added.
     EXPECT_EQ(zvotest::FileBytes(path), "Average Cycle Export \nSampling Speed: 1000\nCa Concentration\n "
