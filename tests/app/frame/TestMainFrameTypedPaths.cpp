@@ -102,7 +102,7 @@ TEST_F(MainFrameTypedPaths, SaveAsOpenAndJournalSaveAsWriteAndReadTheFolderTyped
     ASSERT_TRUE(wxFileExists(page));
     EXPECT_NE(zvotest::FileBytes(page).find("Lab notes of the run."), std::string::npos);
     Typed(wxID_SAVEAS, elsewhere + wxT("/notes.odt"), 0, wxOK);
-    EXPECT_TRUE(zvotest::PackagePasses(elsewhere + wxT("/notes.odt"), zvotest::FIVE_ENTRIES));
+    EXPECT_TRUE(zvotest::PackagePasses(elsewhere + wxT("/notes.odt"), zvotest::PACKAGE_ENTRIES));
     EXPECT_EQ(frame->GetFileName(), run);
 
     // Open of a file typed with its folder, while the chooser showed another.
