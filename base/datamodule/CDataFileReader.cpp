@@ -1,5 +1,7 @@
 #include "CDataFileReader.h"
 
+#include "CDataFileCheck.h"
+
 #include "CDataModule.h"
 #include "CSafeFileSave.h"
 #include "CStreamCopy.h"
@@ -176,16 +178,26 @@ CDataFileReader::~CDataFileReader() = default;
 bool CDataFileReader::Open(const wxString& path)
 {
     m_path = path;
+    m_failure.clear();
     m_archive = std::make_unique<CZipArchiveReader>(path, wxConvLocal);
     wxLogNull quiet;
     if (!m_archive->IsOpened() || !m_archive->ReadDirectory()) {
         m_archive.reset();
+        m_failure = CDataFileCheck::DirectoryFailure(path);
         return false;
     }
     m_received_sum = 0;
     for (const std::unique_ptr<wxZipEntry>& entry : m_archive->GetEntries())
         m_received_sum += static_cast<unsigned int>(entry->GetCrc());
     return true;
+}
+
+bool CDataFileReader::Check()
+{
+    if (!m_archive)
+        return false;
+    m_failure = CDataFileCheck::EntriesFailure(*m_archive, m_path);
+    return m_failure.empty();
 }
 
 bool CDataFileReader::HasChecksum() const

@@ -63,6 +63,7 @@
 #include <vector>
 
 class CDataModuleThread;
+class CEDFFile;
 class CDocumentPassEngine;
 class CZipArchiveOutput;
 class CDoseResponseData;
@@ -522,9 +523,14 @@ public:
     const std::vector<wxString>& GetUnwrittenExportFiles() const { return m_unwritten_export_files; }
     // The stimulus name as a part of a file name.
     static wxString StimulusFileName(const wxString& name);
-    // Appends a block holding the EDF or EDF+ file's signals, the settings adapted to its
-    // first signal's rate, its labels and units; false when nothing was imported.
+    // Appends a block holding the EDF or EDF+ file's signals, one analog input per signal
+    // with its label and units, the file's start time and its annotations as marks; false
+    // when nothing was imported (the reason is logged, the settings and blocks stay as
+    // they were).
     bool ImportEDFFile(const wxString& path);
+    // Why the file would not be imported, in the user's words, or empty. Opens file at
+    // path unless it is open already.
+    wxString EDFImportRefusal(CEDFFile& file, const wxString& path) const;
     // Reads the record's text file into new blocks at the end (one per stretch without a
     // jump in time), or in the append-channels mode into new channels of the last block.
     // 0, or the first block's failure (45, 28, 15); 21 when channels are to be appended
@@ -1071,6 +1077,10 @@ public:
 
 private:
     friend struct CDataModuleTestPeer;
+
+    void PrepareEDFImportSettings(const CEDFFile& file);
+    // The blocks after the first count removed with their folders in the current-file folder.
+    void DropBlocksFrom(size_t count);
 
     // ---- The file timeline (CDataModuleTimeline.cpp).
     // A file time located on the timeline: the block that holds it (end() for none), the
