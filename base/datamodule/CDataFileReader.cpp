@@ -247,8 +247,12 @@ int CDataFileReader::Read(CDataFileExtras& extras)
     if (failure == 0)
         failure = m_module.LoadChannelFileEntries(m_path, channel_files);
     m_module.FinishReadingBlocks();
+    // A file opens with its own inputs, whatever unit is connected.
+    const CAcquisitionSettings file_settings = m_module.GetAcquisitionSettings();
+    const bool own_inputs = m_acquisition_settings_read && !m_import_settings;
     m_module.OnDoneReadingFile(m_import_settings ? CDataModule::DoneReading::SETTINGS_IMPORTED
-                                                 : CDataModule::DoneReading::FILE_LOADED);
+                                                 : CDataModule::DoneReading::FILE_LOADED,
+                               own_inputs ? &file_settings : nullptr);
     return failure;
 }
 

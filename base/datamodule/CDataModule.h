@@ -1057,8 +1057,11 @@ public:
     // Brings the data module into one consistent state: sequences into macros (only when
     // there are none), the block list, the settings that refer to blocks when there are
     // none, the sweep counter, the change flags as `cause` says, the devices' channels, the
-    // display channels, the cursors read with the settings and the file times.
-    void OnDoneReadingFile(DoneReading cause);
+    // display channels, the cursors read with the settings and the file times. With
+    // file_settings (the acquisition settings a loaded file gave), the file keeps its own
+    // analog inputs, their names, units and switches whatever unit is connected; the unit
+    // takes them over again when a recording starts.
+    void OnDoneReadingFile(DoneReading cause, const CAcquisitionSettings* file_settings = nullptr);
     // With no macros, each output sequence becomes a macro of its name; otherwise nothing.
     // Returns 0.
     int ConvertSequencetoMacro();
@@ -1079,6 +1082,10 @@ private:
     friend struct CDataModuleTestPeer;
 
     void PrepareEDFImportSettings(const CEDFFile& file);
+    // The analog inputs of a file read over what the devices published (OnDoneReadingFile).
+    void KeepFileAnalogInputs(const CAcquisitionSettings& file_settings);
+    // Inputs in the settings that no connected unit has: a file's or an import's.
+    bool HasInputsBeyondTheDevices() const;
     // The blocks after the first count removed with their folders in the current-file folder.
     void DropBlocksFrom(size_t count);
 

@@ -88,7 +88,6 @@ void CDataModule::PrepareEDFImportSettings(const CEDFFile& file)
         if (i < settings.m_displayed.size())
             settings.m_displayed.set(i, imported);
     }
-    settings.m_num_ain_available = std::max(settings.m_num_ain_available, signals);
 }
 
 void CDataModule::DropBlocksFrom(size_t count)
