@@ -86,8 +86,8 @@ int CEDFFile::openEDFFile(const wxString& path)
     }
     if (code != 0) {
         const int reason = m_header_record.filetype < 0 ? m_header_record.filetype : code;
-        const wxString field = reason == EDFLIB_FILE_CONTAINS_FORMAT_ERRORS ? CEDFHeaderCheck::FirstFault(path)
-                                                                            : wxString();
+        const bool header_at_fault = reason == EDFLIB_FILE_CONTAINS_FORMAT_ERRORS || reason == EDFLIB_FILE_READ_ERROR;
+        const wxString field = header_at_fault ? CEDFHeaderCheck::FirstFault(path) : wxString();
         m_open_failure = field.empty() ? EDFOpenFailureText(reason) : field;
         return -1;
     }

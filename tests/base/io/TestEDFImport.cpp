@@ -289,7 +289,7 @@ TEST_F(EDFImport, DamagedAndForeignFilesAreRefusedWithTheirReason)
         {"signal count.edf", 252, nullptr, ""},
         // The reserved field "EDF+C" of a continuous file made "EDF+D".
         {"discontinuous.edf", 196, nullptr, "discontinuous", 'D'},
-        {"notes.edf", std::string::npos, "plain lab notes\n", "cannot be read"},
+        {"notes.edf", std::string::npos, "plain lab notes\n", "the file ends inside its EDF header"},
         {"missing.edf", std::string::npos, nullptr, "no such file"},
         // Records of a microsecond: 10,000 samples in each are a rate no speed can hold.
         {"record duration.edf", 244, nullptr, "sampling rate of a signal is out of range", 'X', "0.000001"},
