@@ -2,13 +2,18 @@
 
 #include "CZipArchiveReader.h"
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 #include <wx/zipstrm.h>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -224,4 +229,26 @@ wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxStri
             return failure;
     }
     return wxString();
+}
+
+wxString CDataFileCheck::SpaceFailure(CZipArchiveReader& archive, const wxString& working_folder)
+{
+    wxLogNull quiet;
+    // The disk the folder is on, the folder itself made only later.
+    wxString existing = working_folder;
+    while (!existing.empty() && !wxDirExists(existing))
+        existing = wxFileName(existing).GetPath();
+    wxLongLong free_bytes = 0;
+    if (existing.empty() || !wxGetDiskSpace(existing, nullptr, &free_bytes))
+        return wxString();
+    uint64_t needed = 0;
+    for (const std::unique_ptr<wxZipEntry>& entry : archive.GetEntries())
+        needed += entry->IsDir() ? 0 : static_cast<uint64_t>(std::max<wxFileOffset>(entry->GetSize(), 0));
+    const wxULongLong freed = wxDirExists(working_folder) ? wxDir::GetTotalSize(working_folder) : wxULongLong(0);
+    const uint64_t room = static_cast<uint64_t>(free_bytes.GetValue()) + freed.GetValue();
+    if (needed <= room)
+        return wxString();
+    constexpr double MEGABYTE = 1024.0 * 1024.0;
+    return wxString::Format(_("the disk is full: the file needs %.1f MB in the working folder, %.1f MB are free"),
+                            static_cast<double>(needed) / MEGABYTE, static_cast<double>(room) / MEGABYTE);
 }

@@ -20,4 +20,8 @@ public:
     // Empty when every entry of the archive reads to its end with the checksum and the
     // size its headers give; else the first entry that does not, and how.
     static wxString EntriesFailure(CZipArchiveReader& archive, const wxString& path);
+    // Empty when the disk of the working folder has room for the archive's entries once
+    // the folder's own files (the open document's working copy) are gone; else that the
+    // disk is full, with the room needed and the room there is.
+    static wxString SpaceFailure(CZipArchiveReader& archive, const wxString& working_folder);
 };

@@ -197,6 +197,8 @@ bool CDataFileReader::Check()
     if (!m_archive)
         return false;
     m_failure = CDataFileCheck::EntriesFailure(*m_archive, m_path);
+    if (m_failure.empty() && !m_import_settings)
+        m_failure = CDataFileCheck::SpaceFailure(*m_archive, m_module.GetCurrentFileFolder());
     return m_failure.empty();
 }
 

@@ -28,7 +28,8 @@ public:
     // The archive's directory; false when it cannot be opened or read (Failure says why).
     bool Open(const wxString& path);
     // Every entry of the opened archive read to its end, before anything of the module
-    // changes; false when one is damaged or cut short (Failure says which and how).
+    // changes; false when one is damaged or cut short, or (unless only settings are taken)
+    // when the working folder's disk has no room for the file (Failure says which and how).
     bool Check();
     // Why Open or Check refused the file, in the user's words; empty while neither did.
     const wxString& Failure() const { return m_failure; }

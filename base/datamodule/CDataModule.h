@@ -572,6 +572,8 @@ public:
     // then).
     int DeleteUserPreferences(wxString folder);
     const wxString& GetUserFolder() const { return m_user_folder; }
+    // The working copy of the open file's blocks.
+    const wxString& GetCurrentFileFolder() const { return m_current_file_folder; }
     // The open document's media and macro-sheet folders below "cur_file".
     wxString GetMediaFolder() const;
     wxString GetMacroSheetFolder() const;
