@@ -407,7 +407,7 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
          [&](const wxString& path) {
              zvotest::WriteBytes(path, zvotest::FileBytes(good).substr(0, zvotest::FileBytes(good).size() / 2));
          },
-         16, true, wxT("the file ends inside entry "), true},
+         16, true, wxT("(the file ends inside "), true},
         {"not a zip", [&](const wxString& path) { zvotest::WriteBytes(path, "BEGIN_DOC_INFO \nplain text\n"); }, 16,
          true, wxT("(the file is not a data file)"), true},
         {"a flipped byte in a channel entry",

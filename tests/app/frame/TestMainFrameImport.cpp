@@ -181,7 +181,8 @@ TEST_F(MainFrameImport, ARefusedImportOrOpenLeavesTheOpenDocumentsTitleBlocksAnd
         std::string bytes;
         const char* reason;
     } opens[] = {
-        {"cut.zvodata", bytes.substr(0, bytes.size() / 2), "(the file ends inside entry "},
+        // Where the half falls, inside an entry or its header, depends on the file's dates.
+        {"cut.zvodata", bytes.substr(0, bytes.size() / 2), "(the file ends inside "},
         {"empty.zvodata", std::string(), "(the file is empty)"},
     };
     for (const auto& c : opens) {
