@@ -59,7 +59,11 @@ int CPlxDocument::ExportStimResponseData(wxString folder, wxString base_name, CS
 
 int CPlxDocument::ImportEDFFile(const wxString& path)
 {
-    return m_data_module.ImportEDFFile(path) ? 0 : ERROR_OPENING_FOR_READING;
+    if (!m_data_module.ImportEDFFile(path))
+        return ERROR_OPENING_FOR_READING;
+    // The default view shows every channel the file brought.
+    OnAcquisitionSettingsChanged();
+    return 0;
 }
 
 wxString CPlxDocument::EDFImportRefusal(const wxString& path) const

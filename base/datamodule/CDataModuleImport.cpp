@@ -130,6 +130,8 @@ bool CDataModule::ImportEDFFile(const wxString& path)
     UpdateBlockList();
     if (result != 0)
         return refuse(CPlurimondConstants::GetError(result).Strip(wxString::both));
+    // The display channels follow the inputs the file brought.
+    OnAcquisitionSettingsChanged(false);
     return true;
 }
 

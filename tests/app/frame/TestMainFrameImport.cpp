@@ -79,6 +79,32 @@ TEST_F(MainFrameImport, AnEdfFileBecomesTheOpenDocumentAndIsSavedBesideIt)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "File Imported");
 }
 
+// The generator's file of 11 signals (its two units outside ASCII set to plain ASCII)
+// becomes 11 channels, shown and saved, whatever inputs the settings had.
+TEST_F(MainFrameImport, EverySignalOfAnEdfFileBecomesAShownChannel)
+{
+    std::string bytes = zvotest::FileBytes(wxString(ZVO_TEST_SOURCE_DIR) + wxT("/data/edf/test_generator_2.edf"));
+    for (size_t at = 256; at < 256 + 12 * 256; ++at) {
+        if (static_cast<unsigned char>(bytes[at]) == 0xB0)
+            bytes[at] = 'd';
+    }
+    ASSERT_TRUE(zvotest::WriteFileBytes(environment.Cwd() + wxT("/generator.edf"), bytes));
+    CDataModule& dm = document().m_data_module;
+    zvotest::RecordedSettings(dm.GetAcquisitionSettings(), 100, 0, 8);
+    environment.chooser.Answer(environment.Cwd(), wxT("generator.edf"), 1);
+    Import(wxYES, wxYES);
+    ASSERT_EQ(P::m_block_list(dm).size(), 1u);
+    EXPECT_EQ(P::m_block_list(dm).back()->m_analog_channels.size(), 11u);
+    int shown = 0;
+    while (dm.FindDsplChannelByMappedIndex(shown))
+        ++shown;
+    EXPECT_EQ(shown, 11);
+    EXPECT_EQ(dm.FindDsplChannelByMappedIndex(10)->GetTitle(), wxT("sine 50 Hz"));
+    ASSERT_FALSE(document().m_main_window_view.empty());
+    EXPECT_EQ(document().m_main_window_view[0].m_chart_channels.size(), 11u);
+    EXPECT_TRUE(wxFileExists(environment.Cwd() + wxT("/generator.zvodata")));
+}
+
 TEST_F(MainFrameImport, AnExistingDataFileOfTheNameIsReplacedOnlyWhenTheUserSaysSo)
 {
     const wxString edf = environment.Cwd() + wxT("/run.edf");

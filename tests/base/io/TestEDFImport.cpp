@@ -164,6 +164,10 @@ TEST_F(EDFImport, InputsBeyondTheFileAreSwitchedOffAndEverySignalGetsAnInput)
     }
     EXPECT_EQ(four.m_block_folder, zvotest::BlockFolder(*module, 1));
     EXPECT_EQ(module->GetAcquisitionSettings().m_ain_used.count(), 4u);
+    int shown = 0;
+    while (module->FindDsplChannelByMappedIndex(shown))
+        ++shown;
+    EXPECT_EQ(shown, 4);
 }
 
 TEST_F(EDFImport, MoreSignalsThanTheEngineHasInputsAreRefusedNamingTheLeftOver)
