@@ -1,6 +1,7 @@
 // The document's choice of hardware: the units found on the bus, their order, the
 // emulated units the user picks, the models without a driver, a playback file, and the
 // experiment suffix of the recorder in use.
+#include "../../base/datamodule/AllDataExport.h"
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../../base/datamodule/RecordedBlocks.h"
 #include "../frame/FrameDocumentFolder.h"
@@ -9,7 +10,6 @@
 #include "CDevice.h"
 #include "CDeviceFactory.h"
 #include "CDeviceSleep.h"
-#include "CExportParameters.h"
 #include "CHardwareSelDlg.h"
 #include "CMultipleDeviceDialog.h"
 #include "CPlxDocument.h"
@@ -417,23 +417,6 @@ TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
     }
 }
 
-// The "all data" text export of every display channel of the module.
-std::string AllDataText(CDataModule& module, const wxString& path)
-{
-    std::vector<CDisplayChannel*> channels;
-    for (int c = 0; CDisplayChannel* channel = module.FindDsplChannelByMappedIndex(c); ++c)
-        channels.push_back(channel);
-    CExportParameters params;
-    params.m_points_per_value = 1;
-    params.m_value_type = CExportParameters::VALUE_AT;
-    wxString name = path;
-    int count = 0;
-    double start = 0;
-    double duration = -1;
-    EXPECT_EQ(module.Export(name, count, channels, start, duration, params), 0);
-    return zvotest::FileBytes(path);
-}
-
 // A data file of four inputs opened while a playback file of two channels is the unit shows
 // its four channels under their own titles, and its text export is the one made where it
 // was recorded.
@@ -453,7 +436,7 @@ TEST_F(PlxDocumentFindHardware, AFileOfFourInputsOpensWholeUnderATwoChannelPlayb
     }
     module.UpdateBlockList();
     module.OnAcquisitionSettingsChanged(false);
-    const std::string recorded_text = AllDataText(module, dir.File("recorded.txt"));
+    const std::string recorded_text = zvotest::AllDataText(module, dir.File("recorded.txt"));
     const wxString recorded = dir.File("four.zvodata");
     ASSERT_EQ(document().SaveFile(recorded, false, false), 0);
 
@@ -476,7 +459,7 @@ TEST_F(PlxDocumentFindHardware, AFileOfFourInputsOpensWholeUnderATwoChannelPlayb
     EXPECT_EQ(shown, (std::vector<wxString>{"Flow", "Pressure", "ECG", "EMG"}));
     ASSERT_FALSE(document().m_main_window_view.empty());
     EXPECT_EQ(document().m_main_window_view[0].m_chart_channels.size(), 4u);
-    EXPECT_EQ(AllDataText(module, dir.File("reopened.txt")), recorded_text);
+    EXPECT_EQ(zvotest::AllDataText(module, dir.File("reopened.txt")), recorded_text);
 }
 
 // The experiment suffix follows the master unit's model; without a unit it is empty.

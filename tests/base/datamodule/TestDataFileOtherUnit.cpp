@@ -4,7 +4,7 @@
 #include "CDataFileReader.h"
 #include "CDataFileWriter.h"
 #include "CDataModule.h"
-#include "CExportParameters.h"
+#include "AllDataExport.h"
 #include "DataModuleTestPeer.h"
 #include "RecordedBlocks.h"
 
@@ -23,29 +23,6 @@ namespace {
 using P = CDataModuleTestPeer;
 
 const char* const TITLES[] = {"Flow", "Pressure", "ECG", "EMG", "Temp", "SpO2", "Resp", "EEG", "GSR", "Force"};
-
-// Every display channel of the module, in mapped order.
-std::vector<CDisplayChannel*> AllChannels(CDataModule& module)
-{
-    std::vector<CDisplayChannel*> channels;
-    for (int c = 0; CDisplayChannel* channel = module.FindDsplChannelByMappedIndex(c); ++c)
-        channels.push_back(channel);
-    return channels;
-}
-
-// The "all data" text export of the module's channels.
-std::string TextExport(CDataModule& module, const wxString& path)
-{
-    CExportParameters params;
-    params.m_points_per_value = 1;
-    params.m_value_type = CExportParameters::VALUE_AT;
-    wxString name = path;
-    int count = 0;
-    double start = 0;
-    double duration = -1;
-    EXPECT_EQ(module.Export(name, count, AllChannels(module), start, duration, params), 0);
-    return zvotest::FileBytes(path);
-}
 
 class DataFileOtherUnit : public ::testing::Test
 {
@@ -91,8 +68,8 @@ TEST_F(DataFileOtherUnit, AFileWithMoreInputsThanTheUnitOpensWithAllOfThemAndExp
     {
         CDataModule recording;
         SaveRecording(recording, channels, path);
-        ASSERT_EQ(AllChannels(recording).size(), channels);
-        recorded_export = TextExport(recording, dir.File("recorded.txt"));
+        ASSERT_EQ(zvotest::AllDisplayChannels(recording).size(), channels);
+        recorded_export = zvotest::AllDataText(recording, dir.File("recorded.txt"));
     }
     ASSERT_FALSE(recorded_export.empty());
 
@@ -108,11 +85,11 @@ TEST_F(DataFileOtherUnit, AFileWithMoreInputsThanTheUnitOpensWithAllOfThemAndExp
         EXPECT_EQ(settings.m_ain_calibration[c].GetTitle(), TITLES[c]) << c;
         EXPECT_EQ(settings.m_ain_calibration[c].m_units, wxString::Format("u%zu", c)) << c;
     }
-    const std::vector<CDisplayChannel*> shown = AllChannels(*unit);
+    const std::vector<CDisplayChannel*> shown = zvotest::AllDisplayChannels(*unit);
     ASSERT_EQ(shown.size(), channels);
     for (size_t c = 0; c < channels; ++c)
         EXPECT_EQ(shown[c]->GetTitle(), TITLES[c]) << c;
-    EXPECT_EQ(TextExport(*unit, dir.File("reopened.txt")), recorded_export);
+    EXPECT_EQ(zvotest::AllDataText(*unit, dir.File("reopened.txt")), recorded_export);
 
     // A recording is the unit's again: its own inputs, no more.
     double time = 1.0;
