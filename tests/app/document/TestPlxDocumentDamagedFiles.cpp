@@ -3,6 +3,7 @@
 // one message names the reason, and the file itself is left byte for byte.
 #include "CPlxDocument.h"
 
+#include "CTextImportParameters.h"
 #include "ZvoErrorCodes.h"
 
 #include "DataFileDocument.h"
@@ -242,6 +243,44 @@ TEST_F(PlxDocumentDamagedFiles, ARefusedFileLeavesTheOpenDocumentItsChangesAndIt
     EXPECT_TRUE(open.doc.LoadReplacedDocument());
     EXPECT_FALSE(mismatch);
     EXPECT_EQ(P::m_block_list(open.Module()).size(), 2u);
+}
+
+// A text import that fails on the way (here: its block folder cannot be made) leaves the
+// open document's blocks, its acquisition settings and its changed flags as they were.
+TEST_F(PlxDocumentDamagedFiles, AFailedTextImportGivesBackTheSettingsAndTheChanges)
+{
+    Document open(dir.File("open"));
+    CDataModule& dm = open.Module();
+    zvotest::AddRecordedBlock(dm, 0, 100, 50, 2, {});
+    zvotest::RecordedSettings(dm.GetAcquisitionSettings(), 100, 0, 2);
+    dm.GetAcquisitionSettings().m_ain_calibration[1].SetTitle(wxT("Pressure"));
+    dm.UpdateBlockList();
+    dm.OnAcquisitionSettingsChanged(false);
+    dm.ClearChangedFlag(~0);
+    const wxString text = dir.File("in.txt");
+    ASSERT_TRUE(zvotest::WriteFileBytes(text, "1 2 3\n4 5 6\n7 8 9\n"));
+    CTextImportParameters parameters;
+    parameters.m_file_name = text;
+    parameters.m_num_import_channels = 3;
+    parameters.m_delimiters = wxT(" ");
+    parameters.m_block_speed = 1000;
+    parameters.m_titles = {wxT("a"), wxT("b"), wxT("c")};
+    parameters.m_units = {wxT("V"), wxT("V"), wxT("V")};
+    parameters.m_import_mode = CTextImportParameters::APPEND_DATA;
+    // A plain file where the block folders would go.
+    const wxString plain = dir.File("plain");
+    ASSERT_TRUE(zvotest::WriteFileBytes(plain, "x"));
+    P::m_current_file_folder(dm) = plain;
+    EXPECT_EQ(open.doc.ImportFile(parameters), ERROR_CREATING_ONLINE_FOLDER);
+    ASSERT_EQ(P::m_block_list(dm).size(), 1u);
+    EXPECT_EQ(P::m_block_list(dm).front()->m_acq_settings.m_num_points, 50);
+    const CAcquisitionSettings& settings = dm.GetAcquisitionSettings();
+    EXPECT_EQ(settings.m_speed, 100);
+    EXPECT_EQ(settings.m_ain_used.count(), 2u);
+    EXPECT_EQ(settings.m_ain_calibration[1].GetTitle(), wxT("Pressure"));
+    EXPECT_EQ(settings.m_ain_calibration[0].m_mode_index, 0);
+    EXPECT_EQ(dm.GetChangedFlags(), 0);
+    EXPECT_EQ(zvotest::FileBytes(plain), "x");
 }
 
 } // namespace
