@@ -103,7 +103,8 @@ public:
     wxString EDFImportRefusal(const wxString& path) const;
     // Keeps the record, sets the sampling speed, the inputs, titles and units it names (in
     // the append-channels mode from the input after the highest in use) and has the data
-    // module read the file; writes the audit entry. 0, or the data module's result code.
+    // module read the file; writes the audit entry. 0, or the data module's result code;
+    // a failed import into new blocks gives the settings and the change flags back.
     int ImportFile(CTextImportParameters parameters);
     // Writes the output-sequence file at path: a zip archive whose only entry is
     // "out_seq.txt", without comment, through a temporary file beside path. 0, or 15 when

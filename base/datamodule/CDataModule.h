@@ -533,8 +533,8 @@ public:
     wxString EDFImportRefusal(CEDFFile& file, const wxString& path) const;
     // Reads the record's text file into new blocks at the end (one per stretch without a
     // jump in time), or in the append-channels mode into new channels of the last block.
-    // 0, or the first block's failure (45, 28, 15); 21 when channels are to be appended
-    // and there is no block.
+    // 0, or the first block's failure (45, 28, 15: the blocks of the file are then removed
+    // with their folders); 21 when channels are to be appended and there is no block.
     int ImportFile(CTextImportParameters parameters);
 
     // ==== Journal pieces and file properties (CDataModuleJournal.cpp) ====
