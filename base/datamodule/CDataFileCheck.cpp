@@ -14,7 +14,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -172,14 +177,18 @@ bool LocalChecksumDiffers(RawFile& file, const wxZipEntry& entry)
     return static_cast<uint32_t>(file.Field(at + 14, 4)) != entry.GetCrc();
 }
 
-wxString EntryFailure(CZipArchiveReader& archive, RawFile& file, const wxZipEntry& entry)
+wxString EntryFailure(CZipArchiveReader& archive, RawFile& file, const wxZipEntry& entry, std::mutex& opening)
 {
     const wxString name = ShownName(entry.GetName(wxPATH_UNIX));
     if (entry.IsDir())
         return wxString();
     if (LocalChecksumDiffers(file, entry))
         return wxString::Format(_("%s: checksum does not match"), name);
-    wxZipInputStream* zip = archive.OpenEntry(entry);
+    wxZipInputStream* zip = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(opening);
+        zip = archive.OpenEntry(entry);
+    }
     if (!zip)
         return wxString::Format(_("%s: its header is damaged"), name);
     const EntryRead read = ReadToEnd(*zip);
@@ -219,12 +228,50 @@ wxString CDataFileCheck::DirectoryFailure(const wxString& path)
 
 wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxString& path)
 {
-    RawFile file(path);
-    if (!file.IsOpened())
-        return _("the file cannot be opened");
-    wxLogNull quiet;
-    for (const std::unique_ptr<wxZipEntry>& entry : archive.GetEntries()) {
-        const wxString failure = EntryFailure(archive, file, *entry);
+    const size_t count = archive.GetEntries().size();
+    std::vector<wxString> failures(count);
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> first_failed{count};
+    // The toolkit converts entry dates through the C library's time zone state when it
+    // reads a directory or opens an entry: one thread at a time does that.
+    std::mutex opening;
+    // Each thread reads its entries through an archive and a file of its own; the
+    // inflating, nearly all of the time, runs side by side. An entry after one that has
+    // failed is not read: the first failure in the file's order is the one reported.
+    auto check = [&](CZipArchiveReader* own) {
+        wxLogNull quiet;
+        std::unique_ptr<CZipArchiveReader> made;
+        if (!own) {
+            std::lock_guard<std::mutex> lock(opening);
+            made = std::make_unique<CZipArchiveReader>(path, wxConvLocal);
+            if (!made->IsOpened() || !made->ReadDirectory() || made->GetEntries().size() != count)
+                return;
+            own = made.get();
+        }
+        RawFile file(path);
+        for (size_t i = next++; i < count && i < first_failed.load(); i = next++) {
+            const wxZipEntry& entry = *own->GetEntries()[i];
+            failures[i] = EntryFailure(*own, file, entry, opening);
+            if (!failures[i].empty()) {
+                size_t seen = first_failed.load();
+                while (i < seen && !first_failed.compare_exchange_weak(seen, i)) {
+                }
+            }
+        }
+    };
+    const size_t wanted = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < wanted; ++t) {
+        try {
+            workers.emplace_back(check, nullptr);
+        } catch (const std::exception&) {
+            break; // fewer threads: those running and this one share the entries
+        }
+    }
+    check(&archive);
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const wxString& failure : failures) {
         if (!failure.empty())
             return failure;
     }
