@@ -99,18 +99,23 @@ public:
     // A new block at the end holding the EDF file's signals: 0, or 16 when nothing was
     // imported (the reason is logged).
     int ImportEDFFile(const wxString& path);
+    // Why the EDF file would be refused, or empty; nothing of the document changes.
+    wxString EDFImportRefusal(const wxString& path) const;
     // Keeps the record, sets the sampling speed, the inputs, titles and units it names (in
     // the append-channels mode from the input after the highest in use) and has the data
-    // module read the file; writes the audit entry. 0, or the data module's result code.
+    // module read the file; writes the audit entry. 0, or the data module's result code;
+    // a failed import into new blocks gives the settings and the change flags back.
     int ImportFile(CTextImportParameters parameters);
     // Writes the output-sequence file at path: a zip archive whose only entry is
     // "out_seq.txt", without comment, through a temporary file beside path. 0, or 15 when
     // the file cannot be created or written: path and the change flags then stay as they
     // were.
     int SaveOutputSeqFile(wxString path);
-    // Reads a data or settings file. The archive's directory is read first: a file that
-    // cannot be read or is no zip archive gives 16 with the document untouched. Otherwise,
-    // unless import_settings, the document is replaced by the file; with it, only the
+    // Reads a data or settings file. The archive's directory and every entry are read
+    // first: a file that cannot be read, is no zip archive, or holds a damaged or short
+    // entry gives 16 with the document, its changes and its working copy untouched, and one
+    // message that names the reason. Otherwise, unless import_settings, the document is
+    // replaced by the file; with it, only the
     // file's settings entries come into the open document (its blocks, information,
     // text-import record, journal, media and audit trail stay). load_journal lets the
     // journal entries be read. checksum_mismatch tells whether the archive's checksum
@@ -119,6 +124,8 @@ public:
     // file's copy cannot be made; 45 when a block folder cannot be created (the message is
     // shown; the document holds what was read).
     int LoadFile(wxString path, bool& checksum_mismatch, bool load_journal, bool import_settings);
+    // The last LoadFile replaced the open document (also when it then failed).
+    bool LoadReplacedDocument() const { return m_load_replaced_document; }
     // Stores the folder tree into the archive under the folder's path (relative names for
     // a relative folder, no leading separator): files deflated on every core, folders as
     // folder entries; links are neither stored nor followed. Each step updates the progress
@@ -395,6 +402,7 @@ private:
 
     // ---- Helpers of the data file.
     void FinishReadingFile();
+    static wxString LoadFailureMessage(const wxString& path, const wxString& reason);
     // The change flags as they were before a save that failed.
     void RestoreChangedFlags(int flags);
 
@@ -497,6 +505,7 @@ private:
     void ReportUnitsNotMade(const std::vector<int>& models);
 
     std::unique_ptr<CDocumentUi> m_ui;
+    bool m_load_replaced_document = false;
     // The data module's count of display channel rebuilds when the views were last linked.
     unsigned m_views_linked_rebuilds = 0;
 };

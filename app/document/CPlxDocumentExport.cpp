@@ -1,6 +1,8 @@
 // The document's exports and EDF import: the current view's channels and the span.
 #include "CPlxDocument.h"
 
+#include "CEDFFile.h"
+
 #include "CExportParameters.h"
 #include "CTraceLog.h"
 #include "ZvoErrorCodes.h"
@@ -57,5 +59,15 @@ int CPlxDocument::ExportStimResponseData(wxString folder, wxString base_name, CS
 
 int CPlxDocument::ImportEDFFile(const wxString& path)
 {
-    return m_data_module.ImportEDFFile(path) ? 0 : ERROR_OPENING_FOR_READING;
+    if (!m_data_module.ImportEDFFile(path))
+        return ERROR_OPENING_FOR_READING;
+    // The default view shows every channel the file brought.
+    OnAcquisitionSettingsChanged();
+    return 0;
+}
+
+wxString CPlxDocument::EDFImportRefusal(const wxString& path) const
+{
+    CEDFFile file;
+    return m_data_module.EDFImportRefusal(file, path);
 }

@@ -41,8 +41,15 @@ int CPlxDocument::ImportFile(CTextImportParameters parameters)
             units.m_mode_index = -1;
         }
     }
+    // A failed import gives the settings and the change flags back with the blocks.
+    const CAcquisitionSettings kept = m_data_module.GetAcquisitionSettings();
+    const int flags = m_data_module.GetChangedFlags();
     SetAcquisitionSettings(settings, false, true);
     const int result = m_data_module.ImportFile(parameters);
+    if (result != 0 && parameters.m_import_mode != CTextImportParameters::APPEND_CHANNELS) {
+        SetAcquisitionSettings(kept, false, true);
+        RestoreChangedFlags(flags);
+    }
     WriteAuditData(0, wxGetTranslation("Import File: ") + parameters.m_file_name);
     return result;
 }

@@ -20,15 +20,22 @@ const char* const CHECKSUM_WARNING =
 int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_journal, bool import_settings)
 {
     WriteAuditData(0, wxGetTranslation("Load File: ") + path);
+    m_load_replaced_document = false;
     CDataFileReader reader(m_data_module, load_journal, import_settings);
-    if (!reader.Open(path))
+    m_ui->BeginBusyCursor();
+    // The whole file is read once before the document changes: a damaged or short file
+    // leaves the open document, its unsaved changes and its working copy as they were.
+    if (!reader.Open(path) || !reader.Check()) {
+        m_ui->LogMessage(LoadFailureMessage(path, reader.Failure()));
+        m_ui->EndBusyCursor();
         return ERROR_OPENING_FOR_READING;
+    }
     if (!import_settings) {
         m_data_module.DeleteTempFileFolder();
         m_data_module.SetCurrentFilename(path);
         Reset();
+        m_load_replaced_document = true;
     }
-    m_ui->BeginBusyCursor();
     checksum_mismatch = false;
     CDataFileExtras extras = GetFileExtras();
     const int failure = reader.Read(extras);
@@ -40,7 +47,7 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
     FinishReadingFile();
     std::vector<wxString> messages = reader.Messages();
     if (failure != 0) {
-        messages.push_back(CPlurimondConstants::GetError(failure));
+        messages.push_back(LoadFailureMessage(path, CPlurimondConstants::GetError(failure).Strip(wxString::both)));
     } else if (IsCrashDataFile(path)) {
         // Recovered data were never saved, and the next crash replaces the crash file:
         // the recording counts as unsaved and the crash file is no file to open again.
@@ -58,6 +65,11 @@ int CPlxDocument::LoadFile(wxString path, bool& checksum_mismatch, bool load_jou
         m_ui->LogMessage(message);
     m_ui->EndBusyCursor();
     return failure;
+}
+
+wxString CPlxDocument::LoadFailureMessage(const wxString& path, const wxString& reason)
+{
+    return wxString::Format(wxT("%s %s (%s)"), wxGetTranslation("Error! Loading file:"), path, reason);
 }
 
 // The views follow the channels read; a file that replaced the document counts as

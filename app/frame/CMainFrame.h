@@ -466,6 +466,7 @@ private:
     void SetStatusField0(const wxString& text);
     bool LoadDataFile(const wxString& path);
     bool LoadSettingsFile(const wxString& path);
+    void ForgetHalfLoadedDocument();
     int LoadDocumentFile(const wxString& path);
     // The journal panel takes the document's working copies of the journal and its table.
     void LoadJournalWorkingCopies();

@@ -75,10 +75,20 @@ int CBlock::ImportEDFFile(const CAcquisitionSettings& settings, CEDFFile* file, 
         std::lock_guard<std::mutex> lock(m_marks_mutex);
         m_marks.clear();
     }
-    m_acq_settings.m_start_time = wxDateTime::UNow();
-    if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
-        return ERROR_CREATING_ONLINE_FOLDER;
+    // The recording's own start; a header without a date leaves the time of the import.
+    const wxDateTime start = file ? file->GetStartTime() : wxDateTime();
+    m_acq_settings.m_start_time = start.IsValid() ? start : wxDateTime::UNow();
+    if (!wxFileName::DirExists(folder)) {
+        // The import names the failure with its own code.
+        wxLogNull quiet;
+        if (!wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
+            return ERROR_CREATING_ONLINE_FOLDER;
+    }
     m_block_folder = folder;
+    if (file) {
+        for (const CEDFAnnotation& annotation : file->GetAnnotations())
+            AddMark(annotation.text, annotation.onset, -1);
+    }
     {
         std::lock_guard<std::mutex> lock(m_marks_mutex);
         if (WriteMarksFile(folder, 0, 1) != 0) {

@@ -14,6 +14,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/wfstream.h>
@@ -273,8 +274,12 @@ int CBlock::ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_nam
     const wxString name = ChannelFileName(entry_name);
     if (name.empty())
         return 0;
-    if (CStreamCopy::CopyIntoFile(entry, FileIn(name)) != 0)
+    if (CStreamCopy::CopyIntoFile(entry, FileIn(name)) != 0) {
+        // A copy that broke off (a full disk, a damaged entry) is not left half written.
+        wxLogNull quiet;
+        wxRemoveFile(FileIn(name));
         return ERROR_OPENING_FOR_READING;
+    }
     CDataChannel* target = RawChannelNumbered(ChannelNumberOfEntry(entry_name));
     int64_t count = 0;
     return target ? target->ReadChannelDataFromFolder(m_block_folder, count, nullptr) : 0;

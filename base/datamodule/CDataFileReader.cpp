@@ -1,5 +1,7 @@
 #include "CDataFileReader.h"
 
+#include "CDataFileCheck.h"
+
 #include "CDataModule.h"
 #include "CSafeFileSave.h"
 #include "CStreamCopy.h"
@@ -176,16 +178,28 @@ CDataFileReader::~CDataFileReader() = default;
 bool CDataFileReader::Open(const wxString& path)
 {
     m_path = path;
+    m_failure.clear();
     m_archive = std::make_unique<CZipArchiveReader>(path, wxConvLocal);
     wxLogNull quiet;
     if (!m_archive->IsOpened() || !m_archive->ReadDirectory()) {
         m_archive.reset();
+        m_failure = CDataFileCheck::DirectoryFailure(path);
         return false;
     }
     m_received_sum = 0;
     for (const std::unique_ptr<wxZipEntry>& entry : m_archive->GetEntries())
         m_received_sum += static_cast<unsigned int>(entry->GetCrc());
     return true;
+}
+
+bool CDataFileReader::Check()
+{
+    if (!m_archive)
+        return false;
+    m_failure = CDataFileCheck::EntriesFailure(*m_archive, m_path);
+    if (m_failure.empty() && !m_import_settings)
+        m_failure = CDataFileCheck::SpaceFailure(*m_archive, m_module.GetCurrentFileFolder());
+    return m_failure.empty();
 }
 
 bool CDataFileReader::HasChecksum() const
@@ -235,8 +249,12 @@ int CDataFileReader::Read(CDataFileExtras& extras)
     if (failure == 0)
         failure = m_module.LoadChannelFileEntries(m_path, channel_files);
     m_module.FinishReadingBlocks();
+    // A file opens with its own inputs, whatever unit is connected.
+    const CAcquisitionSettings file_settings = m_module.GetAcquisitionSettings();
+    const bool own_inputs = m_acquisition_settings_read && !m_import_settings;
     m_module.OnDoneReadingFile(m_import_settings ? CDataModule::DoneReading::SETTINGS_IMPORTED
-                                                 : CDataModule::DoneReading::FILE_LOADED);
+                                                 : CDataModule::DoneReading::FILE_LOADED,
+                               own_inputs ? &file_settings : nullptr);
     return failure;
 }
 

@@ -25,8 +25,14 @@ public:
     CDataFileReader(CDataModule& module, bool load_journal, bool import_settings);
     ~CDataFileReader();
 
-    // The archive's directory; false when it cannot be opened or read.
+    // The archive's directory; false when it cannot be opened or read (Failure says why).
     bool Open(const wxString& path);
+    // Every entry of the opened archive read to its end, before anything of the module
+    // changes; false when one is damaged or cut short, or (unless only settings are taken)
+    // when the working folder's disk has no room for the file (Failure says which and how).
+    bool Check();
+    // Why Open or Check refused the file, in the user's words; empty while neither did.
+    const wxString& Failure() const { return m_failure; }
     // Every entry of the opened archive, then the module brought into one consistent
     // state. The extras keep the values the file does not set. 0, 16 when an entry cannot
     // be read to its end, or the code of a block that could not be read into the
@@ -52,6 +58,7 @@ private:
     bool m_load_journal;
     bool m_import_settings;
     wxString m_path;
+    wxString m_failure;
     std::unique_ptr<CZipArchiveReader> m_archive;
     unsigned int m_received_sum = 0;
     bool m_unknown_reported = false;

@@ -63,6 +63,7 @@
 #include <vector>
 
 class CDataModuleThread;
+class CEDFFile;
 class CDocumentPassEngine;
 class CZipArchiveOutput;
 class CDoseResponseData;
@@ -525,13 +526,18 @@ public:
     const std::vector<wxString>& GetUnwrittenExportFiles() const { return m_unwritten_export_files; }
     // The stimulus name as a part of a file name.
     static wxString StimulusFileName(const wxString& name);
-    // Appends a block holding the EDF or EDF+ file's signals, the settings adapted to its
-    // first signal's rate, its labels and units; false when nothing was imported.
+    // Appends a block holding the EDF or EDF+ file's signals, one analog input per signal
+    // with its label and units, the file's start time and its annotations as marks; false
+    // when nothing was imported (the reason is logged, the settings and blocks stay as
+    // they were).
     bool ImportEDFFile(const wxString& path);
+    // Why the file would not be imported, in the user's words, or empty. Opens file at
+    // path unless it is open already.
+    wxString EDFImportRefusal(CEDFFile& file, const wxString& path) const;
     // Reads the record's text file into new blocks at the end (one per stretch without a
     // jump in time), or in the append-channels mode into new channels of the last block.
-    // 0, or the first block's failure (45, 28, 15); 21 when channels are to be appended
-    // and there is no block.
+    // 0, or the first block's failure (45, 28, 15: the blocks of the file are then removed
+    // with their folders); 21 when channels are to be appended and there is no block.
     int ImportFile(CTextImportParameters parameters);
 
     // ==== Journal pieces and file properties (CDataModuleJournal.cpp) ====
@@ -569,6 +575,8 @@ public:
     // then).
     int DeleteUserPreferences(wxString folder);
     const wxString& GetUserFolder() const { return m_user_folder; }
+    // The working copy of the open file's blocks.
+    const wxString& GetCurrentFileFolder() const { return m_current_file_folder; }
     // The open document's media and macro-sheet folders below "cur_file".
     wxString GetMediaFolder() const;
     wxString GetMacroSheetFolder() const;
@@ -1054,8 +1062,11 @@ public:
     // Brings the data module into one consistent state: sequences into macros (only when
     // there are none), the block list, the settings that refer to blocks when there are
     // none, the sweep counter, the change flags as `cause` says, the devices' channels, the
-    // display channels, the cursors read with the settings and the file times.
-    void OnDoneReadingFile(DoneReading cause);
+    // display channels, the cursors read with the settings and the file times. With
+    // file_settings (the acquisition settings a loaded file gave), the file keeps its own
+    // analog inputs, their names, units and switches whatever unit is connected; the unit
+    // takes them over again when a recording starts.
+    void OnDoneReadingFile(DoneReading cause, const CAcquisitionSettings* file_settings = nullptr);
     // With no macros, each output sequence becomes a macro of its name; otherwise nothing.
     // Returns 0.
     int ConvertSequencetoMacro();
@@ -1074,6 +1085,14 @@ public:
 
 private:
     friend struct CDataModuleTestPeer;
+
+    void PrepareEDFImportSettings(const CEDFFile& file);
+    // The analog inputs of a file read over what the devices published (OnDoneReadingFile).
+    void KeepFileAnalogInputs(const CAcquisitionSettings& file_settings);
+    // Inputs in the settings that no connected unit has: a file's or an import's.
+    bool HasInputsBeyondTheDevices() const;
+    // The blocks after the first count removed with their folders in the current-file folder.
+    void DropBlocksFrom(size_t count);
 
     // ---- The file timeline (CDataModuleTimeline.cpp).
     // A file time located on the timeline: the block that holds it (end() for none), the

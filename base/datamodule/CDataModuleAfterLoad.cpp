@@ -15,7 +15,7 @@ constexpr unsigned int SWEEP_GROUP_SHIFT = 16;
 
 } // namespace
 
-void CDataModule::OnDoneReadingFile(DoneReading cause)
+void CDataModule::OnDoneReadingFile(DoneReading cause, const CAcquisitionSettings* file_settings)
 {
     ConvertSequencetoMacro();
     UpdateBlockList();
@@ -37,6 +37,8 @@ void CDataModule::OnDoneReadingFile(DoneReading cause)
     if (m_progress)
         m_progress->Step(0);
     m_acquisition_module.GetDeviceAcquisitionSettings(m_acquisition_settings);
+    if (file_settings)
+        KeepFileAnalogInputs(*file_settings);
     OnAcquisitionSettingsChanged(false);
     if (!m_display_channels.empty())
         SetCursorPositions(static_cast<long>(m_loaded_cursor1), static_cast<long>(m_loaded_cursor2));
@@ -54,6 +56,36 @@ void CDataModule::OnDoneReadingFile(DoneReading cause)
         m_changed_flags |= DATA_CHANGED;
         break;
     }
+}
+
+void CDataModule::KeepFileAnalogInputs(const CAcquisitionSettings& file_settings)
+{
+    CAcquisitionSettings& settings = m_acquisition_settings;
+    const std::vector<CChannelUnitsSettings>& inputs = file_settings.m_ain_calibration;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        if (i < settings.m_ain_calibration.size()) {
+            // An input the unit has: the unit's channel stays bound, the file's names stay.
+            CChannelUnitsSettings& entry = settings.m_ain_calibration[i];
+            entry.m_default_title = inputs[i].m_default_title;
+            entry.m_title = inputs[i].m_title;
+            entry.m_units = inputs[i].m_units;
+            entry.m_mode_index = inputs[i].m_mode_index;
+        } else {
+            settings.m_ain_calibration.push_back(inputs[i]);
+            settings.m_ain_calibration.back().SetHardwareChannel(nullptr);
+        }
+        if (i < settings.m_ain_used.size())
+            settings.m_ain_used.set(i, file_settings.m_ain_used.test(i));
+        if (i < settings.m_displayed.size())
+            settings.m_displayed.set(i, file_settings.m_displayed.test(i));
+    }
+}
+
+bool CDataModule::HasInputsBeyondTheDevices() const
+{
+    const CAcquisitionSettings& settings = m_acquisition_settings;
+    return m_acquisition_module.m_master_device &&
+           settings.m_ain_calibration.size() > static_cast<size_t>(std::max(settings.m_num_ain_available, 0));
 }
 
 int CDataModule::ConvertSequencetoMacro()

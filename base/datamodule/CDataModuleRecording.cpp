@@ -295,6 +295,12 @@ int CDataModule::Start(int request, double& display_time, bool continuation)
 
 int CDataModule::StartNewPart(int request, double& display_time, bool continuation)
 {
+    // A file or an import may hold inputs the connected units lack: the units decide what
+    // is recorded.
+    if (HasInputsBeyondTheDevices()) {
+        m_acquisition_module.GetDeviceAcquisitionSettings(m_acquisition_settings);
+        OnAcquisitionSettingsChanged(false);
+    }
     CAcquisitionSettings& settings = m_acquisition_settings;
     if (m_block_list.empty()) {
         m_sweep_groups.clear();

@@ -1,5 +1,7 @@
 #include "CEDFFile.h"
 
+#include "CEDFHeaderCheck.h"
+
 #include <wx/intl.h>
 
 #include <cmath>
@@ -63,15 +65,30 @@ void CEDFFile::assign(const CEDFFile& other)
     closeEDFFile();
     m_header_record = other.m_header_record;
     m_open_failure = other.m_open_failure;
+    m_annotations_damaged = other.m_annotations_damaged;
 }
 
 int CEDFFile::openEDFFile(const wxString& path)
 {
     closeEDFFile();
     m_open_failure.clear();
-    const int code = edfopen_file_readonly(path.utf8_str().data(), &m_header_record, EDFLIB_DO_NOT_READ_ANNOTATIONS);
+    m_annotations_damaged = false;
+    int code = edfopen_file_readonly(path.utf8_str().data(), &m_header_record, EDFLIB_READ_ANNOTATIONS);
+    // The annotations are checked with the header: a file whose signals open without them
+    // has damaged annotations, which the import names after the signals' own faults.
+    if (code != 0 && m_header_record.filetype == EDFLIB_FILE_CONTAINS_FORMAT_ERRORS) {
+        edf_hdr_struct without{};
+        if (edfopen_file_readonly(path.utf8_str().data(), &without, EDFLIB_DO_NOT_READ_ANNOTATIONS) == 0) {
+            m_header_record = without;
+            m_annotations_damaged = true;
+            code = 0;
+        }
+    }
     if (code != 0) {
-        m_open_failure = EDFOpenFailureText(m_header_record.filetype < 0 ? m_header_record.filetype : code);
+        const int reason = m_header_record.filetype < 0 ? m_header_record.filetype : code;
+        const bool header_at_fault = reason == EDFLIB_FILE_CONTAINS_FORMAT_ERRORS || reason == EDFLIB_FILE_READ_ERROR;
+        const wxString field = header_at_fault ? CEDFHeaderCheck::FirstFault(path) : wxString();
+        m_open_failure = field.empty() ? EDFOpenFailureText(reason) : field;
         return -1;
     }
     m_header = &m_header_record;
@@ -125,4 +142,38 @@ int CEDFFile::readSamples(int signal, int n, double* buffer)
     if (!HasSignal(signal))
         return -1;
     return edfread_physical_samples(m_header->handle, signal, n, buffer);
+}
+
+wxDateTime CEDFFile::GetStartTime() const
+{
+    if (!m_header)
+        return wxDateTime();
+    const edf_hdr_struct& h = *m_header;
+    if (h.startdate_month < 1 || h.startdate_month > 12)
+        return wxDateTime();
+    const auto milliseconds = static_cast<wxDateTime::wxDateTime_t>(h.starttime_subsecond / 10000);
+    wxDateTime start;
+    start.Set(static_cast<wxDateTime::wxDateTime_t>(h.startdate_day),
+              static_cast<wxDateTime::Month>(h.startdate_month - 1), h.startdate_year,
+              static_cast<wxDateTime::wxDateTime_t>(h.starttime_hour),
+              static_cast<wxDateTime::wxDateTime_t>(h.starttime_minute),
+              static_cast<wxDateTime::wxDateTime_t>(h.starttime_second), milliseconds);
+    return start;
+}
+
+std::vector<CEDFAnnotation> CEDFFile::GetAnnotations() const
+{
+    std::vector<CEDFAnnotation> annotations;
+    if (!m_header)
+        return annotations;
+    for (long long n = 0; n < m_header->annotations_in_file; ++n) {
+        edf_annotation_struct read{};
+        if (edf_get_annotation(m_header->handle, static_cast<int>(n), &read) != 0)
+            break;
+        CEDFAnnotation annotation;
+        annotation.onset = static_cast<double>(read.onset) / static_cast<double>(EDFLIB_TIME_DIMENSION);
+        annotation.text = wxString::FromUTF8(read.annotation);
+        annotations.push_back(annotation);
+    }
+    return annotations;
 }

@@ -3,7 +3,17 @@
 
 #include <edflib.h>
 
+#include <wx/datetime.h>
 #include <wx/string.h>
+
+#include <vector>
+
+// One EDF+ annotation: its onset in seconds from the file's start and its text.
+struct CEDFAnnotation
+{
+    double onset = 0;
+    wxString text;
+};
 
 // Opens a file through EDFlib and answers its signals' labels, dimensions, rates and sample
 // counts, and reads a signal's samples in physical units. Open exactly while the header
@@ -18,7 +28,8 @@ public:
     virtual ~CEDFFile();
 
     void assign(const CEDFFile& other);
-    // 0 opened, -1 failed (GetOpenFailure says why); annotations are not read.
+    // 0 opened, -1 failed (GetOpenFailure says why, naming the header field at fault
+    // where it can); the annotations are read with the header.
     int openEDFFile(const wxString& path);
     void closeEDFFile();
     bool IsOpen() const { return m_header != nullptr; }
@@ -35,6 +46,13 @@ public:
     static int doubleSize() { return static_cast<int>(sizeof(double)); }
     // Up to n samples of the signal from its read position; the number read, or -1.
     int readSamples(int signal, int n, double* buffer);
+    // The start date and time of the recording the header gives (with its fraction of a
+    // second); invalid when not open.
+    wxDateTime GetStartTime() const;
+    // The EDF+ annotations, in the order of the file; none when not open.
+    std::vector<CEDFAnnotation> GetAnnotations() const;
+    // The signals opened, but the EDF+ annotations break the format (none are read).
+    bool AnnotationsDamaged() const { return m_annotations_damaged; }
     // Why the last open failed, in the system's words; empty after a good open.
     wxString GetOpenFailure() const { return m_open_failure; }
 
@@ -44,4 +62,5 @@ private:
     edf_hdr_struct m_header_record{};
     edf_hdr_struct* m_header = nullptr;
     wxString m_open_failure;
+    bool m_annotations_damaged = false;
 };

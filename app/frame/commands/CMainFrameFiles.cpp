@@ -141,7 +141,8 @@ void CMainFrame::OpenFile(wxString path)
         loaded = LoadDocumentFile(path) == 0;
         // The load has replaced the document: a later Save must not write it over the
         // data file that was open before.
-        m_file_name.clear();
+        if (m_document->LoadReplacedDocument())
+            m_file_name.clear();
         break;
     case FileKind::UNKNOWN:
         break;
@@ -165,13 +166,22 @@ bool CMainFrame::LoadDataFile(const wxString& path)
         m_file_name = m_document->IsCrashDataFile(path) ? wxString() : path;
         return true;
     }
-    wxLogMessage(_("Error! Loading file:"));
+    // The document has shown the reason.
     CTraceLog::Append(wxT("Error! Loading data file:") + path + wxT("\n"));
+    ForgetHalfLoadedDocument();
+    return false;
+}
+
+// A file refused before it was read leaves the open document as it was; one that failed
+// after it had replaced the document leaves a new empty one instead of a part of the file.
+void CMainFrame::ForgetHalfLoadedDocument()
+{
+    if (!m_document->LoadReplacedDocument())
+        return;
     m_document->NewFile(false);
     m_settings_file_name.clear();
     m_file_name.clear();
     m_experiment_file_name.clear();
-    return false;
 }
 
 bool CMainFrame::LoadSettingsFile(const wxString& path)
@@ -181,11 +191,9 @@ bool CMainFrame::LoadSettingsFile(const wxString& path)
         m_settings_file_name = path;
         m_experiment_file_name = path;
     } else {
-        wxLogMessage(_("error Loading file"));
         CTraceLog::Append(wxT("Error! Loading settings file:") + path + wxT("\n"));
-        m_document->NewFile(false);
-        m_settings_file_name.clear();
-        m_experiment_file_name.clear();
+        ForgetHalfLoadedDocument();
+        return false;
     }
     m_file_name.clear();
     return loaded;

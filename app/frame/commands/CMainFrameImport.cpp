@@ -10,6 +10,7 @@
 #include "CTraceLog.h"
 #include "MainFrameIds.h"
 
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
@@ -53,6 +54,12 @@ void CMainFrame::OnImport(wxCommandEvent&)
 
 void CMainFrame::ImportEDFCommand(const wxString& path)
 {
+    // A file that would be refused is refused before anything of the open document changes.
+    const wxString refusal = m_document->EDFImportRefusal(path);
+    if (!refusal.empty()) {
+        wxLogMessage(wxT("%s %s (%s)"), _("Error! Importing file:"), path, refusal);
+        return;
+    }
     const int use_current = wxMessageBox(_("Use Current Settings for Import?"), _("Import EDF file"),
                                          wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
     if (use_current == wxCANCEL)
@@ -76,6 +83,10 @@ void CMainFrame::ImportEDFCommand(const wxString& path)
 
 void CMainFrame::ImportTextFile(const wxString& path)
 {
+    if (!wxFile::Access(path, wxFile::read)) {
+        wxLogMessage(wxT("%s %s (%s)"), _("Error! Importing file:"), path, _("the file cannot be read"));
+        return;
+    }
     m_text_import_parameters.m_file_name = path;
     CTextImportParameters confirmed;
     {
@@ -114,6 +125,9 @@ void CMainFrame::ImportTextFile(const wxString& path)
     const int code = m_document->ImportFile(m_text_import_parameters);
     if (code != 0) {
         ImportFailed(path, code);
+        // A new document that stayed empty is no file of the import's name.
+        if (new_document)
+            m_file_name.clear();
         return;
     }
     FinishImport();
@@ -128,14 +142,13 @@ void CMainFrame::DefaultSettingsForImport()
 void CMainFrame::ImportEDFFile(wxString path)
 {
     CTraceLog::Append(wxT("CMainFrame::ImportEDFFile enter: \n"));
-    m_file_name = ImportDataFileName(path);
     const int code = m_document->ImportEDFFile(path);
     if (code != 0) {
-        // The document has logged the file and the reason.
+        // The document has logged the file and the reason, and holds what it held.
         CTraceLog::Append(wxT("Error! Importing data file:") + path + wxT("\n"));
-        OpenNewFile(false);
         return;
     }
+    m_file_name = ImportDataFileName(path);
     FinishImport();
 }
 
@@ -158,7 +171,6 @@ void CMainFrame::ImportFailed(const wxString& path, int code)
     wxLogMessage(wxT("%s %s (%s)"), _("Error! Importing file:"), path,
                  CPlurimondConstants::GetError(code).Strip(wxString::both));
     CTraceLog::Append(wxT("Error! Importing data file:") + path + wxT("\n"));
-    OpenNewFile(false);
 }
 
 void CMainFrame::OnBatchImport(wxCommandEvent&)
@@ -226,6 +238,8 @@ bool CMainFrame::ImportOneTextFile(wxString path, wxString output_folder)
     const int code = m_document->ImportFile(m_text_import_parameters);
     if (code != 0) {
         ImportFailed(path, code);
+        if (mode == CTextImportParameters::DEFAULT_SETTINGS || mode == CTextImportParameters::NEW_FILE)
+            m_file_name.clear();
         return false;
     }
     // Files of equal base name from different folders meet in the one output folder: a

@@ -386,7 +386,7 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
         std::function<void(const wxString& path)> make;
         int code;
         bool mismatch;
-        wxString message; // the start of the one message, or empty for none
+        wxString message; // a part of the one message, or empty for none
         bool untouched;   // the open document stays as it was
     };
     const Entries entries = EntriesOf(archive);
@@ -407,15 +407,15 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
          [&](const wxString& path) {
              zvotest::WriteBytes(path, zvotest::FileBytes(good).substr(0, zvotest::FileBytes(good).size() / 2));
          },
-         16, true, wxString(), true},
+         16, true, wxT("(the file ends inside "), true},
         {"not a zip", [&](const wxString& path) { zvotest::WriteBytes(path, "BEGIN_DOC_INFO \nplain text\n"); }, 16,
-         true, wxString(), true},
+         true, wxT("(the file is not a data file)"), true},
         {"a flipped byte in a channel entry",
          [&](const wxString& path) {
              wxCopyFile(good, path);
              FlipByteAfter(path, "blk0//CH001.dat", 300);
          },
-         16, false, wxT("Error: Opening File for Reading"), false},
+         16, true, wxT("(blk0/CH001.dat: "), true},
         {"a wrong comment", with({}, wxT("12345")), 0, true, wxT("Warning!!! The checksum"), false},
         {"an empty comment", with({}, wxString()), 0, false, wxString(), false},
         {"two unknown entries", with({{"later/feature.txt", "x"}, {"other.bin", "y"}}, wxString()), 0, false, warning,
@@ -441,13 +441,13 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
          0, false, warning, false},
         // Archives of the fuzz corpus, written by python3's zipfile: entries whose headers
         // claim 4 GB from 1 kB of deflated zeros.
-        {"a channel entry claiming 4 GB", copy_seed("bomb-block.zvodata"), 16, false,
-         wxT("Error: Opening File for Reading"), false},
-        {"a media entry claiming 4 GB", copy_seed("bomb-media.zvodata"), 16, false,
-         wxT("Error: Opening File for Reading"), false},
+        {"a channel entry claiming 4 GB", copy_seed("bomb-block.zvodata"), 16, true,
+         wxT("(blk0/ch0.dat: its header declares 4294967294 bytes, it holds 1024)"), true},
+        {"a media entry claiming 4 GB", copy_seed("bomb-media.zvodata"), 16, true,
+         wxT("(Media/picture.png: its header declares 4294967294 bytes, it holds 1024)"), true},
         {"a block folder that cannot be made",
          with({{"blk" + std::string(300, '0') + "1/marks.txt", "header\n"}}, wxString()), 45, false,
-         wxT("Error: Creating Folder"), false},
+         wxT(" (Error: Creating Folder"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -463,7 +463,7 @@ TEST_F(PlxDocumentFile, DamagedFilesGiveAClearCodeOrOneWarningAndWriteNothingOut
             EXPECT_TRUE(target.ui->messages.empty()) << target.ui->messages.front();
         } else {
             ASSERT_EQ(target.ui->messages.size(), 1u);
-            EXPECT_TRUE(target.ui->messages[0].StartsWith(c.message)) << target.ui->messages[0];
+            EXPECT_TRUE(target.ui->messages[0].Contains(c.message)) << target.ui->messages[0];
         }
         EXPECT_EQ(target.ui->busy_depth, 0);
         auto& blocks = P::m_block_list(target.Module());

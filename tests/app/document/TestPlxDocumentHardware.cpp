@@ -1,8 +1,10 @@
 // The document's choice of hardware: the units found on the bus, their order, the
 // emulated units the user picks, the models without a driver, a playback file, and the
 // experiment suffix of the recorder in use.
+#include "../../base/datamodule/AllDataExport.h"
 #include "../../base/datamodule/DataModuleTestPeer.h"
 #include "../../base/datamodule/RecordedBlocks.h"
+#include "../frame/FrameDocumentFolder.h"
 #include "../frame/FrameTestSupport.h"
 
 #include "CDevice.h"
@@ -414,6 +416,51 @@ TEST_F(PlxDocumentFindHardware, APlaybackFileReplacesTheDocument)
         EXPECT_EQ(device->m_analog_channels[1].GetDefaultName(), "Pressure");
         EXPECT_EQ(module.GetAcquisitionSettings().m_num_ain_available, 2);
     }
+}
+
+// A data file of four inputs opened while a playback file of two channels is the unit shows
+// its four channels under their own titles, and its text export is the one made where it
+// was recorded.
+TEST_F(PlxDocumentFindHardware, AFileOfFourInputsOpensWholeUnderATwoChannelPlaybackUnit)
+{
+    zvotest::FrameDocumentFolder folder{environment.UserFolder()};
+    CDataModule& module = document().m_data_module;
+    zvotest::TempDir dir;
+    const char* const titles[] = {"Flow", "Pressure", "ECG", "EMG"};
+    zvotest::AddRecordedBlock(module, 0, 100, 200, 4, {20});
+    CAcquisitionSettings& settings = module.GetAcquisitionSettings();
+    zvotest::RecordedSettings(settings, 100, 0, 4);
+    for (size_t c = 0; c < 4; ++c) {
+        settings.m_ain_calibration[c].SetTitle(titles[c]);
+        CDataModuleTestPeer::m_block_list(module).front()->m_acq_settings.m_ain_calibration[c] =
+            settings.m_ain_calibration[c];
+    }
+    module.UpdateBlockList();
+    module.OnAcquisitionSettingsChanged(false);
+    const std::string recorded_text = zvotest::AllDataText(module, dir.File("recorded.txt"));
+    const wxString recorded = dir.File("four.zvodata");
+    ASSERT_EQ(document().SaveFile(recorded, false, false), 0);
+
+    const wxString playback = dir.File("two.zvoply");
+    zvotest::WriteArchive(playback, {{wxT("playback.txt"), "SPEED 250\nNUM_CHANNELS 2\nCH_OPTIONS Flow Pressure\n"
+                                                           "END_HEADER\n1 2\n3 4\n5 6\n"}});
+    zvotest::PromptRecorder prompts;
+    prompts.file_answers = {playback};
+    int found = -1;
+    wxTEST_DIALOG(found = document().FindHardware(true, false), ExpectChoice(&choices, 44),
+                  ExpectBox(&boxes, wxOK).Optional());
+    ASSERT_EQ(found, 0);
+    ASSERT_EQ(module.GetAcquisitionSettings().m_num_ain_available, 2);
+
+    bool mismatch = true;
+    ASSERT_EQ(document().LoadFile(recorded, mismatch, true, false), 0);
+    std::vector<wxString> shown;
+    for (int c = 0; CDisplayChannel* channel = module.FindDsplChannelByMappedIndex(c); ++c)
+        shown.push_back(channel->GetTitle());
+    EXPECT_EQ(shown, (std::vector<wxString>{"Flow", "Pressure", "ECG", "EMG"}));
+    ASSERT_FALSE(document().m_main_window_view.empty());
+    EXPECT_EQ(document().m_main_window_view[0].m_chart_channels.size(), 4u);
+    EXPECT_EQ(zvotest::AllDataText(module, dir.File("reopened.txt")), recorded_text);
 }
 
 // The experiment suffix follows the master unit's model; without a unit it is empty.

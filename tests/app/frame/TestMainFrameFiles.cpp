@@ -86,9 +86,9 @@ TEST_F(MainFrameFiles, MissingOrUnknownFilesOpenNothing)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Loading File: notes %s 100%.txt");
 }
 
-// A file that is no archive fails to load: a failed data or settings load leaves a new
-// document and empty names, with the toolkit's message for those two kinds.
-TEST_F(MainFrameFiles, AFailedLoadLeavesANewDocument)
+// A file that is no archive fails to load before anything of the open document changes:
+// the names stay, and the one message names the file and the reason, for all three kinds.
+TEST_F(MainFrameFiles, AFailedLoadLeavesTheOpenDocumentAndSaysWhy)
 {
     for (const char* name : {"run.zvodata", "lab.zvoset", "seq.zvoseq"}) {
         SCOPED_TRACE(name);
@@ -100,13 +100,8 @@ TEST_F(MainFrameFiles, AFailedLoadLeavesANewDocument)
         EXPECT_EQ(frame->GetFileName(), "");
         EXPECT_EQ(frame->GetSettingsFileName(), "");
         wxLog::FlushActive();
-        if (wxString(name).EndsWith(wxT("zvoseq"))) {
-            EXPECT_TRUE(environment.log->messages.empty());
-        } else {
-            ASSERT_EQ(environment.log->messages.size(), 1u);
-            EXPECT_EQ(environment.log->messages[0],
-                      wxString(name).EndsWith(wxT("zvodata")) ? "Error! Loading file:" : "error Loading file");
-        }
+        ASSERT_EQ(environment.log->messages.size(), 1u);
+        EXPECT_EQ(environment.log->messages[0], wxT("Error! Loading file: ") + path + wxT(" (the file is not a data file)"));
     }
 }
 
@@ -154,7 +149,8 @@ TEST_F(MainFrameFiles, FirstGenerationFilesGoThroughTheConverter)
     ASSERT_TRUE(wxFileExists(made));
     ASSERT_GE(environment.log->messages.size(), 2u);
     EXPECT_EQ(environment.log->messages[0], wxT("Plurimond1 file has been converted to ") + made);
-    EXPECT_EQ(environment.log->messages[1], "Error! Loading file:") << "what the converter left is no archive";
+    EXPECT_EQ(environment.log->messages[1], wxT("Error! Loading file: ") + made + wxT(" (the file is not a data file)"))
+        << "what the converter left is no archive";
 }
 
 TEST_F(MainFrameFiles, RecentFilesMenuFollowsTheHistory)

@@ -8,6 +8,7 @@
 #include "FrameTestSupport.h"
 
 #include "CPlxDocument.h"
+#include "ZvoTestFiles.h"
 #include "CTextImportDlg.h"
 #include "CWxDocumentUi.h"
 #include "MainFrameIds.h"
@@ -78,6 +79,32 @@ TEST_F(MainFrameImport, AnEdfFileBecomesTheOpenDocumentAndIsSavedBesideIt)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "File Imported");
 }
 
+// The generator's file of 11 signals (its two units outside ASCII set to plain ASCII)
+// becomes 11 channels, shown and saved, whatever inputs the settings had.
+TEST_F(MainFrameImport, EverySignalOfAnEdfFileBecomesAShownChannel)
+{
+    std::string bytes = zvotest::FileBytes(wxString(ZVO_TEST_SOURCE_DIR) + wxT("/data/edf/test_generator_2.edf"));
+    for (size_t at = 256; at < 256 + 12 * 256; ++at) {
+        if (static_cast<unsigned char>(bytes[at]) == 0xB0)
+            bytes[at] = 'd';
+    }
+    ASSERT_TRUE(zvotest::WriteFileBytes(environment.Cwd() + wxT("/generator.edf"), bytes));
+    CDataModule& dm = document().m_data_module;
+    zvotest::RecordedSettings(dm.GetAcquisitionSettings(), 100, 0, 8);
+    environment.chooser.Answer(environment.Cwd(), wxT("generator.edf"), 1);
+    Import(wxYES, wxYES);
+    ASSERT_EQ(P::m_block_list(dm).size(), 1u);
+    EXPECT_EQ(P::m_block_list(dm).back()->m_analog_channels.size(), 11u);
+    int shown = 0;
+    while (dm.FindDsplChannelByMappedIndex(shown))
+        ++shown;
+    EXPECT_EQ(shown, 11);
+    EXPECT_EQ(dm.FindDsplChannelByMappedIndex(10)->GetTitle(), wxT("sine 50 Hz"));
+    ASSERT_FALSE(document().m_main_window_view.empty());
+    EXPECT_EQ(document().m_main_window_view[0].m_chart_channels.size(), 11u);
+    EXPECT_TRUE(wxFileExists(environment.Cwd() + wxT("/generator.zvodata")));
+}
+
 TEST_F(MainFrameImport, AnExistingDataFileOfTheNameIsReplacedOnlyWhenTheUserSaysSo)
 {
     const wxString edf = environment.Cwd() + wxT("/run.edf");
@@ -97,21 +124,105 @@ TEST_F(MainFrameImport, AnExistingDataFileOfTheNameIsReplacedOnlyWhenTheUserSays
 
 TEST_F(MainFrameImport, CancelAndARefusedFileImportNothing)
 {
+    ASSERT_TRUE(zvotest::WriteEDFFixture(environment.Cwd() + wxT("/good.edf"), {{"EEG", "uV", 100}}, 1));
+    environment.chooser.Answer(environment.Cwd(), wxT("good.edf"), 1);
+    Import(wxCANCEL, wxOK);
+    EXPECT_FALSE(Logged(wxT("Error! Importing file:")));
+    EXPECT_TRUE(P::m_block_list(document().m_data_module).empty());
+    EXPECT_FALSE(wxFileExists(environment.Cwd() + wxT("/good.zvodata")));
+
     const wxString edf = environment.Cwd() + wxT("/bad.edf");
     {
         wxFFile bad(edf, "wb");
         bad.Write(wxT("0       not an EDF header at all"));
     }
-    environment.chooser.Answer(environment.Cwd(), wxT("bad.edf"), 1);
-    Import(wxCANCEL, wxOK);
-    EXPECT_FALSE(Logged(wxT("Error! Importing file:")));
-
+    // A refused file is refused before the settings question.
+    boxes = DialogRecord();
     environment.chooser.Answer(environment.Cwd(), wxT("bad.edf"), 1);
     Import(wxYES, wxOK);
+    EXPECT_TRUE(boxes.messages.empty());
     EXPECT_TRUE(Logged(wxT("Error! Importing file: ") + edf));
     EXPECT_FALSE(wxFileExists(environment.Cwd() + wxT("/bad.zvodata")));
     EXPECT_TRUE(P::m_block_list(document().m_data_module).empty());
     EXPECT_TRUE(frame->GetFileName().empty());
+}
+
+// The open document, a saved file of one recorded block changed since, stays as it was
+// through every refused import and every refused open: its title and file name, its block
+// and its changed flag. A refused EDF file is refused before the settings question.
+TEST_F(MainFrameImport, ARefusedImportOrOpenLeavesTheOpenDocumentsTitleBlocksAndChanges)
+{
+    CDataModule& dm = document().m_data_module;
+    zvotest::AddRecordedBlock(dm, 0, 100, 50, 1, {});
+    dm.UpdateBlockList();
+    const wxString open = environment.Cwd() + wxT("/open.zvodata");
+    ASSERT_EQ(document().SaveFile(open, false, false), 0);
+    frame->OpenFile(open);
+    ASSERT_EQ(frame->GetFileName(), open);
+    dm.SetChangedFlag(1);
+    frame->UpdateTitle();
+    const wxString title = frame->GetTitle();
+    auto unchanged = [&]() {
+        EXPECT_EQ(frame->GetTitle(), title);
+        EXPECT_EQ(frame->GetFileName(), open);
+        ASSERT_EQ(P::m_block_list(dm).size(), 1u);
+        EXPECT_EQ(P::m_block_list(dm).front()->m_acq_settings.m_num_points, 50);
+        EXPECT_EQ(dm.GetChangedFlags() & 1, 1);
+    };
+
+    {
+        wxFFile bad(environment.Cwd() + wxT("/bad.edf"), "wb");
+        bad.Write(wxT("0       not an EDF header at all"));
+    }
+    const wxString data = wxString(ZVO_TEST_SOURCE_DIR) + wxT("/data/edf/");
+    ASSERT_TRUE(wxCopyFile(data + wxT("test_generator_2.edf"), environment.Cwd() + wxT("/generator.edf")));
+    ASSERT_TRUE(wxCopyFile(data + wxT("test_edfann.edf"), environment.Cwd() + wxT("/notes.edf")));
+    const struct
+    {
+        const char* file;
+        const char* reason;
+    } imports[] = {
+        {"bad.edf", "(the file ends inside its EDF header)"},
+        {"generator.edf", "(EDF header field 'physical dimension' of signal 9 holds a byte that is not ASCII)"},
+        {"notes.edf", "(the file holds no signals)"},
+        {"missing.txt", "(the file cannot be read)"},
+    };
+    for (const auto& c : imports) {
+        SCOPED_TRACE(c.file);
+        environment.log->messages.clear();
+        boxes = DialogRecord();
+        environment.chooser.Answer(environment.Cwd(), c.file, 1);
+        Import(wxYES, wxYES);
+        const wxString path = environment.Cwd() + wxT("/") + c.file;
+        EXPECT_TRUE(Logged(wxT("Error! Importing file: ") + path + wxT(" ") + c.reason))
+            << (environment.log->messages.empty() ? wxString() : environment.log->messages.back());
+        EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front();
+        unchanged();
+    }
+
+    const std::string bytes = zvotest::FileBytes(open);
+    const struct
+    {
+        const char* file;
+        std::string bytes;
+        const char* reason;
+    } opens[] = {
+        // Where the half falls, inside an entry or its header, depends on the file's dates.
+        {"cut.zvodata", bytes.substr(0, bytes.size() / 2), "(the file ends inside "},
+        {"empty.zvodata", std::string(), "(the file is empty)"},
+    };
+    for (const auto& c : opens) {
+        SCOPED_TRACE(c.file);
+        auto& recorder = static_cast<zvotest::DocumentUiRecorder&>(document().GetUi());
+        recorder.messages.clear();
+        const wxString path = environment.Cwd() + wxT("/") + c.file;
+        ASSERT_TRUE(zvotest::WriteFileBytes(path, c.bytes));
+        frame->OpenFile(path);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_TRUE(recorder.messages[0].StartsWith(wxT("Error! Loading file: ") + path + wxT(" ") + c.reason))
+            << recorder.messages[0];
+        unchanged();
+    }
 }
 
 // A comma-separated file of a title line and two rows of one channel, at 100 lines a second.

@@ -25,8 +25,18 @@ inline double EDFFixtureValue(size_t s, int64_t i)
     return static_cast<double>(s) * 50.0 + static_cast<double>(i % 97) * 0.5 - 20.0;
 }
 
-// Writes `seconds` records of the signals; true when EDFlib accepted every step.
-inline bool WriteEDFFixture(const wxString& path, const std::vector<EDFSignalFixture>& signals, int seconds)
+// One annotation: onset in units of 100 microseconds from the start (as the writer takes
+// it), and its text.
+struct EDFAnnotationFixture
+{
+    long long onset;
+    std::string text;
+};
+
+// Writes `seconds` records of the signals, starting 2021-06-30 08:15:07, with the
+// annotations; true when EDFlib accepted every step.
+inline bool WriteEDFFixture(const wxString& path, const std::vector<EDFSignalFixture>& signals, int seconds,
+                            const std::vector<EDFAnnotationFixture>& annotations = {})
 {
     const int handle =
         edfopen_file_writeonly(path.utf8_str().data(), EDFLIB_FILETYPE_EDFPLUS, static_cast<int>(signals.size()));
@@ -43,6 +53,9 @@ inline bool WriteEDFFixture(const wxString& path, const std::vector<EDFSignalFix
         ok = ok && edf_set_label(handle, k, signals[s].label.c_str()) == 0;
         ok = ok && edf_set_physical_dimension(handle, k, signals[s].dimension.c_str()) == 0;
     }
+    ok = ok && edf_set_startdatetime(handle, 2021, 6, 30, 8, 15, 7) == 0;
+    for (const EDFAnnotationFixture& annotation : annotations)
+        ok = ok && edfwrite_annotation_utf8(handle, annotation.onset, -1, annotation.text.c_str()) == 0;
     for (int second = 0; second < seconds && ok; ++second) {
         for (size_t s = 0; s < signals.size() && ok; ++s) {
             std::vector<double> record(static_cast<size_t>(signals[s].rate));

@@ -250,7 +250,8 @@ TEST_F(TextImport, FailuresGiveTheirCodes)
     wxFFile(file, "wb").Write(wxT("x"));
     P::m_current_file_folder(*module) = file;
     EXPECT_EQ(module->ImportFile(p), ERROR_CREATING_ONLINE_FOLDER);
-    EXPECT_EQ(Blocks().size(), 1u);
+    // A file that fails on the way leaves none of its blocks.
+    EXPECT_TRUE(Blocks().empty());
 
     // A file that cannot be read gives one empty block.
     zvotest::UseUserFolder(*module, dir.File(wxT("user")));

@@ -1,0 +1,301 @@
+#include "CDataFileCheck.h"
+
+#include "CZipArchiveReader.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+#include <wx/zipstrm.h>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t LOCAL_SIGNATURE = 0x04034b50;
+constexpr uint32_t CENTRAL_SIGNATURE = 0x02014b50;
+constexpr uint32_t END_SIGNATURE = 0x06054b50;
+constexpr uint32_t ZIP64_END_SIGNATURE = 0x06064b50;
+constexpr uint32_t ZIP64_LOCATOR_SIGNATURE = 0x07064b50;
+constexpr uint64_t LOCAL_HEADER_BYTES = 30;
+constexpr uint64_t CENTRAL_HEADER_BYTES = 46;
+constexpr uint64_t END_RECORD_BYTES = 22;
+// Sizes and CRC follow the data instead of standing in the local header.
+constexpr uint16_t FLAG_DATA_DESCRIPTOR = 0x0008;
+constexpr uint32_t FIELD_IN_ZIP64_RECORD = 0xFFFFFFFFu;
+constexpr size_t CHUNK = 1 << 16;
+
+// Raw reads at positions of the file, little-endian fields.
+class RawFile
+{
+public:
+    explicit RawFile(const wxString& path)
+    {
+        wxLogNull quiet;
+        m_file.Open(path, wxT("rb"));
+        m_length = m_file.IsOpened() ? static_cast<uint64_t>(std::max<wxFileOffset>(m_file.Length(), 0)) : 0;
+    }
+
+    bool IsOpened() const { return m_file.IsOpened(); }
+    uint64_t Length() const { return m_length; }
+    bool Has(uint64_t position, uint64_t count) const { return position + count <= m_length; }
+
+    // count bytes at position; empty when the file holds fewer.
+    std::vector<unsigned char> At(uint64_t position, size_t count)
+    {
+        std::vector<unsigned char> bytes(count);
+        if (!Has(position, count) || !m_file.Seek(static_cast<wxFileOffset>(position)) ||
+            m_file.Read(bytes.data(), count) != count)
+            bytes.clear();
+        return bytes;
+    }
+
+    uint64_t Field(uint64_t position, int count)
+    {
+        const std::vector<unsigned char> bytes = At(position, static_cast<size_t>(count));
+        uint64_t value = 0;
+        for (int i = static_cast<int>(bytes.size()) - 1; i >= 0; --i)
+            value = (value << 8) | bytes[static_cast<size_t>(i)];
+        return value;
+    }
+
+    wxString Name(uint64_t position, size_t count)
+    {
+        const std::vector<unsigned char> bytes = At(position, count);
+        const std::string text(bytes.begin(), bytes.end());
+        const wxString name = wxString::FromUTF8(text.data(), text.size());
+        return name.empty() && !text.empty() ? wxString::From8BitData(text.data(), text.size()) : name;
+    }
+
+private:
+    wxFFile m_file;
+    uint64_t m_length = 0;
+};
+
+// The name as the user reads it: the writer's folder separators are doubled.
+wxString ShownName(wxString name)
+{
+    while (name.Replace(wxT("//"), wxT("/")) > 0) {
+    }
+    return name;
+}
+
+wxString EndsInsideEntry(const wxString& name)
+{
+    return wxString::Format(_("the file ends inside entry %s"), name);
+}
+
+// The local entries from the start of the file, then the directory's headers, as far as
+// the file goes: where a file without a readable directory was cut or damaged.
+wxString WalkArchive(RawFile& file)
+{
+    uint64_t at = 0;
+    while (file.Has(at, 4)) {
+        const uint32_t signature = static_cast<uint32_t>(file.Field(at, 4));
+        if (signature == LOCAL_SIGNATURE) {
+            if (!file.Has(at, LOCAL_HEADER_BYTES))
+                return _("the file ends inside the header of an entry");
+            const uint64_t name_bytes = file.Field(at + 26, 2);
+            const uint64_t extra_bytes = file.Field(at + 28, 2);
+            if (!file.Has(at + LOCAL_HEADER_BYTES, name_bytes))
+                return _("the file ends inside the header of an entry");
+            const wxString name = ShownName(file.Name(at + LOCAL_HEADER_BYTES, static_cast<size_t>(name_bytes)));
+            const uint64_t flags = file.Field(at + 6, 2);
+            const uint64_t compressed = file.Field(at + 18, 4);
+            if ((flags & FLAG_DATA_DESCRIPTOR) != 0 || compressed == FIELD_IN_ZIP64_RECORD)
+                return _("the file's directory cannot be found");
+            const uint64_t end = at + LOCAL_HEADER_BYTES + name_bytes + extra_bytes + compressed;
+            if (end > file.Length())
+                return EndsInsideEntry(name);
+            at = end;
+        } else if (signature == CENTRAL_SIGNATURE) {
+            if (!file.Has(at, CENTRAL_HEADER_BYTES))
+                return _("the file ends inside its directory");
+            const uint64_t variable = file.Field(at + 28, 2) + file.Field(at + 30, 2) + file.Field(at + 32, 2);
+            at += CENTRAL_HEADER_BYTES + variable;
+            if (at > file.Length())
+                return _("the file ends inside its directory");
+        } else if (signature == END_SIGNATURE || signature == ZIP64_END_SIGNATURE ||
+                   signature == ZIP64_LOCATOR_SIGNATURE) {
+            if (signature == END_SIGNATURE &&
+                (!file.Has(at, END_RECORD_BYTES) || !file.Has(at + END_RECORD_BYTES, file.Field(at + 20, 2))))
+                return _("the file ends inside its directory");
+            return _("the file's directory is damaged");
+        } else {
+            return _("the file's directory is damaged");
+        }
+    }
+    return at < file.Length() ? _("the file ends inside the header of an entry")
+                              : _("the file ends inside its directory");
+}
+
+// The entry's bytes to their end: how many there were, their CRC-32, and whether the
+// stream ended with an error (a damaged deflate stream, a short entry or a checksum the
+// toolkit found wrong).
+struct EntryRead
+{
+    uint64_t bytes = 0;
+    uint32_t crc = 0;
+    bool failed = false;
+};
+
+EntryRead ReadToEnd(wxInputStream& in)
+{
+    EntryRead read;
+    read.crc = static_cast<uint32_t>(crc32(0L, Z_NULL, 0));
+    std::vector<unsigned char> buffer(CHUNK);
+    while (in.IsOk()) {
+        const size_t got = in.Read(buffer.data(), buffer.size()).LastRead();
+        read.crc = static_cast<uint32_t>(crc32(read.crc, buffer.data(), static_cast<uInt>(got)));
+        read.bytes += got;
+        if (got == 0)
+            break;
+    }
+    read.failed = in.GetLastError() == wxSTREAM_READ_ERROR;
+    return read;
+}
+
+// A local header whose CRC-32 differs from the directory's: the toolkit checks the data
+// against one of the two only.
+bool LocalChecksumDiffers(RawFile& file, const wxZipEntry& entry)
+{
+    const uint64_t at = static_cast<uint64_t>(entry.GetOffset());
+    if (file.Field(at, 4) != LOCAL_SIGNATURE || (file.Field(at + 6, 2) & FLAG_DATA_DESCRIPTOR) != 0)
+        return false;
+    return static_cast<uint32_t>(file.Field(at + 14, 4)) != entry.GetCrc();
+}
+
+wxString EntryFailure(CZipArchiveReader& archive, RawFile& file, const wxZipEntry& entry, std::mutex& opening)
+{
+    const wxString name = ShownName(entry.GetName(wxPATH_UNIX));
+    if (entry.IsDir())
+        return wxString();
+    if (LocalChecksumDiffers(file, entry))
+        return wxString::Format(_("%s: checksum does not match"), name);
+    wxZipInputStream* zip = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(opening);
+        zip = archive.OpenEntry(entry);
+    }
+    if (!zip)
+        return wxString::Format(_("%s: its header is damaged"), name);
+    const EntryRead read = ReadToEnd(*zip);
+    const uint64_t declared = static_cast<uint64_t>(entry.GetSize());
+    if (!read.failed && read.bytes == declared)
+        return wxString();
+    const uint64_t data_end = static_cast<uint64_t>(entry.GetOffset()) + LOCAL_HEADER_BYTES +
+                              static_cast<uint64_t>(entry.GetCompressedSize());
+    if (data_end > file.Length())
+        return EndsInsideEntry(name);
+    if (read.bytes == declared)
+        return wxString::Format(_("%s: checksum does not match"), name);
+    // The data are whole, only the size in the headers is not theirs.
+    if (read.crc == entry.GetCrc())
+        return wxString::Format(_("%s: its header declares %llu bytes, it holds %llu"), name,
+                                static_cast<unsigned long long>(declared), static_cast<unsigned long long>(read.bytes));
+    return wxString::Format(_("%s: its compressed data are damaged"), name);
+}
+
+} // namespace
+
+wxString CDataFileCheck::DirectoryFailure(const wxString& path)
+{
+    RawFile file(path);
+    if (!file.IsOpened())
+        return _("the file cannot be opened");
+    if (file.Length() == 0)
+        return _("the file is empty");
+    if (file.Length() < 4 || file.Field(0, 4) != LOCAL_SIGNATURE) {
+        // An archive without entries is only its end record.
+        if (file.Length() >= END_RECORD_BYTES && file.Field(0, 4) == END_SIGNATURE)
+            return _("the file's directory is damaged");
+        return _("the file is not a data file");
+    }
+    return WalkArchive(file);
+}
+
+wxString CDataFileCheck::EntriesFailure(CZipArchiveReader& archive, const wxString& path)
+{
+    const size_t count = archive.GetEntries().size();
+    std::vector<wxString> failures(count);
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> first_failed{count};
+    // The toolkit converts entry dates through the C library's time zone state when it
+    // reads a directory or opens an entry: one thread at a time does that.
+    std::mutex opening;
+    // Each thread reads its entries through an archive and a file of its own; the
+    // inflating, nearly all of the time, runs side by side. An entry after one that has
+    // failed is not read: the first failure in the file's order is the one reported.
+    auto check = [&](CZipArchiveReader* own) {
+        wxLogNull quiet;
+        std::unique_ptr<CZipArchiveReader> made;
+        if (!own) {
+            std::lock_guard<std::mutex> lock(opening);
+            made = std::make_unique<CZipArchiveReader>(path, wxConvLocal);
+            if (!made->IsOpened() || !made->ReadDirectory() || made->GetEntries().size() != count)
+                return;
+            own = made.get();
+        }
+        RawFile file(path);
+        for (size_t i = next++; i < count && i < first_failed.load(); i = next++) {
+            const wxZipEntry& entry = *own->GetEntries()[i];
+            failures[i] = EntryFailure(*own, file, entry, opening);
+            if (!failures[i].empty()) {
+                size_t seen = first_failed.load();
+                while (i < seen && !first_failed.compare_exchange_weak(seen, i)) {
+                }
+            }
+        }
+    };
+    const size_t wanted = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < wanted; ++t) {
+        try {
+            workers.emplace_back(check, nullptr);
+        } catch (const std::exception&) {
+            break; // fewer threads: those running and this one share the entries
+        }
+    }
+    check(&archive);
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const wxString& failure : failures) {
+        if (!failure.empty())
+            return failure;
+    }
+    return wxString();
+}
+
+wxString CDataFileCheck::SpaceFailure(CZipArchiveReader& archive, const wxString& working_folder)
+{
+    wxLogNull quiet;
+    // The disk the folder is on, the folder itself made only later.
+    wxString existing = working_folder;
+    while (!existing.empty() && !wxDirExists(existing))
+        existing = wxFileName(existing).GetPath();
+    wxLongLong free_bytes = 0;
+    if (existing.empty() || !wxGetDiskSpace(existing, nullptr, &free_bytes))
+        return wxString();
+    uint64_t needed = 0;
+    for (const std::unique_ptr<wxZipEntry>& entry : archive.GetEntries())
+        needed += entry->IsDir() ? 0 : static_cast<uint64_t>(std::max<wxFileOffset>(entry->GetSize(), 0));
+    const wxULongLong freed = wxDirExists(working_folder) ? wxDir::GetTotalSize(working_folder) : wxULongLong(0);
+    const uint64_t room = static_cast<uint64_t>(free_bytes.GetValue()) + freed.GetValue();
+    if (needed <= room)
+        return wxString();
+    constexpr double MEGABYTE = 1024.0 * 1024.0;
+    return wxString::Format(_("the disk is full: the file needs %.1f MB in the working folder, %.1f MB are free"),
+                            static_cast<double>(needed) / MEGABYTE, static_cast<double>(room) / MEGABYTE);
+}

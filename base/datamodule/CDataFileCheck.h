@@ -1,0 +1,27 @@
+// A data file read whole before the open document changes.
+#pragma once
+
+#include <wx/string.h>
+
+class CZipArchiveReader;
+
+// Every entry of a data file is read to its end, its CRC-32 checked, before the reader
+// touches the document: a damaged file is refused whole, and the user learns which entry
+// failed and how ("blk0/CH001.dat: checksum does not match", "the file ends inside entry
+// acq_setting.txt"). The reasons are translated texts, ready for the user.
+class CDataFileCheck
+{
+public:
+    CDataFileCheck() = delete;
+
+    // Why the archive's directory cannot be read: the file is empty, ends inside an entry
+    // or inside its directory, or its directory or end record is damaged.
+    static wxString DirectoryFailure(const wxString& path);
+    // Empty when every entry of the archive reads to its end with the checksum and the
+    // size its headers give; else the first entry that does not, and how.
+    static wxString EntriesFailure(CZipArchiveReader& archive, const wxString& path);
+    // Empty when the disk of the working folder has room for the archive's entries once
+    // the folder's own files (the open document's working copy) are gone; else that the
+    // disk is full, with the room needed and the room there is.
+    static wxString SpaceFailure(CZipArchiveReader& archive, const wxString& working_folder);
+};
