@@ -739,7 +739,8 @@ TEST_F(MainWindowRecording, TheToolbarRecordCommandRecordsAsTheRecordToolDoes)
     zvotest::Settle();
     EXPECT_FALSE(module.GetRecordFlags() & CDataModule::RECORD_LIVE);
     ASSERT_FALSE(environment.log->messages.empty());
-    EXPECT_EQ(environment.log->messages.back(), "No Recording Hardware connected: Please check the Recording Hardware.");
+    EXPECT_EQ(environment.log->messages.back(), "No Recording Hardware connected: Please check the Recording Hardware.\nTo record without hardware, "
+         "start Plurimond with PLURIMOND_USB_HOST=sim.");
 }
 
 // No restart after the thread's own end of a run the Record tool did not start.
