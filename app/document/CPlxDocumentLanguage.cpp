@@ -2,6 +2,8 @@
 // themes and the current setting group.
 #include "CPlxDocument.h"
 
+#include "CSettingGroup.h"
+
 #include <wx/choicdlg.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -62,6 +64,14 @@ int AskChoice(const wxString& message, const wxString& caption, const wxArrayStr
 {
     return wxGetSingleChoiceIndex(message, caption, choices, nullptr, wxDefaultCoord, wxDefaultCoord, true, 200, 150,
                                   0);
+}
+
+// Looked up as the Settings menu looks it up.
+bool GroupFileFound(const wxString& group)
+{
+    CSettingGroup lookup;
+    lookup.SetAppSupportFolder(CSettingGroup::ProgramCollectionsFolder());
+    return lookup.LoadFile(group, wxString()) == 0;
 }
 
 } // namespace
@@ -128,6 +138,14 @@ int CPlxDocument::SetConfiguration()
         }
         if (recorder < 0)
             return 0;
+    }
+    // The group files come with a full installation; without one there is nothing to load
+    // and the Settings menu holds no experiments.
+    if (!GroupFileFound(group)) {
+        m_ui->MessageBox(_("Settings Group not found: ") + group +
+                             _("\n The program starts with its default settings."),
+                         wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+        return 0;
     }
     m_ui->MessageBox(_("Loaded Settings Group: ") + group + _("\n Click on the Settings Menu to access Experiments."),
                      wxMessageBoxCaptionStr, wxOK | wxCENTRE);

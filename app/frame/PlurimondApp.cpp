@@ -16,6 +16,7 @@
 #include "CMainFrame.h"
 #include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
+#include "CSettingGroup.h"
 #include "CTevraChooserHook.h"
 #include "COnlineBlock.h"
 #include "CPlurimondConstants.h"
@@ -137,7 +138,7 @@ int PlurimondApp::OnExit()
 
 wxString PlurimondApp::GetAppSupportFolder() const
 {
-    return wxStandardPaths::Get().GetDataDir();
+    return CSettingGroup::ProgramCollectionsFolder();
 }
 
 bool PlurimondApp::StartUp(const wxArrayString& args)

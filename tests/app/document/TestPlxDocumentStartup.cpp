@@ -81,9 +81,10 @@ const char* const kResearchGroups[10] = {
     "Research Settings/zebrafish/zebrafish.zvogrp",
 };
 
-// Every use, every recorder and the cancelled questions, with and without the research
-// settings in the working folder: the group stored, the functions shown and what the
-// user is told.
+// Every use, every recorder and the cancelled questions, with no research settings, with
+// the research folder but no group files, and with every group file in the working
+// folder: the group stored, the functions shown and what the user is told. Only a group
+// file that is there is reported as loaded.
 TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown)
 {
     const char* const before = "before/unchanged.zvogrp";
@@ -99,11 +100,25 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
         rows.push_back({3, r, kResearchGroups[r], ALL});
     const wxString research = environment.Cwd() + wxT("/Research Settings");
     CDisplaySettings& display = document().m_data_module.GetDisplaySettings();
-    for (const bool installed : {false, true}) {
-        if (installed)
+    enum Installed
+    {
+        NOTHING,
+        RESEARCH_FOLDER,
+        GROUP_FILES
+    };
+    for (const Installed installed : {NOTHING, RESEARCH_FOLDER, GROUP_FILES}) {
+        if (installed == RESEARCH_FOLDER)
             wxMkdir(research);
+        if (installed == GROUP_FILES) {
+            for (const ConfigurationRow& row : rows) {
+                const wxString group = environment.Cwd() + wxT("/") + wxString::FromUTF8(row.group);
+                wxFileName::Mkdir(wxFileName(group).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                wxFFile(group, "w").Write(wxString(wxT("BEGIN_SETTING_GROUP:\nEND_SETTING_GROUP:\n")));
+            }
+        }
         for (const ConfigurationRow& row : rows) {
-            SCOPED_TRACE(wxString::Format(wxT("use %d recorder %d installed %d"), row.use, row.recorder, installed));
+            SCOPED_TRACE(wxString::Format(wxT("use %d recorder %d installed %d"), row.use, row.recorder,
+                                          static_cast<int>(installed)));
             document().m_data_module.SetCurrentSettingList(wxString::FromUTF8(before));
             display.m_visible_functions.reset();
             boxes = DialogRecord();
@@ -121,8 +136,8 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
             EXPECT_EQ(document().m_data_module.GetCurrentSettingList(), row.group);
             EXPECT_EQ(display.m_visible_functions.to_ulong(), row.visible);
             // The research settings are looked for only when research is the answer.
-            const bool not_found = row.use == 3 && !installed;
-            const bool loaded = row.use >= 0 && !not_found && !(row.use == 3 && row.recorder < 0);
+            const bool not_found = row.use == 3 && installed == NOTHING;
+            const bool told = row.use >= 0 && !not_found && !(row.use == 3 && row.recorder < 0);
             wxLog::FlushActive();
             ASSERT_EQ(environment.log->messages.size(), not_found ? 1u : 0u);
             if (not_found) {
@@ -130,10 +145,13 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
                                                         "installer and make sure that the research settings are "
                                                         "selected.");
             }
-            ASSERT_EQ(boxes.messages.size(), loaded ? 1u : 0u);
-            if (loaded) {
+            ASSERT_EQ(boxes.messages.size(), told ? 1u : 0u);
+            if (told && installed == GROUP_FILES) {
                 EXPECT_EQ(boxes.messages[0], wxString(wxT("Loaded Settings Group: ")) + row.group +
                                                  wxT("\n Click on the Settings Menu to access Experiments."));
+            } else if (told) {
+                EXPECT_EQ(boxes.messages[0], wxString(wxT("Settings Group not found: ")) + row.group +
+                                                 wxT("\n The program starts with its default settings."));
             }
         }
     }
