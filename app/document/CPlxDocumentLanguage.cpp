@@ -5,10 +5,14 @@
 #include "CSettingGroup.h"
 
 #include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/language.h>
 #include <wx/msgdlg.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,10 +64,30 @@ wxArrayString Texts(const Configuration* table, size_t count)
     return texts;
 }
 
+// The toolkit's choice list shows three and a half rows whatever the size asked for; the
+// first-run questions have at most a dozen answers, and every one of them is shown.
+void ShowEveryEntry(wxSingleChoiceDialog& dialog, size_t entries)
+{
+    constexpr size_t MOST_ROWS = 12;
+    for (wxWindow* child : dialog.GetChildren()) {
+        auto* list = wxDynamicCast(child, wxListBox);
+        if (!list)
+            continue;
+        const int rows = static_cast<int>(std::min(entries, MOST_ROWS));
+        const int row_height = list->GetTextExtent(wxT("Ag")).y + 10;
+        list->SetMinClientSize(wxSize(-1, rows * row_height + 4));
+    }
+    if (dialog.GetSizer())
+        dialog.GetSizer()->SetSizeHints(&dialog);
+    dialog.Centre();
+}
+
 int AskChoice(const wxString& message, const wxString& caption, const wxArrayString& choices)
 {
-    return wxGetSingleChoiceIndex(message, caption, choices, nullptr, wxDefaultCoord, wxDefaultCoord, true, 200, 150,
-                                  0);
+    wxSingleChoiceDialog dialog(nullptr, message, caption, choices);
+    dialog.SetSelection(0);
+    ShowEveryEntry(dialog, choices.size());
+    return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
 }
 
 // Looked up as the Settings menu looks it up.

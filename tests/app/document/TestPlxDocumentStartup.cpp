@@ -16,7 +16,9 @@
 #include <wx/utils.h>
 
 #include <wx/ffile.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/stopwatch.h>
 
 #include <vector>
 
@@ -521,3 +523,51 @@ TEST_F(PlxDocumentStartup, DefaultSettingsRemoveTheSavedSettingsAndTheirCompanio
 }
 
 } // namespace
+
+namespace {
+
+// Shows a first-run question as the user sees it and counts the entries its list shows
+// whole; answers the first entry.
+zvotest::ExpectDriven<wxSingleChoiceDialog> CountShownEntries(std::vector<std::pair<int, int>>* shown)
+{
+    return zvotest::ExpectDriven<wxSingleChoiceDialog>([shown](wxSingleChoiceDialog& dialog) {
+        wxListBox* list = nullptr;
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* found = wxDynamicCast(child, wxListBox))
+                list = found;
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return static_cast<int>(wxID_CANCEL);
+        dialog.Show();
+        const wxStopWatch waited;
+        while (list->GetCountPerPage() <= 0 && waited.Time() < 5000) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        shown->emplace_back(static_cast<int>(list->GetCount()), list->GetCountPerPage());
+        dialog.Hide();
+        dialog.SetSelection(0);
+        return static_cast<int>(wxID_OK);
+    });
+}
+
+} // namespace
+
+// Every answer of the first-run questions is in sight without scrolling: the use (four),
+// the recorder (ten) and the language (six).
+TEST_F(PlxDocumentStartup, FirstRunQuestionsShowEveryAnswer)
+{
+    std::vector<std::pair<int, int>> shown;
+    wxTEST_DIALOG(document().SetConfiguration(), CountShownEntries(&shown), ExpectBox(&boxes, wxOK).Optional());
+    document().m_data_module.GetDisplaySettings().m_language = 57;
+    wxTEST_DIALOG(document().GetLanguage(true), CountShownEntries(&shown));
+    wxTEST_DIALOG(document().SetConfiguration(), ExpectChoice(&choices, 3), CountShownEntries(&shown),
+                  ExpectBox(&boxes, wxOK).Optional());
+    wxLog::FlushActive();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].first, 4);
+    EXPECT_EQ(shown[1].first, 6);
+    EXPECT_EQ(shown[2].first, 10);
+    for (const auto& [entries, in_sight] : shown)
+        EXPECT_GE(in_sight, entries) << entries << " answers";
+}
