@@ -22,6 +22,7 @@ namespace {
 
 using zvotest::AppEnvironment;
 using zvotest::DialogRecord;
+using zvotest::ExpectDriven;
 using zvotest::ExpectBox;
 using zvotest::ExpectChoice;
 using zvotest::ExpectTip;
@@ -318,6 +319,43 @@ TEST_F(AppStartUp, CrashChoicesAct)
         wxGetApp().ShutDown();
         ChooseLanguage(57);
     }
+}
+
+// A crash in the very first session leaves no preferences: the next start asks about the
+// crashed data first, then the first-run questions, then offers the bug report, then the
+// hardware, then what to recover; every question once.
+TEST_F(AppStartUp, AfterACrashInTheFirstSessionEachQuestionComesOnceInOrder)
+{
+    ChooseLanguage(1);
+    LeaveACrashBehind();
+    std::vector<wxString> asked;
+    const auto box = [&asked](int answer) {
+        return ExpectDriven<wxMessageDialog>([&asked, answer](wxMessageDialog& dialog) {
+            asked.push_back(dialog.GetTitle() + wxT(": ") + dialog.GetMessage().BeforeFirst('\n'));
+            return answer;
+        });
+    };
+    const auto choice = [&asked](int answer) {
+        return ExpectDriven<wxSingleChoiceDialog>([&asked, answer](wxSingleChoiceDialog& dialog) {
+            asked.push_back(dialog.GetTitle());
+            dialog.SetSelection(answer);
+            return static_cast<int>(wxID_OK);
+        });
+    };
+    bool started = false;
+    wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), box(wxID_NO), choice(0), box(wxID_OK), choice(0),
+                  box(wxID_NO), choice(zvotest::EMULATED_UNIT_WITH_DRIVER), choice(2));
+    ASSERT_TRUE(started);
+    const std::vector<wxString> expected = {
+        "Crash Recovery: Try to recover Data?",
+        "Configuration",
+        "Message: Settings Group not found: Complete Settings/QOLTv6Complete.zvogrp",
+        "Language",
+        "Bug Report: Would you like to Email a bug Report?",
+        "Find Hardware Dialog",
+        "Recover or Reset Settings Dialog",
+    };
+    EXPECT_EQ(asked, expected);
 }
 
 TEST_F(AppStartUp, WithoutMailOrCrashFileTheUserIsToldAndANewDocumentOpens)
