@@ -169,7 +169,9 @@ TEST_F(ECGDialogTest, PanelHoldsEveryControlWithItsIdRangeAndInitialValue)
             EXPECT_EQ(spin->GetMin(), row.min);
             EXPECT_EQ(spin->GetMax(), row.max);
             EXPECT_EQ(wxString::Format("%d", spin->GetValue()), row.value);
-            EXPECT_EQ(spin->GetSize().GetWidth(), 60);
+            // 60 pixels, or wider where the native control needs more for both buttons.
+            EXPECT_GE(spin->GetSize().GetWidth(), 60);
+            EXPECT_GE(spin->GetSize().GetWidth(), spin->GetBestSize().GetWidth());
         } else if (auto* real = wxDynamicCast(row.control, wxSpinCtrlDouble)) {
             EXPECT_EQ(real->GetMin(), row.min);
             EXPECT_EQ(real->GetMax(), row.max);
