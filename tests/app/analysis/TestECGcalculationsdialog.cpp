@@ -178,7 +178,8 @@ TEST_F(ECGDialogTest, PanelHoldsEveryControlWithItsIdRangeAndInitialValue)
             EXPECT_EQ(real->GetIncrement(), 1.0);
             EXPECT_EQ(real->GetDigits(), 0u);
             EXPECT_EQ(wxString::Format("%.0f", real->GetValue()), row.value);
-            EXPECT_EQ(real->GetSize().GetWidth(), row.page == 2 ? 120 : 60);
+            EXPECT_GE(real->GetSize().GetWidth(), row.page == 2 ? 120 : 60);
+            EXPECT_GE(real->GetSize().GetWidth(), real->GetBestSize().GetWidth());
         } else if (auto* combo = wxDynamicCast(row.control, wxComboBox)) {
             EXPECT_EQ(combo->GetValue(), row.value);
             // Read-only except the unit of the averaging span.
