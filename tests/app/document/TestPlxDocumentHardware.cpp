@@ -539,8 +539,9 @@ TEST_F(PlxDocumentFindHardware, RecordingIsRefusedWithoutARecordingUnit)
     EXPECT_FALSE(document().IsRecordingEnabled(true));
     wxLog::FlushActive();
     ASSERT_EQ(environment.log->messages.size(), 1u);
-    EXPECT_EQ(environment.log->messages[0], "No Recording Hardware connected: Please check the Recording Hardware.\nTo record without hardware, "
-         "start Plurimond with PLURIMOND_USB_HOST=sim.");
+    EXPECT_EQ(environment.log->messages[0],
+              "No Recording Hardware connected: Please check the Recording Hardware.\nTo record without hardware, "
+              "start Plurimond with PLURIMOND_USB_HOST=sim.");
 }
 
 } // namespace

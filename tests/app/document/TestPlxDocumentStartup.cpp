@@ -479,8 +479,8 @@ TEST_F(PlxDocumentStartup, AnUnwritableHomeLetsTheUserPickTheFolder)
         EXPECT_EQ(ui.folder_questions[0].text, "Choose directory to Store Buffer Files");
         EXPECT_EQ(ui.folder_questions[0].title, environment.UserFolder());
         ASSERT_GE(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0], error + environment.UserFolder() + wxT("\n") +
-                                  wxSysErrorMsgStr(geteuid() == 0 ? EROFS : EACCES));
+        EXPECT_EQ(ui.messages[0],
+                  error + environment.UserFolder() + wxT("\n") + wxSysErrorMsgStr(geteuid() == 0 ? EROFS : EACCES));
         if (pick) {
             EXPECT_EQ(ui.messages.size(), 1u);
             EXPECT_EQ(document().m_user_folder, chosen);

@@ -22,9 +22,9 @@ namespace {
 
 using zvotest::AppEnvironment;
 using zvotest::DialogRecord;
-using zvotest::ExpectDriven;
 using zvotest::ExpectBox;
 using zvotest::ExpectChoice;
+using zvotest::ExpectDriven;
 using zvotest::ExpectTip;
 using zvotest::TraceFile;
 
@@ -445,9 +445,9 @@ TEST_F(AppStartUp, AMissingOrUnusableHomeIsToldApartFromARunningProgram)
         if (c.reason == 0) {
             started = StartWith(Args({}));
         } else {
-            wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})),
-                          zvotest::ExpectDriven<wxDirDialog>([](wxDirDialog&) { return wxID_CANCEL; })
-                              .Describe("Choose directory to Store Buffer Files"),
+            wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), zvotest::ExpectDriven<wxDirDialog>([](wxDirDialog&) {
+                                                                      return wxID_CANCEL;
+                                                                  }).Describe("Choose directory to Store Buffer Files"),
                           ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                           ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
         }

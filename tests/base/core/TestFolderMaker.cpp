@@ -22,12 +22,9 @@ TEST(FolderMaker, MakesMissingFoldersOrSaysWhyNot)
         int reason;         // 0: made
     };
     const Case cases[] = {
-        {"an existing folder", "", 0},
-        {"one missing level", "home", 0},
-        {"three missing levels", "a/b/c", 0},
-        {"a trailing separator", "d/e/", 0},
-        {"a plain file", "plain", ENOTDIR},
-        {"below a plain file", "plain/home/.plurimond", ENOTDIR},
+        {"an existing folder", "", 0},        {"one missing level", "home", 0},
+        {"three missing levels", "a/b/c", 0}, {"a trailing separator", "d/e/", 0},
+        {"a plain file", "plain", ENOTDIR},   {"below a plain file", "plain/home/.plurimond", ENOTDIR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
