@@ -115,7 +115,8 @@ int CPlxDocument::GetLanguage(bool ask)
 {
     CDisplaySettings& settings = m_data_module.GetDisplaySettings();
     int code = settings.m_language;
-    if (code == NOT_CHOSEN) {
+    const bool first_run = code == NOT_CHOSEN;
+    if (first_run) {
         SetConfiguration();
         ask = true;
     }
@@ -132,6 +133,10 @@ int CPlxDocument::GetLanguage(bool ask)
             code = 0;
         m_data_module.GetDisplaySettings().m_language = code;
     }
+    // A first session that does not end cleanly would leave no preferences, and the next
+    // start would ask the first-run questions again.
+    if (first_run)
+        m_data_module.WriteUserPreferences();
     return ToolkitLanguage(code);
 }
 

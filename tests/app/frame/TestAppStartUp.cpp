@@ -346,6 +346,10 @@ TEST_F(AppStartUp, AfterACrashInTheFirstSessionEachQuestionComesOnceInOrder)
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), box(wxID_NO), choice(0), box(wxID_OK), choice(0),
                   box(wxID_NO), choice(zvotest::EMULATED_UNIT_WITH_DRIVER), choice(2));
     ASSERT_TRUE(started);
+    // The first-run answers are kept at once: a start after this session's crash asks
+    // none of them again.
+    EXPECT_NE(zvotest::FileBytes(environment.UserFolder() + wxT("/plurimond.ini")).find("LANGUAGE: 57"),
+              std::string::npos);
     const std::vector<wxString> expected = {
         "Crash Recovery: Try to recover Data?",
         "Configuration",
