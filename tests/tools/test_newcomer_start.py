@@ -3,7 +3,8 @@
 
 The start path of tools/run.sh (tools/start.sh) with a fresh HOME, without PLURIMOND_USB_HOST
 and without a unit: one line says that a simulated unit records, the main window names the
-simulated ZVO560, and Ctrl+R records its frames. A HOME that is missing is made and the
+simulated ZVO560, Ctrl+R records its frames, and after Ctrl+S names the file, the next
+Ctrl+R records again. A HOME that is missing is made and the
 program starts; a HOME that is a plain file asks for another folder instead of claiming that
 the program runs already.
 
@@ -71,10 +72,36 @@ def records_through_the_start_script(build):
         binary.press(main, "ctrl+r")
         print("the start script's simulated unit recorded %d frames (%s)" % (frames, lines[0]))
         time.sleep(1.0)
+        save_then_record_again(process, main, work, home)
         quit_without_saving(process, main)
     finally:
         if process.poll() is None:
             process.kill()
+
+
+def save_then_record_again(process, main, work, home):
+    """Ctrl+S names the file in its chooser; the next Ctrl+R records a second block."""
+    binary.press(main, "ctrl+s")
+    chooser = binary.wait_for_window("^Choose a file$", process)
+    binary.xdotool("windowfocus", "--sync", chooser)
+    binary.xdotool("type", "--delay", "20", "newcomer")
+    binary.xdotool("key", "Return")
+    saved = os.path.join(work, "newcomer.zvodata")
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline and not os.path.exists(saved):
+        time.sleep(0.2)
+    assert os.path.exists(saved), "Ctrl+S saved no file in %s: %s" % (work, os.listdir(work))
+    time.sleep(1.0)
+    binary.press(main, "ctrl+r")
+    second = os.path.join(home, ".plurimond", "cur_file", "blk1")
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline and not (os.path.isdir(second) and os.listdir(second)):
+        time.sleep(0.2)
+    assert os.path.isdir(second) and os.listdir(second), "Ctrl+R after Ctrl+S recorded no second block"
+    time.sleep(1.0)
+    binary.press(main, "ctrl+r")
+    time.sleep(1.0)
+    print("after Ctrl+S, Ctrl+R recorded a second block")
 
 
 def missing_home_is_made(build):

@@ -7,6 +7,7 @@
 #include "CJournalPanel.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CProMainWindow.h"
 #include "CTraceLog.h"
 #include "ZvoErrorCodes.h"
 
@@ -27,11 +28,21 @@ const wchar_t* const SAVE_AS_EXTENSIONS[] = {L"zvodata", L"zvoset", L"odt", L"ht
 void CMainFrame::OnFileSave(wxCommandEvent&)
 {
     SaveFile();
+    TakeKeyboardBack();
 }
 
 void CMainFrame::OnFileSaveAs(wxCommandEvent&)
 {
     SaveFileAs(true);
+    TakeKeyboardBack();
+}
+
+void CMainFrame::TakeKeyboardBack()
+{
+    if (m_main_window && m_main_window->IsShownOnScreen())
+        m_main_window->SetFocus();
+    else
+        SetFocus();
 }
 
 void CMainFrame::PreFileSave()
