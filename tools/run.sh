@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program (and only what it links) and starts it.
+# Installs what is missing, builds the program (and only what it links) and starts it
+# (tools/start.sh: on a simulated unit when no unit is attached).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,4 +11,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g -DNDEBUG"
 cmake --build build -j "${ZVO_JOBS:-$(nproc)}" --target plurimond
 
-exec build/app/plurimond "$@"
+exec bash tools/start.sh "$@"

@@ -1,4 +1,5 @@
 #include "CZvoDialog.h"
+#include "CSpinControlWidth.h"
 
 #include "CPlurimondConstants.h"
 #include "CQuestionBoxAnswer.h"
@@ -36,6 +37,7 @@ bool CZvoDialog::CreateUnfitted(wxWindow* parent, wxWindowID id, const wxString&
     if (!wxDialog::Create(parent, id, caption, pos, size, style))
         return false;
     CreateControls();
+    CSpinControlWidth::Widen(this);
     return true;
 }
 

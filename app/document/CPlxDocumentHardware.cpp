@@ -261,7 +261,9 @@ bool CPlxDocument::IsRecordingEnabled(bool show_reason)
             m_ui->LogMessage(_("Drevo Wireless device not found: \nPlease check that.\n  The USB dongle is "
                                "connected\n  The wireless recording device is awake\n "));
         else
-            m_ui->LogMessage(_("No Recording Hardware connected: Please check the Recording Hardware."));
+            // A unit chosen to emulate only sets the program up; the simulated bus records.
+            m_ui->LogMessage(_("No Recording Hardware connected: Please check the Recording Hardware.") + wxT("\n") +
+                             _("To record without hardware, start Plurimond with PLURIMOND_USB_HOST=sim."));
     }
     return !emulated && !m_analysis_only;
 }

@@ -2,11 +2,17 @@
 // themes and the current setting group.
 #include "CPlxDocument.h"
 
+#include "CSettingGroup.h"
+
 #include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/language.h>
 #include <wx/msgdlg.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,10 +64,38 @@ wxArrayString Texts(const Configuration* table, size_t count)
     return texts;
 }
 
+// The toolkit's choice list shows three and a half rows whatever the size asked for; the
+// first-run questions have at most a dozen answers, and every one of them is shown.
+void ShowEveryEntry(wxSingleChoiceDialog& dialog, size_t entries)
+{
+    constexpr size_t MOST_ROWS = 12;
+    for (wxWindow* child : dialog.GetChildren()) {
+        auto* list = wxDynamicCast(child, wxListBox);
+        if (!list)
+            continue;
+        const int rows = static_cast<int>(std::min(entries, MOST_ROWS));
+        const int row_height = list->GetTextExtent(wxT("Ag")).y + 10;
+        list->SetMinClientSize(wxSize(-1, rows * row_height + 4));
+    }
+    if (dialog.GetSizer())
+        dialog.GetSizer()->SetSizeHints(&dialog);
+    dialog.Centre();
+}
+
 int AskChoice(const wxString& message, const wxString& caption, const wxArrayString& choices)
 {
-    return wxGetSingleChoiceIndex(message, caption, choices, nullptr, wxDefaultCoord, wxDefaultCoord, true, 200, 150,
-                                  0);
+    wxSingleChoiceDialog dialog(nullptr, message, caption, choices);
+    dialog.SetSelection(0);
+    ShowEveryEntry(dialog, choices.size());
+    return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
+}
+
+// Looked up as the Settings menu looks it up.
+bool GroupFileFound(const wxString& group)
+{
+    CSettingGroup lookup;
+    lookup.SetAppSupportFolder(CSettingGroup::ProgramCollectionsFolder());
+    return lookup.LoadFile(group, wxString()) == 0;
 }
 
 } // namespace
@@ -81,7 +115,8 @@ int CPlxDocument::GetLanguage(bool ask)
 {
     CDisplaySettings& settings = m_data_module.GetDisplaySettings();
     int code = settings.m_language;
-    if (code == NOT_CHOSEN) {
+    const bool first_run = code == NOT_CHOSEN;
+    if (first_run) {
         SetConfiguration();
         ask = true;
     }
@@ -98,6 +133,10 @@ int CPlxDocument::GetLanguage(bool ask)
             code = 0;
         m_data_module.GetDisplaySettings().m_language = code;
     }
+    // A first session that does not end cleanly would leave no preferences, and the next
+    // start would ask the first-run questions again.
+    if (first_run)
+        m_data_module.WriteUserPreferences();
     return ToolkitLanguage(code);
 }
 
@@ -128,6 +167,14 @@ int CPlxDocument::SetConfiguration()
         }
         if (recorder < 0)
             return 0;
+    }
+    // The group files come with a full installation; without one there is nothing to load
+    // and the Settings menu holds no experiments.
+    if (!GroupFileFound(group)) {
+        m_ui->MessageBox(_("Settings Group not found: ") + group +
+                             _("\n The program starts with its default settings."),
+                         wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+        return 0;
     }
     m_ui->MessageBox(_("Loaded Settings Group: ") + group + _("\n Click on the Settings Menu to access Experiments."),
                      wxMessageBoxCaptionStr, wxOK | wxCENTRE);

@@ -5,6 +5,7 @@
 #include "CParallelZipOutput.h"
 #include "ZvoErrorCodes.h"
 
+#include "CFolderMaker.h"
 #include "CKeyStateQuery.h"
 #include "CPlurimondConstants.h"
 #include "CSafeFileSave.h"
@@ -117,10 +118,14 @@ bool CPlxDocument::ChooseUserFolder()
 {
     const wxStandardPaths& paths = wxStandardPaths::Get();
     m_user_folder = paths.GetUserLocalDataDir();
-    if (!MakeFolder(m_user_folder)) {
+    wxString reason;
+    if (!CFolderMaker::Make(m_user_folder, reason)) {
         m_user_folder = paths.GetUserDataDir();
-        if (!MakeFolder(m_user_folder))
-            m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + m_user_folder);
+        // The system's reason follows the path: a HOME that is missing and cannot be made,
+        // that is no folder or that cannot be written need different mends.
+        if (!CFolderMaker::Make(m_user_folder, reason))
+            m_ui->LogMessage(CPlurimondConstants::GetError(ERROR_CREATING_APPLICATION_FOLDER) + m_user_folder +
+                             wxT("\n") + reason);
     }
     if (!wxDirExists(m_user_folder) || !wxFileName::IsDirWritable(m_user_folder)) {
         // An empty answer would put the log and the working copy under the root folder.

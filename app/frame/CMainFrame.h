@@ -220,6 +220,10 @@ public:
     // output-sequence file or the journal; prepare brings the window state into the
     // document first. True when a data file was written.
     bool SaveFileAs(bool prepare);
+    // The shown centre window takes the keyboard back after a save: a file chooser that
+    // closed leaves no window of the frame with it, and the frame's keys (Ctrl+R) reached
+    // nothing until the user clicked.
+    void TakeKeyboardBack();
     // Brings the toolbars' and panes' visibility, the view's layout and the EEG display's
     // montages into the document.
     void PreFileSave();

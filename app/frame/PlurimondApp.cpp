@@ -11,11 +11,13 @@
 #include "CDevice.h"
 #include "CDummyTevraDevicesDialog.h"
 #include "CIMUSetupDialog.h"
+#include "CInstanceLock.h"
 #include "CKeyStateQuery.h"
 #include "CMacroObject.h"
 #include "CMainFrame.h"
 #include "CProgressWindowHook.h"
 #include "CQuestionBoxAnswer.h"
+#include "CSettingGroup.h"
 #include "CTevraChooserHook.h"
 #include "COnlineBlock.h"
 #include "CPlurimondConstants.h"
@@ -46,7 +48,6 @@
 #include <wx/richtext/richtextprint.h>
 #include <wx/richtext/richtextstyles.h>
 #include <wx/richtext/richtextxml.h>
-#include <wx/snglinst.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
@@ -138,7 +139,7 @@ int PlurimondApp::OnExit()
 
 wxString PlurimondApp::GetAppSupportFolder() const
 {
-    return wxStandardPaths::Get().GetDataDir();
+    return CSettingGroup::ProgramCollectionsFolder();
 }
 
 bool PlurimondApp::StartUp(const wxArrayString& args)
@@ -154,7 +155,7 @@ bool PlurimondApp::StartUp(const wxArrayString& args)
     m_document.m_analysis_only = false;
     // The operating-system check that would set analysis-only mode applies to none of the
     // systems this program runs on.
-    if (!TakeInstanceLock()) {
+    if (TakeInstanceLock() == CInstanceLock::Outcome::AnotherRunning) {
         wxMessageBox(_("Plurimond is already running. Please use the program that is open."), wxT("Plurimond"),
                      wxOK | wxICON_ERROR | wxCENTRE);
         return false;
@@ -194,7 +195,7 @@ void PlurimondApp::ShutDown()
     m_style_sheet = nullptr;
     delete m_printing;
     m_printing = nullptr;
-    m_instance_lock.reset();
+    m_instance_lock.Release();
     // The chosen language ends with the session: the number format and the texts go back to
     // what they were before the start.
     if (m_locale) {
@@ -256,16 +257,18 @@ wxString PlurimondApp::InstanceLockName()
 }
 
 // A second running program on the same user's data would empty the first one's working
-// copy and read its running log as a crash, so only one may run at a time.
-bool PlurimondApp::TakeInstanceLock()
+// copy and read its running log as a crash, so only one may run at a time. A settings
+// folder that cannot be made is no reason to refuse the start: the document's start-up
+// says why and asks for another folder.
+CInstanceLock::Outcome PlurimondApp::TakeInstanceLock()
 {
-    if (m_instance_lock)
-        return true;
-    auto lock = std::make_unique<wxSingleInstanceChecker>();
-    if (!lock->Create(InstanceLockName()) || lock->IsAnotherRunning())
-        return false;
-    m_instance_lock = std::move(lock);
-    return true;
+    if (m_instance_lock.IsHeld())
+        return CInstanceLock::Outcome::Taken;
+    const CInstanceLock::Outcome outcome =
+        m_instance_lock.Take(wxStandardPaths::Get().GetUserLocalDataDir(), InstanceLockName());
+    if (outcome == CInstanceLock::Outcome::NoSettingsFolder)
+        Trace(wxT("PlurimondApp: no settings folder: ") + m_instance_lock.GetReason() + wxT("\n"));
+    return outcome;
 }
 
 void PlurimondApp::InitializeLanguage()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CFrameHost.h"
+#include "CInstanceLock.h"
 #include "CPlxChartDocument.h"
 #include "CPlxDocument.h"
 
@@ -95,8 +96,8 @@ public:
     static void InstallEngineHooks();
 
 private:
-    // Holds the lock of this user's running program; false when another one holds it.
-    bool TakeInstanceLock();
+    // Holds the lock of this user's running program; AnotherRunning when another one holds it.
+    CInstanceLock::Outcome TakeInstanceLock();
     void InitializeLanguage();
     void CreateJournalPrinting();
     void RegisterFileHandlers();
@@ -114,7 +115,7 @@ private:
     wxRichTextStyleSheet* m_style_sheet = nullptr;
     wxRichTextPrinting* m_printing = nullptr;
     bool m_is_exiting = false;
-    std::unique_ptr<wxSingleInstanceChecker> m_instance_lock;
+    CInstanceLock m_instance_lock;
 
     wxDECLARE_EVENT_TABLE();
 };

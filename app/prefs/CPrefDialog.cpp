@@ -1,4 +1,5 @@
 #include "CPrefDialog.h"
+#include "CSpinControlWidth.h"
 
 #include "CChPrefPanel.h"
 #include "CDsplPrefPanel.h"
@@ -82,6 +83,7 @@ bool CPrefDialog::Create(wxWindow* parent, wxWindowID id, const wxString& captio
     const wxSize scaled(ScaledPrefExtent(size.x), ScaledPrefExtent(size.y));
     wxDialog::Create(parent, id, caption, pos, scaled, style, wxT("dialog"));
     CreateControls();
+    CSpinControlWidth::Widen(this);
     Centre(wxBOTH);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "CSettingGroup.h"
 
+#include <wx/stdpaths.h>
+
 #include "CSafeFileSave.h"
 #include "CSettingInfo.h"
 #include "CTraceLog.h"
@@ -81,6 +83,11 @@ wxString CSettingGroup::FindGroupFile(const wxString& path) const
             if (wxFileName::DirExists(m_app_support_folder + sep + collection))
                 folders.Add(m_app_support_folder + sep + collection);
     return GroupFileInFolders(folders, wxFileName(path).GetFullName());
+}
+
+wxString CSettingGroup::ProgramCollectionsFolder()
+{
+    return wxStandardPaths::Get().GetDataDir();
 }
 
 int CSettingGroup::LoadFile(wxString path, wxString suffix)

@@ -44,6 +44,8 @@ public:
     // The folder of the program's own settings collections, where a group file named
     // without a usable path is looked for; none by default.
     void SetAppSupportFolder(const wxString& folder) { m_app_support_folder = folder; }
+    // Where the program's own settings collections are installed.
+    static wxString ProgramCollectionsFolder();
     const wxString& GetAppSupportFolder() const { return m_app_support_folder; }
 
     // Empties the group and reads the group file at path, looked up in the

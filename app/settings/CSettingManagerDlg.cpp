@@ -333,7 +333,27 @@ void CSettingManagerDlg::OnSaveSetting(wxCommandEvent&)
     const int result = m_document->SaveFile(path.GetFullPath(), true, false);
     if (result != 0)
         ShowError(result);
+    else if (!IsInLibrary(path.GetPath()))
+        // A setting saved outside the library would not be listed: its folder joins the
+        // library, as "Add Folder to Library" adds one.
+        m_library_folders.Add(path.GetPath());
     UpdateAvailableSettings();
+}
+
+// The folder is a library folder or the built-in one, or lies below one of them.
+bool CSettingManagerDlg::IsInLibrary(const wxString& folder) const
+{
+    const wxString inside = wxFileName::DirName(folder).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    wxArrayString listed = m_library_folders;
+    listed.Add(GetBuiltInFolder());
+    for (const wxString& entry : listed) {
+        if (entry.empty() || !wxFileName::DirExists(entry))
+            continue;
+        const wxString top = wxFileName::DirName(entry).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+        if (inside.StartsWith(top))
+            return true;
+    }
+    return false;
 }
 
 void CSettingManagerDlg::ShowError(int result)

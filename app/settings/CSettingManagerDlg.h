@@ -84,6 +84,7 @@ public:
     // application-support folder's "Settings" unless set.
     void SetBuiltInFolder(const wxString& folder) { m_builtin_folder = folder; }
     wxString GetBuiltInFolder() const;
+    bool IsInLibrary(const wxString& folder) const;
 
     wxTreeListCtrl* GetAvailableTree() const { return m_available_tree; }
     wxTreeCtrl* GetGroupTree() const { return m_group_tree; }

@@ -41,4 +41,6 @@ void CSetScaleDlg::CreateControls()
     grid->Add(ok, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | cell, 5);
     // Tab from the Min field reaches OK first, though Cancel stands left of it.
     ok->MoveBeforeInTabOrder(cancel);
+    // Return in either field confirms the limits typed, as OK does.
+    ok->SetDefault();
 }

@@ -1,5 +1,7 @@
 #include "CAxisPanel.h"
 
+#include "CAxisValueLabels.h"
+
 #include "CTraceLog.h"
 #include "CUtilityFunctions.h"
 #include "ZvoScaleMenuIds.h"
@@ -303,7 +305,8 @@ CAxisTicks CAxisPanel::ComputeTicks(const CAxisTickRequest& request)
         const double v = static_cast<double>(lo) * unit;
         ticks.m_label_values.push_back(v);
         ticks.m_label_positions.push_back((v - min) / range);
-        ticks.m_labels.push_back(LabelText(v, request.is_time));
+        if (request.is_time)
+            ticks.m_labels.push_back(LabelText(v, true));
         ++count;
         minor.AddBelow(p, v);
         // The run towards the next label starts on this one.
@@ -313,6 +316,8 @@ CAxisTicks CAxisPanel::ComputeTicks(const CAxisTickRequest& request)
         lo += stride;
     }
     minor.AddBelow(p, max);
+    if (!request.is_time)
+        ticks.m_labels = CAxisValueLabels::Texts(ticks.m_label_values);
     return ticks;
 }
 

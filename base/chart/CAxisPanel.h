@@ -115,7 +115,8 @@ public:
     std::unique_ptr<wxMenu> BuildScaleMenu() const;
 
     // The labels and minor ticks of an axis (the pure part of UpdateLabels): at most one
-    // label per slot and one more, and every call ends whatever the numbers are.
+    // label per slot and one more, and every call ends whatever the numbers are. The texts
+    // of a value axis are written together (CAxisValueLabels), those of a time axis one by one.
     static CAxisTicks ComputeTicks(const CAxisTickRequest& request);
     // The step that SetTitleAndScaling starts the ticks from.
     static double StartStep(double range, bool is_time);

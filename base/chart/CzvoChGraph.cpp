@@ -44,11 +44,11 @@ wxColour MinorGridColour(const wxColour& grid)
 // A live window of fewer samples than pixel columns: every sample at its x, y from the
 // fraction its ring position's value gives.
 template <class Fraction>
-ChartTraceVertices SparseOnlineTrace(const OnlineWindow& window, double w, double h, Fraction fraction)
+ChartTraceVertices SparseOnlineTrace(const OnlineWindow& window, int64_t first, double w, double h, Fraction fraction)
 {
     ChartTraceVertices trace;
-    trace.points.reserve(static_cast<size_t>(std::max<int64_t>(window.points, 0)));
-    for (int64_t k = 0; k < window.points; ++k)
+    trace.points.reserve(static_cast<size_t>(std::max<int64_t>(window.points - first, 0)));
+    for (int64_t k = std::max<int64_t>(first, 0); k < window.points; ++k)
         trace.points.emplace_back(zvochart::PointX(k, window.points, w),
                                   ChartY(h, fraction(static_cast<int>(window.Position(k)))));
     return trace;
@@ -460,15 +460,19 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
         WriteTraces(0, m_trace_picture.Width());
         return;
     }
-    // A window of fewer samples than columns: the line through every sample.
+    // A window of fewer samples than columns: the line through every sample. Early in a
+    // recording the window begins before its first sample (a negative running start): the
+    // ring holds nothing there yet, and the line begins at the first sample recorded.
     const OnlineWindow window{CDisplayChannel::m_buffer_start_index, CDisplayChannel::m_online_buffer_size, n};
+    const int64_t first = std::max<int64_t>(0, -static_cast<int64_t>(CDisplayChannel::m_start_index));
     const double w = m_width;
     const double h = m_height;
     const int width = m_trace_key.pen;
     const CDisplayChannel& main = *m_dspl_channel;
     zvochart::DrawTraces(
         gc,
-        {SparseOnlineTrace(window, w, h, [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
+        {SparseOnlineTrace(window, first, w, h,
+                           [&main](int position) { return main.GetOnlineScaledDataForGraph(position); })},
         m_line_colour, width, w, h);
     if (!m_trace_key.has_second)
         return;
@@ -477,7 +481,7 @@ void CzvoChGraph::DrawOnlineData(wxGraphicsContext* gc)
     const double span = main.GetYMax() - ymin;
     zvochart::DrawTraces(
         gc,
-        {SparseOnlineTrace(window, w, h,
+        {SparseOnlineTrace(window, first, w, h,
                            [&](int position) { return (second.GetOnlineRawData(position) - ymin) / span; })},
         ToWxColour(second.GetLineColor()), width, w, h);
 }

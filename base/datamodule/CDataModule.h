@@ -574,6 +574,10 @@ public:
     // is still there or when another running program uses the folder (nothing is deleted
     // then).
     int DeleteUserPreferences(wxString folder);
+    // Writes the display settings (and the folder list) into the user folder's
+    // preferences file, replacing the old file only once the new one is complete. The
+    // destructor writes them; the first run writes its answers at once as well.
+    void WriteUserPreferences();
     const wxString& GetUserFolder() const { return m_user_folder; }
     // The working copy of the open file's blocks.
     const wxString& GetCurrentFileFolder() const { return m_current_file_folder; }
@@ -1256,9 +1260,6 @@ private:
     // Lets the devices publish their channels into the acquisition settings and applies
     // them; returns 0, or 7 ("No Device Found") when there is no device.
     int TakeDeviceAcquisitionSettings();
-    // Writes the display settings (and the folder list) into the user folder's
-    // preferences file, replacing the old file only once the new one is complete.
-    void WriteUserPreferences();
     // ==== Recording (CDataModuleRecording.cpp, CDataModulePasses.cpp, CDataModuleParts.cpp)
     friend class CDataModuleThread;
 

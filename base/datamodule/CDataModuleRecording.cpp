@@ -459,7 +459,9 @@ int CDataModule::StartModeFunction(int request, bool chart, bool stopwatch)
         ShowGauge(0);
         return m_last_error;
     }
-    block->m_block_number = n;
+    // The block's number is its position from 0, as its folder's: the first block is
+    // "Block 1" to the user, and sweep groups and marks count positions.
+    block->m_block_number = n - 1;
     SizeFrameBuffer();
     if (chart)
         ShowStatus(_("Resizing online Buffers: Done"));

@@ -7,6 +7,7 @@
 #include "CJournalPanel.h"
 #include "CPlurimondConstants.h"
 #include "CPlxDocument.h"
+#include "CProMainWindow.h"
 #include "CTraceLog.h"
 #include "ZvoErrorCodes.h"
 
@@ -18,11 +19,21 @@
 void CMainFrame::OnFileSave(wxCommandEvent&)
 {
     SaveFile();
+    TakeKeyboardBack();
 }
 
 void CMainFrame::OnFileSaveAs(wxCommandEvent&)
 {
     SaveFileAs(true);
+    TakeKeyboardBack();
+}
+
+void CMainFrame::TakeKeyboardBack()
+{
+    if (m_main_window && m_main_window->IsShownOnScreen())
+        m_main_window->SetFocus();
+    else
+        SetFocus();
 }
 
 void CMainFrame::PreFileSave()

@@ -1,4 +1,5 @@
 #include "CDsplPrefPanel.h"
+#include "CSpinControlWidth.h"
 
 #include "AppResources.h"
 #include "CDisplaySettings.h"
@@ -154,6 +155,7 @@ void CDsplPrefPanel::CreateControls()
     };
     m_max_display_points_spin = points(_("Maximum display points"), 1000000000.0);
     m_max_online_points_spin = points(_("Maximum Online points"), 10000000.0);
+    CSpinControlWidth::Widen(this);
 }
 
 int CDsplPrefPanel::SetDisplaySettings(const CDisplaySettings* settings)

@@ -169,14 +169,17 @@ TEST_F(ECGDialogTest, PanelHoldsEveryControlWithItsIdRangeAndInitialValue)
             EXPECT_EQ(spin->GetMin(), row.min);
             EXPECT_EQ(spin->GetMax(), row.max);
             EXPECT_EQ(wxString::Format("%d", spin->GetValue()), row.value);
-            EXPECT_EQ(spin->GetSize().GetWidth(), 60);
+            // 60 pixels, or wider where the native control needs more for both buttons.
+            EXPECT_GE(spin->GetSize().GetWidth(), 60);
+            EXPECT_GE(spin->GetSize().GetWidth(), spin->GetBestSize().GetWidth());
         } else if (auto* real = wxDynamicCast(row.control, wxSpinCtrlDouble)) {
             EXPECT_EQ(real->GetMin(), row.min);
             EXPECT_EQ(real->GetMax(), row.max);
             EXPECT_EQ(real->GetIncrement(), 1.0);
             EXPECT_EQ(real->GetDigits(), 0u);
             EXPECT_EQ(wxString::Format("%.0f", real->GetValue()), row.value);
-            EXPECT_EQ(real->GetSize().GetWidth(), row.page == 2 ? 120 : 60);
+            EXPECT_GE(real->GetSize().GetWidth(), row.page == 2 ? 120 : 60);
+            EXPECT_GE(real->GetSize().GetWidth(), real->GetBestSize().GetWidth());
         } else if (auto* combo = wxDynamicCast(row.control, wxComboBox)) {
             EXPECT_EQ(combo->GetValue(), row.value);
             // Read-only except the unit of the averaging span.

@@ -587,7 +587,9 @@ TEST_F(PlxDocumentFindHardware, RecordingIsRefusedWithoutARecordingUnit)
     EXPECT_FALSE(document().IsRecordingEnabled(true));
     wxLog::FlushActive();
     ASSERT_EQ(environment.log->messages.size(), 1u);
-    EXPECT_EQ(environment.log->messages[0], "No Recording Hardware connected: Please check the Recording Hardware.");
+    EXPECT_EQ(environment.log->messages[0],
+              "No Recording Hardware connected: Please check the Recording Hardware.\nTo record without hardware, "
+              "start Plurimond with PLURIMOND_USB_HOST=sim.");
 }
 
 } // namespace
@@ -608,12 +610,14 @@ TEST_F(PlxDocumentFindHardware, RecordingNeedsARealUnitOutsideAnalysisOnlyMode)
 {
     const RecordingEnableRow rows[] = {
         {"emulated", false, false, false, false,
-         "No Recording Hardware connected: Please check the Recording Hardware."},
+         "No Recording Hardware connected: Please check the Recording Hardware.\nTo record without hardware, "
+         "start Plurimond with PLURIMOND_USB_HOST=sim."},
         {"emulated wireless", false, true, false, false,
          "Drevo Wireless device not found: \nPlease check that.\n  The USB dongle is connected\n  The "
          "wireless recording device is awake\n "},
         {"emulated, analysis only", false, false, true, false,
-         "No Recording Hardware connected: Please check the Recording Hardware."},
+         "No Recording Hardware connected: Please check the Recording Hardware.\nTo record without hardware, "
+         "start Plurimond with PLURIMOND_USB_HOST=sim."},
         {"unit on the bus", true, false, false, true, ""},
         {"unit on the bus, analysis only", true, false, true, false, ""},
     };

@@ -16,7 +16,9 @@
 #include <wx/utils.h>
 
 #include <wx/ffile.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/stopwatch.h>
 
 #include <vector>
 
@@ -81,9 +83,10 @@ const char* const kResearchGroups[10] = {
     "Research Settings/zebrafish/zebrafish.zvogrp",
 };
 
-// Every use, every recorder and the cancelled questions, with and without the research
-// settings in the working folder: the group stored, the functions shown and what the
-// user is told.
+// Every use, every recorder and the cancelled questions, with no research settings, with
+// the research folder but no group files, and with every group file in the working
+// folder: the group stored, the functions shown and what the user is told. Only a group
+// file that is there is reported as loaded.
 TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown)
 {
     const char* const before = "before/unchanged.zvogrp";
@@ -99,11 +102,25 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
         rows.push_back({3, r, kResearchGroups[r], ALL});
     const wxString research = environment.Cwd() + wxT("/Research Settings");
     CDisplaySettings& display = document().m_data_module.GetDisplaySettings();
-    for (const bool installed : {false, true}) {
-        if (installed)
+    enum Installed
+    {
+        NOTHING,
+        RESEARCH_FOLDER,
+        GROUP_FILES
+    };
+    for (const Installed installed : {NOTHING, RESEARCH_FOLDER, GROUP_FILES}) {
+        if (installed == RESEARCH_FOLDER)
             wxMkdir(research);
+        if (installed == GROUP_FILES) {
+            for (const ConfigurationRow& row : rows) {
+                const wxString group = environment.Cwd() + wxT("/") + wxString::FromUTF8(row.group);
+                wxFileName::Mkdir(wxFileName(group).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                wxFFile(group, "w").Write(wxString(wxT("BEGIN_SETTING_GROUP:\nEND_SETTING_GROUP:\n")));
+            }
+        }
         for (const ConfigurationRow& row : rows) {
-            SCOPED_TRACE(wxString::Format(wxT("use %d recorder %d installed %d"), row.use, row.recorder, installed));
+            SCOPED_TRACE(wxString::Format(wxT("use %d recorder %d installed %d"), row.use, row.recorder,
+                                          static_cast<int>(installed)));
             document().m_data_module.SetCurrentSettingList(wxString::FromUTF8(before));
             display.m_visible_functions.reset();
             boxes = DialogRecord();
@@ -121,8 +138,8 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
             EXPECT_EQ(document().m_data_module.GetCurrentSettingList(), row.group);
             EXPECT_EQ(display.m_visible_functions.to_ulong(), row.visible);
             // The research settings are looked for only when research is the answer.
-            const bool not_found = row.use == 3 && !installed;
-            const bool loaded = row.use >= 0 && !not_found && !(row.use == 3 && row.recorder < 0);
+            const bool not_found = row.use == 3 && installed == NOTHING;
+            const bool told = row.use >= 0 && !not_found && !(row.use == 3 && row.recorder < 0);
             wxLog::FlushActive();
             ASSERT_EQ(environment.log->messages.size(), not_found ? 1u : 0u);
             if (not_found) {
@@ -130,10 +147,13 @@ TEST_F(PlxDocumentStartup, ConfigurationSetsTheSettingsGroupAndTheFunctionsShown
                                                         "installer and make sure that the research settings are "
                                                         "selected.");
             }
-            ASSERT_EQ(boxes.messages.size(), loaded ? 1u : 0u);
-            if (loaded) {
+            ASSERT_EQ(boxes.messages.size(), told ? 1u : 0u);
+            if (told && installed == GROUP_FILES) {
                 EXPECT_EQ(boxes.messages[0], wxString(wxT("Loaded Settings Group: ")) + row.group +
                                                  wxT("\n Click on the Settings Menu to access Experiments."));
+            } else if (told) {
+                EXPECT_EQ(boxes.messages[0], wxString(wxT("Settings Group not found: ")) + row.group +
+                                                 wxT("\n The program starts with its default settings."));
             }
         }
     }
@@ -459,7 +479,8 @@ TEST_F(PlxDocumentStartup, AnUnwritableHomeLetsTheUserPickTheFolder)
         EXPECT_EQ(ui.folder_questions[0].text, "Choose directory to Store Buffer Files");
         EXPECT_EQ(ui.folder_questions[0].title, environment.UserFolder());
         ASSERT_GE(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0], error + environment.UserFolder());
+        EXPECT_EQ(ui.messages[0],
+                  error + environment.UserFolder() + wxT("\n") + wxSysErrorMsgStr(geteuid() == 0 ? EROFS : EACCES));
         if (pick) {
             EXPECT_EQ(ui.messages.size(), 1u);
             EXPECT_EQ(document().m_user_folder, chosen);
@@ -502,3 +523,51 @@ TEST_F(PlxDocumentStartup, DefaultSettingsRemoveTheSavedSettingsAndTheirCompanio
 }
 
 } // namespace
+
+namespace {
+
+// Shows a first-run question as the user sees it and counts the entries its list shows
+// whole; answers the first entry.
+zvotest::ExpectDriven<wxSingleChoiceDialog> CountShownEntries(std::vector<std::pair<int, int>>* shown)
+{
+    return zvotest::ExpectDriven<wxSingleChoiceDialog>([shown](wxSingleChoiceDialog& dialog) {
+        wxListBox* list = nullptr;
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* found = wxDynamicCast(child, wxListBox))
+                list = found;
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return static_cast<int>(wxID_CANCEL);
+        dialog.Show();
+        const wxStopWatch waited;
+        while (list->GetCountPerPage() <= 0 && waited.Time() < 5000) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        shown->emplace_back(static_cast<int>(list->GetCount()), list->GetCountPerPage());
+        dialog.Hide();
+        dialog.SetSelection(0);
+        return static_cast<int>(wxID_OK);
+    });
+}
+
+} // namespace
+
+// Every answer of the first-run questions is in sight without scrolling: the use (four),
+// the recorder (ten) and the language (six).
+TEST_F(PlxDocumentStartup, FirstRunQuestionsShowEveryAnswer)
+{
+    std::vector<std::pair<int, int>> shown;
+    wxTEST_DIALOG(document().SetConfiguration(), CountShownEntries(&shown), ExpectBox(&boxes, wxOK).Optional());
+    document().m_data_module.GetDisplaySettings().m_language = 57;
+    wxTEST_DIALOG(document().GetLanguage(true), CountShownEntries(&shown));
+    wxTEST_DIALOG(document().SetConfiguration(), ExpectChoice(&choices, 3), CountShownEntries(&shown),
+                  ExpectBox(&boxes, wxOK).Optional());
+    wxLog::FlushActive();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].first, 4);
+    EXPECT_EQ(shown[1].first, 6);
+    EXPECT_EQ(shown[2].first, 10);
+    for (const auto& [entries, in_sight] : shown)
+        EXPECT_GE(in_sight, entries) << entries << " answers";
+}

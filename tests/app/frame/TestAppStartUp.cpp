@@ -10,6 +10,7 @@
 #include <wx/checkbox.h>
 #include <wx/cshelp.h>
 #include <wx/dir.h>
+#include <wx/dirdlg.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/richtext/richtextbuffer.h>
@@ -23,6 +24,7 @@ using zvotest::AppEnvironment;
 using zvotest::DialogRecord;
 using zvotest::ExpectBox;
 using zvotest::ExpectChoice;
+using zvotest::ExpectDriven;
 using zvotest::ExpectTip;
 using zvotest::TraceFile;
 
@@ -319,6 +321,47 @@ TEST_F(AppStartUp, CrashChoicesAct)
     }
 }
 
+// A crash in the very first session leaves no preferences: the next start asks about the
+// crashed data first, then the first-run questions, then offers the bug report, then the
+// hardware, then what to recover; every question once.
+TEST_F(AppStartUp, AfterACrashInTheFirstSessionEachQuestionComesOnceInOrder)
+{
+    ChooseLanguage(1);
+    LeaveACrashBehind();
+    std::vector<wxString> asked;
+    const auto box = [&asked](int answer) {
+        return ExpectDriven<wxMessageDialog>([&asked, answer](wxMessageDialog& dialog) {
+            asked.push_back(dialog.GetTitle() + wxT(": ") + dialog.GetMessage().BeforeFirst('\n'));
+            return answer;
+        });
+    };
+    const auto choice = [&asked](int answer) {
+        return ExpectDriven<wxSingleChoiceDialog>([&asked, answer](wxSingleChoiceDialog& dialog) {
+            asked.push_back(dialog.GetTitle());
+            dialog.SetSelection(answer);
+            return static_cast<int>(wxID_OK);
+        });
+    };
+    bool started = false;
+    wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), box(wxID_NO), choice(0), box(wxID_OK), choice(0),
+                  box(wxID_NO), choice(zvotest::EMULATED_UNIT_WITH_DRIVER), choice(2));
+    ASSERT_TRUE(started);
+    // The first-run answers are kept at once: a start after this session's crash asks
+    // none of them again.
+    EXPECT_NE(zvotest::FileBytes(environment.UserFolder() + wxT("/plurimond.ini")).find("LANGUAGE: 57"),
+              std::string::npos);
+    const std::vector<wxString> expected = {
+        "Crash Recovery: Try to recover Data?",
+        "Configuration",
+        "Message: Settings Group not found: Complete Settings/QOLTv6Complete.zvogrp",
+        "Language",
+        "Bug Report: Would you like to Email a bug Report?",
+        "Find Hardware Dialog",
+        "Recover or Reset Settings Dialog",
+    };
+    EXPECT_EQ(asked, expected);
+}
+
 TEST_F(AppStartUp, WithoutMailOrCrashFileTheUserIsToldAndANewDocumentOpens)
 {
     ChooseLanguage(57);
@@ -361,8 +404,10 @@ TEST_F(AppStartUp, ASecondProgramOnTheSameUserSaysSoAndEnds)
     // The other program is a process that holds the lock file with its own id.
     const long other = wxExecute(wxT("sleep 60"), wxEXEC_ASYNC);
     ASSERT_GT(other, 0);
-    wxFFile(environment.Home() + wxT("/") + PlurimondApp::InstanceLockName(), "w")
-        .Write(wxString::Format(wxT("%ld\n"), other));
+    const wxString lock = environment.Home() + wxT("/") + PlurimondApp::InstanceLockName();
+    wxFFile(lock, "w").Write(wxString::Format(wxT("%ld\n"), other));
+    // A running program's lock file is its owner's alone.
+    wxChmod(lock, 0600);
     bool started = true;
     wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), ExpectBox(&boxes, wxOK));
     wxKill(other, wxSIGKILL);
@@ -371,6 +416,64 @@ TEST_F(AppStartUp, ASecondProgramOnTheSameUserSaysSoAndEnds)
     EXPECT_TRUE(log_filename.empty());
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_NE(boxes.messages[0].Find(wxT("already running")), wxNOT_FOUND);
+}
+
+// A HOME that is missing is made with the settings folder; one that cannot hold the
+// settings folder is no other running program: the start goes on, says why and asks for
+// another folder.
+TEST_F(AppStartUp, AMissingOrUnusableHomeIsToldApartFromARunningProgram)
+{
+    struct Case
+    {
+        const char* what;
+        const char* home; // below the test's folder
+        const char* file; // made as a plain file first, when not null
+        int reason;       // the system's error in the message; 0: no message
+    };
+    const Case cases[] = {
+        {"missing HOME", "missing/home", nullptr, 0},
+        {"HOME is a file", "plain", "plain", ENOTDIR},
+        {"HOME below a file", "plain2/home", "plain2", ENOTDIR},
+    };
+    const wxString error = wxT("Error: Creating Application Folder in user home directory\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseLanguage(57);
+        if (c.file)
+            wxFFile(environment.Cwd() + wxT("/") + c.file, "w").Write(wxString(wxT("not a folder")));
+        const wxString home = environment.Cwd() + wxT("/") + c.home;
+        wxSetEnv(wxT("HOME"), home);
+        environment.log->messages.clear();
+        boxes = DialogRecord();
+        bool started = false;
+        if (c.reason == 0) {
+            started = StartWith(Args({}));
+        } else {
+            wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), zvotest::ExpectDriven<wxDirDialog>([](wxDirDialog&) {
+                                                                      return wxID_CANCEL;
+                                                                  }).Describe("Choose directory to Store Buffer Files"),
+                          ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
+                          ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
+        }
+        wxLog::FlushActive();
+        wxSetEnv(wxT("HOME"), environment.Home());
+        EXPECT_TRUE(started);
+        ASSERT_NE(m_frame, nullptr);
+        for (const wxString& box : boxes.messages)
+            EXPECT_EQ(box.Find(wxT("already running")), wxNOT_FOUND) << box;
+        const wxString folder = home + wxT("/.plurimond");
+        if (c.reason == 0) {
+            EXPECT_TRUE(wxDirExists(folder));
+            EXPECT_EQ(document().m_user_folder, folder);
+            EXPECT_TRUE(environment.log->messages.empty());
+        } else {
+            ASSERT_FALSE(environment.log->messages.empty());
+            EXPECT_EQ(environment.log->messages[0], error + folder + wxT("\n") + wxSysErrorMsgStr(c.reason));
+        }
+        m_frame->Destroy();
+        zvotest::Settle();
+        wxGetApp().ShutDown();
+    }
 }
 
 TEST_F(AppStartUp, ShutDownRaisesTheExitingFlagAndFreesTheJournalPrinting)

@@ -412,7 +412,8 @@ void ExpectTheFigure(const wxImage& image, const CZvoColour& line, double hidden
     const FigureFit fit = FitFigure(image, line);
     const double tolerance = 3.0 / std::min(image.GetWidth() / 2.0, image.GetHeight() / 2.0);
     EXPECT_GT(fit.traced, 100);
-    EXPECT_LE(fit.unmirrored, hidden * fit.traced) << fit.unmirrored << " of " << fit.traced << " trace pixels without their mirror";
+    EXPECT_LE(fit.unmirrored, hidden * fit.traced)
+        << fit.unmirrored << " of " << fit.traced << " trace pixels without their mirror";
     EXPECT_EQ(fit.sectors, 16);
     EXPECT_NEAR(fit.left, -XY_RADIUS, tolerance);
     EXPECT_NEAR(fit.right, XY_RADIUS, tolerance);
@@ -788,7 +789,9 @@ TEST_F(MainWindowRecording, TheToolbarRecordCommandRecordsAsTheRecordToolDoes)
     zvotest::Settle();
     EXPECT_FALSE(module.GetRecordFlags() & CDataModule::RECORD_LIVE);
     ASSERT_FALSE(environment.log->messages.empty());
-    EXPECT_EQ(environment.log->messages.back(), "No Recording Hardware connected: Please check the Recording Hardware.");
+    EXPECT_EQ(environment.log->messages.back(),
+              "No Recording Hardware connected: Please check the Recording Hardware.\nTo record without hardware, "
+              "start Plurimond with PLURIMOND_USB_HOST=sim.");
 }
 
 // No restart after the thread's own end of a run the Record tool did not start.

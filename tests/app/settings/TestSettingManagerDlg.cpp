@@ -743,6 +743,41 @@ TEST(SettingManagerDlg, SaveCurrentSettingsWritesASettingsFileThatIsListed)
     EXPECT_EQ(code, 0) << zvotest::Utf8(wxJoin(output, '\n') + wxJoin(errors, '\n'));
 }
 
+// A setting saved where the library does not reach, also with no library folder at all as
+// on a first run, is listed all the same: its folder joins the library, once.
+TEST(SettingManagerDlg, ASettingSavedOutsideTheLibraryIsListed)
+{
+    struct Case
+    {
+        const char* what;
+        bool library_folder;
+        const char* below_root; // where the setting is saved
+        size_t folders_after;
+    };
+    const Case cases[] = {
+        {"into a library folder", true, "Lab Library", 1},
+        {"below a library folder", true, "Lab Library/Heart", 1},
+        {"beside the library", true, "elsewhere", 2},
+        {"without a library", false, "elsewhere", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManagerLibrary library;
+        ManagerDialog manager(library.builtin);
+        const wxArrayString folders = c.library_folder ? wxArrayString(1, &library.lib) : wxArrayString();
+        SetManagerParameters(manager, folders);
+        const wxString folder = library.root.File(c.below_root);
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        for (int again = 0; again < 2; ++again)
+            wxTEST_DIALOG(manager.Click(ID_SETMAN_SAVE_SETTING), ChooseFile(folder + "/first steps.zvoset"));
+        EXPECT_TRUE(manager.FindAvailable("first steps").IsOk());
+        wxArrayString kept;
+        wxString group;
+        manager.dlg->GetDialogParameters(kept, group);
+        EXPECT_EQ(kept.size(), c.folders_after);
+    }
+}
+
 // One rebuild of the list over 500 settings files in 25 folders, for the closing figures;
 // nothing is asserted about the time.
 TEST(SettingManagerDlg, ARebuildOverFiveHundredFilesIsMeasured)

@@ -241,6 +241,50 @@ TEST_F(StripCommandTest, TheValueAxisSetScaleOpensTheDialog)
     CAxisPanel::InstallSetScaleHook(saved_hook);
 }
 
+// A range set after a deep zoom gets the labels and the grid of that range, not the dense
+// ones of the zoom.
+TEST_F(StripCommandTest, TheGridFollowsTheScaleSetAfterAZoom)
+{
+    CChannelChart* strip = AddStrip(0, 9026);
+    CDisplayChannel& channel = AddChannel(0, 0, wxT("Force"));
+    strip->SetDsplChannel(&channel, nullptr);
+    CAxisPanel& axis = *strip->m_y_axis;
+    const CAxisPanel::SetScaleHook saved_hook = CAxisPanel::InstallSetScaleHook(&AppResources::SetScaleWithDialog);
+    const auto set_scale = [&](const char* max, const char* min) {
+        wxCommandEvent menu(wxEVT_MENU, ID_SET_SCALE);
+        menu.SetEventObject(&axis);
+        wxTEST_DIALOG(axis.ProcessWindowEvent(menu), ExpectDriven<CSetScaleDlg>([&](CSetScaleDlg& dialog) {
+                          dialog.m_max_text->SetValue(max);
+                          dialog.m_min_text->SetValue(min);
+                          return wxID_OK;
+                      }));
+        zvotest::Settle();
+    };
+    set_scale("2.760", "2.758");
+    for (int zoom = 0; zoom < 3; ++zoom) {
+        wxCommandEvent in(wxEVT_MENU, ID_ZOOM_IN);
+        in.SetEventObject(&axis);
+        axis.ProcessWindowEvent(in);
+        zvotest::Settle();
+    }
+    const size_t zoomed_minor = axis.m_minor_ticks.size();
+    set_scale("4", "0");
+    CAxisTickRequest fresh;
+    fresh.axis_type = AXIS_VERTICAL;
+    fresh.width = axis.GetClientSize().x;
+    fresh.height = axis.GetClientSize().y;
+    fresh.max = 4;
+    fresh.min = 0;
+    fresh.step = CAxisPanel::StartStep(4, false);
+    fresh.text_height = axis.m_text_height;
+    fresh.num_minor_divisions = axis.m_num_minor_divisions;
+    const CAxisTicks expected = CAxisPanel::ComputeTicks(fresh);
+    EXPECT_EQ(axis.m_label_positions, expected.m_label_positions);
+    EXPECT_EQ(axis.m_minor_ticks, expected.m_minor_ticks);
+    EXPECT_GT(zoomed_minor, 0u);
+    CAxisPanel::InstallSetScaleHook(saved_hook);
+}
+
 TEST_F(StripCommandTest, CopyGraphPutsTheStripImageOnTheClipboard)
 {
     CChannelChart* strip = AddStrip(0, 9030);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 using zvotest::ExpectDriven;
 
@@ -121,4 +123,38 @@ TEST(SetScaleDialog, ControlsEscapeAndTabOrder)
     wxObject* made = wxCreateDynamicObject("CSetScaleDlg");
     EXPECT_NE(wxDynamicCast(made, CSetScaleDlg), nullptr);
     delete made;
+}
+
+// Return typed in either field ends the dialog as OK does, with the field's text kept.
+TEST(SetScaleDialog, ReturnInAFieldPressesOK)
+{
+    for (const bool in_min : {true, false}) {
+        SCOPED_TRACE(in_min ? "Min" : "Max");
+        CSetScaleDlg dialog(nullptr, 16548, "Set Scale Dialog");
+        int pressed = wxID_NONE;
+        dialog.Bind(wxEVT_BUTTON, [&pressed](wxCommandEvent& event) {
+            pressed = event.GetId();
+            event.Skip();
+        });
+        dialog.Show();
+        wxTextCtrl* field = in_min ? dialog.m_min_text : dialog.m_max_text;
+        field->SetValue("0.25");
+        field->SetFocus();
+        dialog.Raise();
+        const wxStopWatch waited;
+        while (wxWindow::FindFocus() != field && waited.Time() < 3000) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        ASSERT_EQ(wxWindow::FindFocus(), field);
+        wxUIActionSimulator user;
+        user.Char(WXK_RETURN);
+        while (dialog.IsShown() && waited.Time() < 6000) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        EXPECT_FALSE(dialog.IsShown());
+        EXPECT_EQ(pressed, wxID_OK);
+        EXPECT_EQ(field->GetValue(), "0.25");
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -299,6 +300,95 @@ TEST(AxisTicks, LabelsStayInsideTheRange)
                         EXPECT_GT(ticks.m_label_values[i], ticks.m_label_values[i - 1]);
                     }
                 }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The value a label text stands for: its number times its unit letter.
+double ReadLabel(const std::string& text)
+{
+    size_t used = 0;
+    const double number = std::stod(text, &used);
+    const std::string letter = text.substr(used);
+    if (letter == "K")
+        return number * 1e3;
+    if (letter == "M")
+        return number * 1e6;
+    if (letter == "m")
+        return number * 1e-3;
+    if (letter == "u")
+        return number * 1e-6;
+    EXPECT_EQ(letter, "") << text;
+    return number;
+}
+
+size_t DecimalsOf(const std::string& text)
+{
+    const size_t point = text.find('.');
+    if (point == std::string::npos)
+        return 0;
+    size_t end = point + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    return end - point - 1;
+}
+
+} // namespace
+
+// Nearly flat signals, tiny and huge values: every label reads its own value, neighbours
+// never read alike, one axis carries one number of decimals and no zero that every label
+// would end in, and the texts stay short enough for the panel beside a strip.
+TEST(AxisTicks, ValueLabelsTellNeighboursApart)
+{
+    struct Case
+    {
+        const char* name;
+        double min;
+        double max;
+        std::vector<std::string> first_texts; // the first labels, as a user reads them
+    };
+    const std::vector<Case> cases = {
+        {"nearly flat", 2.758, 2.760, {"2.7580", "2.7582", "2.7584"}},
+        {"zero to four", 0, 4, {"0", "0.4", "0.8"}},
+        {"a millionth either side", -1e-6, 1e-6, {"-1.0u", "-0.8u", "-0.6u"}},
+        {"a unit above a hundred thousand", 1e5, 1e5 + 1, {}},
+        {"five either side", -5, 5, {"-4", "-2", "0"}},
+        {"thousands", 0, 20000, {"0", "2K", "4K"}},
+        {"millivolts", 0, 0.005, {"0", "0.5m", "1.0m"}},
+    };
+    for (const Case& test : cases) {
+        for (const int type : {AXIS_VERTICAL, AXIS_HORIZONTAL}) {
+            SCOPED_TRACE(std::string(test.name) + (type == AXIS_VERTICAL ? ", vertical" : ", horizontal"));
+            const CAxisTicks ticks =
+                CAxisPanel::ComputeTicks(Request(type, 700, 200, test.max, test.min, false, 2, 15));
+            const std::vector<std::string> texts = Texts(ticks);
+            ASSERT_GE(texts.size(), 3u);
+            if (type == AXIS_VERTICAL && !test.first_texts.empty()) {
+                EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + test.first_texts.size()),
+                          test.first_texts);
+            }
+            const double spacing = ticks.m_label_values[1] - ticks.m_label_values[0];
+            size_t decimals = std::string::npos;
+            bool some_last_digit_not_zero = false;
+            for (size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_LE(texts[i].size(), 9u) << texts[i];
+                EXPECT_NEAR(ReadLabel(texts[i]), ticks.m_label_values[i], spacing * 1e-3) << texts[i];
+                if (i > 0) {
+                    EXPECT_NE(texts[i], texts[i - 1]);
+                }
+                if (texts[i] == "0")
+                    continue;
+                if (decimals == std::string::npos)
+                    decimals = DecimalsOf(texts[i]);
+                EXPECT_EQ(DecimalsOf(texts[i]), decimals) << texts[i];
+                const size_t digits_end = texts[i].find_last_of("0123456789");
+                some_last_digit_not_zero |= texts[i][digits_end] != '0';
+            }
+            if (decimals != std::string::npos && decimals > 0) {
+                EXPECT_TRUE(some_last_digit_not_zero) << "every label ends in a zero";
             }
         }
     }

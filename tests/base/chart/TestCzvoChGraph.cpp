@@ -330,6 +330,47 @@ TEST_F(ChannelTraceChart, TheLiveWindowWrapsAtTheRingsEndWithoutGapOrRepeat)
     }
 }
 
+// Early in a recording the live window begins before the first sample: the ring's empty
+// places there draw nothing (no line at zero), and the line starts at the first sample,
+// at its value.
+TEST_F(ChannelTraceChart, TheLiveLineStartsAtTheFirstSampleAtItsValue)
+{
+    constexpr int POINTS = 20;
+    constexpr int WIDTH = 152; // 8 pixels a sample
+    constexpr int HEIGHT = 100;
+    const int saved_start = CDisplayChannel::m_start_index;
+    for (const int recorded : {POINTS, 12, 1}) {
+        SCOPED_TRACE(recorded);
+        // The ring holds zeros where nothing is recorded yet; the samples read 2.75.
+        std::deque<float> ring(50, 0.0f);
+        for (int k = POINTS - recorded; k < POINTS; ++k)
+            ring[static_cast<size_t>(k)] = 2.75f;
+        SetRange(m_units, m_channel, 5, -5);
+        Show(m_channel, std::vector<float>(POINTS, 0.0f));
+        Live(m_channel, ring, 0, POINTS);
+        CDisplayChannel::m_start_index = recorded - POINTS;
+        CCountedChGraph& chart = NewTrace(WIDTH, HEIGHT);
+        chart.SetDsplChannel(&m_channel, nullptr);
+        CZvoBaseChart::m_is_recording = true;
+        const wxImage image = Picture(chart);
+        const double value_row = HEIGHT * (1.0 - (2.75 + 5) / 10.0);
+        const int first_x = static_cast<int>((POINTS - recorded) * (WIDTH - 1.0) / (POINTS - 1.0));
+        for (int x = 0; x < WIDTH; ++x) {
+            const std::vector<int> rows = RowsOfColour(image, x, TRACE_COLOUR);
+            if (x < first_x - 1) {
+                EXPECT_TRUE(rows.empty()) << "column " << x << " before the first sample";
+            } else if (x > first_x + 1) {
+                ASSERT_FALSE(rows.empty()) << "column " << x;
+                EXPECT_NEAR(rows.front(), value_row, 3) << "column " << x;
+                EXPECT_NEAR(rows.back(), value_row, 3) << "column " << x;
+            }
+        }
+        chart.Destroy();
+        CZvoBaseChart::m_is_recording = false;
+    }
+    CDisplayChannel::m_start_index = saved_start;
+}
+
 // One point stands at the left edge, its cursors too.
 TEST_F(ChannelTraceChart, OnePointIsDrawnAtTheLeftEdge)
 {

@@ -77,7 +77,7 @@ TEST_F(RecordingPartThreads, MultipleAndAveragedScopeRecordingsEndAfterTheirSwee
         EXPECT_EQ(P::m_block_list(*module).size(), c.blocks);
         EXPECT_EQ(P::m_sweep_groups(*module).size(), c.groups);
         if (c.groups == 1) {
-            EXPECT_EQ(P::m_sweep_groups(*module)[0].m_sweeps, (std::set<int32_t>{1, 2, 3}));
+            EXPECT_EQ(P::m_sweep_groups(*module)[0].m_sweeps, (std::set<int32_t>{0, 1, 2}));
         }
         for (const auto& block : P::m_block_list(*module)) {
             EXPECT_FALSE(block->IsBeingRecorded());

@@ -28,10 +28,10 @@ TEST_F(RecordingStartThreads, DisplayWindowBlockAndEvents)
     EXPECT_DOUBLE_EQ(P::m_display_points(*module).load(), 10.0);
     EXPECT_FLOAT_EQ(CTevraDev::m_acquisition_speed, 1000.0f);
     EXPECT_EQ(Settings().m_sweep_wait, 0);
-    // The third block goes to blk2 and gets index 3.
-    EXPECT_EQ(LastBlock()->m_block_number, 3);
+    // The third block goes to blk2 and gets its position, 2.
+    EXPECT_EQ(LastBlock()->m_block_number, 2);
     EXPECT_EQ(LastBlock()->m_block_folder, CurrentFile("blk2"));
-    EXPECT_EQ(P::m_start_block_number(*module), 3);
+    EXPECT_EQ(P::m_start_block_number(*module), 2);
     EXPECT_EQ(Record() & 0xFF, 0x51);
     // The displays are bound before the worker runs.
     for (const CDisplayChannel& display : P::m_display_channels(*module))

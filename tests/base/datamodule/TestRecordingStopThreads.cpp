@@ -123,11 +123,11 @@ TEST_F(RecordingStopThreads, MultipleSweepStopMakesOneSweepGroup)
     Settings().m_num_sweeps = 4;
     for (int index = 1; index <= 4; ++index) {
         auto stored = std::make_unique<COnlineBlock>();
-        stored->m_block_number = index;
+        stored->m_block_number = index - 1;
         P::m_block_list(*module).push_back(std::move(stored));
     }
     ASSERT_EQ(StartRecording(), 0);
-    EXPECT_EQ(LastBlock()->m_block_number, 5);
+    EXPECT_EQ(LastBlock()->m_block_number, 4);
     P::m_start_block_number(*module) = 2;
     // One whole sweep: the worker ends its loop and reports the part; the stop comes first.
     reader.PushFrames(50);
@@ -136,7 +136,7 @@ TEST_F(RecordingStopThreads, MultipleSweepStopMakesOneSweepGroup)
     const std::vector<CSweepGroup>& groups = P::m_sweep_groups(*module);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].m_name, "Group1");
-    EXPECT_EQ(groups[0].m_sweeps, (std::set<int32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(groups[0].m_sweeps, (std::set<int32_t>{2, 3, 4}));
 }
 
 // Nothing runs: only the audit line is written.

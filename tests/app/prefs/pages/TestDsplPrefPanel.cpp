@@ -267,4 +267,20 @@ TEST_F(DsplPrefPage, ShowsEveryRow)
     }
 }
 
+// Every spin control of the page is laid out at least as wide as its number and both of
+// its buttons need: a narrower one cuts its "+" off.
+TEST_F(DsplPrefPage, SpinControlsKeepBothButtons)
+{
+    frame->Layout();
+    zvotest::Settle();
+    int spins = 0;
+    for (wxWindow* child : page->GetChildren()) {
+        if (!wxDynamicCast(child, wxSpinCtrl) && !wxDynamicCast(child, wxSpinCtrlDouble))
+            continue;
+        ++spins;
+        EXPECT_GE(child->GetSize().x, child->GetBestSize().x) << "spin control " << spins;
+    }
+    EXPECT_GT(spins, 0);
+}
+
 } // namespace dspl_pref_page_tests
