@@ -88,6 +88,11 @@ void CDataModule::PrepareEDFImportSettings(const CEDFFile& file)
         if (i < settings.m_displayed.size())
             settings.m_displayed.set(i, imported);
     }
+    // The file's signals are the block's inputs, whatever units are connected: the units'
+    // ranges would cut them to the first unit's inputs.
+    settings.m_ain_boundaries.reset();
+    settings.m_dac_boundaries.reset();
+    settings.m_din_boundaries.reset();
 }
 
 void CDataModule::DropBlocksFrom(size_t count)

@@ -449,11 +449,13 @@ TEST_F(AppStartUp, AMissingOrUnusableHomeIsToldApartFromARunningProgram)
         if (c.reason == 0) {
             started = StartWith(Args({}));
         } else {
-            wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})), zvotest::ExpectDriven<wxDirDialog>([](wxDirDialog&) {
-                                                                      return wxID_CANCEL;
-                                                                  }).Describe("Choose directory to Store Buffer Files"),
+            // The folder chooser is asked for another folder and cancelled (the script's answer).
+            environment.chooser = zvotest::FileChooserScript();
+            wxTEST_DIALOG(started = wxGetApp().StartUp(Args({})),
                           ExpectChoice(&choices, zvotest::EMULATED_UNIT_WITH_DRIVER).Describe("Find Hardware Dialog"),
                           ExpectBox(&boxes, wxOK).Optional(), ExpectBox(&boxes, wxOK).Optional());
+            ASSERT_EQ(environment.chooser.requests.size(), 1u);
+            EXPECT_EQ(environment.chooser.requests[0].message, "Choose directory to Store Buffer Files");
         }
         wxLog::FlushActive();
         wxSetEnv(wxT("HOME"), environment.Home());

@@ -80,7 +80,7 @@ TEST_F(MainFrameImport, AnEdfFileBecomesTheOpenDocumentAndIsSavedBesideIt)
 }
 
 // The generator's file of 11 signals (its two units outside ASCII set to plain ASCII)
-// becomes 11 channels, shown and saved, whatever inputs the settings had.
+// becomes 11 channels, shown and saved, whatever inputs the settings had and whatever unit is connected.
 TEST_F(MainFrameImport, EverySignalOfAnEdfFileBecomesAShownChannel)
 {
     std::string bytes = zvotest::FileBytes(wxString(ZVO_TEST_SOURCE_DIR) + wxT("/data/edf/test_generator_2.edf"));
@@ -91,6 +91,8 @@ TEST_F(MainFrameImport, EverySignalOfAnEdfFileBecomesAShownChannel)
     ASSERT_TRUE(zvotest::WriteFileBytes(environment.Cwd() + wxT("/generator.edf"), bytes));
     CDataModule& dm = document().m_data_module;
     zvotest::RecordedSettings(dm.GetAcquisitionSettings(), 100, 0, 8);
+    // As a connected unit of one input leaves them: its range ends after input 0.
+    dm.GetAcquisitionSettings().m_ain_boundaries.set(1);
     environment.chooser.Answer(environment.Cwd(), wxT("generator.edf"), 1);
     Import(wxYES, wxYES);
     ASSERT_EQ(P::m_block_list(dm).size(), 1u);
