@@ -350,7 +350,9 @@ void CSubjectDialog::SetupDialogParameters(CPlxDocument* doc, int index)
     m_calculations_list->Clear();
     std::map<int, wxString> titles;
     doc->GetChTitlesMap(titles);
-    const CMetabolicChannelRoles found = CMetabolicChannelRoles::FromTitles(titles);
+    std::map<int, wxString> units;
+    data_module.GetChUnitsMap(units);
+    const CMetabolicChannelRoles found = CMetabolicChannelRoles::FromTitles(titles, units);
     std::array<int, NUM_ROLES> roles = {found.m_co2,        found.m_o2,     found.m_volume,
                                         found.m_heart_rate, found.m_energy, found.m_resp_rate};
     if (index != NO_MIXING_CHAMBER_INDEX) {
@@ -433,7 +435,10 @@ void CSubjectDialog::FillChannelLists(const std::map<int, wxString>& titles, con
                 list->Append(title);
             items.push_back(channel);
         }
-        if (!IsOptionalRole(role) && list->GetSelection() == wxNOT_FOUND && list->GetCount() > 0)
+        // A stored channel that is gone falls back to the first; a role that no channel
+        // fills (-1) stays without a selection.
+        if (!IsOptionalRole(role) && roles[static_cast<size_t>(role)] >= 0 && list->GetSelection() == wxNOT_FOUND &&
+            list->GetCount() > 0)
             list->SetSelection(0);
     }
 }
@@ -488,7 +493,7 @@ int CSubjectDialog::SelectedChannel(Role role) const
     const std::vector<int>& items = m_channel_items[static_cast<size_t>(role)];
     const int entry = list->GetSelection();
     if (entry < 0 || entry >= static_cast<int>(items.size()))
-        return IsOptionalRole(role) ? -1 : 0;
+        return -1;
     const int channel = items[static_cast<size_t>(entry)];
     return channel == NO_CHANNEL ? -1 : channel;
 }
@@ -521,9 +526,11 @@ void CSubjectDialog::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChannelS
     }
 
     if (channel != nullptr) {
-        channel->m_source_channels[1] = SelectedChannel(ROLE_CO2);
-        channel->m_source_channels[2] = SelectedChannel(ROLE_O2);
-        channel->m_source_channels[3] = SelectedChannel(ROLE_VOLUME);
+        // The computed channel's sources must name a channel; the record's -1 keeps the
+        // calculation idle.
+        channel->m_source_channels[1] = std::max(SelectedChannel(ROLE_CO2), 0);
+        channel->m_source_channels[2] = std::max(SelectedChannel(ROLE_O2), 0);
+        channel->m_source_channels[3] = std::max(SelectedChannel(ROLE_VOLUME), 0);
         channel->m_extra_parameters = record->m_params;
     }
     StoreGraphSetup();

@@ -105,7 +105,7 @@ public:
     void OnAmborHardwareGasCalButtonClick(wxCommandEvent& event);
     void OnAmborPumpSpeedButtonClick(wxCommandEvent& event);
 
-    // The mapped channel of a role's list, -1 for "None".
+    // The mapped channel of a role's list; -1 for "None" and for a list without a selection.
     int SelectedChannel(Role role) const;
     bool HasHardwarePage() const;
 
