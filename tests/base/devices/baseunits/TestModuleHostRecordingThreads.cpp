@@ -11,6 +11,7 @@
 #include "CAcquisitionModule.h"
 #include "CDataModule.h"
 #include "CDeviceSleep.h"
+#include "CMetabolicChannelRoles.h"
 #include "CModuleHostDevice.h"
 #include "CTevraDev.h"
 #include "CUsbHostProvider.h"
@@ -245,6 +246,52 @@ TEST_F(ModuleHostRecordingThreads, TheModulesOfAZvRaAreFoundConfiguredRecordedAn
         const double word = SimModuleHostUnit::ANALOG_ZERO_WORD + SimModuleHostUnit::CHANNEL_STEP * (k + 1);
         for (double v : values)
             ASSERT_NEAR(v, word / 2048 - 16, 1e-4);
+    }
+}
+
+// The metabolic set-up's choice on the channels the simulated hosts' own modules give, all
+// recorded: the gas module of a ZV-RA gives O2 and CO2 by their units and no volume; the
+// gas analyser whose only module is the pulse oximeter gives no gas channel at all, where
+// its pulse channel used to stand for all three.
+TEST_F(ModuleHostRecordingThreads, TheMetabolicSetUpFindsTheGasModulesChannelsByTheirUnits)
+{
+    const struct
+    {
+        int model;
+        int o2, co2;
+        const char* missing;
+    } cases[] = {
+        {28, 6, 7, "No volume channel"},
+        {32, -1, -1, "No O2 channel\nNo CO2 channel\nNo volume channel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        ListBus(c.model, true);
+        m_module = std::make_unique<CDataModule>();
+        int count = 0;
+        m_module->FindDevices(count, false);
+        ASSERT_EQ(count, 1);
+        CAcquisitionSettings& settings = m_module->GetAcquisitionSettings();
+        ASSERT_EQ(m_module->GetAcquisitionModule().GetDeviceAcquisitionSettings(settings), 0);
+        ASSERT_GT(settings.m_num_ain_available, 0);
+        // Every input on in its first mode, as a user switches the gas module's inputs on.
+        for (int k = 0; k < settings.m_num_ain_available; ++k)
+            settings.SetInputMode(k, 1);
+        std::map<int, wxString> titles;
+        std::map<int, wxString> units;
+        m_module->GetChTitlesMap(titles);
+        m_module->GetChUnitsMap(units);
+        ASSERT_EQ(units.size(), titles.size());
+        for (const bool rates : {false, true}) {
+            const CMetabolicChannelRoles roles = rates ? CMetabolicChannelRoles::GuessFromTitles(titles, units)
+                                                       : CMetabolicChannelRoles::FromTitles(titles, units);
+            EXPECT_EQ(roles.m_o2, c.o2);
+            EXPECT_EQ(roles.m_co2, c.co2);
+            EXPECT_EQ(roles.m_volume, -1);
+            EXPECT_EQ(roles.Missing(), wxString::FromUTF8(c.missing));
+        }
+        m_module.reset();
+        CTevraDev::m_has_DREVO_wireless_device = false;
     }
 }
 
