@@ -232,8 +232,10 @@ wxWindow* CSubjectDialog::CreateSettingsPage()
     auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     page->SetSizer(row);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    row->Add(column, 0, wxALL, 0);
     auto* grid = new wxFlexGridSizer(3, 0, 0);
-    row->Add(grid, 0, wxALL, 0);
+    column->Add(grid, 0, wxALL, 0);
 
     const wxString labels[NUM_ROLES] = {_("CO2 Channel"),        _("O2 Channel"),     _("Volume Channel"),
                                         _("Heart rate Channel"), _("Energy Channel"), _("Respiratory Rate Ch.")};
@@ -242,7 +244,12 @@ wxWindow* CSubjectDialog::CreateSettingsPage()
     for (int role = 0; role < NUM_ROLES; ++role) {
         m_channel_choices[static_cast<size_t>(role)] = new wxChoice(page, ids[role]);
         AddWithUnit(page, grid, labels[role], m_channel_choices[static_cast<size_t>(role)], wxString());
+        if (!IsOptionalRole(role))
+            m_channel_choices[static_cast<size_t>(role)]->Bind(wxEVT_CHOICE,
+                                                               [this](wxCommandEvent&) { ShowMissingChannels(); });
     }
+    m_missing_text = new wxStaticText(page, wxID_STATIC, wxString());
+    column->Add(m_missing_text, 0, wxALL, 5);
     wxArrayString equipment;
     equipment.Add(_("None"));
     equipment.Add(_("Trackmaster Treadmill"));
@@ -441,6 +448,7 @@ void CSubjectDialog::FillChannelLists(const std::map<int, wxString>& titles, con
             list->GetCount() > 0)
             list->SetSelection(0);
     }
+    ShowMissingChannels();
 }
 
 void CSubjectDialog::FillGraphGrid()
@@ -483,6 +491,16 @@ void CSubjectDialog::FillGraphGrid()
         m_graph_grid->SetCellText(row, GRAPH_YMIN, GraphNumber(axis.m_ymin));
         m_graph_grid->SetCellText(row, GRAPH_COLOUR, ColourText(axis.m_colour));
     }
+}
+
+void CSubjectDialog::ShowMissingChannels()
+{
+    CMetabolicChannelRoles chosen;
+    chosen.m_co2 = SelectedChannel(ROLE_CO2);
+    chosen.m_o2 = SelectedChannel(ROLE_O2);
+    chosen.m_volume = SelectedChannel(ROLE_VOLUME);
+    m_missing_text->SetLabel(chosen.Missing());
+    m_missing_text->GetParent()->Layout();
 }
 
 // ---- Back into the records.

@@ -379,6 +379,7 @@ TEST(SubjectDialog, GasRolesFromUnitsWhereTitlesSayNothing)
     EXPECT_EQ(dialog.SelectedChannel(CSubjectDialog::ROLE_CO2), 2);
     EXPECT_EQ(dialog.SelectedChannel(CSubjectDialog::ROLE_O2), 1);
     EXPECT_EQ(dialog.m_channel_choices[CSubjectDialog::ROLE_VOLUME]->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(dialog.m_missing_text->GetLabel(), "No volume channel");
     CZvoOnlineCalcData record;
     CCompChannelSettings channel;
     world.Ok(record, &channel);
@@ -386,6 +387,13 @@ TEST(SubjectDialog, GasRolesFromUnitsWhereTitlesSayNothing)
     EXPECT_EQ(record.m_channels[1], 2);
     EXPECT_EQ(record.m_channels[2], -1) << "no channel read as the volume";
     EXPECT_EQ(channel.m_source_channels[3], 0) << "a computed channel's source names a channel";
+    // A volume chosen by hand takes the line away.
+    wxChoice* volume = dialog.m_channel_choices[CSubjectDialog::ROLE_VOLUME];
+    volume->SetSelection(3);
+    wxCommandEvent chosen(wxEVT_CHOICE, volume->GetId());
+    chosen.SetEventObject(volume);
+    volume->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(dialog.m_missing_text->GetLabel(), "");
 }
 
 TEST(SubjectDialog, NoChannelsAtAll)
@@ -398,6 +406,7 @@ TEST(SubjectDialog, NoChannelsAtAll)
     world.Ok(record);
     EXPECT_EQ(record.m_channels, (std::vector<int32_t>{-1, -1, -1, -1, -1, 0, 0, 0, -1, 0}));
     EXPECT_EQ(record.m_units1, nullptr) << "no CO2 channel, no units";
+    EXPECT_EQ(dialog.m_missing_text->GetLabel(), "No O2 channel\nNo CO2 channel\nNo volume channel");
 }
 
 // ---- Every page and back.
