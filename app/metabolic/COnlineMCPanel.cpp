@@ -362,10 +362,14 @@ void COnlineMCPanel::UpdateFnGrid()
 
 void COnlineMCPanel::UpdateMetabolicMCValues(const wxString& status)
 {
-    m_status_text->SetLabel(status);
-    if (!m_online_data)
+    if (!m_online_data) {
+        m_status_text->SetLabel(status);
         return;
+    }
     const bool new_period = COnlineMCDisplayMath::TakeRow(*m_online_data, m_latest_row, m_value_rows, m_last_period);
+    // Until values come, the status says what they wait for.
+    const wxString reason = COnlineMCDisplayMath::EmptyValuesReason(*m_online_data, m_value_rows.size());
+    m_status_text->SetLabel(reason.empty() ? status : status + wxT("\n") + reason);
     for (int i = 0; i < m_grid_rows; ++i) {
         const int output = m_grid_outputs[static_cast<size_t>(i)];
         m_value_format = wxString::Format(wxT("%%.%df"), CZvoOnlineCalcData::MC_Decimal_Resolution[output]);

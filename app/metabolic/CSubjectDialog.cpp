@@ -232,8 +232,10 @@ wxWindow* CSubjectDialog::CreateSettingsPage()
     auto* page = new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     page->SetSizer(row);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    row->Add(column, 0, wxALL, 0);
     auto* grid = new wxFlexGridSizer(3, 0, 0);
-    row->Add(grid, 0, wxALL, 0);
+    column->Add(grid, 0, wxALL, 0);
 
     const wxString labels[NUM_ROLES] = {_("CO2 Channel"),        _("O2 Channel"),     _("Volume Channel"),
                                         _("Heart rate Channel"), _("Energy Channel"), _("Respiratory Rate Ch.")};
@@ -242,7 +244,12 @@ wxWindow* CSubjectDialog::CreateSettingsPage()
     for (int role = 0; role < NUM_ROLES; ++role) {
         m_channel_choices[static_cast<size_t>(role)] = new wxChoice(page, ids[role]);
         AddWithUnit(page, grid, labels[role], m_channel_choices[static_cast<size_t>(role)], wxString());
+        if (!IsOptionalRole(role))
+            m_channel_choices[static_cast<size_t>(role)]->Bind(wxEVT_CHOICE,
+                                                               [this](wxCommandEvent&) { ShowMissingChannels(); });
     }
+    m_missing_text = new wxStaticText(page, wxID_STATIC, wxString());
+    column->Add(m_missing_text, 0, wxALL, 5);
     wxArrayString equipment;
     equipment.Add(_("None"));
     equipment.Add(_("Trackmaster Treadmill"));
@@ -350,7 +357,9 @@ void CSubjectDialog::SetupDialogParameters(CPlxDocument* doc, int index)
     m_calculations_list->Clear();
     std::map<int, wxString> titles;
     doc->GetChTitlesMap(titles);
-    const CMetabolicChannelRoles found = CMetabolicChannelRoles::FromTitles(titles);
+    std::map<int, wxString> units;
+    data_module.GetChUnitsMap(units);
+    const CMetabolicChannelRoles found = CMetabolicChannelRoles::FromTitles(titles, units);
     std::array<int, NUM_ROLES> roles = {found.m_co2,        found.m_o2,     found.m_volume,
                                         found.m_heart_rate, found.m_energy, found.m_resp_rate};
     if (index != NO_MIXING_CHAMBER_INDEX) {
@@ -433,9 +442,13 @@ void CSubjectDialog::FillChannelLists(const std::map<int, wxString>& titles, con
                 list->Append(title);
             items.push_back(channel);
         }
-        if (!IsOptionalRole(role) && list->GetSelection() == wxNOT_FOUND && list->GetCount() > 0)
+        // A stored channel that is gone falls back to the first; a role that no channel
+        // fills (-1) stays without a selection.
+        if (!IsOptionalRole(role) && roles[static_cast<size_t>(role)] >= 0 && list->GetSelection() == wxNOT_FOUND &&
+            list->GetCount() > 0)
             list->SetSelection(0);
     }
+    ShowMissingChannels();
 }
 
 void CSubjectDialog::FillGraphGrid()
@@ -480,6 +493,16 @@ void CSubjectDialog::FillGraphGrid()
     }
 }
 
+void CSubjectDialog::ShowMissingChannels()
+{
+    CMetabolicChannelRoles chosen;
+    chosen.m_co2 = SelectedChannel(ROLE_CO2);
+    chosen.m_o2 = SelectedChannel(ROLE_O2);
+    chosen.m_volume = SelectedChannel(ROLE_VOLUME);
+    m_missing_text->SetLabel(chosen.Missing());
+    m_missing_text->GetParent()->Layout();
+}
+
 // ---- Back into the records.
 
 int CSubjectDialog::SelectedChannel(Role role) const
@@ -488,7 +511,7 @@ int CSubjectDialog::SelectedChannel(Role role) const
     const std::vector<int>& items = m_channel_items[static_cast<size_t>(role)];
     const int entry = list->GetSelection();
     if (entry < 0 || entry >= static_cast<int>(items.size()))
-        return IsOptionalRole(role) ? -1 : 0;
+        return -1;
     const int channel = items[static_cast<size_t>(entry)];
     return channel == NO_CHANNEL ? -1 : channel;
 }
@@ -521,9 +544,11 @@ void CSubjectDialog::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChannelS
     }
 
     if (channel != nullptr) {
-        channel->m_source_channels[1] = SelectedChannel(ROLE_CO2);
-        channel->m_source_channels[2] = SelectedChannel(ROLE_O2);
-        channel->m_source_channels[3] = SelectedChannel(ROLE_VOLUME);
+        // The computed channel's sources must name a channel; the record's -1 keeps the
+        // calculation idle.
+        channel->m_source_channels[1] = std::max(SelectedChannel(ROLE_CO2), 0);
+        channel->m_source_channels[2] = std::max(SelectedChannel(ROLE_O2), 0);
+        channel->m_source_channels[3] = std::max(SelectedChannel(ROLE_VOLUME), 0);
         channel->m_extra_parameters = record->m_params;
     }
     StoreGraphSetup();

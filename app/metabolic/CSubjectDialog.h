@@ -19,6 +19,7 @@ class wxListBox;
 class wxNotebook;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
+class wxStaticText;
 class wxTextCtrl;
 
 // The subject of the exercise test, the channel roles, the averaging and the inhaled
@@ -105,8 +106,10 @@ public:
     void OnAmborHardwareGasCalButtonClick(wxCommandEvent& event);
     void OnAmborPumpSpeedButtonClick(wxCommandEvent& event);
 
-    // The mapped channel of a role's list, -1 for "None".
+    // The mapped channel of a role's list; -1 for "None" and for a list without a selection.
     int SelectedChannel(Role role) const;
+    // Shows which of the CO2, O2 and volume lists hold no channel.
+    void ShowMissingChannels();
     bool HasHardwarePage() const;
 
     wxNotebook* m_notebook = nullptr;
@@ -122,6 +125,8 @@ public:
     wxSpinCtrl* m_systolic_spin = nullptr;
     wxSpinCtrl* m_diastolic_spin = nullptr;
     std::array<wxChoice*, NUM_ROLES> m_channel_choices{};
+    // Names the CO2, O2 and volume lists left empty, since no channel is of their kind.
+    wxStaticText* m_missing_text = nullptr;
     wxChoice* m_control_equipment_choice = nullptr;
     wxSpinCtrl* m_average_spin = nullptr;
     wxSpinCtrlDouble* m_o2_inhaled_spin = nullptr;

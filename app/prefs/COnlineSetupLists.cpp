@@ -77,6 +77,11 @@ int COnlineSetupLists::SelectedChannel(const wxComboBox& box)
     return item == wxNOT_FOUND ? 0 : FnSetupChannelOf(&box, item);
 }
 
+int COnlineSetupLists::ChosenChannel(const wxComboBox& box)
+{
+    return box.GetSelection() == wxNOT_FOUND ? -1 : SelectedChannel(box);
+}
+
 int COnlineSetupLists::StoredWhole(double stored, const wxSpinCtrl& spin)
 {
     if (std::isnan(stored))

@@ -38,6 +38,8 @@ public:
     // The mapped channel index the selected entry of a channel box carries; 0 without a
     // selection.
     static int SelectedChannel(const wxComboBox& box);
+    // The same, but -1 without a selection: for a box that may stay empty.
+    static int ChosenChannel(const wxComboBox& box);
     // A stored whole number as an integer field shows it: held to the field's range, any
     // fraction dropped; the minimum for a value that is not a number.
     static int StoredWhole(double stored, const wxSpinCtrl& spin);

@@ -67,6 +67,8 @@ void ConlineMBsetupdlg::CreateControls()
     channel_row(_("CO2 Channel"), m_co2_channel, ID_CO2_COMBOBOX);
     channel_row(_("O2 Channel"), m_o2_channel, ID_O2_COMBOBOX);
     channel_row(_("Volume Channel"), m_volume_channel, ID_VOL_COMBOBOX);
+    m_missing_text = new wxStaticText(this, wxID_STATIC, wxString());
+    left->Add(m_missing_text, 0, wxALL, 5);
 
     auto* numbers = new wxFlexGridSizer(0, 3, 0, 0);
     left->Add(numbers, 0, wxALL, 0);
@@ -117,7 +119,9 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
         return;
     std::map<int, wxString> titles;
     document->GetChTitlesMap(titles);
-    CMetabolicChannelRoles roles = CMetabolicChannelRoles::FromTitles(titles);
+    std::map<int, wxString> units;
+    document->m_data_module.GetChUnitsMap(units);
+    CMetabolicChannelRoles roles = CMetabolicChannelRoles::FromTitles(titles, units);
     const CZvoOnlineCalcData& record = document->m_data_module.GetOnlineData(IsBreathByBreath() ? 10 : 11);
     const std::vector<double>& params = record.m_params;
     if (record.m_channels.size() >= 3) {
@@ -160,6 +164,7 @@ void ConlineMBsetupdlg::SetupDialogParameters(CPlxDocument* document, int online
                 box->SetSelection(item);
         }
     }
+    ShowMissingChannels();
     FitToSizer();
     OnChChanged();
     if (IsBreathByBreath() && params.size() >= NUM_MB_PARAMS) {
@@ -182,9 +187,11 @@ void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChann
 {
     if (!record)
         return;
-    const int co2 = COnlineSetupLists::SelectedChannel(*m_co2_channel);
-    const int o2 = COnlineSetupLists::SelectedChannel(*m_o2_channel);
-    const int volume = COnlineSetupLists::SelectedChannel(*m_volume_channel);
+    // A box left empty (no channel of its kind) stores no channel, and the calculation then
+    // stays idle instead of reading another channel as its gas.
+    const int co2 = COnlineSetupLists::ChosenChannel(*m_co2_channel);
+    const int o2 = COnlineSetupLists::ChosenChannel(*m_o2_channel);
+    const int volume = COnlineSetupLists::ChosenChannel(*m_volume_channel);
     // The mixing chamber keeps the further channels its subject set-up chose after the three.
     if (IsBreathByBreath() || record->m_channels.size() < 3)
         record->m_channels.assign(3, 0);
@@ -215,20 +222,38 @@ void ConlineMBsetupdlg::GetDataFromDialog(CZvoOnlineCalcData* record, CCompChann
     }
     if (!settings)
         return;
-    settings->m_source_channels[0] = co2;
-    settings->m_source_channels[1] = o2;
-    settings->m_source_channels[2] = volume;
+    // The computed channel's sources must name a channel.
+    settings->m_source_channels[0] = std::max(co2, 0);
+    settings->m_source_channels[1] = std::max(o2, 0);
+    settings->m_source_channels[2] = std::max(volume, 0);
     settings->m_extra_parameters = params;
+}
+
+void ConlineMBsetupdlg::ShowMissingChannels()
+{
+    CMetabolicChannelRoles chosen;
+    chosen.m_co2 = COnlineSetupLists::ChosenChannel(*m_co2_channel);
+    chosen.m_o2 = COnlineSetupLists::ChosenChannel(*m_o2_channel);
+    chosen.m_volume = COnlineSetupLists::ChosenChannel(*m_volume_channel);
+    m_missing_text->SetLabel(chosen.Missing());
+    Layout();
 }
 
 void ConlineMBsetupdlg::OnCO2ComboboxSelected(wxCommandEvent&)
 {
+    ShowMissingChannels();
     OnChChanged();
 }
 
-void ConlineMBsetupdlg::OnO2ComboboxSelected(wxCommandEvent&) {}
+void ConlineMBsetupdlg::OnO2ComboboxSelected(wxCommandEvent&)
+{
+    ShowMissingChannels();
+}
 
-void ConlineMBsetupdlg::OnVolComboboxSelected(wxCommandEvent&) {}
+void ConlineMBsetupdlg::OnVolComboboxSelected(wxCommandEvent&)
+{
+    ShowMissingChannels();
+}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(ConlineMBsetupdlg, CZvoDialog)

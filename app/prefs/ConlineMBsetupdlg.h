@@ -72,6 +72,8 @@ public:
     void GetDataFromDialog(CZvoOnlineCalcData* record, CCompChannelSettings* settings);
     // Refills the preview from the selected CO2 channel.
     void OnChChanged();
+    // Shows which of the three channel boxes hold no channel.
+    void ShowMissingChannels();
 
     void OnCO2ComboboxSelected(wxCommandEvent& event);
     void OnO2ComboboxSelected(wxCommandEvent& event);
@@ -92,6 +94,8 @@ public:
     CShownSpinCtrlDouble* m_inhaled_co2 = nullptr;
     wxListBox* m_calculations_list = nullptr;
     wxStaticText* m_hint = nullptr;
+    // Names the channel boxes left empty, since no channel is of their kind.
+    wxStaticText* m_missing_text = nullptr;
     wxRadioButton* m_percent_radio = nullptr;
     wxRadioButton* m_absolute_radio = nullptr;
     CZvoBaseChart* m_chart = nullptr;

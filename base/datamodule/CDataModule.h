@@ -825,6 +825,8 @@ public:
     int SetBaselineForAllSweeps(int mapped_index, long cur1, long cur2, double new_baseline, int ch_type);
     CCompChannelSettings GetCompChannelSettings(int command_id, int source_channel, CChannelUnitsSettings* units);
     void GetChTitlesMap(std::map<int, wxString>& titles);
+    // The units of the channels GetChTitlesMap lists, by mapped index.
+    void GetChUnitsMap(std::map<int, wxString>& units);
     // The stimulator protocols for the settings and the devices; while live the devices
     // take them and the start of the outputs in mask at the worker's next pass, otherwise
     // the outputs of a start still waiting start at once.

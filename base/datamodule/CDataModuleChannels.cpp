@@ -85,6 +85,11 @@ void CDataModule::GetChTitlesMap(std::map<int, wxString>& titles)
     m_acquisition_settings.GetChTitlesMap(titles);
 }
 
+void CDataModule::GetChUnitsMap(std::map<int, wxString>& units)
+{
+    m_acquisition_settings.GetChUnitsMap(units);
+}
+
 void CDataModule::SetEEGMontageData(const std::vector<CMontageData>& montages)
 {
     if (&montages != &m_eeg_montages)

@@ -1,6 +1,11 @@
 #include "CMetabolicChannelRoles.h"
 
+#include "CChannelUnitKind.h"
+
+#include <wx/intl.h>
+
 #include <initializer_list>
+#include <set>
 
 namespace {
 
@@ -31,36 +36,73 @@ CMetabolicChannelRoles Walk(const std::map<int, wxString>& titles, bool rates)
         {&CMetabolicChannelRoles::m_energy, {wxT("watt"), wxT("Watt")}},
     };
     const size_t num_rules = rates ? 5 : 3;
-    bool taken[5] = {false, false, false, false, false};
     for (const auto& [channel, title] : titles) {
         for (size_t r = 0; r < num_rules; ++r) {
-            if (taken[r] || !HoldsAny(title, rules[r].words))
+            if (roles.*rules[r].role >= 0 || !HoldsAny(title, rules[r].words))
                 continue;
             roles.*rules[r].role = channel;
-            taken[r] = true;
             break;
         }
     }
-    for (size_t r = 0; r < 5; ++r) {
-        if (!taken[r])
-            roles.*rules[r].role = -1;
-    }
     return roles;
+}
+
+// The gas roles no title took go to the first free channel whose units are of their kind.
+void FillByKind(CMetabolicChannelRoles& roles, const std::map<int, wxString>& units)
+{
+    std::set<int> taken;
+    for (int role : {roles.m_o2, roles.m_co2, roles.m_volume, roles.m_heart_rate, roles.m_energy})
+        taken.insert(role);
+    const std::pair<int CMetabolicChannelRoles::*, CChannelUnitKind> kinds[] = {
+        {&CMetabolicChannelRoles::m_volume, CChannelUnitKind::VOLUME},
+        {&CMetabolicChannelRoles::m_co2, CChannelUnitKind::CO2},
+        {&CMetabolicChannelRoles::m_o2, CChannelUnitKind::O2},
+    };
+    for (const auto& [role, kind] : kinds) {
+        if (roles.*role >= 0)
+            continue;
+        for (const auto& [channel, unit] : units) {
+            if (taken.count(channel) == 0 && ChannelUnitKindOf(unit) == kind) {
+                roles.*role = channel;
+                taken.insert(channel);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
 
-CMetabolicChannelRoles CMetabolicChannelRoles::FromTitles(const std::map<int, wxString>& titles)
+CMetabolicChannelRoles CMetabolicChannelRoles::FromTitles(const std::map<int, wxString>& titles,
+                                                          const std::map<int, wxString>& units)
 {
     CMetabolicChannelRoles roles = Walk(titles, false);
-    for (int* gas : {&roles.m_o2, &roles.m_co2, &roles.m_volume}) {
-        if (*gas < 0)
-            *gas = 0;
-    }
+    FillByKind(roles, units);
     return roles;
 }
 
-CMetabolicChannelRoles CMetabolicChannelRoles::GuessFromTitles(const std::map<int, wxString>& titles)
+CMetabolicChannelRoles CMetabolicChannelRoles::GuessFromTitles(const std::map<int, wxString>& titles,
+                                                               const std::map<int, wxString>& units)
 {
-    return Walk(titles, true);
+    CMetabolicChannelRoles roles = Walk(titles, true);
+    FillByKind(roles, units);
+    return roles;
+}
+
+wxString CMetabolicChannelRoles::Missing() const
+{
+    wxString lines;
+    const std::pair<int, const char*> gases[] = {
+        {m_o2, wxTRANSLATE("No O2 channel")},
+        {m_co2, wxTRANSLATE("No CO2 channel")},
+        {m_volume, wxTRANSLATE("No volume channel")},
+    };
+    for (const auto& [channel, text] : gases) {
+        if (channel >= 0)
+            continue;
+        if (!lines.empty())
+            lines += wxT("\n");
+        lines += wxGetTranslation(text);
+    }
+    return lines;
 }

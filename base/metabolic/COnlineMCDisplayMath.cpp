@@ -1,5 +1,6 @@
 #include "COnlineMCDisplayMath.h"
 
+#include "CMetabolicChannelRoles.h"
 #include "CZvoOnlineCalcData.h"
 #include "wxCLocaleTextOutputStream.h"
 
@@ -47,6 +48,24 @@ wxString COnlineMCDisplayMath::RowLabel(int output)
         return wxGetTranslation(wxT("#"));
     const std::vector<wxString>& labels = CZvoOnlineCalcData::Online_MC_Short_Labels;
     return output > 0 && static_cast<size_t>(output) < labels.size() ? labels[static_cast<size_t>(output)] : wxString();
+}
+
+wxString COnlineMCDisplayMath::EmptyValuesReason(const CZvoOnlineCalcData& record, size_t rows)
+{
+    if (rows > 0)
+        return wxString();
+    // The O2, CO2 and volume entries; a list too short for them reads channel 0.
+    const std::vector<int32_t>& channels = record.m_channels;
+    CMetabolicChannelRoles named;
+    if (channels.size() >= 3) {
+        named.m_o2 = channels[0];
+        named.m_co2 = channels[1];
+        named.m_volume = channels[2];
+    } else {
+        named.m_o2 = named.m_co2 = named.m_volume = 0;
+    }
+    const wxString missing = named.Missing();
+    return missing.empty() ? wxGetTranslation(wxT("Averaging window not yet filled")) : missing;
 }
 
 bool COnlineMCDisplayMath::TakeRow(const CZvoOnlineCalcData& record, std::vector<double>& latest,

@@ -42,6 +42,10 @@ public:
     // a copy goes to rows, last_period takes it and the result is true.
     static bool TakeRow(const CZvoOnlineCalcData& record, std::vector<double>& latest,
                         std::vector<std::vector<double>>& rows, float& last_period);
+    // Why the grid holds no values yet, for the status line: the gas channels the record
+    // names none for (an entry below 0), one line each ("No volume channel"), or with all
+    // three "Averaging window not yet filled" until a row has come; empty once one has.
+    static wxString EmptyValuesReason(const CZvoOnlineCalcData& record, size_t rows);
 
     // How many periods the time axis holds: time span / period, integer part. When rows
     // do not fit, rows + 1, and the time span widens to period x that. 0 for a period

@@ -248,24 +248,36 @@ void CAcquisitionSettings::UpdateChannelsUsed(bool ensure_something_shown)
     }
 }
 
-void CAcquisitionSettings::GetChTitlesMap(std::map<int, wxString>& titles)
+void CAcquisitionSettings::ForEachListedChannel(const std::function<void(int, const CChannelUnitsSettings&)>& visit)
 {
-    titles.clear();
     UpdateUsedSets(nullptr);
     for (size_t j = 0; j < std::min(m_ain_calibration.size(), MAX_ANALOG); ++j) {
         if (m_ain_used.test(j) || m_displayed.test(j))
-            titles[static_cast<int>(j)] = m_ain_calibration[j].GetTitle();
+            visit(static_cast<int>(j), m_ain_calibration[j]);
     }
     for (size_t j = 0; j < std::min(m_dac_calibration.size(), MAX_STIM); ++j) {
         if (m_dac_used.test(j) || m_displayed.test(FIRST_STIM_INDEX + j))
-            titles[FIRST_STIM_INDEX + static_cast<int>(j)] = m_dac_calibration[j].GetTitle();
+            visit(FIRST_STIM_INDEX + static_cast<int>(j), m_dac_calibration[j]);
     }
     for (size_t j = 0; j < std::min(m_din_calibration.size(), MAX_DIGITAL); ++j) {
         if (m_din_used.test(j) || m_displayed.test(FIRST_DIGITAL_INDEX + j))
-            titles[FIRST_DIGITAL_INDEX + static_cast<int>(j)] = m_din_calibration[j].GetTitle();
+            visit(FIRST_DIGITAL_INDEX + static_cast<int>(j), m_din_calibration[j]);
     }
     for (size_t j = 0; j < m_comp_calibration.size(); ++j)
-        titles[FIRST_COMPUTED_INDEX + static_cast<int>(j)] = m_comp_calibration[j].GetTitle();
+        visit(FIRST_COMPUTED_INDEX + static_cast<int>(j), m_comp_calibration[j]);
+}
+
+void CAcquisitionSettings::GetChTitlesMap(std::map<int, wxString>& titles)
+{
+    titles.clear();
+    ForEachListedChannel(
+        [&titles](int mapped, const CChannelUnitsSettings& record) { titles[mapped] = record.GetTitle(); });
+}
+
+void CAcquisitionSettings::GetChUnitsMap(std::map<int, wxString>& units)
+{
+    units.clear();
+    ForEachListedChannel([&units](int mapped, const CChannelUnitsSettings& record) { units[mapped] = record.m_units; });
 }
 
 void CAcquisitionSettings::SetInputMode(int mapped_index, int option)

@@ -11,6 +11,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     // Recomputes the used sets and lists the title of every raw channel in use or shown
     // and of every computed channel.
     void GetChTitlesMap(std::map<int, wxString>& titles);
+    // The units of the same channels, by mapped index.
+    void GetChUnitsMap(std::map<int, wxString>& units);
     // Selects option of a channel: 0 switches it off; an option the record does not list
     // changes nothing.
     void SetInputMode(int mapped_index, int option);
@@ -168,6 +171,9 @@ public:
     std::vector<CZvoOnlineCalcData*>* m_online_calc_list;
 
 private:
+    // Calls visit with the mapped index and record of every raw channel in use or shown and
+    // of every computed channel, in ascending index order, after recomputing the used sets.
+    void ForEachListedChannel(const std::function<void(int, const CChannelUnitsSettings&)>& visit);
     void CopyFrom(const CAcquisitionSettings& other);
     // The used sets from the modes of the records; with displayed, their shown bits too.
     void UpdateUsedSets(std::bitset<NUM_MAPPED_CHANNELS>* displayed);

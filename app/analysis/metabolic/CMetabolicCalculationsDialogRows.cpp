@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 
 namespace {
@@ -126,14 +127,18 @@ void CMetabolicCalculationsDialog::FillChannelLists(const CMetabolicSetup& setup
         wanted.m_energy = setup.m_energy;
         wanted.m_resp_rate = setup.m_resp_rate;
     } else {
-        wanted = CMetabolicChannelRoles::GuessFromTitles(titles);
+        std::map<int, wxString> units;
+        m_document->m_data_module.GetChUnitsMap(units);
+        wanted = CMetabolicChannelRoles::GuessFromTitles(titles, units);
     }
-    // A channel that no list holds (none found, or a stored one that is gone) leaves the
-    // list at its fallback.
+    // A stored channel that no list holds any more leaves the list at its fallback; a gas
+    // role that no title or unit fills leaves its list empty, rather than reading whatever
+    // channel stands at the fallback's place as its gas.
     const size_t n = titles.size();
-    SelectChannel(m_CO2ChCombo, wanted.m_co2, 0);
-    SelectChannel(m_O2ChCombo, wanted.m_o2, n >= 2 ? 1 : 0);
-    SelectChannel(m_VolChCombo, wanted.m_volume, n >= 4 ? 3 : 0);
+    const auto fallback = [stored](unsigned item) { return stored ? item : std::numeric_limits<unsigned>::max(); };
+    SelectChannel(m_CO2ChCombo, wanted.m_co2, fallback(0));
+    SelectChannel(m_O2ChCombo, wanted.m_o2, fallback(n >= 2 ? 1 : 0));
+    SelectChannel(m_VolChCombo, wanted.m_volume, fallback(n >= 4 ? 3 : 0));
     SelectChannel(m_HRChCombo, wanted.m_heart_rate, 0);
     SelectChannel(m_EnergyChCombo, wanted.m_energy, 0);
     SelectChannel(m_RespRateChCombo, wanted.m_resp_rate, 0);
@@ -142,10 +147,11 @@ void CMetabolicCalculationsDialog::FillChannelLists(const CMetabolicSetup& setup
 CMetabolicSetup CMetabolicCalculationsDialog::ReadSetup() const
 {
     CMetabolicSetup setup;
-    // An empty list (a document without channels) stores channel 0.
-    setup.m_o2 = std::max(SelectedChannel(m_O2ChCombo), 0);
-    setup.m_co2 = std::max(SelectedChannel(m_CO2ChCombo), 0);
-    setup.m_volume = std::max(SelectedChannel(m_VolChCombo), 0);
+    // An empty list (no channel of its kind) stores -1: the mixing chamber then stays idle
+    // instead of reading another channel as its gas.
+    setup.m_o2 = SelectedChannel(m_O2ChCombo);
+    setup.m_co2 = SelectedChannel(m_CO2ChCombo);
+    setup.m_volume = SelectedChannel(m_VolChCombo);
     auto optional = [](const wxComboBox* combo) {
         const int index = SelectedChannel(combo);
         return index == NO_CHANNEL ? -1 : index;

@@ -1,5 +1,6 @@
 #include "SimModuleHostUnit.h"
 #include "ModuleHostRequests.h"
+#include "SimModuleSignals.h"
 
 #include "CTevraHelper.h"
 
@@ -42,6 +43,9 @@ struct SimModuleHostUnit::HostCore : SimWiredUnit::Core
     void RelayToSensor(const RelayFrame& frame);
 
     std::vector<uint8_t> letters;
+    // The module letter and channel of each word of the stream under way, when it holds
+    // every channel of the modules; empty otherwise.
+    std::vector<std::pair<uint8_t, int>> word_channels;
     std::map<int, std::vector<uint8_t>> module_replies;
     std::vector<RelayFrame> frames;
     bool frame_open = false;
@@ -145,6 +149,10 @@ bool SimModuleHostUnit::HostCore::StartStream(const UsbSetupPacket& setup)
     std::vector<Slot> words;
     for (int k = 0; k < setup.index; ++k)
         words.push_back({Kind::Analog, k});
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        word_channels = SimModuleSignals::WordChannels(letters, setup.index);
+    }
     return StartSampling(std::move(words), setup.value);
 }
 
@@ -217,6 +225,13 @@ uint32_t SimModuleHostUnit::HostCore::StreamWord(const Slot& slot, uint64_t scan
 {
     if (slot.kind == Kind::Analog && word_source)
         return word_source(slot.channel, scan);
+    const size_t k = static_cast<size_t>(slot.channel);
+    if (slot.kind == Kind::Analog && k < word_channels.size() && sub_samples_per_second > 0) {
+        uint16_t word = 0;
+        const double seconds = static_cast<double>(scan) / sub_samples_per_second;
+        if (SimModuleSignals::Word(word_channels[k].first, word_channels[k].second, seconds, word))
+            return word;
+    }
     return DefaultWord(slot, scan);
 }
 

@@ -204,6 +204,26 @@ TEST_F(OnlineMCPanel, GridRowsLabelsAndValues)
     EXPECT_EQ(panel->m_status_text->GetLabel(), "idle");
 }
 
+// Until the first period's values come, the status line says what they wait for: a gas
+// channel the set-up found none for, else the averaging window; then the time alone.
+TEST_F(OnlineMCPanel, TheStatusSaysWhyNoValuesCame)
+{
+    record.m_values_used = {0, 4};
+    panel->UpdateFnGrid();
+    record.m_channels = {1, 2, -1, -1, -1, 0, 0, 0, -1, 0};
+    panel->UpdateMetabolicMCValues(wxT("00:00:05"));
+    EXPECT_EQ(panel->m_status_text->GetLabel(), "00:00:05\nNo volume channel");
+    EXPECT_EQ(panel->m_values_grid->GetCellValue(1, 0), "-");
+    record.m_channels = {1, 2, 3, -1, -1, 0, 0, 0, -1, 0};
+    panel->UpdateMetabolicMCValues(wxT("00:00:10"));
+    EXPECT_EQ(panel->m_status_text->GetLabel(), "00:00:10\nAveraging window not yet filled");
+    double values[20] = {1, 0, 0, 0, 12.5};
+    record.PublishRow(values, 20);
+    panel->UpdateMetabolicMCValues(wxT("00:00:30"));
+    EXPECT_EQ(panel->m_status_text->GetLabel(), "00:00:30");
+    EXPECT_EQ(panel->m_values_grid->GetCellValue(1, 0), "12.50");
+}
+
 TEST_F(OnlineMCPanel, OneStoredRowAndOneJournalNoticePerPeriod)
 {
     int notices = 0;

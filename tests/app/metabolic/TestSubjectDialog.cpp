@@ -319,12 +319,16 @@ TEST(SubjectDialog, ChannelListsFromTitlesAndStoredRoles)
         std::vector<int> channels;
     } cases[] = {
         {"roles from titles", {"Flow Volume", "CO2", "O2", "HR"}, {}, {1, 2, 0, 0, 0, 0}, {1, 2, 0, -1, -1, -1}},
-        {"a second CO2 title is the O2 channel",
+        {"a second CO2 title is the O2 channel; the ECG is no volume",
          {"ECG", "CO2", "CO2 raw"},
          {},
-         {1, 2, 0, 0, 0, 0},
-         {1, 2, 0, -1, -1, -1}},
-        {"no qualifying title: channel 0", {"A", "B"}, {}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, -1, -1, -1}},
+         {1, 2, -1, 0, 0, 0},
+         {1, 2, -1, -1, -1, -1}},
+        {"no qualifying title or unit: the gas lists stay empty",
+         {"A", "B"},
+         {},
+         {-1, -1, -1, 0, 0, 0},
+         {-1, -1, -1, -1, -1, -1}},
         {"stored roles replace the titles' roles",
          {"Flow Volume", "CO2", "O2", "HR", "Energy", "Resp"},
          {4, 3, 2, 1, 0, 0, 0, 0, 5, 0},
@@ -363,6 +367,35 @@ TEST(SubjectDialog, ChannelListsFromTitlesAndStoredRoles)
     }
 }
 
+// The gas module's channels carry no gas in their titles but in their units: they take the
+// roles; the volume list, with no volume channel, stays empty and stores none.
+TEST(SubjectDialog, GasRolesFromUnitsWhereTitlesSayNothing)
+{
+    SetupWorld world({"Raw Ch 1", "Raw Ch 2", "Raw Ch 3", "Raw Ch 4"});
+    const char* units[] = {"mV", "%O2", "%CO2", "mmHg"};
+    for (size_t c = 0; c < 4; ++c)
+        world.Module().GetAcquisitionSettings().m_ain_calibration[c].m_units = units[c];
+    CSubjectDialog& dialog = world.Open();
+    EXPECT_EQ(dialog.SelectedChannel(CSubjectDialog::ROLE_CO2), 2);
+    EXPECT_EQ(dialog.SelectedChannel(CSubjectDialog::ROLE_O2), 1);
+    EXPECT_EQ(dialog.m_channel_choices[CSubjectDialog::ROLE_VOLUME]->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(dialog.m_missing_text->GetLabel(), "No volume channel");
+    CZvoOnlineCalcData record;
+    CCompChannelSettings channel;
+    world.Ok(record, &channel);
+    EXPECT_EQ(record.m_channels[0], 1);
+    EXPECT_EQ(record.m_channels[1], 2);
+    EXPECT_EQ(record.m_channels[2], -1) << "no channel read as the volume";
+    EXPECT_EQ(channel.m_source_channels[3], 0) << "a computed channel's source names a channel";
+    // A volume chosen by hand takes the line away.
+    wxChoice* volume = dialog.m_channel_choices[CSubjectDialog::ROLE_VOLUME];
+    volume->SetSelection(3);
+    wxCommandEvent chosen(wxEVT_CHOICE, volume->GetId());
+    chosen.SetEventObject(volume);
+    volume->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(dialog.m_missing_text->GetLabel(), "");
+}
+
 TEST(SubjectDialog, NoChannelsAtAll)
 {
     SetupWorld world(std::vector<const char*>{});
@@ -371,8 +404,9 @@ TEST(SubjectDialog, NoChannelsAtAll)
     EXPECT_EQ(Entries(*dialog.m_channel_choices[CSubjectDialog::ROLE_ENERGY]), std::vector<wxString>{"None"});
     CZvoOnlineCalcData record;
     world.Ok(record);
-    EXPECT_EQ(record.m_channels, (std::vector<int32_t>{0, 0, 0, -1, -1, 0, 0, 0, -1, 0}));
+    EXPECT_EQ(record.m_channels, (std::vector<int32_t>{-1, -1, -1, -1, -1, 0, 0, 0, -1, 0}));
     EXPECT_EQ(record.m_units1, nullptr) << "no CO2 channel, no units";
+    EXPECT_EQ(dialog.m_missing_text->GetLabel(), "No O2 channel\nNo CO2 channel\nNo volume channel");
 }
 
 // ---- Every page and back.

@@ -469,6 +469,60 @@ TEST(ConlineMBsetupdlg, AFreshBreathByBreathRecordGuessesTheChannelsAndStoresThe
     EXPECT_EQ(copy.m_units1, recording.Units(1));
 }
 
+// Channels whose titles say nothing are chosen by their units; a box that no channel fits
+// stays empty, says so, and stores no channel, so the calculation reads no other channel as
+// its gas (the pulse oximeter's channels alone give no gas at all).
+TEST(ConlineMBsetupdlg, ChannelsByUnitsAndEmptyBoxesSayWhatIsMissing)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<wxString> units;
+        std::vector<int32_t> channels; // O2, CO2, volume
+        const char* missing;
+    } cases[] = {
+        {"the pulse oximeter alone",
+         {wxT("mV"), wxT("%")},
+         {-1, -1, -1},
+         "No O2 channel\nNo CO2 channel\nNo volume channel"},
+        {"a gas module without a volume",
+         {wxT("mV"), wxT("%O2"), wxT("%CO2"), wxT("mmHg")},
+         {1, 2, -1},
+         "No volume channel"},
+        {"every kind", {wxT("%CO2"), wxT("L"), wxT("%O2")}, {2, 0, 1}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<wxString> titles;
+        for (size_t k = 0; k < c.units.size(); ++k)
+            titles.push_back(wxString::Format(wxT("Raw Ch %zu"), k + 1));
+        TitledRecording recording(titles);
+        for (size_t k = 0; k < c.units.size(); ++k)
+            recording.Units(static_cast<int>(k))->m_units = c.units[k];
+        CZvoOnlineCalcData& record = recording.Record(10);
+        record.m_channels.clear();
+        ConlineMBsetupdlg dialog(nullptr);
+        dialog.SetupDialogParameters(&recording.memory.doc, 10);
+        EXPECT_EQ(dialog.m_missing_text->GetLabel(), wxString::FromUTF8(c.missing));
+        CZvoOnlineCalcData copy = record;
+        CCompChannelSettings entry;
+        dialog.GetDataFromDialog(&copy, &entry);
+        EXPECT_EQ(copy.m_channels, c.channels);
+        EXPECT_EQ(copy.m_units1, c.channels[1] < 0 ? nullptr : recording.Units(c.channels[1]));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_GE(entry.m_source_channels[k], 0) << "a computed channel's source names a channel";
+    }
+    // Choosing a channel for an empty box takes its line away.
+    TitledRecording recording({wxT("Raw Ch 1"), wxT("Raw Ch 2")});
+    ConlineMBsetupdlg dialog(nullptr);
+    dialog.SetupDialogParameters(&recording.memory.doc, 11);
+    ChooseChannelByIndex(dialog.m_volume_channel, 1);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, dialog.m_volume_channel->GetId());
+    chosen.SetEventObject(dialog.m_volume_channel);
+    dialog.GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(dialog.m_missing_text->GetLabel(), "No O2 channel\nNo CO2 channel");
+}
+
 // The mixing chamber shows no preview, counts seconds, keeps the channels its subject set-up
 // added after the first three, and keeps the fields to what they show.
 TEST(ConlineMBsetupdlg, TheMixingChamberKeepsItsFurtherChannelsAndWholeValues)

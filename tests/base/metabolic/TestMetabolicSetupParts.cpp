@@ -30,19 +30,19 @@ TEST(MetabolicChannelRoles, FromTitles)
         std::vector<std::pair<int, const char*>> titles;
         int co2, o2, volume;
     } cases[] = {
-        {"no titles", {}, 0, 0, 0},
-        {"nothing qualifies", {{3, "ECG"}, {5, "Pressure"}}, 0, 0, 0},
+        {"no titles", {}, -1, -1, -1},
+        {"nothing qualifies", {{3, "ECG"}, {5, "Pressure"}}, -1, -1, -1},
         {"each role by its word", {{0, "Flow Volume"}, {1, "CO2"}, {2, "O2"}}, 1, 2, 0},
         {"lower-case words", {{4, "vol"}, {6, "co2 %"}, {7, "o2 %"}}, 6, 7, 4},
         {"the long words", {{1, "carbon dioxide"}, {2, "Oxygen"}, {3, "Tidal Vol"}}, 1, 2, 3},
-        {"oxy in lower case", {{8, "hypoxy"}}, 0, 8, 0},
-        {"a second CO2 title takes the O2 role", {{1, "CO2"}, {2, "CO2 raw"}}, 1, 2, 0},
-        {"volume wins over O2 in one title", {{1, "O2 volume"}, {2, "O2"}}, 0, 2, 1},
-        {"volume wins over CO2 in one title", {{1, "CO2 vol"}, {2, "CO2"}}, 2, 0, 1},
-        {"the first qualifying channel by index", {{9, "O2 b"}, {3, "O2 a"}, {12, "Vol 2"}, {10, "Vol 1"}}, 0, 3, 10},
-        {"a later volume title after the first", {{1, "Vol"}, {2, "Volume 2"}, {3, "O2"}}, 0, 3, 1},
-        {"case matters: Co2 holds only o2", {{1, "VOLUME"}, {2, "Co2"}, {3, "OXYGEN"}}, 0, 2, 0},
-        {"computed channel indices", {{2000, "VO2"}, {2001, "Vol"}}, 0, 2000, 2001},
+        {"oxy in lower case", {{8, "hypoxy"}}, -1, 8, -1},
+        {"a second CO2 title takes the O2 role", {{1, "CO2"}, {2, "CO2 raw"}}, 1, 2, -1},
+        {"volume wins over O2 in one title", {{1, "O2 volume"}, {2, "O2"}}, -1, 2, 1},
+        {"volume wins over CO2 in one title", {{1, "CO2 vol"}, {2, "CO2"}}, 2, -1, 1},
+        {"the first qualifying channel by index", {{9, "O2 b"}, {3, "O2 a"}, {12, "Vol 2"}, {10, "Vol 1"}}, -1, 3, 10},
+        {"a later volume title after the first", {{1, "Vol"}, {2, "Volume 2"}, {3, "O2"}}, -1, 3, 1},
+        {"case matters: Co2 holds only o2", {{1, "VOLUME"}, {2, "Co2"}, {3, "OXYGEN"}}, -1, 2, -1},
+        {"computed channel indices", {{2000, "VO2"}, {2001, "Vol"}}, -1, 2000, 2001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -53,6 +53,83 @@ TEST(MetabolicChannelRoles, FromTitles)
         EXPECT_EQ(roles.m_heart_rate, -1) << "never from titles";
         EXPECT_EQ(roles.m_energy, -1);
         EXPECT_EQ(roles.m_resp_rate, -1);
+    }
+}
+
+// Where no title names a role, a channel whose units are of its kind takes it; a role
+// neither fills stays empty, and Missing() names it.
+TEST(MetabolicChannelRoles, ByUnitsWhereNoTitleFills)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<int, const char*>> titles;
+        std::vector<std::pair<int, const char*>> units;
+        int co2, o2, volume;
+        const char* missing;
+    } cases[] = {
+        {"the pulse oximeter alone fills nothing",
+         {{0, "Raw Ch 1"}, {1, "Raw Ch 2"}},
+         {{0, "mV"}, {1, "%"}},
+         -1,
+         -1,
+         -1,
+         "No O2 channel\nNo CO2 channel\nNo volume channel"},
+        {"the gas module's units",
+         {{0, "Raw Ch 1"}, {1, "Raw Ch 2"}, {2, "Raw Ch 3"}, {3, "Raw Ch 4"}},
+         {{0, "mV"}, {1, "%O2"}, {2, "%CO2"}, {3, "mmHg"}},
+         2,
+         1,
+         -1,
+         "No volume channel"},
+        {"a flow is no volume; litres are",
+         {{0, "Raw Ch 1"}, {1, "Raw Ch 2"}, {2, "Raw Ch 3"}},
+         {{0, "L/s"}, {1, "l/min"}, {2, "mL"}},
+         -1,
+         -1,
+         2,
+         "No O2 channel\nNo CO2 channel"},
+        {"a saturation is no O2 concentration",
+         {{0, "Raw Ch 1"}, {1, "Raw Ch 2"}},
+         {{0, "%SpO2"}, {1, "% o2"}},
+         -1,
+         1,
+         -1,
+         "No CO2 channel\nNo volume channel"},
+        {"a title's choice stands; units fill only what is left",
+         {{0, "O2"}, {1, "Raw Ch 2"}, {2, "Raw Ch 3"}, {3, "Tidal Vol"}},
+         {{0, "mV"}, {1, "%O2"}, {2, "% CO2"}, {3, "V"}},
+         2,
+         0,
+         3,
+         ""},
+        {"a channel holding a title's role takes no unit's role",
+         {{0, "CO2"}, {1, "Raw Ch 2"}},
+         {{0, "%O2"}, {1, "%O2"}},
+         0,
+         1,
+         -1,
+         "No volume channel"},
+        {"the first channel of the kind by index",
+         {{4, "a"}, {2, "b"}, {7, "c"}},
+         {{4, "litres"}, {2, "l"}, {7, "%CO2"}},
+         7,
+         -1,
+         2,
+         "No O2 channel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool rates : {false, true}) {
+            const auto titles = Titles(c.titles);
+            const auto units = Titles(c.units);
+            const CMetabolicChannelRoles roles = rates ? CMetabolicChannelRoles::GuessFromTitles(titles, units)
+                                                       : CMetabolicChannelRoles::FromTitles(titles, units);
+            EXPECT_EQ(roles.m_co2, c.co2);
+            EXPECT_EQ(roles.m_o2, c.o2);
+            EXPECT_EQ(roles.m_volume, c.volume);
+            EXPECT_EQ(roles.Missing(), wxString::FromUTF8(c.missing));
+        }
     }
 }
 

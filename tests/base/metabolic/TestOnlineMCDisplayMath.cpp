@@ -74,6 +74,31 @@ TEST(OnlineMCDisplayMath, GridOutputsAndTexts)
     EXPECT_EQ(COnlineMCDisplayMath::RowLabel(4), "Rel.VO2");
 }
 
+// While the grid is empty the status says why: the gas channels the set-up found none for,
+// else the first averaging period still running; nothing once a row has come.
+TEST(OnlineMCDisplayMath, WhyTheValuesAreEmpty)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<int32_t> channels;
+        size_t rows;
+        const char* reason;
+    } cases[] = {
+        {"no gas channel at all", {-1, -1, -1, -1, -1}, 0, "No O2 channel\nNo CO2 channel\nNo volume channel"},
+        {"only the volume missing", {1, 2, -1}, 0, "No volume channel"},
+        {"every channel, no period ended", {1, 2, 3, -1, -1}, 0, "Averaging window not yet filled"},
+        {"a short list reads channel 0", {}, 0, "Averaging window not yet filled"},
+        {"a row has come", {1, 2, 3}, 1, ""},
+        {"a row has come, even without a volume", {1, 2, -1}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        CZvoOnlineCalcData record;
+        record.m_channels = c.channels;
+        EXPECT_EQ(COnlineMCDisplayMath::EmptyValuesReason(record, c.rows), wxString::FromUTF8(c.reason)) << c.what;
+    }
+}
+
 TEST(OnlineMCDisplayMath, OneRowPerCompletedPeriod)
 {
     CZvoOnlineCalcData record;

@@ -4,6 +4,7 @@
 // results folders, the subject's earlier tests and the report page.
 #include "MetabolicRampRecording.h"
 
+#include "CAcquisitionSettings.h"
 #include "CMetabolicCalculationsDialog.h"
 #include "CMetabolicReport.h"
 #include "CMetabolicRowRanges.h"
@@ -231,21 +232,33 @@ TEST_F(MetabolicDialogTest, ThePagesTheirIdsAndInitialValuesInBothModes)
     }
 }
 
-TEST_F(MetabolicDialogTest, BindingGuessesTheChannelsByTitleOrFallsBack)
+// A gas role goes to the channel its title names, else to one whose units are of its kind,
+// else to none: an empty list, never another channel read as the gas.
+TEST_F(MetabolicDialogTest, BindingGuessesTheChannelsByTitleThenByUnits)
 {
     const struct
     {
         const char* what;
         std::vector<wxString> titles;
+        std::vector<wxString> units;
         int o2, co2, volume, heart_rate, energy;
     } cases[] = {
-        {"each by its title", RAMP_TITLES, 0, 1, 2, 3, 4},
-        {"titles in another order", {wxT("Watt"), wxT("Vol"), wxT("Rate"), wxT("CO2"), wxT("O2")}, 4, 3, 1, 2, 0},
-        {"no title qualifies",
+        {"each by its title", RAMP_TITLES, {}, 0, 1, 2, 3, 4},
+        {"titles in another order", {wxT("Watt"), wxT("Vol"), wxT("Rate"), wxT("CO2"), wxT("O2")}, {}, 4, 3, 1, 2, 0},
+        {"no title or unit qualifies",
          {wxT("A"), wxT("B"), wxT("C"), wxT("D"), wxT("E")},
-         1,
-         0,
+         {wxT("mV"), wxT("%"), wxT("mV"), wxT("L/s"), wxT("mmHg")},
+         -1,
+         -1,
+         -1,
+         Dialog::NO_CHANNEL,
+         Dialog::NO_CHANNEL},
+        {"the gas module's units",
+         {wxT("A"), wxT("B"), wxT("C"), wxT("D"), wxT("E")},
+         {wxT("mV"), wxT("%CO2"), wxT("mmHg"), wxT("%O2"), wxT("L")},
          3,
+         1,
+         4,
          Dialog::NO_CHANNEL,
          Dialog::NO_CHANNEL},
     };
@@ -253,6 +266,9 @@ TEST_F(MetabolicDialogTest, BindingGuessesTheChannelsByTitleOrFallsBack)
         SCOPED_TRACE(c.what);
         CDataModuleTestPeer::m_block_list(document.Module()).clear();
         Record(c.titles);
+        CAcquisitionSettings& settings = document.Module().GetAcquisitionSettings();
+        for (size_t k = 0; k < c.units.size(); ++k)
+            settings.m_ain_calibration[k].m_units = c.units[k];
         Dialog* d = Open(1);
         EXPECT_EQ(Channel(d->m_O2ChCombo), c.o2);
         EXPECT_EQ(Channel(d->m_CO2ChCombo), c.co2);

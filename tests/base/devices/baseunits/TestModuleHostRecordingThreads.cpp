@@ -11,6 +11,7 @@
 #include "CAcquisitionModule.h"
 #include "CDataModule.h"
 #include "CDeviceSleep.h"
+#include "CMetabolicChannelRoles.h"
 #include "CModuleHostDevice.h"
 #include "CTevraDev.h"
 #include "CUsbHostProvider.h"
@@ -19,6 +20,7 @@
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -92,6 +94,28 @@ protected:
     std::vector<double> Saved(const wxString& folder, int k) const
     {
         return zvotest::FileValues(zvotest::FileBytes(CDataChannel::GetBufferFileName(folder, k)));
+    }
+
+    // Records every input of the model's own modules at 100 samples per second, as fast as
+    // the unit is read, until `frames` frames are saved in the folder; the inputs found.
+    size_t RecordOwnModules(int model, int64_t frames, const wxString& folder)
+    {
+        rectest::EventApp app;
+        ListBus(model, true);
+        CAcquisitionModule module;
+        EXPECT_EQ(module.FindDevices(false, std::bitset<32>(), true), 0);
+        if (module.m_master_device == nullptr)
+            return 0;
+        m_listed->SetPaced(false);
+        zvotest::RecordingRun run(module, folder);
+        zvotest::RecordingRun::Options options;
+        options.speed = 100;
+        EXPECT_EQ(run.Prepare(options), 0);
+        EXPECT_EQ(run.Start(), 0);
+        EXPECT_TRUE(usbtest::WaitFor([&] { return run.FramesSaved() >= frames; }, 20000));
+        run.Stop();
+        app.ProcessPendingEvents();
+        return module.m_master_device->m_analog_channels.size();
     }
 
     // Outlives the modules, whose transports hand it their events.
@@ -246,6 +270,117 @@ TEST_F(ModuleHostRecordingThreads, TheModulesOfAZvRaAreFoundConfiguredRecordedAn
         for (double v : values)
             ASSERT_NEAR(v, word / 2048 - 16, 1e-4);
     }
+}
+
+// The metabolic set-up's choice on the channels the simulated hosts' own modules give, all
+// recorded: the gas module of a ZV-RA gives O2 and CO2 by their units and no volume; the
+// gas analyser whose only module is the pulse oximeter gives no gas channel at all, where
+// its pulse channel used to stand for all three.
+TEST_F(ModuleHostRecordingThreads, TheMetabolicSetUpFindsTheGasModulesChannelsByTheirUnits)
+{
+    const struct
+    {
+        int model;
+        int o2, co2;
+        const char* missing;
+    } cases[] = {
+        {28, 6, 7, "No volume channel"},
+        {32, -1, -1, "No O2 channel\nNo CO2 channel\nNo volume channel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        ListBus(c.model, true);
+        m_module = std::make_unique<CDataModule>();
+        int count = 0;
+        m_module->FindDevices(count, false);
+        ASSERT_EQ(count, 1);
+        CAcquisitionSettings& settings = m_module->GetAcquisitionSettings();
+        ASSERT_EQ(m_module->GetAcquisitionModule().GetDeviceAcquisitionSettings(settings), 0);
+        ASSERT_GT(settings.m_num_ain_available, 0);
+        // Every input on in its first mode, as a user switches the gas module's inputs on.
+        for (int k = 0; k < settings.m_num_ain_available; ++k)
+            settings.SetInputMode(k, 1);
+        std::map<int, wxString> titles;
+        std::map<int, wxString> units;
+        m_module->GetChTitlesMap(titles);
+        m_module->GetChUnitsMap(units);
+        ASSERT_EQ(units.size(), titles.size());
+        for (const bool rates : {false, true}) {
+            const CMetabolicChannelRoles roles = rates ? CMetabolicChannelRoles::GuessFromTitles(titles, units)
+                                                       : CMetabolicChannelRoles::FromTitles(titles, units);
+            EXPECT_EQ(roles.m_o2, c.o2);
+            EXPECT_EQ(roles.m_co2, c.co2);
+            EXPECT_EQ(roles.m_volume, -1);
+            EXPECT_EQ(roles.Missing(), wxString::FromUTF8(c.missing));
+        }
+        m_module.reset();
+        CTevraDev::m_has_DREVO_wireless_device = false;
+    }
+}
+
+// A ZV-TA's own gas module, every input recorded at 100 samples per second: the O2 and CO2
+// inputs read room air and end-tidal gas in turn, 15 breaths a minute, and the pressure
+// about 760 mmHg, as the module's own calibration shows them.
+TEST_F(ModuleHostRecordingThreads, TheGasModuleBreathes)
+{
+    zvotest::TempDir dir;
+    // 4 bio-amplifier inputs, then the gas module's O2, CO2, PHR, probe temperature,
+    // pressure and inner temperature.
+    ASSERT_EQ(RecordOwnModules(22, 2000, dir.File("blk0")), 10u);
+    const std::vector<double> o2 = Saved(dir.File("blk0"), 4);
+    const std::vector<double> co2 = Saved(dir.File("blk0"), 5);
+    const std::vector<double> pressure = Saved(dir.File("blk0"), 8);
+    ASSERT_GE(co2.size(), 2000u);
+    ASSERT_EQ(o2.size(), co2.size());
+    // The first breath is left out: the inputs' filter ("O2 Filtered", "CO2 Filtered") starts
+    // from 0, and it over- and undershoots the steps of a breath a little.
+    const long settled = 400;
+    const auto [o2_low, o2_high] = std::minmax_element(o2.begin() + settled, o2.end());
+    const auto [co2_low, co2_high] = std::minmax_element(co2.begin() + settled, co2.end());
+    EXPECT_NEAR(*o2_high, 20.9, 0.05) << "room air";
+    EXPECT_NEAR(*co2_low, 0.04, 0.04);
+    EXPECT_GE(*co2_high, 4.0) << "end-tidal CO2";
+    EXPECT_LE(*co2_high, 5.0);
+    EXPECT_GT(*o2_low, 15.0);
+    EXPECT_LT(*o2_low, 17.5);
+    for (double p : pressure)
+        ASSERT_NEAR(p, 760, 1);
+    // The breaths: where CO2 rises through 2 %, every 4 s; O2 falls as CO2 rises.
+    std::vector<size_t> rises;
+    for (size_t n = settled; n < co2.size(); ++n) {
+        if (co2[n - 1] < 2 && co2[n] >= 2)
+            rises.push_back(n);
+        if (co2[n] > 2)
+            ASSERT_LT(o2[n], 19) << n;
+    }
+    ASSERT_GE(rises.size(), 4u);
+    for (size_t b = 1; b < rises.size(); ++b)
+        EXPECT_EQ(rises[b] - rises[b - 1], 400u) << "15 breaths a minute";
+}
+
+// The gas analyser's own pulse oximeter, both inputs recorded: a pulse wave of 0 to 300 mV
+// at 72 beats a minute and an SpO2 of 97.
+TEST_F(ModuleHostRecordingThreads, ThePulseOximeterBeats)
+{
+    zvotest::TempDir dir;
+    ASSERT_EQ(RecordOwnModules(32, 1000, dir.File("blk0")), 2u);
+    const std::vector<double> pulse = Saved(dir.File("blk0"), 0);
+    const std::vector<double> spo2 = Saved(dir.File("blk0"), 1);
+    ASSERT_GE(pulse.size(), 1000u);
+    for (double v : spo2)
+        ASSERT_EQ(v, 97);
+    const auto [low, high] = std::minmax_element(pulse.begin(), pulse.end());
+    EXPECT_NEAR(*low, 0, 1);
+    EXPECT_NEAR(*high, 300, 1);
+    // The beats: upward crossings of 150 mV, 60 / 72 s apart (83 or 84 samples).
+    std::vector<size_t> beats;
+    for (size_t n = 1; n < pulse.size(); ++n) {
+        if (pulse[n - 1] < 150 && pulse[n] >= 150)
+            beats.push_back(n);
+    }
+    ASSERT_GE(beats.size(), 10u);
+    const double mean = static_cast<double>(beats.back() - beats.front()) / static_cast<double>(beats.size() - 1);
+    EXPECT_NEAR(mean, 100.0 * 60 / 72, 0.5);
 }
 
 } // namespace
