@@ -62,8 +62,8 @@ void CVirtualCheckList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 {
     const wxSize box = BoxSize();
     const wxRect box_rect(rect.x + ROW_MARGIN, rect.y + (rect.height - box.y) / 2, box.x, box.y);
-    wxRendererNative::Get().DrawCheckBox(const_cast<CVirtualCheckList*>(this), dc, box_rect,
-                                         IsChecked(static_cast<unsigned>(n)) ? wxCONTROL_CHECKED : 0);
+    const int flags = IsChecked(static_cast<unsigned>(n)) ? static_cast<int>(wxCONTROL_CHECKED) : 0;
+    wxRendererNative::Get().DrawCheckBox(const_cast<CVirtualCheckList*>(this), dc, box_rect, flags);
     dc.SetTextForeground(IsSelected(n) ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
     const wxString text = GetString(static_cast<unsigned>(n));
