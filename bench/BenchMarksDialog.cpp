@@ -1,7 +1,8 @@
 // The marks dialog on a recording of 100,000 marks: opening and filling it (the grid drawn
-// once), a sort by a click on the "Mark" label, and the export of every row against a plain
-// fprintf loop writing the same lines. Goals: 200 ms to open, 100 ms per sort click, the
-// export within twice the fprintf loop. Needs a display: run under xvfb-run -a.
+// once), a sort by a click on the "Mark" label beside a plain stable sort of the same texts,
+// and the export of every row against a plain fprintf loop writing the same lines. Goals:
+// 200 ms to open, 50 ms per sort click, the export within twice the fprintf loop. Needs a
+// display: run under xvfb-run -a.
 #include "CMarkListModel.h"
 #include "CMarksDialog.h"
 #include "CMarksExport.h"
@@ -13,6 +14,7 @@
 #include <wx/grid.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -99,6 +101,30 @@ void MarksDialogSortClick(benchmark::State& state)
     dialog.Hide();
 }
 BENCHMARK(MarksDialogSortClick)->Unit(benchmark::kMillisecond);
+
+// The reference for the sort click: the same texts as standard strings, stable sorted up
+// and down in turn as the clicks sort them.
+void MarksPlainTextSort(benchmark::State& state)
+{
+    std::vector<std::wstring> texts;
+    for (const MarkValueTime& mark : g_marks_bench->marks)
+        texts.push_back(mark.m_text.ToStdWstring());
+    std::vector<const std::wstring*> order;
+    for (const std::wstring& text : texts)
+        order.push_back(&text);
+    bool ascending = false;
+    for (auto _ : state) {
+        ascending = !ascending;
+        if (ascending)
+            std::stable_sort(order.begin(), order.end(),
+                             [](const std::wstring* a, const std::wstring* b) { return *a < *b; });
+        else
+            std::stable_sort(order.begin(), order.end(),
+                             [](const std::wstring* a, const std::wstring* b) { return *b < *a; });
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+BENCHMARK(MarksPlainTextSort)->Unit(benchmark::kMillisecond);
 
 void MarksExportAllRows(benchmark::State& state)
 {

@@ -1,10 +1,12 @@
 // The spike analysis: sorting 100,000 spikes into four types with the type averages against
 // a plain loop doing the same comparisons and sums; the spike search over one hour at
 // 20,000 samples/s alone and with the sorting that "Find Spikes" adds; filling "Cycles in
-// Group" with 100,000 spikes. Needs a display: run under xvfb-run -a.
+// Group" with 100,000 spikes and drawing it, beside a plain loop making the 100,000 row
+// texts (goal: the fill within 200 ms). Needs a display: run under xvfb-run -a.
 #include "CAutoMarkCalculation.h"
 #include "CSpikeCalculationsDialog.h"
 #include "CSpikeClassifierData.h"
+#include "CVirtualCheckList.h"
 #include "SpikeSorting.h"
 #include "SpikeTypeList.h"
 
@@ -12,7 +14,9 @@
 #include <wx/checklst.h>
 
 #include <cmath>
+#include <cstdio>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace {
@@ -155,7 +159,7 @@ void SpikeSearchHourAndSorting(benchmark::State& state)
 }
 BENCHMARK(SpikeSearchHourAndSorting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// "Cycles in Group" filled with 100,000 UnSorted spikes.
+// "Cycles in Group" filled with 100,000 UnSorted spikes in the shown dialog, and drawn.
 void CyclesInGroupFill(benchmark::State& state)
 {
     auto* dialog = new CSpikeCalculationsDialog(nullptr, nullptr);
@@ -163,14 +167,32 @@ void CyclesInGroupFill(benchmark::State& state)
     for (size_t i = 0; i < kSortedSpikes; ++i)
         dialog->m_spike_data[i].m_type_code = 0;
     dialog->m_spike_types = spiketypes::LoadSpikeTypes({}, 0);
+    dialog->Show();
     for (auto _ : state) {
         dialog->ShowCyclesInCurrentGroup();
+        dialog->m_cycles_list->Update();
         benchmark::DoNotOptimize(dialog->m_cycles_list->GetCount());
     }
     state.counters["items"] = double(dialog->m_cycles_list->GetCount());
     dialog->Destroy();
 }
 BENCHMARK(CyclesInGroupFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reference: the row texts of the same 100,000 spikes made by a plain loop.
+void CyclesInGroupPlainTexts(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<std::string> texts;
+        texts.reserve(kSortedSpikes);
+        for (size_t i = 0; i < kSortedSpikes; ++i) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", static_cast<int>(i));
+            texts.emplace_back(text);
+        }
+        benchmark::DoNotOptimize(texts.data());
+    }
+}
+BENCHMARK(CyclesInGroupPlainTexts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

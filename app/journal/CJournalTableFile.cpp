@@ -84,13 +84,14 @@ size_t MostLineBytes(const CJournalTableFile::Row& cells, size_t columns)
     return most;
 }
 
-// Writes the cell's field at `out`, returning the end of what was written.
-char* WriteField(char* out, const std::string& cell)
+// The bytes that make a field quoted.
+bool IsSpecial(char c)
 {
-    const char* const begin = cell.data();
-    const char* const end = begin + cell.size();
-    if (std::none_of(begin, end, [](char c) { return c == ',' || c == '"' || IsLineEnd(c); }))
-        return std::copy(begin, end, out);
+    return c == ',' || c == '"' || IsLineEnd(c);
+}
+
+char* WriteQuoted(char* out, const char* begin, const char* end)
+{
     *out++ = '"';
     for (const char* c = begin; c < end; ++c) {
         if (*c == '"')
@@ -99,6 +100,22 @@ char* WriteField(char* out, const std::string& cell)
     }
     *out++ = '"';
     return out;
+}
+
+// Writes the cell's field at `out`, returning the end of what was written. The bytes are
+// copied as they are checked, so that a plain cell is read once; a cell that needs quotes
+// is written again over its start.
+char* WriteField(char* out, const std::string& cell)
+{
+    const char* const begin = cell.data();
+    const char* const end = begin + cell.size();
+    char* at = out;
+    for (const char* c = begin; c < end; ++c) {
+        if (IsSpecial(*c))
+            return WriteQuoted(out, begin, end);
+        *at++ = *c;
+    }
+    return at;
 }
 
 } // namespace

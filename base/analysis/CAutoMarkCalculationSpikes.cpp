@@ -1,9 +1,9 @@
 // The spike search of the cycle-detection engine.
 #include "CAutoMarkCalculation.h"
 
+#include "CPacedProgressLabel.h"
 #include "CSpikeClassifierData.h"
 #include "ClassifierSummaries.h"
-#include "CZvoUiHook.h"
 #include "ZvoSaturatingCast.h"
 
 #include <wx/intl.h>
@@ -81,26 +81,34 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
     const int64_t first = std::max<int64_t>(start, 0);
     const int64_t end = stop < 0 ? size : stop;
 
-    CZvoUiHook::ShowProgress(label, wxGetTranslation("Finding Spikes"));
-    CZvoUiHook::ShowProgress(label, wxGetTranslation("Detecting Peaks"));
+    // Each text repaints the window through a safe yield, which greys and restores every
+    // window of the program: a yield for every spike found made the pass many times slower
+    // than the search. The stages are shown, the peaks' count once, and the spikes' texts
+    // only as often as the window can repaint.
+    CPacedProgressLabel progress(label);
+    progress.Show(wxGetTranslation("Finding Spikes"));
+    progress.Show(wxGetTranslation("Detecting Peaks"));
     // Without a rate there is no width (and no window of a tenth of a second): no spike.
     peaks.clear();
     if (rate > 0)
         FindMaxVctrIndices(data, data, peaks, SpikeIndexArgument(size),
                            static_cast<float>(Setting(settings, SPIKE_UPPER_THRESHOLD)),
                            static_cast<float>(Setting(settings, SPIKE_LOWER_THRESHOLD)),
-                           SpikeIndexArgument(std::max(first, window.half + 1)), SpikeIndexArgument(end), 0, label);
+                           SpikeIndexArgument(std::max(first, window.half + 1)), SpikeIndexArgument(end), 0, nullptr);
+    if (!peaks.empty())
+        progress.Show(wxString::Format(wxGetTranslation("Found cycle# %d"), static_cast<int>(peaks.size())));
     const int classified = std::max(static_cast<int>(peaks.size()) - 1, 0);
-    CZvoUiHook::ShowProgress(label, wxString::Format(wxGetTranslation("Detected %d spikes"), classified));
+    progress.Show(wxString::Format(wxGetTranslation("Detected %d spikes"), classified));
 
     CSpikeClassifierData minimum;
     CSpikeClassifierData maximum;
     TakeSpikeSummaries(records, minimum, maximum);
     // The last peak's spike may still be rising into the next block: it is not classified.
     for (int i = 0; i < classified; ++i) {
-        if (i % 10 == 0 && label)
-            CZvoUiHook::ShowProgress(
-                label, wxString::Format(wxGetTranslation("Calculating Classifier Parameters for cycle# %d"), i));
+        if (i % 10 == 0)
+            progress.ShowIfDue([i] {
+                return wxString::Format(wxGetTranslation("Calculating Classifier Parameters for cycle# %d"), i);
+            });
         const int64_t n = peaks[static_cast<size_t>(i)];
         if (!window.Fits(n, size))
             continue;
@@ -122,6 +130,6 @@ int CAutoMarkCalculation::FindSpike_Location(const std::deque<float>& data, std:
     }
     records.push_back(minimum);
     records.push_back(maximum);
-    CZvoUiHook::ShowProgress(label, wxGetTranslation("Done: Detecting Spikes"));
+    progress.Show(wxGetTranslation("Done: Detecting Spikes"));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "CZvoUiHook.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -23,9 +24,21 @@ void CPacedProgressLabel::Show(const wxString& text)
         return;
     CZvoUiHook::SetLabelText(m_label, text);
     const double now = m_now();
-    if (m_repainted && now - m_last_repaint < REPAINT_SECONDS)
+    if (!Due(now))
         return;
     m_repainted = true;
-    m_last_repaint = now;
     CZvoUiHook::SafeYield();
+    m_last_repaint = m_now();
+    m_wait = std::max(REPAINT_SECONDS, WORK_PER_REPAINT * (m_last_repaint - now));
+}
+
+void CPacedProgressLabel::ShowIfDue(const std::function<wxString()>& text)
+{
+    if (m_label && Due(m_now()))
+        Show(text());
+}
+
+bool CPacedProgressLabel::Due(double now) const
+{
+    return !m_repainted || now - m_last_repaint >= m_wait;
 }

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <numeric>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
-
-using Order = bool (*)(const MarkValueTime&, const MarkValueTime&);
 
 bool IsDeleted(const MarkValueTime& entry)
 {
@@ -35,16 +34,41 @@ void TakeEntry(MarkValueTime& to, MarkValueTime& from)
     to.m_extra_text.swap(extra_text);
 }
 
-void StableSortEntries(std::vector<MarkValueTime>& marks, Order order)
+void PlaceEntries(std::vector<MarkValueTime>& marks, const std::vector<size_t>& positions)
 {
-    std::vector<size_t> positions(marks.size());
-    std::iota(positions.begin(), positions.end(), size_t{0});
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&marks, order](size_t a, size_t b) { return order(marks[a], marks[b]); });
     std::vector<MarkValueTime> sorted(marks.size());
     for (size_t k = 0; k < positions.size(); ++k)
         TakeEntry(sorted[k], marks[positions[k]]);
     marks.swap(sorted);
+}
+
+// The sort key of every entry is made once, beside its position, so that a comparison
+// reads two keys next to each other rather than two whole entries. Descending puts b
+// before a where the ascending order puts a before b, as the orderings above do, so equal
+// keys keep their order either way.
+template <typename Key, typename MakeKey>
+std::vector<size_t> StableOrder(const std::vector<MarkValueTime>& marks, MakeKey make_key, bool ascending)
+{
+    std::vector<std::pair<Key, size_t>> keyed;
+    keyed.reserve(marks.size());
+    for (size_t k = 0; k < marks.size(); ++k)
+        keyed.emplace_back(make_key(marks[k]), k);
+    using Keyed = std::pair<Key, size_t>;
+    if (ascending)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return b.first < a.first; });
+    std::vector<size_t> positions(keyed.size());
+    for (size_t k = 0; k < keyed.size(); ++k)
+        positions[k] = keyed[k].second;
+    return positions;
+}
+
+// The characters of a text as its comparison reads them: code unit by code unit, then the
+// shorter first, as the toolkit's string comparison does.
+std::wstring_view TextKey(const MarkValueTime& entry)
+{
+    return std::wstring_view(entry.m_text.wx_str(), entry.m_text.length());
 }
 
 } // namespace
@@ -167,23 +191,22 @@ void CMarkListModel::SortByLabel(int column)
 
 void CMarkListModel::SortEntries(int column, bool ascending)
 {
-    Order order = nullptr;
     switch (column) {
     case COL_TIME:
     case COL_FILE_TIME:
-        order = ascending ? sort_assending_mark_by_time : sort_decending_mark_by_time;
+        PlaceEntries(m_marks, StableOrder<double>(
+                                  m_marks, [](const MarkValueTime& entry) { return entry.m_time; }, ascending));
         break;
     case COL_MARK:
-        order = ascending ? sort_assending_mark_by_value : sort_decending_mark_by_value;
+        PlaceEntries(m_marks, StableOrder<std::wstring_view>(m_marks, TextKey, ascending));
         break;
     case COL_CHANNEL:
-        order = ascending ? sort_assending_mark_by_channel : sort_decending_mark_by_channel;
+        PlaceEntries(m_marks, StableOrder<int32_t>(
+                                  m_marks, [](const MarkValueTime& entry) { return entry.m_channel; }, ascending));
         break;
     default:
         break;
     }
-    if (order)
-        StableSortEntries(m_marks, order);
     RebuildRows();
 }
 

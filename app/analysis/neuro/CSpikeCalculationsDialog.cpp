@@ -6,6 +6,7 @@
 #include "CPlxDocument.h"
 #include "CTraceLog.h"
 #include "CCycleChannelSeries.h"
+#include "CVirtualCheckList.h"
 #include "CZvoBaseChart.h"
 #include "CZvoOnlineCalcData.h"
 #include "SpikeSettings.h"
@@ -174,8 +175,7 @@ void CSpikeCalculationsDialog::CreateSetupPanelControls()
     auto* right = new wxBoxSizer(wxVERTICAL);
     row->Add(right, 0, wxEXPAND | wxALL, SPIKE_BORDER);
     right->Add(Label(m_setup_panel, _("Cycles in Group")), 0, wxALL, SPIKE_BORDER);
-    m_cycles_list = new wxCheckListBox(m_setup_panel, ID_CYCLES_IN_GROUP, wxDefaultPosition, wxSize(100, -1),
-                                       wxArrayString(), wxLB_SINGLE);
+    m_cycles_list = new CVirtualCheckList(m_setup_panel, ID_CYCLES_IN_GROUP, wxDefaultPosition, wxSize(100, -1));
     right->Add(m_cycles_list, 1, wxEXPAND | wxALL, SPIKE_BORDER);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDisplayChannel;
+class CVirtualCheckList;
 class wxButton;
 class wxChoice;
 class wxComboBox;
@@ -31,6 +32,7 @@ class wxStaticText;
 // chosen type in "Cycles in Group", where single spikes are excluded, and keeps the
 // settings and the types in its analysis settings record. Positions of the raw-data chart
 // are display points; those of the spikes are samples of their blocks. GUI thread only.
+
 class CSpikeCalculationsDialog : public CCycleAnalysisDialog
 {
 public:
@@ -203,7 +205,7 @@ public:
     wxSpinCtrlDouble* m_measure_to_spin = nullptr;
     wxStaticText* m_status_text = nullptr;
     // "Cycles in Group": the spikes of the current type; m_cycle_list is the "Group" list.
-    wxCheckListBox* m_cycles_list = nullptr;
+    CVirtualCheckList* m_cycles_list = nullptr;
 
     // ---- State.
     // The current group, which is also the index of a spike type: 0 is "UnSorted".

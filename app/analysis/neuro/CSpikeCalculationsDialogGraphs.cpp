@@ -4,6 +4,7 @@
 #include "AppResources.h"
 #include "CAxisPanel.h"
 #include "CDisplayChannel.h"
+#include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
 #include "SpikeSorting.h"
 #include "ZvoSaturatingCast.h"

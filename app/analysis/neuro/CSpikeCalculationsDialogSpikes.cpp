@@ -6,6 +6,7 @@
 #include "CAutoMarkCalculation.h"
 #include "CDisplayChannel.h"
 #include "CPlxDocument.h"
+#include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
 #include "CZvoBaseChart.h"
 #include "SpikeSettings.h"
@@ -354,24 +355,18 @@ void CSpikeCalculationsDialog::ShowCyclesInCurrentGroup()
     const size_t n = spikesorting::SpikeCount(m_spike_data);
     if (n == 0)
         return;
-    wxArrayString items;
+    std::vector<int> spikes;
     std::vector<bool> checked;
     for (size_t i = 0; i < n; ++i) {
         const int code = m_spike_data[i].m_type_code;
         if (code != m_current_type && code != -m_current_type)
             continue;
-        items.Add(wxString::Format(wxT("%d"), static_cast<int>(i)));
+        spikes.push_back(static_cast<int>(i));
         checked.push_back(code == m_current_type);
     }
-    // One batch of items: a list of a hundred thousand spikes fills at once.
-    m_cycles_list->Freeze();
-    m_cycles_list->Clear();
-    m_cycles_list->Append(items);
-    for (size_t k = 0; k < checked.size(); ++k)
-        if (checked[k])
-            m_cycles_list->Check(static_cast<unsigned>(k));
-    m_cycles_list->Thaw();
-    if (items.empty()) {
+    const bool none = spikes.empty();
+    m_cycles_list->SetRows(std::move(spikes), std::move(checked));
+    if (none) {
         wxMessageBox(_("No Spikes detected in this Group"), _("Message"), wxOK, this);
         return;
     }

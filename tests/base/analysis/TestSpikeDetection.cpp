@@ -237,8 +237,9 @@ TEST(SpikeSearch, SummariesOverTwoBlocks)
     EXPECT_EQ(low.m_position, 0);
 }
 
-// The texts in order, each followed by a yield: the search's own per-peak texts, the count
-// of spikes to classify, every tenth spike, and the end.
+// The texts in order: the stages, the count of peaks found and of spikes to classify,
+// some of every tenth spike's texts (only those due for a repaint are made), and the end;
+// the window repaints at the first text and then at most every 50 ms, never per spike.
 TEST(SpikeSearch, StatusTextsInOrder)
 {
     std::map<int, std::vector<float>> spikes;
@@ -248,15 +249,21 @@ TEST(SpikeSearch, StatusTextsInOrder)
     zvotest::UiRecorder ui;
     const SpikeRun run = FindSpikes(x, SpikeSettings(0.01), 1000, 0, -1, 0, zvotest::UiRecorder::Label());
     ASSERT_EQ(SpikeCount(run), 11u);
-    std::vector<wxString> expected = {"Finding Spikes", "Detecting Peaks"};
-    for (int k = 1; k <= 12; ++k)
-        expected.push_back(wxString::Format("Found cycle# %d", k));
-    expected.push_back("Detected 11 spikes");
-    expected.push_back("Calculating Classifier Parameters for cycle# 0");
-    expected.push_back("Calculating Classifier Parameters for cycle# 10");
-    expected.push_back("Done: Detecting Spikes");
-    EXPECT_EQ(ui.label_texts, expected);
-    EXPECT_EQ(ui.yields, static_cast<int>(expected.size()));
+    std::vector<wxString> stages = {"Finding Spikes", "Detecting Peaks", "Found cycle# 12", "Detected 11 spikes"};
+    ASSERT_GE(ui.label_texts.size(), stages.size() + 1);
+    EXPECT_EQ(std::vector<wxString>(ui.label_texts.begin(), ui.label_texts.begin() + 4), stages);
+    EXPECT_EQ(ui.label_texts.back(), "Done: Detecting Spikes");
+    const std::vector<wxString> classifying(ui.label_texts.begin() + 4, ui.label_texts.end() - 1);
+    const wxString every_tenth[] = {"Calculating Classifier Parameters for cycle# 0",
+                                    "Calculating Classifier Parameters for cycle# 10"};
+    size_t next = 0;
+    for (const wxString& text : classifying) {
+        while (next < 2 && every_tenth[next] != text)
+            ++next;
+        EXPECT_LT(next++, 2u) << text << " is not one of the tenth spikes' texts in order";
+    }
+    EXPECT_GE(ui.yields, 1);
+    EXPECT_LE(ui.yields, static_cast<int>(ui.label_texts.size()));
 
     // Without a peak the count is 0, not -1.
     zvotest::UiRecorder quiet;

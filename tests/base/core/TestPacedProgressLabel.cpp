@@ -33,3 +33,54 @@ TEST(PacedProgressLabel, EveryTextInOrderRepaintsAtMostEveryFiftyMilliseconds)
     EXPECT_EQ(ui.label_texts.size(), shown.size());
     EXPECT_EQ(ui.yields, 3);
 }
+
+// Texts made only when they would repaint: the steps in between set nothing.
+TEST(PacedProgressLabel, TextsThatWouldNotRepaintAreNotSet)
+{
+    zvotest::UiRecorder ui;
+    double now = 10.0;
+    CPacedProgressLabel label(zvotest::UiRecorder::Label(), [&] { return now; });
+    int made = 0;
+    std::vector<wxString> expected;
+    for (int step = 0; step < 12; ++step) {
+        now = 10.0 + 0.02 * step; // a repaint is due at 0, 60, 120, 180 ms
+        label.ShowIfDue([&] {
+            ++made;
+            return wxString::Format("cycle# %d %d", made, step);
+        });
+        if (step % 3 == 0)
+            expected.push_back(wxString::Format("cycle# %d %d", static_cast<int>(expected.size()) + 1, step));
+    }
+    EXPECT_EQ(ui.label_texts, expected);
+    EXPECT_EQ(ui.yields, 4);
+    // A text shown in any case after them repaints only when due.
+    label.Show("Done");
+    EXPECT_EQ(ui.label_texts.back(), "Done");
+    EXPECT_EQ(ui.yields, 4);
+
+    CPacedProgressLabel none(nullptr, [&] { return now; });
+    none.ShowIfDue([&] {
+        ++made;
+        return wxString("cycle# 1");
+    });
+    EXPECT_EQ(made, 4);
+}
+
+// A repaint that takes 200 ms: the next one waits four times as long after it ended.
+TEST(PacedProgressLabel, ASlowRepaintSpacesOutTheNextOnes)
+{
+    zvotest::UiRecorder ui;
+    double work = 0.0;
+    CPacedProgressLabel label(zvotest::UiRecorder::Label(), [&] { return work + 0.2 * ui.yields; });
+    struct Step
+    {
+        double work;
+        int yields_after;
+    };
+    const Step steps[] = {{0.0, 1}, {0.5, 1}, {0.79, 1}, {0.81, 2}, {1.0, 2}, {1.6, 2}, {1.62, 3}};
+    for (const Step& step : steps) {
+        work = step.work;
+        label.Show("Found cycle# 1");
+        EXPECT_EQ(ui.yields, step.yields_after) << step.work;
+    }
+}

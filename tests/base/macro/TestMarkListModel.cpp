@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -151,6 +152,59 @@ TEST(MarkListModel, SortsCarryEveryFieldOfAnEntry)
             EXPECT_EQ(entry.m_colour_index, given.m_colour_index);
             EXPECT_EQ(entry.m_extra_value, given.m_extra_value);
         }
+    }
+}
+
+// Texts that share a start, that are the start of another, that differ only in case or
+// in a character beyond the first 16 bits, an empty one and a line break, with times and
+// channels that repeat: after every click the rows are those of a plain stable sort of the
+// previous rows by the click's ordering, also after a text was edited between clicks.
+TEST(MarkListModel, ClicksOrderRowsAsAPlainStableSortDoes)
+{
+    const char* const texts[] = {
+        "Stimulus 10", "Stimulus 9",         "Stimulus",     "",     "a",  "a ",         "A", "aB", "ab", "\xC3\xA9",
+        "e",           "\xF0\x9F\x98\x80 x", "\xEF\xBF\xBD", "b\nc", "zz", "Stimulus 10"};
+    const int channels[] = {-1, 2, 128};
+    std::vector<MarkValueTime> entries;
+    for (int k = 0; k < 64; ++k) {
+        entries.push_back(
+            ListEntry(((k * 5) % 13) * 0.5, wxString::FromUTF8(texts[(k * 7) % 16]), channels[(k * 11) % 3], k));
+        entries.back().m_display_length = 1; // the empty text shown too
+    }
+    Model model;
+    model.Fill(entries, ListLabels(), LIST_START);
+    using Order = bool (*)(const MarkValueTime&, const MarkValueTime&);
+    std::vector<MarkValueTime> expected = entries;
+    std::stable_sort(expected.begin(), expected.end(), static_cast<Order>(sort_assending_mark_by_time));
+    struct Click
+    {
+        int column;
+        Order order;
+    } clicks[] = {
+        {Model::COL_MARK, sort_assending_mark_by_value},      {Model::COL_MARK, sort_decending_mark_by_value},
+        {Model::COL_CHANNEL, sort_assending_mark_by_channel}, {Model::COL_MARK, sort_assending_mark_by_value},
+        {Model::COL_TIME, sort_assending_mark_by_time},       {Model::COL_TIME, sort_decending_mark_by_time},
+        {Model::COL_CHANNEL, sort_assending_mark_by_channel}, {Model::COL_CHANNEL, sort_decending_mark_by_channel},
+        {Model::COL_MARK, sort_assending_mark_by_value},      {Model::COL_FILE_TIME, sort_assending_mark_by_time},
+        {Model::COL_MARK, sort_assending_mark_by_value},
+    };
+    int step = 0;
+    for (const Click& click : clicks) {
+        // Every third step an edit gives the first row's mark a text that sorts first.
+        if (++step % 3 == 0) {
+            const wxString edited = wxString::Format(wxT("Stimulus 1%d"), step);
+            const int64_t id = model.EntryOfRow(0).m_mark_id;
+            model.SetCell(0, Model::COL_MARK, edited);
+            for (MarkValueTime& entry : expected)
+                if (entry.m_mark_id == id)
+                    entry.m_text = edited;
+        }
+        model.SortByLabel(click.column);
+        std::stable_sort(expected.begin(), expected.end(), click.order);
+        SCOPED_TRACE(testing::Message() << "click " << step << " on column " << click.column);
+        ASSERT_EQ(model.RowCount(), static_cast<int>(expected.size()));
+        for (int row = 0; row < model.RowCount(); ++row)
+            ASSERT_EQ(model.EntryOfRow(row).m_mark_id, expected[static_cast<size_t>(row)].m_mark_id) << "row " << row;
     }
 }
 

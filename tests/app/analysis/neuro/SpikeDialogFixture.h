@@ -4,6 +4,7 @@
 #include "../waveform/OneChannelCycleFixture.h"
 
 #include "CSpikeCalculationsDialog.h"
+#include "CVirtualCheckList.h"
 
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -120,7 +121,8 @@ protected:
         event.SetInt(int(item));
         d->m_cycles_list->GetEventHandler()->ProcessEvent(event);
     }
-    static std::vector<wxString> Items(const wxCheckListBox* list)
+    template <typename List>
+    static std::vector<wxString> Items(const List* list)
     {
         std::vector<wxString> items;
         for (unsigned k = 0; k < list->GetCount(); ++k)

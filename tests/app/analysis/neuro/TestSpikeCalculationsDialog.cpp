@@ -7,7 +7,9 @@
 #include "ZvoDialogPicture.h"
 
 #include "AppResources.h"
+#include "CVirtualCheckList.h"
 #include "CXYDataChart.h"
+#include "SpikeSorting.h"
 #include "CZvoBaseChart.h"
 
 #include <wx/button.h>
@@ -398,6 +400,88 @@ TEST_F(SpikeDialogTest, CyclesInGroupExcludeAndRestoreSpikes)
     d->m_cycle_list->SetSelection(2);
     wxTEST_DIALOG(d->ShowCyclesInCurrentGroup(), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("No Spikes"));
     EXPECT_EQ(d->m_cycles_list->GetCount(), 0u);
+}
+
+// "Cycles in Group" lists the spikes of the selected group in spike order, each checked
+// unless excluded, whatever the codes of the other spikes; the first row is selected.
+TEST_F(SpikeDialogTest, CyclesInGroupListsTheGroupsSpikesInOrder)
+{
+    RecordSpikes();
+    Dialog* d = Open();
+    FindAndSortTypeA(d);
+    ASSERT_GE(d->m_cycle_list->GetCount(), 2u);
+    const size_t n = spikesorting::SpikeCount(d->m_spike_data);
+    ASSERT_GT(n, 8u);
+    const int codes[] = {0, 1, -1, 2, 0, -2, 1, 1};
+    for (size_t i = 0; i < n; ++i)
+        d->m_spike_data[i].m_type_code = codes[(i * 5) % 8];
+    for (const int group : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "group " << group);
+        SelectGroup(d, group);
+        std::vector<wxString> rows;
+        std::vector<bool> checked;
+        for (size_t i = 0; i < n; ++i) {
+            const int code = codes[(i * 5) % 8];
+            if (code != group && code != -group)
+                continue;
+            rows.push_back(wxString::Format(wxT("%d"), static_cast<int>(i)));
+            checked.push_back(code == group);
+        }
+        EXPECT_EQ(Items(d->m_cycles_list), rows);
+        for (unsigned k = 0; k < d->m_cycles_list->GetCount(); ++k)
+            EXPECT_EQ(d->m_cycles_list->IsChecked(k), checked[k]) << "row " << k;
+        EXPECT_EQ(d->m_cycles_list->GetSelection(), 0);
+    }
+}
+
+// The user's ways to the list: a click on a row's box excludes its spike and selects the
+// row, a click on its number only selects it, the space bar flips the selected row.
+TEST_F(SpikeDialogTest, CyclesInGroupTakesClicksAndTheSpaceBar)
+{
+    RecordSpikes();
+    Dialog* d = Open();
+    FindAndSortTypeA(d);
+    SelectGroup(d, 1);
+    CVirtualCheckList* list = d->m_cycles_list;
+    ASSERT_GE(list->GetCount(), 3u);
+    zvotest::Settle();
+    auto spike = [&](unsigned row) {
+        long k = -1;
+        list->GetString(row).ToLong(&k);
+        return static_cast<size_t>(k);
+    };
+    auto click = [&](unsigned row, bool on_box) {
+        const wxRect rect = list->GetItemRect(row);
+        ASSERT_FALSE(rect.IsEmpty()) << "row " << row << " is not in sight";
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.SetEventObject(list);
+        down.SetPosition(wxPoint(on_box ? rect.x + 4 : rect.GetRight() - 4, rect.y + rect.height / 2));
+        list->ProcessWindowEvent(down);
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetEventObject(list);
+        up.SetPosition(down.GetPosition());
+        list->ProcessWindowEvent(up);
+    };
+    const std::vector<wxString> rows = Items(list);
+    const size_t second = spike(1), third = spike(2);
+    click(1, true);
+    EXPECT_EQ(d->m_spike_data[second].m_type_code, -1);
+    EXPECT_EQ(Items(list), rows);
+    EXPECT_FALSE(list->IsChecked(1));
+    EXPECT_EQ(d->m_spike_data[third].m_type_code, 1);
+    click(2, false);
+    EXPECT_EQ(list->GetSelection(), 2);
+    EXPECT_EQ(d->m_spike_data[third].m_type_code, 1);
+    EXPECT_TRUE(list->IsChecked(2));
+    wxKeyEvent space(wxEVT_KEY_DOWN);
+    space.m_keyCode = WXK_SPACE;
+    space.SetEventObject(list);
+    list->ProcessWindowEvent(space);
+    EXPECT_EQ(d->m_spike_data[third].m_type_code, -1);
+    EXPECT_FALSE(list->IsChecked(2));
+    click(1, true);
+    EXPECT_EQ(d->m_spike_data[second].m_type_code, 1);
+    EXPECT_TRUE(list->IsChecked(1));
 }
 
 TEST_F(SpikeDialogTest, TheColourButtonTakesThePickedColour)
