@@ -106,8 +106,9 @@ void CProMainWindow::OnServerEvent(wxSocketEvent&)
         wxSocketBase* socket = m_server->Accept(false);
         if (!socket)
             break;
-        if (!IsLoopbackPeer(*socket) || m_num_clients >= MARKING_MAX_CLIENTS) {
-            refused += IsLoopbackPeer(*socket) ? 1 : 0;
+        const bool loopback = IsLoopbackPeer(*socket);
+        if (!loopback || m_num_clients >= MARKING_MAX_CLIENTS) {
+            refused += loopback ? 1 : 0;
             socket->Destroy();
             continue;
         }
