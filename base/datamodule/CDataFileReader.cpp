@@ -170,13 +170,16 @@ bool EntryDamaged(const wxInputStream& zip)
     return zip.GetLastError() == wxSTREAM_READ_ERROR;
 }
 
-// Pictures, videos and macro sheets are the user's own files, of any size: only their
-// size in the directory and the free space bound them.
+// Pictures, videos and macro sheets are the user's own files, and a block's text data and
+// a playback file's rows are samples, of any size: only their size in the directory and
+// the free space bound them.
 uint64_t TextLimitOf(const wxZipEntry& entry)
 {
     const wxString name = entry.GetName();
     const EntryKind kind = ClassifyEntry(name, entry.IsDir());
-    if (kind == EntryKind::MEDIA || kind == EntryKind::MACRO_SHEET || name.Contains(VIDEOCAPTURE_FILE))
+    if (kind == EntryKind::MEDIA || kind == EntryKind::MACRO_SHEET || kind == EntryKind::PLAYBACK)
+        return UINT64_MAX;
+    if (kind == EntryKind::BLOCK && (name.Contains(VIDEOCAPTURE_FILE) || name.Contains(DATA_FILE)))
         return UINT64_MAX;
     return TEXT_ENTRY_LIMIT;
 }

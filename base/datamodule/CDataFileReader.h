@@ -32,7 +32,7 @@ public:
     // state. The extras keep the values the file does not set. 0; 15, before anything is
     // read, when the working folder has no room for the file's entries; 16 when an entry
     // cannot be read to its end (also one that unpacks past its size in the directory, a
-    // text entry past 256 MiB, a channel file past what its block's points fill: Messages()
+    // settings or list entry past 256 MiB, a channel file past what its block's points fill: Messages()
     // then says which); or the code of a block that could not be read into the current-file
     // folder.
     int Read(CDataFileExtras& extras);

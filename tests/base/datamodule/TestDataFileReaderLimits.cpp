@@ -154,6 +154,35 @@ TEST_F(DataFileReaderLimits, AChannelFilePastItsBlocksPointsIsRefused)
     EXPECT_EQ(reader.Read(read), 0) << Joined(reader.Messages());
 }
 
+// An entry of no kind the reader knows, as a later version of the program may write,
+// unpacking past 256 MiB: refused there, not read to its end.
+TEST_F(DataFileReaderLimits, AnEntryPastTheTextLimitIsRefused)
+{
+    const wxString path = dir.File("later.zvodata");
+    {
+        wxFFileOutputStream file(path, "wb");
+        wxZipOutputStream zip(file, 1, wxConvUTF8);
+        for (const zvotest::ArchiveEntry& entry : real.entries) {
+            zip.PutNextEntry(entry.name);
+            zip.Write(entry.bytes.data(), entry.bytes.size());
+        }
+        zip.PutNextEntry(wxT("later/feature.txt"));
+        const std::string zeros(1 << 20, '\0');
+        for (int n = 0; n < 257; ++n)
+            zip.Write(zeros.data(), zeros.size());
+        zip.Close();
+    }
+    CDataModule again;
+    zvotest::UseUserFolder(again, dir.File("user-later"));
+    CDataFileReader reader(again, true, false);
+    ASSERT_TRUE(reader.Open(path));
+    CDataFileExtras read;
+    EXPECT_EQ(reader.Read(read), ERROR_OPENING_FOR_READING);
+    const wxString messages = Joined(reader.Messages());
+    EXPECT_TRUE(messages.Contains(wxT("later/feature.txt"))) << messages;
+    EXPECT_TRUE(messages.Contains(wxT("268435456"))) << messages;
+}
+
 // Entries whose directory sizes add up to more than any disk holds: refused before any
 // entry is read, with a message that names the working folder, which stays as it was.
 TEST_F(DataFileReaderLimits, AFileThatCannotFitTheWorkingFolderIsRefusedFirst)
