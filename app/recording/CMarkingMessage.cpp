@@ -28,6 +28,45 @@ bool IsMarkingControl(wxUniChar c)
     return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
+// Well-formed UTF-8 only: the toolkit's converter lets encoded surrogates through, which
+// are no characters and break the text wherever it goes next (audit trail, file entries).
+bool IsWellFormedUtf8(const unsigned char* bytes, size_t size)
+{
+    for (size_t at = 0; at < size;) {
+        const unsigned char lead = bytes[at];
+        size_t length = 1;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (size - at < length)
+            return false;
+        if (bytes[at + 1] < low || bytes[at + 1] > high)
+            return false;
+        for (size_t k = 2; k < length; ++k) {
+            if (bytes[at + k] < 0x80 || bytes[at + k] > 0xBF)
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 wxString FieldOrEmpty(const std::vector<wxString>& fields, size_t n)
 {
     return n < fields.size() ? fields[n] : wxString();
@@ -38,7 +77,7 @@ wxString FieldOrEmpty(const std::vector<wxString>& fields, size_t n)
 bool CMarkingMessage::Parse(const char* bytes, size_t size)
 {
     const size_t length = strnlen(bytes, size);
-    if (length == 0)
+    if (length == 0 || !IsWellFormedUtf8(reinterpret_cast<const unsigned char*>(bytes), length))
         return false;
     wxString text = wxString::FromUTF8(bytes, length);
     // Text that is not UTF-8 converts to nothing.

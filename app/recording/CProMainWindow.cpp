@@ -157,6 +157,8 @@ CProMainWindow::~CProMainWindow()
             m_mark_labels[size_t(i)]->SetEventHandler(m_mark_labels[size_t(i)]);
     }
     delete m_drag_image;
+    m_marking_timer.Stop();
+    m_client_streams.clear();
     if (m_server) {
         for (wxSocketBase* client : m_clients)
             client->Destroy();

@@ -1,15 +1,21 @@
 // The main recording window in the centre pane of the main frame.
 #pragma once
 
+#include "CMarkingStream.h"
+
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/panel.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 class CBPBarPanel;
@@ -44,6 +50,7 @@ class wxSplitterEvent;
 class wxSplitterWindow;
 class wxStaticText;
 class wxTextCtrl;
+class wxTimerEvent;
 class zvoVoltText;
 
 // From top to bottom: the stimulator strip and the online value bars (all hidden until
@@ -240,6 +247,17 @@ private:
     // The sample `seconds` after sample `start`: 0 or more, or -1 (the sample recorded
     // now) for a sample not recorded yet.
     long MarkingPosition(double seconds, long start) const;
+    // What a client has sent since the last read, every message it completes handled in
+    // turn; at_end takes the text after its last line end as well (the client is gone).
+    void ReadMarkingClient(wxSocketBase* socket, bool at_end);
+    // A client's messages checked one by one: a damaged one is refused alone.
+    void HandleMarkingBytes(const std::vector<std::string>& messages);
+    // The connection of a client that is gone, after what it sent last.
+    void DropMarkingClient(wxSocketBase* socket);
+    // Looks at the clients again when one has sent text without a line end.
+    void ScheduleMarkingQuietCheck();
+    void OnMarkingQuiet(wxTimerEvent& event);
+    static int64_t MarkingClockMs();
     int SelectedStimOutput() const;
     bool ApplyStimSettings(bool all_outputs, bool immediate);
     void LayoutPanels();
@@ -377,6 +395,10 @@ private:
     std::set<wxSocketBase*> m_clients;
     int m_num_clients = 0;
     long m_tcp_start_sample = -1;
+    // Each client's bytes cut into its messages; the timer takes the text of a client that
+    // paused after sending it without a line end.
+    std::map<wxSocketBase*, CMarkingStream> m_client_streams;
+    wxTimer m_marking_timer;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(CProMainWindow);
     wxDECLARE_EVENT_TABLE();

@@ -13,13 +13,24 @@
 #include <wx/statusbr.h>
 
 #include <cmath>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#ifdef __UNIX__
+#include <sys/socket.h>
+#endif
 
 namespace {
 
-// One read takes at most this much of what a client sent; the rest comes with the next.
-constexpr size_t MARKING_READ_BYTES = 2000;
-constexpr size_t MARKING_BUFFER_BYTES = 2048;
+// One read takes at most this much of what a client sent.
+constexpr size_t MARKING_READ_BYTES = 4096;
+// One notification reads no more of a client than this, so that a flooding client leaves
+// the window time for the rest; what is left makes the next notification.
+constexpr size_t MARKING_READ_PER_EVENT = 64 * 1024;
+// Clients connected at once; more connections are closed as they come.
+constexpr int MARKING_MAX_CLIENTS = 16;
+// Connections taken by one notification; the next one takes the rest.
+constexpr int MARKING_ACCEPTS_PER_EVENT = 4096;
 
 bool IsLoopbackPeer(wxSocketBase& socket)
 {
@@ -27,6 +38,27 @@ bool IsLoopbackPeer(wxSocketBase& socket)
     if (!socket.GetPeer(peer))
         return false;
     return peer.IPAddress().StartsWith(wxT("127."));
+}
+
+// Connections that come at once wait for the window in the system's queue, not in a
+// queue of 5 whose overflow the clients must send again a second or more later.
+void WidenListenQueue(wxSocketServer& server)
+{
+#ifdef __UNIX__
+    ::listen(server.GetSocket(), SOMAXCONN);
+#else
+    (void)server;
+#endif
+}
+
+void ReportMarkingDrops(const CMarkingStream::News& news)
+{
+    if (news.line_dropped)
+        wxLogWarning(_("A marking client sent a line of more than %u bytes; the line was dropped."),
+                     static_cast<unsigned int>(CMarkingStream::LINE_LIMIT));
+    if (news.messages_dropped)
+        wxLogWarning(_("A marking client sent more than %d messages in a second; the others were dropped."),
+                     CMarkingStream::MESSAGES_PER_SECOND);
 }
 
 } // namespace
@@ -51,29 +83,46 @@ void CProMainWindow::StartServer()
         wxLogWarning(_("The marking server cannot listen on port %u."), static_cast<unsigned int>(port));
         return;
     }
+    WidenListenQueue(*m_server);
     m_server->SetEventHandler(*this, ID_SERVER_SOCKET);
     m_server->SetNotify(wxSOCKET_CONNECTION_FLAG);
     m_server->Notify(true);
     m_num_clients = 0;
+    // A timer without an owner of its own sends its events to itself.
+    if (m_marking_timer.GetOwner() != this) {
+        m_marking_timer.SetOwner(this);
+        Bind(wxEVT_TIMER, &CProMainWindow::OnMarkingQuiet, this, m_marking_timer.GetId());
+    }
 }
 
 void CProMainWindow::OnServerEvent(wxSocketEvent&)
 {
     if (!m_server)
         return;
-    wxSocketBase* socket = m_server->Accept(false);
-    if (!socket)
-        return;
-    if (!IsLoopbackPeer(*socket)) {
-        socket->Destroy();
-        return;
+    // Every connection waiting is taken: a client turned away is closed at once, so that
+    // it knows and its descriptor goes.
+    int refused = 0;
+    for (int n = 0; n < MARKING_ACCEPTS_PER_EVENT; ++n) {
+        wxSocketBase* socket = m_server->Accept(false);
+        if (!socket)
+            break;
+        const bool loopback = IsLoopbackPeer(*socket);
+        if (!loopback || m_num_clients >= MARKING_MAX_CLIENTS) {
+            refused += loopback ? 1 : 0;
+            socket->Destroy();
+            continue;
+        }
+        m_clients.insert(socket);
+        m_client_streams[socket] = CMarkingStream();
+        socket->SetEventHandler(*this, ID_CLIENT_SOCKET);
+        socket->SetNotify(wxSOCKET_INPUT_FLAG | wxSOCKET_LOST_FLAG);
+        socket->SetFlags(wxSOCKET_NOWAIT);
+        socket->Notify(true);
+        ++m_num_clients;
     }
-    m_clients.insert(socket);
-    socket->SetEventHandler(*this, ID_CLIENT_SOCKET);
-    socket->SetNotify(wxSOCKET_INPUT_FLAG | wxSOCKET_LOST_FLAG);
-    socket->SetFlags(wxSOCKET_NOWAIT);
-    socket->Notify(true);
-    ++m_num_clients;
+    if (refused > 0)
+        wxLogWarning(_("The marking server takes %d clients at a time; %d more connections were closed."),
+                     MARKING_MAX_CLIENTS, refused);
 }
 
 void CProMainWindow::OnSocketEvent(wxSocketEvent& event)
@@ -82,23 +131,92 @@ void CProMainWindow::OnSocketEvent(wxSocketEvent& event)
     if (!socket || m_clients.count(socket) == 0)
         return;
     if (event.GetSocketEvent() == wxSOCKET_LOST) {
-        --m_num_clients;
-        m_clients.erase(socket);
-        socket->Destroy();
+        DropMarkingClient(socket);
         return;
     }
     if (event.GetSocketEvent() != wxSOCKET_INPUT)
         return;
     socket->SetNotify(wxSOCKET_LOST_FLAG);
-    char buffer[MARKING_BUFFER_BYTES];
-    std::memset(buffer, 0, sizeof buffer);
-    socket->Read(buffer, MARKING_READ_BYTES);
-    const size_t count = socket->Error() ? 0 : static_cast<size_t>(socket->LastCount());
-    CMarkingMessage message;
-    if (count > 0 && message.Parse(buffer, count))
-        HandleMarkingMessage(message);
+    ReadMarkingClient(socket, false);
+    // A mark's hand-over may let events through: the client may be gone by now.
+    if (m_clients.count(socket) == 0)
+        return;
     socket->SetNotify(wxSOCKET_INPUT_FLAG | wxSOCKET_LOST_FLAG);
     socket->Notify(true);
+}
+
+void CProMainWindow::ReadMarkingClient(wxSocketBase* socket, bool at_end)
+{
+    const auto found = m_client_streams.find(socket);
+    if (found == m_client_streams.end())
+        return;
+    CMarkingStream& stream = found->second;
+    std::vector<std::string> messages;
+    char buffer[MARKING_READ_BYTES];
+    for (size_t total = 0; total < MARKING_READ_PER_EVENT;) {
+        socket->Read(buffer, sizeof buffer);
+        const size_t count = static_cast<size_t>(socket->LastCount());
+        if (count == 0)
+            break;
+        stream.Feed(buffer, count, MarkingClockMs(), messages);
+        total += count;
+    }
+    stream.TakeRest(MarkingClockMs(), at_end, messages);
+    ReportMarkingDrops(stream.TakeNews());
+    HandleMarkingBytes(messages);
+    ScheduleMarkingQuietCheck();
+}
+
+void CProMainWindow::HandleMarkingBytes(const std::vector<std::string>& messages)
+{
+    for (const std::string& bytes : messages) {
+        CMarkingMessage message;
+        if (message.Parse(bytes.data(), bytes.size()))
+            HandleMarkingMessage(message);
+    }
+}
+
+void CProMainWindow::DropMarkingClient(wxSocketBase* socket)
+{
+    ReadMarkingClient(socket, true);
+    if (m_clients.erase(socket) == 0)
+        return;
+    m_client_streams.erase(socket);
+    --m_num_clients;
+    socket->Destroy();
+}
+
+void CProMainWindow::ScheduleMarkingQuietCheck()
+{
+    if (m_marking_timer.IsRunning() || m_marking_timer.GetOwner() != this)
+        return;
+    for (const auto& client : m_client_streams) {
+        if (client.second.HasRest()) {
+            m_marking_timer.StartOnce(static_cast<int>(CMarkingStream::QUIET_MS));
+            return;
+        }
+    }
+}
+
+void CProMainWindow::OnMarkingQuiet(wxTimerEvent&)
+{
+    // What came meanwhile is read first: a client still sending has not paused.
+    std::vector<wxSocketBase*> waiting;
+    for (const auto& client : m_client_streams) {
+        if (client.second.HasRest())
+            waiting.push_back(client.first);
+    }
+    for (wxSocketBase* socket : waiting) {
+        if (m_clients.count(socket) != 0)
+            ReadMarkingClient(socket, false);
+    }
+    ScheduleMarkingQuietCheck();
+}
+
+int64_t CProMainWindow::MarkingClockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void CProMainWindow::HandleMarkingMessage(const CMarkingMessage& message)

@@ -1,6 +1,7 @@
 #include "CStreamCopy.h"
 #include "ZvoErrorCodes.h"
 
+#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/stream.h>
 #include <wx/wfstream.h>
@@ -73,5 +74,9 @@ int CStreamCopy::CopyIntoFile(wxInputStream& in, const wxString& path)
         return ERROR_OPENING_FOR_READING;
     const bool copied = Copy(in, file);
     const bool closed = file.Close();
-    return copied && closed ? 0 : ERROR_OPENING_FOR_READING;
+    if (copied && closed)
+        return 0;
+    // Nothing half written stays: a copy cut short is no file of the entry's.
+    wxRemoveFile(path);
+    return ERROR_OPENING_FOR_READING;
 }

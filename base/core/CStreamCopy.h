@@ -20,6 +20,6 @@ public:
     // be opened or read to its end; 15 when out failed.
     static int CopyFileInto(const wxString& path, wxOutputStream& out);
     // Copies in into a new file at path (replacing one there): 0; 16 when the file cannot
-    // be created or written; 16 as well when in failed, so the file may then be short.
+    // be created or written, or when in failed; a copy that failed is removed.
     static int CopyIntoFile(wxInputStream& in, const wxString& path);
 };

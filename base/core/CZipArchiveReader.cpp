@@ -1,5 +1,7 @@
 #include "CZipArchiveReader.h"
 
+#include "CBoundedZipInputStream.h"
+
 #include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -64,11 +66,11 @@ private:
 class ZipReaderDirectoryEntry : public wxZipEntry
 {
 public:
-    using wxZipEntry::wxZipEntry;
     using wxZipEntry::SetCompressedSize;
     using wxZipEntry::SetCrc;
     using wxZipEntry::SetFlags;
     using wxZipEntry::SetOffset;
+    using wxZipEntry::wxZipEntry;
 };
 
 // One central header's entry; the zip64 extra field holds, in this order, the values
@@ -76,8 +78,7 @@ public:
 bool ZipReaderCentralEntry(const std::vector<unsigned char>& dir, size_t& at, wxMBConv& conv,
                            std::unique_ptr<wxZipEntry>& entry)
 {
-    if (at + ZIP_READER_CENTRAL_BYTES > dir.size() ||
-        ZipReaderField(&dir[at], 4) != ZIP_READER_CENTRAL_SIGNATURE)
+    if (at + ZIP_READER_CENTRAL_BYTES > dir.size() || ZipReaderField(&dir[at], 4) != ZIP_READER_CENTRAL_SIGNATURE)
         return false;
     const unsigned char* h = &dir[at];
     const auto flags = static_cast<uint16_t>(ZipReaderField(h + 8, 2));
@@ -106,8 +107,8 @@ bool ZipReaderCentralEntry(const std::vector<unsigned char>& dir, size_t& at, wx
         }
         e += 4 + length;
     }
-    const wxString text = (flags & ZIP_READER_FLAG_UTF8) ? wxString::FromUTF8(name, name_bytes)
-                                                         : wxString(name, conv, name_bytes);
+    const wxString text =
+        (flags & ZIP_READER_FLAG_UTF8) ? wxString::FromUTF8(name, name_bytes) : wxString(name, conv, name_bytes);
     auto read = std::make_unique<ZipReaderDirectoryEntry>(
         text, wxDateTime().SetFromDOS(static_cast<unsigned long>(ZipReaderField(h + 12, 4))));
     read->SetName(text, wxPATH_UNIX);
@@ -144,7 +145,7 @@ bool CZipArchiveReader::ReadDirectory()
     if (!IsOpened())
         return false;
     wxLogNull quiet;
-    m_zip = std::make_unique<wxZipInputStream>(*m_file, m_conv);
+    m_zip = std::make_unique<CBoundedZipInputStream>(*m_file, m_conv);
     for (wxZipEntry* entry = m_zip->GetNextEntry(); entry; entry = m_zip->GetNextEntry())
         m_entries.emplace_back(entry);
     // The toolkit's reader ends a whole directory at the end of the stream; anything else
@@ -222,18 +223,36 @@ bool CZipArchiveReader::ReadZip64Directory()
     return true;
 }
 
-wxZipInputStream* CZipArchiveReader::OpenEntry(const wxZipEntry& entry)
+wxZipInputStream* CZipArchiveReader::OpenEntry(const wxZipEntry& entry, uint64_t limit)
 {
+    m_opened = nullptr;
     if (!ReadDirectory())
         return nullptr;
-    if (m_zip64)
-        return OpenFromLocalHeader(entry);
-    wxLogNull quiet;
-    wxZipEntry copy(entry);
-    return m_zip->OpenEntry(copy) ? m_zip.get() : nullptr;
+    // The toolkit compares the entry with its size only at its end, after unpacking it all.
+    const wxFileOffset declared = entry.GetSize();
+    m_declared_limit = declared >= 0 && static_cast<uint64_t>(declared) < limit;
+    if (m_declared_limit)
+        limit = static_cast<uint64_t>(declared);
+    CBoundedZipInputStream* opened = nullptr;
+    if (m_zip64) {
+        opened = OpenFromLocalHeader(entry);
+    } else {
+        wxLogNull quiet;
+        wxZipEntry copy(entry);
+        opened = m_zip->OpenEntry(copy) ? m_zip.get() : nullptr;
+    }
+    if (opened)
+        opened->SetEntryLimit(limit);
+    m_opened = opened;
+    return opened;
 }
 
-wxZipInputStream* CZipArchiveReader::OpenFromLocalHeader(const wxZipEntry& entry)
+bool CZipArchiveReader::LimitExceeded() const
+{
+    return m_opened && m_opened->Exceeded();
+}
+
+CBoundedZipInputStream* CZipArchiveReader::OpenFromLocalHeader(const wxZipEntry& entry)
 {
     wxLogNull quiet;
     m_entry_zip.reset();
@@ -243,7 +262,7 @@ wxZipInputStream* CZipArchiveReader::OpenFromLocalHeader(const wxZipEntry& entry
     if (!m_entry_file->IsOk() || m_entry_file->SeekI(at) != at)
         return nullptr;
     m_entry_view = std::make_unique<ZipReaderForwardView>(*m_entry_file);
-    m_entry_zip = std::make_unique<wxZipInputStream>(*m_entry_view, m_conv);
+    m_entry_zip = std::make_unique<CBoundedZipInputStream>(*m_entry_view, m_conv);
     const std::unique_ptr<wxZipEntry> local(m_entry_zip->GetNextEntry());
     // A local header that names another entry is no header of this one.
     if (!local || local->GetName(wxPATH_UNIX) != entry.GetName(wxPATH_UNIX))

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class CBoundedZipInputStream;
 class wxFFileInputStream;
 class wxInputStream;
 class wxMBConv;
@@ -50,20 +51,29 @@ public:
     // A stream over the entry's bytes (an entry of this archive's directory, or a copy of
     // one), valid until the next call; nullptr when it cannot be opened. Reading it to the
     // end checks the CRC-32: a mismatch or a short entry ends it with wxSTREAM_READ_ERROR.
-    wxZipInputStream* OpenEntry(const wxZipEntry& entry);
+    // It unpacks no more than limit bytes, nor more than the entry's size in the directory:
+    // an entry that holds more ends with wxSTREAM_READ_ERROR there, and LimitExceeded()
+    // tells why.
+    wxZipInputStream* OpenEntry(const wxZipEntry& entry, uint64_t limit = UINT64_MAX);
+    // The entry opened last held more than its limit; more than its size in the directory
+    // when the size was the smaller of the two.
+    bool LimitExceeded() const;
+    bool DeclaredSizeExceeded() const { return LimitExceeded() && m_declared_limit; }
 
 private:
     bool ReadZip64Directory();
-    wxZipInputStream* OpenFromLocalHeader(const wxZipEntry& entry);
+    CBoundedZipInputStream* OpenFromLocalHeader(const wxZipEntry& entry);
 
     wxString m_path;
     wxMBConv& m_conv;
     std::unique_ptr<wxFFileInputStream> m_file;
-    std::unique_ptr<wxZipInputStream> m_zip;
+    std::unique_ptr<CBoundedZipInputStream> m_zip;
     // For an entry of the zip64 directory: the file, its view and the reader of one entry.
     std::unique_ptr<wxFFileInputStream> m_entry_file;
     std::unique_ptr<wxInputStream> m_entry_view;
-    std::unique_ptr<wxZipInputStream> m_entry_zip;
+    std::unique_ptr<CBoundedZipInputStream> m_entry_zip;
+    CBoundedZipInputStream* m_opened = nullptr;
+    bool m_declared_limit = false;
     std::vector<std::unique_ptr<wxZipEntry>> m_entries;
     wxString m_comment;
     bool m_read = false;

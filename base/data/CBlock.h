@@ -319,6 +319,11 @@ public:
     // same time on separate threads. 0; 16 when the copy cannot be made (a damaged entry
     // included) or read back.
     int ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_name);
+    // The most bytes a channel file of this block can hold: its header and a value for each
+    // of the block's points, with room for a quarter more and 64 Ki values besides (the
+    // channels of a block end a transfer apart); no limit while the block's settings name
+    // no points.
+    uint64_t ChannelEntryLimit() const;
     // The channel number a channel file entry names ("CH012.dat" names 12); -1 for none.
     static long ChannelNumberOfEntry(const wxString& entry_name);
 

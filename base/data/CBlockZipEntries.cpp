@@ -2,6 +2,7 @@
 #include "CBlock.h"
 #include "ZvoErrorCodes.h"
 
+#include "CBufferFileStream.h"
 #include "CStreamCopy.h"
 #include "CZipArchiveOutput.h"
 #include "CZipEntryOutput.h"
@@ -283,6 +284,18 @@ int CBlock::ReadChannelFileEntry(wxInputStream& entry, const wxString& entry_nam
     CDataChannel* target = RawChannelNumbered(ChannelNumberOfEntry(entry_name));
     int64_t count = 0;
     return target ? target->ReadChannelDataFromFolder(m_block_folder, count, nullptr) : 0;
+}
+
+uint64_t CBlock::ChannelEntryLimit() const
+{
+    const int64_t points = m_acq_settings.m_num_points;
+    constexpr int64_t SPARE_VALUES = 64 * 1024;
+    // Past this many points the limit says nothing a disk could hold.
+    constexpr int64_t MOST_POINTS = int64_t(1) << 56;
+    if (points <= 0 || points > MOST_POINTS)
+        return UINT64_MAX;
+    const auto values = static_cast<uint64_t>(points + points / 4 + SPARE_VALUES);
+    return CBufferFileStream::HEADER_BYTES + values * CBufferFileStream::VALUE_BYTES;
 }
 
 long CBlock::ChannelNumberOfEntry(const wxString& entry_name)

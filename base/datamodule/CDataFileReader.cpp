@@ -3,6 +3,7 @@
 #include "CDataFileCheck.h"
 
 #include "CDataModule.h"
+#include "CEntryLimitText.h"
 #include "CSafeFileSave.h"
 #include "CStreamCopy.h"
 #include "CZipArchiveReader.h"
@@ -25,6 +26,11 @@ namespace {
 constexpr uint64_t TOOLBARS_ALWAYS_SHOWN = 0x3C000;
 // No more views than this are reserved ahead of reading them.
 constexpr int32_t VIEWS_RESERVED_AT_MOST = 1024;
+// Far more than any settings, marks, journal or text-data entry holds: one that unpacks
+// past it is a damaged or a hostile file.
+constexpr uint64_t TEXT_ENTRY_LIMIT = uint64_t(256) << 20;
+// Free space the working folder keeps beyond the file's entries.
+constexpr uint64_t FREE_SPACE_SPARE = uint64_t(16) << 20;
 
 const char* const LATER_VERSION_WARNING =
     "Warning!!! This File was created by a later version of the software.\n All data in the file may not have "
@@ -166,6 +172,38 @@ bool EntryDamaged(const wxInputStream& zip)
     return zip.GetLastError() == wxSTREAM_READ_ERROR;
 }
 
+// Pictures, videos and macro sheets are the user's own files, and a block's text data and
+// a playback file's rows are samples, of any size: only their size in the directory and
+// the free space bound them.
+uint64_t TextLimitOf(const wxZipEntry& entry)
+{
+    const wxString name = entry.GetName();
+    const EntryKind kind = ClassifyEntry(name, entry.IsDir());
+    if (kind == EntryKind::MEDIA || kind == EntryKind::MACRO_SHEET || kind == EntryKind::PLAYBACK)
+        return UINT64_MAX;
+    if (kind == EntryKind::BLOCK && (name.Contains(VIDEOCAPTURE_FILE) || name.Contains(DATA_FILE)))
+        return UINT64_MAX;
+    return TEXT_ENTRY_LIMIT;
+}
+
+// The folder itself or the nearest one above it that exists: where its files will go.
+wxString ExistingFolderOf(wxString folder)
+{
+    while (!folder.empty() && !wxDirExists(folder)) {
+        const wxString above = wxFileName(folder).GetPath();
+        if (above == folder)
+            break;
+        folder = above;
+    }
+    return folder;
+}
+
+// Megabytes, rounded up, for the user.
+wxString Megabytes(uint64_t bytes)
+{
+    return wxString::Format(wxT("%llu"), static_cast<unsigned long long>((bytes + (1u << 20) - 1) >> 20));
+}
+
 } // namespace
 
 CDataFileReader::CDataFileReader(CDataModule& module, bool load_journal, bool import_settings)
@@ -215,28 +253,66 @@ bool CDataFileReader::ChecksumMatches() const
     return m_archive->GetComment().ToULongLong(&stored, 10) && stored == m_received_sum;
 }
 
+bool CDataFileReader::WorkingFolderHasRoom()
+{
+    uint64_t needed = FREE_SPACE_SPARE;
+    for (const std::unique_ptr<wxZipEntry>& entry : m_archive->GetEntries()) {
+        if (entry->GetSize() > 0)
+            needed += static_cast<uint64_t>(entry->GetSize());
+    }
+    const wxString folder = ExistingFolderOf(m_module.GetCurrentFileFolder());
+    wxLongLong free_bytes = 0;
+    {
+        wxLogNull quiet;
+        // A folder whose free space cannot be told is left to the copies' own checks.
+        if (folder.empty() || !wxGetDiskSpace(folder, nullptr, &free_bytes) || free_bytes < 0)
+            return true;
+    }
+    const auto free_space = static_cast<uint64_t>(free_bytes.GetValue());
+    if (free_space >= needed)
+        return true;
+    m_messages.push_back(wxString::Format(_("This file unpacks to %s MB, but the working folder %s has only %s MB "
+                                            "free: the file was not opened."),
+                                          Megabytes(needed), folder, Megabytes(free_space)));
+    return false;
+}
+
+void CDataFileReader::ReportLimit(const wxZipEntry& entry, uint64_t limit)
+{
+    if (!m_archive->LimitExceeded())
+        return;
+    if (m_archive->DeclaredSizeExceeded())
+        m_messages.push_back(
+            EntryLimitText(entry.GetName(), static_cast<uint64_t>(entry.GetSize()), EntryLimitKind::DECLARED_SIZE));
+    else
+        m_messages.push_back(EntryLimitText(entry.GetName(), limit, EntryLimitKind::TEXT_ENTRY));
+}
+
 int CDataFileReader::Read(CDataFileExtras& extras)
 {
     if (!m_archive)
         return ERROR_OPENING_FOR_READING;
-    int failure = 0;
+    // Checked first, so that a file that cannot fit leaves the working folder as it was.
+    int failure = !m_import_settings && !WorkingFolderHasRoom() ? ERROR_OPENING_FOR_WRITING : 0;
     // The channel files, by far the largest entries, are read after the others, several at
     // a time; their blocks' settings have come by then, wherever they stand in the file.
     std::vector<const wxZipEntry*> channel_files;
-    {
+    if (failure == 0) {
         wxLogNull quiet;
         for (const std::unique_ptr<wxZipEntry>& entry : m_archive->GetEntries()) {
             if (!m_import_settings && IsChannelFileOfBlock(*entry)) {
                 channel_files.push_back(entry.get());
                 continue;
             }
-            wxZipInputStream* zip = m_archive->OpenEntry(*entry);
+            const uint64_t limit = TextLimitOf(*entry);
+            wxZipInputStream* zip = m_archive->OpenEntry(*entry, limit);
             if (!zip) {
                 failure = ERROR_OPENING_FOR_READING;
                 break;
             }
             const int read = ReadEntry(*zip, entry->GetName(), entry->IsDir(), extras);
             if (EntryDamaged(*zip) || !CStreamCopy::Drain(*zip)) {
+                ReportLimit(*entry, limit);
                 failure = ERROR_OPENING_FOR_READING;
                 break;
             }
@@ -246,8 +322,12 @@ int CDataFileReader::Read(CDataFileExtras& extras)
             }
         }
     }
-    if (failure == 0)
-        failure = m_module.LoadChannelFileEntries(m_path, channel_files);
+    if (failure == 0) {
+        wxString refusal;
+        failure = m_module.LoadChannelFileEntries(m_path, channel_files, refusal);
+        if (!refusal.empty())
+            m_messages.push_back(refusal);
+    }
     m_module.FinishReadingBlocks();
     // A file opens with its own inputs, whatever unit is connected.
     const CAcquisitionSettings file_settings = m_module.GetAcquisitionSettings();

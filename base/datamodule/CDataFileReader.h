@@ -11,6 +11,7 @@
 
 class CDataModule;
 class CZipArchiveReader;
+class wxZipEntry;
 class wxZipInputStream;
 
 // The archive's entries told apart by their names and handed to the data module's piece
@@ -34,9 +35,12 @@ public:
     // Why Open or Check refused the file, in the user's words; empty while neither did.
     const wxString& Failure() const { return m_failure; }
     // Every entry of the opened archive, then the module brought into one consistent
-    // state. The extras keep the values the file does not set. 0, 16 when an entry cannot
-    // be read to its end, or the code of a block that could not be read into the
-    // current-file folder.
+    // state. The extras keep the values the file does not set. 0; 15, before anything is
+    // read, when the working folder has no room for the file's entries; 16 when an entry
+    // cannot be read to its end (also one that unpacks past its size in the directory, a
+    // settings or list entry past 256 MiB, a channel file past what its block's points fill: Messages()
+    // then says which); or the code of a block that could not be read into the current-file
+    // folder.
     int Read(CDataFileExtras& extras);
 
     // The archive holds a checksum comment, and it matches the sum of the entries' CRC-32.
@@ -50,6 +54,12 @@ public:
     const std::vector<wxString>& Messages() const { return m_messages; }
 
 private:
+    // The working folder has room for every entry of the file, as their sizes in the
+    // directory give them; otherwise the message why not.
+    bool WorkingFolderHasRoom();
+    // The message of an entry that unpacked past its limit (past its size in the directory,
+    // or past the text limit).
+    void ReportLimit(const wxZipEntry& entry, uint64_t limit);
     int ReadEntry(wxZipInputStream& zip, wxString name, bool is_folder, CDataFileExtras& extras);
     void ReadViews(wxZipInputStream& zip, CDataFileExtras& extras);
     void ReadViewRecords(wxZipInputStream& zip, int32_t count, CDataFileExtras& extras);

@@ -579,7 +579,7 @@ public:
     // destructor writes them; the first run writes its answers at once as well.
     void WriteUserPreferences();
     const wxString& GetUserFolder() const { return m_user_folder; }
-    // The working copy of the open file's blocks.
+    // The working folder the open document's blocks are unpacked into ("cur_file").
     const wxString& GetCurrentFileFolder() const { return m_current_file_folder; }
     // The open document's media and macro-sheet folders below "cur_file".
     wxString GetMediaFolder() const;
@@ -991,9 +991,11 @@ public:
     // the other entries and several at a time (CDataModuleChannelFiles.cpp): each thread
     // reads through a stream of its own, and the entries of one channel of a block stay on
     // one thread, in order. Every entry is read to its end, so its CRC-32 is checked. 0;
-    // 16 when an entry is damaged or its copy cannot be made or read back; 45 when a block
-    // folder cannot be created (or there is no current-file folder).
-    int LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries);
+    // 16 when an entry is damaged or its copy cannot be made or read back (refusal then
+    // says why when the entry unpacked past what its block's points fill or its declared
+    // size); 45 when a block folder cannot be created (or there is no current-file folder).
+    int LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
+                               wxString& refusal);
 
     // ---- List entries: macros, preset marks and events, montages, protocols
     // (CDataModuleListEntries.cpp). Each reader replaces its lists; built-in montages and

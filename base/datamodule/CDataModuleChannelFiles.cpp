@@ -3,6 +3,7 @@
 #include "CDataModule.h"
 #include "ZvoErrorCodes.h"
 
+#include "CEntryLimitText.h"
 #include "CStreamCopy.h"
 #include "CZipArchiveReader.h"
 
@@ -37,26 +38,39 @@ struct ReadQueue
     std::vector<ChannelFiles>& groups;
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
+    // Why the first entry that unpacked past its limit was refused; guarded by `opening`.
+    wxString refusal;
     // Reading the directory and opening an entry set entry dates, which the toolkit converts
     // through the C library's time zone state; one thread at a time does it. The
     // inflating, the copies and the samples, nearly all of the time, run side by side.
     std::mutex opening;
 };
 
-// Every entry of the group to its end, so that its CRC-32 is checked.
-bool ReadGroup(CZipArchiveReader& archive, ChannelFiles& group, std::mutex& opening)
+// Every entry of the group to its end, so that its CRC-32 is checked; none unpacks past
+// what its block's points fill.
+bool ReadGroup(CZipArchiveReader& archive, ChannelFiles& group, ReadQueue& queue)
 {
+    const uint64_t limit = group.block->ChannelEntryLimit();
     for (auto& entry : group.entries) {
         wxZipInputStream* zip = nullptr;
         {
-            std::lock_guard<std::mutex> lock(opening);
-            zip = archive.OpenEntry(*entry.second);
+            std::lock_guard<std::mutex> lock(queue.opening);
+            zip = archive.OpenEntry(*entry.second, limit);
         }
         if (!zip)
             return false;
         const int read = group.block->ReadChannelFileEntry(*zip, entry.first);
-        if (read != 0 || zip->GetLastError() == wxSTREAM_READ_ERROR || !CStreamCopy::Drain(*zip))
+        if (read != 0 || zip->GetLastError() == wxSTREAM_READ_ERROR || !CStreamCopy::Drain(*zip)) {
+            if (archive.LimitExceeded()) {
+                std::lock_guard<std::mutex> lock(queue.opening);
+                if (queue.refusal.empty())
+                    queue.refusal = EntryLimitText(
+                        entry.first,
+                        archive.DeclaredSizeExceeded() ? static_cast<uint64_t>(entry.second->GetSize()) : limit,
+                        archive.DeclaredSizeExceeded() ? EntryLimitKind::DECLARED_SIZE : EntryLimitKind::BLOCK_POINTS);
+            }
             return false;
+        }
     }
     return true;
 }
@@ -73,7 +87,7 @@ void ReadGroups(wxString path, ReadQueue& queue)
             return;
         }
         for (size_t g = queue.next++; g < queue.groups.size() && !queue.failed; g = queue.next++) {
-            if (!ReadGroup(archive, queue.groups[g], queue.opening))
+            if (!ReadGroup(archive, queue.groups[g], queue))
                 queue.failed = true;
         }
     } catch (const std::exception&) {
@@ -84,7 +98,8 @@ void ReadGroups(wxString path, ReadQueue& queue)
 
 } // namespace
 
-int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries)
+int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<const wxZipEntry*>& entries,
+                                        wxString& refusal)
 {
     // Blocks and their folders are made here, on this thread, in the order the entries come.
     std::map<std::pair<CBlock*, long>, size_t> group_of;
@@ -126,5 +141,6 @@ int CDataModule::LoadChannelFileEntries(const wxString& path, const std::vector<
     ReadGroups(wxString(path.wc_str()), queue);
     for (std::thread& worker : workers)
         worker.join();
+    refusal = queue.refusal;
     return queue.failed ? ERROR_OPENING_FOR_READING : 0;
 }

@@ -484,7 +484,7 @@ TEST_F(MainWindowMarks, LabelDroppedOutsideEveryStripLeavesTheMark)
 }
 
 // Outside recording a message only shows in the status bar: no mark, no experiment start.
-// A long message is read in pieces of 2000 bytes, each a message of its own.
+// A message longer than a read of 2000 bytes is one message all the same.
 TEST_F(MainWindowMarks, MessagesOutsideRecordingOnlyShowInTheStatusBar)
 {
     const unsigned short port = OpenServer();
@@ -506,7 +506,8 @@ TEST_F(MainWindowMarks, MessagesOutsideRecordingOnlyShowInTheStatusBar)
         EXPECT_EQ(StatusText(), _("TCPIP Message Received:") + wxT("markonly^Drug A"));
     }
     EXPECT_EQ(RunClient(prefix + wxT("send(b'markonly^' + b'a'*1991 + b'b'*500)\n")), 0);
-    EXPECT_EQ(StatusText(), _("TCPIP Message Received:") + wxString(wxT('b'), 500));
+    EXPECT_EQ(StatusText(), _("TCPIP Message Received:") + wxT("markonly^") + wxString(wxT('a'), 1991) +
+                                wxString(wxT('b'), 500));
     EXPECT_EQ(Peer::NumClients(*window), 0);
 }
 

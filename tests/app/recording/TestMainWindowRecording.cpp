@@ -162,6 +162,18 @@ protected:
         m_doc->m_display_time = 1.0;
         zvotest::Settle();
     }
+    // A python client script written to `file` and started; `exit_code` and `ended` are
+    // set when it ends.
+    void StartClient(const wxString& file, const wxString& script, int& exit_code, bool& ended)
+    {
+        ASSERT_TRUE(wxFile(file, wxFile::write).Write(script));
+        auto* process = new wxProcess();
+        process->Bind(wxEVT_END_PROCESS, [&exit_code, &ended](wxProcessEvent& e) {
+            exit_code = e.GetExitCode();
+            ended = true;
+        });
+        ASSERT_GT(wxExecute(wxT("python3 ") + file, wxEXEC_ASYNC, process), 0);
+    }
     // Lets the toolkit deliver the worker's news and run its idle events until `done`.
     bool PumpUntil(const std::function<bool()>& done, int seconds = 30)
     {
@@ -655,15 +667,9 @@ TEST_F(MainWindowRecording, MarkingClientsPlaceMarksWhileRecording)
             "sys.exit(1 if got else 0)\n"),
         start, unsigned(port));
     const wxString file = m_dir.File("client.py");
-    ASSERT_TRUE(wxFile(file, wxFile::write).Write(script));
     int exit_code = -1;
     bool ended = false;
-    auto* process = new wxProcess();
-    process->Bind(wxEVT_END_PROCESS, [&](wxProcessEvent& e) {
-        exit_code = e.GetExitCode();
-        ended = true;
-    });
-    ASSERT_GT(wxExecute(wxT("python3 ") + file, wxEXEC_ASYNC, process), 0);
+    ASSERT_NO_FATAL_FAILURE(StartClient(file, script, exit_code, ended));
     ASSERT_TRUE(PumpUntil([&] { return ended; }, 20));
     EXPECT_EQ(exit_code, 0) << "the server sent something back";
     zvotest::Settle();
@@ -709,6 +715,157 @@ TEST_F(MainWindowRecording, MarkingClientsPlaceMarksWhileRecording)
     EXPECT_NE(audit.find("Added Mark: Stimulus: time = 500 msec"), std::string::npos);
     EXPECT_EQ(audit.find("Bad"), std::string::npos);
     EXPECT_NE(trace.Text().find("\n50%d\n"), std::string::npos);
+}
+
+// A client's connection is a byte stream: every message of one write in order, a mark cut
+// by a read in the middle of a character whole, a 64 MiB line dropped with one log line and
+// the message after it still taken, damaged messages refused one by one, and a message
+// without a line end taken once the client pauses.
+TEST_F(MainWindowRecording, MarkingClientsStreamsAreCutIntoTheirMessages)
+{
+    AttachOneUnit();
+    const unsigned short port = FreeLoopbackPort();
+    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    const long saved_port = display.m_socket_server_port;
+    display.m_socket_server_port = port;
+    MakeFrame();
+    CDataModule& module = m_doc->m_data_module;
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil([&] { return Peer::RecordingState(*window) == 2; }, 5));
+    environment.log->messages.clear();
+
+    // The long mark's "é" lies on bytes 2000 and 2001 of the message, where a read of 2000
+    // bytes would cut it.
+    const std::string long_text = std::string(1990, 'a') + "\xC3\xA9" + std::string(9, 'b');
+    const wxString script = wxString::Format(
+        wxT("import socket,sys,time\n"
+            "def conn(): return socket.create_connection(('127.0.0.1',%u))\n"
+            "s=conn()\n"
+            "s.sendall(b''.join(b'markonly^M%%d\\n' %% n for n in range(10)))\n"
+            "s.sendall(b'markonly^' + b'a'*1990 + '\\u00e9'.encode() + b'b'*9 + b'\\r\\n')\n"
+            "s.sendall(b'A'*(64<<20) + b'\\n' + b'markonly^after the flood\\n')\n"
+            "for m in [b'\\xff\\xfe', b'markonly^\\xc3', b'markonly^\\xed\\xa0\\x80', b'markonly^\\xc0\\xaf',\n"
+            "          b'markonly^a\\x01b', b'\\x00markonly^z', b'\\x80\\x80', b'mark^abc^Bad', "
+            "b'markonly^\\x1b[2J']:\n"
+            "  s.sendall(m + b'\\n')\n"
+            "s.sendall(b'markonly^paused')\n"
+            "open(sys.argv[0]+'.sent','w').close()\n"
+            "s.settimeout(20)\n"
+            "sys.exit(0 if s.recv(10)==b'' else 1)\n"),
+        unsigned(port));
+    const wxString file = m_dir.File("client.py");
+    int exit_code = -1;
+    bool ended = false;
+    ASSERT_NO_FATAL_FAILURE(StartClient(file, script, exit_code, ended));
+    // The last message has no line end: it comes once the client pauses, which it does
+    // until the window closes its connection.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return wxFileExists(file + wxT(".sent")) &&
+                   frame->GetStatusBar()->GetStatusText(1).EndsWith(wxT("markonly^paused"));
+        },
+        60));
+    // The worker takes the handed-over marks with its next passes.
+    const size_t handed_over_at = module.GetRecordedPointCount();
+    ASSERT_TRUE(PumpUntil([&] { return module.GetRecordedPointCount() >= handed_over_at + 500; }));
+    PressRecordTool();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !(module.GetRecordFlags() & CDataModule::RECORD_LIVE) && Peer::RecordingState(*window) == 0; }));
+    zvotest::Settle();
+    std::vector<wxString> texts;
+    for (const MarkValueTime& mark : m_doc->GetMarkTimeVector(true))
+        texts.push_back(mark.m_text);
+    delete frame;
+    frame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return ended; }, 20));
+    EXPECT_EQ(exit_code, 0) << "the window did not close the client's connection";
+    display.m_socket_server_port = saved_port;
+
+    std::vector<wxString> expected;
+    for (int n = 0; n < 10; ++n)
+        expected.push_back(wxString::Format(wxT("M%d"), n));
+    expected.push_back(wxString::FromUTF8(long_text));
+    expected.push_back(wxT("after the flood"));
+    expected.push_back(wxT("paused"));
+    EXPECT_EQ(texts, expected);
+    // One line in the log: the flood's.
+    ASSERT_EQ(environment.log->messages.size(), 1u) << ::testing::PrintToString(environment.log->messages);
+    EXPECT_TRUE(environment.log->messages[0].Contains(wxT("4096"))) << environment.log->messages[0];
+}
+
+// Descriptors of this process open now.
+static size_t OpenDescriptors()
+{
+    wxArrayString names;
+    wxDir::GetAllFiles(wxT("/proc/self/fd"), &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    return names.size();
+}
+
+// 2,000 connections at once: every one taken or turned away within a few seconds, those
+// taken working, and the descriptors back where they were once the clients are gone.
+TEST_F(MainWindowRecording, MarkingServerTakesOrTurnsAwayEveryConnectionAtOnce)
+{
+    const unsigned short port = FreeLoopbackPort();
+    CDisplaySettings& display = m_doc->m_data_module.GetDisplaySettings();
+    const long saved_port = display.m_socket_server_port;
+    display.m_socket_server_port = port;
+    MakeFrame();
+    display.m_socket_server_port = saved_port;
+    ASSERT_TRUE(Peer::HasServer(*window));
+    zvotest::Settle();
+    const size_t descriptors = OpenDescriptors();
+    environment.log->messages.clear();
+
+    // Exit 0: every connection was closed by the server or is one of those kept and takes a
+    // message; 3: this machine lets no process open enough descriptors.
+    const wxString script = wxString::Format(
+        wxT("import resource,select,socket,sys,time\n"
+            "soft,hard=resource.getrlimit(resource.RLIMIT_NOFILE)\n"
+            "want=2200 if hard==resource.RLIM_INFINITY else min(hard,2200)\n"
+            "if want<2100: sys.exit(3)\n"
+            "resource.setrlimit(resource.RLIMIT_NOFILE,(want,hard))\n"
+            "socks=[]\n"
+            "for n in range(2000):\n"
+            "  s=socket.socket(); s.setblocking(False); s.connect_ex(('127.0.0.1',%u)); socks.append(s)\n"
+            "open_=set(socks); closed=0; end=time.monotonic()+5\n"
+            "while closed<2000-16 and time.monotonic()<end:\n"
+            "  p=select.poll()\n"
+            "  for s in open_: p.register(s, select.POLLIN)\n"
+            "  fds={s.fileno():s for s in open_}\n"
+            "  for fd,ev in p.poll(100):\n"
+            "    s=fds[fd]\n"
+            "    try: d=s.recv(10)\n"
+            "    except (BlockingIOError,InterruptedError): continue\n"
+            "    except OSError: d=b''\n"
+            "    if d==b'': open_.discard(s); s.close(); closed+=1\n"
+            "print('closed',closed,'open',len(open_)); sys.stdout.flush()\n"
+            "if closed!=2000-16: sys.exit(1)\n"
+            "for s in open_: s.setblocking(True); s.sendall(b'markonly^still here\\n')\n"
+            "time.sleep(0.3)\n"
+            "for s in open_: s.close()\n"
+            "sys.exit(0)\n"),
+        unsigned(port));
+    const wxString file = m_dir.File("client.py");
+    int exit_code = -1;
+    bool ended = false;
+    int most = 0;
+    ASSERT_NO_FATAL_FAILURE(StartClient(file, script, exit_code, ended));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            most = std::max(most, Peer::NumClients(*window));
+            return ended;
+        },
+        60));
+    if (exit_code == 3)
+        GTEST_SKIP() << "this machine lets no process open 2,100 descriptors";
+    EXPECT_EQ(exit_code, 0) << "connections were neither taken nor turned away in time";
+    EXPECT_EQ(most, 16);
+    EXPECT_TRUE(PumpUntil([&] { return Peer::NumClients(*window) == 0; }, 20));
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), _("TCPIP Message Received:") + wxT("markonly^still here"));
+    ASSERT_FALSE(environment.log->messages.empty());
+    EXPECT_TRUE(environment.log->messages[0].Contains(wxT("16"))) << environment.log->messages[0];
+    zvotest::Settle();
+    EXPECT_EQ(OpenDescriptors(), descriptors);
 }
 
 // A unit lost in a run the Record tool started is recorded again once it is back, after the

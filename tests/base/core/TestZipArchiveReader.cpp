@@ -174,3 +174,93 @@ TEST_F(ZipArchiveReaderTest, DamagedZip64ArchivesAreReported)
     EXPECT_FALSE(archive.ReadDirectory());
     EXPECT_FALSE(CZipArchiveReader(Path(wxT("none.zip")), wxConvUTF8).ReadDirectory());
 }
+
+namespace {
+
+// The archive's bytes with the size that the directory gives `name` set to `size`.
+void PatchDeclaredSize(const wxString& path, const std::string& name, uint32_t size)
+{
+    std::string bytes = zvotest::FileBytes(path);
+    const std::string signature("PK\x01\x02", 4);
+    for (size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+        const auto name_length = static_cast<size_t>(static_cast<unsigned char>(bytes[at + 28]) |
+                                                     (static_cast<unsigned char>(bytes[at + 29]) << 8));
+        if (bytes.compare(at + 46, name_length, name) != 0)
+            continue;
+        for (int k = 0; k < 4; ++k)
+            bytes[at + 24 + k] = static_cast<char>((size >> (8 * k)) & 0xFF);
+        std::ofstream(path.ToStdString(), std::ios::binary) << bytes;
+        return;
+    }
+    FAIL() << "no directory record of " << name;
+}
+
+// What one entry gives through a limit: its bytes and whether it ended cleanly.
+struct LimitedRead
+{
+    size_t bytes = 0;
+    bool clean = false;
+    bool exceeded = false;
+    bool declared = false;
+};
+
+LimitedRead ReadLimited(const wxString& path, size_t entry, uint64_t limit)
+{
+    LimitedRead read;
+    CZipArchiveReader archive(path, wxConvUTF8);
+    if (!archive.ReadDirectory())
+        return read;
+    wxZipInputStream* data = archive.OpenEntry(*archive.GetEntries()[entry], limit);
+    if (!data)
+        return read;
+    wxMemoryOutputStream bytes;
+    data->Read(bytes);
+    read.bytes = bytes.GetSize();
+    read.clean = data->GetLastError() != wxSTREAM_READ_ERROR;
+    read.exceeded = archive.LimitExceeded();
+    read.declared = archive.DeclaredSizeExceeded();
+    return read;
+}
+
+} // namespace
+
+// An entry unpacks no further than the limit asked for, nor than the size the directory
+// gives it: past either it ends as damaged, having given no more than the limit, and the
+// reader tells which limit it was. An entry of exactly its limit reads whole.
+TEST_F(ZipArchiveReaderTest, EntriesUnpackNoFurtherThanTheirLimit)
+{
+    const size_t channel = 2;
+    const size_t size = ReaderEntries()[channel].second.size();
+    for (uint64_t zip64_limit : {CZipArchiveWriter::ZIP64_LIMIT, uint64_t(10000)}) {
+        SCOPED_TRACE(zip64_limit);
+        const wxString path = Path(wxString::Format(wxT("l%llu.zip"), static_cast<unsigned long long>(zip64_limit)));
+        WriteReaderArchive(path, zip64_limit);
+        const struct
+        {
+            uint64_t limit;
+            size_t bytes;
+            bool clean;
+        } cases[] = {{UINT64_MAX, size, true}, {size, size, true}, {size - 1, size - 1, false}, {100, 100, false}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.limit);
+            const LimitedRead read = ReadLimited(path, channel, c.limit);
+            EXPECT_EQ(read.bytes, c.bytes);
+            EXPECT_EQ(read.clean, c.clean);
+            EXPECT_EQ(read.exceeded, !c.clean);
+            EXPECT_FALSE(read.declared);
+        }
+    }
+    // A directory that gives the entry less than it holds: the entry stops there.
+    const wxString path = Path(wxT("declared.zip"));
+    WriteReaderArchive(path, CZipArchiveWriter::ZIP64_LIMIT);
+    PatchDeclaredSize(path, "blk0//CH000.dat", static_cast<uint32_t>(size / 2));
+    const LimitedRead read = ReadLimited(path, channel, UINT64_MAX);
+    EXPECT_EQ(read.bytes, size / 2);
+    EXPECT_FALSE(read.clean);
+    EXPECT_TRUE(read.declared);
+    // The smaller of the two limits is the one that holds.
+    const LimitedRead tighter = ReadLimited(path, channel, 1000);
+    EXPECT_EQ(tighter.bytes, 1000u);
+    EXPECT_TRUE(tighter.exceeded);
+    EXPECT_FALSE(tighter.declared);
+}

@@ -53,7 +53,8 @@ int LoadBlocks(CDataModule& module, const wxString& path)
         if (CBlock::IsChannelFileEntry(entry->GetName()))
             channel_files.push_back(entry.get());
     }
-    const int result = module.LoadChannelFileEntries(path, channel_files);
+    wxString refusal;
+    const int result = module.LoadChannelFileEntries(path, channel_files, refusal);
     module.FinishReadingBlocks();
     return result;
 }
@@ -93,7 +94,8 @@ TEST_F(DataModuleChannelFilesThreads, EveryChannelOfEveryBlockComesBackWithItsCo
                       zvotest::FileBytes(CDataChannel::GetBufferFileName((*b)->m_block_folder, index)));
         }
     }
-    EXPECT_EQ(loaded.LoadChannelFileEntries(path, {}), 0) << "no channel files: nothing to do";
+    wxString refusal;
+    EXPECT_EQ(loaded.LoadChannelFileEntries(path, {}, refusal), 0) << "no channel files: nothing to do";
 }
 
 TEST_F(DataModuleChannelFilesThreads, ADamagedChannelEntryGives16)

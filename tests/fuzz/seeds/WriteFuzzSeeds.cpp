@@ -6,6 +6,11 @@
 #include "AnalysisSettingsFill.h"
 #include "CCompChannelSettings.h"
 #include "CDisplaySettings.h"
+#include "CDoseResponseData.h"
+#include "CFlowCalFile.h"
+#include "PVLoopOcclusionFile.h"
+#include "CGazePointData.h"
+#include "CJournalTableFile.h"
 #include "CMainWinChView.h"
 #include "CMetabolicReport.h"
 #include "CMark.h"
@@ -147,6 +152,43 @@ void WriteRecordSeeds(zvotest::TestDocument& test)
         report.WriteFile(out);
     });
     Seed("SettingInfo", "info", [&](wxOutputStream& out) { CDataModuleTestPeer::m_setting_info(dm).WriteFile(out); });
+    CDoseResponseData dose;
+    dose.m_data = {0.5, 1.25, -3, 1e-9};
+    dose.m_concentration = 0.001;
+    dose.m_response = 2.5;
+    dose.m_compound_name = wxString::FromUTF8("Acetylcholin \xc3\xa9\nline^two");
+    Seed("DoseResponse", "record", [&](wxOutputStream& out) {
+        dose.WriteFile(out);
+        dose.WriteFile(out);
+    });
+    // The gaze record behind a first byte that chooses the record reader.
+    Seed("EyeTracking", "record", [](wxOutputStream& out) {
+        out.PutC('\x01');
+        CGazePointData().WriteFile(out);
+    });
+    SeedText("EyeTracking", "tracker",
+             std::string("\0", 1) + "<REC TIME=\"12.5\" FPOGX=\"0.25\" FPOGY=\"0.75\" FPOGV=\"1\" />"
+                                     "<REC TIME=\"12.6\" FPOGX=\"-1e9\" /><REC TIME=");
+    CFlowCalData flow;
+    flow.step = 0.0125;
+    flow.conductance = {1.5, 1.25, 1.0, 0.875};
+    flow.measured = {0.1, 0.2};
+    flow.coefficients = {1, -0.5, 0.01};
+    Seed("FlowCalibration", "curve", [&](wxOutputStream& out) { CFlowCalFile::Write(out, flow); });
+    const std::vector<CycleGraphPoint> loop = {{0.1, 0.2}, {0.5, 0.9}, {0.9, 0.4}, {0.1, 0.2}};
+    PVLoopOcclusionFile occlusion;
+    occlusion.espvr_text = wxT("2.5*V + 1");
+    occlusion.edpvr_text = wxT("0.1*exp(0.02*V) + 0.3");
+    occlusion.v0 = 5;
+    occlusion.max_esv = 80;
+    occlusion.max_edv = 120;
+    occlusion.prsw_slope = 70;
+    occlusion.occlusion_text = wxT("fit\nreport");
+    occlusion.loop_pts = &loop;
+    occlusion.avg_loop_pts = &loop;
+    Seed("Occlusion", "loops", [&](wxOutputStream& out) { occlusion.Write(out); });
+    SeedText("JournalTable", "table",
+             CJournalTableFile::Text({{"a", "b,c", "\"q\""}, {"1", "", "line\nend"}, {"\xc3\xbc"}}, 3));
     SeedText("TextStream", "words",
              "BEGIN_X:\t12\t-7\t0x1F\t3.25e-3\tnan\t-inf\n\xc3\xbc word\r\n4294967296 1e400 .5\n");
     SeedText("TextStream", "latin1", "caf\xe9 12,5;\t-0\n");
