@@ -1,0 +1,227 @@
+#include "CZvoFFTPlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPlanTwoPi = 6.283185307179586476925286766559;
+// From this group spacing on, a pass runs its inner loop along the spacing (contiguous
+// values, one twiddle per group); below it along the groups, twiddles from the table.
+constexpr int64_t kPlanContiguousFrom = 4;
+
+// Transform of P values in place (forward, e^-), for P = 2 and 4 by their butterflies
+// and for odd P by pairing t with P - t. c and s hold cos and sin of 2 pi k / P.
+template <int P>
+inline void PlanButterfly(double (&r)[P], double (&i)[P], const double* c, const double* s)
+{
+    if constexpr (P == 2)
+    {
+        (void)c, (void)s;
+        const double r1 = r[1], i1 = i[1];
+        r[1] = r[0] - r1, i[1] = i[0] - i1;
+        r[0] += r1, i[0] += i1;
+    }
+    else if constexpr (P == 4)
+    {
+        (void)c, (void)s;
+        const double t0r = r[0] + r[2], t0i = i[0] + i[2];
+        const double t1r = r[0] - r[2], t1i = i[0] - i[2];
+        const double t2r = r[1] + r[3], t2i = i[1] + i[3];
+        const double t3r = r[1] - r[3], t3i = i[1] - i[3];
+        r[0] = t0r + t2r, i[0] = t0i + t2i;
+        r[2] = t0r - t2r, i[2] = t0i - t2i;
+        r[1] = t1r + t3i, i[1] = t1i - t3r;
+        r[3] = t1r - t3i, i[3] = t1i + t3r;
+    }
+    else
+    {
+        constexpr int H = (P - 1) / 2;
+        double spr[H + 1], spi[H + 1], smr[H + 1], smi[H + 1];
+        double sum_r = r[0], sum_i = i[0];
+        for (int t = 1; t <= H; ++t)
+        {
+            spr[t] = r[t] + r[P - t], spi[t] = i[t] + i[P - t];
+            smr[t] = r[t] - r[P - t], smi[t] = i[t] - i[P - t];
+            sum_r += spr[t], sum_i += spi[t];
+        }
+        const double r0 = r[0], i0 = i[0];
+        r[0] = sum_r, i[0] = sum_i;
+        for (int u = 1; u <= H; ++u)
+        {
+            double er = r0, ei = i0, dr = 0.0, di = 0.0;
+            for (int t = 1; t <= H; ++t)
+            {
+                const int k = (t * u) % P;
+                er += spr[t] * c[k], ei += spi[t] * c[k];
+                dr += smi[t] * s[k], di += smr[t] * s[k];
+            }
+            r[u] = er + dr, i[u] = ei - di;
+            r[P - u] = er - dr, i[P - u] = ei + di;
+        }
+    }
+}
+
+// One pass of factor P from (xr, xi) to (yr, yi): group j of spacing s holds the values
+// j + t m (t < P) of each sequence; its P-point transforms, rotated by the twiddles,
+// go to the positions P j + u of sequences s times as many.
+template <int P>
+void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
+            const double* __restrict xr, const double* __restrict xi, double* __restrict yr,
+            double* __restrict yi)
+{
+    const int64_t m = pass.m, span = pass.s, np = n / P;
+    const double* twr = pass.tw_re.data();
+    const double* twi = pass.tw_im.data();
+    double r[P], i[P];
+    if (span >= kPlanContiguousFrom)
+    {
+        for (int64_t j = 0; j < m; ++j)
+        {
+            double wr[P], wi[P];
+            for (int u = 1; u < P; ++u)
+                wr[u] = twr[(u - 1) * m + j], wi[u] = twi[(u - 1) * m + j];
+            const double* xr0 = xr + span * j;
+            const double* xi0 = xi + span * j;
+            double* yr0 = yr + span * P * j;
+            double* yi0 = yi + span * P * j;
+            for (int64_t q = 0; q < span; ++q)
+            {
+                for (int t = 0; t < P; ++t)
+                    r[t] = xr0[q + t * np], i[t] = xi0[q + t * np];
+                PlanButterfly<P>(r, i, c, s);
+                yr0[q] = r[0], yi0[q] = i[0];
+                for (int u = 1; u < P; ++u)
+                {
+                    yr0[q + span * u] = r[u] * wr[u] - i[u] * wi[u];
+                    yi0[q + span * u] = r[u] * wi[u] + i[u] * wr[u];
+                }
+            }
+        }
+        return;
+    }
+    for (int64_t q = 0; q < span; ++q)
+    {
+        for (int64_t j = 0; j < m; ++j)
+        {
+            for (int t = 0; t < P; ++t)
+                r[t] = xr[q + span * j + t * np], i[t] = xi[q + span * j + t * np];
+            PlanButterfly<P>(r, i, c, s);
+            const int64_t out = q + span * P * j;
+            yr[out] = r[0], yi[out] = i[0];
+            for (int u = 1; u < P; ++u)
+            {
+                const double wr = twr[(u - 1) * m + j], wi = twi[(u - 1) * m + j];
+                yr[out + span * u] = r[u] * wr - i[u] * wi;
+                yi[out + span * u] = r[u] * wi + i[u] * wr;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+CZvoFFTPlan::CZvoFFTPlan(int64_t n) : m_n(n)
+{
+    std::vector<int> factors;
+    int64_t k = n;
+    for (; k % 4 == 0; k /= 4)
+        factors.push_back(4);
+    for (; k % 2 == 0; k /= 2)
+        factors.push_back(2);
+    for (int p = 3; p <= 23 && k > 1; p += 2)
+        for (; k % p == 0; k /= p)
+            factors.push_back(p);
+    int64_t length = n, span = 1;
+    for (const int p : factors)
+    {
+        Pass pass;
+        pass.p = p;
+        pass.m = length / p;
+        pass.s = span;
+        pass.tw_re.resize(static_cast<size_t>((p - 1) * pass.m));
+        pass.tw_im.resize(pass.tw_re.size());
+        for (int u = 1; u < p; ++u)
+            for (int64_t j = 0; j < pass.m; ++j)
+            {
+                const double angle = kPlanTwoPi * static_cast<double>((j * u) % length) / static_cast<double>(length);
+                pass.tw_re[static_cast<size_t>((u - 1) * pass.m + j)] = std::cos(angle);
+                pass.tw_im[static_cast<size_t>((u - 1) * pass.m + j)] = -std::sin(angle);
+            }
+        if (p % 2 == 1 && m_cos[p].empty())
+            for (int t = 0; t < p; ++t)
+            {
+                m_cos[p].push_back(std::cos(kPlanTwoPi * t / p));
+                m_sin[p].push_back(std::sin(kPlanTwoPi * t / p));
+            }
+        m_passes.push_back(std::move(pass));
+        length /= p;
+        span *= p;
+    }
+    for (std::vector<double>& work : m_work)
+        work.resize(static_cast<size_t>(n));
+}
+
+void CZvoFFTPlan::RunPass(const Pass& pass, const double* xr, const double* xi, double* yr, double* yi) const
+{
+    const double* c = m_cos[pass.p].data();
+    const double* s = m_sin[pass.p].data();
+    switch (pass.p)
+    {
+    case 2: PlanPass<2>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 4: PlanPass<4>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 3: PlanPass<3>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 5: PlanPass<5>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 7: PlanPass<7>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 11: PlanPass<11>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 13: PlanPass<13>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 17: PlanPass<17>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 19: PlanPass<19>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 23: PlanPass<23>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    default: break;
+    }
+}
+
+void CZvoFFTPlan::Run(double* re, double* im, int64_t stride)
+{
+    const size_t passes = m_passes.size();
+    double* const work_r[2] = {m_work[0].data(), m_work[2].data()};
+    double* const work_i[2] = {m_work[1].data(), m_work[3].data()};
+    if (stride != 1)
+    {
+        for (int64_t k = 0; k < m_n; ++k)
+            work_r[0][k] = re[k * stride], work_i[0][k] = im[k * stride];
+        for (size_t p = 0; p < passes; ++p)
+            RunPass(m_passes[p], work_r[p % 2], work_i[p % 2], work_r[1 - p % 2], work_i[1 - p % 2]);
+        const double* out_r = work_r[passes % 2];
+        const double* out_i = work_i[passes % 2];
+        for (int64_t k = 0; k < m_n; ++k)
+            re[k * stride] = out_r[k], im[k * stride] = out_i[k];
+        return;
+    }
+    if (passes == 1)
+    {
+        RunPass(m_passes[0], re, im, work_r[0], work_i[0]);
+        std::copy(work_r[0], work_r[0] + m_n, re);
+        std::copy(work_i[0], work_i[0] + m_n, im);
+        return;
+    }
+    // From the caller's arrays back to them: alternate with the first buffer, and for an
+    // odd number of passes take the last three through both buffers.
+    double* from_r = re;
+    double* from_i = im;
+    for (size_t p = 0; p < passes; ++p)
+    {
+        double* to_r = re;
+        double* to_i = im;
+        const size_t step = p + 1;
+        if (passes % 2 == 1 && step == passes - 2)
+            to_r = work_r[0], to_i = work_i[0];
+        else if (passes % 2 == 1 && step == passes - 1)
+            to_r = work_r[1], to_i = work_i[1];
+        else if (step % 2 == 1 && step != passes)
+            to_r = work_r[0], to_i = work_i[0];
+        RunPass(m_passes[p], from_r, from_i, to_r, to_i);
+        from_r = to_r, from_i = to_i;
+    }
+}
