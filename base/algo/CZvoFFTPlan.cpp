@@ -3,32 +3,55 @@
 #include <algorithm>
 #include <cmath>
 
+// The passes are built twice on x86-64, for the vector units of current processors
+// (chosen at load time when the processor has them) and for the baseline.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZVO_PLAN_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#define ZVO_PLAN_INLINE inline __attribute__((always_inline))
+#else
+#define ZVO_PLAN_CLONES
+#define ZVO_PLAN_INLINE inline
+#endif
+
 namespace {
 
 constexpr double kPlanTwoPi = 6.283185307179586476925286766559;
 // From this group spacing on, a pass runs its inner loop along the spacing (contiguous
 // values, one twiddle per group); below it along the groups, twiddles from the table.
 constexpr int64_t kPlanContiguousFrom = 4;
+// Four doubles the compiler keeps in one vector register where it has them (two where
+// they are half as wide).
+constexpr int kPlanLanes = 4;
+typedef double PlanLanes __attribute__((vector_size(kPlanLanes * sizeof(double))));
+
+// Inlined everywhere, so the vector type never crosses a call.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+ZVO_PLAN_INLINE PlanLanes PlanGather(const double* x, int64_t stride)
+{
+    return PlanLanes{x[0], x[stride], x[2 * stride], x[3 * stride]};
+}
 
 // Transform of P values in place (forward, e^-), for P = 2 and 4 by their butterflies
 // and for odd P by pairing t with P - t. c and s hold cos and sin of 2 pi k / P.
-template <int P>
-inline void PlanButterfly(double (&r)[P], double (&i)[P], const double* c, const double* s)
+template <int P, class T>
+ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const double* s)
 {
     if constexpr (P == 2)
     {
         (void)c, (void)s;
-        const double r1 = r[1], i1 = i[1];
+        const T r1 = r[1], i1 = i[1];
         r[1] = r[0] - r1, i[1] = i[0] - i1;
         r[0] += r1, i[0] += i1;
     }
     else if constexpr (P == 4)
     {
         (void)c, (void)s;
-        const double t0r = r[0] + r[2], t0i = i[0] + i[2];
-        const double t1r = r[0] - r[2], t1i = i[0] - i[2];
-        const double t2r = r[1] + r[3], t2i = i[1] + i[3];
-        const double t3r = r[1] - r[3], t3i = i[1] - i[3];
+        const T t0r = r[0] + r[2], t0i = i[0] + i[2];
+        const T t1r = r[0] - r[2], t1i = i[0] - i[2];
+        const T t2r = r[1] + r[3], t2i = i[1] + i[3];
+        const T t3r = r[1] - r[3], t3i = i[1] - i[3];
         r[0] = t0r + t2r, i[0] = t0i + t2i;
         r[2] = t0r - t2r, i[2] = t0i - t2i;
         r[1] = t1r + t3i, i[1] = t1i - t3r;
@@ -37,19 +60,22 @@ inline void PlanButterfly(double (&r)[P], double (&i)[P], const double* c, const
     else
     {
         constexpr int H = (P - 1) / 2;
-        double spr[H + 1], spi[H + 1], smr[H + 1], smi[H + 1];
-        double sum_r = r[0], sum_i = i[0];
+        T spr[H + 1], spi[H + 1], smr[H + 1], smi[H + 1];
+        T sum_r = r[0], sum_i = i[0];
+#pragma GCC unroll 16
         for (int t = 1; t <= H; ++t)
         {
             spr[t] = r[t] + r[P - t], spi[t] = i[t] + i[P - t];
             smr[t] = r[t] - r[P - t], smi[t] = i[t] - i[P - t];
             sum_r += spr[t], sum_i += spi[t];
         }
-        const double r0 = r[0], i0 = i[0];
+        const T r0 = r[0], i0 = i[0];
         r[0] = sum_r, i[0] = sum_i;
+#pragma GCC unroll 16
         for (int u = 1; u <= H; ++u)
         {
-            double er = r0, ei = i0, dr = 0.0, di = 0.0;
+            T er = r0, ei = i0, dr = r0 * 0.0, di = r0 * 0.0;
+#pragma GCC unroll 16
             for (int t = 1; t <= H; ++t)
             {
                 const int k = (t * u) % P;
@@ -66,7 +92,7 @@ inline void PlanButterfly(double (&r)[P], double (&i)[P], const double* c, const
 // j + t m (t < P) of each sequence; its P-point transforms, rotated by the twiddles,
 // go to the positions P j + u of sequences s times as many.
 template <int P>
-void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
+ZVO_PLAN_INLINE void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, int64_t n,
             const double* __restrict xr, const double* __restrict xi, double* __restrict yr,
             double* __restrict yi)
 {
@@ -85,6 +111,7 @@ void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, i
             const double* xi0 = xi + span * j;
             double* yr0 = yr + span * P * j;
             double* yi0 = yi + span * P * j;
+#pragma GCC ivdep
             for (int64_t q = 0; q < span; ++q)
             {
                 for (int t = 0; t < P; ++t)
@@ -100,9 +127,38 @@ void PlanPass(const CZvoFFTPlan::Pass& pass, const double* c, const double* s, i
         }
         return;
     }
+    // Groups four at a time in the lanes of one vector, the rest one by one.
     for (int64_t q = 0; q < span; ++q)
     {
-        for (int64_t j = 0; j < m; ++j)
+        int64_t j = 0;
+        for (; j + kPlanLanes <= m; j += kPlanLanes)
+        {
+            PlanLanes lr[P], li[P];
+            for (int t = 0; t < P; ++t)
+            {
+                lr[t] = PlanGather(xr + q + span * j + t * np, span);
+                li[t] = PlanGather(xi + q + span * j + t * np, span);
+            }
+            PlanButterfly<P>(lr, li, c, s);
+            for (int l = 0; l < kPlanLanes; ++l)
+            {
+                const int64_t out = q + span * P * (j + l);
+                yr[out] = lr[0][l], yi[out] = li[0][l];
+            }
+            for (int u = 1; u < P; ++u)
+            {
+                const PlanLanes wr = PlanGather(twr + (u - 1) * m + j, 1);
+                const PlanLanes wi = PlanGather(twi + (u - 1) * m + j, 1);
+                const PlanLanes vr = lr[u] * wr - li[u] * wi;
+                const PlanLanes vi = lr[u] * wi + li[u] * wr;
+                for (int l = 0; l < kPlanLanes; ++l)
+                {
+                    const int64_t out = q + span * (P * (j + l) + u);
+                    yr[out] = vr[l], yi[out] = vi[l];
+                }
+            }
+        }
+        for (; j < m; ++j)
         {
             for (int t = 0; t < P; ++t)
                 r[t] = xr[q + span * j + t * np], i[t] = xi[q + span * j + t * np];
@@ -162,7 +218,7 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n) : m_n(n)
         work.resize(static_cast<size_t>(n));
 }
 
-void CZvoFFTPlan::RunPass(const Pass& pass, const double* xr, const double* xi, double* yr, double* yi) const
+ZVO_PLAN_CLONES void CZvoFFTPlan::RunPass(const Pass& pass, const double* xr, const double* xi, double* yr, double* yi) const
 {
     const double* c = m_cos[pass.p].data();
     const double* s = m_sin[pass.p].data();
