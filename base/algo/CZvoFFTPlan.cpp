@@ -57,6 +57,26 @@ ZVO_PLAN_INLINE void PlanButterfly(T (&r)[P], T (&i)[P], const double* c, const 
         r[1] = t1r + t3i, i[1] = t1i - t3r;
         r[3] = t1r - t3i, i[3] = t1i + t3r;
     }
+    else if constexpr (P == 8)
+    {
+        // Two transforms of 4 (even and odd values), the odd one rotated by the eighth roots.
+        constexpr double h = 0.70710678118654752440084436210485;
+        T er[4] = {r[0], r[2], r[4], r[6]}, ei[4] = {i[0], i[2], i[4], i[6]};
+        T orr[4] = {r[1], r[3], r[5], r[7]}, oi[4] = {i[1], i[3], i[5], i[7]};
+        PlanButterfly<4>(er, ei, c, s);
+        PlanButterfly<4>(orr, oi, c, s);
+        const T o1r = (orr[1] + oi[1]) * h, o1i = (oi[1] - orr[1]) * h;
+        const T o2r = oi[2], o2i = -orr[2];
+        const T o3r = (oi[3] - orr[3]) * h, o3i = -(orr[3] + oi[3]) * h;
+        r[0] = er[0] + orr[0], i[0] = ei[0] + oi[0];
+        r[4] = er[0] - orr[0], i[4] = ei[0] - oi[0];
+        r[1] = er[1] + o1r, i[1] = ei[1] + o1i;
+        r[5] = er[1] - o1r, i[5] = ei[1] - o1i;
+        r[2] = er[2] + o2r, i[2] = ei[2] + o2i;
+        r[6] = er[2] - o2r, i[6] = ei[2] - o2i;
+        r[3] = er[3] + o3r, i[3] = ei[3] + o3i;
+        r[7] = er[3] - o3r, i[7] = ei[3] - o3i;
+    }
     else
     {
         constexpr int H = (P - 1) / 2;
@@ -181,6 +201,8 @@ CZvoFFTPlan::CZvoFFTPlan(int64_t n) : m_n(n)
 {
     std::vector<int> factors;
     int64_t k = n;
+    for (; k % 8 == 0; k /= 8)
+        factors.push_back(8);
     for (; k % 4 == 0; k /= 4)
         factors.push_back(4);
     for (; k % 2 == 0; k /= 2)
@@ -226,6 +248,7 @@ ZVO_PLAN_CLONES void CZvoFFTPlan::RunPass(const Pass& pass, const double* xr, co
     {
     case 2: PlanPass<2>(pass, c, s, m_n, xr, xi, yr, yi); break;
     case 4: PlanPass<4>(pass, c, s, m_n, xr, xi, yr, yi); break;
+    case 8: PlanPass<8>(pass, c, s, m_n, xr, xi, yr, yi); break;
     case 3: PlanPass<3>(pass, c, s, m_n, xr, xi, yr, yi); break;
     case 5: PlanPass<5>(pass, c, s, m_n, xr, xi, yr, yi); break;
     case 7: PlanPass<7>(pass, c, s, m_n, xr, xi, yr, yi); break;

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Forward transform (e^-) of a fixed length n >= 2 whose prime factors do not exceed
-// 23, in passes of 4, 2 and the odd primes. Made once per length (the only heap use);
+// 23, in passes of 8, 4, 2 and the odd primes. Made once per length (the only heap use);
 // Run allocates nothing. One thread per object.
 class CZvoFFTPlan
 {
